@@ -1,0 +1,13 @@
+# Compiler settings shared by every target.
+
+# Coefficient maths must give the same words on every build: no fused
+# multiply-add contraction and no fast-math reassociation.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+add_compile_options(-Wall -Wextra -Wformat=2 -Wformat-security -Wno-unused-parameter)
+
+if(VANTOR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_compile_definitions(QT_NO_FOREACH)

@@ -1,0 +1,114 @@
+#include "cKVNetMessagePool.h"
+
+#include "cKVNetMessage.h"
+#include "cTrace.h"
+
+cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps)
+    : mMessageSize(messageSize)
+    , mMaximumCount(maximumCount)
+    , mGrowthStep(maximumCount && growthSteps ? (maximumCount - initialCount) / growthSteps : initialCount)
+{
+    if (mGrowthStep == 0)
+        mGrowthStep = 1;
+    CreateNewMessages(initialCount);
+}
+
+cStaticKVNetMessPool::~cStaticKVNetMessPool()
+{
+    for (cKVNetMessage* message : mFree)
+        delete message;
+}
+
+void cStaticKVNetMessPool::CreateNewMessages(ULONG count)
+{
+    mFree.reserve(mFree.size() + count);
+    for (ULONG i = 0; i < count; ++i)
+        mFree.push_back(new cKVNetMessage(static_cast<UWORD>(mMessageSize)));
+    mCreated += count;
+}
+
+cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
+{
+    if (mFree.empty())
+    {
+        if (mMaximumCount && mCreated >= mMaximumCount)
+        {
+            KV_ERR("Mess Pools Full");
+            return nullptr;
+        }
+        ULONG count = mGrowthStep;
+        if (mMaximumCount && mCreated + count > mMaximumCount)
+            count = mMaximumCount - mCreated;
+        CreateNewMessages(count);
+    }
+    cKVNetMessage* message = mFree.back();
+    mFree.pop_back();
+    return message;
+}
+
+void cStaticKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)
+{
+    mFree.push_back(message);
+}
+
+cDynamicKVNetMessPool::cDynamicKVNetMessPool(ULONG byteCap)
+    : mByteCap(byteCap)
+{
+}
+
+cKVNetMessage* cDynamicKVNetMessPool::GetKVNetMessage(UWORD length)
+{
+    if (mByteCap && mBytesInUse >= mByteCap)
+    {
+        KV_ERR("Heap Memory Cap Reached");
+        return nullptr;
+    }
+    mBytesInUse += length;
+    return new cKVNetMessage(length);
+}
+
+void cDynamicKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message, UWORD takenLength)
+{
+    mBytesInUse -= takenLength <= mBytesInUse ? takenLength : mBytesInUse;
+    delete message;
+}
+
+void cDynamicKVNetMessPool::ReturnKVNetMessage(cKVNetMessage* message)
+{
+    ReturnKVNetMessage(message, message->mLength);
+}
+
+cKVNetMessagePool::cKVNetMessagePool()
+    : mStatic(cStaticMessageSize, 25000, 0, 10)
+{
+}
+
+cKVNetMessage* cKVNetMessagePool::GetKVNetMessage(UWORD length)
+{
+    return length > cStaticMessageSize ? mDynamic.GetKVNetMessage(length) : mStatic.GetKVNetMessage();
+}
+
+void cKVNetMessagePool::ReturnKVNetMessage(cKVNetMessage* message)
+{
+    if (message->mLength > cStaticMessageSize)
+        mDynamic.ReturnKVNetMessage(message);
+    else
+        mStatic.ReturnKVNetMessage(message);
+}
+
+sPooledMessage cKVNetMessagePool::Take(UWORD length)
+{
+    sPooledMessage pooled;
+    pooled.mDynamic = length > cStaticMessageSize;
+    pooled.mTakenLength = length;
+    pooled.mMessage = pooled.mDynamic ? mDynamic.GetKVNetMessage(length) : mStatic.GetKVNetMessage();
+    return pooled;
+}
+
+void cKVNetMessagePool::Return(const sPooledMessage& pooled)
+{
+    if (pooled.mDynamic)
+        mDynamic.ReturnKVNetMessage(pooled.mMessage, pooled.mTakenLength);
+    else
+        mStatic.ReturnKVNetMessage(pooled.mMessage);
+}

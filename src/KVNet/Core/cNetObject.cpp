@@ -1,0 +1,295 @@
+#include "cNetObject.h"
+
+#include "cRegistryRouter.h"
+#include "cSyscall.h"
+#include "cTrace.h"
+
+#include <algorithm>
+
+namespace
+{
+// Layout of M_OBJECT_ADD_TO_INFORM_LIST and M_OBJECT_REMOVE_FROM_INFORM_LIST.
+constexpr int cSubscriberConnectionOffset = 0;
+constexpr int cSubscriberHandleOffset = 2;
+constexpr int cDestinationMethodOffset = 4;
+constexpr int cSourceMethodOffset = 6;
+constexpr int cDatagramOffset = 8;
+constexpr int cSyncOffset = 9;
+constexpr int cAddLength = 10;
+constexpr int cRemoveLength = 8;
+}
+
+cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned)
+    : mNumberOfParameters(numberOfParameters)
+{
+    if (numberOfParameters > cMaxNumberOfParameters)
+        KV_ERR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name, numberOfParameters);
+    mSubscribers.resize(numberOfParameters);
+    if (gRegistryRouter)
+    {
+        gRegistryRouter->RegisterNetworkObject(this, name);
+        if (scanned)
+            gRegistryRouter->AddObjectToScan(this);
+        if (tockScanned)
+            gRegistryRouter->AddObjectToTockScan(this);
+    }
+    else
+    {
+        KV_ERR("No registry router for object \"%s\"", name);
+    }
+    mRegistered = true;
+}
+
+cNetObject::~cNetObject()
+{
+    if (mRegistered)
+        KV_ERR("This object (%s) should have been unregistered by now", GetName());
+}
+
+void cNetObject::YourHandleIs(UWORD handle, const char* name)
+{
+    mHandle = handle;
+    mName = name;
+    mOutMessage.mSource = handle;
+}
+
+void cNetObject::Unregister()
+{
+    if (mRegistered)
+    {
+        if (gRegistryRouter)
+            gRegistryRouter->UnRegisterNetworkObject(this);
+        mRegistered = false;
+    }
+    for (auto it = mDeleteList.rbegin(); it != mDeleteList.rend(); ++it)
+        SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
+    mDeleteList.clear();
+    for (tSubscriberList& list : mSubscribers)
+    {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
+        list.clear();
+    }
+    mSubscribers.clear();
+    mNumberOfParameters = 0;
+    mName = nullptr;
+}
+
+void cNetObject::SendEmptyMessage(UWORD connectionId, UWORD handle, UWORD method)
+{
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mMethod = method;
+    mOutMessage.SetLength(0);
+    SyscallSendMessage(mOutMessage);
+}
+
+void cNetObject::ReplyFail(const cKVNetMessage& request)
+{
+    SendEmptyMessage(request.mConnectionId, request.mSource, M_REPLY_FAIL);
+}
+
+void cNetObject::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_OBJECT_ADD_TO_INFORM_LIST:
+        AddObjectToInformList(message);
+        break;
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST:
+        RemoveObjectFromInformList(message);
+        break;
+    case M_OBJECT_ADD_TO_DELETE_LIST:
+        AddObjectToDeleteList(message);
+        break;
+    case M_OBJECT_DELETED:
+        ObjectDeleted(message);
+        break;
+    case M_OBJECT_REMOVE_FROM_DELETE_LIST:
+        DecrementDeleteListRefCount(message);
+        break;
+    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
+    case M_ALL_RELATIVE_UPDATE_CURRENT_STORE:
+        KV_ERR("NYI - M_ALL_UPDATE_CURRENT_STORE for %s on %d", GetName(), message.mMethod);
+        ReplyFail(message);
+        break;
+    default:
+        KV_ERR("Unknown Method: %d  Source: %d, ConnId: %d ObjectName: \"%s\", mHandle = %d", message.mMethod,
+               message.mSource, message.mConnectionId, GetName(), mHandle);
+        break;
+    }
+}
+
+void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
+{
+    if (!RequirePayload(message, cAddLength, "Add to inform list"))
+        return;
+    const UWORD connectionId = message.GetDataBufferUWORD(cSubscriberConnectionOffset);
+    const UWORD handle = message.GetDataBufferUWORD(cSubscriberHandleOffset);
+    const UWORD destinationMethod = message.GetDataBufferUWORD(cDestinationMethodOffset);
+    const UWORD sourceMethod = message.GetDataBufferUWORD(cSourceMethodOffset);
+    const UBYTE datagram = message.GetDataBufferUBYTE(cDatagramOffset);
+    const UBYTE sync = message.GetDataBufferUBYTE(cSyncOffset);
+
+    if (!ParameterInRange(sourceMethod))
+    {
+        KV_ERR("Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d", GetName(),
+               sourceMethod - PARAMETER_BASE, mNumberOfParameters);
+        KV_ERR("ConnectionId: %d, Handle: %d, DestinationMethod: %d, SourceMethod: %d", connectionId, handle,
+               destinationMethod, sourceMethod);
+        return;
+    }
+    tSubscriberList& list = mSubscribers[sourceMethod - PARAMETER_BASE];
+    for (const sSubscriber& entry : list)
+        if (entry.mConnectionId == connectionId && entry.mHandle == handle && entry.mMethod == destinationMethod)
+            return;
+    list.push_back({connectionId, handle, destinationMethod, datagram});
+    SendEmptyMessage(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST);
+    if (sync)
+        UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+}
+
+void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
+{
+    if (!RequirePayload(message, cRemoveLength, "Remove from inform list"))
+        return;
+    const UWORD connectionId = message.GetDataBufferUWORD(cSubscriberConnectionOffset);
+    const UWORD handle = message.GetDataBufferUWORD(cSubscriberHandleOffset);
+    const UWORD destinationMethod = message.GetDataBufferUWORD(cDestinationMethodOffset);
+    const UWORD sourceMethod = message.GetDataBufferUWORD(cSourceMethodOffset);
+
+    if (!ParameterInRange(sourceMethod))
+    {
+        KV_ERR("Remove Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d", GetName(),
+               sourceMethod - PARAMETER_BASE, mNumberOfParameters);
+        KV_ERR("ConnectionId: %d, Handle: %d, Method: %d", connectionId, handle, destinationMethod);
+        return;
+    }
+    tSubscriberList& list = mSubscribers[sourceMethod - PARAMETER_BASE];
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+    {
+        if (it->mConnectionId == connectionId && it->mHandle == handle && it->mMethod == destinationMethod)
+        {
+            list.erase(std::next(it).base());
+            SendEmptyMessage(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
+            return;
+        }
+    }
+}
+
+void cNetObject::AddObjectToDeleteList(const cKVNetMessage& message)
+{
+    for (sInformer& informer : mDeleteList)
+    {
+        if (informer.mConnectionId == message.mConnectionId && informer.mHandle == message.mSource)
+        {
+            ++informer.mCount;
+            return;
+        }
+    }
+    mDeleteList.push_back({message.mConnectionId, message.mSource, 1});
+}
+
+void cNetObject::DecrementDeleteListRefCount(const cKVNetMessage& message)
+{
+    for (auto it = mDeleteList.begin(); it != mDeleteList.end(); ++it)
+    {
+        if (it->mConnectionId == message.mConnectionId && it->mHandle == message.mSource)
+        {
+            if (it->mCount <= 1)
+                mDeleteList.erase(it);
+            else
+                --it->mCount;
+            return;
+        }
+    }
+}
+
+void cNetObject::ObjectDeleted(const cKVNetMessage& message)
+{
+    const UWORD connectionId = message.mConnectionId;
+    const UWORD handle = message.mSource;
+    for (tSubscriberList& list : mSubscribers)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const sSubscriber& s) {
+                                      return s.mConnectionId == connectionId && s.mHandle == handle;
+                                  }),
+                   list.end());
+    mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
+                                     [&](const sInformer& i) {
+                                         return i.mConnectionId == connectionId && i.mHandle == handle;
+                                     }),
+                      mDeleteList.end());
+}
+
+void cNetObject::InformOtherObjects(const cKVNetMessage& message)
+{
+    const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
+    if (index >= mNumberOfParameters || mSubscribers[index].empty())
+        return;
+    mInformMessage = message;
+    mInformMessage.mSource = mHandle;
+    const tSubscriberList& list = mSubscribers[index];
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+    {
+        if (it->mHandle == message.mSource && it->mConnectionId == message.mConnectionId)
+            continue;
+        mInformMessage.mConnectionId = it->mConnectionId;
+        mInformMessage.mDestination = it->mHandle;
+        mInformMessage.mMethod = it->mMethod;
+        if (it->mDatagram)
+            SyscallSendDatagramMessage(mInformMessage);
+        else
+            SyscallSendMessage(mInformMessage);
+    }
+}
+
+UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
+{
+    if (!ParameterInRange(method))
+    {
+        KV_ERR("Parameter out of range Object Name: \"%s\" Parameter: %d", GetName(), method - PARAMETER_BASE);
+        return 0;
+    }
+    return static_cast<UWORD>(mSubscribers[method - PARAMETER_BASE].size());
+}
+
+UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const
+{
+    for (const sInformer& informer : mDeleteList)
+        if (informer.mConnectionId == connectionId && informer.mHandle == handle)
+            return informer.mCount;
+    return 0;
+}
+
+void cNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    KV_ERR("UpdateNewObject needs overloading to enable sync-up");
+    KV_ERR("Object Name: \"%s\" SourceMethod: 0x%X, Destination Handle: 0x%X  ConnectionId: %d", GetName(),
+           sourceMethod, handle, connectionId);
+    if (sourceMethod >= NON_PARAMETER_BASE && sourceMethod < PARAMETER_BASE)
+        KV_ERR("NON_PARAMETER_BASE Adjusted SourceMethod: %d,", sourceMethod - NON_PARAMETER_BASE);
+    else if (sourceMethod >= PARAMETER_BASE)
+        KV_ERR("PARAMETER_BASE Adjusted SourceMethod: %d,", sourceMethod - PARAMETER_BASE);
+}
+
+void cNetObject::ActionTick()
+{
+    KV_ERR("Object %s, scanned with no ActionTick?", GetName());
+}
+
+void cNetObject::ActionTock()
+{
+    KV_ERR("Object %s, tock scanned with no ActionTock?", GetName());
+}
+
+void cNetObject::ConnectionTerminated(UWORD connectionId)
+{
+    for (tSubscriberList& list : mSubscribers)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const sSubscriber& s) { return s.mConnectionId == connectionId; }),
+                   list.end());
+    mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
+                                     [&](const sInformer& i) { return i.mConnectionId == connectionId; }),
+                      mDeleteList.end());
+}

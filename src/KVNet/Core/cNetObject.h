@@ -1,0 +1,89 @@
+#pragma once
+
+// Base of every network object: a registered name and handle, numbered
+// parameters with their subscribers, and the delete list of the objects that
+// inform this one.
+
+#include "KVTypes.h"
+#include "cKVNetMessage.h"
+
+#include <vector>
+
+class cNetObject
+{
+public:
+    cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned);
+    virtual ~cNetObject();
+    cNetObject(const cNetObject&) = delete;
+    cNetObject& operator=(const cNetObject&) = delete;
+
+    virtual void EntrypointMessage(cKVNetMessage& message);
+    virtual void ActionTick();
+    virtual void ActionTock();
+    virtual void ConnectionTerminated(UWORD connectionId);
+    virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
+
+    // Leaves the router and tells every related object that this one is gone.
+    // Every concrete class calls it first in its destructor.
+    void Unregister();
+
+    void InformOtherObjects(const cKVNetMessage& message);
+    UWORD GetNumberOfInformListItems(UWORD method) const;
+
+    // Called by the router when registration succeeds.
+    void YourHandleIs(UWORD handle, const char* name);
+
+    UWORD GetHandle() const { return mHandle; }
+    // The registered name, or "" while unregistered.
+    const char* GetName() const { return mName ? mName : ""; }
+    UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
+    bool IsRegistered() const { return mRegistered; }
+
+    // The delete-list count held for an informer (0 when it is not listed).
+    UWORD GetDeleteListCount(UWORD connectionId, UWORD handle) const;
+    int GetDeleteListSize() const { return static_cast<int>(mDeleteList.size()); }
+
+protected:
+    void AddObjectToInformList(const cKVNetMessage& message);
+    void RemoveObjectFromInformList(const cKVNetMessage& message);
+    void AddObjectToDeleteList(const cKVNetMessage& message);
+    void DecrementDeleteListRefCount(const cKVNetMessage& message);
+    void ObjectDeleted(const cKVNetMessage& message);
+
+    // Sends an empty system message from mOutMessage to (connectionId, handle).
+    void SendEmptyMessage(UWORD connectionId, UWORD handle, UWORD method);
+    // Sends M_REPLY_FAIL with an empty payload to the asker of request.
+    void ReplyFail(const cKVNetMessage& request);
+
+    cKVNetMessage mOutMessage;
+
+private:
+    struct sSubscriber
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mMethod;
+        UBYTE mDatagram;
+    };
+    struct sInformer
+    {
+        UWORD mConnectionId;
+        UWORD mHandle;
+        UWORD mCount;
+    };
+    // Lists are kept oldest first; walking them backwards gives newest first.
+    using tSubscriberList = std::vector<sSubscriber>;
+
+    bool ParameterInRange(UWORD method) const
+    {
+        return method >= PARAMETER_BASE && UWORD(method - PARAMETER_BASE) < mNumberOfParameters;
+    }
+
+    const char* mName = nullptr;
+    std::vector<sInformer> mDeleteList;
+    bool mRegistered = false;
+    UWORD mNumberOfParameters;
+    std::vector<tSubscriberList> mSubscribers;
+    cKVNetMessage mInformMessage;
+    UWORD mHandle = KVNet::cNoHandle;
+};

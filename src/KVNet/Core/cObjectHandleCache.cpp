@@ -1,0 +1,45 @@
+#include "cObjectHandleCache.h"
+
+#include <cstring>
+
+cObjectHandleCache::cObjectHandleCache(UWORD size)
+    : mItems(size)
+{
+}
+
+void cObjectHandleCache::AddObjectToCache(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (mItems.empty())
+        return;
+    sObjectHandleCacheItem& item = mItems[mInsertPosition];
+    std::strncpy(item.mName, name, cNameSize - 1);
+    item.mName[cNameSize - 1] = '\0';
+    item.mConnectionId = connectionId;
+    item.mHandle = handle;
+    item.mValid = true;
+    mInsertPosition = static_cast<UWORD>((mInsertPosition + 1) % mItems.size());
+}
+
+bool cObjectHandleCache::TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle)
+{
+    const std::size_t count = mItems.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const std::size_t position = (mLastHitPosition + i) % count;
+        const sObjectHandleCacheItem& item = mItems[position];
+        if (item.mValid && std::strcmp(item.mName, name) == 0)
+        {
+            connectionId = item.mConnectionId;
+            handle = item.mHandle;
+            mLastHitPosition = static_cast<UWORD>(position);
+            return true;
+        }
+    }
+    return false;
+}
+
+void cObjectHandleCache::ClearObjectCache()
+{
+    for (sObjectHandleCacheItem& item : mItems)
+        item.mValid = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// A small ring of recently found (name, connection, handle) answers.
+
+#include "KVTypes.h"
+
+#include <vector>
+
+class cObjectHandleCache
+{
+public:
+    static constexpr int cNameSize = 128;
+
+    struct sObjectHandleCacheItem
+    {
+        char mName[cNameSize] = {};
+        UWORD mConnectionId = KVNet::cNoConnection;
+        UWORD mHandle = KVNet::cNoHandle;
+        bool mValid = false;
+    };
+
+    explicit cObjectHandleCache(UWORD size);
+
+    void AddObjectToCache(const char* name, UWORD connectionId, UWORD handle);
+    bool TryCacheFind(const char* name, UWORD& connectionId, UWORD& handle);
+    void ClearObjectCache();
+
+    UWORD Size() const { return static_cast<UWORD>(mItems.size()); }
+
+private:
+    std::vector<sObjectHandleCacheItem> mItems;
+    UWORD mInsertPosition = 0;
+    UWORD mLastHitPosition = 0;
+};

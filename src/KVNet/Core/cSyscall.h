@@ -1,0 +1,43 @@
+#pragma once
+
+// The syscall interface: the free functions that the rest of the system calls
+// to send messages, take the dispatch lock, and create and remove the router
+// and the system builder.
+
+#include "KVTypes.h"
+#include "cConnectionTerminatedBehaviourDelegate.h"
+
+class cKVNetMessage;
+class cRegistryRouter;
+class cSystemBuilder;
+class QWaitCondition;
+class QMutex;
+
+extern cRegistryRouter* gRegistryRouter;
+extern cSystemBuilder* gSystemBuilder;
+// Owned by the message-pump thread; null until it exists.
+extern QWaitCondition* gSyscallWaitCondition;
+extern QMutex* gSyscallWaitMutex;
+
+void InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour behaviour,
+                       bool createSystemBuilder);
+void SetSystemBuilder(cSystemBuilder* builder);
+void UninitialiseSyscall();
+
+void SyscallSendMessage(cKVNetMessage& message);
+void SyscallSendDatagramMessage(const cKVNetMessage& message);
+void SyscallMessagesPollLock();
+void SyscallMessagesPollUnLock();
+void SyscallSetStartTicks(bool start);
+bool SyscallGetStartTicks();
+ULONG SyscallGetNumberOfMessagesInBuffer();
+
+// Holds the dispatch lock for a scope.
+class cSyscallPollLocker
+{
+public:
+    cSyscallPollLocker() { SyscallMessagesPollLock(); }
+    ~cSyscallPollLocker() { SyscallMessagesPollUnLock(); }
+    cSyscallPollLocker(const cSyscallPollLocker&) = delete;
+    cSyscallPollLocker& operator=(const cSyscallPollLocker&) = delete;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+// Turns link requests into subscriptions: works through a queue of link
+// commands one at a time, finds the source and the destination by name and
+// sends them the subscription (or unsubscription) messages.
+
+#include "cConnectionTerminatedBehaviourDelegate.h"
+#include "cSeekObject.h"
+#include "sParameterLinkingCommand.h"
+
+#include <QRecursiveMutex>
+
+#include <deque>
+
+class cSystemBuilder : public cSeekObject
+{
+public:
+    using eConnectionTerminatedBehaviour = cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour;
+
+    enum eSystemBuilderState
+    {
+        eIdle = 0,
+        eSeekingSource = 1,
+        eSeekingDestination = 2,
+    };
+    enum eSystemBuilderEvent
+    {
+        eObjectFound = 0,
+        eObjectNotFound = 1,
+        eNextCommand = 2,
+    };
+
+    // A name that is not found is sought again on later ticks; after this many
+    // ticks without success the command is given up and the queue moves on.
+    static constexpr int cDefaultGiveUpTicks = 500;
+
+    // The builder is always in the tick list: it retries unfound names on ticks.
+    cSystemBuilder(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize,
+                   eConnectionTerminatedBehaviour behaviour, cConnectionTerminatedBehaviourDelegate* delegate);
+    ~cSystemBuilder() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId) override;
+    void ActionTick() override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+    virtual void EnterBusy();
+    virtual void ExitBusy();
+
+    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional);
+    void AbortAllLinksAndExitbusy();
+    void ReportCurrentLinkAsAnError();
+
+    void SetGiveUpTicks(int ticks) { mGiveUpTicks = ticks; }
+
+    bool IsBusy() const { return mBusy; }
+    eSystemBuilderState GetState() const { return mState; }
+    ULONG GetRequestedCount() const { return mRequested; }
+    ULONG GetMadeCount() const { return mMade; }
+    ULONG GetQueuedCount() const { return mQueued; }
+
+protected:
+    void ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle);
+    void FindSource();
+    void StoreSource(UWORD connectionId, UWORD handle);
+    void FindDestination();
+    void StoreDestination(UWORD connectionId, UWORD handle);
+    void MakeLink();
+    void RemoveLink();
+    void NextLinkingCommand();
+    void ObjectNotFound(const char* name, UWORD connectionId, UWORD handle);
+
+private:
+    void SendInformListMessage(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
+                               UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
+    void FinishCurrentCommand();
+    void DropCurrentCommand();
+
+    QRecursiveMutex mBuilderLock;
+    eSystemBuilderState mState = eIdle;
+    std::deque<sParameterLinkingCommand> mQueue;
+    UWORD mSourceConnectionId = KVNet::cNoConnection;
+    UWORD mSourceHandle = KVNet::cNoHandle;
+    UWORD mDestinationConnectionId = KVNet::cNoConnection;
+    UWORD mDestinationHandle = KVNet::cNoHandle;
+    eConnectionTerminatedBehaviour mDefaultBehaviour;
+    cConnectionTerminatedBehaviourDelegate* mDelegate;
+    bool mErrorReported = false;
+    ULONG mQueued = 0;
+    bool mBusy = false;
+    ULONG mRequested = 0;
+    ULONG mMade = 0;
+    // Ticks the current command has waited; a not-found name waits for a tick.
+    int mCommandTicks = 0;
+    bool mRetryOnTick = false;
+    int mGiveUpTicks = cDefaultGiveUpTicks;
+};

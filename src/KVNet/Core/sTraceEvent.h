@@ -1,0 +1,36 @@
+#pragma once
+
+// One event-log entry and its one-line text form, which is both the line of
+// the log files and the payload of the event log server's messages.
+
+#include "cEventLogger.h"
+
+#include <QDateTime>
+#include <QMetaType>
+
+class QString;
+class QTextStream;
+
+struct sTraceEvent
+{
+    static constexpr int cTextSize = 512;
+
+    QDateTime mTime;
+    char mText[cTextSize] = {};
+    int mLevel = EventLogger::eHistory;
+    int mValue = -1;
+
+    // Copies at most 511 bytes, never cutting a UTF-8 character in two.
+    void SetText(const char* text);
+};
+
+Q_DECLARE_METATYPE(sTraceEvent)
+
+QString EscapeEventlogCharacters(QString text);
+QString UnescapeEventlogCharacters(QString text);
+
+QTextStream& operator<<(QTextStream& stream, const sTraceEvent& event);
+QTextStream& operator>>(QTextStream& stream, sTraceEvent& event);
+
+// The time pattern of an entry's text form.
+extern const char* const cTraceEventTimeFormat;

@@ -1,0 +1,178 @@
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetMessagePool.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(KVNetMessage, DefaultHeader)
+{
+    const cKVNetMessage message;
+    EXPECT_EQ(message.mConnectionId, 0xFFFF);
+    EXPECT_EQ(message.mDestination, 0xFFFF);
+    EXPECT_EQ(message.mSource, 0);
+    EXPECT_EQ(message.mMethod, 0);
+    EXPECT_EQ(message.mLength, 0);
+    EXPECT_EQ(message.mAllocatedLength, 0);
+}
+
+TEST(KVNetMessage, BufferIsReusedAndNeverShrinks)
+{
+    cKVNetMessage message(8);
+    message.SetDataBufferULONG(4, 0xCAFEBABE);
+    message.SetLength(0);
+    EXPECT_EQ(message.mAllocatedLength, 8);
+    message.SetLength(8);
+    EXPECT_EQ(message.GetDataBufferULONG(4), 0xCAFEBABEu);
+    message.SetLength(20);
+    EXPECT_EQ(message.mAllocatedLength, 20);
+}
+
+TEST(KVNetMessage, BigEndianAccessors)
+{
+    cKVNetMessage message(16);
+    message.SetDataBufferUWORD(0, 0x1234);
+    message.SetDataBufferSWORD(2, -2);
+    message.SetDataBufferSLONG(4, -1);
+    message.SetDataBufferSBYTE(8, -3);
+    const UBYTE* d = message.Data();
+    EXPECT_EQ(d[0], 0x12);
+    EXPECT_EQ(d[1], 0x34);
+    EXPECT_EQ(d[2], 0xFF);
+    EXPECT_EQ(d[3], 0xFE);
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(d[i], 0xFF);
+    EXPECT_EQ(message.GetDataBufferSWORD(2), -2);
+    EXPECT_EQ(message.GetDataBufferSLONG(4), -1);
+    EXPECT_EQ(message.GetDataBufferSBYTE(8), -3);
+    EXPECT_EQ(message.GetDataBufferUWORD(0), 0x1234);
+}
+
+TEST(KVNetMessage, StringsCarryTheirTerminator)
+{
+    cKVNetMessage message(4);
+    message.SetDataBufferString(0, "abc");
+    EXPECT_EQ(message.Data()[3], 0);
+    EXPECT_STREQ(message.GetDataBufferString(0), "abc");
+    EXPECT_TRUE(message.HasStringAt(0));
+    message.SetLength(3); // the terminator is now outside the payload
+    EXPECT_FALSE(message.HasStringAt(0));
+}
+
+TEST(KVNetMessage, AccessOutsideTheBufferIsRefused)
+{
+    cTraceCapture capture;
+    cKVNetMessage message(2);
+    message.SetDataBufferULONG(0, 0x11223344);
+    message.SetDataBufferString(0, "too long");
+    EXPECT_EQ(message.GetDataBufferULONG(0), 0u);
+    EXPECT_EQ(message.GetDataBufferUWORD(1), 0);
+    EXPECT_EQ(message.GetDataBufferUBYTE(-1), 0);
+    EXPECT_EQ(capture.CountPrinted("outside a buffer"), 2);
+}
+
+TEST(KVNetMessage, CopyAndAssignmentCopyHeaderAndPayload)
+{
+    cKVNetMessage source(3);
+    source.mConnectionId = 5;
+    source.mDestination = 6;
+    source.mSource = 7;
+    source.mMethod = 4097;
+    source.SetDataBufferString(0, "hi");
+    const cKVNetMessage copy(source);
+    EXPECT_EQ(copy.mAllocatedLength, 3);
+    EXPECT_STREQ(copy.GetDataBufferString(0), "hi");
+    cKVNetMessage assigned(10);
+    assigned = source;
+    EXPECT_EQ(assigned.mLength, 3);
+    EXPECT_EQ(assigned.mAllocatedLength, 10);
+    EXPECT_EQ(assigned.mMethod, 4097);
+    EXPECT_STREQ(assigned.GetDataBufferString(0), "hi");
+}
+
+TEST(KVNetMessagePool, LengthChoosesThePool)
+{
+    cKVNetMessagePool pool;
+    const sPooledMessage small = pool.Take(256);
+    const sPooledMessage large = pool.Take(257);
+    EXPECT_FALSE(small.mDynamic);
+    EXPECT_TRUE(large.mDynamic);
+    EXPECT_EQ(pool.DynamicPool().BytesInUse(), 257u);
+    EXPECT_EQ(pool.StaticPool().FreeCount(), 24999u);
+    pool.Return(small);
+    pool.Return(large);
+    EXPECT_EQ(pool.DynamicPool().BytesInUse(), 0u);
+    EXPECT_EQ(pool.StaticPool().FreeCount(), 25000u);
+}
+
+TEST(KVNetMessagePool, RecordGoesBackToItsPoolWhateverItsLengthBecame)
+{
+    cKVNetMessagePool pool;
+    sPooledMessage small = pool.Take(10);
+    sPooledMessage large = pool.Take(1000);
+    small.mMessage->SetLength(2000); // a handler grew it
+    large.mMessage->SetLength(5);    // a handler shrank it
+    pool.Return(small);
+    pool.Return(large);
+    EXPECT_EQ(pool.StaticPool().FreeCount(), 25000u);
+    EXPECT_EQ(pool.StaticPool().CreatedCount(), 25000u);
+    EXPECT_EQ(pool.DynamicPool().BytesInUse(), 0u);
+}
+
+TEST(KVNetMessagePool, StaticPoolGrowsByItsStep)
+{
+    cKVNetMessagePool pool;
+    std::vector<sPooledMessage> taken;
+    for (int i = 0; i < 25001; ++i)
+        taken.push_back(pool.Take(16));
+    EXPECT_NE(taken.back().mMessage, nullptr);
+    EXPECT_EQ(pool.StaticPool().CreatedCount(), 50000u);
+    for (const sPooledMessage& p : taken)
+        pool.Return(p);
+}
+
+TEST(KVNetMessagePool, BoundedStaticPoolReportsFull)
+{
+    cTraceCapture capture;
+    cStaticKVNetMessPool pool(256, 10, 20, 5);
+    EXPECT_EQ(pool.GrowthStep(), 2u);
+    std::vector<cKVNetMessage*> taken;
+    for (int i = 0; i < 11; ++i)
+        taken.push_back(pool.GetKVNetMessage());
+    EXPECT_EQ(pool.CreatedCount(), 12u);
+    for (int i = 0; i < 9; ++i)
+        taken.push_back(pool.GetKVNetMessage());
+    EXPECT_EQ(pool.CreatedCount(), 20u);
+    EXPECT_EQ(pool.GetKVNetMessage(), nullptr);
+    EXPECT_TRUE(capture.Contains("Mess Pools Full"));
+    for (cKVNetMessage* m : taken)
+        pool.ReturnKVNetMessage(m);
+}
+
+TEST(KVNetMessagePool, StaticPoolIsLastInFirstOut)
+{
+    cStaticKVNetMessPool pool(256, 3, 0, 10);
+    cKVNetMessage* a = pool.GetKVNetMessage();
+    cKVNetMessage* b = pool.GetKVNetMessage();
+    pool.ReturnKVNetMessage(a);
+    pool.ReturnKVNetMessage(b);
+    EXPECT_EQ(pool.GetKVNetMessage(), b);
+    EXPECT_EQ(pool.GetKVNetMessage(), a);
+    pool.ReturnKVNetMessage(a);
+    pool.ReturnKVNetMessage(b);
+}
+
+TEST(KVNetMessagePool, DynamicCapIsTestedBeforeAdding)
+{
+    cTraceCapture capture;
+    cDynamicKVNetMessPool pool(1000);
+    cKVNetMessage* a = pool.GetKVNetMessage(900);
+    cKVNetMessage* b = pool.GetKVNetMessage(900); // passes: 900 < 1000 before adding
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(pool.GetKVNetMessage(10), nullptr);
+    EXPECT_TRUE(capture.Contains("Heap Memory Cap Reached"));
+    pool.ReturnKVNetMessage(a);
+    pool.ReturnKVNetMessage(b);
+    EXPECT_EQ(pool.BytesInUse(), 0u);
+}

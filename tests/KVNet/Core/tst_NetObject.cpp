@@ -1,0 +1,189 @@
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <gtest/gtest.h>
+
+class NetObject : public cRouterFixture
+{
+protected:
+    // Asks `informer` to inform `subscriber` of a parameter.
+    static void Subscribe(const cNetObject& informer, const cNetObject& subscriber, UWORD destinationMethod,
+                          UWORD sourceMethod, UBYTE sync = 0, UWORD method = M_OBJECT_ADD_TO_INFORM_LIST)
+    {
+        const UBYTE payload[10] = {0,
+                                   0,
+                                   UBYTE(subscriber.GetHandle() >> 8),
+                                   UBYTE(subscriber.GetHandle()),
+                                   UBYTE(destinationMethod >> 8),
+                                   UBYTE(destinationMethod),
+                                   UBYTE(sourceMethod >> 8),
+                                   UBYTE(sourceMethod),
+                                   0,
+                                   sync};
+        Post(informer.GetHandle(), method, payload, 10, subscriber.GetHandle());
+        Pump();
+    }
+    static void Unsubscribe(const cNetObject& informer, const cNetObject& subscriber, UWORD destinationMethod,
+                            UWORD sourceMethod)
+    {
+        Subscribe(informer, subscriber, destinationMethod, sourceMethod, 0, M_OBJECT_REMOVE_FROM_INFORM_LIST);
+    }
+};
+
+TEST_F(NetObject, DuplicateSubscriptionKeepsOneEntry_AndSyncsOnce)
+{
+    cProbeObject informer("informer");
+    cProbeObject subscriber("subscriber");
+    informer.SetOwnValue(0, 77);
+    Subscribe(informer, subscriber, 4097, 4096, 1);
+    Subscribe(informer, subscriber, 4097, 4096, 1);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(subscriber.ReceivedWith(M_OBJECT_ADD_TO_DELETE_LIST).size(), 1u);
+    const auto synced = subscriber.ReceivedWith(4097);
+    ASSERT_EQ(synced.size(), 1u);
+    EXPECT_EQ(synced[0].GetDataBufferUWORD(0), 77);
+    EXPECT_EQ(subscriber.GetDeleteListCount(0, informer.GetHandle()), 1);
+}
+
+TEST_F(NetObject, TwoMethodsToOneReceiver_CountTwoOnTheDeleteList)
+{
+    cProbeObject informer("informer");
+    cProbeObject subscriber("subscriber");
+    Subscribe(informer, subscriber, 4097, 4096);
+    Subscribe(informer, subscriber, 4098, 4096);
+    informer.SetOwnValue(0, 5);
+    Pump();
+    EXPECT_EQ(subscriber.ReceivedWith(4097).size(), 1u);
+    EXPECT_EQ(subscriber.ReceivedWith(4098).size(), 1u);
+    EXPECT_EQ(subscriber.GetDeleteListCount(0, informer.GetHandle()), 2);
+    Unsubscribe(informer, subscriber, 4097, 4096);
+    EXPECT_EQ(subscriber.GetDeleteListCount(0, informer.GetHandle()), 1);
+    Unsubscribe(informer, subscriber, 4098, 4096);
+    EXPECT_EQ(subscriber.GetDeleteListSize(), 0);
+}
+
+TEST_F(NetObject, RelayedChangeSkipsItsSender_OwnChangeReachesAll)
+{
+    cProbeObject informer("informer");
+    cProbeObject a("a");
+    cProbeObject b("b");
+    Subscribe(informer, a, 4096, 4096);
+    Subscribe(informer, b, 4096, 4096);
+    a.SendValue(0, informer.GetHandle(), 4096, 11);
+    Pump();
+    EXPECT_EQ(a.ReceivedWith(4096).size(), 0u);
+    ASSERT_EQ(b.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(b.ReceivedWith(4096)[0].mSource, informer.GetHandle());
+
+    informer.SetOwnValue(0, 12);
+    Pump();
+    EXPECT_EQ(a.ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(b.ReceivedWith(4096).size(), 2u);
+}
+
+TEST_F(NetObject, ObjectDeletedForgetsTheSenderEverywhere)
+{
+    cProbeObject informer("informer");
+    cProbeObject a("a");
+    Subscribe(informer, a, 4096, 4096);
+    Subscribe(informer, a, 4097, 4097);
+    Subscribe(informer, a, 4099, 4097);
+    Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+    Pump();
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
+}
+
+TEST_F(NetObject, OutOfRangeParametersAreReportedAndIgnored)
+{
+    cTraceCapture capture;
+    cProbeObject informer("informer", 2);
+    cProbeObject none("none", 0);
+    cProbeObject a("a");
+    Subscribe(informer, a, 4096, 4095);
+    Subscribe(informer, a, 4096, 4098);
+    Subscribe(none, a, 4096, 4096);
+    EXPECT_EQ(capture.CountPrinted("Add Parameter out of range"), 3);
+    EXPECT_EQ(a.ReceivedWith(M_OBJECT_ADD_TO_DELETE_LIST).size(), 0u);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 0);
+    EXPECT_TRUE(capture.Contains("Parameter out of range Object Name: \"informer\""));
+
+    // A parameter message one past the last parameter informs nobody.
+    Subscribe(informer, a, 4096, 4097);
+    cKVNetMessage beyond(2);
+    beyond.mMethod = 4098;
+    beyond.mConnectionId = 0xFFFF;
+    informer.InformOtherObjects(beyond);
+    Pump();
+    EXPECT_EQ(a.ReceivedWith(4096).size(), 0u);
+}
+
+TEST_F(NetObject, ShortSubscriptionPayloadIsRefused)
+{
+    cTraceCapture capture;
+    cProbeObject informer("informer");
+    const UBYTE payload[4] = {0, 0, 0, 1};
+    Post(informer.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 4, 1);
+    Post(informer.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, payload, 4, 1);
+    Pump();
+    EXPECT_EQ(capture.CountPrinted("refused"), 2);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
+}
+
+TEST_F(NetObject, ClosedConnectionRemovesOnlyItsEntries)
+{
+    cProbeObject informer("informer");
+    // Subscriptions that arrived over connections 3 and 4.
+    for (UWORD connection : {UWORD(3), UWORD(4)})
+    {
+        const UBYTE payload[10] = {0, UBYTE(connection), 0, 9, 0x10, 0x00, 0x10, 0x00, 0, 0};
+        Post(informer.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, 9, connection);
+        Post(informer.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, nullptr, 0, 9, connection);
+    }
+    Pump();
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 2);
+    EXPECT_EQ(informer.GetDeleteListSize(), 2);
+    informer.ConnectionTerminated(3);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(informer.GetDeleteListCount(4, 9), 1);
+    EXPECT_EQ(informer.GetDeleteListCount(3, 9), 0);
+}
+
+TEST_F(NetObject, UnregisterTellsEverySubscriberAndInformer)
+{
+    cProbeObject a("a");
+    cProbeObject b("b");
+    UWORD handle = 0;
+    {
+        cProbeObject middle("middle");
+        handle = middle.GetHandle();
+        Subscribe(middle, a, 4096, 4096); // a subscribes to middle
+        Subscribe(b, middle, 4096, 4096); // middle subscribes to b
+        Subscribe(middle, b, 4097, 4097); // b also subscribes to middle
+        a.ClearReceived();
+        b.ClearReceived();
+    }
+    Pump();
+    EXPECT_EQ(a.ReceivedWith(M_OBJECT_DELETED).size(), 1u);
+    EXPECT_EQ(b.ReceivedWith(M_OBJECT_DELETED).size(), 2u);
+    EXPECT_EQ(b.ReceivedWith(M_OBJECT_DELETED)[0].mSource, handle);
+    EXPECT_EQ(b.GetNumberOfInformListItems(4096), 0);
+    EXPECT_EQ(a.GetDeleteListSize(), 0);
+}
+
+TEST_F(NetObject, UpdateCurrentStoreMethodsAnswerFail_UnknownMethodsAreReported)
+{
+    cTraceCapture capture;
+    cProbeObject target("target");
+    cProbeObject asker("asker");
+    Post(target.GetHandle(), M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, nullptr, 0, asker.GetHandle());
+    Post(target.GetHandle(), M_ALL_GET_CURRENT_STORE, nullptr, 0, asker.GetHandle());
+    Pump();
+    EXPECT_EQ(asker.ReceivedWith(M_REPLY_FAIL).size(), 1u);
+    EXPECT_TRUE(capture.Contains("NYI - M_ALL_UPDATE_CURRENT_STORE for target on 15"));
+    EXPECT_TRUE(capture.Contains("Unknown Method: 11"));
+}

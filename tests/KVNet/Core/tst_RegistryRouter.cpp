@@ -1,0 +1,289 @@
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RegistryRouter : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithBuilder = false;
+        cRouterFixture::SetUp();
+    }
+
+    static void Find(const cProbeObject& asker, const char* name)
+    {
+        Post(0, M_REG_FIND_OBJECT, reinterpret_cast<const UBYTE*>(name), static_cast<int>(strlen(name) + 1),
+             asker.GetHandle());
+        Pump();
+    }
+};
+
+namespace
+{
+
+// A network layer that records what the router hands it.
+class cFakeNetworkLayer : public iNetworkLayer
+{
+public:
+    void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mDatagrams.push_back(message); }
+    UWORD FindConnection(const char* hostName) override
+    {
+        return std::string(hostName) == "desk" ? 5 : KVNet::cNoConnection;
+    }
+    const char* GetHostNameFromConnId(UWORD id) override { return id == 5 ? "desk" : ""; }
+    UBYTE GetNumberOfConnections() override { return 1; }
+
+    std::vector<cKVNetMessage> mSent;
+    std::vector<cKVNetMessage> mDatagrams;
+};
+}
+
+TEST_F(RegistryRouter, NameLengthLimit)
+{
+    cTraceCapture capture;
+    const std::string name63(63, 'n');
+    const std::string name64(64, 'm');
+    cProbeObject fits(name63.c_str());
+    cProbeObject tooLong(name64.c_str());
+    EXPECT_EQ(fits.GetHandle(), 1);
+    EXPECT_EQ(tooLong.GetHandle(), 0xFFFF);
+    EXPECT_TRUE(capture.Contains("ObjectName length too long: 64"));
+}
+
+TEST_F(RegistryRouter, DuplicateNameIsRefused_FirstObjectKeepsIt)
+{
+    cTraceCapture capture;
+    cProbeObject first("same");
+    cProbeObject second("same");
+    cProbeObject asker("asker");
+    EXPECT_EQ(second.GetHandle(), 0xFFFF);
+    EXPECT_TRUE(capture.Contains("Net object name is not unique, same"));
+    Find(asker, "same");
+    const auto answers = asker.ReceivedWith(M_REPLY_OK);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].mLength, 2);
+    EXPECT_EQ(answers[0].GetDataBufferUWORD(0), first.GetHandle());
+    // The refused handle went back to the ring: the asker got the next one after it.
+    EXPECT_EQ(asker.GetHandle(), 3);
+}
+
+TEST_F(RegistryRouter, HandlesRunOutAt59999_AndAreReusedFirstInFirstOut)
+{
+    cTraceCapture capture;
+    std::vector<std::unique_ptr<cProbeObject>> objects;
+    objects.reserve(59999);
+    for (int i = 0; i < 59999; ++i)
+        objects.emplace_back(new cProbeObject(("o" + std::to_string(i)).c_str(), 0));
+    EXPECT_EQ(objects.front()->GetHandle(), 1);
+    EXPECT_EQ(objects.back()->GetHandle(), 59999);
+    {
+        cProbeObject refused("refused", 0);
+        EXPECT_EQ(refused.GetHandle(), 0xFFFF);
+        EXPECT_TRUE(capture.Contains("Registry is full"));
+    }
+    objects[9].reset(); // handle 10
+    objects[4].reset(); // handle 5
+    cProbeObject never("never used", 0);
+    EXPECT_EQ(never.GetHandle(), 60000);
+    objects[20].reset(); // handle 21, released after 10 and 5
+    cProbeObject reused("reused", 0);
+    EXPECT_EQ(reused.GetHandle(), 10);
+    cProbeObject reusedAgain("reused again", 0);
+    EXPECT_EQ(reusedAgain.GetHandle(), 5);
+    Pump();
+}
+
+TEST_F(RegistryRouter, FindAnswersOkOrFail)
+{
+    cProbeObject target("target");
+    cProbeObject asker("asker");
+    Find(asker, "target");
+    Find(asker, "missing");
+    Find(asker, "nohost/target");
+    const auto& received = asker.Received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(received[0].GetDataBufferUWORD(0), target.GetHandle());
+    EXPECT_EQ(received[1].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(received[1].mLength, 0);
+    EXPECT_EQ(received[2].mMethod, M_REPLY_FAIL);
+}
+
+TEST_F(RegistryRouter, FindWithHostIsForwardedOverItsConnection)
+{
+    cFakeNetworkLayer network;
+    SetNetworkLayer(&network);
+    cProbeObject asker("asker");
+    Find(asker, "desk/Fader 1");
+    SetNetworkLayer(nullptr);
+    ASSERT_EQ(network.mSent.size(), 1u);
+    const cKVNetMessage& forwarded = network.mSent[0];
+    EXPECT_EQ(forwarded.mConnectionId, 5);
+    EXPECT_EQ(forwarded.mDestination, 0);
+    EXPECT_EQ(forwarded.mSource, asker.GetHandle());
+    EXPECT_EQ(forwarded.mLength, 8);
+    EXPECT_STREQ(forwarded.GetDataBufferString(0), "Fader 1");
+    EXPECT_TRUE(asker.Received().empty());
+}
+
+TEST_F(RegistryRouter, FindWithUnterminatedNameIsRefused)
+{
+    cTraceCapture capture;
+    cProbeObject asker("asker");
+    const UBYTE name[3] = {'a', 's', 'k'};
+    Post(0, M_REG_FIND_OBJECT, name, 3, asker.GetHandle());
+    Pump();
+    EXPECT_EQ(asker.ReceivedWith(M_REPLY_FAIL).size(), 1u);
+    EXPECT_TRUE(capture.Contains("without a terminated name"));
+}
+
+TEST_F(RegistryRouter, TickRunsInConstructionOrder_AndTickWorkComesBeforeTheTock)
+{
+    std::vector<std::string> log;
+    cProbeObject first("first", 1, true, true, &log);
+    cProbeObject second("second", 1, true, false, &log);
+    cProbeObject third("third", 1, false, true, &log);
+    Tick();
+    const std::vector<std::string> expected = {"tick first", "tick second", "tock first", "tock third"};
+    EXPECT_EQ(log, expected);
+}
+
+namespace
+{
+// Queues a message to a peer during its tick.
+class cTickSender : public cProbeObject
+{
+public:
+    cTickSender(std::vector<std::string>* log, cProbeObject* peer)
+        : cProbeObject("sender", 1, true, true, log)
+        , mPeer(peer)
+        , mLog(log)
+    {
+    }
+    void ActionTick() override
+    {
+        cProbeObject::ActionTick();
+        SendValue(0, mPeer->GetHandle(), 4096, 1);
+    }
+    void ActionTock() override
+    {
+        mLog->push_back("tock sees " + std::to_string(mPeer->Received().size()));
+    }
+
+private:
+    cProbeObject* mPeer;
+    std::vector<std::string>* mLog;
+};
+}
+
+TEST_F(RegistryRouter, MessageQueuedByATickIsDeliveredBeforeTheTock)
+{
+    std::vector<std::string> log;
+    cProbeObject peer("peer");
+    cTickSender sender(&log, &peer);
+    Tick();
+    EXPECT_EQ(log.back(), "tock sees 1");
+}
+
+TEST_F(RegistryRouter, MessageToARemovedObjectIsDropped)
+{
+    cProbeObject asker("asker");
+    UWORD handle;
+    {
+        cProbeObject gone("gone");
+        handle = gone.GetHandle();
+    }
+    asker.SendValue(0, handle, 4096, 1);
+    asker.SendValue(0, 60001, 4096, 1);
+    Pump();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+}
+
+TEST_F(RegistryRouter, PollDoesNothingWhileStopped)
+{
+    cProbeObject target("target");
+    target.SendValue(0, target.GetHandle(), 4096, 1);
+    gRegistryRouter->SetSyscallPollCanRun(false);
+    Pump();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 1u);
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    Pump();
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+    EXPECT_EQ(target.Value(0), 1);
+}
+
+namespace
+{
+class cCountingObject : public cProbeObject
+{
+public:
+    using cProbeObject::cProbeObject;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        mSeenCount = SyscallGetNumberOfMessagesInBuffer();
+        message.SetLength(1000); // a handler may change the record it is given
+        cProbeObject::EntrypointMessage(message);
+    }
+    ULONG mSeenCount = 0;
+};
+}
+
+TEST_F(RegistryRouter, CountIncludesTheMessageBeingDelivered_AndChangedRecordsGoBack)
+{
+    cCountingObject target("target");
+    target.SendValue(0, target.GetHandle(), 4096, 1);
+    Pump();
+    EXPECT_EQ(target.mSeenCount, 1u);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+}
+
+TEST_F(RegistryRouter, SetSystemBuilderTwiceKeepsTheFirst)
+{
+    cTraceCapture capture;
+    std::unique_ptr<cSystemBuilder> first;
+    std::unique_ptr<cSystemBuilder> second;
+    {
+        first.reset(new cSystemBuilder("first builder", 0, false, 0, cConnectionTerminatedBehaviourDelegate::eKeepWorking,
+                                       nullptr));
+        second.reset(new cSystemBuilder("second builder", 0, false, 0,
+                                        cConnectionTerminatedBehaviourDelegate::eKeepWorking, nullptr));
+    }
+    SetSystemBuilder(first.get());
+    SetSystemBuilder(second.get());
+    EXPECT_EQ(gSystemBuilder, first.get());
+    EXPECT_TRUE(capture.Contains("SystemBuilder allready set!"));
+    gSystemBuilder = nullptr;
+}
+
+TEST_F(RegistryRouter, UnknownRouterMethodIsReported)
+{
+    cTraceCapture capture;
+    Post(0, 4096);
+    Pump();
+    EXPECT_TRUE(capture.Contains("Reg EntrypointMessage unknown method 0x1000"));
+}
+
+TEST_F(RegistryRouter, ClosedConnectionReachesEveryObject)
+{
+    cProbeObject informer("informer");
+    const UBYTE payload[10] = {0, 7, 0, 9, 0x10, 0x00, 0x10, 0x00, 0, 0};
+    Post(informer.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, 9, 7);
+    Pump();
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1);
+    gRegistryRouter->ConnectionTerminated(7);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
+}

@@ -1,0 +1,199 @@
+#include "KVNet/Core/cActionTickDriver.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
+#include "KVNet/Core/cThreadController.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+namespace
+{
+class cRecordingWorker : public cThreadWorker
+{
+public:
+    explicit cRecordingWorker(std::atomic<QThread*>* initThread, std::atomic<int>* deletions)
+        : mInitThread(initThread)
+        , mDeletions(deletions)
+    {
+    }
+    ~cRecordingWorker() override { ++*mDeletions; }
+    void InitOnThread() override { *mInitThread = QThread::currentThread(); }
+
+private:
+    std::atomic<QThread*>* mInitThread;
+    std::atomic<int>* mDeletions;
+};
+
+// Waits (bounded) for a condition, processing events meanwhile.
+template <typename F>
+bool WaitFor(F condition, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return true;
+}
+}
+
+TEST(ThreadController, UnstartedControllerIsDestroyedAtOnce)
+{
+    cThreadController controller(QThread::LowPriority);
+}
+
+TEST(ThreadController, WorkerStartsOnItsThreadAndIsDeletedOnce)
+{
+    std::atomic<QThread*> initThread{nullptr};
+    std::atomic<int> deletions{0};
+    QThread* workerThread = nullptr;
+    {
+        cThreadController controller(QThread::NormalPriority);
+        workerThread = controller.Thread();
+        controller.SetThreadWorkerAndStartThread(new cRecordingWorker(&initThread, &deletions));
+        ASSERT_TRUE(WaitFor([&] { return initThread.load() != nullptr; }));
+    }
+    EXPECT_EQ(initThread.load(), workerThread);
+    EXPECT_NE(initThread.load(), QThread::currentThread());
+    EXPECT_EQ(deletions.load(), 1);
+}
+
+class MessagePump : public cRouterFixture
+{
+};
+
+TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
+{
+    cSyscallThread pump;
+    std::unique_ptr<cProbeObject> target;
+    {
+        cSyscallPollLocker lock;
+        target.reset(new cProbeObject("target"));
+    }
+    pump.StartSyscall();
+    pump.StartSyscall(); // a second start does nothing
+    for (UWORD i = 1; i <= 200; ++i)
+    {
+        cSyscallPollLocker lock;
+        target->SendValue(0, target->GetHandle(), 4096, i);
+    }
+    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+    pump.QuitSyscallAndWait();
+    EXPECT_EQ(target->Value(0), 200);
+    EXPECT_EQ(target->ReceivedWith(4096).size(), 200u);
+    cSyscallPollLocker lock;
+    target.reset();
+}
+
+namespace
+{
+class cCountingParent : public cActionTickParent
+{
+public:
+    void TickEvent() override { ++mEvents; }
+    std::atomic<int> mEvents{0};
+};
+}
+
+class ActionTicks : public cRouterFixture
+{
+protected:
+    void TearDown() override
+    {
+        SyscallSetStartTicks(false);
+        cRouterFixture::TearDown();
+    }
+    static int QueuedTicks()
+    {
+        return static_cast<int>(SyscallGetNumberOfMessagesInBuffer());
+    }
+};
+
+TEST_F(ActionTicks, ConstructorQueuesOneTick_DisabledTicksPostNothing)
+{
+    cCountingParent parent;
+    cActionTickDriver driver(&parent);
+    EXPECT_EQ(QueuedTicks(), 1);
+    SyscallSetStartTicks(false);
+    for (int i = 0; i < 5; ++i)
+        driver.TickMe();
+    EXPECT_EQ(parent.mEvents.load(), 5);
+    EXPECT_EQ(QueuedTicks(), 1);
+    Pump();
+}
+
+TEST_F(ActionTicks, AtMostTwoTicksAccumulateWhileThePumpStalls)
+{
+    cActionTickDriver driver(nullptr);
+    SyscallSetStartTicks(true);
+    for (int i = 0; i < 50; ++i)
+        driver.TickMe();
+    EXPECT_EQ(driver.OutstandingTicks(), 2);
+    // Two ticks, and each tick's tock once delivered.
+    EXPECT_EQ(QueuedTicks(), 2);
+    Pump();
+    EXPECT_EQ(driver.OutstandingTicks(), 0);
+    driver.TickMe();
+    EXPECT_EQ(driver.OutstandingTicks(), 1);
+    Pump();
+}
+
+TEST_F(ActionTicks, NoTickAtTheQueueGate)
+{
+    cActionTickDriver driver(nullptr);
+    Pump();
+    cProbeObject sink("sink", 1);
+    for (int i = 0; i < 5000; ++i)
+        sink.SendValue(0, sink.GetHandle(), 4096, 1);
+    SyscallSetStartTicks(true);
+    driver.TickMe();
+    EXPECT_EQ(driver.OutstandingTicks(), 0);
+    EXPECT_EQ(QueuedTicks(), 5000);
+    Pump();
+    driver.TickMe();
+    EXPECT_EQ(driver.OutstandingTicks(), 1);
+    Pump();
+}
+
+TEST_F(ActionTicks, TimerTicksTheSystemWhileEnabled)
+{
+    cCountingParent parent;
+    std::vector<std::string> log;
+    std::unique_ptr<cActionTickDriver> driver;
+    std::unique_ptr<cProbeObject> scanned;
+    {
+        cSyscallPollLocker lock;
+        driver.reset(new cActionTickDriver(&parent));
+        scanned.reset(new cProbeObject("scanned", 1, true, true, &log));
+    }
+    cSyscallThread pump;
+    pump.StartSyscall();
+    SyscallSetStartTicks(true);
+    driver->StartTimer();
+    ASSERT_TRUE(WaitFor([&] {
+        cSyscallPollLocker lock;
+        return log.size() >= 6;
+    }));
+    SyscallSetStartTicks(false);
+    pump.QuitSyscallAndWait();
+    cSyscallPollLocker lock;
+    EXPECT_EQ(log[0], "tick scanned");
+    EXPECT_EQ(log[1], "tock scanned");
+    EXPECT_GT(parent.mEvents.load(), 0);
+    driver.reset();
+    scanned.reset();
+}

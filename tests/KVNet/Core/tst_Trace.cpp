@@ -1,0 +1,171 @@
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sTraceEvent.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QString>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(Trace, ErrorPrintsPrefixAndLocation_AndReportsWholeLine)
+{
+    cTraceCapture capture;
+    DebugErrTrace("f.cpp", 12, "void f()", "x=%d", 3);
+    EXPECT_EQ(capture.Printed(), "ERROR: x=3\t(f.cpp:12)\n");
+    const auto reports = capture.Logger().Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, EventLogger::eError);
+    EXPECT_EQ(reports[0].second, "ERROR: x=3\t(f.cpp:12)");
+}
+
+TEST(Trace, EachFunctionPrintsAndReportsAtItsLevel)
+{
+    struct sCase
+    {
+        void (*mFunction)(const char*, int, const char*, const char*, ...);
+        const char* mPrinted;
+        int mLevel; // -1: not reported
+    };
+    const sCase cases[] = {
+        {DebugTrace, "x=3\t(f.cpp:12)\n", -1},
+        {DebugNotifTrace, "Notification: x=3\t(f.cpp:12)\n", EventLogger::eNotification},
+        {DebugHistoryTrace, "Notification: x=3\t(f.cpp:12)\n", EventLogger::eHistory},
+        {DebugDiagnosticTrace, "", EventLogger::eEvent},
+    };
+    for (const sCase& c : cases)
+    {
+        cTraceCapture capture;
+        c.mFunction("f.cpp", 12, "sig", "x=%d", 3);
+        EXPECT_EQ(capture.Printed(), c.mPrinted);
+        const auto reports = capture.Logger().Reports();
+        if (c.mLevel < 0)
+        {
+            EXPECT_TRUE(reports.empty());
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].first, c.mLevel);
+        EXPECT_EQ(reports[0].second, "x=3");
+    }
+}
+
+TEST(Trace, LongTextIsCutTo511Characters)
+{
+    cTraceCapture capture;
+    const std::string text(600, 'a');
+    DebugNotifTrace("f.cpp", 1, "sig", "%s", text.c_str());
+    EXPECT_EQ(capture.Printed(), "Notification: " + std::string(511, 'a') + "\t(f.cpp:1)\n");
+    EXPECT_EQ(capture.Logger().Reports().at(0).second, std::string(511, 'a'));
+}
+
+TEST(Trace, LongTextIsNeverCutInsideACharacter)
+{
+    cTraceCapture capture;
+    // 510 ASCII bytes then a two-byte character straddling the limit.
+    const std::string text = std::string(510, 'a') + "\xC3\xA9" + "tail";
+    DebugDiagnosticTrace("f.cpp", 1, "sig", "%s", text.c_str());
+    EXPECT_EQ(capture.Logger().Reports().at(0).second, std::string(510, 'a'));
+}
+
+TEST(Trace, WithoutLoggerTheLineIsStillPrinted)
+{
+    cTraceCapture capture(false);
+    DebugErrTrace("f.cpp", 2, "sig", "no logger");
+    EXPECT_EQ(capture.Printed(), "ERROR: no logger\t(f.cpp:2)\n");
+}
+
+TEST(Trace, OutsideTextPassedAsArgumentIsNotInterpreted)
+{
+    cTraceCapture capture;
+    const char* peerText = "%s%s%n%x";
+    KV_ERR("Name: \"%s\"", peerText);
+    EXPECT_TRUE(capture.Contains("Name: \"%s%s%n%x\""));
+}
+
+namespace
+{
+sTraceEvent MakeEvent(const char* text, int level = 2, int value = -1)
+{
+    sTraceEvent event;
+    event.mTime = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9, 42));
+    event.SetText(text);
+    event.mLevel = level;
+    event.mValue = value;
+    return event;
+}
+
+QString Write(const sTraceEvent& event)
+{
+    QString line;
+    QTextStream stream(&line);
+    stream << event;
+    stream.flush();
+    return line;
+}
+
+sTraceEvent Read(const QString& line, sTraceEvent event = sTraceEvent())
+{
+    QString copy = line;
+    QTextStream stream(&copy);
+    stream >> event;
+    return event;
+}
+}
+
+TEST(TraceEvent, WritesFourFieldsWithEscapes)
+{
+    const QString line = Write(MakeEvent("a :: b & c", 3, -1));
+    EXPECT_EQ(line, QStringLiteral("Thu Mar 5 2026 14:07:09.042 :: a&delim;b &amp; c :: 3 :: -1\n"));
+}
+
+TEST(TraceEvent, TextsSurviveWritingAndReading)
+{
+    const char* texts[] = {"plain", "a :: b & c", "already &delim; escaped", "&amp;", "two\nlines\r", "caf\xC3\xA9"};
+    for (const char* text : texts)
+    {
+        const sTraceEvent read = Read(Write(MakeEvent(text, 4, 17)));
+        EXPECT_STREQ(read.mText, text);
+        EXPECT_EQ(read.mLevel, 4);
+        EXPECT_EQ(read.mValue, 17);
+        EXPECT_EQ(read.mTime, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9, 42)));
+    }
+}
+
+TEST(TraceEvent, ALineEndInATextCannotForgeASecondEntry)
+{
+    const QString line = Write(MakeEvent("x\nThu Mar 5 2026 14:07:09.042 :: forged :: 2 :: -1"));
+    EXPECT_EQ(line.count(QLatin1Char('\n')), 1);
+}
+
+TEST(TraceEvent, ReadingLinesOfOtherShapes)
+{
+    sTraceEvent before = MakeEvent("old", 4, 9);
+    const sTraceEvent two = Read(QStringLiteral("Thu Mar 5 2026 14:07:09.042 :: hello"), before);
+    EXPECT_STREQ(two.mText, "hello");
+    EXPECT_EQ(two.mLevel, 0);
+    EXPECT_EQ(two.mValue, -1);
+
+    const sTraceEvent none = Read(QStringLiteral("no separators here"), before);
+    EXPECT_STREQ(none.mText, "");
+    EXPECT_EQ(none.mLevel, 4);
+    EXPECT_EQ(none.mValue, 9);
+
+    const sTraceEvent five = Read(QStringLiteral("t :: a :: 1 :: 2 :: 3"), before);
+    EXPECT_STREQ(five.mText, "");
+    EXPECT_EQ(five.mLevel, 4);
+
+    const sTraceEvent bad = Read(QStringLiteral("not a time :: text :: x :: y"), before);
+    EXPECT_FALSE(bad.mTime.isValid());
+    EXPECT_EQ(bad.mLevel, 0);
+    EXPECT_EQ(bad.mValue, 0);
+}
+
+TEST(TraceEvent, ReadTextIsCutAtACharacterBoundary)
+{
+    std::string text = std::string(510, 'b') + "\xC3\xA9";
+    const sTraceEvent read = Read(QStringLiteral("t :: ") + QString::fromUtf8(text.c_str()));
+    EXPECT_EQ(std::string(read.mText), std::string(510, 'b'));
+}
+

@@ -1,0 +1,59 @@
+#include "cTraceCapture.h"
+
+#include "KVNet/Core/cTrace.h"
+
+#include <QMutexLocker>
+
+#include <sstream>
+
+std::vector<std::pair<int, std::string>> cRecordingLogger::Reports() const
+{
+    QMutexLocker lock(&mMutex);
+    return mReports;
+}
+
+void cRecordingLogger::Record(int level, const char* text)
+{
+    QMutexLocker lock(&mMutex);
+    mReports.emplace_back(level, text);
+}
+
+cTraceCapture::cTraceCapture(bool withLogger)
+    : mFile(std::tmpfile())
+    , mPrevious(SetTracePrintStream(mFile))
+    , mPreviousLogger(cEventLogger::InstanceQuiet())
+    , mWithLogger(withLogger)
+{
+    cEventLogger::SetInstance(withLogger ? &mLogger : nullptr);
+}
+
+cTraceCapture::~cTraceCapture()
+{
+    SetTracePrintStream(mPrevious);
+    cEventLogger::SetInstance(mPreviousLogger);
+    std::fclose(mFile);
+}
+
+std::string cTraceCapture::Printed() const
+{
+    std::fflush(mFile);
+    std::rewind(mFile);
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, mFile)) > 0)
+        text.append(buffer, n);
+    std::fseek(mFile, 0, SEEK_END);
+    return text;
+}
+
+int cTraceCapture::CountPrinted(const std::string& text) const
+{
+    std::istringstream lines(Printed());
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line))
+        if (line.find(text) != std::string::npos)
+            ++count;
+    return count;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// Captures what the trace functions print and what they report to the
+// event logger, for the lifetime of the object.
+
+#include "KVNet/Core/cEventLogger.h"
+
+#include <QMutex>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+class cRecordingLogger : public cEventLogger
+{
+public:
+    void EventLoggerReportEvent(const char* text) override { Record(EventLogger::eEvent, text); }
+    void EventLoggerReportNotification(const char* text) override { Record(EventLogger::eNotification, text); }
+    void EventLoggerReportErrorEvent(const char* text) override { Record(EventLogger::eError, text); }
+    void EventLoggerReportExplicitErrorEvent(const char* text) override { Record(EventLogger::eExplicitError, text); }
+    void EventLoggerReportHistory(const char* text) override { Record(EventLogger::eHistory, text); }
+    bool HasErrorBeenReported() const override { return false; }
+    void PermanentlyRemoveAllLogs() override {}
+    void CopyEventLogs() override {}
+    void ArchiveEventLogs(const char*) override {}
+
+    std::vector<std::pair<int, std::string>> Reports() const;
+
+private:
+    void Record(int level, const char* text);
+    mutable QMutex mMutex;
+    std::vector<std::pair<int, std::string>> mReports;
+};
+
+class cTraceCapture
+{
+public:
+    explicit cTraceCapture(bool withLogger = true);
+    ~cTraceCapture();
+    cTraceCapture(const cTraceCapture&) = delete;
+    cTraceCapture& operator=(const cTraceCapture&) = delete;
+
+    // Everything printed so far.
+    std::string Printed() const;
+    // How many printed lines contain the text.
+    int CountPrinted(const std::string& text) const;
+    bool Contains(const std::string& text) const { return CountPrinted(text) > 0; }
+    const cRecordingLogger& Logger() const { return mLogger; }
+
+private:
+    std::FILE* mFile;
+    std::FILE* mPrevious;
+    cRecordingLogger mLogger;
+    cEventLogger* mPreviousLogger;
+    bool mWithLogger;
+};
