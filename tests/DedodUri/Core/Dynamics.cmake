@@ -1,0 +1,2 @@
+list(APPEND DedodUriCoreTests_SOURCES)
+list(APPEND DedodUriCoreTests_DEPENDS)
