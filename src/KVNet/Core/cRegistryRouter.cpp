@@ -281,6 +281,16 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
     const char* name = message.GetDataBufferString(0);
     if (const char* slash = std::strchr(name, '/'))
     {
+        // Only this program's own objects may make it open a connection: a
+        // peer must not be able to send us to an address of its choosing.
+        if (message.mConnectionId != KVNet::cLocalConnection)
+        {
+            KV_ERR("Find for \"%s\" from connection %d names a host - refused", name, message.mConnectionId);
+            mReplyMessage.mMethod = M_REPLY_FAIL;
+            mReplyMessage.SetLength(0);
+            SyscallSendMessage(mReplyMessage);
+            return;
+        }
         const std::string host(name, slash - name);
         const std::string objectName(slash + 1);
         const UWORD connection = NetworkFindConnection(host.c_str());

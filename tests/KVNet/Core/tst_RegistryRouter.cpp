@@ -140,6 +140,23 @@ TEST_F(RegistryRouter, FindWithHostIsForwardedOverItsConnection)
     EXPECT_TRUE(asker.Received().empty());
 }
 
+TEST_F(RegistryRouter, FindWithHostFromThePeerIsNotForwarded)
+{
+    cTraceCapture capture;
+    cFakeNetworkLayer network;
+    SetNetworkLayer(&network);
+    const char name[] = "desk/Fader 1";
+    Post(0, M_REG_FIND_OBJECT, reinterpret_cast<const UBYTE*>(name), sizeof name, 12, 3);
+    Pump();
+    SetNetworkLayer(nullptr);
+    // The only thing sent is the refusal, back over the connection it came from.
+    ASSERT_EQ(network.mSent.size(), 1u);
+    EXPECT_EQ(network.mSent[0].mMethod, M_REPLY_FAIL);
+    EXPECT_EQ(network.mSent[0].mConnectionId, 3);
+    EXPECT_EQ(network.mSent[0].mDestination, 12);
+    EXPECT_TRUE(capture.Contains("names a host - refused"));
+}
+
 TEST_F(RegistryRouter, FindWithUnterminatedNameIsRefused)
 {
     cTraceCapture capture;
