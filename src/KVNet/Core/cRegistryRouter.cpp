@@ -155,13 +155,15 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
     }
     *pooled.mMessage = message;
     mQueue.push_back(pooled);
-    ++mCount;
+    mCount.fetch_add(1);
 }
 
 void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 {
     AddMessageToMessageBuffer(message);
-    if (gSyscallWaitCondition && gSyscallWaitMutex)
+    // The pump raises the flag before it checks the queue for the last time,
+    // so either it sees this message or this sees the flag.
+    if (gSyscallPumpWaiting.load() && gSyscallWaitCondition && gSyscallWaitMutex)
     {
         QMutexLocker lock(gSyscallWaitMutex);
         gSyscallWaitCondition->wakeAll();
@@ -207,29 +209,47 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
         object->EntrypointMessage(message);
 }
 
+// Records are taken from the queue a few at a time, so the queue lock is taken
+// once per batch rather than twice per message; each message is still
+// delivered alone under the dispatch lock, and the count still includes a
+// message until its delivery has finished.
 void cRegistryRouter::SyscallPoll()
 {
-    mQueueLock.lock();
+    constexpr std::size_t cBatchSize = 64;
+    sPooledMessage batch[cBatchSize];
+
+    QMutexLocker queueLock(&mQueueLock);
     if (!mPollCanRun)
-    {
-        mQueueLock.unlock();
         return;
-    }
-    while (mCount != 0 && !mQueue.empty())
+    while (!mQueue.empty())
     {
-        sPooledMessage front = mQueue.front();
-        mQueueLock.unlock();
-        mDispatchLock.lock();
-        Deliver(*front.mMessage);
-        mDispatchLock.unlock();
-        mQueueLock.lock();
-        mQueue.pop_front();
-        mPool.Return(front);
-        --mCount;
-        if (!mPollCanRun)
-            break;
+        const std::size_t taken = std::min(cBatchSize, mQueue.size());
+        std::copy(mQueue.begin(), mQueue.begin() + taken, batch);
+        mQueue.erase(mQueue.begin(), mQueue.begin() + taken);
+        queueLock.unlock();
+
+        std::size_t delivered = 0;
+        bool stopped = false;
+        while (delivered < taken && !stopped)
+        {
+            mDispatchLock.lock();
+            Deliver(*batch[delivered].mMessage);
+            mDispatchLock.unlock();
+            ++delivered;
+            mCount.fetch_sub(1);
+            stopped = !mPollCanRun;
+        }
+
+        queueLock.relock();
+        for (std::size_t i = 0; i < delivered; ++i)
+            mPool.Return(batch[i]);
+        if (stopped)
+        {
+            // Put what was not delivered back at the front, in order.
+            mQueue.insert(mQueue.begin(), batch + delivered, batch + taken);
+            return;
+        }
     }
-    mQueueLock.unlock();
 }
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
@@ -377,8 +397,7 @@ void cRegistryRouter::ConnectionTerminated(UWORD connectionId)
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
-    QMutexLocker lock(&mQueueLock);
-    return mCount;
+    return mCount.load();
 }
 
 const char* cRegistryRouter::GetObjectName(UWORD handle) const

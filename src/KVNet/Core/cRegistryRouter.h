@@ -82,7 +82,8 @@ private:
     bool mScanListHoles = false;
     cKVNetMessage mReplyMessage;
     std::deque<sPooledMessage> mQueue;
-    ULONG mCount = 0;
+    // Messages queued and not yet delivered, including one being delivered.
+    std::atomic<ULONG> mCount{0};
     cKVNetMessagePool mPool;
     std::atomic<bool> mPollCanRun{true};
     bool mPoolsFullReported = false;

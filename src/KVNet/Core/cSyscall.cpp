@@ -12,6 +12,7 @@ cRegistryRouter* gRegistryRouter = nullptr;
 cSystemBuilder* gSystemBuilder = nullptr;
 QWaitCondition* gSyscallWaitCondition = nullptr;
 QMutex* gSyscallWaitMutex = nullptr;
+std::atomic<bool> gSyscallPumpWaiting{false};
 
 namespace
 {

@@ -7,6 +7,8 @@
 #include "KVTypes.h"
 #include "cConnectionTerminatedBehaviourDelegate.h"
 
+#include <atomic>
+
 class cKVNetMessage;
 class cRegistryRouter;
 class cSystemBuilder;
@@ -18,6 +20,9 @@ extern cSystemBuilder* gSystemBuilder;
 // Owned by the message-pump thread; null until it exists.
 extern QWaitCondition* gSyscallWaitCondition;
 extern QMutex* gSyscallWaitMutex;
+// Set by the pump, under gSyscallWaitMutex, while it is about to sleep or sleeping:
+// posters wake it only then.
+extern std::atomic<bool> gSyscallPumpWaiting;
 
 void InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour behaviour,
                        bool createSystemBuilder);

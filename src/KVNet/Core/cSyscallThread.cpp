@@ -6,6 +6,20 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+namespace
+{
+constexpr int cSpinBeforeSleep = 2000;
+
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+}
+
 cSyscallThread::cSyscallThread()
 {
     setObjectName(QStringLiteral("SyscallThread"));
@@ -57,9 +71,18 @@ void cSyscallThread::run()
     {
         if (gRegistryRouter)
             gRegistryRouter->SyscallPoll();
+        // Messages come in bursts: look again for a moment before paying for
+        // a sleep and a wake-up.
+        for (int spin = 0; spin < cSpinBeforeSleep && mRunning && SyscallGetNumberOfMessagesInBuffer() == 0; ++spin)
+            CpuRelax();
+        if (SyscallGetNumberOfMessagesInBuffer() != 0)
+            continue;
         QMutexLocker lock(mutex);
-        // Checked under the mutex that posts wake under, so no post is missed.
+        // Checked under the mutex that posts wake under, after raising the
+        // waiting flag, so no post is missed.
+        gSyscallPumpWaiting.store(true);
         if (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0)
             condition->wait(mutex);
+        gSyscallPumpWaiting.store(false);
     }
 }

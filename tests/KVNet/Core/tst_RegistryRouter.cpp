@@ -304,3 +304,36 @@ TEST_F(RegistryRouter, ClosedConnectionReachesEveryObject)
     gRegistryRouter->ConnectionTerminated(7);
     EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
 }
+
+namespace
+{
+// Stops delivery from inside its handler when it sees the value 2.
+class cStoppingObject : public cProbeObject
+{
+public:
+    using cProbeObject::cProbeObject;
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        cProbeObject::EntrypointMessage(message);
+        if (message.mMethod == 4096 && message.GetDataBufferUWORD(0) == 2)
+            gRegistryRouter->SetSyscallPollCanRun(false);
+    }
+};
+}
+
+TEST_F(RegistryRouter, StoppingDuringDeliveryKeepsTheRestQueuedInOrder)
+{
+    cStoppingObject target("target");
+    for (UWORD value = 1; value <= 5; ++value)
+        target.SendValue(0, target.GetHandle(), 4096, value);
+    Pump();
+    EXPECT_EQ(target.Value(0), 2);
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 3u);
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    Pump();
+    std::vector<UWORD> values;
+    for (const cKVNetMessage& message : target.ReceivedWith(4096))
+        values.push_back(message.GetDataBufferUWORD(0));
+    EXPECT_EQ(values, (std::vector<UWORD>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+}

@@ -1,0 +1,296 @@
+// Message delivery through the registry router beside Qt's queued
+// signal/slot delivery and a bare mutex-protected queue (the practical limit),
+// subscriber fan-out, and start-up linking by the system builder.
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+// Counts the parameter messages it is given.
+class cCountingObject : public cNetObject
+{
+public:
+    cCountingObject(const char* name, UWORD parameters = 4)
+        : cNetObject(name, parameters, false, false)
+    {
+    }
+    ~cCountingObject() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE)
+        {
+            mLast = message.GetDataBufferUWORD(0);
+            mCount.fetch_add(1, std::memory_order_release);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+
+    void Change(UWORD value)
+    {
+        cKVNetMessage& message = mOutMessage;
+        message.mConnectionId = KVNet::cNoConnection;
+        message.mDestination = KVNet::cNoHandle;
+        message.mMethod = PARAMETER_BASE;
+        message.SetLength(2);
+        message.SetDataBufferUWORD(0, value);
+        InformOtherObjects(message);
+    }
+
+    std::atomic<long> mCount{0};
+    UWORD mLast = 0;
+};
+
+// A router with its pump thread, the system most of these benchmarks run in.
+class cRunningSystem
+{
+public:
+    explicit cRunningSystem(bool withPump)
+    {
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+        if (withPump)
+        {
+            mPump.reset(new cSyscallThread);
+            mPump->StartSyscall();
+        }
+    }
+    ~cRunningSystem()
+    {
+        if (mPump)
+            mPump->QuitSyscallAndWait();
+        mPump.reset();
+        UninitialiseSyscall();
+    }
+
+private:
+    std::unique_ptr<cSyscallThread> mPump;
+};
+
+constexpr int cBatch = 10000;
+
+void WaitForCount(const std::atomic<long>& count, long target)
+{
+    while (count.load(std::memory_order_acquire) < target)
+        std::this_thread::yield();
+}
+
+// (a) Two local objects, one message each, delivered by the pump thread.
+void BM_RouterDelivery(benchmark::State& state)
+{
+    cRunningSystem system(true);
+    std::unique_ptr<cCountingObject> sender;
+    std::unique_ptr<cCountingObject> receiver;
+    {
+        cSyscallPollLocker lock;
+        sender.reset(new cCountingObject("Sender"));
+        receiver.reset(new cCountingObject("Receiver"));
+    }
+    cKVNetMessage message(2);
+    message.mConnectionId = KVNet::cLocalConnection;
+    message.mSource = sender->GetHandle();
+    message.mDestination = receiver->GetHandle();
+    message.mMethod = PARAMETER_BASE;
+    long sent = 0;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < cBatch; ++i)
+        {
+            message.SetDataBufferUWORD(0, static_cast<UWORD>(i));
+            SyscallSendMessage(message);
+        }
+        sent += cBatch;
+        WaitForCount(receiver->mCount, sent);
+    }
+    state.SetItemsProcessed(sent);
+    cSyscallPollLocker lock;
+    sender.reset();
+    receiver.reset();
+}
+
+// (b) The same payload by Qt's queued signal/slot to an object on another thread.
+class cQtReceiver : public QObject
+{
+public:
+    void Receive(int value)
+    {
+        mLast = value;
+        mCount.fetch_add(1, std::memory_order_release);
+    }
+    std::atomic<long> mCount{0};
+    int mLast = 0;
+};
+
+void BM_QtQueuedDelivery(benchmark::State& state)
+{
+    QThread thread;
+    cQtReceiver receiver;
+    receiver.moveToThread(&thread);
+    thread.start();
+    long sent = 0;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < cBatch; ++i)
+            QMetaObject::invokeMethod(&receiver, [&receiver, i] { receiver.Receive(i); }, Qt::QueuedConnection);
+        sent += cBatch;
+        WaitForCount(receiver.mCount, sent);
+    }
+    state.SetItemsProcessed(sent);
+    thread.quit();
+    thread.wait();
+}
+
+// (c) A bare mutex-protected queue handed to a consumer thread.
+void BM_BareQueueHandoff(benchmark::State& state)
+{
+    struct sItem
+    {
+        unsigned short mValue;
+        unsigned char mPayload[2];
+    };
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<sItem> queue;
+    std::atomic<long> count{0};
+    bool stop = false;
+    std::thread consumer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!stop)
+        {
+            while (!queue.empty())
+            {
+                sItem item = queue.front();
+                queue.pop_front();
+                lock.unlock();
+                benchmark::DoNotOptimize(item);
+                count.fetch_add(1, std::memory_order_release);
+                lock.lock();
+            }
+            if (!stop)
+                wake.wait(lock);
+        }
+    });
+    long sent = 0;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < cBatch; ++i)
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                queue.push_back({static_cast<unsigned short>(i), {0, 0}});
+            }
+            wake.notify_all();
+        }
+        sent += cBatch;
+        WaitForCount(count, sent);
+    }
+    state.SetItemsProcessed(sent);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    wake.notify_all();
+    consumer.join();
+}
+
+// (d) One parameter change fanned out to N subscribers, delivered on this thread.
+void BM_FanOut(benchmark::State& state)
+{
+    const int subscribers = static_cast<int>(state.range(0));
+    cRunningSystem system(false);
+    cCountingObject source("Source");
+    std::vector<std::unique_ptr<cCountingObject>> sinks;
+    for (int i = 0; i < subscribers; ++i)
+    {
+        sinks.emplace_back(new cCountingObject(("Sink " + std::to_string(i)).c_str()));
+        CreateAssignmentsUtility("Source", PARAMETER_BASE, sinks.back()->GetName(), PARAMETER_BASE, false, 0, 0);
+    }
+    gRegistryRouter->SyscallPoll();
+    UWORD value = 0;
+    for (auto _ : state)
+    {
+        source.Change(++value);
+        gRegistryRouter->SyscallPoll();
+    }
+    state.SetItemsProcessed(state.iterations() * subscribers);
+    sinks.clear();
+    gRegistryRouter->SyscallPoll();
+}
+
+// (e) The system builder making 13,000 links, as at a full engine's start-up.
+void BM_BuilderLinks(benchmark::State& state)
+{
+    constexpr int cObjects = 1000;
+    constexpr int cLinksPerObject = 13;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        cRunningSystem system(false);
+        std::vector<std::unique_ptr<cCountingObject>> objects;
+        for (int i = 0; i < cObjects; ++i)
+            objects.emplace_back(new cCountingObject(("Channel Block " + std::to_string(i)).c_str(), 16));
+        state.ResumeTiming();
+
+        // Each block links to its neighbour, as strips link to channel blocks.
+        for (int i = 0; i < cObjects; ++i)
+            for (int p = 0; p < cLinksPerObject; ++p)
+                CreateAssignmentsUtility(objects[i]->GetName(), PARAMETER_BASE + p,
+                                         objects[(i + 1) % cObjects]->GetName(), PARAMETER_BASE + p, p % 2 == 0, 0,
+                                         1);
+        gRegistryRouter->SyscallPoll();
+
+        state.PauseTiming();
+        if (gSystemBuilder->GetMadeCount() != ULONG(cObjects * cLinksPerObject) || gSystemBuilder->IsBusy())
+            state.SkipWithError("not every link was made");
+        objects.clear();
+        gRegistryRouter->SyscallPoll();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * cObjects * cLinksPerObject);
+}
+}
+
+BENCHMARK(BM_RouterDelivery)->UseRealTime();
+BENCHMARK(BM_QtQueuedDelivery)->UseRealTime();
+BENCHMARK(BM_BareQueueHandoff)->UseRealTime();
+BENCHMARK(BM_FanOut)->Arg(1)->Arg(64)->Arg(1000);
+BENCHMARK(BM_BuilderLinks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    // Trace lines would dominate the timings; keep them out of the way.
+    std::FILE* devNull = std::fopen("/dev/null", "w");
+    SetTracePrintStream(devNull);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetTracePrintStream(nullptr);
+    std::fclose(devNull);
+    return 0;
+}
