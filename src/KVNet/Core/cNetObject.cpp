@@ -23,7 +23,7 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned,
     : mNumberOfParameters(numberOfParameters)
 {
     if (numberOfParameters > cMaxNumberOfParameters)
-        KV_ERR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name, numberOfParameters);
+        KV_ERR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name ? name : "", numberOfParameters);
     mSubscribers.resize(numberOfParameters);
     if (gRegistryRouter)
     {
@@ -35,7 +35,7 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned,
     }
     else
     {
-        KV_ERR("No registry router for object \"%s\"", name);
+        KV_ERR("No registry router for object \"%s\"", name ? name : "");
     }
     mRegistered = true;
 }

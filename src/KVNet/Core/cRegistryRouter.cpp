@@ -71,6 +71,11 @@ bool cRegistryRouter::ReleaseHandle(UWORD handle)
 bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
 {
     QMutexLocker lock(&mDispatchLock);
+    if (!name)
+    {
+        KV_ERR("Object without a name - refused");
+        return false;
+    }
     const std::size_t length = std::strlen(name);
     if (length > cNameSize - 1)
     {

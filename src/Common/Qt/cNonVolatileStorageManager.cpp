@@ -1,0 +1,174 @@
+#include "Common/Qt/cNonVolatileStorageManager.h"
+
+#include "KVNet/Core/cTrace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, ULONG sizeOfSRAM, bool clearOnOpen,
+                                                       bool alignTo8)
+    : mSizeOfSRAM(sizeOfSRAM)
+    , mFile(std::make_unique<QFile>(filePath))
+    , mAlignTo8(alignTo8)
+{
+    // Whatever goes wrong below, the objects get a zeroed storage of the full
+    // size and start from their defaults; the file itself is left as it is.
+    mMemoryStandIn.reset(new unsigned char[sizeOfSRAM > 0 ? sizeOfSRAM : 1]());
+    mStartAddress = mMemoryStandIn.get();
+
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+
+    if (!mFile->open(QIODevice::ReadWrite))
+    {
+        KV_ERR("Could not create SRAM File: %s\n%s", qUtf8Printable(mFile->errorString()), qUtf8Printable(filePath));
+        return;
+    }
+
+    mFile->flush();
+    if (mFile->size() == 0 || mFile->size() < static_cast<qint64>(sizeOfSRAM))
+    {
+        if (!mFile->resize(sizeOfSRAM))
+            KV_ERR("Could not resize SRAM File: %s\n%s", qUtf8Printable(mFile->errorString()), qUtf8Printable(filePath));
+        mFile->close();
+        if (!mFile->open(QIODevice::ReadWrite))
+        {
+            KV_ERR("Could not re-open file %s", qUtf8Printable(filePath));
+            return;
+        }
+        clearOnOpen = true;
+    }
+
+    unsigned char* mapped = sizeOfSRAM > 0 && mFile->size() >= static_cast<qint64>(sizeOfSRAM)
+                                ? mFile->map(0, sizeOfSRAM)
+                                : nullptr;
+    if (!mapped)
+    {
+        KV_ERR("SRAM Mapping Failed");
+        return;
+    }
+    mStartAddress = mapped;
+    mMapped = true;
+    mMemoryStandIn.reset();
+
+    if (clearOnOpen)
+        Reset();
+}
+
+cNonVolatileStorageManager::~cNonVolatileStorageManager()
+{
+    if (!mFile->isOpen())
+        return;
+    if (!mFile->flush())
+        KV_ERR("Failed to flush NonVolatileStorage! Err: %d, - %s - %s", static_cast<int>(mFile->error()),
+               qUtf8Printable(mFile->errorString()), qUtf8Printable(mFile->fileName()));
+    if (mMapped)
+        mFile->unmap(mStartAddress);
+    mFile->close();
+}
+
+void* cNonVolatileStorageManager::AllocateBBSRAM(std::size_t size)
+{
+    if (mAlignTo8)
+        mNextFreeOffset = (mNextFreeOffset + 7) & ~static_cast<std::size_t>(7);
+
+    const std::size_t blockOffset = mNextFreeOffset;
+    mNextFreeOffset += size;
+
+    if (mNextFreeOffset > mSizeOfSRAM)
+    {
+        KV_ERR("Alloccation out of range. Size = %d", static_cast<int>(size));
+        const std::size_t start = reinterpret_cast<std::size_t>(mStartAddress);
+        KV_ERR("mNextFreeAddress = %X, mStartAddress = %X, mSizeOfSRAM = %X",
+               static_cast<unsigned>((start + mNextFreeOffset) & 0xFFFFFFFFu), static_cast<unsigned>(start & 0xFFFFFFFFu),
+               static_cast<unsigned>(mSizeOfSRAM));
+        return AllocateOverflow(blockOffset, size);
+    }
+    return mStartAddress + blockOffset;
+}
+
+void* cNonVolatileStorageManager::AllocateOverflow(std::size_t offset, std::size_t size)
+{
+    // new[] of unsigned char is aligned for any fundamental type, so 8 at least.
+    sOverflowBlock block{offset, size, std::unique_ptr<unsigned char[]>(new unsigned char[size > 0 ? size : 1]())};
+    mOverflowBlocks.push_back(std::move(block));
+    return mOverflowBlocks.back().mBytes.get();
+}
+
+bool cNonVolatileStorageManager::OffsetOf(const void* address, std::size_t& offset) const
+{
+    const auto* bytes = static_cast<const unsigned char*>(address);
+    if (bytes >= mStartAddress && bytes < mStartAddress + mSizeOfSRAM)
+    {
+        offset = static_cast<std::size_t>(bytes - mStartAddress);
+        return true;
+    }
+    for (const sOverflowBlock& block : mOverflowBlocks)
+    {
+        const unsigned char* begin = block.mBytes.get();
+        if (bytes >= begin && bytes < begin + (block.mSize > 0 ? block.mSize : 1))
+        {
+            offset = block.mOffset + static_cast<std::size_t>(bytes - begin);
+            return true;
+        }
+    }
+    return false;
+}
+
+void cNonVolatileStorageManager::ClearOffsets(std::size_t from, std::size_t to)
+{
+    if (from < mSizeOfSRAM)
+        std::memset(mStartAddress + from, 0, (to < mSizeOfSRAM ? to : mSizeOfSRAM) - from);
+    for (sOverflowBlock& block : mOverflowBlocks)
+    {
+        const std::size_t begin = block.mOffset > from ? block.mOffset : from;
+        const std::size_t end = block.mOffset + block.mSize < to ? block.mOffset + block.mSize : to;
+        if (begin < end)
+            std::memset(block.mBytes.get() + (begin - block.mOffset), 0, end - begin);
+    }
+}
+
+bool cNonVolatileStorageManager::AreSentinelsCorrect(UWORD* startGuard, UWORD expectedStart, UWORD* endGuard,
+                                                     UWORD expectedEnd, const char* /*name*/)
+{
+    if (*startGuard == expectedStart && *endGuard == expectedEnd)
+        return true;
+    // Clear the start guard and the data: everything from the start guard up
+    // to the end guard in allocation order, even when part of the block had to
+    // be placed outside the storage.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    if (OffsetOf(startGuard, from) && OffsetOf(endGuard, to) && from < to)
+        ClearOffsets(from, to);
+    else
+        *startGuard = 0;
+    return false;
+}
+
+void cNonVolatileStorageManager::Reset()
+{
+    std::memset(mStartAddress, 0, mSizeOfSRAM);
+}
+
+bool cNonVolatileStorageManager::IsInStorage(const void* block, std::size_t size) const
+{
+    if (!block)
+        return false;
+    const unsigned char* begin = static_cast<const unsigned char*>(block);
+    return begin >= mStartAddress && begin <= mStartAddress + mSizeOfSRAM &&
+           size <= static_cast<std::size_t>(mStartAddress + mSizeOfSRAM - begin);
+}
+
+bool cNonVolatileStorageManager::SetAllocationCursor(std::size_t offset)
+{
+    if (offset > mSizeOfSRAM)
+    {
+        KV_ERR("SRAM allocation cursor %zu is past the end of the storage (%u bytes)", offset,
+               static_cast<unsigned>(mSizeOfSRAM));
+        return false;
+    }
+    mNextFreeOffset = offset;
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// Driver base of faders and rotaries: a value within a range, a touched
+// state, and the cContinuousController object that carries them. Concrete
+// drivers supply the read and write operations.
+
+#include "KVNet/Controls/cAudioDriver.h"
+#include "KVNet/Core/KVTypes.h"
+
+class cContinuousController;
+
+class cContinuousControllerDriver : public cAudioDriver
+{
+public:
+    cContinuousControllerDriver(const char* name, UWORD lower, UWORD upper, bool levelType, bool createObject);
+    ~cContinuousControllerDriver() override;
+
+    // Non-zero while the control is touched.
+    virtual UBYTE ReadControllerTouched() = 0;
+    virtual UWORD ReadControllerValue() = 0;
+    virtual void WriteControllerValue(UWORD value) = 0;
+    virtual void WriteControllerRange(UWORD lower, UWORD upper, bool levelType);
+    virtual void WriteControllerFaderNULL(bool faderNull);
+
+    // Link commands through the system builder, each with sync.
+    void Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, bool bidirectional);
+    void ReverseLink(const char* destinationName, UWORD destinationMethod, UBYTE remove, bool bidirectional);
+    void LinkRange(const char* sourceName, UWORD sourceMethod, UBYTE remove);
+    void ReverseLinkRange(const char* destinationName, UWORD destinationMethod, UBYTE remove);
+
+    UWORD ClampValue(int value) const;
+    // With a level type the lowest value (off) travels as 0.
+    UWORD EncodeLevelTypeValue(const UWORD& value) const;
+    UWORD DecodeLevelTypeValue(const UWORD& value) const;
+    // The value as a fraction of the range, and back.
+    float GetFloatForUWORD(UWORD value) const;
+    UWORD GetUWORDForFloat(float fraction) const;
+
+    // Queue a value (and a range) to the object; callable from any thread.
+    void PostContinuousControllerValue(UWORD value);
+    void PostContinuousControllerRangeAndValue(UWORD lower, UWORD upper, UWORD value);
+
+    UWORD GetLower() const { return mLower; }
+    UWORD GetUpper() const { return mUpper; }
+    UWORD GetRange() const { return mRange; }
+    bool IsLevelType() const { return mLevelType; }
+    bool GetFaderNull() const { return mFaderNull; }
+    cContinuousController* GetController() const;
+
+private:
+    void SetRangeFields(UWORD lower, UWORD upper, bool levelType);
+
+    UWORD mLower = 0;
+    UWORD mUpper = 0;
+    UWORD mRange = 0;
+    bool mLevelType = false;
+    bool mFaderNull = false;
+};

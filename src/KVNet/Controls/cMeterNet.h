@@ -1,0 +1,43 @@
+#pragma once
+
+// The network object of a meter: turns meter readings (4096) into a displayed
+// level with attack and decay steps per reading and a held peak, and passes
+// both to its driver. Levels and steps are in 1/256 dB.
+
+#include "KVNet/Core/cNetObject.h"
+
+class cMeterDisplayDriverBase;
+
+class cMeterNet : public cNetObject
+{
+public:
+    cMeterNet(const char* name, cMeterDisplayDriverBase* driver, SWORD attackStep, SWORD decayStep, bool peakHold,
+              UBYTE holdTime);
+    ~cMeterNet() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void MeterDisplayValueLog(cKVNetMessage& message);
+    void MeterValueNoBallistics(cKVNetMessage& message);
+    // Applies the ballistics and peak hold to the stored values only.
+    void CalculateNewMeterValues(SWORD level);
+    void SetAttackStep(SWORD step) { mAttackStep = step; }
+    void SetDecayStep(SWORD step) { mDecayStep = step; }
+
+    SWORD GetDisplayedValue() const { return mValue; }
+    SWORD GetPeak() const { return mPeak; }
+    SWORD GetAttackStep() const { return mAttackStep; }
+    SWORD GetDecayStep() const { return mDecayStep; }
+    bool IsPeakHold() const { return mPeakHold; }
+    UBYTE GetHoldTime() const { return mHoldTime; }
+
+private:
+    cMeterDisplayDriverBase* mDriver;
+    SWORD mValue;
+    SWORD mAttackStep;
+    SWORD mDecayStep;
+    SWORD mPeak;
+    bool mPeakHold;
+    UBYTE mHoldTime;
+    UBYTE mHoldCounter = 0;
+    bool mFirstValue = true;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// Driver base of buttons, switch widgets and selectors: a byte value carried
+// both ways by a cSwitchObject.
+
+#include "KVNet/Controls/cAudioDriver.h"
+#include "KVNet/Core/KVTypes.h"
+
+class cSwitchBaseDriver : public cAudioDriver
+{
+public:
+    // Creates the tick-scanned switch object when a name is given.
+    explicit cSwitchBaseDriver(const char* name);
+    ~cSwitchBaseDriver() override;
+
+    virtual UBYTE ReadSwitch() = 0;
+    virtual void WriteSwitch(UBYTE value) = 0;
+    virtual void WriteSwitchDelta(SWORD delta);
+
+    // A bidirectional link from the given object's method to the switch value.
+    void Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, UBYTE sync);
+};
