@@ -1,0 +1,12 @@
+#include "DedodUri/Core/cAudioObject.h"
+
+cAudioObject::cAudioObject(const char* name, UWORD numberOfParameters, bool ticked)
+    : cNetObject(name, numberOfParameters, ticked, false)
+{
+}
+
+void cAudioObject::InformOtherObjects(const cKVNetMessage& message)
+{
+    if (mAllowInformOtherObjects)
+        cNetObject::InformOtherObjects(message);
+}

@@ -1,0 +1,265 @@
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstring>
+
+namespace
+{
+std::atomic<cYKBoxIdentificationBase::tSettingsSenderCheck> gIdentificationSenderCheck{nullptr};
+
+// What every unit of this release answers to the version question.
+constexpr char cIdentificationVersionString[] = "V1.5X - Rev. 35214";
+static_assert(sizeof cIdentificationVersionString - 1 == cYKBoxIdentificationBase::cVersionStringLength,
+              "the version answer is 18 characters");
+
+constexpr char cIdentificationDefaultUnitName[] = "ZEM Editor";
+
+bool IdentificationIsPrintable(char c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
+}
+
+void cYKBoxIdentificationBase::SetSettingsSenderCheck(tSettingsSenderCheck check)
+{
+    gIdentificationSenderCheck.store(check);
+}
+
+cYKBoxIdentificationBase::cYKBoxIdentificationBase(const char* name, UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, true, false)
+{
+    std::memset(mUnitName, 0, sizeof mUnitName);
+    std::strncpy(mUnitName, cIdentificationDefaultUnitName, cUnitNameLength);
+    mNumberOfConnections = NetworkGetNumberOfConnections();
+}
+
+cYKBoxIdentificationBase::~cYKBoxIdentificationBase()
+{
+    Unregister();
+}
+
+bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message)
+{
+    if (message.mConnectionId == KVNet::cLocalConnection)
+        return true;
+    const tSettingsSenderCheck check = gIdentificationSenderCheck.load();
+    return check && check(message.mConnectionId);
+}
+
+bool cYKBoxIdentificationBase::IsValidNetworkSettingsRecord(const cKVNetMessage& message)
+{
+    if (!message.Covers(0, cNetworkSettingsLength))
+        return false;
+    if (message.GetDataBufferUBYTE(0) > 1)
+        return false;
+    for (int offset = 1; offset < cNetworkSettingsLength; ++offset)
+    {
+        const char c = static_cast<char>(message.GetDataBufferUBYTE(offset));
+        if (c != '\0' && !IdentificationIsPrintable(c))
+            return false;
+    }
+    return true;
+}
+
+void cYKBoxIdentificationBase::SendReply(const cKVNetMessage& request, const UBYTE* payload, UWORD length)
+{
+    mOutMessage.mConnectionId = request.mConnectionId;
+    mOutMessage.mDestination = request.mSource;
+    mOutMessage.mMethod = M_REPLY_OK;
+    mOutMessage.SetLength(length);
+    if (length)
+        std::memcpy(mOutMessage.Data(), payload, length);
+    SyscallSendMessage(mOutMessage);
+}
+
+void cYKBoxIdentificationBase::SendReplyText(const cKVNetMessage& request, const char* text)
+{
+    SendReply(request, reinterpret_cast<const UBYTE*>(text), static_cast<UWORD>(std::strlen(text) + 1));
+}
+
+void cYKBoxIdentificationBase::SendByte(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
+{
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mMethod = method;
+    mOutMessage.SetLength(1);
+    mOutMessage.SetDataBufferUBYTE(0, value);
+    SyscallSendMessage(mOutMessage);
+}
+
+void cYKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_GET_BOX_TYPE:
+        GetBoxType(message);
+        break;
+    case M_GET_BOOT_STATUS:
+    {
+        const UBYTE status = GetBootStatus();
+        SendReply(message, &status, 1);
+        break;
+    }
+    case M_GET_VERSION_STRING:
+        SendReply(message, reinterpret_cast<const UBYTE*>(cIdentificationVersionString), cVersionStringLength);
+        break;
+    case M_GET_UNIT_NAME:
+        SendReply(message, reinterpret_cast<const UBYTE*>(mUnitName), cUnitNameLength);
+        break;
+    case M_SET_UNIT_NAME:
+        HandleSetUnitName(message);
+        break;
+    case M_GET_NETWORK_SETTINGS:
+        GetNetworkSettings(message);
+        break;
+    case M_SET_NETWORK_SETTINGS:
+        HandleSetNetworkSettings(message);
+        break;
+    case P_MIDI_CHANNEL:
+        HandleMIDIChannel(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cYKBoxIdentificationBase::HandleSetUnitName(const cKVNetMessage& message)
+{
+    if (!MayChangeSettings(message))
+    {
+        KV_ERR("%s - unit name change from connection %d refused", GetName(), message.mConnectionId);
+        return;
+    }
+    // Sixteen characters, or a shorter NUL-terminated text.
+    char text[cUnitNameLength + 1] = {};
+    int length = 0;
+    bool terminated = false;
+    for (; length < message.mLength && length < cUnitNameLength; ++length)
+    {
+        const char c = static_cast<char>(message.GetDataBufferUBYTE(length));
+        if (c == '\0')
+        {
+            terminated = true;
+            break;
+        }
+        text[length] = c;
+    }
+    if (!terminated && length < cUnitNameLength)
+    {
+        KV_ERR("%s - unit name of %d bytes without a terminator refused", GetName(), message.mLength);
+        return;
+    }
+    SetUnitName(text);
+}
+
+void cYKBoxIdentificationBase::HandleSetNetworkSettings(cKVNetMessage& message)
+{
+    if (!MayChangeSettings(message))
+    {
+        KV_ERR("%s - network settings change from connection %d refused", GetName(), message.mConnectionId);
+        return;
+    }
+    if (!IsValidNetworkSettingsRecord(message))
+    {
+        KV_ERR("%s - malformed network settings record of %d bytes refused", GetName(), message.mLength);
+        return;
+    }
+    SetNetworkSettingsFromMessage(message);
+}
+
+void cYKBoxIdentificationBase::HandleMIDIChannel(const cKVNetMessage& message)
+{
+    if (!RequirePayload(message, 1, "MIDI channel"))
+        return;
+    mMIDIChannel = message.GetDataBufferUBYTE(0);
+    InformOtherObjects(message);
+}
+
+void cYKBoxIdentificationBase::SetUnitName(const char* text)
+{
+    std::memset(mUnitName, 0, sizeof mUnitName);
+    int length = 0;
+    for (int i = 0; text && i < cUnitNameLength && text[i] != '\0'; ++i)
+    {
+        if (IdentificationIsPrintable(text[i]))
+            mUnitName[length++] = text[i];
+    }
+    while (length > 0 && mUnitName[length - 1] == ' ')
+        mUnitName[--length] = '\0';
+    WriteUnitNameToFile();
+}
+
+void cYKBoxIdentificationBase::WriteUnitNameToFile()
+{
+    const QString path = cFileLocations::UnitNameFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    {
+        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        return;
+    }
+    file.write(mUnitName, static_cast<qint64>(std::strlen(mUnitName)));
+    file.flush();
+    file.close();
+}
+
+void cYKBoxIdentificationBase::ReadUnitNameFromFile()
+{
+    QFile file(cFileLocations::UnitNameFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        return;
+    }
+    const QByteArray line = QString::fromLocal8Bit(file.readLine()).toLocal8Bit();
+    std::memset(mUnitName, 0, sizeof mUnitName);
+    int length = 0;
+    for (int i = 0; i < line.size() && i < cUnitNameLength; ++i)
+    {
+        if (IdentificationIsPrintable(line[i]))
+            mUnitName[length++] = line[i];
+    }
+}
+
+void cYKBoxIdentificationBase::ActionTick()
+{
+    const UBYTE connections = NetworkGetNumberOfConnections();
+    if (connections == mNumberOfConnections)
+        return;
+    mNumberOfConnections = connections;
+    cKVNetMessage inform(1);
+    inform.mConnectionId = KVNet::cNoConnection;
+    inform.mDestination = KVNet::cNoHandle;
+    inform.mSource = GetHandle();
+    inform.mMethod = P_NUMBER_OF_CONNECTIONS;
+    inform.SetDataBufferUBYTE(0, connections);
+    InformOtherObjects(inform);
+}
+
+void cYKBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                               UWORD sourceMethod)
+{
+    switch (sourceMethod)
+    {
+    case P_NUMBER_OF_CONNECTIONS:
+        SendByte(connectionId, handle, destinationMethod, mNumberOfConnections);
+        break;
+    case P_MIDI_CHANNEL:
+        SendByte(connectionId, handle, destinationMethod, mMIDIChannel);
+        break;
+    default:
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        break;
+    }
+}

@@ -1,2 +1,0 @@
-list(APPEND DedodUriCoreTests_SOURCES)
-list(APPEND DedodUriCoreTests_DEPENDS)

@@ -1,0 +1,272 @@
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Captures what would leave for the network and reports a chosen number of connections.
+class cFakeIdentificationNetwork : public iNetworkLayer
+{
+public:
+    void SendNetworkMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { mSent.push_back(message); }
+    UWORD FindConnection(const char*) override { return KVNet::cNoConnection; }
+    const char* GetHostNameFromConnId(UWORD) override { return ""; }
+    UBYTE GetNumberOfConnections() override { return mConnections; }
+
+    std::vector<cKVNetMessage> mSent;
+    UBYTE mConnections = 0;
+};
+
+class cTestIdentification : public cYKBoxIdentificationBase
+{
+public:
+    cTestIdentification()
+        : cYKBoxIdentificationBase("Test Identification", 7)
+    {
+    }
+    ~cTestIdentification() override = default;
+
+    int mNetworkSettingsTaken = 0;
+
+protected:
+    void GetBoxType(const cKVNetMessage& request) override { SendReplyText(request, "TestUnit V1.52 - Rev. 35214"); }
+    UBYTE GetBootStatus() override { return 0; }
+    void SetNetworkSettingsFromMessage(cKVNetMessage&) override { ++mNetworkSettingsTaken; }
+    void GetNetworkSettings(cKVNetMessage& request) override
+    {
+        const UBYTE record[cNetworkSettingsLength] = {};
+        SendReply(request, record, cNetworkSettingsLength);
+    }
+};
+
+namespace
+{
+bool IdentificationTestTrustsConnection3(UWORD connectionId)
+{
+    return connectionId == 3;
+}
+}
+
+class YKBoxIdentificationBase : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mRoot.isValid());
+        cFileLocations::SetRootFolders(mRoot.path() + "/home", mRoot.path() + "/data");
+        SetNetworkLayer(&mNetwork);
+        cRouterFixture::SetUp();
+        mIdentification = new cTestIdentification;
+        mAsker = new cProbeObject("asker", 4);
+    }
+    void TearDown() override
+    {
+        delete mAsker;
+        delete mIdentification;
+        cRouterFixture::TearDown();
+        SetNetworkLayer(nullptr);
+        cYKBoxIdentificationBase::SetSettingsSenderCheck(nullptr);
+        cFileLocations::ResetRootFolders();
+    }
+
+    void Ask(UWORD method, const std::string& payload = std::string(), UWORD connection = 0)
+    {
+        Post(mIdentification->GetHandle(), method, reinterpret_cast<const unsigned char*>(payload.data()),
+             static_cast<int>(payload.size()), mAsker->GetHandle(), connection);
+        Pump();
+    }
+    std::string LastReply() const
+    {
+        const auto replies = mAsker->ReceivedWith(M_REPLY_OK);
+        if (replies.empty())
+            return "<none>";
+        const cKVNetMessage& reply = replies.back();
+        return std::string(reinterpret_cast<const char*>(reply.Data()), reply.mLength);
+    }
+    static std::string UnitNameFile()
+    {
+        QFile file(cFileLocations::UnitNameFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return file.readAll().toStdString();
+    }
+    void Subscribe(UWORD destinationMethod, UWORD sourceMethod, UBYTE sync)
+    {
+        const UBYTE payload[10] = {0, 0, UBYTE(mAsker->GetHandle() >> 8), UBYTE(mAsker->GetHandle()),
+                                   UBYTE(destinationMethod >> 8), UBYTE(destinationMethod),
+                                   UBYTE(sourceMethod >> 8), UBYTE(sourceMethod), 0, sync};
+        Post(mIdentification->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, mAsker->GetHandle());
+        Pump();
+    }
+
+    QTemporaryDir mRoot;
+    cFakeIdentificationNetwork mNetwork;
+    cTestIdentification* mIdentification = nullptr;
+    cProbeObject* mAsker = nullptr;
+};
+
+TEST_F(YKBoxIdentificationBase, AnswersTheCommonQuestions)
+{
+    Ask(cYKBoxIdentificationBase::M_GET_VERSION_STRING);
+    EXPECT_EQ(LastReply(), "V1.5X - Rev. 35214");
+    Ask(cYKBoxIdentificationBase::M_GET_UNIT_NAME);
+    EXPECT_EQ(LastReply(), std::string("ZEM Editor\0\0\0\0\0\0", 16));
+    Ask(cYKBoxIdentificationBase::M_GET_BOOT_STATUS);
+    EXPECT_EQ(LastReply(), std::string(1, '\0'));
+    Ask(cYKBoxIdentificationBase::M_GET_BOX_TYPE);
+    EXPECT_EQ(LastReply(), std::string("TestUnit V1.52 - Rev. 35214\0", 28));
+    const auto replies = mAsker->ReceivedWith(M_REPLY_OK);
+    ASSERT_FALSE(replies.empty());
+    EXPECT_EQ(replies.back().mSource, mIdentification->GetHandle());
+}
+
+TEST_F(YKBoxIdentificationBase, RepliesToARemoteAskerOnItsConnection)
+{
+    Ask(cYKBoxIdentificationBase::M_GET_VERSION_STRING, std::string(), 5);
+    ASSERT_EQ(mNetwork.mSent.size(), 1u);
+    EXPECT_EQ(mNetwork.mSent[0].mConnectionId, 5);
+    EXPECT_EQ(mNetwork.mSent[0].mDestination, mAsker->GetHandle());
+    EXPECT_EQ(mNetwork.mSent[0].mMethod, M_REPLY_OK);
+    EXPECT_EQ(mNetwork.mSent[0].mLength, 18);
+}
+
+TEST_F(YKBoxIdentificationBase, SetUnitName_CutsBlanksAndKeepsPrintableText)
+{
+    struct sCase
+    {
+        std::string payload;
+        std::string stored;
+    };
+    const sCase cases[] = {
+        {std::string("Stage Left      ", 16), "Stage Left"},
+        {std::string(16, ' '), ""},
+        {std::string("FOH\0garbage", 11), "FOH"},
+        {std::string("ABCDEFGHIJKLMNOPQRSTU", 21), "ABCDEFGHIJKLMNOP"},
+        {std::string("Mon\x01\x7F\tRack\n\0", 13), "MonRack"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, c.payload);
+        EXPECT_STREQ(mIdentification->GetUnitName(), c.stored.c_str());
+        EXPECT_EQ(UnitNameFile(), c.stored);
+        Ask(cYKBoxIdentificationBase::M_GET_UNIT_NAME);
+        std::string expected = c.stored;
+        expected.resize(16, '\0');
+        EXPECT_EQ(LastReply(), expected);
+    }
+}
+
+TEST_F(YKBoxIdentificationBase, SetUnitName_RefusesUnterminatedShortTextAndStrangers)
+{
+    cTraceCapture trace;
+    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, "Short");
+    EXPECT_STREQ(mIdentification->GetUnitName(), "ZEM Editor");
+    EXPECT_TRUE(trace.Contains("without a terminator"));
+
+    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Intruder\0", 9), 3);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "ZEM Editor");
+    EXPECT_TRUE(trace.Contains("unit name change from connection 3 refused"));
+    EXPECT_EQ(UnitNameFile(), "<missing>");
+
+    cYKBoxIdentificationBase::SetSettingsSenderCheck(&IdentificationTestTrustsConnection3);
+    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Tarvex\0", 7), 3);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Tarvex");
+    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Other\0", 6), 4);
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Tarvex");
+}
+
+TEST_F(YKBoxIdentificationBase, NetworkSettings_OnlyWellFormedFromTrustedSenders)
+{
+    cTraceCapture trace;
+    std::string record(49, ' ');
+    record[0] = 1;
+    std::memcpy(&record[1], "192.168.1.80", 12);
+    std::memcpy(&record[17], "255.255.255.0", 13);
+    std::memcpy(&record[33], "192.168.1.254", 13);
+
+    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record, 9);
+    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record.substr(0, 48));
+    std::string badFlag = record;
+    badFlag[0] = 7;
+    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, badFlag);
+    std::string control = record;
+    control[20] = '\x1B';
+    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, control);
+    EXPECT_EQ(mIdentification->mNetworkSettingsTaken, 0);
+    EXPECT_EQ(trace.CountPrinted("malformed network settings record"), 3);
+
+    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record);
+    EXPECT_EQ(mIdentification->mNetworkSettingsTaken, 1);
+}
+
+TEST_F(YKBoxIdentificationBase, Tick_InformsTheConnectionCountOnlyWhenItChanges)
+{
+    Subscribe(4097, cYKBoxIdentificationBase::P_NUMBER_OF_CONNECTIONS, 1);
+    ASSERT_EQ(mAsker->ReceivedWith(4097).size(), 1u);
+    EXPECT_EQ(mAsker->ReceivedWith(4097)[0].GetDataBufferUBYTE(0), 0);
+
+    Tick();
+    EXPECT_EQ(mAsker->ReceivedWith(4097).size(), 1u);
+    mNetwork.mConnections = 2;
+    Tick();
+    ASSERT_EQ(mAsker->ReceivedWith(4097).size(), 2u);
+    EXPECT_EQ(mAsker->ReceivedWith(4097)[1].GetDataBufferUBYTE(0), 2);
+    EXPECT_EQ(mIdentification->GetNumberOfConnections(), 2);
+    Tick();
+    EXPECT_EQ(mAsker->ReceivedWith(4097).size(), 2u);
+}
+
+TEST_F(YKBoxIdentificationBase, MIDIChannel_StoredAndForwardedToOthers)
+{
+    cProbeObject other("other", 4);
+    Subscribe(4096, cYKBoxIdentificationBase::P_MIDI_CHANNEL, 0);
+    const UBYTE payload[10] = {0, 0, UBYTE(other.GetHandle() >> 8), UBYTE(other.GetHandle()), 0x10, 0x01,
+                               0x10, 0x00, 0, 0};
+    Post(mIdentification->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, other.GetHandle());
+    Pump();
+
+    Ask(cYKBoxIdentificationBase::P_MIDI_CHANNEL, std::string(1, '\x05'));
+    EXPECT_EQ(mIdentification->GetMIDIChannel(), 5);
+    EXPECT_TRUE(mAsker->ReceivedWith(4096).empty());
+    ASSERT_EQ(other.ReceivedWith(4097).size(), 1u);
+    EXPECT_EQ(other.ReceivedWith(4097)[0].GetDataBufferUBYTE(0), 5);
+
+    mAsker->ClearReceived();
+    Subscribe(4098, cYKBoxIdentificationBase::P_MIDI_CHANNEL, 1);
+    ASSERT_EQ(mAsker->ReceivedWith(4098).size(), 1u);
+    EXPECT_EQ(mAsker->ReceivedWith(4098)[0].GetDataBufferUBYTE(0), 5);
+}
+
+TEST_F(YKBoxIdentificationBase, UnitNameFile_ReadBackAndUnwritableFileTraced)
+{
+    mIdentification->SetUnitName("Balcony");
+    mIdentification->SetUnitName("Changed");
+    {
+        QFile file(cFileLocations::UnitNameFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Balcony\n");
+    }
+    mIdentification->ReadUnitNameFromFile();
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Balcony");
+
+    cTraceCapture trace;
+    QFile::remove(cFileLocations::UnitNameFilePath());
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::UnitNameFilePath())); // a folder where the file should be
+    mIdentification->SetUnitName("Gallery");
+    EXPECT_STREQ(mIdentification->GetUnitName(), "Gallery");
+    EXPECT_TRUE(trace.Contains("Could not open file"));
+}
