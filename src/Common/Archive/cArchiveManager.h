@@ -1,0 +1,59 @@
+#pragma once
+
+// Packs a folder tree or a single file into a tar archive (uncompressed,
+// bzip2 or gzip) and unpacks such archives into a folder. Every operation is
+// static and keeps no state between calls, so it may run on several threads
+// at once.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+class cArchiveProgressListener;
+
+class cArchiveManager
+{
+public:
+    enum eCompressionType
+    {
+        eCompressionNone = 0,
+        eCompressionBzip2 = 1,
+        eCompressionGzip = 2,
+    };
+
+    // Bounds on what an extraction may write; an entry or a whole archive
+    // beyond them is refused.
+    struct sExtractLimits
+    {
+        long long mMaxEntryBytes = 1024LL * 1024 * 1024;
+        long long mMaxTotalBytes = 4LL * 1024 * 1024 * 1024;
+    };
+
+    // Longest path, in its local 8-bit form, handed to libarchive.
+    static constexpr int cMaxPathBytes = 1023;
+    // File data is read and written in pieces of at most this size.
+    static constexpr int cDataPieceBytes = 8192;
+    static constexpr int cReadBlockBytes = 10240;
+
+    cArchiveManager() = delete;
+
+    static bool ArchiveDirectory(const QString& sourceFolder, const QString& archivePath, eCompressionType compression,
+                                 cArchiveProgressListener* listener);
+    // Packs one file beside itself, its suffix replaced by the archive's.
+    static void ArchiveFile(const QString& filePath, eCompressionType compression);
+    static bool Extract(const QString& archivePath, const QString& outputFolder);
+    static bool Extract(const QString& archivePath, const QString& outputFolder, const sExtractLimits& limits);
+    static QStringList GetFileList(const QString& archivePath);
+
+    static QString GetCompleteSuffix(eCompressionType compression);
+    static UWORD GetFileType(const QString& path);
+    static UWORD GetFilePermissions(const QString& path);
+    // The archive path with its complete suffix replaced by the kind's.
+    static QString ArchivePathWithSuffix(const QString& archivePath, eCompressionType compression);
+
+    static QStringList GetRecursiveFilePathList(const QString& folder, long long& totalSize);
+    static QStringList GetArchiveFilePathList(const QStringList& paths, QString base);
+    static bool Archive(const QStringList& paths, long long totalSize, const QStringList& entryNames,
+                        const QString& archivePath, eCompressionType compression, cArchiveProgressListener* listener);
+};

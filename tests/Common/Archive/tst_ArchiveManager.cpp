@@ -1,0 +1,356 @@
+#include "Common/Archive/cArchiveManager.h"
+#include "Common/Archive/cArchiveProgressListener.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+class cRecordingProgress : public cArchiveProgressListener
+{
+public:
+    void ProgressUpdate(long long done, long long total) override { mUpdates.emplace_back(done, total); }
+    void Finished() override { ++mFinished; }
+
+    std::vector<std::pair<long long, long long>> mUpdates;
+    int mFinished = 0;
+};
+
+void WriteFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(data), data.size());
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below root, by relative path, with its contents.
+std::vector<std::pair<QString, QByteArray>> TreeContents(const QString& root)
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    QDirIterator walk(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+    {
+        const QString path = walk.next();
+        files.emplace_back(QDir(root).relativeFilePath(path),
+                           walk.fileInfo().isDir() ? QByteArray("<dir>") : ReadFile(path));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// One archive entry for a hand-made hostile archive.
+struct sRawEntry
+{
+    std::string mName;
+    mode_t mType;
+    std::string mData;
+    std::string mLink = {};
+    bool mHardLink = false;
+};
+
+void WriteRawArchive(const QString& path, const std::vector<sRawEntry>& entries,
+                     int (*filter)(archive*) = archive_write_add_filter_gzip)
+{
+    archive* writer = archive_write_new();
+    filter(writer);
+    archive_write_set_format_pax_restricted(writer);
+    ASSERT_EQ(archive_write_open_filename(writer, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const sRawEntry& raw : entries)
+    {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, raw.mName.c_str());
+        archive_entry_set_filetype(entry, raw.mType);
+        archive_entry_set_perm(entry, 0644);
+        if (!raw.mLink.empty() && raw.mHardLink)
+            archive_entry_set_hardlink(entry, raw.mLink.c_str());
+        else if (!raw.mLink.empty())
+            archive_entry_set_symlink(entry, raw.mLink.c_str());
+        archive_entry_set_size(entry, static_cast<la_int64_t>(raw.mData.size()));
+        archive_write_header(writer, entry);
+        if (!raw.mData.empty())
+            archive_write_data(writer, raw.mData.data(), raw.mData.size());
+        archive_entry_free(entry);
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+}
+
+// A one-entry ustar archive whose header declares the size given in octal
+// digits, with no data behind it.
+QByteArray UstarHeaderOnly(const char* name, const char* octalSize)
+{
+    QByteArray header(512, '\0');
+    std::memcpy(header.data(), name, std::strlen(name));
+    std::memcpy(header.data() + 100, "0000644", 7);
+    std::memcpy(header.data() + 108, "0000000", 7);
+    std::memcpy(header.data() + 116, "0000000", 7);
+    std::memcpy(header.data() + 124, octalSize, std::strlen(octalSize));
+    std::memcpy(header.data() + 136, "00000000000", 11);
+    header[156] = '0';
+    std::memcpy(header.data() + 257,
+                "ustar\0"
+                "00",
+                8);
+    std::memset(header.data() + 148, ' ', 8);
+    unsigned sum = 0;
+    for (char c : header)
+        sum += static_cast<unsigned char>(c);
+    std::snprintf(header.data() + 148, 8, "%06o", sum);
+    header[155] = ' ';
+    return header + QByteArray(1024, '\0');
+}
+}
+
+class ArchiveManagerTest : public ::testing::Test
+{
+protected:
+    QString Path(const QString& relative) const { return mRoot.filePath(relative); }
+
+    // A show-like tree: a version file, nested section folders, an empty
+    // file, an empty folder and a file of several data pieces.
+    void MakeShowTree()
+    {
+        WriteFile(Path("src/Show/Version.dat"), "8");
+        WriteFile(Path("src/Show/Scenes/Scene001.dat"), QByteArray(20000, 'x') + "end");
+        WriteFile(Path("src/Show/Scenes/Empty.dat"), QByteArray());
+        WriteFile(Path("src/Show/Settings/Nested/Deep.txt"), "\xC3\xA9t\xC3\xA9");
+        QDir().mkpath(Path("src/Show/EmptyFolder"));
+    }
+
+    QTemporaryDir mRoot;
+};
+
+TEST_F(ArchiveManagerTest, RoundTrip_EveryCompression_RestoresTreeAndReportsProgress)
+{
+    MakeShowTree();
+    const QString expectedSuffix[] = {"tar", "tar.bz2", "tar.gz"};
+    for (int kind = 0; kind < 3; ++kind)
+    {
+        SCOPED_TRACE(kind);
+        const auto compression = static_cast<cArchiveManager::eCompressionType>(kind);
+        cRecordingProgress progress;
+        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("src/Show"), Path("out/Show"), compression, &progress));
+        const QString archivePath = Path("out/Show.") + expectedSuffix[kind];
+        ASSERT_TRUE(QFileInfo::exists(archivePath));
+
+        const long long total = 1 + 20003 + 5;
+        ASSERT_FALSE(progress.mUpdates.empty());
+        EXPECT_EQ(progress.mUpdates.front(), std::make_pair(0LL, total));
+        EXPECT_EQ(progress.mUpdates.back(), std::make_pair(total, total));
+        EXPECT_EQ(progress.mFinished, 1);
+
+        for (const QString& name : cArchiveManager::GetFileList(archivePath))
+            EXPECT_TRUE(name.startsWith("Show/")) << name.toStdString();
+
+        const QString target = Path(QString("unpacked%1/new/folder").arg(kind));
+        ASSERT_TRUE(cArchiveManager::Extract(archivePath, target));
+        EXPECT_EQ(TreeContents(target + "/Show"), TreeContents(Path("src/Show")));
+    }
+}
+
+TEST_F(ArchiveManagerTest, ArchiveDirectory_EmptyFolder_WritesEmptyArchive)
+{
+    QDir().mkpath(Path("empty"));
+    cRecordingProgress progress;
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("empty"), Path("e.tar.gz"), cArchiveManager::eCompressionGzip,
+                                                  &progress));
+    ASSERT_EQ(progress.mUpdates.size(), 1u);
+    EXPECT_EQ(progress.mUpdates[0], std::make_pair(0LL, 0LL));
+    EXPECT_EQ(progress.mFinished, 1);
+    EXPECT_TRUE(cArchiveManager::GetFileList(Path("e.tar.gz")).isEmpty());
+}
+
+TEST_F(ArchiveManagerTest, ArchiveDirectory_MissingSource_FailsWithTrace)
+{
+    cTraceCapture capture;
+    EXPECT_FALSE(
+        cArchiveManager::ArchiveDirectory(Path("nowhere"), Path("x"), cArchiveManager::eCompressionGzip, nullptr));
+    EXPECT_TRUE(capture.Contains("does not exist"));
+    EXPECT_FALSE(QFileInfo::exists(Path("x.tar.gz")));
+}
+
+TEST(ArchiveManager, SuffixReplacement)
+{
+    struct sCase
+    {
+        const char* mIn;
+        cArchiveManager::eCompressionType mKind;
+        const char* mOut;
+    };
+    const sCase cases[] = {
+        {"/a/Show.tar.gz", cArchiveManager::eCompressionGzip, "/a/Show.tar.gz"},
+        {"/a/Show", cArchiveManager::eCompressionGzip, "/a/Show.tar.gz"},
+        {"/a/Show.tar", cArchiveManager::eCompressionGzip, "/a/Show.tar.gz"},
+        {"/a/Scene001.dat", cArchiveManager::eCompressionGzip, "/a/Scene001.tar.gz"},
+        {"/a/Show.tar.gz", cArchiveManager::eCompressionNone, "/a/Show.tar"},
+        {"/a/Show", cArchiveManager::eCompressionBzip2, "/a/Show.tar.bz2"},
+        {"/my.dir/Show", cArchiveManager::eCompressionNone, "/my.dir/Show.tar"},
+        {"C:\\x\\Show", cArchiveManager::eCompressionNone, "C:/x/Show.tar"},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(cArchiveManager::ArchivePathWithSuffix(c.mIn, c.mKind).toStdString(), c.mOut) << c.mIn;
+    EXPECT_EQ(cArchiveManager::GetCompleteSuffix(static_cast<cArchiveManager::eCompressionType>(7)), QString());
+}
+
+TEST_F(ArchiveManagerTest, Archive_FileThatCannotBeOpened_FailsButKeepsTheOthers)
+{
+    WriteFile(Path("src/Show/a.txt"), "A");
+    WriteFile(Path("src/Show/c.txt"), "C");
+    const QStringList paths = {Path("src/Show"), Path("src/Show/a.txt"), Path("src/Show/gone.txt"),
+                               Path("src/Show/c.txt")};
+    const QStringList names = cArchiveManager::GetArchiveFilePathList(paths, Path("src"));
+    cTraceCapture capture;
+    EXPECT_FALSE(cArchiveManager::Archive(paths, 2, names, Path("p.tar"), cArchiveManager::eCompressionNone, nullptr));
+    EXPECT_TRUE(capture.Contains("Could not open file"));
+    // The unreadable file leaves no entry behind that would unpack as zeros.
+    EXPECT_EQ(cArchiveManager::GetFileList(Path("p.tar")), QStringList({"Show/", "Show/a.txt", "Show/c.txt"}));
+    ASSERT_TRUE(cArchiveManager::Extract(Path("p.tar"), Path("out")));
+    EXPECT_EQ(ReadFile(Path("out/Show/c.txt")), "C");
+}
+
+TEST_F(ArchiveManagerTest, ArchiveFile_PacksOneFileBesideItself)
+{
+    WriteFile(Path("Scenes/Scene001.dat"), "scene");
+    cArchiveManager::ArchiveFile(Path("Scenes/Scene001.dat"), cArchiveManager::eCompressionGzip);
+    EXPECT_EQ(cArchiveManager::GetFileList(Path("Scenes/Scene001.tar.gz")), QStringList({"Scene001.dat"}));
+    ASSERT_TRUE(cArchiveManager::Extract(Path("Scenes/Scene001.tar.gz"), Path("restored")));
+    EXPECT_EQ(ReadFile(Path("restored/Scene001.dat")), "scene");
+}
+
+TEST_F(ArchiveManagerTest, Extract_HostileEntries_RefusedWithoutLosingTheOthers)
+{
+    // "@" stands for the absolute path of a folder beside the target.
+    struct sCase
+    {
+        const char* mWhat;
+        std::vector<sRawEntry> mEntries;
+    };
+    const std::vector<sCase> cases = {
+        {"absolute path", {{"@/abs.txt", AE_IFREG, "evil"}}},
+        {"dot-dot", {{"../outside/dotdot.txt", AE_IFREG, "evil"}, {"a/../../outside/x.txt", AE_IFREG, "evil"}}},
+        {"symlink out, then a write through it",
+         {{"link", AE_IFLNK, "", "../outside"}, {"link/through.txt", AE_IFREG, "evil"}}},
+        {"absolute symlink", {{"abslink", AE_IFLNK, "", "@"}}},
+        {"symlink inside, then a write through it",
+         {{"inner", AE_IFDIR, ""}, {"alias", AE_IFLNK, "", "inner"}, {"alias/x.txt", AE_IFREG, "evil"}}},
+        {"links that each stay inside but lead out together",
+         {{"a", AE_IFDIR, ""},
+          {"a/b", AE_IFLNK, "", ".."},
+          {"c", AE_IFLNK, "", "a/b/.."},
+          {"c/x.txt", AE_IFREG, "evil"}}},
+        {"hard link out", {{"hard", AE_IFREG, "", "../outside/victim.txt", true}}},
+        {"fifo", {{"fifo", AE_IFIFO, ""}}},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QTemporaryDir root;
+        WriteFile(root.filePath("outside/victim.txt"), "victim");
+        const std::string outside = QFile::encodeName(root.filePath("outside")).toStdString();
+        std::vector<sRawEntry> entries = {{"good/first.txt", AE_IFREG, "first"}};
+        for (sRawEntry e : c.mEntries)
+        {
+            for (std::string* field : {&e.mName, &e.mLink})
+                if (!field->empty() && (*field)[0] == '@')
+                    field->replace(0, 1, outside);
+            entries.push_back(e);
+        }
+        entries.push_back({"good/last.txt", AE_IFREG, "last"});
+        const QString archivePath = root.filePath("hostile.tar.gz");
+        WriteRawArchive(archivePath, entries);
+
+        cTraceCapture capture;
+        EXPECT_FALSE(cArchiveManager::Extract(archivePath, root.filePath("target")));
+        EXPECT_TRUE(capture.Contains("ERROR: "));
+        EXPECT_EQ(TreeContents(root.filePath("outside")),
+                  (std::vector<std::pair<QString, QByteArray>>{{"victim.txt", "victim"}}));
+        EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList({"hostile.tar.gz", "outside", "target"}));
+        EXPECT_EQ(ReadFile(root.filePath("target/good/first.txt")), "first");
+        EXPECT_EQ(ReadFile(root.filePath("target/good/last.txt")), "last");
+        EXPECT_FALSE(QFileInfo::exists(root.filePath("target/inner/x.txt")));
+    }
+}
+
+TEST_F(ArchiveManagerTest, Extract_OversizedEntryOrArchive_Refused)
+{
+    // A header that declares an 8 GiB entry with nothing behind it.
+    WriteFile(Path("huge.tar"), UstarHeaderOnly("huge.bin", "77777777777"));
+    {
+        cTraceCapture capture;
+        EXPECT_FALSE(cArchiveManager::Extract(Path("huge.tar"), Path("out1")));
+        EXPECT_TRUE(capture.Contains("larger than allowed"));
+        EXPECT_FALSE(QFileInfo::exists(Path("out1/huge.bin")));
+    }
+
+    WriteRawArchive(Path("three.tar.gz"),
+                    {{"a.txt", AE_IFREG, "0123456789"}, {"b.txt", AE_IFREG, "0123456789"}, {"c.txt", AE_IFREG, "01"}});
+    struct sCase
+    {
+        long long mEntry;
+        long long mTotal;
+        bool mOk;
+        bool mHasB;
+    };
+    const sCase cases[] = {{10, 30, true, true}, {9, 30, false, false}, {10, 15, false, false}};
+    int n = 0;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(n);
+        cArchiveManager::sExtractLimits limits;
+        limits.mMaxEntryBytes = c.mEntry;
+        limits.mMaxTotalBytes = c.mTotal;
+        cTraceCapture capture;
+        const QString target = Path(QString("lim%1").arg(n++));
+        EXPECT_EQ(cArchiveManager::Extract(Path("three.tar.gz"), target, limits), c.mOk);
+        EXPECT_EQ(QFileInfo::exists(target + "/b.txt"), c.mHasB);
+        EXPECT_FALSE(QFileInfo::exists(target + "/c.txt") && !c.mOk);
+    }
+}
+
+TEST_F(ArchiveManagerTest, Extract_CorruptOrForeignFiles_FailCleanly)
+{
+    MakeShowTree();
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(Path("src/Show"), Path("s.tar.gz"), cArchiveManager::eCompressionGzip,
+                                                  nullptr));
+    const QByteArray whole = ReadFile(Path("s.tar.gz"));
+    WriteFile(Path("truncated.tar.gz"), whole.left(whole.size() / 2));
+    WriteFile(Path("text.tar"), "this is not an archive at all\n");
+    WriteFile(Path("empty.tar"), QByteArray());
+    WriteFile(Path("kept/existing.txt"), "kept");
+    // A compression outside none, gzip and bzip2 is foreign here.
+    WriteRawArchive(Path("other.tar.xz"), {{"existing.txt", AE_IFREG, "overwritten"}}, archive_write_add_filter_xz);
+    for (const char* name : {"truncated.tar.gz", "text.tar", "empty.tar", "missing.tar", "other.tar.xz"})
+    {
+        SCOPED_TRACE(name);
+        cTraceCapture capture;
+        EXPECT_FALSE(cArchiveManager::Extract(Path(name), Path("kept")));
+        EXPECT_TRUE(capture.Contains("ERROR: "));
+        EXPECT_EQ(ReadFile(Path("kept/existing.txt")), "kept");
+    }
+    cTraceCapture capture;
+    EXPECT_TRUE(cArchiveManager::GetFileList(Path("text.tar")).isEmpty());
+}
