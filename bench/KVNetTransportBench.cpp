@@ -1,0 +1,494 @@
+// The KVNet transport between two processes on loopback beside a raw TCP
+// socket echo of the same bytes (the limit): 2-byte parameter messages per
+// second, echoed one for one, and the round trip of a single message.
+//
+// The program starts a copy of itself as the peer: "--peer-kvnet" runs a
+// KVNet peer (router, pump, connection manager, server) with an object that
+// sends every parameter message back to its sender; "--peer-raw" runs a
+// blocking TCP echo.
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/QT/cNetworkConnection.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSocketNotifier>
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace
+{
+constexpr int cBatch = 1000;
+constexpr UWORD cEchoHandleMethod = PARAMETER_BASE;
+
+// Sends every parameter message back to where it came from.
+class cEchoObject : public cNetObject
+{
+public:
+    cEchoObject()
+        : cNetObject("Bench Echo", 4, false, false)
+    {
+    }
+    ~cEchoObject() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        mOutMessage.mConnectionId = message.mConnectionId;
+        mOutMessage.mDestination = message.mSource;
+        mOutMessage.mMethod = message.mMethod;
+        mOutMessage.SetLength(2);
+        mOutMessage.SetDataBufferUWORD(0, message.GetDataBufferUWORD(0));
+        SyscallSendMessage(mOutMessage);
+    }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+};
+
+// Counts the echoes on the pump thread; the benchmark thread waits for a count.
+class cSinkObject : public cNetObject
+{
+public:
+    cSinkObject()
+        : cNetObject("Bench Sink", 4, false, false)
+    {
+    }
+    ~cSinkObject() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod < PARAMETER_BASE)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        // Ping-pong: the next message leaves from here, on the pump thread, as soon as the echo is in.
+        if (mPingsLeft > 0)
+        {
+            --mPingsLeft;
+            Send(mPingConnection, mPingHandle, 0x1234);
+        }
+        std::lock_guard<std::mutex> lock(mMutex);
+        ++mCount;
+        if (mPingsLeft == 0)
+            mCondition.notify_one();
+    }
+    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+
+    // Starts `count` round trips one after another, driven on the pump thread.
+    void PingPong(UWORD connection, UWORD handle, int count)
+    {
+        cSyscallPollLocker lock;
+        mPingConnection = connection;
+        mPingHandle = handle;
+        mPingsLeft = count - 1;
+        Send(connection, handle, 0x1234);
+    }
+
+    void Send(UWORD connection, UWORD handle, UWORD value)
+    {
+        mOutMessage.mConnectionId = connection;
+        mOutMessage.mDestination = handle;
+        mOutMessage.mMethod = cEchoHandleMethod;
+        mOutMessage.SetLength(2);
+        mOutMessage.SetDataBufferUWORD(0, value);
+        SyscallSendMessage(mOutMessage);
+    }
+    bool WaitForCount(long count)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        return mCondition.wait_for(lock, std::chrono::seconds(10), [&] { return mCount >= count; });
+    }
+    long Count()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mCount;
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mCondition;
+    long mCount = 0;
+    int mPingsLeft = 0; // pump thread, or under the dispatch lock
+    UWORD mPingConnection = 0;
+    UWORD mPingHandle = 0;
+};
+
+int RunKVNetPeer(QCoreApplication& application)
+{
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    SetTracePrintStream(quiet);
+    cNetworkConnection::AllowInstanceOf(true);
+    cNetworkConnection::InstallNetworkInitialiser();
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    cNetworkConnection::Instance()->InitialiseLostComms();
+    cSyscallThread pump;
+    pump.StartSyscall();
+    cEchoObject* echo = nullptr;
+    {
+        cSyscallPollLocker lock;
+        echo = new cEchoObject;
+    }
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    std::printf("%d %d\n", server.serverPort(), echo->GetHandle());
+    std::fflush(stdout);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+    application.exec();
+    pump.QuitSyscallAndWait();
+    cNetworkConnection::Instance()->UninitialiseLostComms();
+    cNetworkConnection::DeleteInstance();
+    {
+        cSyscallPollLocker lock;
+        delete echo;
+    }
+    UninitialiseSyscall();
+    return 0;
+}
+
+int RunRawPeer()
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 1) != 0)
+        return 1;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::printf("%d 0\n", ntohs(address.sin_port));
+    std::fflush(stdout);
+    const int connection = ::accept(listener, nullptr, nullptr);
+    const int one = 1;
+    ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t n = ::read(connection, buffer, sizeof(buffer));
+        if (n <= 0)
+            break;
+        for (ssize_t done = 0; done < n;)
+        {
+            const ssize_t w = ::write(connection, buffer + done, static_cast<size_t>(n - done));
+            if (w <= 0)
+                return 0;
+            done += w;
+        }
+    }
+    ::close(connection);
+    ::close(listener);
+    return 0;
+}
+
+// A peer process and what it printed: its port and the echo object's handle.
+struct sPeer
+{
+    std::unique_ptr<QProcess> mProcess;
+    UWORD mPort = 0;
+    UWORD mHandle = 0;
+};
+
+sPeer StartPeer(const char* mode)
+{
+    sPeer peer;
+    peer.mProcess = std::make_unique<QProcess>();
+    peer.mProcess->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    peer.mProcess->waitForStarted(5000);
+    if (!peer.mProcess->waitForReadyRead(5000))
+        return peer;
+    const QList<QByteArray> words = peer.mProcess->readLine().trimmed().split(' ');
+    peer.mPort = static_cast<UWORD>(words.value(0).toUInt());
+    peer.mHandle = static_cast<UWORD>(words.value(1).toUInt());
+    return peer;
+}
+
+void StopPeer(sPeer& peer)
+{
+    if (!peer.mProcess)
+        return;
+    peer.mProcess->write("quit\n");
+    peer.mProcess->closeWriteChannel();
+    if (!peer.mProcess->waitForFinished(5000))
+        peer.mProcess->kill();
+}
+
+// The KVNet side of this process: router, pump, connection manager and a sink.
+class cKVNetSide
+{
+public:
+    bool Start()
+    {
+        mPeer = StartPeer("--peer-kvnet");
+        if (mPeer.mPort == 0)
+            return false;
+        std::FILE* quiet = std::fopen("/dev/null", "w");
+        SetTracePrintStream(quiet);
+        cNetworkConnection::AllowInstanceOf(true);
+        cNetworkConnection::InstallNetworkInitialiser();
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+        cNetworkConnection::Instance()->InitialiseLostComms();
+        cNetworkConnection::Instance()->SetKVNetPort(mPeer.mPort);
+        mPump = std::make_unique<cSyscallThread>();
+        mPump->StartSyscall();
+        {
+            cSyscallPollLocker lock;
+            mSink = new cSinkObject;
+        }
+        mConnection = cNetworkConnection::Instance()->OutgoingRemoteConnection("127.0.0.1");
+        return mConnection != KVNet::cNoConnection;
+    }
+    void Stop()
+    {
+        if (mPump)
+            mPump->QuitSyscallAndWait();
+        if (cNetworkConnection* manager = cNetworkConnection::Published())
+        {
+            manager->UninitialiseLostComms();
+            cNetworkConnection::DeleteInstance();
+        }
+        if (mSink)
+        {
+            cSyscallPollLocker lock;
+            delete mSink;
+            mSink = nullptr;
+        }
+        mPump.reset();
+        if (gRegistryRouter)
+            UninitialiseSyscall();
+        StopPeer(mPeer);
+    }
+    void Send(UWORD value) { mSink->Send(mConnection, mPeer.mHandle, value); }
+    void PingPong(int count) { mSink->PingPong(mConnection, mPeer.mHandle, count); }
+    cSinkObject& Sink() { return *mSink; }
+
+private:
+    sPeer mPeer;
+    std::unique_ptr<cSyscallThread> mPump;
+    cSinkObject* mSink = nullptr;
+    UWORD mConnection = KVNet::cNoConnection;
+};
+
+// The same bytes over a bare TCP socket to the echo process.
+class cRawSide
+{
+public:
+    bool Start()
+    {
+        mPeer = StartPeer("--peer-raw");
+        if (mPeer.mPort == 0)
+            return false;
+        mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(mPeer.mPort);
+        if (::connect(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            return false;
+        const int one = 1;
+        ::setsockopt(mSocket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        // The frame of a 2-byte parameter message, as the KVNet side sends it.
+        const UBYTE frame[14] = {0xF0, 0, 1, 0, 1, 0, 1, 0x10, 0x00, 0, 2, 0x12, 0x34, 0xF7};
+        std::memcpy(mFrame, frame, sizeof(frame));
+        return true;
+    }
+    void Stop()
+    {
+        if (mSocket >= 0)
+            ::close(mSocket);
+        mSocket = -1;
+        StopPeer(mPeer);
+    }
+    // Writes `count` frames, one write each as the transport does (or all in one write),
+    // and reads back every echoed byte.
+    bool RoundTrip(int count, bool oneWrite = false)
+    {
+        if (oneWrite)
+        {
+            std::vector<UBYTE> all(sizeof(mFrame) * static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i)
+                std::memcpy(all.data() + i * sizeof(mFrame), mFrame, sizeof(mFrame));
+            for (size_t done = 0; done < all.size();)
+            {
+                const ssize_t n = ::write(mSocket, all.data() + done, all.size() - done);
+                if (n <= 0)
+                    return false;
+                done += static_cast<size_t>(n);
+            }
+        }
+        else
+            for (int i = 0; i < count; ++i)
+                if (::write(mSocket, mFrame, sizeof(mFrame)) != static_cast<ssize_t>(sizeof(mFrame)))
+                    return false;
+        long expected = static_cast<long>(count) * static_cast<long>(sizeof(mFrame));
+        char buffer[65536];
+        while (expected > 0)
+        {
+            const ssize_t n = ::read(mSocket, buffer, sizeof(buffer));
+            if (n <= 0)
+                return false;
+            expected -= n;
+        }
+        return true;
+    }
+
+private:
+    sPeer mPeer;
+    int mSocket = -1;
+    UBYTE mFrame[14];
+};
+
+void BM_KVNetThroughput(benchmark::State& state)
+{
+    cKVNetSide side;
+    if (!side.Start())
+    {
+        side.Stop();
+        state.SkipWithError("KVNet peer did not start");
+        return;
+    }
+    long expected = 0;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < cBatch; ++i)
+            side.Send(static_cast<UWORD>(i));
+        expected += cBatch;
+        if (!side.Sink().WaitForCount(expected))
+        {
+            state.SkipWithError("echoes missing");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * cBatch);
+    side.Stop();
+}
+
+void BM_RawTcpThroughput(benchmark::State& state)
+{
+    cRawSide side;
+    if (!side.Start())
+    {
+        side.Stop();
+        state.SkipWithError("raw peer did not start");
+        return;
+    }
+    for (auto _ : state)
+        if (!side.RoundTrip(cBatch))
+        {
+            state.SkipWithError("echo failed");
+            break;
+        }
+    state.SetItemsProcessed(state.iterations() * cBatch);
+    side.Stop();
+}
+
+// The limit of the limit: the whole batch in one write.
+void BM_RawTcpThroughputOneWrite(benchmark::State& state)
+{
+    cRawSide side;
+    if (!side.Start())
+    {
+        side.Stop();
+        state.SkipWithError("raw peer did not start");
+        return;
+    }
+    for (auto _ : state)
+        if (!side.RoundTrip(cBatch, true))
+        {
+            state.SkipWithError("echo failed");
+            break;
+        }
+    state.SetItemsProcessed(state.iterations() * cBatch);
+    side.Stop();
+}
+
+// Round trips one after another, cPingPong per iteration; the counter gives the time of one.
+constexpr int cPingPong = 100;
+
+void BM_KVNetRoundTrip(benchmark::State& state)
+{
+    cKVNetSide side;
+    if (!side.Start())
+    {
+        side.Stop();
+        state.SkipWithError("KVNet peer did not start");
+        return;
+    }
+    long expected = 0;
+    for (auto _ : state)
+    {
+        expected += cPingPong;
+        side.PingPong(cPingPong);
+        if (!side.Sink().WaitForCount(expected))
+        {
+            state.SkipWithError("echo missing");
+            break;
+        }
+    }
+    state.counters["round_trip"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    side.Stop();
+}
+
+void BM_RawTcpRoundTrip(benchmark::State& state)
+{
+    cRawSide side;
+    if (!side.Start())
+    {
+        side.Stop();
+        state.SkipWithError("raw peer did not start");
+        return;
+    }
+    for (auto _ : state)
+        for (int i = 0; i < cPingPong; ++i)
+            if (!side.RoundTrip(1))
+            {
+                state.SkipWithError("echo failed");
+                break;
+            }
+    state.counters["round_trip"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    side.Stop();
+}
+}
+
+BENCHMARK(BM_KVNetThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawTcpThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawTcpThroughputOneWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KVNetRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawTcpRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--peer-kvnet") == 0)
+        return RunKVNetPeer(application);
+    if (argc > 1 && std::strcmp(argv[1], "--peer-raw") == 0)
+        return RunRawPeer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

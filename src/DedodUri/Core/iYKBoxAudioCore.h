@@ -1,0 +1,20 @@
+#pragma once
+
+// What the engine root asks of the audio core: scene filters, the offline
+// switch for scene preview and the option cards' network objects. The
+// identification reaches it through its own interface.
+
+#include "DedodUri/Core/iYKBoxPart.h"
+#include "DedodUri/Core/iYKIdentificationAudioCore.h"
+
+class cDedodUriSceneSafesOrRecallFilter;
+class cNonVolatileStorageManager;
+
+class iYKBoxAudioCore : public iYKBoxPart, public iYKIdentificationAudioCore
+{
+public:
+    virtual void SetRecallFilters(cDedodUriSceneSafesOrRecallFilter& filter) = 0;
+    virtual void SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter& filter) = 0;
+    virtual void SetHardwareOffline(bool offline) = 0;
+    virtual void CreateNetObjects(cNonVolatileStorageManager& storage) = 0;
+};

@@ -1,0 +1,178 @@
+#include "KVNet/QT/cClientConnectionThreadWorker.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "KVNet/QT/cTCPConnection.h"
+#include "KVNet/QT/cUDPConnection.h"
+
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+
+cClientConnectionThreadWorker::cClientConnectionThreadWorker(UWORD connectionId, const std::string& hostName,
+                                                             const sSettings& settings)
+    : cConnectionThreadWorkerBase(connectionId, settings.mHandshakeTimeoutMs)
+    , mSettings(settings)
+{
+    SetHostName(hostName);
+}
+
+cClientConnectionThreadWorker::~cClientConnectionThreadWorker()
+{
+    FinishAttempt();
+    const bool lostComms = GetHasLostComms();
+    DestroyTCPConnection(lostComms);
+    DestroyUDPConnection(lostComms);
+    if (!mExpectedPeer.isNull())
+        if (cNetworkConnection* manager = cNetworkConnection::Published())
+            manager->ForgetExpectedPeer(mExpectedPeer);
+    if (IsSocketConnected())
+        KV_DIAG("%s Disconnected (KVNet)", GetHostDescription().c_str());
+}
+
+QHostAddress cClientConnectionThreadWorker::ResolveHostName(const std::string& hostName)
+{
+    if (std::count(hostName.begin(), hostName.end(), '.') == 3)
+    {
+        QHostAddress address;
+        if (address.setAddress(QString::fromStdString(hostName)) &&
+            address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address;
+    }
+    if (!gMultiUnitFinder)
+        return QHostAddress();
+    const QString name = QString::fromStdString(hostName);
+    const QList<sUnit> units = gMultiUnitFinder->GetFoundUnits();
+    for (const sUnit& unit : units)
+        if (unit.mUnitName == name)
+            return unit.mAddress;
+    return QHostAddress();
+}
+
+void cClientConnectionThreadWorker::InitOnThread()
+{
+    mTcpSocket = new QTcpSocket(this);
+    mSocket = mTcpSocket;
+    connect(mTcpSocket, &QTcpSocket::connected, this, &cClientConnectionThreadWorker::TCPSocketConnected);
+    connect(mTcpSocket, &QAbstractSocket::errorOccurred, this, &cClientConnectionThreadWorker::TCPSocketError);
+
+    const QHostAddress address = ResolveHostName(GetHostName());
+    if (address.isNull())
+    {
+        KV_ERR("No address for host \"%s\"", GetHostName().c_str());
+        FinishAttempt();
+        return;
+    }
+    // Recorded before the attempt, so that this unit may also connect back to us.
+    if (cNetworkConnection* manager = cNetworkConnection::Published())
+    {
+        manager->ExpectPeer(address);
+        mExpectedPeer = address;
+    }
+    mConnectTimer = new QTimer(this);
+    mConnectTimer->setSingleShot(true);
+    connect(mConnectTimer, &QTimer::timeout, this, &cClientConnectionThreadWorker::ConnectTimedOut);
+    mConnectTimer->start(mSettings.mConnectTimeoutMs);
+    mTcpSocket->connectToHost(address, mSettings.mPort, QIODevice::ReadWrite);
+}
+
+void cClientConnectionThreadWorker::ConnectTimedOut()
+{
+    if (IsSocketConnected())
+        return;
+    KV_ERR("Connection to %s timed out after %d ms", GetHostDescription().c_str(), mSettings.mConnectTimeoutMs);
+    SetSocketErrorReported();
+    RecordSocketError(QAbstractSocket::SocketTimeoutError);
+    QObject::disconnect(mTcpSocket, nullptr, this, nullptr);
+    mTcpSocket->abort();
+    FinishAttempt();
+}
+
+void cClientConnectionThreadWorker::FinishAttempt()
+{
+    {
+        QMutexLocker lock(&mAttemptMutex);
+        if (mAttemptReported)
+            return;
+        mAttemptReported = true;
+    }
+    // Signalled before the waiter is woken: a waiter that then deletes the controller
+    // finds no relay still running through it.
+    Q_EMIT FinishedAttemptingConnection();
+    QMutexLocker lock(&mAttemptMutex);
+    mFinishedAttempting = true;
+    mAttemptCondition.wakeAll();
+}
+
+bool cClientConnectionThreadWorker::WaitForSocketAttemptingConnection(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&mAttemptMutex);
+    while (!mFinishedAttempting)
+        if (!mAttemptCondition.wait(&mAttemptMutex, deadline))
+            break;
+    return mFinishedAttempting;
+}
+
+bool cClientConnectionThreadWorker::IsSocketConnected() const
+{
+    QMutexLocker lock(&mConnectedMutex);
+    return mSocketConnected;
+}
+
+void cClientConnectionThreadWorker::TCPSocketConnected()
+{
+    if (WasSocketErrorReported())
+        return;
+    if (mConnectTimer)
+        mConnectTimer->stop();
+    {
+        QMutexLocker lock(&mConnectedMutex);
+        mSocketConnected = true;
+    }
+    KV_DIAG("Connection made to %s (KVNet)", GetHostDescription().c_str());
+    mTcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    auto* tcp = new cTCPConnection(*mTcpSocket, GetConnectionID());
+    InitTCPConnection(tcp);
+    connect(tcp, &cTCPConnection::HelloAckReceived, this, &cClientConnectionThreadWorker::RemoteUDPPortReceived,
+            Qt::DirectConnection);
+    FinishAttempt();
+    auto* udp = new cUDPConnection(GetConnectionID(), mTcpSocket->peerAddress());
+    InitUDPConnection(udp);
+    tcp->SendHello(udp->GetLocalPortNumber());
+    StartHandshakeTimer();
+}
+
+void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError error)
+{
+    // After BYE the peer hanging up is the orderly end, not a fault.
+    cTCPConnection* tcp = TCPConnection();
+    if (tcp && tcp->IsClosing())
+        return;
+    SetSocketErrorReported();
+    if (mConnectTimer)
+        mConnectTimer->stop();
+    FinishAttempt();
+    if (IsSocketConnected())
+    {
+        RecordSocketError(error);
+        Q_EMIT CallDisconnectedSignal();
+    }
+}
+
+void cClientConnectionThreadWorker::RemoteUDPPortReceived(quint16 udpPort)
+{
+    cUDPConnection* udp = UDPConnection();
+    if (!udp)
+        return;
+    if (udp->GetRemotePortNumber() != 0)
+    {
+        KV_DIAG("Second HELLO-ACK on connection %d ignored", GetConnectionID());
+        return;
+    }
+    StopHandshakeTimer();
+    udp->SetRemotePortNumber(udpPort, GetRegisterForLostComms());
+}

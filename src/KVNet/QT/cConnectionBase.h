@@ -1,0 +1,76 @@
+#pragma once
+
+// The byte codec of every KVNet endpoint: packs messages and util payloads
+// into frames, and turns received bytes, split in any way, back into messages
+// and util payloads, resynchronising after damage. The endpoint says how
+// bytes go out and what happens to what comes in.
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cKVNetMessage.h"
+
+#include <memory>
+
+class cConnectionBase
+{
+public:
+    cConnectionBase();
+    virtual ~cConnectionBase();
+    cConnectionBase(const cConnectionBase&) = delete;
+    cConnectionBase& operator=(const cConnectionBase&) = delete;
+
+    virtual void SendMessage(const cKVNetMessage& message) = 0;
+    // Sends the bytes as a util frame.
+    virtual void SendMessage(const UBYTE* data, UWORD length) = 0;
+    // The message is reused for the next frame: copy what is kept.
+    virtual void KVNetMessageReceived(cKVNetMessage& message) = 0;
+    virtual void UtilMessageReceived(UBYTE* data, UWORD length) = 0;
+    virtual void CheckDisconnectMessage(UBYTE* data, UWORD length) = 0;
+
+    // Writes the message frame into the transmit buffer and returns its length;
+    // 0 (with a trace) for a payload too long for one frame.
+    UWORD PackageMessage(const cKVNetMessage& message);
+    const UBYTE* MessageTransmitBuffer() const { return mMessageTransmitBuffer.get(); }
+
+    // Writes a util frame into the util transmit buffer and returns its length;
+    // 0 (with a trace) for a payload too long for one frame.
+    UWORD PackageUtilMessage(const UBYTE* data, UWORD length);
+    const UBYTE* UtilTransmitBuffer() const { return mUtilTransmitBuffer.get(); }
+
+    // Feeds received bytes, split in any way, to the receive state machine.
+    void MessageReceived(const UBYTE* data, ULONG length);
+
+    // Writes a util frame of the payload into out (which holds payload + 4 bytes).
+    static UWORD WriteUtilFrame(const UBYTE* data, UWORD length, UBYTE* out);
+
+    UWORD GetConnectionId() const { return mConnectionId; }
+
+    enum eReceiveState : UBYTE
+    {
+        eHunting = 0,
+        eStoringMessage = 1,
+        eStoringUtil = 2,
+    };
+    UBYTE ReceiveState() const { return mReceivingMessageType; }
+
+protected:
+    // Each returns how many bytes it consumed.
+    ULONG StoringKVNetMessage(const UBYTE* data, ULONG length);
+    ULONG StoringUtilMessage(const UBYTE* data, ULONG length);
+    void CreateSpaceForUtilMessData();
+
+    UBYTE mReceivingMessageType = eHunting;
+    UWORD mReceivePosition = 0;
+    UWORD mAnnouncedMessageLength = 0;
+    cKVNetMessage mReceivedMessage;
+    std::unique_ptr<UBYTE[]> mMessageTransmitBuffer;
+    UWORD mMessageTransmitCapacity = 0;
+    std::unique_ptr<UBYTE[]> mUtilReceiveBuffer;
+    UWORD mUtilReceiveCapacity = 0;
+    UWORD mAnnouncedUtilLength = 0;
+    std::unique_ptr<UBYTE[]> mUtilTransmitBuffer;
+    UWORD mUtilTransmitCapacity = 0;
+    bool mDisconnected = false;
+    bool mDisconnectBegun = false;
+    bool mLastDisconnectRequest = false;
+    UWORD mConnectionId = KVNet::cNoConnection;
+};

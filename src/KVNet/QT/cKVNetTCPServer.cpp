@@ -1,0 +1,61 @@
+#include "KVNet/QT/cKVNetTCPServer.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/QT/cNetworkConnection.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+cKVNetTCPServer::cKVNetTCPServer(QObject* parent)
+    : QTcpServer(parent)
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                             QCoreApplication::applicationName());
+    const bool anywhere = settings.value(QLatin1String(cPeerAddressPolicy::cAcceptFromAnywhereKey), false).toBool();
+    if (cNetworkConnection* manager = cNetworkConnection::Instance())
+        manager->SetAcceptPeersFromAnywhere(anywhere);
+    Listen(KVNetTransport::cTCPPort, QHostAddress(QHostAddress::AnyIPv4));
+}
+
+cKVNetTCPServer::cKVNetTCPServer(QObject* parent, UWORD port, const QHostAddress& address)
+    : QTcpServer(parent)
+{
+    Listen(port, address);
+}
+
+void cKVNetTCPServer::Listen(UWORD port, const QHostAddress& address)
+{
+    if (!listen(address, port))
+        KV_ERR("KVNet server cannot listen on port %d: %s", port, qPrintable(errorString()));
+}
+
+QHostAddress cKVNetTCPServer::PeerAddressOfDescriptor(qintptr socketDescriptor)
+{
+    sockaddr_storage storage{};
+    socklen_t length = sizeof(storage);
+    if (::getpeername(static_cast<int>(socketDescriptor), reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return QHostAddress();
+    QHostAddress address(reinterpret_cast<const sockaddr*>(&storage));
+    bool ok = false;
+    const quint32 ipv4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(ipv4) : address;
+}
+
+void cKVNetTCPServer::incomingConnection(qintptr socketDescriptor)
+{
+    cNetworkConnection* manager = cNetworkConnection::Instance();
+    const QHostAddress peer = PeerAddressOfDescriptor(socketDescriptor);
+    if (!manager || peer.isNull() || !manager->IsPeerAllowed(peer))
+    {
+        KV_ERR("KVNet connection from %s refused: not this machine nor a known unit",
+               peer.isNull() ? "an unknown address" : qPrintable(peer.toString()));
+        ::close(static_cast<int>(socketDescriptor));
+        return;
+    }
+    manager->IncomingRemoteConnection(socketDescriptor);
+}

@@ -1,0 +1,347 @@
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Hardware/cUSBManager.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "cYKBoxRecordingFactory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class YKBox : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mTemp.isValid());
+        cFileLocations::SetRootFolders(mTemp.filePath("home"), mTemp.filePath("data"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        mObjectsBefore = gRegistryRouter->GetNumberOfObjects();
+        mAsker.reset(new cProbeObject("engine root asker", 1));
+    }
+    void TearDown() override
+    {
+        mBox.reset();
+        mAsker.reset();
+        cFileLocations::ResetRootFolders();
+        cRouterFixture::TearDown();
+    }
+
+    void Build(cYKBoxPartFactory* parts = nullptr)
+    {
+        mBox.reset(new cYKBox(nullptr, parts));
+        Pump();
+    }
+    void TearDownBox()
+    {
+        mBox.reset();
+        Pump();
+    }
+    static bool IsRegistered(const char* name) { return gRegistryRouter->LookupHandle(name) != KVNet::cNoHandle; }
+    // Objects registered besides the test's own asker.
+    int EngineObjects() const { return gRegistryRouter->GetNumberOfObjects() - mObjectsBefore - 1; }
+
+    // Asks the identification through the network and gives the answer's bytes.
+    std::string AskIdentification(UWORD method)
+    {
+        mAsker->ClearReceived();
+        Post(gRegistryRouter->LookupHandle("YK Box Identification"), method, nullptr, 0, mAsker->GetHandle());
+        Pump();
+        const auto replies = mAsker->ReceivedWith(M_REPLY_OK);
+        if (replies.empty())
+            return "<none>";
+        return std::string(reinterpret_cast<const char*>(replies.back().Data()), replies.back().mLength);
+    }
+
+    cTraceCapture mTrace;
+    QTemporaryDir mTemp;
+    int mObjectsBefore = 0;
+    std::unique_ptr<cProbeObject> mAsker;
+    std::unique_ptr<cYKBox> mBox;
+};
+
+TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
+{
+    const QString storagePath = cFileLocations::AudioCoreSRAMFilePath();
+    ASSERT_TRUE(storagePath.startsWith(mTemp.path()));
+    sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
+    changed.mNumberOfStereoAuxes = 2;
+
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        SCOPED_TRACE(turn);
+        Build();
+        EXPECT_EQ(mTrace.CountPrinted("Version - V1.52 - Rev. 35214"), turn + 1);
+        EXPECT_EQ(mBox->GetBootStatusCode(), 0u);
+        EXPECT_EQ(gYKIdentification, mBox->GetIdentification());
+        for (const sYKBoxOwnObject& own : cYKBoxOwnObjects)
+            EXPECT_TRUE(IsRegistered(own.mName)) << own.mName;
+        EXPECT_TRUE(IsRegistered("PLL Locked Source"));
+        EXPECT_EQ(AskIdentification(257), std::string(1, '\0'));
+        EXPECT_EQ(AskIdentification(cYKIdentification::M_GET_DSP_VERSION).c_str(), std::string("No Device"));
+        EXPECT_EQ(QFileInfo(storagePath).size(), 0x100000);
+        // Nothing later subsystems provide is pretended.
+        EXPECT_EQ(mBox->GetAudioCore(), nullptr);
+        EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
+
+        // Stored state lasts from one turn to the next.
+        if (turn == 0)
+            EXPECT_TRUE(mBox->GetIdentification()->SetMixerConfiguration(changed));
+        else
+            EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), changed);
+
+        TearDownBox();
+        EXPECT_EQ(EngineObjects(), 0);
+        EXPECT_EQ(gYKIdentification, nullptr);
+    }
+}
+
+TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
+{
+    cYKBoxRecordingFactory parts;
+    Build(&parts);
+    ASSERT_EQ(mBox->GetBootStatusCode(), 0u);
+
+    // Letters: the root's own objects that exist at that moment (identification,
+    // date-time manager, DSP manager, clock source selector).
+    const std::vector<std::string> built = {
+        "+hardware discovery IT",     "+mac addresses IT",     "+psu monitor IT",       "+gigavoq IT",
+        "+embedded patch recall ITD", "+scene storage ITD",    "+scene manager ITD",    "+expander status ITD",
+        "+audio core ITD",            "+midi manager ITD",     "+mmc mediator ITD",     "+word clock out ITDC",
+        "+bnc controller ITDC",       "+tcp midi thread ITDC", "+user profiles ITDC",   "+last show ITDC",
+        "net objects ITDC",
+    };
+    EXPECT_EQ(parts.mLog.mEntries, built);
+
+    // What each part was built with.
+    EXPECT_EQ(parts.mGigaVOQ.mNumber, 43);
+    EXPECT_EQ(parts.mGigaVOQ.mMac, 0x0012345678ABull);
+    EXPECT_EQ(parts.mGigaVOQ.mName, "Tarvex GigaVOQ Status");
+    EXPECT_EQ(parts.mSceneStorageLocation, 1);
+    EXPECT_EQ(parts.mSceneManagerArguments.mName, "DedodUri Scene Manager");
+    EXPECT_EQ(parts.mSceneManagerArguments.mRoot, mBox.get());
+    EXPECT_EQ(parts.mSceneManagerArguments.mStorage, parts.mSceneStorage);
+    EXPECT_EQ(parts.mExpanderStatusName, "Dedoduri Dravex Status Manager");
+    EXPECT_EQ(parts.mExpanderStatus->mLinkedTo, std::vector<std::string>{"Dedoduri Dravex NetObject"});
+    const cYKBoxFakeAudioCore& core = *parts.mAudioCore;
+    EXPECT_EQ(core.mBus, mBox->GetBusManager());
+    EXPECT_EQ(core.mDSPManager, mBox->GetDSPManager());
+    EXPECT_EQ(core.mStorage, mBox->GetStorage());
+    EXPECT_EQ(core.mUpdateFilter, parts.mSceneManager->GetUpdateFilter());
+    EXPECT_EQ(core.mExpanderStatus, parts.mExpanderStatus);
+    EXPECT_NE(core.mMacAddresses, nullptr);
+    EXPECT_FALSE(core.mHighCapacityBoard);
+    EXPECT_EQ(parts.mMIDIManagerAudioCore, mBox->GetAudioCore());
+    EXPECT_EQ(parts.mBNC.mNumber, 69);
+    EXPECT_EQ(parts.mBNC.mName, "DedodUri Word Clock BNC controller");
+    EXPECT_FALSE(parts.mUserProfilesReset);
+    EXPECT_TRUE(parts.mThread->isRunning());
+
+    // The audio core is announced as ready.
+    {
+        cProbeObject readyWatcher("core ready watcher", 1);
+        CreateAssignmentsUtility("YK Box Identification", cYKIdentification::P_CORE_READY, "core ready watcher", 4096,
+                                 false, 0, 1);
+        Pump();
+        ASSERT_FALSE(readyWatcher.ReceivedWith(4096).empty());
+        EXPECT_EQ(readyWatcher.ReceivedWith(4096).back().GetDataBufferUBYTE(0), 1);
+    }
+
+    // The MIDI links: mediator 4102 reaches manager 4097, manager 4096 reaches mediator 4103.
+    cProbeObject& manager = *parts.mMIDIManager->mObject;
+    cProbeObject& mediator = *parts.mMMCMediator->mObject;
+    mediator.SetOwnValue(6, 0x1234);
+    manager.SetOwnValue(0, 0x0505);
+    Pump();
+    ASSERT_FALSE(manager.ReceivedWith(4097).empty());
+    EXPECT_EQ(manager.ReceivedWith(4097).back().GetDataBufferUWORD(0), 0x1234);
+    ASSERT_FALSE(mediator.ReceivedWith(4103).empty());
+    EXPECT_EQ(mediator.ReceivedWith(4103).back().GetDataBufferUWORD(0), 0x0505);
+
+    // Scene preview takes the bus and the audio core offline and back.
+    mBox->SetScenePreviewMode(true);
+    EXPECT_TRUE(mBox->GetBusManager()->IsHardwareOffline());
+    mBox->SetScenePreviewMode(false);
+    EXPECT_FALSE(mBox->GetBusManager()->IsHardwareOffline());
+    EXPECT_EQ(core.mOffline, (std::vector<bool>{true, false}));
+
+    // A new mixer configuration reaches the scene manager through the root.
+    sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
+    changed.mNumberOfMonoGroups = 4;
+    std::vector<UBYTE> wire = {changed.mNumberOfMonoGroups, changed.mNumberOfStereoGroups, changed.mNumberOfMonoFXSends,
+                               changed.mNumberOfStereoFXSends, changed.mNumberOfMonoAuxes, changed.mNumberOfStereoAuxes,
+                               changed.mNumberOfMonoMatrices, changed.mNumberOfStereoMatrices,
+                               UBYTE(changed.mMainMixMode), UBYTE(changed.mMainLRStereo ? 1 : 0),
+                               changed.mNumberOfPAFLs, 0};
+    Post(mBox->GetIdentification()->GetHandle(), cYKIdentification::M_SET_MIXER_CONFIGURATION, wire.data(),
+         static_cast<int>(wire.size()), mAsker->GetHandle());
+    Pump();
+    EXPECT_EQ(parts.mSceneManager->mRescans, std::vector<bool>{false});
+
+    parts.mLog.mEntries.clear();
+    cYKBoxLoggedThread::mWasRunningAtDeletion = true;
+    TearDownBox();
+    // The thread stops first, then everything goes in the reverse of its build order.
+    const std::vector<std::string> tornDown = {
+        "-tcp midi thread ITDC", "-last show ITDC",    "-user profiles ITDC", "-bnc controller ITDC",
+        "-word clock out ITDC",  "-mmc mediator ITD",  "-midi manager ITD",   "-audio core ITD",
+        "-expander status ITD",  "-scene manager ITD", "-scene storage ITD",  "-embedded patch recall ITD",
+        "-gigavoq IT",           "-psu monitor IT",    "-mac addresses IT",   "-hardware discovery IT",
+    };
+    EXPECT_EQ(parts.mLog.mEntries, tornDown);
+    EXPECT_FALSE(cYKBoxLoggedThread::mWasRunningAtDeletion);
+    EXPECT_EQ(EngineObjects(), 0);
+}
+
+TEST_F(YKBox, TCPMidiThread_StoppedByItsOwnCallBeforeTheRootGoes)
+{
+    cYKBoxRecordingFactory parts;
+    Build(&parts);
+    ASSERT_TRUE(mBox->GetTCPMidiServerThread()->isRunning());
+    cYKBoxLoggedThread::mWasRunningAtDeletion = true;
+    mBox->DestroyTCPMIDIServerThread();
+    EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
+    EXPECT_FALSE(cYKBoxLoggedThread::mWasRunningAtDeletion);
+    mBox->DestroyTCPMIDIServerThread();
+    parts.mLog.mEntries.clear();
+    TearDownBox();
+    EXPECT_EQ(parts.mLog.mEntries.front(), "-last show ITDC");
+}
+
+TEST_F(YKBox, HighCapacityBoard_ToldToTheAudioCoreOnlyForItsType)
+{
+    for (const UBYTE type : {UBYTE(0x00), UBYTE(0x10), UBYTE(0x11)})
+    {
+        cYKBoxRecordingFactory parts;
+        parts.mHardwareType = type;
+        Build(&parts);
+        EXPECT_EQ(parts.mAudioCore->mHighCapacityBoard, type == 0x11) << int(type);
+        TearDownBox();
+    }
+}
+
+struct sYKBoxFailureCase
+{
+    const char* mTitle;
+    bool mBusFails;
+    ULONG mDSPError;
+    ULONG mBootStatus;
+    UBYTE mReportedStatus;
+    std::vector<std::string> mBuilt;
+    std::vector<const char*> mRegistered;
+    std::vector<const char*> mAbsent;
+};
+
+class YKBoxFailure : public YKBox, public ::testing::WithParamInterface<sYKBoxFailureCase>
+{
+};
+
+TEST_P(YKBoxFailure, StopsAtTheFailingStepAndTearsDownWhatWasBuilt)
+{
+    const sYKBoxFailureCase& c = GetParam();
+    cYKBoxRecordingFactory parts;
+    parts.mBusFails = c.mBusFails;
+    parts.mDSPError = c.mDSPError;
+    Build(&parts);
+
+    EXPECT_EQ(mBox->GetBootStatusCode(), c.mBootStatus);
+    EXPECT_EQ(AskIdentification(257), std::string(1, char(c.mReportedStatus)));
+    EXPECT_EQ(parts.mLog.mEntries, c.mBuilt);
+    for (const char* name : c.mRegistered)
+        EXPECT_TRUE(IsRegistered(name)) << name;
+    for (const char* name : c.mAbsent)
+        EXPECT_FALSE(IsRegistered(name)) << name;
+    EXPECT_EQ(mBox->GetAudioCore(), nullptr);
+    // What a stopped engine still offers does no harm.
+    mBox->SetScenePreviewMode(true);
+    mBox->SceneManagerNewMixerConfiguration(false);
+    mBox->CreateAssignments();
+    mBox->TickEvent();
+
+    parts.mLog.mEntries.clear();
+    TearDownBox();
+    std::vector<std::string> tornDown;
+    for (auto it = c.mBuilt.rbegin(); it != c.mBuilt.rend(); ++it)
+        tornDown.push_back("-" + it->substr(1));
+    EXPECT_EQ(parts.mLog.mEntries, tornDown);
+    EXPECT_EQ(EngineObjects(), 0);
+
+    // The launcher's next turn comes up whole.
+    Build();
+    EXPECT_EQ(mBox->GetBootStatusCode(), 0u);
+    EXPECT_TRUE(IsRegistered("Audio Clock Source"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, YKBoxFailure,
+    ::testing::Values(
+        sYKBoxFailureCase{"BusFailure", true, 0, 1, 1, {}, {"YK Box Identification"},
+                          {"Date Time Manager", "DSP Diagnostic Manager", "Audio Clock Source"}},
+        sYKBoxFailureCase{"DSPError", false, 7, 7, 7,
+                          {"+hardware discovery IT", "+mac addresses IT", "+psu monitor IT", "+gigavoq IT"},
+                          {"YK Box Identification", "Date Time Manager", "DSP Diagnostic Manager"},
+                          {"Audio Clock Source"}},
+        // A code beyond a byte must not read as a clean boot.
+        sYKBoxFailureCase{"WideDSPError", false, 0x100, 0x100, 0xFF,
+                          {"+hardware discovery IT", "+mac addresses IT", "+psu monitor IT", "+gigavoq IT"},
+                          {"YK Box Identification", "Date Time Manager"},
+                          {"Audio Clock Source"}}),
+    [](const ::testing::TestParamInfo<sYKBoxFailureCase>& info) { return std::string(info.param.mTitle); });
+
+TEST_F(YKBox, ClearStoredData_RemovesDataAndScenesAndResetsProfiles)
+{
+    Build();
+    sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
+    changed.mNumberOfStereoAuxes = 2;
+    ASSERT_TRUE(mBox->GetIdentification()->SetMixerConfiguration(changed));
+    TearDownBox();
+
+    const QString dataMarker = cFileLocations::DataDirectory() + "Marker.dat";
+    const QString sceneMarker = cFileLocations::DedodUriScenesDirectory() + "Scene1.dat";
+    const QString outsideMarker = cFileLocations::PersistentDataDirectory() + "Keep.dat";
+    for (const QString& path : {dataMarker, sceneMarker, outsideMarker})
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    // Without the request nothing is touched.
+    cYKBoxRecordingFactory untouched;
+    Build(&untouched);
+    EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), changed);
+    EXPECT_TRUE(QFile::exists(dataMarker));
+    EXPECT_TRUE(QFile::exists(sceneMarker));
+    EXPECT_FALSE(untouched.mUserProfilesReset);
+    EXPECT_FALSE(mTrace.Contains("Removing Scenes"));
+    TearDownBox();
+
+    cYKBoxRecordingFactory parts;
+    parts.mClearStoredData = 1;
+    parts.mResetUserProfiles = 1;
+    Build(&parts);
+    EXPECT_EQ(mBox->GetBootStatusCode(), 0u);
+    EXPECT_FALSE(QFile::exists(dataMarker));
+    EXPECT_FALSE(QFile::exists(sceneMarker));
+    EXPECT_TRUE(QFile::exists(outsideMarker));
+    EXPECT_TRUE(mTrace.Contains("Removing Scenes"));
+    EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), sMixerConfigurationSettings::Default());
+    EXPECT_EQ(QFileInfo(cFileLocations::AudioCoreSRAMFilePath()).size(), 0x100000);
+    EXPECT_TRUE(parts.mUserProfilesReset);
+    TearDownBox();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// A helper process of the transport tests (KVNetPeerHelper), optionally run
+// inside a network namespace; its output is read line by line with bounded waits.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class cPeerProcess
+{
+public:
+    cPeerProcess() = default;
+    ~cPeerProcess();
+    cPeerProcess(const cPeerProcess&) = delete;
+    cPeerProcess& operator=(const cPeerProcess&) = delete;
+
+    // Starts the helper with the arguments; in a namespace when one is named.
+    bool Start(const QStringList& arguments, const QString& netns = QString());
+    // The first line (from the start) that begins with the prefix, waiting at most timeoutMs; empty when none.
+    QString WaitForLine(const QString& prefix, int timeoutMs = 5000);
+    bool HasLine(const QString& prefix);
+    void Send(const QString& line);
+    // Asks it to quit and waits; kills it when it does not.
+    void Stop();
+    QString Output();
+
+private:
+    QProcess mProcess;
+    QString mOutput;
+};

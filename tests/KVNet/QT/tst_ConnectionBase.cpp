@@ -1,0 +1,233 @@
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/QT/KVNetTransport.h"
+#include "KVNet/QT/cConnectionBase.h"
+#include "KVNet/QT/cTCPConnection.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Records what the codec delivers.
+class cRecordingCodec : public cConnectionBase
+{
+public:
+    void SendMessage(const cKVNetMessage&) override {}
+    void SendMessage(const UBYTE*, UWORD) override {}
+    void KVNetMessageReceived(cKVNetMessage& message) override { mMessages.push_back(message); }
+    void UtilMessageReceived(UBYTE* data, UWORD length) override
+    {
+        mUtils.emplace_back(reinterpret_cast<const char*>(data), length);
+    }
+    void CheckDisconnectMessage(UBYTE* data, UWORD length) override { UtilMessageReceived(data, length); }
+
+    void Feed(const QByteArray& bytes)
+    {
+        MessageReceived(reinterpret_cast<const UBYTE*>(bytes.constData()), static_cast<ULONG>(bytes.size()));
+    }
+    std::vector<cKVNetMessage> mMessages;
+    std::vector<QByteArray> mUtils;
+};
+
+cKVNetMessage MakeMessage(UWORD connection, UWORD destination, UWORD source, UWORD method, const QByteArray& payload)
+{
+    cKVNetMessage message(static_cast<UWORD>(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = destination;
+    message.mSource = source;
+    message.mMethod = method;
+    for (int i = 0; i < payload.size(); ++i)
+        message.SetDataBufferUBYTE(i, static_cast<UBYTE>(payload[i]));
+    return message;
+}
+
+QByteArray Frame(const cKVNetMessage& message)
+{
+    cRecordingCodec codec;
+    const UWORD length = codec.PackageMessage(message);
+    return QByteArray(reinterpret_cast<const char*>(codec.MessageTransmitBuffer()), length);
+}
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int v : values)
+        bytes.append(static_cast<char>(v));
+    return bytes;
+}
+
+void ExpectSame(const cKVNetMessage& expected, const cKVNetMessage& actual)
+{
+    EXPECT_EQ(expected.mConnectionId, actual.mConnectionId);
+    EXPECT_EQ(expected.mDestination, actual.mDestination);
+    EXPECT_EQ(expected.mSource, actual.mSource);
+    EXPECT_EQ(expected.mMethod, actual.mMethod);
+    ASSERT_EQ(expected.mLength, actual.mLength);
+    for (int i = 0; i < expected.mLength; ++i)
+        EXPECT_EQ(expected.GetDataBufferUBYTE(i), actual.GetDataBufferUBYTE(i)) << "payload byte " << i;
+}
+}
+
+TEST(ConnectionBase, EmptyPayloadFrameIsTwelveBytesBigEndian)
+{
+    const QByteArray frame = Frame(MakeMessage(0x0102, 0x0304, 0x0506, 0x1007, QByteArray()));
+    EXPECT_EQ(frame, Bytes({0xF0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x10, 0x07, 0x00, 0x00, 0xF7}));
+}
+
+TEST(ConnectionBase, ByeUtilFrameAndTcpByeMessageAreTheSameSevenBytes)
+{
+    UBYTE frame[7];
+    EXPECT_EQ(7, cConnectionBase::WriteUtilFrame(KVNetTransport::cByePayload, 3, frame));
+    const QByteArray expected = Bytes({0xE0, 0x00, 0x03, 0x42, 0x59, 0x45, 0xE7});
+    EXPECT_EQ(expected, QByteArray(reinterpret_cast<const char*>(frame), 7));
+    EXPECT_EQ(expected, cTCPConnection::GetByeMessage());
+}
+
+TEST(ConnectionBase, FrameFedOneByteAtATimeYieldsOneMessage)
+{
+    const cKVNetMessage sent = MakeMessage(3, 77, 12, 4097, Bytes({0x12, 0x34}));
+    const QByteArray frame = Frame(sent);
+    cRecordingCodec codec;
+    for (char byte : frame)
+        codec.Feed(QByteArray(1, byte));
+    ASSERT_EQ(1u, codec.mMessages.size());
+    ExpectSame(sent, codec.mMessages[0]);
+    EXPECT_EQ(cConnectionBase::eHunting, codec.ReceiveState());
+}
+
+TEST(ConnectionBase, GarbageAroundAndBetweenFramesIsSkipped)
+{
+    const cKVNetMessage first = MakeMessage(1, 2, 3, 4096, Bytes({0xAA}));
+    const cKVNetMessage second = MakeMessage(5, 6, 7, 300, Bytes({0x01, 0x02, 0x03}));
+    cTraceCapture capture;
+    cRecordingCodec codec;
+    codec.Feed(Bytes({0x00, 0x11, 0xF7, 0xE7}) + Frame(first) + Bytes({0x42, 0x00, 0x99}) + Frame(second) +
+               Bytes({0x13, 0x37}));
+    ASSERT_EQ(2u, codec.mMessages.size());
+    ExpectSame(first, codec.mMessages[0]);
+    ExpectSame(second, codec.mMessages[1]);
+    EXPECT_TRUE(codec.mUtils.empty());
+    EXPECT_FALSE(capture.Contains("ERROR"));
+}
+
+TEST(ConnectionBase, PayloadWithFrameBytesArrivesUnchanged)
+{
+    const cKVNetMessage sent = MakeMessage(0xF0F0, 0xE0E7, 0xF7F7, 0xE0F0, Bytes({0xF0, 0xF7, 0xE0, 0xE7, 0xF0}));
+    cRecordingCodec codec;
+    codec.Feed(Frame(sent));
+    ASSERT_EQ(1u, codec.mMessages.size());
+    ExpectSame(sent, codec.mMessages[0]);
+}
+
+TEST(ConnectionBase, WrongEndByteDropsFrameAndAStartByteThereBeginsTheNext)
+{
+    const cKVNetMessage broken = MakeMessage(1, 2, 3, 4096, Bytes({0x10, 0x20}));
+    const cKVNetMessage next = MakeMessage(9, 8, 7, 4097, Bytes({0x30}));
+    QByteArray damaged = Frame(broken);
+    damaged.chop(1); // the end byte is replaced by the next frame's start byte
+    cTraceCapture capture;
+    cRecordingCodec codec;
+    codec.Feed(damaged + Frame(next));
+    ASSERT_EQ(1u, codec.mMessages.size());
+    ExpectSame(next, codec.mMessages[0]);
+    EXPECT_EQ(1, capture.CountPrinted("Invalid KVNetMessage Data Packet! - No message delimiter"));
+}
+
+TEST(ConnectionBase, UtilFrameWithWrongEndIsDroppedWithTrace)
+{
+    cTraceCapture capture;
+    cRecordingCodec codec;
+    codec.Feed(Bytes({0xE0, 0x00, 0x01, 0x03, 0x00}) + Bytes({0xE0, 0x00, 0x01, 0x03, 0xE7}));
+    ASSERT_EQ(1u, codec.mUtils.size());
+    EXPECT_EQ(Bytes({0x03}), codec.mUtils[0]);
+    EXPECT_EQ(1, capture.CountPrinted("Invalid Util Data Packet! - No message delimiter"));
+}
+
+// A length no sender can frame is refused at once: the receiver hunts on
+// instead of swallowing up to 64 KB of what follows.
+TEST(ConnectionBase, ImpossibleLengthIsRefusedAndTheReceiverResynchronises)
+{
+    const cKVNetMessage good = MakeMessage(1, 2, 3, 4096, Bytes({0x55, 0x66}));
+    struct sCase
+    {
+        const char* mName;
+        QByteArray mHeader;
+        const char* mTrace;
+    };
+    const sCase cases[] = {
+        {"message length 65524", Bytes({0xF0, 0, 1, 0, 2, 0, 3, 0x10, 0, 0xFF, 0xF4}), "KVNetMessage Data Packet"},
+        {"message length 65535", Bytes({0xF0, 0, 1, 0, 2, 0, 3, 0x10, 0, 0xFF, 0xFF}), "KVNetMessage Data Packet"},
+        {"util length 65532", Bytes({0xE0, 0xFF, 0xFC}), "Util Data Packet"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCapture capture;
+        cRecordingCodec codec;
+        codec.Feed(c.mHeader + Frame(good));
+        ASSERT_EQ(1u, codec.mMessages.size());
+        ExpectSame(good, codec.mMessages[0]);
+        EXPECT_EQ(1, capture.CountPrinted(c.mTrace));
+    }
+}
+
+TEST(ConnectionBase, LargestPayloadIsFramedAndOneMoreIsRefusedWhenSent)
+{
+    cKVNetMessage largest(static_cast<UWORD>(KVNetTransport::cMaxMessagePayload));
+    largest.mMethod = 300;
+    largest.SetDataBufferUBYTE(KVNetTransport::cMaxMessagePayload - 1, 0x7E);
+    cRecordingCodec codec;
+    const QByteArray frame = Frame(largest);
+    EXPECT_EQ(65535, frame.size());
+    codec.Feed(frame);
+    ASSERT_EQ(1u, codec.mMessages.size());
+    EXPECT_EQ(0x7E, codec.mMessages[0].GetDataBufferUBYTE(KVNetTransport::cMaxMessagePayload - 1));
+
+    cTraceCapture capture;
+    cKVNetMessage tooLong(static_cast<UWORD>(KVNetTransport::cMaxMessagePayload + 1));
+    EXPECT_EQ(0, codec.PackageMessage(tooLong));
+    std::vector<UBYTE> utilPayload(KVNetTransport::cMaxUtilPayload + 1);
+    EXPECT_EQ(0, codec.PackageUtilMessage(utilPayload.data(), static_cast<UWORD>(utilPayload.size())));
+    EXPECT_EQ(2, capture.CountPrinted("too long for one frame"));
+}
+
+TEST(ConnectionBase, BuffersPersistAndOnlyGrow)
+{
+    cRecordingCodec codec;
+    codec.Feed(Frame(MakeMessage(1, 2, 3, 4, QByteArray(300, 'x'))));
+    codec.Feed(Frame(MakeMessage(1, 2, 3, 4, QByteArray(2, 'y'))));
+    ASSERT_EQ(2u, codec.mMessages.size());
+    EXPECT_EQ(2, codec.mMessages[1].mLength);
+    EXPECT_EQ('y', codec.mMessages[1].GetDataBufferUBYTE(1));
+}
+
+// Replays the fuzzing corpus: none of it may crash, read out of bounds or
+// leave the receiver unable to take a good frame afterwards.
+TEST(ConnectionBase, FuzzCorpusReplaysCleanly)
+{
+    const QDir corpus(QStringLiteral(VANTOR_FUZZ_CORPUS_DIR));
+    const QStringList files = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no corpus in " << VANTOR_FUZZ_CORPUS_DIR;
+    const cKVNetMessage good = MakeMessage(1, 2, 3, 4096, Bytes({0x01, 0x02}));
+    for (const QString& name : files)
+    {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        cTraceCapture capture;
+        cRecordingCodec codec;
+        codec.Feed(file.readAll());
+        codec.mMessages.clear();
+        // Whatever state it was left in, an end byte and a good frame bring it back.
+        codec.Feed(QByteArray(70000, '\0') + Frame(good));
+        ASSERT_FALSE(codec.mMessages.empty());
+        ExpectSame(good, codec.mMessages.back());
+    }
+}

@@ -1,0 +1,114 @@
+#include "KVNet/QT/cLostCommsReceiverWorker.h"
+#include "KVNet/QT/cLostCommsSenderWorker.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+// The workers' slots are called directly here, on the test's thread, with no
+// timer and no connection manager: aging is driven one period at a time.
+
+namespace
+{
+std::vector<std::pair<int, bool>> Warnings(const QSignalSpy& spy)
+{
+    std::vector<std::pair<int, bool>> result;
+    for (const QList<QVariant>& arguments : spy)
+        result.emplace_back(arguments.at(0).toInt(), arguments.at(1).toBool());
+    return result;
+}
+
+void Age(cLostCommsReceiverWorker& worker, int periods)
+{
+    for (int i = 0; i < periods; ++i)
+        worker.AgeTTL();
+}
+
+using tWarnings = std::vector<std::pair<int, bool>>;
+}
+
+TEST(LostCommsReceiver, WarnsOnceAfterFiveSilentPeriodsAndWithdrawsAfterAKeepAlive)
+{
+    cLostCommsReceiverWorker worker(0);
+    QSignalSpy warnings(&worker, &cLostCommsReceiverWorker::UnitLowTTLWarning);
+    worker.NewUDPConnectionSlot(7);
+    EXPECT_EQ(30, worker.TimeToLive(7));
+    Age(worker, 4);
+    EXPECT_TRUE(warnings.isEmpty());
+    Age(worker, 1);
+    EXPECT_EQ((tWarnings{{7, true}}), Warnings(warnings));
+    Age(worker, 10);
+    EXPECT_EQ(1, warnings.count());
+    worker.ReceivedMessageSlot(7);
+    EXPECT_EQ(30, worker.TimeToLive(7));
+    EXPECT_EQ(1, warnings.count()); // withdrawn at the next aging, not at once
+    Age(worker, 1);
+    EXPECT_EQ((tWarnings{{7, true}, {7, false}}), Warnings(warnings));
+}
+
+TEST(LostCommsReceiver, RunningOutReportsTheLossOnceAndStopsWatching)
+{
+    cTraceCapture capture;
+    cLostCommsReceiverWorker worker(0);
+    worker.NewUDPConnectionSlot(3);
+    Age(worker, 29);
+    EXPECT_EQ(1, worker.TimeToLive(3));
+    EXPECT_FALSE(capture.Contains("Communication lost to unit"));
+    Age(worker, 1);
+    EXPECT_EQ(0, worker.TimeToLive(3));
+    EXPECT_EQ(1, capture.CountPrinted("Communication lost to unit - "));
+    Age(worker, 5);
+    EXPECT_EQ(1, capture.CountPrinted("Communication lost to unit - "));
+
+    // Not reported when the report flag is cleared.
+    worker.NewUDPConnectionSlot(4);
+    worker.SetReportLostComms(4, false);
+    Age(worker, 30);
+    EXPECT_EQ(1, capture.CountPrinted("Communication lost to unit - "));
+}
+
+TEST(LostCommsReceiver, KeepAliveForAnUnwatchedIdAndDoubleRegistration)
+{
+    cTraceCapture capture;
+    cLostCommsReceiverWorker worker(0);
+    worker.ReceivedMessageSlot(9);
+    EXPECT_EQ(0, worker.TimeToLive(9));
+    worker.NewUDPConnectionSlot(9);
+    Age(worker, 2);
+    worker.NewUDPConnectionSlot(9);
+    EXPECT_EQ(28, worker.TimeToLive(9));
+    EXPECT_TRUE(capture.Contains("Lost Comms Receiver Unit Already in Use, ConnectionId 9"));
+    // Ids outside 1..70 are ignored.
+    worker.NewUDPConnectionSlot(0);
+    worker.NewUDPConnectionSlot(71);
+    EXPECT_EQ(0, worker.TimeToLive(71));
+}
+
+TEST(LostCommsReceiver, LowWarningOutlivesCloseAndIsWithdrawnWhenWatchedAgain)
+{
+    cLostCommsReceiverWorker worker(0);
+    QSignalSpy warnings(&worker, &cLostCommsReceiverWorker::UnitLowTTLWarning);
+    worker.NewUDPConnectionSlot(2);
+    Age(worker, 6);
+    worker.ConnectionClosedSlot(2);
+    EXPECT_EQ(0, worker.TimeToLive(2));
+    Age(worker, 3);
+    EXPECT_EQ((tWarnings{{2, true}}), Warnings(warnings));
+    worker.NewUDPConnectionSlot(2);
+    Age(worker, 1);
+    EXPECT_EQ((tWarnings{{2, true}, {2, false}}), Warnings(warnings));
+}
+
+TEST(LostCommsSender, RegistersEachIdOnce)
+{
+    cTraceCapture capture;
+    cLostCommsSenderWorker worker(0);
+    worker.NewUDPConnectionSlot(5);
+    worker.NewUDPConnectionSlot(5);
+    EXPECT_TRUE(worker.IsActive(5));
+    EXPECT_TRUE(capture.Contains("Lost Comms Sender already active, ConnectionId 5"));
+    worker.ConnectionClosedSlot(5);
+    EXPECT_FALSE(worker.IsActive(5));
+    worker.SendMessages(); // no manager: nothing to send through, nothing happens
+}

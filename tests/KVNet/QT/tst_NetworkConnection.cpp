@@ -1,0 +1,553 @@
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/QT/KVNetTransport.h"
+#include "KVNet/QT/cConnectionBase.h"
+#include "KVNet/QT/cConnectionThreadControllerBase.h"
+#include "KVNet/QT/cFindMe.h"
+#include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "KVNet/QT/cPeerAddressPolicy.h"
+#include "KVNet/QT/cUnitFinder.h"
+#include "TestSupport/Network/cFakeUnit.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "cTransportFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+QByteArray UtilFrame(const QByteArray& payload)
+{
+    QByteArray frame(payload.size() + 4, '\0');
+    cConnectionBase::WriteUtilFrame(reinterpret_cast<const UBYTE*>(payload.constData()),
+                                    static_cast<UWORD>(payload.size()), reinterpret_cast<UBYTE*>(frame.data()));
+    return frame;
+}
+
+bool HasReport(const cTraceCapture& capture, const std::string& text)
+{
+    for (const auto& report : capture.Logger().Reports())
+        if (report.second.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Records the manager's signals in order, from whatever thread they come.
+class cSignalLog
+{
+public:
+    explicit cSignalLog(cNetworkConnection* manager)
+    {
+        QObject::connect(manager, &cNetworkConnection::LostComms, &mContext,
+                         [this](UWORD id, std::string host) { Add("lost " + std::to_string(id) + " " + host); },
+                         Qt::DirectConnection);
+        QObject::connect(manager, &cNetworkConnection::ConnectionDisconnected, &mContext,
+                         [this](UWORD id, std::string host, bool error, QAbstractSocket::SocketError) {
+                             Add("disconnected " + std::to_string(id) + " " + host + (error ? " error" : ""));
+                         },
+                         Qt::DirectConnection);
+        QObject::connect(manager, &cNetworkConnection::UnitLowTTLWarning, &mContext,
+                         [this](UWORD id, bool low) { Add("low " + std::to_string(id) + (low ? " on" : " off")); },
+                         Qt::DirectConnection);
+        QObject::connect(manager, &cNetworkConnection::NumberOfConnectionsChanged, &mContext,
+                         [this](UBYTE count) { Add("count " + std::to_string(count)); }, Qt::DirectConnection);
+    }
+    std::vector<std::string> Entries() const
+    {
+        QMutexLocker lock(&mMutex);
+        return mEntries;
+    }
+    std::vector<std::string> Without(const std::string& prefix) const
+    {
+        std::vector<std::string> result;
+        for (const std::string& entry : Entries())
+            if (entry.rfind(prefix, 0) != 0)
+                result.push_back(entry);
+        return result;
+    }
+
+private:
+    void Add(const std::string& entry)
+    {
+        QMutexLocker lock(&mMutex);
+        mEntries.push_back(entry);
+    }
+    QObject mContext;
+    mutable QMutex mMutex;
+    std::vector<std::string> mEntries;
+};
+
+using tStrings = std::vector<std::string>;
+}
+
+class NetworkConnectionTest : public cTransportFixture
+{
+};
+
+TEST_F(NetworkConnectionTest, OutgoingByDottedAddressHandshakesAndIsWatched)
+{
+    cFakeUnit unit;
+    cSignalLog log(mManager);
+    const UWORD id = ConnectTo(unit);
+    ASSERT_EQ(1, id);
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+    EXPECT_STREQ("127.0.0.1", NetworkGetHostNameFromConnId(id));
+    ASSERT_TRUE(WaitFor([&] { return TimeToLive(id) == KVNetTransport::cTimeToLive; }));
+    // HELLO carried protocol version 3 and our UDP port.
+    ASSERT_FALSE(unit.UtilPayloads().empty());
+    const QByteArray hello = unit.UtilPayloads().front();
+    ASSERT_EQ(4, hello.size());
+    EXPECT_EQ(char(0x01), hello[0]);
+    EXPECT_EQ(char(0x03), hello[1]);
+    EXPECT_NE(0, unit.PeerUDPPort());
+
+    SendKeepAlives();
+    ASSERT_TRUE(WaitFor([&] { return unit.KeepAlivesReceived() == 1; }));
+    Age(3);
+    EXPECT_EQ(27, TimeToLive(id));
+    unit.KeepAliveNow();
+    EXPECT_TRUE(WaitFor([&] { return TimeToLive(id) == 30; }));
+    EXPECT_EQ((tStrings{"count 1"}), log.Entries());
+}
+
+TEST_F(NetworkConnectionTest, UnitNameResolvesThroughTheFoundUnitsOnly)
+{
+    cFakeUnit unit;
+    const quint16 port = unit.Listen();
+    mManager->SetKVNetPort(port);
+    QSignalSpy counts(mManager, &cNetworkConnection::NumberOfConnectionsChanged);
+    cTraceCapture capture;
+    // No finder, or no unit of that name: fails at once, the id goes back.
+    EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("Rack L"));
+    ASSERT_EQ(2, counts.count());
+    EXPECT_EQ(1, counts.at(0).at(0).value<UBYTE>());
+    EXPECT_EQ(0, counts.at(1).at(0).value<UBYTE>());
+    EXPECT_EQ(0, unit.NumberOfConnections());
+
+    cFindMe findMe(QStringLiteral("ZEM Find"), QStringLiteral("Rack L"), 0, QHostAddress(QHostAddress::LocalHost),
+                   nullptr);
+    cMultiUnitFinder multi;
+    cUnitFinder::sNetwork network;
+    network.mPort = findMe.GetPort();
+    network.mTarget = QHostAddress(QHostAddress::LocalHost);
+    network.mBindAddresses = {QHostAddress(QHostAddress::LocalHost)};
+    network.mPeriodMs = 0;
+    multi.AddFinder(new cUnitFinder(QStringLiteral("ZEM Find"), network, nullptr));
+    gMultiUnitFinder = &multi;
+    multi.Finder(QStringLiteral("ZEM Find"))->TimerFired();
+    ASSERT_TRUE(WaitFor([&] { return multi.GetFoundUnits().size() == 1; }));
+    EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("Rack M"));
+    EXPECT_EQ(1, mManager->OutgoingRemoteConnection("Rack L"));
+    EXPECT_EQ(1, mManager->GetConnectionIDFromHostName("Rack L"));
+    EXPECT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+    gMultiUnitFinder = nullptr;
+}
+
+TEST_F(NetworkConnectionTest, RefusedConnectionFailsAndFreesItsId)
+{
+    quint16 freePort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        freePort = probe.serverPort();
+    }
+    mManager->SetKVNetPort(freePort);
+    EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("127.0.0.1"));
+    EXPECT_EQ(0, mManager->GetNumberOfConnections());
+}
+
+TEST_F(NetworkConnectionTest, ConnectingToAnAddressThatNeverAnswersIsBounded)
+{
+    mManager->SetConnectTimeoutMs(200);
+    QElapsedTimer clock;
+    clock.start();
+    // TEST-NET-1: no host answers there (or no route reaches it at all).
+    EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("192.0.2.1"));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(0, mManager->GetNumberOfConnections());
+}
+
+TEST_F(NetworkConnectionTest, NonBlockingConnectionIsStoredWhenMadeAndFreedWhenNot)
+{
+    cFakeUnit unit;
+    mManager->SetKVNetPort(unit.Listen());
+    ASSERT_NE(nullptr, mManager->NonBlockingOutgoingRemoteConnection("127.0.0.1"));
+    EXPECT_EQ(nullptr, mManager->GetConnectionThreadFromConnectionID(1)); // still attempting
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetConnectionThreadFromConnectionID(1) != nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+
+    cTraceCapture capture;
+    ASSERT_NE(nullptr, mManager->NonBlockingOutgoingRemoteConnection("Nowhere Unit"));
+    EXPECT_EQ(2, mManager->GetNumberOfConnections());
+    EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 1; }));
+    EXPECT_EQ(nullptr, mManager->GetConnectionThreadFromConnectionID(2));
+}
+
+TEST_F(NetworkConnectionTest, SettingLetsTheProgramsServerAcceptPeersFromAnywhere)
+{
+    QTemporaryDir settingsRoot;
+    ASSERT_TRUE(settingsRoot.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsRoot.path());
+    const QString organisation = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("VantorTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("KVNetQTTests"));
+    const QHostAddress foreign(QStringLiteral("203.0.113.9"));
+    {
+        cTraceCapture quiet; // the default port may be taken on this machine
+        cKVNetTCPServer server(nullptr);
+        EXPECT_FALSE(mManager->IsPeerAllowed(foreign));
+    }
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VantorTest"),
+                           QStringLiteral("KVNetQTTests"));
+        settings.setValue(QLatin1String(cPeerAddressPolicy::cAcceptFromAnywhereKey), true);
+    }
+    {
+        cTraceCapture quiet;
+        cKVNetTCPServer server(nullptr);
+        EXPECT_TRUE(mManager->IsPeerAllowed(foreign));
+    }
+    QCoreApplication::setOrganizationName(organisation);
+    QCoreApplication::setApplicationName(application);
+}
+
+TEST_F(NetworkConnectionTest, HelloAckOfAnotherVersionLeavesTheConnectionUpButUnwatched)
+{
+    cFakeUnit unit;
+    unit.SetHandshake(cFakeUnit::eHandshake::eWrongVersion);
+    cTraceCapture capture;
+    const UWORD id = ConnectTo(unit);
+    ASSERT_EQ(1, id);
+    ASSERT_TRUE(WaitFor([&] { return capture.Contains("CONNECTION HELLO received with version: 2 should be 3"); }));
+    Age(40);
+    EXPECT_EQ(0, TimeToLive(id));
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+    EXPECT_TRUE(unit.IsOpen());
+}
+
+TEST_F(NetworkConnectionTest, IncomingHelloOfAnotherVersionIsRefusedTheUdpChannel)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    ASSERT_TRUE(server.isListening());
+    cFakeUnit unit;
+    unit.SetHandshake(cFakeUnit::eHandshake::eWrongVersion);
+    cTraceCapture capture;
+    ASSERT_EQ(0, unit.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] {
+        return HasReport(capture, "Connection attmepted from unit using protocol version 2, no UDP connection");
+    }));
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+    EXPECT_EQ(0, TimeToLive(1));
+    EXPECT_TRUE(unit.UtilPayloads().empty()); // no HELLO-ACK
+    EXPECT_TRUE(unit.IsOpen());
+}
+
+TEST_F(NetworkConnectionTest, IncomingConnectionAnswersHelloAndCarriesMessages)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    cFakeUnit unit;
+    ASSERT_EQ(0, unit.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] { return unit.PeerUDPPort() != 0; }));
+    EXPECT_EQ(char(0x02), unit.UtilPayloads().front()[0]);
+    EXPECT_TRUE(WaitFor([&] { return TimeToLive(1) == 30; }));
+    EXPECT_EQ("127.0.0.1 - Server Side", mManager->GetHostStringFromConnectionID(1));
+
+    cProbeObject probe("Local Probe");
+    cKVNetMessage message(2);
+    message.mConnectionId = 0x0033; // the peer's own id for the connection: replaced on arrival
+    message.mDestination = probe.GetHandle();
+    message.mSource = 9;
+    message.mMethod = PARAMETER_BASE + 1;
+    message.SetDataBufferUWORD(0, 0xBEEF);
+    unit.SendMessage(message);
+    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE + 1).size() == 1; }));
+    EXPECT_EQ(1, probe.ReceivedWith(PARAMETER_BASE + 1)[0].mConnectionId);
+    EXPECT_EQ(0xBEEF, probe.Value(1));
+
+    // Over the UDP channel too.
+    message.SetDataBufferUWORD(0, 0xCAFE);
+    unit.SendDatagramMessage(message);
+    ASSERT_TRUE(WaitFor([&] { return probe.Value(1) == 0xCAFE; }));
+    probe.SendValue(1, 9, PARAMETER_BASE, 0x1111);
+    cKVNetMessage datagram(2);
+    datagram.mConnectionId = 1;
+    datagram.mDestination = 9;
+    datagram.mSource = probe.GetHandle();
+    datagram.mMethod = PARAMETER_BASE + 2;
+    datagram.SetDataBufferUWORD(0, 0x2222);
+    SyscallSendDatagramMessage(datagram);
+    EXPECT_TRUE(WaitFor([&] {
+        return unit.ReceivedWith(PARAMETER_BASE + 2).size() == 1 && unit.ReceivedWith(PARAMETER_BASE).size() == 1;
+    }));
+}
+
+TEST_F(NetworkConnectionTest, GarbageBetweenFramesOnTheStreamIsSkipped)
+{
+    cFakeUnit unit;
+    ASSERT_EQ(1, ConnectTo(unit));
+    ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+    cProbeObject probe("Local Probe");
+    for (UWORD value : {UWORD(0x0101), UWORD(0x0202)})
+    {
+        cKVNetMessage message(2);
+        message.mDestination = probe.GetHandle();
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferUWORD(0, value);
+        unit.SendRaw(QByteArray("\x00\x13\xF7\xE7garbage", 11));
+        unit.SendMessage(message);
+    }
+    unit.SendRaw(QByteArray("\x42\x43", 2));
+    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE).size() == 2; }));
+    EXPECT_EQ(0x0202, probe.Value(0));
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+}
+
+TEST_F(NetworkConnectionTest, SubscriptionFromAPeerNamesTheArrivalConnection)
+{
+    cFakeUnit unit;
+    ASSERT_EQ(1, ConnectTo(unit));
+    cProbeObject probe("Local Probe");
+    cKVNetMessage subscribe(10);
+    subscribe.mDestination = probe.GetHandle();
+    subscribe.mSource = 0;
+    subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    subscribe.SetDataBufferUWORD(0, 0x0042); // the subscriber's connection as the peer knows it
+    subscribe.SetDataBufferUWORD(2, 55);
+    subscribe.SetDataBufferUWORD(4, PARAMETER_BASE + 3);
+    subscribe.SetDataBufferUWORD(6, PARAMETER_BASE + 0);
+    subscribe.SetDataBufferUBYTE(8, 0);
+    subscribe.SetDataBufferUBYTE(9, 0);
+    ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+    unit.SendMessage(subscribe);
+    ASSERT_TRUE(WaitFor([&] { return probe.GetNumberOfInformListItems(PARAMETER_BASE) == 1; }));
+    probe.SetOwnValue(0, 0x7777);
+    ASSERT_TRUE(WaitFor([&] { return unit.ReceivedWith(PARAMETER_BASE + 3).size() == 1; }));
+    const cKVNetMessage inform = unit.ReceivedWith(PARAMETER_BASE + 3)[0];
+    EXPECT_EQ(55, inform.mDestination);
+    EXPECT_EQ(0x7777, inform.GetDataBufferUWORD(0));
+}
+
+TEST_F(NetworkConnectionTest, HostFindArrivingFromThePeerIsRefusedNotForwarded)
+{
+    cFakeUnit unit;
+    ASSERT_EQ(1, ConnectTo(unit));
+    ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
+    cTraceCapture capture;
+    QSignalSpy counts(mManager, &cNetworkConnection::NumberOfConnectionsChanged);
+    const QByteArray name("10.9.8.7/Some Object");
+    cKVNetMessage find(static_cast<UWORD>(name.size() + 1));
+    find.mDestination = KVNet::cRouterHandle;
+    find.mSource = 21;
+    find.mMethod = M_REG_FIND_OBJECT;
+    find.SetDataBufferString(0, name.constData());
+    unit.SendMessage(find);
+    ASSERT_TRUE(WaitFor([&] { return unit.ReceivedWith(M_REPLY_FAIL).size() == 1; }));
+    EXPECT_EQ(21, unit.ReceivedWith(M_REPLY_FAIL)[0].mDestination);
+    EXPECT_TRUE(capture.Contains("names a host - refused"));
+    EXPECT_EQ(0, counts.count());
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+}
+
+TEST_F(NetworkConnectionTest, LocalDisconnectSaysByeAndEndsOnce)
+{
+    cFakeUnit unit;
+    cSignalLog log(mManager);
+    ASSERT_EQ(1, ConnectTo(unit));
+    ASSERT_TRUE(WaitFor([&] { return TimeToLive(1) == 30; }));
+    mManager->DisconnectConnectionID(1);
+    mManager->DisconnectFromHost("127.0.0.1");
+    ASSERT_TRUE(WaitFor([&] { return unit.ByesReceived() == 1 && !unit.IsOpen(); }));
+    EXPECT_EQ((tStrings{"count 1", "disconnected 1 127.0.0.1", "count 0"}), log.Entries());
+    EXPECT_EQ(0, TimeToLive(1));
+    cTraceCapture capture;
+    mManager->DisconnectFromHost("127.0.0.1");
+    EXPECT_TRUE(capture.Contains("Cannot find connection for host: 127.0.0.1"));
+}
+
+TEST_F(NetworkConnectionTest, ByeFromThePeerIsAnsweredAndEndsTheConnection)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    cFakeUnit unit;
+    cSignalLog log(mManager);
+    ASSERT_EQ(0, unit.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] { return unit.PeerUDPPort() != 0; }));
+    unit.SendBye();
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0; }));
+    EXPECT_TRUE(WaitFor([&] { return unit.ByesReceived() == 1; }));
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(1, unit.ByesReceived());
+    EXPECT_EQ((tStrings{"count 1", "disconnected 1 127.0.0.1", "count 0"}), log.Entries());
+}
+
+TEST_F(NetworkConnectionTest, SilentPeerWarnsThenIsDeclaredLostWithoutBye)
+{
+    cFakeUnit unit;
+    cSignalLog log(mManager);
+    cTraceCapture capture;
+    ASSERT_EQ(1, ConnectTo(unit));
+    ASSERT_TRUE(WaitFor([&] { return TimeToLive(1) == 30; }));
+    Age(4);
+    EXPECT_EQ(tStrings{"count 1"}, log.Entries());
+    Age(1);
+    EXPECT_EQ((tStrings{"count 1", "low 1 on"}), log.Entries());
+    Age(3);
+    unit.KeepAliveNow();
+    ASSERT_TRUE(WaitFor([&] { return TimeToLive(1) == 30; }));
+    Age(1);
+    EXPECT_EQ((tStrings{"count 1", "low 1 on", "low 1 off"}), log.Entries());
+
+    Age(29);
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0; }));
+    EXPECT_EQ((tStrings{"count 1", "low 1 on", "low 1 off", "low 1 on", "lost 1 127.0.0.1",
+                        "disconnected 1 127.0.0.1", "count 0"}),
+              log.Entries());
+    ASSERT_TRUE(WaitFor([&] { return !unit.IsOpen(); }));
+    EXPECT_EQ(0, unit.ByesReceived());
+    EXPECT_TRUE(HasReport(capture, "Communication lost to unit - 127.0.0.1"));
+}
+
+TEST_F(NetworkConnectionTest, KeepAliveFromAnotherPortIsIgnored)
+{
+    cFakeUnit unit;
+    ASSERT_EQ(1, ConnectTo(unit));
+    ASSERT_TRUE(WaitFor([&] { return TimeToLive(1) == 30 && unit.PeerUDPPort() != 0; }));
+    Age(2);
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    stranger.writeDatagram(UtilFrame(QByteArray(1, 0x03)), QHostAddress(QHostAddress::LocalHost), unit.PeerUDPPort());
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(28, TimeToLive(1));
+    unit.KeepAliveNow();
+    EXPECT_TRUE(WaitFor([&] { return TimeToLive(1) == 30; }));
+}
+
+TEST_F(NetworkConnectionTest, PeerThatNeverSaysHelloIsClosedAfterTheHandshakeTimeOut)
+{
+    mManager->SetHandshakeTimeoutMs(150);
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    cFakeUnit silent;
+    silent.SetHandshake(cFakeUnit::eHandshake::eSilent);
+    cTraceCapture capture;
+    ASSERT_EQ(0, silent.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0 && !silent.IsOpen(); }));
+    EXPECT_TRUE(capture.Contains("No handshake from 127.0.0.1 - Server Side"));
+
+    // The same holds for a unit we connect to that never answers HELLO.
+    cFakeUnit mute;
+    mute.SetHandshake(cFakeUnit::eHandshake::eSilent);
+    ASSERT_EQ(1, ConnectTo(mute));
+    EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0; }));
+}
+
+TEST_F(NetworkConnectionTest, PeerThatVanishesFreesItsId)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    cFakeUnit unit;
+    cSignalLog log(mManager);
+    ASSERT_EQ(0, unit.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] { return unit.PeerUDPPort() != 0; }));
+    unit.Close();
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0; }));
+    EXPECT_EQ((tStrings{"count 1", "disconnected 1 127.0.0.1 error", "count 0"}), log.Entries());
+}
+
+TEST_F(NetworkConnectionTest, SeventyFirstConnectionIsRefusedAndAFreedIdIsReused)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    cFakeUnit peers;
+    for (int i = 0; i < KVNetTransport::cMaxConnections; ++i)
+    {
+        ASSERT_EQ(i, peers.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+        ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == i + 1; }));
+    }
+
+    cTraceCapture capture;
+    ASSERT_EQ(70, peers.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    EXPECT_TRUE(WaitFor([&] { return !peers.IsOpen(70); }));
+    EXPECT_EQ(70, mManager->GetNumberOfConnections());
+    EXPECT_TRUE(capture.Contains("All availible connections are in use"));
+    EXPECT_EQ(KVNet::cNoConnection, mManager->OutgoingRemoteConnection("127.0.0.1"));
+    EXPECT_EQ(70, mManager->GetNumberOfConnections());
+
+    // Id 6 ends; the next connection takes id 6, the lowest free.
+    mManager->DisconnectConnectionID(6);
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 69; }));
+    EXPECT_EQ(nullptr, mManager->GetConnectionThreadFromConnectionID(6));
+    ASSERT_EQ(71, peers.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 70; }));
+    EXPECT_NE(nullptr, mManager->GetConnectionThreadFromConnectionID(6));
+    EXPECT_TRUE(peers.IsOpen(71));
+}
+
+TEST(PeerAddressPolicy, AllowsLoopbackAndListedAddressesComparedAsIPv4)
+{
+    const QList<QHostAddress> trusted{QHostAddress(QStringLiteral("10.1.2.3"))};
+    struct sCase
+    {
+        const char* mPeer;
+        bool mAllowed;
+    };
+    const sCase cases[] = {
+        {"127.0.0.1", true},        {"127.8.9.10", true}, {"::ffff:127.0.0.1", true}, {"10.1.2.3", true},
+        {"::ffff:10.1.2.3", true},  {"10.1.2.4", false},  {"192.168.1.3", false},     {"::1", false},
+        {"fe80::1", false},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(c.mAllowed, cPeerAddressPolicy::IsAllowed(QHostAddress(QString::fromLatin1(c.mPeer)), trusted))
+            << c.mPeer;
+    EXPECT_FALSE(cPeerAddressPolicy::IsAllowed(QHostAddress(), trusted));
+}
+
+TEST(PeerAddressPolicy, ExpectedPeersAndTheAnywhereSetting)
+{
+    cPeerAddressPolicy policy;
+    const QHostAddress unit(QStringLiteral("198.51.100.7"));
+    EXPECT_FALSE(policy.IsPeerAllowed(unit));
+    policy.ExpectPeer(unit);
+    policy.ExpectPeer(unit);
+    EXPECT_TRUE(policy.IsPeerAllowed(QHostAddress(QStringLiteral("::ffff:198.51.100.7"))));
+    policy.ForgetExpectedPeer(unit);
+    EXPECT_TRUE(policy.IsPeerAllowed(unit)); // still one attempt to it
+    policy.ForgetExpectedPeer(unit);
+    EXPECT_FALSE(policy.IsPeerAllowed(unit));
+    policy.SetAcceptFromAnywhere(true);
+    EXPECT_TRUE(policy.IsPeerAllowed(unit));
+}
+
+TEST(NetworkConnectionLifetime, NoInstanceAfterDeletionAndSendsDoNothing)
+{
+    cNetworkConnection::AllowInstanceOf(true);
+    ASSERT_NE(nullptr, cNetworkConnection::Instance());
+    EXPECT_EQ(cNetworkConnection::Instance(), GetNetworkLayer());
+    cNetworkConnection::DeleteInstance();
+    cNetworkConnection::AllowInstanceOf(false);
+    cTraceCapture capture;
+    EXPECT_EQ(nullptr, cNetworkConnection::Instance());
+    EXPECT_TRUE(capture.Contains("Network Connection access after destruction"));
+    EXPECT_EQ(nullptr, GetNetworkLayer());
+    cKVNetMessage message(2);
+    message.mConnectionId = 1;
+    SendNetworkMessage(message);
+    EXPECT_EQ(KVNet::cNoConnection, NetworkFindConnection("127.0.0.1"));
+    cNetworkConnection::AllowInstanceOf(true);
+}
