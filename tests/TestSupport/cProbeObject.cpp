@@ -64,12 +64,7 @@ void cProbeObject::SetOwnValue(UWORD parameter, UWORD value)
 
 void cProbeObject::SendValue(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
 {
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(2);
-    mOutMessage.SetDataBufferUWORD(0, value);
-    SyscallSendMessage(mOutMessage);
+    SendUWORD(connectionId, handle, method, value);
 }
 
 std::vector<cKVNetMessage> cProbeObject::ReceivedWith(UWORD method) const

@@ -32,16 +32,6 @@ cClockSourceSelector::~cClockSourceSelector()
     Unregister();
 }
 
-void cClockSourceSelector::SendByte(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
-{
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(1);
-    mOutMessage.SetDataBufferUBYTE(0, value);
-    SyscallSendMessage(mOutMessage);
-}
-
 void cClockSourceSelector::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod)
@@ -113,7 +103,7 @@ void cClockSourceSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
                                            UWORD sourceMethod)
 {
     if (sourceMethod == P_SOURCE)
-        SendByte(connectionId, handle, destinationMethod, GetSource());
+        SendUBYTE(connectionId, handle, destinationMethod, GetSource());
     else
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
 }

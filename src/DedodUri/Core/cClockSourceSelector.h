@@ -27,7 +27,6 @@ public:
 
 private:
     void SetStatus(const cKVNetMessage& message);
-    void SendByte(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
 
     cClockSourceSelectorDriver* mDriver;
     UWORD* mSentinel1 = nullptr;

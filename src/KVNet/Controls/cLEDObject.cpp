@@ -42,10 +42,5 @@ void cLEDObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destina
         KV_ERR("Method undefined at this level");
         return;
     }
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = destinationMethod;
-    mOutMessage.SetLength(1);
-    mOutMessage.SetDataBufferUBYTE(0, mValue);
-    SyscallSendMessage(mOutMessage);
+    SendUBYTE(connectionId, handle, destinationMethod, mValue);
 }

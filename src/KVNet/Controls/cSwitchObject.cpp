@@ -70,12 +70,7 @@ void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
     }
     if (mFirstRead)
         ActionTick();  // samples the driver without sending
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = destinationMethod;
-    mOutMessage.SetLength(1);
-    mOutMessage.SetDataBufferUBYTE(0, mValue);
-    SyscallSendMessage(mOutMessage);
+    SendUBYTE(connectionId, handle, destinationMethod, mValue);
 }
 
 void cSwitchObject::SetValue(UBYTE value)

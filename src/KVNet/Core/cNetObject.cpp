@@ -84,6 +84,26 @@ void cNetObject::SendEmptyMessage(UWORD connectionId, UWORD handle, UWORD method
     SyscallSendMessage(mOutMessage);
 }
 
+void cNetObject::SendUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
+{
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mMethod = method;
+    mOutMessage.SetLength(1);
+    mOutMessage.SetDataBufferUBYTE(0, value);
+    SyscallSendMessage(mOutMessage);
+}
+
+void cNetObject::SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
+{
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mMethod = method;
+    mOutMessage.SetLength(2);
+    mOutMessage.SetDataBufferUWORD(0, value);
+    SyscallSendMessage(mOutMessage);
+}
+
 void cNetObject::ReplyFail(const cKVNetMessage& request)
 {
     SendEmptyMessage(request.mConnectionId, request.mSource, M_REPLY_FAIL);

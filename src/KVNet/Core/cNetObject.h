@@ -54,6 +54,9 @@ protected:
     void SendEmptyMessage(UWORD connectionId, UWORD handle, UWORD method);
     // Sends M_REPLY_FAIL with an empty payload to the asker of request.
     void ReplyFail(const cKVNetMessage& request);
+    // Sends a one-byte or one-word payload from mOutMessage to (connectionId, handle).
+    void SendUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
+    void SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
 
     cKVNetMessage mOutMessage;
 

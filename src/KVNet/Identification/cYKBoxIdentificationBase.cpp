@@ -86,16 +86,6 @@ void cYKBoxIdentificationBase::SendReplyText(const cKVNetMessage& request, const
     SendReply(request, reinterpret_cast<const UBYTE*>(text), static_cast<UWORD>(std::strlen(text) + 1));
 }
 
-void cYKBoxIdentificationBase::SendByte(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
-{
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(1);
-    mOutMessage.SetDataBufferUBYTE(0, value);
-    SyscallSendMessage(mOutMessage);
-}
-
 void cYKBoxIdentificationBase::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod)
@@ -253,10 +243,10 @@ void cYKBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle,
     switch (sourceMethod)
     {
     case P_NUMBER_OF_CONNECTIONS:
-        SendByte(connectionId, handle, destinationMethod, mNumberOfConnections);
+        SendUBYTE(connectionId, handle, destinationMethod, mNumberOfConnections);
         break;
     case P_MIDI_CHANNEL:
-        SendByte(connectionId, handle, destinationMethod, mMIDIChannel);
+        SendUBYTE(connectionId, handle, destinationMethod, mMIDIChannel);
         break;
     default:
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);

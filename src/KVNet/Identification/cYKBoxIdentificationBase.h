@@ -76,7 +76,6 @@ private:
     void HandleSetUnitName(const cKVNetMessage& message);
     void HandleSetNetworkSettings(cKVNetMessage& message);
     void HandleMIDIChannel(const cKVNetMessage& message);
-    void SendByte(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
 
     char mUnitName[cUnitNameLength + 1];
     UBYTE mMIDIChannel = 0;

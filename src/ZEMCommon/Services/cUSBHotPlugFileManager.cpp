@@ -99,11 +99,5 @@ void cUSBHotPlugFileManager::UpdateNewObject(UWORD connectionId, UWORD handle, U
         KV_ERR("Method undefined at this level");
         return;
     }
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = destinationMethod;
-    mOutMessage.SetLength(1);
-    mOutMessage.SetDataBufferUBYTE(0, mPresent.load() ? 1 : 0);
-    SyscallSendMessage(mOutMessage);
+    SendUBYTE(connectionId, handle, destinationMethod, mPresent.load() ? 1 : 0);
 }
