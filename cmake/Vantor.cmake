@@ -31,9 +31,15 @@ function(vantor_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # GUI programs: Qt's offscreen platform plugin never frees its screen; the
+  # suppression names the frame that creates it, which needs full stacks.
+  set(asan_options "detect_leaks=1:abort_on_error=0")
+  if(ARG_GUI)
+    string(APPEND asan_options ":fast_unwind_on_malloc=0")
+  endif()
   set_tests_properties(${name} PROPERTIES
       TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
 function(vantor_add_benchmark name)

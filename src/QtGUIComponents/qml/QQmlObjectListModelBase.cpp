@@ -1,0 +1,1 @@
+#include "QtGUIComponents/qml/QQmlObjectListModelBase.h"

@@ -1,0 +1,72 @@
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/qml/iQmlEngineSource.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtGlobal>
+
+namespace
+{
+iQmlEngineSource* gQmlEngineSource = nullptr;
+cQQuickWidgetWithOwnContext::tQmlEngineInitialiser gQmlEngineInitialiser = nullptr;
+} // namespace
+
+cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QWidget* parent)
+    : QQuickWidget(GetQmlEngine(), parent)
+    , mPageContext(nullptr)
+{
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    mPageContext = new QQmlContext(rootContext(), this);
+}
+
+cQQuickWidgetWithOwnContext::cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent)
+    : QQuickWidget(GetQmlEngine(), parent)
+    , mPageContext(context)
+{
+}
+
+void cQQuickWidgetWithOwnContext::SetQmlEngineSource(iQmlEngineSource* source)
+{
+    gQmlEngineSource = source;
+}
+
+void cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(tQmlEngineInitialiser initialiser)
+{
+    gQmlEngineInitialiser = initialiser;
+}
+
+QQmlEngine* cQQuickWidgetWithOwnContext::GetQmlEngine()
+{
+    if (!gQmlEngineSource && gQmlEngineInitialiser)
+        gQmlEngineInitialiser();
+    if (!gQmlEngineSource)
+    {
+        // The widget then makes an engine of its own: the page still shows,
+        // without the shared providers and properties.
+        KV_ERR("No shared QML engine is installed");
+        return nullptr;
+    }
+    return gQmlEngineSource->GetEngine();
+}
+
+void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
+{
+    if (gQmlEngineSource)
+        gQmlEngineSource->ReloadScreenScaling();
+}
+
+void cQQuickWidgetWithOwnContext::setSource(const QUrl& url)
+{
+    QQmlComponent* component = new QQmlComponent(engine(), url, this);
+    if (!component->isReady())
+        qCritical("%s", qPrintable(component->errorString()));
+    QObject* object = component->create(mPageContext);
+    if (!object)
+        return;
+    object->setParent(this);
+    setContent(url, component, object);
+}

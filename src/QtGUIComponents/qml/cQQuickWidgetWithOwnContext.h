@@ -1,0 +1,48 @@
+#pragma once
+
+// Base of every QML page hosted in the widget user interface. All pages run
+// on the program's one shared QML engine (image providers, registered types
+// and scaling properties exist once); each page gets a QML context of its
+// own, so that context properties one page sets are not seen by another.
+// GUI thread only.
+
+#include <QQuickWidget>
+#include <QUrl>
+
+QT_BEGIN_NAMESPACE
+class QQmlContext;
+class QQmlEngine;
+QT_END_NAMESPACE
+
+class iQmlEngineSource;
+
+class cQQuickWidgetWithOwnContext : public QQuickWidget
+{
+    Q_OBJECT
+public:
+    // The page context is a new child of the widget's root context, owned by the widget.
+    explicit cQQuickWidgetWithOwnContext(QWidget* parent);
+    // The page context is the creator's and is shared with it, not owned.
+    cQQuickWidgetWithOwnContext(QQmlContext* context, QWidget* parent);
+
+    QQmlContext* GetPageContext() const { return mPageContext; }
+
+    // The shared engine: the published source's, created on first use
+    // through the installed initialiser.
+    static QQmlEngine* GetQmlEngine();
+    static void ReloadScreenScaling();
+
+    // The UI layer publishes (or, with null, withdraws) its engine source,
+    // and installs what creates it on first use.
+    using tQmlEngineInitialiser = void (*)();
+    static void SetQmlEngineSource(iQmlEngineSource* source);
+    static void SetQmlEngineInitialiser(tQmlEngineInitialiser initialiser);
+
+public slots:
+    // Builds the page's root object in the page context; a page with errors
+    // is reported at critical level and the widget stays empty.
+    void setSource(const QUrl& url);
+
+private:
+    QQmlContext* mPageContext;
+};

@@ -1,0 +1,126 @@
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "ZEMCommon/UIManagers/cQMLGraphicsImageProvider.h"
+#include "ZEMCommon/UIManagers/cQMLIncubationController.h"
+
+#include <QColor>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+std::atomic<cQMLEngineManager*> cQMLEngineManager::mInstance{nullptr};
+
+namespace
+{
+double QmlEngineDefaultScalingFactor()
+{
+    return 1.0;
+}
+
+std::atomic<cQMLEngineManager::tScalingFactorGetter> gQmlEngineScreenScaling{&QmlEngineDefaultScalingFactor};
+std::atomic<cQMLEngineManager::tScalingFactorGetter> gQmlEngineFontScaling{&QmlEngineDefaultScalingFactor};
+
+QMutex& QmlEngineManagerMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+void QmlEngineManagerInitialiser()
+{
+    cQMLEngineManager::Instance();
+}
+} // namespace
+
+cQMLEngineManager* cQMLEngineManager::Instance()
+{
+    if (cQMLEngineManager* existing = mInstance.load())
+        return existing;
+
+    cQMLEngineManager* created = nullptr;
+    {
+        QMutexLocker lock(&QmlEngineManagerMutex());
+        if (cQMLEngineManager* existing = mInstance.load())
+        {
+            KV_TRACE("cQMLEngineManager creation contested. access may NULL");
+            return existing;
+        }
+        created = new cQMLEngineManager();
+        mInstance = created;
+    }
+    created->Init();
+    cQQuickWidgetWithOwnContext::SetQmlEngineSource(created);
+    return created;
+}
+
+void cQMLEngineManager::DeleteInstance()
+{
+    cQMLEngineManager* manager = nullptr;
+    {
+        QMutexLocker lock(&QmlEngineManagerMutex());
+        manager = mInstance.exchange(nullptr);
+    }
+    if (!manager)
+        return;
+    cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
+    delete manager;
+}
+
+void cQMLEngineManager::InstallAsQmlEngineInitialiser()
+{
+    cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(&QmlEngineManagerInitialiser);
+}
+
+void cQMLEngineManager::SetScalingFactorGetters(tScalingFactorGetter screen, tScalingFactorGetter font)
+{
+    gQmlEngineScreenScaling = screen ? screen : &QmlEngineDefaultScalingFactor;
+    gQmlEngineFontScaling = font ? font : &QmlEngineDefaultScalingFactor;
+}
+
+cQMLEngineManager::~cQMLEngineManager()
+{
+    CleanUp();
+}
+
+void cQMLEngineManager::Init()
+{
+    mEngine = new QQmlEngine();
+    mEngine->setOutputWarningsToStandardError(false);
+    mIncubationController = new cQMLIncubationController();
+    mEngine->setIncubationController(mIncubationController);
+
+    // The FX and processing image providers join when their image getters exist.
+    mEngine->addImageProvider(QLatin1String(cQMLGraphicsImageProvider::cProviderId), new cQMLGraphicsImageProvider());
+
+    QQmlContext* root = mEngine->rootContext();
+    root->setContextProperty(QStringLiteral("_editor"), true);
+    ReloadScreenScaling();
+    root->setContextProperty(QStringLiteral("_blockingLayerColour"), QColor(25, 25, 25, 170));
+    root->setContextProperty(QStringLiteral("_tftActiveColour"), QColor(247, 173, 52, 255));
+    root->setContextProperty(QStringLiteral("_virtualSoundCheckColour"), QColor(255, 90, 0, 255));
+}
+
+void cQMLEngineManager::ReloadScreenScaling()
+{
+    if (!mEngine)
+        return;
+    QQmlContext* root = mEngine->rootContext();
+    root->setContextProperty(QStringLiteral("_screenScalingFactor"), gQmlEngineScreenScaling.load()());
+    root->setContextProperty(QStringLiteral("_fontScalingFactor"), gQmlEngineFontScaling.load()());
+}
+
+void cQMLEngineManager::CleanUp()
+{
+    if (mEngine)
+    {
+        mEngine->clearComponentCache();
+        mEngine->collectGarbage();
+        delete mEngine;
+        mEngine = nullptr;
+    }
+    delete mIncubationController;
+    mIncubationController = nullptr;
+}

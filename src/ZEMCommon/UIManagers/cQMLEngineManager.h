@@ -1,0 +1,50 @@
+#pragma once
+
+// Owner of the one QML engine shared by every QML view of the program, with
+// its incubation controller, image providers and global context properties
+// ("_screenScalingFactor" and "_fontScalingFactor" among them). Created on
+// first use, deleted once at the end of the run after every QML view is gone.
+// GUI thread only; the mutex only makes creation and deletion safe.
+
+#include "QtGUIComponents/qml/iQmlEngineSource.h"
+
+#include <QtGlobal>
+
+#include <atomic>
+
+QT_BEGIN_NAMESPACE
+class QQmlEngine;
+QT_END_NAMESPACE
+
+class cQMLIncubationController;
+
+class cQMLEngineManager : public iQmlEngineSource
+{
+public:
+    static cQMLEngineManager* Instance();
+    static void DeleteInstance();
+    // Lets the QML widgets create the manager on first use.
+    static void InstallAsQmlEngineInitialiser();
+
+    // Where the scaling factors come from (1.0 each until set).
+    using tScalingFactorGetter = double (*)();
+    static void SetScalingFactorGetters(tScalingFactorGetter screen, tScalingFactorGetter font);
+
+    ~cQMLEngineManager() override;
+    cQMLEngineManager(const cQMLEngineManager&) = delete;
+    cQMLEngineManager& operator=(const cQMLEngineManager&) = delete;
+
+    QQmlEngine* GetEngine() const override { return mEngine; }
+    cQMLIncubationController* GetIncubationController() const { return mIncubationController; }
+    void ReloadScreenScaling() override;
+
+private:
+    cQMLEngineManager() = default;
+    void Init();
+    void CleanUp();
+
+    static std::atomic<cQMLEngineManager*> mInstance;
+
+    QQmlEngine* mEngine = nullptr;
+    cQMLIncubationController* mIncubationController = nullptr;
+};

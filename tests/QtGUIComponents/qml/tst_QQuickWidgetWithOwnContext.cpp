@@ -1,0 +1,137 @@
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/iQmlEngineSource.h"
+
+#include "TestSupport/cTraceCapture.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class cTestQmlEngineSource : public iQmlEngineSource
+{
+public:
+    QQmlEngine* GetEngine() const override { return mEngine.get(); }
+    void ReloadScreenScaling() override { ++mReloads; }
+
+    std::unique_ptr<QQmlEngine> mEngine = std::make_unique<QQmlEngine>();
+    int mReloads = 0;
+};
+
+class QQuickWidgetWithOwnContextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mFolder.isValid());
+        cQQuickWidgetWithOwnContext::SetQmlEngineSource(&mSource);
+        sMessages().clear();
+        mPreviousHandler = qInstallMessageHandler(&QQuickWidgetWithOwnContextTest::Record);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(mPreviousHandler);
+        cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
+        cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+    }
+
+    QUrl WriteQml(const QString& name, const QByteArray& text)
+    {
+        QFile file(mFolder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    static QStringList& sMessages()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static void Record(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtCriticalMsg)
+            sMessages().append(text);
+    }
+
+    QTemporaryDir mFolder;
+    cTestQmlEngineSource mSource;
+    QtMessageHandler mPreviousHandler = nullptr;
+};
+
+TEST_F(QQuickWidgetWithOwnContextTest, Pages_RunOnTheSharedEngine_EachWithItsOwnContextProperties)
+{
+    const QUrl url = WriteQml("Page.qml", "import QtQuick 2.12\nItem { width: 10; height: 10; property var seen: pageValue }\n");
+    QWidget host;
+    cQQuickWidgetWithOwnContext first(&host);
+    cQQuickWidgetWithOwnContext second(&host);
+    EXPECT_EQ(first.engine(), mSource.mEngine.get());
+    EXPECT_EQ(second.engine(), mSource.mEngine.get());
+    EXPECT_TRUE(first.testAttribute(Qt::WA_AcceptTouchEvents));
+
+    first.GetPageContext()->setContextProperty("pageValue", 1);
+    second.GetPageContext()->setContextProperty("pageValue", 2);
+    first.setSource(url);
+    second.setSource(url);
+
+    ASSERT_TRUE(first.rootObject());
+    ASSERT_TRUE(second.rootObject());
+    EXPECT_EQ(first.rootObject()->property("seen").toInt(), 1);
+    EXPECT_EQ(second.rootObject()->property("seen").toInt(), 2);
+    EXPECT_EQ(first.rootObject()->parent(), &first);
+}
+
+TEST_F(QQuickWidgetWithOwnContextTest, GivenContext_IsTheCreatorsAndIsNotOwned)
+{
+    const QUrl url = WriteQml("Shared.qml", "import QtQuick 2.12\nItem { property string seen: creatorValue }\n");
+    auto context = std::make_unique<QQmlContext>(mSource.mEngine->rootContext());
+    context->setContextProperty("creatorValue", "from creator");
+    {
+        cQQuickWidgetWithOwnContext widget(context.get(), nullptr);
+        EXPECT_EQ(widget.GetPageContext(), context.get());
+        EXPECT_FALSE(widget.testAttribute(Qt::WA_AcceptTouchEvents));
+        widget.setSource(url);
+        ASSERT_TRUE(widget.rootObject());
+        EXPECT_EQ(widget.rootObject()->property("seen").toString(), "from creator");
+    }
+    EXPECT_TRUE(context->isValid());
+}
+
+TEST_F(QQuickWidgetWithOwnContextTest, PageWithErrors_IsReportedAndLeavesTheWidgetEmpty)
+{
+    const QUrl url = WriteQml("Broken.qml", "import QtQuick 2.12\nItem { width: \n");
+    cQQuickWidgetWithOwnContext widget(nullptr);
+    widget.setSource(url);
+    EXPECT_EQ(widget.rootObject(), nullptr);
+    ASSERT_FALSE(sMessages().isEmpty());
+    EXPECT_TRUE(sMessages().join('\n').contains("Broken.qml"));
+}
+
+TEST_F(QQuickWidgetWithOwnContextTest, Engine_IsCreatedOnFirstUseThroughTheInitialiser)
+{
+    cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
+    static cTestQmlEngineSource* sCreated = nullptr;
+    cTestQmlEngineSource lateSource;
+    sCreated = &lateSource;
+    cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(
+        [] { cQQuickWidgetWithOwnContext::SetQmlEngineSource(sCreated); });
+
+    EXPECT_EQ(cQQuickWidgetWithOwnContext::GetQmlEngine(), lateSource.mEngine.get());
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
+    EXPECT_EQ(lateSource.mReloads, 1);
+
+    // Without any source the widget still works, on an engine of its own.
+    cQQuickWidgetWithOwnContext::SetQmlEngineSource(nullptr);
+    cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+    cTraceCapture trace;
+    cQQuickWidgetWithOwnContext widget(nullptr);
+    EXPECT_TRUE(trace.Contains("No shared QML engine"));
+    widget.setSource(WriteQml("Alone.qml", "import QtQuick 2.12\nItem {}\n"));
+    EXPECT_TRUE(widget.rootObject());
+}

@@ -1,0 +1,128 @@
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMCommon/UIManagers/cQMLGraphicsImageProvider.h"
+#include "ZEMCommon/UIManagers/cQMLIncubationController.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class QMLEngineManagerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        cQMLEngineManager::DeleteInstance();
+        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        cQMLGraphicsImageProvider::SetGraphicsPixmapSource(nullptr);
+        cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+    }
+
+    static double sScreenScaling;
+};
+
+double QMLEngineManagerTest::sScreenScaling = 1.0;
+
+TEST_F(QMLEngineManagerTest, Instance_BuildsOneEngine_PublishedToTheQmlWidgets)
+{
+    cQMLEngineManager* first = cQMLEngineManager::Instance();
+    cQMLEngineManager* second = cQMLEngineManager::Instance();
+    ASSERT_EQ(first, second);
+    QQmlEngine* engine = first->GetEngine();
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(cQQuickWidgetWithOwnContext::GetQmlEngine(), engine);
+    EXPECT_EQ(engine->incubationController(), first->GetIncubationController());
+    EXPECT_TRUE(engine->imageProvider(QStringLiteral("graphicsfactory")));
+
+    QQmlContext* root = engine->rootContext();
+    EXPECT_TRUE(root->contextProperty("_editor").toBool());
+    EXPECT_DOUBLE_EQ(root->contextProperty("_screenScalingFactor").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(root->contextProperty("_fontScalingFactor").toDouble(), 1.0);
+    EXPECT_EQ(root->contextProperty("_blockingLayerColour").value<QColor>(), QColor(25, 25, 25, 170));
+    EXPECT_EQ(root->contextProperty("_tftActiveColour").value<QColor>(), QColor(247, 173, 52, 255));
+    EXPECT_EQ(root->contextProperty("_virtualSoundCheckColour").value<QColor>(), QColor(255, 90, 0, 255));
+}
+
+TEST_F(QMLEngineManagerTest, DeleteInstance_TwiceIsHarmless_AndWithdrawsTheEngine)
+{
+    cQMLEngineManager::Instance();
+    cQMLEngineManager::DeleteInstance();
+    cQMLEngineManager::DeleteInstance();
+    EXPECT_EQ(cQQuickWidgetWithOwnContext::GetQmlEngine(), nullptr);
+
+    // With the initialiser installed, the first QML widget creates the manager again.
+    cQMLEngineManager::InstallAsQmlEngineInitialiser();
+    QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine, cQMLEngineManager::Instance()->GetEngine());
+}
+
+TEST_F(QMLEngineManagerTest, ReloadScreenScaling_UpdatesBoundItems)
+{
+    sScreenScaling = 1.0;
+    cQMLEngineManager::SetScalingFactorGetters([] { return sScreenScaling; }, [] { return sScreenScaling * 2; });
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.12\nItem { width: 100 * _screenScalingFactor; property real font: _fontScalingFactor }\n",
+                      QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    EXPECT_DOUBLE_EQ(item->property("width").toDouble(), 100.0);
+
+    sScreenScaling = 1.5;
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
+    EXPECT_DOUBLE_EQ(item->property("width").toDouble(), 150.0);
+    EXPECT_DOUBLE_EQ(item->property("font").toDouble(), 3.0);
+}
+
+TEST_F(QMLEngineManagerTest, IncubationController_RunsOnlyWhileObjectsIncubate)
+{
+    cQMLEngineManager* manager = cQMLEngineManager::Instance();
+    cQMLIncubationController* controller = manager->GetIncubationController();
+    EXPECT_FALSE(controller->IsTimerRunning());
+
+    QQmlComponent component(manager->GetEngine());
+    component.setData("import QtQuick 2.12\nItem { Repeater { model: 50; Item {} } }\n", QUrl());
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    component.create(incubator);
+    ASSERT_TRUE(incubator.isLoading());
+    EXPECT_TRUE(controller->IsTimerRunning());
+
+    // Each event-loop pass gives incubation a slice; bounded by a time-out.
+    QElapsedTimer guard;
+    guard.start();
+    while (incubator.isLoading() && guard.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(incubator.isReady());
+    EXPECT_FALSE(controller->IsTimerRunning());
+    delete incubator.object();
+}
+
+TEST_F(QMLEngineManagerTest, GraphicsProvider_DrawsThroughThePublishedSource)
+{
+    cQMLGraphicsImageProvider provider;
+    QSize size;
+    QPixmap standIn = provider.requestPixmap("ICON_QIRVO_LOGO", &size, QSize(40, 20));
+    EXPECT_EQ(size, QSize(40, 20));
+    EXPECT_EQ(standIn.toImage().pixelColor(5, 5).alpha(), 0);
+
+    cQMLGraphicsImageProvider::SetGraphicsPixmapSource([](const QString& style, const QSize& requested) {
+        QPixmap pixmap(style == QLatin1String("ICON_QIRVO_LOGO") ? QSize(7, 3) : requested);
+        pixmap.fill(Qt::red);
+        return pixmap;
+    });
+    QPixmap drawn = provider.requestPixmap("ICON_QIRVO_LOGO", &size, QSize());
+    EXPECT_EQ(size, QSize(7, 3));
+    EXPECT_EQ(drawn.toImage().pixelColor(1, 1), QColor(Qt::red));
+}
