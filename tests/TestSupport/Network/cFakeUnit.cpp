@@ -274,7 +274,9 @@ void cFakeUnit::MessageArrived(int index, cKVNetMessage& message)
             Reply(index, message, M_REPLY_FAIL, QByteArray());
             return;
         }
-        const QByteArray handle{char(it->second >> 8), char(it->second & 0xFF)};
+        QByteArray handle(2, '\0');
+        handle[0] = char(it->second >> 8);
+        handle[1] = char(it->second & 0xFF);
         Reply(index, message, M_REPLY_OK, handle);
         return;
     }

@@ -1,0 +1,504 @@
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObjectBase.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+
+namespace
+{
+struct sDedodUriSocketCounts
+{
+    int mInputs;
+    int mOutputs;
+};
+
+// Input and output sockets of the engine rack models 1..5; every other type 64 and 32.
+constexpr sDedodUriSocketCounts cDedodUriSocketCounts[] = {
+    {32, 16}, {48, 24}, {64, 32}, {32, 16}, {48, 24},
+};
+constexpr sDedodUriSocketCounts cDedodUriDefaultSocketCounts = {64, 32};
+
+const sDedodUriSocketCounts& DedodUriSocketCounts(int unitType)
+{
+    if (unitType >= 1 && unitType <= 5)
+        return cDedodUriSocketCounts[unitType - 1];
+    return cDedodUriDefaultSocketCounts;
+}
+
+// Engine objects the discovery links to once the rack's audio core exists.
+constexpr char cDedodUriChannelSelectorManager[] = "Channel Selector Manager";
+constexpr char cDedodUriChannelMapper[] = "Channel Mapper";
+constexpr char cDedodUriMIDIManager[] = "MIDI Manager";
+constexpr UWORD cDedodUriChannelSelectorParameter = PARAMETER_BASE;
+constexpr UWORD cDedodUriIdentificationMixerConfiguration = PARAMETER_BASE + 2;
+constexpr UWORD cDedodUriIdentificationInputConfiguration = PARAMETER_BASE + 3;
+constexpr UWORD cDedodUriIdentificationCoreReady = PARAMETER_BASE + 4;
+constexpr UWORD cDedodUriMapperFirstTalkBack = 4258;
+constexpr UWORD cDedodUriMapperFirstSigGen = 4327;
+constexpr UWORD cDedodUriMIDIChannelParameter = PARAMETER_BASE;
+}
+
+// clang-format off
+const cDedodUriDiscoveryObjectBase::sTransition cDedodUriDiscoveryObjectBase::FSM[eNumberOfStates][eNumberOfEvents] = {
+    /* 0 find answer    */ {{eWaitingForUnitType, eActionStoreIdAskUnitType},
+                            {eRetryingFind, eActionNothing},
+                            {eWaitingForFind, eActionError}},
+    /* 1 retry          */ {{eRetryingFind, eActionError},
+                            {eRetryingFind, eActionError},
+                            {eWaitingForFind, eActionFind}},
+    /* 2 unit type      */ {{eWaitingForVersionString, eActionStoreUnitTypeCheckUnit},
+                            {eWaitingForUnitType, eActionAskUnitType},
+                            {eWaitingForUnitType, eActionError}},
+    /* 3 version string */ {{eWaitingForUnitName, eActionStoreVersionAskUnitName},
+                            {eWaitingForVersionString, eActionNothing},
+                            {eWaitingForVersionString, eActionError}},
+    /* 4 unit name      */ {{eWaitingForNetworkSettings, eActionStoreUnitNameAskNetworkSettings},
+                            {eWaitingForUnitName, eActionNothing},
+                            {eWaitingForUnitName, eActionError}},
+    /* 5 network        */ {{eWaitingForDSPVersion, eActionStoreNetworkSettingsAskDSPVersion},
+                            {eWaitingForNetworkSettings, eActionNothing},
+                            {eWaitingForNetworkSettings, eActionError}},
+    /* 6 DSP version    */ {{eWaitingForBootStatus, eActionStoreDSPVersionAskBootStatus},
+                            {eWaitingForDSPVersion, eActionNothing},
+                            {eWaitingForDSPVersion, eActionError}},
+    /* 7 boot status    */ {{eDone, eActionStoreBootStatusFinish},
+                            {eWaitingForBootStatus, eActionNothing},
+                            {eWaitingForBootStatus, eActionError}},
+    /* 8 done           */ {{eDone, eActionError},
+                            {eDone, eActionError},
+                            {eDone, eActionError}},
+};
+// clang-format on
+
+cDedodUriDiscoveryObjectBase::cDedodUriDiscoveryObjectBase(const char* name, const char* hostPrefix,
+                                                           bool wantChannelSelector, unsigned attemptsAllowed,
+                                                           bool findNow)
+    : cDiscoveryObjectBase(name, hostPrefix, cIdentificationName, cNumberOfParameters, true)
+    , mAttemptsAllowed(attemptsAllowed)
+    , mWantChannelSelector(wantChannelSelector)
+{
+    if (findNow)
+        FindYKBoxIdentification();
+}
+
+cDedodUriDiscoveryObjectBase::~cDedodUriDiscoveryObjectBase()
+{
+    Unregister();
+}
+
+// ---------------------------------------------------------------------------
+// The question sequence
+
+void cDedodUriDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
+{
+    const UWORD method = message.mMethod;
+    if (method == M_REPLY_OK)
+    {
+        HandleAnswer(eReplyOK, message);
+    }
+    else if (method == M_REPLY_FAIL)
+    {
+        HandleAnswer(eReplyFail, message);
+    }
+    else if (method == P_MIXER_CONFIGURATION)
+    {
+        HandleMixerConfiguration(message);
+    }
+    else if (method == P_INPUT_CONFIGURATION)
+    {
+        HandleInputConfiguration(message);
+    }
+    else if (method == P_CORE_READY)
+    {
+        HandleCoreReady(message);
+    }
+    else if (method >= P_FIRST_TALKBACK_ASSIGN && method < P_FIRST_TALKBACK_ASSIGN + cNumberOfMixes)
+    {
+        if (IsFromUnitConnection(message) && RequirePayload(message, 1, "Talkback assignment"))
+            mTalkBackAssigns[method - P_FIRST_TALKBACK_ASSIGN] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    }
+    else if (method >= P_FIRST_SIG_GEN_ASSIGN && method < P_FIRST_SIG_GEN_ASSIGN + cNumberOfMixes)
+    {
+        if (IsFromUnitConnection(message) && RequirePayload(message, 1, "Signal generator assignment"))
+            mSigGenAssigns[method - P_FIRST_SIG_GEN_ASSIGN] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    }
+    else if (method == P_CHANNEL_SELECTOR_INSTANCE)
+    {
+        if (IsFromUnitConnection(message) && RequirePayload(message, 1, "Channel selector instance"))
+            mChannelSelectorInstance = message.GetDataBufferUBYTE(0);
+    }
+    else
+    {
+        cDiscoveryObjectBase::EntrypointMessage(message);
+    }
+}
+
+void cDedodUriDiscoveryObjectBase::HandleAnswer(eEvent event, const cKVNetMessage& answer)
+{
+    const bool findAnswer = mState == eWaitingForFind || mState == eRetryingFind;
+    if (!IsAnswerFromAsked(answer, findAnswer))
+    {
+        KV_ERR("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
+               answer.mMethod, answer.mConnectionId, answer.mSource);
+        return;
+    }
+    if (event == eReplyOK && !IsAnswerWellFormed(answer))
+        event = eReplyFail;
+    if (event == eReplyFail && mState == eWaitingForUnitType && RefusalLimitReached())
+    {
+        GiveUp();
+        return;
+    }
+    ProcessEvent(event, &answer);
+}
+
+bool cDedodUriDiscoveryObjectBase::IsAnswerWellFormed(const cKVNetMessage& answer) const
+{
+    bool wellFormed = true;
+    switch (mState)
+    {
+    case eWaitingForFind:
+        wellFormed = answer.Covers(0, 2) && answer.GetDataBufferUWORD(0) != KVNet::cRouterHandle &&
+                     answer.GetDataBufferUWORD(0) <= KVNet::cMaxHandles;
+        break;
+    case eWaitingForUnitType:
+        wellFormed = answer.HasStringAt(0);
+        break;
+    case eWaitingForNetworkSettings:
+        wellFormed = answer.Covers(0, cNetworkSettingsLength);
+        break;
+    case eWaitingForBootStatus:
+        wellFormed = answer.Covers(0, 1);
+        break;
+    default:
+        break;
+    }
+    if (!wellFormed)
+        KV_ERR("%s - malformed answer of %d bytes in state %d from connection %d, handle %d - taken as refused",
+               GetName(), answer.mLength, mState, answer.mConnectionId, answer.mSource);
+    return wellFormed;
+}
+
+void cDedodUriDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessage* answer)
+{
+    const sTransition transition = FSM[mState][event];
+    mState = transition.mNextState;
+    if (mState == eRetryingFind || mState == eDone)
+        StopWaitingForAnswer();
+
+    switch (transition.mAction)
+    {
+    case eActionNothing:
+        break;
+    case eActionError:
+        TraceActionError();
+        break;
+    case eActionStoreIdAskUnitType:
+        StoreIdentificationFound(*answer);
+        AskIdentification(M_GET_BOX_TYPE);
+        break;
+    case eActionAskUnitType:
+        AskIdentification(M_GET_BOX_TYPE);
+        break;
+    case eActionStoreUnitTypeCheckUnit:
+        StoreUnitType(*answer);
+        CheckUnit();
+        break;
+    case eActionFind:
+        FindYKBoxIdentification();
+        break;
+    case eActionStoreVersionAskUnitName:
+        StoreVersionString(*answer);
+        AskIdentification(M_GET_UNIT_NAME);
+        break;
+    case eActionStoreUnitNameAskNetworkSettings:
+        StoreUnitName(*answer);
+        AskIdentification(M_GET_NETWORK_SETTINGS);
+        break;
+    case eActionStoreNetworkSettingsAskDSPVersion:
+        StoreNetworkSettings(*answer);
+        AskIdentification(M_GET_DSP_VERSION);
+        break;
+    case eActionStoreDSPVersionAskBootStatus:
+        mDSPVersion = AnswerText(*answer, cMaxAnswerTextLength);
+        AskIdentification(M_GET_BOOT_STATUS);
+        break;
+    case eActionStoreBootStatusFinish:
+        StoreBootStatus(*answer);
+        Finish();
+        break;
+    default:
+        TraceUnhandledAction(transition.mAction);
+        break;
+    }
+}
+
+void cDedodUriDiscoveryObjectBase::ActionTick()
+{
+    if (mState == eDone)
+        return;
+    if (mCancelled)
+    {
+        KV_NOTIF("%s - enquiry cancelled", GetName());
+        GiveUp();
+        return;
+    }
+    if (mState == eRetryingFind)
+    {
+        if (mAttempts >= mAttemptsAllowed)
+        {
+            KV_ERR("%s - \"%s%s\" not found in %u attempts", GetName(), GetHostPrefix(), cIdentificationName,
+                   mAttempts);
+            GiveUp();
+            return;
+        }
+        if (--mRetryCountdown == 0)
+        {
+            mRetryCountdown = cRetryTicks;
+            ProcessEvent(eRetry, nullptr);
+            ++mAttempts;
+        }
+        return;
+    }
+    if (AnswerTimedOut())
+        GiveUp();
+}
+
+void cDedodUriDiscoveryObjectBase::GiveUp()
+{
+    mState = eDone;
+    StopWaitingForAnswer();
+    SendConnectionTimeoutMessage();
+}
+
+void cDedodUriDiscoveryObjectBase::CheckUnit()
+{
+    if (!IsTarvexUnitType(GetUnitType()))
+    {
+        mState = eDone;
+        StopWaitingForAnswer();
+        SendUnitTypeInvalidMessage();
+        return;
+    }
+    if (!IsFirmwareVersionAccepted())
+    {
+        mState = eDone;
+        StopWaitingForAnswer();
+        SendVersionMismatchMessage();
+        return;
+    }
+    mVersionAccepted = true;
+    AskIdentification(M_GET_VERSION_STRING);
+}
+
+void cDedodUriDiscoveryObjectBase::Finish()
+{
+    if (GetBootStatus() != 0)
+    {
+        // The rack reports a hardware failure and builds no audio core.
+        SendInitialEnquiryCompleteMessage();
+        return;
+    }
+    mWaitingForAudioCore = true;
+    CreateAssignmentsUtility(RemotePath(cIdentificationName).c_str(), cDedodUriIdentificationCoreReady, GetName(),
+                             P_CORE_READY, false, 0, 1);
+}
+
+// ---------------------------------------------------------------------------
+// After the enquiry
+
+bool cDedodUriDiscoveryObjectBase::AcceptConfigurationMessage(const cKVNetMessage& message, const char* what) const
+{
+    if (!IsFromUnitConnection(message))
+    {
+        KV_ERR("%s - %s from connection %d is not from the rack - ignored", GetName(), what, message.mConnectionId);
+        return false;
+    }
+    if (!mAudioCoreLinksMade)
+    {
+        KV_ERR("%s - %s before the rack's audio core was linked - ignored", GetName(), what);
+        return false;
+    }
+    return true;
+}
+
+void cDedodUriDiscoveryObjectBase::HandleCoreReady(const cKVNetMessage& message)
+{
+    if (!IsFromUnitConnection(message) || !RequirePayload(message, 1, "Core ready"))
+        return;
+    if (!mWaitingForAudioCore)
+    {
+        KV_ERR("%s - core ready before the enquiry asked for it - ignored", GetName());
+        return;
+    }
+    if (message.GetDataBufferUBYTE(0) == 0)
+        return;
+    CreateAssignmentsAfterAudioCoreCreated();
+}
+
+void cDedodUriDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
+{
+    mAudioCoreLinksMade = true;
+    const char* self = GetName();
+    if (mWantChannelSelector)
+        CreateAssignmentsUtility(RemotePath(cDedodUriChannelSelectorManager).c_str(),
+                                 cDedodUriChannelSelectorParameter, self, P_CHANNEL_SELECTOR_INSTANCE, false, 0, 1);
+    const std::string identification = RemotePath(cIdentificationName);
+    CreateAssignmentsUtility(identification.c_str(), cDedodUriIdentificationInputConfiguration, self,
+                             P_INPUT_CONFIGURATION, false, 0, 1);
+    CreateAssignmentsUtility(identification.c_str(), cDedodUriIdentificationMixerConfiguration, self,
+                             P_MIXER_CONFIGURATION, false, 0, 1);
+    const std::string mapper = RemotePath(cDedodUriChannelMapper);
+    for (int k = 0; k < cNumberOfMixes; ++k)
+        CreateAssignmentsUtility(mapper.c_str(), static_cast<UWORD>(cDedodUriMapperFirstTalkBack + k), self,
+                                 static_cast<UWORD>(P_FIRST_TALKBACK_ASSIGN + k), true, 0, 1);
+    for (int k = 0; k < cNumberOfMixes; ++k)
+        CreateAssignmentsUtility(mapper.c_str(), static_cast<UWORD>(cDedodUriMapperFirstSigGen + k), self,
+                                 static_cast<UWORD>(P_FIRST_SIG_GEN_ASSIGN + k), true, 0, 1);
+    CreateAssignmentsUtility(RemotePath(cDedodUriMIDIManager).c_str(), cDedodUriMIDIChannelParameter, self,
+                             P_MIDI_CHANNEL, true, 0, 1);
+}
+
+void cDedodUriDiscoveryObjectBase::HandleMixerConfiguration(const cKVNetMessage& message)
+{
+    if (!AcceptConfigurationMessage(message, "mixer configuration"))
+        return;
+    if (!RequirePayload(message, sMixerConfigurationSettings::cWireLength, "Mixer configuration"))
+        return;
+    sMixerConfigurationSettings received;
+    bool usable = false;
+    const UWORD end = received.UnpackKVNetMessage(message, 0, &usable);
+    // Any non-zero byte sets the flag (the rack sends 255 on sync-up).
+    mMixerConfigurationFlag = message.Covers(end, 1) && message.GetDataBufferUBYTE(end) != 0;
+    const bool changed = usable && received != mMixerConfiguration;
+    if (changed)
+        mMixerConfiguration = received;
+    if (mFirstConfigurationPending)
+    {
+        mFirstConfigurationPending = false;
+        SendInitialEnquiryCompleteMessage();
+        return;
+    }
+    SendNewMixerConfigurationMessage(changed);
+}
+
+void cDedodUriDiscoveryObjectBase::HandleInputConfiguration(const cKVNetMessage& message)
+{
+    if (!AcceptConfigurationMessage(message, "input configuration"))
+        return;
+    bool complete = false;
+    mInputConfiguration.UnpackKVNetMessage(message, 0, &complete);
+    if (!complete)
+        return;
+    if (!mFirstConfigurationPending)
+        SendNewInputConfigurationMessage();
+}
+
+// ---------------------------------------------------------------------------
+// Requests and getters
+
+void cDedodUriDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings& settings,
+                                                                     bool flag)
+{
+    if (!IsIdentificationFound())
+    {
+        KV_ERR("%s - mixer configuration not sent: the rack has not been found", GetName());
+        return;
+    }
+    mOutMessage.SetLength(static_cast<UWORD>(sMixerConfigurationSettings::cWireLength + 1));
+    const UWORD end = settings.PackKVNetMessage(mOutMessage, 0);
+    mOutMessage.SetDataBufferUBYTE(end, flag ? 1 : 0);
+    mOutMessage.mConnectionId = GetIdentificationConnectionId();
+    mOutMessage.mDestination = GetIdentificationHandle();
+    mOutMessage.mMethod = M_SET_MIXER_CONFIGURATION;
+    SyscallSendMessage(mOutMessage);
+}
+
+void cDedodUriDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInputConfigurationSettings& settings)
+{
+    if (!IsIdentificationFound())
+    {
+        KV_ERR("%s - input configuration not sent: the rack has not been found", GetName());
+        return;
+    }
+    mOutMessage.SetLength(sInputConfigurationSettings::cWireLength);
+    settings.PackKVNetMessage(mOutMessage, 0);
+    mOutMessage.mConnectionId = GetIdentificationConnectionId();
+    mOutMessage.mDestination = GetIdentificationHandle();
+    mOutMessage.mMethod = M_SET_INPUT_CONFIGURATION;
+    SyscallSendMessage(mOutMessage);
+}
+
+void cDedodUriDiscoveryObjectBase::SendSyncFSMessage()
+{
+    if (!IsIdentificationFound())
+        return;
+    mOutMessage.SetLength(0);
+    mOutMessage.mConnectionId = GetIdentificationConnectionId();
+    mOutMessage.mDestination = GetIdentificationHandle();
+    mOutMessage.mMethod = M_SYNC_FS;
+    SyscallSendMessage(mOutMessage);
+}
+
+void cDedodUriDiscoveryObjectBase::LoadVirtualDravexDevice(UBYTE device)
+{
+    if (!IsIdentificationFound())
+        return;
+    mOutMessage.SetLength(1);
+    mOutMessage.SetDataBufferUBYTE(0, device);
+    mOutMessage.mConnectionId = GetIdentificationConnectionId();
+    mOutMessage.mDestination = GetIdentificationHandle();
+    mOutMessage.mMethod = M_LOAD_VIRTUAL_DRAVEX_DEVICE;
+    SyscallSendMessage(mOutMessage);
+}
+
+void cDedodUriDiscoveryObjectBase::InformAssign(UWORD method, bool assigned)
+{
+    cKVNetMessage inform(1);
+    inform.mConnectionId = KVNet::cNoConnection;
+    inform.mDestination = KVNet::cNoHandle;
+    inform.mSource = GetHandle();
+    inform.mMethod = method;
+    inform.SetDataBufferUBYTE(0, assigned ? 1 : 0);
+    InformOtherObjects(inform);
+}
+
+void cDedodUriDiscoveryObjectBase::SetTalkBackAssign(UBYTE mix, bool assigned)
+{
+    if (mix >= cNumberOfMixes)
+    {
+        KV_ERR("%s - talkback assignment of mix %d out of range", GetName(), mix);
+        return;
+    }
+    mTalkBackAssigns[mix] = assigned;
+    InformAssign(static_cast<UWORD>(P_FIRST_TALKBACK_ASSIGN + mix), assigned);
+}
+
+void cDedodUriDiscoveryObjectBase::SetSigGenAssign(UBYTE mix, bool assigned)
+{
+    if (mix >= cNumberOfMixes)
+    {
+        KV_ERR("%s - signal generator assignment of mix %d out of range", GetName(), mix);
+        return;
+    }
+    mSigGenAssigns[mix] = assigned;
+    InformAssign(static_cast<UWORD>(P_FIRST_SIG_GEN_ASSIGN + mix), assigned);
+}
+
+UBYTE cDedodUriDiscoveryObjectBase::GetChannelSelectorInstanceNumber() const
+{
+    if (!mWantChannelSelector)
+        KV_ERR("Getting instance nummber without asking for a chann el selector to be created");
+    return mChannelSelectorInstance;
+}
+
+int cDedodUriDiscoveryObjectBase::GetNumberOfInputSockets() const
+{
+    return DedodUriSocketCounts(GetUnitType()).mInputs;
+}
+
+int cDedodUriDiscoveryObjectBase::GetNumberOfOutputSockets() const
+{
+    return DedodUriSocketCounts(GetUnitType()).mOutputs;
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+// Discovery of the engine rack: finds "YK Box Identification" (retrying a
+// failed find), asks the common questions and the DSP version, decides
+// whether the rack is acceptable and, once the rack's audio core exists,
+// links itself to the rack's mixer and input configuration, talkback and
+// signal-generator assignments, MIDI channel and channel selector. The whole
+// engine side of the program reaches the engine's objects behind its host
+// prefix.
+
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
+
+#include <atomic>
+
+class cDedodUriDiscoveryObjectBase : public cDiscoveryObjectBase
+{
+public:
+    enum eMethod : UWORD
+    {
+        M_GET_DSP_VERSION = 263,
+        M_SET_MIXER_CONFIGURATION = 264,
+        M_SET_INPUT_CONFIGURATION = 265,
+        M_SYNC_FS = 272,
+        M_LOAD_VIRTUAL_DRAVEX_DEVICE = 273,
+    };
+    enum eParameter : UWORD
+    {
+        P_MIXER_CONFIGURATION = PARAMETER_BASE + 1,
+        P_INPUT_CONFIGURATION = PARAMETER_BASE + 2,
+        P_CORE_READY = PARAMETER_BASE + 3,
+        P_FIRST_TALKBACK_ASSIGN = PARAMETER_BASE + 4,
+        P_FIRST_SIG_GEN_ASSIGN = PARAMETER_BASE + 68,
+        P_CHANNEL_SELECTOR_INSTANCE = PARAMETER_BASE + 132,
+    };
+    enum eState
+    {
+        eWaitingForFind = 0,
+        eRetryingFind = 1,
+        eWaitingForUnitType = 2,
+        eWaitingForVersionString = 3,
+        eWaitingForUnitName = 4,
+        eWaitingForNetworkSettings = 5,
+        eWaitingForDSPVersion = 6,
+        eWaitingForBootStatus = 7,
+        eDone = 8,
+        eNumberOfStates
+    };
+    enum eEvent
+    {
+        eReplyOK = 0,
+        eReplyFail = 1,
+        eRetry = 2,
+        eNumberOfEvents
+    };
+
+    static constexpr const char* cIdentificationName = "YK Box Identification";
+    static constexpr UWORD cNumberOfParameters = 133;
+    static constexpr int cNumberOfMixes = 64;
+    static constexpr UWORD cRetryTicks = 125;
+
+    cDedodUriDiscoveryObjectBase(const char* name, const char* hostPrefix, bool wantChannelSelector,
+                                 unsigned attemptsAllowed, bool findNow);
+    ~cDedodUriDiscoveryObjectBase() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+
+    // Requests to the rack; call under the dispatch lock from other threads.
+    void SendMixerConfigurationSetMessage(const sMixerConfigurationSettings& settings, bool flag);
+    void SendInputConfigurationSetMessage(const sInputConfigurationSettings& settings);
+    void SendSyncFSMessage();
+    void LoadVirtualDravexDevice(UBYTE device);
+    void SetTalkBackAssign(UBYTE mix, bool assigned);
+    void SetSigGenAssign(UBYTE mix, bool assigned);
+    // Ends the enquiry with a time-out on the next tick; safe from any thread.
+    void ConnectionCanceled() { mCancelled.store(true); }
+
+    // The version rule the enquiry applies, on the version held.
+    bool CheckFirmwareVersion() const { return IsFirmwareVersionAccepted(); }
+
+    int GetState() const { return mState; }
+    unsigned GetAttempts() const { return mAttempts; }
+    bool IsVersionAccepted() const { return mVersionAccepted; }
+    const char* GetDSPVersion() const { return mDSPVersion.c_str(); }
+    bool GetTalkBackAssign(UBYTE mix) const { return mix < cNumberOfMixes && mTalkBackAssigns[mix]; }
+    bool GetSigGenAssign(UBYTE mix) const { return mix < cNumberOfMixes && mSigGenAssigns[mix]; }
+    UBYTE GetChannelSelectorInstanceNumber() const;
+    bool GetMixerConfigurationFlag() const { return mMixerConfigurationFlag; }
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
+    const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
+    int GetNumberOfInputSockets() const;
+    int GetNumberOfOutputSockets() const;
+
+protected:
+    virtual void SendNewMixerConfigurationMessage(bool changed) = 0;
+    virtual void SendNewInputConfigurationMessage() = 0;
+    virtual void SendInitialEnquiryCompleteMessage() = 0;
+
+private:
+    enum eAction : UBYTE
+    {
+        eActionNothing,
+        eActionError,
+        eActionStoreIdAskUnitType,
+        eActionAskUnitType,
+        eActionStoreUnitTypeCheckUnit,
+        eActionFind,
+        eActionStoreVersionAskUnitName,
+        eActionStoreUnitNameAskNetworkSettings,
+        eActionStoreNetworkSettingsAskDSPVersion,
+        eActionStoreDSPVersionAskBootStatus,
+        eActionStoreBootStatusFinish,
+    };
+    struct sTransition
+    {
+        UBYTE mNextState;
+        eAction mAction;
+    };
+    // Next state and action per state and event; the next state is set
+    // before the action runs.
+    static const sTransition FSM[eNumberOfStates][eNumberOfEvents];
+
+    void ProcessEvent(eEvent event, const cKVNetMessage* answer);
+    void HandleAnswer(eEvent event, const cKVNetMessage& answer);
+    bool IsAnswerWellFormed(const cKVNetMessage& answer) const;
+    void GiveUp();
+    void CheckUnit();
+    void Finish();
+    void CreateAssignmentsAfterAudioCoreCreated();
+    void HandleMixerConfiguration(const cKVNetMessage& message);
+    void HandleInputConfiguration(const cKVNetMessage& message);
+    void HandleCoreReady(const cKVNetMessage& message);
+    bool AcceptConfigurationMessage(const cKVNetMessage& message, const char* what) const;
+    void InformAssign(UWORD method, bool assigned);
+
+    int mState = eWaitingForFind;
+    UWORD mRetryCountdown = cRetryTicks;
+    unsigned mAttempts = 1;
+    unsigned mAttemptsAllowed;
+    std::atomic<bool> mCancelled{false};
+    std::string mDSPVersion;
+    bool mVersionAccepted = false;
+    bool mTalkBackAssigns[cNumberOfMixes] = {};
+    bool mSigGenAssigns[cNumberOfMixes] = {};
+    bool mFirstConfigurationPending = true;
+    bool mWantChannelSelector;
+    UBYTE mChannelSelectorInstance = 0;
+    bool mMixerConfigurationFlag = false;
+    sMixerConfigurationSettings mMixerConfiguration;
+    sInputConfigurationSettings mInputConfiguration;
+    // Set when this object's own enquiry asked for the core-ready link: what
+    // arrives on the configuration parameters before then is not for it.
+    bool mWaitingForAudioCore = false;
+    bool mAudioCoreLinksMade = false;
+};

@@ -1,0 +1,391 @@
+#include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <cstring>
+
+namespace
+{
+struct sDiscoveryUnitTypePrefix
+{
+    const char* mPrefix;
+    eUnitType mType;
+};
+
+// The first prefix that a unit-type string begins with gives its type.
+constexpr sDiscoveryUnitTypePrefix cDiscoveryUnitTypePrefixes[] = {
+    {"ZEMDedoduri", eUnitTypeKorrabTarvex},
+    {"ZEMGristoDedoduri", eUnitTypeGristoTarvex},
+    {"ZEMFenvelDedoduri", eUnitTypeFenvelTarvex},
+    {"ZEMKorrabDedoduri", eUnitTypeKorrabTarvex},
+    {"ZEMZolbinDedoduri", eUnitTypeZolbinTarvex},
+    {"ZEMYvrakDedoduri", eUnitTypeYvrakTarvex},
+    {"ZEMWexlorDedoduri", eUnitTypeWexlorTarvex},
+    {"ZEMUnknownDedoduri", eUnitTypeUnknownTarvex},
+    {"ZEM120Surface", eUnitTypeZEM120Surface},
+    {"ZEM168Surface", eUnitTypeZEM168Surface},
+    {"ZEM216Surface", eUnitTypeZEM216Surface},
+    {"UlmixSurface", eUnitTypeUlmixSurface},
+    {"ZandrelSurface", eUnitTypeZandrelSurface},
+    {"BrevixSurface", eUnitTypeBrevixSurface},
+    {"ZEMUnknownSurface", eUnitTypeUnknownSurface},
+};
+
+bool DiscoveryIsPrintable(char c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
+
+bool DiscoveryIsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool DiscoveryIsLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// At most maxLength printable characters of text, without trailing blanks.
+std::string DiscoveryCleanText(const char* text, int maxLength)
+{
+    std::string result;
+    for (int i = 0; text && text[i] != '\0' && static_cast<int>(result.size()) < maxLength; ++i)
+        if (DiscoveryIsPrintable(text[i]))
+            result.push_back(text[i]);
+    while (!result.empty() && result.back() == ' ')
+        result.pop_back();
+    return result;
+}
+}
+
+cDiscoveryObjectBase::cDiscoveryObjectBase(const char* name, const char* hostPrefix, const char* identificationName,
+                                           UWORD numberOfParameters, bool scanned)
+    : cNetObject(name, numberOfParameters, scanned, false)
+    , mIdentificationName(identificationName ? identificationName : "")
+{
+    // The prefix names a connection: it is used as given, cut to a host name's length.
+    if (hostPrefix && hostPrefix[0] != '\0')
+    {
+        mHostPrefix.assign(hostPrefix, strnlen(hostPrefix, cHostNameLength));
+        mHostPrefix.push_back('/');
+    }
+}
+
+cDiscoveryObjectBase::~cDiscoveryObjectBase()
+{
+    Unregister();
+}
+
+void cDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case P_MIDI_CHANNEL:
+        StoreMIDIChannelNumber(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Questions
+
+void cDiscoveryObjectBase::FindYKBoxIdentification()
+{
+    const std::string path = RemotePath(mIdentificationName.c_str());
+    mOutMessage.mConnectionId = KVNet::cLocalConnection;
+    mOutMessage.mDestination = KVNet::cRouterHandle;
+    mOutMessage.mMethod = M_REG_FIND_OBJECT;
+    mOutMessage.SetLength(static_cast<UWORD>(path.size() + 1));
+    mOutMessage.SetDataBufferString(0, path.c_str());
+    if (mMethodAsked != M_REG_FIND_OBJECT)
+        mRefusals = 0;
+    mMethodAsked = M_REG_FIND_OBJECT;
+    mWaitingForAnswer = true;
+    mAnswerTicks = 0;
+    SyscallSendMessage(mOutMessage);
+}
+
+void cDiscoveryObjectBase::AskIdentification(UWORD method)
+{
+    if (method != mMethodAsked)
+        mRefusals = 0;
+    mMethodAsked = method;
+    mWaitingForAnswer = true;
+    mAnswerTicks = 0;
+    SendToIdentification(method, 0);
+}
+
+void cDiscoveryObjectBase::SendToIdentification(UWORD method, UWORD length)
+{
+    mOutMessage.mConnectionId = mIdentificationConnectionId;
+    mOutMessage.mDestination = mIdentificationHandle;
+    mOutMessage.mMethod = method;
+    mOutMessage.SetLength(length);
+    SyscallSendMessage(mOutMessage);
+}
+
+bool cDiscoveryObjectBase::AnswerTimedOut()
+{
+    if (!mWaitingForAnswer)
+        return false;
+    if (++mAnswerTicks < cAnswerTimeoutTicks)
+        return false;
+    mWaitingForAnswer = false;
+    KV_ERR("%s - no answer to method %d from \"%s%s\" in %d ticks - enquiry given up", GetName(), mMethodAsked,
+           mHostPrefix.c_str(), mIdentificationName.c_str(), cAnswerTimeoutTicks);
+    return true;
+}
+
+bool cDiscoveryObjectBase::RefusalLimitReached()
+{
+    if (++mRefusals < cMaxRefusedAnswers)
+        return false;
+    mWaitingForAnswer = false;
+    KV_ERR("%s - method %d refused %d times by \"%s%s\" - enquiry given up", GetName(), mMethodAsked, mRefusals,
+           mHostPrefix.c_str(), mIdentificationName.c_str());
+    return true;
+}
+
+bool cDiscoveryObjectBase::IsAnswerFromAsked(const cKVNetMessage& answer, bool findAnswer) const
+{
+    if (findAnswer)
+        return answer.mSource == KVNet::cRouterHandle;
+    return mIdentificationFound && answer.mConnectionId == mIdentificationConnectionId &&
+           answer.mSource == mIdentificationHandle;
+}
+
+bool cDiscoveryObjectBase::IsFromUnitConnection(const cKVNetMessage& message) const
+{
+    return mIdentificationFound && message.mConnectionId == mIdentificationConnectionId;
+}
+
+// ---------------------------------------------------------------------------
+// Answers
+
+std::string cDiscoveryObjectBase::AnswerText(const cKVNetMessage& answer, int maxLength)
+{
+    std::string raw;
+    for (int i = 0; i < answer.mLength && i < maxLength; ++i)
+    {
+        const char c = static_cast<char>(answer.GetDataBufferUBYTE(i));
+        if (c == '\0')
+            break;
+        raw.push_back(c);
+    }
+    return DiscoveryCleanText(raw.c_str(), maxLength);
+}
+
+bool cDiscoveryObjectBase::StoreIdentificationFound(const cKVNetMessage& answer)
+{
+    if (!RequirePayload(answer, 2, "Identification find answer"))
+        return false;
+    const UWORD handle = answer.GetDataBufferUWORD(0);
+    if (handle == KVNet::cRouterHandle || handle > KVNet::cMaxHandles)
+    {
+        KV_ERR("%s - find answer with invalid handle %d refused", GetName(), handle);
+        return false;
+    }
+    mIdentificationConnectionId = answer.mConnectionId;
+    mIdentificationHandle = handle;
+    mIdentificationFound = true;
+    return true;
+}
+
+eUnitType cDiscoveryObjectBase::UnitTypeFromString(const char* text)
+{
+    if (!text)
+        return eUnitTypeNone;
+    for (const sDiscoveryUnitTypePrefix& entry : cDiscoveryUnitTypePrefixes)
+        if (std::strncmp(text, entry.mPrefix, std::strlen(entry.mPrefix)) == 0)
+            return entry.mType;
+    return eUnitTypeNone;
+}
+
+bool cDiscoveryObjectBase::StoreUnitType(const cKVNetMessage& answer)
+{
+    if (!answer.HasStringAt(0))
+    {
+        KV_ERR("%s - unit type answer of %d bytes without a terminator refused", GetName(), answer.mLength);
+        return false;
+    }
+    mUnitTypeString = AnswerText(answer, cMaxAnswerTextLength);
+    const eUnitType type = UnitTypeFromString(mUnitTypeString.c_str());
+    if (type == eUnitTypeNone)
+    {
+        KV_ERR("Connection to unknown unit type '%s' is not supported", mUnitTypeString.c_str());
+        return true;
+    }
+    mUnitType = type;
+    ParseVersion(mUnitTypeString);
+    return true;
+}
+
+// The version stands behind the last capital V: digit, '.', digit, then a
+// digit (the revision) or a letter. Any other form is refused, and the
+// version stays as it was, so the check that follows refuses the unit.
+void cDiscoveryObjectBase::ParseVersion(const std::string& text)
+{
+    const std::size_t v = text.rfind('V');
+    if (v == std::string::npos || text.size() < v + 5 || !DiscoveryIsDigit(text[v + 1]) || text[v + 2] != '.' ||
+        !DiscoveryIsDigit(text[v + 3]) || !(DiscoveryIsDigit(text[v + 4]) || DiscoveryIsLetter(text[v + 4])))
+    {
+        KV_ERR("%s - unit type '%s' carries no version of the form V1.52 - refused", GetName(), text.c_str());
+        return;
+    }
+    mVersionMajor = static_cast<UBYTE>(text[v + 1] - '0');
+    mVersionMinor = static_cast<UBYTE>(text[v + 3] - '0');
+    if (DiscoveryIsLetter(text[v + 4]))
+    {
+        mVersionLetter = text[v + 4];
+        mVersionHasLetter = true;
+    }
+    else
+    {
+        mVersionRevision = static_cast<UBYTE>(text[v + 4] - '0');
+        mVersionHasLetter = false;
+    }
+}
+
+bool cDiscoveryObjectBase::IsVersionAccepted(UBYTE major, UBYTE minor, UBYTE revision, bool hasLetter, char letter)
+{
+    if (major != 1 || minor != 5)
+        return false;
+    return hasLetter ? letter == 'X' : revision == 2;
+}
+
+bool cDiscoveryObjectBase::IsFirmwareVersionAccepted() const
+{
+    return IsVersionAccepted(mVersionMajor, mVersionMinor, mVersionRevision, mVersionHasLetter, mVersionLetter);
+}
+
+bool cDiscoveryObjectBase::StoreVersionString(const cKVNetMessage& answer)
+{
+    // The answer carries no terminator: its length (low 8 bits) bounds it.
+    const int length = answer.mLength & 0xFF;
+    std::string raw;
+    for (int i = 0; i < length; ++i)
+        raw.push_back(static_cast<char>(answer.GetDataBufferUBYTE(i)));
+    mVersionString = DiscoveryCleanText(raw.c_str(), cMaxVersionStringLength);
+    mVersionStringReceived = true;
+    return true;
+}
+
+bool cDiscoveryObjectBase::StoreUnitName(const cKVNetMessage& answer)
+{
+    mUnitName = AnswerText(answer, cUnitNameLength);
+    return true;
+}
+
+bool cDiscoveryObjectBase::StoreNetworkSettings(const cKVNetMessage& answer)
+{
+    if (!RequirePayload(answer, cNetworkSettingsLength, "Network settings answer"))
+        return false;
+    mDHCP = answer.GetDataBufferUBYTE(0) != 0;
+    std::string* fields[3] = {&mIPAddress, &mSubnetMask, &mGateway};
+    for (int field = 0; field < 3; ++field)
+    {
+        // The 16th byte of each field is dropped.
+        char text[cAddressLength + 1] = {};
+        for (int i = 0; i < cAddressLength; ++i)
+            text[i] = static_cast<char>(answer.GetDataBufferUBYTE(1 + field * cAddressFieldLength + i));
+        *fields[field] = DiscoveryCleanText(text, cAddressLength);
+    }
+    return true;
+}
+
+bool cDiscoveryObjectBase::StoreBootStatus(const cKVNetMessage& answer)
+{
+    if (!RequirePayload(answer, 1, "Boot status answer"))
+        return false;
+    mBootStatus = answer.GetDataBufferUBYTE(0);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Requests
+
+void cDiscoveryObjectBase::SetUnitName(const char* text)
+{
+    mUnitName = DiscoveryCleanText(text, cUnitNameLength);
+    if (!mIdentificationFound)
+    {
+        KV_ERR("%s - unit name not sent: the unit has not been found", GetName());
+        return;
+    }
+    mOutMessage.SetLength(cUnitNameLength + 1);
+    std::memset(mOutMessage.Data(), 0, cUnitNameLength + 1);
+    std::memcpy(mOutMessage.Data(), mUnitName.data(), mUnitName.size());
+    SendToIdentification(M_SET_UNIT_NAME, cUnitNameLength + 1);
+}
+
+void cDiscoveryObjectBase::SetNetworkSettings(bool dhcp, const char* ipAddress, const char* subnetMask,
+                                              const char* gateway)
+{
+    mDHCP = dhcp;
+    mIPAddress = DiscoveryCleanText(ipAddress, cAddressLength);
+    mSubnetMask = DiscoveryCleanText(subnetMask, cAddressLength);
+    mGateway = DiscoveryCleanText(gateway, cAddressLength);
+    if (!mIdentificationFound)
+    {
+        KV_ERR("%s - network settings not sent: the unit has not been found", GetName());
+        return;
+    }
+    mOutMessage.SetLength(cNetworkSettingsLength);
+    std::memset(mOutMessage.Data(), ' ', cNetworkSettingsLength);
+    mOutMessage.SetDataBufferUBYTE(0, dhcp ? 1 : 0);
+    const std::string* fields[3] = {&mIPAddress, &mSubnetMask, &mGateway};
+    for (int field = 0; field < 3; ++field)
+        std::memcpy(mOutMessage.Data() + 1 + field * cAddressFieldLength, fields[field]->data(),
+                    fields[field]->size());
+    SendToIdentification(M_SET_NETWORK_SETTINGS, cNetworkSettingsLength);
+}
+
+void cDiscoveryObjectBase::FindObject(const char* name)
+{
+    const std::string path = RemotePath(name ? name : "");
+    mOutMessage.mConnectionId = KVNet::cLocalConnection;
+    mOutMessage.mDestination = KVNet::cRouterHandle;
+    mOutMessage.mMethod = M_REG_FIND_OBJECT;
+    mOutMessage.SetLength(static_cast<UWORD>(path.size() + 1));
+    mOutMessage.SetDataBufferString(0, path.c_str());
+    SyscallSendMessage(mOutMessage);
+}
+
+void cDiscoveryObjectBase::SetMIDIChannelNumber(UBYTE channel)
+{
+    mMIDIChannel = channel;
+    InformOtherObjectsOfNewMIDISetting();
+}
+
+void cDiscoveryObjectBase::InformOtherObjectsOfNewMIDISetting()
+{
+    cKVNetMessage inform(1);
+    inform.mConnectionId = KVNet::cNoConnection;
+    inform.mDestination = KVNet::cNoHandle;
+    inform.mSource = GetHandle();
+    inform.mMethod = P_MIDI_CHANNEL;
+    inform.SetDataBufferUBYTE(0, mMIDIChannel);
+    InformOtherObjects(inform);
+}
+
+void cDiscoveryObjectBase::StoreMIDIChannelNumber(const cKVNetMessage& message)
+{
+    if (!RequirePayload(message, 1, "MIDI channel"))
+        return;
+    mMIDIChannel = message.GetDataBufferUBYTE(0);
+}
+
+void cDiscoveryObjectBase::TraceActionError()
+{
+    KV_ERR("ACTION_ERROR");
+}
+
+void cDiscoveryObjectBase::TraceUnhandledAction(int action)
+{
+    KV_ERR("Unhandle action in YK identification object, %d", action);
+}

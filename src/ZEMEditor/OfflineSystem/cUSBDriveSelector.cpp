@@ -1,0 +1,78 @@
+#include "ZEMEditor/OfflineSystem/cUSBDriveSelector.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSettings>
+#include <QThread>
+
+namespace
+{
+QPointer<cUSBHotPlugFileManager>& USBDriveSelectorManager()
+{
+    static QPointer<cUSBHotPlugFileManager> manager;
+    return manager;
+}
+} // namespace
+
+void cUSBDriveSelector::SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager)
+{
+    USBDriveSelectorManager() = manager;
+}
+
+cUSBDriveSelector::cUSBDriveSelector(QObject* parent)
+    : QObject(parent)
+{
+    if (cUSBHotPlugFileManager* manager = USBDriveSelectorManager().data())
+        connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cUSBDriveSelector::currentDriveChanged);
+}
+
+QUrl cUSBDriveSelector::StoredDrive()
+{
+    const QVariant stored = QSettings().value(QLatin1String(gSettingsKeyUSBDrive));
+    if (!stored.isValid())
+        return QUrl();
+    const QUrl url = stored.toUrl();
+    if (url.isValid() && url.isLocalFile() && !url.toLocalFile().isEmpty())
+        return url;
+    KV_ERR("The setting %s holds '%s', which is no local folder; no USB drive is chosen", gSettingsKeyUSBDrive,
+           qPrintable(stored.toString()));
+    return QUrl();
+}
+
+QUrl cUSBDriveSelector::currentDrive() const
+{
+    const QUrl stored = StoredDrive();
+    return stored.isEmpty() ? QUrl::fromLocalFile(QDir::homePath()) : stored;
+}
+
+QString cUSBDriveSelector::currentDrivePath() const
+{
+    const QUrl stored = StoredDrive();
+    const QString path = stored.isEmpty() ? QString() : stored.toLocalFile();
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        return path;
+    return path + QLatin1String(cUnpluggedSuffix);
+}
+
+void cUSBDriveSelector::setUSBLocation(const QUrl& URI)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    // Only a folder on this computer can stand for the drive.
+    if (!URI.isValid() || !URI.isLocalFile() || URI.toLocalFile().isEmpty())
+    {
+        KV_ERR("'%s' is no local folder; the USB drive is left as it was", qPrintable(URI.toString()));
+        return;
+    }
+    QSettings().setValue(QLatin1String(gSettingsKeyUSBDrive), URI);
+    const QString path = URI.toLocalFile();
+    if (cUSBHotPlugFileManager* manager = USBDriveSelectorManager().data())
+        manager->SetUSBFileLocations(path, path);
+    else
+        KV_ERR("No USB hot-plug file manager runs; the drive is watched from the next start");
+    emit currentDriveChanged();
+}

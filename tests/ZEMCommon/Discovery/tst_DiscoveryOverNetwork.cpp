@@ -1,0 +1,208 @@
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "TestSupport/Network/cFakeUnit.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
+#include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A router with the real transport; the test lets the event loop run and
+// pumps the router while it waits, within a bound.
+class DiscoveryOverNetwork : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cNetworkConnection::AllowInstanceOf(true);
+        cNetworkConnection::InstallNetworkInitialiser();
+        cRouterFixture::SetUp();
+        mManager = cNetworkConnection::Published();
+        ASSERT_NE(nullptr, mManager);
+        mManager->SetLostCommsPeriods(0, 0);
+        mManager->SetConnectTimeoutMs(3000);
+        mManager->InitialiseLostComms();
+    }
+    void TearDown() override
+    {
+        cDiscovery::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+        Pump();
+        if (mManager)
+        {
+            mManager->UninitialiseLostComms();
+            cNetworkConnection::DeleteInstance();
+        }
+        SetNetworkInitialiser(nullptr);
+        cRouterFixture::TearDown();
+    }
+    bool WaitFor(const std::function<bool()>& condition)
+    {
+        return cFakeUnit::WaitFor(
+            [&] {
+                Pump();
+                return condition();
+            },
+            5000);
+    }
+    // Listens on a free loopback port and answers the common identification questions.
+    void ScriptUnit(const char* identificationName, const char* typeString, char bootStatus)
+    {
+        const quint16 port = mUnit.Listen();
+        ASSERT_NE(0, port);
+        mManager->SetKVNetPort(port);
+        mUnit.AddObject(QString::fromLatin1(identificationName), cHandle, 7);
+        mUnit.AddAnswer(cHandle, 256, M_REPLY_OK, QByteArray(typeString, static_cast<int>(qstrlen(typeString)) + 1));
+        mUnit.AddAnswer(cHandle, 257, M_REPLY_OK, QByteArray(1, bootStatus));
+        mUnit.AddAnswer(cHandle, 258, M_REPLY_OK, QByteArray("V1.5X - Rev. 35214"));
+        mUnit.AddAnswer(cHandle, 259, M_REPLY_OK, QByteArray("Stage Left\0\0\0\0\0\0", 16));
+        QByteArray record(49, ' ');
+        record[0] = 0;
+        record.replace(1, 10, "10.1.2.3  ");
+        mUnit.AddAnswer(cHandle, 261, M_REPLY_OK, record);
+        for (UWORD method = 263; method <= 267; ++method)
+            mUnit.AddAnswer(cHandle, method, M_REPLY_OK, QByteArray("V 4.2\0", 6));
+    }
+
+    static constexpr UWORD cHandle = 40;
+    cNetworkConnection* mManager = nullptr;
+    cFakeUnit mUnit;
+};
+
+class cNetworkDedoduriApplication : public cApplicationDedoduriInterface
+{
+public:
+    void NewMixerConfiguration(bool, bool) override { mCalls.push_back("NewMixerConfiguration"); }
+    void NewInputConfiguration() override { mCalls.push_back("NewInputConfiguration"); }
+    void DedodUriConnectionTimeout() override { mCalls.push_back("DedodUriConnectionTimeout"); }
+    void DedodUriInitialEnquiryComplete() override { mCalls.push_back("DedodUriInitialEnquiryComplete"); }
+    void DedodUriVersionMissmatch() override { mCalls.push_back("DedodUriVersionMissmatch"); }
+    void DedodUriUnitTypeInvalid() override { mCalls.push_back("DedodUriUnitTypeInvalid"); }
+    std::vector<std::string> mCalls;
+};
+
+class cNetworkSurfaceApplication : public cApplicationSurfaceInterface
+{
+public:
+    void SurfaceConnectionTimeout() override { mCalls.push_back("SurfaceConnectionTimeout"); }
+    void SurfaceUnitTypeInvalid() override { mCalls.push_back("SurfaceUnitTypeInvalid"); }
+    void SurfaceVersionMissmatch() override { mCalls.push_back("SurfaceVersionMissmatch"); }
+    void SurfaceInitialEnquiryComplete() override { mCalls.push_back("SurfaceInitialEnquiryComplete"); }
+    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override
+    {
+        mCalls.push_back("SurfacesConnectionState(" + std::to_string(state) + "," + std::to_string(subType) + ")");
+    }
+    std::vector<std::string> mCalls;
+};
+
+TEST_F(DiscoveryOverNetwork, EngineRackEnquiry_OverLoopback_ReportsItsHardwareFailure)
+{
+    ScriptUnit("YK Box Identification", "ZEMZolbinDedoduri V1.52 - Rev. 35214", 2);
+    cNetworkDedoduriApplication application;
+    cDiscovery::Instance()->Connect("127.0.0.1", &application, false);
+    ASSERT_TRUE(WaitFor([&] { return !application.mCalls.empty(); }));
+
+    EXPECT_EQ(application.mCalls, std::vector<std::string>({"DedodUriInitialEnquiryComplete"}));
+    cSyscallPollLocker lock;
+    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    EXPECT_EQ(discovery->GetIdentificationConnectionId(), 1);
+    EXPECT_EQ(discovery->GetIdentificationHandle(), cHandle);
+    EXPECT_EQ(discovery->GetUnitType(), eUnitTypeZolbinTarvex);
+    EXPECT_STREQ(discovery->GetUnitName(), "Stage Left");
+    EXPECT_STREQ(discovery->GetIPAddress(), "10.1.2.3");
+    EXPECT_STREQ(discovery->GetDSPVersion(), "V 4.2");
+    EXPECT_EQ(discovery->GetBootStatus(), 2);
+    EXPECT_EQ(mUnit.FindRequests(), 1);
+}
+
+TEST_F(DiscoveryOverNetwork, SurfaceEnquiry_OverLoopback_CompletesAndFollowsTheSurfaceState)
+{
+    ScriptUnit("Surface Identification", "ZEM216Surface V1.52 - Rev. 35214", 0);
+    cNetworkSurfaceApplication application;
+    cSurfaceDiscovery::Instance()->Connect("127.0.0.1", &application);
+    ASSERT_TRUE(WaitFor([&] { return !application.mCalls.empty(); }));
+    EXPECT_EQ(application.mCalls.front(), "SurfaceInitialEnquiryComplete");
+
+    // The state link reaches the unit; a state it reports comes back.
+    ASSERT_TRUE(WaitFor([&] { return mUnit.SubscriberCount(cHandle, 2) == 1; }));
+    mUnit.SetParameter(cHandle, 2, 0x0600);
+    ASSERT_TRUE(WaitFor([&] { return application.mCalls.back() == "SurfacesConnectionState(6,0)"; }));
+
+    cSyscallPollLocker lock;
+    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    EXPECT_EQ(discovery->GetIdentificationConnectionId(), 1);
+    EXPECT_EQ(discovery->GetSurfaceHardwareDiscovery()->GetTotalNumberOfStrips(), 36);
+    EXPECT_STREQ(discovery->GetSurfaceHardwareDiscovery()->GetBankSwitcherName(eBankLeft),
+                 "127.0.0.1/Channel Left Bank Switcher");
+}
+
+// This program's own unit identification, as a peer sees it.
+class cLocalUnitIdentification : public cYKBoxIdentificationBase
+{
+public:
+    cLocalUnitIdentification()
+        : cYKBoxIdentificationBase("Local Unit Identification", 7)
+    {
+    }
+    ~cLocalUnitIdentification() override { Unregister(); }
+
+protected:
+    void GetBoxType(const cKVNetMessage& request) override
+    {
+        SendReplyText(request, "ZEM120Surface V1.52 - Rev. 35214");
+    }
+    UBYTE GetBootStatus() override { return 0; }
+    void SetNetworkSettingsFromMessage(cKVNetMessage&) override {}
+    void GetNetworkSettings(cKVNetMessage&) override {}
+};
+
+TEST_F(DiscoveryOverNetwork, OnlyTheConnectedUnit_MayRenameThisProgramsUnit)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    cFileLocations::SetRootFolders(root.filePath("home"), root.filePath("data"));
+    cLocalUnitIdentification local;
+    ScriptUnit("YK Box Identification", "ZEMZolbinDedoduri V1.52 - Rev. 35214", 2);
+    cNetworkDedoduriApplication application;
+    cDiscovery::Instance()->Connect("127.0.0.1", &application, false);
+    ASSERT_TRUE(WaitFor([&] { return !application.mCalls.empty(); }));
+
+    // Another peer, connected but not the unit the program found.
+    cFakeUnit stranger(QStringLiteral("Stranger"));
+    const quint16 strangerPort = stranger.Listen(0, QHostAddress(QStringLiteral("127.0.0.2")));
+    ASSERT_NE(0, strangerPort);
+    mManager->SetKVNetPort(strangerPort);
+    const UWORD strangerConnection = mManager->OutgoingRemoteConnection("127.0.0.2");
+    ASSERT_EQ(2, strangerConnection);
+    ASSERT_TRUE(WaitFor([&] { return stranger.NumberOfConnections() == 1; }));
+
+    auto rename = [&](cFakeUnit& unit, const char* name) {
+        cKVNetMessage message(17);
+        message.mDestination = local.GetHandle();
+        message.mSource = 77;
+        message.mMethod = cYKBoxIdentificationBase::M_SET_UNIT_NAME;
+        message.SetDataBufferString(0, name);
+        unit.SendMessage(message);
+    };
+    cTraceCapture trace;
+    rename(stranger, "Hijacked");
+    ASSERT_TRUE(WaitFor([&] { return trace.Contains("unit name change from connection 2 refused"); }));
+    EXPECT_STREQ(local.GetUnitName(), "ZEM Editor");
+    rename(mUnit, "Renamed By Rack");
+    ASSERT_TRUE(WaitFor([&] { return std::string(local.GetUnitName()) != "ZEM Editor"; }));
+    EXPECT_STREQ(local.GetUnitName(), "Renamed By Rack");
+}

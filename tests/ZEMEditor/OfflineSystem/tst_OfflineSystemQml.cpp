@@ -1,0 +1,143 @@
+#include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
+#include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
+#include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
+
+#include "OfflineSystemTestSupport.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+
+#include <QDialog>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QSettings>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class OfflineSystemQmlTest : public cOfflineSystemFixture
+{
+protected:
+    void SetUp() override
+    {
+        cOfflineSystemFixture::SetUp();
+        RegisterOfflineSystemQmlTypes();
+        // The pages must load and run without a single QML warning.
+        QObject::connect(cQMLEngineManager::Instance()->GetEngine(), &QQmlEngine::warnings,
+                         [this](const QList<QQmlError>& warnings) {
+                             for (const QQmlError& warning : warnings)
+                                 mWarnings.append(warning.toString());
+                         });
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(mWarnings.isEmpty()) << mWarnings.join('\n').toStdString();
+        cQMLEngineManager::DeleteInstance();
+        cOfflineSystemFixture::TearDown();
+    }
+
+    static QObject* Find(QObject* root, const char* name)
+    {
+        QObject* found = root->findChild<QObject*>(QLatin1String(name));
+        EXPECT_TRUE(found) << name;
+        return found;
+    }
+
+    // The offline setup page on the shared engine.
+    std::unique_ptr<QObject> LoadSetupPage()
+    {
+        QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl("qrc:/qml/OfflineSetupPage.qml"));
+        std::unique_ptr<QObject> page(component.create());
+        EXPECT_TRUE(page) << component.errorString().toStdString();
+        return page;
+    }
+
+    QStringList mWarnings;
+};
+
+TEST_F(OfflineSystemQmlTest, StartupDialog_LoadsHeadless_AndStoresTheChosenSystem)
+{
+    QDialog dialog;
+    auto* page = new cInitialSystemSetupDialog(&dialog);
+    QQuickItem* root = page->rootObject();
+    ASSERT_TRUE(root);
+    EXPECT_GT(page->sizeHint().width(), 0);
+    EXPECT_GT(page->sizeHint().height(), 0);
+
+    QObject* tarvex = Find(root, "tarvexCombo");
+    QObject* surface = Find(root, "surfaceCombo");
+    QObject* showOnStartup = Find(root, "showOnStartup");
+    QObject* ok = Find(root, "okButton");
+    ASSERT_TRUE(tarvex && surface && showOnStartup && ok);
+    // The stored (here default) choice is preselected.
+    EXPECT_EQ(tarvex->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(surface->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(tarvex->property("displayText").toString(), "Korrab");
+    EXPECT_TRUE(showOnStartup->property("checked").toBool());
+
+    tarvex->setProperty("currentIndex", 4);
+    surface->setProperty("currentIndex", 5);
+    showOnStartup->setProperty("checked", false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(ok, "clicked"));
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    QSettings settings;
+    EXPECT_EQ(settings.value("Setup/TarvexID").toInt(), 5);
+    EXPECT_EQ(settings.value("Setup/ConsoleID").toInt(), 13);
+    EXPECT_FALSE(settings.value("Setup/ShowInitialSetup").toBool());
+    EXPECT_FALSE(settings.contains("Setup/TarvexOptionCards"));
+    EXPECT_EQ(mHost.mRestarts, 0);
+}
+
+TEST_F(OfflineSystemQmlTest, SetupPage_ApplyWithNothingChosen_StoresTheDefaultsForThePorts)
+{
+    std::unique_ptr<QObject> page = LoadSetupPage();
+    ASSERT_TRUE(page);
+    QObject* tarvexModel = Find(page.get(), "tarvexModel");
+    ASSERT_TRUE(tarvexModel);
+    EXPECT_FALSE(page->property("canApply").toBool());
+
+    // Fresh settings: no port shows a card. Choosing a one-port model is the only change.
+    tarvexModel->setProperty("currentIndex", 4);
+    EXPECT_TRUE(page->property("canApply").toBool());
+    page->setProperty("connectedToRealSystem", true);
+    EXPECT_FALSE(page->property("canApply").toBool());
+    page->setProperty("connectedToRealSystem", false);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "apply"));
+    QSettings settings;
+    EXPECT_EQ(settings.value("Setup/TarvexID").toInt(), 5);
+    EXPECT_EQ(settings.value("Setup/ConsoleID").toInt(), 8);
+    EXPECT_EQ(settings.value("Setup/TarvexOptionCards").toStringList(), QStringList({"0", "3f", "3f"}));
+    EXPECT_EQ(settings.value("Setup/SurfaceOptionCards").toStringList(), QStringList({"0", "0"}));
+    EXPECT_EQ(mHost.mRestarts, 1);
+    EXPECT_TRUE(Loads().empty());
+}
+
+TEST_F(OfflineSystemQmlTest, SetupPage_ApplyStoresChangedExpandersFirst_AndOnlyThemWithoutARestart)
+{
+    StartDiscovery();
+    std::unique_ptr<QObject> page = LoadSetupPage();
+    ASSERT_TRUE(page);
+    QObject* exo2 = Find(page.get(), "exo2");
+    ASSERT_TRUE(exo2);
+    EXPECT_EQ(exo2->property("title").toString(), "Ferrun - Exo Port 5/6");
+    QObject* connectedSwitch = Find(exo2, "connectedSwitch");
+    ASSERT_TRUE(connectedSwitch);
+
+    connectedSwitch->setProperty("checked", true);
+    EXPECT_TRUE(exo2->property("changed").toBool());
+    EXPECT_TRUE(page->property("canApply").toBool());
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "apply"));
+
+    EXPECT_EQ(Loads(), (std::vector<std::pair<bool, int>>{{true, 0}}));
+    EXPECT_EQ(mHost.mRestarts, 0);
+    QSettings settings;
+    EXPECT_TRUE(settings.value("Ferrun 2 Connected").toBool());
+    EXPECT_EQ(settings.value("Ferrun 2/Slot 0 CardId").toUInt(), 0u);
+    EXPECT_FALSE(settings.contains("Setup/TarvexID"));
+    EXPECT_FALSE(exo2->property("changed").toBool());
+    EXPECT_FALSE(page->property("canApply").toBool());
+}
