@@ -1,64 +1,23 @@
 // Vantor's desktop program.
 //
 // Threads, and the only channels between them:
-// - the GUI thread runs the Qt event loop and owns the windows;
-// - the message-pump thread (cSyscallThread) delivers the router's queue and is
-//   the only thread that runs network objects' handlers, ticks and tocks;
-// - the action-tick thread (cActionTickDriver) only posts ticks to the queue.
+// - the GUI thread runs the Qt event loop, the launcher, the application
+//   object's state machines and every widget and QML view;
+// - the message-pump thread (cSyscallThread) delivers the router's queue and
+//   is the only thread that runs network objects' handlers, ticks and tocks;
+//   the discovery objects report from it, and the application turns each
+//   report into a queued state request for the GUI thread;
+// - the action-tick thread (cActionTickDriver) only posts ticks to the queue;
+// - the connection and lost-comms threads of the network connection report
+//   lost comms and disconnects, which the application records under its own
+//   mutex and turns into queued state requests;
+// - the event logger's thread files every trace it is given.
 // Any other thread that touches network objects holds the dispatch lock
 // (cSyscallPollLocker).
 
-#include "KVNet/Core/cActionTickDriver.h"
-#include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cSyscallThread.h"
-#include "KVNet/Core/cSystemBuilder.h"
-#include "KVNet/Core/cTrace.h"
-#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
-
-#include <QApplication>
-#include <QWidget>
+#include "ZEMEditor/ProgramStart.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Qirvo Vantor 1.52"));
-
-    cRemoteConnectionManager remoteConnectionManager;
-
-    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
-    cSystemBuilder* builder = nullptr;
-    {
-        cSyscallPollLocker lock;
-        builder = new cSystemBuilder("System Builder", 0, false, 40, cConnectionTerminatedBehaviourDelegate::eKeepWorking,
-                                     &remoteConnectionManager);
-    }
-    SetSystemBuilder(builder);
-
-    cSyscallThread pump;
-    cActionTickDriver* ticks = nullptr;
-    {
-        cSyscallPollLocker lock;
-        ticks = new cActionTickDriver(nullptr);
-    }
-    pump.StartSyscall();
-    ticks->StartTimer();
-
-    QWidget mainWindow;
-    mainWindow.setWindowTitle(QCoreApplication::applicationName());
-    mainWindow.resize(1280, 800);
-    mainWindow.show();
-
-    KV_NOTIF("System Started");
-    SyscallSetStartTicks(true);
-    const int result = application.exec();
-    SyscallSetStartTicks(false);
-
-    pump.QuitSyscallAndWait();
-    {
-        cSyscallPollLocker lock;
-        delete ticks;
-    }
-    UninitialiseSyscall();
-    return result;
+    return VantorMain(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "cSystemBuilder.h"
 
 #include "cNetworkLayer.h"
+#include "cRegistryRouter.h"
 #include "cSyscall.h"
 #include "cTrace.h"
 
@@ -132,9 +133,25 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 void cSystemBuilder::FinishCurrentCommand()
 {
     if (!mQueue.empty())
+    {
         NextLinkingCommand();
-    else
-        ExitBusy();
+        return;
+    }
+    mGivenUpNames.clear();
+    ExitBusy();
+}
+
+bool cSystemBuilder::WasGivenUp(const char* name) const
+{
+    for (const std::string& givenUp : mGivenUpNames)
+    {
+        if (givenUp != name)
+            continue;
+        // A local object may have been built since.
+        return !HostPartOfPath(name).empty() || !gRegistryRouter ||
+               gRegistryRouter->LookupHandle(name) == KVNet::cNoHandle;
+    }
+    return false;
 }
 
 void cSystemBuilder::FindSource()
@@ -239,6 +256,11 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
         DropCurrentCommand();
         return;
     }
+    if (WasGivenUp(name))
+    {
+        DropCurrentCommand();
+        return;
+    }
     if (!mErrorReported)
     {
         KV_ERR("Can't find = %s", name);
@@ -260,12 +282,15 @@ void cSystemBuilder::ActionTick()
     QMutexLocker lock(&mBuilderLock);
     if (mQueue.empty() || mState == eIdle)
         return;
-    if (++mCommandTicks >= mGiveUpTicks)
+    const sParameterLinkingCommand& command = mQueue.front();
+    const char* missing = mState == eSeekingSource ? command.mSourcePath : command.mDestinationPath;
+    const int giveUpTicks = HostPartOfPath(missing).empty() ? mLocalGiveUpTicks : mRemoteGiveUpTicks;
+    if (++mCommandTicks >= giveUpTicks)
     {
-        const sParameterLinkingCommand& command = mQueue.front();
-        const char* missing = mState == eSeekingSource ? command.mSourcePath : command.mDestinationPath;
-        KV_ERR("Link given up after %d ticks, can't find = %s", mCommandTicks, missing);
+        KV_ERR("Link given up after %d ticks, can't find = %s (later links to it in this batch are dropped)",
+               mCommandTicks, missing);
         ReportCurrentLinkAsAnError();
+        mGivenUpNames.emplace_back(missing);
         AbandonSeek();
         DropCurrentCommand();
         return;
@@ -299,6 +324,7 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mQueued = 0;
     mRetryOnTick = false;
     mErrorReported = false;
+    mGivenUpNames.clear();
     ExitBusy();
     AbandonSeek();
 }

@@ -11,6 +11,8 @@
 #include <QRecursiveMutex>
 
 #include <deque>
+#include <string>
+#include <vector>
 
 class cSystemBuilder : public cSeekObject
 {
@@ -32,7 +34,10 @@ public:
 
     // A name that is not found is sought again on later ticks; after this many
     // ticks without success the command is given up and the queue moves on.
-    static constexpr int cDefaultGiveUpTicks = 500;
+    // A local object is either being built right now or not there at all, so
+    // it is given up sooner than one on a unit at the end of a connection.
+    static constexpr int cDefaultLocalGiveUpTicks = 25;
+    static constexpr int cDefaultRemoteGiveUpTicks = 500;
 
     // The builder is always in the tick list: it retries unfound names on ticks.
     cSystemBuilder(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize,
@@ -50,7 +55,11 @@ public:
     void AbortAllLinksAndExitbusy();
     void ReportCurrentLinkAsAnError();
 
-    void SetGiveUpTicks(int ticks) { mGiveUpTicks = ticks; }
+    void SetGiveUpTicks(int localTicks, int remoteTicks)
+    {
+        mLocalGiveUpTicks = localTicks;
+        mRemoteGiveUpTicks = remoteTicks;
+    }
 
     bool IsBusy() const { return mBusy; }
     eSystemBuilderState GetState() const { return mState; }
@@ -73,6 +82,7 @@ private:
     void SendInformListMessage(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
                                UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
     void FinishCurrentCommand();
+    bool WasGivenUp(const char* name) const;
     void DropCurrentCommand();
 
     QRecursiveMutex mBuilderLock;
@@ -92,5 +102,9 @@ private:
     // Ticks the current command has waited; a not-found name waits for a tick.
     int mCommandTicks = 0;
     bool mRetryOnTick = false;
-    int mGiveUpTicks = cDefaultGiveUpTicks;
+    int mLocalGiveUpTicks = cDefaultLocalGiveUpTicks;
+    int mRemoteGiveUpTicks = cDefaultRemoteGiveUpTicks;
+    // Names given up in the present batch: later links to them are dropped at
+    // once (a local one only while it is still not registered).
+    std::vector<std::string> mGivenUpNames;
 };

@@ -84,11 +84,18 @@ void cSurfaceIdentification::EntrypointMessage(cKVNetMessage& message)
         SendBoardVersion(message, eMotorFaderRight);
         break;
     case M_START_SAFE_SHUTDOWN:
-        if (RequirePayload(message, 1, "Surface safe shutdown"))
-            StartSafeShutdown(message.GetDataBufferUBYTE(0) != 0);
-        break;
     case P_DEDODURI_HOST_NAME:
-        SetDedoduriHostName(message);
+        // Both store or end something of this program's own: only the local
+        // system and the unit it is connected to may ask.
+        if (!MayChangeSettings(message))
+        {
+            KV_ERR("%s - method %d from connection %d refused", GetName(), message.mMethod, message.mConnectionId);
+            break;
+        }
+        if (message.mMethod == P_DEDODURI_HOST_NAME)
+            SetDedoduriHostName(message);
+        else if (RequirePayload(message, 1, "Surface safe shutdown"))
+            StartSafeShutdown(message.GetDataBufferUBYTE(0) != 0);
         break;
     case P_CONNECTION_CANCEL:
         if (mApplication)

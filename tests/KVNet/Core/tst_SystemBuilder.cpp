@@ -158,7 +158,7 @@ TEST_F(SystemBuilder, MissingNameIsRetriedOnTicksNotInALoop)
 TEST_F(SystemBuilder, MissingNameIsGivenUp_AndTheQueueMovesOn)
 {
     cTraceCapture capture;
-    mBuilder->SetGiveUpTicks(5);
+    mBuilder->SetGiveUpTicks(5, 50);
     cProbeObject a("A");
     cProbeObject b("B");
     CreateAssignmentsUtility("A", 4096, "Never", 4096, false, 0, 0);
@@ -171,6 +171,50 @@ TEST_F(SystemBuilder, MissingNameIsGivenUp_AndTheQueueMovesOn)
     EXPECT_FALSE(mBuilder->IsBusy());
     EXPECT_EQ(mBuilder->GetMadeCount(), 2u);
     EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+}
+
+TEST_F(SystemBuilder, LaterLinksToAGivenUpNameAreDroppedAtOnce_UnlessItAppears)
+{
+    cTraceCapture capture;
+    mBuilder->SetGiveUpTicks(5, 50);
+    cProbeObject a("A");
+    for (int i = 0; i < 100; ++i)
+        CreateAssignmentsUtility("Absent", 4096, "A", 4096, false, 0, 0);
+    CreateAssignmentsUtility("Late", 4096, "A", 4097, false, 0, 0);
+    CreateAssignmentsUtility("A", 4096, "Absent", 4097, false, 0, 0);
+    Pump();
+    for (int i = 0; i < 5; ++i)
+        Tick();
+    // One give-up for the hundred links; the queue has reached "Late".
+    EXPECT_EQ(capture.CountPrinted("can't find = Absent"), 1);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Absent"), 1);
+    cProbeObject late("Late");
+    Tick();
+    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 1);
+    // The last link names "Absent" again and is dropped without waiting.
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetMadeCount(), 102u);
+
+    // A new batch tries again, and a name that appears is linked.
+    cProbeObject absent("Absent");
+    CreateAssignmentsUtility("Absent", 4096, "A", 4096, false, 0, 0);
+    Pump();
+    EXPECT_EQ(absent.GetNumberOfInformListItems(4096), 1);
+}
+
+TEST_F(SystemBuilder, ARemoteNameWaitsLongerThanALocalOne)
+{
+    cTraceCapture capture;
+    mBuilder->SetGiveUpTicks(3, 8);
+    cProbeObject b("B");
+    CreateAssignmentsUtility("desk/Fader", 4096, "B", 4096, false, 0, 0);
+    Pump();
+    for (int i = 0; i < 7; ++i)
+        Tick();
+    EXPECT_TRUE(mBuilder->IsBusy());
+    Tick();
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_TRUE(capture.Contains("Link given up after 8 ticks, can't find = desk/Fader"));
 }
 
 TEST_F(SystemBuilder, RemovalOfAnUnknownNameIsDropped)

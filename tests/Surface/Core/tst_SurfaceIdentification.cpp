@@ -231,6 +231,21 @@ TEST_F(SurfaceIdentification, ShutdownCancelAndEmptyPayloads)
     EXPECT_GE(capture.CountPrinted("ERROR"), 3);
 }
 
+TEST_F(SurfaceIdentification, ShutdownAndHostName_FromAPeerThatIsNotTheConnectedUnit_AreRefused)
+{
+    Build();
+    cTraceCapture capture;
+    const std::vector<UBYTE> hostName = {1, 'e', 'v', 'i', 'l', 0};
+    Post(mIdentification->GetHandle(), cSurfaceIdentification::P_DEDODURI_HOST_NAME, hostName.data(),
+         static_cast<int>(hostName.size()), 7, 9);
+    const UBYTE flag = 1;
+    Post(mIdentification->GetHandle(), cSurfaceIdentification::M_START_SAFE_SHUTDOWN, &flag, 1, 7, 9);
+    Pump();
+    EXPECT_TRUE(mApplication.mShutdowns.empty());
+    EXPECT_STRNE(mIdentification->GetDedodUriHostName(), "evil");
+    EXPECT_EQ(capture.CountPrinted("from connection 9 refused"), 2);
+}
+
 TEST_F(SurfaceIdentification, StateAndLock_InformLinkedPeersAndSyncNewOnes)
 {
     Build();

@@ -1,0 +1,192 @@
+#include "ZEMEditor/ProgramStart.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sTraceEvent.h"
+#include "KVNet/EventLog/cEventLoggerController.h"
+#include "KVNet/EventLog/cUnixSignalManager.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
+#include "ZEMCommon/Discovery/eUnitType.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
+#include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
+#include "ZEMEditor/cApplicationLauncher.h"
+#include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/cSingleInstanceGuard.h"
+#include "ZEMEditor/eTouchScreenApplicationState.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDialog>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QVector>
+
+#include <string>
+
+qint64 gApplicationStartTime = 0;
+
+namespace
+{
+constexpr char cStartProductName[] = "Qirvo Vantor";
+constexpr char cStartShortVersion[] = "V1.52";
+constexpr char cStartOrganisationName[] = "Corvane";
+constexpr char cStartSplashImage[] = "://Backgrounds/Splash screen.png";
+}
+
+QString ApplicationName()
+{
+    QString version = QLatin1String(cStartShortVersion);
+    version.remove(QLatin1Char('V'));
+    return QString::asprintf("%s %s", cStartProductName, qPrintable(version));
+}
+
+void SetApplicationNames()
+{
+    QCoreApplication::setOrganizationName(QLatin1String(cStartOrganisationName));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QCoreApplication::setApplicationName(ApplicationName());
+}
+
+void RegisterMetaTypes()
+{
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<ULONG>("ULONG");
+    qRegisterMetaType<SWORD>("GAIN");
+    qRegisterMetaType<sTraceEvent>("sTraceEvent");
+    qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
+    qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
+    qRegisterMetaType<eUserPermissions>("eUserPermissions");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<sChannelStripKey>("sChannelStripKey");
+    qRegisterMetaType<eChannelStripType>("eChannelStripType");
+    qRegisterMetaType<QList<QList<sChannelStripKey>>>("QList<QList<sChannelStripKey> >");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<QList<sTraceEvent>>("QList<sTraceEvent>");
+    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+    qRegisterMetaType<QList<float>>("QList<float>");
+    qRegisterMetaType<eUnitType>("eUnitType");
+    qRegisterMetaType<cKVNetMessage>("cKVNetMessage");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+
+    // The QML types of the parts this build has; every later subsystem adds
+    // its own through the part factory.
+    RegisterOfflineSystemQmlTypes();
+    cApplicationPartFactory::Get().RegisterQmlTypes();
+}
+
+void InitGraphicsGlobals()
+{
+    cApplicationPartFactory::Get().InitGraphicsGlobals();
+}
+
+void UnInitGraphicsGlobals()
+{
+    cApplicationPartFactory::Get().UnInitGraphicsGlobals();
+}
+
+void Clearup()
+{
+    cApplicationPartFactory::Get().Clearup();
+    cQMLEngineManager::DeleteInstance();
+}
+
+void ApplicationStopping()
+{
+    SyscallSetStartTicks(false);
+}
+
+int DisplayErrorSplash(const QString& message, QApplication& application)
+{
+    const QPixmap image{QString::fromLatin1(cStartSplashImage)};
+    auto* splash = new QLabel(nullptr);
+    splash->setPixmap(image);
+    splash->setFixedSize(image.width(), image.height());
+    auto* text = new QLabel(splash);
+    text->setFixedSize(image.width(), static_cast<int>(image.height() * 1.5));
+    text->setText(message);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(20);
+    text->setFont(font);
+    text->setStyleSheet(QStringLiteral("QLabel { color : white; }"));
+    text->setAlignment(Qt::AlignCenter);
+    splash->show();
+    const int result = application.exec();
+    delete splash;
+    return result != 0 ? 1 : 0;
+}
+
+void InitialiseCrashPad() {}
+
+void UnInitialiseCrashPad() {}
+
+int RunProgram(QApplication& application)
+{
+    if (gApplicationStartTime == 0)
+        gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+    RegisterMetaTypes();
+    cEventLoggerController* loggerController = cEventLoggerController::InitEventLogger();
+    SetApplicationNames();
+    InitGraphicsGlobals();
+
+    const bool showInitialSetup =
+        QSettings().value(QLatin1String(gSettingsKeyShowInitialSetup), true).toBool();
+    if (showInitialSetup)
+    {
+        auto* dialog = new QDialog(nullptr);
+        auto* setup = new cInitialSystemSetupDialog(dialog);
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+        dialog->setFixedSize(setup->sizeHint());
+        dialog->exec();
+        delete setup;
+        delete dialog;
+    }
+
+    auto* launcher = new cApplicationLauncher(nullptr);
+    launcher->SetEventLoggerController(loggerController);
+    const int result = launcher->exec(application);
+    delete launcher;
+
+    UnInitGraphicsGlobals();
+    Clearup();
+    return result;
+}
+
+int VantorMain(int argc, char* argv[])
+{
+    cSingleInstanceGuard guard;
+    if (guard.IsAnotherInstanceRunning())
+    {
+        qDebug() << "An instance of Qirvo Vantor is already running.";
+        QApplication application(argc, argv);
+        QMessageBox box;
+        box.setText(QObject::tr("Qirvo Vantor is already running. Only one instance of Qirvo Vantor can run at once."));
+        box.exec();
+        guard.Release();
+        return 0;
+    }
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+    QApplication application(argc, argv);
+    // Without a display the QML views draw in software.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // Termination signals end the event loop, so the system goes down in order.
+    cUnixSignalManager::SetUpUnixHandler();
+    const int result = RunProgram(application);
+    guard.Release();
+    return result;
+}

@@ -1,0 +1,1124 @@
+#include "ZEMEditor/cApplication.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/cYKBox.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "Surface/Core/cSurface.h"
+#include "Surface/Core/cSurfaceIdentification.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
+#include "ZEMCommon/Services/cUserIdentification.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMEditor/ApplicationStateTables.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/cApplicationPartFactory.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMessageBox>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstring>
+
+std::atomic<cApplication*> cApplication::sApplication{nullptr};
+QMutex cApplication::sSingletonMutex;
+float cApplication::sAppliedScalingFactor = 1.0f;
+
+namespace
+{
+constexpr char cApplicationMainQml[] = "qrc:///qml/main.qml";
+constexpr char cApplicationLeftPanelQml[] = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
+constexpr char cApplicationRightPanelQml[] = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
+constexpr char cApplicationContextProperty[] = "_application";
+constexpr int cApplicationTouchScreenWidth = 1024;
+constexpr int cApplicationTouchScreenHeight = 768;
+constexpr int cApplicationSidePanelWidth = 100;
+constexpr double cApplicationReferenceScreenHeight = 844.0;
+constexpr double cApplicationRequiredHeightFraction = 0.67333984375;
+constexpr int cApplicationIncubationPollMs = 50;
+constexpr int cApplicationFirmwareHistoryLength = 18;
+
+// The server's address for the next StartApplication (GUI thread only).
+cApplication::sServerAddress& ApplicationServerAddress()
+{
+    static cApplication::sServerAddress address;
+    return address;
+}
+
+double ApplicationScreenScalingGetter()
+{
+    return cApplication::GetAppliedScreenScalingFactor();
+}
+
+int ApplicationDefaultScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : static_cast<int>(cApplicationReferenceScreenHeight);
+}
+
+// A QML page that exists in the program's resources; a missing one is only
+// traced, so that a build without it still runs.
+bool ApplicationLoadPage(cQQuickWidgetWithOwnContext* view, const char* url)
+{
+    if (!view)
+        return false;
+    const QString path = QString::fromLatin1(url).replace(QLatin1String("qrc:///"), QLatin1String(":/"));
+    if (!QFile::exists(path))
+    {
+        KV_TRACE("QML page %s is not part of this build", url);
+        return false;
+    }
+    view->setSource(QUrl(QString::fromLatin1(url)));
+    return true;
+}
+}
+
+// ---------------------------------------------------------------------------
+// Lifetime
+
+void cApplication::SetServerAddress(const sServerAddress& address)
+{
+    ApplicationServerAddress() = address;
+}
+
+void cApplication::CreateInstance()
+{
+    if (sApplication.load())
+    {
+        KV_ERR("Application already created!");
+        return;
+    }
+    QMutexLocker lock(&sSingletonMutex);
+    if (!sApplication.load())
+        sApplication.store(new cApplication());
+}
+
+void cApplication::DeleteInstance()
+{
+    cApplication* application = nullptr;
+    {
+        QMutexLocker lock(&sSingletonMutex);
+        application = sApplication.exchange(nullptr);
+    }
+    delete application;
+}
+
+cApplication::cApplication()
+    : mParts(cApplicationPartFactory::Get())
+{
+    qRegisterMetaType<eSurfaceApplicationState>("eSurfaceApplicationState");
+    qRegisterMetaType<eSurfaceConnectionFailedSubTypes>("eSurfaceConnectionFailedSubTypes");
+    qRegisterMetaType<eTouchScreenApplicationState>("eTouchScreenApplicationState");
+    qRegisterMetaType<eTouchScreenConnectionFailedSubTypes>("eTouchScreenConnectionFailedSubTypes");
+
+    connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
+            Qt::QueuedConnection);
+    connect(this, &cApplication::SetTouchscreenApplicationState, this,
+            &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
+
+    const QSettings settings;
+    mWindowedTouchScreen = settings.value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool();
+    mParts.SetAllowUpdates(mWindowedTouchScreen);
+    const float defaultSize =
+        MapScreenScalingToTouchScreenSizeFraction(sAppliedScalingFactor, ApplicationDefaultScreenHeight());
+    mWindowedTouchScreenSize =
+        settings.value(QLatin1String(gSettingsKeyWindowedTouchscreenSize), defaultSize).toFloat();
+
+    if (cNetworkConnection* network = cNetworkConnection::Published())
+    {
+        connect(network, &cNetworkConnection::LostComms, this, &cApplication::LostComms, Qt::DirectConnection);
+        connect(network, &cNetworkConnection::ConnectionDisconnected, this, &cApplication::ConnectionDisconnected,
+                Qt::DirectConnection);
+    }
+}
+
+cApplication::~cApplication()
+{
+    // No connection thread may reach this object while it goes.
+    if (cNetworkConnection* network = cNetworkConnection::Published())
+        disconnect(network, nullptr, this, nullptr);
+    StopApplication();
+    // Normally stopped already by the launcher or the safe shutdown.
+    SyscallSetStartTicks(false);
+    QuitSyscallAndWait();
+
+    mParts.ResetDelayedQmlAssignments();
+    // The message pump has stopped by now: the tick thread is joined without
+    // the dispatch lock, so that it can never wait on it.
+    DeleteActionTickDriver();
+    DeleteEventLogServer();
+    delete mTCPServer;
+    mTCPServer = nullptr;
+    delete mHistogramManager;
+    mHistogramManager = nullptr;
+    delete mUIManagerHolder;
+    mUIManagerHolder = nullptr;
+    {
+        cSyscallPollLocker lock;
+        delete mMeteringRepeater;
+        mMeteringRepeater = nullptr;
+        delete mUSBHotPlugFileManager;
+        mUSBHotPlugFileManager = nullptr;
+    }
+    cDiscovery::DeleteInstance();
+    cSurfaceDiscovery::DeleteInstance();
+    {
+        cSyscallPollLocker lock;
+        delete mSurface;
+        mSurface = nullptr;
+    }
+    if (mDedodUri)
+    {
+        mDedodUri->DestroyTCPMIDIServerThread();
+        cSyscallPollLocker lock;
+        delete mDedodUri;
+        mDedodUri = nullptr;
+    }
+    DeleteSyscallThread();
+}
+
+// ---------------------------------------------------------------------------
+// Build and teardown
+
+void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* remoteConnectionManager)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
+
+    mDedodUri = new cYKBox(this, mParts.EngineParts());
+    mSurface = new cSurface(this, mParts.SurfaceParts());
+    if (mSurface->GetIdentification())
+        mSurface->GetIdentification()->SetBootStatus(0);
+
+    // The in-process units are enquired under empty name prefixes.
+    cDiscovery::Instance()->Connect("", this, true);
+    cSurfaceDiscovery::Instance()->Connect("", this);
+
+    CreateEventLogServer();
+    CheckFirmwareVersionCompatibility();
+    CreateSyscallThread();
+    CreateServer();
+    CreateActionTickDriver();
+    StartSyscall();
+    StartActionTicks();
+    KV_DIAG("Application Started - %s", cVersionText);
+
+    {
+        cSyscallPollLocker lock;
+        mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
+    }
+    mUIManagerHolder = mParts.CreateUIManagerHolder();
+
+    mMainWindow = mainWindow;
+    CreateTouchScreen();
+
+    mRemoteConnectionManager = remoteConnectionManager;
+    if (mRemoteConnectionManager)
+        connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
+                &cApplication::UpdateWindowedTouchScreenVisibility);
+
+    cQMLEngineManager::InstallAsQmlEngineInitialiser();
+    {
+        cSyscallPollLocker lock;
+        QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+        mMainQmlView = new cQQuickWidgetWithOwnContext(nullptr);
+        mMainQmlView->setAttribute(Qt::WA_OpaquePaintEvent);
+        if (mMainWindow)
+        {
+            if (mMainWindow->layout())
+                mMainWindow->layout()->addWidget(mMainQmlView);
+            mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        mMainQmlView->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), this);
+    }
+    mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    mMainQmlView->show();
+}
+
+void cApplication::CreateServer()
+{
+    const sServerAddress& address = ApplicationServerAddress();
+    if (!address.mOverride)
+        mTCPServer = new cKVNetTCPServer(this);
+    else
+        mTCPServer = new cKVNetTCPServer(this, address.mPort, address.mAddress);
+}
+
+void cApplication::StopApplication()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (mUserInterfaceDialog)
+    {
+        iTouchScreenDialog* dialog = mUserInterfaceDialog;
+        mUserInterfaceDialog = nullptr;
+        Q_EMIT UserInterfaceDialogChanged();
+        delete dialog;
+    }
+    if (mWindowedContainer)
+        DeleteWindowedContainer(true);
+    if (mMainQmlView)
+    {
+        // The view's bindings must not outlive the object they read.
+        mMainQmlView->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), nullptr);
+        delete mMainQmlView;
+        mMainQmlView = nullptr;
+    }
+    if (mSurfaceQmlBackEnd)
+    {
+        delete mSurfaceQmlBackEnd;
+        mSurfaceQmlBackEnd = nullptr;
+        Q_EMIT surfaceQmlBackEndChanged();
+    }
+    mUserInterfaceBuilt = false;
+}
+
+void cApplication::DeleteWindowedContainer(bool storeGeometry)
+{
+    if (storeGeometry)
+        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
+                             mWindowedContainer->saveGeometry());
+    if (auto* left = qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel))
+        left->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), nullptr);
+    if (auto* right = qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel))
+        right->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), nullptr);
+    delete mWindowedContainer;
+    mWindowedContainer = nullptr;
+    mLeftPanel = nullptr;
+    mRightPanel = nullptr;
+}
+
+void cApplication::CheckFirmwareVersionCompatibility()
+{
+    const QString path = cFileLocations::FirmwareHistoryFilePath(static_cast<eAppType>(cApplicationType));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    {
+        KV_ERR("Couldn't open firmware history: %s", qPrintable(file.errorString()));
+        return;
+    }
+    QByteArray content = file.readAll();
+    const int end = content.indexOf('\0');
+    if (end >= 0)
+        content.truncate(end);
+    if (content != QByteArray(cVersionText))
+    {
+        file.seek(0);
+        file.write(cVersionText, cApplicationFirmwareHistoryLength);
+        file.resize(cApplicationFirmwareHistoryLength);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Touch screen and screen scaling
+
+QWidget* cApplication::CreatePanel(QWidget* existing, QWidget* container, int width, int height)
+{
+    auto* panel = qobject_cast<cQQuickWidgetWithOwnContext*>(existing);
+    if (panel)
+        panel->setParent(container);
+    else
+        panel = new cQQuickWidgetWithOwnContext(container);
+    panel->setFixedSize(width, height);
+    panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    panel->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), this);
+    return panel;
+}
+
+void cApplication::CreateTouchScreen()
+{
+    const float s = sAppliedScalingFactor;
+    const int width = static_cast<int>(s * cApplicationTouchScreenWidth);
+    const int height = static_cast<int>(s * cApplicationTouchScreenHeight);
+
+    if (!mWindowedTouchScreen)
+    {
+        mUserInterfaceDialog = mParts.CreateTouchScreenDialog(mMainWindow);
+        Q_EMIT UserInterfaceDialogChanged();
+        if (mUserInterfaceDialog)
+            mUserInterfaceDialog->Widget()->show();
+    }
+    else
+    {
+        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        QWidget* old = mWindowedContainer;
+        mWindowedContainer = new QWidget(nullptr);
+        const QByteArray geometry =
+            QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry)).toByteArray();
+        if (!geometry.isEmpty())
+            mWindowedContainer->restoreGeometry(geometry);
+        else if (mMainWindow)
+            mWindowedContainer->move(mMainWindow->pos());
+        const int side = width * cApplicationSidePanelWidth / cApplicationTouchScreenWidth;
+        mWindowedContainer->resize(width + 2 * side, height);
+        mWindowedContainer->setMinimumSize(mWindowedContainer->size());
+        mWindowedContainer->setMaximumSize(mWindowedContainer->width(), mWindowedContainer->height() + 1);
+        mWindowedContainer->setStyleSheet(QStringLiteral("background-color:black;"));
+
+        mUserInterfaceDialog = mParts.CreateTouchScreenDialog(mWindowedContainer);
+        Q_EMIT UserInterfaceDialogChanged();
+        if (mUserInterfaceDialog)
+            mUserInterfaceDialog->Widget()->move(side, 0);
+        mLeftPanel = CreatePanel(mLeftPanel, mWindowedContainer, side, height);
+        mRightPanel = CreatePanel(mRightPanel, mWindowedContainer, side, height);
+        mRightPanel->move(side + width, 0);
+        delete old;
+    }
+    if (mUserInterfaceDialog)
+    {
+        QWidget* widget = mUserInterfaceDialog->Widget();
+        widget->setMaximumHeight(height);
+        widget->setFixedSize(width, height);
+        widget->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+}
+
+void cApplication::RecreateTouchScreen(bool windowModeChanged, bool scalingChanged)
+{
+    if (mWindowedContainer)
+        QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
+                             mWindowedContainer->saveGeometry());
+    iTouchScreenDialog* dialog = mUserInterfaceDialog;
+    mUserInterfaceDialog = nullptr;
+    Q_EMIT UserInterfaceDialogChanged();
+    delete dialog;
+    if (mUIManagerHolder)
+        mUIManagerHolder->RecreateImageCaches();
+    if (windowModeChanged && !mWindowedTouchScreen && mWindowedContainer)
+    {
+        mWindowedContainer->showNormal();
+        DeleteWindowedContainer(false);
+    }
+    if (scalingChanged)
+    {
+        mParts.CleanupFonts();
+        SetScreenScalingFactor();
+    }
+    CreateTouchScreen();
+    if (mUserInterfaceDialog)
+    {
+        mParts.ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
+        mUserInterfaceDialog->InitialEnquiryComplete();
+    }
+    ConnectRemoteConnectionToTouchScreen();
+    if (mRemoteConnectionManager)
+        mRemoteConnectionManager->EmitApplicationRestarted();
+    mParts.ProcessDelayedQmlAssignments();
+    if (mUserInterfaceDialog)
+    {
+        mUserInterfaceDialog->Widget()->show();
+        if (!mWindowedTouchScreen)
+            mUserInterfaceDialog->Widget()->lower();
+    }
+    if (windowModeChanged && mWindowedTouchScreen)
+    {
+        cSyscallPollLocker lock;
+        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel), cApplicationLeftPanelQml);
+        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel), cApplicationRightPanelQml);
+    }
+    if (mWindowedTouchScreen && mWindowedContainer)
+        mWindowedContainer->show();
+}
+
+void cApplication::ConnectRemoteConnectionToTouchScreen()
+{
+    if (!mRemoteConnectionManager || !mUserInterfaceDialog)
+        return;
+    iTouchScreenDialog* dialog = mUserInterfaceDialog;
+    // The dialog's widget is the connection's context: it goes with the dialog.
+    connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging, dialog->Widget(),
+            [dialog]() { dialog->RemoteConnectionStateChanging(); });
+}
+
+void cApplication::setTouchscreenSettings(bool Windowed, float Size)
+{
+    bool windowModeChanged = false;
+    bool scalingChanged = false;
+    QSettings settings;
+    if (Windowed != mWindowedTouchScreen)
+    {
+        mWindowedTouchScreen = Windowed;
+        Q_EMIT windowedTouchScreenChanged();
+        mParts.SetAllowUpdates(Windowed);
+        settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreen), Windowed);
+        windowModeChanged = true;
+    }
+    if (Size != mWindowedTouchScreenSize)
+    {
+        mWindowedTouchScreenSize = Size;
+        Q_EMIT windowedTouchScreenSizeChanged();
+        settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreenSize), Size);
+        mParts.ClearGraphicsCaches();
+        scalingChanged = true;
+    }
+    settings.sync();
+    if (windowModeChanged || scalingChanged)
+        RecreateTouchScreen(windowModeChanged, scalingChanged);
+}
+
+void cApplication::setWidthScalingFactor(float factor)
+{
+    if (factor == mWidthScalingFactor)
+        return;
+    mWidthScalingFactor = factor;
+    Q_EMIT widthScalingFactorChanged();
+}
+
+void cApplication::setHeightScalingFactor(float factor)
+{
+    if (factor == mHeightScalingFactor)
+        return;
+    mHeightScalingFactor = factor;
+    Q_EMIT heightScalingFactorChanged();
+}
+
+int cApplication::GetPrimaryScreenAvailableHeight()
+{
+    return ApplicationDefaultScreenHeight();
+}
+
+float cApplication::GetRequiredTouchScreenHeight()
+{
+    return static_cast<float>(GetPrimaryScreenAvailableHeight() * cApplicationRequiredHeightFraction);
+}
+
+float cApplication::MapScreenScalingToTouchScreenSizeFraction(float scaling, int screenHeight)
+{
+    const double range = screenHeight / cApplicationReferenceScreenHeight - 0.5;
+    if (range <= 0.0)
+        return 0.0f;
+    return static_cast<float>(std::min(1.0, std::max(0.0, (scaling - 0.5) / range)));
+}
+
+float cApplication::MapTouchScreenSizeFractionToScreenScaling(float fraction, int screenHeight)
+{
+    const double largest = screenHeight / cApplicationReferenceScreenHeight;
+    if (largest <= 0.5)
+        return 0.5f;
+    const double scaling = 0.5 + fraction * (largest - 0.5);
+    return static_cast<float>(std::min(largest, std::max(0.5, scaling)));
+}
+
+float cApplication::GetScreenScalingFactor()
+{
+    const int height = ApplicationDefaultScreenHeight();
+    const float defaultFraction = MapScreenScalingToTouchScreenSizeFraction(
+        GetRequiredTouchScreenHeight() / cApplicationTouchScreenHeight, height);
+    const float fraction =
+        QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenSize), defaultFraction).toFloat();
+    return MapTouchScreenSizeFractionToScreenScaling(fraction, height);
+}
+
+float cApplication::CutScalingFactor(float scaling)
+{
+    return static_cast<float>(static_cast<int>(scaling * 50)) / 50.0f;
+}
+
+void cApplication::SetScreenScalingFactor()
+{
+    sAppliedScalingFactor = CutScalingFactor(GetScreenScalingFactor());
+    cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    parts.SetScalingFactor(sAppliedScalingFactor);
+    // The platform's font scale for its dots per inch is 1 here.
+    parts.InitFonts(sAppliedScalingFactor);
+    cQMLEngineManager::SetScalingFactorGetters(&ApplicationScreenScalingGetter, &ApplicationScreenScalingGetter);
+    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
+}
+
+void cApplication::UpdateWindowedTouchScreenVisibility()
+{
+    if (!mRemoteConnectionManager || !mWindowedContainer)
+        return;
+    mWindowedContainer->setVisible(mRemoteConnectionManager->GetConnectionState() !=
+                                   cRemoteConnectionManager::eConnecting);
+}
+
+void cApplication::SetTopLevelFocus()
+{
+    if (mMainQmlView)
+        mMainQmlView->setFocus(Qt::OtherFocusReason);
+}
+
+void cApplication::WaitForIncubation()
+{
+    if (mParts.IncubatingObjectCount() > 0)
+        mIncubationNotYetSeen = false;
+    else if (!mIncubationNotYetSeen)
+        return;
+    QTimer::singleShot(cApplicationIncubationPollMs, this, &cApplication::WaitForIncubation);
+}
+
+void cApplication::CloseApplication()
+{
+    QCoreApplication::quit();
+}
+
+void cApplication::DisableScreenTransition(bool disable)
+{
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->DisableScreenTransition(disable);
+}
+
+bool cApplication::GetCurrentUserPermission(int permission) const
+{
+    const cUserIdentification* user = mSurface ? mSurface->GetUserIdentification() : nullptr;
+    return user && user->GetCurrentUserPermission(static_cast<eUserPermissions>(permission));
+}
+
+void cApplication::openAboutDialog()
+{
+    static const QString title = QStringLiteral("About ") + QLatin1String(cProductName);
+    static const QString text = QLatin1String(cProductName) + QLatin1Char(' ') + QLatin1String(cVersionText) +
+                                QStringLiteral("\n\nThe desktop editor of the Qirvo live mixing system.\n"
+                                               "Prepare, store and recall shows without the hardware.");
+    QMessageBox::about(mMainWindow, title, text);
+}
+
+void cApplication::openHelpManual()
+{
+    const QString path = cFileLocations::EditorHelpManual();
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl(QStringLiteral("file:///") + path));
+    else
+        QMessageBox::critical(mMainWindow, QStringLiteral("Error"), QStringLiteral("Help file does not exist") + path,
+                              QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Expander status and configuration
+
+void cApplication::DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device)
+{
+    // The engine's audio core hears of expander changes through its own
+    // status manager once it is built.
+    if (mSurface)
+        mSurface->DravexDeviceStatusChanging(manager, device);
+    Q_EMIT DravexDeviceStatusChangingSignal(manager, device);
+}
+
+void cApplication::DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device)
+{
+    if (mSurface)
+        mSurface->DravexDeviceStatusChanged(manager, device);
+    Q_EMIT DravexDeviceStatusChangedSignal(manager, device);
+}
+
+void cApplication::NewMixerConfiguration(bool flag, bool changed)
+{
+    if (mSurface)
+        mSurface->NewMixerConfiguration(flag, changed);
+    if (changed)
+    {
+        if (mMeteringRepeater)
+            mMeteringRepeater->NewMixerConfiguration(flag);
+        if (mHistogramManager)
+            mHistogramManager->NewMixerConfiguration(flag);
+    }
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->NewMixerConfiguration(flag, changed);
+}
+
+void cApplication::NewInputConfiguration()
+{
+    if (mSurface)
+        mSurface->NewInputConfiguration();
+    if (mHistogramManager)
+        mHistogramManager->NewInputConfiguration();
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->NewInputConfiguration();
+}
+
+// ---------------------------------------------------------------------------
+// Discovery callbacks (message-pump thread): each only asks for a state.
+
+void cApplication::RequestSurfaceState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType)
+{
+    Q_EMIT SetSurfaceApplicationState(state, subType);
+}
+
+void cApplication::RequestTouchscreenState(eTouchScreenApplicationState state,
+                                           eTouchScreenConnectionFailedSubTypes subType)
+{
+    Q_EMIT SetTouchscreenApplicationState(state, subType);
+}
+
+void cApplication::SurfaceInitialEnquiryComplete()
+{
+    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    if (discovery && discovery->GetBootStatus() != 0)
+        RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_HARDWARE_FAILURE);
+    else
+        RequestTouchscreenState(TSAS_SURFACE_CONNECTED);
+}
+
+void cApplication::SurfaceConnectionTimeout()
+{
+    KV_ERR("SurfaceConnectionTimeout");
+    RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_CONNECTION_TIMEOUT);
+}
+
+void cApplication::SurfaceVersionMissmatch()
+{
+    KV_ERR("SurfaceVersionMissmatch");
+    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
+}
+
+void cApplication::SurfaceUnitTypeInvalid()
+{
+    KV_ERR("SurfaceUnitTypeInvalid");
+    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
+}
+
+void cApplication::SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType)
+{
+    const ApplicationStates::sSurfaceReportAction action = ApplicationStates::SurfaceReportAction(state, subType);
+    switch (action.mKind)
+    {
+    case ApplicationStates::sSurfaceReportAction::eNothing:
+        break;
+    case ApplicationStates::sSurfaceReportAction::eUnhandledSubType:
+        KV_ERR("Unhandled ConnectionFailedSubType: %d", static_cast<int>(subType));
+        break;
+    case ApplicationStates::sSurfaceReportAction::eUnhandledState:
+        KV_ERR("Unhandled ApplicationState: %d", static_cast<int>(state));
+        break;
+    case ApplicationStates::sSurfaceReportAction::eRequest:
+        if (action.mSurfaceReportsLostComms)
+        {
+            QMutexLocker lock(&mConnectionMutex);
+            mSurfaceReportsLostComms = true;
+        }
+        RequestTouchscreenState(action.mState, action.mSubType);
+        break;
+    }
+}
+
+void cApplication::DedodUriInitialEnquiryComplete()
+{
+    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    if (discovery && discovery->GetBootStatus() != 0)
+    {
+        RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_HARDWARE_FAILURE);
+        RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_HARDWARE_FAILURE);
+        return;
+    }
+    if (!mMeteringRepeater && mSurface)
+        mMeteringRepeater = mParts.CreateMeteringRepeater("Metering Repeater", mSurface->GetStorage());
+    if (mSurface)
+        mSurface->InitialEnquiryComplete();
+    RequestSurfaceState(SAS_CONNECTED_OK);
+    RequestTouchscreenState(TSAS_CONNECTED_OK);
+}
+
+void cApplication::DedodUriConnectionTimeout()
+{
+    KV_ERR("DedodUriConnectionTimeout");
+    RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED);
+    RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED);
+}
+
+void cApplication::DedodUriVersionMissmatch()
+{
+    KV_ERR("DedodUriVersionMissmatch");
+    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH);
+    RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH);
+}
+
+void cApplication::DedodUriUnitTypeInvalid()
+{
+    KV_ERR("DedodUriUnitTypeInvalid");
+    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_UNIT_TYPE_INVALID);
+    RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_UNIT_TYPE_INVALID);
+}
+
+void cApplication::ShutDownRequested(bool quit)
+{
+    {
+        QMutexLocker lock(&mConnectionMutex);
+        mShutdownQuits = quit;
+    }
+    RequestSurfaceState(SAS_SAFE_SHUTDOWN);
+    RequestTouchscreenState(TSAS_SAFE_SHUTDOWN);
+}
+
+// ---------------------------------------------------------------------------
+// Lost comms and disconnects (connection threads)
+
+void cApplication::GetLostCommsFlags(bool* surfaceReports, bool* surface, bool* engine) const
+{
+    QMutexLocker lock(&mConnectionMutex);
+    *surfaceReports = mSurfaceReportsLostComms;
+    *surface = mSurfaceConnection.mLostCommsReported;
+    *engine = mDedoduriConnection.mLostCommsReported;
+}
+
+void cApplication::LostComms(UWORD ConnectionId, std::string HostName)
+{
+    if (ConnectionId == KVNet::cNoConnection)
+    {
+        KV_ERR("LostComms reported for INVALID_CONNECTION_ID, %s", HostName.c_str());
+        return;
+    }
+    const bool surface = ConnectionId == mSurfaceConnectionId.load();
+    if (!surface && ConnectionId != mDedoduriConnectionId.load())
+        return;
+    {
+        QMutexLocker lock(&mConnectionMutex);
+        sConnectionRecord& record = surface ? mSurfaceConnection : mDedoduriConnection;
+        if (record.mLostCommsReported)
+        {
+            if (surface)
+                KV_ERR("LostComms allready reported for mSurfaceConnectionId: %d, %s, %s", ConnectionId,
+                       record.mLostCommsHost.c_str(), HostName.c_str());
+            else
+                KV_ERR("LostComms allready reported for mDedoduriConnectionId: %d, %s, %s", ConnectionId,
+                       record.mLostCommsHost.c_str(), HostName.c_str());
+            return;
+        }
+        record.mLostCommsReported = true;
+        record.mLostCommsHost = HostName;
+    }
+    RequestSurfaceState(SAS_LOST_COMMS);
+    RequestTouchscreenState(TSAS_LOST_COMMS);
+}
+
+void cApplication::ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
+                                          QAbstractSocket::SocketError Error)
+{
+    if (ConnectionId == KVNet::cNoConnection)
+    {
+        KV_ERR("ConnectionDisconnected reported for INVALID_CONNECTION_ID, %s", HostName.c_str());
+        return;
+    }
+    const bool surface = ConnectionId == mSurfaceConnectionId.load();
+    if (!surface && ConnectionId != mDedoduriConnectionId.load())
+        return;
+    {
+        QMutexLocker lock(&mConnectionMutex);
+        sConnectionRecord& record = surface ? mSurfaceConnection : mDedoduriConnection;
+        if (record.mDisconnectReported)
+        {
+            if (surface)
+                KV_ERR("ConnectionDisconnected allready reported for mSurfaceConnectionId: %d, %s", ConnectionId,
+                       HostName.c_str());
+            else
+                KV_ERR("ConnectionDisconnected allready reported for mDedoduriConnectionId: %d, %s", ConnectionId,
+                       HostName.c_str());
+            return;
+        }
+        record.mDisconnectReported = true;
+        record.mErrorOccurred = ErrorOccured;
+        record.mSocketError = static_cast<int>(Error);
+    }
+    RequestSurfaceState(SAS_LOST_COMMS);
+    RequestTouchscreenState(TSAS_LOST_COMMS);
+}
+
+// ---------------------------------------------------------------------------
+// The state machines (GUI thread)
+
+void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState State,
+                                               eSurfaceConnectionFailedSubTypes SubType)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (State < 0 || State >= ApplicationStates::cNumberOfStates)
+    {
+        KV_ERR("Unhandled ApplicationState: %d", static_cast<int>(State));
+        return;
+    }
+    if (mSurfaceApplicationState < 0 || mSurfaceApplicationState >= ApplicationStates::cNumberOfStates)
+    {
+        KV_ERR("Unhandled mSurfaceApplicationState: %d", static_cast<int>(mSurfaceApplicationState));
+        return;
+    }
+    if (!ApplicationStates::IsSurfaceRequestAllowed(mSurfaceApplicationState, State))
+        return;
+    KV_DIAG("SurfaceActionStateChange SurfaceIdentification %d :: %d", static_cast<int>(State),
+            static_cast<int>(SubType));
+    mSurfaceApplicationState = State;
+    if (!mSurface)
+        return;
+    if (State == SAS_CONNECTED_OK)
+        mSurface->CreateShowFileManager();
+    if (mSurface->GetIdentification())
+        mSurface->GetIdentification()->ApplicationStateChanged(State, SubType);
+}
+
+void cApplication::TouchscreenApplicationStateSlot(eTouchScreenApplicationState State,
+                                                   eTouchScreenConnectionFailedSubTypes SubType)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (State < 0 || State >= ApplicationStates::cNumberOfStates)
+    {
+        KV_ERR("Unhandled ApplicationState: %d", static_cast<int>(State));
+        return;
+    }
+    if (mTouchscreenApplicationState < 0 || mTouchscreenApplicationState >= ApplicationStates::cNumberOfStates)
+    {
+        KV_ERR("Unhandled mTouchscreenApplicationState: %d", static_cast<int>(mTouchscreenApplicationState));
+        return;
+    }
+    if (!ApplicationStates::IsTouchscreenRequestAllowed(mTouchscreenApplicationState, State))
+        return;
+    mTouchscreenApplicationState = State;
+    switch (State)
+    {
+    case TSAS_INITIALISING:
+        break;
+    case TSAS_CONNECTING_TO_SURFACE:
+        ConnectSurfaceDiscoveryToTarget();
+        break;
+    case TSAS_SURFACE_CONNECTED:
+        if (mUserInterfaceDialog)
+            mUserInterfaceDialog->ShowCancelConnectionScreen();
+        break;
+    case TSAS_CONNECTING_TO_DEDODURI:
+        ConnectDedoduriDiscoveryToSurfaceEngine();
+        if (mUserInterfaceDialog)
+            mUserInterfaceDialog->ShowConnectingToTarvexScreen();
+        break;
+    case TSAS_CONNECTED_OK:
+        InitialEnquiryComplete();
+        break;
+    case TSAS_CONNECTION_FAILED:
+        ConnectionFailed(SubType);
+        break;
+    case TSAS_LOST_COMMS:
+        if (mUserInterfaceDialog)
+        {
+            bool surfaceReports = false;
+            bool surface = false;
+            bool engine = false;
+            GetLostCommsFlags(&surfaceReports, &surface, &engine);
+            mUserInterfaceDialog->ShowLostCommsScreen(surfaceReports, surface, engine);
+        }
+        if (mMainWindow)
+            mMainWindow->show();
+        break;
+    case TSAS_SAFE_SHUTDOWN:
+    {
+        // The shutdown deletes this object: it runs from the event loop once
+        // this slot has returned, never inside it.
+        if (mShutdownPending)
+            break;
+        mShutdownPending = true;
+        bool quit = false;
+        {
+            QMutexLocker lock(&mConnectionMutex);
+            quit = mShutdownQuits;
+        }
+        QTimer::singleShot(0, QCoreApplication::instance(), [quit]() { SafeShutDown(quit); });
+        break;
+    }
+    }
+}
+
+void cApplication::ConnectSurfaceDiscoveryToTarget()
+{
+    cSurfaceDiscovery::Instance()->Connect(mTargetSurfaceHostName, this);
+}
+
+void cApplication::ConnectDedoduriDiscoveryToSurfaceEngine()
+{
+    std::string engineHost;
+    {
+        cSyscallPollLocker lock;
+        if (const cSurfaceDiscoveryObject* surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+            engineHost = surface->GetDedodUriHostName();
+    }
+    cDiscovery::Instance()->Connect(engineHost.c_str(), this, false);
+}
+
+void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
+{
+    mConnectionFailedSubType = subType;
+    if (subType < 0 || subType >= ApplicationStates::cNumberOfFailureTraces)
+    {
+        KV_ERR("Unhandled ConnectionFailedSubType: %d", static_cast<int>(subType));
+    }
+    else
+    {
+        const ApplicationStates::sFailureTrace& trace = ApplicationStates::cFailureTraces[subType];
+        cSyscallPollLocker lock;
+        const cDiscoveryObjectBase* discovery = nullptr;
+        if (trace.mFromSurface)
+            discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        else
+            discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+        switch (trace.mArguments)
+        {
+        case ApplicationStates::eNoArguments:
+            KV_ERR("ConnectionFailed - %s", trace.mName);
+            break;
+        case ApplicationStates::eHardwareFailureCode:
+            KV_ERR("ConnectionFailed - %s: %d", trace.mName, discovery ? discovery->GetBootStatus() : 0);
+            break;
+        case ApplicationStates::eFirmwareVersion:
+            KV_ERR("ConnectionFailed - %s: %d.%d %s", trace.mName, discovery ? discovery->GetVersionMajor() : 0,
+                   discovery ? discovery->GetVersionMinor() : 0,
+                   discovery && discovery->HasVersionLetter() ? "BETA" : "");
+            break;
+        case ApplicationStates::eUnitType:
+            KV_ERR("ConnectionFailed - %s: %d", trace.mName,
+                   discovery ? static_cast<int>(discovery->GetUnitType()) : 0);
+            break;
+        }
+    }
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->ShowConnectionFailedScreen(subType);
+    // Whatever the stored geometry, the failure must be seen.
+    if (mMainWindow)
+        mMainWindow->show();
+}
+
+void cApplication::InitialEnquiryComplete()
+{
+    delete mHistogramManager;
+    mHistogramManager = mParts.CreateHistogramManager();
+    if (mUIManagerHolder)
+        mUIManagerHolder->InitialEnquiryComplete();
+    {
+        cSyscallPollLocker lock;
+        if (!mSurfaceQmlBackEnd)
+        {
+            mSurfaceQmlBackEnd = mParts.CreateSurfaceQmlBackEnd(this);
+            Q_EMIT surfaceQmlBackEndChanged();
+        }
+        if (mUserInterfaceDialog)
+            mParts.ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
+        ApplicationLoadPage(mMainQmlView, cApplicationMainQml);
+        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel), cApplicationLeftPanelQml);
+        ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel), cApplicationRightPanelQml);
+    }
+    QTimer::singleShot(0, this, &cApplication::SetTopLevelFocus);
+    if (mUserInterfaceDialog)
+        mUserInterfaceDialog->InitialEnquiryComplete();
+    ConnectRemoteConnectionToTouchScreen();
+    if (mRemoteConnectionManager)
+        mRemoteConnectionManager->EmitApplicationRestarted();
+    mParts.ProcessDelayedQmlAssignments();
+    if (mWindowedContainer)
+    {
+        if (mRemoteConnectionManager)
+            UpdateWindowedTouchScreenVisibility();
+        else
+            mWindowedContainer->show();
+    }
+    if (mMainWindow)
+        mMainWindow->show();
+    if (mIncubationWaitPending)
+    {
+        mIncubationNotYetSeen = true;
+        WaitForIncubation();
+        mIncubationWaitPending = false;
+    }
+    mUserInterfaceBuilt = true;
+}
+
+void cApplication::SafeShutDown(bool quit)
+{
+    KV_DIAG("System Shutdown");
+    SyscallSetStartTicks(false);
+    if (cApplication* application = Instance())
+        application->QuitSyscallAndWait();
+    if (cNetworkConnection* network = cNetworkConnection::Published())
+    {
+        network->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+    }
+    cApplication* application = nullptr;
+    {
+        QMutexLocker lock(&sSingletonMutex);
+        application = sApplication.exchange(nullptr);
+    }
+    if (application)
+    {
+        application->StopApplication();
+        delete application;
+    }
+    if (quit)
+        QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// Target surface
+
+void cApplication::SetTargetSurfaceHostName(const char* hostName)
+{
+    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
+    if (hostName)
+        std::strncpy(mTargetSurfaceHostName, hostName, cTargetHostNameLength);
+    WriteSurfaceHostNameToFile();
+    ShutDownRequested(true);
+}
+
+QString cApplication::GetTargetSurfaceHostName() const
+{
+    return QString::fromLocal8Bit(mTargetSurfaceHostName);
+}
+
+void cApplication::LoadSurfaceHostName()
+{
+    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
+    if (QFileInfo::exists(cFileLocations::SurfaceHostNameFilePath(static_cast<eAppType>(cApplicationType))))
+        ReadSurfaceNameFromFile();
+    else
+        WriteSurfaceHostNameToFile();
+}
+
+void cApplication::ReadSurfaceNameFromFile()
+{
+    QFile file(cFileLocations::SurfaceHostNameFilePath(static_cast<eAppType>(cApplicationType)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        return;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
+    std::strncpy(mTargetSurfaceHostName, line.constData(), cTargetHostNameLength);
+}
+
+void cApplication::WriteSurfaceHostNameToFile()
+{
+    const QString path = cFileLocations::SurfaceHostNameFilePath(static_cast<eAppType>(cApplicationType));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    {
+        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        return;
+    }
+    file.write(mTargetSurfaceHostName, static_cast<qint64>(std::strlen(mTargetSurfaceHostName)));
+}

@@ -1,0 +1,274 @@
+#pragma once
+
+// The application object: for one turn of the launcher's loop it hosts the
+// whole in-process system (the engine root, the surface root, the message
+// pump and action ticks, the event log server, the TCP server, the USB
+// hot-plug watcher, the UI managers, the touch screen and the main window's
+// QML view), answers the discovery objects and runs the two application
+// state machines: what this program reports as a control surface, and what
+// its touch screen shows.
+//
+// Threads, and the only channels between them:
+// - GUI thread: construction, StartApplication, StopApplication, deletion,
+//   the state slots and everything that touches a widget or a QML view;
+// - message-pump thread: the discovery callbacks (under the dispatch lock);
+//   they change no state themselves but emit the state signals, which are
+//   queued to the GUI thread and handled there in order;
+// - connection and lost-comms threads: LostComms and ConnectionDisconnected,
+//   connected directly; they touch only the connection record, under
+//   mConnectionMutex, and emit the state signals.
+
+#include "KVNet/EventLog/cApplicationBase.h"
+#include "Surface/Core/iSurfaceApplication.h"
+#include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
+#include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
+#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/eTouchScreenApplicationState.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QMutex>
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <string>
+
+class cApplicationPartFactory;
+class cKVNetTCPServer;
+class cQQuickWidgetWithOwnContext;
+class cSurface;
+class cUSBHotPlugFileManager;
+class cYKBox;
+class iConfigurationFollower;
+class iTouchScreenDialog;
+class iUIManagerHolder;
+
+class cApplication : public cApplicationBase,
+                     public cApplicationDedoduriInterface,
+                     public cApplicationSurfaceInterface,
+                     public iSurfaceApplication
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* surfaceQmlBackEnd READ surfaceQmlBackEnd NOTIFY surfaceQmlBackEndChanged)
+    Q_PROPERTY(float widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY
+                   widthScalingFactorChanged)
+    Q_PROPERTY(float heightScalingFactor READ heightScalingFactor WRITE setHeightScalingFactor NOTIFY
+                   heightScalingFactorChanged)
+    Q_PROPERTY(float maxButtonSizeMM READ maxButtonSizeMM CONSTANT)
+    Q_PROPERTY(bool windowedTouchScreen READ windowedTouchScreen NOTIFY windowedTouchScreenChanged)
+    Q_PROPERTY(float windowedTouchScreenSize READ windowedTouchScreenSize NOTIFY windowedTouchScreenSizeChanged)
+
+public:
+    static constexpr int cApplicationType = 4;
+    static constexpr const char* cProductName = "Qirvo Vantor";
+    static constexpr const char* cVersionText = "V1.52 - Rev. 35214";
+    static constexpr int cTargetHostNameLength = 16;
+
+    // Where the TCP server listens; the program's port on every address unless
+    // a test moves it. Set before StartApplication.
+    struct sServerAddress
+    {
+        // false: the program's own server on its standard port.
+        bool mOverride = false;
+        // 0: a port the system chooses.
+        UWORD mPort = 0;
+        QHostAddress mAddress = QHostAddress(QHostAddress::AnyIPv4);
+    };
+    static void SetServerAddress(const sServerAddress& address);
+
+    static void CreateInstance();
+    static cApplication* Instance() { return sApplication.load(); }
+    static void DeleteInstance();
+
+    void StartApplication(QWidget* mainWindow, cRemoteConnectionManager* remoteConnectionManager);
+    void StopApplication();
+    void CheckFirmwareVersionCompatibility();
+    void CreateTouchScreen();
+    void RecreateTouchScreen(bool windowModeChanged, bool scalingChanged);
+
+    // Screen scaling.
+    static void SetScreenScalingFactor();
+    static float GetScreenScalingFactor();
+    static float GetAppliedScreenScalingFactor() { return sAppliedScalingFactor; }
+    static float MapScreenScalingToTouchScreenSizeFraction(float scaling, int screenHeight);
+    static float MapTouchScreenSizeFractionToScreenScaling(float fraction, int screenHeight);
+    static float CutScalingFactor(float scaling);
+    static int GetPrimaryScreenAvailableHeight();
+    static float GetRequiredTouchScreenHeight();
+
+    // iSurfaceApplication and the base.
+    cSurface* GetSurface() override { return mSurface; }
+    void DedoduriConnectionCancelRequested() override {}
+    void ShutDownRequested(bool quit) override;
+    void TickEvent() override {}
+    void DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device) override;
+    void DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device) override;
+
+    // cApplicationDedoduriInterface (message-pump thread).
+    void NewMixerConfiguration(bool flag, bool changed) override;
+    void NewInputConfiguration() override;
+    void DedodUriConnectionTimeout() override;
+    void DedodUriInitialEnquiryComplete() override;
+    void DedodUriVersionMissmatch() override;
+    void DedodUriUnitTypeInvalid() override;
+
+    // cApplicationSurfaceInterface (message-pump thread).
+    void SurfaceConnectionTimeout() override;
+    void SurfaceUnitTypeInvalid() override;
+    void SurfaceVersionMissmatch() override;
+    void SurfaceInitialEnquiryComplete() override;
+    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override;
+
+    void SetTargetSurfaceHostName(const char* hostName);
+    QString GetTargetSurfaceHostName() const;
+    void LoadSurfaceHostName();
+    void ReadSurfaceNameFromFile();
+    void WriteSurfaceHostNameToFile();
+
+    // The connections of the units' identification objects, as the enquiries
+    // record them; for units joined by other means.
+    void SetUnitConnectionIds(UWORD surfaceConnection, UWORD dedoduriConnection)
+    {
+        mSurfaceConnectionId.store(surfaceConnection);
+        mDedoduriConnectionId.store(dedoduriConnection);
+    }
+    void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
+    void DisableScreenTransition(bool disable);
+    bool GetCurrentUserPermission(int permission) const;
+    const char* GetCurrentApplicationStateDescription() const { return "NYI"; }
+
+    // What the state machines and the build hold now (GUI thread).
+    eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
+    eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenApplicationState; }
+    eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mConnectionFailedSubType; }
+    bool GetShutdownQuits() const { return mShutdownQuits; }
+    UWORD GetSurfaceConnectionId() const { return mSurfaceConnectionId.load(); }
+    UWORD GetDedoduriConnectionId() const { return mDedoduriConnectionId.load(); }
+    void GetLostCommsFlags(bool* surfaceReports, bool* surface, bool* engine) const;
+    cYKBox* GetDedodUri() const { return mDedodUri; }
+    cKVNetTCPServer* GetTCPServer() const { return mTCPServer; }
+    cQQuickWidgetWithOwnContext* GetMainQmlView() const { return mMainQmlView; }
+    iTouchScreenDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
+    QWidget* GetWindowedContainer() const { return mWindowedContainer; }
+    bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
+    QWidget* GetMainWindow() const { return mMainWindow; }
+
+    // Properties read by QML.
+    QObject* surfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
+    float widthScalingFactor() const { return mWidthScalingFactor; }
+    float heightScalingFactor() const { return mHeightScalingFactor; }
+    float maxButtonSizeMM() const { return 15.0f; }
+    bool windowedTouchScreen() const { return mWindowedTouchScreen; }
+    float windowedTouchScreenSize() const { return mWindowedTouchScreenSize; }
+    void setWidthScalingFactor(float factor);
+    void setHeightScalingFactor(float factor);
+
+    Q_INVOKABLE void setTouchscreenSettings(bool Windowed, float Size);
+    Q_INVOKABLE void openHelpManual();
+    Q_INVOKABLE void openAboutDialog();
+
+Q_SIGNALS:
+    void SetSurfaceApplicationState(eSurfaceApplicationState State, eSurfaceConnectionFailedSubTypes SubType);
+    void SetTouchscreenApplicationState(eTouchScreenApplicationState State,
+                                        eTouchScreenConnectionFailedSubTypes SubType);
+    void surfaceQmlBackEndChanged();
+    void copyPasteResetPanelChanged();
+    void talkPanelChanged();
+    void scenePanelChanged();
+    void softkeysPanelChanged();
+    void touchscreenSpecificPanelChanged();
+    void widthScalingFactorChanged();
+    void heightScalingFactorChanged();
+    void windowedTouchScreenChanged();
+    void windowedTouchScreenSizeChanged();
+    void DravexDeviceStatusChangingSignal(cDravexStatusManager* Manager, UBYTE Device);
+    void DravexDeviceStatusChangedSignal(cDravexStatusManager* Manager, UBYTE Device);
+    void UserInterfaceDialogChanged();
+
+public Q_SLOTS:
+    void SurfaceApplicationStateSlot(eSurfaceApplicationState State, eSurfaceConnectionFailedSubTypes SubType);
+    void TouchscreenApplicationStateSlot(eTouchScreenApplicationState State,
+                                         eTouchScreenConnectionFailedSubTypes SubType);
+    void LostComms(UWORD ConnectionId, std::string HostName);
+    void ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
+                                QAbstractSocket::SocketError Error);
+    void CloseApplication();
+    void SetTopLevelFocus();
+    void WaitForIncubation();
+    void UpdateWindowedTouchScreenVisibility();
+
+private:
+    cApplication();
+    ~cApplication() override;
+
+    // Single-argument forms: subtype 0.
+    void RequestSurfaceState(eSurfaceApplicationState state,
+                             eSurfaceConnectionFailedSubTypes subType = SCFST_NO_DETAIL);
+    void RequestTouchscreenState(eTouchScreenApplicationState state,
+                                 eTouchScreenConnectionFailedSubTypes subType = TSCFST_INVALID_STATE);
+    void InitialEnquiryComplete();
+    void ConnectSurfaceDiscoveryToTarget();
+    void ConnectDedoduriDiscoveryToSurfaceEngine();
+    void ConnectRemoteConnectionToTouchScreen();
+    // Runs outside every slot of this object, from the event loop: stops the
+    // system, removes the views and deletes the application.
+    static void SafeShutDown(bool quit);
+    void CreateServer();
+    QWidget* CreatePanel(QWidget* existing, QWidget* container, int width, int height);
+    void DeleteWindowedContainer(bool storeGeometry);
+
+    // One connection's lost-comms and disconnect reports.
+    struct sConnectionRecord
+    {
+        bool mLostCommsReported = false;
+        std::string mLostCommsHost;
+        bool mDisconnectReported = false;
+        bool mErrorOccurred = false;
+        int mSocketError = -1;
+    };
+
+    static std::atomic<cApplication*> sApplication;
+    static QMutex sSingletonMutex;
+    static float sAppliedScalingFactor;
+
+    cApplicationPartFactory& mParts;
+    cKVNetTCPServer* mTCPServer = nullptr;
+    iConfigurationFollower* mHistogramManager = nullptr;
+    eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
+    eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_INITIALISING;
+    bool mShutdownQuits = false;
+    bool mShutdownPending = false;
+    char mTargetSurfaceHostName[cTargetHostNameLength + 1] = {};
+    eTouchScreenConnectionFailedSubTypes mConnectionFailedSubType = TSCFST_INVALID_STATE;
+
+    // Connection record: written on the connection threads, read on the GUI thread.
+    mutable QMutex mConnectionMutex;
+    bool mSurfaceReportsLostComms = false;
+    sConnectionRecord mSurfaceConnection;
+    sConnectionRecord mDedoduriConnection;
+    std::atomic<UWORD> mSurfaceConnectionId{0xFFFF};
+    std::atomic<UWORD> mDedoduriConnectionId{0xFFFF};
+
+    iConfigurationFollower* mMeteringRepeater = nullptr;
+    cYKBox* mDedodUri = nullptr;
+    cSurface* mSurface = nullptr;
+    QPointer<QWidget> mMainWindow;
+    cQQuickWidgetWithOwnContext* mMainQmlView = nullptr;
+    iTouchScreenDialog* mUserInterfaceDialog = nullptr;
+    QWidget* mWindowedContainer = nullptr;
+    QWidget* mLeftPanel = nullptr;
+    QWidget* mRightPanel = nullptr;
+    cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
+    iUIManagerHolder* mUIManagerHolder = nullptr;
+    QObject* mSurfaceQmlBackEnd = nullptr;
+    QPointer<cRemoteConnectionManager> mRemoteConnectionManager;
+    float mWidthScalingFactor = 1.0f;
+    float mHeightScalingFactor = 1.0f;
+    bool mWindowedTouchScreen = false;
+    float mWindowedTouchScreenSize = 0.0f;
+    bool mIncubationWaitPending = false;
+    bool mIncubationNotYetSeen = false;
+    bool mUserInterfaceBuilt = false;
+};

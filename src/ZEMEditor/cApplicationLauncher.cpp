@@ -1,0 +1,296 @@
+#include "ZEMEditor/cApplicationLauncher.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cEventLogger.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/EventLog/cEventLoggerController.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "ZEMCommon/Services/cSystemBuilderQirvo.h"
+#include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
+#include "ZEMEditor/OfflineSystem/iOfflineSystemHost.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cApplicationPartFactory.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWidget>
+
+cUnitFinder* gSurfaceUnitFinder = nullptr;
+cUnitFinder* gDedoduriUnitFinder = nullptr;
+cUnitFinder* gLumbraUnitFinder = nullptr;
+cUnitFinder* gFennixUnitFinder = nullptr;
+
+bool cApplicationLauncher::mRestartApplication = false;
+
+namespace
+{
+constexpr char cLauncherBootedMarker[] = ".booted_successfully";
+constexpr int cLauncherMinimumWidth = 800;
+constexpr int cLauncherMinimumHeight = 600;
+// What the multi-finder looks for, in the order it starts them.
+constexpr const char* cLauncherMultiFinderStrings[] = {
+    "Gorrit Dedoduri Find", "PEX Find", "ZEM Find", "Pallox Find", "ZEM Surface Find", "Lumbra Find", "Fennix Find",
+};
+
+struct sLauncherFinderNetwork
+{
+    bool mSet = false;
+    cUnitFinder::sNetwork mNetwork;
+};
+sLauncherFinderNetwork& LauncherFinderNetwork()
+{
+    static sLauncherFinderNetwork network;
+    return network;
+}
+
+cUnitFinder* LauncherCreateFinder(const char* findString, QObject* parent)
+{
+    const sLauncherFinderNetwork& network = LauncherFinderNetwork();
+    if (network.mSet)
+        return new cUnitFinder(QLatin1String(findString), network.mNetwork, parent);
+    return new cUnitFinder(QLatin1String(findString), parent);
+}
+}
+
+// What the offline system asks of the running program.
+class cApplicationLauncher::cOfflineHost : public iOfflineSystemHost
+{
+public:
+    void RequestApplicationRestart() override { cApplicationLauncher::RequestApplicationRestart(); }
+};
+
+cApplicationLauncher::cApplicationLauncher(QObject* parent)
+    : QObject(parent)
+    , mMainWindow(new QWidget(nullptr))
+{
+    SetMainWindowGeometry();
+    mMainWindow->installEventFilter(this);
+    auto* layout = new QVBoxLayout(mMainWindow);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+cApplicationLauncher::~cApplicationLauncher()
+{
+    if (mMainWindow)
+    {
+        SaveMainWindowGeometry();
+        if (!mMainWindow->parent())
+            delete mMainWindow;
+    }
+    delete mOfflineHost;
+    // The finders go with this object, their parent.
+    gSurfaceUnitFinder = nullptr;
+    gDedoduriUnitFinder = nullptr;
+    gLumbraUnitFinder = nullptr;
+    gFennixUnitFinder = nullptr;
+}
+
+void cApplicationLauncher::SetUnitFinderNetwork(const cUnitFinder::sNetwork& network)
+{
+    LauncherFinderNetwork().mSet = true;
+    LauncherFinderNetwork().mNetwork = network;
+}
+
+void cApplicationLauncher::SetEventLoggerController(cEventLoggerController* controller)
+{
+    if (mEventLoggerController)
+    {
+        KV_ERR("EventLoggerController already set!");
+        return;
+    }
+    mEventLoggerController = controller;
+}
+
+void cApplicationLauncher::SetMainWindowGeometry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
+    const int horizontal = mMainWindow->frameGeometry().width() - mMainWindow->width();
+    const int top = mMainWindow->geometry().top() - mMainWindow->frameGeometry().top();
+    const int bottom = mMainWindow->frameGeometry().bottom() - mMainWindow->geometry().bottom();
+    const QRect defaultRect(QPoint(horizontal / 2, top),
+                            QPoint(screenRect.width() - 1 - (horizontal - horizontal / 2),
+                                   cApplication::GetPrimaryScreenAvailableHeight() - 1 - bottom));
+
+    const QByteArray geometry = QSettings().value(QLatin1String(gSettingsKeyMainWindowGeometry)).toByteArray();
+    if (!geometry.isEmpty())
+        mMainWindow->restoreGeometry(geometry);
+    else
+    {
+        mMainWindow->setGeometry(defaultRect);
+        mMainWindow->showFullScreen();
+    }
+    mMainWindow->setMinimumSize(cLauncherMinimumWidth, cLauncherMinimumHeight);
+}
+
+void cApplicationLauncher::SaveMainWindowGeometry()
+{
+    QSettings settings;
+    settings.setValue(QLatin1String(gSettingsKeyMainWindowGeometry), mMainWindow->saveGeometry());
+}
+
+bool cApplicationLauncher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mMainWindow && event->type() == QEvent::Close)
+    {
+        QCoreApplication::quit();
+        event->ignore();
+        return true;
+    }
+    return false;
+}
+
+void cApplicationLauncher::RequestApplicationRestart()
+{
+    mRestartApplication = true;
+    QCoreApplication::quit();
+}
+
+void cApplicationLauncher::CreateUnitFinders()
+{
+    gSurfaceUnitFinder = LauncherCreateFinder("ZEM Surface Find", this);
+    gDedoduriUnitFinder = LauncherCreateFinder("ZEM Find", this);
+    gLumbraUnitFinder = LauncherCreateFinder("Lumbra Find", this);
+    gFennixUnitFinder = LauncherCreateFinder("Fennix Find", this);
+    auto* multi = new cMultiUnitFinder(this);
+    gMultiUnitFinder = multi;
+    for (const char* findString : cLauncherMultiFinderStrings)
+    {
+        if (LauncherFinderNetwork().mSet)
+            multi->AddFinder(LauncherCreateFinder(findString, multi));
+        else
+            multi->StartFindingUnits(QLatin1String(findString));
+    }
+}
+
+void cApplicationLauncher::ApplicationStarted(bool firstStart)
+{
+    if (firstStart)
+        cApplicationPartFactory::Get().RegisterFonts();
+    qDebug().noquote() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
+
+    const QString folder = cFileLocations::BootedDirectory();
+    QDir().mkpath(folder);
+    QFile marker(QDir(folder).filePath(QLatin1String(cLauncherBootedMarker)));
+    if (!marker.open(QIODevice::ReadWrite))
+        KV_ERR("Could not open file %s", qPrintable(marker.fileName()));
+    marker.close();
+
+    qDebug() << "Booted";
+    KV_DIAG("System Started");
+    SyscallSetStartTicks(true);
+}
+
+int cApplicationLauncher::exec(QApplication& application)
+{
+    mRemoteConnectionManager = new cRemoteConnectionManager(this);
+    CreateUnitFinders();
+    cApplication::SetScreenScalingFactor();
+    cNetworkConnection::InstallNetworkInitialiser();
+    mOfflineHost = new cOfflineHost;
+    cOfflineSystemManager::SetHost(mOfflineHost);
+
+    int result = 0;
+    bool firstStart = true;
+    do
+    {
+        result = RunTurn(application, firstStart);
+        firstStart = false;
+    } while (mRestartApplication);
+
+    cOfflineSystemManager::SetHost(nullptr);
+    delete mRemoteConnectionManager;
+    mRemoteConnectionManager = nullptr;
+    delete mEventLoggerController;
+    mEventLoggerController = nullptr;
+    return result;
+}
+
+int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    mRestartApplication = false;
+    QElapsedTimer turnTime;
+    turnTime.start();
+    ++mTurns;
+
+    cNetworkConnection::AllowInstanceOf(true);
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    iApplicationPart* busyStatusManager = nullptr;
+    cSystemBuilderQirvo* builder = nullptr;
+    cShowRecallActivationManager* showRecallActivation = nullptr;
+    {
+        cSyscallPollLocker lock;
+        busyStatusManager = parts.CreateSystemBusyStatusManager();
+        builder = new cSystemBuilderQirvo(eSystemBusyDeviceEditor,
+                                          mRemoteConnectionManager
+                                              ? mRemoteConnectionManager->GetConnectionTerminatedBehaviourDelegate()
+                                              : nullptr);
+    }
+    SetSystemBuilder(builder);
+    {
+        cSyscallPollLocker lock;
+        showRecallActivation = parts.CreateShowRecallActivationManager(busyStatusManager);
+    }
+    mRemoteConnectionManager->SetShowRecallActivationManager(showRecallActivation);
+    if (cNetworkConnection* network = cNetworkConnection::Instance())
+        network->InitialiseLostComms();
+
+    cApplication::CreateInstance();
+    cApplication::Instance()->StartApplication(mMainWindow, mRemoteConnectionManager);
+    ApplicationStarted(firstStart);
+    mRemoteConnectionManager->ConnectNetworkConnectionSignals();
+    qDebug().noquote() << "Booted in: " << turnTime.elapsed() << "ms";
+    qDebug() << "Booted";
+    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
+        logger->EventLoggerReportEvent("System Started");
+
+    SyscallSetStartTicks(true);
+    Q_EMIT TurnStarted(mTurns);
+    const int result = application.exec();
+
+    // Ticks stop first, before anything is deleted.
+    SyscallSetStartTicks(false);
+    if (mRestartApplication)
+        mRemoteConnectionManager->DeleteNetObjects();
+    else
+        mRemoteConnectionManager->ClearupConnectionObjects();
+    // A safe shutdown may have taken the application and the network
+    // connection already.
+    if (cApplication* current = cApplication::Instance())
+    {
+        current->StopApplication();
+        current->QuitSyscallAndWait();
+    }
+    if (cNetworkConnection* network = cNetworkConnection::Published())
+    {
+        network->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+    }
+    cNetworkConnection::AllowInstanceOf(false);
+    cApplication::DeleteInstance();
+
+    mRemoteConnectionManager->SetShowRecallActivationManager(nullptr);
+    {
+        cSyscallPollLocker lock;
+        parts.DeleteShowRecallActivationManager(showRecallActivation);
+        delete busyStatusManager;
+    }
+    UninitialiseSyscall();
+    return result;
+}

@@ -1,0 +1,124 @@
+#include "cApplicationTestSupport.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/iYKBoxAudioCore.h"
+#include "TestSupport/cProbeObject.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cApplicationLauncher.h"
+
+#include <QSettings>
+#include <QWidget>
+
+namespace
+{
+// The engine objects the engine's discovery links to once the core is
+// ready stand in as probes, so that its links are made at once.
+class cStandInAudioCore : public iYKBoxAudioCore
+{
+public:
+    ~cStandInAudioCore() override
+    {
+        delete mChannelSelector;
+        delete mChannelMapper;
+        delete mMIDIManager;
+    }
+    void NewMixerConfiguration(const sMixerConfigurationSettings&) override {}
+    void NewInputStereoConfiguration(const sInputConfigurationSettings&) override {}
+    void LoadOfflineDravexDevice(UBYTE) override {}
+    void SetRecallFilters(cDedodUriSceneSafesOrRecallFilter&) override {}
+    void SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter&) override {}
+    void SetHardwareOffline(bool) override {}
+    void CreateNetObjects(cNonVolatileStorageManager&) override
+    {
+        mChannelSelector = new cProbeObject("Channel Selector Manager", 4);
+        mChannelMapper = new cProbeObject("Channel Mapper", 300);
+        mMIDIManager = new cProbeObject("MIDI Manager", 4);
+    }
+
+private:
+    cProbeObject* mChannelSelector = nullptr;
+    cProbeObject* mChannelMapper = nullptr;
+    cProbeObject* mMIDIManager = nullptr;
+};
+}
+
+namespace
+{
+class cRecordingTouchScreen : public QWidget, public iTouchScreenDialog
+{
+public:
+    cRecordingTouchScreen(QWidget* parent, std::vector<std::string>& calls)
+        : QWidget(parent)
+        , mCalls(calls)
+    {
+        mCalls.push_back("created");
+    }
+    QWidget* Widget() override { return this; }
+    void InitialEnquiryComplete() override { mCalls.push_back("InitialEnquiryComplete"); }
+    void NewMixerConfiguration(bool, bool) override {}
+    void NewInputConfiguration() override {}
+    void DisableScreenTransition(bool) override {}
+    void ShowCancelConnectionScreen() override { mCalls.push_back("ShowCancelConnectionScreen"); }
+    void ShowConnectingToTarvexScreen() override { mCalls.push_back("ShowConnectingToTarvexScreen"); }
+    void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override
+    {
+        mCalls.push_back("ShowConnectionFailedScreen " + std::to_string(subType));
+    }
+    void ShowLostCommsScreen(bool, bool, bool) override { mCalls.push_back("ShowLostCommsScreen"); }
+    void RemoteConnectionStateChanging() override {}
+
+private:
+    std::vector<std::string>& mCalls;
+};
+}
+
+iTouchScreenDialog* cStandInApplicationParts::CreateTouchScreenDialog(QWidget* parent)
+{
+    return new cRecordingTouchScreen(parent, mTouchScreenCalls);
+}
+
+iYKBoxAudioCore* cStandInYKBoxParts::CreateAudioCore(cUSBManager*, cDSPManager*, cNonVolatileStorageManager&,
+                                                     cDedodUriSceneSafesOrRecallFilter*, iYKBoxMacAddressManager*,
+                                                     iYKBoxExpanderStatus*, bool)
+{
+    return new cStandInAudioCore;
+}
+
+void cProgramFixture::SetUp()
+{
+    ASSERT_TRUE(mRoot.isValid());
+    SetApplicationNames();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mRoot.filePath("settings"));
+    cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(gSettingsKeyShowInitialSetup), false);
+    }
+
+    cUnitFinder::sNetwork finders;
+    finders.mTarget = QHostAddress(QHostAddress::LocalHost);
+    finders.mBindAddresses = {QHostAddress(QHostAddress::LocalHost)};
+    finders.mPeriodMs = 0;
+    cApplicationLauncher::SetUnitFinderNetwork(finders);
+
+    cApplication::sServerAddress server;
+    server.mOverride = true;
+    server.mPort = 0;
+    server.mAddress = QHostAddress(QHostAddress::LocalHost);
+    cApplication::SetServerAddress(server);
+    cApplicationPartFactory::Install(&mParts);
+}
+
+void cProgramFixture::TearDown()
+{
+    // The program deletes the shared QML engine at its very end; a test that
+    // runs only the launcher does it here.
+    cQMLEngineManager::DeleteInstance();
+    cApplicationPartFactory::Install(nullptr);
+    cApplication::SetServerAddress(cApplication::sServerAddress());
+    cFileLocations::ResetRootFolders();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the program's tests share: a temporary data root and settings folder,
+// unit finders and a server on loopback only, and part factories that give
+// the engine an audio core stand-in so that the offline system completes its
+// enquiry.
+
+#include "DedodUri/Core/cYKBoxPartFactory.h"
+#include "ZEMEditor/cApplicationPartFactory.h"
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// An engine audio core that holds nothing: enough for the engine to report
+// that its core is ready.
+class cStandInYKBoxParts : public cYKBoxPartFactory
+{
+public:
+    iYKBoxAudioCore* CreateAudioCore(cUSBManager* bus, cDSPManager* dspManager, cNonVolatileStorageManager& storage,
+                                     cDedodUriSceneSafesOrRecallFilter* updateFilter,
+                                     iYKBoxMacAddressManager* macAddresses, iYKBoxExpanderStatus* expanderStatus,
+                                     bool highCapacityBoard) override;
+};
+
+class cStandInApplicationParts : public cApplicationPartFactory
+{
+public:
+    cYKBoxPartFactory* EngineParts() override { return &mEngineParts; }
+    // A touch screen that records what the application asks it to show.
+    iTouchScreenDialog* CreateTouchScreenDialog(QWidget* parent) override;
+
+    // Every dialog's calls, in order, across the dialogs made.
+    std::vector<std::string> mTouchScreenCalls;
+
+protected:
+    cStandInYKBoxParts mEngineParts;
+};
+
+class cProgramFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The data root's path of a stored file or folder.
+    QTemporaryDir mRoot;
+    cStandInApplicationParts mParts;
+};

@@ -1,0 +1,239 @@
+#include "cApplicationTestSupport.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/cDSPManager.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/QT/cKVNetTCPServer.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/cSurface.h"
+#include "Surface/Core/cSurfaceIdentification.h"
+#include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cApplicationLauncher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
+// Calls a step every 10 ms while the program's event loop runs, until the
+// step says it is done or the bound is reached; then it closes the main
+// window, which ends the program. Never more than 15 s.
+class cProgramDriver : public QObject
+{
+public:
+    using tStep = std::function<bool(cApplication*)>;
+
+    explicit cProgramDriver(tStep step)
+        : mStep(std::move(step))
+    {
+        connect(&mTimer, &QTimer::timeout, this, [this]() { Poll(); });
+        mTimer.start(cPeriodMs);
+    }
+
+    bool TimedOut() const { return mTimedOut; }
+
+private:
+    static constexpr int cPeriodMs = 10;
+    static constexpr int cMaxPolls = 1500;
+
+    void Poll()
+    {
+        cApplication* application = cApplication::Instance();
+        if (++mPolls > cMaxPolls)
+        {
+            mTimedOut = true;
+            if (application)
+                ADD_FAILURE() << "timed out in states " << application->GetSurfaceApplicationState() << "/"
+                              << application->GetTouchscreenApplicationState();
+            mTimer.stop();
+            QCoreApplication::quit();
+            return;
+        }
+        if (application && mStep(application))
+        {
+            if (cApplication::Instance() && cApplication::Instance()->GetMainWindow())
+                cApplication::Instance()->GetMainWindow()->close();
+        }
+    }
+
+    tStep mStep;
+    QTimer mTimer;
+    int mPolls = 0;
+    bool mTimedOut = false;
+};
+
+class ApplicationLauncher : public cProgramFixture
+{
+protected:
+    static bool Connected(const cApplication* application)
+    {
+        return application->GetSurfaceApplicationState() == SAS_CONNECTED_OK &&
+               application->GetTouchscreenApplicationState() == TSAS_CONNECTED_OK;
+    }
+};
+
+TEST_F(ApplicationLauncher, RestartThenQuit_TwoFullTurnsWithNothingLeftBetween)
+{
+    int objectsPerTurn[3] = {};
+    int surfaceTypes[3] = {};
+    QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), 8);
+    const cApplication* applications[3] = {};
+    auto* launcher = new cApplicationLauncher(nullptr);
+    cProgramDriver driver([&](cApplication* application) {
+        const int turn = launcher->GetNumberOfTurns();
+        if (!Connected(application) || applications[turn] == application)
+            return false;
+        applications[turn] = application;
+        {
+            cSyscallPollLocker lock;
+            objectsPerTurn[turn] = gRegistryRouter->GetNumberOfObjects();
+        }
+        surfaceTypes[turn] = application->GetSurface()->GetUnitType();
+        if (turn == 1)
+        {
+            // Storing a new offline system is what restarts the program.
+            cOfflineSystemManager offline;
+            offline.setOfflineSetup(3, 11, QList<UBYTE>());
+            return false;
+        }
+        return true;
+    });
+    const int result = launcher->exec(*qApp);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(launcher->GetNumberOfTurns(), 2);
+    EXPECT_FALSE(cApplicationLauncher::IsRestartRequested());
+    // The second turn starts from an empty router: it holds what the first held.
+    EXPECT_GT(objectsPerTurn[1], 0);
+    EXPECT_EQ(objectsPerTurn[2], objectsPerTurn[1]);
+    // Each turn built its touch screen and its user interface once.
+    EXPECT_EQ(std::count(mParts.mTouchScreenCalls.begin(), mParts.mTouchScreenCalls.end(), "created"), 2);
+    EXPECT_EQ(std::count(mParts.mTouchScreenCalls.begin(), mParts.mTouchScreenCalls.end(), "InitialEnquiryComplete"),
+              2);
+    // The second turn runs the new system.
+    EXPECT_EQ(surfaceTypes[1], 8);
+    EXPECT_EQ(surfaceTypes[2], 11);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(gRegistryRouter, nullptr);
+    delete launcher;
+    // The geometry of the closed window is stored for the next start.
+    EXPECT_FALSE(QSettings().value(QLatin1String(gSettingsKeyMainWindowGeometry)).toByteArray().isEmpty());
+}
+
+TEST_F(ApplicationLauncher, HeadlessProgram_ReachesConnectedOffline_ListensStoresAndLogs_ThenClosesCleanly)
+{
+    quint16 port = 0;
+    bool listening = false;
+    bool sawUserInterface = false;
+    cProgramDriver driver([&](cApplication* application) {
+        if (!Connected(application))
+            return false;
+        listening = application->GetTCPServer() && application->GetTCPServer()->isListening();
+        port = application->GetTCPServer() ? application->GetTCPServer()->serverPort() : 0;
+        sawUserInterface = application->IsUserInterfaceBuilt() && application->GetMainWindow()->isVisible();
+        return true;
+    });
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(listening);
+    EXPECT_NE(port, 0);
+    EXPECT_TRUE(sawUserInterface);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(gRegistryRouter, nullptr);
+    for (const QString& path : {cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::SurfaceSRAMFilePath(),
+                                cFileLocations::EventLogDirectory() + cFileLocations::EventLogFileName(),
+                                cFileLocations::BootedDirectory() + ".booted_successfully",
+                                cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR)})
+        EXPECT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+    EXPECT_TRUE(cFileLocations::SurfaceSRAMFilePath().startsWith(mRoot.path()));
+}
+
+// An engine whose DSP manager reports a failure.
+class cFailingDSPParts : public cStandInYKBoxParts
+{
+public:
+    ULONG GetDSPErrorCode(const cDSPManager&) override { return 3; }
+};
+
+class cFailingApplicationParts : public cStandInApplicationParts
+{
+public:
+    cYKBoxPartFactory* EngineParts() override { return &mFailingEngineParts; }
+
+private:
+    cFailingDSPParts mFailingEngineParts;
+};
+
+TEST_F(ApplicationLauncher, EngineHardwareFailure_ShowsTheRestoredMainWindowWithTheFailure)
+{
+    cFailingApplicationParts failing;
+    cApplicationPartFactory::Install(&failing);
+    {
+        QWidget stored;
+        stored.setGeometry(40, 40, 900, 700);
+        QSettings().setValue(QLatin1String(gSettingsKeyMainWindowGeometry), stored.saveGeometry());
+    }
+    bool visible = false;
+    bool built = true;
+    int subType = -1;
+    auto* launcher = new cApplicationLauncher(nullptr);
+    EXPECT_FALSE(launcher->GetMainWindow()->isVisible());
+    cProgramDriver driver([&](cApplication* application) {
+        if (application->GetTouchscreenApplicationState() != TSAS_CONNECTION_FAILED)
+            return false;
+        subType = application->GetConnectionFailedSubType();
+        visible = application->GetMainWindow()->isVisible();
+        built = application->IsUserInterfaceBuilt();
+        return true;
+    });
+    EXPECT_EQ(launcher->exec(*qApp), 0);
+    delete launcher;
+
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(subType, TSCFST_DEDODURI_HARDWARE_FAILURE);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(built);
+    const std::vector<std::string>& calls = failing.mTouchScreenCalls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowConnectionFailedScreen 6"), calls.end());
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "InitialEnquiryComplete"), calls.end());
+}
+
+TEST_F(ApplicationLauncher, SurfaceShutdownRequest_EndsTheProgramThroughTheSafeShutdown)
+{
+    bool requested = false;
+    auto* launcher = new cApplicationLauncher(nullptr);
+    cProgramDriver driver([&](cApplication* application) {
+        if (!Connected(application) || requested)
+            return false;
+        // What a linked peer sends: safe shutdown, then quit.
+        requested = true;
+        cSyscallPollLocker lock;
+        cKVNetMessage shutdown(1);
+        shutdown.mConnectionId = 0;
+        shutdown.mDestination = application->GetSurface()->GetIdentification()->GetHandle();
+        shutdown.mSource = 0xFFFF;
+        shutdown.mMethod = cSurfaceIdentification::M_START_SAFE_SHUTDOWN;
+        shutdown.SetDataBufferUBYTE(0, 1);
+        SyscallSendMessage(shutdown);
+        return false;
+    });
+    EXPECT_EQ(launcher->exec(*qApp), 0);
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(requested);
+    EXPECT_EQ(launcher->GetNumberOfTurns(), 1);
+    EXPECT_EQ(cApplication::Instance(), nullptr);
+    EXPECT_EQ(gRegistryRouter, nullptr);
+    delete launcher;
+}

@@ -1,0 +1,134 @@
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+TEST(ApplicationScreenScaling, FractionAndFactorFollowTheScreenHeight)
+{
+    struct sCase
+    {
+        int mScreenHeight;
+        float mFraction;
+        float mFactor;
+    };
+    const sCase cases[] = {{844, 0.0f, 0.5f}, {844, 1.0f, 1.0f}, {1688, 1.0f, 2.0f}, {1688, 0.5f, 1.25f}};
+    for (const sCase& c : cases)
+    {
+        EXPECT_FLOAT_EQ(cApplication::MapTouchScreenSizeFractionToScreenScaling(c.mFraction, c.mScreenHeight),
+                        c.mFactor);
+        EXPECT_FLOAT_EQ(cApplication::MapScreenScalingToTouchScreenSizeFraction(c.mFactor, c.mScreenHeight),
+                        c.mFraction);
+    }
+    // Out of range on either side is held to the range.
+    EXPECT_FLOAT_EQ(cApplication::MapScreenScalingToTouchScreenSizeFraction(3.0f, 844), 1.0f);
+    EXPECT_FLOAT_EQ(cApplication::MapTouchScreenSizeFractionToScreenScaling(-1.0f, 844), 0.5f);
+    // A screen lower than half the reference has no range at all.
+    EXPECT_FLOAT_EQ(cApplication::MapTouchScreenSizeFractionToScreenScaling(1.0f, 400), 0.5f);
+
+    // The factor in use is cut down to a multiple of 1/50.
+    EXPECT_FLOAT_EQ(cApplication::CutScalingFactor(1.37f), 1.36f);
+    EXPECT_FLOAT_EQ(cApplication::CutScalingFactor(0.75f), 0.74f);
+    EXPECT_FLOAT_EQ(cApplication::CutScalingFactor(1.0f), 1.0f);
+}
+
+class ApplicationScreen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mRoot.isValid());
+        SetApplicationNames();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
+        cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
+        cApplication::CreateInstance();
+        mApplication = cApplication::Instance();
+        ASSERT_NE(mApplication, nullptr);
+    }
+    void TearDown() override
+    {
+        cApplication::DeleteInstance();
+        cQMLEngineManager::DeleteInstance();
+        cFileLocations::ResetRootFolders();
+    }
+
+    QTemporaryDir mRoot;
+    cApplication* mApplication = nullptr;
+};
+
+TEST_F(ApplicationScreen, FirmwareHistory_RewrittenOnlyWhenItDiffers)
+{
+    const QString path = cFileLocations::FirmwareHistoryFilePath(APP_TYPE_VANTOR);
+    const QByteArray version("V1.52 - Rev. 35214");
+    struct sCase
+    {
+        QByteArray mStored;
+        QByteArray mAfter;
+    };
+    const sCase cases[] = {
+        {QByteArray(), version},
+        {QByteArray("V1.51 - Rev. 30000 and a long tail of older history"), version},
+        {version, version},
+        {version + QByteArray(1, '\0') + "kept", version + QByteArray(1, '\0') + "kept"},
+    };
+    for (const sCase& c : cases)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.mStored);
+        }
+        mApplication->CheckFirmwareVersionCompatibility();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.mAfter) << c.mStored.constData();
+    }
+}
+
+TEST_F(ApplicationScreen, WindowedTouchScreen_BuiltToScaleAndItsGeometryKept)
+{
+    // At 1.0 the touch screen is 1024 x 768 with two side panels of 100;
+    // the factor in use here depends on the test screen.
+    const float s = cApplication::GetAppliedScreenScalingFactor();
+    const int width = static_cast<int>(s * 1024);
+    const int height = static_cast<int>(s * 768);
+    const QSize expected(width + 2 * (width * 100 / 1024), height);
+    mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
+    ASSERT_NE(mApplication->GetWindowedContainer(), nullptr);
+    EXPECT_TRUE(mApplication->windowedTouchScreen());
+    EXPECT_EQ(mApplication->GetWindowedContainer()->size(), expected);
+    EXPECT_EQ(mApplication->GetWindowedContainer()->minimumSize(), expected);
+    EXPECT_EQ(mApplication->GetWindowedContainer()->maximumSize(), expected + QSize(0, 1));
+    EXPECT_TRUE(QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreen)).toBool());
+
+    mApplication->GetWindowedContainer()->move(123, 45);
+    const QPoint moved = mApplication->GetWindowedContainer()->pos();
+    mApplication->setTouchscreenSettings(false, mApplication->windowedTouchScreenSize());
+    EXPECT_EQ(mApplication->GetWindowedContainer(), nullptr);
+    EXPECT_FALSE(QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry)).toByteArray().isEmpty());
+
+    // Back on: the stored place is restored.
+    mApplication->setTouchscreenSettings(true, mApplication->windowedTouchScreenSize());
+    ASSERT_NE(mApplication->GetWindowedContainer(), nullptr);
+    EXPECT_EQ(mApplication->GetWindowedContainer()->pos(), moved);
+}
+
+TEST_F(ApplicationScreen, QmlProperties_ReadTheirOwnValues)
+{
+    EXPECT_FLOAT_EQ(mApplication->maxButtonSizeMM(), 15.0f);
+    mApplication->setWidthScalingFactor(0.5f);
+    mApplication->setHeightScalingFactor(0.25f);
+    EXPECT_FLOAT_EQ(mApplication->property("widthScalingFactor").toFloat(), 0.5f);
+    EXPECT_FLOAT_EQ(mApplication->property("heightScalingFactor").toFloat(), 0.25f);
+    EXPECT_FLOAT_EQ(mApplication->property("maxButtonSizeMM").toFloat(), 15.0f);
+}
