@@ -3,7 +3,7 @@
 // How the engine root gets the parts that other subsystems provide. The root
 // calls one hook per part, in its build order, and owns what it gets back; a
 // hook that gives null leaves that part absent, and the root carries on
-// without it. The defaults build only the pin reader: every other hook is
+// without it. The defaults build the pin reader and the audio core: every other hook is
 // where the subsystem that provides the part fills it in.
 //
 // The two failure probes read the bus manager's failure flag and the DSP
@@ -68,14 +68,12 @@ public:
     {
         return nullptr;
     }
+    // Default: the engine's audio core (cAudioCoreQZ) with its default parts.
     virtual iYKBoxAudioCore* CreateAudioCore(cUSBManager* bus, cDSPManager* dspManager,
                                              cNonVolatileStorageManager& storage,
                                              cDedodUriSceneSafesOrRecallFilter* updateFilter,
                                              iYKBoxMacAddressManager* macAddresses,
-                                             iYKBoxExpanderStatus* expanderStatus, bool highCapacityBoard)
-    {
-        return nullptr;
-    }
+                                             iYKBoxExpanderStatus* expanderStatus, bool highCapacityBoard);
 
     // MIDI; the manager takes the mixers, the channel mapper and the FX drivers
     // from the audio core.

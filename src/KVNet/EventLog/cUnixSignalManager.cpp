@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 int cUnixSignalManager::SignalFileDescriptor[2] = {-1, -1};
+std::atomic<int> cUnixSignalManager::sLiveManagers{0};
 
 cUnixSignalManager::cUnixSignalManager(QObject* parent)
     : QObject(parent)
@@ -23,10 +24,13 @@ cUnixSignalManager::cUnixSignalManager(QObject* parent)
     }
     mNotifier = new QSocketNotifier(SignalFileDescriptor[1], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, &cUnixSignalManager::HandleSigInt);
+    ++sLiveManagers;
 }
 
 cUnixSignalManager::~cUnixSignalManager()
 {
+    if (mNotifier)
+        --sLiveManagers;
     delete mNotifier;
 }
 
@@ -50,6 +54,15 @@ int cUnixSignalManager::SetUpUnixHandler()
 
 void cUnixSignalManager::UnixSignalHandler(int Signal)
 {
+    // With no manager to turn the signal into a quit (before the first turn
+    // of the system is built, or between turns), the signal keeps its usual
+    // effect instead of being lost.
+    if (sLiveManagers.load() == 0 || SignalFileDescriptor[0] < 0)
+    {
+        ::signal(Signal, SIG_DFL);
+        ::raise(Signal);
+        return;
+    }
     const int savedErrno = errno;
     const ssize_t written = ::write(SignalFileDescriptor[0], &Signal, sizeof Signal);
     (void)written;

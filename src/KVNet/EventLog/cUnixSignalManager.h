@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QSocketNotifier;
 
 class cUnixSignalManager : public QObject
@@ -28,5 +30,7 @@ private:
     // Written by the handler ([0]) and read by the manager ([1]); opened once
     // and kept for the life of the process.
     static int SignalFileDescriptor[2];
+    // Managers alive now; lock-free so the signal handler may read it.
+    static std::atomic<int> sLiveManagers;
     QSocketNotifier* mNotifier = nullptr;
 };

@@ -95,8 +95,8 @@ TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
         EXPECT_EQ(AskIdentification(257), std::string(1, '\0'));
         EXPECT_EQ(AskIdentification(cYKIdentification::M_GET_DSP_VERSION).c_str(), std::string("No Device"));
         EXPECT_EQ(QFileInfo(storagePath).size(), 0x100000);
-        // Nothing later subsystems provide is pretended.
-        EXPECT_EQ(mBox->GetAudioCore(), nullptr);
+        // The audio core is built by default; nothing later subsystems provide is pretended.
+        EXPECT_NE(mBox->GetAudioCore(), nullptr);
         EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
 
         // Stored state lasts from one turn to the next.

@@ -150,6 +150,19 @@ TEST(UnixSignalManager, SigTerm_QuitsTheEventLoopOnTheMainThread)
     std::signal(SIGTERM, SIG_DFL);
 }
 
+TEST(UnixSignalManager, SigTermWithNoManager_StillEndsTheProgram)
+{
+    // Before the first turn of the system (the start-up dialog) nothing would
+    // read the signal: it must keep its usual effect, not be swallowed.
+    EXPECT_EXIT(
+        {
+            cUnixSignalManager::SetUpUnixHandler();
+            std::raise(SIGTERM);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+}
+
 TEST(ShellCommand, RunsNothingAndSaysSo)
 {
     int exitCode = 0;
