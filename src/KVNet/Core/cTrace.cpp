@@ -55,60 +55,79 @@ std::FILE* SetTracePrintStream(std::FILE* stream)
     return gTracePrintStream.exchange(stream, std::memory_order_acq_rel);
 }
 
-void DebugTrace(const char* file, int line, const char*, const char* format, ...)
+namespace
+{
+enum class eTraceReport
+{
+    eNone,
+    eWholeLineAsError,
+    eNotification,
+    eHistory,
+    eEvent,
+};
+
+// Formats the text, prints it with its prefix (when printing), then reports
+// it outside the print lock.
+void Trace(const char* prefix, eTraceReport report, const char* file, int line, const char* format, va_list args)
 {
     char text[cTraceTextSize];
-    va_list args;
-    va_start(args, format);
     FormatText(text, format, args);
-    va_end(args);
-    PrintLine("", text, file, line, nullptr, 0);
+    char wholeLine[cTraceTextSize + 600];
+    if (prefix)
+        PrintLine(prefix, text, file, line, report == eTraceReport::eWholeLineAsError ? wholeLine : nullptr,
+                  sizeof wholeLine);
+    cEventLogger* logger = cEventLogger::InstanceQuiet();
+    if (!logger)
+        return;
+    switch (report)
+    {
+    case eTraceReport::eNone:
+        break;
+    case eTraceReport::eWholeLineAsError:
+        logger->EventLoggerReportErrorEvent(wholeLine);
+        break;
+    case eTraceReport::eNotification:
+        logger->EventLoggerReportNotification(text);
+        break;
+    case eTraceReport::eHistory:
+        logger->EventLoggerReportHistory(text);
+        break;
+    case eTraceReport::eEvent:
+        logger->EventLoggerReportEvent(text);
+        break;
+    }
+}
+}
+
+#define KV_TRACE_FORWARD(prefix, report)                                                                             \
+    va_list args;                                                                                                    \
+    va_start(args, format);                                                                                          \
+    Trace(prefix, report, file, line, format, args);                                                                 \
+    va_end(args)
+
+void DebugTrace(const char* file, int line, const char*, const char* format, ...)
+{
+    KV_TRACE_FORWARD("", eTraceReport::eNone);
 }
 
 void DebugErrTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    char text[cTraceTextSize];
-    va_list args;
-    va_start(args, format);
-    FormatText(text, format, args);
-    va_end(args);
-    char wholeLine[cTraceTextSize + 600];
-    PrintLine("ERROR: ", text, file, line, wholeLine, sizeof wholeLine);
-    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-        logger->EventLoggerReportErrorEvent(wholeLine);
+    KV_TRACE_FORWARD("ERROR: ", eTraceReport::eWholeLineAsError);
 }
 
 void DebugNotifTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    char text[cTraceTextSize];
-    va_list args;
-    va_start(args, format);
-    FormatText(text, format, args);
-    va_end(args);
-    PrintLine("Notification: ", text, file, line, nullptr, 0);
-    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-        logger->EventLoggerReportNotification(text);
+    KV_TRACE_FORWARD("Notification: ", eTraceReport::eNotification);
 }
 
 void DebugHistoryTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    char text[cTraceTextSize];
-    va_list args;
-    va_start(args, format);
-    FormatText(text, format, args);
-    va_end(args);
-    PrintLine("Notification: ", text, file, line, nullptr, 0);
-    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-        logger->EventLoggerReportHistory(text);
+    KV_TRACE_FORWARD("Notification: ", eTraceReport::eHistory);
 }
 
-void DebugDiagnosticTrace(const char*, int, const char*, const char* format, ...)
+void DebugDiagnosticTrace(const char* file, int line, const char*, const char* format, ...)
 {
-    char text[cTraceTextSize];
-    va_list args;
-    va_start(args, format);
-    FormatText(text, format, args);
-    va_end(args);
-    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-        logger->EventLoggerReportEvent(text);
+    KV_TRACE_FORWARD(nullptr, eTraceReport::eEvent);
 }
+
+#undef KV_TRACE_FORWARD

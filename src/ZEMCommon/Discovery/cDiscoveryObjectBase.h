@@ -11,6 +11,7 @@
 // lock (SyscallMessagesPollLock) around every call.
 
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "ZEMCommon/Discovery/eUnitType.h"
 
 #include <string>
@@ -18,21 +19,15 @@
 class cDiscoveryObjectBase : public cNetObject
 {
 public:
-    // Questions every unit's identification object answers.
-    enum eMethod : UWORD
-    {
-        M_GET_BOX_TYPE = 256,
-        M_GET_BOOT_STATUS = 257,
-        M_GET_VERSION_STRING = 258,
-        M_GET_UNIT_NAME = 259,
-        M_SET_UNIT_NAME = 260,
-        M_GET_NETWORK_SETTINGS = 261,
-        M_SET_NETWORK_SETTINGS = 262,
-    };
-    enum eParameter : UWORD
-    {
-        P_MIDI_CHANNEL = PARAMETER_BASE + 0,
-    };
+    // Questions every unit's identification object answers: its own numbers.
+    static constexpr UWORD M_GET_BOX_TYPE = cYKBoxIdentificationBase::M_GET_BOX_TYPE;
+    static constexpr UWORD M_GET_BOOT_STATUS = cYKBoxIdentificationBase::M_GET_BOOT_STATUS;
+    static constexpr UWORD M_GET_VERSION_STRING = cYKBoxIdentificationBase::M_GET_VERSION_STRING;
+    static constexpr UWORD M_GET_UNIT_NAME = cYKBoxIdentificationBase::M_GET_UNIT_NAME;
+    static constexpr UWORD M_SET_UNIT_NAME = cYKBoxIdentificationBase::M_SET_UNIT_NAME;
+    static constexpr UWORD M_GET_NETWORK_SETTINGS = cYKBoxIdentificationBase::M_GET_NETWORK_SETTINGS;
+    static constexpr UWORD M_SET_NETWORK_SETTINGS = cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS;
+    static constexpr UWORD P_MIDI_CHANNEL = cYKBoxIdentificationBase::P_MIDI_CHANNEL;
 
     static constexpr int cHostNameLength = 16;
     static constexpr int cUnitNameLength = 16;
