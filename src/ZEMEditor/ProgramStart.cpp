@@ -1,5 +1,7 @@
 #include "ZEMEditor/ProgramStart.h"
 
+#include "ZEMEditor/MainWindowQml.h"
+
 #include "Common/Qt/SettingsKeys.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -85,6 +87,7 @@ void RegisterMetaTypes()
     // The QML types of the parts this build has; every later subsystem adds
     // its own through the part factory.
     RegisterOfflineSystemQmlTypes();
+    RegisterMainWindowQml();
     cApplicationPartFactory::Get().RegisterQmlTypes();
 }
 

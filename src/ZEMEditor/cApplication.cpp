@@ -15,6 +15,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
+#include "ZEMEditor/OfflineSystem/cUSBDriveSelector.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ApplicationStateTables.h"
@@ -176,6 +177,7 @@ cApplication::~cApplication()
         cSyscallPollLocker lock;
         delete mMeteringRepeater;
         mMeteringRepeater = nullptr;
+        cUSBDriveSelector::SetUSBHotPlugFileManager(nullptr);
         delete mUSBHotPlugFileManager;
         mUSBHotPlugFileManager = nullptr;
     }
@@ -226,6 +228,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         cSyscallPollLocker lock;
         mUSBHotPlugFileManager = new cUSBHotPlugFileManager(nullptr);
     }
+    // The setup page's drive selector hands a chosen folder to it at once.
+    cUSBDriveSelector::SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
     mUIManagerHolder = mParts.CreateUIManagerHolder();
 
     mMainWindow = mainWindow;

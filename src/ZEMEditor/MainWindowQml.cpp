@@ -1,0 +1,18 @@
+#include "ZEMEditor/MainWindowQml.h"
+
+#include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
+
+#include <QtGlobal>
+
+void RegisterMainWindowQml()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    // The resources of a static library are linked only when named.
+    Q_INIT_RESOURCE(MainWindow);
+    // The System tab hosts the offline pages and the USB drive selector.
+    RegisterOfflineSystemQmlTypes();
+}

@@ -1,0 +1,100 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.12
+
+// The main window's scene. Laid out in design units of 2732 x 2048 and scaled
+// to the window; the application learns the two scaling factors from it.
+Item {
+    id: mainApplicationWindow
+    objectName: "mainApplicationWindow"
+
+    // True while the program is linked to a real system.
+    property bool connectedStateFlag: false
+
+    readonly property real widthFactor: width > 0 ? width / implicitWidth : 1
+    readonly property real heightFactor: height > 0 ? height / implicitHeight : 1
+    readonly property bool hasApplication: typeof _application !== "undefined" && _application !== null
+
+    implicitWidth: 2732
+    implicitHeight: 2048
+
+    Binding {
+        target: mainApplicationWindow.hasApplication ? _application : null
+        property: "widthScalingFactor"
+        value: mainApplicationWindow.width / 2732
+    }
+
+    Binding {
+        target: mainApplicationWindow.hasApplication ? _application : null
+        property: "heightScalingFactor"
+        value: mainApplicationWindow.height / 2048
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+    }
+
+    TabBar {
+        id: mainTabBar
+        objectName: "mainTabBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 89 * mainApplicationWindow.heightFactor
+        contentHeight: height
+        background: Rectangle {
+            color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+        }
+
+        TabButton {
+            id: systemTabButton
+            objectName: "systemTabButton"
+            text: qsTr("System")
+            width: (159 + 2 * 28 + 56) * mainApplicationWindow.widthFactor
+            height: mainTabBar.height
+            contentItem: Item {
+                implicitWidth: systemTabTitle.implicitWidth
+                implicitHeight: systemTabTitle.implicitHeight
+                Text {
+                    id: systemTabTitle
+                    anchors.centerIn: parent
+                    text: systemTabButton.text
+                    font.family: "Arial"
+                    font.bold: true
+                    font.pixelSize: Math.max(1, (systemTabButton.checked ? 36 : 32) * mainApplicationWindow.widthFactor)
+                    color: systemTabButton.checked ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1) : "white"
+                }
+                // Lit while the program is linked to a real system.
+                Rectangle {
+                    objectName: "connectedDot"
+                    visible: mainApplicationWindow.connectedStateFlag
+                    anchors.left: systemTabTitle.right
+                    anchors.leftMargin: height / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: systemTabButton.height / 4
+                    width: height
+                    radius: height / 2
+                    color: "green"
+                }
+            }
+            background: Rectangle {
+                color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+            }
+        }
+    }
+
+    StackLayout {
+        id: mainTabContent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: mainTabBar.bottom
+        anchors.bottom: parent.bottom
+        currentIndex: mainTabBar.currentIndex
+
+        SystemSetupPage {
+            id: systemSetupPage
+            connectedStateFlag: mainApplicationWindow.connectedStateFlag
+        }
+    }
+}
