@@ -74,8 +74,8 @@ const cDedodUriDiscoveryObjectBase::sTransition cDedodUriDiscoveryObjectBase::FS
 cDedodUriDiscoveryObjectBase::cDedodUriDiscoveryObjectBase(const char* name, const char* hostPrefix,
                                                            bool wantChannelSelector, unsigned attemptsAllowed,
                                                            bool findNow)
-    : cDiscoveryObjectBase(name, hostPrefix, cIdentificationName, cNumberOfParameters, true)
-    , mAttemptsAllowed(attemptsAllowed)
+    : cDiscoveryObjectBase(name, hostPrefix, cIdentificationName, cNumberOfParameters, true,
+                           {eWaitingForBootStatus, eDone, cRetryTicks, attemptsAllowed})
     , mWantChannelSelector(wantChannelSelector)
 {
     if (findNow)
@@ -93,15 +93,7 @@ cDedodUriDiscoveryObjectBase::~cDedodUriDiscoveryObjectBase()
 void cDedodUriDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 {
     const UWORD method = message.mMethod;
-    if (method == M_REPLY_OK)
-    {
-        HandleAnswer(eReplyOK, message);
-    }
-    else if (method == M_REPLY_FAIL)
-    {
-        HandleAnswer(eReplyFail, message);
-    }
-    else if (method == P_MIXER_CONFIGURATION)
+    if (method == P_MIXER_CONFIGURATION)
     {
         HandleMixerConfiguration(message);
     }
@@ -134,87 +126,28 @@ void cDedodUriDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
-void cDedodUriDiscoveryObjectBase::HandleAnswer(eEvent event, const cKVNetMessage& answer)
+// Only the unit type is asked again: a refused later question leaves the
+// sequence waiting until the answer time-out.
+bool cDedodUriDiscoveryObjectBase::ReasksOnRefusal() const
 {
-    const bool findAnswer = mState == eWaitingForFind || mState == eRetryingFind;
-    if (!IsAnswerFromAsked(answer, findAnswer))
-    {
-        KV_ERR("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
-               answer.mMethod, answer.mConnectionId, answer.mSource);
-        return;
-    }
-    if (event == eReplyOK && !IsAnswerWellFormed(answer))
-        event = eReplyFail;
-    if (event == eReplyFail && mState == eWaitingForUnitType && RefusalLimitReached())
-    {
-        GiveUp();
-        return;
-    }
-    ProcessEvent(event, &answer);
-}
-
-bool cDedodUriDiscoveryObjectBase::IsAnswerWellFormed(const cKVNetMessage& answer) const
-{
-    bool wellFormed = true;
-    switch (mState)
-    {
-    case eWaitingForFind:
-        wellFormed = answer.Covers(0, 2) && answer.GetDataBufferUWORD(0) != KVNet::cRouterHandle &&
-                     answer.GetDataBufferUWORD(0) <= KVNet::cMaxHandles;
-        break;
-    case eWaitingForUnitType:
-        wellFormed = answer.HasStringAt(0);
-        break;
-    case eWaitingForNetworkSettings:
-        wellFormed = answer.Covers(0, cNetworkSettingsLength);
-        break;
-    case eWaitingForBootStatus:
-        wellFormed = answer.Covers(0, 1);
-        break;
-    default:
-        break;
-    }
-    if (!wellFormed)
-        KV_ERR("%s - malformed answer of %d bytes in state %d from connection %d, handle %d - taken as refused",
-               GetName(), answer.mLength, mState, answer.mConnectionId, answer.mSource);
-    return wellFormed;
+    return GetState() == eWaitingForUnitType;
 }
 
 void cDedodUriDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessage* answer)
 {
-    const sTransition transition = FSM[mState][event];
-    mState = transition.mNextState;
-    if (mState == eRetryingFind || mState == eDone)
-        StopWaitingForAnswer();
+    const sTransition transition = FSM[GetState()][event];
+    EnterState(transition.mNextState);
+    if (RunCommonAction(transition.mAction, answer))
+        return;
 
     switch (transition.mAction)
     {
-    case eActionNothing:
-        break;
-    case eActionError:
-        TraceActionError();
-        break;
-    case eActionStoreIdAskUnitType:
-        StoreIdentificationFound(*answer);
-        AskIdentification(M_GET_BOX_TYPE);
-        break;
     case eActionAskUnitType:
         AskIdentification(M_GET_BOX_TYPE);
         break;
     case eActionStoreUnitTypeCheckUnit:
         StoreUnitType(*answer);
         CheckUnit();
-        break;
-    case eActionFind:
-        FindYKBoxIdentification();
-        break;
-    case eActionStoreVersionAskUnitName:
-        StoreVersionString(*answer);
-        AskIdentification(M_GET_UNIT_NAME);
-        break;
-    case eActionStoreUnitNameAskNetworkSettings:
-        StoreUnitName(*answer);
-        AskIdentification(M_GET_NETWORK_SETTINGS);
         break;
     case eActionStoreNetworkSettingsAskDSPVersion:
         StoreNetworkSettings(*answer);
@@ -236,60 +169,19 @@ void cDedodUriDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessag
 
 void cDedodUriDiscoveryObjectBase::ActionTick()
 {
-    if (mState == eDone)
-        return;
-    if (mCancelled)
+    if (GetState() != eDone && mCancelled)
     {
         KV_NOTIF("%s - enquiry cancelled", GetName());
         GiveUp();
         return;
     }
-    if (mState == eRetryingFind)
-    {
-        if (mAttempts >= mAttemptsAllowed)
-        {
-            KV_ERR("%s - \"%s%s\" not found in %u attempts", GetName(), GetHostPrefix(), cIdentificationName,
-                   mAttempts);
-            GiveUp();
-            return;
-        }
-        if (--mRetryCountdown == 0)
-        {
-            mRetryCountdown = cRetryTicks;
-            ProcessEvent(eRetry, nullptr);
-            ++mAttempts;
-        }
-        return;
-    }
-    if (AnswerTimedOut())
-        GiveUp();
-}
-
-void cDedodUriDiscoveryObjectBase::GiveUp()
-{
-    mState = eDone;
-    StopWaitingForAnswer();
-    SendConnectionTimeoutMessage();
+    cDiscoveryObjectBase::ActionTick();
 }
 
 void cDedodUriDiscoveryObjectBase::CheckUnit()
 {
-    if (!IsTarvexUnitType(GetUnitType()))
-    {
-        mState = eDone;
-        StopWaitingForAnswer();
-        SendUnitTypeInvalidMessage();
-        return;
-    }
-    if (!IsFirmwareVersionAccepted())
-    {
-        mState = eDone;
-        StopWaitingForAnswer();
-        SendVersionMismatchMessage();
-        return;
-    }
-    mVersionAccepted = true;
-    AskIdentification(M_GET_VERSION_STRING);
+    if (CheckUnitTypeAndVersion(&IsTarvexUnitType))
+        AskIdentification(M_GET_VERSION_STRING);
 }
 
 void cDedodUriDiscoveryObjectBase::Finish()
@@ -406,13 +298,11 @@ void cDedodUriDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixer
         KV_ERR("%s - mixer configuration not sent: the rack has not been found", GetName());
         return;
     }
-    mOutMessage.SetLength(static_cast<UWORD>(sMixerConfigurationSettings::cWireLength + 1));
+    constexpr UWORD length = sMixerConfigurationSettings::cWireLength + 1;
+    mOutMessage.SetLength(length);
     const UWORD end = settings.PackKVNetMessage(mOutMessage, 0);
     mOutMessage.SetDataBufferUBYTE(end, flag ? 1 : 0);
-    mOutMessage.mConnectionId = GetIdentificationConnectionId();
-    mOutMessage.mDestination = GetIdentificationHandle();
-    mOutMessage.mMethod = M_SET_MIXER_CONFIGURATION;
-    SyscallSendMessage(mOutMessage);
+    SendToIdentification(M_SET_MIXER_CONFIGURATION, length);
 }
 
 void cDedodUriDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInputConfigurationSettings& settings)
@@ -424,21 +314,14 @@ void cDedodUriDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInput
     }
     mOutMessage.SetLength(sInputConfigurationSettings::cWireLength);
     settings.PackKVNetMessage(mOutMessage, 0);
-    mOutMessage.mConnectionId = GetIdentificationConnectionId();
-    mOutMessage.mDestination = GetIdentificationHandle();
-    mOutMessage.mMethod = M_SET_INPUT_CONFIGURATION;
-    SyscallSendMessage(mOutMessage);
+    SendToIdentification(M_SET_INPUT_CONFIGURATION, sInputConfigurationSettings::cWireLength);
 }
 
 void cDedodUriDiscoveryObjectBase::SendSyncFSMessage()
 {
     if (!IsIdentificationFound())
         return;
-    mOutMessage.SetLength(0);
-    mOutMessage.mConnectionId = GetIdentificationConnectionId();
-    mOutMessage.mDestination = GetIdentificationHandle();
-    mOutMessage.mMethod = M_SYNC_FS;
-    SyscallSendMessage(mOutMessage);
+    SendToIdentification(M_SYNC_FS, 0);
 }
 
 void cDedodUriDiscoveryObjectBase::LoadVirtualDravexDevice(UBYTE device)
@@ -447,21 +330,7 @@ void cDedodUriDiscoveryObjectBase::LoadVirtualDravexDevice(UBYTE device)
         return;
     mOutMessage.SetLength(1);
     mOutMessage.SetDataBufferUBYTE(0, device);
-    mOutMessage.mConnectionId = GetIdentificationConnectionId();
-    mOutMessage.mDestination = GetIdentificationHandle();
-    mOutMessage.mMethod = M_LOAD_VIRTUAL_DRAVEX_DEVICE;
-    SyscallSendMessage(mOutMessage);
-}
-
-void cDedodUriDiscoveryObjectBase::InformAssign(UWORD method, bool assigned)
-{
-    cKVNetMessage inform(1);
-    inform.mConnectionId = KVNet::cNoConnection;
-    inform.mDestination = KVNet::cNoHandle;
-    inform.mSource = GetHandle();
-    inform.mMethod = method;
-    inform.SetDataBufferUBYTE(0, assigned ? 1 : 0);
-    InformOtherObjects(inform);
+    SendToIdentification(M_LOAD_VIRTUAL_DRAVEX_DEVICE, 1);
 }
 
 void cDedodUriDiscoveryObjectBase::SetTalkBackAssign(UBYTE mix, bool assigned)
@@ -472,7 +341,7 @@ void cDedodUriDiscoveryObjectBase::SetTalkBackAssign(UBYTE mix, bool assigned)
         return;
     }
     mTalkBackAssigns[mix] = assigned;
-    InformAssign(static_cast<UWORD>(P_FIRST_TALKBACK_ASSIGN + mix), assigned);
+    InformByte(static_cast<UWORD>(P_FIRST_TALKBACK_ASSIGN + mix), assigned ? 1 : 0);
 }
 
 void cDedodUriDiscoveryObjectBase::SetSigGenAssign(UBYTE mix, bool assigned)
@@ -483,7 +352,7 @@ void cDedodUriDiscoveryObjectBase::SetSigGenAssign(UBYTE mix, bool assigned)
         return;
     }
     mSigGenAssigns[mix] = assigned;
-    InformAssign(static_cast<UWORD>(P_FIRST_SIG_GEN_ASSIGN + mix), assigned);
+    InformByte(static_cast<UWORD>(P_FIRST_SIG_GEN_ASSIGN + mix), assigned ? 1 : 0);
 }
 
 UBYTE cDedodUriDiscoveryObjectBase::GetChannelSelectorInstanceNumber() const

@@ -34,25 +34,13 @@ public:
         P_FIRST_SIG_GEN_ASSIGN = PARAMETER_BASE + 68,
         P_CHANNEL_SELECTOR_INSTANCE = PARAMETER_BASE + 132,
     };
+    // The rack's own states, after the common ones.
     enum eState
     {
-        eWaitingForFind = 0,
-        eRetryingFind = 1,
-        eWaitingForUnitType = 2,
-        eWaitingForVersionString = 3,
-        eWaitingForUnitName = 4,
-        eWaitingForNetworkSettings = 5,
-        eWaitingForDSPVersion = 6,
-        eWaitingForBootStatus = 7,
-        eDone = 8,
+        eWaitingForDSPVersion = eFirstOwnState,
+        eWaitingForBootStatus,
+        eDone,
         eNumberOfStates
-    };
-    enum eEvent
-    {
-        eReplyOK = 0,
-        eReplyFail = 1,
-        eRetry = 2,
-        eNumberOfEvents
     };
 
     static constexpr const char* cIdentificationName = "YK Box Identification";
@@ -65,6 +53,7 @@ public:
     ~cDedodUriDiscoveryObjectBase() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
+    // A cancelled enquiry ends with a time-out on the next tick.
     void ActionTick() override;
 
     // Requests to the rack; call under the dispatch lock from other threads.
@@ -80,9 +69,6 @@ public:
     // The version rule the enquiry applies, on the version held.
     bool CheckFirmwareVersion() const { return IsFirmwareVersionAccepted(); }
 
-    int GetState() const { return mState; }
-    unsigned GetAttempts() const { return mAttempts; }
-    bool IsVersionAccepted() const { return mVersionAccepted; }
     const char* GetDSPVersion() const { return mDSPVersion.c_str(); }
     bool GetTalkBackAssign(UBYTE mix) const { return mix < cNumberOfMixes && mTalkBackAssigns[mix]; }
     bool GetSigGenAssign(UBYTE mix) const { return mix < cNumberOfMixes && mSigGenAssigns[mix]; }
@@ -101,31 +87,17 @@ protected:
 private:
     enum eAction : UBYTE
     {
-        eActionNothing,
-        eActionError,
-        eActionStoreIdAskUnitType,
-        eActionAskUnitType,
+        eActionAskUnitType = eFirstOwnAction,
         eActionStoreUnitTypeCheckUnit,
-        eActionFind,
-        eActionStoreVersionAskUnitName,
-        eActionStoreUnitNameAskNetworkSettings,
         eActionStoreNetworkSettingsAskDSPVersion,
         eActionStoreDSPVersionAskBootStatus,
         eActionStoreBootStatusFinish,
     };
-    struct sTransition
-    {
-        UBYTE mNextState;
-        eAction mAction;
-    };
-    // Next state and action per state and event; the next state is set
-    // before the action runs.
+    // Next state and action per state and event.
     static const sTransition FSM[eNumberOfStates][eNumberOfEvents];
 
-    void ProcessEvent(eEvent event, const cKVNetMessage* answer);
-    void HandleAnswer(eEvent event, const cKVNetMessage& answer);
-    bool IsAnswerWellFormed(const cKVNetMessage& answer) const;
-    void GiveUp();
+    void ProcessEvent(eEvent event, const cKVNetMessage* answer) override;
+    bool ReasksOnRefusal() const override;
     void CheckUnit();
     void Finish();
     void CreateAssignmentsAfterAudioCoreCreated();
@@ -133,15 +105,9 @@ private:
     void HandleInputConfiguration(const cKVNetMessage& message);
     void HandleCoreReady(const cKVNetMessage& message);
     bool AcceptConfigurationMessage(const cKVNetMessage& message, const char* what) const;
-    void InformAssign(UWORD method, bool assigned);
 
-    int mState = eWaitingForFind;
-    UWORD mRetryCountdown = cRetryTicks;
-    unsigned mAttempts = 1;
-    unsigned mAttemptsAllowed;
     std::atomic<bool> mCancelled{false};
     std::string mDSPVersion;
-    bool mVersionAccepted = false;
     bool mTalkBackAssigns[cNumberOfMixes] = {};
     bool mSigGenAssigns[cNumberOfMixes] = {};
     bool mFirstConfigurationPending = true;

@@ -6,42 +6,9 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 
-#include <QMutex>
-
-std::atomic<cDiscovery*> cDiscovery::sInstance{nullptr};
-
-QMutex& cDiscovery::InstanceMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-cDiscovery* cDiscovery::Instance()
-{
-    if (cDiscovery* instance = sInstance.load())
-        return instance;
-    QMutexLocker lock(&InstanceMutex());
-    if (!sInstance.load())
-        sInstance.store(new cDiscovery);
-    return sInstance.load();
-}
-
-void cDiscovery::DeleteInstance()
-{
-    cDiscovery* instance = nullptr;
-    {
-        QMutexLocker lock(&InstanceMutex());
-        instance = sInstance.exchange(nullptr);
-    }
-    delete instance;
-}
-
-// Readers on the message-pump thread hold the dispatch lock while they look
-// at the singleton: taking it here means none is still reading when it goes.
 cDiscovery::~cDiscovery()
 {
-    cSyscallPollLocker lock;
-    delete mObject.exchange(nullptr);
+    DeleteObject();
 }
 
 void cDiscovery::Connect(const char* hostPrefix, cApplicationDedoduriInterface* application, bool wantChannelSelector)
@@ -58,7 +25,7 @@ bool cDiscovery::IsConnectedUnitConnection(UWORD connectionId)
 {
     if (connectionId == KVNet::cLocalConnection || connectionId == KVNet::cNoConnection)
         return false;
-    if (const cDiscovery* engine = sInstance.load())
+    if (const cDiscovery* engine = InstanceIfCreated())
     {
         const cDedodUriDiscoveryObject* object = engine->GetDedodUriDiscoveryObject();
         if (object && object->IsIdentificationFound() && object->GetIdentificationConnectionId() == connectionId)

@@ -6,24 +6,16 @@
 // enquiry.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/Discovery/cDiscoverySingleton.h"
 
-#include <QObject>
-
-#include <atomic>
-
-class QMutex;
 class cApplicationDedoduriInterface;
 class cDedodUriDiscoveryObject;
 
-class cDiscovery : public QObject
+class cDiscovery : public cDiscoverySingleton<cDiscovery, cDedodUriDiscoveryObject>
 {
 public:
     static constexpr const char* cObjectName = "DedodUri Discovery Object";
     static constexpr unsigned cFindAttempts = 12;
-
-    // Safe from any thread; created on first use.
-    static cDiscovery* Instance();
-    static void DeleteInstance();
 
     // Under the dispatch lock: deletes the current object, then creates one for
     // the host prefix ("" for this program's own engine), which sends its first
@@ -41,11 +33,8 @@ public:
     static bool IsConnectedUnitConnection(UWORD connectionId);
 
 private:
+    friend class cDiscoverySingleton<cDiscovery, cDedodUriDiscoveryObject>;
+
     cDiscovery() = default;
     ~cDiscovery() override;
-
-    static QMutex& InstanceMutex();
-    static std::atomic<cDiscovery*> sInstance;
-
-    std::atomic<cDedodUriDiscoveryObject*> mObject{nullptr};
 };

@@ -61,9 +61,11 @@ std::string DiscoveryCleanText(const char* text, int maxLength)
 }
 
 cDiscoveryObjectBase::cDiscoveryObjectBase(const char* name, const char* hostPrefix, const char* identificationName,
-                                           UWORD numberOfParameters, bool scanned)
+                                           UWORD numberOfParameters, bool scanned, const sSequence& sequence)
     : cNetObject(name, numberOfParameters, scanned, false)
     , mIdentificationName(identificationName ? identificationName : "")
+    , mSequence(sequence)
+    , mRetryCountdown(sequence.mRetryTicks)
 {
     // The prefix names a connection: it is used as given, cut to a host name's length.
     if (hostPrefix && hostPrefix[0] != '\0')
@@ -82,6 +84,12 @@ void cDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod)
     {
+    case M_REPLY_OK:
+        HandleAnswer(eReplyOK, message);
+        break;
+    case M_REPLY_FAIL:
+        HandleAnswer(eReplyFail, message);
+        break;
     case P_MIDI_CHANNEL:
         StoreMIDIChannelNumber(message);
         break;
@@ -89,6 +97,132 @@ void cDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
         cNetObject::EntrypointMessage(message);
         break;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The sequence
+
+void cDiscoveryObjectBase::HandleAnswer(eEvent event, const cKVNetMessage& answer)
+{
+    const bool findAnswer = mState == eWaitingForFind || mState == eRetryingFind;
+    if (!IsAnswerFromAsked(answer, findAnswer))
+    {
+        KV_ERR("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
+               answer.mMethod, answer.mConnectionId, answer.mSource);
+        return;
+    }
+    if (event == eReplyOK && !IsAnswerWellFormed(answer))
+        event = eReplyFail;
+    if (event == eReplyFail && ReasksOnRefusal() && RefusalLimitReached())
+    {
+        GiveUp();
+        return;
+    }
+    ProcessEvent(event, &answer);
+}
+
+bool cDiscoveryObjectBase::IsAnswerWellFormed(const cKVNetMessage& answer) const
+{
+    bool wellFormed = true;
+    if (mState == eWaitingForFind)
+        wellFormed = answer.Covers(0, 2) && answer.GetDataBufferUWORD(0) != KVNet::cRouterHandle &&
+                     answer.GetDataBufferUWORD(0) <= KVNet::cMaxHandles;
+    else if (mState == eWaitingForUnitType)
+        wellFormed = answer.HasStringAt(0);
+    else if (mState == eWaitingForNetworkSettings)
+        wellFormed = answer.Covers(0, cNetworkSettingsLength);
+    else if (mState == mSequence.mBootStatusState)
+        wellFormed = answer.Covers(0, 1);
+    if (!wellFormed)
+        KV_ERR("%s - malformed answer of %d bytes in state %d from connection %d, handle %d - taken as refused",
+               GetName(), answer.mLength, mState, answer.mConnectionId, answer.mSource);
+    return wellFormed;
+}
+
+void cDiscoveryObjectBase::EnterState(int state)
+{
+    mState = state;
+    if (mState == eRetryingFind || mState == mSequence.mDoneState)
+        mWaitingForAnswer = false;
+}
+
+bool cDiscoveryObjectBase::RunCommonAction(UBYTE action, const cKVNetMessage* answer)
+{
+    switch (action)
+    {
+    case eActionNothing:
+        break;
+    case eActionError:
+        KV_ERR("ACTION_ERROR");
+        break;
+    case eActionStoreIdAskUnitType:
+        StoreIdentificationFound(*answer);
+        AskIdentification(M_GET_BOX_TYPE);
+        break;
+    case eActionFind:
+        FindYKBoxIdentification();
+        break;
+    case eActionStoreVersionAskUnitName:
+        StoreVersionString(*answer);
+        AskIdentification(M_GET_UNIT_NAME);
+        break;
+    case eActionStoreUnitNameAskNetworkSettings:
+        StoreUnitName(*answer);
+        AskIdentification(M_GET_NETWORK_SETTINGS);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void cDiscoveryObjectBase::ActionTick()
+{
+    if (mState == mSequence.mDoneState)
+        return;
+    if (mState == eRetryingFind)
+    {
+        if (mAttempts >= mSequence.mAttemptsAllowed)
+        {
+            KV_ERR("%s - \"%s%s\" not found in %u attempts", GetName(), GetHostPrefix(), GetIdentificationObjectName(),
+                   mAttempts);
+            GiveUp();
+            return;
+        }
+        if (--mRetryCountdown == 0)
+        {
+            mRetryCountdown = mSequence.mRetryTicks;
+            ProcessEvent(eRetry, nullptr);
+            ++mAttempts;
+        }
+        return;
+    }
+    if (AnswerTimedOut())
+        GiveUp();
+}
+
+void cDiscoveryObjectBase::GiveUp()
+{
+    EnterState(mSequence.mDoneState);
+    SendConnectionTimeoutMessage();
+}
+
+bool cDiscoveryObjectBase::CheckUnitTypeAndVersion(bool (*isOwnType)(int))
+{
+    if (!isOwnType(GetUnitType()))
+    {
+        EnterState(mSequence.mDoneState);
+        SendUnitTypeInvalidMessage();
+        return false;
+    }
+    if (!IsFirmwareVersionAccepted())
+    {
+        EnterState(mSequence.mDoneState);
+        SendVersionMismatchMessage();
+        return false;
+    }
+    mVersionAccepted = true;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -364,12 +498,17 @@ void cDiscoveryObjectBase::SetMIDIChannelNumber(UBYTE channel)
 
 void cDiscoveryObjectBase::InformOtherObjectsOfNewMIDISetting()
 {
+    InformByte(P_MIDI_CHANNEL, mMIDIChannel);
+}
+
+void cDiscoveryObjectBase::InformByte(UWORD method, UBYTE value)
+{
     cKVNetMessage inform(1);
     inform.mConnectionId = KVNet::cNoConnection;
     inform.mDestination = KVNet::cNoHandle;
     inform.mSource = GetHandle();
-    inform.mMethod = P_MIDI_CHANNEL;
-    inform.SetDataBufferUBYTE(0, mMIDIChannel);
+    inform.mMethod = method;
+    inform.SetDataBufferUBYTE(0, value);
     InformOtherObjects(inform);
 }
 
@@ -378,11 +517,6 @@ void cDiscoveryObjectBase::StoreMIDIChannelNumber(const cKVNetMessage& message)
     if (!RequirePayload(message, 1, "MIDI channel"))
         return;
     mMIDIChannel = message.GetDataBufferUBYTE(0);
-}
-
-void cDiscoveryObjectBase::TraceActionError()
-{
-    KV_ERR("ACTION_ERROR");
 }
 
 void cDiscoveryObjectBase::TraceUnhandledAction(int action)

@@ -3,9 +3,11 @@
 // Base of the objects that find a unit's identification object by name, ask
 // it, one question at a time, what the unit is (type, version, name, network
 // settings, boot status) and check that the program can work with it. The
-// question sequence itself belongs to the derived class; this base sends the
-// questions, checks and stores the answers, times out a question that gets no
-// answer and limits how often a refused question is asked again.
+// question sequence itself (its table and its own questions) belongs to the
+// derived class; this base sends the questions, checks and stores the
+// answers, retries a failed find, times out a question that gets no answer,
+// limits how often a refused question is asked again and decides on the
+// unit's type and version.
 //
 // Runs on the message-pump thread; callers on other threads hold the dispatch
 // lock (SyscallMessagesPollLock) around every call.
@@ -46,13 +48,35 @@ public:
     // A question refused this many times in a row ends the enquiry with a time-out.
     static constexpr int cMaxRefusedAnswers = 5;
 
-    // hostPrefix: the unit's host name (at most 16 characters; "" for this
-    // program's own units); every remote object name is written behind it and "/".
-    cDiscoveryObjectBase(const char* name, const char* hostPrefix, const char* identificationName,
-                         UWORD numberOfParameters, bool scanned);
+    // The states every sequence begins with, in this order; a derived class
+    // numbers the states of its own questions from eFirstOwnState.
+    enum eCommonState
+    {
+        eWaitingForFind = 0,
+        eRetryingFind = 1,
+        eWaitingForUnitType = 2,
+        eWaitingForVersionString = 3,
+        eWaitingForUnitName = 4,
+        eWaitingForNetworkSettings = 5,
+        eFirstOwnState = 6,
+    };
+    // Events of the question sequence.
+    enum eEvent
+    {
+        eReplyOK = 0,
+        eReplyFail = 1,
+        eRetry = 2,
+        eNumberOfEvents
+    };
+
     ~cDiscoveryObjectBase() override;
 
+    // Answers to the sequence's questions, and the MIDI channel.
     void EntrypointMessage(cKVNetMessage& message) override;
+    // While the find fails, sends it again every retry period until the
+    // attempts allowed are used; a question waiting too long for its answer
+    // ends the enquiry with a time-out.
+    void ActionTick() override;
 
     // Requests to the unit's identification object; none waits for an answer.
     // Texts are cut to their field and kept to printable characters.
@@ -71,6 +95,10 @@ public:
     // The unit type that a unit-type string begins with; eUnitTypeNone when none.
     static eUnitType UnitTypeFromString(const char* text);
 
+    int GetState() const { return mState; }
+    unsigned GetAttempts() const { return mAttempts; }
+    // True once the unit's type and version passed the check.
+    bool IsVersionAccepted() const { return mVersionAccepted; }
     UWORD GetIdentificationConnectionId() const { return mIdentificationConnectionId; }
     UWORD GetIdentificationHandle() const { return mIdentificationHandle; }
     bool IsIdentificationFound() const { return mIdentificationFound; }
@@ -95,27 +123,77 @@ public:
     const char* GetUnitName() const { return mUnitName.c_str(); }
 
 protected:
+    // The derived class's sequence as far as this base acts on it.
+    struct sSequence
+    {
+        // The last question's state, and the final state.
+        int mBootStatusState;
+        int mDoneState;
+        // Ticks between two finds.
+        UWORD mRetryTicks;
+        // Finds made before the enquiry ends with a time-out.
+        unsigned mAttemptsAllowed;
+    };
+
+    // hostPrefix: the unit's host name (at most 16 characters; "" for this
+    // program's own units); every remote object name is written behind it and "/".
+    cDiscoveryObjectBase(const char* name, const char* hostPrefix, const char* identificationName,
+                         UWORD numberOfParameters, bool scanned, const sSequence& sequence);
+
+    // The actions of the common questions, shared by every sequence table; a
+    // derived class numbers its own actions from eFirstOwnAction.
+    enum eCommonAction : UBYTE
+    {
+        eActionNothing,
+        eActionError,
+        eActionStoreIdAskUnitType,
+        eActionFind,
+        eActionStoreVersionAskUnitName,
+        eActionStoreUnitNameAskNetworkSettings,
+        eFirstOwnAction,
+    };
+    // A cell of a sequence table: the next state, set before the action runs,
+    // and the action.
+    struct sTransition
+    {
+        UBYTE mNextState;
+        UBYTE mAction;
+    };
+
     virtual void SendChangeBusyMessageMessage(char* text) = 0;
     virtual void SendUnitTypeInvalidMessage() = 0;
     virtual void SendConnectionTimeoutMessage() = 0;
     virtual void SendVersionMismatchMessage() = 0;
+
+    // Runs one event through the derived class's table: the next state (set
+    // with EnterState before the action runs), then the action.
+    virtual void ProcessEvent(eEvent event, const cKVNetMessage* answer) = 0;
+    // True when a refused answer in the current state is asked again (at
+    // most cMaxRefusedAnswers times in a row).
+    virtual bool ReasksOnRefusal() const = 0;
+
+    // Sets the sequence's state; the retry and done states wait for no answer.
+    void EnterState(int state);
+    // Runs an action of eCommonAction; false for any other.
+    bool RunCommonAction(UBYTE action, const cKVNetMessage* answer);
+    // Ends the enquiry with a time-out.
+    void GiveUp();
+    // The unit check on the stored unit type: a type that isOwnType refuses,
+    // or a version that is not accepted, ends the enquiry with its report and
+    // gives false. Otherwise sets version accepted and gives true.
+    bool CheckUnitTypeAndVersion(bool (*isOwnType)(int));
 
     // The find of the identification object (to the local registry router).
     void FindYKBoxIdentification();
     // Sends a question with an empty payload to the identification object and
     // starts waiting for its answer.
     void AskIdentification(UWORD method);
-    // Stops waiting for an answer (the sequence reached a state that asks nothing).
-    void StopWaitingForAnswer() { mWaitingForAnswer = false; }
-    // Counts one tick of waiting; true when the question has now timed out.
-    bool AnswerTimedOut();
-    // Counts a refusal of the question asked last; true when it may not be asked again.
-    bool RefusalLimitReached();
     UWORD GetMethodAsked() const { return mMethodAsked; }
+    // Sends what mOutMessage holds (length bytes) to the identification object.
+    void SendToIdentification(UWORD method, UWORD length);
+    // Informs the subscribers of a one-byte parameter.
+    void InformByte(UWORD method, UBYTE value);
 
-    // True when an answer comes from where the question went: the registry
-    // router for the find, the identification object for every other question.
-    bool IsAnswerFromAsked(const cKVNetMessage& answer, bool findAnswer) const;
     // True when a parameter message comes from the unit's connection.
     bool IsFromUnitConnection(const cKVNetMessage& message) const;
 
@@ -133,11 +211,18 @@ protected:
     // The remote object's path: host prefix and name.
     std::string RemotePath(const char* objectName) const { return mHostPrefix + objectName; }
 
-    static void TraceActionError();
     static void TraceUnhandledAction(int action);
 
 private:
-    void SendToIdentification(UWORD method, UWORD length);
+    void HandleAnswer(eEvent event, const cKVNetMessage& answer);
+    bool IsAnswerWellFormed(const cKVNetMessage& answer) const;
+    // True when an answer comes from where the question went: the registry
+    // router for the find, the identification object for every other question.
+    bool IsAnswerFromAsked(const cKVNetMessage& answer, bool findAnswer) const;
+    // Counts one tick of waiting; true when the question has now timed out.
+    bool AnswerTimedOut();
+    // Counts a refusal of the question asked last; true when it may not be asked again.
+    bool RefusalLimitReached();
     void ParseVersion(const std::string& text);
 
     UWORD mIdentificationConnectionId = KVNet::cNoConnection;
@@ -166,4 +251,10 @@ private:
     int mAnswerTicks = 0;
     UWORD mMethodAsked = 0;
     int mRefusals = 0;
+
+    const sSequence mSequence;
+    int mState = eWaitingForFind;
+    UWORD mRetryCountdown;
+    unsigned mAttempts = 1;
+    bool mVersionAccepted = false;
 };

@@ -4,25 +4,16 @@
 // the surface's object names, model or state asks it for the current object;
 // Connect replaces that object to start a new enquiry.
 
-#include <QObject>
+#include "ZEMCommon/Discovery/cDiscoverySingleton.h"
 
-#include <atomic>
-
-class QMutex;
 class cApplicationSurfaceInterface;
 class cSurfaceDiscoveryObject;
 
-class cSurfaceDiscovery : public QObject
+class cSurfaceDiscovery : public cDiscoverySingleton<cSurfaceDiscovery, cSurfaceDiscoveryObject>
 {
 public:
     static constexpr const char* cObjectName = "Surface Discovery Object";
     static constexpr unsigned cFindAttempts = 50;
-
-    // Safe from any thread; created on first use.
-    static cSurfaceDiscovery* Instance();
-    // The singleton when it exists, without creating it.
-    static cSurfaceDiscovery* InstanceIfCreated() { return sInstance.load(); }
-    static void DeleteInstance();
 
     // Under the dispatch lock: deletes the current object, then creates one for
     // the host prefix ("" for this program's own surface), which sends its
@@ -34,11 +25,8 @@ public:
     cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mObject.load(); }
 
 private:
+    friend class cDiscoverySingleton<cSurfaceDiscovery, cSurfaceDiscoveryObject>;
+
     cSurfaceDiscovery() = default;
     ~cSurfaceDiscovery() override;
-
-    static QMutex& InstanceMutex();
-    static std::atomic<cSurfaceDiscovery*> sInstance;
-
-    std::atomic<cSurfaceDiscoveryObject*> mObject{nullptr};
 };

@@ -86,8 +86,8 @@ const cSurfaceDiscoveryObjectBase::sTransition cSurfaceDiscoveryObjectBase::FSM[
 
 cSurfaceDiscoveryObjectBase::cSurfaceDiscoveryObjectBase(const char* name, const char* hostPrefix,
                                                          unsigned attemptsAllowed, bool findNow)
-    : cDiscoveryObjectBase(name, hostPrefix, cIdentificationName, cNumberOfParameters, true)
-    , mAttemptsAllowed(attemptsAllowed)
+    : cDiscoveryObjectBase(name, hostPrefix, cIdentificationName, cNumberOfParameters, true,
+                           {eWaitingForBootStatus, eDone, cRetryTicks, attemptsAllowed})
     , mHardware(new cRemoteSurfaceHardwareDiscovery(GetHostPrefix()))
 {
     if (findNow)
@@ -111,12 +111,6 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
 {
     switch (message.mMethod)
     {
-    case M_REPLY_OK:
-        HandleAnswer(eReplyOK, message);
-        break;
-    case M_REPLY_FAIL:
-        HandleAnswer(eReplyFail, message);
-        break;
     case P_APPLICATION_STATE:
         HandleApplicationState(message);
         break;
@@ -137,93 +131,29 @@ void cSurfaceDiscoveryObjectBase::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
-void cSurfaceDiscoveryObjectBase::HandleAnswer(eEvent event, const cKVNetMessage& answer)
-{
-    const bool findAnswer = mState == eWaitingForFind || mState == eRetryingFind;
-    if (!IsAnswerFromAsked(answer, findAnswer))
-    {
-        KV_ERR("%s - answer %d from connection %d, handle %d is not from the unit asked - ignored", GetName(),
-               answer.mMethod, answer.mConnectionId, answer.mSource);
-        return;
-    }
-    if (event == eReplyOK && !IsAnswerWellFormed(answer))
-        event = eReplyFail;
-    if (event == eReplyFail && ReasksOnRefusal() && RefusalLimitReached())
-    {
-        GiveUp();
-        return;
-    }
-    ProcessEvent(event, &answer);
-}
-
+// The unit type and every board version are asked again when refused.
 bool cSurfaceDiscoveryObjectBase::ReasksOnRefusal() const
 {
-    return mState == eWaitingForUnitType ||
-           (mState >= eWaitingForProcessingBoardVersion && mState <= eWaitingForMotorFaderRightVersion);
-}
-
-bool cSurfaceDiscoveryObjectBase::IsAnswerWellFormed(const cKVNetMessage& answer) const
-{
-    bool wellFormed = true;
-    switch (mState)
-    {
-    case eWaitingForFind:
-        wellFormed = answer.Covers(0, 2) && answer.GetDataBufferUWORD(0) != KVNet::cRouterHandle &&
-                     answer.GetDataBufferUWORD(0) <= KVNet::cMaxHandles;
-        break;
-    case eWaitingForUnitType:
-        wellFormed = answer.HasStringAt(0);
-        break;
-    case eWaitingForNetworkSettings:
-        wellFormed = answer.Covers(0, cNetworkSettingsLength);
-        break;
-    case eWaitingForBootStatus:
-        wellFormed = answer.Covers(0, 1);
-        break;
-    default:
-        break;
-    }
-    if (!wellFormed)
-        KV_ERR("%s - malformed answer of %d bytes in state %d from connection %d, handle %d - taken as refused",
-               GetName(), answer.mLength, mState, answer.mConnectionId, answer.mSource);
-    return wellFormed;
+    const int state = GetState();
+    return state == eWaitingForUnitType ||
+           (state >= eWaitingForProcessingBoardVersion && state <= eWaitingForMotorFaderRightVersion);
 }
 
 void cSurfaceDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessage* answer)
 {
-    const sTransition transition = FSM[mState][event];
-    mState = transition.mNextState;
-    if (mState == eRetryingFind || mState == eDone)
-        StopWaitingForAnswer();
+    const sTransition transition = FSM[GetState()][event];
+    EnterState(transition.mNextState);
+    if (RunCommonAction(transition.mAction, answer))
+        return;
 
     switch (transition.mAction)
     {
-    case eActionNothing:
-        break;
-    case eActionError:
-        TraceActionError();
-        break;
-    case eActionStoreIdAskUnitType:
-        StoreIdentificationFound(*answer);
-        AskIdentification(M_GET_BOX_TYPE);
-        break;
     case eActionAskAgain:
         AskIdentification(GetMethodAsked());
         break;
     case eActionStoreUnitTypeCheckUnit:
         StoreUnitType(*answer);
         CheckFirmwareVersion();
-        break;
-    case eActionFind:
-        FindYKBoxIdentification();
-        break;
-    case eActionStoreVersionAskUnitName:
-        StoreVersionString(*answer);
-        AskIdentification(M_GET_UNIT_NAME);
-        break;
-    case eActionStoreUnitNameAskNetworkSettings:
-        StoreUnitName(*answer);
-        AskIdentification(M_GET_NETWORK_SETTINGS);
         break;
     case eActionStoreNetworkSettingsAskProcessingBoard:
         StoreNetworkSettings(*answer);
@@ -259,55 +189,10 @@ void cSurfaceDiscoveryObjectBase::ProcessEvent(eEvent event, const cKVNetMessage
     }
 }
 
-void cSurfaceDiscoveryObjectBase::ActionTick()
-{
-    if (mState == eDone)
-        return;
-    if (mState == eRetryingFind)
-    {
-        if (mAttempts >= mAttemptsAllowed)
-        {
-            KV_ERR("%s - \"%s%s\" not found in %u attempts", GetName(), GetHostPrefix(), cIdentificationName,
-                   mAttempts);
-            GiveUp();
-            return;
-        }
-        if (--mRetryCountdown == 0)
-        {
-            mRetryCountdown = cRetryTicks;
-            ProcessEvent(eRetry, nullptr);
-            ++mAttempts;
-        }
-        return;
-    }
-    if (AnswerTimedOut())
-        GiveUp();
-}
-
-void cSurfaceDiscoveryObjectBase::GiveUp()
-{
-    mState = eDone;
-    StopWaitingForAnswer();
-    SendConnectionTimeoutMessage();
-}
-
 void cSurfaceDiscoveryObjectBase::CheckFirmwareVersion()
 {
-    if (!IsSurfaceUnitType(GetUnitType()))
-    {
-        mState = eDone;
-        StopWaitingForAnswer();
-        SendUnitTypeInvalidMessage();
+    if (!CheckUnitTypeAndVersion(&IsSurfaceUnitType))
         return;
-    }
-    if (!IsFirmwareVersionAccepted())
-    {
-        mState = eDone;
-        StopWaitingForAnswer();
-        SendVersionMismatchMessage();
-        return;
-    }
-    mVersionAccepted = true;
     mHardware->SetSurfaceUnitType(GetUnitType());
     AskIdentification(M_GET_VERSION_STRING);
 }
@@ -409,17 +294,6 @@ void cSurfaceDiscoveryObjectBase::HandleDedodUriHostName(const cKVNetMessage& me
 // ---------------------------------------------------------------------------
 // Requests
 
-void cSurfaceDiscoveryObjectBase::InformByte(UWORD method, UBYTE value)
-{
-    cKVNetMessage inform(1);
-    inform.mConnectionId = KVNet::cNoConnection;
-    inform.mDestination = KVNet::cNoHandle;
-    inform.mSource = GetHandle();
-    inform.mMethod = method;
-    inform.SetDataBufferUBYTE(0, value);
-    InformOtherObjects(inform);
-}
-
 void cSurfaceDiscoveryObjectBase::SetPAFLNumber(UBYTE number)
 {
     cSyscallPollLocker lock;
@@ -464,10 +338,7 @@ void cSurfaceDiscoveryObjectBase::SendToSurfaceIdentification(UWORD method, cons
     mOutMessage.SetLength(length);
     if (length)
         std::memcpy(mOutMessage.Data(), payload, length);
-    mOutMessage.mConnectionId = GetIdentificationConnectionId();
-    mOutMessage.mDestination = GetIdentificationHandle();
-    mOutMessage.mMethod = method;
-    SyscallSendMessage(mOutMessage);
+    SendToIdentification(method, length);
 }
 
 void cSurfaceDiscoveryObjectBase::RequestCanceledConnection()

@@ -37,29 +37,17 @@ public:
         P_PAFL_NUMBER = PARAMETER_BASE + 5,
         P_SURFACE_LOCK = PARAMETER_BASE + 6,
     };
+    // The surface's own states, after the common ones.
     enum eState
     {
-        eWaitingForFind = 0,
-        eRetryingFind = 1,
-        eWaitingForUnitType = 2,
-        eWaitingForVersionString = 3,
-        eWaitingForUnitName = 4,
-        eWaitingForNetworkSettings = 5,
-        eWaitingForProcessingBoardVersion = 6,
-        eWaitingForDigitalAudioBoardVersion = 7,
-        eWaitingForMotorFaderLeftVersion = 8,
-        eWaitingForMotorFaderMiddleVersion = 9,
-        eWaitingForMotorFaderRightVersion = 10,
-        eWaitingForBootStatus = 11,
-        eDone = 12,
+        eWaitingForProcessingBoardVersion = eFirstOwnState,
+        eWaitingForDigitalAudioBoardVersion,
+        eWaitingForMotorFaderLeftVersion,
+        eWaitingForMotorFaderMiddleVersion,
+        eWaitingForMotorFaderRightVersion,
+        eWaitingForBootStatus,
+        eDone,
         eNumberOfStates
-    };
-    enum eEvent
-    {
-        eReplyOK = 0,
-        eReplyFail = 1,
-        eRetry = 2,
-        eNumberOfEvents
     };
 
     static constexpr const char* cIdentificationName = "Surface Identification";
@@ -72,7 +60,6 @@ public:
     ~cSurfaceDiscoveryObjectBase() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
-    void ActionTick() override;
 
     // Take the dispatch lock themselves.
     void SetPAFLNumber(UBYTE number);
@@ -89,9 +76,6 @@ public:
     static const char* GetSurfaceApplicationStateDescription(int state);
     const char* GetReportedSurfaceApplicationStateDescription() const;
 
-    int GetState() const { return mState; }
-    unsigned GetAttempts() const { return mAttempts; }
-    bool IsVersionAccepted() const { return mVersionAccepted; }
     eSurfaceApplicationState GetApplicationState() const { return mApplicationState; }
     eSurfaceConnectionFailedSubTypes GetConnectionFailedSubType() const { return mFailureSubType; }
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
@@ -121,14 +105,8 @@ protected:
 private:
     enum eAction : UBYTE
     {
-        eActionNothing,
-        eActionError,
-        eActionStoreIdAskUnitType,
-        eActionAskAgain,
+        eActionAskAgain = eFirstOwnAction,
         eActionStoreUnitTypeCheckUnit,
-        eActionFind,
-        eActionStoreVersionAskUnitName,
-        eActionStoreUnitNameAskNetworkSettings,
         eActionStoreNetworkSettingsAskProcessingBoard,
         eActionStoreProcessingBoardAskDigitalAudioBoard,
         eActionStoreDigitalAudioBoardAskMotorFaderLeft,
@@ -137,34 +115,19 @@ private:
         eActionStoreMotorFaderRightAskBootStatus,
         eActionStoreBootStatusFinish,
     };
-    struct sTransition
-    {
-        UBYTE mNextState;
-        eAction mAction;
-    };
-    // Next state and action per state and event; the next state is set
-    // before the action runs.
+    // Next state and action per state and event.
     static const sTransition FSM[eNumberOfStates][eNumberOfEvents];
 
-    void HandleAnswer(eEvent event, const cKVNetMessage& answer);
-    bool IsAnswerWellFormed(const cKVNetMessage& answer) const;
-    bool ReasksOnRefusal() const;
-    void ProcessEvent(eEvent event, const cKVNetMessage* answer);
-    void GiveUp();
+    void ProcessEvent(eEvent event, const cKVNetMessage* answer) override;
+    bool ReasksOnRefusal() const override;
     void CheckFirmwareVersion();
     void Finish();
     void SurfaceIEQCreateAssignemnts();
     void HandleApplicationState(const cKVNetMessage& message);
     void HandleDedodUriHostName(const cKVNetMessage& message);
     bool AcceptSurfaceMessage(const cKVNetMessage& message, const char* what) const;
-    void InformByte(UWORD method, UBYTE value);
     void SendToSurfaceIdentification(UWORD method, const UBYTE* payload, UWORD length);
 
-    int mState = eWaitingForFind;
-    UWORD mRetryCountdown = cRetryTicks;
-    unsigned mAttempts = 1;
-    unsigned mAttemptsAllowed;
-    bool mVersionAccepted = false;
     eSurfaceApplicationState mApplicationState = SAS_INITIALISING;
     eSurfaceConnectionFailedSubTypes mFailureSubType = SCFST_NO_DETAIL;
     UBYTE mPAFLNumber = 0;

@@ -6,11 +6,10 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
+#include "DiscoveryTestSupport.h"
 #include "cScriptedIdentification.h"
 
 #include <QSettings>
@@ -24,33 +23,14 @@
 #include <thread>
 #include <vector>
 
-// Records every report of an engine-rack discovery object.
-class cRecordingDedoduriApplication : public cApplicationDedoduriInterface
-{
-public:
-    void NewMixerConfiguration(bool flag, bool changed) override
-    {
-        mCalls.push_back(std::string("NewMixerConfiguration(") + (flag ? "1," : "0,") + (changed ? "1)" : "0)"));
-    }
-    void NewInputConfiguration() override { mCalls.push_back("NewInputConfiguration"); }
-    void DedodUriConnectionTimeout() override { mCalls.push_back("DedodUriConnectionTimeout"); }
-    void DedodUriInitialEnquiryComplete() override { mCalls.push_back("DedodUriInitialEnquiryComplete"); }
-    void DedodUriVersionMissmatch() override { mCalls.push_back("DedodUriVersionMissmatch"); }
-    void DedodUriUnitTypeInvalid() override { mCalls.push_back("DedodUriUnitTypeInvalid"); }
-
-    std::vector<std::string> mCalls;
-};
-
-using tCalls = std::vector<std::string>;
-
-class DedodUriDiscovery : public cRouterFixture
+class DedodUriDiscovery : public cDiscoveryFixture
 {
 protected:
     void TearDown() override
     {
         cDiscovery::DeleteInstance();
         mIdentification.reset();
-        cRouterFixture::TearDown();
+        cDiscoveryFixture::TearDown();
     }
 
     // Starts the program's engine-rack discovery against the local system.
@@ -59,17 +39,6 @@ protected:
         cDiscovery::Instance()->Connect("", application, wantChannelSelector);
         Pump();
         return cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-    }
-    static void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Tick();
-    }
-    // Ticks until the system builder has made every queued link.
-    static void SettleLinks()
-    {
-        for (int i = 0; i < 20 && gSystemBuilder->IsBusy(); ++i)
-            Tick();
     }
     static QByteArray MixerConfiguration(const sMixerConfigurationSettings& settings, UBYTE flag)
     {

@@ -6,13 +6,12 @@
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
-#include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+#include "DiscoveryTestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -83,40 +82,14 @@ protected:
     cFakeUnit mUnit;
 };
 
-class cNetworkDedoduriApplication : public cApplicationDedoduriInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override { mCalls.push_back("NewMixerConfiguration"); }
-    void NewInputConfiguration() override { mCalls.push_back("NewInputConfiguration"); }
-    void DedodUriConnectionTimeout() override { mCalls.push_back("DedodUriConnectionTimeout"); }
-    void DedodUriInitialEnquiryComplete() override { mCalls.push_back("DedodUriInitialEnquiryComplete"); }
-    void DedodUriVersionMissmatch() override { mCalls.push_back("DedodUriVersionMissmatch"); }
-    void DedodUriUnitTypeInvalid() override { mCalls.push_back("DedodUriUnitTypeInvalid"); }
-    std::vector<std::string> mCalls;
-};
-
-class cNetworkSurfaceApplication : public cApplicationSurfaceInterface
-{
-public:
-    void SurfaceConnectionTimeout() override { mCalls.push_back("SurfaceConnectionTimeout"); }
-    void SurfaceUnitTypeInvalid() override { mCalls.push_back("SurfaceUnitTypeInvalid"); }
-    void SurfaceVersionMissmatch() override { mCalls.push_back("SurfaceVersionMissmatch"); }
-    void SurfaceInitialEnquiryComplete() override { mCalls.push_back("SurfaceInitialEnquiryComplete"); }
-    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override
-    {
-        mCalls.push_back("SurfacesConnectionState(" + std::to_string(state) + "," + std::to_string(subType) + ")");
-    }
-    std::vector<std::string> mCalls;
-};
-
 TEST_F(DiscoveryOverNetwork, EngineRackEnquiry_OverLoopback_ReportsItsHardwareFailure)
 {
     ScriptUnit("YK Box Identification", "ZEMZolbinDedoduri V1.52 - Rev. 35214", 2);
-    cNetworkDedoduriApplication application;
+    cRecordingDedoduriApplication application;
     cDiscovery::Instance()->Connect("127.0.0.1", &application, false);
     ASSERT_TRUE(WaitFor([&] { return !application.mCalls.empty(); }));
 
-    EXPECT_EQ(application.mCalls, std::vector<std::string>({"DedodUriInitialEnquiryComplete"}));
+    EXPECT_EQ(application.mCalls, tCalls({"DedodUriInitialEnquiryComplete"}));
     cSyscallPollLocker lock;
     const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
     EXPECT_EQ(discovery->GetIdentificationConnectionId(), 1);
@@ -132,7 +105,7 @@ TEST_F(DiscoveryOverNetwork, EngineRackEnquiry_OverLoopback_ReportsItsHardwareFa
 TEST_F(DiscoveryOverNetwork, SurfaceEnquiry_OverLoopback_CompletesAndFollowsTheSurfaceState)
 {
     ScriptUnit("Surface Identification", "ZEM216Surface V1.52 - Rev. 35214", 0);
-    cNetworkSurfaceApplication application;
+    cRecordingSurfaceApplication application;
     cSurfaceDiscovery::Instance()->Connect("127.0.0.1", &application);
     ASSERT_TRUE(WaitFor([&] { return !application.mCalls.empty(); }));
     EXPECT_EQ(application.mCalls.front(), "SurfaceInitialEnquiryComplete");
@@ -177,7 +150,7 @@ TEST_F(DiscoveryOverNetwork, OnlyTheConnectedUnit_MayRenameThisProgramsUnit)
     cFileLocations::SetRootFolders(root.filePath("home"), root.filePath("data"));
     cLocalUnitIdentification local;
     ScriptUnit("YK Box Identification", "ZEMZolbinDedoduri V1.52 - Rev. 35214", 2);
-    cNetworkDedoduriApplication application;
+    cRecordingDedoduriApplication application;
     cDiscovery::Instance()->Connect("127.0.0.1", &application, false);
     ASSERT_TRUE(WaitFor([&] { return !application.mCalls.empty(); }));
 

@@ -3,14 +3,13 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
 #include "ZEMCommon/Discovery/cRemoteSurfaceHardwareDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "Surface/Core/cSurfaceIdentification.h"
 #include "Surface/Core/iSurfaceApplication.h"
+#include "DiscoveryTestSupport.h"
 #include "cScriptedIdentification.h"
 
 #include <QTemporaryDir>
@@ -21,25 +20,7 @@
 #include <string>
 #include <vector>
 
-// Records every report of a surface discovery object.
-class cRecordingSurfaceApplication : public cApplicationSurfaceInterface
-{
-public:
-    void SurfaceConnectionTimeout() override { mCalls.push_back("SurfaceConnectionTimeout"); }
-    void SurfaceUnitTypeInvalid() override { mCalls.push_back("SurfaceUnitTypeInvalid"); }
-    void SurfaceVersionMissmatch() override { mCalls.push_back("SurfaceVersionMissmatch"); }
-    void SurfaceInitialEnquiryComplete() override { mCalls.push_back("SurfaceInitialEnquiryComplete"); }
-    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override
-    {
-        mCalls.push_back("SurfacesConnectionState(" + std::to_string(state) + "," + std::to_string(subType) + ")");
-    }
-
-    std::vector<std::string> mCalls;
-};
-
-using tSurfaceCalls = std::vector<std::string>;
-
-class SurfaceDiscovery : public cRouterFixture
+class SurfaceDiscovery : public cDiscoveryFixture
 {
 protected:
     void TearDown() override
@@ -47,7 +28,7 @@ protected:
         cSurfaceDiscovery::DeleteInstance();
         mBankSwitcherManager.reset();
         mIdentification.reset();
-        cRouterFixture::TearDown();
+        cDiscoveryFixture::TearDown();
     }
 
     cSurfaceDiscoveryObject* Connect(cApplicationSurfaceInterface* application)
@@ -66,16 +47,6 @@ protected:
         SettleLinks();
         return discovery;
     }
-    static void Ticks(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Tick();
-    }
-    static void SettleLinks()
-    {
-        for (int i = 0; i < 20 && gSystemBuilder->IsBusy(); ++i)
-            Tick();
-    }
     void PostFromSurface(UWORD method, const QByteArray& payload, UWORD connection = 0)
     {
         Post(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetHandle(), method,
@@ -93,7 +64,7 @@ TEST_F(SurfaceDiscovery, FullEnquiry_OfABrevix_DescribesItsModel)
 {
     cSurfaceDiscoveryObject* discovery = ConnectToSurface();
     // The surface's state follows at once on the link the enquiry made.
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfaceInitialEnquiryComplete", "SurfacesConnectionState(1,0)"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceInitialEnquiryComplete", "SurfacesConnectionState(1,0)"}));
     EXPECT_EQ(discovery->GetState(), cSurfaceDiscoveryObjectBase::eDone);
     EXPECT_EQ(discovery->GetUnitType(), eUnitTypeBrevixSurface);
     EXPECT_STREQ(discovery->GetUnitName(), "Surface One");
@@ -165,7 +136,7 @@ TEST_F(SurfaceDiscovery, FullEnquiry_WithTheSurfacesIdentification_FollowsStateA
     mApplication.mCalls.clear();
     identification.ApplicationStateChanged(SAS_CONNECTION_FAILED, SCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH);
     Pump();
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfacesConnectionState(4,3)"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfacesConnectionState(4,3)"}));
 }
 
 TEST_F(SurfaceDiscovery, BeforeAnyReport_StateAndHostNameHaveTheirDefaults)
@@ -184,14 +155,14 @@ TEST_F(SurfaceDiscovery, BeforeAnyReport_StateAndHostNameHaveTheirDefaults)
 TEST_F(SurfaceDiscovery, EngineRackType_IsAnInvalidUnit)
 {
     ConnectToSurface("ZEMKorrabDedoduri V1.52 - Rev. 35214");
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfaceUnitTypeInvalid"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceUnitTypeInvalid"}));
     EXPECT_EQ(mIdentification->Asked(258), 0);
 }
 
 TEST_F(SurfaceDiscovery, WrongVersion_IsAMismatch)
 {
     ConnectToSurface("ZEM168Surface V1.42 - Rev. 35214");
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfaceVersionMissmatch"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceVersionMissmatch"}));
 }
 
 TEST_F(SurfaceDiscovery, ConnectedState_MakesTheConnectedLinks_OtherStatesOnlyReport)
@@ -202,13 +173,13 @@ TEST_F(SurfaceDiscovery, ConnectedState_MakesTheConnectedLinks_OtherStatesOnlyRe
 
     mIdentification->SetParameter(PARAMETER_BASE + 2, QByteArray("\x06\x02", 2));
     Pump();
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfacesConnectionState(6,2)"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfacesConnectionState(6,2)"}));
     EXPECT_EQ(mBankSwitcherManager->GetNumberOfInformListItems(4117), 0);
 
     mApplication.mCalls.clear();
     mIdentification->SetParameter(PARAMETER_BASE + 2, QByteArray("\x03\x00", 2));
     Pump();
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfacesConnectionState(3,0)"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfacesConnectionState(3,0)"}));
     SettleLinks();
     EXPECT_EQ(mBankSwitcherManager->GetNumberOfInformListItems(4117), 1);
     EXPECT_EQ(discovery->GetPAFLNumber(), 3);
@@ -276,7 +247,7 @@ TEST_F(SurfaceDiscovery, AbsentSurface_TimesOutAfterFiftyFinds)
     EXPECT_TRUE(mApplication.mCalls.empty());
     EXPECT_EQ(discovery->GetAttempts(), cSurfaceDiscovery::cFindAttempts);
     Tick();
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfaceConnectionTimeout"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceConnectionTimeout"}));
 }
 
 TEST_F(SurfaceDiscovery, RefusedBoardVersion_IsAskedAgainOnlyUpToTheLimit)
@@ -286,7 +257,7 @@ TEST_F(SurfaceDiscovery, RefusedBoardVersion_IsAskedAgainOnlyUpToTheLimit)
     mIdentification->Refuse(265);
     Connect(&mApplication);
     EXPECT_EQ(mIdentification->Asked(265), cDiscoveryObjectBase::cMaxRefusedAnswers);
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfaceConnectionTimeout"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceConnectionTimeout"}));
 }
 
 TEST_F(SurfaceDiscovery, UnansweredBootStatus_TimesOut)
@@ -296,7 +267,7 @@ TEST_F(SurfaceDiscovery, UnansweredBootStatus_TimesOut)
     mIdentification->Silence(257);
     Connect(&mApplication);
     Ticks(cDiscoveryObjectBase::cAnswerTimeoutTicks);
-    EXPECT_EQ(mApplication.mCalls, tSurfaceCalls({"SurfaceConnectionTimeout"}));
+    EXPECT_EQ(mApplication.mCalls, tCalls({"SurfaceConnectionTimeout"}));
 }
 
 TEST_F(SurfaceDiscovery, Replacement_DuringEnquiry_MakesNoLateCallback)
