@@ -667,12 +667,25 @@ void cApplication::RequestTouchscreenState(eTouchScreenApplicationState state,
 
 void cApplication::SurfaceInitialEnquiryComplete()
 {
-    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    const cSurfaceDiscoveryObject* discovery = RememberSurfaceConnection();
     if (discovery && discovery->GetBootStatus() != 0)
         RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_HARDWARE_FAILURE);
     else
         RequestTouchscreenState(TSAS_SURFACE_CONNECTED);
+}
+
+const cDedodUriDiscoveryObject* cApplication::RememberDedoduriConnection()
+{
+    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    return discovery;
+}
+
+const cSurfaceDiscoveryObject* cApplication::RememberSurfaceConnection()
+{
+    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    return discovery;
 }
 
 void cApplication::SurfaceConnectionTimeout()
@@ -684,16 +697,14 @@ void cApplication::SurfaceConnectionTimeout()
 void cApplication::SurfaceVersionMissmatch()
 {
     KV_ERR("SurfaceVersionMissmatch");
-    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RememberSurfaceConnection();
     RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH);
 }
 
 void cApplication::SurfaceUnitTypeInvalid()
 {
     KV_ERR("SurfaceUnitTypeInvalid");
-    const cSurfaceDiscoveryObject* discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    mSurfaceConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RememberSurfaceConnection();
     RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_SURFACE_UNIT_TYPE_INVALID);
 }
 
@@ -723,8 +734,7 @@ void cApplication::SurfacesConnectionState(eSurfaceApplicationState state, eSurf
 
 void cApplication::DedodUriInitialEnquiryComplete()
 {
-    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    const cDedodUriDiscoveryObject* discovery = RememberDedoduriConnection();
     if (discovery && discovery->GetBootStatus() != 0)
     {
         RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_HARDWARE_FAILURE);
@@ -749,8 +759,7 @@ void cApplication::DedodUriConnectionTimeout()
 void cApplication::DedodUriVersionMissmatch()
 {
     KV_ERR("DedodUriVersionMissmatch");
-    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RememberDedoduriConnection();
     RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH);
     RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH);
 }
@@ -758,8 +767,7 @@ void cApplication::DedodUriVersionMissmatch()
 void cApplication::DedodUriUnitTypeInvalid()
 {
     KV_ERR("DedodUriUnitTypeInvalid");
-    const cDedodUriDiscoveryObject* discovery = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-    mDedoduriConnectionId.store(discovery ? discovery->GetIdentificationConnectionId() : KVNet::cNoConnection);
+    RememberDedoduriConnection();
     RequestSurfaceState(SAS_CONNECTION_FAILED, SCFST_DEDODURI_UNIT_TYPE_INVALID);
     RequestTouchscreenState(TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_UNIT_TYPE_INVALID);
 }

@@ -35,6 +35,8 @@
 #include <atomic>
 #include <string>
 
+class cDedodUriDiscoveryObject;
+class cSurfaceDiscoveryObject;
 class cApplicationPartFactory;
 class cKVNetTCPServer;
 class cQQuickWidgetWithOwnContext;
@@ -200,6 +202,9 @@ public Q_SLOTS:
     void UpdateWindowedTouchScreenVisibility();
 
 private:
+    // Keep the connection of the unit a discovery report concerns, for the lost-comms checks.
+    const cDedodUriDiscoveryObject* RememberDedoduriConnection();
+    const cSurfaceDiscoveryObject* RememberSurfaceConnection();
     cApplication();
     ~cApplication() override;
 
