@@ -55,6 +55,7 @@ void cNetObject::YourHandleIs(UWORD handle, const char* name)
 
 void cNetObject::Unregister()
 {
+    KV_ASSERT_DISPATCH_CONTEXT();
     if (mRegistered)
     {
         if (gRegistryRouter)
@@ -244,6 +245,7 @@ void cNetObject::ObjectDeleted(const cKVNetMessage& message)
 
 void cNetObject::InformOtherObjects(const cKVNetMessage& message)
 {
+    KV_ASSERT_DISPATCH_CONTEXT();
     const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
     if (index >= mNumberOfParameters || mSubscribers[index].empty())
         return;

@@ -8,6 +8,7 @@
 #include "cTrace.h"
 
 #include <QMutex>
+#include <QThread>
 #include <QWaitCondition>
 
 #include <algorithm>
@@ -16,6 +17,25 @@
 #include <ctime>
 
 using KVNet::cMaxHandles;
+
+void cRegistryRouter::MessagesPollLock()
+{
+    mDispatchLock.lock();
+    if (mDispatchDepth++ == 0)
+        mDispatchOwner.store(QThread::currentThreadId());
+}
+
+void cRegistryRouter::MessagesPollUnLock()
+{
+    if (--mDispatchDepth == 0)
+        mDispatchOwner.store(nullptr);
+    mDispatchLock.unlock();
+}
+
+bool cRegistryRouter::IsDispatchLockHeldByCurrentThread() const
+{
+    return mDispatchOwner.load() == QThread::currentThreadId();
+}
 
 cRegistryRouter::cRegistryRouter()
     : mNameMap(new cNetObjectHashMap)
@@ -70,7 +90,7 @@ bool cRegistryRouter::ReleaseHandle(UWORD handle)
 
 bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     if (!name)
     {
         KV_ERR("Object without a name - refused");
@@ -125,7 +145,7 @@ void cRegistryRouter::RemoveFromScanList(std::vector<cNetObject*>& list, cNetObj
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     RemoveFromScanList(mTickList, object);
     RemoveFromScanList(mTockList, object);
     const UWORD handle = object->GetHandle();
@@ -139,13 +159,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     mTickList.push_back(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     mTockList.push_back(object);
 }
 
@@ -237,9 +257,9 @@ void cRegistryRouter::SyscallPoll()
         bool stopped = false;
         while (delivered < taken && !stopped)
         {
-            mDispatchLock.lock();
+            MessagesPollLock();
             Deliver(*batch[delivered].mMessage);
-            mDispatchLock.unlock();
+            MessagesPollUnLock();
             ++delivered;
             mCount.fetch_sub(1);
             stopped = !mPollCanRun;
@@ -259,7 +279,7 @@ void cRegistryRouter::SyscallPoll()
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     Deliver(message);
 }
 
@@ -375,7 +395,7 @@ void cRegistryRouter::RunScanList(std::vector<cNetObject*>& list, bool tock)
 void cRegistryRouter::RegistryTick()
 {
     {
-        QMutexLocker lock(&mDispatchLock);
+        cDispatchLocker lock(*this);
         RunScanList(mTickList, false);
     }
     mReplyMessage.mConnectionId = KVNet::cLocalConnection;
@@ -388,13 +408,13 @@ void cRegistryRouter::RegistryTick()
 
 void cRegistryRouter::RegistryTock()
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     RunScanList(mTockList, true);
 }
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId)
 {
-    QMutexLocker lock(&mDispatchLock);
+    cDispatchLocker lock(*this);
     for (int i = 0; i < cMaxHandles; ++i)
         if (cNetObject* object = mObjectTable[i])
             object->ConnectionTerminated(connectionId);

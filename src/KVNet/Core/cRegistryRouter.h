@@ -43,8 +43,9 @@ public:
     void ConnectionTerminated(UWORD connectionId);
 
     ULONG GetNumberOfMessagesInBuffer();
-    void MessagesPollLock() { mDispatchLock.lock(); }
-    void MessagesPollUnLock() { mDispatchLock.unlock(); }
+    void MessagesPollLock();
+    void MessagesPollUnLock();
+    bool IsDispatchLockHeldByCurrentThread() const;
 
     // The name held for a handle (empty when free); null for 0 and invalid handles.
     const char* GetObjectName(UWORD handle) const;
@@ -68,7 +69,26 @@ private:
     void ReportLostMessage(const cKVNetMessage& message);
     void DescribeHandle(char* text, int size, UWORD handle) const;
 
+    // Holds the dispatch lock for a scope, keeping track of its owner.
+    class cDispatchLocker
+    {
+    public:
+        explicit cDispatchLocker(cRegistryRouter& router)
+            : mRouter(router)
+        {
+            mRouter.MessagesPollLock();
+        }
+        ~cDispatchLocker() { mRouter.MessagesPollUnLock(); }
+        cDispatchLocker(const cDispatchLocker&) = delete;
+        cDispatchLocker& operator=(const cDispatchLocker&) = delete;
+
+    private:
+        cRegistryRouter& mRouter;
+    };
+
     QRecursiveMutex mDispatchLock;
+    std::atomic<void*> mDispatchOwner{nullptr}; // the owning thread's id
+    int mDispatchDepth = 0; // changed only by the owner
     QRecursiveMutex mQueueLock;
     std::unique_ptr<cNetObjectHashMap> mNameMap;
     std::unique_ptr<char[][cNameSize]> mNameTable;

@@ -13,6 +13,7 @@ cSystemBuilder* gSystemBuilder = nullptr;
 QWaitCondition* gSyscallWaitCondition = nullptr;
 QMutex* gSyscallWaitMutex = nullptr;
 std::atomic<bool> gSyscallPumpWaiting{false};
+std::atomic<bool> gSyscallPumpRunning{false};
 
 namespace
 {
@@ -78,6 +79,11 @@ void SyscallSendDatagramMessage(const cKVNetMessage& message)
     {
         SendNetworkDatagramMessage(message);
     }
+}
+
+bool SyscallMayTouchObjects()
+{
+    return !gRegistryRouter || !gSyscallPumpRunning.load() || gRegistryRouter->IsDispatchLockHeldByCurrentThread();
 }
 
 void SyscallMessagesPollLock()

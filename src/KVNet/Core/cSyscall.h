@@ -7,6 +7,8 @@
 #include "KVTypes.h"
 #include "cConnectionTerminatedBehaviourDelegate.h"
 
+#include <QtGlobal>
+
 #include <atomic>
 
 class cKVNetMessage;
@@ -28,6 +30,18 @@ void InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eConnectionTermin
                        bool createSystemBuilder);
 void SetSystemBuilder(cSystemBuilder* builder);
 void UninitialiseSyscall();
+
+// Set while the message-pump thread runs.
+extern std::atomic<bool> gSyscallPumpRunning;
+// True when the calling thread may touch network objects: no pump runs, or
+// this thread holds the dispatch lock (the pump holds it while it delivers).
+bool SyscallMayTouchObjects();
+// Debug builds stop at a network object touched outside that contract.
+#ifndef NDEBUG
+#define KV_ASSERT_DISPATCH_CONTEXT() Q_ASSERT_X(SyscallMayTouchObjects(), Q_FUNC_INFO, "network object touched outside the dispatch lock")
+#else
+#define KV_ASSERT_DISPATCH_CONTEXT() ((void)0)
+#endif
 
 void SyscallSendMessage(cKVNetMessage& message);
 void SyscallSendDatagramMessage(const cKVNetMessage& message);

@@ -67,6 +67,7 @@ void cSyscallThread::run()
 {
     QMutex* mutex = gSyscallWaitMutex;
     QWaitCondition* condition = gSyscallWaitCondition;
+    gSyscallPumpRunning.store(true);
     while (mRunning)
     {
         if (gRegistryRouter)
@@ -85,4 +86,5 @@ void cSyscallThread::run()
             condition->wait(mutex);
         gSyscallPumpWaiting.store(false);
     }
+    gSyscallPumpRunning.store(false);
 }

@@ -197,3 +197,36 @@ TEST_F(ActionTicks, TimerTicksTheSystemWhileEnabled)
     driver.reset();
     scanned.reset();
 }
+
+#if !defined(NDEBUG) && !defined(QT_NO_DEBUG)
+TEST_F(MessagePump, TouchingAnObjectOutsideTheDispatchLockWhileThePumpRuns_StopsADebugBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::unique_ptr<cProbeObject> target;
+    {
+        cSyscallPollLocker lock;
+        target.reset(new cProbeObject("target"));
+    }
+    EXPECT_DEATH(
+        {
+            cSyscallThread pump;
+            pump.StartSyscall();
+            for (int i = 0; i < 5000 && !gSyscallPumpRunning.load(); ++i)
+                QThread::msleep(1);
+            target->SetOwnValue(0, 1);
+        },
+        "outside the dispatch lock");
+    {
+        // The same with the lock held is fine.
+        cSyscallThread pump;
+        pump.StartSyscall();
+        {
+            cSyscallPollLocker lock;
+            target->SetOwnValue(0, 2);
+        }
+        pump.QuitSyscallAndWait();
+    }
+    cSyscallPollLocker lock;
+    target.reset();
+}
+#endif
