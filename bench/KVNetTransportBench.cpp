@@ -383,8 +383,11 @@ void BM_KVNetThroughput(benchmark::State& state)
     side.Stop();
 }
 
+// Argument 0: one write per frame, as KVNet writes; 1: the whole batch in one
+// write (the limit of the limit).
 void BM_RawTcpThroughput(benchmark::State& state)
 {
+    const bool oneWrite = state.range(0) != 0;
     cRawSide side;
     if (!side.Start())
     {
@@ -393,27 +396,7 @@ void BM_RawTcpThroughput(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        if (!side.RoundTrip(cBatch))
-        {
-            state.SkipWithError("echo failed");
-            break;
-        }
-    state.SetItemsProcessed(state.iterations() * cBatch);
-    side.Stop();
-}
-
-// The limit of the limit: the whole batch in one write.
-void BM_RawTcpThroughputOneWrite(benchmark::State& state)
-{
-    cRawSide side;
-    if (!side.Start())
-    {
-        side.Stop();
-        state.SkipWithError("raw peer did not start");
-        return;
-    }
-    for (auto _ : state)
-        if (!side.RoundTrip(cBatch, true))
+        if (!side.RoundTrip(cBatch, oneWrite))
         {
             state.SkipWithError("echo failed");
             break;
@@ -475,8 +458,7 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
 }
 
 BENCHMARK(BM_KVNetThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawTcpThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawTcpThroughputOneWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawTcpThroughput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KVNetRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawTcpRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
