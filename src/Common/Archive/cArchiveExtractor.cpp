@@ -9,18 +9,48 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace
 {
-// Permissions and times only; every path is checked against symbolic links
-// and "..". Absolute names are refused before libarchive sees them, because
-// each entry is given the target's absolute path as its prefix.
-constexpr int cExtractFlags =
-    ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
+// Permissions and times only. Absolute names are refused before libarchive
+// sees them, because each entry is given the target's absolute path as its
+// prefix. Links in the paths are checked here rather than by libarchive,
+// which would look at every folder of every entry's full path again.
+constexpr int cExtractFlags = ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
 
 const char* ExtractorErrorText(archive* a)
 {
     const char* text = archive_error_string(a);
     return text ? text : "unknown error";
+}
+
+enum eExtractorPathKind
+{
+    eExtractorPathMissing,
+    eExtractorPathFolder,
+    eExtractorPathLink,
+    eExtractorPathOther,
+    eExtractorPathUnreadable,
+};
+
+eExtractorPathKind ExtractorPathKind(const QString& path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? eExtractorPathMissing : eExtractorPathUnreadable;
+    if (S_ISLNK(info.st_mode))
+        return eExtractorPathLink;
+    return S_ISDIR(info.st_mode) ? eExtractorPathFolder : eExtractorPathOther;
+}
+
+QString ExtractorParentFolder(const QString& relative)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relative.left(slash);
 }
 }
 
@@ -45,15 +75,107 @@ QString cArchiveExtractor::SafeRelativeName(const QString& name)
     return kept.join(QLatin1Char('/'));
 }
 
-bool cArchiveExtractor::LinkTargetStaysInside(const QString& relativeName, const QString& target)
+bool cArchiveExtractor::FolderPassesNoLink(const QString& folder)
 {
-    if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
+    if (folder.isEmpty() || mRealFolders.contains(folder))
+        return true;
+    // Below a folder that does not exist yet nothing exists either: libarchive
+    // makes them all as real folders.
+    bool missing = false;
+    for (int end = folder.indexOf(QLatin1Char('/'));; end = folder.indexOf(QLatin1Char('/'), end + 1))
+    {
+        const QString prefix = end < 0 ? folder : folder.left(end);
+        if (mLinks.contains(prefix))
+            return false;
+        if (!missing && !mRealFolders.contains(prefix))
+        {
+            switch (ExtractorPathKind(mTarget + QLatin1Char('/') + prefix))
+            {
+            case eExtractorPathLink:
+            case eExtractorPathUnreadable:
+                return false;
+            case eExtractorPathMissing:
+                missing = true;
+                break;
+            case eExtractorPathOther:
+                // libarchive replaces a file in the way by a real folder.
+                missing = true;
+                if (end < 0)
+                    return true;
+                continue;
+            case eExtractorPathFolder:
+                break;
+            }
+        }
+        mRealFolders.insert(prefix);
+        if (end < 0)
+            return true;
+    }
+}
+
+bool cArchiveExtractor::IsLink(const QString& relative) const
+{
+    return mLinks.contains(relative) ||
+           ExtractorPathKind(mTarget + QLatin1Char('/') + relative) == eExtractorPathLink;
+}
+
+bool cArchiveExtractor::LinkTargetStaysInside(const QString& relativeName, const QString& linkTarget)
+{
+    if (linkTarget.isEmpty() || linkTarget.startsWith(QLatin1Char('/')))
         return false;
-    const int slash = relativeName.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QString() : relativeName.left(slash + 1);
-    const QString resolved = QDir::cleanPath(folder + target);
-    return resolved != QLatin1String("..") && !resolved.startsWith(QLatin1String("../")) &&
-           !resolved.startsWith(QLatin1Char('/'));
+    QStringList path = relativeName.split(QLatin1Char('/'));
+    path.removeLast();
+    QStringList parts = linkTarget.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    QStringList traversed;
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        if (parts[i] == QLatin1String(".."))
+        {
+            if (path.isEmpty())
+                return false;
+            path.removeLast();
+            continue;
+        }
+        path.append(parts[i]);
+        const QString current = path.join(QLatin1Char('/'));
+        if (i + 1 < parts.size())
+        {
+            // Passed through on the way: it must be a real folder or nothing.
+            if (!FolderPassesNoLink(current))
+                return false;
+            traversed.append(current);
+        }
+        else if (!mLinks.contains(current) && IsLink(current))
+        {
+            // A link of the target's own has not been checked.
+            return false;
+        }
+    }
+    for (const QString& folder : qAsConst(traversed))
+        mLinkTraversed.insert(folder);
+    return true;
+}
+
+void cArchiveExtractor::EntryWritten(const QString& relative, bool isLink, bool isFolder)
+{
+    if (!isLink)
+    {
+        mLinks.remove(relative);
+        if (isFolder)
+            mRealFolders.insert(relative);
+        return;
+    }
+    mLinks.insert(relative);
+    // What was a folder here is a link now.
+    const QString below = relative + QLatin1Char('/');
+    for (auto it = mRealFolders.begin(); it != mRealFolders.end();)
+    {
+        if (*it == relative || it->startsWith(below))
+            it = mRealFolders.erase(it);
+        else
+            ++it;
+    }
 }
 
 archive* cArchiveExtractor::OpenReader(const QString& archivePath)
@@ -108,10 +230,13 @@ bool cArchiveExtractor::Extract(const QString& archivePath, const QString& outpu
         KV_ERR("Could not make output directory %s", qPrintable(QFileInfo(outputFolder).absoluteFilePath()));
         return false;
     }
-    // The target without any link in its path, so the link checks of every
-    // entry's full path do not trip over the target's own location.
-    const QString target = QFileInfo(outputFolder).canonicalFilePath();
-    if (target.isEmpty())
+    // The target without any link in its path: links above the target are
+    // the user's, and only what lies below it is checked.
+    mTarget = QFileInfo(outputFolder).canonicalFilePath();
+    mLinks.clear();
+    mRealFolders.clear();
+    mLinkTraversed.clear();
+    if (mTarget.isEmpty())
     {
         KV_ERR("Could not make output directory %s", qPrintable(QFileInfo(outputFolder).absoluteFilePath()));
         return false;
@@ -137,7 +262,7 @@ bool cArchiveExtractor::Extract(const QString& archivePath, const QString& outpu
             success = false;
             break;
         }
-        const eEntryResult result = ExtractEntry(reader, writer, entry, target);
+        const eEntryResult result = ExtractEntry(reader, writer, entry);
         if (result != eEntryWritten)
             success = false;
         if (result == eEntryStop)
@@ -153,8 +278,7 @@ bool cArchiveExtractor::Extract(const QString& archivePath, const QString& outpu
     return success;
 }
 
-cArchiveExtractor::eEntryResult cArchiveExtractor::ExtractEntry(archive* reader, archive* writer, archive_entry* entry,
-                                                                const QString& target)
+cArchiveExtractor::eEntryResult cArchiveExtractor::ExtractEntry(archive* reader, archive* writer, archive_entry* entry)
 {
     const char* rawName = archive_entry_pathname(entry);
     const QString name = QFile::decodeName(rawName ? rawName : "");
@@ -173,17 +297,21 @@ cArchiveExtractor::eEntryResult cArchiveExtractor::ExtractEntry(archive* reader,
     if (hardLink)
     {
         const QString linkRelative = SafeRelativeName(QFile::decodeName(hardLink));
-        if (linkRelative.isEmpty())
+        // A second name for a link would read the link's text from another
+        // folder, so hard links to links are refused as well.
+        if (linkRelative.isEmpty() || !FolderPassesNoLink(ExtractorParentFolder(linkRelative)) ||
+            IsLink(linkRelative))
         {
             KV_ERR("Refused archive link leading outside the target folder: %s", qPrintable(name));
             return eEntryRefused;
         }
-        archive_entry_set_hardlink(entry, QFile::encodeName(target + QLatin1Char('/') + linkRelative).constData());
+        archive_entry_set_hardlink(entry, QFile::encodeName(mTarget + QLatin1Char('/') + linkRelative).constData());
     }
     else if (type == AE_IFLNK)
     {
         const char* linkTarget = archive_entry_symlink(entry);
-        if (!LinkTargetStaysInside(relative, QFile::decodeName(linkTarget ? linkTarget : "")))
+        if (mLinkTraversed.contains(relative) || !FolderPassesNoLink(ExtractorParentFolder(relative)) ||
+            !LinkTargetStaysInside(relative, QFile::decodeName(linkTarget ? linkTarget : "")))
         {
             KV_ERR("Refused archive link leading outside the target folder: %s", qPrintable(name));
             return eEntryRefused;
@@ -202,10 +330,22 @@ cArchiveExtractor::eEntryResult cArchiveExtractor::ExtractEntry(archive* reader,
         return eEntryStop;
     }
 
-    const QByteArray fullPath = QFile::encodeName(target + QLatin1Char('/') + relative);
+    const QByteArray fullPath = QFile::encodeName(mTarget + QLatin1Char('/') + relative);
     if (fullPath.size() > cArchiveManager::cMaxPathBytes)
     {
         KV_ERR("Path too long '%s'", fullPath.constData());
+        return eEntryRefused;
+    }
+    if (!FolderPassesNoLink(ExtractorParentFolder(relative)))
+    {
+        KV_ERR("Refused archive entry that passes through a link or an unreadable folder: %s", qPrintable(name));
+        return eEntryRefused;
+    }
+    // libarchive would take over a folder that a link there leads to; other
+    // kinds of entry replace a link in their way by themselves.
+    if (type == AE_IFDIR && !hardLink && IsLink(relative) && ::unlink(fullPath.constData()) != 0)
+    {
+        KV_ERR("Could not replace the link %s", qPrintable(name));
         return eEntryRefused;
     }
     archive_entry_set_pathname(entry, fullPath.constData());
@@ -221,6 +361,7 @@ cArchiveExtractor::eEntryResult cArchiveExtractor::ExtractEntry(archive* reader,
     }
     if (headerResult == ARCHIVE_FAILED)
         return eEntryRefused;
+    EntryWritten(relative, type == AE_IFLNK && !hardLink, type == AE_IFDIR && !hardLink);
 
     eEntryResult result = eEntryWritten;
     if (size > 0 && !hardLink)

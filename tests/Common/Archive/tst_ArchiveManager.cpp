@@ -354,3 +354,131 @@ TEST_F(ArchiveManagerTest, Extract_CorruptOrForeignFiles_FailCleanly)
     cTraceCapture capture;
     EXPECT_TRUE(cArchiveManager::GetFileList(Path("text.tar")).isEmpty());
 }
+
+namespace
+{
+// Entries of the target (not followed into links) whose real location is
+// outside it.
+QStringList EntriesResolvingOutside(const QString& target)
+{
+    const QString real = QFileInfo(target).canonicalFilePath();
+    QStringList outside;
+    QDirIterator walk(target, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+    {
+        const QString path = walk.next();
+        const QString resolved = QFileInfo(path).canonicalFilePath();
+        if (!resolved.isEmpty() && resolved != real && !resolved.startsWith(real + QLatin1Char('/')))
+            outside.append(QDir(target).relativeFilePath(path));
+    }
+    return outside;
+}
+}
+
+TEST_F(ArchiveManagerTest, Extract_PathsThroughLinks_RefusedWhereverTheLinkCameFrom)
+{
+    // "pre" is a link to the outside folder that the target held before.
+    struct sCase
+    {
+        const char* mWhat;
+        bool mPreExistingLink;
+        std::vector<sRawEntry> mEntries;
+        const char* mAbsent;
+    };
+    const std::vector<sCase> cases = {
+        {"folder made by the archive, replaced by its own link, then a write through it",
+         false,
+         {{"inner", AE_IFDIR, ""}, {"x", AE_IFDIR, ""}, {"x", AE_IFLNK, "", "inner"}, {"x/f.txt", AE_IFREG, "evil"}},
+         "inner/f.txt"},
+        {"link leading out that was there before, then writes through it",
+         true,
+         {{"pre/x.txt", AE_IFREG, "evil"}, {"pre/sub/y.txt", AE_IFREG, "evil"}},
+         "pre/x.txt"},
+        {"hard link through a link that was there before", true, {{"h", AE_IFREG, "", "pre/victim.txt", true}}, "h"},
+        {"hard link through a link of the archive",
+         false,
+         {{"inner/f.txt", AE_IFREG, "in"}, {"alias", AE_IFLNK, "", "inner"}, {"h", AE_IFREG, "", "alias/f.txt", true}},
+         "h"},
+        {"hard link to a link that stays inside only from its own folder",
+         false,
+         {{"a", AE_IFDIR, ""}, {"a/l", AE_IFLNK, "", "../outside"}, {"l2", AE_IFREG, "", "a/l", true}},
+         "l2"},
+        {"link whose target passes through a link of the archive",
+         false,
+         {{"a", AE_IFDIR, ""}, {"a/b", AE_IFLNK, "", ".."}, {"c", AE_IFLNK, "", "a/b/.."}},
+         "c"},
+        {"link whose target passes through a link that was there before",
+         true,
+         {{"d", AE_IFLNK, "", "pre/victim.txt"}},
+         "d"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QTemporaryDir root;
+        WriteFile(root.filePath("outside/victim.txt"), "victim");
+        const QString target = root.filePath("target");
+        QDir().mkpath(target);
+        if (c.mPreExistingLink)
+            ASSERT_TRUE(QFile::link("../outside", target + "/pre"));
+        std::vector<sRawEntry> entries = {{"good/first.txt", AE_IFREG, "first"}};
+        entries.insert(entries.end(), c.mEntries.begin(), c.mEntries.end());
+        entries.push_back({"good/last.txt", AE_IFREG, "last"});
+        WriteRawArchive(root.filePath("hostile.tar.gz"), entries);
+
+        cTraceCapture capture;
+        EXPECT_FALSE(cArchiveManager::Extract(root.filePath("hostile.tar.gz"), target));
+        EXPECT_TRUE(capture.Contains("ERROR: "));
+        EXPECT_EQ(TreeContents(root.filePath("outside")),
+                  (std::vector<std::pair<QString, QByteArray>>{{"victim.txt", "victim"}}));
+        QStringList expectedOutside;
+        if (c.mPreExistingLink)
+            expectedOutside.append("pre");
+        EXPECT_EQ(EntriesResolvingOutside(target), expectedOutside);
+        EXPECT_FALSE(QFileInfo(target + "/" + c.mAbsent).isSymLink() || QFileInfo::exists(target + "/" + c.mAbsent));
+        EXPECT_EQ(ReadFile(target + "/good/first.txt"), "first");
+        EXPECT_EQ(ReadFile(target + "/good/last.txt"), "last");
+    }
+}
+
+TEST_F(ArchiveManagerTest, Extract_EntryOverALinkThatWasThereBefore_ReplacesOnlyTheLink)
+{
+    struct sCase
+    {
+        const char* mWhat;
+        std::vector<sRawEntry> mEntries;
+        bool mFolder;
+    };
+    const std::vector<sCase> cases = {
+        {"folder, then a file in it", {{"pre", AE_IFDIR, ""}, {"pre/x.txt", AE_IFREG, "x"}}, true},
+        {"file", {{"pre", AE_IFREG, "x"}}, false},
+        {"link", {{"pre", AE_IFLNK, "", "good"}}, false},
+        {"hard link", {{"pre", AE_IFREG, "", "good/first.txt", true}}, false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QTemporaryDir root;
+        WriteFile(root.filePath("outside/victim.txt"), "victim");
+        QFile::setPermissions(root.filePath("outside"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QFile::Permissions before = QFileInfo(root.filePath("outside")).permissions();
+        const QString target = root.filePath("target");
+        QDir().mkpath(target);
+        ASSERT_TRUE(QFile::link("../outside", target + "/pre"));
+        // Entries with other permissions than the outside folder's.
+        std::vector<sRawEntry> entries = {{"good/first.txt", AE_IFREG, "first"}};
+        entries.insert(entries.end(), c.mEntries.begin(), c.mEntries.end());
+        WriteRawArchive(root.filePath("a.tar.gz"), entries);
+
+        EXPECT_TRUE(cArchiveManager::Extract(root.filePath("a.tar.gz"), target));
+        EXPECT_EQ(EntriesResolvingOutside(target), QStringList());
+        const QFileInfo pre(target + "/pre");
+        EXPECT_EQ(pre.isDir() && !pre.isSymLink(), c.mFolder);
+        if (c.mFolder)
+            EXPECT_EQ(ReadFile(target + "/pre/x.txt"), "x");
+        EXPECT_EQ(QFileInfo(root.filePath("outside")).permissions(), before);
+        EXPECT_EQ(TreeContents(root.filePath("outside")),
+                  (std::vector<std::pair<QString, QByteArray>>{{"victim.txt", "victim"}}));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -228,5 +229,270 @@ TEST(BiquadFunctions, AllpassSectionsPassEveryFrequencyAtUnity)
         EXPECT_NEAR(BiquadMagnitude(high, f, cFs96), 1.0, 1e-9) << f;
         // The low-pass branch inverts: |(-m - z^-1) / (1 + m z^-1)| is still 1.
         EXPECT_NEAR(BiquadMagnitude(low, f, cFs96), 1.0, 1e-9) << f;
+    }
+
+    // Unity holds for any all-pass coefficients, so the phase is what shows
+    // the design. The second-order section turns by half a cycle at its
+    // centre; with u = (pi f T)^2 / (Q tan(pi f T)) it turns by a quarter
+    // cycle where cos w - u sin w = cos(centre) and by three quarters where
+    // cos w + u sin w = cos(centre).
+    for (double fs : {96000.0, 48000.0}) {
+        for (double f : {200.0, 2000.0, 9000.0}) {
+            for (double q : {0.5, 0.8, 3.0}) {
+                sBiquad s;
+                cBiquadFunctions::AllpassBPF(q, f, 1.0, 1 / fs, s.b0, s.b1, s.b2, s.c1, s.c2);
+                const double theta = cBiquadTestPi * f / fs;
+                const double u = theta * theta / (q * std::tan(theta));
+                const double middle = std::acos(std::cos(2 * theta) / std::sqrt(1 + u * u));
+                const double toHz = fs / (2 * cBiquadTestPi);
+                EXPECT_NEAR(std::abs(std::arg(BiquadResponse(s, f, fs))), cBiquadTestPi, 1e-6) << f << " " << q;
+                EXPECT_NEAR(std::arg(BiquadResponse(s, (middle - std::atan(u)) * toHz, fs)), -cBiquadTestPi / 2, 1e-6)
+                    << f << " " << q;
+                EXPECT_NEAR(std::arg(BiquadResponse(s, (middle + std::atan(u)) * toHz, fs)), cBiquadTestPi / 2, 1e-6)
+                    << f << " " << q;
+            }
+        }
+    }
+    // The first-order sections turn by a quarter cycle where their warped
+    // tangent is 1: at 2 f 0.477 for the high-pass branch (lagging) and at
+    // 2 f 0.556 for the low-pass branch, which also inverts (leading).
+    for (double fs : {96000.0, 48000.0}) {
+        for (double f : {100.0, 1500.0, 12000.0}) {
+            sBiquad lp, hp;
+            cBiquadFunctions::AllpassLPF(f, 1.0, 1 / fs, lp.b0, lp.b1, lp.b2, lp.c1, lp.c2);
+            cBiquadFunctions::AllpassHPF(f, 1.0, 1 / fs, hp.b0, hp.b1, hp.b2, hp.c1, hp.c2);
+            EXPECT_NEAR(std::arg(BiquadResponse(hp, f * 2 * 0.477, fs)), -cBiquadTestPi / 2, 1e-6) << f;
+            EXPECT_NEAR(std::arg(BiquadResponse(lp, f * 2 * 0.556, fs)), cBiquadTestPi / 2, 1e-6) << f;
+            EXPECT_NEAR(std::arg(BiquadResponse(hp, 0, fs)), 0.0, 1e-9) << f;
+            EXPECT_NEAR(std::abs(std::arg(BiquadResponse(lp, 0, fs))), cBiquadTestPi, 1e-9) << f;
+        }
+    }
+}
+
+namespace
+{
+// The formulas as defined, written out once more with their own decimal
+// constants, so that a changed constant or factor in a function shows.
+const double cFormulaPi = 3.141592654;
+const double cFormulaTwoPi = 6.283185308;
+
+struct sBiquadSettings
+{
+    double mGain;
+    double mFrequency;
+    double mShape; // width, Q or damping
+    double mScale;
+    double mRate;
+};
+
+sBiquad FormulaBell(const sBiquadSettings& s, double width, double widthConstant)
+{
+    const double T = 1 / s.mRate;
+    const double A = std::pow(10.0, s.mGain / 20);
+    const double r = (A - 1) / (A + 1);
+    const double t = std::tan(cFormulaPi * s.mFrequency * T);
+    const double w = cFormulaTwoPi * s.mFrequency;
+    const double K = w / t;
+    const double B = w / (s.mFrequency * width * cFormulaPi * T * (1 / t) * widthConstant);
+    const double N = (1 + r) * B * K;
+    const double D = (1 - r) * B * K;
+    const double a0 = (K * K + D + w * w) * s.mScale;
+    return {(K * K + N + w * w) / a0, 2 * (w * w - K * K) / a0, (K * K - N + w * w) / a0,
+            -2 * (w * w - K * K) / a0, -(K * K - D + w * w) / a0};
+}
+
+sBiquad FormulaConstantQBell(const sBiquadSettings& s)
+{
+    const double T = 1 / s.mRate;
+    const double A = std::pow(10.0, s.mGain / 20);
+    const double t = std::tan(cFormulaPi * s.mFrequency * T);
+    const double w = cFormulaTwoPi * s.mFrequency;
+    const double K = w / t;
+    const double B = w / (s.mFrequency * s.mShape * cFormulaPi * T * (1 / t));
+    const double N = A >= 1 ? A * B * K : B * K;
+    const double D = A >= 1 ? B * K : (B / A) * K;
+    const double a0 = (K * K + D + w * w) * s.mScale;
+    return {(K * K + N + w * w) / a0, 2 * (w * w - K * K) / a0, (K * K - N + w * w) / a0,
+            -2 * (w * w - K * K) / a0, -(K * K - D + w * w) / a0};
+}
+
+sBiquad FormulaLFShelf(const sBiquadSettings& s)
+{
+    const double A = std::pow(10.0, s.mGain / 20);
+    const double w = cFormulaTwoPi * s.mFrequency;
+    const double K = w / std::tan(cFormulaPi * s.mFrequency / s.mRate);
+    const double Z = (A / (A + 1)) * w * 2 * cFormulaPi;
+    const double P = (1 / (A + 1)) * w * 2 * cFormulaPi;
+    const double a0 = (K + P) * s.mScale;
+    return {(K + Z) / a0, (Z - K) / a0, 0, -(P - K) / a0, 0};
+}
+
+sBiquad FormulaHFShelf(const sBiquadSettings& s)
+{
+    const double A = std::pow(10.0, s.mGain / 20);
+    const double w = cFormulaTwoPi * s.mFrequency;
+    const double K = w / std::tan(cFormulaPi * s.mFrequency / s.mRate);
+    const double E = w * 0.159;
+    const double P = K / (A + 1);
+    const double Zn = K * A / (A + 1);
+    const double a0 = (E + P) * s.mScale;
+    return {(E + Zn) / a0, (E - Zn) / a0, 0, -(E - P) / a0, 0};
+}
+
+sBiquad FormulaPass(const sBiquadSettings& s, bool highPass)
+{
+    const double Q = s.mShape;
+    const double W = 2 * std::tan(cFormulaPi * s.mFrequency / s.mRate) * s.mRate;
+    const double K2 = 2 * s.mRate;
+    const double a0 = (K2 * W / Q + K2 * K2 + W * W) * s.mScale;
+    const double b0 = highPass ? K2 * K2 / a0 : W * W / a0;
+    const double b1 = highPass ? -2 * K2 * K2 / a0 : 2 * W * W / a0;
+    return {b0, b1, b0, -2 * (W * W - K2 * K2) / a0, -(K2 * K2 + W * W - K2 * W / Q) / a0};
+}
+
+sBiquad FormulaRC(const sBiquadSettings& s, bool highPass)
+{
+    const double W = 2 * std::tan(cFormulaPi * s.mFrequency / s.mRate) * s.mRate;
+    const double K2 = 2 * s.mRate;
+    const double a0 = (K2 + W) * s.mScale;
+    return {(highPass ? K2 : W) / a0, (highPass ? -K2 : W) / a0, 0, -(W - K2) / a0, 0};
+}
+
+sBiquad FormulaAllpassBPF(const sBiquadSettings& s)
+{
+    const double S = s.mScale;
+    const double theta = cFormulaPi * s.mFrequency / s.mRate;
+    const double t = std::tan(theta);
+    const double u = theta / (t * s.mShape / theta);
+    const double k = (1 - u) / (1 + u);
+    const double cw = std::cos(cFormulaTwoPi * s.mFrequency / s.mRate);
+    return {k / S, -(k + 1) * cw / S, 1 / S, (k + 1) * cw / S, -k / S};
+}
+
+sBiquad FormulaAllpassFirstOrder(const sBiquadSettings& s, bool lowBranch)
+{
+    const double S = s.mScale;
+    const double t = std::tan(cFormulaTwoPi * s.mFrequency / s.mRate * (lowBranch ? 0.556 : 0.477));
+    const double m = (t - 1) / (t + 1);
+    return {(lowBranch ? -m : m) / S, (lowBranch ? -1 : 1) / S, 0, -m / S, 0};
+}
+
+sBiquad FormulaShelf2nd(const sBiquadSettings& s, bool high)
+{
+    const double A = std::pow(10.0, s.mGain / 20);
+    const double R = std::sqrt(A);
+    const double r = (R - 1) / (R + 1);
+    const double P = (1 + r) * cFormulaPi;
+    const double M = (1 - r) * cFormulaPi;
+    const double w = cFormulaTwoPi * s.mFrequency;
+    const double K = w / std::tan(cFormulaPi * s.mFrequency / s.mRate);
+    const double D = s.mShape;
+    const double G = 2 * K * P * w;
+    const double H = 2 * K * M * w;
+    if (!high) {
+        const double E = K * K * D, F = P * P * w * w, J = M * M * w * w;
+        const double a0 = (E + H + J) * s.mScale;
+        return {(E + G + F) / a0, 2 * (F - E) / a0, (E - G + F) / a0, -2 * (J - E) / a0, -(E - H + J) / a0};
+    }
+    const double E = w * w * D, F = P * P * K * K, J = M * M * K * K;
+    const double a0 = (E + J + H) * s.mScale;
+    return {(E + F + G) / a0, 2 * (E - F) / a0, (F - G + E) / a0, -2 * (E - J) / a0, -(J - H + E) / a0};
+}
+
+struct sBiquadPinnedFunction
+{
+    const char* mName;
+    std::function<sBiquad(const sBiquadSettings&)> mFunction;
+    std::function<sBiquad(const sBiquadSettings&)> mFormula;
+    std::vector<double> mShapes;
+};
+
+std::vector<sBiquadPinnedFunction> BiquadPinnedFunctions()
+{
+    using B = cBiquadFunctions;
+    return {
+        {"Bell",
+         [](const sBiquadSettings& s) { sBiquad q; B::Bell(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaBell(s, s.mShape, 0.3023944391); },
+         {0.3, 1.0, 2.5}},
+        {"BellTable",
+         [](const sBiquadSettings& s) { sBiquad q; B::Bell(s.mGain, s.mFrequency, int(s.mShape), s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) {
+             static const double widths[] = {0.92, 0.991, 1.073, 1.169, 1.281, 1.415, 1.492, 1.578, 1.673,
+                                             1.781, 1.903, 2.041, 2.145, 2.388, 2.608, 2.872, 3.194, 3.596,
+                                             4.319, 4.801, 5.765, 7.209, 8.653, 11.096, 12.022};
+             const int index = s.mShape < 0 ? 0 : s.mShape > 24 ? 24 : int(s.mShape);
+             return FormulaBell(s, widths[index], 0.30201242);
+         },
+         {-2, 0, 5, 13, 24, 40}},
+        {"ConstantQBell",
+         [](const sBiquadSettings& s) { sBiquad q; B::ConstantQBell(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         FormulaConstantQBell, {0.4, 1.4, 6.0}},
+        {"LFShelf",
+         [](const sBiquadSettings& s) { sBiquad q; B::LFShelf(s.mGain, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         FormulaLFShelf, {0}},
+        {"HFShelf",
+         [](const sBiquadSettings& s) { sBiquad q; B::HFShelf(s.mGain, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         FormulaHFShelf, {0}},
+        {"HPF",
+         [](const sBiquadSettings& s) { sBiquad q; B::HPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaPass(s, true); }, {0.5, 0.707106781187, 2.0}},
+        {"LPF",
+         [](const sBiquadSettings& s) { sBiquad q; B::LPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaPass(s, false); }, {0.5, 0.707106781187, 2.0}},
+        {"LPRC",
+         [](const sBiquadSettings& s) { sBiquad q; B::LPRC(s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaRC(s, false); }, {0}},
+        {"HPRC",
+         [](const sBiquadSettings& s) { sBiquad q; B::HPRC(s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaRC(s, true); }, {0}},
+        {"AllpassBPF",
+         [](const sBiquadSettings& s) { sBiquad q; B::AllpassBPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         FormulaAllpassBPF, {0.5, 0.8, 4.0}},
+        {"AllpassLPF",
+         [](const sBiquadSettings& s) { sBiquad q; B::AllpassLPF(s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaAllpassFirstOrder(s, true); }, {0}},
+        {"AllpassHPF",
+         [](const sBiquadSettings& s) { sBiquad q; B::AllpassHPF(s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaAllpassFirstOrder(s, false); }, {0}},
+        {"LFShelf2nd",
+         [](const sBiquadSettings& s) { sBiquad q; B::LFShelf2nd(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaShelf2nd(s, false); }, {0.5, 1.4}},
+        {"HFShelf2nd",
+         [](const sBiquadSettings& s) { sBiquad q; B::HFShelf2nd(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) { return FormulaShelf2nd(s, true); }, {0.5, 1.4}},
+    };
+}
+}
+
+TEST(BiquadFunctions, EveryFunctionGivesTheWordsOfItsFormula)
+{
+    struct sPoint
+    {
+        double mRate;
+        double mFrequency;
+    };
+    const sPoint points[] = {{96000, 20}, {96000, 440}, {96000, 6000}, {96000, 30000},
+                             {48000, 60}, {48000, 2500}, {48000, 15000}};
+    for (const sBiquadPinnedFunction& fn : BiquadPinnedFunctions()) {
+        for (const sPoint& p : points) {
+            for (double gain : {-15.0, -4.5, 3.0, 12.0}) {
+                for (double shape : fn.mShapes) {
+                    for (double scale : {1.0, 8.0}) {
+                        const sBiquadSettings settings{gain, p.mFrequency, shape, scale, p.mRate};
+                        const sBiquad got = fn.mFunction(settings);
+                        const sBiquad want = fn.mFormula(settings);
+                        const double size = std::max({std::abs(want.b0), std::abs(want.b1), std::abs(want.b2),
+                                                      std::abs(want.c1), std::abs(want.c2)});
+                        ExpectNear(got, want, 1e-12 * size,
+                                   std::string(fn.mName) + " " + std::to_string(gain) + " dB " +
+                                       std::to_string(p.mFrequency) + " Hz at " + std::to_string(p.mRate) +
+                                       ", shape " + std::to_string(shape) + ", scale " + std::to_string(scale));
+                    }
+                }
+            }
+        }
+        if (HasFailure())
+            FAIL() << "stopped after " << fn.mName;
     }
 }

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -22,6 +25,63 @@ void CoeffLookupExpectWithinOneStep(SLONG word, int gain, double unity, int top)
     EXPECT_GE(word, std::floor(CoeffLookupIdeal(gain, unity)) - 1) << gain;
     EXPECT_LE(word, CoeffLookupIdeal(stepUp, unity) + 1) << gain;
 }
+
+// The lookup written out afresh from its definition, with the global
+// arguments: tables of truncated words running down 0.1 dB per entry, and a
+// truncated index into them.
+class cCoeffLookupModel
+{
+public:
+    cCoeffLookupModel()
+    {
+        for (int i = 0; i < cCount; ++i) {
+            const int g = cMaximum + Truncated(i * (cMinimum - cMaximum), cCount);
+            mTableA.push_back(Word(g, 134217728.0));
+            mTableB.push_back(Word(g, 268435456.0));
+        }
+        for (int j = 0; j < cCountC; ++j)
+            mTableC.push_back(Word(Truncated(j * cMinimum, cCountC), 8388607.0));
+    }
+
+    int64_t S4d27(int gain) const { return FromTop(gain, mTableA); }
+    int64_t S3d28(int gain) const { return FromTop(gain, mTableB); }
+    int64_t Sd23(int gain) const
+    {
+        if (gain == -32767)
+            return 0;
+        const int index = Truncated(gain * cCountC, cMinimum);
+        return index <= 0 ? 0x7FFFFF : index >= cCountC ? mTableC.back() : mTableC[index];
+    }
+
+private:
+    static constexpr int cMinimum = -32768;
+    static constexpr int cMaximum = 6400;
+    static constexpr int cCount = 1530;
+    static constexpr int cCountC = 1280;
+
+    // Integer division truncating toward zero, spelt out.
+    static int Truncated(int numerator, int denominator)
+    {
+        const int magnitude = std::abs(numerator) / std::abs(denominator);
+        return (numerator < 0) != (denominator < 0) ? -magnitude : magnitude;
+    }
+    static int64_t Word(int gain, double unity)
+    {
+        const double scaled = std::pow(10.0, gain / 5120.0) * unity;
+        return scaled >= 2147483648.0 ? 2147483647 : static_cast<int64_t>(std::trunc(scaled));
+    }
+    static int64_t FromTop(int gain, const std::vector<int64_t>& table)
+    {
+        if (gain == -32767)
+            return 0;
+        const int index = Truncated((gain - cMaximum) * cCount, cMinimum - cMaximum);
+        return index <= 0 ? 2147483647 : index >= cCount ? table.back() : table[index];
+    }
+
+    std::vector<int64_t> mTableA;
+    std::vector<int64_t> mTableB;
+    std::vector<int64_t> mTableC;
+};
 }
 
 TEST(CoeffLookup, GlobalTablesHaveTheirCounts)
@@ -118,11 +178,71 @@ TEST(CoeffLookup, DifferentPolaritiesNegateTheWord)
 TEST(CoeffLookup, S3d24IsTheSameWordAsS3d28ForEveryGain)
 {
     const cCoeffLookup& lookup = cCoeffLookup::Instance();
+    const cCoeffLookupModel model;
     for (int gain = INT16_MIN; gain <= INT16_MAX; ++gain) {
         const SWORD g = static_cast<SWORD>(gain);
         if (lookup.GetCoeffS3d24(g, 0, 1) != lookup.GetCoeff(g, 0, 1))
             FAIL() << gain;
+        // Both are the 3.28 word itself, not merely each other.
+        if (lookup.GetCoeffS3d24(g, 0, 0) != model.S3d28(gain) || lookup.GetCoeffS3d24(g, 1, 0) != -model.S3d28(gain))
+            FAIL() << gain << ": " << lookup.GetCoeffS3d24(g, 0, 0) << " against " << model.S3d28(gain);
     }
+}
+
+TEST(CoeffLookup, EveryGainGivesExactlyTheTruncatedWord)
+{
+    const cCoeffLookup& lookup = cCoeffLookup::Instance();
+    const cCoeffLookupModel model;
+    for (int gain = INT16_MIN; gain <= INT16_MAX; ++gain) {
+        const SWORD g = static_cast<SWORD>(gain);
+        for (UBYTE polarity : {UBYTE(0), UBYTE(1)}) {
+            const int64_t sign = polarity ? -1 : 1;
+            ASSERT_EQ(lookup.GetCoeff(g, polarity, 0), sign * model.S3d28(gain)) << gain;
+            ASSERT_EQ(lookup.GetCoeffS4d27(g, polarity, 0), sign * model.S4d27(gain)) << gain;
+            ASSERT_EQ(lookup.GetCoeffSd23(g, polarity, 0), sign * model.Sd23(gain)) << gain;
+        }
+    }
+}
+
+TEST(CoeffLookup, PinnedWords)
+{
+    // Worked out apart from the code, in exact decimal arithmetic; rounding
+    // where the words are truncated changes most of them.
+    struct sPinned
+    {
+        SWORD mGain;
+        SLONG mS3d28, mS4d27, mSd23;
+    };
+    const sPinned pinned[] = {
+        {-32768, 108, 54, 3},
+        {-32766, 108, 54, 3},
+        {-26603, 1713, 856, 53},
+        {-15360, 268435, 134217, 8388},
+        {-6000, 18151729, 9075864, 567241},
+        {-1536, 134536423, 67268211, 4204262},
+        {-256, 239243351, 119621675, 7476353},
+        {-1, 268435456, 134217728, 8388607},
+        {1, 271592644, 135796322, 8388607},
+        {256, 301189535, 150594767, 8388607},
+        {1536, 535599149, 267799574, 8388607},
+        {4623, 2147483647, 1078668528, 8388607},
+        {5120, 2147483647, 1342177280, 8388607},
+        {6399, 2147483647, 2147483647, 8388607},
+    };
+    const cCoeffLookup& lookup = cCoeffLookup::Instance();
+    for (const sPinned& p : pinned) {
+        EXPECT_EQ(lookup.GetCoeff(p.mGain, 0, 0), p.mS3d28) << p.mGain;
+        EXPECT_EQ(lookup.GetCoeffS3d24(p.mGain, 0, 0), p.mS3d28) << p.mGain;
+        EXPECT_EQ(lookup.GetCoeffS4d27(p.mGain, 0, 0), p.mS4d27) << p.mGain;
+        EXPECT_EQ(lookup.GetCoeffSd23(p.mGain, 0, 0), p.mSd23) << p.mGain;
+    }
+    const std::pair<int, SLONG> entriesB[] = {{0, 2147483647}, {100, 1509523500}, {1000, 47735}, {1529, 108}};
+    for (const auto& e : entriesB)
+        EXPECT_EQ(lookup.GetEntryB(e.first), e.second) << e.first;
+    EXPECT_EQ(lookup.GetEntryA(10), 2127207634);
+    EXPECT_EQ(lookup.GetEntryA(1529), 54);
+    EXPECT_EQ(lookup.GetEntryC(1), 8294821);
+    EXPECT_EQ(lookup.GetEntryC(1279), 3);
 }
 
 TEST(CoeffLookup, GlobalNameReachesTheOneLookup)

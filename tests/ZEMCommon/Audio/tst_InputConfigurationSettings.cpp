@@ -4,6 +4,7 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -115,4 +116,37 @@ TEST(InputConfigurationSettings, StereoDataCopiesBytewiseBothWays)
     EXPECT_FALSE(copy != data);
     sInputConfigurationSettings back(copy);
     EXPECT_EQ(back, settings);
+}
+
+TEST(InputConfigurationSettings, EveryPairKeepsItsOwnByteInEveryForm)
+{
+    // A value of its own in every byte, so that a shift or a swap shows.
+    sInputConfigurationSettings s;
+    for (int n = 0; n < 64; ++n)
+        s.mPairIsStereo[n] = static_cast<UBYTE>(3 * n + 1);
+
+    cKVNetMessage message(66);
+    EXPECT_EQ(s.PackKVNetMessage(message, 2), 66);
+    for (int n = 0; n < 64; ++n)
+        EXPECT_EQ(message.GetDataBufferUBYTE(2 + n), 3 * n + 1) << n;
+    sInputConfigurationSettings fromWire;
+    EXPECT_EQ(fromWire.UnpackKVNetMessage(message, 2), 66);
+    EXPECT_EQ(fromWire, s);
+
+    const QStringList lines = InputConfigText(s).split('\n');
+    ASSERT_EQ(lines.size(), 66); // version, 64 values, and the empty rest after the last line feed
+    EXPECT_EQ(lines[0], "1");
+    for (int n = 0; n < 64; ++n)
+        EXPECT_EQ(lines[n + 1], QString::number(3 * n + 1)) << n;
+    sInputConfigurationSettings fromText;
+    EXPECT_TRUE(InputConfigRead(fromText, InputConfigText(s)));
+    EXPECT_EQ(fromText, s);
+
+    const sIPStereoConfigurationData data(s);
+    sIPStereoConfigurationData copy;
+    copy = data;
+    const sInputConfigurationSettings back(copy);
+    EXPECT_EQ(back, s);
+    for (int n = 0; n < 64; ++n)
+        EXPECT_EQ(copy.mPairIsStereo[n], 3 * n + 1) << n;
 }

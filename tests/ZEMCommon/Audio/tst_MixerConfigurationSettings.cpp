@@ -373,3 +373,89 @@ TEST(MixerConfigurationSettings, FileForm_BadVersionShortFileSentinelAndContent)
     EXPECT_EQ(s, sMixerConfigurationSettings::Default());
     EXPECT_EQ(capture.CountPrinted("replaced by the default configuration"), 2);
 }
+
+TEST(MixerConfigurationSettings, WireAndFileForms_EveryFieldAtItsOwnByte)
+{
+    // Every field a value of its own, so that two fields swapped show.
+    sMixerConfigurationSettings distinct;
+    distinct.mNumberOfMonoGroups = 10;
+    distinct.mNumberOfStereoGroups = 11;
+    distinct.mNumberOfMonoFXSends = 12;
+    distinct.mNumberOfStereoFXSends = 13;
+    distinct.mNumberOfMonoAuxes = 14;
+    distinct.mNumberOfStereoAuxes = 15;
+    distinct.mMainMixMode = eMainMix51Surround;
+    distinct.mMainLRStereo = true;
+    distinct.mNumberOfStereoMatrices = 16;
+    distinct.mNumberOfMonoMatrices = 17;
+    distinct.mNumberOfPAFLs = 18;
+    cKVNetMessage message(11);
+    distinct.PackKVNetMessage(message, 0);
+    const UBYTE wire[] = {10, 11, 12, 13, 14, 15, 17, 16, 5, 1, 18};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(message.GetDataBufferUBYTE(i), wire[i]) << i;
+    EXPECT_EQ(MixerConfigFileBytes(distinct), QByteArray("\x01\x0A\x0B\x0C\x0D\x0E\x0F\x01\x05\x10\x11\x12\x17", 13));
+
+    // Reading only takes usable records, which cannot hold eleven distinct
+    // values; so each field in turn gets a value that no other field of the
+    // base record holds, and must come back in that field alone.
+    sMixerConfigurationSettings base;
+    base.mNumberOfMonoGroups = base.mNumberOfStereoGroups = base.mNumberOfMonoFXSends = 2;
+    base.mNumberOfStereoFXSends = base.mNumberOfMonoAuxes = base.mNumberOfStereoAuxes = 2;
+    base.mNumberOfStereoMatrices = base.mNumberOfMonoMatrices = base.mNumberOfPAFLs = 2;
+    base.mMainMixMode = eMainMixLRMsum;
+    base.mMainLRStereo = true;
+    ASSERT_TRUE(base.IsUsable());
+    struct sField
+    {
+        const char* mName;
+        int mWireOffset;
+        int mFileByte;
+        UBYTE mValue;
+        void (*mSet)(sMixerConfigurationSettings&, UBYTE);
+    };
+    const sField fields[] = {
+        {"mono groups", 0, 1, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfMonoGroups = v; }},
+        {"stereo groups", 1, 2, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoGroups = v; }},
+        {"mono FX sends", 2, 3, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfMonoFXSends = v; }},
+        {"stereo FX sends", 3, 4, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoFXSends = v; }},
+        {"mono auxes", 4, 5, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfMonoAuxes = v; }},
+        {"stereo auxes", 5, 6, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoAuxes = v; }},
+        {"mono matrices", 6, 10, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfMonoMatrices = v; }},
+        {"stereo matrices", 7, 9, 6,
+         [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoMatrices = v; }},
+        {"main mode", 8, 8, 3,
+         [](sMixerConfigurationSettings& s, UBYTE v) { s.mMainMixMode = static_cast<eMainMixMode>(v); }},
+        {"main LR stereo", 9, 7, 0, [](sMixerConfigurationSettings& s, UBYTE v) { s.mMainLRStereo = v != 0; }},
+        {"PAFLs", 10, 11, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfPAFLs = v; }},
+    };
+    cKVNetMessage baseMessage(11);
+    base.PackKVNetMessage(baseMessage, 0);
+    const QByteArray baseFile = MixerConfigFileBytes(base);
+    for (const sField& f : fields) {
+        SCOPED_TRACE(f.mName);
+        sMixerConfigurationSettings changed = base;
+        f.mSet(changed, f.mValue);
+        ASSERT_TRUE(changed.IsUsable());
+        ASSERT_NE(changed, base);
+
+        cKVNetMessage packed(14);
+        EXPECT_EQ(changed.PackKVNetMessage(packed, 3), 14);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(packed.GetDataBufferUBYTE(3 + i),
+                      i == f.mWireOffset ? f.mValue : baseMessage.GetDataBufferUBYTE(i))
+                << i;
+        sMixerConfigurationSettings fromWire = base;
+        bool ok = false;
+        EXPECT_EQ(fromWire.UnpackKVNetMessage(packed, 3, &ok), 14);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(fromWire, changed);
+
+        QByteArray expectedFile = baseFile;
+        expectedFile[f.mFileByte] = static_cast<char>(f.mValue);
+        EXPECT_EQ(MixerConfigFileBytes(changed), expectedFile);
+        sMixerConfigurationSettings fromFile = base;
+        EXPECT_TRUE(MixerConfigReadBytes(fromFile, expectedFile));
+        EXPECT_EQ(fromFile, changed);
+    }
+}
