@@ -92,6 +92,7 @@ private:
     std::unique_ptr<cSyscallThread> mPump;
 };
 
+// Messages in one burst; the larger runs match the engine's bursts of about 100,000.
 constexpr int cBatch = 10000;
 
 void WaitForCount(const std::atomic<long>& count, long target)
@@ -103,6 +104,7 @@ void WaitForCount(const std::atomic<long>& count, long target)
 // (a) Two local objects, one message each, delivered by the pump thread.
 void BM_RouterDelivery(benchmark::State& state)
 {
+    const int burst = static_cast<int>(state.range(0));
     cRunningSystem system(true);
     std::unique_ptr<cCountingObject> sender;
     std::unique_ptr<cCountingObject> receiver;
@@ -119,12 +121,12 @@ void BM_RouterDelivery(benchmark::State& state)
     long sent = 0;
     for (auto _ : state)
     {
-        for (int i = 0; i < cBatch; ++i)
+        for (int i = 0; i < burst; ++i)
         {
             message.SetDataBufferUWORD(0, static_cast<UWORD>(i));
             SyscallSendMessage(message);
         }
-        sent += cBatch;
+        sent += burst;
         WaitForCount(receiver->mCount, sent);
     }
     state.SetItemsProcessed(sent);
@@ -168,6 +170,7 @@ void BM_QtQueuedDelivery(benchmark::State& state)
 // (c) A bare mutex-protected queue handed to a consumer thread.
 void BM_BareQueueHandoff(benchmark::State& state)
 {
+    const int burst = static_cast<int>(state.range(0));
     struct sItem
     {
         unsigned short mValue;
@@ -198,7 +201,7 @@ void BM_BareQueueHandoff(benchmark::State& state)
     long sent = 0;
     for (auto _ : state)
     {
-        for (int i = 0; i < cBatch; ++i)
+        for (int i = 0; i < burst; ++i)
         {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -206,7 +209,7 @@ void BM_BareQueueHandoff(benchmark::State& state)
             }
             wake.notify_all();
         }
-        sent += cBatch;
+        sent += burst;
         WaitForCount(count, sent);
     }
     state.SetItemsProcessed(sent);
@@ -275,9 +278,9 @@ void BM_BuilderLinks(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_RouterDelivery)->UseRealTime();
+BENCHMARK(BM_RouterDelivery)->Arg(cBatch)->Arg(10 * cBatch)->UseRealTime();
 BENCHMARK(BM_QtQueuedDelivery)->UseRealTime();
-BENCHMARK(BM_BareQueueHandoff)->UseRealTime();
+BENCHMARK(BM_BareQueueHandoff)->Arg(cBatch)->Arg(10 * cBatch)->UseRealTime();
 BENCHMARK(BM_FanOut)->Arg(1)->Arg(64)->Arg(1000);
 BENCHMARK(BM_BuilderLinks)->Unit(benchmark::kMillisecond)->UseRealTime();
 

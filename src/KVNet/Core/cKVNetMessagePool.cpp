@@ -3,6 +3,18 @@
 #include "cKVNetMessage.h"
 #include "cTrace.h"
 
+namespace
+{
+inline void PrefetchForWriting(const void* address)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(address, 1);
+#else
+    (void)address;
+#endif
+}
+}
+
 cStaticKVNetMessPool::cStaticKVNetMessPool(ULONG messageSize, ULONG initialCount, ULONG maximumCount, UWORD growthSteps)
     : mMessageSize(messageSize)
     , mMaximumCount(maximumCount)
@@ -43,6 +55,15 @@ cKVNetMessage* cStaticKVNetMessPool::GetKVNetMessage()
     }
     cKVNetMessage* message = mFree.back();
     mFree.pop_back();
+    // Records are mostly taken by one thread and given back by another, so the
+    // next ones are likely in the other core's cache: start claiming them now,
+    // the next record's payload and the one after's header (whose payload
+    // address is known only once that header is here).
+    const std::size_t left = mFree.size();
+    if (left >= 1)
+        PrefetchForWriting(mFree[left - 1]->Data());
+    if (left >= 2)
+        PrefetchForWriting(mFree[left - 2]);
     return message;
 }
 

@@ -1,23 +1,12 @@
 #include "cNetObject.h"
 
+#include "cKVNetReader.h"
 #include "cRegistryRouter.h"
 #include "cSyscall.h"
 #include "cTrace.h"
+#include "sSubscribeRecord.h"
 
 #include <algorithm>
-
-namespace
-{
-// Layout of M_OBJECT_ADD_TO_INFORM_LIST and M_OBJECT_REMOVE_FROM_INFORM_LIST.
-constexpr int cSubscriberConnectionOffset = 0;
-constexpr int cSubscriberHandleOffset = 2;
-constexpr int cDestinationMethodOffset = 4;
-constexpr int cSourceMethodOffset = 6;
-constexpr int cDatagramOffset = 8;
-constexpr int cSyncOffset = 9;
-constexpr int cAddLength = 10;
-constexpr int cRemoveLength = 8;
-}
 
 cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned)
     : mNumberOfParameters(numberOfParameters)
@@ -143,14 +132,17 @@ void cNetObject::EntrypointMessage(cKVNetMessage& message)
 
 void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, cAddLength, "Add to inform list"))
+    cKVNetReader reader(message);
+    sSubscribeRecord record;
+    record.Read(reader);
+    if (!reader.Complete("Add to inform list"))
         return;
-    const UWORD connectionId = message.GetDataBufferUWORD(cSubscriberConnectionOffset);
-    const UWORD handle = message.GetDataBufferUWORD(cSubscriberHandleOffset);
-    const UWORD destinationMethod = message.GetDataBufferUWORD(cDestinationMethodOffset);
-    const UWORD sourceMethod = message.GetDataBufferUWORD(cSourceMethodOffset);
-    const UBYTE datagram = message.GetDataBufferUBYTE(cDatagramOffset);
-    const UBYTE sync = message.GetDataBufferUBYTE(cSyncOffset);
+    const UWORD connectionId = record.mConnectionId;
+    const UWORD handle = record.mHandle;
+    const UWORD destinationMethod = record.mDestinationMethod;
+    const UWORD sourceMethod = record.mSourceMethod;
+    const UBYTE datagram = record.mDatagram;
+    const UBYTE sync = record.mSync;
 
     if (!ParameterInRange(sourceMethod))
     {
@@ -172,12 +164,15 @@ void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
 
 void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, cRemoveLength, "Remove from inform list"))
+    cKVNetReader reader(message);
+    sSubscribeRecord record;
+    record.ReadRemoval(reader);
+    if (!reader.Complete("Remove from inform list"))
         return;
-    const UWORD connectionId = message.GetDataBufferUWORD(cSubscriberConnectionOffset);
-    const UWORD handle = message.GetDataBufferUWORD(cSubscriberHandleOffset);
-    const UWORD destinationMethod = message.GetDataBufferUWORD(cDestinationMethodOffset);
-    const UWORD sourceMethod = message.GetDataBufferUWORD(cSourceMethodOffset);
+    const UWORD connectionId = record.mConnectionId;
+    const UWORD handle = record.mHandle;
+    const UWORD destinationMethod = record.mDestinationMethod;
+    const UWORD sourceMethod = record.mSourceMethod;
 
     if (!ParameterInRange(sourceMethod))
     {

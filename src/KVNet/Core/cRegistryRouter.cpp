@@ -1,5 +1,7 @@
 #include "cRegistryRouter.h"
 
+#include "cKVNetMessage.h"
+#include "cKVNetMessagePool.h"
 #include "cNetObject.h"
 #include "cNetObjectHashMap.h"
 #include "cNetworkLayer.h"
@@ -8,89 +10,223 @@
 #include "cTrace.h"
 
 #include <QMutex>
-#include <QThread>
 #include <QWaitCondition>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+#include <vector>
 
 using KVNet::cMaxHandles;
 
+namespace
+{
+// Tells threads apart for the dispatch lock's owner without a library call.
+const void* RouterThreadTag()
+{
+    static thread_local char tag;
+    return &tag;
+}
+
+// Records are given back to the pool this many at a time while a batch is
+// delivered, so the queue lock is taken rarely and held briefly.
+constexpr std::size_t cRecordsReturnedTogether = 64;
+
+// The queue lock is held only for a few instructions at a time, so a poster
+// that finds it taken spins briefly before it sleeps: a sleep and a wake-up
+// cost more than the whole hold.
+class cShortHoldMutex
+{
+public:
+    cShortHoldMutex()
+    {
+        pthread_mutexattr_t attributes;
+        pthread_mutexattr_init(&attributes);
+#if defined(__GLIBC__)
+        pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_ADAPTIVE_NP);
+#endif
+        pthread_mutex_init(&mMutex, &attributes);
+        pthread_mutexattr_destroy(&attributes);
+    }
+    ~cShortHoldMutex() { pthread_mutex_destroy(&mMutex); }
+    cShortHoldMutex(const cShortHoldMutex&) = delete;
+    cShortHoldMutex& operator=(const cShortHoldMutex&) = delete;
+
+    void lock() { pthread_mutex_lock(&mMutex); }
+    void unlock() { pthread_mutex_unlock(&mMutex); }
+
+private:
+    pthread_mutex_t mMutex;
+};
+}
+
+// The router's data. The delivering thread's hot words and the posting
+// threads' hot words sit on cache lines of their own, so that a burst of posts
+// and its delivery do not keep stealing each other's lines.
+class cRegistryRouter::cState
+{
+public:
+    cState()
+        : mNameMap(new cNetObjectHashMap)
+        , mNameTable(new char[cMaxHandles][cNameSize]())
+        , mObjectTable(new cNetObject*[cMaxHandles]())
+        , mHandleRing(new UWORD[cMaxHandles])
+    {
+        for (int i = 0; i < cMaxHandles; ++i)
+            mHandleRing[i] = static_cast<UWORD>(i + 1);
+        mReplyMessage.mSource = KVNet::cRouterHandle;
+    }
+
+    void RemoveFromScanList(std::vector<cNetObject*>& list, cNetObject* object);
+    void RunScanList(std::vector<cNetObject*>& list, bool tock);
+    void ReturnRecords(const sPooledMessage* first, const sPooledMessage* last)
+    {
+        for (; first != last; ++first)
+            mPool.Return(*first);
+    }
+
+    // Registry and scan lists: changed under the dispatch lock.
+    std::unique_ptr<cNetObjectHashMap> mNameMap;
+    std::unique_ptr<char[][cNameSize]> mNameTable;
+    std::unique_ptr<cNetObject*[]> mObjectTable;
+    std::unique_ptr<UWORD[]> mHandleRing;
+    int mTakePosition = 0;
+    int mReleasePosition = 0;
+    std::vector<cNetObject*> mTickList;
+    std::vector<cNetObject*> mTockList;
+    int mScanWalks = 0; // > 0 while a scan list is walked: removals leave a hole
+    bool mScanListHoles = false;
+    cKVNetMessage mReplyMessage;
+
+    // The dispatch lock: recursive, with its owner kept for the thread contract.
+    alignas(64) std::mutex mDispatchMutex;
+    std::atomic<const void*> mDispatchOwner{nullptr};
+    int mDispatchDepth = 0; // changed only by the owner
+    std::atomic<bool> mPollCanRun{true};
+    // Messages whose delivery has finished; written by the delivering thread.
+    std::atomic<std::uint64_t> mDelivered{0};
+    // While a batch is delivered: the polling thread and its batch, so that a
+    // printout made from a handler still lists the batch's undelivered records.
+    std::atomic<const void*> mPollThread{nullptr};
+    const std::vector<sPooledMessage>* mPollBatch = nullptr;
+    std::size_t mPollPosition = 0;
+
+    // Posting side, under the queue lock. The count of messages in the buffer
+    // is mQueued - mDelivered, so a post and a delivery never write one word.
+    alignas(64) cShortHoldMutex mQueueMutex;
+    std::vector<sPooledMessage> mQueue;
+    std::vector<sPooledMessage> mSpareQueue; // an empty queue's storage, kept for reuse
+    std::atomic<std::uint64_t> mQueued{0};
+    cKVNetMessagePool mPool;
+    bool mPoolsFullReported = false;
+};
+
+namespace
+{
+// Holds the router's dispatch lock for a scope.
+class cRouterDispatchLocker
+{
+public:
+    explicit cRouterDispatchLocker(cRegistryRouter& router)
+        : mRouter(router)
+    {
+        mRouter.MessagesPollLock();
+    }
+    ~cRouterDispatchLocker() { mRouter.MessagesPollUnLock(); }
+    cRouterDispatchLocker(const cRouterDispatchLocker&) = delete;
+    cRouterDispatchLocker& operator=(const cRouterDispatchLocker&) = delete;
+
+private:
+    cRegistryRouter& mRouter;
+};
+}
+
 void cRegistryRouter::MessagesPollLock()
 {
-    mDispatchLock.lock();
-    if (mDispatchDepth++ == 0)
-        mDispatchOwner.store(QThread::currentThreadId());
+    cState& state = *mState;
+    const void* self = RouterThreadTag();
+    // Only this thread can have stored its own tag, so a relaxed look suffices.
+    if (state.mDispatchOwner.load(std::memory_order_relaxed) == self)
+    {
+        ++state.mDispatchDepth;
+        return;
+    }
+    state.mDispatchMutex.lock();
+    state.mDispatchOwner.store(self, std::memory_order_relaxed);
+    state.mDispatchDepth = 1;
 }
 
 void cRegistryRouter::MessagesPollUnLock()
 {
-    if (--mDispatchDepth == 0)
-        mDispatchOwner.store(nullptr);
-    mDispatchLock.unlock();
+    cState& state = *mState;
+    Q_ASSERT_X(state.mDispatchOwner.load(std::memory_order_relaxed) == RouterThreadTag(), Q_FUNC_INFO,
+               "dispatch lock released by a thread that does not hold it");
+    if (--state.mDispatchDepth != 0)
+        return;
+    state.mDispatchOwner.store(nullptr, std::memory_order_relaxed);
+    state.mDispatchMutex.unlock();
 }
 
 bool cRegistryRouter::IsDispatchLockHeldByCurrentThread() const
 {
-    return mDispatchOwner.load() == QThread::currentThreadId();
+    return mState->mDispatchOwner.load(std::memory_order_relaxed) == RouterThreadTag();
 }
 
 cRegistryRouter::cRegistryRouter()
-    : mNameMap(new cNetObjectHashMap)
-    , mNameTable(new char[cMaxHandles][cNameSize]())
-    , mObjectTable(new cNetObject*[cMaxHandles]())
-    , mHandleRing(new UWORD[cMaxHandles])
+    : mState(new cState)
 {
-    for (int i = 0; i < cMaxHandles; ++i)
-        mHandleRing[i] = static_cast<UWORD>(i + 1);
-    mReplyMessage.mSource = KVNet::cRouterHandle;
 }
 
 cRegistryRouter::~cRegistryRouter()
 {
+    cState& state = *mState;
     for (int i = 0; i < cMaxHandles; ++i)
     {
-        if (mObjectTable[i])
+        if (state.mObjectTable[i])
             KV_ERR("~cRegistryRouter() NetObject: \"%s\" was not NULL. Check it's Owners Destruct sequence correctly "
                    "Unregisters it.",
-                   mNameTable[i]);
+                   state.mNameTable[i]);
     }
-    mTickList.clear();
-    mTockList.clear();
-    QMutexLocker lock(&mQueueLock);
-    for (const sPooledMessage& pooled : mQueue)
-        mPool.Return(pooled);
-    mQueue.clear();
-    mCount = 0;
+    state.mTickList.clear();
+    state.mTockList.clear();
+    std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
+    state.ReturnRecords(state.mQueue.data(), state.mQueue.data() + state.mQueue.size());
+    state.mQueue.clear();
+    state.mDelivered.store(state.mQueued.load());
 }
 
 UWORD cRegistryRouter::TakeHandle()
 {
-    if ((mTakePosition + 1) % cMaxHandles == mReleasePosition)
+    if ((mState->mTakePosition + 1) % cMaxHandles == mState->mReleasePosition)
         return KVNet::cNoHandle;
-    const UWORD handle = mHandleRing[mTakePosition];
-    mTakePosition = (mTakePosition + 1) % cMaxHandles;
+    const UWORD handle = mState->mHandleRing[mState->mTakePosition];
+    mState->mTakePosition = (mState->mTakePosition + 1) % cMaxHandles;
     return handle;
 }
 
 bool cRegistryRouter::ReleaseHandle(UWORD handle)
 {
     // Equal positions mean the ring holds every handle.
-    if (mTakePosition == mReleasePosition)
+    if (mState->mTakePosition == mState->mReleasePosition)
     {
         KV_ERR("There are no used handles to release!");
         return false;
     }
-    mHandleRing[mReleasePosition] = handle;
-    mReleasePosition = (mReleasePosition + 1) % cMaxHandles;
+    mState->mHandleRing[mState->mReleasePosition] = handle;
+    mState->mReleasePosition = (mState->mReleasePosition + 1) % cMaxHandles;
     return true;
 }
 
 bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name)
 {
-    cDispatchLocker lock(*this);
+    cRouterDispatchLocker lock(*this);
     if (!name)
     {
         KV_ERR("Object without a name - refused");
@@ -110,9 +246,9 @@ bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
         KV_ERR("Registry is full");
         return false;
     }
-    char* slot = mNameTable[handle - 1];
+    char* slot = mState->mNameTable[handle - 1];
     std::memcpy(slot, name, length + 1);
-    if (!mNameMap->Insert(slot, object))
+    if (!mState->mNameMap->Insert(slot, object))
     {
         slot[0] = '\0';
         ReleaseHandle(handle);
@@ -120,11 +256,14 @@ bool cRegistryRouter::RegisterNetworkObject(cNetObject* object, const char* name
         return false;
     }
     object->YourHandleIs(handle, slot);
-    mObjectTable[handle - 1] = object;
+    mState->mObjectTable[handle - 1] = object;
+    // Links the system builder parked for want of this name can now be made.
+    if (gSystemBuilder)
+        gSystemBuilder->NameRegistered(slot);
     return true;
 }
 
-void cRegistryRouter::RemoveFromScanList(std::vector<cNetObject*>& list, cNetObject* object)
+void cRegistryRouter::cState::RemoveFromScanList(std::vector<cNetObject*>& list, cNetObject* object)
 {
     for (auto it = list.begin(); it != list.end(); ++it)
     {
@@ -145,42 +284,54 @@ void cRegistryRouter::RemoveFromScanList(std::vector<cNetObject*>& list, cNetObj
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
-    cDispatchLocker lock(*this);
-    RemoveFromScanList(mTickList, object);
-    RemoveFromScanList(mTockList, object);
+    cRouterDispatchLocker lock(*this);
+    mState->RemoveFromScanList(mState->mTickList, object);
+    mState->RemoveFromScanList(mState->mTockList, object);
     const UWORD handle = object->GetHandle();
-    if (handle >= 1 && handle <= cMaxHandles && mObjectTable[handle - 1] == object)
+    if (handle >= 1 && handle <= cMaxHandles && mState->mObjectTable[handle - 1] == object)
     {
-        mNameMap->Remove(mNameTable[handle - 1]);
-        mObjectTable[handle - 1] = nullptr;
+        mState->mNameMap->Remove(mState->mNameTable[handle - 1]);
+        mState->mObjectTable[handle - 1] = nullptr;
+        // Links the system builder parked that name this object are dropped.
+        if (gSystemBuilder)
+            gSystemBuilder->NameUnregistered(mState->mNameTable[handle - 1]);
         ReleaseHandle(handle);
     }
 }
 
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
-    cDispatchLocker lock(*this);
-    mTickList.push_back(object);
+    cRouterDispatchLocker lock(*this);
+    mState->mTickList.push_back(object);
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
-    cDispatchLocker lock(*this);
-    mTockList.push_back(object);
+    cRouterDispatchLocker lock(*this);
+    mState->mTockList.push_back(object);
 }
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 {
-    QMutexLocker lock(&mQueueLock);
-    sPooledMessage pooled = mPool.Take(message.mLength);
-    if (!pooled.mMessage)
+    cState& state = *mState;
+    bool reportLoss = false;
     {
-        ReportLostMessage(message);
-        return;
+        std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
+        const sPooledMessage pooled = state.mPool.Take(message.mLength);
+        if (pooled.mMessage)
+        {
+            *pooled.mMessage = message;
+            state.mQueue.push_back(pooled);
+            // Sequentially consistent, as the pump's waiting flag is: see PostLocalMessage.
+            state.mQueued.fetch_add(1);
+            return;
+        }
+        reportLoss = !state.mPoolsFullReported;
+        state.mPoolsFullReported = true;
     }
-    *pooled.mMessage = message;
-    mQueue.push_back(pooled);
-    mCount.fetch_add(1);
+    // Reported outside the queue lock: the report calls into the system builder.
+    if (reportLoss)
+        ReportLostMessage(message);
 }
 
 void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
@@ -197,15 +348,15 @@ void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 
 void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)
 {
-    if (mPoolsFullReported)
-        return;
+    const cState& state = *mState;
     KV_ERR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.mLength, message.mConnectionId,
            message.mSource, message.mDestination, message.mMethod);
-    if (message.mSource >= 1 && message.mSource <= cMaxHandles && mObjectTable[message.mSource - 1])
-        KV_ERR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, mNameTable[message.mSource - 1]);
-    if (message.mDestination >= 1 && message.mDestination <= cMaxHandles && mObjectTable[message.mDestination - 1])
+    if (message.mSource >= 1 && message.mSource <= cMaxHandles && state.mObjectTable[message.mSource - 1])
+        KV_ERR("Possible Local Source = 0x%X :- \"%s\"", message.mSource, state.mNameTable[message.mSource - 1]);
+    if (message.mDestination >= 1 && message.mDestination <= cMaxHandles &&
+        state.mObjectTable[message.mDestination - 1])
         KV_ERR("Possible Local Destination = 0x%X :- \"%s\"", message.mDestination,
-               mNameTable[message.mDestination - 1]);
+               state.mNameTable[message.mDestination - 1]);
     if (gSystemBuilder)
     {
         if (gSystemBuilder->IsBusy())
@@ -218,7 +369,6 @@ void cRegistryRouter::ReportLostMessage(const cKVNetMessage& message)
                static_cast<unsigned long>(gSystemBuilder->GetMadeCount()),
                static_cast<unsigned long>(gSystemBuilder->GetQueuedCount()));
     }
-    mPoolsFullReported = true;
 }
 
 void cRegistryRouter::Deliver(cKVNetMessage& message)
@@ -230,56 +380,74 @@ void cRegistryRouter::Deliver(cKVNetMessage& message)
     }
     if (message.mDestination > cMaxHandles)
         return;
-    if (cNetObject* object = mObjectTable[message.mDestination - 1])
+    if (cNetObject* object = mState->mObjectTable[message.mDestination - 1])
         object->EntrypointMessage(message);
 }
 
-// Records are taken from the queue a few at a time, so the queue lock is taken
-// once per batch rather than twice per message; each message is still
-// delivered alone under the dispatch lock, and the count still includes a
-// message until its delivery has finished.
+// The poller takes the whole queue at once, leaving the posters an empty one,
+// so the queue lock is taken once per batch rather than twice per message.
+// Each message is still delivered alone under the dispatch lock, in order, and
+// the count still includes a message until its delivery has finished.
 void cRegistryRouter::SyscallPoll()
 {
-    constexpr std::size_t cBatchSize = 64;
-    sPooledMessage batch[cBatchSize];
-
-    QMutexLocker queueLock(&mQueueLock);
-    if (!mPollCanRun)
+    cState& state = *mState;
+    std::vector<sPooledMessage> batch;
+    std::unique_lock<cShortHoldMutex> queueLock(state.mQueueMutex);
+    if (!state.mPollCanRun.load(std::memory_order_relaxed))
         return;
-    while (!mQueue.empty())
+    batch.swap(state.mSpareQueue);
+    const void* previousPollThread = state.mPollThread.exchange(RouterThreadTag(), std::memory_order_relaxed);
+    const std::vector<sPooledMessage>* previousBatch = state.mPollBatch;
+    const std::size_t previousPosition = state.mPollPosition;
+    state.mPollBatch = &batch;
+    while (!state.mQueue.empty())
     {
-        const std::size_t taken = std::min(cBatchSize, mQueue.size());
-        std::copy(mQueue.begin(), mQueue.begin() + taken, batch);
-        mQueue.erase(mQueue.begin(), mQueue.begin() + taken);
+        batch.clear();
+        batch.swap(state.mQueue);
         queueLock.unlock();
 
+        const std::size_t taken = batch.size();
         std::size_t delivered = 0;
+        std::size_t returned = 0;
         bool stopped = false;
         while (delivered < taken && !stopped)
         {
+            state.mPollPosition = delivered;
             MessagesPollLock();
             Deliver(*batch[delivered].mMessage);
             MessagesPollUnLock();
             ++delivered;
-            mCount.fetch_sub(1);
-            stopped = !mPollCanRun;
+            state.mDelivered.fetch_add(1, std::memory_order_release);
+            stopped = !state.mPollCanRun.load(std::memory_order_relaxed);
+            if (delivered - returned == cRecordsReturnedTogether && !stopped)
+            {
+                std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
+                state.ReturnRecords(batch.data() + returned, batch.data() + delivered);
+                returned = delivered;
+            }
         }
 
-        queueLock.relock();
-        for (std::size_t i = 0; i < delivered; ++i)
-            mPool.Return(batch[i]);
+        queueLock.lock();
+        state.ReturnRecords(batch.data() + returned, batch.data() + delivered);
         if (stopped)
         {
             // Put what was not delivered back at the front, in order.
-            mQueue.insert(mQueue.begin(), batch + delivered, batch + taken);
-            return;
+            state.mQueue.insert(state.mQueue.begin(), batch.begin() + delivered, batch.end());
+            break;
         }
     }
+    state.mPollThread.store(previousPollThread, std::memory_order_relaxed);
+    state.mPollBatch = previousBatch;
+    state.mPollPosition = previousPosition;
+    // Keep the larger storage for the next poll.
+    batch.clear();
+    if (batch.capacity() > state.mSpareQueue.capacity())
+        state.mSpareQueue.swap(batch);
 }
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)
 {
-    cDispatchLocker lock(*this);
+    cRouterDispatchLocker lock(*this);
     Deliver(message);
 }
 
@@ -310,17 +478,17 @@ void cRegistryRouter::EntrypointMessage(cKVNetMessage& message)
 
 void cRegistryRouter::FindObject(cKVNetMessage& message)
 {
-    mReplyMessage.mConnectionId = message.mConnectionId;
-    mReplyMessage.mDestination = message.mSource;
-    mReplyMessage.mSource = KVNet::cRouterHandle;
+    mState->mReplyMessage.mConnectionId = message.mConnectionId;
+    mState->mReplyMessage.mDestination = message.mSource;
+    mState->mReplyMessage.mSource = KVNet::cRouterHandle;
 
     if (!message.HasStringAt(0))
     {
         KV_ERR("Find request without a terminated name (length %d, source %d, connection %d) - refused",
                message.mLength, message.mSource, message.mConnectionId);
-        mReplyMessage.mMethod = M_REPLY_FAIL;
-        mReplyMessage.SetLength(0);
-        SyscallSendMessage(mReplyMessage);
+        mState->mReplyMessage.mMethod = M_REPLY_FAIL;
+        mState->mReplyMessage.SetLength(0);
+        SyscallSendMessage(mState->mReplyMessage);
         return;
     }
     const char* name = message.GetDataBufferString(0);
@@ -331,9 +499,9 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
         if (message.mConnectionId != KVNet::cLocalConnection)
         {
             KV_ERR("Find for \"%s\" from connection %d names a host - refused", name, message.mConnectionId);
-            mReplyMessage.mMethod = M_REPLY_FAIL;
-            mReplyMessage.SetLength(0);
-            SyscallSendMessage(mReplyMessage);
+            mState->mReplyMessage.mMethod = M_REPLY_FAIL;
+            mState->mReplyMessage.SetLength(0);
+            SyscallSendMessage(mState->mReplyMessage);
             return;
         }
         const std::string host(name, slash - name);
@@ -348,26 +516,26 @@ void cRegistryRouter::FindObject(cKVNetMessage& message)
             SendNetworkMessage(message);
             return;
         }
-        mReplyMessage.mMethod = M_REPLY_FAIL;
-        mReplyMessage.SetLength(0);
-        SyscallSendMessage(mReplyMessage);
+        mState->mReplyMessage.mMethod = M_REPLY_FAIL;
+        mState->mReplyMessage.SetLength(0);
+        SyscallSendMessage(mState->mReplyMessage);
         return;
     }
-    if (cNetObject* object = mNameMap->Find(name))
+    if (cNetObject* object = mState->mNameMap->Find(name))
     {
-        mReplyMessage.mMethod = M_REPLY_OK;
-        mReplyMessage.SetLength(2);
-        mReplyMessage.SetDataBufferUWORD(0, object->GetHandle());
+        mState->mReplyMessage.mMethod = M_REPLY_OK;
+        mState->mReplyMessage.SetLength(2);
+        mState->mReplyMessage.SetDataBufferUWORD(0, object->GetHandle());
     }
     else
     {
-        mReplyMessage.mMethod = M_REPLY_FAIL;
-        mReplyMessage.SetLength(0);
+        mState->mReplyMessage.mMethod = M_REPLY_FAIL;
+        mState->mReplyMessage.SetLength(0);
     }
-    SyscallSendMessage(mReplyMessage);
+    SyscallSendMessage(mState->mReplyMessage);
 }
 
-void cRegistryRouter::RunScanList(std::vector<cNetObject*>& list, bool tock)
+void cRegistryRouter::cState::RunScanList(std::vector<cNetObject*>& list, bool tock)
 {
     ++mScanWalks;
     // Objects added during the walk are appended and run in this walk too.
@@ -395,34 +563,42 @@ void cRegistryRouter::RunScanList(std::vector<cNetObject*>& list, bool tock)
 void cRegistryRouter::RegistryTick()
 {
     {
-        cDispatchLocker lock(*this);
-        RunScanList(mTickList, false);
+        cRouterDispatchLocker lock(*this);
+        mState->RunScanList(mState->mTickList, false);
     }
-    mReplyMessage.mConnectionId = KVNet::cLocalConnection;
-    mReplyMessage.mDestination = KVNet::cRouterHandle;
-    mReplyMessage.mSource = KVNet::cRouterHandle;
-    mReplyMessage.mMethod = M_REG_TOCK;
-    mReplyMessage.SetLength(0);
-    SyscallSendMessage(mReplyMessage);
+    mState->mReplyMessage.mConnectionId = KVNet::cLocalConnection;
+    mState->mReplyMessage.mDestination = KVNet::cRouterHandle;
+    mState->mReplyMessage.mSource = KVNet::cRouterHandle;
+    mState->mReplyMessage.mMethod = M_REG_TOCK;
+    mState->mReplyMessage.SetLength(0);
+    SyscallSendMessage(mState->mReplyMessage);
 }
 
 void cRegistryRouter::RegistryTock()
 {
-    cDispatchLocker lock(*this);
-    RunScanList(mTockList, true);
+    cRouterDispatchLocker lock(*this);
+    mState->RunScanList(mState->mTockList, true);
 }
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId)
 {
-    cDispatchLocker lock(*this);
+    cRouterDispatchLocker lock(*this);
     for (int i = 0; i < cMaxHandles; ++i)
-        if (cNetObject* object = mObjectTable[i])
+        if (cNetObject* object = mState->mObjectTable[i])
             object->ConnectionTerminated(connectionId);
 }
 
 ULONG cRegistryRouter::GetNumberOfMessagesInBuffer()
 {
-    return mCount.load();
+    // Delivered first: both only grow, and delivered never passes queued.
+    const std::uint64_t delivered = mState->mDelivered.load();
+    const std::uint64_t queued = mState->mQueued.load();
+    return static_cast<ULONG>(queued - delivered);
+}
+
+void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
+{
+    mState->mPollCanRun.store(canRun);
 }
 
 const char* cRegistryRouter::GetObjectName(UWORD handle) const
@@ -434,23 +610,23 @@ const char* cRegistryRouter::GetObjectName(UWORD handle) const
         KV_ERR("Invalid Handle %d", handle);
         return nullptr;
     }
-    return mObjectTable[handle - 1] ? mNameTable[handle - 1] : "";
+    return mState->mObjectTable[handle - 1] ? mState->mNameTable[handle - 1] : "";
 }
 
 cNetObject* cRegistryRouter::GetObject(UWORD handle) const
 {
-    return handle >= 1 && handle <= cMaxHandles ? mObjectTable[handle - 1] : nullptr;
+    return handle >= 1 && handle <= cMaxHandles ? mState->mObjectTable[handle - 1] : nullptr;
 }
 
 UWORD cRegistryRouter::LookupHandle(const char* name) const
 {
-    cNetObject* object = mNameMap->Find(name);
+    cNetObject* object = mState->mNameMap->Find(name);
     return object ? object->GetHandle() : KVNet::cNoHandle;
 }
 
 int cRegistryRouter::GetNumberOfObjects() const
 {
-    return mNameMap->Size();
+    return mState->mNameMap->Size();
 }
 
 void cRegistryRouter::DescribeHandle(char* text, int size, UWORD handle) const
@@ -459,8 +635,8 @@ void cRegistryRouter::DescribeHandle(char* text, int size, UWORD handle) const
         std::snprintf(text, size, "INVALID_HANDLE");
     else if (handle == 0)
         std::snprintf(text, size, "Registry");
-    else if (mObjectTable[handle - 1])
-        std::snprintf(text, size, "%s", mNameTable[handle - 1]);
+    else if (mState->mObjectTable[handle - 1])
+        std::snprintf(text, size, "%s", mState->mNameTable[handle - 1]);
     else
         std::snprintf(text, size, "NULL Object - Handle %d", handle);
 }
@@ -480,11 +656,19 @@ void cRegistryRouter::PrintMesspools()
     std::strftime(timeText, sizeof timeText, "%H:%M:%S %d/%m/%Y", &local);
     std::fprintf(file, "-------------------Messpools Printout: %s\n", timeText);
 
+    cState& state = *mState;
     std::vector<cKVNetMessage> copy;
+    // Called from a handler, the batch being delivered is still queue: the
+    // message being delivered and those after it come first.
+    if (state.mPollThread.load(std::memory_order_relaxed) == RouterThreadTag() && state.mPollBatch)
     {
-        QMutexLocker lock(&mQueueLock);
-        copy.reserve(mQueue.size());
-        for (const sPooledMessage& pooled : mQueue)
+        const std::vector<sPooledMessage>& batch = *state.mPollBatch;
+        for (std::size_t i = state.mPollPosition; i < batch.size(); ++i)
+            copy.push_back(*batch[i].mMessage);
+    }
+    {
+        std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
+        for (const sPooledMessage& pooled : state.mQueue)
             copy.push_back(*pooled.mMessage);
     }
     for (const cKVNetMessage& message : copy)

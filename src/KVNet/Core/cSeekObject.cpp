@@ -83,10 +83,38 @@ void cSeekObject::ForgetStaleAnswers(UWORD connectionId)
         mStaleRemoteAnswers.erase(host);
 }
 
-// Answers carry no identity of their request, so an answer is taken only when
-// it is consistent with the name now sought: a local handle must be registered
-// under that name, a remote answer must come from the host the name names,
-// and a local failure must mean the name really is unknown here.
+// Answers carry no identity of their request. The local router's answer to a
+// local name is only ever read where every registration is also made, so the
+// registry itself is asked again when it is read: a late answer to an
+// abandoned seek, or a failure overtaken by the object's registration, then
+// still gives the right handle instead of a wrong one or none.
+bool cSeekObject::IsRouterAnswerToLocalSeek(const cKVNetMessage& answer) const
+{
+    return gRegistryRouter && answer.mConnectionId == KVNet::cLocalConnection &&
+           !(answer.mMethod == M_REPLY_OK && answer.mLength == cCacheAnswerLength) &&
+           HostPartOfPath(mSoughtName).empty();
+}
+
+void cSeekObject::TakeRegistryAnswer(const cKVNetMessage& answer)
+{
+    const UWORD handle = gRegistryRouter->LookupHandle(mSoughtName);
+    const UWORD answered = answer.mMethod == M_REPLY_OK ? answer.GetDataBufferUWORD(0) : KVNet::cNoHandle;
+    if (handle != answered)
+        KV_TRACE("Find answer for \"%s\" is out of date; the registry's present answer is taken", mSoughtName);
+    mSeekPending = false;
+    if (handle == KVNet::cNoHandle)
+    {
+        FoundObject(mSoughtName, KVNet::cNoConnection, KVNet::cNoHandle);
+        return;
+    }
+    if (mCache)
+        mCache->AddObjectToCache(mSoughtName, KVNet::cLocalConnection, handle);
+    FoundObject(mSoughtName, KVNet::cLocalConnection, handle);
+}
+
+// Any other answer is taken only when it is consistent with the name now
+// sought: a cache answer must be the one posted for this seek, and a remote
+// answer must come from the host the name names.
 bool cSeekObject::AnswerFitsSeek(const cKVNetMessage& answer)
 {
     const std::string host = HostPartOfPath(mSoughtName);
@@ -110,20 +138,9 @@ bool cSeekObject::AnswerFitsSeek(const cKVNetMessage& answer)
         }
         return true;
     }
-
-    if (answer.mMethod == M_REPLY_OK)
-    {
-        if (!host.empty())
-            return false; // a remote object is answered over its connection or from the cache
-        if (!gRegistryRouter)
-            return true;
-        const char* registered = gRegistryRouter->GetObjectName(answer.GetDataBufferUWORD(0));
-        return registered && std::strcmp(registered, mSoughtName) == 0;
-    }
-    // A local failure: the host could not be reached, or the name is unknown here.
-    if (!host.empty() || !gRegistryRouter)
-        return true;
-    return gRegistryRouter->LookupHandle(mSoughtName) == KVNet::cNoHandle;
+    // The local router answers a remote name only when its host cannot be
+    // reached, and then with a failure.
+    return host.empty() || answer.mMethod == M_REPLY_FAIL;
 }
 
 void cSeekObject::EntrypointMessage(cKVNetMessage& message)
@@ -136,6 +153,11 @@ void cSeekObject::EntrypointMessage(cKVNetMessage& message)
             return;
         if (!RequirePayload(message, 2, "Find answer"))
             return;
+        if (IsRouterAnswerToLocalSeek(message))
+        {
+            TakeRegistryAnswer(message);
+            return;
+        }
         if (!AnswerFitsSeek(message))
         {
             KV_TRACE("Stale find answer ignored while seeking \"%s\"", mSoughtName);
@@ -151,6 +173,11 @@ void cSeekObject::EntrypointMessage(cKVNetMessage& message)
     case M_REPLY_FAIL:
         if (!mSeekPending)
             return;
+        if (IsRouterAnswerToLocalSeek(message))
+        {
+            TakeRegistryAnswer(message);
+            return;
+        }
         if (!AnswerFitsSeek(message))
         {
             KV_TRACE("Stale find failure ignored while seeking \"%s\"", mSoughtName);

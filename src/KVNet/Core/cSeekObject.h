@@ -43,6 +43,8 @@ protected:
     void ForgetStaleAnswers(UWORD connectionId);
 
 private:
+    bool IsRouterAnswerToLocalSeek(const cKVNetMessage& answer) const;
+    void TakeRegistryAnswer(const cKVNetMessage& answer);
     bool AnswerFitsSeek(const cKVNetMessage& answer);
 
     std::unique_ptr<cObjectHandleCache> mCache;

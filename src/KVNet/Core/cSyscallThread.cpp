@@ -3,21 +3,18 @@
 #include "cRegistryRouter.h"
 #include "cSyscall.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QWaitCondition>
 
 namespace
 {
-constexpr int cSpinBeforeSleep = 2000;
-
-inline void CpuRelax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
+// How long the pump stays awake after its queue empties. An answer from a
+// unit (a fader move's round trip) comes back within this, and picking it up
+// awake costs far less than a sleep and a wake-up on another core. A time,
+// not a count of pause instructions, so that it is the same on every
+// processor; the pump gives up its core while it looks.
+constexpr qint64 cSyscallStayAwakeNs = 200000;
 }
 
 cSyscallThread::cSyscallThread()
@@ -72,10 +69,10 @@ void cSyscallThread::run()
     {
         if (gRegistryRouter)
             gRegistryRouter->SyscallPoll();
-        // Messages come in bursts: look again for a moment before paying for
-        // a sleep and a wake-up.
-        for (int spin = 0; spin < cSpinBeforeSleep && mRunning && SyscallGetNumberOfMessagesInBuffer() == 0; ++spin)
-            CpuRelax();
+        QElapsedTimer awake;
+        awake.start();
+        while (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0 && awake.nsecsElapsed() < cSyscallStayAwakeNs)
+            QThread::yieldCurrentThread();
         if (SyscallGetNumberOfMessagesInBuffer() != 0)
             continue;
         QMutexLocker lock(mutex);

@@ -1,12 +1,16 @@
 #include "cSystemBuilder.h"
 
+#include "cKVNetWriter.h"
 #include "cNetworkLayer.h"
 #include "cRegistryRouter.h"
 #include "cSyscall.h"
 #include "cTrace.h"
+#include "sSubscribeRecord.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -37,8 +41,6 @@ constexpr sTransition cTransitions[3][3] = {
      {cSystemBuilder::eSeekingDestination, eActionSeekDestination},
      {cSystemBuilder::eSeekingSource, eActionSeekSource}},
 };
-
-constexpr int cInformListLength = 10;
 
 const char* TrueFalse(UBYTE flag)
 {
@@ -81,6 +83,14 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
         KV_ERR("Empty linking list but not idle");
         return;
     }
+    StartIfIdle();
+}
+
+// A new batch: the queue has just been filled from empty.
+void cSystemBuilder::StartIfIdle()
+{
+    if (mState != eIdle || mQueue.empty())
+        return;
     ClearObjectCache();
     EnterBusy();
     NextLinkingCommand();
@@ -144,13 +154,8 @@ void cSystemBuilder::FinishCurrentCommand()
 bool cSystemBuilder::WasGivenUp(const char* name) const
 {
     for (const std::string& givenUp : mGivenUpNames)
-    {
-        if (givenUp != name)
-            continue;
-        // A local object may have been built since.
-        return !HostPartOfPath(name).empty() || !gRegistryRouter ||
-               gRegistryRouter->LookupHandle(name) == KVNet::cNoHandle;
-    }
+        if (givenUp == name)
+            return true;
     return false;
 }
 
@@ -186,13 +191,16 @@ void cSystemBuilder::SendInformListMessage(UWORD method, UWORD toConnection, UWO
     mOutMessage.mConnectionId = toConnection;
     mOutMessage.mDestination = toHandle;
     mOutMessage.mMethod = method;
-    mOutMessage.SetLength(cInformListLength);
-    mOutMessage.SetDataBufferUWORD(0, subscriberConnection);
-    mOutMessage.SetDataBufferUWORD(2, subscriberHandle);
-    mOutMessage.SetDataBufferUWORD(4, destinationMethod);
-    mOutMessage.SetDataBufferUWORD(6, sourceMethod);
-    mOutMessage.SetDataBufferUBYTE(8, command.mDatagram);
-    mOutMessage.SetDataBufferUBYTE(9, sync);
+    mOutMessage.SetLength(sSubscribeRecord::cLength);
+    sSubscribeRecord record;
+    record.mConnectionId = subscriberConnection;
+    record.mHandle = subscriberHandle;
+    record.mDestinationMethod = destinationMethod;
+    record.mSourceMethod = sourceMethod;
+    record.mDatagram = command.mDatagram;
+    record.mSync = sync;
+    cKVNetWriter writer(mOutMessage);
+    record.Write(writer);
     SyscallSendMessage(mOutMessage);
 }
 
@@ -234,12 +242,17 @@ void cSystemBuilder::FoundObject(const char* name, UWORD connectionId, UWORD han
         ProcessEvent(eObjectFound, connectionId, handle);
 }
 
-void cSystemBuilder::DropCurrentCommand()
+void cSystemBuilder::CountFinishedCommand()
 {
-    mState = eIdle;
     if (mQueued)
         --mQueued;
     ++mMade;
+}
+
+void cSystemBuilder::DropCurrentCommand()
+{
+    mState = eIdle;
+    CountFinishedCommand();
     mQueue.pop_front();
     mErrorReported = false;
     FinishCurrentCommand();
@@ -255,6 +268,19 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
         command.mNotFoundHandler(command, name, connectionId, handle);
         DropCurrentCommand();
         return;
+    }
+    if (HostPartOfPath(name).empty())
+    {
+        if (!command.mRemove)
+        {
+            ParkCurrentCommand(name);
+            return;
+        }
+        if (CancelParkedLink(name, command))
+        {
+            DropCurrentCommand();
+            return;
+        }
     }
     if (WasGivenUp(name))
     {
@@ -272,9 +298,120 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
         DropCurrentCommand();
         return;
     }
-    // Seek again on the next tick rather than at once: an unregistered name
-    // must not keep the message pump busy.
+    // Seek again on the next tick rather than at once: a unit that is not
+    // there must not keep the message pump busy.
     mRetryOnTick = true;
+}
+
+// The local object is not built yet (or is gone): the link waits aside for an
+// object to register under the name, and the queue goes on without it. Only
+// the first link parked for a name is reported, so that a batch of links to
+// an object built later does not flood the trace.
+void cSystemBuilder::ParkCurrentCommand(const char* name)
+{
+    const sParameterLinkingCommand& command = mQueue.front();
+    std::vector<sParameterLinkingCommand>& waiting = mParked[name];
+    if (waiting.empty())
+    {
+        KV_ERR("Can't find = %s", name);
+        ReportCurrentLinkAsAnError();
+        KV_TRACE("Links to \"%s\" wait until it is registered", name);
+    }
+    waiting.push_back(command);
+    ++mParkedEnds[command.mSourcePath];
+    ++mParkedEnds[command.mDestinationPath];
+    ++mParkedCount;
+    AbandonSeek();
+    mState = eIdle;
+    mQueue.pop_front();
+    mErrorReported = false;
+    FinishCurrentCommand();
+}
+
+// Removing a link that is still waiting means it is not to be made at all.
+bool cSystemBuilder::CancelParkedLink(const char* name, const sParameterLinkingCommand& removal)
+{
+    auto waiting = mParked.find(name);
+    if (waiting == mParked.end())
+        return false;
+    std::vector<sParameterLinkingCommand>& commands = waiting->second;
+    for (auto command = commands.begin(); command != commands.end(); ++command)
+    {
+        if (command->mSourceMethod != removal.mSourceMethod ||
+            command->mDestinationMethod != removal.mDestinationMethod ||
+            std::strcmp(command->mSourcePath, removal.mSourcePath) != 0 ||
+            std::strcmp(command->mDestinationPath, removal.mDestinationPath) != 0)
+            continue;
+        KV_TRACE("Waiting link %s -> %s cancelled by its removal", removal.mSourcePath, removal.mDestinationPath);
+        ForgetParkedLink(*command);
+        commands.erase(command);
+        if (commands.empty())
+            mParked.erase(waiting);
+        CountFinishedCommand();
+        return true;
+    }
+    return false;
+}
+
+void cSystemBuilder::ForgetParkedLink(const sParameterLinkingCommand& command)
+{
+    for (const char* end : {command.mSourcePath, command.mDestinationPath})
+    {
+        auto count = mParkedEnds.find(end);
+        if (count != mParkedEnds.end() && --count->second <= 0)
+            mParkedEnds.erase(count);
+    }
+    --mParkedCount;
+}
+
+void cSystemBuilder::NameRegistered(const char* name)
+{
+    QMutexLocker lock(&mBuilderLock);
+    if (mParked.empty())
+        return;
+    auto waiting = mParked.find(name);
+    if (waiting == mParked.end())
+        return;
+    std::vector<sParameterLinkingCommand> resumed = std::move(waiting->second);
+    mParked.erase(waiting);
+    KV_TRACE("\"%s\" registered: %d waiting link(s) resume", name, static_cast<int>(resumed.size()));
+    const bool wasEmpty = mQueue.empty();
+    for (const sParameterLinkingCommand& command : resumed)
+    {
+        ForgetParkedLink(command);
+        mQueue.push_back(command);
+    }
+    if (wasEmpty)
+        StartIfIdle();
+}
+
+// A parked link that names a removed object would otherwise be made to
+// whatever registers under that name next, beside the links the new object
+// asks for itself.
+void cSystemBuilder::NameUnregistered(const char* name)
+{
+    QMutexLocker lock(&mBuilderLock);
+    if (mParkedEnds.empty() || mParkedEnds.find(name) == mParkedEnds.end())
+        return;
+    int dropped = 0;
+    for (auto waiting = mParked.begin(); waiting != mParked.end();)
+    {
+        std::vector<sParameterLinkingCommand>& commands = waiting->second;
+        for (auto command = commands.begin(); command != commands.end();)
+        {
+            if (std::strcmp(command->mSourcePath, name) != 0 && std::strcmp(command->mDestinationPath, name) != 0)
+            {
+                ++command;
+                continue;
+            }
+            ForgetParkedLink(*command);
+            command = commands.erase(command);
+            CountFinishedCommand();
+            ++dropped;
+        }
+        waiting = commands.empty() ? mParked.erase(waiting) : std::next(waiting);
+    }
+    KV_TRACE("\"%s\" removed: %d waiting link(s) naming it dropped", name, dropped);
 }
 
 void cSystemBuilder::ActionTick()
@@ -283,14 +420,26 @@ void cSystemBuilder::ActionTick()
     if (mQueue.empty() || mState == eIdle)
         return;
     const sParameterLinkingCommand& command = mQueue.front();
-    const char* missing = mState == eSeekingSource ? command.mSourcePath : command.mDestinationPath;
-    const int giveUpTicks = HostPartOfPath(missing).empty() ? mLocalGiveUpTicks : mRemoteGiveUpTicks;
-    if (++mCommandTicks >= giveUpTicks)
+    const char* sought = mState == eSeekingSource ? command.mSourcePath : command.mDestinationPath;
+    ++mCommandTicks;
+    if (HostPartOfPath(sought).empty())
+    {
+        // A local find is answered within a tick unless its answer was lost.
+        if (IsSeekPending() && mCommandTicks >= mLocalResendTicks)
+        {
+            KV_ERR("No answer to the find for \"%s\" after %d ticks; seeking it again", sought, mCommandTicks);
+            mCommandTicks = 0;
+            AbandonSeek();
+            ProcessEvent(eObjectNotFound, KVNet::cNoConnection, KVNet::cNoHandle);
+        }
+        return;
+    }
+    if (mCommandTicks >= mRemoteGiveUpTicks)
     {
         KV_ERR("Link given up after %d ticks, can't find = %s (later links to it in this batch are dropped)",
-               mCommandTicks, missing);
+               mCommandTicks, sought);
         ReportCurrentLinkAsAnError();
-        mGivenUpNames.emplace_back(missing);
+        mGivenUpNames.emplace_back(sought);
         AbandonSeek();
         DropCurrentCommand();
         return;
@@ -325,6 +474,9 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mRetryOnTick = false;
     mErrorReported = false;
     mGivenUpNames.clear();
+    mParked.clear();
+    mParkedEnds.clear();
+    mParkedCount = 0;
     ExitBusy();
     AbandonSeek();
 }

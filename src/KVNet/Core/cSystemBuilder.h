@@ -2,7 +2,8 @@
 
 // Turns link requests into subscriptions: works through a queue of link
 // commands one at a time, finds the source and the destination by name and
-// sends them the subscription (or unsubscription) messages.
+// sends them the subscription (or unsubscription) messages. A link to a local
+// object not built yet waits aside until the object registers.
 
 #include "cConnectionTerminatedBehaviourDelegate.h"
 #include "cSeekObject.h"
@@ -12,6 +13,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class cSystemBuilder : public cSeekObject
@@ -32,14 +34,16 @@ public:
         eNextCommand = 2,
     };
 
-    // A name that is not found is sought again on later ticks; after this many
-    // ticks without success the command is given up and the queue moves on.
-    // A local object is either being built right now or not there at all, so
-    // it is given up sooner than one on a unit at the end of a connection.
-    static constexpr int cDefaultLocalGiveUpTicks = 25;
+    // A local name that is not registered parks its link until an object
+    // registers under it; the rest of the queue goes on meanwhile. A local find
+    // still unanswered after this many ticks (its answer was lost) is sent again.
+    static constexpr int cDefaultLocalResendTicks = 25;
+    // A name on another unit is sought again on later ticks; after this many
+    // ticks without success its link is given up and the queue moves on.
     static constexpr int cDefaultRemoteGiveUpTicks = 500;
 
-    // The builder is always in the tick list: it retries unfound names on ticks.
+    // The builder is always in the tick list: it retries unanswered and remote
+    // names on ticks.
     cSystemBuilder(const char* name, int numberOfParameters, bool scanned, UWORD cacheSize,
                    eConnectionTerminatedBehaviour behaviour, cConnectionTerminatedBehaviourDelegate* delegate);
     ~cSystemBuilder() override;
@@ -55,11 +59,18 @@ public:
     void AbortAllLinksAndExitbusy();
     void ReportCurrentLinkAsAnError();
 
-    void SetGiveUpTicks(int localTicks, int remoteTicks)
+    void SetTickLimits(int localResendTicks, int remoteGiveUpTicks)
     {
-        mLocalGiveUpTicks = localTicks;
-        mRemoteGiveUpTicks = remoteTicks;
+        mLocalResendTicks = localResendTicks;
+        mRemoteGiveUpTicks = remoteGiveUpTicks;
     }
+
+    // Told by the registry router, under the dispatch lock, when a name is
+    // registered or unregistered: parked links to the name resume, and parked
+    // links naming a removed object are dropped.
+    void NameRegistered(const char* name);
+    void NameUnregistered(const char* name);
+    int GetParkedCount() const { return mParkedCount; }
 
     bool IsBusy() const { return mBusy; }
     eSystemBuilderState GetState() const { return mState; }
@@ -84,6 +95,11 @@ private:
     void FinishCurrentCommand();
     bool WasGivenUp(const char* name) const;
     void DropCurrentCommand();
+    void CountFinishedCommand();
+    void ParkCurrentCommand(const char* name);
+    bool CancelParkedLink(const char* name, const sParameterLinkingCommand& removal);
+    void ForgetParkedLink(const sParameterLinkingCommand& command);
+    void StartIfIdle();
 
     QRecursiveMutex mBuilderLock;
     eSystemBuilderState mState = eIdle;
@@ -99,12 +115,18 @@ private:
     bool mBusy = false;
     ULONG mRequested = 0;
     ULONG mMade = 0;
-    // Ticks the current command has waited; a not-found name waits for a tick.
+    // Ticks the current command has waited; a remote name not found waits for a tick.
     int mCommandTicks = 0;
     bool mRetryOnTick = false;
-    int mLocalGiveUpTicks = cDefaultLocalGiveUpTicks;
+    int mLocalResendTicks = cDefaultLocalResendTicks;
     int mRemoteGiveUpTicks = cDefaultRemoteGiveUpTicks;
-    // Names given up in the present batch: later links to them are dropped at
-    // once (a local one only while it is still not registered).
+    // Remote names given up in the present batch: later links to them are
+    // dropped at once.
     std::vector<std::string> mGivenUpNames;
+    // Links waiting for a local name to be registered, by that name, in the
+    // order they were parked; and how many parked links name each object, so
+    // that a removal that concerns none of them costs one look-up.
+    std::unordered_map<std::string, std::vector<sParameterLinkingCommand>> mParked;
+    std::unordered_map<std::string, int> mParkedEnds;
+    int mParkedCount = 0;
 };

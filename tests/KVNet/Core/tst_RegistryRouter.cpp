@@ -7,11 +7,19 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class RegistryRouter : public cRouterFixture
@@ -218,16 +226,26 @@ TEST_F(RegistryRouter, MessageQueuedByATickIsDeliveredBeforeTheTock)
 
 TEST_F(RegistryRouter, MessageToARemovedObjectIsDropped)
 {
+    cTraceCapture capture;
     cProbeObject asker("asker");
     UWORD handle;
     {
         cProbeObject gone("gone");
         handle = gone.GetHandle();
     }
-    asker.SendValue(0, handle, 4096, 1);
-    asker.SendValue(0, 60001, 4096, 1);
+    // Neighbours in the handle table, and an object that takes a handle after the removal.
+    cProbeObject after("after");
+    ASSERT_NE(after.GetHandle(), handle);
+    ASSERT_EQ(gRegistryRouter->GetObjectName(handle), std::string());
+    for (const UWORD destination : {handle, UWORD(handle + 2), UWORD(60000), UWORD(60001)})
+        asker.SendValue(0, destination, 4096, 1);
     Pump();
     EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+    EXPECT_TRUE(asker.Received().empty());
+    EXPECT_TRUE(after.Received().empty());
+    EXPECT_EQ(asker.Value(0), 0);
+    EXPECT_EQ(after.Value(0), 0);
+    EXPECT_EQ(capture.Printed(), ""); // dropped without a report
 }
 
 TEST_F(RegistryRouter, PollDoesNothingWhileStopped)
@@ -294,6 +312,105 @@ TEST_F(RegistryRouter, UnknownRouterMethodIsReported)
     EXPECT_TRUE(capture.Contains("Reg EntrypointMessage unknown method 0x1000"));
 }
 
+namespace
+{
+// Runs a test in a fresh temporary working folder.
+class cWorkingFolder
+{
+public:
+    cWorkingFolder()
+        : mPrevious(QDir::currentPath())
+    {
+        QDir::setCurrent(mFolder.path());
+    }
+    ~cWorkingFolder() { QDir::setCurrent(mPrevious); }
+    QString Path(const char* name) const { return mFolder.filePath(name); }
+
+private:
+    QTemporaryDir mFolder;
+    QString mPrevious;
+};
+
+QStringList ReadLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+}
+
+TEST_F(RegistryRouter, MesspoolsPrintoutListsTheQueueInOrder)
+{
+    cWorkingFolder folder;
+    cProbeObject probe("probe");
+    const UWORD freeHandle = 9;
+    const UBYTE payload[3] = {1, 2, 3};
+    struct sRow
+    {
+        UWORD mConnection;
+        UWORD mSource;
+        UWORD mDestination;
+        UWORD mMethod;
+        int mLength;
+        const char* mLine;
+    };
+    const sRow rows[] = {
+        {0, 0, 0, M_REG_TICK, 0,
+         "Message - Connection ID: 0   RawMethod: 1  Adjusted: 1  Is: M_REG_TICK   Length: 0   Source: \"Registry\"   "
+         "Destination: \"Registry\""},
+        {0, probe.GetHandle(), probe.GetHandle(), 19, 0,
+         "Message - Connection ID: 0   RawMethod: 19  Adjusted: 19  Is: M_ALL_RELATIVE_UPDATE_CURRENT_STORE   Length: 0   "
+         "Source: \"probe\"   Destination: \"probe\""},
+        {0, probe.GetHandle(), 0, 20, 1,
+         "Message - Connection ID: 0   RawMethod: 20  Adjusted: 20  unspecified base method   Length: 1   "
+         "Source: \"probe\"   Destination: \"Registry\""},
+        {0, 60001, freeHandle, 255, 3,
+         "Message - Connection ID: 0   RawMethod: 255  Adjusted: 255  unspecified base method   Length: 3   "
+         "Source: \"INVALID_HANDLE\"   Destination: \"NULL Object - Handle 9\""},
+        {0, freeHandle, probe.GetHandle(), 256, 0,
+         "Message - Connection ID: 0   RawMethod: 256  Adjusted: 0  NON_PARAMETER_BASE method   Length: 0   "
+         "Source: \"NULL Object - Handle 9\"   Destination: \"probe\""},
+        {0, probe.GetHandle(), 60001, 4095, 2,
+         "Message - Connection ID: 0   RawMethod: 4095  Adjusted: 3839  NON_PARAMETER_BASE method   Length: 2   "
+         "Source: \"probe\"   Destination: \"INVALID_HANDLE\""},
+        {3, 7, probe.GetHandle(), 4097, 2,
+         "Message - Connection ID: 3   RawMethod: 4097  Adjusted: 1  PARAMETER_BASE method   Length: 2   "
+         "Source: \"Remote Object - Handle 7\"   Destination: \"probe\""},
+    };
+    for (const sRow& row : rows)
+        Post(row.mDestination, row.mMethod, payload, row.mLength, row.mSource, row.mConnection);
+
+    gRegistryRouter->PrintMesspools();
+    gRegistryRouter->PrintMesspools(); // appends
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), ULONG(std::size(rows)));
+
+    const QStringList lines = ReadLines(folder.Path("Messpools.txt"));
+    const int printoutLines = static_cast<int>(std::size(rows)) + 2;
+    ASSERT_EQ(lines.size(), 2 * printoutLines);
+    const QRegularExpression header("^-------------------Messpools Printout: (\\d\\d:\\d\\d:\\d\\d "
+                                    "\\d\\d/\\d\\d/\\d{4})$");
+    for (int printout = 0; printout < 2; ++printout)
+    {
+        const int first = printout * printoutLines;
+        const QRegularExpressionMatch match = header.match(lines[first]);
+        ASSERT_TRUE(match.hasMatch()) << lines[first].toStdString();
+        for (std::size_t i = 0; i < std::size(rows); ++i)
+            EXPECT_EQ(lines[first + 1 + int(i)].toStdString(), rows[i].mLine);
+        EXPECT_EQ(lines[first + printoutLines - 1], "----------------------------------End: " + match.captured(1));
+    }
+}
+
+TEST_F(RegistryRouter, MesspoolsPrintoutThatCannotBeWrittenIsReported)
+{
+    cWorkingFolder folder;
+    ASSERT_TRUE(QDir(folder.Path("")).mkdir("Messpools.txt")); // a folder in the file's place
+    cTraceCapture capture;
+    Post(0, M_TEST_PRINT_MESS_POOLS);
+    Pump();
+    EXPECT_TRUE(capture.Contains("Could not open Messpools.txt for writing"));
+}
+
 TEST_F(RegistryRouter, ClosedConnectionReachesEveryObject)
 {
     cProbeObject informer("informer");
@@ -336,4 +453,53 @@ TEST_F(RegistryRouter, StoppingDuringDeliveryKeepsTheRestQueuedInOrder)
         values.push_back(message.GetDataBufferUWORD(0));
     EXPECT_EQ(values, (std::vector<UWORD>{1, 2, 3, 4, 5}));
     EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+}
+
+TEST_F(RegistryRouter, MesspoolsPrintoutAskedForByAMessageListsItAndEverythingBehindIt)
+{
+    cWorkingFolder folder;
+    cProbeObject probe("probe");
+    Post(0, M_TEST_PRINT_MESS_POOLS);
+    for (UWORD value = 1; value <= 2; ++value)
+        probe.SendValue(0, probe.GetHandle(), 4097, value);
+    Pump();
+    EXPECT_EQ(probe.ReceivedWith(4097).size(), 2u);
+
+    const QStringList lines = ReadLines(folder.Path("Messpools.txt"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[1].toStdString(), "Message - Connection ID: 0   RawMethod: 17  Adjusted: 17  "
+                                      "Is: M_TEST_PRINT_MESS_POOLS   Length: 0   Source: \"INVALID_HANDLE\"   "
+                                      "Destination: \"Registry\"");
+    for (int i = 2; i <= 3; ++i)
+        EXPECT_EQ(lines[i].toStdString(), "Message - Connection ID: 0   RawMethod: 4097  Adjusted: 1  "
+                                          "PARAMETER_BASE method   Length: 2   Source: \"probe\"   "
+                                          "Destination: \"probe\"");
+}
+
+TEST_F(RegistryRouter, DispatchLockIsRecursive_AndOnlyItsHolderHoldsIt)
+{
+    auto heldElsewhere = [] {
+        bool held = true;
+        std::thread other([&held] { held = gRegistryRouter->IsDispatchLockHeldByCurrentThread(); });
+        other.join();
+        return held;
+    };
+    EXPECT_FALSE(gRegistryRouter->IsDispatchLockHeldByCurrentThread());
+    SyscallMessagesPollLock();
+    SyscallMessagesPollLock();
+    EXPECT_TRUE(gRegistryRouter->IsDispatchLockHeldByCurrentThread());
+    EXPECT_FALSE(heldElsewhere());
+    SyscallMessagesPollUnLock();
+    EXPECT_TRUE(gRegistryRouter->IsDispatchLockHeldByCurrentThread());
+    SyscallMessagesPollUnLock();
+    EXPECT_FALSE(gRegistryRouter->IsDispatchLockHeldByCurrentThread());
+
+    // Once released it can be taken by another thread.
+    bool otherTookIt = false;
+    std::thread other([&otherTookIt] {
+        cSyscallPollLocker lock;
+        otherTookIt = gRegistryRouter->IsDispatchLockHeldByCurrentThread();
+    });
+    other.join();
+    EXPECT_TRUE(otherTookIt);
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     }
     void EntrypointMessage(cKVNetMessage& message) override
     {
+        if ((message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL) && mRepliesToLose > 0)
+        {
+            --mRepliesToLose;
+            return;
+        }
         if (message.mMethod == M_REPLY_OK)
             mAnswerLengths.push_back(message.mLength);
         cSystemBuilder::EntrypointMessage(message);
@@ -36,9 +42,11 @@ public:
         ++mExitBusy;
         cSystemBuilder::ExitBusy();
     }
+    using cSystemBuilder::ProcessEvent;
     using cSystemBuilder::SeekObject;
 
     std::vector<int> mAnswerLengths;
+    int mRepliesToLose = 0; // find answers that go astray before they arrive
     int mEnterBusy = 0;
     int mExitBusy = 0;
 };
@@ -135,87 +143,300 @@ TEST_F(SystemBuilder, BusyIsEnteredOnceAndLeftOnce)
     EXPECT_EQ(mBuilder->GetMadeCount(), 3u);
 }
 
-TEST_F(SystemBuilder, MissingNameIsRetriedOnTicksNotInALoop)
+TEST_F(SystemBuilder, MissingLocalNameParksItsLink_AndTheQueueGoesOn)
 {
     cTraceCapture capture;
-    cProbeObject a("A");
-    CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 0, 0);
-    Pump();
-    // The queue drained: the builder waits for a tick instead of re-seeking at once.
-    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
-    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
-    for (int i = 0; i < 3; ++i)
-        Tick();
-    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
-    EXPECT_TRUE(mBuilder->IsBusy());
-
-    cProbeObject late("Late");
-    Tick();
-    EXPECT_FALSE(mBuilder->IsBusy());
-    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 1);
-}
-
-TEST_F(SystemBuilder, MissingNameIsGivenUp_AndTheQueueMovesOn)
-{
-    cTraceCapture capture;
-    mBuilder->SetGiveUpTicks(5, 50);
     cProbeObject a("A");
     cProbeObject b("B");
-    CreateAssignmentsUtility("A", 4096, "Never", 4096, false, 0, 0);
-    CreateAssignmentsUtility("A", 4096, "B", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4097, "B", 4096, false, 0, 0);
     Pump();
-    for (int i = 0; i < 5; ++i)
-        Tick();
-    EXPECT_TRUE(capture.Contains("Link given up after 5 ticks, can't find = Never"));
-    EXPECT_EQ(b.ReceivedWith(M_OBJECT_ADD_TO_DELETE_LIST).size(), 1u);
+    // The link to "Late" waits aside; the one behind it is made and the batch ends.
+    EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+    EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
     EXPECT_FALSE(mBuilder->IsBusy());
-    EXPECT_EQ(mBuilder->GetMadeCount(), 2u);
+    EXPECT_EQ(mBuilder->mExitBusy, 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 1u);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
+
+    // Waiting costs nothing: ticks neither seek nor trace.
+    const std::string printed = capture.Printed();
+    for (int i = 0; i < 30; ++i)
+        Tick();
+    EXPECT_EQ(capture.Printed(), printed);
+
+    cProbeObject late("Late");
+    Pump();
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
     EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 2u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
 }
 
-TEST_F(SystemBuilder, LaterLinksToAGivenUpNameAreDroppedAtOnce_UnlessItAppears)
+TEST_F(SystemBuilder, LinksParkedForOneNameCompleteTogether_WithOneReport)
 {
     cTraceCapture capture;
-    mBuilder->SetGiveUpTicks(5, 50);
     cProbeObject a("A");
     for (int i = 0; i < 100; ++i)
         CreateAssignmentsUtility("Absent", 4096, "A", 4096, false, 0, 0);
     CreateAssignmentsUtility("Late", 4096, "A", 4097, false, 0, 0);
     CreateAssignmentsUtility("A", 4096, "Absent", 4097, false, 0, 0);
     Pump();
-    for (int i = 0; i < 5; ++i)
-        Tick();
-    // One give-up for the hundred links; the queue has reached "Late".
-    EXPECT_EQ(capture.CountPrinted("can't find = Absent"), 1);
-    EXPECT_EQ(capture.CountPrinted("Can't find = Absent"), 1);
-    cProbeObject late("Late");
-    Tick();
-    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 1);
-    // The last link names "Absent" again and is dropped without waiting.
     EXPECT_FALSE(mBuilder->IsBusy());
-    EXPECT_EQ(mBuilder->GetMadeCount(), 102u);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 102);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Absent"), 1);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
 
-    // A new batch tries again, and a name that appears is linked.
-    cProbeObject absent("Absent");
-    CreateAssignmentsUtility("Absent", 4096, "A", 4096, false, 0, 0);
+    cProbeObject late("Late");
     Pump();
-    EXPECT_EQ(absent.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 101);
+
+    cProbeObject absent("Absent");
+    Pump();
+    EXPECT_EQ(absent.ReceivedWith(M_OBJECT_ADD_TO_INFORM_LIST).size(), 100u);
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 102u);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(capture.CountPrinted("Can't find = Absent"), 1);
 }
 
-TEST_F(SystemBuilder, ARemoteNameWaitsLongerThanALocalOne)
+// 250 ticks of 20 ms: an object built five seconds after the links to it were
+// queued, once for a start-up batch and once for a later batch that arrives
+// while the first one's links still wait.
+TEST_F(SystemBuilder, LinkToAnObjectBuiltFiveSecondsLaterIsMade_AtStartUpAndAfterAChange)
 {
     cTraceCapture capture;
-    mBuilder->SetGiveUpTicks(3, 8);
+    constexpr int cFiveSecondsOfTicks = 250;
+    constexpr int cChangeAfterTicks = 100;
+    cProbeObject a("A");
     cProbeObject b("B");
-    CreateAssignmentsUtility("desk/Fader", 4096, "B", 4096, false, 0, 0);
+    cProbeObject c("C");
+    std::unique_ptr<cProbeObject> engine;
+    std::unique_ptr<cProbeObject> mixer;
+
+    CreateAssignmentsUtility("A", 4096, "B", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4097, "Engine", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4096, "C", 4096, false, 0, 0);
     Pump();
-    for (int i = 0; i < 7; ++i)
+    EXPECT_FALSE(mBuilder->IsBusy()); // start-up does not wait for "Engine"
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 2);
+
+    for (int tick = 1; tick <= cChangeAfterTicks + cFiveSecondsOfTicks; ++tick)
+    {
+        if (tick == cChangeAfterTicks)
+        {
+            // A configuration change queues a second batch.
+            CreateAssignmentsUtility("Mixer", 4096, "B", 4097, false, 0, 0);
+            CreateAssignmentsUtility("B", 4096, "C", 4097, false, 0, 0);
+            CreateAssignmentsUtility("C", 4096, "Engine", 4097, false, 0, 0);
+            Pump();
+            EXPECT_FALSE(mBuilder->IsBusy());
+            EXPECT_EQ(b.GetNumberOfInformListItems(4096), 1);
+            EXPECT_EQ(mBuilder->GetParkedCount(), 3);
+        }
+        if (tick == cFiveSecondsOfTicks)
+            engine.reset(new cProbeObject("Engine"));
+        if (tick == cChangeAfterTicks + cFiveSecondsOfTicks)
+            mixer.reset(new cProbeObject("Mixer"));
+        Tick();
+        if (tick == cFiveSecondsOfTicks)
+        {
+            EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
+            EXPECT_EQ(c.GetNumberOfInformListItems(4096), 1);
+            EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+        }
+    }
+    EXPECT_EQ(mixer->GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 6u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(capture.CountPrinted("Can't find = Engine"), 1);
+    EXPECT_FALSE(capture.Contains("given up"));
+}
+
+TEST_F(SystemBuilder, ParkedLinkIsDroppedWhenAnObjectItNamesIsRemoved)
+{
+    cTraceCapture capture;
+    std::unique_ptr<cProbeObject> a(new cProbeObject("A"));
+    cProbeObject b("B");
+    CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 0, 0);
+    CreateAssignmentsUtility("Late", 4096, "B", 4096, false, 0, 0);
+    Pump();
+    ASSERT_EQ(mBuilder->GetParkedCount(), 2);
+
+    a.reset();
+    EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 1u);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 1u);
+
+    // An object built again under the removed name asks for its own links;
+    // the dropped one is not made to it behind its back.
+    cProbeObject newA("A");
+    cProbeObject late("Late");
+    Pump();
+    EXPECT_EQ(newA.GetNumberOfInformListItems(4096), 0);
+    EXPECT_EQ(late.GetNumberOfInformListItems(4096), 1);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+}
+
+TEST_F(SystemBuilder, RemovalCancelsAParkedLink)
+{
+    cTraceCapture capture;
+    cProbeObject a("A");
+    CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4097, "Late", 4096, false, 0, 0);
+    Pump();
+    ASSERT_EQ(mBuilder->GetParkedCount(), 2);
+    CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 1, 0);
+    Pump();
+    EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1); // the removal is no error
+
+    cProbeObject late("Late");
+    Pump();
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 0);
+    EXPECT_EQ(a.GetNumberOfInformListItems(4097), 1);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 3u);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+}
+
+TEST_F(SystemBuilder, LostFindAnswerIsSoughtAgainAfterItsTicks)
+{
+    cTraceCapture capture;
+    mBuilder->SetTickLimits(4, 50);
+    cProbeObject a("A");
+    cProbeObject b("B");
+    mBuilder->mRepliesToLose = 1;
+    CreateAssignmentsUtility("A", 4096, "B", 4096, false, 0, 0);
+    Pump();
+    EXPECT_TRUE(mBuilder->IsSeekPending());
+    for (int i = 0; i < 3; ++i)
         Tick();
     EXPECT_TRUE(mBuilder->IsBusy());
     Tick();
+    EXPECT_TRUE(capture.Contains("No answer to the find for \"A\" after 4 ticks"));
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 1);
     EXPECT_FALSE(mBuilder->IsBusy());
-    EXPECT_TRUE(capture.Contains("Link given up after 8 ticks, can't find = desk/Fader"));
 }
+
+TEST_F(SystemBuilder, RemoteNameIsGivenUp_AndLaterLinksToItInTheBatchAreDropped)
+{
+    cTraceCapture capture;
+    mBuilder->SetTickLimits(3, 5);
+    cProbeObject a("A");
+    for (int i = 0; i < 10; ++i)
+        CreateAssignmentsUtility("A", 4096, "desk/Never", 4096 + i, false, 0, 0);
+    CreateAssignmentsUtility("A", 4096, "A", 4097, false, 0, 0);
+    Pump();
+    for (int i = 0; i < 4; ++i)
+        Tick();
+    EXPECT_TRUE(mBuilder->IsBusy());
+    Tick();
+    EXPECT_EQ(capture.CountPrinted("Link given up after 5 ticks, can't find = desk/Never"), 1);
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 1);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetMadeCount(), 11u);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+}
+
+namespace
+{
+constexpr UWORD cRegistrarGoMethod = NON_PARAMETER_BASE + 1;
+
+// Builds the named object after passing a message round itself a given number
+// of times, so that the object registers after that many other deliveries.
+class cDelayedRegistrar : public cNetObject
+{
+public:
+    cDelayedRegistrar(const char* name, int hops)
+        : cNetObject("Delayed Registrar", 0, false, false)
+        , mName(name)
+        , mHops(hops)
+    {
+    }
+    ~cDelayedRegistrar() override { Unregister(); }
+    void Go() { SendEmptyMessage(KVNet::cLocalConnection, GetHandle(), cRegistrarGoMethod); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != cRegistrarGoMethod)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        if (mHops-- > 0)
+            Go();
+        else
+            mBuilt.reset(new cProbeObject(mName.c_str()));
+    }
+    std::unique_ptr<cProbeObject> mBuilt;
+
+private:
+    std::string mName;
+    int mHops;
+};
+
+}
+
+struct sRegistrationPoint
+{
+    bool mLateSource;
+    int mHops; // -1: registered before the find is delivered
+};
+
+void PrintTo(const sRegistrationPoint& point, std::ostream* out)
+{
+    *out << (point.mLateSource ? "late source" : "late destination") << ", registered after " << point.mHops
+         << " further deliveries";
+}
+
+// The late object registers after 0, 1, 2, ... further deliveries, which puts
+// its registration at every point of the find round trip: before the find,
+// between the router's answer and its delivery, and after the answer was read.
+class SystemBuilderRace : public SystemBuilder, public ::testing::WithParamInterface<sRegistrationPoint>
+{
+};
+
+TEST_P(SystemBuilderRace, LinkIsMadeWhereverTheTargetRegisters)
+{
+    cTraceCapture capture;
+    const sRegistrationPoint point = GetParam();
+    cProbeObject a("A");
+    cDelayedRegistrar registrar("Late", point.mHops);
+    if (point.mLateSource)
+        CreateAssignmentsUtility("Late", 4096, "A", 4096, false, 0, 0);
+    else
+        CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 0, 0);
+    if (point.mHops < 0)
+        registrar.mBuilt.reset(new cProbeObject("Late"));
+    else
+        registrar.Go();
+    Pump();
+
+    ASSERT_TRUE(registrar.mBuilt);
+    const cProbeObject& source = point.mLateSource ? *registrar.mBuilt : a;
+    EXPECT_EQ(source.GetNumberOfInformListItems(4096), 1);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_FALSE(mBuilder->IsSeekPending());
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPointOfTheRoundTrip, SystemBuilderRace,
+                         ::testing::Values(sRegistrationPoint{true, -1}, sRegistrationPoint{true, 0},
+                                           sRegistrationPoint{true, 1}, sRegistrationPoint{true, 2},
+                                           sRegistrationPoint{true, 3}, sRegistrationPoint{false, -1},
+                                           sRegistrationPoint{false, 0}, sRegistrationPoint{false, 1},
+                                           sRegistrationPoint{false, 2}, sRegistrationPoint{false, 3},
+                                           sRegistrationPoint{false, 4}, sRegistrationPoint{false, 5}));
 
 TEST_F(SystemBuilder, RemovalOfAnUnknownNameIsDropped)
 {
@@ -231,6 +452,58 @@ TEST_F(SystemBuilder, RemovalOfAnUnknownNameIsDropped)
     EXPECT_FALSE(mBuilder->IsBusy());
 }
 
+TEST_F(SystemBuilder, CurrentLinkReport_GivesPathsMethodsAndFlags)
+{
+    struct sRow
+    {
+        UBYTE mRemove, mSync, mBidirectional, mDatagram;
+        const char* mFlags;
+    };
+    const sRow rows[] = {
+        {0, 1, 1, 0, "Remove: False,  Sync: True,  Bidirect: True,  DataGram: False,"},
+        {1, 0, 1, 1, "Remove: True,  Sync: False,  Bidirect: True,  DataGram: True,"},
+        {0, 0, 0, 1, "Remove: False,  Sync: False,  Bidirect: False,  DataGram: True,"},
+    };
+    for (const sRow& row : rows)
+    {
+        sParameterLinkingCommand command =
+            CreateLinkingCommand("A", 4096, "desk/B", 4161, row.mBidirectional, row.mRemove, row.mSync);
+        command.mDatagram = row.mDatagram;
+        mBuilder->AddLinkCommandToList(command, row.mBidirectional);
+
+        cTraceCapture capture; // the link is current while its source is sought
+        mBuilder->ReportCurrentLinkAsAnError();
+        EXPECT_EQ(capture.CountPrinted("mSourcePath = A, mDestinationPath = desk/B"), 1);
+        EXPECT_EQ(capture.CountPrinted(std::string("SourceParam: 4096,  DestParam: 4161,  ") + row.mFlags), 1)
+            << row.mFlags;
+        mBuilder->AbortAllLinksAndExitbusy();
+    }
+    cTraceCapture idle;
+    mBuilder->ReportCurrentLinkAsAnError();
+    EXPECT_EQ(idle.Printed(), "");
+    Pump();
+}
+
+TEST_F(SystemBuilder, FoundOrNotFoundWhileIdleIsAnActionError)
+{
+    cProbeObject a("A");
+    for (const auto event : {cSystemBuilder::eObjectFound, cSystemBuilder::eObjectNotFound})
+    {
+        cTraceCapture capture;
+        mBuilder->ProcessEvent(event, 0, a.GetHandle());
+        EXPECT_EQ(capture.CountPrinted("ACTION_ERROR"), 1) << event;
+        EXPECT_EQ(mBuilder->GetState(), cSystemBuilder::eIdle);
+        EXPECT_EQ(SyscallGetNumberOfMessagesInBuffer(), 0u);
+        EXPECT_FALSE(mBuilder->IsSeekPending());
+    }
+    cTraceCapture capture;
+    mBuilder->ProcessEvent(static_cast<cSystemBuilder::eSystemBuilderEvent>(7), 0, a.GetHandle());
+    EXPECT_TRUE(capture.Contains("Unhandle action in system builder, 7"));
+    EXPECT_EQ(mBuilder->GetState(), cSystemBuilder::eIdle);
+    Pump();
+    EXPECT_TRUE(a.Received().empty());
+}
+
 TEST_F(SystemBuilder, SeekWhilePendingSendsNothing)
 {
     cProbeObject a("A");
@@ -241,19 +514,28 @@ TEST_F(SystemBuilder, SeekWhilePendingSendsNothing)
     Pump();
 }
 
-TEST_F(SystemBuilder, AbortEmptiesTheQueue)
+TEST_F(SystemBuilder, AbortEmptiesTheQueue_AndDropsParkedLinks)
 {
     cProbeObject a("A");
-    CreateAssignmentsUtility("A", 4096, "Missing", 4096, false, 0, 0);
-    CreateAssignmentsUtility("A", 4096, "Missing", 4097, false, 0, 0);
+    CreateAssignmentsUtility("A", 4096, "Late", 4096, false, 0, 0);
+    // A unit that does not answer holds the queue up.
+    CreateAssignmentsUtility("A", 4096, "desk/Missing", 4096, false, 0, 0);
+    CreateAssignmentsUtility("A", 4096, "desk/Missing", 4097, false, 0, 0);
     Pump();
+    ASSERT_TRUE(mBuilder->IsBusy());
+    ASSERT_EQ(mBuilder->GetParkedCount(), 1);
     mBuilder->AbortAllLinksAndExitbusy();
-    EXPECT_EQ(mBuilder->GetRequestedCount(), 2u);
+    EXPECT_EQ(mBuilder->GetRequestedCount(), 3u);
     EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
     EXPECT_FALSE(mBuilder->IsBusy());
     EXPECT_EQ(mBuilder->GetState(), cSystemBuilder::eIdle);
     Tick();
     EXPECT_EQ(mBuilder->mExitBusy, 1);
+    cProbeObject late("Late");
+    Pump();
+    EXPECT_EQ(a.GetNumberOfInformListItems(4096), 0);
+    EXPECT_EQ(mBuilder->mEnterBusy, 1);
 }
 
 TEST_F(SystemBuilder, LateAnswerToAnAbandonedSeekIsNotTakenForANewOne)

@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -53,7 +55,19 @@ bool WaitFor(F condition, int timeoutMs = 5000)
 
 TEST(ThreadController, UnstartedControllerIsDestroyedAtOnce)
 {
-    cThreadController controller(QThread::LowPriority);
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    {
+        cThreadController controller(QThread::LowPriority);
+        QThread* thread = controller.Thread();
+        QObject::connect(thread, &QThread::started, thread, [&] { ++started; }, Qt::DirectConnection);
+        QObject::connect(thread, &QThread::finished, thread, [&] { ++finished; }, Qt::DirectConnection);
+        EXPECT_FALSE(thread->isRunning());
+        EXPECT_FALSE(thread->isFinished());
+    }
+    // The thread never ran: destruction neither started it nor waited for it to end.
+    EXPECT_EQ(started.load(), 0);
+    EXPECT_EQ(finished.load(), 0);
 }
 
 TEST(ThreadController, WorkerStartsOnItsThreadAndIsDeletedOnce)
@@ -96,6 +110,76 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
     EXPECT_EQ(target->Value(0), 200);
     EXPECT_EQ(target->ReceivedWith(4096).size(), 200u);
     cSyscallPollLocker lock;
+    target.reset();
+}
+
+namespace
+{
+// Counts what it is given and checks that each sender's numbered messages
+// arrive once each and in the order they were sent.
+class cSequenceObject : public cNetObject
+{
+public:
+    explicit cSequenceObject(int senders)
+        : cNetObject("sequence", 1, false, false)
+        , mNext(senders, 0)
+    {
+    }
+    ~cSequenceObject() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        ULONG& next = mNext.at(message.mSource - 1);
+        const ULONG number = message.GetDataBufferULONG(0);
+        if (number != next)
+            ++mOutOfOrder;
+        next = number + 1;
+        ++mDelivered;
+    }
+
+    std::vector<ULONG> mNext;
+    long mDelivered = 0;
+    int mOutOfOrder = 0;
+};
+}
+
+TEST_F(MessagePump, MessagesFromManyThreadsArriveOnceEachInEachSendersOrder)
+{
+    constexpr int cSenders = 4;
+    constexpr ULONG cPerSender = 20000; // more than the pool's first records, so it grows meanwhile
+    std::unique_ptr<cSequenceObject> target;
+    {
+        cSyscallPollLocker lock;
+        target.reset(new cSequenceObject(cSenders));
+    }
+    cSyscallThread pump;
+    pump.StartSyscall();
+    std::vector<std::thread> senders;
+    for (int sender = 0; sender < cSenders; ++sender)
+    {
+        senders.emplace_back([sender, handle = target->GetHandle()] {
+            cKVNetMessage message;
+            message.mConnectionId = KVNet::cLocalConnection;
+            message.mDestination = handle;
+            message.mSource = static_cast<UWORD>(sender + 1);
+            message.mMethod = PARAMETER_BASE;
+            for (ULONG number = 0; number < cPerSender; ++number)
+            {
+                // Some payloads are too long for the reused records.
+                message.SetLength(number % 7 == 0 ? 300 : 4);
+                message.SetDataBufferULONG(0, number);
+                SyscallSendMessage(message);
+            }
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, 30000));
+    pump.QuitSyscallAndWait();
+    cSyscallPollLocker lock;
+    EXPECT_EQ(target->mDelivered, long(cSenders) * long(cPerSender));
+    EXPECT_EQ(target->mOutOfOrder, 0);
+    EXPECT_EQ(target->mNext, std::vector<ULONG>(cSenders, cPerSender));
     target.reset();
 }
 

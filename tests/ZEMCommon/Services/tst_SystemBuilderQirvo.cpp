@@ -1,5 +1,6 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -58,16 +59,17 @@ TEST_F(SystemBuilderQirvoTest, BusyManager_HearsBusyAroundABatchOfLinks)
 TEST_F(SystemBuilderQirvoTest, NewSubscriber_GetsCurrentBusyStateAtOnce_AndIsDroppedWithItsConnection)
 {
     cProbeObject manager(cSystemBuilderQirvo::cBusyStatusManagerName);
-    // A link to a name nobody has keeps the builder busy.
+    // A link to a unit that cannot be reached keeps the builder busy.
     cTraceCapture capture;
-    CreateAssignmentsUtility("Nobody", PARAMETER_BASE, "Nobody Either", PARAMETER_BASE, false, 0, 0);
+    CreateAssignmentsUtility("desk/Nobody", PARAMETER_BASE, "Nobody Either", PARAMETER_BASE, false, 0, 0);
     Pump();
     ASSERT_TRUE(mBuilder->IsBusy());
 
-    const UBYTE subscribe[10] = {0, 0, UBYTE(manager.GetHandle() >> 8), UBYTE(manager.GetHandle()), 0x10, 0x00,
-                                 0x10, 0x00, 0, 1};
-    Post(mBuilder->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, subscribe, sizeof subscribe);
-    Pump();
+    sSubscribeRecord subscribe;
+    subscribe.mHandle = manager.GetHandle();
+    subscribe.mDestinationMethod = subscribe.mSourceMethod = PARAMETER_BASE;
+    subscribe.mSync = 1;
+    Subscribe(mBuilder->GetHandle(), subscribe);
     EXPECT_EQ(BusyReports(manager), (std::vector<std::pair<int, int>>{{1, 8}}));
 
     manager.ClearReceived();
@@ -76,9 +78,11 @@ TEST_F(SystemBuilderQirvoTest, NewSubscriber_GetsCurrentBusyStateAtOnce_AndIsDro
     EXPECT_EQ(BusyReports(manager), (std::vector<std::pair<int, int>>{{1, 8}}));
 
     // A subscriber over connection 5 goes when that connection closes.
-    const UBYTE remote[10] = {0, 5, 0, 9, 0x10, 0x00, 0x10, 0x00, 0, 0};
-    Post(mBuilder->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, remote, sizeof remote);
-    Pump();
+    sSubscribeRecord remote;
+    remote.mConnectionId = 5;
+    remote.mHandle = 9;
+    remote.mDestinationMethod = remote.mSourceMethod = PARAMETER_BASE;
+    Subscribe(mBuilder->GetHandle(), remote);
     EXPECT_EQ(mBuilder->GetNumberOfInformListItems(cSystemBuilderQirvo::cBusyStateMethod), 2);
     mBuilder->ConnectionTerminated(5);
     EXPECT_EQ(mBuilder->GetNumberOfInformListItems(cSystemBuilderQirvo::cBusyStateMethod), 1);
@@ -99,4 +103,34 @@ TEST_F(SystemBuilderQirvoTest, RemovedLink_ManagerHearsNoMoreBusyChanges)
     CreateAssignmentsUtility("Source", PARAMETER_BASE, "Destination", PARAMETER_BASE, false, 0, 0);
     Pump();
     EXPECT_TRUE(BusyReports(manager).empty());
+}
+
+// Links to objects built later (the engine's managers, say) wait aside: the
+// batch still ends its busy state, and finishing them later is a short busy
+// spell of its own.
+TEST_F(SystemBuilderQirvoTest, BatchWithParkedLinks_EndsItsBusyState)
+{
+    cTraceCapture capture;
+    cProbeObject manager(cSystemBuilderQirvo::cBusyStatusManagerName);
+    cProbeObject discovery("Discovery");
+    mBuilder->CreateAssignments("", 0);
+    Pump();
+    manager.ClearReceived();
+
+    for (int i = 0; i < 8; ++i)
+        CreateAssignmentsUtility("Channel Mapper", PARAMETER_BASE + i, "Discovery", PARAMETER_BASE, false, 0, 0);
+    CreateAssignmentsUtility("MIDI Manager", PARAMETER_BASE, "Discovery", PARAMETER_BASE + 1, false, 0, 0);
+    Pump();
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(BusyReports(manager), (std::vector<std::pair<int, int>>{{1, 8}, {0, 8}}));
+    EXPECT_EQ(mBuilder->GetParkedCount(), 9);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Channel Mapper"), 1);
+
+    manager.ClearReceived();
+    cProbeObject mapper("Channel Mapper");
+    Pump();
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mapper.ReceivedWith(M_OBJECT_ADD_TO_INFORM_LIST).size(), 8u);
+    EXPECT_EQ(mBuilder->GetParkedCount(), 1);
+    EXPECT_EQ(BusyReports(manager), (std::vector<std::pair<int, int>>{{1, 8}, {0, 8}}));
 }
