@@ -41,9 +41,9 @@ constexpr UBYTE cTimeToLive = 30;
 constexpr UBYTE cLowTimeToLive = 25;
 
 // Bounds on every wait, so that no thread is held for long by a peer.
-constexpr int cConnectTimeoutMs = 5000;   // TCP connect of an outgoing connection
-constexpr int cHandshakeTimeoutMs = 10000; // HELLO (server) or HELLO-ACK (client) must arrive within this
-constexpr int cByeWriteTimeoutMs = 1000;  // writing BYE on close
+constexpr int cConnectTimeoutMs = 5000;    // TCP connect of an outgoing connection
+constexpr int cHandshakeTimeoutMs = 10000; // a peer that connected here must say HELLO within this
+constexpr int cByeWriteTimeoutMs = 1000;   // writing BYE on close
 
 // Discovery.
 constexpr int cFinderPeriodMs = 1000;

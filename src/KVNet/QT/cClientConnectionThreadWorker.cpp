@@ -14,7 +14,7 @@
 
 cClientConnectionThreadWorker::cClientConnectionThreadWorker(UWORD connectionId, const std::string& hostName,
                                                              const sSettings& settings)
-    : cConnectionThreadWorkerBase(connectionId, settings.mHandshakeTimeoutMs)
+    : cConnectionThreadWorkerBase(connectionId)
     , mSettings(settings)
 {
     SetHostName(hostName);
@@ -143,7 +143,6 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
     auto* udp = new cUDPConnection(GetConnectionID(), mTcpSocket->peerAddress());
     InitUDPConnection(udp);
     tcp->SendHello(udp->GetLocalPortNumber());
-    StartHandshakeTimer();
 }
 
 void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError error)
@@ -173,6 +172,5 @@ void cClientConnectionThreadWorker::RemoteUDPPortReceived(quint16 udpPort)
         KV_DIAG("Second HELLO-ACK on connection %d ignored", GetConnectionID());
         return;
     }
-    StopHandshakeTimer();
     udp->SetRemotePortNumber(udpPort, GetRegisterForLostComms());
 }

@@ -2,7 +2,8 @@
 
 // The thread side of a connection this program opens: resolves the host,
 // connects with a bounded time-out, says HELLO and sets up the UDP channel
-// when HELLO-ACK comes.
+// when HELLO-ACK comes. A unit of another protocol version answers no
+// HELLO-ACK: its connection stays up, carries messages and is not watched.
 
 #include "KVNet/QT/cConnectionThreadWorkerBase.h"
 
@@ -19,7 +20,6 @@ public:
     {
         UWORD mPort;
         int mConnectTimeoutMs;
-        int mHandshakeTimeoutMs;
     };
     cClientConnectionThreadWorker(UWORD connectionId, const std::string& hostName, const sSettings& settings);
     ~cClientConnectionThreadWorker() override;

@@ -1,6 +1,9 @@
 #include "KVNet/QT/cConnectionBase.h"
 
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/QT/KVNetTransport.h"
 
 #include <cstring>
@@ -9,22 +12,18 @@ cConnectionBase::cConnectionBase() = default;
 
 cConnectionBase::~cConnectionBase() = default;
 
-UWORD cConnectionBase::PackageMessage(const cKVNetMessage& message)
+bool cConnectionBase::FitsOneFrame(const cKVNetMessage& message)
+{
+    if (message.mLength <= KVNetTransport::cMaxMessagePayload)
+        return true;
+    KV_ERR("Message of %d bytes is too long for one frame (method %d, destination %d) - not sent", message.mLength,
+           message.mMethod, message.mDestination);
+    return false;
+}
+
+UWORD cConnectionBase::WriteMessageFrame(const cKVNetMessage& message, UBYTE* out)
 {
     const int payload = message.mLength;
-    if (payload > KVNetTransport::cMaxMessagePayload)
-    {
-        KV_ERR("Message of %d bytes is too long for one frame (method %d, destination %d) - not sent", payload,
-               message.mMethod, message.mDestination);
-        return 0;
-    }
-    const int frameLength = payload + KVNetTransport::cMessageFrameOverhead;
-    if (frameLength > mMessageTransmitCapacity)
-    {
-        mMessageTransmitBuffer.reset(new UBYTE[frameLength]);
-        mMessageTransmitCapacity = static_cast<UWORD>(frameLength);
-    }
-    UBYTE* out = mMessageTransmitBuffer.get();
     out[0] = KVNetTransport::cMessageStart;
     const UWORD header[5] = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod,
                              message.mLength};
@@ -36,7 +35,31 @@ UWORD cConnectionBase::PackageMessage(const cKVNetMessage& message)
     if (payload > 0)
         std::memcpy(out + 11, message.Data(), payload);
     out[11 + payload] = KVNetTransport::cMessageEnd;
-    return static_cast<UWORD>(frameLength);
+    return static_cast<UWORD>(payload + KVNetTransport::cMessageFrameOverhead);
+}
+
+UWORD cConnectionBase::PackageMessage(const cKVNetMessage& message)
+{
+    if (!FitsOneFrame(message))
+        return 0;
+    const int frameLength = message.mLength + KVNetTransport::cMessageFrameOverhead;
+    if (frameLength > mMessageTransmitCapacity)
+    {
+        mMessageTransmitBuffer.reset(new UBYTE[frameLength]);
+        mMessageTransmitCapacity = static_cast<UWORD>(frameLength);
+    }
+    return WriteMessageFrame(message, mMessageTransmitBuffer.get());
+}
+
+void cConnectionBase::PostReceivedMessage(cKVNetMessage& message)
+{
+    message.mConnectionId = mConnectionId;
+    // A subscription names its subscriber's connection as the peer knows it; here it is this one.
+    if ((message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST) &&
+        message.mLength >= sSubscribeRecord::cConnectionIdOffset + 2)
+        message.SetDataBufferUWORD(sSubscribeRecord::cConnectionIdOffset, mConnectionId);
+    if (gRegistryRouter)
+        gRegistryRouter->PostLocalMessage(message);
 }
 
 UWORD cConnectionBase::WriteUtilFrame(const UBYTE* data, UWORD length, UBYTE* out)

@@ -39,6 +39,10 @@ public:
     // Feeds received bytes, split in any way, to the receive state machine.
     void MessageReceived(const UBYTE* data, ULONG length);
 
+    // False, with a trace, for a message whose payload is too long for one frame.
+    static bool FitsOneFrame(const cKVNetMessage& message);
+    // Writes the message frame into out (which holds payload + 12 bytes) and returns its length.
+    static UWORD WriteMessageFrame(const cKVNetMessage& message, UBYTE* out);
     // Writes a util frame of the payload into out (which holds payload + 4 bytes).
     static UWORD WriteUtilFrame(const UBYTE* data, UWORD length, UBYTE* out);
 
@@ -53,6 +57,10 @@ public:
     UBYTE ReceiveState() const { return mReceivingMessageType; }
 
 protected:
+    // What an endpoint does with a received message: it takes this endpoint's
+    // connection id (and so does a subscription's subscriber) and goes to the router.
+    void PostReceivedMessage(cKVNetMessage& message);
+
     // Each returns how many bytes it consumed.
     ULONG StoringKVNetMessage(const UBYTE* data, ULONG length);
     ULONG StoringUtilMessage(const UBYTE* data, ULONG length);

@@ -4,11 +4,8 @@
 #include "KVNet/QT/cTCPConnection.h"
 #include "KVNet/QT/cUDPConnection.h"
 
-#include <QTimer>
-
-cConnectionThreadWorkerBase::cConnectionThreadWorkerBase(UWORD connectionId, int handshakeTimeoutMs)
+cConnectionThreadWorkerBase::cConnectionThreadWorkerBase(UWORD connectionId)
     : mConnectionId(connectionId)
-    , mHandshakeTimeoutMs(handshakeTimeoutMs)
 {
     connect(this, &cConnectionThreadWorkerBase::CallDisconnectedSignal, this,
             &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);
@@ -191,33 +188,4 @@ void cConnectionThreadWorkerBase::CallDisconnectedSlot()
         mDisconnectReported = true;
     }
     Q_EMIT ConnectionThreadDisconnected(mConnectionId);
-}
-
-void cConnectionThreadWorkerBase::StartHandshakeTimer()
-{
-    if (mHandshakeTimeoutMs <= 0)
-        return;
-    if (!mHandshakeTimer)
-    {
-        mHandshakeTimer = new QTimer(this);
-        mHandshakeTimer->setSingleShot(true);
-        connect(mHandshakeTimer, &QTimer::timeout, this, &cConnectionThreadWorkerBase::HandshakeTimedOut);
-    }
-    mHandshakeTimer->start(mHandshakeTimeoutMs);
-}
-
-void cConnectionThreadWorkerBase::StopHandshakeTimer()
-{
-    if (mHandshakeTimer)
-        mHandshakeTimer->stop();
-}
-
-void cConnectionThreadWorkerBase::HandshakeTimedOut()
-{
-    cTCPConnection* connection = TCPConnection();
-    if (connection && connection->HandshakeAnswered())
-        return;
-    KV_ERR("No handshake from %s within %d ms - connection %d closed", GetHostDescription().c_str(),
-           mHandshakeTimeoutMs, mConnectionId);
-    Q_EMIT CallDisconnectedSignal();
 }

@@ -16,13 +16,12 @@
 class cKVNetMessage;
 class cTCPConnection;
 class cUDPConnection;
-class QTimer;
 
 class cConnectionThreadWorkerBase : public cThreadWorker
 {
     Q_OBJECT
 public:
-    cConnectionThreadWorkerBase(UWORD connectionId, int handshakeTimeoutMs);
+    explicit cConnectionThreadWorkerBase(UWORD connectionId);
     ~cConnectionThreadWorkerBase() override;
 
     virtual std::string GetHostDescription() const;
@@ -59,18 +58,12 @@ protected:
     void SetSocketErrorReported();
     cTCPConnection* TCPConnection() const;
     cUDPConnection* UDPConnection() const;
-    // Ends a connection whose peer has not answered the handshake in time.
-    void StartHandshakeTimer();
-    void StopHandshakeTimer();
 
     // Set by the derived worker once it has a socket (connection thread only).
     QAbstractSocket* mSocket = nullptr;
 
 private:
-    void HandshakeTimedOut();
-
     const UWORD mConnectionId;
-    const int mHandshakeTimeoutMs;
     mutable QMutex mLostCommsMutex;
     bool mHasLostComms = false;
     mutable QMutex mDisconnectReportedMutex;
@@ -89,5 +82,4 @@ private:
     int mSocketError = -1;
     mutable QMutex mRemoteAddressMutex;
     QHostAddress mRemoteAddress;
-    QTimer* mHandshakeTimer = nullptr;
 };

@@ -282,7 +282,7 @@ UWORD cNetworkConnection::OutgoingRemoteConnection(const std::string& hostName)
     if (id == KVNet::cNoConnection)
         return KVNet::cNoConnection;
     auto* controller = new cClientConnectionThreadController(
-        id, hostName, cClientConnectionThreadWorker::sSettings{mKVNetPort, mConnectTimeoutMs, mHandshakeTimeoutMs});
+        id, hostName, cClientConnectionThreadWorker::sSettings{mKVNetPort, mConnectTimeoutMs});
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     controller->Start();
@@ -317,7 +317,7 @@ cClientConnectionThreadController* cNetworkConnection::NonBlockingOutgoingRemote
     if (id == KVNet::cNoConnection)
         return nullptr;
     auto* controller = new cClientConnectionThreadController(
-        id, hostName, cClientConnectionThreadWorker::sSettings{mKVNetPort, mConnectTimeoutMs, mHandshakeTimeoutMs});
+        id, hostName, cClientConnectionThreadWorker::sSettings{mKVNetPort, mConnectTimeoutMs});
     connect(controller, &cConnectionThreadControllerBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
     connect(controller, &cClientConnectionThreadController::FinishedAttemptingConnection, this,

@@ -86,6 +86,7 @@ public:
     void SetKVNetPort(UWORD port) { mKVNetPort = port; }
     UWORD GetKVNetPort() const { return mKVNetPort; }
     void SetConnectTimeoutMs(int ms) { mConnectTimeoutMs = ms; }
+    // How long a peer that connected to our server has to say HELLO.
     void SetHandshakeTimeoutMs(int ms) { mHandshakeTimeoutMs = ms; }
     // Periods of the lost-comms threads made by the next InitialiseLostComms; 0 leaves a thread untimed.
     void SetLostCommsPeriods(int keepAliveMs, int agingMs);

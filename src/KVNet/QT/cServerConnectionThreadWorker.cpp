@@ -5,13 +5,15 @@
 #include "KVNet/QT/cUDPConnection.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <unistd.h>
 
 cServerConnectionThreadWorker::cServerConnectionThreadWorker(UWORD connectionId, qintptr socketDescriptor,
                                                              int handshakeTimeoutMs)
-    : cConnectionThreadWorkerBase(connectionId, handshakeTimeoutMs)
+    : cConnectionThreadWorkerBase(connectionId)
     , mSocketDescriptor(socketDescriptor)
+    , mHandshakeTimeoutMs(handshakeTimeoutMs)
 {
     SetHostName("ServerSide");
 }
@@ -65,7 +67,13 @@ void cServerConnectionThreadWorker::InitOnThread()
     InitTCPConnection(tcp);
     connect(tcp, &cTCPConnection::HelloReceived, this, &cServerConnectionThreadWorker::RemoteUDPPortReceived,
             Qt::DirectConnection);
-    StartHandshakeTimer();
+    if (mHandshakeTimeoutMs > 0)
+    {
+        mHandshakeTimer = new QTimer(this);
+        mHandshakeTimer->setSingleShot(true);
+        connect(mHandshakeTimer, &QTimer::timeout, this, &cServerConnectionThreadWorker::HandshakeTimedOut);
+        mHandshakeTimer->start(mHandshakeTimeoutMs);
+    }
     // Bytes that came with the connection are read now, not at the next arrival.
     if (mTcpSocket->bytesAvailable() > 0)
         tcp->Receive();
@@ -93,10 +101,22 @@ void cServerConnectionThreadWorker::RemoteUDPPortReceived(quint16 udpPort)
         KV_DIAG("Second HELLO on connection %d ignored", GetConnectionID());
         return;
     }
-    StopHandshakeTimer();
+    if (mHandshakeTimer)
+        mHandshakeTimer->stop();
     auto* udp = new cUDPConnection(GetConnectionID(), mTcpSocket->peerAddress());
     InitUDPConnection(udp);
     udp->SetRemotePortNumber(udpPort, GetRegisterForLostComms());
     if (cTCPConnection* tcp = TCPConnection())
         tcp->SendHelloAck(udp->GetLocalPortNumber());
+}
+
+void cServerConnectionThreadWorker::HandshakeTimedOut()
+{
+    // A HELLO of another version answers too: that connection stays up, unwatched.
+    cTCPConnection* connection = TCPConnection();
+    if (connection && connection->HandshakeAnswered())
+        return;
+    KV_ERR("No handshake from %s within %d ms - connection %d closed", GetHostDescription().c_str(),
+           mHandshakeTimeoutMs, GetConnectionID());
+    Q_EMIT CallDisconnectedSignal();
 }

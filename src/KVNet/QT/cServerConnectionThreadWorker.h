@@ -7,6 +7,7 @@
 #include "KVNet/QT/cConnectionThreadWorkerBase.h"
 
 class QTcpSocket;
+class QTimer;
 
 class cServerConnectionThreadWorker : public cConnectionThreadWorkerBase
 {
@@ -23,7 +24,12 @@ public Q_SLOTS:
     void RemoteUDPPortReceived(quint16 udpPort);
 
 private:
+    // Ends a connection whose peer has not said HELLO in time.
+    void HandshakeTimedOut();
+
     qintptr mSocketDescriptor;
+    const int mHandshakeTimeoutMs;
+    QTimer* mHandshakeTimer = nullptr;
     QTcpSocket* mTcpSocket = nullptr;
     mutable QMutex mPeerAddressMutex;
     std::string mPeerAddress;

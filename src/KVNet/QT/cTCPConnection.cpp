@@ -1,7 +1,5 @@
 #include "KVNet/QT/cTCPConnection.h"
 
-#include "KVNet/Core/cRegistryRouter.h"
-#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/KVNetTransport.h"
 
@@ -107,12 +105,8 @@ void cTCPConnection::Queue(const UBYTE* frame, int length)
 
 void cTCPConnection::SendMessage(const cKVNetMessage& message)
 {
-    if (message.mLength > KVNetTransport::cMaxMessagePayload)
-    {
-        KV_ERR("Message of %d bytes is too long for one frame (method %d, destination %d) - not sent",
-               message.mLength, message.mMethod, message.mDestination);
+    if (!FitsOneFrame(message))
         return;
-    }
     // Built on the caller's thread; small frames need no allocation.
     const int frameLength = message.mLength + KVNetTransport::cMessageFrameOverhead;
     UBYTE small[512];
@@ -123,18 +117,7 @@ void cTCPConnection::SendMessage(const cKVNetMessage& message)
         large.reset(new UBYTE[frameLength]);
         out = large.get();
     }
-    out[0] = KVNetTransport::cMessageStart;
-    const UWORD header[5] = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod,
-                             message.mLength};
-    for (int i = 0; i < 5; ++i)
-    {
-        out[1 + 2 * i] = static_cast<UBYTE>(header[i] >> 8);
-        out[2 + 2 * i] = static_cast<UBYTE>(header[i] & 0xFF);
-    }
-    if (message.mLength > 0)
-        std::memcpy(out + 11, message.Data(), message.mLength);
-    out[frameLength - 1] = KVNetTransport::cMessageEnd;
-    Queue(out, frameLength);
+    Queue(out, WriteMessageFrame(message, out));
 }
 
 void cTCPConnection::SendMessage(const UBYTE* data, UWORD length)
@@ -173,13 +156,7 @@ QByteArray cTCPConnection::GetByeMessage()
 
 void cTCPConnection::KVNetMessageReceived(cKVNetMessage& message)
 {
-    message.mConnectionId = mConnectionId;
-    // A subscription names its subscriber's connection as the peer knows it; here it is this one.
-    if ((message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST) &&
-        message.mLength >= 2)
-        message.SetDataBufferUWORD(0, mConnectionId);
-    if (gRegistryRouter)
-        gRegistryRouter->PostLocalMessage(message);
+    PostReceivedMessage(message);
 }
 
 void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)

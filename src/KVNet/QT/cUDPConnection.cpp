@@ -1,7 +1,5 @@
 #include "KVNet/QT/cUDPConnection.h"
 
-#include "KVNet/Core/cRegistryRouter.h"
-#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/KVNetTransport.h"
@@ -63,12 +61,7 @@ void cUDPConnection::SendMessage(const UBYTE* data, UWORD length)
 
 void cUDPConnection::KVNetMessageReceived(cKVNetMessage& message)
 {
-    message.mConnectionId = mConnectionId;
-    if ((message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST) &&
-        message.mLength >= 2)
-        message.SetDataBufferUWORD(0, mConnectionId);
-    if (gRegistryRouter)
-        gRegistryRouter->PostLocalMessage(message);
+    PostReceivedMessage(message);
 }
 
 void cUDPConnection::UtilMessageReceived(UBYTE* data, UWORD length)

@@ -2,11 +2,17 @@
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cConnectionBase.h"
 #include "KVNet/QT/cTCPConnection.h"
+#include "KVNet/QT/cUDPConnection.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +38,13 @@ public:
     {
         MessageReceived(reinterpret_cast<const UBYTE*>(bytes.constData()), static_cast<ULONG>(bytes.size()));
     }
+    // The codec's own buffers, as the next frame will find them.
+    const UBYTE* ReceivedPayloadBuffer() { return mReceivedMessage.Data(); }
+    const UBYTE* UtilReceiveBuffer() const { return mUtilReceiveBuffer.get(); }
+    UWORD UtilReceiveCapacity() const { return mUtilReceiveCapacity; }
+    UWORD MessageTransmitCapacity() const { return mMessageTransmitCapacity; }
+    UWORD UtilTransmitCapacity() const { return mUtilTransmitCapacity; }
+
     std::vector<cKVNetMessage> mMessages;
     std::vector<QByteArray> mUtils;
 };
@@ -63,6 +76,56 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
+QByteArray Ramp(int length)
+{
+    QByteArray bytes(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bytes[i] = static_cast<char>(i * 7 + 1);
+    return bytes;
+}
+
+// Frames written out byte by byte from the layout, beside the message each stands for.
+struct sWireCase
+{
+    const char* mName;
+    cKVNetMessage mMessage;
+    QByteArray mBytes;
+};
+
+std::vector<sWireCase> WireCases()
+{
+    std::vector<sWireCase> cases;
+    cases.push_back({"three-byte payload",
+                     MakeMessage(0x0102, 0x0304, 0x0506, 0x1007, Bytes({0xAB, 0xCD, 0xEF})),
+                     Bytes({0xF0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x10, 0x07, 0x00, 0x03, 0xAB, 0xCD, 0xEF, 0xF7})});
+    // A length above 255 puts a byte in the high half of the length field.
+    cases.push_back({"258-byte payload", MakeMessage(0x00FE, 0x8001, 0x0010, 0x2001, Ramp(258)),
+                     Bytes({0xF0, 0x00, 0xFE, 0x80, 0x01, 0x00, 0x10, 0x20, 0x01, 0x01, 0x02}) + Ramp(258) +
+                         Bytes({0xF7})});
+    return cases;
+}
+
+// Reads from the socket until `length` bytes have come or a second has passed.
+QByteArray ReadBytes(QTcpSocket& socket, int length)
+{
+    QByteArray bytes;
+    QElapsedTimer timer;
+    timer.start();
+    while (bytes.size() < length && timer.elapsed() < 1000)
+        if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(50))
+            bytes += socket.read(length - bytes.size());
+    return bytes;
+}
+
+QByteArray NextDatagram(QUdpSocket& socket)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!socket.hasPendingDatagrams() && timer.elapsed() < 1000)
+        socket.waitForReadyRead(50);
+    return socket.hasPendingDatagrams() ? socket.receiveDatagram().data() : QByteArray();
+}
+
 void ExpectSame(const cKVNetMessage& expected, const cKVNetMessage& actual)
 {
     EXPECT_EQ(expected.mConnectionId, actual.mConnectionId);
@@ -79,6 +142,57 @@ TEST(ConnectionBase, EmptyPayloadFrameIsTwelveBytesBigEndian)
 {
     const QByteArray frame = Frame(MakeMessage(0x0102, 0x0304, 0x0506, 0x1007, QByteArray()));
     EXPECT_EQ(frame, Bytes({0xF0, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x10, 0x07, 0x00, 0x00, 0xF7}));
+}
+
+// The sending and the receiving side are each held to bytes written by hand,
+// so that a layout error made the same way on both sides still shows.
+TEST(ConnectionBase, FramesWithAPayloadMatchTheLayoutByteForByte)
+{
+    for (const sWireCase& c : WireCases())
+    {
+        SCOPED_TRACE(c.mName);
+        EXPECT_EQ(c.mBytes.toHex(' ').toStdString(), Frame(c.mMessage).toHex(' ').toStdString());
+        cRecordingCodec codec;
+        codec.Feed(c.mBytes);
+        ASSERT_EQ(1u, codec.mMessages.size());
+        ExpectSame(c.mMessage, codec.mMessages[0]);
+    }
+}
+
+TEST(ConnectionBase, EndpointsPutTheLayoutOnTheWire)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
+    ASSERT_TRUE(peer.waitForConnected(1000));
+    ASSERT_TRUE(server.waitForNewConnection(1000));
+    QTcpSocket* accepted = server.nextPendingConnection();
+    ASSERT_NE(nullptr, accepted);
+
+    QUdpSocket udpPeer;
+    ASSERT_TRUE(udpPeer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection udp(7, QHostAddress(QHostAddress::LocalHost));
+    udp.SetRemotePortNumber(udpPeer.localPort(), false);
+    {
+        cTCPConnection tcp(*accepted, 7);
+        for (const sWireCase& c : WireCases())
+        {
+            SCOPED_TRACE(c.mName);
+            tcp.SendMessage(c.mMessage);
+            EXPECT_EQ(c.mBytes.toHex(' ').toStdString(), ReadBytes(peer, c.mBytes.size()).toHex(' ').toStdString());
+            udp.SendMessage(c.mMessage);
+            EXPECT_EQ(c.mBytes.toHex(' ').toStdString(), NextDatagram(udpPeer).toHex(' ').toStdString());
+        }
+        tcp.SendHello(0x1234);
+        tcp.SendHelloAck(0xC350);
+        EXPECT_EQ(Bytes({0xE0, 0x00, 0x04, 0x01, 0x03, 0x12, 0x34, 0xE7, 0xE0, 0x00, 0x04, 0x02, 0x03, 0xC3, 0x50, 0xE7}),
+                  ReadBytes(peer, 16));
+        const UBYTE keepAlive = KVNetTransport::cUtilKeepAlive;
+        udp.SendMessage(&keepAlive, 1);
+        EXPECT_EQ(Bytes({0xE0, 0x00, 0x01, 0x03, 0xE7}), NextDatagram(udpPeer));
+    }
+    delete accepted;
 }
 
 TEST(ConnectionBase, ByeUtilFrameAndTcpByeMessageAreTheSameSevenBytes)
@@ -201,11 +315,44 @@ TEST(ConnectionBase, LargestPayloadIsFramedAndOneMoreIsRefusedWhenSent)
 TEST(ConnectionBase, BuffersPersistAndOnlyGrow)
 {
     cRecordingCodec codec;
+
+    // Receiving: a shorter frame is stored where the longer one was.
     codec.Feed(Frame(MakeMessage(1, 2, 3, 4, QByteArray(300, 'x'))));
+    const UBYTE* payload = codec.ReceivedPayloadBuffer();
     codec.Feed(Frame(MakeMessage(1, 2, 3, 4, QByteArray(2, 'y'))));
     ASSERT_EQ(2u, codec.mMessages.size());
     EXPECT_EQ(2, codec.mMessages[1].mLength);
     EXPECT_EQ('y', codec.mMessages[1].GetDataBufferUBYTE(1));
+    EXPECT_EQ(payload, codec.ReceivedPayloadBuffer());
+
+    codec.Feed(Bytes({0xE0, 0x00, 0x0A}) + QByteArray(10, 'u') + Bytes({0xE7}));
+    const UBYTE* util = codec.UtilReceiveBuffer();
+    codec.Feed(Bytes({0xE0, 0x00, 0x03, 0x01, 0x02, 0x03, 0xE7}));
+    EXPECT_EQ(util, codec.UtilReceiveBuffer());
+    EXPECT_EQ(10, codec.UtilReceiveCapacity());
+    codec.Feed(Bytes({0xE0, 0x00, 0x14}) + QByteArray(20, 'v') + Bytes({0xE7}));
+    EXPECT_EQ(20, codec.UtilReceiveCapacity());
+    ASSERT_EQ(3u, codec.mUtils.size());
+    EXPECT_EQ(Bytes({0x01, 0x02, 0x03}), codec.mUtils[1]);
+    EXPECT_EQ(QByteArray(20, 'v'), codec.mUtils[2]);
+
+    // Sending: the transmit buffers are reused for shorter frames and grow for longer ones.
+    EXPECT_EQ(312, codec.PackageMessage(MakeMessage(1, 2, 3, 4, QByteArray(300, 'x'))));
+    const UBYTE* transmit = codec.MessageTransmitBuffer();
+    EXPECT_EQ(14, codec.PackageMessage(MakeMessage(1, 2, 3, 4, QByteArray(2, 'y'))));
+    EXPECT_EQ(transmit, codec.MessageTransmitBuffer());
+    EXPECT_EQ(312, codec.MessageTransmitCapacity());
+    EXPECT_EQ(Bytes({0x00, 0x02, 0x79, 0x79, 0xF7}),
+              QByteArray(reinterpret_cast<const char*>(codec.MessageTransmitBuffer()) + 9, 5));
+    EXPECT_EQ(412, codec.PackageMessage(MakeMessage(1, 2, 3, 4, QByteArray(400, 'z'))));
+    EXPECT_EQ(412, codec.MessageTransmitCapacity());
+
+    const QByteArray ten(10, 'k');
+    EXPECT_EQ(14, codec.PackageUtilMessage(reinterpret_cast<const UBYTE*>(ten.constData()), 10));
+    const UBYTE* utilTransmit = codec.UtilTransmitBuffer();
+    EXPECT_EQ(5, codec.PackageUtilMessage(reinterpret_cast<const UBYTE*>(ten.constData()), 1));
+    EXPECT_EQ(utilTransmit, codec.UtilTransmitBuffer());
+    EXPECT_EQ(14, codec.UtilTransmitCapacity());
 }
 
 // Replays the fuzzing corpus: none of it may crash, read out of bounds or

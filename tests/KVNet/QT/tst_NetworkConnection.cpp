@@ -10,10 +10,11 @@
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/cPeerAddressPolicy.h"
 #include "KVNet/QT/cUnitFinder.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/Network/cFakeUnit.h"
+#include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
-#include "cTransportFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -326,16 +327,15 @@ TEST_F(NetworkConnectionTest, SubscriptionFromAPeerNamesTheArrivalConnection)
     cFakeUnit unit;
     ASSERT_EQ(1, ConnectTo(unit));
     cProbeObject probe("Local Probe");
-    cKVNetMessage subscribe(10);
+    sSubscribeRecord record;
+    record.mConnectionId = 0x0042; // the subscriber's connection as the peer knows it
+    record.mHandle = 55;
+    record.mDestinationMethod = PARAMETER_BASE + 3;
+    record.mSourceMethod = PARAMETER_BASE + 0;
+    cKVNetMessage subscribe;
     subscribe.mDestination = probe.GetHandle();
     subscribe.mSource = 0;
-    subscribe.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-    subscribe.SetDataBufferUWORD(0, 0x0042); // the subscriber's connection as the peer knows it
-    subscribe.SetDataBufferUWORD(2, 55);
-    subscribe.SetDataBufferUWORD(4, PARAMETER_BASE + 3);
-    subscribe.SetDataBufferUWORD(6, PARAMETER_BASE + 0);
-    subscribe.SetDataBufferUBYTE(8, 0);
-    subscribe.SetDataBufferUBYTE(9, 0);
+    SetSubscribe(subscribe, record);
     ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
     unit.SendMessage(subscribe);
     ASSERT_TRUE(WaitFor([&] { return probe.GetNumberOfInformListItems(PARAMETER_BASE) == 1; }));
@@ -451,12 +451,37 @@ TEST_F(NetworkConnectionTest, PeerThatNeverSaysHelloIsClosedAfterTheHandshakeTim
     ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 1; }));
     EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0 && !silent.IsOpen(); }));
     EXPECT_TRUE(capture.Contains("No handshake from 127.0.0.1 - Server Side"));
+}
 
-    // The same holds for a unit we connect to that never answers HELLO.
-    cFakeUnit mute;
-    mute.SetHandshake(cFakeUnit::eHandshake::eSilent);
-    ASSERT_EQ(1, ConnectTo(mute));
-    EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0; }));
+TEST_F(NetworkConnectionTest, UnitOfAnotherVersionThatAnswersNoHelloAckStaysUpAndCarriesMessages)
+{
+    // The time-out is for peers that connect to us; a unit we open a connection to is never closed for it.
+    mManager->SetHandshakeTimeoutMs(150);
+    cFakeUnit unit;
+    unit.SetHandshake(cFakeUnit::eHandshake::eOtherVersion);
+    cTraceCapture capture;
+    const UWORD id = ConnectTo(unit);
+    ASSERT_EQ(1, id);
+    ASSERT_TRUE(WaitFor([&] { return unit.PeerUDPPort() != 0; })); // our HELLO arrived, unanswered
+    WaitFor([] { return false; }, 600);
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+    EXPECT_TRUE(unit.IsOpen());
+    EXPECT_FALSE(capture.Contains("No handshake"));
+    Age(40);
+    EXPECT_EQ(0, TimeToLive(id));
+    EXPECT_EQ(1, mManager->GetNumberOfConnections());
+
+    cProbeObject probe("Local Probe");
+    cKVNetMessage message(2);
+    message.mDestination = probe.GetHandle();
+    message.mSource = 9;
+    message.mMethod = PARAMETER_BASE + 1;
+    message.SetDataBufferUWORD(0, 0xBEEF);
+    unit.SendMessage(message);
+    ASSERT_TRUE(WaitFor([&] { return probe.Value(1) == 0xBEEF; }));
+    probe.SendValue(id, 9, PARAMETER_BASE + 2, 0x2222);
+    ASSERT_TRUE(WaitFor([&] { return unit.ReceivedWith(PARAMETER_BASE + 2).size() == 1; }));
+    EXPECT_EQ(0x2222, unit.ReceivedWith(PARAMETER_BASE + 2)[0].GetDataBufferUWORD(0));
 }
 
 TEST_F(NetworkConnectionTest, PeerThatVanishesFreesItsId)

@@ -1,10 +1,11 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "cNetnsPair.h"
 #include "cPeerProcess.h"
-#include "cTransportFixture.h"
 
 #include <QSignalSpy>
 
@@ -49,14 +50,14 @@ protected:
     {
         subscriber.mOutMessage.mConnectionId = 1;
         subscriber.mOutMessage.mDestination = remoteHandle;
-        subscriber.mOutMessage.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
-        subscriber.mOutMessage.SetLength(10);
-        subscriber.mOutMessage.SetDataBufferUWORD(0, KVNet::cLocalConnection);
-        subscriber.mOutMessage.SetDataBufferUWORD(2, subscriber.GetHandle());
-        subscriber.mOutMessage.SetDataBufferUWORD(4, PARAMETER_BASE + localParameter);
-        subscriber.mOutMessage.SetDataBufferUWORD(6, PARAMETER_BASE + remoteParameter);
-        subscriber.mOutMessage.SetDataBufferUBYTE(8, datagram ? 1 : 0);
-        subscriber.mOutMessage.SetDataBufferUBYTE(9, 1);
+        sSubscribeRecord record;
+        record.mConnectionId = KVNet::cLocalConnection;
+        record.mHandle = subscriber.GetHandle();
+        record.mDestinationMethod = PARAMETER_BASE + localParameter;
+        record.mSourceMethod = PARAMETER_BASE + remoteParameter;
+        record.mDatagram = datagram ? 1 : 0;
+        record.mSync = 1;
+        SetSubscribe(subscriber.mOutMessage, record);
         SyscallSendMessage(subscriber.mOutMessage);
     }
 

@@ -1,5 +1,7 @@
 #include "TestSupport/Network/cFakeUnit.h"
 
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cConnectionBase.h"
 #include "KVNet/QT/cFindMe.h"
@@ -171,7 +173,8 @@ void cFakeUnit::UtilArrived(int index, const UBYTE* data, UWORD length)
         return;
     sConnection& connection = *mConnections[index];
     connection.mPeerUdpPort = static_cast<quint16>((data[2] << 8) | data[3]);
-    if (data[0] != KVNetTransport::cUtilHello || mHandshake == eHandshake::eSilent)
+    if (data[0] != KVNetTransport::cUtilHello || mHandshake == eHandshake::eSilent ||
+        mHandshake == eHandshake::eOtherVersion)
         return;
     const UWORD udpPort = connection.mUdp->localPort();
     const UBYTE version = mHandshake == eHandshake::eAnswer ? KVNetTransport::cProtocolVersion : 2;
@@ -289,13 +292,14 @@ void cFakeUnit::MessageArrived(int index, cKVNetMessage& message)
     sObject* object = Object(message.mDestination);
     if (!object)
         return;
-    if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST && message.Covers(0, 10))
+    sSubscribeRecord record;
+    cKVNetReader reader(message.Data(), message.mLength);
+    if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST && record.Read(reader))
     {
-        // Subscriber connection id, handle, its method, our parameter method, datagram, sync.
-        const UWORD handle = message.GetDataBufferUWORD(2);
-        const UWORD wanted = message.GetDataBufferUWORD(4);
-        const UWORD parameter = static_cast<UWORD>(message.GetDataBufferUWORD(6) - PARAMETER_BASE);
-        const bool sync = message.GetDataBufferUBYTE(9) != 0;
+        const UWORD handle = record.mHandle;
+        const UWORD wanted = record.mDestinationMethod;
+        const UWORD parameter = static_cast<UWORD>(record.mSourceMethod - PARAMETER_BASE);
+        const bool sync = record.mSync != 0;
         if (parameter >= object->mSubscribers.size())
             return;
         object->mSubscribers[parameter].push_back({UWORD(index), handle, wanted});

@@ -35,6 +35,7 @@ public:
     {
         eAnswer,       // HELLO-ACK with protocol version 3 (or HELLO when it opened the connection)
         eWrongVersion, // the same with version 2
+        eOtherVersion, // a unit of version 2: says HELLO with 2, answers a HELLO of 3 with nothing
         eSilent,       // never says HELLO or HELLO-ACK
     };
 

@@ -1,4 +1,4 @@
-#include "cTransportFixture.h"
+#include "TestSupport/Network/cTransportFixture.h"
 
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cRegistryRouter.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-// A router and a connection manager for each test, with the lost-comms
-// threads untimed so that the test drives keep-alives and aging itself.
+// A router and the real transport (a connection manager) for each test, with
+// the lost-comms threads untimed so that the test drives keep-alives and
+// aging itself.
 
 #include "KVNet/Core/KVTypes.h"
 #include "TestSupport/cRouterFixture.h"
