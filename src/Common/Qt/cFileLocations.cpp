@@ -1,6 +1,7 @@
 #include "Common/Qt/cFileLocations.h"
 
 #include "Common/Qt/SharedFileNames.h"
+#include "Common/Version/VantorVersion.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 namespace
 {
 constexpr char cFileLocationsSeparator = '/';
-constexpr const char cFileLocationsVersion[] = "V1.52";
 constexpr const char cFileLocationsMaker[] = "Corvane";
 constexpr const char cFileLocationsProduct[] = "Vantor";
 
@@ -41,7 +41,7 @@ QString FileLocationsWithoutTrailingSeparator(QString folder)
 void BuildFileLocationRoots(sFileLocationRoots& roots, const QString& home, const QString& applicationData)
 {
     const QString sep{QLatin1Char(cFileLocationsSeparator)};
-    const QString versionTag = QStringLiteral("ZEM") + QLatin1String(cFileLocationsVersion);
+    const QString versionTag = QStringLiteral("ZEM") + QLatin1String(VantorVersion::cShortText);
     const QString maker = QLatin1String(cFileLocationsMaker);
 
     roots.mHome = FileLocationsWithoutTrailingSeparator(home);

@@ -1,6 +1,9 @@
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 
 #include "Common/Qt/cFileLocations.h"
+#include "Common/Version/VantorVersion.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -17,8 +20,8 @@ namespace
 std::atomic<cYKBoxIdentificationBase::tSettingsSenderCheck> gIdentificationSenderCheck{nullptr};
 
 // What every unit of this release answers to the version question.
-constexpr char cIdentificationVersionString[] = "V1.5X - Rev. 35214";
-static_assert(sizeof cIdentificationVersionString - 1 == cYKBoxIdentificationBase::cVersionStringLength,
+constexpr const char* cIdentificationVersionString = VantorVersion::cFamilyText;
+static_assert(sizeof VantorVersion::cFamilyText - 1 == cYKBoxIdentificationBase::cVersionStringLength,
               "the version answer is 18 characters");
 
 constexpr char cIdentificationDefaultUnitName[] = "ZEM Editor";
@@ -57,13 +60,14 @@ bool cYKBoxIdentificationBase::MayChangeSettings(const cKVNetMessage& message)
 
 bool cYKBoxIdentificationBase::IsValidNetworkSettingsRecord(const cKVNetMessage& message)
 {
-    if (!message.Covers(0, cNetworkSettingsLength))
+    cKVNetReader reader(message);
+    if (!reader.Require(cNetworkSettingsLength))
         return false;
-    if (message.GetDataBufferUBYTE(0) > 1)
+    if (reader.Byte() > 1)
         return false;
     for (int offset = 1; offset < cNetworkSettingsLength; ++offset)
     {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(offset));
+        const char c = static_cast<char>(reader.Byte());
         if (c != '\0' && !IdentificationIsPrintable(c))
             return false;
     }
@@ -79,6 +83,15 @@ void cYKBoxIdentificationBase::SendReply(const cKVNetMessage& request, const UBY
     if (length)
         std::memcpy(mOutMessage.Data(), payload, length);
     SyscallSendMessage(mOutMessage);
+}
+
+void cYKBoxIdentificationBase::SendNetworkSettingsReply(const cKVNetMessage& request,
+                                                        const sNetworkSettingsRecord& settings)
+{
+    UBYTE record[sNetworkSettingsRecord::cLength];
+    cKVNetWriter writer(record, sizeof record);
+    settings.Write(writer);
+    SendReply(request, record, static_cast<UWORD>(writer.Offset()));
 }
 
 void cYKBoxIdentificationBase::SendReplyText(const cKVNetMessage& request, const char* text)
@@ -132,11 +145,12 @@ void cYKBoxIdentificationBase::HandleSetUnitName(const cKVNetMessage& message)
     }
     // Sixteen characters, or a shorter NUL-terminated text.
     char text[cUnitNameLength + 1] = {};
+    cKVNetReader reader(message);
     int length = 0;
     bool terminated = false;
-    for (; length < message.mLength && length < cUnitNameLength; ++length)
+    for (; reader.Remaining() > 0 && length < cUnitNameLength; ++length)
     {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(length));
+        const char c = static_cast<char>(reader.Byte());
         if (c == '\0')
         {
             terminated = true;
@@ -169,9 +183,11 @@ void cYKBoxIdentificationBase::HandleSetNetworkSettings(cKVNetMessage& message)
 
 void cYKBoxIdentificationBase::HandleMIDIChannel(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, 1, "MIDI channel"))
+    cKVNetReader reader(message);
+    const UBYTE channel = reader.Byte();
+    if (!reader.Complete("MIDI channel"))
         return;
-    mMIDIChannel = message.GetDataBufferUBYTE(0);
+    mMIDIChannel = channel;
     InformOtherObjects(message);
 }
 

@@ -6,32 +6,33 @@
 // the unit type and the network settings to the derived class.
 
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/UnitIdentificationProtocol.h"
 
 class cYKBoxIdentificationBase : public cNetObject
 {
 public:
-    // Identification commands.
+    // Identification commands (UnitIdentificationProtocol).
     enum eMethod : UWORD
     {
-        M_GET_BOX_TYPE = 256,
-        M_GET_BOOT_STATUS = 257,
-        M_GET_VERSION_STRING = 258,
-        M_GET_UNIT_NAME = 259,
-        M_SET_UNIT_NAME = 260,
-        M_GET_NETWORK_SETTINGS = 261,
-        M_SET_NETWORK_SETTINGS = 262,
+        M_GET_BOX_TYPE = UnitIdentificationProtocol::M_GET_BOX_TYPE,
+        M_GET_BOOT_STATUS = UnitIdentificationProtocol::M_GET_BOOT_STATUS,
+        M_GET_VERSION_STRING = UnitIdentificationProtocol::M_GET_VERSION_STRING,
+        M_GET_UNIT_NAME = UnitIdentificationProtocol::M_GET_UNIT_NAME,
+        M_SET_UNIT_NAME = UnitIdentificationProtocol::M_SET_UNIT_NAME,
+        M_GET_NETWORK_SETTINGS = UnitIdentificationProtocol::M_GET_NETWORK_SETTINGS,
+        M_SET_NETWORK_SETTINGS = UnitIdentificationProtocol::M_SET_NETWORK_SETTINGS,
     };
     enum eParameter : UWORD
     {
-        P_MIDI_CHANNEL = PARAMETER_BASE + 0,
-        P_NUMBER_OF_CONNECTIONS = PARAMETER_BASE + 1,
+        P_MIDI_CHANNEL = UnitIdentificationProtocol::P_MIDI_CHANNEL,
+        P_NUMBER_OF_CONNECTIONS = UnitIdentificationProtocol::P_NUMBER_OF_CONNECTIONS,
     };
+    using sNetworkSettingsRecord = UnitIdentificationProtocol::sNetworkSettingsRecord;
 
-    static constexpr int cUnitNameLength = 16;
-    static constexpr int cVersionStringLength = 18;
-    // DHCP flag and three blank-padded 16-character address texts.
-    static constexpr int cNetworkSettingsLength = 49;
-    static constexpr int cAddressTextLength = 16;
+    static constexpr int cUnitNameLength = UnitIdentificationProtocol::cUnitNameLength;
+    static constexpr int cVersionStringLength = UnitIdentificationProtocol::cVersionStringLength;
+    static constexpr int cNetworkSettingsLength = sNetworkSettingsRecord::cLength;
+    static constexpr int cAddressTextLength = sNetworkSettingsRecord::cAddressFieldLength;
 
     // Decides whether a message from a connection other than the local system
     // may change the unit's name or network settings. With none installed only
@@ -66,6 +67,7 @@ protected:
 
     // Sends M_REPLY_OK with the payload back to the asker of request.
     void SendReply(const cKVNetMessage& request, const UBYTE* payload, UWORD length);
+    void SendNetworkSettingsReply(const cKVNetMessage& request, const sNetworkSettingsRecord& settings);
     void SendReplyText(const cKVNetMessage& request, const char* text);
     // True when the sender of message may change the unit's settings.
     static bool MayChangeSettings(const cKVNetMessage& message);

@@ -1,6 +1,9 @@
 #include "Surface/Core/cSurfaceIdentification.h"
 
 #include "Common/Qt/cFileLocations.h"
+#include "Common/Version/VantorVersion.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/cSurface.h"
@@ -16,23 +19,9 @@
 
 namespace
 {
-constexpr char cSurfaceIdentVersionText[] = "V1.52 - Rev. 35214";
-constexpr char cSurfaceIdentUnknownType[] = "ZEMUnknownSurface";
-// Unit types 8..13, in order.
-constexpr const char* cSurfaceIdentTypeTexts[] = {
-    "ZEM120Surface", "ZEM168Surface", "ZEM216Surface", "UlmixSurface", "ZandrelSurface", "BrevixSurface",
-};
-constexpr int cSurfaceIdentFirstType = 8;
-constexpr int cSurfaceIdentLastType = 13;
-
 constexpr char cSurfaceIdentDefaultIPAddress[] = "192.168.1.71";
 constexpr char cSurfaceIdentDefaultSubnetMask[] = "255.255.255.0";
 constexpr char cSurfaceIdentDefaultGateway[] = "192.168.1.254";
-
-// Offsets of the network-settings record.
-constexpr int cSurfaceIdentIPOffset = 1;
-constexpr int cSurfaceIdentMaskOffset = 17;
-constexpr int cSurfaceIdentGatewayOffset = 33;
 
 void SurfaceIdentCopyText(char* destination, std::size_t size, const char* text)
 {
@@ -59,8 +48,8 @@ cSurfaceIdentification::~cSurfaceIdentification()
 
 const char* cSurfaceIdentification::BoxTypeText(int unitType)
 {
-    if (unitType >= cSurfaceIdentFirstType && unitType <= cSurfaceIdentLastType)
-        return cSurfaceIdentTypeTexts[unitType - cSurfaceIdentFirstType];
+    if (unitType >= SurfaceIdentificationProtocol::cFirstUnitType && unitType <= SurfaceIdentificationProtocol::cLastUnitType)
+        return SurfaceIdentificationProtocol::cBoxTypeTexts[unitType - SurfaceIdentificationProtocol::cFirstUnitType];
     return nullptr;
 }
 
@@ -93,9 +82,16 @@ void cSurfaceIdentification::EntrypointMessage(cKVNetMessage& message)
             break;
         }
         if (message.mMethod == P_DEDODURI_HOST_NAME)
+        {
             SetDedoduriHostName(message);
-        else if (RequirePayload(message, 1, "Surface safe shutdown"))
-            StartSafeShutdown(message.GetDataBufferUBYTE(0) != 0);
+        }
+        else
+        {
+            cKVNetReader reader(message);
+            const bool quit = reader.Byte() != 0;
+            if (reader.Complete("Surface safe shutdown"))
+                StartSafeShutdown(quit);
+        }
         break;
     case P_CONNECTION_CANCEL:
         if (mApplication)
@@ -119,10 +115,10 @@ void cSurfaceIdentification::GetBoxType(const cKVNetMessage& request)
     if (!type)
     {
         KV_ERR("Unknown UnitType: %d", mUnitType);
-        type = cSurfaceIdentUnknownType;
+        type = SurfaceIdentificationProtocol::cUnknownBoxType;
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%s %s", type, cSurfaceIdentVersionText);
+    std::snprintf(text, sizeof text, "%s %s", type, VantorVersion::cText);
     SendReplyText(request, text);
 }
 
@@ -178,14 +174,22 @@ void cSurfaceIdentification::ApplicationStateChanged(eSurfaceApplicationState st
     cSyscallPollLocker lock;
     mApplicationState = static_cast<UBYTE>(state);
     mConnectionFailedSubType = static_cast<UBYTE>(subType);
-    cKVNetMessage inform(2);
+    cKVNetMessage inform(SurfaceIdentificationProtocol::sApplicationStateRecord::cLength);
     inform.mConnectionId = KVNet::cNoConnection;
     inform.mDestination = KVNet::cNoHandle;
     inform.mSource = GetHandle();
     inform.mMethod = P_APPLICATION_STATE;
-    inform.SetDataBufferUBYTE(0, mApplicationState);
-    inform.SetDataBufferUBYTE(1, mConnectionFailedSubType);
+    cKVNetWriter writer(inform);
+    ApplicationStateRecord().Write(writer);
     InformOtherObjects(inform);
+}
+
+SurfaceIdentificationProtocol::sApplicationStateRecord cSurfaceIdentification::ApplicationStateRecord() const
+{
+    SurfaceIdentificationProtocol::sApplicationStateRecord record;
+    record.mState = mApplicationState;
+    record.mConnectionFailedSubType = mConnectionFailedSubType;
+    return record;
 }
 
 eSurfaceApplicationState cSurfaceIdentification::GetApplicationState() const
@@ -209,13 +213,14 @@ void cSurfaceIdentification::StartSafeShutdown(bool quit)
 
 void cSurfaceIdentification::SetDedoduriHostName(cKVNetMessage& message)
 {
-    if (!RequirePayload(message, 1, "Tarvex host name"))
+    cKVNetReader reader(message);
+    const bool shutdown = reader.Byte() != 0;
+    if (!reader.Complete("Tarvex host name"))
         return;
-    const bool shutdown = message.GetDataBufferUBYTE(0) != 0;
     std::memset(mDedodUriHostName, 0, sizeof mDedodUriHostName);
-    for (int i = 0; i < cHostNameLength && message.Covers(1 + i, 1); ++i)
+    for (int i = 0; i < cHostNameLength && reader.Remaining() > 0; ++i)
     {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(1 + i));
+        const char c = static_cast<char>(reader.Byte());
         if (c == '\0')
             break;
         mDedodUriHostName[i] = c;
@@ -228,9 +233,11 @@ void cSurfaceIdentification::SetDedoduriHostName(cKVNetMessage& message)
 
 void cSurfaceIdentification::SetSurfaceLock(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, 1, "Surface lock"))
+    cKVNetReader reader(message);
+    const bool locked = reader.Byte() != 0;
+    if (!reader.Complete("Surface lock"))
         return;
-    mSurfaceLock = message.GetDataBufferUBYTE(0) != 0;
+    mSurfaceLock = locked;
     if (cSurface* surface = mApplication ? mApplication->GetSurface() : nullptr)
         surface->SetSurfaceLock(mSurfaceLock);
     InformOtherObjects(message);
@@ -238,10 +245,12 @@ void cSurfaceIdentification::SetSurfaceLock(const cKVNetMessage& message)
 
 void cSurfaceIdentification::LoadOfflineDravexDevice(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, 1, "Load offline expander device"))
+    cKVNetReader reader(message);
+    const UBYTE position = reader.Byte();
+    if (!reader.Complete("Load offline expander device"))
         return;
     if (cSurface* surface = mApplication ? mApplication->GetSurface() : nullptr)
-        surface->LoadOfflineDravexDevice(message.GetDataBufferUBYTE(0));
+        surface->LoadOfflineDravexDevice(position);
 }
 
 void cSurfaceIdentification::SendStateBytes(UWORD connectionId, UWORD handle, UWORD method)
@@ -249,9 +258,9 @@ void cSurfaceIdentification::SendStateBytes(UWORD connectionId, UWORD handle, UW
     mOutMessage.mConnectionId = connectionId;
     mOutMessage.mDestination = handle;
     mOutMessage.mMethod = method;
-    mOutMessage.SetLength(2);
-    mOutMessage.SetDataBufferUBYTE(0, mApplicationState);
-    mOutMessage.SetDataBufferUBYTE(1, mConnectionFailedSubType);
+    mOutMessage.SetLength(SurfaceIdentificationProtocol::sApplicationStateRecord::cLength);
+    cKVNetWriter writer(mOutMessage);
+    ApplicationStateRecord().Write(writer);
     SyscallSendMessage(mOutMessage);
 }
 
@@ -265,12 +274,12 @@ void cSurfaceIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, U
         break;
     case P_DEDODURI_HOST_NAME:
     {
-        const UWORD length = static_cast<UWORD>(std::strlen(mDedodUriHostName) + 1);
         mOutMessage.mConnectionId = connectionId;
         mOutMessage.mDestination = handle;
         mOutMessage.mMethod = destinationMethod;
-        mOutMessage.SetLength(length);
-        std::memcpy(mOutMessage.Data(), mDedodUriHostName, length);
+        mOutMessage.SetLength(static_cast<UWORD>(std::strlen(mDedodUriHostName) + 1));
+        cKVNetWriter writer(mOutMessage);
+        writer.String(mDedodUriHostName);
         SyscallSendMessage(mOutMessage);
         break;
     }
@@ -334,10 +343,10 @@ void cSurfaceIdentification::WriteDedodUriHostNameToFile()
 
 void cSurfaceIdentification::InitialiseToDefaultNetworkSettings()
 {
-    mDHCP = false;
-    SurfaceIdentCopyText(mIPAddress, sizeof mIPAddress, cSurfaceIdentDefaultIPAddress);
-    SurfaceIdentCopyText(mSubnetMask, sizeof mSubnetMask, cSurfaceIdentDefaultSubnetMask);
-    SurfaceIdentCopyText(mGateway, sizeof mGateway, cSurfaceIdentDefaultGateway);
+    mNetworkSettings.mDHCP = false;
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mIPAddress, cSurfaceIdentDefaultIPAddress);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mSubnetMask, cSurfaceIdentDefaultSubnetMask);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mGateway, cSurfaceIdentDefaultGateway);
 }
 
 void cSurfaceIdentification::LoadNetworkSettings()
@@ -363,15 +372,15 @@ void cSurfaceIdentification::ReadNetworkSettingsFromFile()
             line.chop(1);
         char* target = nullptr;
         if (line.contains(QLatin1String("static")))
-            mDHCP = false;
+            mNetworkSettings.mDHCP = false;
         else if (line.contains(QLatin1String("dhcp")))
-            mDHCP = true;
+            mNetworkSettings.mDHCP = true;
         else if (line.contains(QLatin1String("address")))
-            target = mIPAddress;
+            target = mNetworkSettings.mIPAddress;
         else if (line.contains(QLatin1String("netmask")))
-            target = mSubnetMask;
+            target = mNetworkSettings.mSubnetMask;
         else if (line.contains(QLatin1String("gateway")))
-            target = mGateway;
+            target = mNetworkSettings.mGateway;
         if (!target)
             continue;
         const QRegularExpressionMatch match = number.match(line);
@@ -384,44 +393,17 @@ void cSurfaceIdentification::ReadNetworkSettingsFromFile()
 
 void cSurfaceIdentification::GetNetworkSettings(cKVNetMessage& request)
 {
-    UBYTE record[cNetworkSettingsLength];
-    std::memset(record, ' ', sizeof record);
-    record[0] = mDHCP ? 1 : 0;
-    const char* fields[] = {mIPAddress, mSubnetMask, mGateway};
-    const int offsets[] = {cSurfaceIdentIPOffset, cSurfaceIdentMaskOffset, cSurfaceIdentGatewayOffset};
-    for (int f = 0; f < 3; ++f)
-    {
-        for (int i = 0; i < cAddressTextLength; ++i)
-        {
-            const char c = i < cAddressLength ? fields[f][i] : '\0';
-            record[offsets[f] + i] = static_cast<UBYTE>(c == '\0' ? ' ' : c);
-        }
-    }
-    SendReply(request, record, cNetworkSettingsLength);
-}
-
-void cSurfaceIdentification::CopyAddressField(const cKVNetMessage& message, int offset, char* destination)
-{
-    std::memset(destination, 0, cAddressLength + 1);
-    int length = 0;
-    for (; length < cAddressLength; ++length)
-    {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(offset + length));
-        if (c == '\0')
-            break;
-        destination[length] = c;
-    }
-    while (length > 0 && destination[length - 1] == ' ')
-        destination[--length] = '\0';
+    SendNetworkSettingsReply(request, mNetworkSettings);
 }
 
 void cSurfaceIdentification::SetNetworkSettingsFromMessage(cKVNetMessage& message)
 {
     // The base has checked the record's length and characters.
-    mDHCP = message.GetDataBufferUBYTE(0) != 0;
-    if (mDHCP)
+    cKVNetReader reader(message);
+    sNetworkSettingsRecord received;
+    if (!received.Read(reader))
         return;
-    CopyAddressField(message, cSurfaceIdentIPOffset, mIPAddress);
-    CopyAddressField(message, cSurfaceIdentMaskOffset, mSubnetMask);
-    CopyAddressField(message, cSurfaceIdentGatewayOffset, mGateway);
+    mNetworkSettings.mDHCP = received.mDHCP;
+    if (!received.mDHCP)
+        mNetworkSettings = received;
 }

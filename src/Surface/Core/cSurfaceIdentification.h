@@ -10,36 +10,37 @@
 // ApplicationStateChanged is called from the GUI thread and takes the lock.
 
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
-#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 
 class iSurfaceApplication;
 
 class cSurfaceIdentification : public cYKBoxIdentificationBase
 {
 public:
+    // The numbers of SurfaceIdentificationProtocol.
     enum eSurfaceMethod : UWORD
     {
-        M_GET_PROCESSING_BOARD_VERSION = 263,
-        M_GET_DIGITAL_AUDIO_BOARD_VERSION = 264,
-        M_GET_MOTOR_FADER_LEFT_VERSION = 265,
-        M_GET_MOTOR_FADER_MID_VERSION = 266,
-        M_GET_MOTOR_FADER_RIGHT_VERSION = 267,
-        M_START_SAFE_SHUTDOWN = 268,
+        M_GET_PROCESSING_BOARD_VERSION = SurfaceIdentificationProtocol::M_GET_PROCESSING_BOARD_VERSION,
+        M_GET_DIGITAL_AUDIO_BOARD_VERSION = SurfaceIdentificationProtocol::M_GET_DIGITAL_AUDIO_BOARD_VERSION,
+        M_GET_MOTOR_FADER_LEFT_VERSION = SurfaceIdentificationProtocol::M_GET_MOTOR_FADER_LEFT_VERSION,
+        M_GET_MOTOR_FADER_MID_VERSION = SurfaceIdentificationProtocol::M_GET_MOTOR_FADER_MID_VERSION,
+        M_GET_MOTOR_FADER_RIGHT_VERSION = SurfaceIdentificationProtocol::M_GET_MOTOR_FADER_RIGHT_VERSION,
+        M_START_SAFE_SHUTDOWN = SurfaceIdentificationProtocol::M_START_SAFE_SHUTDOWN,
     };
     enum eSurfaceParameter : UWORD
     {
-        P_APPLICATION_STATE = PARAMETER_BASE + 2,
-        P_DEDODURI_HOST_NAME = PARAMETER_BASE + 3,
-        P_CONNECTION_CANCEL = PARAMETER_BASE + 4,
-        P_SURFACE_LOCK = PARAMETER_BASE + 5,
-        P_LOAD_OFFLINE_DRAVEX_DEVICE = PARAMETER_BASE + 6,
+        P_APPLICATION_STATE = SurfaceIdentificationProtocol::P_APPLICATION_STATE,
+        P_DEDODURI_HOST_NAME = SurfaceIdentificationProtocol::P_DEDODURI_HOST_NAME,
+        P_CONNECTION_CANCEL = SurfaceIdentificationProtocol::P_CONNECTION_CANCEL,
+        P_SURFACE_LOCK = SurfaceIdentificationProtocol::P_SURFACE_LOCK,
+        P_LOAD_OFFLINE_DRAVEX_DEVICE = SurfaceIdentificationProtocol::P_LOAD_OFFLINE_DRAVEX_DEVICE,
     };
 
-    static constexpr const char* cObjectName = "Surface Identification";
-    static constexpr UWORD cNumberOfParameters = 7;
-    static constexpr int cHostNameLength = 16;
-    static constexpr int cBoardVersionLength = 12;
-    static constexpr int cAddressLength = 15;
+    static constexpr const char* cObjectName = SurfaceIdentificationProtocol::cObjectName;
+    static constexpr UWORD cNumberOfParameters = SurfaceIdentificationProtocol::cNumberOfParameters;
+    static constexpr int cHostNameLength = SurfaceIdentificationProtocol::cHostNameLength;
+    static constexpr int cBoardVersionLength = SurfaceIdentificationProtocol::cBoardVersionLength;
+    static constexpr int cAddressLength = sNetworkSettingsRecord::cAddressLength;
     // Boot status until the application has set it: hardware state unknown.
     static constexpr UBYTE cBootStatusUnknown = 16;
 
@@ -79,10 +80,10 @@ public:
     // The settings stay in memory: nothing writes the interfaces file.
     void WriteNetworkSettingsToFile() {}
 
-    bool GetDHCP() const { return mDHCP; }
-    const char* GetIPAddress() const { return mIPAddress; }
-    const char* GetSubnetMask() const { return mSubnetMask; }
-    const char* GetGateway() const { return mGateway; }
+    bool GetDHCP() const { return mNetworkSettings.mDHCP; }
+    const char* GetIPAddress() const { return mNetworkSettings.mIPAddress; }
+    const char* GetSubnetMask() const { return mNetworkSettings.mSubnetMask; }
+    const char* GetGateway() const { return mNetworkSettings.mGateway; }
 
     // The unit-type word of a surface type, or null for another type.
     static const char* BoxTypeText(int unitType);
@@ -109,7 +110,7 @@ private:
     void SetSurfaceLock(const cKVNetMessage& message);
     void LoadOfflineDravexDevice(const cKVNetMessage& message);
     void SendStateBytes(UWORD connectionId, UWORD handle, UWORD method);
-    static void CopyAddressField(const cKVNetMessage& message, int offset, char* destination);
+    SurfaceIdentificationProtocol::sApplicationStateRecord ApplicationStateRecord() const;
 
     iSurfaceApplication* mApplication;
     int mUnitType;
@@ -118,9 +119,6 @@ private:
     UBYTE mConnectionFailedSubType = SCFST_NO_DETAIL;
     char mDedodUriHostName[cHostNameLength + 1] = {};
     char mBoardVersions[eNumberOfBoards][cBoardVersionLength + 1] = {};
-    bool mDHCP = false;
-    char mIPAddress[cAddressLength + 1] = {};
-    char mSubnetMask[cAddressLength + 1] = {};
-    char mGateway[cAddressLength + 1] = {};
+    sNetworkSettingsRecord mNetworkSettings;
     bool mSurfaceLock = false;
 };

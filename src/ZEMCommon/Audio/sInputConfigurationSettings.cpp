@@ -1,7 +1,10 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/Audio/RecordAtOffset.h"
 
 #include <QString>
 #include <QTextStream>
@@ -57,27 +60,32 @@ bool sInputConfigurationSettings::operator==(const sInputConfigurationSettings& 
     return std::memcmp(mPairIsStereo, other.mPairIsStereo, sizeof mPairIsStereo) == 0;
 }
 
+void sInputConfigurationSettings::Write(cKVNetWriter& writer) const
+{
+    writer.Bytes(mPairIsStereo, cNumberOfInputPairs);
+}
+
+bool sInputConfigurationSettings::Read(cKVNetReader& reader)
+{
+    const int offset = reader.Offset();
+    UBYTE received[cNumberOfInputPairs];
+    reader.Bytes(received, cNumberOfInputPairs);
+    if (reader.Failed()) {
+        KV_ERR("Input configuration at offset %d beyond a payload of %d bytes", offset, reader.Length());
+        return false;
+    }
+    std::memcpy(mPairIsStereo, received, sizeof mPairIsStereo);
+    return true;
+}
+
 UWORD sInputConfigurationSettings::PackKVNetMessage(cKVNetMessage& message, UWORD offset) const
 {
-    for (int n = 0; n < cNumberOfInputPairs; ++n)
-        message.SetDataBufferUBYTE(offset + n, mPairIsStereo[n]);
-    return static_cast<UWORD>(offset + cWireLength);
+    return PackRecordAt(*this, message, offset, "Input configuration");
 }
 
 UWORD sInputConfigurationSettings::UnpackKVNetMessage(const cKVNetMessage& message, UWORD offset, bool* ok)
 {
-    const UWORD end = static_cast<UWORD>(offset + cWireLength);
-    if (!message.Covers(offset, cWireLength)) {
-        KV_ERR("Input configuration at offset %d beyond a payload of %d bytes", offset, message.mLength);
-        if (ok)
-            *ok = false;
-        return end;
-    }
-    for (int n = 0; n < cNumberOfInputPairs; ++n)
-        mPairIsStereo[n] = message.GetDataBufferUBYTE(offset + n);
-    if (ok)
-        *ok = true;
-    return end;
+    return UnpackRecordAt(*this, message, offset, ok);
 }
 
 void sInputConfigurationSettings::WriteToText(QTextStream& stream) const

@@ -6,6 +6,8 @@
 #include "KVNet/Core/KVTypes.h"
 
 class cKVNetMessage;
+class cKVNetReader;
+class cKVNetWriter;
 class QTextStream;
 
 constexpr int cNumberOfInputPairs = 64;
@@ -41,11 +43,15 @@ struct sInputConfigurationSettings
     bool operator==(const sInputConfigurationSettings& other) const;
     bool operator!=(const sInputConfigurationSettings& other) const { return !(*this == other); }
 
-    // Wire form: byte n at offset + n; both return offset + 64.
+    // Wire form: the 64 pair bytes in order.
+    void Write(cKVNetWriter& writer) const;
+    // A payload that does not hold the 64 bytes is reported and leaves this
+    // record untouched (false).
+    bool Read(cKVNetReader& reader);
+
+    // The wire form at offset of a message; both return offset + 64.
     UWORD GetKVNetMessageLength() const { return cWireLength; }
     UWORD PackKVNetMessage(cKVNetMessage& message, UWORD offset) const;
-    // A payload that does not cover the block is reported and leaves this
-    // record untouched (ok = false).
     UWORD UnpackKVNetMessage(const cKVNetMessage& message, UWORD offset, bool* ok = nullptr);
 
     // Text form: the version line "1", then one decimal line per byte.

@@ -2,7 +2,10 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/Audio/RecordAtOffset.h"
 
 #include <QIODevice>
 
@@ -374,52 +377,57 @@ bool sMixerConfigurationSettings::operator==(const sMixerConfigurationSettings& 
            mNumberOfMonoMatrices == other.mNumberOfMonoMatrices && mNumberOfPAFLs == other.mNumberOfPAFLs;
 }
 
+void sMixerConfigurationSettings::Write(cKVNetWriter& writer) const
+{
+    writer.Byte(mNumberOfMonoGroups);
+    writer.Byte(mNumberOfStereoGroups);
+    writer.Byte(mNumberOfMonoFXSends);
+    writer.Byte(mNumberOfStereoFXSends);
+    writer.Byte(mNumberOfMonoAuxes);
+    writer.Byte(mNumberOfStereoAuxes);
+    writer.Byte(mNumberOfMonoMatrices);
+    writer.Byte(mNumberOfStereoMatrices);
+    writer.Byte(mMainMixMode);
+    writer.Byte(BoolToUBYTE(mMainLRStereo));
+    writer.Byte(mNumberOfPAFLs);
+}
+
+bool sMixerConfigurationSettings::Read(cKVNetReader& reader)
+{
+    const int offset = reader.Offset();
+    sMixerConfigurationSettings received;
+    received.mNumberOfMonoGroups = reader.Byte();
+    received.mNumberOfStereoGroups = reader.Byte();
+    received.mNumberOfMonoFXSends = reader.Byte();
+    received.mNumberOfStereoFXSends = reader.Byte();
+    received.mNumberOfMonoAuxes = reader.Byte();
+    received.mNumberOfStereoAuxes = reader.Byte();
+    received.mNumberOfMonoMatrices = reader.Byte();
+    received.mNumberOfStereoMatrices = reader.Byte();
+    received.mMainMixMode = static_cast<eMainMixMode>(reader.Byte());
+    received.mMainLRStereo = UBYTEToBool(reader.Byte());
+    received.mNumberOfPAFLs = reader.Byte();
+    if (reader.Failed()) {
+        KV_ERR("Mixer configuration at offset %d beyond a payload of %d bytes", offset, reader.Length());
+        return false;
+    }
+    if (!received.IsUsable()) {
+        KV_ERR("Not a valid mixer configuration: %d mixes, %d FX sends, main mode %d", received.GetNumberOfMixes(),
+               received.mNumberOfMonoFXSends + received.mNumberOfStereoFXSends, received.mMainMixMode);
+        return false;
+    }
+    *this = received;
+    return true;
+}
+
 UWORD sMixerConfigurationSettings::PackKVNetMessage(cKVNetMessage& message, UWORD offset) const
 {
-    message.SetDataBufferUBYTE(offset + 0, mNumberOfMonoGroups);
-    message.SetDataBufferUBYTE(offset + 1, mNumberOfStereoGroups);
-    message.SetDataBufferUBYTE(offset + 2, mNumberOfMonoFXSends);
-    message.SetDataBufferUBYTE(offset + 3, mNumberOfStereoFXSends);
-    message.SetDataBufferUBYTE(offset + 4, mNumberOfMonoAuxes);
-    message.SetDataBufferUBYTE(offset + 5, mNumberOfStereoAuxes);
-    message.SetDataBufferUBYTE(offset + 6, mNumberOfMonoMatrices);
-    message.SetDataBufferUBYTE(offset + 7, mNumberOfStereoMatrices);
-    message.SetDataBufferUBYTE(offset + 8, mMainMixMode);
-    message.SetDataBufferUBYTE(offset + 9, BoolToUBYTE(mMainLRStereo));
-    message.SetDataBufferUBYTE(offset + 10, mNumberOfPAFLs);
-    return static_cast<UWORD>(offset + cWireLength);
+    return PackRecordAt(*this, message, offset, "Mixer configuration");
 }
 
 UWORD sMixerConfigurationSettings::UnpackKVNetMessage(const cKVNetMessage& message, UWORD offset, bool* ok)
 {
-    const UWORD end = static_cast<UWORD>(offset + cWireLength);
-    if (ok)
-        *ok = false;
-    if (!message.Covers(offset, cWireLength)) {
-        KV_ERR("Mixer configuration at offset %d beyond a payload of %d bytes", offset, message.mLength);
-        return end;
-    }
-    sMixerConfigurationSettings received;
-    received.mNumberOfMonoGroups = message.GetDataBufferUBYTE(offset + 0);
-    received.mNumberOfStereoGroups = message.GetDataBufferUBYTE(offset + 1);
-    received.mNumberOfMonoFXSends = message.GetDataBufferUBYTE(offset + 2);
-    received.mNumberOfStereoFXSends = message.GetDataBufferUBYTE(offset + 3);
-    received.mNumberOfMonoAuxes = message.GetDataBufferUBYTE(offset + 4);
-    received.mNumberOfStereoAuxes = message.GetDataBufferUBYTE(offset + 5);
-    received.mNumberOfMonoMatrices = message.GetDataBufferUBYTE(offset + 6);
-    received.mNumberOfStereoMatrices = message.GetDataBufferUBYTE(offset + 7);
-    received.mMainMixMode = static_cast<eMainMixMode>(message.GetDataBufferUBYTE(offset + 8));
-    received.mMainLRStereo = UBYTEToBool(message.GetDataBufferUBYTE(offset + 9));
-    received.mNumberOfPAFLs = message.GetDataBufferUBYTE(offset + 10);
-    if (!received.IsUsable()) {
-        KV_ERR("Not a valid mixer configuration: %d mixes, %d FX sends, main mode %d", received.GetNumberOfMixes(),
-               received.mNumberOfMonoFXSends + received.mNumberOfStereoFXSends, received.mMainMixMode);
-        return end;
-    }
-    *this = received;
-    if (ok)
-        *ok = true;
-    return end;
+    return UnpackRecordAt(*this, message, offset, ok);
 }
 
 bool sMixerConfigurationSettings::WriteToDevice(QIODevice& device) const

@@ -9,6 +9,8 @@
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 class cKVNetMessage;
+class cKVNetReader;
+class cKVNetWriter;
 class QIODevice;
 
 enum eMainMixMode : UBYTE
@@ -81,11 +83,16 @@ struct sMixerConfigurationSettings
     bool operator==(const sMixerConfigurationSettings& other) const;
     bool operator!=(const sMixerConfigurationSettings& other) const { return !(*this == other); }
 
-    // Wire form: eleven bytes at offset; both return offset + 11.
+    // Wire form: eleven bytes, the counts of mono and stereo groups, FX sends,
+    // auxes and matrices, then the main mode, the LR stereo flag and the PAFL count.
+    void Write(cKVNetWriter& writer) const;
+    // A payload that does not hold the eleven bytes, or a record that is not
+    // usable, is reported and leaves this record untouched (false).
+    bool Read(cKVNetReader& reader);
+
+    // The wire form at offset of a message; both return offset + 11.
     UWORD GetKVNetMessageLength() const { return cWireLength; }
     UWORD PackKVNetMessage(cKVNetMessage& message, UWORD offset) const;
-    // A payload that does not cover the block, or a record that is not
-    // usable, is reported and leaves this record untouched (ok = false).
     UWORD UnpackKVNetMessage(const cKVNetMessage& message, UWORD offset, bool* ok = nullptr);
 
     // File form: a version byte, twelve data bytes ending in a sentinel.

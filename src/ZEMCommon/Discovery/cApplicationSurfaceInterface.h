@@ -5,7 +5,7 @@
 // elsewhere queues the request. An owner must not replace or delete the
 // discovery object from inside a call.
 
-#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
+#include "Surface/Protocol/eSurfaceApplicationState.h"
 
 class cApplicationSurfaceInterface
 {

@@ -1,6 +1,8 @@
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObjectBase.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -31,9 +33,9 @@ constexpr char cDedodUriChannelSelectorManager[] = "Channel Selector Manager";
 constexpr char cDedodUriChannelMapper[] = "Channel Mapper";
 constexpr char cDedodUriMIDIManager[] = "MIDI Manager";
 constexpr UWORD cDedodUriChannelSelectorParameter = PARAMETER_BASE;
-constexpr UWORD cDedodUriIdentificationMixerConfiguration = PARAMETER_BASE + 2;
-constexpr UWORD cDedodUriIdentificationInputConfiguration = PARAMETER_BASE + 3;
-constexpr UWORD cDedodUriIdentificationCoreReady = PARAMETER_BASE + 4;
+constexpr UWORD cDedodUriIdentificationMixerConfiguration = YKIdentificationProtocol::P_MIXER_CONFIGURATION;
+constexpr UWORD cDedodUriIdentificationInputConfiguration = YKIdentificationProtocol::P_INPUT_STEREO_CONFIGURATION;
+constexpr UWORD cDedodUriIdentificationCoreReady = YKIdentificationProtocol::P_CORE_READY;
 constexpr UWORD cDedodUriMapperFirstTalkBack = 4258;
 constexpr UWORD cDedodUriMapperFirstSigGen = 4327;
 constexpr UWORD cDedodUriMIDIChannelParameter = PARAMETER_BASE;
@@ -256,13 +258,16 @@ void cDedodUriDiscoveryObjectBase::HandleMixerConfiguration(const cKVNetMessage&
 {
     if (!AcceptConfigurationMessage(message, "mixer configuration"))
         return;
-    if (!RequirePayload(message, sMixerConfigurationSettings::cWireLength, "Mixer configuration"))
+    cKVNetReader reader(message);
+    if (!reader.Require(sMixerConfigurationSettings::cWireLength))
+    {
+        reader.Complete("Mixer configuration");
         return;
+    }
     sMixerConfigurationSettings received;
-    bool usable = false;
-    const UWORD end = received.UnpackKVNetMessage(message, 0, &usable);
+    const bool usable = received.Read(reader);
     // Any non-zero byte sets the flag (the rack sends 255 on sync-up).
-    mMixerConfigurationFlag = message.Covers(end, 1) && message.GetDataBufferUBYTE(end) != 0;
+    mMixerConfigurationFlag = reader.Remaining() > 0 && reader.Byte() != 0;
     const bool changed = usable && received != mMixerConfiguration;
     if (changed)
         mMixerConfiguration = received;
@@ -279,9 +284,8 @@ void cDedodUriDiscoveryObjectBase::HandleInputConfiguration(const cKVNetMessage&
 {
     if (!AcceptConfigurationMessage(message, "input configuration"))
         return;
-    bool complete = false;
-    mInputConfiguration.UnpackKVNetMessage(message, 0, &complete);
-    if (!complete)
+    cKVNetReader reader(message);
+    if (!mInputConfiguration.Read(reader))
         return;
     if (!mFirstConfigurationPending)
         SendNewInputConfigurationMessage();
@@ -300,8 +304,9 @@ void cDedodUriDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixer
     }
     constexpr UWORD length = sMixerConfigurationSettings::cWireLength + 1;
     mOutMessage.SetLength(length);
-    const UWORD end = settings.PackKVNetMessage(mOutMessage, 0);
-    mOutMessage.SetDataBufferUBYTE(end, flag ? 1 : 0);
+    cKVNetWriter writer(mOutMessage);
+    settings.Write(writer);
+    writer.Byte(flag ? 1 : 0);
     SendToIdentification(M_SET_MIXER_CONFIGURATION, length);
 }
 
@@ -313,7 +318,8 @@ void cDedodUriDiscoveryObjectBase::SendInputConfigurationSetMessage(const sInput
         return;
     }
     mOutMessage.SetLength(sInputConfigurationSettings::cWireLength);
-    settings.PackKVNetMessage(mOutMessage, 0);
+    cKVNetWriter writer(mOutMessage);
+    settings.Write(writer);
     SendToIdentification(M_SET_INPUT_CONFIGURATION, sInputConfigurationSettings::cWireLength);
 }
 

@@ -8,6 +8,7 @@
 // engine side of the program reaches the engine's objects behind its host
 // prefix.
 
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
@@ -17,14 +18,16 @@
 class cDedodUriDiscoveryObjectBase : public cDiscoveryObjectBase
 {
 public:
+    // Requests to the rack's identification object (YKIdentificationProtocol).
     enum eMethod : UWORD
     {
-        M_GET_DSP_VERSION = 263,
-        M_SET_MIXER_CONFIGURATION = 264,
-        M_SET_INPUT_CONFIGURATION = 265,
-        M_SYNC_FS = 272,
-        M_LOAD_VIRTUAL_DRAVEX_DEVICE = 273,
+        M_GET_DSP_VERSION = YKIdentificationProtocol::M_GET_DSP_VERSION,
+        M_SET_MIXER_CONFIGURATION = YKIdentificationProtocol::M_SET_MIXER_CONFIGURATION,
+        M_SET_INPUT_CONFIGURATION = YKIdentificationProtocol::M_SET_INPUT_STEREO_CONFIGURATION,
+        M_SYNC_FS = YKIdentificationProtocol::M_SYNC_FS,
+        M_LOAD_VIRTUAL_DRAVEX_DEVICE = YKIdentificationProtocol::M_LOAD_OFFLINE_DRAVEX_DEVICE,
     };
+    // This object's own parameters.
     enum eParameter : UWORD
     {
         P_MIXER_CONFIGURATION = PARAMETER_BASE + 1,
@@ -43,7 +46,7 @@ public:
         eNumberOfStates
     };
 
-    static constexpr const char* cIdentificationName = "YK Box Identification";
+    static constexpr const char* cIdentificationName = YKIdentificationProtocol::cObjectName;
     static constexpr UWORD cNumberOfParameters = 133;
     static constexpr int cNumberOfMixes = 64;
     static constexpr UWORD cRetryTicks = 125;

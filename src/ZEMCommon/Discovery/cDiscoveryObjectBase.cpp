@@ -1,7 +1,11 @@
 #include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
 
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 
 #include <cstring>
 
@@ -13,23 +17,30 @@ struct sDiscoveryUnitTypePrefix
     eUnitType mType;
 };
 
-// The first prefix that a unit-type string begins with gives its type.
+// The first prefix that a unit-type string begins with gives its type: the
+// identifications' unit-type words, each unit type in its own order.
+constexpr const char* const* cDiscoveryRackTypes = YKIdentificationProtocol::cBoxTypeTexts;
+constexpr const char* const* cDiscoverySurfaceTypes = SurfaceIdentificationProtocol::cBoxTypeTexts;
+static_assert(eUnitTypeGristoTarvex == YKIdentificationProtocol::cFirstUnitType &&
+                  eUnitTypeZEM120Surface == SurfaceIdentificationProtocol::cFirstUnitType,
+              "a unit type and the identification's unit-type word share their number");
 constexpr sDiscoveryUnitTypePrefix cDiscoveryUnitTypePrefixes[] = {
+    // An older rack names no model.
     {"ZEMDedoduri", eUnitTypeKorrabTarvex},
-    {"ZEMGristoDedoduri", eUnitTypeGristoTarvex},
-    {"ZEMFenvelDedoduri", eUnitTypeFenvelTarvex},
-    {"ZEMKorrabDedoduri", eUnitTypeKorrabTarvex},
-    {"ZEMZolbinDedoduri", eUnitTypeZolbinTarvex},
-    {"ZEMYvrakDedoduri", eUnitTypeYvrakTarvex},
-    {"ZEMWexlorDedoduri", eUnitTypeWexlorTarvex},
-    {"ZEMUnknownDedoduri", eUnitTypeUnknownTarvex},
-    {"ZEM120Surface", eUnitTypeZEM120Surface},
-    {"ZEM168Surface", eUnitTypeZEM168Surface},
-    {"ZEM216Surface", eUnitTypeZEM216Surface},
-    {"UlmixSurface", eUnitTypeUlmixSurface},
-    {"ZandrelSurface", eUnitTypeZandrelSurface},
-    {"BrevixSurface", eUnitTypeBrevixSurface},
-    {"ZEMUnknownSurface", eUnitTypeUnknownSurface},
+    {cDiscoveryRackTypes[0], eUnitTypeGristoTarvex},
+    {cDiscoveryRackTypes[1], eUnitTypeFenvelTarvex},
+    {cDiscoveryRackTypes[2], eUnitTypeKorrabTarvex},
+    {cDiscoveryRackTypes[3], eUnitTypeZolbinTarvex},
+    {cDiscoveryRackTypes[4], eUnitTypeYvrakTarvex},
+    {cDiscoveryRackTypes[5], eUnitTypeWexlorTarvex},
+    {YKIdentificationProtocol::cUnknownBoxType, eUnitTypeUnknownTarvex},
+    {cDiscoverySurfaceTypes[0], eUnitTypeZEM120Surface},
+    {cDiscoverySurfaceTypes[1], eUnitTypeZEM168Surface},
+    {cDiscoverySurfaceTypes[2], eUnitTypeZEM216Surface},
+    {cDiscoverySurfaceTypes[3], eUnitTypeUlmixSurface},
+    {cDiscoverySurfaceTypes[4], eUnitTypeZandrelSurface},
+    {cDiscoverySurfaceTypes[5], eUnitTypeBrevixSurface},
+    {SurfaceIdentificationProtocol::cUnknownBoxType, eUnitTypeUnknownSurface},
 };
 
 bool DiscoveryIsPrintable(char c)
@@ -417,18 +428,15 @@ bool cDiscoveryObjectBase::StoreUnitName(const cKVNetMessage& answer)
 
 bool cDiscoveryObjectBase::StoreNetworkSettings(const cKVNetMessage& answer)
 {
-    if (!RequirePayload(answer, cNetworkSettingsLength, "Network settings answer"))
+    cKVNetReader reader(answer);
+    sNetworkSettingsRecord settings;
+    settings.Read(reader);
+    if (!reader.Complete("Network settings answer"))
         return false;
-    mDHCP = answer.GetDataBufferUBYTE(0) != 0;
-    std::string* fields[3] = {&mIPAddress, &mSubnetMask, &mGateway};
-    for (int field = 0; field < 3; ++field)
-    {
-        // The 16th byte of each field is dropped.
-        char text[cAddressLength + 1] = {};
-        for (int i = 0; i < cAddressLength; ++i)
-            text[i] = static_cast<char>(answer.GetDataBufferUBYTE(1 + field * cAddressFieldLength + i));
-        *fields[field] = DiscoveryCleanText(text, cAddressLength);
-    }
+    mDHCP = settings.mDHCP;
+    mIPAddress = DiscoveryCleanText(settings.mIPAddress, cAddressLength);
+    mSubnetMask = DiscoveryCleanText(settings.mSubnetMask, cAddressLength);
+    mGateway = DiscoveryCleanText(settings.mGateway, cAddressLength);
     return true;
 }
 
@@ -469,13 +477,14 @@ void cDiscoveryObjectBase::SetNetworkSettings(bool dhcp, const char* ipAddress, 
         KV_ERR("%s - network settings not sent: the unit has not been found", GetName());
         return;
     }
+    sNetworkSettingsRecord settings;
+    settings.mDHCP = dhcp;
+    sNetworkSettingsRecord::SetAddress(settings.mIPAddress, mIPAddress.c_str());
+    sNetworkSettingsRecord::SetAddress(settings.mSubnetMask, mSubnetMask.c_str());
+    sNetworkSettingsRecord::SetAddress(settings.mGateway, mGateway.c_str());
     mOutMessage.SetLength(cNetworkSettingsLength);
-    std::memset(mOutMessage.Data(), ' ', cNetworkSettingsLength);
-    mOutMessage.SetDataBufferUBYTE(0, dhcp ? 1 : 0);
-    const std::string* fields[3] = {&mIPAddress, &mSubnetMask, &mGateway};
-    for (int field = 0; field < 3; ++field)
-        std::memcpy(mOutMessage.Data() + 1 + field * cAddressFieldLength, fields[field]->data(),
-                    fields[field]->size());
+    cKVNetWriter writer(mOutMessage);
+    settings.Write(writer);
     SendToIdentification(M_SET_NETWORK_SETTINGS, cNetworkSettingsLength);
 }
 

@@ -13,7 +13,7 @@
 // lock (SyscallMessagesPollLock) around every call.
 
 #include "KVNet/Core/cNetObject.h"
-#include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "KVNet/Protocol/UnitIdentificationProtocol.h"
 #include "ZEMCommon/Discovery/eUnitType.h"
 
 #include <string>
@@ -21,21 +21,24 @@
 class cDiscoveryObjectBase : public cNetObject
 {
 public:
-    // Questions every unit's identification object answers: its own numbers.
-    static constexpr UWORD M_GET_BOX_TYPE = cYKBoxIdentificationBase::M_GET_BOX_TYPE;
-    static constexpr UWORD M_GET_BOOT_STATUS = cYKBoxIdentificationBase::M_GET_BOOT_STATUS;
-    static constexpr UWORD M_GET_VERSION_STRING = cYKBoxIdentificationBase::M_GET_VERSION_STRING;
-    static constexpr UWORD M_GET_UNIT_NAME = cYKBoxIdentificationBase::M_GET_UNIT_NAME;
-    static constexpr UWORD M_SET_UNIT_NAME = cYKBoxIdentificationBase::M_SET_UNIT_NAME;
-    static constexpr UWORD M_GET_NETWORK_SETTINGS = cYKBoxIdentificationBase::M_GET_NETWORK_SETTINGS;
-    static constexpr UWORD M_SET_NETWORK_SETTINGS = cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS;
-    static constexpr UWORD P_MIDI_CHANNEL = cYKBoxIdentificationBase::P_MIDI_CHANNEL;
+    // Questions every unit's identification object answers (UnitIdentificationProtocol).
+    static constexpr UWORD M_GET_BOX_TYPE = UnitIdentificationProtocol::M_GET_BOX_TYPE;
+    static constexpr UWORD M_GET_BOOT_STATUS = UnitIdentificationProtocol::M_GET_BOOT_STATUS;
+    static constexpr UWORD M_GET_VERSION_STRING = UnitIdentificationProtocol::M_GET_VERSION_STRING;
+    static constexpr UWORD M_GET_UNIT_NAME = UnitIdentificationProtocol::M_GET_UNIT_NAME;
+    static constexpr UWORD M_SET_UNIT_NAME = UnitIdentificationProtocol::M_SET_UNIT_NAME;
+    static constexpr UWORD M_GET_NETWORK_SETTINGS = UnitIdentificationProtocol::M_GET_NETWORK_SETTINGS;
+    static constexpr UWORD M_SET_NETWORK_SETTINGS = UnitIdentificationProtocol::M_SET_NETWORK_SETTINGS;
+    // This object's own MIDI channel parameter has the identification's number.
+    static constexpr UWORD P_MIDI_CHANNEL = UnitIdentificationProtocol::P_MIDI_CHANNEL;
+
+    using sNetworkSettingsRecord = UnitIdentificationProtocol::sNetworkSettingsRecord;
 
     static constexpr int cHostNameLength = 16;
-    static constexpr int cUnitNameLength = 16;
-    static constexpr int cAddressLength = 15;
-    static constexpr int cAddressFieldLength = 16;
-    static constexpr int cNetworkSettingsLength = 49;
+    static constexpr int cUnitNameLength = UnitIdentificationProtocol::cUnitNameLength;
+    static constexpr int cAddressLength = sNetworkSettingsRecord::cAddressLength;
+    static constexpr int cAddressFieldLength = sNetworkSettingsRecord::cAddressFieldLength;
+    static constexpr int cNetworkSettingsLength = sNetworkSettingsRecord::cLength;
     // Longest version answer kept.
     static constexpr int cMaxVersionStringLength = 255;
     // Longest text answer (type string, DSP and board versions) kept.

@@ -1,6 +1,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObjectBase.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -29,9 +30,9 @@ constexpr sSurfaceSocketCounts cSurfaceSockets = {8, 8, 4, 6};
 // Surface objects the discovery links to.
 constexpr char cSurfaceBankSwitcherManager[] = "Bank Switcher Manager";
 constexpr UWORD cSurfaceBankSwitcherPAFLNumber = 4117;
-constexpr UWORD cSurfaceIdentificationApplicationState = PARAMETER_BASE + 2;
-constexpr UWORD cSurfaceIdentificationHostName = PARAMETER_BASE + 3;
-constexpr UWORD cSurfaceIdentificationLock = PARAMETER_BASE + 5;
+constexpr UWORD cSurfaceIdentificationApplicationState = SurfaceIdentificationProtocol::P_APPLICATION_STATE;
+constexpr UWORD cSurfaceIdentificationHostName = SurfaceIdentificationProtocol::P_DEDODURI_HOST_NAME;
+constexpr UWORD cSurfaceIdentificationLock = SurfaceIdentificationProtocol::P_SURFACE_LOCK;
 
 const sSurfaceSocketCounts& SurfaceSocketCounts(int unitType)
 {
@@ -232,15 +233,20 @@ bool cSurfaceDiscoveryObjectBase::AcceptSurfaceMessage(const cKVNetMessage& mess
 
 void cSurfaceDiscoveryObjectBase::HandleApplicationState(const cKVNetMessage& message)
 {
-    if (!AcceptSurfaceMessage(message, "application state") || !RequirePayload(message, 2, "Application state"))
+    if (!AcceptSurfaceMessage(message, "application state"))
+        return;
+    cKVNetReader reader(message);
+    SurfaceIdentificationProtocol::sApplicationStateRecord record;
+    record.Read(reader);
+    if (!reader.Complete("Application state"))
         return;
     if (!mSurfaceLinked)
     {
         KV_ERR("%s - application state before the enquiry linked it - ignored", GetName());
         return;
     }
-    mApplicationState = static_cast<eSurfaceApplicationState>(message.GetDataBufferUBYTE(0));
-    mFailureSubType = static_cast<eSurfaceConnectionFailedSubTypes>(message.GetDataBufferUBYTE(1));
+    mApplicationState = static_cast<eSurfaceApplicationState>(record.mState);
+    mFailureSubType = static_cast<eSurfaceConnectionFailedSubTypes>(record.mConnectionFailedSubType);
     if (mApplicationState == SAS_CONNECTED_OK)
         SurfaceIEQCreateAssignemnts();
     SurfacesConnectionState(mApplicationState, mFailureSubType);

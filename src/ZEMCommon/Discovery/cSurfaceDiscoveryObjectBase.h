@@ -7,8 +7,8 @@
 // uses, the PAFL number and the surface lock. Owns the description of the
 // surface model.
 
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
-#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
 
 #include <memory>
 
@@ -18,18 +18,20 @@ class cSurfaceHardwareDiscoveryBase;
 class cSurfaceDiscoveryObjectBase : public cDiscoveryObjectBase
 {
 public:
+    // Requests to the surface's identification object (SurfaceIdentificationProtocol).
     enum eMethod : UWORD
     {
-        M_GET_PROCESSING_BOARD_VERSION = 263,
-        M_GET_DIGITAL_AUDIO_BOARD_VERSION = 264,
-        M_GET_MOTOR_FADER_LEFT_VERSION = 265,
-        M_GET_MOTOR_FADER_MIDDLE_VERSION = 266,
-        M_GET_MOTOR_FADER_RIGHT_VERSION = 267,
-        M_START_SAFE_SHUTDOWN = 268,
+        M_GET_PROCESSING_BOARD_VERSION = SurfaceIdentificationProtocol::M_GET_PROCESSING_BOARD_VERSION,
+        M_GET_DIGITAL_AUDIO_BOARD_VERSION = SurfaceIdentificationProtocol::M_GET_DIGITAL_AUDIO_BOARD_VERSION,
+        M_GET_MOTOR_FADER_LEFT_VERSION = SurfaceIdentificationProtocol::M_GET_MOTOR_FADER_LEFT_VERSION,
+        M_GET_MOTOR_FADER_MIDDLE_VERSION = SurfaceIdentificationProtocol::M_GET_MOTOR_FADER_MID_VERSION,
+        M_GET_MOTOR_FADER_RIGHT_VERSION = SurfaceIdentificationProtocol::M_GET_MOTOR_FADER_RIGHT_VERSION,
+        M_START_SAFE_SHUTDOWN = SurfaceIdentificationProtocol::M_START_SAFE_SHUTDOWN,
         // Parameters of the surface's identification object written directly.
-        M_CANCEL_CONNECTION = PARAMETER_BASE + 4,
-        M_LOAD_VIRTUAL_DRAVEX_DEVICE = PARAMETER_BASE + 6,
+        M_CANCEL_CONNECTION = SurfaceIdentificationProtocol::P_CONNECTION_CANCEL,
+        M_LOAD_VIRTUAL_DRAVEX_DEVICE = SurfaceIdentificationProtocol::P_LOAD_OFFLINE_DRAVEX_DEVICE,
     };
+    // This object's own parameters.
     enum eParameter : UWORD
     {
         P_APPLICATION_STATE = PARAMETER_BASE + 2,
@@ -50,10 +52,10 @@ public:
         eNumberOfStates
     };
 
-    static constexpr const char* cIdentificationName = "Surface Identification";
+    static constexpr const char* cIdentificationName = SurfaceIdentificationProtocol::cObjectName;
     static constexpr UWORD cNumberOfParameters = 7;
     static constexpr UWORD cRetryTicks = 5;
-    static constexpr int cBoardVersionLength = 12;
+    static constexpr int cBoardVersionLength = SurfaceIdentificationProtocol::cBoardVersionLength;
     static constexpr const char* cHostNameNotFound = "NameNotFound";
 
     cSurfaceDiscoveryObjectBase(const char* name, const char* hostPrefix, unsigned attemptsAllowed, bool findNow);

@@ -2,8 +2,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
-#include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cAskFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
@@ -60,7 +59,7 @@ bool IdentificationTestTrustsConnection3(UWORD connectionId)
 }
 }
 
-class YKBoxIdentificationBase : public cRouterFixture
+class YKBoxIdentificationBase : public cAskFixture
 {
 protected:
     void SetUp() override
@@ -70,11 +69,11 @@ protected:
         SetNetworkLayer(&mNetwork);
         cRouterFixture::SetUp();
         mIdentification = new cTestIdentification;
-        mAsker = new cProbeObject("asker", 4);
+        mAsker.reset(new cProbeObject("asker", 4));
     }
     void TearDown() override
     {
-        delete mAsker;
+        mAsker.reset();
         delete mIdentification;
         cRouterFixture::TearDown();
         SetNetworkLayer(nullptr);
@@ -82,20 +81,7 @@ protected:
         cFileLocations::ResetRootFolders();
     }
 
-    void Ask(UWORD method, const std::string& payload = std::string(), UWORD connection = 0)
-    {
-        Post(mIdentification->GetHandle(), method, reinterpret_cast<const unsigned char*>(payload.data()),
-             static_cast<int>(payload.size()), mAsker->GetHandle(), connection);
-        Pump();
-    }
-    std::string LastReply() const
-    {
-        const auto replies = mAsker->ReceivedWith(M_REPLY_OK);
-        if (replies.empty())
-            return "<none>";
-        const cKVNetMessage& reply = replies.back();
-        return std::string(reinterpret_cast<const char*>(reply.Data()), reply.mLength);
-    }
+    cNetObject& Asked() override { return *mIdentification; }
     static std::string UnitNameFile()
     {
         QFile file(cFileLocations::UnitNameFilePath());
@@ -103,19 +89,15 @@ protected:
             return "<missing>";
         return file.readAll().toStdString();
     }
-    void Subscribe(UWORD destinationMethod, UWORD sourceMethod, UBYTE sync)
+    // Subscribes the asker to sourceMethod on destinationMethod.
+    void SubscribeAsker(UWORD destinationMethod, UWORD sourceMethod, bool sync)
     {
-        const UBYTE payload[10] = {0, 0, UBYTE(mAsker->GetHandle() >> 8), UBYTE(mAsker->GetHandle()),
-                                   UBYTE(destinationMethod >> 8), UBYTE(destinationMethod),
-                                   UBYTE(sourceMethod >> 8), UBYTE(sourceMethod), 0, sync};
-        Post(mIdentification->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, mAsker->GetHandle());
-        Pump();
+        Subscribe(*mIdentification, *mAsker, destinationMethod, sourceMethod, sync);
     }
 
     QTemporaryDir mRoot;
     cFakeIdentificationNetwork mNetwork;
     cTestIdentification* mIdentification = nullptr;
-    cProbeObject* mAsker = nullptr;
 };
 
 TEST_F(YKBoxIdentificationBase, AnswersTheCommonQuestions)
@@ -135,7 +117,7 @@ TEST_F(YKBoxIdentificationBase, AnswersTheCommonQuestions)
 
 TEST_F(YKBoxIdentificationBase, RepliesToARemoteAskerOnItsConnection)
 {
-    Ask(cYKBoxIdentificationBase::M_GET_VERSION_STRING, std::string(), 5);
+    Ask(cYKBoxIdentificationBase::M_GET_VERSION_STRING, {}, 5);
     ASSERT_EQ(mNetwork.mSent.size(), 1u);
     EXPECT_EQ(mNetwork.mSent[0].mConnectionId, 5);
     EXPECT_EQ(mNetwork.mSent[0].mDestination, mAsker->GetHandle());
@@ -160,7 +142,7 @@ TEST_F(YKBoxIdentificationBase, SetUnitName_CutsBlanksAndKeepsPrintableText)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(c.stored);
-        Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, c.payload);
+        AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, c.payload);
         EXPECT_STREQ(mIdentification->GetUnitName(), c.stored.c_str());
         EXPECT_EQ(UnitNameFile(), c.stored);
         Ask(cYKBoxIdentificationBase::M_GET_UNIT_NAME);
@@ -173,19 +155,19 @@ TEST_F(YKBoxIdentificationBase, SetUnitName_CutsBlanksAndKeepsPrintableText)
 TEST_F(YKBoxIdentificationBase, SetUnitName_RefusesUnterminatedShortTextAndStrangers)
 {
     cTraceCapture trace;
-    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, "Short");
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, "Short");
     EXPECT_STREQ(mIdentification->GetUnitName(), "ZEM Editor");
     EXPECT_TRUE(trace.Contains("without a terminator"));
 
-    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Intruder\0", 9), 3);
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Intruder\0", 9), 3);
     EXPECT_STREQ(mIdentification->GetUnitName(), "ZEM Editor");
     EXPECT_TRUE(trace.Contains("unit name change from connection 3 refused"));
     EXPECT_EQ(UnitNameFile(), "<missing>");
 
     cYKBoxIdentificationBase::SetSettingsSenderCheck(&IdentificationTestTrustsConnection3);
-    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Tarvex\0", 7), 3);
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Tarvex\0", 7), 3);
     EXPECT_STREQ(mIdentification->GetUnitName(), "Tarvex");
-    Ask(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Other\0", 6), 4);
+    AskText(cYKBoxIdentificationBase::M_SET_UNIT_NAME, std::string("Other\0", 6), 4);
     EXPECT_STREQ(mIdentification->GetUnitName(), "Tarvex");
 }
 
@@ -198,24 +180,24 @@ TEST_F(YKBoxIdentificationBase, NetworkSettings_OnlyWellFormedFromTrustedSenders
     std::memcpy(&record[17], "255.255.255.0", 13);
     std::memcpy(&record[33], "192.168.1.254", 13);
 
-    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record, 9);
-    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record.substr(0, 48));
+    AskText(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record, 9);
+    AskText(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record.substr(0, 48));
     std::string badFlag = record;
     badFlag[0] = 7;
-    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, badFlag);
+    AskText(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, badFlag);
     std::string control = record;
     control[20] = '\x1B';
-    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, control);
+    AskText(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, control);
     EXPECT_EQ(mIdentification->mNetworkSettingsTaken, 0);
     EXPECT_EQ(trace.CountPrinted("malformed network settings record"), 3);
 
-    Ask(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record);
+    AskText(cYKBoxIdentificationBase::M_SET_NETWORK_SETTINGS, record);
     EXPECT_EQ(mIdentification->mNetworkSettingsTaken, 1);
 }
 
 TEST_F(YKBoxIdentificationBase, Tick_InformsTheConnectionCountOnlyWhenItChanges)
 {
-    Subscribe(4097, cYKBoxIdentificationBase::P_NUMBER_OF_CONNECTIONS, 1);
+    SubscribeAsker(4097, cYKBoxIdentificationBase::P_NUMBER_OF_CONNECTIONS, true);
     ASSERT_EQ(mAsker->ReceivedWith(4097).size(), 1u);
     EXPECT_EQ(mAsker->ReceivedWith(4097)[0].GetDataBufferUBYTE(0), 0);
 
@@ -233,20 +215,17 @@ TEST_F(YKBoxIdentificationBase, Tick_InformsTheConnectionCountOnlyWhenItChanges)
 TEST_F(YKBoxIdentificationBase, MIDIChannel_StoredAndForwardedToOthers)
 {
     cProbeObject other("other", 4);
-    Subscribe(4096, cYKBoxIdentificationBase::P_MIDI_CHANNEL, 0);
-    const UBYTE payload[10] = {0, 0, UBYTE(other.GetHandle() >> 8), UBYTE(other.GetHandle()), 0x10, 0x01,
-                               0x10, 0x00, 0, 0};
-    Post(mIdentification->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, other.GetHandle());
-    Pump();
+    SubscribeAsker(4096, cYKBoxIdentificationBase::P_MIDI_CHANNEL, false);
+    Subscribe(*mIdentification, other, 4097, cYKBoxIdentificationBase::P_MIDI_CHANNEL);
 
-    Ask(cYKBoxIdentificationBase::P_MIDI_CHANNEL, std::string(1, '\x05'));
+    AskText(cYKBoxIdentificationBase::P_MIDI_CHANNEL, std::string(1, '\x05'));
     EXPECT_EQ(mIdentification->GetMIDIChannel(), 5);
     EXPECT_TRUE(mAsker->ReceivedWith(4096).empty());
     ASSERT_EQ(other.ReceivedWith(4097).size(), 1u);
     EXPECT_EQ(other.ReceivedWith(4097)[0].GetDataBufferUBYTE(0), 5);
 
     mAsker->ClearReceived();
-    Subscribe(4098, cYKBoxIdentificationBase::P_MIDI_CHANNEL, 1);
+    SubscribeAsker(4098, cYKBoxIdentificationBase::P_MIDI_CHANNEL, true);
     ASSERT_EQ(mAsker->ReceivedWith(4098).size(), 1u);
     EXPECT_EQ(mAsker->ReceivedWith(4098)[0].GetDataBufferUBYTE(0), 5);
 }

@@ -4,8 +4,7 @@
 #include "Surface/Core/cSurface.h"
 #include "Surface/Core/cSurfaceIdentification.h"
 #include "Surface/Core/iSurfaceApplication.h"
-#include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cAskFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
@@ -42,7 +41,7 @@ public:
     bool mFileAtShutdown = false;
 };
 
-class SurfaceIdentification : public cRouterFixture
+class SurfaceIdentification : public cAskFixture
 {
 protected:
     void SetUp() override
@@ -66,37 +65,7 @@ protected:
         mIdentification.reset(new cSurfaceIdentification(&mApplication, unitType));
         Pump();
     }
-    void Ask(UWORD method, const std::vector<UBYTE>& payload = {})
-    {
-        Post(mIdentification->GetHandle(), method, payload.data(), static_cast<int>(payload.size()),
-             mAsker->GetHandle());
-        Pump();
-    }
-    std::string LastReply() const
-    {
-        const auto replies = mAsker->ReceivedWith(M_REPLY_OK);
-        if (replies.empty())
-            return "<none>";
-        return std::string(reinterpret_cast<const char*>(replies.back().Data()), replies.back().mLength);
-    }
-    void Subscribe(cProbeObject& probe, UWORD method, bool sync)
-    {
-        const UBYTE payload[10] = {0, 0, UBYTE(probe.GetHandle() >> 8), UBYTE(probe.GetHandle()), UBYTE(method >> 8),
-                                   UBYTE(method), UBYTE(method >> 8), UBYTE(method), 0, UBYTE(sync ? 1 : 0)};
-        Post(mIdentification->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, probe.GetHandle());
-        Pump();
-    }
-    static std::vector<UBYTE> SettingsRecord(UBYTE dhcp, const std::string& ip, const std::string& mask,
-                                             const std::string& gateway)
-    {
-        std::vector<UBYTE> record(cSurfaceIdentification::cNetworkSettingsLength, ' ');
-        record[0] = dhcp;
-        const std::string fields[] = {ip, mask, gateway};
-        for (int f = 0; f < 3; ++f)
-            for (size_t i = 0; i < fields[f].size() && i < 16; ++i)
-                record[1 + 16 * f + i] = static_cast<UBYTE>(fields[f][i]);
-        return record;
-    }
+    cNetObject& Asked() override { return *mIdentification; }
     static void WriteFile(const QString& path, const QByteArray& content)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -108,7 +77,6 @@ protected:
     QTemporaryDir mRoot;
     cRecordingSurfaceApplication mApplication;
     std::unique_ptr<cSurfaceIdentification> mIdentification;
-    std::unique_ptr<cProbeObject> mAsker;
 };
 
 TEST_F(SurfaceIdentification, BoxType_NamesEachSurfaceModelWithTheVersion)
@@ -150,13 +118,14 @@ TEST_F(SurfaceIdentification, NetworkSettings_ReplyPadsAndRequestTrims)
     Ask(cSurfaceIdentification::M_GET_NETWORK_SETTINGS);
     EXPECT_EQ(LastReply(), std::string(1, '\0') + "192.168.1.71    255.255.255.0   192.168.1.254   ");
 
-    Ask(cSurfaceIdentification::M_SET_NETWORK_SETTINGS, SettingsRecord(0, "192.168.1.2", "255.255.0.0", "10.0.0.1"));
+    Ask(cSurfaceIdentification::M_SET_NETWORK_SETTINGS,
+        NetworkSettingsPayload(false, "192.168.1.2", "255.255.0.0", "10.0.0.1"));
     EXPECT_STREQ(mIdentification->GetIPAddress(), "192.168.1.2");
     EXPECT_STREQ(mIdentification->GetSubnetMask(), "255.255.0.0");
     EXPECT_STREQ(mIdentification->GetGateway(), "10.0.0.1");
 
     // With DHCP set only the flag changes.
-    Ask(cSurfaceIdentification::M_SET_NETWORK_SETTINGS, SettingsRecord(1, "1.1.1.1", "2.2.2.2", "3.3.3.3"));
+    Ask(cSurfaceIdentification::M_SET_NETWORK_SETTINGS, NetworkSettingsPayload(true, "1.1.1.1", "2.2.2.2", "3.3.3.3"));
     EXPECT_TRUE(mIdentification->GetDHCP());
     EXPECT_STREQ(mIdentification->GetIPAddress(), "192.168.1.2");
 

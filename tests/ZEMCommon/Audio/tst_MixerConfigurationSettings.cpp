@@ -1,6 +1,8 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QBuffer>
@@ -311,6 +313,33 @@ TEST(MixerConfigurationSettings, WireForm_ShortOrUnusableBlocksAreRefused)
         EXPECT_EQ(s, current) << b.mOffset;
     }
     EXPECT_EQ(capture.CountPrinted("Not a valid mixer configuration"), 3);
+}
+
+// The identification sends the record with a trailing scene-rescan byte: a
+// record read from a stream must take its eleven bytes and no more.
+TEST(MixerConfigurationSettings, WireForm_ReadTakesElevenBytesAndLeavesWhatFollows)
+{
+    const sMixerConfigurationSettings sent = MixerConfigWith(eMainMixLCR, false);
+    UBYTE bytes[12];
+    cKVNetWriter writer(bytes, sizeof bytes);
+    sent.Write(writer);
+    writer.Byte(255);
+    ASSERT_FALSE(writer.Failed());
+
+    cKVNetReader reader(bytes, sizeof bytes);
+    sMixerConfigurationSettings received;
+    ASSERT_TRUE(received.Read(reader));
+    EXPECT_EQ(received, sent);
+    EXPECT_EQ(reader.Offset(), 11);
+    EXPECT_EQ(reader.Byte(), 255);
+
+    // Eleven bytes do not fit in ten: nothing past the writer's end is touched.
+    UBYTE small[11];
+    small[10] = 0x5A;
+    cKVNetWriter smallWriter(small, 10);
+    sent.Write(smallWriter);
+    EXPECT_TRUE(smallWriter.Failed());
+    EXPECT_EQ(small[10], 0x5A);
 }
 
 TEST(MixerConfigurationSettings, FileForm_LayoutAndRoundTrip)

@@ -1,6 +1,8 @@
 #include "cScriptedIdentification.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Protocol/UnitIdentificationProtocol.h"
+#include "TestSupport/NetworkSettingsPayload.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <cstring>
@@ -120,24 +122,26 @@ std::vector<cKVNetMessage> cScriptedIdentification::ReceivedWith(UWORD method) c
 QByteArray cScriptedIdentification::NetworkSettingsRecord(bool dhcp, const char* ip, const char* mask,
                                                           const char* gateway)
 {
-    QByteArray record(49, ' ');
-    record[0] = dhcp ? 1 : 0;
-    const char* texts[3] = {ip, mask, gateway};
-    for (int field = 0; field < 3; ++field)
-        for (int i = 0; texts[field][i] != '\0' && i < 16; ++i)
-            record[1 + field * 16 + i] = texts[field][i];
-    return record;
+    const std::vector<UBYTE> record = NetworkSettingsPayload(dhcp, ip, mask, gateway);
+    return QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<int>(record.size()));
+}
+
+void cScriptedIdentification::ScriptCommonAnswers(const char* typeString, UBYTE bootStatus, const char* unitName,
+                                                   const char* ip)
+{
+    using namespace UnitIdentificationProtocol;
+    AnswerText(M_GET_BOX_TYPE, typeString);
+    Answer(M_GET_BOOT_STATUS, QByteArray(1, static_cast<char>(bootStatus)));
+    Answer(M_GET_VERSION_STRING, QByteArray("V1.5X - Rev. 35214"));
+    QByteArray name(unitName);
+    name.append(QByteArray(cUnitNameLength - name.size(), '\0'));
+    Answer(M_GET_UNIT_NAME, name);
+    Answer(M_GET_NETWORK_SETTINGS, NetworkSettingsRecord(false, ip, "255.255.255.0", "192.168.1.254"));
 }
 
 void cScriptedIdentification::ScriptEngineRack(const char* typeString, UBYTE bootStatus)
 {
-    AnswerText(256, typeString);
-    Answer(257, QByteArray(1, static_cast<char>(bootStatus)));
-    Answer(258, QByteArray("V1.5X - Rev. 35214"));
-    QByteArray name("Rack One");
-    name.append(QByteArray(16 - name.size(), '\0'));
-    Answer(259, name);
-    Answer(261, NetworkSettingsRecord(false, "192.168.1.70", "255.255.255.0", "192.168.1.254"));
+    ScriptCommonAnswers(typeString, bootStatus, "Rack One", "192.168.1.70");
     QByteArray dsp("DSP 2.1");
     dsp.append(QByteArray(13 - dsp.size(), '\0'));
     Answer(263, dsp);
@@ -152,13 +156,7 @@ void cScriptedIdentification::ScriptEngineRack(const char* typeString, UBYTE boo
 
 void cScriptedIdentification::ScriptSurface(const char* typeString, UBYTE bootStatus)
 {
-    AnswerText(256, typeString);
-    Answer(257, QByteArray(1, static_cast<char>(bootStatus)));
-    Answer(258, QByteArray("V1.5X - Rev. 35214"));
-    QByteArray name("Surface One");
-    name.append(QByteArray(16 - name.size(), '\0'));
-    Answer(259, name);
-    Answer(261, NetworkSettingsRecord(false, "192.168.1.71", "255.255.255.0", "192.168.1.254"));
+    ScriptCommonAnswers(typeString, bootStatus, "Surface One", "192.168.1.71");
     const char* boards[5] = {"PB 1.2", "DAB 3.4", "MFL 5.6", "MFM 7.8", "MFR 9.0"};
     for (int i = 0; i < 5; ++i)
         AnswerText(static_cast<UWORD>(263 + i), boards[i]);

@@ -52,6 +52,9 @@ public:
     static QByteArray Text(const char* text) { return QByteArray(text, static_cast<int>(qstrlen(text)) + 1); }
 
 private:
+    // The answers to the questions every unit's identification answers.
+    void ScriptCommonAnswers(const char* typeString, UBYTE bootStatus, const char* unitName, const char* ip);
+
     struct sScript
     {
         eReply mReply;

@@ -40,6 +40,12 @@ protected:
         Pump();
         return cDiscovery::Instance()->GetDedodUriDiscoveryObject();
     }
+    // An engine rack's identification with its usual answers.
+    void ScriptRack()
+    {
+        mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
+        mIdentification->ScriptEngineRack();
+    }
     static QByteArray MixerConfiguration(const sMixerConfigurationSettings& settings, UBYTE flag)
     {
         cKVNetMessage message(12);
@@ -255,8 +261,7 @@ TEST_F(DedodUriDiscovery, BootFailure_CompletesAfterBootStatus_WithoutLinks)
 
 TEST_F(DedodUriDiscovery, UnusableOrShortMixerConfiguration_IsNotStored)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     cDedodUriDiscoveryObject* discovery = Connect(&mApplication);
     SettleLinks();
     ASSERT_EQ(mApplication.mCalls, tCalls({"DedodUriInitialEnquiryComplete"}));
@@ -298,8 +303,7 @@ TEST_F(DedodUriDiscovery, RackFoundLate_EnquiryGoesOn)
 {
     cDedodUriDiscoveryObject* discovery = Connect(&mApplication);
     Ticks(3 * cDedodUriDiscoveryObjectBase::cRetryTicks - 1);
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     Tick();
     SettleLinks();
     EXPECT_EQ(discovery->GetAttempts(), 4u);
@@ -308,8 +312,7 @@ TEST_F(DedodUriDiscovery, RackFoundLate_EnquiryGoesOn)
 
 TEST_F(DedodUriDiscovery, UnansweredQuestion_TimesOut)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     mIdentification->Silence(261);
     cTraceCapture trace;
     Connect(&mApplication);
@@ -322,8 +325,7 @@ TEST_F(DedodUriDiscovery, UnansweredQuestion_TimesOut)
 
 TEST_F(DedodUriDiscovery, RefusedQuestion_IsAskedAgainOnlyUpToTheLimit)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     mIdentification->Refuse(256);
     cTraceCapture trace;
     Connect(&mApplication);
@@ -333,8 +335,7 @@ TEST_F(DedodUriDiscovery, RefusedQuestion_IsAskedAgainOnlyUpToTheLimit)
 
 TEST_F(DedodUriDiscovery, RefusedVersionString_TimesOutInsteadOfWaitingForever)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     mIdentification->Refuse(258);
     Connect(&mApplication);
     EXPECT_TRUE(mApplication.mCalls.empty());
@@ -345,8 +346,7 @@ TEST_F(DedodUriDiscovery, RefusedVersionString_TimesOutInsteadOfWaitingForever)
 
 TEST_F(DedodUriDiscovery, Cancel_TimesOutOnTheNextTick)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     mIdentification->Silence(259);
     cDedodUriDiscoveryObject* discovery = Connect(&mApplication);
     discovery->ConnectionCanceled();
@@ -360,8 +360,7 @@ TEST_F(DedodUriDiscovery, Cancel_TimesOutOnTheNextTick)
 
 TEST_F(DedodUriDiscovery, AnswersAndConfigurationsFromOthers_AreIgnored)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     mIdentification->Silence(259);
     cProbeObject stranger("stranger");
     cTraceCapture trace;
@@ -389,8 +388,7 @@ TEST_F(DedodUriDiscovery, AnswersAndConfigurationsFromOthers_AreIgnored)
 
 TEST_F(DedodUriDiscovery, MalformedAnswers_AreRefusedWithoutReadingPastThem)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     // A type string without its terminator, and a short network-settings record.
     mIdentification->Answer(256, QByteArray("ZEMKorrabDedoduri V1.52"));
     cTraceCapture trace;
@@ -411,8 +409,7 @@ TEST_F(DedodUriDiscovery, MalformedAnswers_AreRefusedWithoutReadingPastThem)
 
 TEST_F(DedodUriDiscovery, NameAndNetworkSettings_AreCutAndKeptPrintable)
 {
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     cDedodUriDiscoveryObject* discovery = Connect(&mApplication);
     SettleLinks();
 
@@ -439,8 +436,7 @@ TEST_F(DedodUriDiscovery, NameAndNetworkSettings_AreCutAndKeptPrintable)
 TEST_F(DedodUriDiscovery, Replacement_DuringEnquiry_MakesNoLateCallback)
 {
     EXPECT_EQ(cDiscovery::Instance()->GetDedodUriDiscoveryObject(), nullptr);
-    mIdentification.reset(new cScriptedIdentification("YK Box Identification"));
-    mIdentification->ScriptEngineRack();
+    ScriptRack();
     mIdentification->Silence(259);
     cDedodUriDiscoveryObject* first = Connect(&mApplication);
     ASSERT_EQ(first->GetState(), cDedodUriDiscoveryObjectBase::eWaitingForUnitName);

@@ -1,10 +1,11 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cNetworkLayer.h"
-#include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Identification/cYKBoxIdentificationBase.h"
+#include "KVNet/Protocol/UnitIdentificationProtocol.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "TestSupport/Network/cFakeUnit.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/Network/cTransportFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -12,6 +13,7 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "DiscoveryTestSupport.h"
+#include "cScriptedIdentification.h"
 
 #include <QTemporaryDir>
 
@@ -20,43 +22,17 @@
 #include <string>
 #include <vector>
 
-// A router with the real transport; the test lets the event loop run and
-// pumps the router while it waits, within a bound.
-class DiscoveryOverNetwork : public cRouterFixture
+// The real transport to a fake unit on loopback; the test lets the event
+// loop run and pumps the router while it waits, within a bound.
+class DiscoveryOverNetwork : public cTransportFixture
 {
 protected:
-    void SetUp() override
-    {
-        cNetworkConnection::AllowInstanceOf(true);
-        cNetworkConnection::InstallNetworkInitialiser();
-        cRouterFixture::SetUp();
-        mManager = cNetworkConnection::Published();
-        ASSERT_NE(nullptr, mManager);
-        mManager->SetLostCommsPeriods(0, 0);
-        mManager->SetConnectTimeoutMs(3000);
-        mManager->InitialiseLostComms();
-    }
     void TearDown() override
     {
         cDiscovery::DeleteInstance();
         cSurfaceDiscovery::DeleteInstance();
         Pump();
-        if (mManager)
-        {
-            mManager->UninitialiseLostComms();
-            cNetworkConnection::DeleteInstance();
-        }
-        SetNetworkInitialiser(nullptr);
-        cRouterFixture::TearDown();
-    }
-    bool WaitFor(const std::function<bool()>& condition)
-    {
-        return cFakeUnit::WaitFor(
-            [&] {
-                Pump();
-                return condition();
-            },
-            5000);
+        cTransportFixture::TearDown();
     }
     // Listens on a free loopback port and answers the common identification questions.
     void ScriptUnit(const char* identificationName, const char* typeString, char bootStatus)
@@ -65,20 +41,18 @@ protected:
         ASSERT_NE(0, port);
         mManager->SetKVNetPort(port);
         mUnit.AddObject(QString::fromLatin1(identificationName), cHandle, 7);
-        mUnit.AddAnswer(cHandle, 256, M_REPLY_OK, QByteArray(typeString, static_cast<int>(qstrlen(typeString)) + 1));
-        mUnit.AddAnswer(cHandle, 257, M_REPLY_OK, QByteArray(1, bootStatus));
-        mUnit.AddAnswer(cHandle, 258, M_REPLY_OK, QByteArray("V1.5X - Rev. 35214"));
-        mUnit.AddAnswer(cHandle, 259, M_REPLY_OK, QByteArray("Stage Left\0\0\0\0\0\0", 16));
-        QByteArray record(49, ' ');
-        record[0] = 0;
-        record.replace(1, 10, "10.1.2.3  ");
-        mUnit.AddAnswer(cHandle, 261, M_REPLY_OK, record);
+        using namespace UnitIdentificationProtocol;
+        mUnit.AddAnswer(cHandle, M_GET_BOX_TYPE, M_REPLY_OK, cScriptedIdentification::Text(typeString));
+        mUnit.AddAnswer(cHandle, M_GET_BOOT_STATUS, M_REPLY_OK, QByteArray(1, bootStatus));
+        mUnit.AddAnswer(cHandle, M_GET_VERSION_STRING, M_REPLY_OK, QByteArray("V1.5X - Rev. 35214"));
+        mUnit.AddAnswer(cHandle, M_GET_UNIT_NAME, M_REPLY_OK, QByteArray("Stage Left\0\0\0\0\0\0", 16));
+        mUnit.AddAnswer(cHandle, M_GET_NETWORK_SETTINGS, M_REPLY_OK,
+                        cScriptedIdentification::NetworkSettingsRecord(false, "10.1.2.3", "", ""));
         for (UWORD method = 263; method <= 267; ++method)
             mUnit.AddAnswer(cHandle, method, M_REPLY_OK, QByteArray("V 4.2\0", 6));
     }
 
     static constexpr UWORD cHandle = 40;
-    cNetworkConnection* mManager = nullptr;
     cFakeUnit mUnit;
 };
 

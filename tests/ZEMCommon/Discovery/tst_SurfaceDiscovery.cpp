@@ -37,6 +37,12 @@ protected:
         Pump();
         return cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     }
+    // A surface's identification with its usual answers.
+    void ScriptSurfaceUnit()
+    {
+        mIdentification.reset(new cScriptedIdentification("Surface Identification"));
+        mIdentification->ScriptSurface();
+    }
     // A surface that answers every question, and the enquiry run against it.
     cSurfaceDiscoveryObject* ConnectToSurface(const char* typeString = "BrevixSurface V1.52 - Rev. 35214")
     {
@@ -141,8 +147,7 @@ TEST_F(SurfaceDiscovery, FullEnquiry_WithTheSurfacesIdentification_FollowsStateA
 
 TEST_F(SurfaceDiscovery, BeforeAnyReport_StateAndHostNameHaveTheirDefaults)
 {
-    mIdentification.reset(new cScriptedIdentification("Surface Identification"));
-    mIdentification->ScriptSurface();
+    ScriptSurfaceUnit();
     mIdentification->Silence(259);
     cSurfaceDiscoveryObject* discovery = Connect(&mApplication);
     EXPECT_STREQ(discovery->GetReportedSurfaceApplicationStateDescription(), "SAS_INITIALISING");
@@ -252,8 +257,7 @@ TEST_F(SurfaceDiscovery, AbsentSurface_TimesOutAfterFiftyFinds)
 
 TEST_F(SurfaceDiscovery, RefusedBoardVersion_IsAskedAgainOnlyUpToTheLimit)
 {
-    mIdentification.reset(new cScriptedIdentification("Surface Identification"));
-    mIdentification->ScriptSurface();
+    ScriptSurfaceUnit();
     mIdentification->Refuse(265);
     Connect(&mApplication);
     EXPECT_EQ(mIdentification->Asked(265), cDiscoveryObjectBase::cMaxRefusedAnswers);
@@ -262,8 +266,7 @@ TEST_F(SurfaceDiscovery, RefusedBoardVersion_IsAskedAgainOnlyUpToTheLimit)
 
 TEST_F(SurfaceDiscovery, UnansweredBootStatus_TimesOut)
 {
-    mIdentification.reset(new cScriptedIdentification("Surface Identification"));
-    mIdentification->ScriptSurface();
+    ScriptSurfaceUnit();
     mIdentification->Silence(257);
     Connect(&mApplication);
     Ticks(cDiscoveryObjectBase::cAnswerTimeoutTicks);
@@ -273,8 +276,7 @@ TEST_F(SurfaceDiscovery, UnansweredBootStatus_TimesOut)
 TEST_F(SurfaceDiscovery, Replacement_DuringEnquiry_MakesNoLateCallback)
 {
     EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject(), nullptr);
-    mIdentification.reset(new cScriptedIdentification("Surface Identification"));
-    mIdentification->ScriptSurface();
+    ScriptSurfaceUnit();
     mIdentification->Silence(264);
     const UWORD firstHandle = Connect(&mApplication)->GetHandle();
 
