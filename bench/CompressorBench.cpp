@@ -9,7 +9,10 @@
 #include "DedodUri/Hardware/cFDSPCommandBuffer.h"
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 
@@ -38,7 +41,7 @@ public:
         char name[64];
         for (int n = 0; n < cBenchInputs; ++n)
         {
-            std::snprintf(name, sizeof name, "Compressor, Input Channel %02d", n + 1);
+            std::snprintf(name, sizeof name, CompressorProtocol::cInputChannelNamePattern, n + 1);
             mDrivers.emplace_back(new cCompressorDriver(name, mStorage, &mInput,
                                                         mInput.GetCompParameterList(static_cast<UBYTE>(n)),
                                                         cFPGAInputProc::GetCompSideChainPEQAddress(static_cast<UBYTE>(n)),
@@ -67,23 +70,29 @@ private:
 // Two status records that differ in every value the recall compares.
 void BenchStatusRecords(cCompressor& compressor, cKVNetMessage& a, cKVNetMessage& b)
 {
-    UBYTE record[cCompressor::cStatusLength];
+    using CompressorProtocol::sStatusRecord;
+    UBYTE record[sStatusRecord::cLength];
     compressor.GetStatus(record);
-    a.SetLength(cCompressor::cStatusLength);
-    b.SetLength(cCompressor::cStatusLength);
-    for (int i = 0; i < cCompressor::cStatusLength; ++i)
+    a.SetLength(sStatusRecord::cLength);
+    b.SetLength(sStatusRecord::cLength);
+    for (int i = 0; i < sStatusRecord::cLength; ++i)
         a.SetDataBufferUBYTE(i, record[i]);
-    record[1] = 0;          // manual peak
-    record[2] = 1;          // enabled
-    record[8] = 0xFA;       // threshold -6 dB
-    record[9] = 0x00;
-    record[11] ^= 0x40;     // attack
-    record[13] ^= 0x40;     // release
-    record[15] = 30;        // ratio
-    record[17] = 0x02;      // make-up
-    record[18] = 1;         // knee
-    record[37 + 3] ^= 0x10; // a side-chain coefficient
-    for (int i = 0; i < cCompressor::cStatusLength; ++i)
+
+    sStatusRecord other;
+    cKVNetReader reader(record + 1, sStatusRecord::cLength - 1);
+    other.ReadAfterVersion(reader, record[0]);
+    other.mModel = 0;                        // manual peak
+    other.mEnabled = 1;
+    other.mThreshold = -1536;                // -6 dB
+    other.mAttack ^= 0x40;
+    other.mRelease ^= 0x40;
+    other.mRatio = 30;
+    other.mMakeupGain = 2;
+    other.mKnee = 1;
+    other.mBands[0].mCoefficients[0] ^= 0x10;
+    cKVNetWriter writer(record, sStatusRecord::cLength);
+    other.Write(writer);
+    for (int i = 0; i < sStatusRecord::cLength; ++i)
         b.SetDataBufferUBYTE(i, record[i]);
     a.mMethod = b.mMethod = M_ALL_SET_CURRENT_STORE;
     a.mConnectionId = b.mConnectionId = 0;

@@ -5,7 +5,7 @@
 // are how other units and the user interface reach the objects; the order is
 // how stored state is found again.
 
-#include "DedodUri/Core/cAudioCorePartFactory.h"
+#include "DedodUri/Core/iAudioCoreChannelParts.h"
 #include "KVNet/Core/KVTypes.h"
 
 namespace AudioCore

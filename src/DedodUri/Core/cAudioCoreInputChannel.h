@@ -5,7 +5,7 @@
 // The channel container of the processing blocks replaces it through the
 // audio core's part factory.
 
-#include "DedodUri/Core/cAudioCorePartFactory.h"
+#include "DedodUri/Core/iAudioCoreChannelParts.h"
 
 class cCompressorDriver;
 

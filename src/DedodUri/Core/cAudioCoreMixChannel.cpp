@@ -2,6 +2,7 @@
 
 #include "DedodUri/Core/cCompressorDriver.h"
 #include "DedodUri/Core/cFPGAMixProc.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 
 #include <cstdio>
 
@@ -9,8 +10,9 @@ cAudioCoreMixChannel::cAudioCoreMixChannel(const sAudioCoreMixChannelArguments& 
                                            cNonVolatileStorageManager& storage)
 {
     char name[96];
-    std::snprintf(name, sizeof name, "Compressor, %s Channel %02d %s", arguments.mTypeName ? arguments.mTypeName : "",
-                  arguments.mTypeNumber + 1, arguments.mSide ? arguments.mSide : "");
+    std::snprintf(name, sizeof name, CompressorProtocol::cMixChannelNamePattern,
+                  arguments.mTypeName ? arguments.mTypeName : "", arguments.mTypeNumber + 1,
+                  arguments.mSide ? arguments.mSide : "");
     const UBYTE mix = arguments.mMixNumber;
     sCompressorParamAddressList* list =
         arguments.mMixProcessor ? arguments.mMixProcessor->GetCompParameterBase(mix) : nullptr;

@@ -6,7 +6,7 @@
 // reset. The channel container of the processing blocks replaces it through
 // the audio core's part factory.
 
-#include "DedodUri/Core/cAudioCorePartFactory.h"
+#include "DedodUri/Core/iAudioCoreChannelParts.h"
 
 class cCompressorDriver;
 

@@ -10,7 +10,7 @@
 #include "DedodUri/Core/cFPGAInputProc.h"
 #include "DedodUri/Core/cFPGAMixProc.h"
 #include "DedodUri/Core/cFPGAMixer.h"
-#include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -56,20 +56,22 @@ constexpr char cAudioCoreFXReturnFrontEndFormat[] = "Parametric EQ, FX Return %0
 
 cAudioCoreQZ::cAudioCoreQZ(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStorageManager& storage,
                            cDedodUriSceneSafesOrRecallFilter* updateFilter, iYKBoxMacAddressManager* macAddresses,
-                           iYKBoxExpanderStatus* expanderStatus, bool flag, cAudioCorePartFactory* parts)
+                           iYKBoxExpanderStatus* expanderStatus, bool flag,
+                           const iMixerConfigurationSource* configuration, cAudioCorePartFactory* parts)
     : mOwnParts(parts ? nullptr : new cAudioCorePartFactory)
     , mParts(parts ? *parts : *mOwnParts)
+    , mConfigurationSource(configuration)
     , mStorage(storage)
     , mUpdateFilter(updateFilter)
     , mBus(bus)
     , mExpanderStatus(expanderStatus)
 {
     ReadConfigurations();
-    mMeterLevelLookup = mParts.CreateMeterLevelLookup();
-    mZerodBInput = mParts.CreateZerodBInput(cAudioCoreZerodBName);
+    mMeterLevelLookup = mParts.Services().CreateMeterLevelLookup();
+    mZerodBInput = mParts.Services().CreateZerodBInput(cAudioCoreZerodBName);
     CreateAudioCoreObjects(bus, dsp, expanderStatus, flag, macAddresses);
-    mChannelSelectorManager =
-        mParts.CreateChannelSelectorManager(mChannelMapper, mPreampOptionManager, expanderStatus, mOptionCardManager);
+    mChannelSelectorManager = mParts.Patching().CreateChannelSelectorManager(mChannelMapper, mPreampOptionManager,
+                                                                             expanderStatus, mOptionCardManager);
     if (mBus)
         mBus->USBSetPortPin(AudioCore::cAudioRunningPin, true);
 }
@@ -77,15 +79,15 @@ cAudioCoreQZ::cAudioCoreQZ(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStora
 void cAudioCoreQZ::ReadConfigurations()
 {
     // A record from storage or a peer is checked before it lays anything out.
-    mMixerConfiguration = gYKIdentification ? gYKIdentification->GetMixerConfiguration()
-                                            : sMixerConfigurationSettings::Default();
+    mMixerConfiguration = mConfigurationSource ? mConfigurationSource->GetMixerConfiguration()
+                                               : sMixerConfigurationSettings::Default();
     if (!mMixerConfiguration.IsUsable())
     {
         KV_ERR("Audio core given an unusable mixer configuration; using the default");
         mMixerConfiguration = sMixerConfigurationSettings::Default();
     }
-    mInputConfiguration =
-        gYKIdentification ? gYKIdentification->GetInputStereoConfiguration() : sInputConfigurationSettings();
+    mInputConfiguration = mConfigurationSource ? mConfigurationSource->GetInputStereoConfiguration()
+                                               : sInputConfigurationSettings();
 }
 
 void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iYKBoxExpanderStatus* expanderStatus,
@@ -94,11 +96,18 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     using namespace AudioCore;
     cDSPM5637x* monitor0 = dsp ? dsp->GetMonitorDSP(0) : nullptr;
     cDSPM5637x* monitor1 = dsp ? dsp->GetMonitorDSP(1) : nullptr;
+    iAudioCoreServiceParts& services = mParts.Services();
+    iAudioCoreMixerParts& mixers = mParts.Mixers();
+    iAudioCoreChannelParts& channels = mParts.Channels();
+    iAudioCorePatchingParts& patching = mParts.Patching();
+    iAudioCoreFXParts& fx = mParts.FX();
+    iAudioCoreSceneParts& scenes = mParts.Scenes();
+    iAudioCoreHardwareParts& hardware = mParts.Hardware();
 
     // 1-2: high-speed link status and option cards.
-    mLinkStatusDriver = mParts.CreateLinkStatusDriver(bus);
-    mOptionCardManager = mParts.CreateOptionCardManager(bus, cOptionCardArguments,
-                                                        int(sizeof cOptionCardArguments), cAudioCoreOptionCardsName);
+    mLinkStatusDriver = hardware.CreateLinkStatusDriver(bus);
+    mOptionCardManager = hardware.CreateOptionCardManager(bus, cOptionCardArguments, int(sizeof cOptionCardArguments),
+                                                          cAudioCoreOptionCardsName);
     if (mLinkStatusDriver)
         mLinkStatusDriver->SetMaskByte(mOptionCardManager ? mOptionCardManager->GetMaskByte() : 0);
 
@@ -107,7 +116,7 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     {
         const sNameColourManagerEntry& entry = cNameColourManagers[i];
         mNameColourManagers[i] =
-            mParts.CreateNameColourManager(entry.mName, entry.mChannels, entry.mDefaultColour, "", mStorage, 1);
+            services.CreateNameColourManager(entry.mName, entry.mChannels, entry.mDefaultColour, "", mStorage, 1);
     }
     if (iAudioCoreNameColourManager* monitors = mNameColourManagers[eNameColourMonitor])
         for (UBYTE i = 0; i < 2; ++i)
@@ -115,50 +124,50 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
 
     // 4-13: FPGA command driver, mixer, DCAs, ganging and the mixers.
     mFDSPDriver = new cUSBDriverFDSP(bus);
-    mFPGAMixer = new cFPGAMixer(mFDSPDriver);
-    mMainPAFLGains = mParts.CreateMainPAFLGains(mStorage);
-    mDCAs = mParts.CreateDCAs(mStorage, nullptr, mUpdateFilter, mMixerConfiguration);
-    mGanging = mParts.CreateGanging(this, mStorage, mMixerConfiguration);
-    mInputMixer = mParts.CreateInputMixer(mStorage, mDCAs, mGanging, nullptr, mUpdateFilter, mFPGAMixer);
-    mFXReturnMixer = mParts.CreateFXReturnMixer(mStorage, mDCAs, nullptr, mUpdateFilter, mFPGAMixer);
-    mFXSendMixer = mParts.CreateFXSendMixer(mStorage, mDCAs, nullptr, mUpdateFilter, dsp);
+    mFPGAMixer = new cFPGAMixer(mFDSPDriver, mConfigurationSource);
+    mMainPAFLGains = mixers.CreateMainPAFLGains(mStorage);
+    mDCAs = mixers.CreateDCAs(mStorage, nullptr, mUpdateFilter, mMixerConfiguration);
+    mGanging = patching.CreateGanging(this, mStorage, mMixerConfiguration);
+    mInputMixer = mixers.CreateInputMixer(mStorage, mDCAs, mGanging, nullptr, mUpdateFilter, mFPGAMixer);
+    mFXReturnMixer = mixers.CreateFXReturnMixer(mStorage, mDCAs, nullptr, mUpdateFilter, mFPGAMixer);
+    mFXSendMixer = mixers.CreateFXSendMixer(mStorage, mDCAs, nullptr, mUpdateFilter, dsp);
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = mParts.CreateMixMixer(mStorage, mDCAs, mGanging, nullptr, mUpdateFilter, mFPGAMixer, mFPGAMixProc);
+    mMixMixer = mixers.CreateMixMixer(mStorage, mDCAs, mGanging, nullptr, mUpdateFilter, mFPGAMixer, mFPGAMixProc);
     if (mDCAs)
         mDCAs->TellMixersOfSettings();
     for (UBYTE output = 0; output < cFPGAMixer::cNumberOfListenOutputs; ++output)
         mFPGAMixer->AttachFXPAFLChannel(output);
 
     // 14-17: monitor mixes, talk to PAFL, signal generator, tap tempo.
-    mMonitorMixer = mParts.CreateMonitorMixer(monitor0, monitor1, mStorage, mDCAs);
-    mTalkToPAFL[0] = mParts.CreateDigitalAttenuator(cAudioCoreName(cAudioCoreTalkToPAFLFormat, 1), monitor0,
-                                                    cAudioCoreTalkToPAFLAddress, mStorage, nullptr, 0, false);
-    mTalkToPAFL[1] = mParts.CreateDigitalAttenuator(cAudioCoreName(cAudioCoreTalkToPAFLFormat, 2), monitor1,
-                                                    cAudioCoreTalkToPAFLAddress, mStorage, nullptr, 0, false);
-    mSignalGenerator = mParts.CreateSignalGenerator(monitor1, mStorage);
-    mTapTempo = mParts.CreateFXGlobalTapTempo(monitor1, cAudioCoreTapTempoName, mStorage);
+    mMonitorMixer = mixers.CreateMonitorMixer(monitor0, monitor1, mStorage, mDCAs);
+    mTalkToPAFL[0] = channels.CreateDigitalAttenuator(cAudioCoreName(cAudioCoreTalkToPAFLFormat, 1), monitor0,
+                                                      cAudioCoreTalkToPAFLAddress, mStorage, nullptr, 0, false);
+    mTalkToPAFL[1] = channels.CreateDigitalAttenuator(cAudioCoreName(cAudioCoreTalkToPAFLFormat, 2), monitor1,
+                                                      cAudioCoreTalkToPAFLAddress, mStorage, nullptr, 0, false);
+    mSignalGenerator = channels.CreateSignalGenerator(monitor1, mStorage);
+    mTapTempo = fx.CreateFXGlobalTapTempo(monitor1, cAudioCoreTapTempoName, mStorage);
 
     // 18-21: the other FPGA processors, the monitor manager, talkback filter and FX units.
     mFPGAInputProc = new cFPGAInputProc(mFDSPDriver);
     mFPGADynProc = new cFPGADynProc(mFDSPDriver);
     mFPGADelayUnit = new cFPGADelayUnit(mFDSPDriver);
-    mMonitorManager = mParts.CreateMonitorManager(mInputMixer, mFXReturnMixer, mMixMixer, mFXSendMixer,
-                                                  mFPGAInputProc, mFPGAMixProc, mFPGADynProc, mFPGAMixer, dsp);
+    mMonitorManager = mixers.CreateMonitorManager(mInputMixer, mFXReturnMixer, mMixMixer, mFXSendMixer, mFPGAInputProc,
+                                                  mFPGAMixProc, mFPGADynProc, mFPGAMixer, dsp);
     CreateTalkbackHPF(dsp);
     CreateFXUnits(dsp);
 
     // 22-25: patching, dynamics, preamps and expanders.
-    mChannelMapper = mParts.CreateChannelMapper(bus, mStorage, this, expanderStatus, mUpdateFilter);
-    mDynamicsManager = mParts.CreateDynamicsManager(mFPGADynProc, mChannelMapper, mStorage);
-    mMicPreDriver = mParts.CreateMicPreDriver(bus, mStorage, mChannelMapper);
+    mChannelMapper = patching.CreateChannelMapper(bus, mStorage, this, expanderStatus, mUpdateFilter);
+    mDynamicsManager = channels.CreateDynamicsManager(mFPGADynProc, mChannelMapper, mStorage);
+    mMicPreDriver = hardware.CreateMicPreDriver(bus, mStorage, mChannelMapper);
     CreateExpanders(bus, macAddresses, flag);
 
     // 26-29: metering, delays, PFL delays, PEQ attributes.
-    mMeteringDriver = mParts.CreateMeteringDriver(cAudioCoreMeteringSourcesName, bus);
-    mDelaySettings = mParts.CreateDelaySettings(mStorage);
+    mMeteringDriver = services.CreateMeteringDriver(cAudioCoreMeteringSourcesName, bus);
+    mDelaySettings = channels.CreateDelaySettings(mStorage);
     CreatePFLDelays(dsp);
     for (int i = 0; i < 2; ++i)
-        mPEQAttributes[i] = mParts.CreatePEQAttributes(cAudioCorePEQAttributesNames[i], mStorage, false);
+        mPEQAttributes[i] = channels.CreatePEQAttributes(cAudioCorePEQAttributesNames[i], mStorage, false);
 
     // 30-35: channels. The mix side starts here in storage; a new mixer
     // configuration lays it out again from this point.
@@ -172,20 +181,20 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
         mGanging->LinkGangs();
 
     // 37: globals, safes, talkback, metering repeater, IP controllers.
-    mDirectOutputGlobal = mParts.CreateDirectOutputGlobal(mStorage);
-    mMeteringSourcesGlobal = mParts.CreateMeteringSourcesGlobal(mStorage);
-    mPreampOptionManager = mParts.CreatePreampOptionManager(mStorage);
-    mSceneSafeManager = mParts.CreateSceneSafeManager(cAudioCoreSceneSafeName, mStorage);
-    mTalkbackAttenuator = mParts.CreateDigitalAttenuator(cAudioCoreTalkbackAttenuatorName, monitor1,
-                                                         cAudioCoreTalkbackAttenuatorAddress, mStorage, nullptr, 0,
-                                                         false);
+    mDirectOutputGlobal = channels.CreateDirectOutputGlobal(mStorage);
+    mMeteringSourcesGlobal = services.CreateMeteringSourcesGlobal(mStorage);
+    mPreampOptionManager = channels.CreatePreampOptionManager(mStorage);
+    mSceneSafeManager = scenes.CreateSceneSafeManager(cAudioCoreSceneSafeName, mStorage);
+    mTalkbackAttenuator = channels.CreateDigitalAttenuator(cAudioCoreTalkbackAttenuatorName, monitor1,
+                                                           cAudioCoreTalkbackAttenuatorAddress, mStorage, nullptr, 0,
+                                                           false);
     if (mChannelMapper)
         mChannelMapper->SetInsertAssignments();
     mMeteringRepeater =
-        mParts.CreateMeteringRepeater(cAudioCoreMeteringRepeaterName, true, cAudioCoreMeteringRepeaterParameters);
+        services.CreateMeteringRepeater(cAudioCoreMeteringRepeaterName, true, cAudioCoreMeteringRepeaterParameters);
     if (mMeteringRepeater)
         mMeteringRepeater->CreateAssignments(cAudioCoreMeteringSourcesName, 0, false);
-    mIPControllerHolder = mParts.CreateIPControllerHolder(cAudioCoreIPControllerName, mStorage);
+    mIPControllerHolder = services.CreateIPControllerHolder(cAudioCoreIPControllerName, mStorage);
 }
 
 void cAudioCoreQZ::CreateTalkbackHPF(cDSPManager* dsp)
@@ -200,7 +209,7 @@ void cAudioCoreQZ::CreateTalkbackHPF(cDSPManager* dsp)
     driver.mDSPAddress = cAudioCoreTalkbackHPFAddress;
     driver.mCore = dsp ? dsp->GetMonitorDSP(1) : nullptr;
     driver.mSecondAddress = cAudioCoreDSPSecondAddress;
-    mTalkbackHPF = mParts.CreateParametricEQDriver(driver, mStorage);
+    mTalkbackHPF = mParts.Channels().CreateParametricEQDriver(driver, mStorage);
 
     sAudioCoreFrontEndArguments frontEnd;
     frontEnd.mName = cAudioCoreTalkbackHPFFrontEndName;
@@ -208,7 +217,7 @@ void cAudioCoreQZ::CreateTalkbackHPF(cDSPManager* dsp)
     frontEnd.mLeft = cAudioCoreTalkbackHPFName;
     frontEnd.mScale = 2.0;
     frontEnd.mCoefficientMaximum = cAudioCoreDSPCoefficientMaximum;
-    mTalkbackHPFFrontEnd = mParts.CreateFrontEnd(eFrontEndParametricEq, frontEnd);
+    mTalkbackHPFFrontEnd = mParts.Channels().CreateFrontEnd(eFrontEndParametricEq, frontEnd);
 }
 
 void cAudioCoreQZ::CreateFXUnits(cDSPManager* dsp)
@@ -217,7 +226,7 @@ void cAudioCoreQZ::CreateFXUnits(cDSPManager* dsp)
     for (UBYTE unit = 0; unit < cNumberOfFXUnits; ++unit)
     {
         cDSPM5637x* core = dsp ? dsp->GetFxDSP(unit / 2) : nullptr;
-        mFXManagers[unit] = mParts.CreateFXManager(core, unit, mTapTempo, mStorage, mMonitorManager);
+        mFXManagers[unit] = mParts.FX().CreateFXManager(core, unit, mTapTempo, mStorage, mMonitorManager);
         if (!core)
             continue;
         for (ULONG address : cFXCoreClearedAddresses)
@@ -232,15 +241,15 @@ void cAudioCoreQZ::CreateExpanders(cUSBManager* bus, iYKBoxMacAddressManager*, b
     // The MAC address manager offers no expander address yet; the driver is
     // given none until it does.
     const unsigned long long expanderMac = 0;
-    mExpanderDriver =
-        mParts.CreateExpanderDriver(bus, cAudioCoreExpanderName, mStorage, expanderMac, cAudioCoreExpanderPort, false,
-                                    flag);
-    mExpanderDeviceManager = mParts.CreateExpanderDeviceManager(mExpanderDriver, this, mMixerConfiguration);
+    iAudioCoreHardwareParts& hardware = mParts.Hardware();
+    mExpanderDriver = hardware.CreateExpanderDriver(bus, cAudioCoreExpanderName, mStorage, expanderMac,
+                                                    cAudioCoreExpanderPort, false, flag);
+    mExpanderDeviceManager = hardware.CreateExpanderDeviceManager(mExpanderDriver, this, mMixerConfiguration);
     if (mExpanderDriver)
         mExpanderDriver->SetDeviceManager(mExpanderDeviceManager);
-    mExpanderAnalogueInput = mParts.CreateExpanderAnalogueInputDriver(mExpanderDriver, mStorage, mChannelMapper);
-    mExpanderDigitalInput = mParts.CreateExpanderDigitalInputDriver(mExpanderDriver, mStorage);
-    mExpanderDigitalOutput = mParts.CreateExpanderDigitalOutputDriver(mExpanderDriver, mStorage);
+    mExpanderAnalogueInput = hardware.CreateExpanderAnalogueInputDriver(mExpanderDriver, mStorage, mChannelMapper);
+    mExpanderDigitalInput = hardware.CreateExpanderDigitalInputDriver(mExpanderDriver, mStorage);
+    mExpanderDigitalOutput = hardware.CreateExpanderDigitalOutputDriver(mExpanderDriver, mStorage);
     if (mExpanderDriver)
         mExpanderDriver->Initialised();
 }
@@ -253,8 +262,8 @@ void cAudioCoreQZ::CreatePFLDelays(cDSPManager* dsp)
         cDSPM5637x* core = dsp ? dsp->GetMonitorDSP(UBYTE(pfl)) : nullptr;
         const cAudioCoreName left(cPFLDelayLeft, pfl + 1);
         const cAudioCoreName right(cPFLDelayRight, pfl + 1);
-        mPFLDelays[2 * pfl] = mParts.CreatePFLDelay(left, 0, 0, core, mStorage);
-        mPFLDelays[2 * pfl + 1] = mParts.CreatePFLDelay(right, 0, 1, core, mStorage);
+        mPFLDelays[2 * pfl] = mParts.Channels().CreatePFLDelay(left, 0, 0, core, mStorage);
+        mPFLDelays[2 * pfl + 1] = mParts.Channels().CreatePFLDelay(right, 0, 1, core, mStorage);
         for (UWORD parameter : {cLinkFirstParameter, cLinkSecondParameter})
             QueueStereoLink(left, right, parameter, 0);
     }
@@ -276,7 +285,8 @@ void cAudioCoreQZ::CreateInputChannels()
     for (int n = 0; n < cNumberOfInputs; ++n)
     {
         const UBYTE input = UBYTE(n);
-        mInputChannels[n] = mParts.CreateInputChannel(input, mStorage, mFPGAInputProc, mFPGADelayUnit, mChannelMapper);
+        mInputChannels[n] =
+            mParts.Channels().CreateInputChannel(input, mStorage, mFPGAInputProc, mFPGADelayUnit, mChannelMapper);
         // The right-hand channel of a stereo pair is spoken for by its left partner.
         if (mInputChannels[n] && (n % 2) == 1 && mInputConfiguration.IsInputStereo(input))
             mInputChannels[n]->SetAudioObjectsAllowInformOtherObjects(false);
@@ -338,7 +348,7 @@ void cAudioCoreQZ::CreateInputIntermediatesFor(UBYTE input, bool stereo)
                 arguments.mRight = right;
             }
         }
-        mInputFrontEnds[input][which] = mParts.CreateFrontEnd(entry.mKind, arguments);
+        mInputFrontEnds[input][which] = mParts.Channels().CreateFrontEnd(entry.mKind, arguments);
         mInputFrontEndOrder.push_back({input, SBYTE(which)});
     }
 }
@@ -360,10 +370,10 @@ void cAudioCoreQZ::CreateFXReturnPEQ(cDSPManager* dsp)
         driver.mSecondAddress = cAudioCoreDSPSecondAddress;
         driver.mName = leftName;
         driver.mDSPAddress = cFXReturnLeftAddress[a % 2];
-        mFXReturnPEQLeft[a] = mParts.CreateParametricEQDriver(driver, mStorage);
+        mFXReturnPEQLeft[a] = mParts.Channels().CreateParametricEQDriver(driver, mStorage);
         driver.mName = rightName;
         driver.mDSPAddress = cFXReturnRightAddress[a % 2];
-        mFXReturnPEQRight[a] = mParts.CreateParametricEQDriver(driver, mStorage);
+        mFXReturnPEQRight[a] = mParts.Channels().CreateParametricEQDriver(driver, mStorage);
 
         const cAudioCoreName name(cAudioCoreFXReturnFrontEndFormat, a + 1);
         sAudioCoreFrontEndArguments frontEnd;
@@ -376,7 +386,7 @@ void cAudioCoreQZ::CreateFXReturnPEQ(cDSPManager* dsp)
         frontEnd.mSampleRate = 48000.0;
         frontEnd.mSamplePeriod = 1.0 / 48000.0;
         frontEnd.mCoefficientMaximum = cAudioCoreDSPCoefficientMaximum;
-        mFXReturnFrontEnds[a] = mParts.CreateFrontEnd(eFrontEndParametricEq, frontEnd);
+        mFXReturnFrontEnds[a] = mParts.Channels().CreateFrontEnd(eFrontEndParametricEq, frontEnd);
     }
 }
 

@@ -7,8 +7,10 @@
 // same place), rebuilds the mix side and the input front ends when those
 // configurations change, and passes the engine's requests on to the objects.
 //
-// Objects whose classes other subsystems provide come from a
-// cAudioCorePartFactory hook at their place in the order.
+// Objects whose classes other subsystems provide come from a hook of that
+// subsystem's provider in the cAudioCorePartFactory, at their place in the
+// order. The configurations come from an iMixerConfigurationSource (the
+// identification), read again whenever they change.
 //
 // Threads: built before the message pump starts; every operation runs on the
 // message-pump thread or under the dispatch lock.
@@ -31,6 +33,18 @@ class cFPGAMixProc;
 class cFPGAMixer;
 class cUSBDriverFDSP;
 class cUSBManager;
+class iAudioCoreAnalogueInputDriver;
+class iAudioCoreChannelSelectorManager;
+class iAudioCoreDCAs;
+class iAudioCoreExpanderDeviceManager;
+class iAudioCoreExpanderDriver;
+class iAudioCoreFXManager;
+class iAudioCoreGanging;
+class iAudioCoreIPControllers;
+class iAudioCoreLinkStatus;
+class iAudioCoreMeteringRepeater;
+class iAudioCoreOptionCards;
+class iMixerConfigurationSource;
 class iYKBoxExpanderStatus;
 class iYKBoxMacAddressManager;
 
@@ -38,10 +52,13 @@ class cAudioCoreQZ : public iYKBoxAudioCore
 {
 public:
     // updateFilter: the scene manager's update filter (none when null).
+    // configuration: where the configurations are read; null lays out the
+    // default ones. Not owned; it outlives the core.
     // parts: the objects other subsystems provide; null builds the defaults.
     cAudioCoreQZ(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStorageManager& storage,
                  cDedodUriSceneSafesOrRecallFilter* updateFilter, iYKBoxMacAddressManager* macAddresses,
-                 iYKBoxExpanderStatus* expanderStatus, bool flag, cAudioCorePartFactory* parts = nullptr);
+                 iYKBoxExpanderStatus* expanderStatus, bool flag, const iMixerConfigurationSource* configuration,
+                 cAudioCorePartFactory* parts = nullptr);
     ~cAudioCoreQZ() override;
     cAudioCoreQZ(const cAudioCoreQZ&) = delete;
     cAudioCoreQZ& operator=(const cAudioCoreQZ&) = delete;
@@ -135,17 +152,18 @@ private:
     void CreateAndResetMixChannels(const sMixerConfigurationSettings& oldConfiguration);
     void CreateMixIntermediates();
     void CreateMixIntermediatesForMixType(UBYTE mixNumber, bool stereo, UBYTE typeNumber, const char* typeName);
-    void BuildMixLayout(std::vector<sMixSlot>& slots) const;
+    void BuildMixLayout(std::vector<sMixSlot>& mixSlots) const;
     // Both delete in the reverse of their creation order.
     void DeleteMixSide();
     void DeleteInputFrontEnds();
 
-    // The configurations the objects are built for, read from the identification.
+    // The configurations the objects are built for, read from the source.
     void ReadConfigurations();
     iAudioCoreNameColourManager* NameColourManagerFor(eChannelStripType type, UBYTE number) const;
 
     cAudioCorePartFactory* mOwnParts;
     cAudioCorePartFactory& mParts;
+    const iMixerConfigurationSource* mConfigurationSource;
     cNonVolatileStorageManager& mStorage;
     cDedodUriSceneSafesOrRecallFilter* mUpdateFilter;
     cUSBManager* mBus;

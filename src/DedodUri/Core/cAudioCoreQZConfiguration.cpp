@@ -19,7 +19,7 @@ constexpr char cAudioCoreMixNoSide[] = "";
 constexpr char cAudioCoreSendSelectFormat[] = "Send Source Select, %s %02d %s";
 }
 
-void cAudioCoreQZ::BuildMixLayout(std::vector<sMixSlot>& slots) const
+void cAudioCoreQZ::BuildMixLayout(std::vector<sMixSlot>& mixSlots) const
 {
     using namespace AudioCore;
     const sMixerConfigurationSettings& c = mMixerConfiguration;
@@ -34,7 +34,7 @@ void cAudioCoreQZ::BuildMixLayout(std::vector<sMixSlot>& slots) const
         slot.mMixNumber = UBYTE(mix++);
         if (slot.mTypeName == cAudioCoreMixUnused)
             slot.mTypeNumber = slot.mMixNumber;
-        slots.push_back(slot);
+        mixSlots.push_back(slot);
     };
     // A type of its own name, with or without send-source selects.
     auto addType = [&](UBYTE count, const char* typeName, bool stereo, int nameColour, bool select) {
@@ -129,8 +129,8 @@ void cAudioCoreQZ::BuildMixLayout(std::vector<sMixSlot>& slots) const
 void cAudioCoreQZ::CreateMixChannels(UBYTE firstResetMix)
 {
     using namespace AudioCore;
-    std::vector<sMixSlot> slots;
-    BuildMixLayout(slots);
+    std::vector<sMixSlot> mixSlots;
+    BuildMixLayout(mixSlots);
     int send = 0;
     auto createSelect = [&](const char* typeName, UBYTE number, const char* side, bool spare) {
         if (send >= cNumberOfSendSlots)
@@ -139,11 +139,12 @@ void cAudioCoreQZ::CreateMixChannels(UBYTE firstResetMix)
             return;
         }
         const cAudioCoreName name(cAudioCoreSendSelectFormat, typeName, number + 1, side);
-        mSendSourceSelects[send] = mParts.CreateSendSourceSelect(name, UBYTE(send), mStorage, mInputMixer, spare);
+        mSendSourceSelects[send] =
+            mParts.Channels().CreateSendSourceSelect(name, UBYTE(send), mStorage, mInputMixer, spare);
         mMixSideOrder.push_back({UBYTE(send), cSendSelectPart});
         ++send;
     };
-    for (const sMixSlot& slot : slots)
+    for (const sMixSlot& slot : mixSlots)
     {
         if (slot.mSelectType && slot.mSelectFirst)
             createSelect(slot.mSelectType, slot.mSelectNumber, slot.mSelectSide, false);
@@ -157,21 +158,21 @@ void cAudioCoreQZ::CreateMixChannels(UBYTE firstResetMix)
         arguments.mChannelMapper = mChannelMapper;
         arguments.mFirstResetMix = firstResetMix;
         arguments.mSide = slot.mSide;
-        mMixChannels[slot.mMixNumber] = mParts.CreateMixChannel(arguments, mStorage);
+        mMixChannels[slot.mMixNumber] = mParts.Channels().CreateMixChannel(arguments, mStorage);
         mMixSideOrder.push_back({slot.mMixNumber, cMixChannelPart});
         if (slot.mSelectType && !slot.mSelectFirst)
             createSelect(slot.mSelectType, slot.mSelectNumber, slot.mSelectSide, false);
     }
-    // Spare slots, named after the slot.
+    // Spare mixSlots, named after the slot.
     while (send < cNumberOfSendSlots)
         createSelect(cAudioCoreMixUnused, UBYTE(send), cAudioCoreMixNoSide, true);
 }
 
 void cAudioCoreQZ::CreateMixIntermediates()
 {
-    std::vector<sMixSlot> slots;
-    BuildMixLayout(slots);
-    for (const sMixSlot& slot : slots)
+    std::vector<sMixSlot> mixSlots;
+    BuildMixLayout(mixSlots);
+    for (const sMixSlot& slot : mixSlots)
         if (slot.mFrontEnds && slot.mLeft)
             CreateMixIntermediatesForMixType(slot.mMixNumber, slot.mStereo, slot.mTypeNumber, slot.mTypeName);
 }
@@ -202,7 +203,7 @@ void cAudioCoreQZ::CreateMixIntermediatesForMixType(UBYTE mixNumber, bool stereo
         arguments.mBands = entry.mBands;
         arguments.mAttributes = entry.mAttributes;
         arguments.mLastFlag = entry.mLastFlag;
-        mMixFrontEnds[mixNumber][k] = mParts.CreateFrontEnd(entry.mKind, arguments);
+        mMixFrontEnds[mixNumber][k] = mParts.Channels().CreateFrontEnd(entry.mKind, arguments);
         mMixSideOrder.push_back({mixNumber, SBYTE(k)});
     }
     if (!stereo)

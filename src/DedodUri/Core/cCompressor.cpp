@@ -4,7 +4,10 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cCompressorCoefficients.h"
 #include "DedodUri/Core/cCompressorDriver.h"
+#include "DedodUri/Core/cCompressorParameters.h"
 #include "DedodUri/Core/sCompressorTables.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/cBiquadFunctions.h"
@@ -23,7 +26,6 @@ constexpr UWORD cCompDefaultDuckHold = 31374;
 constexpr UWORD cCompDefaultA76Attack = 47661;
 constexpr UWORD cCompDefaultA76Release = 33951;
 constexpr SWORD cCompMakeupMaximum = 4608;   // +18 dB
-constexpr SWORD cCompMakeupCutMinimum = -4608; // -18 dB for the models that may cut
 
 // Side-chain band defaults: a flat 0 dB bell at each end of the range.
 constexpr UWORD cCompDefaultBandFrequency[2] = {16791, 56622};
@@ -75,44 +77,6 @@ bool CompTypeFixesTimes(SLONG type)
 {
     return type == eCompress16T || type == eCompress16VU;
 }
-
-bool CompTypeForcesKneeOff(SLONG type)
-{
-    return type == eCompress16VU || type == eCompressDucker || type == eCompressPeakLimiter76;
-}
-
-// Small bounded writer of a big-endian record.
-class cCompRecordWriter
-{
-public:
-    cCompRecordWriter(UBYTE* data, int size)
-        : mData(data)
-        , mSize(size)
-    {
-    }
-    void Byte(UBYTE value)
-    {
-        if (mOffset + 1 <= mSize)
-            mData[mOffset] = value;
-        mOffset += 1;
-    }
-    void Word(UWORD value)
-    {
-        Byte(static_cast<UBYTE>(value >> 8));
-        Byte(static_cast<UBYTE>(value));
-    }
-    void Long(ULONG value)
-    {
-        Word(static_cast<UWORD>(value >> 16));
-        Word(static_cast<UWORD>(value));
-    }
-    int Offset() const { return mOffset; }
-
-private:
-    UBYTE* mData;
-    int mSize;
-    int mOffset = 0;
-};
 }
 
 const char* CompressTypeTitle(SLONG type)
@@ -341,22 +305,10 @@ bool cCompressor::TypeInRange() const
 
 void cCompressor::MakeupLimits(SLONG type, SWORD& minimum, SWORD& maximum)
 {
-    maximum = cCompMakeupMaximum;
-    switch (type)
-    {
-    case eCompressOpto:
-    case eCompress16T:
-    case eCompress16VU:
-        minimum = cCompMakeupCutMinimum;
-        break;
-    case eCompressDucker:
-        minimum = 0;
-        maximum = 0;
-        break;
-    default:
-        minimum = 0;
-        break;
-    }
+    const bool known = type >= 0 && type < cNumberOfCompressTypes;
+    const sBlockRange range = known ? sCompressorParameters::cMakeupByModel[type] : sBlockRange{0, cCompMakeupMaximum};
+    minimum = static_cast<SWORD>(range.mMinimum);
+    maximum = static_cast<SWORD>(range.mMaximum);
 }
 
 SWORD cCompressor::ClampMakeup(SLONG type, SWORD gain) const
@@ -399,6 +351,36 @@ void cCompressor::SendThreshold()
 void cCompressor::SendRatio()
 {
     mDriver->ChangeRatio(*mRatio, *mCompressType);
+}
+
+void cCompressor::SendKnee()
+{
+    mDriver->ChangeKnee(*mKnee != 0);
+}
+
+void cCompressor::SendRelease()
+{
+    SetReleaseTimeCoeffByType();
+    if (*mCompressType == eCompressManualPeak)
+    {
+        mDriver->ChangeExpRelease(0);
+        mDriver->ChangeLinRelease(mReleaseCoefficient);
+    }
+    else
+    {
+        mDriver->ChangeLinRelease(0);
+        mDriver->ChangeExpRelease(mReleaseCoefficient);
+    }
+}
+
+void cCompressor::SendInputGain()
+{
+    mDriver->ChangeInGain(*mInputGain);
+}
+
+void cCompressor::SendDuckDepth()
+{
+    mDriver->ChangeDuckDepth(*mDuckDepth);
 }
 
 void cCompressor::SetReleaseTimeCoeffByType()
@@ -638,116 +620,26 @@ void cCompressor::InformOwn(UWORD method, const UBYTE* payload, UWORD length)
     InformOtherObjects(mOutMessage);
 }
 
-void cCompressor::InformOwnByte(UWORD method, UBYTE value)
+void cCompressor::Inform(UWORD method)
 {
-    InformOwn(method, &value, 1);
+    sCompressorParameters::cTable.Inform(*this, method);
 }
 
-void cCompressor::InformOwnWord(UWORD method, UWORD value)
+void cCompressor::WriteMakeupRange(cKVNetWriter& writer) const
 {
-    const UBYTE payload[2] = {static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value)};
-    InformOwn(method, payload, 2);
+    SWORD minimum = 0;
+    SWORD maximum = 0;
+    MakeupLimits(*mCompressType, minimum, maximum);
+    writer.Word(GainToUWORD(minimum));
+    writer.Word(GainToUWORD(cCompMakeupMaximum));
+    writer.Byte(0);
 }
 
-void cCompressor::InformOwnGain(UWORD method, SWORD gain)
+void cCompressor::WriteAllBands(cKVNetWriter& writer) const
 {
-    InformOwnWord(method, GainToUWORD(gain));
-}
-
-void cCompressor::InformMakeupRange()
-{
-    UBYTE payload[5];
-    const UWORD length = BuildParameterPayload(P_MAKEUP_RANGE, payload);
-    InformOwn(P_MAKEUP_RANGE, payload, length);
-}
-
-void cCompressor::InformAllBands()
-{
-    UBYTE payload[cAllBandsLength];
-    const UWORD length = BuildParameterPayload(P_SIDE_CHAIN_BANDS, payload);
-    InformOwn(P_SIDE_CHAIN_BANDS, payload, length);
-}
-
-UWORD cCompressor::BuildParameterPayload(UWORD method, UBYTE* payload) const
-{
-    auto word = [payload](UWORD value) {
-        payload[0] = static_cast<UBYTE>(value >> 8);
-        payload[1] = static_cast<UBYTE>(value);
-        return UWORD(2);
-    };
-    auto byte = [payload](UBYTE value) {
-        payload[0] = value;
-        return UWORD(1);
-    };
-    switch (method)
-    {
-    case P_THRESHOLD:
-        return word(GainToUWORD(*mThreshold));
-    case P_MAKEUP:
-        return word(GainToUWORD(*mMakeupGain));
-    case P_DUCK_DEPTH:
-        return word(GainToUWORD(*mDuckDepth));
-    case P_INPUT_GAIN:
-        return word(GainToUWORD(*mInputGain));
-    case P_OUTPUT_GAIN:
-        return word(GainToUWORD(*mOutputGain));
-    case P_WET_GAIN:
-        return word(GainToUWORD(*mWetGain));
-    case P_DRY_GAIN:
-        return word(GainToUWORD(*mDryGain));
-    case P_RATIO:
-        return word(*mRatio);
-    case P_ATTACK:
-        return word(*mAttack);
-    case P_RELEASE:
-        return word(*mRelease);
-    case P_DUCK_HOLD:
-        return word(*mDuckHold);
-    case P_A76_ATTACK:
-        return word(*mA76Attack);
-    case P_A76_RELEASE:
-        return word(*mA76Release);
-    case P_KNEE:
-        return byte(BoolToUBYTE(*mKnee != 0));
-    case P_ENABLED:
-        return byte(BoolToUBYTE(*mEnabled != 0));
-    case P_PARALLEL:
-        return byte(BoolToUBYTE(*mParallel != 0));
-    case P_MODEL:
-        return byte(static_cast<UBYTE>(*mCompressType));
-    case P_OPTO_ATTACK_STATE:
-        return byte(*mAttackState);
-    case P_OPTO_RECOVERY_STATE:
-        return byte(*mRecoveryState);
-    case P_OPTO_BURN:
-        return byte(*mOptoBurn);
-    case P_OPTO_TRANSIENT:
-        return byte(*mOptoTransient);
-    case P_A76_RATIO_STATE:
-        return byte(*mA76RatioState);
-    case P_A76_AB_STATE:
-        return byte(*mA76ABState);
-    case P_SIDE_CHAIN_BYPASS:
-        return byte(*mSideChainBypass);
-    case P_MAKEUP_RANGE:
-    {
-        SWORD minimum = 0;
-        SWORD maximum = 0;
-        MakeupLimits(*mCompressType, minimum, maximum);
-        cCompRecordWriter writer(payload, 5);
-        writer.Word(GainToUWORD(minimum));
-        writer.Word(GainToUWORD(cCompMakeupMaximum));
-        writer.Byte(0);
-        return 5;
-    }
-    case P_SIDE_CHAIN_BANDS:
-        WriteBand(0, payload);
-        WriteBand(1, payload + cBandRecordLength);
-        payload[2 * cBandRecordLength] = *mSideChainBypass;
-        return cAllBandsLength;
-    default:
-        return 0;
-    }
+    Band(0).Write(writer);
+    Band(1).Write(writer);
+    writer.Byte(*mSideChainBypass);
 }
 
 void cCompressor::UpdateFrontEnd()
@@ -758,62 +650,44 @@ void cCompressor::UpdateFrontEnd()
         P_A76_ATTACK, P_A76_RELEASE, P_A76_AB_STATE, P_INPUT_GAIN, P_OUTPUT_GAIN, P_ENABLED, P_WET_GAIN,
         P_DRY_GAIN, P_PARALLEL, P_SIDE_CHAIN_BYPASS, P_SIDE_CHAIN_BANDS,
     };
-    UBYTE payload[cAllBandsLength];
-    for (UWORD method : cOrder)
-    {
-        const UWORD length = BuildParameterPayload(method, payload);
-        InformOwn(method, payload, length);
-    }
+    sCompressorParameters::cTable.Inform(*this, cOrder);
 }
 
 void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    if (sourceMethod == M_COMPRESSOR_SIDE_CHAIN_BAND_SET)
-    {
-        KV_ERR("M_COMPRESSOR_SIDE_CHAIN_BAND_SET - Cannot by read (%d)", sourceMethod - PARAMETER_BASE);
-        return;
-    }
-    UBYTE payload[cAllBandsLength];
-    const UWORD length = BuildParameterPayload(sourceMethod, payload);
-    if (length == 0)
+    const cBlockParameterTable<cCompressor>& table = sCompressorParameters::cTable;
+    if (!table.Find(sourceMethod))
     {
         KV_ERR("UpdateNewObject method undefined (%d)", sourceMethod - PARAMETER_BASE);
         return;
     }
+    UBYTE payload[cAllBandsLength];
+    cKVNetWriter writer(payload, cAllBandsLength);
+    if (!table.Report(*this, sourceMethod, writer))
+        return;
     mOutMessage.mConnectionId = connectionId;
     mOutMessage.mDestination = handle;
     mOutMessage.mMethod = destinationMethod;
-    mOutMessage.SetLength(length);
-    std::memcpy(mOutMessage.Data(), payload, length);
+    mOutMessage.SetLength(static_cast<UWORD>(writer.Offset()));
+    std::memcpy(mOutMessage.Data(), payload, static_cast<size_t>(writer.Offset()));
     SyscallSendMessage(mOutMessage);
 }
 
 // ---------------------------------------------------------------------------
 // Side-chain bands
 
-void cCompressor::ReadBand(const cKVNetMessage& message, int offset, sBandValues& band) const
+cCompressor::sBandValues cCompressor::Band(int band) const
 {
-    for (int i = 0; i < cCoefficientsPerBand; ++i)
-        band.mCoefficients[i] = message.GetDataBufferULONG(offset + 4 * i);
-    band.mGain = message.GetDataBufferSWORD(offset + 20);
-    band.mFrequency = message.GetDataBufferUWORD(offset + 22);
-    band.mQuality = message.GetDataBufferUWORD(offset + 24);
-    band.mType = message.GetDataBufferUBYTE(offset + 26);
-    band.mConstantQ = message.GetDataBufferUBYTE(offset + 27);
-    band.mBypass = message.GetDataBufferUBYTE(offset + 28);
-}
-
-void cCompressor::WriteBand(int band, UBYTE* payload) const
-{
-    cCompRecordWriter writer(payload, cBandRecordLength);
-    for (int i = 0; i < cCoefficientsPerBand; ++i)
-        writer.Long(mSideChainCoefficients[band * cCoefficientsPerBand + i]);
-    writer.Word(static_cast<UWORD>(mSideChainGains[band]));
-    writer.Word(mSideChainFrequencies[band]);
-    writer.Word(mSideChainQualities[band]);
-    writer.Byte(mSideChainTypes[band]);
-    writer.Byte(mSideChainConstantQ[band]);
-    writer.Byte(mSideChainBandBypass[band]);
+    sBandValues values{};
+    const ULONG* stored = &mSideChainCoefficients[band * cCoefficientsPerBand];
+    std::memcpy(values.mCoefficients, stored, sizeof values.mCoefficients);
+    values.mGain = mSideChainGains[band];
+    values.mFrequency = mSideChainFrequencies[band];
+    values.mQuality = mSideChainQualities[band];
+    values.mType = mSideChainTypes[band];
+    values.mConstantQ = mSideChainConstantQ[band];
+    values.mBypass = mSideChainBandBypass[band];
+    return values;
 }
 
 bool cCompressor::StoreBand(int band, const sBandValues& values, bool& coefficientsChanged)
@@ -838,31 +712,27 @@ bool cCompressor::StoreBand(int band, const sBandValues& values, bool& coefficie
     return coefficientsChanged || othersChanged;
 }
 
-void cCompressor::HandleAllBands(cKVNetMessage& message)
+// The table has checked the record's length and marked the compressor changed.
+void cCompressor::HandleAllBands(const cKVNetMessage& message, SLONG)
 {
-    if (!RequirePayload(message, cAllBandsLength, "Compressor side-chain bands"))
-        return;
-    mChanged = true;
+    cKVNetReader reader(message);
     for (int band = 0; band < cNumberOfBands; ++band)
     {
         sBandValues values{};
-        ReadBand(message, band * cBandRecordLength, values);
+        values.Read(reader);
         bool coefficientsChanged = false;
         StoreBand(band, values, coefficientsChanged);
         SendBandCoefficients(band);
     }
-    UBYTE bypass = message.GetDataBufferUBYTE(2 * cBandRecordLength);
-    if (bypass == 0 && *mCompressType == eCompressPeakLimiter76)
-        bypass = 1;
-    *mSideChainBypass = bypass;
+    *mSideChainBypass = static_cast<UBYTE>(
+        sCompressorParameters::cTable.Force(P_SIDE_CHAIN_BYPASS, *mCompressType, reader.Byte()));
     InformOtherObjects(message);
 }
 
-void cCompressor::HandleOneBand(cKVNetMessage& message)
+void cCompressor::HandleOneBand(const cKVNetMessage& message, SLONG)
 {
-    if (!RequirePayload(message, 1 + cBandRecordLength, "Compressor side-chain band"))
-        return;
-    const UBYTE band = message.GetDataBufferUBYTE(0);
+    cKVNetReader reader(message);
+    const UBYTE band = reader.Byte();
     if (band >= cNumberOfBands)
     {
         KV_ERR("Compressor SC Band number out-of-range = %d", band);
@@ -870,7 +740,7 @@ void cCompressor::HandleOneBand(cKVNetMessage& message)
     }
     mChanged = true;
     sBandValues values{};
-    ReadBand(message, 1, values);
+    values.Read(reader);
     bool coefficientsChanged = false;
     StoreBand(band, values, coefficientsChanged);
     SendBandCoefficients(band);
@@ -905,300 +775,44 @@ void cCompressor::EntrypointMessage(cKVNetMessage& message)
             ReplyStatus(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!RequirePayload(message, 1, "Compressor tracking changes"))
+    {
+        cKVNetReader reader(message);
+        const UBYTE tracking = reader.Byte();
+        if (!reader.Complete("Compressor tracking changes"))
             return;
-        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
+        mTrackingChanges = tracking != 0;
         mChanged = false;
         return;
+    }
     default:
         break;
     }
-    if (message.mMethod >= PARAMETER_BASE && message.mMethod < PARAMETER_BASE + cNumberOfParameters)
-        HandleParameter(message);
-    else
+    if (!sCompressorParameters::cTable.Handle(*this, message))
         cAudioObject::EntrypointMessage(message);
 }
 
-void cCompressor::HandleParameter(cKVNetMessage& message)
+// The table has refused models out of range and marked the compressor changed.
+void cCompressor::HandleModel(const cKVNetMessage& message, SLONG newType)
 {
-    // The payload each parameter needs.
-    int needed = 1;
-    switch (message.mMethod)
-    {
-    case P_THRESHOLD:
-    case P_RATIO:
-    case P_ATTACK:
-    case P_RELEASE:
-    case P_MAKEUP:
-    case P_DUCK_DEPTH:
-    case P_DUCK_HOLD:
-    case P_A76_ATTACK:
-    case P_A76_RELEASE:
-    case P_INPUT_GAIN:
-    case P_OUTPUT_GAIN:
-    case P_WET_GAIN:
-    case P_DRY_GAIN:
-        needed = 2;
-        break;
-    case P_MAKEUP_RANGE:
-        needed = 0;
-        break;
-    case P_SIDE_CHAIN_BANDS:
-        HandleAllBands(message);
-        return;
-    case M_COMPRESSOR_SIDE_CHAIN_BAND_SET:
-        HandleOneBand(message);
-        return;
-    default:
-        break;
-    }
-    if (!RequirePayload(message, needed, GetName()))
-        return;
-
-    const SLONG type = *mCompressType;
-    const UBYTE byte = needed >= 1 ? message.GetDataBufferUBYTE(0) : 0;
-    const UWORD word = needed == 2 ? message.GetDataBufferUWORD(0) : 0;
-
-    switch (message.mMethod)
-    {
-    case P_THRESHOLD:
-        mChanged = true;
-        *mThreshold = UWORDToGain(word);
-        SendThreshold();
-        InformOtherObjects(message);
-        break;
-    case P_KNEE:
-        mChanged = true;
-        *mKnee = (UBYTEToBool(byte) && !CompTypeForcesKneeOff(type)) ? 1 : 0;
-        mDriver->ChangeKnee(*mKnee != 0);
-        InformOtherObjects(message);
-        break;
-    case P_RATIO:
-        if (word > sCompressorTables::cLastRatioIndex)
-        {
-            KV_ERR("%s - ratio index out of range = %d, refused", GetName(), word);
-            break;
-        }
-        mChanged = true;
-        *mRatio = word;
-        SendRatio();
-        InformOtherObjects(message);
-        break;
-    case P_ATTACK:
-        mChanged = true;
-        if (type == eCompressManualPeak || type == eCompressManualRMS || type == eCompressDucker)
-        {
-            *mAttack = word;
-            SendExpAttack();
-            InformOtherObjects(message);
-        }
-        else
-        {
-            TypeInRange();
-        }
-        break;
-    case P_RELEASE:
-        mChanged = true;
-        if (type == eCompressManualPeak || type == eCompressManualRMS || type == eCompressDucker)
-        {
-            *mRelease = word;
-            SetReleaseTimeCoeffByType();
-            if (type == eCompressManualPeak)
-            {
-                mDriver->ChangeExpRelease(0);
-                mDriver->ChangeLinRelease(mReleaseCoefficient);
-            }
-            else
-            {
-                mDriver->ChangeLinRelease(0);
-                mDriver->ChangeExpRelease(mReleaseCoefficient);
-            }
-            InformOtherObjects(message);
-        }
-        else
-        {
-            TypeInRange();
-        }
-        break;
-    case P_MAKEUP_RANGE:
-        mChanged = true;
-        InformOtherObjects(message);
-        break;
-    case P_MAKEUP:
-        HandleMakeupGain(message);
-        break;
-    case P_ENABLED:
-        mChanged = true;
-        *mEnabled = BoolToUBYTE(UBYTEToBool(byte));
-        ApplyWetDry();
-        InformOtherObjects(message);
-        break;
-    case P_MODEL:
-        HandleModel(message);
-        break;
-    case P_OPTO_ATTACK_STATE:
-    case P_OPTO_RECOVERY_STATE:
-        if (byte >= sCompressorTables::cNumberOfOptoStates)
-        {
-            KV_ERR("%s - Opto state out of range = %d, refused", GetName(), byte);
-            break;
-        }
-        mChanged = true;
-        if (type != eCompressOpto)
-            break;
-        if (message.mMethod == P_OPTO_ATTACK_STATE)
-        {
-            *mAttackState = byte;
-            SendAttackState();
-        }
-        else
-        {
-            *mRecoveryState = byte;
-            SendRecoveryState();
-        }
-        InformOtherObjects(message);
-        break;
-    case P_OPTO_BURN:
-    case P_OPTO_TRANSIENT:
-        mChanged = true;
-        if (type != eCompressOpto)
-            break;
-        (message.mMethod == P_OPTO_BURN ? *mOptoBurn : *mOptoTransient) = byte;
-        SendRecoveryState();
-        InformOtherObjects(message);
-        break;
-    case P_DUCK_DEPTH:
-        mChanged = true;
-        if (type != eCompressDucker)
-            break;
-        *mDuckDepth = UWORDToGain(word);
-        mDriver->ChangeDuckDepth(*mDuckDepth);
-        InformOtherObjects(message);
-        break;
-    case P_DUCK_HOLD:
-        mChanged = true;
-        if (type != eCompressDucker)
-            break;
-        *mDuckHold = word;
-        SendDuckHold();
-        InformOtherObjects(message);
-        break;
-    case P_A76_RATIO_STATE:
-        if (byte >= sCompressorTables::cNumberOfLimiterRatioStates)
-        {
-            KV_ERR("%s - Peak Limiter 76 ratio state out of range = %d, refused", GetName(), byte);
-            break;
-        }
-        if (type != eCompressPeakLimiter76)
-            break;
-        *mA76RatioState = byte;
-        SendAmplifier76RatioSettingsAndAttackRelease();
-        InformOtherObjects(message);
-        break;
-    case P_A76_ATTACK:
-        if (type != eCompressPeakLimiter76)
-            break;
-        *mA76Attack = word;
-        SendAmplifier76Attack();
-        InformOtherObjects(message);
-        break;
-    case P_A76_RELEASE:
-        if (type != eCompressPeakLimiter76)
-            break;
-        *mA76Release = word;
-        SendAmplifier76Release();
-        InformOtherObjects(message);
-        break;
-    case P_A76_AB_STATE:
-        if (type != eCompressPeakLimiter76)
-            break;
-        *mA76ABState = byte;
-        SendAmplifier76RatioSettingsAndAttackRelease();
-        InformOtherObjects(message);
-        break;
-    case P_INPUT_GAIN:
-        if (type != eCompressPeakLimiter76)
-            break;
-        *mInputGain = UWORDToGain(word);
-        mDriver->ChangeInGain(*mInputGain);
-        InformOtherObjects(message);
-        break;
-    case P_OUTPUT_GAIN:
-        if (type != eCompressPeakLimiter76)
-            break;
-        *mOutputGain = UWORDToGain(word);
-        SendMakeupGain();
-        InformOtherObjects(message);
-        break;
-    case P_WET_GAIN:
-    case P_DRY_GAIN:
-        mChanged = true;
-        (message.mMethod == P_WET_GAIN ? *mWetGain : *mDryGain) = UWORDToGain(word);
-        ApplyWetDry();
-        InformOtherObjects(message);
-        break;
-    case P_PARALLEL:
-        mChanged = true;
-        *mParallel = BoolToUBYTE(UBYTEToBool(byte));
-        ApplyWetDry();
-        InformOtherObjects(message);
-        break;
-    case P_SIDE_CHAIN_BYPASS:
-        mChanged = true;
-        *mSideChainBypass = (byte == 0 && type == eCompressPeakLimiter76) ? 1 : byte;
-        InformOtherObjects(message);
-        break;
-    default:
-        break;
-    }
-}
-
-void cCompressor::HandleMakeupGain(cKVNetMessage& message)
-{
-    mChanged = true;
-    const SWORD received = UWORDToGain(message.GetDataBufferUWORD(0));
-    *mMakeupGain = received;
-    const SWORD clamped = ClampMakeup(*mCompressType, received);
-    if (clamped == received)
-    {
-        InformOtherObjects(message);
-    }
-    else
-    {
-        *mMakeupGain = clamped;
-        InformOwnGain(P_MAKEUP, clamped);
-    }
-    SendMakeupGain();
-}
-
-void cCompressor::HandleModel(cKVNetMessage& message)
-{
-    const UBYTE newType = message.GetDataBufferUBYTE(0);
-    if (newType >= cNumberOfCompressTypes)
-    {
-        KV_ERR("%s - mCompressType out of range = %d, refused", GetName(), newType);
-        return;
-    }
     const bool oneByte = message.mLength == 1;
     const SLONG oldType = *mCompressType;
-    mChanged = true;
     *mCompressType = newType;
 
     const SWORD clamped = ClampMakeup(newType, *mMakeupGain);
     if (oneByte)
-        InformMakeupRange();
+        Inform(P_MAKEUP_RANGE);
     if (clamped != *mMakeupGain)
     {
         *mMakeupGain = clamped;
         SendMakeupGain();
         if (oneByte)
-            InformOwnGain(P_MAKEUP, clamped);
+            Inform(P_MAKEUP);
     }
-    if (CompTypeForcesKneeOff(newType) && *mKnee)
+    if (*mKnee && sCompressorParameters::cTable.Force(P_KNEE, newType, 1) == 0)
     {
         *mKnee = 0;
         if (oneByte)
-            InformOwnByte(P_KNEE, 0);
+            Inform(P_KNEE);
         mDriver->ChangeKnee(false);
     }
     SendRatio();
@@ -1217,8 +831,8 @@ void cCompressor::HandleModel(cKVNetMessage& message)
     }
     if (CompTypeFixesTimes(newType))
     {
-        InformOwnWord(P_ATTACK, *mAttack);
-        InformOwnWord(P_RELEASE, *mRelease);
+        Inform(P_ATTACK);
+        Inform(P_RELEASE);
     }
     InformOtherObjects(message);
 }
@@ -1228,34 +842,35 @@ void cCompressor::HandleModel(cKVNetMessage& message)
 
 void cCompressor::GetStatus(UBYTE (&buffer)[cStatusLength]) const
 {
-    cCompRecordWriter writer(buffer, cStatusLength);
-    writer.Byte(cStatusVersion);
-    writer.Byte(static_cast<UBYTE>(*mCompressType));
-    writer.Byte(BoolToUBYTE(*mEnabled != 0));
-    writer.Word(static_cast<UWORD>(*mWetGain));
-    writer.Word(static_cast<UWORD>(*mDryGain));
-    writer.Byte(BoolToUBYTE(*mParallel != 0));
-    writer.Word(static_cast<UWORD>(*mThreshold));
-    writer.Word(*mAttack);
-    writer.Word(*mRelease);
-    writer.Word(*mRatio);
-    writer.Word(static_cast<UWORD>(*mMakeupGain));
-    writer.Byte(BoolToUBYTE(*mKnee != 0));
-    writer.Byte(*mAttackState);
-    writer.Byte(*mRecoveryState);
-    writer.Byte(*mOptoBurn);
-    writer.Byte(*mOptoTransient);
-    writer.Word(static_cast<UWORD>(*mDuckDepth));
-    writer.Word(*mDuckHold);
-    writer.Byte(*mA76RatioState);
-    writer.Word(*mA76Attack);
-    writer.Word(*mA76Release);
-    writer.Byte(*mA76ABState);
-    writer.Word(static_cast<UWORD>(*mInputGain));
-    writer.Word(static_cast<UWORD>(*mOutputGain));
-    WriteBand(0, buffer + writer.Offset());
-    WriteBand(1, buffer + writer.Offset() + cBandRecordLength);
-    buffer[cStatusLength - 1] = *mSideChainBypass;
+    CompressorProtocol::sStatusRecord record;
+    record.mModel = static_cast<UBYTE>(*mCompressType);
+    record.mEnabled = BoolToUBYTE(*mEnabled != 0);
+    record.mWetGain = *mWetGain;
+    record.mDryGain = *mDryGain;
+    record.mParallel = BoolToUBYTE(*mParallel != 0);
+    record.mThreshold = *mThreshold;
+    record.mAttack = *mAttack;
+    record.mRelease = *mRelease;
+    record.mRatio = *mRatio;
+    record.mMakeupGain = *mMakeupGain;
+    record.mKnee = BoolToUBYTE(*mKnee != 0);
+    record.mOptoAttackState = *mAttackState;
+    record.mOptoRecoveryState = *mRecoveryState;
+    record.mOptoBurn = *mOptoBurn;
+    record.mOptoTransient = *mOptoTransient;
+    record.mDuckDepth = *mDuckDepth;
+    record.mDuckHold = *mDuckHold;
+    record.mA76RatioState = *mA76RatioState;
+    record.mA76Attack = *mA76Attack;
+    record.mA76Release = *mA76Release;
+    record.mA76ABState = *mA76ABState;
+    record.mInputGain = *mInputGain;
+    record.mOutputGain = *mOutputGain;
+    for (int band = 0; band < cNumberOfBands; ++band)
+        record.mBands[band] = Band(band);
+    record.mSideChainBypass = *mSideChainBypass;
+    cKVNetWriter writer(buffer, cStatusLength);
+    record.Write(writer);
 }
 
 void cCompressor::ReplyStatus(const cKVNetMessage& request)
@@ -1270,166 +885,143 @@ void cCompressor::ReplyStatus(const cKVNetMessage& request)
     SyscallSendMessage(mOutMessage);
 }
 
-void cCompressor::SetStatus(cKVNetMessage& message)
+void cCompressor::SetStatus(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, 1, "Compressor status"))
+    cKVNetReader reader(message);
+    const UBYTE version = reader.Byte();
+    if (!reader.Complete("Compressor status"))
         return;
-    const UBYTE version = message.GetDataBufferUBYTE(0);
     if (version != 1 && version != 2)
     {
         KV_ERR("Mismatched version numbers: %d", version);
         return;
     }
-    if (!RequirePayload(message, version == 2 ? cStatusLength : cStatusLengthVersion1, "Compressor status"))
+    reader.Require(CompressorProtocol::sStatusRecord::LengthOf(version) - 1);
+    if (!reader.Complete("Compressor status"))
         return;
 
-    const SLONG type = message.GetDataBufferUBYTE(1);
+    // A version 1 record leaves the Ducker and Peak Limiter 76 values at their defaults.
+    CompressorProtocol::sStatusRecord record;
+    record.mDuckHold = cCompDefaultDuckHold;
+    record.mA76Attack = cCompDefaultA76Attack;
+    record.mA76Release = cCompDefaultA76Release;
+    record.ReadAfterVersion(reader, version);
+    const SLONG type = record.mModel;
     if (type >= cNumberOfCompressTypes)
     {
         KV_ERR("Unhandled Type: %d", static_cast<int>(type));
         return;
     }
-    UBYTE enabled = message.GetDataBufferUBYTE(2) != 0;
-    SWORD wet = message.GetDataBufferSWORD(3);
-    SWORD dry = message.GetDataBufferSWORD(5);
-    UBYTE parallel = message.GetDataBufferUBYTE(7) != 0;
-    SWORD threshold = message.GetDataBufferSWORD(8);
-    UWORD attack = message.GetDataBufferUWORD(10);
-    UWORD release = message.GetDataBufferUWORD(12);
-    UWORD ratio = message.GetDataBufferUWORD(14);
-    SWORD makeup = message.GetDataBufferSWORD(16);
-    UBYTE knee = message.GetDataBufferUBYTE(18) != 0;
-    UBYTE attackState = message.GetDataBufferUBYTE(19);
-    UBYTE recoveryState = message.GetDataBufferUBYTE(20);
-    UBYTE burn = message.GetDataBufferUBYTE(21);
-    UBYTE transient = message.GetDataBufferUBYTE(22);
-    SWORD depth = 0;
-    UWORD hold = cCompDefaultDuckHold;
-    UBYTE a76Ratio = 0;
-    UWORD a76Attack = cCompDefaultA76Attack;
-    UWORD a76Release = cCompDefaultA76Release;
-    UBYTE a76AB = 0;
-    SWORD inputGain = 0;
-    SWORD outputGain = 0;
-    int bandOffset = 23;
-    if (version == 2)
-    {
-        depth = message.GetDataBufferSWORD(23);
-        hold = message.GetDataBufferUWORD(25);
-        a76Ratio = message.GetDataBufferUBYTE(27);
-        a76Attack = message.GetDataBufferUWORD(28);
-        a76Release = message.GetDataBufferUWORD(30);
-        a76AB = message.GetDataBufferUBYTE(32);
-        inputGain = message.GetDataBufferSWORD(33);
-        outputGain = message.GetDataBufferSWORD(35);
-        bandOffset = 37;
-    }
-    sBandValues bands[cNumberOfBands] = {};
-    ReadBand(message, bandOffset, bands[0]);
-    ReadBand(message, bandOffset + cBandRecordLength, bands[1]);
-    UBYTE bypass = message.GetDataBufferUBYTE(bandOffset + 2 * cBandRecordLength);
-    if (bypass == 0 && type == eCompressPeakLimiter76)
-        bypass = 1;
+    // The flags count as set whatever their non-zero value.
+    record.mEnabled = record.mEnabled != 0;
+    record.mParallel = record.mParallel != 0;
+    record.mKnee = record.mKnee != 0;
+    const UBYTE bypass =
+        static_cast<UBYTE>(sCompressorParameters::cTable.Force(P_SIDE_CHAIN_BYPASS, type, record.mSideChainBypass));
 
     // What the record's model does not use takes its reset value.
     const bool keepOpto = type == eCompressOpto;
     const bool keepDucker = type == eCompressDucker;
     const bool keepLimiter = type == eCompressPeakLimiter76;
     if (!keepOpto)
-        attackState = recoveryState = burn = transient = 0;
+        record.mOptoAttackState = record.mOptoRecoveryState = record.mOptoBurn = record.mOptoTransient = 0;
     if (!keepDucker)
     {
-        depth = 0;
-        hold = cCompDefaultDuckHold;
+        record.mDuckDepth = 0;
+        record.mDuckHold = cCompDefaultDuckHold;
     }
     if (!keepLimiter)
     {
-        a76Ratio = 0;
-        a76Attack = cCompDefaultA76Attack;
-        a76Release = cCompDefaultA76Release;
-        a76AB = 0;
-        inputGain = 0;
-        outputGain = 0;
+        record.mA76RatioState = 0;
+        record.mA76Attack = cCompDefaultA76Attack;
+        record.mA76Release = cCompDefaultA76Release;
+        record.mA76ABState = 0;
+        record.mInputGain = 0;
+        record.mOutputGain = 0;
     }
     switch (type)
     {
     case eCompressOpto:
-        attack = cCompDefaultAttack;
-        release = cCompDefaultRelease;
+        record.mAttack = cCompDefaultAttack;
+        record.mRelease = cCompDefaultRelease;
         break;
     case eCompress16T:
-        attack = TimeToUWORD(cComp16TAttack);
-        release = TimeToUWORD(cComp16TRelease);
+        record.mAttack = TimeToUWORD(cComp16TAttack);
+        record.mRelease = TimeToUWORD(cComp16TRelease);
         break;
     case eCompress16VU:
-        attack = TimeToUWORD(cComp16VUAttack);
-        release = TimeToUWORD(cComp16VURelease);
-        knee = 0;
+        record.mAttack = TimeToUWORD(cComp16VUAttack);
+        record.mRelease = TimeToUWORD(cComp16VURelease);
+        record.mKnee = 0;
         break;
     case eCompressDucker:
-        makeup = 0;
-        knee = 0;
+        record.mMakeupGain = 0;
+        record.mKnee = 0;
         break;
     case eCompressPeakLimiter76:
-        ratio = cCompDefaultRatio;
-        attack = 17471;
-        release = 31374;
-        threshold = -1536;
-        makeup = 0;
-        knee = 0;
+        record.mRatio = cCompDefaultRatio;
+        record.mAttack = 17471;
+        record.mRelease = 31374;
+        record.mThreshold = -1536;
+        record.mMakeupGain = 0;
+        record.mKnee = 0;
         break;
     default:
         break;
     }
-    if (attackState >= sCompressorTables::cNumberOfOptoStates ||
-        recoveryState >= sCompressorTables::cNumberOfOptoStates ||
-        a76Ratio >= sCompressorTables::cNumberOfLimiterRatioStates)
+    if (record.mOptoAttackState >= sCompressorTables::cNumberOfOptoStates ||
+        record.mOptoRecoveryState >= sCompressorTables::cNumberOfOptoStates ||
+        record.mA76RatioState >= sCompressorTables::cNumberOfLimiterRatioStates)
     {
         KV_ERR("%s - status record with a state out of range refused", GetName());
         return;
     }
-    makeup = ClampMakeup(type, makeup);
-    if (ratio > sCompressorTables::cLastRatioIndex)
-        ratio = cCompDefaultRatio;
+    record.mMakeupGain = ClampMakeup(type, record.mMakeupGain);
+    if (record.mRatio > sCompressorTables::cLastRatioIndex)
+        record.mRatio = cCompDefaultRatio;
 
     // Wet/dry paths.
-    if (enabled != *mEnabled || wet != *mWetGain || dry != *mDryGain || parallel != *mParallel)
+    if (record.mEnabled != *mEnabled || record.mWetGain != *mWetGain || record.mDryGain != *mDryGain ||
+        record.mParallel != *mParallel)
     {
-        *mEnabled = enabled;
-        *mWetGain = wet;
-        *mDryGain = dry;
-        *mParallel = parallel;
+        *mEnabled = record.mEnabled;
+        *mWetGain = record.mWetGain;
+        *mDryGain = record.mDryGain;
+        *mParallel = record.mParallel;
         ApplyWetDry();
-        InformOwnByte(P_ENABLED, enabled);
-        InformOwnGain(P_WET_GAIN, wet);
-        InformOwnGain(P_DRY_GAIN, dry);
-        InformOwnByte(P_PARALLEL, parallel);
+        Inform(P_ENABLED);
+        Inform(P_WET_GAIN);
+        Inform(P_DRY_GAIN);
+        Inform(P_PARALLEL);
     }
 
     const SLONG oldType = *mCompressType;
-    if (type != *mCompressType || ratio != *mRatio || attack != *mAttack || release != *mRelease ||
-        attackState != *mAttackState || recoveryState != *mRecoveryState || burn != *mOptoBurn ||
-        transient != *mOptoTransient || makeup != *mMakeupGain || depth != *mDuckDepth || hold != *mDuckHold ||
-        a76Ratio != *mA76RatioState || a76Attack != *mA76Attack || a76Release != *mA76Release ||
-        a76AB != *mA76ABState || inputGain != *mInputGain || outputGain != *mOutputGain)
+    if (type != *mCompressType || record.mRatio != *mRatio || record.mAttack != *mAttack ||
+        record.mRelease != *mRelease || record.mOptoAttackState != *mAttackState ||
+        record.mOptoRecoveryState != *mRecoveryState || record.mOptoBurn != *mOptoBurn ||
+        record.mOptoTransient != *mOptoTransient || record.mMakeupGain != *mMakeupGain ||
+        record.mDuckDepth != *mDuckDepth || record.mDuckHold != *mDuckHold ||
+        record.mA76RatioState != *mA76RatioState || record.mA76Attack != *mA76Attack ||
+        record.mA76Release != *mA76Release || record.mA76ABState != *mA76ABState || record.mInputGain != *mInputGain ||
+        record.mOutputGain != *mOutputGain)
     {
         *mCompressType = type;
-        *mRatio = ratio;
-        *mAttack = attack;
-        *mRelease = release;
-        *mAttackState = attackState;
-        *mRecoveryState = recoveryState;
-        *mOptoBurn = burn;
-        *mOptoTransient = transient;
-        *mMakeupGain = makeup;
-        *mDuckDepth = depth;
-        *mDuckHold = hold;
-        *mA76RatioState = a76Ratio;
-        *mA76Attack = a76Attack;
-        *mA76Release = a76Release;
-        *mA76ABState = a76AB;
-        *mInputGain = inputGain;
-        *mOutputGain = outputGain;
+        *mRatio = record.mRatio;
+        *mAttack = record.mAttack;
+        *mRelease = record.mRelease;
+        *mAttackState = record.mOptoAttackState;
+        *mRecoveryState = record.mOptoRecoveryState;
+        *mOptoBurn = record.mOptoBurn;
+        *mOptoTransient = record.mOptoTransient;
+        *mMakeupGain = record.mMakeupGain;
+        *mDuckDepth = record.mDuckDepth;
+        *mDuckHold = record.mDuckHold;
+        *mA76RatioState = record.mA76RatioState;
+        *mA76Attack = record.mA76Attack;
+        *mA76Release = record.mA76Release;
+        *mA76ABState = record.mA76ABState;
+        *mInputGain = record.mInputGain;
+        *mOutputGain = record.mOutputGain;
         SendRatio();
         SetAutoAttackReleaseHoldAndDelay();
         mDriver->ChangeInGain(*mInputGain);
@@ -1442,43 +1034,38 @@ void cCompressor::SetStatus(cKVNetMessage& message)
             P_OPTO_TRANSIENT, P_DUCK_DEPTH, P_DUCK_HOLD, P_MAKEUP_RANGE, P_MAKEUP, P_A76_RATIO_STATE,
             P_A76_ATTACK, P_A76_RELEASE, P_A76_AB_STATE, P_INPUT_GAIN, P_OUTPUT_GAIN,
         };
-        UBYTE payload[cAllBandsLength];
-        for (UWORD method : cRecallOrder)
-        {
-            const UWORD length = BuildParameterPayload(method, payload);
-            InformOwn(method, payload, length);
-        }
+        sCompressorParameters::cTable.Inform(*this, cRecallOrder);
     }
     else
     {
-        InformMakeupRange();
+        Inform(P_MAKEUP_RANGE);
     }
 
-    if (threshold != *mThreshold || (oldType == eCompressPeakLimiter76 && type != eCompressPeakLimiter76))
+    if (record.mThreshold != *mThreshold || (oldType == eCompressPeakLimiter76 && type != eCompressPeakLimiter76))
     {
-        *mThreshold = threshold;
+        *mThreshold = record.mThreshold;
         SendThreshold();
-        InformOwnGain(P_THRESHOLD, threshold);
+        Inform(P_THRESHOLD);
     }
-    if (knee != *mKnee)
+    if (record.mKnee != *mKnee)
     {
-        *mKnee = knee;
-        mDriver->ChangeKnee(knee != 0);
-        InformOwnByte(P_KNEE, knee);
+        *mKnee = record.mKnee;
+        mDriver->ChangeKnee(record.mKnee != 0);
+        Inform(P_KNEE);
     }
     bool bandsChanged = false;
     for (int band = 0; band < cNumberOfBands; ++band)
     {
         bool coefficientsChanged = false;
-        bandsChanged = StoreBand(band, bands[band], coefficientsChanged) || bandsChanged;
+        bandsChanged = StoreBand(band, record.mBands[band], coefficientsChanged) || bandsChanged;
         if (coefficientsChanged)
             SendBandCoefficients(band);
     }
     if (bypass != *mSideChainBypass || bandsChanged)
     {
         *mSideChainBypass = bypass;
-        InformOwnByte(P_SIDE_CHAIN_BYPASS, bypass);
-        InformAllBands();
+        Inform(P_SIDE_CHAIN_BYPASS);
+        Inform(P_SIDE_CHAIN_BANDS);
     }
     mChanged = true;
 }

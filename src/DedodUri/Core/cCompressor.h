@@ -6,8 +6,11 @@
 
 #include "DedodUri/Core/cAudioObject.h"
 #include "DedodUri/Core/eCompressType.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 
 class cCompressorDriver;
+class cKVNetReader;
+class cKVNetWriter;
 class cNonVolatileStorageManager;
 
 class cCompressor : public cAudioObject
@@ -15,43 +18,41 @@ class cCompressor : public cAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_THRESHOLD = PARAMETER_BASE + 0,
-        P_KNEE = PARAMETER_BASE + 1,
-        P_RATIO = PARAMETER_BASE + 2,
-        P_ATTACK = PARAMETER_BASE + 3,
-        P_RELEASE = PARAMETER_BASE + 4,
-        P_MAKEUP_RANGE = PARAMETER_BASE + 5,
-        P_MAKEUP = PARAMETER_BASE + 6,
-        P_ENABLED = PARAMETER_BASE + 7,
-        P_MODEL = PARAMETER_BASE + 8,
-        P_OPTO_ATTACK_STATE = PARAMETER_BASE + 9,
-        P_OPTO_RECOVERY_STATE = PARAMETER_BASE + 10,
-        P_OPTO_BURN = PARAMETER_BASE + 11,
-        P_OPTO_TRANSIENT = PARAMETER_BASE + 12,
-        P_DUCK_DEPTH = PARAMETER_BASE + 13,
-        P_DUCK_HOLD = PARAMETER_BASE + 14,
-        P_A76_RATIO_STATE = PARAMETER_BASE + 15,
-        P_A76_ATTACK = PARAMETER_BASE + 16,
-        P_A76_RELEASE = PARAMETER_BASE + 17,
-        P_A76_AB_STATE = PARAMETER_BASE + 18,
-        P_INPUT_GAIN = PARAMETER_BASE + 19,
-        P_OUTPUT_GAIN = PARAMETER_BASE + 20,
-        P_WET_GAIN = PARAMETER_BASE + 21,
-        P_DRY_GAIN = PARAMETER_BASE + 22,
-        P_PARALLEL = PARAMETER_BASE + 23,
-        P_SIDE_CHAIN_BYPASS = PARAMETER_BASE + 24,
-        P_SIDE_CHAIN_BANDS = PARAMETER_BASE + 25,
-        M_COMPRESSOR_SIDE_CHAIN_BAND_SET = PARAMETER_BASE + 26,
+        P_THRESHOLD = CompressorProtocol::P_THRESHOLD,
+        P_KNEE = CompressorProtocol::P_KNEE,
+        P_RATIO = CompressorProtocol::P_RATIO,
+        P_ATTACK = CompressorProtocol::P_ATTACK,
+        P_RELEASE = CompressorProtocol::P_RELEASE,
+        P_MAKEUP_RANGE = CompressorProtocol::P_MAKEUP_RANGE,
+        P_MAKEUP = CompressorProtocol::P_MAKEUP,
+        P_ENABLED = CompressorProtocol::P_ENABLED,
+        P_MODEL = CompressorProtocol::P_MODEL,
+        P_OPTO_ATTACK_STATE = CompressorProtocol::P_OPTO_ATTACK_STATE,
+        P_OPTO_RECOVERY_STATE = CompressorProtocol::P_OPTO_RECOVERY_STATE,
+        P_OPTO_BURN = CompressorProtocol::P_OPTO_BURN,
+        P_OPTO_TRANSIENT = CompressorProtocol::P_OPTO_TRANSIENT,
+        P_DUCK_DEPTH = CompressorProtocol::P_DUCK_DEPTH,
+        P_DUCK_HOLD = CompressorProtocol::P_DUCK_HOLD,
+        P_A76_RATIO_STATE = CompressorProtocol::P_A76_RATIO_STATE,
+        P_A76_ATTACK = CompressorProtocol::P_A76_ATTACK,
+        P_A76_RELEASE = CompressorProtocol::P_A76_RELEASE,
+        P_A76_AB_STATE = CompressorProtocol::P_A76_AB_STATE,
+        P_INPUT_GAIN = CompressorProtocol::P_INPUT_GAIN,
+        P_OUTPUT_GAIN = CompressorProtocol::P_OUTPUT_GAIN,
+        P_WET_GAIN = CompressorProtocol::P_WET_GAIN,
+        P_DRY_GAIN = CompressorProtocol::P_DRY_GAIN,
+        P_PARALLEL = CompressorProtocol::P_PARALLEL,
+        P_SIDE_CHAIN_BYPASS = CompressorProtocol::P_SIDE_CHAIN_BYPASS,
+        P_SIDE_CHAIN_BANDS = CompressorProtocol::P_SIDE_CHAIN_BANDS,
+        M_COMPRESSOR_SIDE_CHAIN_BAND_SET = CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET,
     };
-    static constexpr UWORD cNumberOfParameters = 27;
+    static constexpr UWORD cNumberOfParameters = CompressorProtocol::cNumberOfParameters;
 
-    static constexpr int cNumberOfBands = 2;
-    static constexpr int cCoefficientsPerBand = 5;
-    static constexpr int cBandRecordLength = 29;
-    static constexpr int cAllBandsLength = 2 * cBandRecordLength + 1;
-    static constexpr int cStatusLength = 96;
-    static constexpr int cStatusLengthVersion1 = 82;
-    static constexpr UBYTE cStatusVersion = 2;
+    static constexpr int cNumberOfBands = CompressorProtocol::cNumberOfBands;
+    static constexpr int cCoefficientsPerBand = CompressorProtocol::cCoefficientsPerBand;
+    static constexpr int cBandRecordLength = CompressorProtocol::sBandRecord::cLength;
+    static constexpr int cAllBandsLength = CompressorProtocol::cAllBandsLength;
+    static constexpr int cStatusLength = CompressorProtocol::sStatusRecord::cLength;
 
     static constexpr UWORD cFirstSentinel = 38008;
     static constexpr UWORD cSecondSentinel = 14025;
@@ -89,17 +90,7 @@ public:
     static void MakeupLimits(SLONG type, SWORD& minimum, SWORD& maximum);
 
 private:
-    // A band as it travels in messages and status records.
-    struct sBandValues
-    {
-        ULONG mCoefficients[cCoefficientsPerBand];
-        SWORD mGain;
-        UWORD mFrequency;
-        UWORD mQuality;
-        UBYTE mType;
-        UBYTE mConstantQ;
-        UBYTE mBypass;
-    };
+    using sBandValues = CompressorProtocol::sBandRecord;
 
     void AllocateStorage(cNonVolatileStorageManager& storage);
     bool StoredStateIsValid() const;
@@ -107,13 +98,11 @@ private:
     void LoadSideChainDefaults();
     void LoadDefaultsByCurrentType();
 
-    // Message handlers.
-    void HandleParameter(cKVNetMessage& message);
-    void HandleMakeupGain(cKVNetMessage& message);
-    void HandleModel(cKVNetMessage& message);
-    void HandleAllBands(cKVNetMessage& message);
-    void HandleOneBand(cKVNetMessage& message);
-    void SetStatus(cKVNetMessage& message);
+    // Message handlers; the parameters go through the compressor's parameter table.
+    void HandleModel(const cKVNetMessage& message, SLONG model);
+    void HandleAllBands(const cKVNetMessage& message, SLONG);
+    void HandleOneBand(const cKVNetMessage& message, SLONG);
+    void SetStatus(const cKVNetMessage& message);
     void ReplyStatus(const cKVNetMessage& request);
 
     // Driver steps.
@@ -122,6 +111,10 @@ private:
     void SendMakeupGain();
     void SendThreshold();
     void SendRatio();
+    void SendKnee();
+    void SendRelease();
+    void SendInputGain();
+    void SendDuckDepth();
     void SetAutoAttackReleaseHoldAndDelay();
     void SetReleaseTimeCoeffByType();
     void SendExpAttack();
@@ -136,16 +129,13 @@ private:
     // Informs every subscriber (the sender of nothing) of one of the object's own values.
     void UpdateFrontEnd();
     void InformOwn(UWORD method, const UBYTE* payload, UWORD length);
-    void InformOwnByte(UWORD method, UBYTE value);
-    void InformOwnWord(UWORD method, UWORD value);
-    void InformOwnGain(UWORD method, SWORD gain);
-    void InformMakeupRange();
-    void InformAllBands();
-    // Builds the payload a parameter reports (its sync-up answer); 0 for none.
-    UWORD BuildParameterPayload(UWORD method, UBYTE* payload) const;
+    void Inform(UWORD method);
+    // The reports of the make-up range and of both side-chain bands.
+    void WriteMakeupRange(cKVNetWriter& writer) const;
+    void WriteAllBands(cKVNetWriter& writer) const;
 
-    void ReadBand(const cKVNetMessage& message, int offset, sBandValues& band) const;
-    void WriteBand(int band, UBYTE* payload) const;
+    // A stored band as it travels.
+    sBandValues Band(int band) const;
     // Stores a band; true when anything of it changed.
     bool StoreBand(int band, const sBandValues& values, bool& coefficientsChanged);
     SWORD ClampMakeup(SLONG type, SWORD gain) const;
@@ -193,4 +183,6 @@ private:
     bool mRecallFilter = false;
     bool mTrackingChanges = false;
     bool mChanged = false;
+
+    friend struct sCompressorParameters;
 };

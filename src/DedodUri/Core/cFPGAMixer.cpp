@@ -1,6 +1,5 @@
 #include "DedodUri/Core/cFPGAMixer.h"
 
-#include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "KVNet/Core/cTrace.h"
@@ -29,9 +28,8 @@ eMixType cFPGAMixer::GetMixType(int row, int slot) const
 
 void cFPGAMixer::BuildFPGAMixConfig()
 {
-    const iMixerConfigurationSource* source = mSource ? mSource : gYKIdentification;
     const sMixerConfigurationSettings settings =
-        source ? source->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
+        mSource ? mSource->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
     Layout(settings);
     SetMixerAddresses();
     ZeroMixMatrix();

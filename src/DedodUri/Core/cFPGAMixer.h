@@ -62,8 +62,8 @@ public:
     // Word that opens a listen point.
     static constexpr ULONG cListenOnWord = 0x07FFFFFC;
 
-    // Without a source the mixer reads the engine identification's
-    // configuration, or lays out the default one when there is none.
+    // source: where the mixer configuration is read (not owned; it outlives
+    // the mixer); without one the mixer lays out the default configuration.
     explicit cFPGAMixer(cUSBDriverFDSP* driver, const iMixerConfigurationSource* source = nullptr);
     virtual ~cFPGAMixer();
     cFPGAMixer(const cFPGAMixer&) = delete;

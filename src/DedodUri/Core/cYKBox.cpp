@@ -2,6 +2,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "Common/Version/VantorVersion.h"
 #include "DedodUri/Core/cClockSourceSelectorDriver.h"
 #include "DedodUri/Core/cDSPManager.h"
 #include "DedodUri/Core/cDateTimeManager.h"
@@ -16,6 +17,7 @@
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/EventLog/DiskUtilities.h"
 #include "KVNet/EventLog/cApplicationBase.h"
 #include "KVNet/QT/cFindMe.h"
@@ -27,7 +29,6 @@
 
 namespace
 {
-constexpr char cYKBoxVersionText[] = "V1.52 - Rev. 35214";
 constexpr char cYKBoxDevicePath[] = "/dev/kv_tarvex";
 constexpr char cYKBoxBusVersionText[] = "Version 2.9";
 constexpr ULONG cYKBoxStorageSize = 0x100000;
@@ -37,7 +38,6 @@ constexpr UBYTE cYKBoxHighCapacityBoardType = 0x11;
 constexpr UBYTE cYKBoxWordClockBNCPin = 69;
 // Held high by the audio core while it runs; dropped first at teardown.
 constexpr UBYTE cYKBoxAudioRunningPin = 73;
-constexpr char cYKBoxFindString[] = "ZEM Find";
 
 constexpr char cYKBoxDateTimeManagerName[] = "Date Time Manager";
 constexpr char cYKBoxGigaVOQName[] = "Tarvex GigaVOQ Status";
@@ -87,13 +87,14 @@ void cYKBox::PrintBanner()
         built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified();
     const QByteArray date = built.isValid() ? built.toString(QStringLiteral("MMM d yyyy")).toLatin1() : "unknown";
     const QByteArray time = built.isValid() ? built.toString(QStringLiteral("hh:mm:ss")).toLatin1() : "unknown";
-    KV_TRACE("Qirvo\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", cYKBoxVersionText, date.constData(),
+    KV_TRACE("Qirvo\r\nVersion - %s\r\nBuild Date - %s, Time - %s\r\n", VantorVersion::cText, date.constData(),
              time.constData());
 }
 
 bool cYKBox::Build(cApplicationBase* application, cYKBoxPartFactory& parts)
 {
-    mPinReader = parts.CreatePinReader();
+    iYKBoxEngineParts& engine = parts.Engine();
+    mPinReader = engine.CreatePinReader();
     if (!mPinReader)
         mPinReader = new ciMX6GPIO;
     const bool clearStoredData = mPinReader->IsClearStoredDataSet();
@@ -109,7 +110,7 @@ bool cYKBox::Build(cApplicationBase* application, cYKBoxPartFactory& parts)
     mIdentification = new cYKIdentification(this, *mStorage);
     gYKIdentification = mIdentification;
 
-    if (parts.HasBusFailed(*mBusManager))
+    if (engine.HasBusFailed(*mBusManager))
     {
         mBootStatus = eBootBusFailure;
         return false;
@@ -118,14 +119,15 @@ bool cYKBox::Build(cApplicationBase* application, cYKBoxPartFactory& parts)
     mDateTimeManager = new cDateTimeManager(cYKBoxDateTimeManagerName, mBusManager);
     mIdentification->SetDSPVersion(mBusManager->GetStatusText());
 
-    mHardwareDiscovery = parts.CreateHardwareDiscovery(mBusManager);
-    mMacAddressManager = parts.CreateMacAddressManager(mBusManager);
-    mPSUStatusMonitorDriver = parts.CreatePSUStatusMonitorDriver(mBusManager);
+    mHardwareDiscovery = engine.CreateHardwareDiscovery(mBusManager);
+    mMacAddressManager = engine.CreateMacAddressManager(mBusManager);
+    mPSUStatusMonitorDriver = engine.CreatePSUStatusMonitorDriver(mBusManager);
     const unsigned long long gigaVOQMac = mMacAddressManager ? mMacAddressManager->GetGigaVOQMacAddress() : 0;
-    mGigaVOQDriver = parts.CreateGigaVOQDriver(mBusManager, cYKBoxGigaVOQSlot, gigaVOQMac, cYKBoxGigaVOQName);
+    mGigaVOQDriver =
+        parts.Hardware().CreateGigaVOQDriver(mBusManager, cYKBoxGigaVOQSlot, gigaVOQMac, cYKBoxGigaVOQName);
 
-    mDSPManager = new cDSPManager(mBusManager, parts.GetAnalyserInitialiser());
-    const ULONG dspError = parts.GetDSPErrorCode(*mDSPManager);
+    mDSPManager = new cDSPManager(mBusManager, engine.GetAnalyserInitialiser());
+    const ULONG dspError = engine.GetDSPErrorCode(*mDSPManager);
     if (dspError != 0)
     {
         mBootStatus = dspError;
@@ -138,37 +140,46 @@ bool cYKBox::Build(cApplicationBase* application, cYKBoxPartFactory& parts)
         RecursivelyRemoveDirectory(cFileLocations::DedodUriScenesDirectory());
     }
 
-    mEmbeddedPatchRecall = parts.CreateEmbeddedPatchRecall();
-    mSceneStorage = parts.CreateSceneStorage(cYKBoxSceneStorageLocation);
-    mSceneManager = parts.CreateSceneManager(cYKBoxSceneManagerName, this, mSceneStorage);
+    iYKBoxSceneParts& scenes = parts.Scenes();
+    mEmbeddedPatchRecall = scenes.CreateEmbeddedPatchRecall();
+    mSceneStorage = scenes.CreateSceneStorage(cYKBoxSceneStorageLocation);
+    mSceneManager = scenes.CreateSceneManager(cYKBoxSceneManagerName, this, mSceneStorage);
 
     cDravexStatusManagerParent* expanderStatusParent = application;
-    mExpanderStatusManager = parts.CreateExpanderStatusManager(expanderStatusParent, cYKBoxExpanderStatusName);
+    mExpanderStatusManager =
+        parts.Hardware().CreateExpanderStatusManager(expanderStatusParent, cYKBoxExpanderStatusName);
 
-    const bool highCapacityBoard =
+    sYKBoxAudioCoreArguments audioCore;
+    audioCore.mBus = mBusManager;
+    audioCore.mDSPManager = mDSPManager;
+    audioCore.mStorage = mStorage;
+    audioCore.mUpdateFilter = mSceneManager ? mSceneManager->GetUpdateFilter() : nullptr;
+    audioCore.mMacAddresses = mMacAddressManager;
+    audioCore.mExpanderStatus = mExpanderStatusManager;
+    audioCore.mHighCapacityBoard =
         mHardwareDiscovery && mHardwareDiscovery->GetHardwareType() == cYKBoxHighCapacityBoardType;
-    mAudioCore = parts.CreateAudioCore(mBusManager, mDSPManager, *mStorage,
-                                       mSceneManager ? mSceneManager->GetUpdateFilter() : nullptr,
-                                       mMacAddressManager, mExpanderStatusManager, highCapacityBoard);
+    audioCore.mConfiguration = mIdentification;
+    audioCore.mParts = &parts.AudioCoreParts();
+    mAudioCore = engine.CreateAudioCore(audioCore);
     if (mAudioCore)
         mIdentification->SetACQZ(mAudioCore);
     if (mExpanderStatusManager)
         mExpanderStatusManager->CreateAssignments(cYKBoxExpanderObjectName);
 
-    mMIDIManager = parts.CreateMIDIManager(cYKBoxMIDIManagerName, mAudioCore, *mStorage);
-    mMMCMediator = parts.CreateMMCMediator();
+    mMIDIManager = engine.CreateMIDIManager(cYKBoxMIDIManagerName, mAudioCore, *mStorage);
+    mMMCMediator = engine.CreateMMCMediator();
     mClockSourceSelectorDriver = new cClockSourceSelectorDriver(mBusManager, *mStorage);
-    mWordClockOutSelectorDriver = parts.CreateWordClockOutSelectorDriver(mBusManager, *mStorage);
+    mWordClockOutSelectorDriver = engine.CreateWordClockOutSelectorDriver(mBusManager, *mStorage);
     mWordClockBNCController =
-        parts.CreateWordClockBNCController(mBusManager, cYKBoxWordClockBNCName, cYKBoxWordClockBNCPin, *mStorage);
+        engine.CreateWordClockBNCController(mBusManager, cYKBoxWordClockBNCName, cYKBoxWordClockBNCPin, *mStorage);
     QueueMIDILinks();
 
-    mTCPMidiServerThread = parts.CreateTCPMidiServerThread();
+    mTCPMidiServerThread = engine.CreateTCPMidiServerThread();
     if (mTCPMidiServerThread)
         mTCPMidiServerThread->start(QThread::InheritPriority);
 
-    mUserProfileManager = parts.CreateUserProfileManager(mPinReader->IsResetUserProfilesSet());
-    mLastShowRecalledManager = parts.CreateLastShowRecalledManager();
+    mUserProfileManager = scenes.CreateUserProfileManager(mPinReader->IsResetUserProfilesSet());
+    mLastShowRecalledManager = scenes.CreateLastShowRecalledManager();
 
     if (mAudioCore)
         mAudioCore->CreateNetObjects(*mStorage);
@@ -258,7 +269,7 @@ void cYKBox::CreateFindMe()
 {
     const QString unitName = QString::fromLatin1(mIdentification ? mIdentification->GetUnitName() : "");
     YKBoxDeleteAndClear(mFindMe);
-    mFindMe = new cFindMe(QString::fromLatin1(cYKBoxFindString), unitName, nullptr);
+    mFindMe = new cFindMe(QString::fromLatin1(UnitFind::cDedodUri), unitName, nullptr);
 }
 
 void cYKBox::TickEvent()

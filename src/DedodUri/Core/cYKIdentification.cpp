@@ -1,8 +1,11 @@
 #include "DedodUri/Core/cYKIdentification.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "Common/Version/VantorVersion.h"
 #include "DedodUri/Core/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/iYKIdentificationRoot.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -15,15 +18,9 @@ cYKIdentification* gYKIdentification = nullptr;
 
 namespace
 {
-constexpr char cYKIdentificationName[] = "YK Box Identification";
-constexpr char cYKUnitVersionText[] = "V1.52 - Rev. 35214";
+constexpr const char* cYKIdentificationName = YKIdentificationProtocol::cObjectName;
 constexpr char cYKUnitTypeKey[] = "Setup/TarvexID";
 constexpr int cYKDefaultUnitType = 3;
-constexpr char cYKUnknownBoxType[] = "ZEMUnknownDedoduri";
-constexpr const char* cYKBoxTypes[] = {
-    "ZEMGristoDedoduri", "ZEMFenvelDedoduri", "ZEMKorrabDedoduri",
-    "ZEMZolbinDedoduri", "ZEMYvrakDedoduri",  "ZEMWexlorDedoduri",
-};
 constexpr char cYKDefaultIPAddress[] = "192.168.1.70";
 constexpr char cYKDefaultSubnetMask[] = "255.255.255.0";
 constexpr char cYKDefaultGateway[] = "192.168.1.254";
@@ -48,13 +45,10 @@ cYKIdentification::~cYKIdentification()
 
 void cYKIdentification::InitialiseToDefaultNetworkSettings()
 {
-    mDHCP = 0;
-    std::memset(mIPAddress, 0, sizeof mIPAddress);
-    std::memset(mSubnetMask, 0, sizeof mSubnetMask);
-    std::memset(mGateway, 0, sizeof mGateway);
-    std::strncpy(mIPAddress, cYKDefaultIPAddress, cAddressTextLength - 1);
-    std::strncpy(mSubnetMask, cYKDefaultSubnetMask, cAddressTextLength - 1);
-    std::strncpy(mGateway, cYKDefaultGateway, cAddressTextLength - 1);
+    mNetworkSettings.mDHCP = false;
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mIPAddress, cYKDefaultIPAddress);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mSubnetMask, cYKDefaultSubnetMask);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mGateway, cYKDefaultGateway);
 }
 
 // ---------------------------------------------------------------------------
@@ -161,8 +155,9 @@ void cYKIdentification::InformOwnMixerConfiguration()
     inform.mDestination = KVNet::cNoHandle;
     inform.mSource = GetHandle();
     inform.mMethod = P_MIXER_CONFIGURATION;
-    const UWORD end = current.PackKVNetMessage(inform, 0);
-    inform.SetDataBufferUBYTE(end, cSyncSkipSceneRescan);
+    cKVNetWriter writer(inform);
+    current.Write(writer);
+    writer.Byte(cSyncSkipSceneRescan);
     InformOtherObjects(inform);
 }
 
@@ -170,9 +165,8 @@ void cYKIdentification::SetMixerConfiguration(cKVNetMessage& message, bool param
 {
     const sMixerConfigurationSettings old = GetMixerConfiguration();
     sMixerConfigurationSettings received = old;
-    bool ok = false;
-    const UWORD end = received.UnpackKVNetMessage(message, 0, &ok);
-    if (!ok)
+    cKVNetReader reader(message);
+    if (!received.Read(reader))
     {
         // Subscribers must not be told of a configuration the engine does not
         // run: tell everyone, the sender included, the one it keeps.
@@ -180,7 +174,8 @@ void cYKIdentification::SetMixerConfiguration(cKVNetMessage& message, bool param
         InformOwnMixerConfiguration();
         return;
     }
-    const UBYTE skipSceneRescan = message.Covers(end, 1) ? message.GetDataBufferUBYTE(end) : 0;
+    // The skip byte is optional: a record without it rescans the scenes.
+    const UBYTE skipSceneRescan = reader.Remaining() > 0 ? reader.Byte() : 0;
     const bool changed = SetMixerConfiguration(received);
     if (!parameterWrite)
     {
@@ -201,9 +196,8 @@ void cYKIdentification::SetInputStereoConfiguration(cKVNetMessage& message, bool
 {
     const sInputConfigurationSettings old = GetInputStereoConfiguration();
     sInputConfigurationSettings received = old;
-    bool ok = false;
-    received.UnpackKVNetMessage(message, 0, &ok);
-    if (!ok)
+    cKVNetReader reader(message);
+    if (!received.Read(reader))
         return;
     std::memcpy(mInputStereoConfiguration, received.mPairIsStereo, cNumberOfInputPairs);
     if (!parameterWrite)
@@ -263,15 +257,19 @@ void cYKIdentification::EntrypointMessage(cKVNetMessage& message)
             mRoot->SyncFS();
         break;
     case M_LOAD_OFFLINE_DRAVEX_DEVICE:
-        if (!RequirePayload(message, 1, "Load offline expander device"))
+    {
+        cKVNetReader reader(message);
+        const UBYTE position = reader.Byte();
+        if (!reader.Complete("Load offline expander device"))
             break;
         if (!mAudioCore)
         {
-            KV_ERR("Load offline expander device %d before the audio core exists", message.GetDataBufferUBYTE(0));
+            KV_ERR("Load offline expander device %d before the audio core exists", position);
             break;
         }
-        mAudioCore->LoadOfflineDravexDevice(message.GetDataBufferUBYTE(0));
+        mAudioCore->LoadOfflineDravexDevice(position);
         break;
+    }
     default:
         cYKBoxIdentificationBase::EntrypointMessage(message);
         break;
@@ -280,8 +278,8 @@ void cYKIdentification::EntrypointMessage(cKVNetMessage& message)
 
 const char* cYKIdentification::BoxTypeText(SLONG unitType)
 {
-    if (unitType >= 1 && unitType <= 6)
-        return cYKBoxTypes[unitType - 1];
+    if (unitType >= YKIdentificationProtocol::cFirstUnitType && unitType <= YKIdentificationProtocol::cLastUnitType)
+        return YKIdentificationProtocol::cBoxTypeTexts[unitType - YKIdentificationProtocol::cFirstUnitType];
     return nullptr;
 }
 
@@ -291,10 +289,10 @@ void cYKIdentification::GetBoxType(const cKVNetMessage& request)
     if (!type)
     {
         KV_ERR("Unknown UnitType: %d", static_cast<int>(mUnitType));
-        type = cYKUnknownBoxType;
+        type = YKIdentificationProtocol::cUnknownBoxType;
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%s %s", type, cYKUnitVersionText);
+    std::snprintf(text, sizeof text, "%s %s", type, VantorVersion::cText);
     SendReplyText(request, text);
 }
 
@@ -310,18 +308,7 @@ void cYKIdentification::SetNetworkSettingsFromMessage(cKVNetMessage&)
 
 void cYKIdentification::GetNetworkSettings(cKVNetMessage& request)
 {
-    UBYTE record[cNetworkSettingsLength];
-    record[0] = mDHCP ? 1 : 0;
-    const char* texts[3] = {mIPAddress, mSubnetMask, mGateway};
-    for (int field = 0; field < 3; ++field)
-    {
-        for (int i = 0; i < cAddressTextLength; ++i)
-        {
-            const char c = texts[field][i];
-            record[1 + field * cAddressTextLength + i] = c == '\0' ? ' ' : static_cast<UBYTE>(c);
-        }
-    }
-    SendReply(request, record, cNetworkSettingsLength);
+    SendNetworkSettingsReply(request, mNetworkSettings);
 }
 
 void cYKIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
@@ -330,18 +317,25 @@ void cYKIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
     switch (sourceMethod)
     {
     case P_CORE_READY:
+    {
         mOutMessage.SetLength(1);
-        mOutMessage.SetDataBufferUBYTE(0, mAudioCore ? 1 : 0);
+        cKVNetWriter writer(mOutMessage);
+        writer.Byte(mAudioCore ? 1 : 0);
         break;
+    }
     case P_INPUT_STEREO_CONFIGURATION:
+    {
         mOutMessage.SetLength(sInputConfigurationSettings::cWireLength);
-        GetInputStereoConfiguration().PackKVNetMessage(mOutMessage, 0);
+        cKVNetWriter writer(mOutMessage);
+        GetInputStereoConfiguration().Write(writer);
         break;
+    }
     case P_MIXER_CONFIGURATION:
     {
         mOutMessage.SetLength(static_cast<UWORD>(sMixerConfigurationSettings::cWireLength + 1));
-        const UWORD end = GetMixerConfiguration().PackKVNetMessage(mOutMessage, 0);
-        mOutMessage.SetDataBufferUBYTE(end, cSyncSkipSceneRescan);
+        cKVNetWriter writer(mOutMessage);
+        GetMixerConfiguration().Write(writer);
+        writer.Byte(cSyncSkipSceneRescan);
         break;
     }
     default:

@@ -8,6 +8,7 @@
 // core and the scene manager.
 
 #include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -19,26 +20,27 @@ class iYKIdentificationRoot;
 class cYKIdentification : public cYKBoxIdentificationBase, public iMixerConfigurationSource
 {
 public:
+    // The numbers of YKIdentificationProtocol.
     enum eMethod : UWORD
     {
-        M_GET_DSP_VERSION = 263,
-        M_SET_MIXER_CONFIGURATION = 264,
-        M_SET_INPUT_STEREO_CONFIGURATION = 265,
-        M_SYNC_FS = 272,
-        M_LOAD_OFFLINE_DRAVEX_DEVICE = 273,
+        M_GET_DSP_VERSION = YKIdentificationProtocol::M_GET_DSP_VERSION,
+        M_SET_MIXER_CONFIGURATION = YKIdentificationProtocol::M_SET_MIXER_CONFIGURATION,
+        M_SET_INPUT_STEREO_CONFIGURATION = YKIdentificationProtocol::M_SET_INPUT_STEREO_CONFIGURATION,
+        M_SYNC_FS = YKIdentificationProtocol::M_SYNC_FS,
+        M_LOAD_OFFLINE_DRAVEX_DEVICE = YKIdentificationProtocol::M_LOAD_OFFLINE_DRAVEX_DEVICE,
     };
     enum eParameter : UWORD
     {
-        P_MIXER_CONFIGURATION = PARAMETER_BASE + 2,
-        P_INPUT_STEREO_CONFIGURATION = PARAMETER_BASE + 3,
-        P_CORE_READY = PARAMETER_BASE + 4,
+        P_MIXER_CONFIGURATION = YKIdentificationProtocol::P_MIXER_CONFIGURATION,
+        P_INPUT_STEREO_CONFIGURATION = YKIdentificationProtocol::P_INPUT_STEREO_CONFIGURATION,
+        P_CORE_READY = YKIdentificationProtocol::P_CORE_READY,
     };
-    static constexpr UWORD cNumberOfParameters = 7;
-    static constexpr int cDSPVersionLength = 13;
+    static constexpr UWORD cNumberOfParameters = YKIdentificationProtocol::cNumberOfParameters;
+    static constexpr int cDSPVersionLength = YKIdentificationProtocol::cDSPVersionLength;
     static constexpr UWORD cFirstSentinel = 25300;
     static constexpr UWORD cSecondSentinel = 4639;
     // Trails the mixer configuration in a sync-up answer.
-    static constexpr UBYTE cSyncSkipSceneRescan = 255;
+    static constexpr UBYTE cSyncSkipSceneRescan = YKIdentificationProtocol::cSyncSkipSceneRescan;
 
     cYKIdentification(iYKIdentificationRoot* root, cNonVolatileStorageManager& storage);
     ~cYKIdentification() override;
@@ -58,7 +60,7 @@ public:
     void SetInputStereoConfiguration(cKVNetMessage& message, bool parameterWrite);
 
     sMixerConfigurationSettings GetMixerConfiguration() const override;
-    sInputConfigurationSettings GetInputStereoConfiguration() const;
+    sInputConfigurationSettings GetInputStereoConfiguration() const override;
 
     void InitialiseToDefaultNetworkSettings();
     // Network settings are fixed in this system: these do nothing.
@@ -85,10 +87,7 @@ private:
     iYKIdentificationAudioCore* mAudioCore = nullptr;
     SLONG mUnitType;
     char mDSPVersion[cDSPVersionLength] = {};
-    UBYTE mDHCP = 0;
-    char mIPAddress[cAddressTextLength] = {};
-    char mSubnetMask[cAddressTextLength] = {};
-    char mGateway[cAddressTextLength] = {};
+    sNetworkSettingsRecord mNetworkSettings;
 
     UWORD* mSentinel1 = nullptr;
     UBYTE* mMixerConfiguration = nullptr;

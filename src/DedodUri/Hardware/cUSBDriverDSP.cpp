@@ -30,7 +30,7 @@ bool DSPDriverIsReportedCount(ULONG count)
 }
 
 cUSBDriverDSP::cUSBDriverDSP(cUSBManager* manager, UBYTE dspAddress)
-    : cUSBDriverBase(manager)
+    : cUSBDriverCommandBase(manager)
     , mDSPAddress(dspAddress)
 {
     for (sCoreRing& ring : mCores)
@@ -76,17 +76,6 @@ ULONG cUSBDriverDSP::GetDSPData(UBYTE core) const
         return 0;
     QMutexLocker lock(&mMutex);
     return mCores[core].mReadResult;
-}
-
-void cUSBDriverDSP::SetOffline(bool offline)
-{
-    QMutexLocker lock(&mMutex);
-    if (offline) {
-        mOnline = false;
-    } else {
-        mOnline = true;
-        mOffline = false;
-    }
 }
 
 bool cUSBDriverDSP::USBSetup()

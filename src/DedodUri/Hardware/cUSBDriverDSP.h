@@ -5,9 +5,7 @@
 // exchange with the device sends and retires at most one command per core.
 // Without a device nothing is sent and the rings keep the latest commands.
 
-#include "DedodUri/Hardware/cUSBDriverBase.h"
-
-#include <QRecursiveMutex>
+#include "DedodUri/Hardware/cUSBDriverCommandBase.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +17,7 @@ struct sDSPCommand
     bool operator==(const sDSPCommand& other) const { return mCommand == other.mCommand && mData == other.mData; }
 };
 
-class cUSBDriverDSP : public cUSBDriverBase
+class cUSBDriverDSP : public cUSBDriverCommandBase
 {
 public:
     static constexpr int cNumberOfCores = 2;
@@ -38,7 +36,6 @@ public:
     // The last read result of core 0 or 1; 0 for any other core.
     ULONG GetDSPData(UBYTE core) const;
 
-    void SetOffline(bool offline) override;
     // With a device, the first half of an exchange; without one, no exchange.
     bool USBSetup() override;
     void USBReturn() override;
@@ -52,7 +49,6 @@ public:
     void ExtractDSP(UBYTE core, const ULONG* replyWords);
 
     UBYTE GetDSPAddress() const { return mDSPAddress; }
-    bool IsOnline() const { return mOnline; }
 
     // Ring read-back (for tests and diagnostics); cores other than 0 and 1 read empty.
     int GetNumberOfWaitingCommands(UBYTE core) const;
@@ -83,6 +79,4 @@ private:
     UBYTE mDSPAddress;
     sCoreRing mCores[cNumberOfCores];
     bool mExpectReply = false;
-    bool mOnline = true;
-    mutable QRecursiveMutex mMutex;
 };

@@ -6,7 +6,7 @@
 #include <QMutexLocker>
 
 cUSBDriverFDSP::cUSBDriverFDSP(cUSBManager* manager)
-    : cUSBDriverBase(manager)
+    : cUSBDriverCommandBase(manager)
 {
     for (int p = 0; p < FPGAProcessors::cNumberOfProcessors; ++p)
         mBuffers[p].reset(new cFDSPCommandBuffer(static_cast<eFPGAProcessors>(p), FPGAProcessors::cRingEntries[p]));
@@ -28,17 +28,6 @@ void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, con
     if (!mOnline)
         return;
     mBuffers[processor]->SetFDSPCommand(address, words, count);
-}
-
-void cUSBDriverFDSP::SetOffline(bool offline)
-{
-    QMutexLocker lock(&mMutex);
-    if (offline) {
-        mOnline = false;
-    } else {
-        mOnline = true;
-        mOffline = false;
-    }
 }
 
 bool cUSBDriverFDSP::USBSetup()

@@ -5,13 +5,11 @@
 // nothing is sent and the rings keep the latest commands.
 
 #include "DedodUri/Hardware/cFDSPCommandBuffer.h"
-#include "DedodUri/Hardware/cUSBDriverBase.h"
-
-#include <QRecursiveMutex>
+#include "DedodUri/Hardware/cUSBDriverCommandBase.h"
 
 #include <memory>
 
-class cUSBDriverFDSP : public cUSBDriverBase
+class cUSBDriverFDSP : public cUSBDriverCommandBase
 {
 public:
     static constexpr UBYTE cBusPort = 16;
@@ -25,7 +23,6 @@ public:
     // Appends one entry of up to six words while online (dropped offline).
     void SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* words, UBYTE count);
 
-    void SetOffline(bool offline) override;
     bool USBSetup() override;
     void USBReturn() override;
     void USBStart();
@@ -40,13 +37,10 @@ public:
     // Takes one batch from the processor's ring.
     void SendAtomicTransaction(eFPGAProcessors processor);
 
-    bool IsOnline() const { return mOnline; }
     // The processor's ring, for read-back; null for an unknown processor.
     cFDSPCommandBuffer* GetCommandBuffer(eFPGAProcessors processor);
     const cFDSPCommandBuffer* GetCommandBuffer(eFPGAProcessors processor) const;
 
 private:
     std::unique_ptr<cFDSPCommandBuffer> mBuffers[FPGAProcessors::cNumberOfProcessors];
-    bool mOnline = true;
-    mutable QRecursiveMutex mMutex;
 };

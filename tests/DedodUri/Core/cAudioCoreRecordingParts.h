@@ -1,11 +1,11 @@
 #pragma once
 
-// A part factory for the audio core in which every hook builds a stand-in
-// that logs its construction and destruction (and the calls the core makes
-// on it) in one shared log, with the storage cursor at the moment it was
-// asked for. The input and mix channels are the real default channels,
-// wrapped so that they are logged as well. One hook can be told to take a
-// storage block, to show where it lands among the others.
+// A provider of every subsystem of the audio core in which every hook builds
+// a stand-in that logs its construction and destruction (and the calls the
+// core makes on it) in one shared log, with the storage cursor at the moment
+// it was asked for. The input and mix channels are the real default
+// channels, wrapped so that they are logged as well. One hook can be told to
+// take a storage block, to show where it lands among the others.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cAudioCorePartFactory.h"
@@ -145,13 +145,23 @@ public:
     std::string mSide{mArguments.mSide ? mArguments.mSide : ""};
 };
 
-class cAudioCoreRecordingParts : public cAudioCorePartFactory
+class cAudioCoreRecordingParts : public iAudioCoreServiceParts,
+                                 public iAudioCoreMixerParts,
+                                 public iAudioCoreChannelParts,
+                                 public iAudioCorePatchingParts,
+                                 public iAudioCoreFXParts,
+                                 public iAudioCoreSceneParts,
+                                 public iAudioCoreHardwareParts
 {
 public:
     explicit cAudioCoreRecordingParts(cNonVolatileStorageManager& storage)
         : mStorage(storage)
     {
+        mFactory.Install(this);
     }
+
+    // The factory with these parts in place of every subsystem's defaults.
+    cAudioCorePartFactory* Factory() { return &mFactory; }
 
     template <typename tPart>
     tPart* Make(const char* hook, const std::string& name)
@@ -338,7 +348,7 @@ public:
         const std::string name = "input " + std::to_string(input + 1);
         Hook("InputChannel", name);
         auto* channel = new cAudioCoreLoggedInputChannel(
-            mLog, name, cAudioCorePartFactory::CreateInputChannel(input, storage, processor, delay, mapper));
+            mLog, name, iAudioCoreChannelParts::CreateInputChannel(input, storage, processor, delay, mapper));
         mInputChannels[input] = channel;
         return channel;
     }
@@ -348,7 +358,7 @@ public:
         const std::string name = "mix " + std::to_string(arguments.mMixNumber);
         Hook("MixChannel", name);
         auto* channel = new cAudioCoreLoggedMixChannel(
-            mLog, name, cAudioCorePartFactory::CreateMixChannel(arguments, storage), arguments);
+            mLog, name, iAudioCoreChannelParts::CreateMixChannel(arguments, storage), arguments);
         mMixChannels[arguments.mMixNumber] = channel;
         return channel;
     }
@@ -390,6 +400,7 @@ public:
     }
 
     cNonVolatileStorageManager& mStorage;
+    cAudioCorePartFactory mFactory;
     cAudioCorePartLog mLog;
     // The hook that takes a 16-byte storage block when called (none when empty).
     std::string mStorageHook;

@@ -8,12 +8,11 @@ void cCompressorFixture::SetUp()
 {
     cRouterFixture::SetUp();
     ASSERT_TRUE(mRoot.isValid());
-    mManager.reset(new cUSBManager("", ""));
-    mFDSP.reset(new cUSBDriverFDSP(mManager.get()));
-    mInput.reset(new cFPGAInputProc(mFDSP.get()));
-    mFDSP->GetCommandBuffer(eFPGAInputProcessor)->Drain();
-    mFrontEnd.reset(new cProbeObject("Compressor front end", cCompressor::cNumberOfParameters));
-    mOther.reset(new cProbeObject("Compressor other subscriber", cCompressor::cNumberOfParameters));
+    mRings.reset(new cFPGARingRecorder);
+    mInput.reset(new cFPGAInputProc(&mRings->mDriver));
+    mRings->Drain(eFPGAInputProcessor);
+    mFrontEnd.reset(new cProbeObject("Compressor front end", CompressorProtocol::cNumberOfParameters));
+    mOther.reset(new cProbeObject("Compressor other subscriber", CompressorProtocol::cNumberOfParameters));
     Build();
 }
 
@@ -23,8 +22,7 @@ void cCompressorFixture::TearDown()
     mFrontEnd.reset();
     mOther.reset();
     mInput.reset();
-    mFDSP.reset();
-    mManager.reset();
+    mRings.reset();
     cRouterFixture::TearDown();
 }
 
@@ -52,7 +50,7 @@ std::map<int, ULONG> cCompressorFixture::TakeWords()
         entryOf[list[entry]] = entry;
     std::map<int, ULONG> words;
     mBiquads.clear();
-    for (const sFDSPCommand& command : mFDSP->GetCommandBuffer(eFPGAInputProcessor)->Drain())
+    for (const sFDSPCommand& command : mRings->Drain(eFPGAInputProcessor))
     {
         if (command.mCount == 5)
         {
@@ -88,19 +86,13 @@ std::vector<UBYTE> cCompressorFixture::Status()
 
 std::vector<UBYTE> cCompressorFixture::StatusRecord() const
 {
-    UBYTE record[cCompressor::cStatusLength];
+    UBYTE record[CompressorProtocol::sStatusRecord::cLength];
     mDriver->GetCompressor()->GetStatus(record);
-    return std::vector<UBYTE>(record, record + cCompressor::cStatusLength);
+    return std::vector<UBYTE>(record, record + CompressorProtocol::sStatusRecord::cLength);
 }
 
 void cCompressorFixture::SubscribeAll(cProbeObject& probe, bool sync)
 {
-    for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + cCompressor::cNumberOfParameters; ++method)
-    {
-        const UBYTE payload[10] = {0, 0, UBYTE(probe.GetHandle() >> 8), UBYTE(probe.GetHandle()),
-                                   UBYTE(method >> 8), UBYTE(method), UBYTE(method >> 8), UBYTE(method),
-                                   0, UBYTE(sync ? 1 : 0)};
-        Post(Comp().GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, probe.GetHandle());
-    }
-    Pump();
+    for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + CompressorProtocol::cNumberOfParameters; ++method)
+        Subscribe(Comp(), probe, method, method, sync);
 }

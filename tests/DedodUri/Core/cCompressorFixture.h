@@ -8,8 +8,8 @@
 #include "DedodUri/Core/cCompressor.h"
 #include "DedodUri/Core/cCompressorDriver.h"
 #include "DedodUri/Core/cFPGAInputProc.h"
-#include "DedodUri/Hardware/cUSBDriverFDSP.h"
-#include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 
@@ -51,8 +51,7 @@ protected:
     cCompressor& Comp() { return *mDriver->GetCompressor(); }
 
     QTemporaryDir mRoot;
-    std::unique_ptr<cUSBManager> mManager;
-    std::unique_ptr<cUSBDriverFDSP> mFDSP;
+    std::unique_ptr<cFPGARingRecorder> mRings;
     std::unique_ptr<cFPGAInputProc> mInput;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cCompressorDriver> mDriver;

@@ -1,10 +1,10 @@
 #pragma once
 
-// Stand-ins for every part the engine root gets from its part factory. Each
+// Stand-ins for every part the engine root gets from its part providers. Each
 // logs its construction and destruction in one shared log, together with the
 // root's own objects that are registered at that moment, so a test reads the
-// build and teardown order of both from one list. The factory can also make
-// the bus or the DSP build step fail.
+// build and teardown order of both from one list. The engine provider can
+// also make the bus or the DSP build step fail.
 
 #include "DedodUri/Core/cYKBoxPartFactory.h"
 #include "DedodUri/Core/ciMX6GPIO.h"
@@ -153,13 +153,7 @@ public:
 
     cYKBoxPartLife mLife;
     cYKBoxPartLog& mLog;
-    cUSBManager* mBus = nullptr;
-    cDSPManager* mDSPManager = nullptr;
-    cNonVolatileStorageManager* mStorage = nullptr;
-    cDedodUriSceneSafesOrRecallFilter* mUpdateFilter = nullptr;
-    iYKBoxMacAddressManager* mMacAddresses = nullptr;
-    iYKBoxExpanderStatus* mExpanderStatus = nullptr;
-    bool mHighCapacityBoard = false;
+    sYKBoxAudioCoreArguments mArguments;
     std::vector<bool> mOffline;
 };
 
@@ -176,9 +170,14 @@ public:
 };
 
 // Builds a logged stand-in for every part, and can make a build step fail.
-class cYKBoxRecordingFactory : public cYKBoxPartFactory
+class cYKBoxRecordingFactory : public iYKBoxEngineParts, public iYKBoxSceneParts, public iYKBoxHardwareParts
 {
 public:
+    cYKBoxRecordingFactory() { mFactory.Install(this); }
+
+    // The factory with these parts in place of every subsystem's defaults.
+    cYKBoxPartFactory* Factory() { return &mFactory; }
+
     ciMX6GPIO* CreatePinReader() override
     {
         ciMX6GPIO* reader = new ciMX6GPIO;
@@ -222,18 +221,10 @@ public:
         mExpanderStatus = new cYKBoxFakeExpanderStatus(mLog);
         return mExpanderStatus;
     }
-    iYKBoxAudioCore* CreateAudioCore(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStorageManager& storage,
-                                     cDedodUriSceneSafesOrRecallFilter* updateFilter, iYKBoxMacAddressManager* mac,
-                                     iYKBoxExpanderStatus* expanderStatus, bool highCapacityBoard) override
+    iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments& arguments) override
     {
         mAudioCore = new cYKBoxFakeAudioCore(mLog);
-        mAudioCore->mBus = bus;
-        mAudioCore->mDSPManager = dsp;
-        mAudioCore->mStorage = &storage;
-        mAudioCore->mUpdateFilter = updateFilter;
-        mAudioCore->mMacAddresses = mac;
-        mAudioCore->mExpanderStatus = expanderStatus;
-        mAudioCore->mHighCapacityBoard = highCapacityBoard;
+        mAudioCore->mArguments = arguments;
         return mAudioCore;
     }
     iYKBoxPart* CreateMIDIManager(const char* name, iYKBoxAudioCore* audioCore, cNonVolatileStorageManager&) override
@@ -269,10 +260,10 @@ public:
     }
     iYKBoxPart* CreateLastShowRecalledManager() override { return new cYKBoxLoggedPart(mLog, "last show"); }
 
-    bool HasBusFailed(const cUSBManager& bus) override { return mBusFails || cYKBoxPartFactory::HasBusFailed(bus); }
+    bool HasBusFailed(const cUSBManager& bus) override { return mBusFails || iYKBoxEngineParts::HasBusFailed(bus); }
     ULONG GetDSPErrorCode(const cDSPManager& dsp) override
     {
-        return mDSPError ? mDSPError : cYKBoxPartFactory::GetDSPErrorCode(dsp);
+        return mDSPError ? mDSPError : iYKBoxEngineParts::GetDSPErrorCode(dsp);
     }
 
     struct sNamedArguments
@@ -288,6 +279,7 @@ public:
         iYKBoxPart* mStorage;
     };
 
+    cYKBoxPartFactory mFactory;
     cYKBoxPartLog mLog;
     UBYTE mClearStoredData = 0;
     UBYTE mResetUserProfiles = 0;

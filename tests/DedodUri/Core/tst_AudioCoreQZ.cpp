@@ -6,7 +6,9 @@
 #include "DedodUri/Core/cCompressor.h"
 #include "DedodUri/Core/cCompressorDriver.h"
 #include "DedodUri/Core/cDSPManager.h"
+#include "DedodUri/Core/cFPGAMixer.h"
 #include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/cYKBoxPartFactory.h"
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -39,7 +41,9 @@ protected:
         mStorage.reset(new cNonVolatileStorageManager(mTemp.filePath("AudioCore.sram"), 0x100000, false, true));
         mBus.reset(new cUSBManager("/nonexistent/kv_tarvex", "Version 2.9"));
         mIdentification.reset(new cYKIdentification(nullptr, *mStorage));
-        gYKIdentification = mIdentification.get();
+        // The core reads its configurations from the identification it is
+        // given, never from the process-wide one.
+        ASSERT_EQ(gYKIdentification, nullptr);
         mDSP.reset(new cDSPManager(mBus.get()));
         mParts.reset(new cAudioCoreRecordingParts(*mStorage));
         mBaseline = gRegistryRouter->GetNumberOfObjects();
@@ -48,7 +52,6 @@ protected:
     {
         mCore.reset();
         mDSP.reset();
-        gYKIdentification = nullptr;
         mIdentification.reset();
         mBus.reset();
         mStorage.reset();
@@ -59,7 +62,7 @@ protected:
     void Build()
     {
         mCore.reset(new cAudioCoreQZ(mBus.get(), mDSP.get(), *mStorage, nullptr, nullptr, nullptr, false,
-                                     mParts.get()));
+                                     mIdentification.get(), mParts->Factory()));
         mIdentification->SetACQZ(mCore.get());
         Pump();
     }
@@ -101,7 +104,7 @@ protected:
     {
         const UWORD word = UWORD(gain + 32768);
         const UBYTE payload[] = {UBYTE(word >> 8), UBYTE(word)};
-        Post(compressor.GetHandle(), cCompressor::P_THRESHOLD, payload, 2);
+        Post(compressor.GetHandle(), CompressorProtocol::P_THRESHOLD, payload, 2);
         Pump();
     }
 
@@ -242,7 +245,6 @@ TEST_F(AudioCoreQZ, FilledHook_TakesItsStorageAtItsPlaceAndTheRestMoveUp)
     mIdentification.reset();
     mStorage.reset(new cNonVolatileStorageManager(mTemp.filePath("Other.sram"), 0x100000, false, true));
     mIdentification.reset(new cYKIdentification(nullptr, *mStorage));
-    gYKIdentification = mIdentification.get();
     mParts.reset(new cAudioCoreRecordingParts(*mStorage));
     mParts->mStorageHook = "MainPAFLGains";
     Build();
@@ -284,6 +286,7 @@ TEST_F(AudioCoreQZ, MixerConfigurationChange_RebuildsTheMixSideOnly)
     EXPECT_EQ(MixCompressor(13).GetThreshold(), 0);
     EXPECT_EQ(mParts->mMixChannels.at(0)->mArguments.mFirstResetMix, 10);
     EXPECT_TRUE(IsRegistered("Compressor, Mono Group Channel 11 "));
+    EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixChannels(), changed.GetNumberOfMixes());
     EXPECT_TRUE(IsRegistered("Compressor, Unused Channel 64 "));
     EXPECT_FALSE(IsRegistered("Compressor, Unused Channel 25 "));
     // The mix side took the same storage again; what follows it is intact.
@@ -359,6 +362,8 @@ TEST_F(AudioCoreQZ, FXSends_HoldUnusedMixesWithTheirSelectsFirst)
     EXPECT_EQ(mParts->mMixChannels.at(23)->mTypeName, "Unused");
     EXPECT_EQ(mParts->mMixChannels.at(23)->mSide, "");
     EXPECT_EQ(mParts->mLog.mFrontEnds.count("Compressor, Mix Channel 11 - Intermediate"), 0u);
+    // The FPGA mixer lays out the same configuration.
+    EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixChannels(), configuration.GetNumberOfMixes());
     const auto& created = mParts->mLog.mCreated;
     const auto at = [&](const std::string& name) { return std::find(created.begin(), created.end(), name); };
     EXPECT_LT(at("select 10"), at("mix 10"));
@@ -493,17 +498,68 @@ TEST_F(AudioCoreQZ, PassThroughs_ReachOnlyExistingTargets)
     EXPECT_EQ(mParts->mLog.CountCalls("input 128.Offline"), 1);
 }
 
+// A provider of one subsystem only, counting what it is asked for.
+class cAudioCoreCountingFXParts : public iAudioCoreFXParts
+{
+public:
+    iAudioCoreFXManager* CreateFXManager(cDSPM5637x*, UBYTE unit, iAudioCorePart*, cNonVolatileStorageManager&,
+                                         iAudioCorePart*) override
+    {
+        mUnits.push_back(unit);
+        return new iAudioCoreFXManager;
+    }
+    std::vector<int> mUnits;
+};
+
+TEST_F(AudioCoreQZ, OneSubsystemInstalled_TheOthersKeepTheirDefaults)
+{
+    cAudioCoreCountingFXParts fx;
+    cAudioCorePartFactory parts;
+    parts.Install(&fx);
+    const auto build = [&] {
+        mCore.reset();
+        mCore.reset(new cAudioCoreQZ(mBus.get(), mDSP.get(), *mStorage, nullptr, nullptr, nullptr, false,
+                                     mIdentification.get(), &parts));
+    };
+    build();
+    std::vector<int> units(16);
+    for (int unit = 0; unit < 16; ++unit)
+        units[unit] = unit;
+    EXPECT_EQ(fx.mUnits, units);
+    EXPECT_TRUE(IsRegistered("Compressor, Input Channel 01"));
+    EXPECT_TRUE(IsRegistered("Compressor, Main Channel 01 Right"));
+
+    // Given back to its defaults, the subsystem builds nothing again.
+    parts.Install(static_cast<cAudioCoreCountingFXParts*>(nullptr));
+    build();
+    EXPECT_EQ(fx.mUnits.size(), 16u);
+    EXPECT_TRUE(IsRegistered("Compressor, Input Channel 01"));
+    mCore.reset();
+}
+
+// The whole engine root in a temporary data root.
 class AudioCoreQZEngine : public cRouterFixture
 {
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mTemp.isValid());
+        cFileLocations::SetRootFolders(mTemp.filePath("home"), mTemp.filePath("data"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mTemp.filePath("settings"));
+    }
+    void TearDown() override
+    {
+        cFileLocations::ResetRootFolders();
+        cRouterFixture::TearDown();
+    }
+
+    cTraceCapture mTrace;
+    QTemporaryDir mTemp;
 };
 
 TEST_F(AudioCoreQZEngine, DefaultEngine_ComesUpWithItsAudioCoreAndGoesDownCleanRepeatedly)
 {
-    cTraceCapture trace;
-    QTemporaryDir temp;
-    ASSERT_TRUE(temp.isValid());
-    cFileLocations::SetRootFolders(temp.filePath("home"), temp.filePath("data"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.filePath("settings"));
     const int baseline = gRegistryRouter->GetNumberOfObjects();
     for (int turn = 0; turn < 3; ++turn)
     {
@@ -515,5 +571,14 @@ TEST_F(AudioCoreQZEngine, DefaultEngine_ComesUpWithItsAudioCoreAndGoesDownCleanR
         box.reset();
         EXPECT_EQ(gRegistryRouter->GetNumberOfObjects(), baseline);
     }
-    cFileLocations::ResetRootFolders();
+}
+
+TEST_F(AudioCoreQZEngine, AudioCorePartsInstalledInTheRootsFactory_ReachTheCoreItBuilds)
+{
+    cAudioCoreCountingFXParts fx;
+    cYKBoxPartFactory parts;
+    parts.AudioCoreParts().Install(&fx);
+    std::unique_ptr<cYKBox> box(new cYKBox(nullptr, &parts));
+    EXPECT_EQ(fx.mUnits.size(), 16u);
+    EXPECT_NE(gRegistryRouter->LookupHandle("Compressor, Input Channel 01"), KVNet::cNoHandle);
 }

@@ -38,11 +38,7 @@ protected:
     // Subscribes the probe to parameter 0 of the object.
     void Subscribe(cNetObject& object, cProbeObject& probe)
     {
-        unsigned char payload[10] = {0, 0, 0, 0, 0x10, 0x00, 0x10, 0x00, 0, 0};
-        payload[2] = static_cast<unsigned char>(probe.GetHandle() >> 8);
-        payload[3] = static_cast<unsigned char>(probe.GetHandle() & 0xFF);
-        Post(object.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, sizeof payload);
-        Pump();
+        cRouterFixture::Subscribe(object, probe, PARAMETER_BASE, PARAMETER_BASE);
         probe.ClearReceived();
     }
 };

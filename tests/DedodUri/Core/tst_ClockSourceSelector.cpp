@@ -112,10 +112,7 @@ protected:
     }
     void Subscribe()
     {
-        const UBYTE payload[10] = {0, 0, UBYTE(mProbe->GetHandle() >> 8), UBYTE(mProbe->GetHandle()), 0x10, 0x00,
-                                   0x10, 0x00, 0, 1};
-        Post(Selector().GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, mProbe->GetHandle());
-        Pump();
+        cRouterFixture::Subscribe(Selector(), *mProbe, PARAMETER_BASE, PARAMETER_BASE, true);
     }
     void Kick(int ticks)
     {

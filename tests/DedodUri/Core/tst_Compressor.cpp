@@ -25,7 +25,7 @@ protected:
     }
     void SetModel(UBYTE model)
     {
-        SendByte(cCompressor::P_MODEL, model);
+        SendByte(CompressorProtocol::P_MODEL, model);
         mFrontEnd->ClearReceived();
         mOther->ClearReceived();
         TakeWords();
@@ -95,8 +95,8 @@ TEST_F(Compressor, FirstStart_DefaultsInStorageStatusAndRing)
 
 TEST_F(Compressor, Restart_KeepsStoredStateAndWritesItWithoutInforms)
 {
-    SendWord(cCompressor::P_THRESHOLD, GainToUWORD(-1536));
-    SendWord(cCompressor::P_RATIO, 30);
+    SendWord(CompressorProtocol::P_THRESHOLD, GainToUWORD(-1536));
+    SendWord(CompressorProtocol::P_RATIO, 30);
     const std::vector<UBYTE> before = StatusRecord();
     Destroy();
     TakeWords();
@@ -107,7 +107,7 @@ TEST_F(Compressor, Restart_KeepsStoredStateAndWritesItWithoutInforms)
 
 TEST_F(Compressor, CorruptStoredState_IsReplacedByDefaults)
 {
-    SendWord(cCompressor::P_THRESHOLD, GainToUWORD(-1536));
+    SendWord(CompressorProtocol::P_THRESHOLD, GainToUWORD(-1536));
     // Damage the stored ratio index (the sixth block) in place, sentinels intact.
     Destroy();
     {
@@ -132,39 +132,39 @@ TEST_F(Compressor, MakeupAboveTheModelLimit_IsClampedAndToldToEveryone)
 {
     SubscribeAll(*mFrontEnd);
     SubscribeAll(*mOther);
-    SendWord(cCompressor::P_MAKEUP, GainToUWORD(20 * 256));
+    SendWord(CompressorProtocol::P_MAKEUP, GainToUWORD(20 * 256));
     EXPECT_EQ(Comp().GetMakeupGain(), 18 * 256);
-    EXPECT_EQ(LastWord(*mFrontEnd, cCompressor::P_MAKEUP), GainToUWORD(18 * 256));
-    EXPECT_EQ(LastWord(*mOther, cCompressor::P_MAKEUP), GainToUWORD(18 * 256));
+    EXPECT_EQ(LastWord(*mFrontEnd, CompressorProtocol::P_MAKEUP), GainToUWORD(18 * 256));
+    EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_MAKEUP), GainToUWORD(18 * 256));
     EXPECT_EQ(TakeWords().at(cCompressorDriver::eMakeupGain),
               ULONG(COEFF_LOOKUP.GetCoeff(18 * 256, 0, 0)) & ~0xFu);
 
     // Within the limits: relayed to the others only.
     mFrontEnd->ClearReceived();
     mOther->ClearReceived();
-    SendWord(cCompressor::P_MAKEUP, GainToUWORD(3 * 256));
-    EXPECT_EQ(Count(*mFrontEnd, cCompressor::P_MAKEUP), 0u);
-    EXPECT_EQ(LastWord(*mOther, cCompressor::P_MAKEUP), GainToUWORD(3 * 256));
+    SendWord(CompressorProtocol::P_MAKEUP, GainToUWORD(3 * 256));
+    EXPECT_EQ(Count(*mFrontEnd, CompressorProtocol::P_MAKEUP), 0u);
+    EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_MAKEUP), GainToUWORD(3 * 256));
 }
 
 TEST_F(Compressor, SwitchToDucker_ForcesMakeupAndKneeAndRatio)
 {
     SubscribeAll(*mFrontEnd);
-    SendWord(cCompressor::P_MAKEUP, GainToUWORD(6 * 256));
-    SendByte(cCompressor::P_KNEE, 1);
+    SendWord(CompressorProtocol::P_MAKEUP, GainToUWORD(6 * 256));
+    SendByte(CompressorProtocol::P_KNEE, 1);
     ASSERT_TRUE(Comp().GetKnee());
     mFrontEnd->ClearReceived();
     TakeWords();
 
-    SendByte(cCompressor::P_MODEL, eCompressDucker);
+    SendByte(CompressorProtocol::P_MODEL, eCompressDucker);
     EXPECT_EQ(Comp().GetMakeupGain(), 0);
     EXPECT_FALSE(Comp().GetKnee());
-    const auto range = mFrontEnd->ReceivedWith(cCompressor::P_MAKEUP_RANGE);
+    const auto range = mFrontEnd->ReceivedWith(CompressorProtocol::P_MAKEUP_RANGE);
     ASSERT_EQ(range.size(), 1u);
     EXPECT_EQ(range[0].GetDataBufferUWORD(0), GainToUWORD(0));
     EXPECT_EQ(range[0].GetDataBufferUWORD(2), GainToUWORD(4608));
-    EXPECT_EQ(LastWord(*mFrontEnd, cCompressor::P_MAKEUP), GainToUWORD(0));
-    EXPECT_EQ(LastByte(*mFrontEnd, cCompressor::P_KNEE), 0);
+    EXPECT_EQ(LastWord(*mFrontEnd, CompressorProtocol::P_MAKEUP), GainToUWORD(0));
+    EXPECT_EQ(LastByte(*mFrontEnd, CompressorProtocol::P_KNEE), 0);
 
     const std::map<int, ULONG> words = TakeWords();
     EXPECT_EQ(words.at(cCompressorDriver::eMakeupGain), 0x10000000u);
@@ -176,8 +176,8 @@ TEST_F(Compressor, SwitchToDucker_ForcesMakeupAndKneeAndRatio)
 
     // A two-byte model message (a recall's form) informs nothing of its own.
     mFrontEnd->ClearReceived();
-    Send(cCompressor::P_MODEL, {eCompressManualRMS, 1});
-    EXPECT_EQ(Count(*mFrontEnd, cCompressor::P_MAKEUP_RANGE), 0u);
+    Send(CompressorProtocol::P_MODEL, {eCompressManualRMS, 1});
+    EXPECT_EQ(Count(*mFrontEnd, CompressorProtocol::P_MAKEUP_RANGE), 0u);
 }
 
 TEST_F(Compressor, ParametersOfOtherModels_AreIgnoredAndNotRelayed)
@@ -189,20 +189,20 @@ TEST_F(Compressor, ParametersOfOtherModels_AreIgnoredAndNotRelayed)
         SCOPED_TRACE(int(model));
         SetModel(model);
         const UWORD attack = Comp().GetAttack();
-        SendWord(cCompressor::P_ATTACK, 12345);
+        SendWord(CompressorProtocol::P_ATTACK, 12345);
         EXPECT_EQ(Comp().GetAttack(), attack);
-        EXPECT_EQ(Count(*mOther, cCompressor::P_ATTACK), 0u);
+        EXPECT_EQ(Count(*mOther, CompressorProtocol::P_ATTACK), 0u);
         EXPECT_TRUE(TakeWords().empty());
     }
     // Knee on under 16 VU: stored off, driver off, yet the message is relayed as received.
     SetModel(eCompress16VU);
-    SendByte(cCompressor::P_KNEE, 1);
+    SendByte(CompressorProtocol::P_KNEE, 1);
     EXPECT_FALSE(Comp().GetKnee());
-    EXPECT_EQ(LastByte(*mOther, cCompressor::P_KNEE), 1);
+    EXPECT_EQ(LastByte(*mOther, CompressorProtocol::P_KNEE), 1);
     EXPECT_EQ(TakeWords().at(cCompressorDriver::eKnee7), 0x10000000u);
     // Side-chain bypass 0 under Peak Limiter 76 is kept on.
     SetModel(eCompressPeakLimiter76);
-    SendByte(cCompressor::P_SIDE_CHAIN_BYPASS, 0);
+    SendByte(CompressorProtocol::P_SIDE_CHAIN_BYPASS, 0);
     EXPECT_EQ(Comp().GetSideChainBypass(), 1);
     EXPECT_EQ(Status()[95], 1);
 }
@@ -211,61 +211,61 @@ TEST_F(Compressor, OutOfRangeIndexes_AreRefusedWithATrace)
 {
     SubscribeAll(*mOther);
     cTraceCapture trace;
-    SendWord(cCompressor::P_RATIO, 41);
-    SendByte(cCompressor::P_MODEL, 7);
-    Send(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, std::vector<UBYTE>(30, 0x02));
+    SendWord(CompressorProtocol::P_RATIO, 41);
+    SendByte(CompressorProtocol::P_MODEL, 7);
+    Send(CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, std::vector<UBYTE>(30, 0x02));
     SetModel(eCompressOpto);
-    SendByte(cCompressor::P_OPTO_ATTACK_STATE, 3);
+    SendByte(CompressorProtocol::P_OPTO_ATTACK_STATE, 3);
     SetModel(eCompressPeakLimiter76);
-    SendByte(cCompressor::P_A76_RATIO_STATE, 5);
+    SendByte(CompressorProtocol::P_A76_RATIO_STATE, 5);
     EXPECT_EQ(Comp().GetRatio(), 20);
     EXPECT_EQ(Comp().GetA76RatioState(), 0);
-    EXPECT_EQ(Count(*mOther, cCompressor::P_RATIO), 0u);
-    EXPECT_EQ(Count(*mOther, cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_SET), 0u);
+    EXPECT_EQ(Count(*mOther, CompressorProtocol::P_RATIO), 0u);
+    EXPECT_EQ(Count(*mOther, CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET), 0u);
     EXPECT_TRUE(trace.Contains("ratio index out of range = 41"));
     EXPECT_TRUE(trace.Contains("mCompressType out of range = 7"));
     EXPECT_TRUE(trace.Contains("Compressor SC Band number out-of-range = 2"));
     EXPECT_TRUE(trace.Contains("Opto state out of range = 3"));
     EXPECT_TRUE(trace.Contains("ratio state out of range = 5"));
     // A payload shorter than its parameter is refused too.
-    Send(cCompressor::P_THRESHOLD, {0x80});
+    Send(CompressorProtocol::P_THRESHOLD, {0x80});
     EXPECT_EQ(Comp().GetThreshold(), 0);
 }
 
 TEST_F(Compressor, CoefficientWordsOfTheModels)
 {
     // Threshold -6 dB; 10 ms attack under manual RMS.
-    SendWord(cCompressor::P_THRESHOLD, GainToUWORD(-1536));
-    SendWord(cCompressor::P_ATTACK, TimeToUWORD(0.01));
+    SendWord(CompressorProtocol::P_THRESHOLD, GainToUWORD(-1536));
+    SendWord(CompressorProtocol::P_ATTACK, TimeToUWORD(0.01));
     std::map<int, ULONG> words = TakeWords();
     EXPECT_EQ(words.at(cCompressorDriver::eThreshold), 0xFBD9D140u);
     EXPECT_EQ(words.at(cCompressorDriver::eExpAttack), 0x443D0u);
 
     // Opto ratio 33 and 34: 4 : 1 at -12 dB and 6 : 1 at -15 dB.
     SetModel(eCompressOpto);
-    SendWord(cCompressor::P_RATIO, 33);
+    SendWord(CompressorProtocol::P_RATIO, 33);
     words = TakeWords();
     EXPECT_EQ(words.at(cCompressorDriver::eRatio), 0xF4000000u);
     EXPECT_EQ(words.at(cCompressorDriver::eGainReductionLimit), 0xFE9E52A0u);
-    SendWord(cCompressor::P_RATIO, 34);
+    SendWord(CompressorProtocol::P_RATIO, 34);
     words = TakeWords();
     EXPECT_EQ(words.at(cCompressorDriver::eRatio), 0xF2AAAAA0u);
     EXPECT_EQ(words.at(cCompressorDriver::eGainReductionLimit), 0xFE45E750u);
 
     // 16T: fixed times, ratio -1 at index 40.
     SubscribeAll(*mOther);
-    SendByte(cCompressor::P_MODEL, eCompress16T);
+    SendByte(CompressorProtocol::P_MODEL, eCompress16T);
     EXPECT_EQ(Comp().GetAttack(), TimeToUWORD(0.0015));
     EXPECT_EQ(Comp().GetRelease(), TimeToUWORD(0.13));
-    EXPECT_EQ(LastWord(*mOther, cCompressor::P_ATTACK), TimeToUWORD(0.0015));
-    SendWord(cCompressor::P_RATIO, 40);
+    EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_ATTACK), TimeToUWORD(0.0015));
+    SendWord(CompressorProtocol::P_RATIO, 40);
     EXPECT_EQ(TakeWords().at(cCompressorDriver::eRatio), 0xE0000000u);
 
     // Peak Limiter 76: feedback on, no ratio word of its own on a ratio change.
     SetModel(eCompressPeakLimiter76);
-    SendWord(cCompressor::P_RATIO, 10);
+    SendWord(CompressorProtocol::P_RATIO, 10);
     EXPECT_EQ(TakeWords().count(cCompressorDriver::eRatio), 0u);
-    SendByte(cCompressor::P_A76_RATIO_STATE, 1);
+    SendByte(CompressorProtocol::P_A76_RATIO_STATE, 1);
     words = TakeWords();
     EXPECT_EQ(words.at(cCompressorDriver::eFeedbackFactor),
               cCompressorCoefficients::ToFixed4d28(0.62) & ~0xFu);
@@ -277,9 +277,9 @@ TEST_F(Compressor, CoefficientWordsOfTheModels)
 TEST_F(Compressor, StatusRecord_Version2RoundTripAndVersion1Defaults)
 {
     SetModel(eCompressDucker);
-    SendWord(cCompressor::P_DUCK_DEPTH, GainToUWORD(2560));
-    SendWord(cCompressor::P_DUCK_HOLD, 30000);
-    SendWord(cCompressor::P_THRESHOLD, GainToUWORD(-1000));
+    SendWord(CompressorProtocol::P_DUCK_DEPTH, GainToUWORD(2560));
+    SendWord(CompressorProtocol::P_DUCK_HOLD, 30000);
+    SendWord(CompressorProtocol::P_THRESHOLD, GainToUWORD(-1000));
     const std::vector<UBYTE> ducker = Status();
     ASSERT_EQ(ducker.size(), 96u);
 
@@ -289,11 +289,11 @@ TEST_F(Compressor, StatusRecord_Version2RoundTripAndVersion1Defaults)
     SubscribeAll(*mOther);
     Send(M_ALL_SET_CURRENT_STORE, ducker);
     EXPECT_EQ(StatusRecord(), ducker);
-    const auto model = mOther->ReceivedWith(cCompressor::P_MODEL);
+    const auto model = mOther->ReceivedWith(CompressorProtocol::P_MODEL);
     ASSERT_EQ(model.size(), 1u);
     EXPECT_EQ(model[0].mLength, 2);
     EXPECT_EQ(model[0].GetDataBufferUBYTE(1), 1);
-    EXPECT_EQ(LastWord(*mOther, cCompressor::P_THRESHOLD), GainToUWORD(-1000));
+    EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_THRESHOLD), GainToUWORD(-1000));
 
     // A version-1 record (82 bytes) of a Ducker: Ducker and limiter values take their defaults.
     std::vector<UBYTE> v1(ducker.begin(), ducker.begin() + 23);
@@ -359,7 +359,7 @@ TEST_F(Compressor, AbsoluteUpdate_RepliesOnlyAfterTrackedChanges)
     askAbsolute();
     EXPECT_EQ(Count(*mFrontEnd, M_REPLY_FAIL), 1u);
 
-    SendWord(cCompressor::P_THRESHOLD, GainToUWORD(-512));
+    SendWord(CompressorProtocol::P_THRESHOLD, GainToUWORD(-512));
     askAbsolute();
     ASSERT_EQ(Count(*mFrontEnd, M_REPLY_OK), 1u);
     EXPECT_EQ(mFrontEnd->ReceivedWith(M_REPLY_OK)[0].mLength, 96);
@@ -367,7 +367,7 @@ TEST_F(Compressor, AbsoluteUpdate_RepliesOnlyAfterTrackedChanges)
     SetModel(eCompressPeakLimiter76);
     Post(Comp().GetHandle(), M_CURRENT_STORE_TRACKING_CHANGES, &on, 1);
     Pump();
-    SendWord(cCompressor::P_A76_ATTACK, 40000);
+    SendWord(CompressorProtocol::P_A76_ATTACK, 40000);
     askAbsolute();
     EXPECT_EQ(Count(*mFrontEnd, M_REPLY_FAIL), 1u);
 }
@@ -388,12 +388,12 @@ TEST_F(Compressor, DefaultsOfTheCurrentModel_AndSyncAnswers)
     // A new subscriber of every parameter hears the current values; the band set cannot be read.
     cTraceCapture trace;
     SubscribeAll(*mOther, true);
-    EXPECT_EQ(LastWord(*mOther, cCompressor::P_THRESHOLD), GainToUWORD(-1792));
-    EXPECT_EQ(LastByte(*mOther, cCompressor::P_MODEL), eCompressDucker);
-    const auto bands = mOther->ReceivedWith(cCompressor::P_SIDE_CHAIN_BANDS);
+    EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_THRESHOLD), GainToUWORD(-1792));
+    EXPECT_EQ(LastByte(*mOther, CompressorProtocol::P_MODEL), eCompressDucker);
+    const auto bands = mOther->ReceivedWith(CompressorProtocol::P_SIDE_CHAIN_BANDS);
     ASSERT_EQ(bands.size(), 1u);
     EXPECT_EQ(bands[0].mLength, 59);
-    EXPECT_EQ(Count(*mOther, cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_SET), 0u);
+    EXPECT_EQ(Count(*mOther, CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET), 0u);
     EXPECT_TRUE(trace.Contains("M_COMPRESSOR_SIDE_CHAIN_BAND_SET - Cannot by read"));
 }
 
@@ -408,7 +408,7 @@ TEST_F(Compressor, SideChainBand_StoredAndWrittenInBiquadOrder)
     band.insert(band.end(), rest, rest + 9);
     ASSERT_EQ(band.size(), 30u);
     TakeWords();
-    Send(cCompressor::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
+    Send(CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
     TakeWords();
     const std::vector<sFDSPCommand> biquads = TakeBiquads();
     ASSERT_EQ(biquads.size(), 1u);
@@ -433,8 +433,8 @@ TEST_F(Compressor, WetDryPaths)
         ULONG dry;
         ULONG wet;
     };
-    SendWord(cCompressor::P_DRY_GAIN, GainToUWORD(-6 * 256));
-    SendWord(cCompressor::P_WET_GAIN, GainToUWORD(-3 * 256));
+    SendWord(CompressorProtocol::P_DRY_GAIN, GainToUWORD(-6 * 256));
+    SendWord(CompressorProtocol::P_WET_GAIN, GainToUWORD(-3 * 256));
     const sCase cases[] = {
         {0, 1, 0x10000000, 0},
         {1, 0, 0, 0x10000000},
@@ -443,8 +443,8 @@ TEST_F(Compressor, WetDryPaths)
     for (const sCase& c : cases)
     {
         SCOPED_TRACE(::testing::Message() << int(c.enabled) << int(c.parallel));
-        SendByte(cCompressor::P_ENABLED, c.enabled);
-        SendByte(cCompressor::P_PARALLEL, c.parallel);
+        SendByte(CompressorProtocol::P_ENABLED, c.enabled);
+        SendByte(CompressorProtocol::P_PARALLEL, c.parallel);
         const std::map<int, ULONG> words = TakeWords();
         EXPECT_EQ(words.at(cCompressorDriver::eDryGain), c.dry);
         EXPECT_EQ(words.at(cCompressorDriver::eWetGain), c.wet);
@@ -458,10 +458,10 @@ TEST_F(Compressor, WithoutAProcessor_StateChangesAndNothingIsWritten)
     Pump();
     TakeWords();
     const UBYTE threshold[2] = {0x7A, 0x00};
-    Post(driver.GetCompressor()->GetHandle(), cCompressor::P_THRESHOLD, threshold, 2);
+    Post(driver.GetCompressor()->GetHandle(), CompressorProtocol::P_THRESHOLD, threshold, 2);
     Pump();
     EXPECT_EQ(driver.GetCompressor()->GetThreshold(), -1536);
-    EXPECT_EQ(mFDSP->GetCommandBuffer(eFPGAInputProcessor)->GetNumberOfEntries(), 0);
+    EXPECT_EQ(mRings->Waiting(eFPGAInputProcessor), 0);
 }
 
 TEST_F(Compressor, AllSideChainBands_BothWrittenAndBypassKeptUnderTheLimiter)
@@ -473,14 +473,14 @@ TEST_F(Compressor, AllSideChainBands_BothWrittenAndBypassKeptUnderTheLimiter)
     bands[20] = 0x02; // band 0 gain
     bands.push_back(0);  // side chain on
     ASSERT_EQ(bands.size(), 59u);
-    Send(cCompressor::P_SIDE_CHAIN_BANDS, bands);
+    Send(CompressorProtocol::P_SIDE_CHAIN_BANDS, bands);
     TakeWords();
     EXPECT_EQ(TakeBiquads().size(), 2u);
     EXPECT_EQ(Comp().GetSideChainBypass(), 1);
     const std::vector<UBYTE> status = StatusRecord();
     EXPECT_EQ(status[37 + 20], 0x02);
-    EXPECT_EQ(Count(*mOther, cCompressor::P_SIDE_CHAIN_BANDS), 1u);
+    EXPECT_EQ(Count(*mOther, CompressorProtocol::P_SIDE_CHAIN_BANDS), 1u);
     // Short of a whole block: refused.
-    Send(cCompressor::P_SIDE_CHAIN_BANDS, std::vector<UBYTE>(58, 0));
+    Send(CompressorProtocol::P_SIDE_CHAIN_BANDS, std::vector<UBYTE>(58, 0));
     EXPECT_EQ(StatusRecord(), status);
 }

@@ -59,11 +59,7 @@ protected:
     }
     void Subscribe(cProbeObject& probe)
     {
-        unsigned char payload[10] = {0, 0, 0, 0, 0x20, 0x00, 0x10, 0x00, 0, 0};
-        payload[2] = static_cast<unsigned char>(probe.GetHandle() >> 8);
-        payload[3] = static_cast<unsigned char>(probe.GetHandle() & 0xFF);
-        Post(mManager->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, sizeof payload);
-        Pump();
+        cRouterFixture::Subscribe(*mManager, probe, 0x2000, PARAMETER_BASE);
         probe.ClearReceived();
     }
     void SendSeconds(ULONG seconds, int length = 4)

@@ -2,7 +2,7 @@
 #include "DedodUri/Core/cFPGAInputProc.h"
 #include "DedodUri/Core/cFPGAMixProc.h"
 #include "TestSupport/cTraceCapture.h"
-#include "cFPGARingFixture.h"
+#include "TestSupport/Rings/cFPGARingFixture.h"
 
 #include <gtest/gtest.h>
 

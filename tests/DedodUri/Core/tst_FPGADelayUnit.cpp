@@ -1,6 +1,6 @@
 #include "DedodUri/Core/cFPGADelayUnit.h"
 #include "TestSupport/cTraceCapture.h"
-#include "cFPGARingFixture.h"
+#include "TestSupport/Rings/cFPGARingFixture.h"
 
 #include <gtest/gtest.h>
 

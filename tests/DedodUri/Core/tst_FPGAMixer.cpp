@@ -1,8 +1,9 @@
 #include "DedodUri/Core/cFPGAMixer.h"
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
-#include "cFPGARingFixture.h"
+#include "TestSupport/Rings/cFPGARingFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ class cFixedMixerConfiguration : public iMixerConfigurationSource
 {
 public:
     sMixerConfigurationSettings GetMixerConfiguration() const override { return mSettings; }
+    sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
     sMixerConfigurationSettings mSettings = sMixerConfigurationSettings::Default();
 };
 

@@ -114,7 +114,7 @@ TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
 TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
 {
     cYKBoxRecordingFactory parts;
-    Build(&parts);
+    Build(parts.Factory());
     ASSERT_EQ(mBox->GetBootStatusCode(), 0u);
 
     // Letters: the root's own objects that exist at that moment (identification,
@@ -139,13 +139,18 @@ TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
     EXPECT_EQ(parts.mExpanderStatusName, "Dedoduri Dravex Status Manager");
     EXPECT_EQ(parts.mExpanderStatus->mLinkedTo, std::vector<std::string>{"Dedoduri Dravex NetObject"});
     const cYKBoxFakeAudioCore& core = *parts.mAudioCore;
-    EXPECT_EQ(core.mBus, mBox->GetBusManager());
-    EXPECT_EQ(core.mDSPManager, mBox->GetDSPManager());
-    EXPECT_EQ(core.mStorage, mBox->GetStorage());
-    EXPECT_EQ(core.mUpdateFilter, parts.mSceneManager->GetUpdateFilter());
-    EXPECT_EQ(core.mExpanderStatus, parts.mExpanderStatus);
-    EXPECT_NE(core.mMacAddresses, nullptr);
-    EXPECT_FALSE(core.mHighCapacityBoard);
+    const sYKBoxAudioCoreArguments& given = core.mArguments;
+    EXPECT_EQ(given.mBus, mBox->GetBusManager());
+    EXPECT_EQ(given.mDSPManager, mBox->GetDSPManager());
+    EXPECT_EQ(given.mStorage, mBox->GetStorage());
+    EXPECT_EQ(given.mUpdateFilter, parts.mSceneManager->GetUpdateFilter());
+    EXPECT_EQ(given.mExpanderStatus, parts.mExpanderStatus);
+    EXPECT_NE(given.mMacAddresses, nullptr);
+    EXPECT_FALSE(given.mHighCapacityBoard);
+    // The core reads its configurations from the root's identification and
+    // builds its objects with the root's audio core parts.
+    EXPECT_EQ(given.mConfiguration, mBox->GetIdentification());
+    EXPECT_EQ(given.mParts, &parts.Factory()->AudioCoreParts());
     EXPECT_EQ(parts.mMIDIManagerAudioCore, mBox->GetAudioCore());
     EXPECT_EQ(parts.mBNC.mNumber, 69);
     EXPECT_EQ(parts.mBNC.mName, "DedodUri Word Clock BNC controller");
@@ -211,7 +216,7 @@ TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
 TEST_F(YKBox, TCPMidiThread_StoppedByItsOwnCallBeforeTheRootGoes)
 {
     cYKBoxRecordingFactory parts;
-    Build(&parts);
+    Build(parts.Factory());
     ASSERT_TRUE(mBox->GetTCPMidiServerThread()->isRunning());
     cYKBoxLoggedThread::mWasRunningAtDeletion = true;
     mBox->DestroyTCPMIDIServerThread();
@@ -229,8 +234,8 @@ TEST_F(YKBox, HighCapacityBoard_ToldToTheAudioCoreOnlyForItsType)
     {
         cYKBoxRecordingFactory parts;
         parts.mHardwareType = type;
-        Build(&parts);
-        EXPECT_EQ(parts.mAudioCore->mHighCapacityBoard, type == 0x11) << int(type);
+        Build(parts.Factory());
+        EXPECT_EQ(parts.mAudioCore->mArguments.mHighCapacityBoard, type == 0x11) << int(type);
         TearDownBox();
     }
 }
@@ -257,7 +262,7 @@ TEST_P(YKBoxFailure, StopsAtTheFailingStepAndTearsDownWhatWasBuilt)
     cYKBoxRecordingFactory parts;
     parts.mBusFails = c.mBusFails;
     parts.mDSPError = c.mDSPError;
-    Build(&parts);
+    Build(parts.Factory());
 
     EXPECT_EQ(mBox->GetBootStatusCode(), c.mBootStatus);
     EXPECT_EQ(AskIdentification(257), std::string(1, char(c.mReportedStatus)));
@@ -323,7 +328,7 @@ TEST_F(YKBox, ClearStoredData_RemovesDataAndScenesAndResetsProfiles)
 
     // Without the request nothing is touched.
     cYKBoxRecordingFactory untouched;
-    Build(&untouched);
+    Build(untouched.Factory());
     EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), changed);
     EXPECT_TRUE(QFile::exists(dataMarker));
     EXPECT_TRUE(QFile::exists(sceneMarker));
@@ -334,7 +339,7 @@ TEST_F(YKBox, ClearStoredData_RemovesDataAndScenesAndResetsProfiles)
     cYKBoxRecordingFactory parts;
     parts.mClearStoredData = 1;
     parts.mResetUserProfiles = 1;
-    Build(&parts);
+    Build(parts.Factory());
     EXPECT_EQ(mBox->GetBootStatusCode(), 0u);
     EXPECT_FALSE(QFile::exists(dataMarker));
     EXPECT_FALSE(QFile::exists(sceneMarker));

@@ -3,8 +3,7 @@
 #include "DedodUri/Core/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/iYKIdentificationRoot.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cAskFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QFile>
@@ -36,12 +35,12 @@ public:
     std::vector<UBYTE> mDevices;
 };
 
-class YKIdentification : public cRouterFixture
+class YKIdentification : public cAskFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
+        cAskFixture::SetUp();
         ASSERT_TRUE(mRoot.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mRoot.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.path());
@@ -66,27 +65,8 @@ protected:
         Pump();
     }
     QString StoragePath() const { return mRoot.filePath("AudioCore.sram"); }
+    cNetObject& Asked() override { return *mIdentification; }
 
-    void Ask(UWORD method, const std::vector<UBYTE>& payload = {}, cProbeObject* from = nullptr)
-    {
-        from = from ? from : mAsker.get();
-        Post(mIdentification->GetHandle(), method, payload.data(), static_cast<int>(payload.size()), from->GetHandle());
-        Pump();
-    }
-    std::string LastReply() const
-    {
-        const auto replies = mAsker->ReceivedWith(M_REPLY_OK);
-        if (replies.empty())
-            return "<none>";
-        return std::string(reinterpret_cast<const char*>(replies.back().Data()), replies.back().mLength);
-    }
-    void Subscribe(cProbeObject& probe, UWORD method, bool sync)
-    {
-        const UBYTE payload[10] = {0, 0, UBYTE(probe.GetHandle() >> 8), UBYTE(probe.GetHandle()), UBYTE(method >> 8),
-                                   UBYTE(method), UBYTE(method >> 8), UBYTE(method), 0, UBYTE(sync ? 1 : 0)};
-        Post(mIdentification->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, probe.GetHandle());
-        Pump();
-    }
     // A mixer configuration in its wire order, with the trailing skip flag.
     static std::vector<UBYTE> Wire(const sMixerConfigurationSettings& c, UBYTE skip)
     {
@@ -99,7 +79,6 @@ protected:
     cRecordingEngine mEngine;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cYKIdentification> mIdentification;
-    std::unique_ptr<cProbeObject> mAsker;
     std::unique_ptr<cProbeObject> mOther;
 };
 

@@ -1,6 +1,6 @@
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
-#include "DedodUri/Hardware/cRecordingUSBDevice.h"
+#include "TestSupport/Rings/cRecordingUSBDevice.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>

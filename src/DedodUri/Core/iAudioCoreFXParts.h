@@ -1,0 +1,34 @@
+#pragma once
+
+// What the FX engine builds for the audio core: the global tap tempo and one
+// FX manager per unit.
+
+#include "DedodUri/Core/iAudioCorePart.h"
+#include "KVNet/Core/KVTypes.h"
+
+class cDSPM5637x;
+class cNonVolatileStorageManager;
+
+class iAudioCoreFXManager : public iAudioCorePart
+{
+public:
+    virtual void BypassWetDry(bool bypass) {}
+};
+
+class iAudioCoreFXParts
+{
+public:
+    virtual ~iAudioCoreFXParts() = default;
+
+    virtual iAudioCorePart* CreateFXGlobalTapTempo(cDSPM5637x* core, const char* name,
+                                                   cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    // monitorManager: the monitor manager the mixers built, or null.
+    virtual iAudioCoreFXManager* CreateFXManager(cDSPM5637x* core, UBYTE unit, iAudioCorePart* tapTempo,
+                                                 cNonVolatileStorageManager& storage, iAudioCorePart* monitorManager)
+    {
+        return nullptr;
+    }
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+// What the hardware drivers build for the audio core: the high-speed link
+// status, the option cards, the mic-preamp driver and the expander link with
+// its device manager and input and output drivers.
+
+#include "DedodUri/Core/iAudioCorePart.h"
+#include "KVNet/Core/KVTypes.h"
+
+class cAudioCoreQZ;
+class cNonVolatileStorageManager;
+class cUSBManager;
+class iAudioCoreChannelMapper;
+struct sMixerConfigurationSettings;
+
+class iAudioCoreLinkStatus : public iAudioCorePart
+{
+public:
+    virtual void SetMaskByte(UBYTE mask) {}
+};
+
+class iAudioCoreOptionCards : public iAudioCorePart
+{
+public:
+    virtual UBYTE GetMaskByte() const { return 0; }
+    virtual void CreateNetObjects(cNonVolatileStorageManager& storage) {}
+};
+
+// The Tarvex mic-preamp driver and the expander analogue input driver.
+class iAudioCoreAnalogueInputDriver : public iAudioCorePart
+{
+public:
+    virtual void SetHardwareOffline(bool offline) {}
+    virtual void DravexDeviceStatusChanged() {}
+};
+
+class iAudioCoreExpanderDeviceManager : public iAudioCorePart
+{
+public:
+    virtual void LoadOfflineDravexDevice(UBYTE position) {}
+};
+
+class iAudioCoreExpanderDriver : public iAudioCorePart
+{
+public:
+    virtual void SetDeviceManager(iAudioCoreExpanderDeviceManager* manager) {}
+    // Registers the driver with the bus once its companions exist.
+    virtual void Initialised() {}
+};
+
+class iAudioCoreHardwareParts
+{
+public:
+    virtual ~iAudioCoreHardwareParts() = default;
+
+    virtual iAudioCoreLinkStatus* CreateLinkStatusDriver(cUSBManager* bus) { return nullptr; }
+    virtual iAudioCoreOptionCards* CreateOptionCardManager(cUSBManager* bus, const UBYTE* arguments, int count,
+                                                           const char* name)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreAnalogueInputDriver* CreateMicPreDriver(cUSBManager* bus, cNonVolatileStorageManager& storage,
+                                                              iAudioCoreChannelMapper* mapper)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreExpanderDriver* CreateExpanderDriver(cUSBManager* bus, const char* name,
+                                                           cNonVolatileStorageManager& storage,
+                                                           unsigned long long macAddress, UBYTE port, bool flagA,
+                                                           bool flagB)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreExpanderDeviceManager* CreateExpanderDeviceManager(
+        iAudioCoreExpanderDriver* driver, cAudioCoreQZ* core, const sMixerConfigurationSettings& configuration)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreAnalogueInputDriver* CreateExpanderAnalogueInputDriver(iAudioCoreExpanderDriver* driver,
+                                                                             cNonVolatileStorageManager& storage,
+                                                                             iAudioCoreChannelMapper* mapper)
+    {
+        return nullptr;
+    }
+    virtual iAudioCorePart* CreateExpanderDigitalInputDriver(iAudioCoreExpanderDriver* driver,
+                                                             cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    virtual iAudioCorePart* CreateExpanderDigitalOutputDriver(iAudioCoreExpanderDriver* driver,
+                                                              cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+};

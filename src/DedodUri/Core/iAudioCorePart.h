@@ -1,0 +1,27 @@
+#pragma once
+
+// What every object the audio core gets from another subsystem is: something
+// the core owns and deletes in its place. The role interfaces of each
+// subsystem (iAudioCore*Parts.h) derive from it; every call on a role has an
+// empty default, so a kind implements only what it reacts to.
+
+class cDedodUriSceneSafesOrRecallFilter;
+
+class iAudioCorePart
+{
+public:
+    virtual ~iAudioCorePart() = default;
+};
+
+// Follows configuration changes: mixer drivers, ganging, channel mapper,
+// dynamics manager, scene safe manager.
+class iAudioCoreConfigurationFollower : public iAudioCorePart
+{
+public:
+    virtual void NewMixerConfiguration() {}
+    virtual void NewInputStereoConfiguration() {}
+};
+
+// The own recall filter and the update filter the mixers and the channel
+// mapper keep; null until the scene filter block is built.
+using tAudioCoreFilter = const cDedodUriSceneSafesOrRecallFilter*;

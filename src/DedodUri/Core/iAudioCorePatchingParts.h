@@ -1,0 +1,64 @@
+#pragma once
+
+// What engine patching, channel selection and ganging build for the audio
+// core: the ganging, the channel mapper and the channel selector manager.
+
+#include "DedodUri/Core/iAudioCorePart.h"
+#include "KVNet/Core/KVTypes.h"
+
+class cAudioCoreQZ;
+class cNonVolatileStorageManager;
+class cUSBManager;
+class iAudioCoreOptionCards;
+class iAudioCorePreampOptions;
+class iYKBoxExpanderStatus;
+struct sMixerConfigurationSettings;
+
+class iAudioCoreGanging : public iAudioCoreConfigurationFollower
+{
+public:
+    virtual void LinkGangs() {}
+};
+
+class iAudioCoreChannelMapper : public iAudioCoreConfigurationFollower
+{
+public:
+    virtual void SetInsertAssignments() {}
+    virtual void DravexDeviceStatusChanged(UBYTE device) {}
+    virtual void SetHardwareOffline(bool offline) {}
+};
+
+class iAudioCoreChannelSelectorManager : public iAudioCorePart
+{
+public:
+    virtual void NewMixerConfigurationPart1() {}
+    virtual void NewMixerConfigurationPart2() {}
+    virtual void NewInputStereoConfiguration() {}
+    virtual void DravexDeviceStatusChanging(UBYTE device) {}
+    virtual void DravexDeviceStatusChanged(UBYTE device) {}
+};
+
+class iAudioCorePatchingParts
+{
+public:
+    virtual ~iAudioCorePatchingParts() = default;
+
+    virtual iAudioCoreGanging* CreateGanging(cAudioCoreQZ* core, cNonVolatileStorageManager& storage,
+                                             const sMixerConfigurationSettings& configuration)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreChannelMapper* CreateChannelMapper(cUSBManager* bus, cNonVolatileStorageManager& storage,
+                                                         cAudioCoreQZ* core, iYKBoxExpanderStatus* expanderStatus,
+                                                         tAudioCoreFilter updateFilter)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreChannelSelectorManager* CreateChannelSelectorManager(iAudioCoreChannelMapper* mapper,
+                                                                           iAudioCorePreampOptions* preampOptions,
+                                                                           iYKBoxExpanderStatus* expanderStatus,
+                                                                           iAudioCoreOptionCards* optionCards)
+    {
+        return nullptr;
+    }
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the engine's own services build for the audio core: the meter-to-dB
+// lookup, the 0 dB input, the name/colour managers, metering and the IP
+// controller holder.
+
+#include "DedodUri/Core/iAudioCorePart.h"
+#include "KVNet/Core/KVTypes.h"
+
+class cNonVolatileStorageManager;
+class cUSBManager;
+class iNameColourFilter;
+
+class iAudioCoreNameColourManager : public iAudioCorePart
+{
+public:
+    virtual void SetChannelName(UBYTE channel, const char* name) {}
+    // Null for no name.
+    virtual const char* GetChannelName(UBYTE channel) { return nullptr; }
+    virtual void SetChannelColour(UBYTE channel, UBYTE colour) {}
+    virtual UBYTE GetChannelColour(UBYTE channel) { return 0; }
+    virtual void ResetUpdateFilters() {}
+    // A mix channel's name flag of the effective recall filter.
+    virtual void SetChannelRecallFilter(UBYTE channel, bool filter) {}
+    // Every channel's flag from the effective recall filter / the scene-update filter.
+    virtual void SetRecallFilters(const iNameColourFilter& filter) {}
+    virtual void SetUpdateFilters(const iNameColourFilter& filter) {}
+};
+
+class iAudioCoreMeteringRepeater : public iAudioCorePart
+{
+public:
+    virtual void CreateAssignments(const char* source, UBYTE index, bool flag) {}
+};
+
+class iAudioCoreIPControllers : public iAudioCorePart
+{
+public:
+    virtual void MixerConfigurationChanged(bool flag) {}
+    virtual void InputConfigurationChanged() {}
+};
+
+class iAudioCoreServiceParts
+{
+public:
+    virtual ~iAudioCoreServiceParts() = default;
+
+    virtual iAudioCorePart* CreateMeterLevelLookup() { return nullptr; }
+    virtual iAudioCorePart* CreateZerodBInput(const char* name) { return nullptr; }
+    // Default: the real manager (cNameColourManager); flag is the number of the first channel.
+    virtual iAudioCoreNameColourManager* CreateNameColourManager(const char* name, UBYTE channels, UBYTE defaultColour,
+                                                                 const char* prefix,
+                                                                 cNonVolatileStorageManager& storage, UBYTE flag);
+    virtual iAudioCorePart* CreateMeteringDriver(const char* name, cUSBManager* bus) { return nullptr; }
+    virtual iAudioCorePart* CreateMeteringSourcesGlobal(cNonVolatileStorageManager& storage) { return nullptr; }
+    virtual iAudioCoreMeteringRepeater* CreateMeteringRepeater(const char* name, bool ownStorage, UWORD parameters)
+    {
+        return nullptr;
+    }
+    virtual iAudioCoreIPControllers* CreateIPControllerHolder(const char* name, cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+};

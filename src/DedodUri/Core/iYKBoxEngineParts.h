@@ -1,0 +1,93 @@
+#pragma once
+
+// What the engine root's own subsystem builds for it: the processor-pin
+// reader, the hardware status drivers, the audio core, MIDI, the word-clock
+// drivers, and the two probes that tell whether a build step failed. The
+// defaults build the pin reader and the audio core and read the bus manager's
+// failure flag and the DSP manager's error code; every other hook is where
+// the subsystem that provides the part fills it in. Tests override the probes
+// to make a build step fail.
+
+#include "DedodUri/Core/cDSPManager.h"
+#include "KVNet/Core/KVTypes.h"
+
+#include <QtGlobal>
+
+QT_BEGIN_NAMESPACE
+class QThread;
+QT_END_NAMESPACE
+
+class ciMX6GPIO;
+class cAudioCorePartFactory;
+class cDedodUriSceneSafesOrRecallFilter;
+class cNonVolatileStorageManager;
+class cUSBManager;
+class iMixerConfigurationSource;
+class iYKBoxAudioCore;
+class iYKBoxExpanderStatus;
+class iYKBoxHardwareDiscovery;
+class iYKBoxMacAddressManager;
+class iYKBoxPart;
+
+// What the audio core is built with.
+struct sYKBoxAudioCoreArguments
+{
+    cUSBManager* mBus = nullptr;
+    cDSPManager* mDSPManager = nullptr;
+    cNonVolatileStorageManager* mStorage = nullptr;
+    // The scene manager's update filter; none when null.
+    cDedodUriSceneSafesOrRecallFilter* mUpdateFilter = nullptr;
+    iYKBoxMacAddressManager* mMacAddresses = nullptr;
+    iYKBoxExpanderStatus* mExpanderStatus = nullptr;
+    bool mHighCapacityBoard = false;
+    // Where the core reads the mixer and input stereo configurations.
+    const iMixerConfigurationSource* mConfiguration = nullptr;
+    // What builds the core's own objects.
+    cAudioCorePartFactory* mParts = nullptr;
+};
+
+class iYKBoxEngineParts
+{
+public:
+    virtual ~iYKBoxEngineParts() = default;
+
+    // The processor's reset-request pins; the default reads none (both clear).
+    virtual ciMX6GPIO* CreatePinReader();
+
+    // Hardware status, built right after the date-time manager.
+    virtual iYKBoxHardwareDiscovery* CreateHardwareDiscovery(cUSBManager* bus) { return nullptr; }
+    virtual iYKBoxMacAddressManager* CreateMacAddressManager(cUSBManager* bus) { return nullptr; }
+    virtual iYKBoxPart* CreatePSUStatusMonitorDriver(cUSBManager* bus) { return nullptr; }
+
+    // What the DSP manager writes to the first monitor core for the analyser.
+    virtual cDSPManager::tAnalyserInitialiser GetAnalyserInitialiser() { return nullptr; }
+
+    // Default: the engine's audio core (cAudioCoreQZ).
+    virtual iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments& arguments);
+
+    // MIDI; the manager takes the mixers, the channel mapper and the FX drivers
+    // from the audio core.
+    virtual iYKBoxPart* CreateMIDIManager(const char* name, iYKBoxAudioCore* audioCore,
+                                          cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    virtual iYKBoxPart* CreateMMCMediator() { return nullptr; }
+    // Serves MIDI over TCP once started; the root starts, quits and deletes it.
+    virtual QThread* CreateTCPMidiServerThread() { return nullptr; }
+
+    // Word clock.
+    virtual iYKBoxPart* CreateWordClockOutSelectorDriver(cUSBManager* bus, cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    virtual iYKBoxPart* CreateWordClockBNCController(cUSBManager* bus, const char* name, UBYTE pin,
+                                                     cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+
+    // Failure probes.
+    virtual bool HasBusFailed(const cUSBManager& bus);
+    virtual ULONG GetDSPErrorCode(const cDSPManager& dspManager);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the hardware drivers build for the engine root: the high-capacity
+// link card driver and the expander status manager.
+
+#include "KVNet/Core/KVTypes.h"
+
+class cDravexStatusManagerParent;
+class cUSBManager;
+class iYKBoxExpanderStatus;
+class iYKBoxPart;
+
+class iYKBoxHardwareParts
+{
+public:
+    virtual ~iYKBoxHardwareParts() = default;
+
+    virtual iYKBoxPart* CreateGigaVOQDriver(cUSBManager* bus, UBYTE slot, unsigned long long macAddress,
+                                            const char* name)
+    {
+        return nullptr;
+    }
+    // parent: told of every device status change on the expander link (none when null).
+    virtual iYKBoxExpanderStatus* CreateExpanderStatusManager(cDravexStatusManagerParent* parent, const char* name)
+    {
+        return nullptr;
+    }
+};

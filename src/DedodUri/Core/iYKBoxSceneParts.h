@@ -1,0 +1,28 @@
+#pragma once
+
+// What the scenes build for the engine root: the embedded patch recall, the
+// scene store and the engine's scene manager, the user profiles and the
+// last-show manager.
+
+#include "KVNet/Core/KVTypes.h"
+
+class cYKBox;
+class iYKBoxPart;
+class iYKBoxSceneManager;
+
+class iYKBoxSceneParts
+{
+public:
+    virtual ~iYKBoxSceneParts() = default;
+
+    virtual iYKBoxPart* CreateEmbeddedPatchRecall() { return nullptr; }
+    virtual iYKBoxPart* CreateSceneStorage(UBYTE storageLocation) { return nullptr; }
+    virtual iYKBoxSceneManager* CreateSceneManager(const char* name, cYKBox* root, iYKBoxPart* sceneStorage)
+    {
+        return nullptr;
+    }
+
+    // Users and shows, built last.
+    virtual iYKBoxPart* CreateUserProfileManager(bool resetProfiles) { return nullptr; }
+    virtual iYKBoxPart* CreateLastShowRecalledManager() { return nullptr; }
+};

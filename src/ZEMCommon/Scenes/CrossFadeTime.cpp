@@ -1,0 +1,3 @@
+#include "ZEMCommon/Scenes/CrossFadeTime.h"
+
+UWORD gCrossFadeTimeInFrames = 0;

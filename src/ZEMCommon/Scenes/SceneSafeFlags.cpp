@@ -1,0 +1,43 @@
+#include "ZEMCommon/Scenes/SceneSafeFlags.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
+
+static_assert(sizeof(bool) == 1, "a flag is one byte");
+
+bool SceneSafeFlags::AnySet(const UBYTE* flags, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (flags[i])
+            return true;
+    }
+    return false;
+}
+
+bool SceneSafeFlags::AllSet(const UBYTE* flags, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!flags[i])
+            return false;
+    }
+    return count > 0;
+}
+
+void SceneSafeFlags::Or(UBYTE* flags, const UBYTE* other, int count)
+{
+    for (int i = 0; i < count; ++i)
+        flags[i] = static_cast<UBYTE>(flags[i] | other[i]);
+}
+
+void SceneSafeFlags::Write(cKVNetWriter& writer, const UBYTE* flags, int count)
+{
+    for (int i = 0; i < count; ++i)
+        writer.Byte(BoolToUBYTE(flags[i] != 0));
+}
+
+void SceneSafeFlags::Read(cKVNetReader& reader, UBYTE* flags, int count)
+{
+    for (int i = 0; i < count; ++i)
+        flags[i] = UBYTEToBool(reader.Byte()) ? 1 : 0;
+}

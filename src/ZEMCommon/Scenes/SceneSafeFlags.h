@@ -1,0 +1,112 @@
+#pragma once
+
+// Every recall-filter record is a plain run of flag bytes, 0 clear and 1 set
+// (a set flag keeps the item as it is when a scene is recalled). These helpers
+// give every record the same small set of operations over all its bytes and
+// move runs of flags to and from payloads.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <cstring>
+#include <type_traits>
+
+class cKVNetReader;
+class cKVNetWriter;
+
+namespace SceneSafeFlags
+{
+// A record's flags as the bytes they are stored in (reading and writing an
+// object through its bytes is what the language allows).
+template <class T>
+const UBYTE* Bytes(const T& record)
+{
+    return reinterpret_cast<const UBYTE*>(&record);
+}
+template <class T>
+UBYTE* Bytes(T& record)
+{
+    return reinterpret_cast<UBYTE*>(&record);
+}
+
+bool AnySet(const UBYTE* flags, int count);
+bool AllSet(const UBYTE* flags, int count);
+inline bool AnySet(const bool* flags, int count)
+{
+    return AnySet(reinterpret_cast<const UBYTE*>(flags), count);
+}
+inline bool AllSet(const bool* flags, int count)
+{
+    return AllSet(reinterpret_cast<const UBYTE*>(flags), count);
+}
+// flags[i] |= other[i]; both hold only 0 and 1.
+void Or(UBYTE* flags, const UBYTE* other, int count);
+
+// One payload byte per flag, 0 or 1.
+void Write(cKVNetWriter& writer, const UBYTE* flags, int count);
+inline void Write(cKVNetWriter& writer, const bool* flags, int count)
+{
+    Write(writer, reinterpret_cast<const UBYTE*>(flags), count);
+}
+// Any byte other than 0 reads as set (a byte other than 0 and 1 is traced);
+// the flag is stored as 0 or 1.
+void Read(cKVNetReader& reader, UBYTE* flags, int count);
+inline void Read(cKVNetReader& reader, bool* flags, int count)
+{
+    Read(reader, reinterpret_cast<UBYTE*>(flags), count);
+}
+
+// Per bus the on switch, the level and the pan: the payload order of sends.
+template <class Visit, class Flags>
+void VisitSendTriples(Visit& visit, Flags& on, Flags& level, Flags& pan, int buses)
+{
+    for (int bus = 0; bus < buses; ++bus) {
+        visit(&on[bus], 1);
+        visit(&level[bus], 1);
+        visit(&pan[bus], 1);
+    }
+}
+
+template <class T>
+void WriteRecord(cKVNetWriter& writer, const T& record)
+{
+    Write(writer, Bytes(record), sizeof(T));
+}
+template <class T>
+void ReadRecord(cKVNetReader& reader, T& record)
+{
+    Read(reader, Bytes(record), sizeof(T));
+}
+}
+
+// The operations every record offers. The records are plain runs of bools, so
+// a whole-record operation is one over its bytes.
+#define VANTOR_SCENE_SAFE_RECORD_OPERATIONS(Type)                                                                      \
+    void Reset()                                                                                                       \
+    {                                                                                                                  \
+        *this = Type();                                                                                                \
+    }                                                                                                                  \
+    bool AreAnyFiltersSet() const                                                                                      \
+    {                                                                                                                  \
+        return SceneSafeFlags::AnySet(SceneSafeFlags::Bytes(*this), sizeof(Type));                                     \
+    }                                                                                                                  \
+    bool AreAllFiltersSet() const                                                                                      \
+    {                                                                                                                  \
+        return SceneSafeFlags::AllSet(SceneSafeFlags::Bytes(*this), sizeof(Type));                                     \
+    }                                                                                                                  \
+    void Or(const Type& other)                                                                                         \
+    {                                                                                                                  \
+        SceneSafeFlags::Or(SceneSafeFlags::Bytes(*this), SceneSafeFlags::Bytes(other), sizeof(Type));                  \
+    }                                                                                                                  \
+    bool operator==(const Type& other) const                                                                           \
+    {                                                                                                                  \
+        return std::memcmp(this, &other, sizeof(Type)) == 0;                                                           \
+    }                                                                                                                  \
+    bool operator!=(const Type& other) const                                                                           \
+    {                                                                                                                  \
+        return !(*this == other);                                                                                      \
+    }
+
+// A record is exactly its flags: no padding, nothing but bytes.
+#define VANTOR_SCENE_SAFE_RECORD_SIZE(Type, flags)                                                                     \
+    static_assert(sizeof(Type) == (flags) && alignof(Type) == 1 && std::is_trivially_copyable<Type>::value,            \
+                  #Type " is a plain run of its flags")
