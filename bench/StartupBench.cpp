@@ -20,6 +20,7 @@
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iEngineRootParts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -88,24 +89,24 @@ private:
     cBenchStandInObject* mMIDIManager = nullptr;
 };
 
-class cBenchEngineParts : public cYKBoxPartFactory
+class cBenchEngineParts : public iYKBoxEngineParts
 {
 public:
-    iYKBoxAudioCore* CreateAudioCore(cUSBManager*, cDSPManager*, cNonVolatileStorageManager&,
-                                     cDedodUriSceneSafesOrRecallFilter*, iYKBoxMacAddressManager*,
-                                     iYKBoxExpanderStatus*, bool) override
+    iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments&) override
     {
         return new cBenchAudioCore;
     }
 };
 
-class cBenchApplicationParts : public cApplicationPartFactory
+class cBenchApplicationParts : public cApplicationPartFactory, public iEngineRootParts
 {
 public:
-    cYKBoxPartFactory* EngineParts() override { return &mEngineParts; }
+    cBenchApplicationParts() { Provide<iEngineRootParts>(this); }
+    cYKBoxPartFactory* EngineParts() override { return &mEngineFactory; }
 
 private:
     cBenchEngineParts mEngineParts;
+    cYKBoxPartFactory mEngineFactory{&mEngineParts};
 };
 
 int gBenchArgc = 1;

@@ -4,7 +4,7 @@
 // state each current state accepts, what a state reported by the surface asks
 // of the touch screen, and how each connection failure is traced.
 
-#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
+#include "Surface/Protocol/eSurfaceApplicationState.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
 
 namespace ApplicationStates
@@ -37,14 +37,18 @@ constexpr unsigned char cTouchscreenAllowedRequests[cNumberOfStates] = {
     /* 7 */ 0,
 };
 
-// Both arguments must lie in 0..7.
+// Both states must lie in 0..7.
+constexpr bool IsRequestAllowed(const unsigned char (&allowed)[cNumberOfStates], int current, int requested)
+{
+    return (allowed[current] >> requested) & 1u;
+}
 constexpr bool IsSurfaceRequestAllowed(int current, int requested)
 {
-    return (cSurfaceAllowedRequests[current] >> requested) & 1u;
+    return IsRequestAllowed(cSurfaceAllowedRequests, current, requested);
 }
 constexpr bool IsTouchscreenRequestAllowed(int current, int requested)
 {
-    return (cTouchscreenAllowedRequests[current] >> requested) & 1u;
+    return IsRequestAllowed(cTouchscreenAllowedRequests, current, requested);
 }
 
 // The touch-screen failure shown for a connection failure that the surface

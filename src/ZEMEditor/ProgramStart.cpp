@@ -3,6 +3,7 @@
 #include "ZEMEditor/MainWindowQml.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "Common/Version/VantorVersion.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -10,8 +11,8 @@
 #include "KVNet/EventLog/cEventLoggerController.h"
 #include "KVNet/EventLog/cUnixSignalManager.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "Surface/Protocol/eSurfaceApplicationState.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
-#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
 #include "ZEMCommon/Discovery/eUnitType.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -19,6 +20,9 @@
 #include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iFXRackParts.h"
+#include "ZEMEditor/iProjectGraphicsParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
 
@@ -41,14 +45,13 @@ qint64 gApplicationStartTime = 0;
 namespace
 {
 constexpr char cStartProductName[] = "Qirvo Vantor";
-constexpr char cStartShortVersion[] = "V1.52";
 constexpr char cStartOrganisationName[] = "Corvane";
 constexpr char cStartSplashImage[] = "://Backgrounds/Splash screen.png";
 }
 
 QString ApplicationName()
 {
-    QString version = QLatin1String(cStartShortVersion);
+    QString version = QLatin1String(VantorVersion::cShortText);
     version.remove(QLatin1Char('V'));
     return QString::asprintf("%s %s", cStartProductName, qPrintable(version));
 }
@@ -85,7 +88,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
 
     // The QML types of the parts this build has; every later subsystem adds
-    // its own through the part factory.
+    // its own through its provider.
     RegisterOfflineSystemQmlTypes();
     RegisterMainWindowQml();
     cApplicationPartFactory::Get().RegisterQmlTypes();
@@ -93,17 +96,22 @@ void RegisterMetaTypes()
 
 void InitGraphicsGlobals()
 {
-    cApplicationPartFactory::Get().InitGraphicsGlobals();
+    cApplicationPartFactory::Get().Provider<iProjectGraphicsParts>().InitGraphicsGlobals();
 }
 
 void UnInitGraphicsGlobals()
 {
-    cApplicationPartFactory::Get().UnInitGraphicsGlobals();
+    cApplicationPartFactory::Get().Provider<iProjectGraphicsParts>().UnInitGraphicsGlobals();
 }
 
 void Clearup()
 {
-    cApplicationPartFactory::Get().Clearup();
+    // The font managers, the image caches, then the program's fonts.
+    const cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    parts.Provider<iTouchScreenParts>().CleanupFonts();
+    parts.Provider<iFXRackParts>().CleanupFonts();
+    parts.Provider<iProjectGraphicsParts>().DeleteImageManager();
+    parts.Provider<iTouchScreenParts>().UnRegisterFonts();
     cQMLEngineManager::DeleteInstance();
 }
 

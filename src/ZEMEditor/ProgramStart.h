@@ -27,8 +27,8 @@ int DisplayErrorSplash(const QString& message, QApplication& application);
 void InitialiseCrashPad();
 void UnInitialiseCrashPad();
 
-// The program's names: organisation "Corvane", application "Qirvo Vantor 1.52",
-// settings in ini format.
+// The program's names: organisation "Corvane", application "Qirvo Vantor"
+// and the release's version (VantorVersion), settings in ini format.
 void SetApplicationNames();
 // The application name: the product name, a blank and the short version
 // without its "V".

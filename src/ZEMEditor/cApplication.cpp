@@ -21,6 +21,14 @@
 #include "ZEMEditor/ApplicationStateTables.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iClientChannelParts.h"
+#include "ZEMEditor/iEngineRootParts.h"
+#include "ZEMEditor/iFXRackParts.h"
+#include "ZEMEditor/iOnScreenSurfaceParts.h"
+#include "ZEMEditor/iSurfaceRootParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
+#include "ZEMEditor/iUIManagerParts.h"
+#include "ZEMEditor/iWidgetLibraryParts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -31,18 +39,13 @@
 #include <QMessageBox>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-#include <cstring>
-
 std::atomic<cApplication*> cApplication::sApplication{nullptr};
 QMutex cApplication::sSingletonMutex;
-float cApplication::sAppliedScalingFactor = 1.0f;
 
 namespace
 {
@@ -50,11 +53,9 @@ constexpr char cApplicationMainQml[] = "qrc:///qml/main.qml";
 constexpr char cApplicationLeftPanelQml[] = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
 constexpr char cApplicationRightPanelQml[] = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
 constexpr char cApplicationContextProperty[] = "_application";
-constexpr int cApplicationTouchScreenWidth = 1024;
-constexpr int cApplicationTouchScreenHeight = 768;
+constexpr int cApplicationTouchScreenWidth = cApplicationScreenScaling::cTouchScreenWidth;
+constexpr int cApplicationTouchScreenHeight = cApplicationScreenScaling::cTouchScreenHeight;
 constexpr int cApplicationSidePanelWidth = 100;
-constexpr double cApplicationReferenceScreenHeight = 844.0;
-constexpr double cApplicationRequiredHeightFraction = 0.67333984375;
 constexpr int cApplicationIncubationPollMs = 50;
 constexpr int cApplicationFirmwareHistoryLength = 18;
 
@@ -63,17 +64,6 @@ cApplication::sServerAddress& ApplicationServerAddress()
 {
     static cApplication::sServerAddress address;
     return address;
-}
-
-double ApplicationScreenScalingGetter()
-{
-    return cApplication::GetAppliedScreenScalingFactor();
-}
-
-int ApplicationDefaultScreenHeight()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : static_cast<int>(cApplicationReferenceScreenHeight);
 }
 
 // A QML page that exists in the program's resources; a missing one is only
@@ -138,9 +128,9 @@ cApplication::cApplication()
 
     const QSettings settings;
     mWindowedTouchScreen = settings.value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool();
-    mParts.SetAllowUpdates(mWindowedTouchScreen);
-    const float defaultSize =
-        MapScreenScalingToTouchScreenSizeFraction(sAppliedScalingFactor, ApplicationDefaultScreenHeight());
+    mParts.Provider<iWidgetLibraryParts>().SetAllowUpdates(mWindowedTouchScreen);
+    const float defaultSize = cApplicationScreenScaling::ScalingToSizeFraction(
+        cApplicationScreenScaling::Applied(), cApplicationScreenScaling::PrimaryScreenHeight());
     mWindowedTouchScreenSize =
         settings.value(QLatin1String(gSettingsKeyWindowedTouchscreenSize), defaultSize).toFloat();
 
@@ -162,7 +152,7 @@ cApplication::~cApplication()
     SyscallSetStartTicks(false);
     QuitSyscallAndWait();
 
-    mParts.ResetDelayedQmlAssignments();
+    mParts.Provider<iOnScreenSurfaceParts>().ResetDelayedQmlAssignments();
     // The message pump has stopped by now: the tick thread is joined without
     // the dispatch lock, so that it can never wait on it.
     DeleteActionTickDriver();
@@ -204,10 +194,10 @@ cApplication::~cApplication()
 void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* remoteConnectionManager)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
+    mTargetSurfaceHostName.Clear();
 
-    mDedodUri = new cYKBox(this, mParts.EngineParts());
-    mSurface = new cSurface(this, mParts.SurfaceParts());
+    mDedodUri = new cYKBox(this, mParts.Provider<iEngineRootParts>().EngineParts());
+    mSurface = new cSurface(this, mParts.Provider<iSurfaceRootParts>().SurfaceParts());
     if (mSurface->GetIdentification())
         mSurface->GetIdentification()->SetBootStatus(0);
 
@@ -230,7 +220,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     }
     // The setup page's drive selector hands a chosen folder to it at once.
     cUSBDriveSelector::SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
-    mUIManagerHolder = mParts.CreateUIManagerHolder();
+    mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
@@ -312,7 +302,7 @@ void cApplication::DeleteWindowedContainer(bool storeGeometry)
 
 void cApplication::CheckFirmwareVersionCompatibility()
 {
-    const QString path = cFileLocations::FirmwareHistoryFilePath(static_cast<eAppType>(cApplicationType));
+    const QString path = cFileLocations::FirmwareHistoryFilePath(cApplicationType);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
@@ -350,13 +340,13 @@ QWidget* cApplication::CreatePanel(QWidget* existing, QWidget* container, int wi
 
 void cApplication::CreateTouchScreen()
 {
-    const float s = sAppliedScalingFactor;
+    const float s = cApplicationScreenScaling::Applied();
     const int width = static_cast<int>(s * cApplicationTouchScreenWidth);
     const int height = static_cast<int>(s * cApplicationTouchScreenHeight);
 
     if (!mWindowedTouchScreen)
     {
-        mUserInterfaceDialog = mParts.CreateTouchScreenDialog(mMainWindow);
+        mUserInterfaceDialog = mParts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(mMainWindow);
         Q_EMIT UserInterfaceDialogChanged();
         if (mUserInterfaceDialog)
             mUserInterfaceDialog->Widget()->show();
@@ -378,7 +368,7 @@ void cApplication::CreateTouchScreen()
         mWindowedContainer->setMaximumSize(mWindowedContainer->width(), mWindowedContainer->height() + 1);
         mWindowedContainer->setStyleSheet(QStringLiteral("background-color:black;"));
 
-        mUserInterfaceDialog = mParts.CreateTouchScreenDialog(mWindowedContainer);
+        mUserInterfaceDialog = mParts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(mWindowedContainer);
         Q_EMIT UserInterfaceDialogChanged();
         if (mUserInterfaceDialog)
             mUserInterfaceDialog->Widget()->move(side, 0);
@@ -414,19 +404,20 @@ void cApplication::RecreateTouchScreen(bool windowModeChanged, bool scalingChang
     }
     if (scalingChanged)
     {
-        mParts.CleanupFonts();
-        SetScreenScalingFactor();
+        mParts.Provider<iTouchScreenParts>().CleanupFonts();
+        mParts.Provider<iFXRackParts>().CleanupFonts();
+        cApplicationScreenScaling::Apply();
     }
     CreateTouchScreen();
     if (mUserInterfaceDialog)
     {
-        mParts.ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
+        mParts.Provider<iTouchScreenParts>().ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
         mUserInterfaceDialog->InitialEnquiryComplete();
     }
     ConnectRemoteConnectionToTouchScreen();
     if (mRemoteConnectionManager)
         mRemoteConnectionManager->EmitApplicationRestarted();
-    mParts.ProcessDelayedQmlAssignments();
+    mParts.Provider<iOnScreenSurfaceParts>().ProcessDelayedQmlAssignments();
     if (mUserInterfaceDialog)
     {
         mUserInterfaceDialog->Widget()->show();
@@ -462,7 +453,7 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
     {
         mWindowedTouchScreen = Windowed;
         Q_EMIT windowedTouchScreenChanged();
-        mParts.SetAllowUpdates(Windowed);
+        mParts.Provider<iWidgetLibraryParts>().SetAllowUpdates(Windowed);
         settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreen), Windowed);
         windowModeChanged = true;
     }
@@ -471,7 +462,7 @@ void cApplication::setTouchscreenSettings(bool Windowed, float Size)
         mWindowedTouchScreenSize = Size;
         Q_EMIT windowedTouchScreenSizeChanged();
         settings.setValue(QLatin1String(gSettingsKeyWindowedTouchscreenSize), Size);
-        mParts.ClearGraphicsCaches();
+        mParts.Provider<iWidgetLibraryParts>().ClearGraphicsCaches();
         scalingChanged = true;
     }
     settings.sync();
@@ -495,59 +486,6 @@ void cApplication::setHeightScalingFactor(float factor)
     Q_EMIT heightScalingFactorChanged();
 }
 
-int cApplication::GetPrimaryScreenAvailableHeight()
-{
-    return ApplicationDefaultScreenHeight();
-}
-
-float cApplication::GetRequiredTouchScreenHeight()
-{
-    return static_cast<float>(GetPrimaryScreenAvailableHeight() * cApplicationRequiredHeightFraction);
-}
-
-float cApplication::MapScreenScalingToTouchScreenSizeFraction(float scaling, int screenHeight)
-{
-    const double range = screenHeight / cApplicationReferenceScreenHeight - 0.5;
-    if (range <= 0.0)
-        return 0.0f;
-    return static_cast<float>(std::min(1.0, std::max(0.0, (scaling - 0.5) / range)));
-}
-
-float cApplication::MapTouchScreenSizeFractionToScreenScaling(float fraction, int screenHeight)
-{
-    const double largest = screenHeight / cApplicationReferenceScreenHeight;
-    if (largest <= 0.5)
-        return 0.5f;
-    const double scaling = 0.5 + fraction * (largest - 0.5);
-    return static_cast<float>(std::min(largest, std::max(0.5, scaling)));
-}
-
-float cApplication::GetScreenScalingFactor()
-{
-    const int height = ApplicationDefaultScreenHeight();
-    const float defaultFraction = MapScreenScalingToTouchScreenSizeFraction(
-        GetRequiredTouchScreenHeight() / cApplicationTouchScreenHeight, height);
-    const float fraction =
-        QSettings().value(QLatin1String(gSettingsKeyWindowedTouchscreenSize), defaultFraction).toFloat();
-    return MapTouchScreenSizeFractionToScreenScaling(fraction, height);
-}
-
-float cApplication::CutScalingFactor(float scaling)
-{
-    return static_cast<float>(static_cast<int>(scaling * 50)) / 50.0f;
-}
-
-void cApplication::SetScreenScalingFactor()
-{
-    sAppliedScalingFactor = CutScalingFactor(GetScreenScalingFactor());
-    cApplicationPartFactory& parts = cApplicationPartFactory::Get();
-    parts.SetScalingFactor(sAppliedScalingFactor);
-    // The platform's font scale for its dots per inch is 1 here.
-    parts.InitFonts(sAppliedScalingFactor);
-    cQMLEngineManager::SetScalingFactorGetters(&ApplicationScreenScalingGetter, &ApplicationScreenScalingGetter);
-    cQQuickWidgetWithOwnContext::ReloadScreenScaling();
-}
-
 void cApplication::UpdateWindowedTouchScreenVisibility()
 {
     if (!mRemoteConnectionManager || !mWindowedContainer)
@@ -564,7 +502,7 @@ void cApplication::SetTopLevelFocus()
 
 void cApplication::WaitForIncubation()
 {
-    if (mParts.IncubatingObjectCount() > 0)
+    if (mParts.Provider<iUIManagerParts>().IncubatingObjectCount() > 0)
         mIncubationNotYetSeen = false;
     else if (!mIncubationNotYetSeen)
         return;
@@ -742,7 +680,7 @@ void cApplication::DedodUriInitialEnquiryComplete()
         return;
     }
     if (!mMeteringRepeater && mSurface)
-        mMeteringRepeater = mParts.CreateMeteringRepeater("Metering Repeater", mSurface->GetStorage());
+        mMeteringRepeater = mParts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", mSurface->GetStorage());
     if (mSurface)
         mSurface->InitialEnquiryComplete();
     RequestSurfaceState(SAS_CONNECTED_OK);
@@ -862,101 +800,76 @@ void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState State,
                                                eSurfaceConnectionFailedSubTypes SubType)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    if (State < 0 || State >= ApplicationStates::cNumberOfStates)
-    {
-        KV_ERR("Unhandled ApplicationState: %d", static_cast<int>(State));
-        return;
-    }
-    if (mSurfaceApplicationState < 0 || mSurfaceApplicationState >= ApplicationStates::cNumberOfStates)
-    {
-        KV_ERR("Unhandled mSurfaceApplicationState: %d", static_cast<int>(mSurfaceApplicationState));
-        return;
-    }
-    if (!ApplicationStates::IsSurfaceRequestAllowed(mSurfaceApplicationState, State))
-        return;
-    KV_DIAG("SurfaceActionStateChange SurfaceIdentification %d :: %d", static_cast<int>(State),
-            static_cast<int>(SubType));
-    mSurfaceApplicationState = State;
-    if (!mSurface)
-        return;
-    if (State == SAS_CONNECTED_OK)
-        mSurface->CreateShowFileManager();
-    if (mSurface->GetIdentification())
-        mSurface->GetIdentification()->ApplicationStateChanged(State, SubType);
+    mSurfaceStateMachine.Request(State, SubType, mSurface);
 }
 
 void cApplication::TouchscreenApplicationStateSlot(eTouchScreenApplicationState State,
                                                    eTouchScreenConnectionFailedSubTypes SubType)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    if (State < 0 || State >= ApplicationStates::cNumberOfStates)
+    mTouchscreenStateMachine.Request(State, SubType);
+}
+
+void cApplication::cTouchscreenActions::ConnectToTargetSurface()
+{
+    mApplication.ConnectSurfaceDiscoveryToTarget();
+}
+
+void cApplication::cTouchscreenActions::ShowCancelConnection()
+{
+    if (mApplication.mUserInterfaceDialog)
+        mApplication.mUserInterfaceDialog->ShowCancelConnectionScreen();
+}
+
+void cApplication::cTouchscreenActions::ConnectToSurfaceEngine()
+{
+    mApplication.ConnectDedoduriDiscoveryToSurfaceEngine();
+    if (mApplication.mUserInterfaceDialog)
+        mApplication.mUserInterfaceDialog->ShowConnectingToTarvexScreen();
+}
+
+void cApplication::cTouchscreenActions::BuildUserInterface()
+{
+    mApplication.InitialEnquiryComplete();
+}
+
+void cApplication::cTouchscreenActions::ShowConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
+{
+    mApplication.ConnectionFailed(subType);
+}
+
+void cApplication::cTouchscreenActions::ShowLostComms()
+{
+    if (mApplication.mUserInterfaceDialog)
     {
-        KV_ERR("Unhandled ApplicationState: %d", static_cast<int>(State));
+        bool surfaceReports = false;
+        bool surface = false;
+        bool engine = false;
+        mApplication.GetLostCommsFlags(&surfaceReports, &surface, &engine);
+        mApplication.mUserInterfaceDialog->ShowLostCommsScreen(surfaceReports, surface, engine);
+    }
+    if (mApplication.mMainWindow)
+        mApplication.mMainWindow->show();
+}
+
+void cApplication::cTouchscreenActions::StartSafeShutDown()
+{
+    // The shutdown deletes the application: it runs from the event loop once
+    // the state slot has returned, never inside it.
+    if (mApplication.mShutdownPending)
         return;
-    }
-    if (mTouchscreenApplicationState < 0 || mTouchscreenApplicationState >= ApplicationStates::cNumberOfStates)
+    mApplication.mShutdownPending = true;
+    bool quit = false;
     {
-        KV_ERR("Unhandled mTouchscreenApplicationState: %d", static_cast<int>(mTouchscreenApplicationState));
-        return;
+        QMutexLocker lock(&mApplication.mConnectionMutex);
+        quit = mApplication.mShutdownQuits;
     }
-    if (!ApplicationStates::IsTouchscreenRequestAllowed(mTouchscreenApplicationState, State))
-        return;
-    mTouchscreenApplicationState = State;
-    switch (State)
-    {
-    case TSAS_INITIALISING:
-        break;
-    case TSAS_CONNECTING_TO_SURFACE:
-        ConnectSurfaceDiscoveryToTarget();
-        break;
-    case TSAS_SURFACE_CONNECTED:
-        if (mUserInterfaceDialog)
-            mUserInterfaceDialog->ShowCancelConnectionScreen();
-        break;
-    case TSAS_CONNECTING_TO_DEDODURI:
-        ConnectDedoduriDiscoveryToSurfaceEngine();
-        if (mUserInterfaceDialog)
-            mUserInterfaceDialog->ShowConnectingToTarvexScreen();
-        break;
-    case TSAS_CONNECTED_OK:
-        InitialEnquiryComplete();
-        break;
-    case TSAS_CONNECTION_FAILED:
-        ConnectionFailed(SubType);
-        break;
-    case TSAS_LOST_COMMS:
-        if (mUserInterfaceDialog)
-        {
-            bool surfaceReports = false;
-            bool surface = false;
-            bool engine = false;
-            GetLostCommsFlags(&surfaceReports, &surface, &engine);
-            mUserInterfaceDialog->ShowLostCommsScreen(surfaceReports, surface, engine);
-        }
-        if (mMainWindow)
-            mMainWindow->show();
-        break;
-    case TSAS_SAFE_SHUTDOWN:
-    {
-        // The shutdown deletes this object: it runs from the event loop once
-        // this slot has returned, never inside it.
-        if (mShutdownPending)
-            break;
-        mShutdownPending = true;
-        bool quit = false;
-        {
-            QMutexLocker lock(&mConnectionMutex);
-            quit = mShutdownQuits;
-        }
-        QTimer::singleShot(0, QCoreApplication::instance(), [quit]() { SafeShutDown(quit); });
-        break;
-    }
-    }
+    QTimer::singleShot(0, QCoreApplication::instance(), [quit]() { SafeShutDown(quit); });
 }
 
 void cApplication::ConnectSurfaceDiscoveryToTarget()
 {
-    cSurfaceDiscovery::Instance()->Connect(mTargetSurfaceHostName, this);
+    cSurfaceDiscovery::Instance()->Connect(mTargetSurfaceHostName.Get(), this);
 }
 
 void cApplication::ConnectDedoduriDiscoveryToSurfaceEngine()
@@ -1015,18 +928,18 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType
 void cApplication::InitialEnquiryComplete()
 {
     delete mHistogramManager;
-    mHistogramManager = mParts.CreateHistogramManager();
+    mHistogramManager = mParts.Provider<iClientChannelParts>().CreateHistogramManager();
     if (mUIManagerHolder)
         mUIManagerHolder->InitialEnquiryComplete();
     {
         cSyscallPollLocker lock;
         if (!mSurfaceQmlBackEnd)
         {
-            mSurfaceQmlBackEnd = mParts.CreateSurfaceQmlBackEnd(this);
+            mSurfaceQmlBackEnd = mParts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(this);
             Q_EMIT surfaceQmlBackEndChanged();
         }
         if (mUserInterfaceDialog)
-            mParts.ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
+            mParts.Provider<iTouchScreenParts>().ConnectTouchScreen(mUserInterfaceDialog, mSurfaceQmlBackEnd, this);
         ApplicationLoadPage(mMainQmlView, cApplicationMainQml);
         ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel), cApplicationLeftPanelQml);
         ApplicationLoadPage(qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel), cApplicationRightPanelQml);
@@ -1037,7 +950,7 @@ void cApplication::InitialEnquiryComplete()
     ConnectRemoteConnectionToTouchScreen();
     if (mRemoteConnectionManager)
         mRemoteConnectionManager->EmitApplicationRestarted();
-    mParts.ProcessDelayedQmlAssignments();
+    mParts.Provider<iOnScreenSurfaceParts>().ProcessDelayedQmlAssignments();
     if (mWindowedContainer)
     {
         if (mRemoteConnectionManager)
@@ -1086,51 +999,21 @@ void cApplication::SafeShutDown(bool quit)
 
 void cApplication::SetTargetSurfaceHostName(const char* hostName)
 {
-    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
-    if (hostName)
-        std::strncpy(mTargetSurfaceHostName, hostName, cTargetHostNameLength);
-    WriteSurfaceHostNameToFile();
+    mTargetSurfaceHostName.Set(hostName);
+    mTargetSurfaceHostName.WriteToFile();
     ShutDownRequested(true);
 }
 
-QString cApplication::GetTargetSurfaceHostName() const
-{
-    return QString::fromLocal8Bit(mTargetSurfaceHostName);
-}
+// ---------------------------------------------------------------------------
+// Touch-screen type
 
-void cApplication::LoadSurfaceHostName()
+int cApplication::TouchScreenTypeOf(eAppType applicationType)
 {
-    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
-    if (QFileInfo::exists(cFileLocations::SurfaceHostNameFilePath(static_cast<eAppType>(cApplicationType))))
-        ReadSurfaceNameFromFile();
+    if (applicationType < APP_TYPE_EXTERNAL)
+        return applicationType;
+    if (applicationType == APP_TYPE_VANTOR)
+        KV_ERR("Editor app type in application base");
     else
-        WriteSurfaceHostNameToFile();
-}
-
-void cApplication::ReadSurfaceNameFromFile()
-{
-    QFile file(cFileLocations::SurfaceHostNameFilePath(static_cast<eAppType>(cApplicationType)));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
-        return;
-    }
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    std::memset(mTargetSurfaceHostName, 0, sizeof mTargetSurfaceHostName);
-    std::strncpy(mTargetSurfaceHostName, line.constData(), cTargetHostNameLength);
-}
-
-void cApplication::WriteSurfaceHostNameToFile()
-{
-    const QString path = cFileLocations::SurfaceHostNameFilePath(static_cast<eAppType>(cApplicationType));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-    {
-        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
-        return;
-    }
-    file.write(mTargetSurfaceHostName, static_cast<qint64>(std::strlen(mTargetSurfaceHostName)));
+        KV_ERR("Unknown application type");
+    return APP_TYPE_VANTOR;
 }

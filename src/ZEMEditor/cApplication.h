@@ -18,12 +18,18 @@
 //   connected directly; they touch only the connection record, under
 //   mConnectionMutex, and emit the state signals.
 
+#include "Common/Qt/eAppType.h"
+#include "Common/Version/VantorVersion.h"
 #include "KVNet/EventLog/cApplicationBase.h"
 #include "Surface/Core/iSurfaceApplication.h"
+#include "Surface/Protocol/eSurfaceApplicationState.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
-#include "ZEMCommon/Discovery/eSurfaceApplicationState.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/cApplicationScreenScaling.h"
+#include "ZEMEditor/cSurfaceStateMachine.h"
+#include "ZEMEditor/cTargetSurfaceHostName.h"
+#include "ZEMEditor/cTouchscreenStateMachine.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
 
 #include <QAbstractSocket>
@@ -63,10 +69,10 @@ class cApplication : public cApplicationBase,
     Q_PROPERTY(float windowedTouchScreenSize READ windowedTouchScreenSize NOTIFY windowedTouchScreenSizeChanged)
 
 public:
-    static constexpr int cApplicationType = 4;
+    static constexpr eAppType cApplicationType = APP_TYPE_VANTOR;
     static constexpr const char* cProductName = "Qirvo Vantor";
-    static constexpr const char* cVersionText = "V1.52 - Rev. 35214";
-    static constexpr int cTargetHostNameLength = 16;
+    static constexpr const char* cVersionText = VantorVersion::cText;
+    static constexpr int cTargetHostNameLength = cTargetSurfaceHostName::cLength;
 
     // Where the TCP server listens; the program's port on every address unless
     // a test moves it. Set before StartApplication.
@@ -91,14 +97,20 @@ public:
     void RecreateTouchScreen(bool windowModeChanged, bool scalingChanged);
 
     // Screen scaling.
-    static void SetScreenScalingFactor();
-    static float GetScreenScalingFactor();
-    static float GetAppliedScreenScalingFactor() { return sAppliedScalingFactor; }
-    static float MapScreenScalingToTouchScreenSizeFraction(float scaling, int screenHeight);
-    static float MapTouchScreenSizeFractionToScreenScaling(float fraction, int screenHeight);
-    static float CutScalingFactor(float scaling);
-    static int GetPrimaryScreenAvailableHeight();
-    static float GetRequiredTouchScreenHeight();
+    static void SetScreenScalingFactor() { cApplicationScreenScaling::Apply(); }
+    static float GetScreenScalingFactor() { return cApplicationScreenScaling::StoredFactor(); }
+    static float GetAppliedScreenScalingFactor() { return cApplicationScreenScaling::Applied(); }
+    static float MapScreenScalingToTouchScreenSizeFraction(float scaling, int screenHeight)
+    {
+        return cApplicationScreenScaling::ScalingToSizeFraction(scaling, screenHeight);
+    }
+    static float MapTouchScreenSizeFractionToScreenScaling(float fraction, int screenHeight)
+    {
+        return cApplicationScreenScaling::SizeFractionToScaling(fraction, screenHeight);
+    }
+    static float CutScalingFactor(float scaling) { return cApplicationScreenScaling::Cut(scaling); }
+    static int GetPrimaryScreenAvailableHeight() { return cApplicationScreenScaling::PrimaryScreenHeight(); }
+    static float GetRequiredTouchScreenHeight() { return cApplicationScreenScaling::RequiredTouchScreenHeight(); }
 
     // iSurfaceApplication and the base.
     cSurface* GetSurface() override { return mSurface; }
@@ -124,10 +136,10 @@ public:
     void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override;
 
     void SetTargetSurfaceHostName(const char* hostName);
-    QString GetTargetSurfaceHostName() const;
-    void LoadSurfaceHostName();
-    void ReadSurfaceNameFromFile();
-    void WriteSurfaceHostNameToFile();
+    QString GetTargetSurfaceHostName() const { return mTargetSurfaceHostName.Text(); }
+    void LoadSurfaceHostName() { mTargetSurfaceHostName.Load(); }
+    void ReadSurfaceNameFromFile() { mTargetSurfaceHostName.ReadFromFile(); }
+    void WriteSurfaceHostNameToFile() { mTargetSurfaceHostName.WriteToFile(); }
 
     // The connections of the units' identification objects, as the enquiries
     // record them; for units joined by other means.
@@ -140,10 +152,15 @@ public:
     void DisableScreenTransition(bool disable);
     bool GetCurrentUserPermission(int permission) const;
     const char* GetCurrentApplicationStateDescription() const { return "NYI"; }
+    // The touch-screen type this application's windows are made as.
+    int GetTouchScreenType() const { return TouchScreenTypeOf(cApplicationType); }
+    // Types below 3 are touch-screen types themselves; every other one makes
+    // a unified touch screen (4), traced as an error.
+    static int TouchScreenTypeOf(eAppType applicationType);
 
     // What the state machines and the build hold now (GUI thread).
-    eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceApplicationState; }
-    eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenApplicationState; }
+    eSurfaceApplicationState GetSurfaceApplicationState() const { return mSurfaceStateMachine.State(); }
+    eTouchScreenApplicationState GetTouchscreenApplicationState() const { return mTouchscreenStateMachine.State(); }
     eTouchScreenConnectionFailedSubTypes GetConnectionFailedSubType() const { return mConnectionFailedSubType; }
     bool GetShutdownQuits() const { return mShutdownQuits; }
     UWORD GetSurfaceConnectionId() const { return mSurfaceConnectionId.load(); }
@@ -202,6 +219,26 @@ public Q_SLOTS:
     void UpdateWindowedTouchScreenVisibility();
 
 private:
+    // The touch-screen machine's actions, run on the application.
+    class cTouchscreenActions : public iTouchscreenStateActions
+    {
+    public:
+        explicit cTouchscreenActions(cApplication& application)
+            : mApplication(application)
+        {
+        }
+        void ConnectToTargetSurface() override;
+        void ShowCancelConnection() override;
+        void ConnectToSurfaceEngine() override;
+        void BuildUserInterface() override;
+        void ShowConnectionFailed(eTouchScreenConnectionFailedSubTypes subType) override;
+        void ShowLostComms() override;
+        void StartSafeShutDown() override;
+
+    private:
+        cApplication& mApplication;
+    };
+
     // Keep the connection of the unit a discovery report concerns, for the lost-comms checks.
     const cDedodUriDiscoveryObject* RememberDedoduriConnection();
     const cSurfaceDiscoveryObject* RememberSurfaceConnection();
@@ -236,16 +273,16 @@ private:
 
     static std::atomic<cApplication*> sApplication;
     static QMutex sSingletonMutex;
-    static float sAppliedScalingFactor;
 
     cApplicationPartFactory& mParts;
     cKVNetTCPServer* mTCPServer = nullptr;
     iConfigurationFollower* mHistogramManager = nullptr;
-    eSurfaceApplicationState mSurfaceApplicationState = SAS_INITIALISING;
-    eTouchScreenApplicationState mTouchscreenApplicationState = TSAS_INITIALISING;
+    cSurfaceStateMachine mSurfaceStateMachine;
+    cTouchscreenActions mTouchscreenActions{*this};
+    cTouchscreenStateMachine mTouchscreenStateMachine{mTouchscreenActions};
     bool mShutdownQuits = false;
     bool mShutdownPending = false;
-    char mTargetSurfaceHostName[cTargetHostNameLength + 1] = {};
+    cTargetSurfaceHostName mTargetSurfaceHostName{cApplicationType};
     eTouchScreenConnectionFailedSubTypes mConnectionFailedSubType = TSCFST_INVALID_STATE;
 
     // Connection record: written on the connection threads, read on the GUI thread.

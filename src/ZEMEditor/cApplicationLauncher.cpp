@@ -6,6 +6,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/EventLog/cEventLoggerController.h"
+#include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
@@ -15,6 +16,8 @@
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iSceneParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -43,7 +46,8 @@ constexpr int cLauncherMinimumWidth = 800;
 constexpr int cLauncherMinimumHeight = 600;
 // What the multi-finder looks for, in the order it starts them.
 constexpr const char* cLauncherMultiFinderStrings[] = {
-    "Gorrit Dedoduri Find", "PEX Find", "ZEM Find", "Pallox Find", "ZEM Surface Find", "Lumbra Find", "Fennix Find",
+    UnitFind::cGorritDedodUri, UnitFind::cPEX,    UnitFind::cDedodUri, UnitFind::cPallox,
+    UnitFind::cSurface,        UnitFind::cLumbra, UnitFind::cFennix,
 };
 
 struct sLauncherFinderNetwork
@@ -162,10 +166,10 @@ void cApplicationLauncher::RequestApplicationRestart()
 
 void cApplicationLauncher::CreateUnitFinders()
 {
-    gSurfaceUnitFinder = LauncherCreateFinder("ZEM Surface Find", this);
-    gDedoduriUnitFinder = LauncherCreateFinder("ZEM Find", this);
-    gLumbraUnitFinder = LauncherCreateFinder("Lumbra Find", this);
-    gFennixUnitFinder = LauncherCreateFinder("Fennix Find", this);
+    gSurfaceUnitFinder = LauncherCreateFinder(UnitFind::cSurface, this);
+    gDedoduriUnitFinder = LauncherCreateFinder(UnitFind::cDedodUri, this);
+    gLumbraUnitFinder = LauncherCreateFinder(UnitFind::cLumbra, this);
+    gFennixUnitFinder = LauncherCreateFinder(UnitFind::cFennix, this);
     auto* multi = new cMultiUnitFinder(this);
     gMultiUnitFinder = multi;
     for (const char* findString : cLauncherMultiFinderStrings)
@@ -180,7 +184,7 @@ void cApplicationLauncher::CreateUnitFinders()
 void cApplicationLauncher::ApplicationStarted(bool firstStart)
 {
     if (firstStart)
-        cApplicationPartFactory::Get().RegisterFonts();
+        cApplicationPartFactory::Get().Provider<iTouchScreenParts>().RegisterFonts();
     qDebug().noquote() << "Booted in: " << (QDateTime::currentMSecsSinceEpoch() - gApplicationStartTime) << "ms";
 
     const QString folder = cFileLocations::BootedDirectory();
@@ -223,7 +227,7 @@ int cApplicationLauncher::exec(QApplication& application)
 int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    iSceneParts& parts = cApplicationPartFactory::Get().Provider<iSceneParts>();
     mRestartApplication = false;
     QElapsedTimer turnTime;
     turnTime.start();

@@ -75,14 +75,18 @@ private:
 };
 }
 
+cStandInApplicationParts::cStandInApplicationParts()
+{
+    Provide<iEngineRootParts>(this);
+    Provide<iTouchScreenParts>(this);
+}
+
 iTouchScreenDialog* cStandInApplicationParts::CreateTouchScreenDialog(QWidget* parent)
 {
     return new cRecordingTouchScreen(parent, mTouchScreenCalls);
 }
 
-iYKBoxAudioCore* cStandInYKBoxParts::CreateAudioCore(cUSBManager*, cDSPManager*, cNonVolatileStorageManager&,
-                                                     cDedodUriSceneSafesOrRecallFilter*, iYKBoxMacAddressManager*,
-                                                     iYKBoxExpanderStatus*, bool)
+iYKBoxAudioCore* cStandInYKBoxParts::CreateAudioCore(const sYKBoxAudioCoreArguments&)
 {
     return new cStandInAudioCore;
 }

@@ -7,6 +7,8 @@
 
 #include "DedodUri/Core/cYKBoxPartFactory.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iEngineRootParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QTemporaryDir>
 
@@ -17,20 +19,21 @@
 
 // An engine audio core that holds nothing: enough for the engine to report
 // that its core is ready.
-class cStandInYKBoxParts : public cYKBoxPartFactory
+class cStandInYKBoxParts : public iYKBoxEngineParts
 {
 public:
-    iYKBoxAudioCore* CreateAudioCore(cUSBManager* bus, cDSPManager* dspManager, cNonVolatileStorageManager& storage,
-                                     cDedodUriSceneSafesOrRecallFilter* updateFilter,
-                                     iYKBoxMacAddressManager* macAddresses, iYKBoxExpanderStatus* expanderStatus,
-                                     bool highCapacityBoard) override;
+    iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments& arguments) override;
 };
 
-class cStandInApplicationParts : public cApplicationPartFactory
+// The engine with the stand-in audio core and a touch screen that records
+// what the application asks it to show.
+class cStandInApplicationParts : public cApplicationPartFactory,
+                                 public iEngineRootParts,
+                                 public iTouchScreenParts
 {
 public:
-    cYKBoxPartFactory* EngineParts() override { return &mEngineParts; }
-    // A touch screen that records what the application asks it to show.
+    cStandInApplicationParts();
+    cYKBoxPartFactory* EngineParts() override { return &mEngineFactory; }
     iTouchScreenDialog* CreateTouchScreenDialog(QWidget* parent) override;
 
     // Every dialog's calls, in order, across the dialogs made.
@@ -38,6 +41,7 @@ public:
 
 protected:
     cStandInYKBoxParts mEngineParts;
+    cYKBoxPartFactory mEngineFactory{&mEngineParts};
 };
 
 class cProgramFixture : public ::testing::Test

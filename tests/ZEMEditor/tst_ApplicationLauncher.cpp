@@ -170,10 +170,11 @@ public:
 class cFailingApplicationParts : public cStandInApplicationParts
 {
 public:
-    cYKBoxPartFactory* EngineParts() override { return &mFailingEngineParts; }
+    cYKBoxPartFactory* EngineParts() override { return &mFailingEngineFactory; }
 
 private:
     cFailingDSPParts mFailingEngineParts;
+    cYKBoxPartFactory mFailingEngineFactory{&mFailingEngineParts};
 };
 
 TEST_F(ApplicationLauncher, EngineHardwareFailure_ShowsTheRestoredMainWindowWithTheFailure)

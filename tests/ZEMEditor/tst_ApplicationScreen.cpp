@@ -1,5 +1,6 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
@@ -131,4 +132,39 @@ TEST_F(ApplicationScreen, QmlProperties_ReadTheirOwnValues)
     EXPECT_FLOAT_EQ(mApplication->property("widthScalingFactor").toFloat(), 0.5f);
     EXPECT_FLOAT_EQ(mApplication->property("heightScalingFactor").toFloat(), 0.25f);
     EXPECT_FLOAT_EQ(mApplication->property("maxButtonSizeMM").toFloat(), 15.0f);
+}
+
+TEST(ApplicationTouchScreenType, TypesBelowThreeAreKept_EveryOtherGivesFourWithItsTrace)
+{
+    struct sCase
+    {
+        int mApplicationType;
+        int mTouchScreenType;
+        const char* mTrace;
+    };
+    const sCase cases[] = {
+        {APP_TYPE_PROCESSING, 0, nullptr},
+        {APP_TYPE_SETTINGS, 1, nullptr},
+        {APP_TYPE_UNIFIED, 2, nullptr},
+        {APP_TYPE_EXTERNAL, 4, "Unknown application type"},
+        {APP_TYPE_VANTOR, 4, "Editor app type in application base"},
+        {9, 4, "Unknown application type"},
+    };
+    for (const sCase& c : cases)
+    {
+        cTraceCapture capture;
+        EXPECT_EQ(cApplication::TouchScreenTypeOf(static_cast<eAppType>(c.mApplicationType)), c.mTouchScreenType)
+            << c.mApplicationType;
+        if (c.mTrace)
+            EXPECT_EQ(capture.CountPrinted(c.mTrace), 1) << c.mApplicationType;
+        else
+            EXPECT_EQ(capture.Printed(), "") << c.mApplicationType;
+    }
+}
+
+TEST_F(ApplicationScreen, TouchScreenType_OfThisProgramIsFour_TracedAsTheEditorType)
+{
+    cTraceCapture capture;
+    EXPECT_EQ(mApplication->GetTouchScreenType(), 4);
+    EXPECT_TRUE(capture.Contains("Editor app type in application base"));
 }

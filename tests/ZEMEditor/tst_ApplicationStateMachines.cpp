@@ -2,6 +2,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cTouchscreenStateMachine.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 // The application object on its own, without the system it builds: the state
 // machines are driven through the interfaces the discovery objects and the
@@ -164,4 +167,68 @@ TEST_F(ApplicationStateMachines, SafeShutdown_IsFinalAndDeletesTheApplicationOut
         logged = logged || report.second.find("System Shutdown") != std::string::npos;
     EXPECT_TRUE(logged);
     mApplication = nullptr;
+}
+
+namespace
+{
+class cRecordingTouchscreenActions : public iTouchscreenStateActions
+{
+public:
+    void ConnectToTargetSurface() override { mCalls.push_back("ConnectToTargetSurface"); }
+    void ShowCancelConnection() override { mCalls.push_back("ShowCancelConnection"); }
+    void ConnectToSurfaceEngine() override { mCalls.push_back("ConnectToSurfaceEngine"); }
+    void BuildUserInterface() override { mCalls.push_back("BuildUserInterface"); }
+    void ShowConnectionFailed(eTouchScreenConnectionFailedSubTypes subType) override
+    {
+        mCalls.push_back("ShowConnectionFailed " + std::to_string(subType));
+    }
+    void ShowLostComms() override { mCalls.push_back("ShowLostComms"); }
+    void StartSafeShutDown() override { mCalls.push_back("StartSafeShutDown"); }
+
+    std::vector<std::string> mCalls;
+};
+}
+
+TEST(TouchscreenStateMachine, EachAcceptedStateActsOnce_RefusedRequestsDoNothing)
+{
+    struct sStep
+    {
+        eTouchScreenApplicationState mRequested;
+        eTouchScreenConnectionFailedSubTypes mSubType;
+        eTouchScreenApplicationState mStateAfter;
+        const char* mAction; // null: nothing done
+    };
+    const sStep steps[] = {
+        {TSAS_CONNECTING_TO_SURFACE, TSCFST_INVALID_STATE, TSAS_CONNECTING_TO_SURFACE, "ConnectToTargetSurface"},
+        {TSAS_CONNECTING_TO_DEDODURI, TSCFST_INVALID_STATE, TSAS_CONNECTING_TO_SURFACE, nullptr},
+        {TSAS_SURFACE_CONNECTED, TSCFST_INVALID_STATE, TSAS_SURFACE_CONNECTED, "ShowCancelConnection"},
+        {TSAS_CONNECTING_TO_DEDODURI, TSCFST_INVALID_STATE, TSAS_CONNECTING_TO_DEDODURI, "ConnectToSurfaceEngine"},
+        {TSAS_CONNECTION_FAILED, TSCFST_DEDODURI_UNIT_TYPE_INVALID, TSAS_CONNECTION_FAILED, "ShowConnectionFailed 8"},
+        {TSAS_CONNECTED_OK, TSCFST_INVALID_STATE, TSAS_CONNECTION_FAILED, nullptr},
+        {TSAS_LOST_COMMS, TSCFST_INVALID_STATE, TSAS_LOST_COMMS, "ShowLostComms"},
+        {TSAS_LOST_COMMS, TSCFST_INVALID_STATE, TSAS_LOST_COMMS, "ShowLostComms"},
+        {TSAS_SAFE_SHUTDOWN, TSCFST_INVALID_STATE, TSAS_SAFE_SHUTDOWN, "StartSafeShutDown"},
+        {TSAS_LOST_COMMS, TSCFST_INVALID_STATE, TSAS_SAFE_SHUTDOWN, nullptr},
+    };
+    cRecordingTouchscreenActions actions;
+    cTouchscreenStateMachine machine(actions);
+    EXPECT_EQ(machine.State(), TSAS_INITIALISING);
+    for (const sStep& step : steps)
+    {
+        actions.mCalls.clear();
+        machine.Request(step.mRequested, step.mSubType);
+        EXPECT_EQ(machine.State(), step.mStateAfter) << step.mRequested;
+        const std::vector<std::string> expected =
+            step.mAction ? std::vector<std::string>{step.mAction} : std::vector<std::string>{};
+        EXPECT_EQ(actions.mCalls, expected) << step.mRequested;
+    }
+}
+
+TEST(TouchscreenStateMachine, BuildsTheUserInterfaceStraightFromTheStart)
+{
+    cRecordingTouchscreenActions actions;
+    cTouchscreenStateMachine machine(actions);
+    machine.Request(TSAS_CONNECTED_OK, TSCFST_INVALID_STATE);
+    EXPECT_EQ(machine.State(), TSAS_CONNECTED_OK);
+    EXPECT_EQ(actions.mCalls, std::vector<std::string>({"BuildUserInterface"}));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the client channel model builds for the application: the
+// gain-reduction histograms and the metering repeater, which follow the
+// mixer's configuration.
+
+#include "ZEMEditor/iApplicationPartProvider.h"
+
+class cNonVolatileStorageManager;
+
+class iConfigurationFollower
+{
+public:
+    virtual ~iConfigurationFollower() = default;
+    virtual void NewMixerConfiguration(bool showRecall) = 0;
+    virtual void NewInputConfiguration() {}
+};
+
+class iClientChannelParts : public virtual iApplicationPartProvider
+{
+public:
+    // Made on the message-pump thread when the engine's enquiry completes.
+    virtual iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager* storage)
+    {
+        return nullptr;
+    }
+    // Made when the touch screen reaches its main user interface.
+    virtual iConfigurationFollower* CreateHistogramManager() { return nullptr; }
+};

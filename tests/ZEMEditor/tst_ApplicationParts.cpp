@@ -1,0 +1,117 @@
+#include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iClientChannelParts.h"
+#include "ZEMEditor/iEngineRootParts.h"
+#include "ZEMEditor/iOnScreenSurfaceParts.h"
+#include "ZEMEditor/iSceneParts.h"
+#include "ZEMEditor/iSurfaceRootParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
+#include "ZEMEditor/iUIManagerParts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// One object providing two roles, as a subsystem may; it records its QML
+// type registrations.
+class cTwoRoleParts : public iUIManagerParts, public iSceneParts
+{
+public:
+    cTwoRoleParts(std::vector<std::string>& registered, std::string name)
+        : mRegistered(registered)
+        , mName(std::move(name))
+    {
+    }
+    void RegisterQmlTypes() override { mRegistered.push_back(mName); }
+    int IncubatingObjectCount() override { return 3; }
+    iApplicationPart* CreateSystemBusyStatusManager() override { return new iApplicationPart; }
+
+private:
+    std::vector<std::string>& mRegistered;
+    std::string mName;
+};
+
+class cOtherUIManagerParts : public iUIManagerParts
+{
+public:
+    explicit cOtherUIManagerParts(std::vector<std::string>& registered)
+        : mRegistered(registered)
+    {
+    }
+    void RegisterQmlTypes() override { mRegistered.push_back("other"); }
+    int IncubatingObjectCount() override { return 7; }
+
+private:
+    std::vector<std::string>& mRegistered;
+};
+}
+
+TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
+{
+    const cApplicationPartFactory parts;
+    EXPECT_EQ(parts.Provider<iEngineRootParts>().EngineParts(), nullptr);
+    EXPECT_EQ(parts.Provider<iSurfaceRootParts>().SurfaceParts(), nullptr);
+    EXPECT_EQ(parts.Provider<iSceneParts>().CreateSystemBusyStatusManager(), nullptr);
+    EXPECT_EQ(parts.Provider<iSceneParts>().CreateShowRecallActivationManager(nullptr), nullptr);
+    EXPECT_EQ(parts.Provider<iUIManagerParts>().CreateUIManagerHolder(), nullptr);
+    EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
+    EXPECT_EQ(parts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(nullptr), nullptr);
+    EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr), nullptr);
+    EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateHistogramManager(), nullptr);
+    EXPECT_EQ(parts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(nullptr), nullptr);
+}
+
+TEST(ApplicationParts, ProvidersServeTheirRolesOnly_AndCanBeReplacedOrWithdrawn)
+{
+    std::vector<std::string> registered;
+    cTwoRoleParts both(registered, "both");
+    cOtherUIManagerParts other(registered);
+    cApplicationPartFactory parts;
+    parts.Provide<iUIManagerParts>(&both);
+    parts.Provide<iSceneParts>(&both);
+
+    EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 3);
+    iApplicationPart* busy = parts.Provider<iSceneParts>().CreateSystemBusyStatusManager();
+    EXPECT_NE(busy, nullptr);
+    delete busy;
+    // Another role is not reached through them.
+    EXPECT_EQ(parts.Provider<iEngineRootParts>().EngineParts(), nullptr);
+
+    // A provider that serves two roles registers its QML types once.
+    parts.RegisterQmlTypes();
+    EXPECT_EQ(registered, std::vector<std::string>({"both"}));
+
+    // Replaced for one role, still there for the other.
+    parts.Provide<iUIManagerParts>(&other);
+    EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 7);
+    EXPECT_EQ(&parts.Provider<iSceneParts>(), static_cast<iSceneParts*>(&both));
+    registered.clear();
+    parts.RegisterQmlTypes();
+    EXPECT_EQ(registered, std::vector<std::string>({"other", "both"}));
+
+    // Withdrawn: back to the defaults.
+    parts.Provide<iUIManagerParts>(nullptr);
+    parts.Provide<iSceneParts>(nullptr);
+    EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
+    EXPECT_EQ(parts.Provider<iSceneParts>().CreateSystemBusyStatusManager(), nullptr);
+    registered.clear();
+    parts.RegisterQmlTypes();
+    EXPECT_TRUE(registered.empty());
+}
+
+TEST(ApplicationParts, InstalledFactory_IsTheProgramsUntilWithdrawn)
+{
+    std::vector<std::string> registered;
+    cOtherUIManagerParts other(registered);
+    cApplicationPartFactory parts;
+    parts.Provide<iUIManagerParts>(&other);
+
+    cApplicationPartFactory::Install(&parts);
+    EXPECT_EQ(&cApplicationPartFactory::Get(), &parts);
+    EXPECT_EQ(cApplicationPartFactory::Get().Provider<iUIManagerParts>().IncubatingObjectCount(), 7);
+    cApplicationPartFactory::Install(nullptr);
+    EXPECT_NE(&cApplicationPartFactory::Get(), &parts);
+    EXPECT_EQ(cApplicationPartFactory::Get().Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
+}
