@@ -1,8 +1,11 @@
 #include "cRouterFixture.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/sSubscribeRecord.h"
 
 #include <cstring>
 
@@ -38,4 +41,34 @@ void cRouterFixture::Post(unsigned short destination, unsigned short method, con
     if (length)
         std::memcpy(message.Data(), payload, length);
     gRegistryRouter->PostLocalMessage(message);
+}
+
+void cRouterFixture::Subscribe(const cNetObject& informer, const cNetObject& subscriber,
+                               unsigned short destinationMethod, unsigned short sourceMethod, bool sync)
+{
+    sSubscribeRecord record;
+    record.mHandle = subscriber.GetHandle();
+    record.mDestinationMethod = destinationMethod;
+    record.mSourceMethod = sourceMethod;
+    record.mSync = sync ? 1 : 0;
+    Subscribe(informer.GetHandle(), record, subscriber.GetHandle());
+}
+
+void cRouterFixture::Subscribe(unsigned short informer, const sSubscribeRecord& record, unsigned short source)
+{
+    cKVNetMessage message(sSubscribeRecord::cLength);
+    message.mConnectionId = 0;
+    message.mDestination = informer;
+    message.mSource = source;
+    SetSubscribe(message, record);
+    gRegistryRouter->PostLocalMessage(message);
+    Pump();
+}
+
+void cRouterFixture::SetSubscribe(cKVNetMessage& message, const sSubscribeRecord& record)
+{
+    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    message.SetLength(sSubscribeRecord::cLength);
+    cKVNetWriter writer(message.Data(), sSubscribeRecord::cLength);
+    record.Write(writer);
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+class cKVNetMessage;
+class cNetObject;
+struct sSubscribeRecord;
+
 class cRouterFixture : public ::testing::Test
 {
 protected:
@@ -18,6 +22,15 @@ protected:
     // Sends a raw message from handle 0xFFFF into the queue.
     static void Post(unsigned short destination, unsigned short method, const unsigned char* payload = nullptr,
                      int length = 0, unsigned short source = 0xFFFF, unsigned short connection = 0);
+    // Asks informer to inform subscriber (in this process) of sourceMethod on
+    // destinationMethod, posted from the subscriber, and delivers it; with
+    // sync the current value comes at once.
+    static void Subscribe(const cNetObject& informer, const cNetObject& subscriber, unsigned short destinationMethod,
+                          unsigned short sourceMethod, bool sync = false);
+    // Posts a subscription record to the informer's handle and delivers it.
+    static void Subscribe(unsigned short informer, const sSubscribeRecord& record, unsigned short source = 0xFFFF);
+    // Makes message a subscription carrying record; its addressing is the caller's.
+    static void SetSubscribe(cKVNetMessage& message, const sSubscribeRecord& record);
 
     bool mWithBuilder = true;
 };

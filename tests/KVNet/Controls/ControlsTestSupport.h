@@ -22,23 +22,6 @@ using tParams = std::vector<std::pair<UWORD, int>>;
 class ControlsFixture : public cRouterFixture
 {
 protected:
-    // Asks informer to inform subscriber of sourceMethod on destinationMethod.
-    static void Subscribe(const cNetObject& informer, const cNetObject& subscriber, UWORD destinationMethod,
-                          UWORD sourceMethod, UBYTE sync = 0)
-    {
-        const UBYTE payload[10] = {0,
-                                   0,
-                                   UBYTE(subscriber.GetHandle() >> 8),
-                                   UBYTE(subscriber.GetHandle()),
-                                   UBYTE(destinationMethod >> 8),
-                                   UBYTE(destinationMethod),
-                                   UBYTE(sourceMethod >> 8),
-                                   UBYTE(sourceMethod),
-                                   0,
-                                   sync};
-        Post(informer.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, subscriber.GetHandle());
-        Pump();
-    }
     static void Send(const cNetObject& to, UWORD method, std::vector<UBYTE> payload, UWORD source = 0xFFFF)
     {
         Post(to.GetHandle(), method, payload.data(), static_cast<int>(payload.size()), source);

@@ -46,15 +46,7 @@ protected:
 
     void Subscribe(UWORD parameterMethod)
     {
-        UBYTE payload[10] = {};
-        const UWORD words[] = {0, mClient->GetHandle(), parameterMethod, parameterMethod};
-        for (int i = 0; i < 4; ++i)
-        {
-            payload[2 * i] = static_cast<UBYTE>(words[i] >> 8);
-            payload[2 * i + 1] = static_cast<UBYTE>(words[i] & 0xFF);
-        }
-        Post(mServer->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, sizeof payload);
-        Pump();
+        cRouterFixture::Subscribe(*mServer, *mClient, parameterMethod, parameterMethod);
     }
 
     // Texts of the list chunks received with the method, with their flags and counts.
