@@ -18,6 +18,21 @@ function(vantor_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  vantor_build_defaults(${name} Core)
+endfunction()
+
+# A header-only library: the wire contract of a subsystem (object names,
+# method and parameter numbers, record layouts), included by the object that
+# provides it and by every client.
+#
+#   vantor_add_protocol(KVNetProtocol
+#       HEADERS a.h ...
+#       DEPENDS KVNetCore)
+function(vantor_add_protocol name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPENDS" ${ARGN})
+  add_library(${name} INTERFACE ${ARG_HEADERS})
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
 endfunction()
 
 function(vantor_add_test name)
@@ -30,12 +45,16 @@ function(vantor_add_test name)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  vantor_build_defaults(${name} Test)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   # GUI programs: Qt's offscreen platform plugin never frees its screen; the
-  # suppression names the frame that creates it, which needs full stacks.
+  # suppression names the frame that creates it, which needs stacks unwound
+  # through Qt's own code (built without frame pointers). The slow unwinder
+  # runs on every allocation, so it walks only as deep as the suppressed
+  # frames lie: whole stacks made these programs twice as slow.
   set(asan_options "detect_leaks=1:abort_on_error=0")
   if(ARG_GUI)
-    string(APPEND asan_options ":fast_unwind_on_malloc=0")
+    string(APPEND asan_options ":fast_unwind_on_malloc=0:malloc_context_size=16")
   endif()
   set_tests_properties(${name} PROPERTIES
       TIMEOUT 600
@@ -47,4 +66,116 @@ function(vantor_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# Build defaults of every library and test program.
+#
+# Unity build: the sources of a target are compiled in batches, so the Qt
+# headers are parsed once per batch instead of once per file. What this can
+# hide (a missing include, a file-local name used from another file) is
+# caught by scripts/vantor-check-unity, which compiles every file on its own.
+#
+# Precompiled header (VANTOR_PCH, on with clang): one for the libraries and
+# one for the test programs, each built once and reused by every target of
+# its kind. A reused header needs the same compile flags in every target; the
+# Qt module macros (QT_GUI_LIB, ...) may differ, as none of the headers in it
+# reads them, and -Winvalid-pch reports any header the compiler refuses.
+# clang stamps the header with its build time unless told not to, which would
+# keep ccache from reusing any file compiled with it.
+set(VANTOR_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per unity batch")
+
+set(VANTOR_PCH_Core
+    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo>
+    <QHash> <QList> <QMap> <QMutex> <QObject> <QSettings> <QString>
+    <QStringList> <QThread> <QTimer> <QVector>
+    <algorithm> <atomic> <cstring> <functional> <map> <memory> <string> <vector>)
+set(VANTOR_PCH_Test ${VANTOR_PCH_Core} <QTemporaryDir> <gtest/gtest.h>)
+set(VANTOR_PCH_Core_LINK Qt5::Core)
+set(VANTOR_PCH_OPTIONS -Winvalid-pch)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND VANTOR_PCH_OPTIONS "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+set(VANTOR_PCH_Test_LINK Qt5::Core GTest::gtest)
+
+function(vantor_build_defaults name kind)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VANTOR_UNITY_BATCH_SIZE})
+  if(NOT VANTOR_PCH)
+    return()
+  endif()
+  set(host VantorPch${kind})
+  if(NOT TARGET ${host})
+    set(source ${PROJECT_BINARY_DIR}/pch/${host}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// Host of the shared precompiled header.\n")
+    endif()
+    add_library(${host} OBJECT ${source})
+    target_link_libraries(${host} PRIVATE ${VANTOR_PCH_${kind}_LINK})
+    target_compile_options(${host} PRIVATE ${VANTOR_PCH_OPTIONS})
+    target_precompile_headers(${host} PRIVATE ${VANTOR_PCH_${kind}})
+  endif()
+  target_compile_options(${name} PRIVATE ${VANTOR_PCH_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM ${host})
+endfunction()
+
+# Writes "vantor-layers.txt" in the build folder for scripts/vantor-check-layers:
+# every target of the project with its folder and sources, and every project
+# target in its link closure. Call once, after every target is declared.
+function(vantor_write_layer_map)
+  set(targets "")
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    get_property(dir_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND dirs ${subdirs})
+    list(APPEND targets ${dir_targets})
+  endwhile()
+
+  set(out "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    string(APPEND out "target ${target} ${type} ${dir}\n")
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<" OR source STREQUAL "sources-NOTFOUND")
+        continue()
+      endif()
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${dir})
+      string(APPEND out "source ${target} ${source}\n")
+    endforeach()
+
+    set(closure "")
+    set(queue ${target})
+    while(queue)
+      list(POP_FRONT queue current)
+      set(deps "")
+      if(NOT current STREQUAL target)
+        get_target_property(current_type ${current} TYPE)
+      else()
+        set(current_type ${type})
+      endif()
+      if(NOT current_type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(link ${current} LINK_LIBRARIES)
+        if(link)
+          list(APPEND deps ${link})
+        endif()
+      endif()
+      get_target_property(link ${current} INTERFACE_LINK_LIBRARIES)
+      if(link)
+        list(APPEND deps ${link})
+      endif()
+      foreach(dep IN LISTS deps)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" dep "${dep}")
+        if(dep IN_LIST targets AND NOT dep IN_LIST closure AND NOT dep STREQUAL target)
+          list(APPEND closure ${dep})
+          list(APPEND queue ${dep})
+        endif()
+      endforeach()
+    endwhile()
+    foreach(dep IN LISTS closure)
+      string(APPEND out "link ${target} ${dep}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/vantor-layers.txt "${out}")
 endfunction()

@@ -11,3 +11,11 @@ if(VANTOR_SANITIZE)
 endif()
 
 add_compile_definitions(QT_NO_FOREACH)
+
+# lld links the sanitised test programs faster than the default linker;
+# it is used when the toolchain has it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VANTOR_HAVE_LLD)
+if(VANTOR_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
