@@ -5,7 +5,13 @@
 // The program starts a copy of itself as the peer: "--peer-kvnet" runs a
 // KVNet peer (router, pump, connection manager, server) with an object that
 // sends every parameter message back to its sender; "--peer-raw" runs a
-// blocking TCP echo.
+// blocking TCP echo; "--peer-notifier" an echo from an event loop that reads
+// the descriptor itself; "--peer-qt" an echo on a Qt socket in an event loop.
+//
+// Round trips from a bare socket to each peer split the KVNet figure into what
+// one side pays for: the event loop (notifier peer minus raw peer), the Qt
+// socket's reading (Qt-socket peer minus notifier peer), and the hop to the
+// pump, the routing and the handler (KVNet peer minus Qt-socket peer).
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -17,8 +23,11 @@
 #include "KVNet/QT/cNetworkConnection.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +38,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -201,6 +211,75 @@ int RunRawPeer()
     return 0;
 }
 
+// Echoes on a Qt socket from the event loop, writing straight to the
+// descriptor as the KVNet transport does.
+int RunQtPeer(QCoreApplication& application)
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress(QHostAddress::LocalHost), 0))
+        return 1;
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        if (!socket)
+            return;
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            char chunk[256];
+            const int descriptor = static_cast<int>(socket->socketDescriptor());
+            while (socket->bytesAvailable() > 0)
+            {
+                const qint64 n = socket->read(chunk, sizeof(chunk));
+                if (n <= 0)
+                    break;
+                if (::send(descriptor, chunk, static_cast<size_t>(n), MSG_NOSIGNAL) != n)
+                    break;
+            }
+        });
+    });
+    std::printf("%d 0\n", server.serverPort());
+    std::fflush(stdout);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+    return application.exec();
+}
+
+// Echoes from the event loop reading the descriptor itself: the event loop
+// without the Qt socket's buffering.
+class cNotifierEchoServer : public QTcpServer
+{
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        const int socket = static_cast<int>(descriptor);
+        const int one = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, socket] {
+            char chunk[4096];
+            const ssize_t n = ::recv(socket, chunk, sizeof(chunk), MSG_DONTWAIT);
+            if (n <= 0)
+            {
+                if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                    notifier->setEnabled(false);
+                return;
+            }
+            ::send(socket, chunk, static_cast<size_t>(n), MSG_NOSIGNAL);
+        });
+    }
+};
+
+int RunNotifierPeer(QCoreApplication& application)
+{
+    cNotifierEchoServer server;
+    if (!server.listen(QHostAddress(QHostAddress::LocalHost), 0))
+        return 1;
+    std::printf("%d 0\n", server.serverPort());
+    std::fflush(stdout);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+    return application.exec();
+}
+
 // A peer process and what it printed: its port and the echo object's handle.
 struct sPeer
 {
@@ -293,9 +372,10 @@ private:
 class cRawSide
 {
 public:
-    bool Start()
+    // `mode` names the peer; the frame goes to the peer's echo object where it has one.
+    bool Start(const char* mode = "--peer-raw")
     {
-        mPeer = StartPeer("--peer-raw");
+        mPeer = StartPeer(mode);
         if (mPeer.mPort == 0)
             return false;
         mSocket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -310,6 +390,11 @@ public:
         // The frame of a 2-byte parameter message, as the KVNet side sends it.
         const UBYTE frame[14] = {0xF0, 0, 1, 0, 1, 0, 1, 0x10, 0x00, 0, 2, 0x12, 0x34, 0xF7};
         std::memcpy(mFrame, frame, sizeof(frame));
+        if (mPeer.mHandle != 0)
+        {
+            mFrame[3] = static_cast<UBYTE>(mPeer.mHandle >> 8);
+            mFrame[4] = static_cast<UBYTE>(mPeer.mHandle & 0xFF);
+        }
         return true;
     }
     void Stop()
@@ -434,10 +519,14 @@ void BM_KVNetRoundTrip(benchmark::State& state)
     side.Stop();
 }
 
+// Argument 0: to the raw echo; 1: to the event-loop echo reading the descriptor;
+// 2: to the Qt-socket echo; 3: to the KVNet peer's echo object (the bare socket
+// says no HELLO, so the peer's handshake time-out bounds that run to 10 s).
 void BM_RawTcpRoundTrip(benchmark::State& state)
 {
+    static const char* const cModes[] = {"--peer-raw", "--peer-notifier", "--peer-qt", "--peer-kvnet"};
     cRawSide side;
-    if (!side.Start())
+    if (!side.Start(cModes[state.range(0)]))
     {
         side.Stop();
         state.SkipWithError("raw peer did not start");
@@ -460,7 +549,7 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
 BENCHMARK(BM_KVNetThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawTcpThroughput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KVNetRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RawTcpRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawTcpRoundTrip)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -469,6 +558,10 @@ int main(int argc, char** argv)
         return RunKVNetPeer(application);
     if (argc > 1 && std::strcmp(argv[1], "--peer-raw") == 0)
         return RunRawPeer();
+    if (argc > 1 && std::strcmp(argv[1], "--peer-qt") == 0)
+        return RunQtPeer(application);
+    if (argc > 1 && std::strcmp(argv[1], "--peer-notifier") == 0)
+        return RunNotifierPeer(application);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
