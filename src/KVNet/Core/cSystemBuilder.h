@@ -21,13 +21,14 @@ class cSystemBuilder : public cSeekObject
 public:
     using eConnectionTerminatedBehaviour = cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour;
 
-    enum eSystemBuilderState
+    enum eSystemBuilderState : int
     {
         eIdle = 0,
         eSeekingSource = 1,
         eSeekingDestination = 2,
     };
-    enum eSystemBuilderEvent
+    // A fixed type: an event from outside is range-checked, not trusted.
+    enum eSystemBuilderEvent : int
     {
         eObjectFound = 0,
         eObjectNotFound = 1,
