@@ -42,10 +42,9 @@ public:
         for (int n = 0; n < cBenchInputs; ++n)
         {
             std::snprintf(name, sizeof name, CompressorProtocol::cInputChannelNamePattern, n + 1);
-            mDrivers.emplace_back(new cCompressorDriver(name, mStorage, &mInput,
-                                                        mInput.GetCompParameterList(static_cast<UBYTE>(n)),
-                                                        cFPGAInputProc::GetCompSideChainPEQAddress(static_cast<UBYTE>(n)),
-                                                        true));
+            mDrivers.emplace_back(
+                new cCompressorDriver(name, mStorage, &mInput, mInput.GetCompParameterList(static_cast<UBYTE>(n)),
+                                      cFPGAInputProc::GetCompSideChainPEQAddress(static_cast<UBYTE>(n)), true));
         }
         Drain();
     }
@@ -81,9 +80,9 @@ void BenchStatusRecords(cCompressor& compressor, cKVNetMessage& a, cKVNetMessage
     sStatusRecord other;
     cKVNetReader reader(record + 1, sStatusRecord::cLength - 1);
     other.ReadAfterVersion(reader, record[0]);
-    other.mModel = 0;                        // manual peak
+    other.mModel = 0; // manual peak
     other.mEnabled = 1;
-    other.mThreshold = -1536;                // -6 dB
+    other.mThreshold = -1536; // -6 dB
     other.mAttack ^= 0x40;
     other.mRelease ^= 0x40;
     other.mRatio = 30;

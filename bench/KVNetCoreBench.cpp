@@ -158,7 +158,8 @@ void BM_QtQueuedDelivery(benchmark::State& state)
     for (auto _ : state)
     {
         for (int i = 0; i < cBatch; ++i)
-            QMetaObject::invokeMethod(&receiver, [&receiver, i] { receiver.Receive(i); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &receiver, [&receiver, i] { receiver.Receive(i); }, Qt::QueuedConnection);
         sent += cBatch;
         WaitForCount(receiver.mCount, sent);
     }
@@ -263,8 +264,7 @@ void BM_BuilderLinks(benchmark::State& state)
         for (int i = 0; i < cObjects; ++i)
             for (int p = 0; p < cLinksPerObject; ++p)
                 CreateAssignmentsUtility(objects[i]->GetName(), PARAMETER_BASE + p,
-                                         objects[(i + 1) % cObjects]->GetName(), PARAMETER_BASE + p, p % 2 == 0, 0,
-                                         1);
+                                         objects[(i + 1) % cObjects]->GetName(), PARAMETER_BASE + p, p % 2 == 0, 0, 1);
         gRegistryRouter->SyscallPoll();
 
         state.PauseTiming();

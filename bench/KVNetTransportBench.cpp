@@ -513,9 +513,8 @@ void BM_KVNetRoundTrip(benchmark::State& state)
             break;
         }
     }
-    state.counters["round_trip"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     side.Stop();
 }
 
@@ -539,9 +538,8 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
                 state.SkipWithError("echo failed");
                 break;
             }
-    state.counters["round_trip"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     side.Stop();
 }
 }

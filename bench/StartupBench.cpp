@@ -92,10 +92,7 @@ private:
 class cBenchEngineParts : public iYKBoxEngineParts
 {
 public:
-    iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments&) override
-    {
-        return new cBenchAudioCore;
-    }
+    iYKBoxAudioCore* CreateAudioCore(const sYKBoxAudioCoreArguments&) override { return new cBenchAudioCore; }
 };
 
 class cBenchApplicationParts : public cApplicationPartFactory, public iEngineRootParts

@@ -108,10 +108,10 @@ constexpr sSurfaceReportAction SurfaceReportAction(int state, int subType)
 // followed by what the kind of arguments adds.
 enum eFailureTraceArguments
 {
-    eNoArguments,        // nothing
+    eNoArguments,         // nothing
     eHardwareFailureCode, // ": %d", the discovery object's hardware-failure code
-    eFirmwareVersion,    // ": %d.%d %s", the version's two bytes and "BETA" or ""
-    eUnitType,           // ": %d", the unit type
+    eFirmwareVersion,     // ": %d.%d %s", the version's two bytes and "BETA" or ""
+    eUnitType,            // ": %d", the unit type
 };
 struct sFailureTrace
 {

@@ -153,8 +153,7 @@ int RunProgram(QApplication& application)
     SetApplicationNames();
     InitGraphicsGlobals();
 
-    const bool showInitialSetup =
-        QSettings().value(QLatin1String(gSettingsKeyShowInitialSetup), true).toBool();
+    const bool showInitialSetup = QSettings().value(QLatin1String(gSettingsKeyShowInitialSetup), true).toBool();
     if (showInitialSetup)
     {
         auto* dialog = new QDialog(nullptr);

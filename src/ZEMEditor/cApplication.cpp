@@ -123,8 +123,8 @@ cApplication::cApplication()
 
     connect(this, &cApplication::SetSurfaceApplicationState, this, &cApplication::SurfaceApplicationStateSlot,
             Qt::QueuedConnection);
-    connect(this, &cApplication::SetTouchscreenApplicationState, this,
-            &cApplication::TouchscreenApplicationStateSlot, Qt::QueuedConnection);
+    connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,
+            Qt::QueuedConnection);
 
     const QSettings settings;
     mWindowedTouchScreen = settings.value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool();
@@ -680,7 +680,8 @@ void cApplication::DedodUriInitialEnquiryComplete()
         return;
     }
     if (!mMeteringRepeater && mSurface)
-        mMeteringRepeater = mParts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", mSurface->GetStorage());
+        mMeteringRepeater =
+            mParts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", mSurface->GetStorage());
     if (mSurface)
         mSurface->InitialEnquiryComplete();
     RequestSurfaceState(SAS_CONNECTED_OK);
@@ -796,8 +797,7 @@ void cApplication::ConnectionDisconnected(UWORD ConnectionId, std::string HostNa
 // ---------------------------------------------------------------------------
 // The state machines (GUI thread)
 
-void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState State,
-                                               eSurfaceConnectionFailedSubTypes SubType)
+void cApplication::SurfaceApplicationStateSlot(eSurfaceApplicationState State, eSurfaceConnectionFailedSubTypes SubType)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     mSurfaceStateMachine.Request(State, SubType, mSurface);

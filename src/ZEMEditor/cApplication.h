@@ -60,8 +60,8 @@ class cApplication : public cApplicationBase,
 {
     Q_OBJECT
     Q_PROPERTY(QObject* surfaceQmlBackEnd READ surfaceQmlBackEnd NOTIFY surfaceQmlBackEndChanged)
-    Q_PROPERTY(float widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY
-                   widthScalingFactorChanged)
+    Q_PROPERTY(
+        float widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY widthScalingFactorChanged)
     Q_PROPERTY(float heightScalingFactor READ heightScalingFactor WRITE setHeightScalingFactor NOTIFY
                    heightScalingFactorChanged)
     Q_PROPERTY(float maxButtonSizeMM READ maxButtonSizeMM CONSTANT)

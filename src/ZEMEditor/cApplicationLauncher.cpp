@@ -241,10 +241,9 @@ int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
     {
         cSyscallPollLocker lock;
         busyStatusManager = parts.CreateSystemBusyStatusManager();
-        builder = new cSystemBuilderQirvo(eSystemBusyDeviceEditor,
-                                          mRemoteConnectionManager
-                                              ? mRemoteConnectionManager->GetConnectionTerminatedBehaviourDelegate()
-                                              : nullptr);
+        builder = new cSystemBuilderQirvo(
+            eSystemBusyDeviceEditor,
+            mRemoteConnectionManager ? mRemoteConnectionManager->GetConnectionTerminatedBehaviourDelegate() : nullptr);
     }
     SetSystemBuilder(builder);
     {

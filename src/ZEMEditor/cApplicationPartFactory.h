@@ -30,7 +30,7 @@ public:
     static void Install(cApplicationPartFactory* factory);
 
     // The provider of a role, or the role's defaults.
-    template <class tRole>
+    template<class tRole>
     tRole& Provider() const
     {
         static_assert(std::is_base_of<iApplicationPartProvider, tRole>::value, "not an application part role");
@@ -42,7 +42,7 @@ public:
 
     // Provides a role; the caller keeps ownership. Null returns the role to
     // its defaults.
-    template <class tRole>
+    template<class tRole>
     void Provide(tRole* provider)
     {
         static_assert(std::is_base_of<iApplicationPartProvider, tRole>::value, "not an application part role");
@@ -56,7 +56,7 @@ public:
 private:
     // One distinct address per role: the role's key. Writable, so that no
     // linker folds two of them into one.
-    template <class tRole>
+    template<class tRole>
     struct sRoleKey
     {
         static inline char sKey = 0;

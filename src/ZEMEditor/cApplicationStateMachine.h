@@ -14,8 +14,7 @@ public:
 
 protected:
     // stateName: how the current state is named in its trace.
-    cApplicationStateMachine(const unsigned char (&allowed)[ApplicationStates::cNumberOfStates],
-                             const char* stateName)
+    cApplicationStateMachine(const unsigned char (&allowed)[ApplicationStates::cNumberOfStates], const char* stateName)
         : mAllowed(allowed)
         , mStateName(stateName)
     {

@@ -6,8 +6,7 @@ cTouchscreenStateMachine::cTouchscreenStateMachine(iTouchscreenStateActions& act
 {
 }
 
-void cTouchscreenStateMachine::Request(eTouchScreenApplicationState state,
-                                       eTouchScreenConnectionFailedSubTypes subType)
+void cTouchscreenStateMachine::Request(eTouchScreenApplicationState state, eTouchScreenConnectionFailedSubTypes subType)
 {
     if (!Take(state))
         return;

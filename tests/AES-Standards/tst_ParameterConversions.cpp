@@ -42,10 +42,10 @@ TEST(ParameterConversions, FrequencyWords_FollowTheOctaveScale_AndWrapOffTheScal
     const sCase cases[] = {
         {4.0, 0},
         {8.0, 4608},
-        {1000.0, 36706},  // exact value 36706.33: truncated, not rounded
-        {3.0, 63624},     // below 4 Hz the integer part is negative and wraps
-        {80000.0, 301},   // above the top of the scale it wraps too
-        {0.0, 0},         // log of zero: no integer part to take
+        {1000.0, 36706}, // exact value 36706.33: truncated, not rounded
+        {3.0, 63624},    // below 4 Hz the integer part is negative and wraps
+        {80000.0, 301},  // above the top of the scale it wraps too
+        {0.0, 0},        // log of zero: no integer part to take
         {-5.0, 0},
         {std::numeric_limits<double>::quiet_NaN(), 0},
         {std::numeric_limits<double>::infinity(), 0},
@@ -70,8 +70,8 @@ TEST(ParameterConversions, TimeWords_FollowTheDecadeScale_AndWordZeroIsNoTime)
         {0.000001, 1},
         {0.001, 17874},
         {1.0, 35747},
-        {200000.0, 1794},  // past the top of the scale the word wraps
-        {-1.0, 0},       // no logarithm of a negative time
+        {200000.0, 1794}, // past the top of the scale the word wraps
+        {-1.0, 0},        // no logarithm of a negative time
         {std::numeric_limits<double>::infinity(), 0},
     };
     for (const sCase& c : cases)
@@ -98,8 +98,8 @@ TEST(FaderLookup, Table_HitsItsBreakPoints_AndAscends)
         UBYTE mIndex;
         int mDb;
     };
-    const sCase breaks[] = {{1, -99}, {8, -69}, {16, -50}, {31, -40}, {124, -10},
-                            {157, -5}, {196, 0},  {231, 5},   {255, 10}};
+    const sCase breaks[] = {{1, -99},  {8, -69}, {16, -50}, {31, -40}, {124, -10},
+                            {157, -5}, {196, 0}, {231, 5},  {255, 10}};
     for (const sCase& c : breaks)
         EXPECT_EQ(UWORDToGain(fader.GetValue(c.mIndex)), c.mDb * 256) << int(c.mIndex);
     EXPECT_EQ(fader.GetValue(0), 0);
@@ -116,12 +116,11 @@ TEST(FaderLookup, GetIndex_FindsTheSmallestIndexAtOrAboveTheValue)
         UBYTE mIndex;
     };
     const sCase cases[] = {
-        {255, 0, 0},     {255, 1, 1},      {255, 0x8000, 196}, {255, 32769, 197},
+        {255, 0, 0},       {255, 1, 1},       {255, 0x8000, 196}, {255, 32769, 197},
         {255, 40000, 255}, {196, 40000, 196}, {196, 0x8000, 196}, {255, 7425, 2},
     };
     for (const sCase& c : cases)
-        EXPECT_EQ(cFaderLookup(c.mLastIndex).GetIndex(c.mValue), c.mIndex)
-            << int(c.mLastIndex) << " " << c.mValue;
+        EXPECT_EQ(cFaderLookup(c.mLastIndex).GetIndex(c.mValue), c.mIndex) << int(c.mLastIndex) << " " << c.mValue;
 
     // Every entry finds its own index.
     const cFaderLookup fader = FaderLookupTo10dB();
@@ -136,5 +135,5 @@ TEST(FaderLookup, CopiesKeepTheirTableAndLastIndex)
     lookup = FaderLookupTo10dB();
     EXPECT_EQ(lookup.GetLastIndex(), 255);
     EXPECT_EQ(lookup.GetTable(), FaderTable());
-    EXPECT_EQ(FaderLookupTo0dB().GetValue(255), 0x8000);  // clamped to its last entry
+    EXPECT_EQ(FaderLookupTo0dB().GetValue(255), 0x8000); // clamped to its last entry
 }

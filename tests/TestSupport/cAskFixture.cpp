@@ -5,8 +5,7 @@
 void cAskFixture::Ask(UWORD method, const std::vector<UBYTE>& payload, UWORD connection, const cProbeObject* from)
 {
     from = from ? from : mAsker.get();
-    Post(Asked().GetHandle(), method, payload.data(), static_cast<int>(payload.size()), from->GetHandle(),
-         connection);
+    Post(Asked().GetHandle(), method, payload.data(), static_cast<int>(payload.size()), from->GetHandle(), connection);
     Pump();
 }
 

@@ -27,9 +27,7 @@ public:
 
 // The engine with the stand-in audio core and a touch screen that records
 // what the application asks it to show.
-class cStandInApplicationParts : public cApplicationPartFactory,
-                                 public iEngineRootParts,
-                                 public iTouchScreenParts
+class cStandInApplicationParts : public cApplicationPartFactory, public iEngineRootParts, public iTouchScreenParts
 {
 public:
     cStandInApplicationParts();

@@ -49,13 +49,13 @@ TEST(ApplicationStateTables, SurfaceReports_MapToTouchscreenRequests)
         bool mLostComms;
     };
     const sCase cases[] = {
-        {3, 0, Action::eRequest, 3, 0, false},  {4, 0, Action::eRequest, 5, 0, false},
-        {4, 1, Action::eRequest, 5, 9, false},  {4, 2, Action::eRequest, 5, 10, false},
-        {4, 3, Action::eRequest, 5, 11, false}, {4, 4, Action::eRequest, 5, 12, false},
+        {3, 0, Action::eRequest, 3, 0, false},          {4, 0, Action::eRequest, 5, 0, false},
+        {4, 1, Action::eRequest, 5, 9, false},          {4, 2, Action::eRequest, 5, 10, false},
+        {4, 3, Action::eRequest, 5, 11, false},         {4, 4, Action::eRequest, 5, 12, false},
         {4, 7, Action::eUnhandledSubType, 0, 0, false}, {4, -1, Action::eUnhandledSubType, 0, 0, false},
-        {6, 0, Action::eRequest, 6, 0, true},   {7, 0, Action::eRequest, 7, 0, false},
-        {0, 0, Action::eNothing, 0, 0, false},  {1, 0, Action::eNothing, 0, 0, false},
-        {2, 0, Action::eNothing, 0, 0, false},  {5, 0, Action::eNothing, 0, 0, false},
+        {6, 0, Action::eRequest, 6, 0, true},           {7, 0, Action::eRequest, 7, 0, false},
+        {0, 0, Action::eNothing, 0, 0, false},          {1, 0, Action::eNothing, 0, 0, false},
+        {2, 0, Action::eNothing, 0, 0, false},          {5, 0, Action::eNothing, 0, 0, false},
         {8, 0, Action::eUnhandledState, 0, 0, false},
     };
     for (const sCase& c : cases)

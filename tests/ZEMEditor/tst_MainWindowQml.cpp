@@ -25,7 +25,6 @@
 
 #include <functional>
 
-
 // Runs one stage of a test every 10 ms while the program's event loop runs;
 // a stage returns true when it is done, and the next one runs from the next
 // poll. After the last stage the main window is closed, which ends the
@@ -163,8 +162,8 @@ protected:
         QQuickWidget* view = application->GetMainQmlView();
         const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         ASSERT_TRUE(QRectF(QPointF(0, 0), QSizeF(view->size())).contains(middle)) << "not on screen";
-        QMouseEvent press(QEvent::MouseButtonPress, middle, middle, view->mapToGlobal(middle.toPoint()),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, middle, middle, view->mapToGlobal(middle.toPoint()), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, middle, middle, view->mapToGlobal(middle.toPoint()),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -385,22 +384,21 @@ TEST_F(FactoryButton2Qml, OnFollowsPressAndRelease_AndAKeySlidOffIsCancelled)
 
         const QPointF middle(100, 40);
         const QPointF away(400, 300);
-        QMouseEvent press(QEvent::MouseButtonPress, middle, middle, view.mapToGlobal(middle.toPoint()),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, middle, middle, view.mapToGlobal(middle.toPoint()), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &press);
         EXPECT_EQ(key->property("on").toBool(), c.mOnWhileHeld) << c.mLatching << c.mOnBefore << c.mReleaseOnKey;
         const QPointF at = c.mReleaseOnKey ? middle : away;
         if (!c.mReleaseOnKey)
         {
-            QMouseEvent move(QEvent::MouseMove, at, at, view.mapToGlobal(at.toPoint()), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at, at, view.mapToGlobal(at.toPoint()), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(&view, &move);
         }
         QMouseEvent release(QEvent::MouseButtonRelease, at, at, view.mapToGlobal(at.toPoint()), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &release);
         EXPECT_EQ(key->property("on").toBool(), c.mOnAfter) << c.mLatching << c.mOnBefore << c.mReleaseOnKey;
-        EXPECT_EQ(key->property("cancelled").toBool(), c.mCancelled)
-            << c.mLatching << c.mOnBefore << c.mReleaseOnKey;
+        EXPECT_EQ(key->property("cancelled").toBool(), c.mCancelled) << c.mLatching << c.mOnBefore << c.mReleaseOnKey;
     }
 }

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 class TargetSurfaceHostName : public ::testing::Test
 {
 protected:

@@ -115,8 +115,7 @@ bool cArchiveExtractor::FolderPassesNoLink(const QString& folder)
 
 bool cArchiveExtractor::IsLink(const QString& relative) const
 {
-    return mLinks.contains(relative) ||
-           ExtractorPathKind(mTarget + QLatin1Char('/') + relative) == eExtractorPathLink;
+    return mLinks.contains(relative) || ExtractorPathKind(mTarget + QLatin1Char('/') + relative) == eExtractorPathLink;
 }
 
 bool cArchiveExtractor::LinkTargetStaysInside(const QString& relativeName, const QString& linkTarget)
@@ -299,8 +298,7 @@ cArchiveExtractor::eEntryResult cArchiveExtractor::ExtractEntry(archive* reader,
         const QString linkRelative = SafeRelativeName(QFile::decodeName(hardLink));
         // A second name for a link would read the link's text from another
         // folder, so hard links to links are refused as well.
-        if (linkRelative.isEmpty() || !FolderPassesNoLink(ExtractorParentFolder(linkRelative)) ||
-            IsLink(linkRelative))
+        if (linkRelative.isEmpty() || !FolderPassesNoLink(ExtractorParentFolder(linkRelative)) || IsLink(linkRelative))
         {
             KV_ERR("Refused archive link leading outside the target folder: %s", qPrintable(name));
             return eEntryRefused;

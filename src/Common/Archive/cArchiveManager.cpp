@@ -386,8 +386,7 @@ bool cArchiveManager::Archive(const QStringList& paths, long long totalSize, con
 
     cArchiveOwnerNames ownerNames;
     long long done = 0;
-    const auto onPiece = [&](long long bytes)
-    {
+    const auto onPiece = [&](long long bytes) {
         done += bytes;
         if (listener)
             listener->ProgressUpdate(done, totalSize);

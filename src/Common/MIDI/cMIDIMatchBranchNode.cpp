@@ -86,8 +86,8 @@ void cMIDIMatchBranchNode::RemoveAllBranchNodeEndpoints()
     mEndpoints.clear();
 }
 
-cMIDIMatchBranchNode*
-cMIDIMatchBranchNode::GetFurthestBranchNodeForNibbleList(const std::vector<sMIDIMatchNibble>& nibbles)
+cMIDIMatchBranchNode* cMIDIMatchBranchNode::GetFurthestBranchNodeForNibbleList(
+    const std::vector<sMIDIMatchNibble>& nibbles)
 {
     cMIDIMatchBranchNode* node = this;
     while (node->mDepth < nibbles.size() && node->HasChildBranchNodes())

@@ -16,11 +16,7 @@ struct sEncryptionField
     unsigned mWidth;
 };
 constexpr sEncryptionField cEncryptionFields[5] = {
-    {3, 0, 2},
-    {7, 2, 3},
-    {31, 5, 5},
-    {509, 10, 10},
-    {4093, 20, 12},
+    {3, 0, 2}, {7, 2, 3}, {31, 5, 5}, {509, 10, 10}, {4093, 20, 12},
 };
 constexpr ULONG cEncryptionParityBit = 1u << 19;
 // The bits whose parity the free bit records: everything below it.
@@ -28,16 +24,16 @@ constexpr ULONG cEncryptionParityRange = cEncryptionParityBit - 1;
 // Step 2 swaps each even bit with the odd bit above it.
 constexpr ULONG cEncryptionEvenBits = 0x55555555u;
 // Steps 3 and 4: two groups, each exchanged with its twin a distance above.
-constexpr ULONG cEncryptionGroupA = 0x0000000Fu;  // with bits 16..19
+constexpr ULONG cEncryptionGroupA = 0x0000000Fu; // with bits 16..19
 constexpr unsigned cEncryptionDistanceA = 16;
-constexpr ULONG cEncryptionGroupB = 0x000000F0u;  // with bits 24..27
+constexpr ULONG cEncryptionGroupB = 0x000000F0u; // with bits 24..27
 constexpr unsigned cEncryptionDistanceB = 20;
 // Step 5: when these eight bits hold an odd count, the two halves are
 // exchanged; the halves exchange maps the group onto itself.
 constexpr ULONG cEncryptionHalvesCondition = 0xF000F000u;
 // Step 6: when the low byte holds an odd count, two nibbles outside it change places.
 constexpr ULONG cEncryptionNibbleCondition = 0x000000FFu;
-constexpr ULONG cEncryptionNibble = 0x00000F00u;  // with bits 20..23
+constexpr ULONG cEncryptionNibble = 0x00000F00u; // with bits 20..23
 constexpr unsigned cEncryptionNibbleDistance = 12;
 
 bool EncryptionOddOnes(ULONG bits)

@@ -136,20 +136,41 @@ QString cFileLocations::FactoryDataDirectory()
            QLatin1Char(cFileLocationsSeparator);
 }
 
-QString cFileLocations::BootedDirectory() { return FileLocationRoots().mMaker; }
-QString cFileLocations::DataDirectory() { return FileLocationRoots().mData; }
-QString cFileLocations::PersistentDataDirectory() { return FileLocationRoots().mPersistentData; }
+QString cFileLocations::BootedDirectory()
+{
+    return FileLocationRoots().mMaker;
+}
+QString cFileLocations::DataDirectory()
+{
+    return FileLocationRoots().mData;
+}
+QString cFileLocations::PersistentDataDirectory()
+{
+    return FileLocationRoots().mPersistentData;
+}
 
 // ---- USB drive (relative to the drive's folder) ------------------------------
 
-QString cFileLocations::USBSaveDirectory() { return FileLocationsJoin({"Corvane-Qirvo"}, true); }
-QString cFileLocations::USBPlaybackDirectory() { return USBSaveDirectory() + FileLocationsJoin({"USBPlayback"}, true); }
-QString cFileLocations::USBRecordDirectory() { return USBSaveDirectory() + FileLocationsJoin({"USBRecord"}, true); }
+QString cFileLocations::USBSaveDirectory()
+{
+    return FileLocationsJoin({"Corvane-Qirvo"}, true);
+}
+QString cFileLocations::USBPlaybackDirectory()
+{
+    return USBSaveDirectory() + FileLocationsJoin({"USBPlayback"}, true);
+}
+QString cFileLocations::USBRecordDirectory()
+{
+    return USBSaveDirectory() + FileLocationsJoin({"USBRecord"}, true);
+}
 QString cFileLocations::USBLibraryFilePath()
 {
     return USBSaveDirectory() + FileLocationsJoin({"Libraries", gLibraryFileName}, false);
 }
-QString cFileLocations::USBShowDirectory() { return USBSaveDirectory() + FileLocationsJoin({"Shows"}, true); }
+QString cFileLocations::USBShowDirectory()
+{
+    return USBSaveDirectory() + FileLocationsJoin({"Shows"}, true);
+}
 QString cFileLocations::HelpEnableEditFileUSBPath()
 {
     return USBSaveDirectory() + QStringLiteral("EnableHelpEdit.dat");
@@ -161,18 +182,31 @@ QString cFileLocations::USBEventLogArchive()
 
 // ---- Persistent data ----------------------------------------------------------
 
-QString cFileLocations::EthernetLinkedFilePath() { return PersistentDataDirectory() + QStringLiteral("eth_up"); }
+QString cFileLocations::EthernetLinkedFilePath()
+{
+    return PersistentDataDirectory() + QStringLiteral("eth_up");
+}
 
 QString cFileLocations::SurfaceHostNameFilePath(eAppType appType)
 {
     const char* name = "SurfaceHostName.dat";
     switch (appType)
     {
-    case APP_TYPE_PROCESSING: name = "ProcessingSurfaceHostName.dat"; break;
-    case APP_TYPE_SETTINGS: name = "SettingsSurfaceHostName.dat"; break;
-    case APP_TYPE_UNIFIED: name = "UnifiedSurfaceHostName.dat"; break;
-    case APP_TYPE_EXTERNAL: name = "ExternalSurfaceHostName.dat"; break;
-    case APP_TYPE_VANTOR: name = "VantorSurfaceHostName.dat"; break;
+    case APP_TYPE_PROCESSING:
+        name = "ProcessingSurfaceHostName.dat";
+        break;
+    case APP_TYPE_SETTINGS:
+        name = "SettingsSurfaceHostName.dat";
+        break;
+    case APP_TYPE_UNIFIED:
+        name = "UnifiedSurfaceHostName.dat";
+        break;
+    case APP_TYPE_EXTERNAL:
+        name = "ExternalSurfaceHostName.dat";
+        break;
+    case APP_TYPE_VANTOR:
+        name = "VantorSurfaceHostName.dat";
+        break;
     default:
         KV_ERR("SurfaceHostNameFilePath called with unknown eTouchScreenAppType: %d", static_cast<int>(appType));
         break;
@@ -185,11 +219,21 @@ QString cFileLocations::FirmwareHistoryFilePath(eAppType appType)
     const char* name = "FirmwareHistory.dat";
     switch (appType)
     {
-    case APP_TYPE_PROCESSING: name = "ProcessingFirmwareHistory.dat"; break;
-    case APP_TYPE_SETTINGS: name = "SettingsFirmwareHistory.dat"; break;
-    case APP_TYPE_UNIFIED: name = "UnifiedFirmwareHistory.dat"; break;
-    case APP_TYPE_EXTERNAL: name = "ExternalFirmwareHistory.dat"; break;
-    case APP_TYPE_VANTOR: name = "VantorFirmwareHistory.dat"; break;
+    case APP_TYPE_PROCESSING:
+        name = "ProcessingFirmwareHistory.dat";
+        break;
+    case APP_TYPE_SETTINGS:
+        name = "SettingsFirmwareHistory.dat";
+        break;
+    case APP_TYPE_UNIFIED:
+        name = "UnifiedFirmwareHistory.dat";
+        break;
+    case APP_TYPE_EXTERNAL:
+        name = "ExternalFirmwareHistory.dat";
+        break;
+    case APP_TYPE_VANTOR:
+        name = "VantorFirmwareHistory.dat";
+        break;
     default:
         KV_ERR("FirmwareHistoryFilePath called with unknown eTouchScreenAppType: %d", static_cast<int>(appType));
         break;
@@ -197,7 +241,10 @@ QString cFileLocations::FirmwareHistoryFilePath(eAppType appType)
     return PersistentDataDirectory() + QLatin1String(name);
 }
 
-QString cFileLocations::UnitNameFilePath() { return PersistentDataDirectory() + QStringLiteral("VantorUnitName.dat"); }
+QString cFileLocations::UnitNameFilePath()
+{
+    return PersistentDataDirectory() + QStringLiteral("VantorUnitName.dat");
+}
 QString cFileLocations::DedodUriHostNameFilePath()
 {
     return PersistentDataDirectory() + QStringLiteral("VantorDedodUriHostName.dat");
@@ -214,17 +261,38 @@ QString cFileLocations::SurfaceEventLogDirectory()
 {
     return FileLocationRoots().mSurfacePersistentData + FileLocationsJoin({"EventLogs"}, true);
 }
-QString cFileLocations::EventLogFileName() { return QStringLiteral("Vantor") + QStringLiteral("EventLog.log"); }
+QString cFileLocations::EventLogFileName()
+{
+    return QStringLiteral("Vantor") + QStringLiteral("EventLog.log");
+}
 
 // ---- Versioned data -------------------------------------------------------------
 
-QString cFileLocations::NetworkInterfacesDirectory() { return DataDirectory(); }
-QString cFileLocations::NetworkInterfacesFilePath() { return DataDirectory() + QStringLiteral("interfaces"); }
-QString cFileLocations::TempNetworkInterfacesFilePath() { return DataDirectory() + QStringLiteral("tmpinterfaces"); }
+QString cFileLocations::NetworkInterfacesDirectory()
+{
+    return DataDirectory();
+}
+QString cFileLocations::NetworkInterfacesFilePath()
+{
+    return DataDirectory() + QStringLiteral("interfaces");
+}
+QString cFileLocations::TempNetworkInterfacesFilePath()
+{
+    return DataDirectory() + QStringLiteral("tmpinterfaces");
+}
 
-QString cFileLocations::ScenesDirectory() { return DataDirectory() + FileLocationsJoin({"Scenes"}, true); }
-QString cFileLocations::SurfaceScenesDirectory() { return ScenesDirectory() + FileLocationsJoin({"Surface"}, true); }
-QString cFileLocations::DedodUriScenesDirectory() { return ScenesDirectory() + FileLocationsJoin({"DedodUri"}, true); }
+QString cFileLocations::ScenesDirectory()
+{
+    return DataDirectory() + FileLocationsJoin({"Scenes"}, true);
+}
+QString cFileLocations::SurfaceScenesDirectory()
+{
+    return ScenesDirectory() + FileLocationsJoin({"Surface"}, true);
+}
+QString cFileLocations::DedodUriScenesDirectory()
+{
+    return ScenesDirectory() + FileLocationsJoin({"DedodUri"}, true);
+}
 QString cFileLocations::LastLoadedCuelistFilePath()
 {
     return ScenesDirectory() + QLatin1String(gLastLoadedCuelistFileName);
@@ -246,7 +314,10 @@ QString cFileLocations::InternalShowDirectory()
 {
     return DataDirectory() + FileLocationsJoin({"Shows", "Internal"}, true);
 }
-QString cFileLocations::TempShowDirectory() { return DataDirectory() + FileLocationsJoin({"Tmp", "TempShow"}, true); }
+QString cFileLocations::TempShowDirectory()
+{
+    return DataDirectory() + FileLocationsJoin({"Tmp", "TempShow"}, true);
+}
 QString cFileLocations::DedodUriLastRecalledShowFilePath()
 {
     return DataDirectory() + QStringLiteral("DedodUriLastShowRecalled.dat");
@@ -264,11 +335,23 @@ QString cFileLocations::SceneImportScenesDirectory()
     return SceneImportShowDirectory() + FileLocationsJoin({"Scenes"}, true);
 }
 
-QString cFileLocations::FirmwareLanguageFilePath() { return DataDirectory() + QStringLiteral("FirmwareLanguage.dat"); }
-QString cFileLocations::FirmwareUpdateRequestFilePath() { return DataDirectory() + QStringLiteral("update_requested"); }
-QString cFileLocations::SuccessfulShutdownFilePath() { return DataDirectory() + QStringLiteral("shutdown_successful"); }
+QString cFileLocations::FirmwareLanguageFilePath()
+{
+    return DataDirectory() + QStringLiteral("FirmwareLanguage.dat");
+}
+QString cFileLocations::FirmwareUpdateRequestFilePath()
+{
+    return DataDirectory() + QStringLiteral("update_requested");
+}
+QString cFileLocations::SuccessfulShutdownFilePath()
+{
+    return DataDirectory() + QStringLiteral("shutdown_successful");
+}
 
-QString cFileLocations::EventExportParentDirectory() { return DataDirectory() + QStringLiteral("ExportedEventLogs"); }
+QString cFileLocations::EventExportParentDirectory()
+{
+    return DataDirectory() + QStringLiteral("ExportedEventLogs");
+}
 QString cFileLocations::DedodUriEventExportDirectory()
 {
     return DataDirectory() + FileLocationsJoin({"ExportedEventLogs", "DedodUri"}, true);
@@ -277,22 +360,55 @@ QString cFileLocations::EventExportDirectory()
 {
     return DataDirectory() + FileLocationsJoin({"ExportedEventLogs", "Vantor"}, true);
 }
-QString cFileLocations::EventExportBaseDirectory() { return DataDirectory(); }
-QString cFileLocations::EventLogsTarTempFilePath() { return DataDirectory() + QStringLiteral("EventLogs.tar.gz"); }
+QString cFileLocations::EventExportBaseDirectory()
+{
+    return DataDirectory();
+}
+QString cFileLocations::EventLogsTarTempFilePath()
+{
+    return DataDirectory() + QStringLiteral("EventLogs.tar.gz");
+}
 
 QString cFileLocations::CustomMetersDirectory()
 {
     return DataDirectory() + FileLocationsJoin({"CustomMetering"}, true);
 }
-QString cFileLocations::SouthConfigDirectory() { return DataDirectory(); }
-QString cFileLocations::QuickNameDirectory() { return DataDirectory() + FileLocationsJoin({"QuickName"}, true); }
-QString cFileLocations::PreferencesDirectory() { return DataDirectory() + FileLocationsJoin({"Preferences"}, true); }
-QString cFileLocations::PreferencesFilePath() { return PreferencesDirectory() + QLatin1String(gPreferencesFileName); }
-QString cFileLocations::USBHotplugFilePath() { return DataDirectory() + QStringLiteral("usbpresent"); }
-QString cFileLocations::USBDriveDirectory() { return DataDirectory() + FileLocationsJoin({"USB"}, true); }
-QString cFileLocations::ExternalAppTypePath() { return DataDirectory() + QStringLiteral("ExternalAppSetting.dat"); }
-QString cFileLocations::VGAViewportPositionPath() { return DataDirectory() + QStringLiteral("VGAPosition"); }
-QString cFileLocations::PlaybackModeFilePath() { return DataDirectory() + QStringLiteral("USBAudioPlaybackMode.dat"); }
+QString cFileLocations::SouthConfigDirectory()
+{
+    return DataDirectory();
+}
+QString cFileLocations::QuickNameDirectory()
+{
+    return DataDirectory() + FileLocationsJoin({"QuickName"}, true);
+}
+QString cFileLocations::PreferencesDirectory()
+{
+    return DataDirectory() + FileLocationsJoin({"Preferences"}, true);
+}
+QString cFileLocations::PreferencesFilePath()
+{
+    return PreferencesDirectory() + QLatin1String(gPreferencesFileName);
+}
+QString cFileLocations::USBHotplugFilePath()
+{
+    return DataDirectory() + QStringLiteral("usbpresent");
+}
+QString cFileLocations::USBDriveDirectory()
+{
+    return DataDirectory() + FileLocationsJoin({"USB"}, true);
+}
+QString cFileLocations::ExternalAppTypePath()
+{
+    return DataDirectory() + QStringLiteral("ExternalAppSetting.dat");
+}
+QString cFileLocations::VGAViewportPositionPath()
+{
+    return DataDirectory() + QStringLiteral("VGAPosition");
+}
+QString cFileLocations::PlaybackModeFilePath()
+{
+    return DataDirectory() + QStringLiteral("USBAudioPlaybackMode.dat");
+}
 
 QString cFileLocations::IPControllerDedodUriUpperKeyFunctionFilePath()
 {
@@ -315,9 +431,18 @@ QString cFileLocations::IPControllerDefaultCCShiftFunctionFilePath()
     return DataDirectory() + QStringLiteral("IPControllerDefaultCCShiftFunction.dat");
 }
 
-QString cFileLocations::SquishDirectory() { return DataDirectory() + FileLocationsJoin({"Squish"}, true); }
-QString cFileLocations::SquishObjectMapFilePath() { return SquishDirectory() + QStringLiteral("objects.map"); }
-QString cFileLocations::SquishObjectListFilePath() { return SquishDirectory() + QStringLiteral("objects.js"); }
+QString cFileLocations::SquishDirectory()
+{
+    return DataDirectory() + FileLocationsJoin({"Squish"}, true);
+}
+QString cFileLocations::SquishObjectMapFilePath()
+{
+    return SquishDirectory() + QStringLiteral("objects.map");
+}
+QString cFileLocations::SquishObjectListFilePath()
+{
+    return SquishDirectory() + QStringLiteral("objects.js");
+}
 QString cFileLocations::ClearHistoryTimeStamp()
 {
     return DataDirectory() + QStringLiteral("ClearHistoryTimeStamp.dat");
@@ -348,13 +473,22 @@ QString cFileLocations::FactoryShowDirectory()
 {
     return FactoryDataDirectory() + FileLocationsJoin({"Factory Shows"}, true);
 }
-QString cFileLocations::FactoryShowsVersionFile() { return FactoryShowDirectory() + QLatin1String(gVersionFileName); }
+QString cFileLocations::FactoryShowsVersionFile()
+{
+    return FactoryShowDirectory() + QLatin1String(gVersionFileName);
+}
 QString cFileLocations::FactoryLibrariesVersionFile()
 {
     return FactoryDataDirectory() + FileLocationsJoin({"Factory Libraries", gVersionFileName}, false);
 }
-QString cFileLocations::HelpDirectory() { return FactoryDataDirectory() + FileLocationsJoin({"Help"}, true); }
-QString cFileLocations::EditorHelpManual() { return HelpDirectory() + QStringLiteral("QirvoVantorHelp.pdf"); }
+QString cFileLocations::HelpDirectory()
+{
+    return FactoryDataDirectory() + FileLocationsJoin({"Help"}, true);
+}
+QString cFileLocations::EditorHelpManual()
+{
+    return HelpDirectory() + QStringLiteral("QirvoVantorHelp.pdf");
+}
 QString cFileLocations::DeviceFirmwareDirectory()
 {
     return FactoryDataDirectory() + FileLocationsJoin({"Device Firmware"}, true);

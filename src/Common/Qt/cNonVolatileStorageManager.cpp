@@ -31,7 +31,8 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, 
     if (mFile->size() == 0 || mFile->size() < static_cast<qint64>(sizeOfSRAM))
     {
         if (!mFile->resize(sizeOfSRAM))
-            KV_ERR("Could not resize SRAM File: %s\n%s", qUtf8Printable(mFile->errorString()), qUtf8Printable(filePath));
+            KV_ERR("Could not resize SRAM File: %s\n%s", qUtf8Printable(mFile->errorString()),
+                   qUtf8Printable(filePath));
         mFile->close();
         if (!mFile->open(QIODevice::ReadWrite))
         {
@@ -41,9 +42,8 @@ cNonVolatileStorageManager::cNonVolatileStorageManager(const QString& filePath, 
         clearOnOpen = true;
     }
 
-    unsigned char* mapped = sizeOfSRAM > 0 && mFile->size() >= static_cast<qint64>(sizeOfSRAM)
-                                ? mFile->map(0, sizeOfSRAM)
-                                : nullptr;
+    unsigned char* mapped =
+        sizeOfSRAM > 0 && mFile->size() >= static_cast<qint64>(sizeOfSRAM) ? mFile->map(0, sizeOfSRAM) : nullptr;
     if (!mapped)
     {
         KV_ERR("SRAM Mapping Failed");
@@ -82,8 +82,8 @@ void* cNonVolatileStorageManager::AllocateBBSRAM(std::size_t size)
         KV_ERR("Alloccation out of range. Size = %d", static_cast<int>(size));
         const std::size_t start = reinterpret_cast<std::size_t>(mStartAddress);
         KV_ERR("mNextFreeAddress = %X, mStartAddress = %X, mSizeOfSRAM = %X",
-               static_cast<unsigned>((start + mNextFreeOffset) & 0xFFFFFFFFu), static_cast<unsigned>(start & 0xFFFFFFFFu),
-               static_cast<unsigned>(mSizeOfSRAM));
+               static_cast<unsigned>((start + mNextFreeOffset) & 0xFFFFFFFFu),
+               static_cast<unsigned>(start & 0xFFFFFFFFu), static_cast<unsigned>(mSizeOfSRAM));
         return AllocateOverflow(blockOffset, size);
     }
     return mStartAddress + blockOffset;

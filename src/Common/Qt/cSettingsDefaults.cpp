@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr const char cSettingsBlankPassword[] = "                ";  // 16 blanks
+constexpr const char cSettingsBlankPassword[] = "                "; // 16 blanks
 constexpr int cSettingsTarvexIDDefault = 3;
 constexpr int cSettingsConsoleIDDefault = 8;
 } // namespace

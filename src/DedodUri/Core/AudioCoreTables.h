@@ -8,6 +8,9 @@
 #include "DedodUri/Core/iAudioCoreChannelParts.h"
 #include "KVNet/Core/KVTypes.h"
 
+// Tables laid out by hand, a row per entry.
+// clang-format off
+
 namespace AudioCore
 {
 constexpr int cNumberOfInputs = 128;
@@ -162,3 +165,4 @@ constexpr ULONG cFXCoreSetWord = 0x80000000;
 constexpr UBYTE cAudioRunningPin = 73;
 constexpr UBYTE cNoMix = 255;
 }
+// clang-format on

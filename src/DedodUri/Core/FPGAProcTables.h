@@ -5,6 +5,9 @@
 
 #include "DedodUri/Core/cFPGAAudioProc.h"
 
+// Tables laid out by hand, a row per entry.
+// clang-format off
+
 namespace FPGAProcTables
 {
 // Compressor coefficient offsets by list entry, from the channel base.
@@ -65,3 +68,4 @@ constexpr UWORD cInputMixSendTapConstant = 31;
 constexpr UWORD cInputDirectOutTapConstant = 35;
 constexpr UWORD cMixMixSendTapConstant = 19;
 }
+// clang-format on

@@ -17,8 +17,7 @@ cAudioCoreMixChannel::cAudioCoreMixChannel(const sAudioCoreMixChannelArguments& 
     sCompressorParamAddressList* list =
         arguments.mMixProcessor ? arguments.mMixProcessor->GetCompParameterBase(mix) : nullptr;
     mCompressor = new cCompressorDriver(name, storage, arguments.mMixProcessor, list,
-                                        cFPGAMixProc::GetCompSideChainPEQAddress(mix),
-                                        mix >= arguments.mFirstResetMix);
+                                        cFPGAMixProc::GetCompSideChainPEQAddress(mix), mix >= arguments.mFirstResetMix);
 }
 
 cAudioCoreMixChannel::~cAudioCoreMixChannel()

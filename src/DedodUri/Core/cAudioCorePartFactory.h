@@ -26,8 +26,8 @@
 #include "DedodUri/Core/iAudioCoreServiceParts.h"
 
 class cAudioCorePartFactory
-    : public cPartFactory<iAudioCoreServiceParts, iAudioCoreMixerParts, iAudioCoreChannelParts,
-                          iAudioCorePatchingParts, iAudioCoreFXParts, iAudioCoreSceneParts, iAudioCoreHardwareParts>
+    : public cPartFactory<iAudioCoreServiceParts, iAudioCoreMixerParts, iAudioCoreChannelParts, iAudioCorePatchingParts,
+                          iAudioCoreFXParts, iAudioCoreSceneParts, iAudioCoreHardwareParts>
 {
 public:
     iAudioCoreServiceParts& Services() const { return Get<iAudioCoreServiceParts>(); }

@@ -18,16 +18,14 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
-
 namespace
 {
-template <typename T>
+template<typename T>
 void AudioCoreDelete(T*& object)
 {
     delete object;
     object = nullptr;
 }
-
 
 constexpr char cAudioCoreZerodBName[] = "Zero dB Mic-Pre";
 constexpr char cAudioCoreOptionCardsName[] = "Dedoduri Option Card Discovery";
@@ -79,15 +77,15 @@ cAudioCoreQZ::cAudioCoreQZ(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStora
 void cAudioCoreQZ::ReadConfigurations()
 {
     // A record from storage or a peer is checked before it lays anything out.
-    mMixerConfiguration = mConfigurationSource ? mConfigurationSource->GetMixerConfiguration()
-                                               : sMixerConfigurationSettings::Default();
+    mMixerConfiguration =
+        mConfigurationSource ? mConfigurationSource->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
     if (!mMixerConfiguration.IsUsable())
     {
         KV_ERR("Audio core given an unusable mixer configuration; using the default");
         mMixerConfiguration = sMixerConfigurationSettings::Default();
     }
-    mInputConfiguration = mConfigurationSource ? mConfigurationSource->GetInputStereoConfiguration()
-                                               : sInputConfigurationSettings();
+    mInputConfiguration =
+        mConfigurationSource ? mConfigurationSource->GetInputStereoConfiguration() : sInputConfigurationSettings();
 }
 
 void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iYKBoxExpanderStatus* expanderStatus,
@@ -185,9 +183,8 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     mMeteringSourcesGlobal = services.CreateMeteringSourcesGlobal(mStorage);
     mPreampOptionManager = channels.CreatePreampOptionManager(mStorage);
     mSceneSafeManager = scenes.CreateSceneSafeManager(cAudioCoreSceneSafeName, mStorage);
-    mTalkbackAttenuator = channels.CreateDigitalAttenuator(cAudioCoreTalkbackAttenuatorName, monitor1,
-                                                           cAudioCoreTalkbackAttenuatorAddress, mStorage, nullptr, 0,
-                                                           false);
+    mTalkbackAttenuator = channels.CreateDigitalAttenuator(
+        cAudioCoreTalkbackAttenuatorName, monitor1, cAudioCoreTalkbackAttenuatorAddress, mStorage, nullptr, 0, false);
     if (mChannelMapper)
         mChannelMapper->SetInsertAssignments();
     mMeteringRepeater =

@@ -124,7 +124,7 @@ private:
         const char* mTypeName;
         UBYTE mTypeNumber;
         const char* mSide;
-        int mNameColour; // -1: none
+        int mNameColour;         // -1: none
         const char* mSelectType; // null: no send-source select
         UBYTE mSelectNumber;
         const char* mSelectSide;

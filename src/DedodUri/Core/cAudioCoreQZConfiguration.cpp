@@ -239,8 +239,8 @@ UBYTE cAudioCoreQZ::FirstResetMix(const sMixerConfigurationSettings& n, const sM
     else if (n.mNumberOfMonoMatrices != o.mNumberOfMonoMatrices)
         first = mg + 2 * sg + ma + 2 * sa + mains + std::min(n.mNumberOfMonoMatrices, o.mNumberOfMonoMatrices);
     else if (n.mNumberOfStereoMatrices != o.mNumberOfStereoMatrices)
-        first = mg + 2 * sg + ma + 2 * sa + mains + mm +
-                2 * std::min(n.mNumberOfStereoMatrices, o.mNumberOfStereoMatrices);
+        first =
+            mg + 2 * sg + ma + 2 * sa + mains + mm + 2 * std::min(n.mNumberOfStereoMatrices, o.mNumberOfStereoMatrices);
     return UBYTE(std::min(first, AudioCore::cNumberOfMixes));
 }
 

@@ -23,9 +23,9 @@ enum class eBlockWire : UBYTE
 
 constexpr int BlockWireSize(eBlockWire wire)
 {
-    return wire == eBlockWire::Byte || wire == eBlockWire::Bool ? 1
+    return wire == eBlockWire::Byte || wire == eBlockWire::Bool   ? 1
            : wire == eBlockWire::Word || wire == eBlockWire::Gain ? 2
-                                                                   : 0;
+                                                                  : 0;
 }
 
 // An inclusive range of values as decoded (gains in 1/256 dB, words as words).
@@ -57,7 +57,7 @@ constexpr UWORD cEveryBlockModel = 0xFFFF;
 
 // Where a block keeps a parameter: one of its battery-backed values, reached
 // through a member pointer so that one table serves every object of a block.
-template <class tBlock>
+template<class tBlock>
 class cBlockField
 {
 public:
@@ -148,7 +148,7 @@ private:
 
 // A table row, written with the builders below, e.g.
 //   tParameter::Word(P_RATIO, &cBlock::mRatio).Range(0, 40, "ratio index").Apply(&cBlock::SendRatio)
-template <class tBlock>
+template<class tBlock>
 struct sBlockParameter
 {
     using tStep = void (tBlock::*)();

@@ -71,7 +71,7 @@ void TraceReportTooLong(const char* block, UWORD method);
 constexpr int cLargestReport = 256;
 }
 
-template <class tBlock>
+template<class tBlock>
 class cBlockParameterTable
 {
 public:
@@ -93,7 +93,7 @@ public:
         const char* mModelName;
     };
 
-    template <int tCount>
+    template<int tCount>
     constexpr cBlockParameterTable(const tParameter (&parameters)[tCount], const sBinding& binding)
         : mParameters(parameters)
         , mCount(tCount)
@@ -198,7 +198,7 @@ public:
         if (Report(block, method, writer))
             (block.*mBinding.mInformOwn)(method, payload, static_cast<UWORD>(writer.Offset()));
     }
-    template <int tCount>
+    template<int tCount>
     void Inform(tBlock& block, const UWORD (&methods)[tCount]) const
     {
         for (UWORD method : methods)

@@ -25,7 +25,7 @@ constexpr SWORD cCompDefaultDry = GAIN_OFF;
 constexpr UWORD cCompDefaultDuckHold = 31374;
 constexpr UWORD cCompDefaultA76Attack = 47661;
 constexpr UWORD cCompDefaultA76Release = 33951;
-constexpr SWORD cCompMakeupMaximum = 4608;   // +18 dB
+constexpr SWORD cCompMakeupMaximum = 4608; // +18 dB
 
 // Side-chain band defaults: a flat 0 dB bell at each end of the range.
 constexpr UWORD cCompDefaultBandFrequency[2] = {16791, 56622};
@@ -48,12 +48,9 @@ struct sCompModelDefaults
     bool mKnee;
 };
 constexpr sCompModelDefaults cCompModelDefaults[cNumberOfCompressTypes] = {
-    {-1536, 0.0, 17471, 0.0, 31374, 20, false},
-    {-2304, 0.0, 21823, 0.0, 31374, 20, false},
-    {-3584, 0.0, 21823, 0.0, 33954, 30, false},
-    {-3456, 0.0015, 0, 0.13, 0, 20, true},
-    {-4416, 0.0005, 0, 0.08, 0, 24, false},
-    {-1792, 0.0, 26674, 0.0, 29399, 0, false},
+    {-1536, 0.0, 17471, 0.0, 31374, 20, false}, {-2304, 0.0, 21823, 0.0, 31374, 20, false},
+    {-3584, 0.0, 21823, 0.0, 33954, 30, false}, {-3456, 0.0015, 0, 0.13, 0, 20, true},
+    {-4416, 0.0005, 0, 0.08, 0, 24, false},     {-1792, 0.0, 26674, 0.0, 29399, 0, false},
     {-1536, 0.0, 17471, 0.0, 31374, 20, false},
 };
 
@@ -82,8 +79,8 @@ bool CompTypeFixesTimes(SLONG type)
 const char* CompressTypeTitle(SLONG type)
 {
     static constexpr const char* cTitles[cNumberOfCompressTypes] = {
-        "Compressor Manual Peak", "Compressor Manual RMS", "Compressor Opto",
-        "Compressor 16T", "Compressor 16 VU", "Compressor Ducker", "Compressor Peak Limiter 76",
+        "Compressor Manual Peak", "Compressor Manual RMS",      "Compressor Opto", "Compressor 16T", "Compressor 16 VU",
+        "Compressor Ducker",      "Compressor Peak Limiter 76",
     };
     return type >= 0 && type < cNumberOfCompressTypes ? cTitles[type] : nullptr;
 }
@@ -166,8 +163,7 @@ bool cCompressor::StoredStateIsValid() const
     // Values that select a table entry or a model must be in range; a stored
     // state that holds anything else was damaged and is not used.
     return *mCompressType >= 0 && *mCompressType < cNumberOfCompressTypes &&
-           *mRatio <= sCompressorTables::cLastRatioIndex &&
-           *mAttackState < sCompressorTables::cNumberOfOptoStates &&
+           *mRatio <= sCompressorTables::cLastRatioIndex && *mAttackState < sCompressorTables::cNumberOfOptoStates &&
            *mRecoveryState < sCompressorTables::cNumberOfOptoStates &&
            *mA76RatioState < sCompressorTables::cNumberOfLimiterRatioStates && *mEnabled <= 1 && *mKnee <= 1 &&
            *mParallel <= 1;
@@ -183,8 +179,7 @@ void cCompressor::LoadSideChainDefaults()
         cBiquadFunctions::Bell(gain, cCompDefaultBellHz[band], cCompDefaultBellWidth, cCompBiquadScale, samplePeriod,
                                c[0], c[1], c[2], c[3], c[4]);
         for (int i = 0; i < cCoefficientsPerBand; ++i)
-            mSideChainCoefficients[band * cCoefficientsPerBand + i] =
-                cCompressorCoefficients::ToFixed4d28(c[i]);
+            mSideChainCoefficients[band * cCoefficientsPerBand + i] = cCompressorCoefficients::ToFixed4d28(c[i]);
         mSideChainGains[band] = 0;
         mSideChainFrequencies[band] = cCompDefaultBandFrequency[band];
         mSideChainQualities[band] = cCompDefaultBandQuality[band];
@@ -645,10 +640,32 @@ void cCompressor::WriteAllBands(cKVNetWriter& writer) const
 void cCompressor::UpdateFrontEnd()
 {
     static constexpr UWORD cOrder[] = {
-        P_MODEL, P_THRESHOLD, P_KNEE, P_RATIO, P_ATTACK, P_RELEASE, P_OPTO_ATTACK_STATE, P_OPTO_RECOVERY_STATE,
-        P_OPTO_BURN, P_OPTO_TRANSIENT, P_DUCK_DEPTH, P_DUCK_HOLD, P_MAKEUP_RANGE, P_MAKEUP, P_A76_RATIO_STATE,
-        P_A76_ATTACK, P_A76_RELEASE, P_A76_AB_STATE, P_INPUT_GAIN, P_OUTPUT_GAIN, P_ENABLED, P_WET_GAIN,
-        P_DRY_GAIN, P_PARALLEL, P_SIDE_CHAIN_BYPASS, P_SIDE_CHAIN_BANDS,
+        P_MODEL,
+        P_THRESHOLD,
+        P_KNEE,
+        P_RATIO,
+        P_ATTACK,
+        P_RELEASE,
+        P_OPTO_ATTACK_STATE,
+        P_OPTO_RECOVERY_STATE,
+        P_OPTO_BURN,
+        P_OPTO_TRANSIENT,
+        P_DUCK_DEPTH,
+        P_DUCK_HOLD,
+        P_MAKEUP_RANGE,
+        P_MAKEUP,
+        P_A76_RATIO_STATE,
+        P_A76_ATTACK,
+        P_A76_RELEASE,
+        P_A76_AB_STATE,
+        P_INPUT_GAIN,
+        P_OUTPUT_GAIN,
+        P_ENABLED,
+        P_WET_GAIN,
+        P_DRY_GAIN,
+        P_PARALLEL,
+        P_SIDE_CHAIN_BYPASS,
+        P_SIDE_CHAIN_BANDS,
     };
     sCompressorParameters::cTable.Inform(*this, cOrder);
 }
@@ -698,11 +715,10 @@ bool cCompressor::StoreBand(int band, const sBandValues& values, bool& coefficie
         coefficientsChanged = coefficientsChanged || c[i] != values.mCoefficients[i];
     if (coefficientsChanged)
         std::memcpy(c, values.mCoefficients, sizeof values.mCoefficients);
-    const bool othersChanged = mSideChainGains[band] != values.mGain ||
-                               mSideChainFrequencies[band] != values.mFrequency ||
-                               mSideChainQualities[band] != values.mQuality || mSideChainTypes[band] != values.mType ||
-                               mSideChainConstantQ[band] != values.mConstantQ ||
-                               mSideChainBandBypass[band] != values.mBypass;
+    const bool othersChanged =
+        mSideChainGains[band] != values.mGain || mSideChainFrequencies[band] != values.mFrequency ||
+        mSideChainQualities[band] != values.mQuality || mSideChainTypes[band] != values.mType ||
+        mSideChainConstantQ[band] != values.mConstantQ || mSideChainBandBypass[band] != values.mBypass;
     mSideChainGains[band] = values.mGain;
     mSideChainFrequencies[band] = values.mFrequency;
     mSideChainQualities[band] = values.mQuality;
@@ -724,8 +740,8 @@ void cCompressor::HandleAllBands(const cKVNetMessage& message, SLONG)
         StoreBand(band, values, coefficientsChanged);
         SendBandCoefficients(band);
     }
-    *mSideChainBypass = static_cast<UBYTE>(
-        sCompressorParameters::cTable.Force(P_SIDE_CHAIN_BYPASS, *mCompressType, reader.Byte()));
+    *mSideChainBypass =
+        static_cast<UBYTE>(sCompressorParameters::cTable.Force(P_SIDE_CHAIN_BYPASS, *mCompressType, reader.Byte()));
     InformOtherObjects(message);
 }
 
@@ -1030,9 +1046,10 @@ void cCompressor::SetStatus(const cKVNetMessage& message)
         const UBYTE model[2] = {static_cast<UBYTE>(type), 1};
         InformOwn(P_MODEL, model, 2);
         static constexpr UWORD cRecallOrder[] = {
-            P_RATIO, P_RELEASE, P_ATTACK, P_OPTO_ATTACK_STATE, P_OPTO_RECOVERY_STATE, P_OPTO_BURN,
-            P_OPTO_TRANSIENT, P_DUCK_DEPTH, P_DUCK_HOLD, P_MAKEUP_RANGE, P_MAKEUP, P_A76_RATIO_STATE,
-            P_A76_ATTACK, P_A76_RELEASE, P_A76_AB_STATE, P_INPUT_GAIN, P_OUTPUT_GAIN,
+            P_RATIO,      P_RELEASE,         P_ATTACK,     P_OPTO_ATTACK_STATE, P_OPTO_RECOVERY_STATE,
+            P_OPTO_BURN,  P_OPTO_TRANSIENT,  P_DUCK_DEPTH, P_DUCK_HOLD,         P_MAKEUP_RANGE,
+            P_MAKEUP,     P_A76_RATIO_STATE, P_A76_ATTACK, P_A76_RELEASE,       P_A76_AB_STATE,
+            P_INPUT_GAIN, P_OUTPUT_GAIN,
         };
         sCompressorParameters::cTable.Inform(*this, cRecallOrder);
     }

@@ -173,8 +173,8 @@ void cCompressorDriver::ChangeInGain(SWORD gain)
     Write(eInputGain, static_cast<ULONG>(COEFF_LOOKUP.GetCoeff(gain, 0, 0)));
 }
 
-void cCompressorDriver::ChangeFeedbackFactorRatioAndThreshold(double factor, double second, double level,
-                                                              double ratio, SWORD threshold)
+void cCompressorDriver::ChangeFeedbackFactorRatioAndThreshold(double factor, double second, double level, double ratio,
+                                                              SWORD threshold)
 {
     Write(eFeedbackFactor, cCompressorCoefficients::ToFixed4d28(factor));
     Write(eFeedbackSecond, cCompressorCoefficients::ToFixed4d28(second));

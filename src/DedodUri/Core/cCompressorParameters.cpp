@@ -122,6 +122,7 @@ constexpr bool CompRowsInMethodOrder()
 static_assert(CompRowsInMethodOrder(), "one row per compressor parameter, in method order");
 }
 
-const cBlockParameterTable<cCompressor> sCompressorParameters::cTable(
-    cRows, {&cCompressor::mChanged, &cCompressor::InformOwn, &cCompressor::mCompressType, cNumberOfCompressTypes,
-            "mCompressType"});
+const cBlockParameterTable<cCompressor> sCompressorParameters::cTable(cRows,
+                                                                      {&cCompressor::mChanged, &cCompressor::InformOwn,
+                                                                       &cCompressor::mCompressType,
+                                                                       cNumberOfCompressTypes, "mCompressType"});

@@ -18,10 +18,26 @@ struct sDSPMemoryWrite
 
 // PFL delay set-up of each monitor core, in write order.
 constexpr sDSPMemoryWrite cPFLDelayWrites[2][10] = {
-    {{true, 2218, 0x7FFFFF}, {true, 2219, 0x7FFFFF}, {false, 4176, 1}, {false, 4177, 1}, {false, 4178, 1},
-     {false, 4179, 1}, {false, 4168, 0x2000}, {false, 4169, 0x2000}, {false, 4170, 0x4000}, {false, 4171, 0x4000}},
-    {{true, 2218, 0x7FFFFF}, {true, 2219, 0x7FFFFF}, {false, 4176, 1}, {false, 4177, 1}, {false, 4178, 1},
-     {false, 4179, 1}, {false, 4168, 0x30000}, {false, 4169, 0x34000}, {false, 4170, 0x32000}, {false, 4171, 0x36000}},
+    {{true, 2218, 0x7FFFFF},
+     {true, 2219, 0x7FFFFF},
+     {false, 4176, 1},
+     {false, 4177, 1},
+     {false, 4178, 1},
+     {false, 4179, 1},
+     {false, 4168, 0x2000},
+     {false, 4169, 0x2000},
+     {false, 4170, 0x4000},
+     {false, 4171, 0x4000}},
+    {{true, 2218, 0x7FFFFF},
+     {true, 2219, 0x7FFFFF},
+     {false, 4176, 1},
+     {false, 4177, 1},
+     {false, 4178, 1},
+     {false, 4179, 1},
+     {false, 4168, 0x30000},
+     {false, 4169, 0x34000},
+     {false, 4170, 0x32000},
+     {false, 4171, 0x36000}},
 };
 
 // Memory-area pointers of the two FX units of a core, X 73 to 86.
@@ -137,9 +153,7 @@ void cDSPManager::ProgramDSPsTranaction()
         ++mBootCounter;
 }
 
-void cDSPManager::DelayQueueTransaction(eDSPQueueCommand command)
-{
-}
+void cDSPManager::DelayQueueTransaction(eDSPQueueCommand command) {}
 
 void cDSPManager::InitialsiePFLDelay(UBYTE monitorCore)
 {

@@ -23,7 +23,8 @@ ULONG GetClockWordLE(const UBYTE* bytes)
 class cDateTimeBusLock
 {
 public:
-    explicit cDateTimeBusLock(cUSBManager* bus) : mMutex(bus ? &bus->Mutex() : nullptr)
+    explicit cDateTimeBusLock(cUSBManager* bus)
+        : mMutex(bus ? &bus->Mutex() : nullptr)
     {
         if (mMutex)
             mMutex->lock();

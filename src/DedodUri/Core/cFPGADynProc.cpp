@@ -27,9 +27,7 @@ sOctiveParamAddressList* cFPGADynProc::GetOctiveParameterList(UBYTE n)
     return nullptr;
 }
 
-void cFPGADynProc::SetAttenuationCoefficient(UWORD address, ULONG coefficient)
-{
-}
+void cFPGADynProc::SetAttenuationCoefficient(UWORD address, ULONG coefficient) {}
 
 void cFPGADynProc::WriteMathsLookupTable()
 {

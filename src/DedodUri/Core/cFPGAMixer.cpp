@@ -207,7 +207,8 @@ void cFPGAMixer::ZeroMixMatrix()
 unsigned long long cFPGAMixer::TuvoWord(UWORD runMinusOne, UWORD dataAddress, UBYTE delay, UWORD coefficientRow,
                                         UBYTE outputSlot, eTuvoWordOpCode opCode)
 {
-    return (static_cast<unsigned long long>(opCode) & 0x7) | ((static_cast<unsigned long long>(runMinusOne) & 0x7F) << 3) |
+    return (static_cast<unsigned long long>(opCode) & 0x7) |
+           ((static_cast<unsigned long long>(runMinusOne) & 0x7F) << 3) |
            ((static_cast<unsigned long long>(dataAddress) & 0xFF) << 10) |
            ((static_cast<unsigned long long>(delay) & 0xF) << 18) |
            ((static_cast<unsigned long long>(coefficientRow) & 0xFFF) << 22) |

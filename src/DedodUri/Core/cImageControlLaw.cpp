@@ -51,7 +51,8 @@ bool ImageControlCalculate5P1(const cPanLookup& lookup, bool stereo, const sImag
 {
     GAIN a = GAIN_OFF, b = GAIN_OFF, c = GAIN_OFF, d = 0;
     bool ok = true;
-    switch (positions.mLCRMode) {
+    switch (positions.mLCRMode)
+    {
     case eLCRModeLCR:
         ok = ImageControlLaw::LCRSegmentPan(lookup, positions.mImageControl1, a, c, b);
         break;
@@ -85,7 +86,8 @@ bool ImageControlCalculate5P1(const cPanLookup& lookup, bool stereo, const sImag
 bool ImageControlFrontGains(const cPanLookup& lookup, UBYTE mainMixMode, bool stereo,
                             const sImageControlPositions& positions, sImageControlGains& gains)
 {
-    if (stereo) {
+    if (stereo)
+    {
         // Each member balances on its own; in L C R the centre is left alone.
         if (!lookup.GetBalanceGains(gains.mMainLeft, gains.mMainRight, ImageControlPosition(positions.mImageControl1)))
             return false;
@@ -94,13 +96,16 @@ bool ImageControlFrontGains(const cPanLookup& lookup, UBYTE mainMixMode, bool st
         return true;
     }
     const UBYTE position = ImageControlPosition(positions.mImageControl1);
-    if (mainMixMode != eMainMixLCR || positions.mLCRMode == eLCRModeLR) {
+    if (mainMixMode != eMainMixLCR || positions.mLCRMode == eLCRModeLR)
+    {
         if (!lookup.GetPanGains(gains.mMainLeft, gains.mMainRight, position))
             return false;
         if (mainMixMode == eMainMixLCR)
             gains.mCentre = GAIN_OFF;
-    } else if (!ImageControlLaw::LCRSegmentPan(lookup, positions.mImageControl1, gains.mMainLeft, gains.mCentre,
-                                               gains.mMainRight)) {
+    }
+    else if (!ImageControlLaw::LCRSegmentPan(lookup, positions.mImageControl1, gains.mMainLeft, gains.mCentre,
+                                             gains.mMainRight))
+    {
         return false;
     }
     if (!lookup.GetPanGains(gains.mPAFLLeft, gains.mPAFLRight, position))
@@ -124,7 +129,8 @@ bool ImageControlLaw::LCRSegmentPan(const cPanLookup& lookup, UWORD position, GA
     // position >> 7 is twice the position plus the top bit of its fraction, so
     // each half of the travel runs through the whole table.
     const int half = position >> 7;
-    if (position <= cLCRLeftHalfEnd) {
+    if (position <= cLCRLeftHalfEnd)
+    {
         if (!lookup.GetPanGains(left, centre, static_cast<UBYTE>(half)))
             return false;
         right = GAIN_OFF;
@@ -152,17 +158,20 @@ void ImageControlLaw::SetImageControlGains(const cPanLookup& lookup, UBYTE mainM
                                            const sImageControlPositions* rightPositions, sImageControlGains* rightGains)
 {
     const bool stereo = rightPositions && rightGains;
-    switch (mainMixMode) {
+    switch (mainMixMode)
+    {
     case eMainMixNone:
         return;
     case eMainMixLR:
     case eMainMixLRMsum:
     case eMainMixLRM:
-    case eMainMixLCR: {
+    case eMainMixLCR:
+    {
         sImageControlGains left = gains;
         if (!ImageControlFrontGains(lookup, mainMixMode, stereo, positions, left))
             return;
-        if (stereo) {
+        if (stereo)
+        {
             sImageControlGains right = *rightGains;
             if (!ImageControlFrontGains(lookup, mainMixMode, true, *rightPositions, right))
                 return;

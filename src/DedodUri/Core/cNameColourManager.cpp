@@ -32,8 +32,7 @@ void NameColourCopyName(char* slot, const char* name)
 }
 
 cNameColourManager::cNameColourManager(const char* name, UBYTE numberOfChannels, UBYTE defaultColour,
-                                       const char* namePrefix, cNonVolatileStorageManager& storage,
-                                       UBYTE firstNumber)
+                                       const char* namePrefix, cNonVolatileStorageManager& storage, UBYTE firstNumber)
     : cNetObject(name, static_cast<UWORD>(2 * numberOfChannels), false, false)
     , mNumberOfChannels(numberOfChannels)
     , mFirstColourMethod(static_cast<UWORD>(PARAMETER_BASE + numberOfChannels))
@@ -298,8 +297,7 @@ void cNameColourManager::Inform(UWORD method, const UBYTE* payload, UWORD length
     mOutMessage.mSource = GetHandle();
 }
 
-void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                         UWORD sourceMethod)
+void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     mOutMessage.mConnectionId = connectionId;
     mOutMessage.mDestination = handle;

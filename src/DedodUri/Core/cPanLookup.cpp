@@ -24,7 +24,8 @@ constexpr GAIN cBalanceLawTable[cPanLookup::cTableLength] = {
 
 bool PanLookupGains(const GAIN* table, GAIN& left, GAIN& right, UBYTE position)
 {
-    if (position > cPanLookup::cMaxPosition) {
+    if (position > cPanLookup::cMaxPosition)
+    {
         KV_ERR("Value Out of Range = %d", position);
         return false;
     }

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <type_traits>
 
-template <typename... tRoles>
+template<typename... tRoles>
 class cPartFactory
 {
 public:
@@ -18,7 +18,7 @@ public:
     // Puts the provider in place of the defaults of every role it implements;
     // the caller keeps ownership. A null provider gives those roles back to
     // their defaults.
-    template <typename tProvider>
+    template<typename tProvider>
     void Install(tProvider* provider)
     {
         static_assert((std::is_base_of<tRoles, tProvider>::value || ...), "provides none of the factory's roles");
@@ -26,7 +26,7 @@ public:
     }
 
     // The installed provider of a role, or the role's defaults.
-    template <typename tRole>
+    template<typename tRole>
     tRole& Get() const
     {
         const sSlot<tRole>& slot = std::get<sSlot<tRole>>(mSlots);
@@ -34,14 +34,14 @@ public:
     }
 
 private:
-    template <typename tRole>
+    template<typename tRole>
     struct sSlot
     {
         mutable tRole mDefaults;
         tRole* mInstalled = nullptr;
     };
 
-    template <typename tRole, typename tProvider>
+    template<typename tRole, typename tProvider>
     void Offer(tProvider* provider)
     {
         if constexpr (std::is_base_of<tRole, tProvider>::value)

@@ -62,7 +62,7 @@ constexpr sYKBoxMIDILink cYKBoxMIDILinks[] = {
     {cYKBoxMIDIManagerName, 4096, cYKBoxMMCMediatorName, 4103, 1},
 };
 
-template <typename T>
+template<typename T>
 void YKBoxDeleteAndClear(T*& object)
 {
     delete object;

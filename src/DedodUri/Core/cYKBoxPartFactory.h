@@ -22,7 +22,7 @@ class cYKBoxPartFactory : public cPartFactory<iYKBoxEngineParts, iYKBoxScenePart
 public:
     cYKBoxPartFactory() = default;
     // With the provider installed.
-    template <typename tProvider>
+    template<typename tProvider>
     explicit cYKBoxPartFactory(tProvider* provider)
     {
         Install(provider);

@@ -61,8 +61,8 @@ void cYKIdentification::LoadMixerConfiguration(cNonVolatileStorageManager& stora
     mInputStereoConfiguration = static_cast<UBYTE*>(storage.AllocateBBSRAM(cNumberOfInputPairs));
     mSentinel2 = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
 
-    bool useDefaults = !storage.AreSentinelsCorrect(mSentinel1, cFirstSentinel, mSentinel2, cSecondSentinel,
-                                                    cYKIdentificationName);
+    bool useDefaults =
+        !storage.AreSentinelsCorrect(mSentinel1, cFirstSentinel, mSentinel2, cSecondSentinel, cYKIdentificationName);
     if (!useDefaults && !GetMixerConfiguration().IsUsable())
     {
         KV_ERR("Stored mixer configuration is corrupt - defaults loaded");
@@ -311,8 +311,7 @@ void cYKIdentification::GetNetworkSettings(cKVNetMessage& request)
     SendNetworkSettingsReply(request, mNetworkSettings);
 }
 
-void cYKIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                        UWORD sourceMethod)
+void cYKIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     switch (sourceMethod)
     {

@@ -176,8 +176,5 @@ public:
         return nullptr;
     }
     virtual iAudioCorePart* CreateDirectOutputGlobal(cNonVolatileStorageManager& storage) { return nullptr; }
-    virtual iAudioCorePreampOptions* CreatePreampOptionManager(cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+    virtual iAudioCorePreampOptions* CreatePreampOptionManager(cNonVolatileStorageManager& storage) { return nullptr; }
 };

@@ -75,8 +75,7 @@ public:
         return nullptr;
     }
     virtual iAudioCorePart* CreateMonitorManager(iAudioCoreMixerDriver* inputMixer,
-                                                 iAudioCoreMixerDriver* fxReturnMixer,
-                                                 iAudioCoreMixerDriver* mixMixer,
+                                                 iAudioCoreMixerDriver* fxReturnMixer, iAudioCoreMixerDriver* mixMixer,
                                                  iAudioCoreMixerDriver* fxSendMixer, cFPGAInputProc* inputProcessor,
                                                  cFPGAMixProc* mixProcessor, cFPGADynProc* dynamicsProcessor,
                                                  cFPGAMixer* mixer, cDSPManager* dsp)

@@ -6,6 +6,9 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+// Tables laid out by hand, a row per entry.
+// clang-format off
+
 struct sCompressorRatio
 {
     const char* mLabel;
@@ -271,3 +274,4 @@ struct sCompressorTables
     static constexpr ULONG cKneeOn8 = 0x086C8200;
     static constexpr ULONG cKneeOn9 = 0x00D783A0;
 };
+// clang-format on

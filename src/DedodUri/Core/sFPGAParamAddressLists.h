@@ -6,7 +6,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 
-template <int tEntries>
+template<int tEntries>
 struct tFPGAParamAddressList
 {
     static constexpr int cNumberOfEntries = tEntries;

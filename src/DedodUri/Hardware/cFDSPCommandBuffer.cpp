@@ -11,12 +11,14 @@ cFDSPCommandBuffer::cFDSPCommandBuffer(eFPGAProcessors processor, UWORD capacity
 
 void cFDSPCommandBuffer::SetFDSPCommand(UWORD address, const ULONG* words, UBYTE count)
 {
-    if (count > FPGAProcessors::cMaxDataWords || (count > 0 && !words)) {
+    if (count > FPGAProcessors::cMaxDataWords || (count > 0 && !words))
+    {
         KV_ERR("FPGAProcessor %d - command of %d data words refused", mProcessor, count);
         return;
     }
     const UWORD next = Next(mWriteIndex);
-    if (next == mReadIndex) {
+    if (next == mReadIndex)
+    {
         // Full: the oldest entry gives way so the ring keeps the latest.
         mReadIndex = Next(mReadIndex);
         ++mOverruns;
@@ -73,7 +75,8 @@ std::vector<sFDSPCommand> cFDSPCommandBuffer::Drain()
 {
     std::vector<sFDSPCommand> entries;
     entries.reserve(GetNumberOfEntries());
-    while (BufferNotEmpty()) {
+    while (BufferNotEmpty())
+    {
         entries.push_back(mEntries[mReadIndex]);
         OutFDSPCommandSent();
     }

@@ -15,9 +15,7 @@ void cUSBDriverBase::SetOffline(bool offline)
     mOffline = offline;
 }
 
-void cUSBDriverBase::USBReturn()
-{
-}
+void cUSBDriverBase::USBReturn() {}
 
 void cUSBDriverBase::AddDriver(UBYTE port, UBYTE kickInterval)
 {

@@ -45,7 +45,8 @@ cUSBDriverDSP::~cUSBDriverDSP()
 
 void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE core)
 {
-    if (!IsCore(core)) {
+    if (!IsCore(core))
+    {
         KV_ERR("DSP %d - core %d out of range, command dropped", mDSPAddress, core);
         return;
     }
@@ -54,9 +55,11 @@ void cUSBDriverDSP::SetDSPCommand(ULONG command, ULONG data, UBYTE core)
         return;
     sCoreRing& ring = mCores[core];
     const UWORD next = NextIndex(ring.mWriteIndex);
-    if (next == ring.mReadIndex) {
+    if (next == ring.mReadIndex)
+    {
         // Full: the oldest command gives way so the ring keeps the latest.
-        if (ring.mSending) {
+        if (ring.mSending)
+        {
             ring.mSending = false;
             ring.mReadPending = false;
         }
@@ -104,11 +107,15 @@ void cUSBDriverDSP::SetDSPCommand(UBYTE core, UBYTE* packet)
     sCoreRing& ring = mCores[core];
     ULONG command = 0;
     ULONG data = 0;
-    if (ring.IsEmpty()) {
+    if (ring.IsEmpty())
+    {
         ring.mSending = false;
-    } else {
+    }
+    else
+    {
         ring.mSending = true;
-        if (mOnline) {
+        if (mOnline)
+        {
             const sDSPCommand& entry = ring.mEntries[ring.mReadIndex];
             command = entry.mCommand;
             data = entry.mData;
@@ -129,7 +136,8 @@ bool cUSBDriverDSP::CheckDSPCommandBuffers()
     UBYTE request[cRequestLength] = {};
     SetDSPCommand(0, request + 10);
     SetDSPCommand(1, request + 18);
-    if (mCores[0].IsEmpty() && mCores[1].IsEmpty()) {
+    if (mCores[0].IsEmpty() && mCores[1].IsEmpty())
+    {
         if (!mOnline)
             mOffline = true;
         return false;
@@ -152,7 +160,8 @@ void cUSBDriverDSP::ExtractDSP(UBYTE core, const ULONG* replyWords)
     sCoreRing& ring = mCores[core];
     if (!ring.mSending || ring.IsEmpty())
         return;
-    if (ring.mReadPending) {
+    if (ring.mReadPending)
+    {
         ring.mReadResult = replyWords[core];
         ring.mReadPending = false;
     }
@@ -163,7 +172,8 @@ void cUSBDriverDSP::ExtractDSPCommandBuffer()
 {
     QMutexLocker lock(&mMutex);
     ULONG reply[cNumberOfCores] = {0, 0};
-    if (mExpectReply) {
+    if (mExpectReply)
+    {
         UBYTE bytes[8] = {};
         const int got = mDevice ? mDevice->Read(bytes, sizeof bytes) : -1;
         if (got != static_cast<int>(sizeof bytes))
@@ -200,7 +210,8 @@ std::vector<sDSPCommand> cUSBDriverDSP::DrainCommands(UBYTE core)
         return commands;
     QMutexLocker lock(&mMutex);
     sCoreRing& ring = mCores[core];
-    while (!ring.IsEmpty()) {
+    while (!ring.IsEmpty())
+    {
         commands.push_back(ring.mEntries[ring.mReadIndex]);
         ring.mReadIndex = NextIndex(ring.mReadIndex);
     }

@@ -20,7 +20,8 @@ cUSBDriverFDSP::~cUSBDriverFDSP()
 
 void cUSBDriverFDSP::SetDSPCommand(eFPGAProcessors processor, UWORD address, const ULONG* words, UBYTE count)
 {
-    if (processor >= FPGAProcessors::cNumberOfProcessors) {
+    if (processor >= FPGAProcessors::cNumberOfProcessors)
+    {
         KV_ERR("Unhandled FPGAProcessor = %d", processor);
         return;
     }
@@ -35,18 +36,14 @@ bool cUSBDriverFDSP::USBSetup()
     return false;
 }
 
-void cUSBDriverFDSP::USBReturn()
-{
-}
+void cUSBDriverFDSP::USBReturn() {}
 
 void cUSBDriverFDSP::USBStart()
 {
     cUSBDriverBase::USBStart();
 }
 
-void cUSBDriverFDSP::WriteMixerMicroCode()
-{
-}
+void cUSBDriverFDSP::WriteMixerMicroCode() {}
 
 void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
 {
@@ -56,11 +53,13 @@ void cUSBDriverFDSP::WriteAudioProcessorMicroCode(eFPGAProcessors processor)
 
 void cUSBDriverFDSP::LoadDSPProgramCode(eFPGAProcessors processor, const unsigned long long* program)
 {
-    if (!program) {
+    if (!program)
+    {
         KV_ERR("Pointer to the program code for the mixer must be passed into LoadDSPProgramCode");
         return;
     }
-    if (processor >= FPGAProcessors::cNumberOfProcessors) {
+    if (processor >= FPGAProcessors::cNumberOfProcessors)
+    {
         KV_ERR("Unhandled FPGAProcessor = %d", processor);
         return;
     }
@@ -87,7 +86,8 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
     QMutexLocker lock(&mMutex);
     cFDSPCommandBuffer& buffer = *mBuffers[processor];
     int size = 0;
-    while (buffer.BufferNotEmpty() && size <= cTransactionLimit) {
+    while (buffer.BufferNotEmpty() && size <= cTransactionLimit)
+    {
         // Six bytes (address and data) for every data word of the entry.
         size += 6 * buffer.GetOutFDSPCommandNumSequentialDataWrites();
         // A bus transport sends the entry here.
@@ -99,8 +99,10 @@ bool cUSBDriverFDSP::CheckDSPCommandBuffers()
 {
     QMutexLocker lock(&mMutex);
     bool any = false;
-    for (int p = 0; p <= eFPGADelayUnit; ++p) {
-        if (mBuffers[p]->BufferNotEmpty()) {
+    for (int p = 0; p <= eFPGADelayUnit; ++p)
+    {
+        if (mBuffers[p]->BufferNotEmpty())
+        {
             any = true;
             SendAtomicTransaction(static_cast<eFPGAProcessors>(p));
         }

@@ -28,7 +28,8 @@ void cUSBManager::SetStatusText(const char* text)
 
 void cUSBManager::AddDriver(cUSBDriverBase* driver, UBYTE port, UBYTE kickInterval)
 {
-    if (mNumberOfDrivers >= cMaxDrivers) {
+    if (mNumberOfDrivers >= cMaxDrivers)
+    {
         KV_ERR("%s - No room for USB Driver!", mName);
         return;
     }
@@ -50,7 +51,8 @@ void cUSBManager::RemoveDriver(cUSBDriverBase* driver)
     int position = 0;
     while (position < mNumberOfDrivers && mRegistry[position].mDriver != driver)
         ++position;
-    if (position == mNumberOfDrivers) {
+    if (position == mNumberOfDrivers)
+    {
         KV_ERR("%s - USB Driver not in list!", mName);
         return;
     }
@@ -68,13 +70,16 @@ void cUSBManager::USBStart()
     // Lower ports are always served first: after every exchange the walk
     // starts again, and the pass ends only when every driver is idle.
     bool exchanged = true;
-    while (exchanged) {
+    while (exchanged)
+    {
         exchanged = false;
-        for (int i = 0; i < mNumberOfDrivers; ++i) {
+        for (int i = 0; i < mNumberOfDrivers; ++i)
+        {
             cUSBDriverBase* driver = mRegistry[i].mDriver;
             if (!driver || (mHardwareOffline && driver->mOffline))
                 continue;
-            if (driver->USBSetup()) {
+            if (driver->USBSetup())
+            {
                 driver->USBReturn();
                 exchanged = true;
                 break;
@@ -85,11 +90,13 @@ void cUSBManager::USBStart()
 
 void cUSBManager::KickerTick()
 {
-    for (int i = 0; i < mNumberOfDrivers; ++i) {
+    for (int i = 0; i < mNumberOfDrivers; ++i)
+    {
         sRegistryEntry& entry = mRegistry[i];
         if (!entry.mDriver || entry.mKickInterval == 0)
             continue;
-        if (--entry.mKickCountdown == 0) {
+        if (--entry.mKickCountdown == 0)
+        {
             entry.mDriver->mKicked = true;
             entry.mKickCountdown = entry.mKickInterval;
         }
@@ -101,7 +108,8 @@ void cUSBManager::SetHardwareOffline(bool offline)
 {
     QMutexLocker lock(&mMutex);
     mHardwareOffline = offline;
-    for (int i = 0; i < mNumberOfDrivers; ++i) {
+    for (int i = 0; i < mNumberOfDrivers; ++i)
+    {
         if (mRegistry[i].mDriver)
             mRegistry[i].mDriver->SetOffline(offline);
     }
@@ -125,9 +133,7 @@ bool cUSBManager::USBGetPortPin(UBYTE pin)
     return mDevice ? mDevice->GetPortPin(pin) : false;
 }
 
-void cUSBManager::UpdateFirmware(const char* /*file*/)
-{
-}
+void cUSBManager::UpdateFirmware(const char* /*file*/) {}
 
 cUSBDriverBase* cUSBManager::GetDriver(int index) const
 {

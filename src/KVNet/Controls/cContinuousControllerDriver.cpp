@@ -46,30 +46,29 @@ cContinuousController* cContinuousControllerDriver::GetController() const
 void cContinuousControllerDriver::Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, bool bidirectional)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_CONTINUOUS_CONTROLLER_VALUE,
-                                 bidirectional, remove, 1);
+        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_CONTINUOUS_CONTROLLER_VALUE, bidirectional, remove,
+                                 1);
 }
 
 void cContinuousControllerDriver::ReverseLink(const char* destinationName, UWORD destinationMethod, UBYTE remove,
                                               bool bidirectional)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_VALUE, destinationName,
-                                 destinationMethod, bidirectional, remove, 1);
+        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_VALUE, destinationName, destinationMethod, bidirectional,
+                                 remove, 1);
 }
 
 void cContinuousControllerDriver::LinkRange(const char* sourceName, UWORD sourceMethod, UBYTE remove)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_CONTINUOUS_CONTROLLER_RANGE, false,
-                                 remove, 1);
+        CreateAssignmentsUtility(sourceName, sourceMethod, own, M_CONTINUOUS_CONTROLLER_RANGE, false, remove, 1);
 }
 
 void cContinuousControllerDriver::ReverseLinkRange(const char* destinationName, UWORD destinationMethod, UBYTE remove)
 {
     if (const char* own = AudioObjectNameForLink())
-        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_RANGE, destinationName,
-                                 destinationMethod, false, remove, 1);
+        CreateAssignmentsUtility(own, M_CONTINUOUS_CONTROLLER_RANGE, destinationName, destinationMethod, false, remove,
+                                 1);
 }
 
 UWORD cContinuousControllerDriver::ClampValue(int value) const
@@ -101,7 +100,7 @@ float cContinuousControllerDriver::GetFloatForUWORD(UWORD value) const
 UWORD cContinuousControllerDriver::GetUWORDForFloat(float fraction) const
 {
     if (!(fraction > 0.0f))
-        fraction = 0.0f;  // also NaN
+        fraction = 0.0f; // also NaN
     else if (fraction > 1.0f)
         fraction = 1.0f;
     if (mLevelType && fraction == 0.0f)

@@ -8,8 +8,7 @@
 class cContinuousControllerWithDeltaDriver : public cContinuousControllerDriver
 {
 public:
-    cContinuousControllerWithDeltaDriver(const char* name, UWORD lower, UWORD upper, bool levelType,
-                                         bool createObject);
+    cContinuousControllerWithDeltaDriver(const char* name, UWORD lower, UWORD upper, bool levelType, bool createObject);
     ~cContinuousControllerWithDeltaDriver() override;
 
     virtual SWORD ReadControllerDelta() = 0;

@@ -16,9 +16,7 @@ cMeterDisplayDriverBase::~cMeterDisplayDriverBase()
     DestroyAudioObject();
 }
 
-void cMeterDisplayDriverBase::SetDisplayStateToggle(bool /*toggle*/)
-{
-}
+void cMeterDisplayDriverBase::SetDisplayStateToggle(bool /*toggle*/) {}
 
 void cMeterDisplayDriverBase::AttackStepSet(SWORD step)
 {

@@ -15,9 +15,7 @@ cSwitchBaseDriver::~cSwitchBaseDriver()
     DestroyAudioObject();
 }
 
-void cSwitchBaseDriver::WriteSwitchDelta(SWORD /*delta*/)
-{
-}
+void cSwitchBaseDriver::WriteSwitchDelta(SWORD /*delta*/) {}
 
 void cSwitchBaseDriver::Link(const char* sourceName, UWORD sourceMethod, UBYTE remove, UBYTE sync)
 {

@@ -69,7 +69,7 @@ void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         return;
     }
     if (mFirstRead)
-        ActionTick();  // samples the driver without sending
+        ActionTick(); // samples the driver without sending
     SendUBYTE(connectionId, handle, destinationMethod, mValue);
 }
 

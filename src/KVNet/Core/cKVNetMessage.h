@@ -88,10 +88,7 @@ public:
     UWORD mMethod = 0;
 
 private:
-    bool InBuffer(int offset, int size) const
-    {
-        return offset >= 0 && size >= 0 && offset + size <= mAllocatedLength;
-    }
+    bool InBuffer(int offset, int size) const { return offset >= 0 && size >= 0 && offset + size <= mAllocatedLength; }
     UBYTE* WritableBytes(int offset, int size);
 
     std::unique_ptr<UBYTE[]> mData;

@@ -226,16 +226,14 @@ void cNetObject::ObjectDeleted(const cKVNetMessage& message)
     const UWORD connectionId = message.mConnectionId;
     const UWORD handle = message.mSource;
     for (tSubscriberList& list : mSubscribers)
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const sSubscriber& s) {
-                                      return s.mConnectionId == connectionId && s.mHandle == handle;
-                                  }),
+        list.erase(std::remove_if(
+                       list.begin(), list.end(),
+                       [&](const sSubscriber& s) { return s.mConnectionId == connectionId && s.mHandle == handle; }),
                    list.end());
-    mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
-                                     [&](const sInformer& i) {
-                                         return i.mConnectionId == connectionId && i.mHandle == handle;
-                                     }),
-                      mDeleteList.end());
+    mDeleteList.erase(
+        std::remove_if(mDeleteList.begin(), mDeleteList.end(),
+                       [&](const sInformer& i) { return i.mConnectionId == connectionId && i.mHandle == handle; }),
+        mDeleteList.end());
 }
 
 void cNetObject::InformOtherObjects(const cKVNetMessage& message)

@@ -55,12 +55,21 @@ public:
         pthread_mutex_init(&mMutex, &attributes);
         pthread_mutexattr_destroy(&attributes);
     }
-    ~cShortHoldMutex() { pthread_mutex_destroy(&mMutex); }
+    ~cShortHoldMutex()
+    {
+        pthread_mutex_destroy(&mMutex);
+    }
     cShortHoldMutex(const cShortHoldMutex&) = delete;
     cShortHoldMutex& operator=(const cShortHoldMutex&) = delete;
 
-    void lock() { pthread_mutex_lock(&mMutex); }
-    void unlock() { pthread_mutex_unlock(&mMutex); }
+    void lock()
+    {
+        pthread_mutex_lock(&mMutex);
+    }
+    void unlock()
+    {
+        pthread_mutex_unlock(&mMutex);
+    }
 
 private:
     pthread_mutex_t mMutex;

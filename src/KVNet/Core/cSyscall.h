@@ -38,7 +38,8 @@ extern std::atomic<bool> gSyscallPumpRunning;
 bool SyscallMayTouchObjects();
 // Debug builds stop at a network object touched outside that contract.
 #ifndef NDEBUG
-#define KV_ASSERT_DISPATCH_CONTEXT() Q_ASSERT_X(SyscallMayTouchObjects(), Q_FUNC_INFO, "network object touched outside the dispatch lock")
+#define KV_ASSERT_DISPATCH_CONTEXT()                                                                                   \
+    Q_ASSERT_X(SyscallMayTouchObjects(), Q_FUNC_INFO, "network object touched outside the dispatch lock")
 #else
 #define KV_ASSERT_DISPATCH_CONTEXT() ((void)0)
 #endif

@@ -183,9 +183,9 @@ void cSystemBuilder::StoreDestination(UWORD connectionId, UWORD handle)
     mDestinationHandle = handle;
 }
 
-void cSystemBuilder::SendInformListMessage(UWORD method, UWORD toConnection, UWORD toHandle,
-                                           UWORD subscriberConnection, UWORD subscriberHandle,
-                                           UWORD destinationMethod, UWORD sourceMethod, UBYTE sync)
+void cSystemBuilder::SendInformListMessage(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
+                                           UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod,
+                                           UBYTE sync)
 {
     const sParameterLinkingCommand& command = mQueue.front();
     mOutMessage.mConnectionId = toConnection;
@@ -211,8 +211,7 @@ void cSystemBuilder::MakeLink()
                           mDestinationHandle, command.mDestinationMethod, command.mSourceMethod, command.mSync);
     if (command.mBidirectional)
         SendInformListMessage(M_OBJECT_ADD_TO_INFORM_LIST, mDestinationConnectionId, mDestinationHandle,
-                              mSourceConnectionId, mSourceHandle, command.mSourceMethod, command.mDestinationMethod,
-                              0);
+                              mSourceConnectionId, mSourceHandle, command.mSourceMethod, command.mDestinationMethod, 0);
     --mQueued;
     ++mMade;
 }
@@ -225,8 +224,7 @@ void cSystemBuilder::RemoveLink()
                           command.mSourceMethod, 0);
     if (command.mBidirectional)
         SendInformListMessage(M_OBJECT_REMOVE_FROM_INFORM_LIST, mDestinationConnectionId, mDestinationHandle,
-                              mSourceConnectionId, mSourceHandle, command.mSourceMethod, command.mDestinationMethod,
-                              0);
+                              mSourceConnectionId, mSourceHandle, command.mSourceMethod, command.mDestinationMethod, 0);
     --mQueued;
     ++mMade;
 }

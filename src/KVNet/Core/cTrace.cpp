@@ -99,10 +99,10 @@ void Trace(const char* prefix, eTraceReport report, const char* file, int line, 
 }
 }
 
-#define KV_TRACE_FORWARD(prefix, report)                                                                             \
-    va_list args;                                                                                                    \
-    va_start(args, format);                                                                                          \
-    Trace(prefix, report, file, line, format, args);                                                                 \
+#define KV_TRACE_FORWARD(prefix, report)                                                                               \
+    va_list args;                                                                                                      \
+    va_start(args, format);                                                                                            \
+    Trace(prefix, report, file, line, format, args);                                                                   \
     va_end(args)
 
 void DebugTrace(const char* file, int line, const char*, const char* format, ...)

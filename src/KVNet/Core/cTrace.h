@@ -20,8 +20,10 @@ QRecursiveMutex& TraceMutex();
 void DebugTrace(const char* file, int line, const char* signature, const char* format, ...) KV_PRINTF_FORMAT(4, 5);
 void DebugErrTrace(const char* file, int line, const char* signature, const char* format, ...) KV_PRINTF_FORMAT(4, 5);
 void DebugNotifTrace(const char* file, int line, const char* signature, const char* format, ...) KV_PRINTF_FORMAT(4, 5);
-void DebugHistoryTrace(const char* file, int line, const char* signature, const char* format, ...) KV_PRINTF_FORMAT(4, 5);
-void DebugDiagnosticTrace(const char* file, int line, const char* signature, const char* format, ...) KV_PRINTF_FORMAT(4, 5);
+void DebugHistoryTrace(const char* file, int line, const char* signature, const char* format, ...)
+    KV_PRINTF_FORMAT(4, 5);
+void DebugDiagnosticTrace(const char* file, int line, const char* signature, const char* format, ...)
+    KV_PRINTF_FORMAT(4, 5);
 
 // Where printed lines go; standard output unless a test redirects it.
 // Returns the previous stream.

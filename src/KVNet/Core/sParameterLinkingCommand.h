@@ -12,8 +12,8 @@ std::string HostPartOfPath(const char* path);
 struct sParameterLinkingCommand;
 
 // Called when an object of a command cannot be found; the command is then dropped.
-using tObjectNotFoundHandler = void (*)(const sParameterLinkingCommand& command, const char* name,
-                                        UWORD connectionId, UWORD handle);
+using tObjectNotFoundHandler = void (*)(const sParameterLinkingCommand& command, const char* name, UWORD connectionId,
+                                        UWORD handle);
 
 struct sParameterLinkingCommand
 {

@@ -38,8 +38,7 @@ QHostAddress cClientConnectionThreadWorker::ResolveHostName(const std::string& h
     if (std::count(hostName.begin(), hostName.end(), '.') == 3)
     {
         QHostAddress address;
-        if (address.setAddress(QString::fromStdString(hostName)) &&
-            address.protocol() == QAbstractSocket::IPv4Protocol)
+        if (address.setAddress(QString::fromStdString(hostName)) && address.protocol() == QAbstractSocket::IPv4Protocol)
             return address;
     }
     if (!gMultiUnitFinder)

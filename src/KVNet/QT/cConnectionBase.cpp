@@ -149,11 +149,21 @@ ULONG cConnectionBase::StoringKVNetMessage(const UBYTE* data, ULONG length)
             UWORD* field = nullptr;
             switch (p / 2)
             {
-            case 0: field = &mReceivedMessage.mConnectionId; break;
-            case 1: field = &mReceivedMessage.mDestination; break;
-            case 2: field = &mReceivedMessage.mSource; break;
-            case 3: field = &mReceivedMessage.mMethod; break;
-            default: field = &mAnnouncedMessageLength; break;
+            case 0:
+                field = &mReceivedMessage.mConnectionId;
+                break;
+            case 1:
+                field = &mReceivedMessage.mDestination;
+                break;
+            case 2:
+                field = &mReceivedMessage.mSource;
+                break;
+            case 3:
+                field = &mReceivedMessage.mMethod;
+                break;
+            default:
+                field = &mAnnouncedMessageLength;
+                break;
             }
             *field = high ? static_cast<UWORD>(byte << 8) : static_cast<UWORD>(*field | byte);
             if (p == 9)

@@ -41,7 +41,10 @@ QString cHeavyProfile::ConvertNanoSecondTimeToString(long long ns)
         const char* mFormat;
     };
     static constexpr sUnit cUnits[] = {
-        {60000000000LL, "%1min "}, {1000000000LL, "%1sec "}, {1000000LL, "%1ms "}, {1000LL, "%1us "},
+        {60000000000LL, "%1min "},
+        {1000000000LL, "%1sec "},
+        {1000000LL, "%1ms "},
+        {1000LL, "%1us "},
     };
     QString text;
     long long rest = ns;

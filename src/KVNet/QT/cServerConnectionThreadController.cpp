@@ -4,8 +4,7 @@
 
 cServerConnectionThreadController::cServerConnectionThreadController(UWORD connectionId, qintptr socketDescriptor,
                                                                      int handshakeTimeoutMs)
-    : cConnectionThreadControllerBase(QThread::NormalPriority,
-                                      new cServerConnectionThreadWorker(connectionId, socketDescriptor,
-                                                                        handshakeTimeoutMs))
+    : cConnectionThreadControllerBase(QThread::NormalPriority, new cServerConnectionThreadWorker(
+                                                                   connectionId, socketDescriptor, handshakeTimeoutMs))
 {
 }

@@ -78,11 +78,11 @@ private:
     mutable QMutex mQueueMutex;
     // Frames are written to the descriptor directly, so that sending from any
     // thread goes out at once and in order; the Qt socket only reads.
-    int mDescriptor = -1;                     // guarded by mQueueMutex; -1 once closing
-    std::deque<sQueuedFrame> mSendQueue;      // guarded by mQueueMutex
-    bool mByeSent = false;                    // guarded by mQueueMutex
-    bool mByeReceived = false;                // connection thread only
+    int mDescriptor = -1;                // guarded by mQueueMutex; -1 once closing
+    std::deque<sQueuedFrame> mSendQueue; // guarded by mQueueMutex
+    bool mByeSent = false;               // guarded by mQueueMutex
+    bool mByeReceived = false;           // connection thread only
     std::atomic<bool> mTransmitStopped{false};
     bool mHandshakeAnswered = false;
-    QTimer* mRetryTimer = nullptr;            // connection thread only
+    QTimer* mRetryTimer = nullptr; // connection thread only
 };

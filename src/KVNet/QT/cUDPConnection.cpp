@@ -21,8 +21,7 @@ cUDPConnection::cUDPConnection(UWORD connectionId, const QHostAddress& peer)
     if (mSocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0))
         mLocalPort = mSocket->localPort();
     else
-        KV_ERR("UDP socket for connection %d could not be bound: %s", connectionId,
-               qPrintable(mSocket->errorString()));
+        KV_ERR("UDP socket for connection %d could not be bound: %s", connectionId, qPrintable(mSocket->errorString()));
     connect(mSocket, &QUdpSocket::readyRead, this, &cUDPConnection::ReadPendingDatagrams);
 }
 

@@ -19,7 +19,7 @@
 #include <QSet>
 #include <QVariant>
 
-template <class ItemType>
+template<class ItemType>
 class QQmlObjectListModel : public QQmlObjectListModelBase
 {
 public:
@@ -202,15 +202,12 @@ private:
 
     static QString ClassLabel()
     {
-        static const QString label = QStringLiteral("QQmlObjectListModel<%1>")
-                                         .arg(QString::fromLatin1(ItemType::staticMetaObject.className()));
+        static const QString label =
+            QStringLiteral("QQmlObjectListModel<%1>").arg(QString::fromLatin1(ItemType::staticMetaObject.className()));
         return label;
     }
 
-    static ItemType* Cast(QObject* object)
-    {
-        return qobject_cast<ItemType*>(object);
-    }
+    static ItemType* Cast(QObject* object) { return qobject_cast<ItemType*>(object); }
 
     void AdoptItem(ItemType* item)
     {

@@ -17,7 +17,10 @@ class QQmlObjectListModelBase : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    explicit QQmlObjectListModelBase(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit QQmlObjectListModelBase(QObject* parent = nullptr)
+        : QAbstractListModel(parent)
+    {
+    }
 
 public slots:
     virtual int size() const = 0;

@@ -31,7 +31,7 @@ constexpr UBYTE cSurfaceDigitalAudioReadyPin = 21;
 // The display drivers are re-initialised every this many board kicks.
 constexpr UBYTE cSurfaceDisplayRefreshTicks = 50;
 
-template <typename T>
+template<typename T>
 void SurfaceDeleteAndClear(T*& object)
 {
     delete object;

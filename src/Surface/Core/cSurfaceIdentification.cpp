@@ -48,7 +48,8 @@ cSurfaceIdentification::~cSurfaceIdentification()
 
 const char* cSurfaceIdentification::BoxTypeText(int unitType)
 {
-    if (unitType >= SurfaceIdentificationProtocol::cFirstUnitType && unitType <= SurfaceIdentificationProtocol::cLastUnitType)
+    if (unitType >= SurfaceIdentificationProtocol::cFirstUnitType &&
+        unitType <= SurfaceIdentificationProtocol::cLastUnitType)
         return SurfaceIdentificationProtocol::cBoxTypeTexts[unitType - SurfaceIdentificationProtocol::cFirstUnitType];
     return nullptr;
 }

@@ -36,10 +36,7 @@ public:
     virtual int GetUnitType();
 
     // The board drivers and hardware-layer objects of the first build phase.
-    virtual iSurfacePart* CreateHardwareLayer(cSurface* root, cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+    virtual iSurfacePart* CreateHardwareLayer(cSurface* root, cNonVolatileStorageManager& storage) { return nullptr; }
     // The login object of the second phase; the root calls its Init.
     virtual cUserIdentification* CreateUserIdentification(cSurface* root, cNonVolatileStorageManager& storage)
     {

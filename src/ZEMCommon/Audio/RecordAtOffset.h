@@ -9,7 +9,7 @@
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
 
-template <typename tRecord>
+template<typename tRecord>
 UWORD PackRecordAt(const tRecord& record, cKVNetMessage& message, UWORD offset, const char* what)
 {
     cKVNetWriter writer(offset <= message.mLength ? message.Data() + offset : nullptr, message.mLength - offset);
@@ -20,7 +20,7 @@ UWORD PackRecordAt(const tRecord& record, cKVNetMessage& message, UWORD offset, 
 }
 
 // ok, when given, tells whether the record was read; the record reports why not.
-template <typename tRecord>
+template<typename tRecord>
 UWORD UnpackRecordAt(tRecord& record, const cKVNetMessage& message, UWORD offset, bool* ok)
 {
     cKVNetReader reader(message);

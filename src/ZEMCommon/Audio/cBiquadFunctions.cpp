@@ -50,13 +50,11 @@ void cBiquadFunctions::Bell(const double& gain, const double& frequency, int wid
         widthIndex = 0;
     if (widthIndex >= cNumberOfBellWidths)
         widthIndex = cNumberOfBellWidths - 1;
-    BellSection(gain, frequency, cBellWidths[widthIndex], cBiquadTableWidthConstant, scale, period, b0, b1, b2, c1,
-                c2);
+    BellSection(gain, frequency, cBellWidths[widthIndex], cBiquadTableWidthConstant, scale, period, b0, b1, b2, c1, c2);
 }
 
-void cBiquadFunctions::ConstantQBell(const double& gain, const double& frequency, const double& q,
-                                     const double& scale, const double& period, double& b0, double& b1, double& b2,
-                                     double& c1, double& c2)
+void cBiquadFunctions::ConstantQBell(const double& gain, const double& frequency, const double& q, const double& scale,
+                                     const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
 {
     const double a = std::pow(10.0, gain / 20);
     const double t = std::tan(cPi * frequency * period);
@@ -65,18 +63,21 @@ void cBiquadFunctions::ConstantQBell(const double& gain, const double& frequency
     const double b = omega / (frequency * q * cPi * period * (1 / t));
     double n;
     double d;
-    if (a >= 1) {
+    if (a >= 1)
+    {
         n = a * b * k;
         d = b * k;
-    } else {
+    }
+    else
+    {
         n = b * k;
         d = (b / a) * k;
     }
     PeakingSection(n, d, k, omega, scale, b0, b1, b2, c1, c2);
 }
 
-void cBiquadFunctions::LFShelf(const double& gain, const double& frequency, const double& scale,
-                               const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+void cBiquadFunctions::LFShelf(const double& gain, const double& frequency, const double& scale, const double& period,
+                               double& b0, double& b1, double& b2, double& c1, double& c2)
 {
     const double a = std::pow(10.0, gain / 20);
     const double t = std::tan(cPi * frequency * period);
@@ -93,8 +94,8 @@ void cBiquadFunctions::LFShelf(const double& gain, const double& frequency, cons
     c2 = 0;
 }
 
-void cBiquadFunctions::HFShelf(const double& gain, const double& frequency, const double& scale,
-                               const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+void cBiquadFunctions::HFShelf(const double& gain, const double& frequency, const double& scale, const double& period,
+                               double& b0, double& b1, double& b2, double& c1, double& c2)
 {
     const double a = std::pow(10.0, gain / 20);
     const double t = std::tan(cPi * frequency * period);
@@ -121,10 +122,13 @@ void cBiquadFunctions::SecondOrderPass(bool highPass, const double& q, const dou
     const double kk = k2 * k2;
     const double ww = omega * omega;
     const double a0 = (k2 * omega / q + kk + ww) * scale;
-    if (highPass) {
+    if (highPass)
+    {
         b0 = kk / a0;
         b1 = -2 * kk / a0;
-    } else {
+    }
+    else
+    {
         b0 = ww / a0;
         b1 = 2 * ww / a0;
     }
@@ -145,18 +149,20 @@ void cBiquadFunctions::LPF(const double& q, const double& frequency, const doubl
     SecondOrderPass(false, q, frequency, scale, period, rate, b0, b1, b2, c1, c2);
 }
 
-void cBiquadFunctions::FirstOrderPass(bool highPass, const double& frequency, const double& scale,
-                                      const double& period, const double& rate, double& b0, double& b1, double& b2,
-                                      double& c1, double& c2)
+void cBiquadFunctions::FirstOrderPass(bool highPass, const double& frequency, const double& scale, const double& period,
+                                      const double& rate, double& b0, double& b1, double& b2, double& c1, double& c2)
 {
     const double t = std::tan(cPi * frequency * period);
     const double omega = 2 * t * rate;
     const double k2 = 2 * rate;
     const double a0 = (k2 + omega) * scale;
-    if (highPass) {
+    if (highPass)
+    {
         b0 = k2 / a0;
         b1 = -k2 / a0;
-    } else {
+    }
+    else
+    {
         b0 = omega / a0;
         b1 = omega / a0;
     }
@@ -177,8 +183,8 @@ void cBiquadFunctions::HPRC(const double& frequency, const double& scale, const 
     FirstOrderPass(true, frequency, scale, period, rate, b0, b1, b2, c1, c2);
 }
 
-void cBiquadFunctions::AllpassBPF(const double& q, const double& frequency, const double& scale,
-                                  const double& period, double& b0, double& b1, double& b2, double& c1, double& c2)
+void cBiquadFunctions::AllpassBPF(const double& q, const double& frequency, const double& scale, const double& period,
+                                  double& b0, double& b1, double& b2, double& c1, double& c2)
 {
     const double theta = cPi * frequency * period;
     const double t = std::tan(theta);

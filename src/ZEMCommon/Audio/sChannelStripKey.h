@@ -31,7 +31,11 @@ struct sChannelStripKey
     UBYTE mNumber = 0;
 
     sChannelStripKey() = default;
-    sChannelStripKey(eChannelStripType type, UBYTE number) : mType(type), mNumber(number) {}
+    sChannelStripKey(eChannelStripType type, UBYTE number)
+        : mType(type)
+        , mNumber(number)
+    {
+    }
 
     bool operator==(const sChannelStripKey& other) const { return mType == other.mType && mNumber == other.mNumber; }
     bool operator!=(const sChannelStripKey& other) const { return !(*this == other); }

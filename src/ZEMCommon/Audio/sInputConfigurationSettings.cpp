@@ -70,7 +70,8 @@ bool sInputConfigurationSettings::Read(cKVNetReader& reader)
     const int offset = reader.Offset();
     UBYTE received[cNumberOfInputPairs];
     reader.Bytes(received, cNumberOfInputPairs);
-    if (reader.Failed()) {
+    if (reader.Failed())
+    {
         KV_ERR("Input configuration at offset %d beyond a payload of %d bytes", offset, reader.Length());
         return false;
     }
@@ -97,19 +98,23 @@ void sInputConfigurationSettings::WriteToText(QTextStream& stream) const
 
 bool sInputConfigurationSettings::ReadFromText(QTextStream& stream)
 {
-    if (stream.atEnd()) {
+    if (stream.atEnd())
+    {
         KV_ERR("Input configuration missing");
         return false;
     }
     bool isNumber = false;
     const long long version = stream.readLine().trimmed().toLongLong(&isNumber);
-    if (!isNumber || version != cTextVersion) {
+    if (!isNumber || version != cTextVersion)
+    {
         KV_ERR("Invalid Version Number");
         return false;
     }
     UBYTE read[cNumberOfInputPairs] = {};
-    for (int n = 0; n < cNumberOfInputPairs; ++n) {
-        if (stream.atEnd()) {
+    for (int n = 0; n < cNumberOfInputPairs; ++n)
+    {
+        if (stream.atEnd())
+        {
             KV_ERR("Input configuration cut short: %d of %d lines", n, cNumberOfInputPairs);
             return false;
         }

@@ -30,19 +30,24 @@ struct sStripTypeName
     const char* mName;
 };
 constexpr sStripTypeName cStripTypeNames[] = {
-    {eChannelStripMonoGroup, "Mono Group"},   {eChannelStripStereoGroup, "Stereo Group"},
-    {eChannelStripMonoAux, "Mono Aux"},       {eChannelStripStereoAux, "Stereo Aux"},
-    {eChannelStripMonoFXSend, "Mono FX"},     {eChannelStripStereoFXSend, "Stereo FX"},
-    {eChannelStripMain, "Main"},              {eChannelStripMonoMatrix, "Mono Matrix"},
-    {eChannelStripStereoMatrix, "Stereo Matrix"}, {eChannelStripMonoWedge, "Mono Wedge"},
+    {eChannelStripMonoGroup, "Mono Group"},
+    {eChannelStripStereoGroup, "Stereo Group"},
+    {eChannelStripMonoAux, "Mono Aux"},
+    {eChannelStripStereoAux, "Stereo Aux"},
+    {eChannelStripMonoFXSend, "Mono FX"},
+    {eChannelStripStereoFXSend, "Stereo FX"},
+    {eChannelStripMain, "Main"},
+    {eChannelStripMonoMatrix, "Mono Matrix"},
+    {eChannelStripStereoMatrix, "Stereo Matrix"},
+    {eChannelStripMonoWedge, "Mono Wedge"},
     {eChannelStripStereoIEM, "Stereo IEM"},
 };
 
 // Strip type of each block, in bus order (the PAFL block has none).
 constexpr eChannelStripType cBlockTypes[] = {
-    eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoFXSend, eChannelStripMonoAux,
-    eChannelStripStereoFXSend, eChannelStripStereoAux, eChannelStripMain, eChannelStripNone,
-    eChannelStripMonoMatrix, eChannelStripStereoMatrix,
+    eChannelStripMonoGroup,    eChannelStripStereoGroup,  eChannelStripMonoFXSend, eChannelStripMonoAux,
+    eChannelStripStereoFXSend, eChannelStripStereoAux,    eChannelStripMain,       eChannelStripNone,
+    eChannelStripMonoMatrix,   eChannelStripStereoMatrix,
 };
 
 bool MixerConfigIsStereoStripType(eChannelStripType type)
@@ -71,7 +76,8 @@ sMixerConfigurationSettings sMixerConfigurationSettings::Default()
 
 UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode mode)
 {
-    if (mode >= cNumberOfMainMixModes) {
+    if (mode >= cNumberOfMainMixModes)
+    {
         KV_ERR("Unknown Main Mix Mode");
         return 0;
     }
@@ -85,7 +91,8 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMainMixChannels() const
 
 UBYTE sMixerConfigurationSettings::GetNumberOfActiveMainMixChannels() const
 {
-    if (mMainMixMode >= cNumberOfMainMixModes) {
+    if (mMainMixMode >= cNumberOfMainMixModes)
+    {
         KV_ERR("Unknown Main Mix Mode");
         return 0;
     }
@@ -101,18 +108,30 @@ bool sMixerConfigurationSettings::IsMainChannelStripNumberValid(UBYTE number) co
 
 UBYTE sMixerConfigurationSettings::BlockSize(int block) const
 {
-    switch (block) {
-    case eBlockMonoGroups: return mNumberOfMonoGroups;
-    case eBlockStereoGroups: return static_cast<UBYTE>(2 * mNumberOfStereoGroups);
-    case eBlockMonoFXSends: return mNumberOfMonoFXSends;
-    case eBlockMonoAuxes: return mNumberOfMonoAuxes;
-    case eBlockStereoFXSends: return static_cast<UBYTE>(2 * mNumberOfStereoFXSends);
-    case eBlockStereoAuxes: return static_cast<UBYTE>(2 * mNumberOfStereoAuxes);
-    case eBlockMains: return GetNumberOfMainMixChannels();
-    case eBlockPAFLs: return static_cast<UBYTE>(2 * mNumberOfPAFLs);
-    case eBlockMonoMatrices: return mNumberOfMonoMatrices;
-    case eBlockStereoMatrices: return static_cast<UBYTE>(2 * mNumberOfStereoMatrices);
-    default: return 0;
+    switch (block)
+    {
+    case eBlockMonoGroups:
+        return mNumberOfMonoGroups;
+    case eBlockStereoGroups:
+        return static_cast<UBYTE>(2 * mNumberOfStereoGroups);
+    case eBlockMonoFXSends:
+        return mNumberOfMonoFXSends;
+    case eBlockMonoAuxes:
+        return mNumberOfMonoAuxes;
+    case eBlockStereoFXSends:
+        return static_cast<UBYTE>(2 * mNumberOfStereoFXSends);
+    case eBlockStereoAuxes:
+        return static_cast<UBYTE>(2 * mNumberOfStereoAuxes);
+    case eBlockMains:
+        return GetNumberOfMainMixChannels();
+    case eBlockPAFLs:
+        return static_cast<UBYTE>(2 * mNumberOfPAFLs);
+    case eBlockMonoMatrices:
+        return mNumberOfMonoMatrices;
+    case eBlockStereoMatrices:
+        return static_cast<UBYTE>(2 * mNumberOfStereoMatrices);
+    default:
+        return 0;
     }
 }
 
@@ -127,9 +146,11 @@ UBYTE sMixerConfigurationSettings::BlockStart(int block) const
 bool sMixerConfigurationSettings::FindBlock(UBYTE mix, int& block, UBYTE& position) const
 {
     UBYTE remainder = mix;
-    for (int b = 0; b < eNumberOfBlocks; ++b) {
+    for (int b = 0; b < eNumberOfBlocks; ++b)
+    {
         const UBYTE size = BlockSize(b);
-        if (remainder < size) {
+        if (remainder < size)
+        {
             block = b;
             position = remainder;
             return true;
@@ -160,18 +181,29 @@ UWORD sMixerConfigurationSettings::GetNumberOfMixes() const
 
 UBYTE sMixerConfigurationSettings::GetNumberOfChannels(eChannelStripType type) const
 {
-    switch (type) {
-    case eChannelStripMonoGroup: return mNumberOfMonoGroups;
-    case eChannelStripStereoGroup: return mNumberOfStereoGroups;
-    case eChannelStripMonoAux: return mNumberOfMonoAuxes;
-    case eChannelStripStereoAux: return mNumberOfStereoAuxes;
-    case eChannelStripMonoFXSend: return mNumberOfMonoFXSends;
-    case eChannelStripStereoFXSend: return mNumberOfStereoFXSends;
-    case eChannelStripMain: return GetNumberOfActiveMainMixChannels();
-    case eChannelStripMonoMatrix: return mNumberOfMonoMatrices;
-    case eChannelStripStereoMatrix: return mNumberOfStereoMatrices;
+    switch (type)
+    {
+    case eChannelStripMonoGroup:
+        return mNumberOfMonoGroups;
+    case eChannelStripStereoGroup:
+        return mNumberOfStereoGroups;
+    case eChannelStripMonoAux:
+        return mNumberOfMonoAuxes;
+    case eChannelStripStereoAux:
+        return mNumberOfStereoAuxes;
+    case eChannelStripMonoFXSend:
+        return mNumberOfMonoFXSends;
+    case eChannelStripStereoFXSend:
+        return mNumberOfStereoFXSends;
+    case eChannelStripMain:
+        return GetNumberOfActiveMainMixChannels();
+    case eChannelStripMonoMatrix:
+        return mNumberOfMonoMatrices;
+    case eChannelStripStereoMatrix:
+        return mNumberOfStereoMatrices;
     case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM: return 255;
+    case eChannelStripStereoIEM:
+        return 255;
     default:
         KV_ERR("Not Valid Function for this type of channel: %d", static_cast<int>(type));
         return 255;
@@ -182,16 +214,39 @@ UBYTE sMixerConfigurationSettings::GetBusNumberForMix(eChannelStripType type, UB
 {
     int block;
     bool stereo = false;
-    switch (type) {
-    case eChannelStripMonoGroup: block = eBlockMonoGroups; break;
-    case eChannelStripStereoGroup: block = eBlockStereoGroups; stereo = true; break;
-    case eChannelStripMonoFXSend: block = eBlockMonoFXSends; break;
-    case eChannelStripMonoAux: block = eBlockMonoAuxes; break;
-    case eChannelStripStereoFXSend: block = eBlockStereoFXSends; stereo = true; break;
-    case eChannelStripStereoAux: block = eBlockStereoAuxes; stereo = true; break;
-    case eChannelStripMain: block = eBlockMains; break;
-    case eChannelStripMonoMatrix: block = eBlockMonoMatrices; break;
-    case eChannelStripStereoMatrix: block = eBlockStereoMatrices; stereo = true; break;
+    switch (type)
+    {
+    case eChannelStripMonoGroup:
+        block = eBlockMonoGroups;
+        break;
+    case eChannelStripStereoGroup:
+        block = eBlockStereoGroups;
+        stereo = true;
+        break;
+    case eChannelStripMonoFXSend:
+        block = eBlockMonoFXSends;
+        break;
+    case eChannelStripMonoAux:
+        block = eBlockMonoAuxes;
+        break;
+    case eChannelStripStereoFXSend:
+        block = eBlockStereoFXSends;
+        stereo = true;
+        break;
+    case eChannelStripStereoAux:
+        block = eBlockStereoAuxes;
+        stereo = true;
+        break;
+    case eChannelStripMain:
+        block = eBlockMains;
+        break;
+    case eChannelStripMonoMatrix:
+        block = eBlockMonoMatrices;
+        break;
+    case eChannelStripStereoMatrix:
+        block = eBlockStereoMatrices;
+        stereo = true;
+        break;
     default:
         KV_ERR("Asked for a bus for an invalid channel strip type: %d", static_cast<int>(type));
         return 0;
@@ -202,7 +257,8 @@ UBYTE sMixerConfigurationSettings::GetBusNumberForMix(eChannelStripType type, UB
 UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type, UBYTE number) const
 {
     UBYTE count;
-    switch (type) {
+    switch (type)
+    {
     case eChannelStripMonoGroup:
     case eChannelStripStereoGroup:
     case eChannelStripMonoAux:
@@ -210,10 +266,15 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type,
     case eChannelStripMonoFXSend:
     case eChannelStripStereoFXSend:
     case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix: count = GetNumberOfChannels(type); break;
-    case eChannelStripMain: count = GetNumberOfMainMixChannels(); break;
+    case eChannelStripStereoMatrix:
+        count = GetNumberOfChannels(type);
+        break;
+    case eChannelStripMain:
+        count = GetNumberOfMainMixChannels();
+        break;
     case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM: return cNoMix;
+    case eChannelStripStereoIEM:
+        return cNoMix;
     default:
         KV_ERR("Not Valid Function for this type of channel");
         return cNoMix;
@@ -225,7 +286,8 @@ UBYTE sMixerConfigurationSettings::GetNumberOfMixChannel(eChannelStripType type,
 
 bool sMixerConfigurationSettings::DoesMixChannelExist(eChannelStripType type, UBYTE number) const
 {
-    switch (type) {
+    switch (type)
+    {
     case eChannelStripMonoGroup:
     case eChannelStripStereoGroup:
     case eChannelStripMonoAux:
@@ -234,10 +296,12 @@ bool sMixerConfigurationSettings::DoesMixChannelExist(eChannelStripType type, UB
     case eChannelStripStereoFXSend:
     case eChannelStripMain:
     case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix: return number < GetNumberOfChannels(type);
+    case eChannelStripStereoMatrix:
+        return number < GetNumberOfChannels(type);
     case eChannelStripNone:
     case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM: return false;
+    case eChannelStripStereoIEM:
+        return false;
     default:
         KV_ERR("Checking Mix exists for unhandled type %d", static_cast<int>(type));
         return false;
@@ -294,7 +358,8 @@ sChannelStripKey sMixerConfigurationSettings::GetChannelStripKeyFromFXNumber(UBY
 const char* sMixerConfigurationSettings::GetChannelStripTypeNameFromMixNumber(UBYTE mix) const
 {
     const eChannelStripType type = GetChannelStripTypeFromMixNumber(mix);
-    for (const sStripTypeName& entry : cStripTypeNames) {
+    for (const sStripTypeName& entry : cStripTypeNames)
+    {
         if (entry.mType == type)
             return entry.mName;
     }
@@ -313,7 +378,8 @@ const char* sMixerConfigurationSettings::GetChannelStripStereoSideNameFromMixNum
         return "";
     if (MixerConfigIsStereoStripType(type))
         return (mix % 2 == 0) ? "Left" : "Right";
-    if (type == eChannelStripMain) {
+    if (type == eChannelStripMain)
+    {
         if (!mMainLRStereo)
             return "";
         if (position == 0 || position == 4)
@@ -334,7 +400,8 @@ bool sMixerConfigurationSettings::IsMixChannelStereo(UBYTE mix) const
     const eChannelStripType type = cBlockTypes[block];
     if (MixerConfigIsStereoStripType(type))
         return true;
-    if (type == eChannelStripMain && mMainLRStereo) {
+    if (type == eChannelStripMain && mMainLRStereo)
+    {
         const UBYTE strip = MainStripNumber(position);
         return strip == 0 || strip == 4;
     }
@@ -370,10 +437,9 @@ bool sMixerConfigurationSettings::operator==(const sMixerConfigurationSettings& 
 {
     return mNumberOfMonoGroups == other.mNumberOfMonoGroups && mNumberOfStereoGroups == other.mNumberOfStereoGroups &&
            mNumberOfMonoFXSends == other.mNumberOfMonoFXSends &&
-           mNumberOfStereoFXSends == other.mNumberOfStereoFXSends &&
-           mNumberOfMonoAuxes == other.mNumberOfMonoAuxes && mNumberOfStereoAuxes == other.mNumberOfStereoAuxes &&
-           mMainMixMode == other.mMainMixMode && mMainLRStereo == other.mMainLRStereo &&
-           mNumberOfStereoMatrices == other.mNumberOfStereoMatrices &&
+           mNumberOfStereoFXSends == other.mNumberOfStereoFXSends && mNumberOfMonoAuxes == other.mNumberOfMonoAuxes &&
+           mNumberOfStereoAuxes == other.mNumberOfStereoAuxes && mMainMixMode == other.mMainMixMode &&
+           mMainLRStereo == other.mMainLRStereo && mNumberOfStereoMatrices == other.mNumberOfStereoMatrices &&
            mNumberOfMonoMatrices == other.mNumberOfMonoMatrices && mNumberOfPAFLs == other.mNumberOfPAFLs;
 }
 
@@ -407,11 +473,13 @@ bool sMixerConfigurationSettings::Read(cKVNetReader& reader)
     received.mMainMixMode = static_cast<eMainMixMode>(reader.Byte());
     received.mMainLRStereo = UBYTEToBool(reader.Byte());
     received.mNumberOfPAFLs = reader.Byte();
-    if (reader.Failed()) {
+    if (reader.Failed())
+    {
         KV_ERR("Mixer configuration at offset %d beyond a payload of %d bytes", offset, reader.Length());
         return false;
     }
-    if (!received.IsUsable()) {
+    if (!received.IsUsable())
+    {
         KV_ERR("Not a valid mixer configuration: %d mixes, %d FX sends, main mode %d", received.GetNumberOfMixes(),
                received.mNumberOfMonoFXSends + received.mNumberOfStereoFXSends, received.mMainMixMode);
         return false;
@@ -434,12 +502,18 @@ bool sMixerConfigurationSettings::WriteToDevice(QIODevice& device) const
 {
     const char version = static_cast<char>(cFileVersion);
     const char data[cFileLength - 1] = {
-        static_cast<char>(mNumberOfMonoGroups),     static_cast<char>(mNumberOfStereoGroups),
-        static_cast<char>(mNumberOfMonoFXSends),    static_cast<char>(mNumberOfStereoFXSends),
-        static_cast<char>(mNumberOfMonoAuxes),      static_cast<char>(mNumberOfStereoAuxes),
-        static_cast<char>(BoolToUBYTE(mMainLRStereo)), static_cast<char>(mMainMixMode),
-        static_cast<char>(mNumberOfStereoMatrices), static_cast<char>(mNumberOfMonoMatrices),
-        static_cast<char>(mNumberOfPAFLs),          static_cast<char>(cFileSentinel),
+        static_cast<char>(mNumberOfMonoGroups),
+        static_cast<char>(mNumberOfStereoGroups),
+        static_cast<char>(mNumberOfMonoFXSends),
+        static_cast<char>(mNumberOfStereoFXSends),
+        static_cast<char>(mNumberOfMonoAuxes),
+        static_cast<char>(mNumberOfStereoAuxes),
+        static_cast<char>(BoolToUBYTE(mMainLRStereo)),
+        static_cast<char>(mMainMixMode),
+        static_cast<char>(mNumberOfStereoMatrices),
+        static_cast<char>(mNumberOfMonoMatrices),
+        static_cast<char>(mNumberOfPAFLs),
+        static_cast<char>(cFileSentinel),
     };
     const bool written = device.write(&version, 1) == 1 && device.write(data, sizeof data) == sizeof data;
     if (!written)
@@ -450,17 +524,20 @@ bool sMixerConfigurationSettings::WriteToDevice(QIODevice& device) const
 bool sMixerConfigurationSettings::ReadFromDevice(QIODevice& device)
 {
     char version = 0;
-    if (device.read(&version, 1) != 1) {
+    if (device.read(&version, 1) != 1)
+    {
         KV_ERR("Mixer Configuration Settings missing");
         return false;
     }
-    if (static_cast<UBYTE>(version) != cFileVersion) {
+    if (static_cast<UBYTE>(version) != cFileVersion)
+    {
         KV_ERR("Invalid Mixer Configuration Settings Version: %d", static_cast<UBYTE>(version));
         return false;
     }
     UBYTE data[cFileLength - 1] = {};
     const qint64 got = device.read(reinterpret_cast<char*>(data), sizeof data);
-    if (got != static_cast<qint64>(sizeof data)) {
+    if (got != static_cast<qint64>(sizeof data))
+    {
         KV_ERR("Mixer Configuration Settings cut short: %d of %d bytes", static_cast<int>(got < 0 ? 0 : got),
                static_cast<int>(sizeof data));
         return false;
@@ -478,15 +555,19 @@ bool sMixerConfigurationSettings::ReadFromDevice(QIODevice& device)
     read.mNumberOfMonoMatrices = data[9];
     read.mNumberOfPAFLs = data[10];
     bool sound = true;
-    if (data[11] != cFileSentinel) {
+    if (data[11] != cFileSentinel)
+    {
         KV_ERR("Unexpected Mixer Configuration Data sentinel: %d", data[11]);
         sound = false;
-    } else if (!read.IsUsable()) {
+    }
+    else if (!read.IsUsable())
+    {
         KV_ERR("Not a valid mixer configuration: %d mixes, %d FX sends, main mode %d", read.GetNumberOfMixes(),
                read.mNumberOfMonoFXSends + read.mNumberOfStereoFXSends, read.mMainMixMode);
         sound = false;
     }
-    if (!sound) {
+    if (!sound)
+    {
         KV_ERR("Mixer Configuration Settings replaced by the default configuration");
         *this = Default();
         return false;

@@ -4,8 +4,8 @@
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 
 cDedodUriDiscoveryObject::cDedodUriDiscoveryObject(const char* name, const char* hostPrefix,
-                                                   cApplicationDedoduriInterface* application,
-                                                   bool wantChannelSelector, unsigned attemptsAllowed, bool findNow)
+                                                   cApplicationDedoduriInterface* application, bool wantChannelSelector,
+                                                   unsigned attemptsAllowed, bool findNow)
     : cDedodUriDiscoveryObjectBase(name, hostPrefix, wantChannelSelector, attemptsAllowed, findNow)
     , mApplication(application)
 {
@@ -18,9 +18,7 @@ cDedodUriDiscoveryObject::~cDedodUriDiscoveryObject()
     Unregister();
 }
 
-void cDedodUriDiscoveryObject::SendChangeBusyMessageMessage(char*)
-{
-}
+void cDedodUriDiscoveryObject::SendChangeBusyMessageMessage(char*) {}
 
 void cDedodUriDiscoveryObject::SendUnitTypeInvalidMessage()
 {

@@ -236,8 +236,8 @@ void cDedodUriDiscoveryObjectBase::CreateAssignmentsAfterAudioCoreCreated()
     mAudioCoreLinksMade = true;
     const char* self = GetName();
     if (mWantChannelSelector)
-        CreateAssignmentsUtility(RemotePath(cDedodUriChannelSelectorManager).c_str(),
-                                 cDedodUriChannelSelectorParameter, self, P_CHANNEL_SELECTOR_INSTANCE, false, 0, 1);
+        CreateAssignmentsUtility(RemotePath(cDedodUriChannelSelectorManager).c_str(), cDedodUriChannelSelectorParameter,
+                                 self, P_CHANNEL_SELECTOR_INSTANCE, false, 0, 1);
     const std::string identification = RemotePath(cIdentificationName);
     CreateAssignmentsUtility(identification.c_str(), cDedodUriIdentificationInputConfiguration, self,
                              P_INPUT_CONFIGURATION, false, 0, 1);
@@ -295,7 +295,7 @@ void cDedodUriDiscoveryObjectBase::HandleInputConfiguration(const cKVNetMessage&
 // Requests and getters
 
 void cDedodUriDiscoveryObjectBase::SendMixerConfigurationSetMessage(const sMixerConfigurationSettings& settings,
-                                                                     bool flag)
+                                                                    bool flag)
 {
     if (!IsIdentificationFound())
     {

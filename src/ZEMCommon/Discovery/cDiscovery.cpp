@@ -16,8 +16,8 @@ void cDiscovery::Connect(const char* hostPrefix, cApplicationDedoduriInterface* 
     cSyscallPollLocker lock;
     // The old object leaves the router before the new one registers under the same name.
     delete mObject.exchange(nullptr);
-    mObject.store(new cDedodUriDiscoveryObject(cObjectName, hostPrefix, application, wantChannelSelector,
-                                               cFindAttempts, true));
+    mObject.store(
+        new cDedodUriDiscoveryObject(cObjectName, hostPrefix, application, wantChannelSelector, cFindAttempts, true));
     cYKBoxIdentificationBase::SetSettingsSenderCheck(&cDiscovery::IsConnectedUnitConnection);
 }
 

@@ -12,7 +12,7 @@
 
 #include <atomic>
 
-template <class tSingleton, class tObject>
+template<class tSingleton, class tObject>
 class cDiscoverySingleton : public QObject
 {
 public:

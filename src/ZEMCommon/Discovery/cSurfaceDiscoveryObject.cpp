@@ -15,9 +15,7 @@ cSurfaceDiscoveryObject::~cSurfaceDiscoveryObject()
     Unregister();
 }
 
-void cSurfaceDiscoveryObject::SendChangeBusyMessageMessage(char*)
-{
-}
+void cSurfaceDiscoveryObject::SendChangeBusyMessageMessage(char*) {}
 
 void cSurfaceDiscoveryObject::SendUnitTypeInvalidMessage()
 {

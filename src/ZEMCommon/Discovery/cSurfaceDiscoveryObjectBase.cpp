@@ -12,8 +12,9 @@
 namespace
 {
 constexpr const char* cSurfaceApplicationStateTexts[] = {
-    "SAS_INITIALISING",      "SAS_CONNECTING_TO_DEDODURI", "SAS_SURFACE_HARDWARE_FAILURE", "SAS_CONNECTED_OK",
-    "SAS_CONNECTION_FAILED", "SAS_CONNECTION_CANCELED",    "SAS_LOST_COMMS",               "SAS_SAFE_SHUTDOWN",
+    "SAS_INITIALISING", "SAS_CONNECTING_TO_DEDODURI", "SAS_SURFACE_HARDWARE_FAILURE",
+    "SAS_CONNECTED_OK", "SAS_CONNECTION_FAILED",      "SAS_CONNECTION_CANCELED",
+    "SAS_LOST_COMMS",   "SAS_SAFE_SHUTDOWN",
 };
 constexpr char cSurfaceUnknownStateText[] = "Unknown or Invalid State";
 
@@ -214,8 +215,8 @@ void cSurfaceDiscoveryObjectBase::Finish()
 
 void cSurfaceDiscoveryObjectBase::SurfaceIEQCreateAssignemnts()
 {
-    CreateAssignmentsUtility(RemotePath(cSurfaceBankSwitcherManager).c_str(), cSurfaceBankSwitcherPAFLNumber,
-                             GetName(), P_PAFL_NUMBER, true, 0, 1);
+    CreateAssignmentsUtility(RemotePath(cSurfaceBankSwitcherManager).c_str(), cSurfaceBankSwitcherPAFLNumber, GetName(),
+                             P_PAFL_NUMBER, true, 0, 1);
     CreateAssignmentsUtility(GetName(), P_SURFACE_LOCK, RemotePath(cIdentificationName).c_str(),
                              cSurfaceIdentificationLock, true, 0, 0);
 }

@@ -8,7 +8,8 @@ static_assert(sizeof(bool) == 1, "a flag is one byte");
 
 bool SceneSafeFlags::AnySet(const UBYTE* flags, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         if (flags[i])
             return true;
     }
@@ -17,7 +18,8 @@ bool SceneSafeFlags::AnySet(const UBYTE* flags, int count)
 
 bool SceneSafeFlags::AllSet(const UBYTE* flags, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         if (!flags[i])
             return false;
     }

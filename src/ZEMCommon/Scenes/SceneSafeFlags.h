@@ -17,12 +17,12 @@ namespace SceneSafeFlags
 {
 // A record's flags as the bytes they are stored in (reading and writing an
 // object through its bytes is what the language allows).
-template <class T>
+template<class T>
 const UBYTE* Bytes(const T& record)
 {
     return reinterpret_cast<const UBYTE*>(&record);
 }
-template <class T>
+template<class T>
 UBYTE* Bytes(T& record)
 {
     return reinterpret_cast<UBYTE*>(&record);
@@ -56,22 +56,23 @@ inline void Read(cKVNetReader& reader, bool* flags, int count)
 }
 
 // Per bus the on switch, the level and the pan: the payload order of sends.
-template <class Visit, class Flags>
+template<class Visit, class Flags>
 void VisitSendTriples(Visit& visit, Flags& on, Flags& level, Flags& pan, int buses)
 {
-    for (int bus = 0; bus < buses; ++bus) {
+    for (int bus = 0; bus < buses; ++bus)
+    {
         visit(&on[bus], 1);
         visit(&level[bus], 1);
         visit(&pan[bus], 1);
     }
 }
 
-template <class T>
+template<class T>
 void WriteRecord(cKVNetWriter& writer, const T& record)
 {
     Write(writer, Bytes(record), sizeof(T));
 }
-template <class T>
+template<class T>
 void ReadRecord(cKVNetReader& reader, T& record)
 {
     Read(reader, Bytes(record), sizeof(T));

@@ -11,7 +11,7 @@ static_assert(sizeof(cDedodUriSceneSafesOrRecallFilter) == cDedodUriSceneSafesOr
 namespace
 {
 // Calls op(record, otherRecord) for every record of two values, in image order.
-template <class Self, class Other, class Op>
+template<class Self, class Other, class Op>
 void SafesOrRecallFilterEachRecord(Self& self, Other& other, Op op)
 {
     for (int i = 0; i < cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs; ++i)
@@ -33,10 +33,11 @@ void SafesOrRecallFilterEachRecord(Self& self, Other& other, Op op)
     op(self.mDynamicsProcessors, other.mDynamicsProcessors);
 }
 
-template <class Record, int N>
+template<class Record, int N>
 bool SafesOrRecallFilterAnySet(const Record (&records)[N], int count = N)
 {
-    for (int i = 0; i < count && i < N; ++i) {
+    for (int i = 0; i < count && i < N; ++i)
+    {
         if (records[i].AreAnyFiltersSet())
             return true;
     }
@@ -56,16 +57,19 @@ bool SafesOrRecallFilterSendsToBusSafe(const cDedodUriSceneSafesOrRecallFilter& 
                                        const sInputConfigurationSettings& inputConfig)
 {
     const sMixerConfigurationSettings& filterConfig = filter.mMixerConfiguration;
-    for (int input = 0; input < cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs; ++input) {
+    for (int input = 0; input < cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs; ++input)
+    {
         if (!SafesOrRecallFilterIsRightInput(inputConfig, input) &&
             !filter.mInputs[input].AreAllMixFiltersSet(mix, filterConfig, currentMixerConfig))
             return false;
     }
-    for (int fxReturn = 0; fxReturn < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXReturns; fxReturn += 2) {
+    for (int fxReturn = 0; fxReturn < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXReturns; fxReturn += 2)
+    {
         if (!filter.mFXReturns[fxReturn].AreAllMixFiltersSet(mix, filterConfig, currentMixerConfig))
             return false;
     }
-    for (int source = 0; source < cDedodUriSceneSafesOrRecallFilter::cNumberOfMixes; ++source) {
+    for (int source = 0; source < cDedodUriSceneSafesOrRecallFilter::cNumberOfMixes; ++source)
+    {
         if (!filter.mMixes[source].AreAllMixFiltersSet(key, source, filterConfig, currentMixerConfig))
             return false;
     }
@@ -98,12 +102,14 @@ bool cDedodUriSceneSafesOrRecallFilter::AreAnyFiltersSet(const sMixerConfigurati
                                                          const sInputConfigurationSettings& inputConfig) const
 {
     const sMixerConfigurationSettings& filterConfig = mMixerConfiguration;
-    for (int input = 0; input < cNumberOfInputs; ++input) {
+    for (int input = 0; input < cNumberOfInputs; ++input)
+    {
         if (mInputs[input].AreAnyFiltersSet(filterConfig, currentMixerConfig,
                                             inputConfig.IsInputStereo(static_cast<UBYTE>(input))))
             return true;
     }
-    for (int mix = 0; mix < cNumberOfMixes; ++mix) {
+    for (int mix = 0; mix < cNumberOfMixes; ++mix)
+    {
         if (SafeBus::IsRightMember(filterConfig, mix))
             continue;
         const sChannelStripKey key = filterConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));
@@ -115,7 +121,8 @@ bool cDedodUriSceneSafesOrRecallFilter::AreAnyFiltersSet(const sMixerConfigurati
     const int fxSends = currentMixerConfig.mNumberOfMonoFXSends + currentMixerConfig.mNumberOfStereoFXSends;
     if (SafesOrRecallFilterAnySet(mFX) || SafesOrRecallFilterAnySet(mFXSends, fxSends))
         return true;
-    for (const sFXReturnSceneSafeRecallFilter& fxReturn : mFXReturns) {
+    for (const sFXReturnSceneSafeRecallFilter& fxReturn : mFXReturns)
+    {
         if (fxReturn.AreAnyFiltersSet(filterConfig, currentMixerConfig))
             return true;
     }
@@ -177,16 +184,19 @@ bool cDedodUriSceneSafesOrRecallFilter::GetDCASceneSafeAreAllFiltersSet(
     if (dca < 0 || dca >= cNumberOfDCAs || !mDCAs[dca].AreAllFiltersSet())
         return false;
     const sMixerConfigurationSettings& filterConfig = mMixerConfiguration;
-    for (int input = 0; input < cNumberOfInputs; ++input) {
+    for (int input = 0; input < cNumberOfInputs; ++input)
+    {
         if (!SafesOrRecallFilterIsRightInput(inputConfig, input) && !mInputs[input].GetDCAOrMuteGroup(dca))
             return false;
     }
-    for (int fxReturn = 0; fxReturn < cNumberOfFXReturns; fxReturn += 2) {
+    for (int fxReturn = 0; fxReturn < cNumberOfFXReturns; fxReturn += 2)
+    {
         if (!mFXReturns[fxReturn].GetDCAOrMuteGroup(dca))
             return false;
     }
     const int fxSends = currentMixerConfig.mNumberOfMonoFXSends + currentMixerConfig.mNumberOfStereoFXSends;
-    for (int fx = 0; fx < fxSends && fx < cNumberOfFXSends; ++fx) {
+    for (int fx = 0; fx < fxSends && fx < cNumberOfFXSends; ++fx)
+    {
         const sChannelStripKey key = currentMixerConfig.GetChannelStripKeyFromFXNumber(static_cast<UBYTE>(fx));
         int bus;
         if (!SafeBus::FindBus(filterConfig, key, bus))
@@ -195,7 +205,8 @@ bool cDedodUriSceneSafesOrRecallFilter::GetDCASceneSafeAreAllFiltersSet(
         if (filterFX < cNumberOfFXSends && !mFXSends[filterFX].GetDCAOrMuteGroup(dca))
             return false;
     }
-    for (int mix = 0; mix < cNumberOfMixes; ++mix) {
+    for (int mix = 0; mix < cNumberOfMixes; ++mix)
+    {
         if (SafeBus::IsRightMember(currentMixerConfig, mix))
             continue;
         const sChannelStripKey key = currentMixerConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));

@@ -22,7 +22,8 @@ struct sFitBusMap
 
     sFitBusMap(const sMixerConfigurationSettings& oldConfig, const sMixerConfigurationSettings& newConfig)
     {
-        for (int mix = 0; mix < SceneSafeBuses::cNumberOfBuses; ++mix) {
+        for (int mix = 0; mix < SceneSafeBuses::cNumberOfBuses; ++mix)
+        {
             const sChannelStripKey key = oldConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));
             mType[mix] = key.mType;
             mNewBus[mix] = cFitNoBus;
@@ -33,13 +34,15 @@ struct sFitBusMap
     }
 };
 
-template <class Record, int N>
+template<class Record, int N>
 void FitChannelRecords(Record (&records)[N], const sFitBusMap& map)
 {
-    for (Record& record : records) {
+    for (Record& record : records)
+    {
         const Record old = record;
         record.ResetMixDependentSafes();
-        for (int mix = 0; mix < SceneSafeBuses::cNumberOfBuses; ++mix) {
+        for (int mix = 0; mix < SceneSafeBuses::cNumberOfBuses; ++mix)
+        {
             if (map.mNewBus[mix] != cFitNoBus)
                 record.CopyBusFlags(old, mix, map.mNewBus[mix], map.mType[mix]);
         }
@@ -58,14 +61,16 @@ bool cDedodUriSceneSafesOrRecallFilter::FitFilterToMixerConfig(const sMixerConfi
 
     // The mixes move as whole records, so they are rebuilt off the stack.
     const std::unique_ptr<sMixSceneSafeRecallFilter[]> mixes(new sMixSceneSafeRecallFilter[cNumberOfMixes]);
-    for (int mix = 0; mix < cNumberOfMixes; ++mix) {
+    for (int mix = 0; mix < cNumberOfMixes; ++mix)
+    {
         const int bus = map.mNewBus[mix];
         if (bus == cFitNoBus)
             continue;
         sMixSceneSafeRecallFilter& record = mixes[bus];
         record = mMixes[mix];
         record.ResetMixDependentSafes();
-        for (int destination = 0; destination < cNumberOfMixes; ++destination) {
+        for (int destination = 0; destination < cNumberOfMixes; ++destination)
+        {
             const int newDestination = map.mNewBus[destination];
             if (newDestination == cFitNoBus)
                 continue;

@@ -12,7 +12,7 @@
 namespace
 {
 // Packs an area from payload position 0 of a message of exactly its length.
-template <class Pack>
+template<class Pack>
 void SafesOrRecallFilterAddArea(cKVNetMessage& message, UWORD length, Pack pack)
 {
     message.SetLength(length);
@@ -22,11 +22,12 @@ void SafesOrRecallFilterAddArea(cKVNetMessage& message, UWORD length, Pack pack)
 
 // Unpacks an area from offset when the payload holds it whole; otherwise the
 // area is refused with a trace and nothing changes.
-template <class Unpack>
+template<class Unpack>
 bool SafesOrRecallFilterGetArea(const cKVNetMessage& message, int offset, int length, const char* area, Unpack unpack)
 {
     cKVNetReader reader(message);
-    if (offset < 0 || offset > reader.Length() || (reader.Skip(offset), !reader.Require(length))) {
+    if (offset < 0 || offset > reader.Length() || (reader.Skip(offset), !reader.Require(length)))
+    {
         KV_ERR("Scene safes %s of %d bytes at offset %d beyond a payload of %d bytes - ignored", area, length, offset,
                message.mLength);
         return false;
@@ -35,14 +36,14 @@ bool SafesOrRecallFilterGetArea(const cKVNetMessage& message, int offset, int le
     return true;
 }
 
-template <class Record, int N>
+template<class Record, int N>
 void SafesOrRecallFilterWriteRecords(cKVNetWriter& writer, const Record (&records)[N])
 {
     for (const Record& record : records)
         SceneSafeFlags::WriteRecord(writer, record);
 }
 
-template <class Record, int N>
+template<class Record, int N>
 void SafesOrRecallFilterReadRecords(cKVNetReader& reader, Record (&records)[N])
 {
     for (Record& record : records)
@@ -51,7 +52,7 @@ void SafesOrRecallFilterReadRecords(cKVNetReader& reader, Record (&records)[N])
 
 // The area of the engine settings that belong to no channel: the other
 // record, the sockets, the IP controllers and the dynamics processors.
-template <class Self, class Visit>
+template<class Self, class Visit>
 void SafesOrRecallFilterVisitOther(Self& self, Visit visit)
 {
     visit(self.mOther);
@@ -62,7 +63,7 @@ void SafesOrRecallFilterVisitOther(Self& self, Visit visit)
 }
 
 // The in-memory field order of the configuration, which the image keeps.
-template <class Config, class Visit>
+template<class Config, class Visit>
 void SafesOrRecallFilterVisitConfiguration(Config& config, Visit visit)
 {
     visit(config.mNumberOfMonoGroups);
@@ -174,14 +175,16 @@ bool cDedodUriSceneSafesOrRecallFilter::GetFXReturnSceneSafesOrRecallFilterFromK
 {
     return SafesOrRecallFilterGetArea(message, offset, cFXReturnMessageLength, "FX returns",
                                       [this](cKVNetReader& reader) {
-                                          for (int fxReturn = 0; fxReturn < cNumberOfFXReturns; ++fxReturn) {
+                                          for (int fxReturn = 0; fxReturn < cNumberOfFXReturns; ++fxReturn)
+                                          {
                                               sFXReturnSceneSafeRecallFilter& record = mFXReturns[fxReturn];
                                               record.ReadMessage(reader);
                                               if (fxReturn % 2 == 0)
                                                   continue;
                                               // A stereo return's members should agree on their memberships.
                                               const sFXReturnSceneSafeRecallFilter& partner = mFXReturns[fxReturn - 1];
-                                              for (int dca = 0; dca < cSceneSafeNumberOfDCAsAndMuteGroups; ++dca) {
+                                              for (int dca = 0; dca < cSceneSafeNumberOfDCAsAndMuteGroups; ++dca)
+                                              {
                                                   if (record.GetDCAOrMuteGroup(dca) != partner.GetDCAOrMuteGroup(dca))
                                                       KV_TRACE("L/R Off");
                                               }
@@ -209,7 +212,8 @@ bool cDedodUriSceneSafesOrRecallFilter::GetOtherSceneSafesOrRecallFilterFromKVNe
 bool cDedodUriSceneSafesOrRecallFilter::GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage(
     const cKVNetMessage& message, int offset)
 {
-    if (offset < 0 || offset > message.mLength) {
+    if (offset < 0 || offset > message.mLength)
+    {
         KV_ERR("Scene safes mixer configuration at offset %d beyond a payload of %d bytes - ignored", offset,
                message.mLength);
         return false;
@@ -236,7 +240,8 @@ void cDedodUriSceneSafesOrRecallFilter::WriteImage(cKVNetWriter& writer) const
 bool cDedodUriSceneSafesOrRecallFilter::ReadImage(cKVNetReader& reader)
 {
     const int start = reader.Offset();
-    if (!reader.Require(cImageLength)) {
+    if (!reader.Require(cImageLength))
+    {
         KV_ERR("Scene safes image of %d bytes at offset %d beyond %d bytes - ignored", cImageLength, start,
                reader.Length());
         return false;
@@ -248,7 +253,8 @@ bool cDedodUriSceneSafesOrRecallFilter::ReadImage(cKVNetReader& reader)
     SafesOrRecallFilterVisitConfiguration(configuration, [&configurationReader](auto& value) {
         value = static_cast<std::remove_reference_t<decltype(value)>>(configurationReader.Byte());
     });
-    if (!configuration.IsUsable()) {
+    if (!configuration.IsUsable())
+    {
         KV_ERR("Scene safes image holds no usable mixer configuration - ignored");
         return false;
     }

@@ -36,7 +36,8 @@ bool sInputSceneSafeRecallFilterBase::AreAnyFiltersSet(const sMixerConfiguration
 {
     if (InputSafeAny({mGain, mMute, mImageControls, mMainOn, mIEMWedge, mNameColour}))
         return true;
-    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix) {
+    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix)
+    {
         if (SafeBus::IsRightMember(filterConfig, mix))
             continue;
         const sChannelStripKey key = filterConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));
@@ -59,7 +60,8 @@ bool sInputSceneSafeRecallFilterBase::AreAllFiltersSet(const sMixerConfiguration
         return false;
     if (!mMainOn && currentConfig.mMainMixMode != eMainMixNone)
         return false;
-    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix) {
+    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix)
+    {
         const sChannelStripKey key = currentConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));
         if (!SafeBus::IsGroup(key.mType) && !SafeBus::IsSendBus(key.mType))
             continue;
@@ -93,16 +95,19 @@ bool sInputSceneSafeRecallFilterBase::AreAllMixFiltersSet(int mixNumber,
 void sInputSceneSafeRecallFilterBase::CopyBusFlags(const sInputSceneSafeRecallFilterBase& from, int oldBus, int newBus,
                                                    eChannelStripType type)
 {
-    if (SafeBus::IsGroup(type)) {
+    if (SafeBus::IsGroup(type))
+    {
         mGroupRouting[newBus] = from.mGroupRouting[oldBus];
-    } else if (SafeBus::IsSendBus(type)) {
+    }
+    else if (SafeBus::IsSendBus(type))
+    {
         mSendLevel[newBus] = from.mSendLevel[oldBus];
         mSendOn[newBus] = from.mSendOn[oldBus];
         mSendPan[newBus] = from.mSendPan[oldBus];
     }
 }
 
-template <class Self, class Visit>
+template<class Self, class Visit>
 void sInputSceneSafeRecallFilterBase::VisitMessage(Self& self, Visit&& visit)
 {
     visit(&self.mGain, 1);
@@ -155,7 +160,7 @@ bool sInputSceneSafeRecallFilter::AreAllFiltersSet(const sMixerConfigurationSett
            sInputSceneSafeRecallFilterBase::AreAllFiltersSet(filterConfig, currentConfig);
 }
 
-template <class Self, class Visit>
+template<class Self, class Visit>
 void sInputSceneSafeRecallFilter::VisitProcessing(Self& self, Visit&& visit)
 {
     for (auto* flag : {&self.mTrim, &self.mStereoImage, &self.mPreampModel, &self.mHPF, &self.mInsert, &self.mPEQ,

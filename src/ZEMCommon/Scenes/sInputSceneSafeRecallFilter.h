@@ -81,7 +81,7 @@ struct sInputSceneSafeRecallFilterBase
 
 private:
     // Calls visit(flags, count) for each run of flags in payload order.
-    template <class Self, class Visit>
+    template<class Self, class Visit>
     static void VisitMessage(Self& self, Visit&& visit);
 };
 VANTOR_SCENE_SAFE_RECORD_SIZE(sInputSceneSafeRecallFilterBase, 294);
@@ -113,7 +113,7 @@ struct sInputSceneSafeRecallFilter : sInputSceneSafeRecallFilterBase
     void ReadMessage(cKVNetReader& reader);
 
 private:
-    template <class Self, class Visit>
+    template<class Self, class Visit>
     static void VisitProcessing(Self& self, Visit&& visit);
     bool AreAnyProcessingFiltersSet(bool isStereo) const;
     bool AreAllProcessingFiltersSet(bool isStereo) const;

@@ -29,7 +29,8 @@ bool sMixSceneSafeRecallFilter::AreAnyFiltersSet(sChannelStripKey key, const sMi
     if (mExternalInputTrim || mInsert || mPEQ || mComp || mGEQ || mGain || mMute || mImageControls || mMainOn ||
         mIEMWedge || mDelay || mNameColour || mSendSourceSelect)
         return true;
-    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix) {
+    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix)
+    {
         if (SafeBus::IsRightMember(filterConfig, mix))
             continue;
         const sChannelStripKey destination = filterConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));
@@ -57,7 +58,8 @@ bool sMixSceneSafeRecallFilter::AreAllFiltersSet(sChannelStripKey key, const sMi
         return false;
     if (SafeBus::IsSendBus(key.mType) && !mSendSourceSelect)
         return false;
-    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix) {
+    for (int mix = 0; mix < SafeBus::cNumberOfBuses; ++mix)
+    {
         const sChannelStripKey destination = currentConfig.GetChannelStripKeyFromMixNumber(static_cast<UBYTE>(mix));
         const bool send = group && SafeBus::IsSendBus(destination.mType);
         const bool matrix = !SafeBus::IsMatrix(key.mType) && SafeBus::IsMatrix(destination.mType);
@@ -85,12 +87,14 @@ bool sMixSceneSafeRecallFilter::AreAllMixFiltersSet(sChannelStripKey destination
     if (!SafeBus::FindBus(filterConfig, source, sourceBus))
         return true;
     int bus;
-    if (SafeBus::IsSendBus(destinationKey.mType) && SafeBus::IsGroup(source.mType)) {
+    if (SafeBus::IsSendBus(destinationKey.mType) && SafeBus::IsGroup(source.mType))
+    {
         if (!SafeBus::FindBus(filterConfig, destinationKey, bus))
             return true;
         return mSendOn[bus] && mSendLevel[bus] && (!SafeBus::IsStereoSendBus(destinationKey.mType) || mSendPan[bus]);
     }
-    if (SafeBus::IsMatrix(destinationKey.mType) && !SafeBus::IsMatrix(source.mType)) {
+    if (SafeBus::IsMatrix(destinationKey.mType) && !SafeBus::IsMatrix(source.mType))
+    {
         if (!SafeBus::FindBus(filterConfig, destinationKey, bus))
             return true;
         return mMatrixSendOn[bus] && mMatrixSendLevel[bus] &&
@@ -113,7 +117,7 @@ void sMixSceneSafeRecallFilter::CopyMatrixSendFlags(const sMixSceneSafeRecallFil
     mMatrixSendPan[newBus] = from.mMatrixSendPan[oldBus];
 }
 
-template <class Self, class Visit>
+template<class Self, class Visit>
 void sMixSceneSafeRecallFilter::VisitMessage(Self& self, Visit&& visit)
 {
     for (auto* flag : {&self.mExternalInputTrim, &self.mInsert, &self.mPEQ, &self.mComp, &self.mGEQ, &self.mGain,

@@ -59,7 +59,7 @@ struct sMixSceneSafeRecallFilter
     void ReadMessage(cKVNetReader& reader);
 
 private:
-    template <class Self, class Visit>
+    template<class Self, class Visit>
     static void VisitMessage(Self& self, Visit&& visit);
 };
 VANTOR_SCENE_SAFE_RECORD_SIZE(sMixSceneSafeRecallFilter, 429);

@@ -126,7 +126,8 @@ void cDateTimeNTPClient::EntrypointMessage(cKVNetMessage& message)
     if (message.mMethod == cTimeChangedMethod)
     {
         // The socket belongs to the client's own thread.
-        QMetaObject::invokeMethod(this, [this] { SendRequest(); }, Qt::AutoConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { SendRequest(); }, Qt::AutoConnection);
         return;
     }
     cSeekObject::EntrypointMessage(message);
@@ -205,7 +206,8 @@ void cDateTimeNTPClient::HandleReply(const QByteArray& data)
     }
     else
     {
-        mClockOffsetMs = serverMs - (local.toMSecsSinceEpoch() + static_cast<std::int64_t>(local.offsetFromUtc()) * 1000);
+        mClockOffsetMs =
+            serverMs - (local.toMSecsSinceEpoch() + static_cast<std::int64_t>(local.offsetFromUtc()) * 1000);
     }
     emit TimeUpdated();
 }

@@ -12,8 +12,8 @@ constexpr int cBuilderHandleCacheSize = 40;
 }
 
 cSystemBuilderQirvo::cSystemBuilderQirvo(eSystemBusyDevice device, cConnectionTerminatedBehaviourDelegate* delegate)
-    : cSystemBuilder(cObjectName, 1, false, cBuilderHandleCacheSize, cConnectionTerminatedBehaviourDelegate::eKeepWorking,
-                     delegate)
+    : cSystemBuilder(cObjectName, 1, false, cBuilderHandleCacheSize,
+                     cConnectionTerminatedBehaviourDelegate::eKeepWorking, delegate)
     , mDevice(device)
     , mBusyMessage(cBusyStateLength)
 {
@@ -56,8 +56,7 @@ void cSystemBuilderQirvo::InformBusyState(bool busy)
     InformOtherObjects(mBusyMessage);
 }
 
-void cSystemBuilderQirvo::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                          UWORD sourceMethod)
+void cSystemBuilderQirvo::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     if (sourceMethod != cBusyStateMethod)
     {

@@ -12,8 +12,7 @@
 
 #include <cstring>
 
-cUserIdentification::cUserIdentification(const char* name, const char* userProfileSourceName,
-                                         UWORD numberOfParameters)
+cUserIdentification::cUserIdentification(const char* name, const char* userProfileSourceName, UWORD numberOfParameters)
     : cSeekObject(name, numberOfParameters, false, 0)
 {
     sTrustedSource owner;
@@ -109,8 +108,7 @@ void cUserIdentification::SeekNextUnresolvedSource()
         return;
     for (sTrustedSource& source : mTrustedSources)
     {
-        if (source.mSeekWanted && source.mHandle == KVNet::cNoHandle &&
-            !HostPartOfPath(source.mPath.c_str()).empty())
+        if (source.mSeekWanted && source.mHandle == KVNet::cNoHandle && !HostPartOfPath(source.mPath.c_str()).empty())
         {
             source.mSeekWanted = false;
             SeekObject(source.mPath.c_str());
@@ -368,8 +366,7 @@ void cUserIdentification::SendUserID(UWORD connectionId, UWORD handle, UWORD met
     SyscallSendMessage(mOutMessage);
 }
 
-void cUserIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                          UWORD sourceMethod)
+void cUserIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     if (sourceMethod == cCurrentUserMethod)
         SendUserID(connectionId, handle, destinationMethod, GetCurrentUserID());
@@ -384,14 +381,8 @@ UWORD cUserIdentification::LoadSavedUserID()
     return 0;
 }
 
-void cUserIdentification::SaveUserID(UWORD)
-{
-}
+void cUserIdentification::SaveUserID(UWORD) {}
 
-void cUserIdentification::UserIDChanged(UWORD, bool)
-{
-}
+void cUserIdentification::UserIDChanged(UWORD, bool) {}
 
-void cUserIdentification::UserValidityChanged(bool)
-{
-}
+void cUserIdentification::UserValidityChanged(bool) {}

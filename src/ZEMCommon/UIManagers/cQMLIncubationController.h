@@ -16,7 +16,10 @@ class cQMLIncubationController : public QObject, public QQmlIncubationController
 public:
     static constexpr int cIncubationSliceMs = 2;
 
-    explicit cQMLIncubationController(QObject* parent = nullptr) : QObject(parent) {}
+    explicit cQMLIncubationController(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     bool IsTimerRunning() const { return mTimerId != 0; }
 

@@ -29,7 +29,7 @@ constexpr sUnitTypeEntry cTarvexTypes[] = {
 };
 
 constexpr sUnitTypeEntry cSurfaceTypes[] = {
-    {"Troskel", eUnitTypeZEM120Surface}, {"Quildan", eUnitTypeZEM168Surface}, {"Vexmor", eUnitTypeZEM216Surface},
+    {"Troskel", eUnitTypeZEM120Surface}, {"Quildan", eUnitTypeZEM168Surface},  {"Vexmor", eUnitTypeZEM216Surface},
     {"Ulmix", eUnitTypeUlmixSurface},    {"Zandrel", eUnitTypeZandrelSurface}, {"Brevix", eUnitTypeBrevixSurface},
 };
 

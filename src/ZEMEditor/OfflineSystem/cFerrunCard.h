@@ -13,7 +13,10 @@ class cFerrunCard : public QObject
     Q_PROPERTY(int ident READ ident CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
 public:
-    cFerrunCard(UBYTE ident, const QString& name, QObject* parent = nullptr) : QObject(parent), mIdent(ident), mName(name)
+    cFerrunCard(UBYTE ident, const QString& name, QObject* parent = nullptr)
+        : QObject(parent)
+        , mIdent(ident)
+        , mName(name)
     {
     }
 

@@ -14,7 +14,9 @@ class cIOPortCardType : public QObject
     Q_PROPERTY(QString name READ name CONSTANT)
 public:
     cIOPortCardType(UBYTE ident, const QString& name, QObject* parent = nullptr)
-        : QObject(parent), mIdent(ident), mName(name)
+        : QObject(parent)
+        , mIdent(ident)
+        , mName(name)
     {
     }
 

@@ -209,8 +209,8 @@ int cOfflineSystemManager::IndexOfFerrunCard(UBYTE ident) const
 void cOfflineSystemManager::LoadCurrentTarvexType()
 {
     using namespace OfflineSystem;
-    mTarvexTypeCode = ReadTypeCode(QSettings(), gSettingsKeyTarvexID, cTarvexTypeFirst, cTarvexTypeUnknown,
-                                   cTarvexTypeDefault);
+    mTarvexTypeCode =
+        ReadTypeCode(QSettings(), gSettingsKeyTarvexID, cTarvexTypeFirst, cTarvexTypeUnknown, cTarvexTypeDefault);
     mCurrentTarvexType = IndexOfType(mTarvexTypes, mTarvexTypeCode);
     emit currentTarvexTypeChanged(mCurrentTarvexType);
 }
@@ -218,8 +218,8 @@ void cOfflineSystemManager::LoadCurrentTarvexType()
 void cOfflineSystemManager::LoadCurrentSurfaceType()
 {
     using namespace OfflineSystem;
-    mSurfaceTypeCode = ReadTypeCode(QSettings(), gSettingsKeyConsoleID, cSurfaceTypeFirst, cSurfaceTypeUnknown,
-                                    cSurfaceTypeDefault);
+    mSurfaceTypeCode =
+        ReadTypeCode(QSettings(), gSettingsKeyConsoleID, cSurfaceTypeFirst, cSurfaceTypeUnknown, cSurfaceTypeDefault);
     mCurrentSurfaceType = IndexOfType(mSurfaceTypes, mSurfaceTypeCode);
     emit currentSurfaceTypeChanged(mCurrentSurfaceType);
 }

@@ -23,7 +23,7 @@ class QString;
 class QVariant;
 QT_END_NAMESPACE
 
-template <class ItemType>
+template<class ItemType>
 class QQmlObjectListModel;
 class iOfflineSystemHost;
 

@@ -11,7 +11,12 @@ class cUnitType : public QObject
     Q_PROPERTY(int type READ type CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
 public:
-    cUnitType(int type, const QString& name, QObject* parent = nullptr) : QObject(parent), mType(type), mName(name) {}
+    cUnitType(int type, const QString& name, QObject* parent = nullptr)
+        : QObject(parent)
+        , mType(type)
+        , mName(name)
+    {
+    }
 
     int type() const { return mType; }
     QString name() const { return mName; }

@@ -7,8 +7,8 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
 {
 }
 
-cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour
-cRemoteConnectionManager::GetConnectionTerminatedBehaviour(UWORD connectionId)
+cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour cRemoteConnectionManager::
+    GetConnectionTerminatedBehaviour(UWORD connectionId)
 {
     if (mState == eUnconnected)
         return eKeepWorking;
@@ -33,8 +33,7 @@ void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
     if (!network)
         return;
     // A new singleton every turn: the old connections went with the old one.
-    connect(network, &cNetworkConnection::LostComms, this, &cRemoteConnectionManager::LostComms,
-            Qt::QueuedConnection);
+    connect(network, &cNetworkConnection::LostComms, this, &cRemoteConnectionManager::LostComms, Qt::QueuedConnection);
     connect(network, &cNetworkConnection::UnitLowTTLWarning, this, &cRemoteConnectionManager::UnitLowTTLWarning,
             Qt::QueuedConnection);
     connect(network, &cNetworkConnection::ConnectionDisconnected, this,

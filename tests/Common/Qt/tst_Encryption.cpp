@@ -42,8 +42,8 @@ TEST(Encryption, ReadsExactlySixteenBytes_AndPadsWithBlanks)
     const char blanksThenMore[] = "                \0xyz";
     EXPECT_EQ(cEncryption::EncryptPassword(blanks), cEncryption::EncryptPassword(blanksThenMore));
     EXPECT_EQ(ScramblerValueOf(""), cEncryption::EncryptPassword(blanks));
-    EXPECT_EQ(ScramblerValueOf("pass"), ScramblerValueOf("pass    "));  // trailing blanks change nothing
-    EXPECT_NE(ScramblerValueOf("pass"), ScramblerValueOf(" pass"));   // leading ones do
+    EXPECT_EQ(ScramblerValueOf("pass"), ScramblerValueOf("pass    ")); // trailing blanks change nothing
+    EXPECT_NE(ScramblerValueOf("pass"), ScramblerValueOf(" pass"));    // leading ones do
     EXPECT_NE(ScramblerValueOf("pass"), ScramblerValueOf("Pass"));
 
     cTraceCapture capture;
@@ -52,7 +52,7 @@ TEST(Encryption, ReadsExactlySixteenBytes_AndPadsWithBlanks)
     EXPECT_FALSE(cEncryption::EncryptPaddedPassword(tooLong.data(), tooLong.size(), value));
     EXPECT_EQ(value, 0x1234u);
     EXPECT_TRUE(capture.Contains("Password is too long!"));
-    EXPECT_FALSE(capture.Contains(tooLong));  // never traced
+    EXPECT_FALSE(capture.Contains(tooLong)); // never traced
 }
 
 TEST(Encryption, ValueIsTheEntangledProductOfThePairResidues_WithSignedLowBytes)

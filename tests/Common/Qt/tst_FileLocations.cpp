@@ -67,7 +67,8 @@ TEST_F(FileLocationsTest, Getters_BuildTheirPathsBelowTheRedirectedRoots)
         {"NetworkInterfacesDirectory", &cFileLocations::NetworkInterfacesDirectory, 'D', ""},
         {"SurfaceScenesDirectory", &cFileLocations::SurfaceScenesDirectory, 'D', "Scenes/Surface/"},
         {"LastLoadedCuelistFilePath", &cFileLocations::LastLoadedCuelistFilePath, 'D', "Scenes/LastLoadedCuelist.dat"},
-        {"SceneUpdateFiltersFilePath", &cFileLocations::SceneUpdateFiltersFilePath, 'D', "Scenes/SceneUpdateFilters.dat"},
+        {"SceneUpdateFiltersFilePath", &cFileLocations::SceneUpdateFiltersFilePath, 'D',
+         "Scenes/SceneUpdateFilters.dat"},
         {"AudioCoreSRAMFilePath", &cFileLocations::AudioCoreSRAMFilePath, 'D', "SRAM/Audio Core SRAM"},
         {"SurfaceSRAMFilePath", &cFileLocations::SurfaceSRAMFilePath, 'D', "SRAM/Surface SRAM"},
         {"UserLibraryFilePath", &cFileLocations::UserLibraryFilePath, 'U', "Libraries/User/Library.dat"},
@@ -96,14 +97,30 @@ TEST_F(FileLocationsTest, Getters_BuildTheirPathsBelowTheRedirectedRoots)
         QString root;
         switch (c.mRoot)
         {
-        case 'M': root = Maker(); break;
-        case 'D': root = Data(); break;
-        case 'U': root = Unversioned(); break;
-        case 'P': root = Persistent(); break;
-        case 'S': root = Maker() + "Corvane/ZEMV1.52/ZEMPersistentData/Surface/"; break;
-        case 'F': root = factory; break;
-        case 'R': root = "Corvane-Qirvo/"; break;
-        case 'H': root = mHome; break;
+        case 'M':
+            root = Maker();
+            break;
+        case 'D':
+            root = Data();
+            break;
+        case 'U':
+            root = Unversioned();
+            break;
+        case 'P':
+            root = Persistent();
+            break;
+        case 'S':
+            root = Maker() + "Corvane/ZEMV1.52/ZEMPersistentData/Surface/";
+            break;
+        case 'F':
+            root = factory;
+            break;
+        case 'R':
+            root = "Corvane-Qirvo/";
+            break;
+        case 'H':
+            root = mHome;
+            break;
         }
         EXPECT_EQ(c.mGet().toStdString(), (root + c.mBelow).toStdString()) << c.mGetter;
     }

@@ -148,7 +148,7 @@ TEST_F(NonVolatileStorageTest, BlockPastTheEnd_IsRefusedFromTheStorage_AndGetsWr
     cTraceCapture capture;
     auto storage = Open(true, true);
     void* exact = storage->AllocateBBSRAM(cSize - 8);
-    void* last = storage->AllocateBBSRAM(8);  // ends exactly at the end: in range
+    void* last = storage->AllocateBBSRAM(8); // ends exactly at the end: in range
     EXPECT_TRUE(storage->IsInStorage(exact, cSize - 8));
     EXPECT_TRUE(storage->IsInStorage(last, 8));
     EXPECT_FALSE(capture.Contains("out of range"));
@@ -156,7 +156,7 @@ TEST_F(NonVolatileStorageTest, BlockPastTheEnd_IsRefusedFromTheStorage_AndGetsWr
     auto* over = static_cast<unsigned char*>(storage->AllocateBBSRAM(16));
     ASSERT_NE(over, nullptr);
     EXPECT_FALSE(storage->IsInStorage(over, 1));
-    std::memset(over, 0xEE, 16);  // writable, and never inside or past the mapping
+    std::memset(over, 0xEE, 16); // writable, and never inside or past the mapping
     EXPECT_TRUE(capture.Contains("Alloccation out of range. Size = 16"));
     EXPECT_TRUE(capture.Contains("mNextFreeAddress = "));
 }
@@ -167,7 +167,7 @@ TEST_F(NonVolatileStorageTest, GuardedBlockAcrossTheEnd_IsClearedOnlyWithinItsOw
     auto storage = Open(true, false);
     auto* filler = static_cast<unsigned char*>(storage->AllocateBBSRAM(cSize - 4));
     std::memset(filler, 0x33, cSize - 4);
-    sGuardedBlock block(*storage, 32);  // start guard fits, data and end guard do not
+    sGuardedBlock block(*storage, 32); // start guard fits, data and end guard do not
     EXPECT_TRUE(storage->IsInStorage(block.mStart, 2));
     EXPECT_FALSE(storage->IsInStorage(block.mData, 32));
 
@@ -189,7 +189,7 @@ TEST_F(NonVolatileStorageTest, GuardedBlock_SurvivesARestart_AndIsClearedWhenIts
         auto storage = Open(false);
         sGuardedBlock first(*storage, 10);
         sGuardedBlock block(*storage, cData);
-        EXPECT_FALSE(first.Check(*storage));  // a new file has never been written
+        EXPECT_FALSE(first.Check(*storage)); // a new file has never been written
         EXPECT_FALSE(block.Check(*storage));
         first.WriteDefaults(0x01, 10);
         block.WriteDefaults(0x5C, cData);
@@ -220,7 +220,7 @@ TEST_F(NonVolatileStorageTest, GuardedBlock_SurvivesARestart_AndIsClearedWhenIts
 TEST_F(NonVolatileStorageTest, UnusableFile_GivesAClearError_AndBlocksStillWork)
 {
     cTraceCapture capture;
-    ASSERT_TRUE(QDir().mkpath(mPath));  // a folder where the file should be
+    ASSERT_TRUE(QDir().mkpath(mPath)); // a folder where the file should be
     auto storage = Open(false);
     EXPECT_FALSE(storage->HasStorage());
     EXPECT_TRUE(capture.Contains("Could not create SRAM File"));
@@ -229,7 +229,7 @@ TEST_F(NonVolatileStorageTest, UnusableFile_GivesAClearError_AndBlocksStillWork)
     EXPECT_FALSE(block.Check(*storage));
     block.WriteDefaults(0x11, 8);
     EXPECT_TRUE(block.Check(*storage));
-    EXPECT_TRUE(QFileInfo(mPath).isDir());  // nothing at the path was touched
+    EXPECT_TRUE(QFileInfo(mPath).isDir()); // nothing at the path was touched
 }
 
 TEST_F(NonVolatileStorageTest, AllocationCursor_CanBeRewoundToLayABlockOutAgain)

@@ -39,7 +39,7 @@ public:
 };
 
 // Logs the life of a stand-in of any role.
-template <typename tRole>
+template<typename tRole>
 class cAudioCoreLoggedPart : public tRole
 {
 public:
@@ -163,7 +163,7 @@ public:
     // The factory with these parts in place of every subsystem's defaults.
     cAudioCorePartFactory* Factory() { return &mFactory; }
 
-    template <typename tPart>
+    template<typename tPart>
     tPart* Make(const char* hook, const std::string& name)
     {
         Hook(hook, name);

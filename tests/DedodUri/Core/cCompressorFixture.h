@@ -46,7 +46,10 @@ protected:
 
     // Subscribes probe to every parameter of the compressor.
     void SubscribeAll(cProbeObject& probe, bool sync = false);
-    static UWORD Word(const std::vector<UBYTE>& bytes, int offset) { return UWORD(bytes[offset] << 8 | bytes[offset + 1]); }
+    static UWORD Word(const std::vector<UBYTE>& bytes, int offset)
+    {
+        return UWORD(bytes[offset] << 8 | bytes[offset + 1]);
+    }
 
     cCompressor& Comp() { return *mDriver->GetCompressor(); }
 

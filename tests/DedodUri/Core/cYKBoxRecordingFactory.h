@@ -189,10 +189,7 @@ public:
     {
         return new cYKBoxFakeHardwareDiscovery(mLog, mHardwareType);
     }
-    iYKBoxMacAddressManager* CreateMacAddressManager(cUSBManager*) override
-    {
-        return new cYKBoxFakeMacAddresses(mLog);
-    }
+    iYKBoxMacAddressManager* CreateMacAddressManager(cUSBManager*) override { return new cYKBoxFakeMacAddresses(mLog); }
     iYKBoxPart* CreatePSUStatusMonitorDriver(cUSBManager*) override
     {
         return new cYKBoxLoggedPart(mLog, "psu monitor");

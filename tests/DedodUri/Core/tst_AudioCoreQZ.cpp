@@ -125,17 +125,48 @@ TEST_F(AudioCoreQZ, DefaultConfiguration_BuildsEveryObjectInOrderUnderItsName)
 
     // Every kind of object is asked for at its place in the fixed order.
     const std::vector<std::string> hooks = {
-        "MeterLevelLookup", "ZerodBInput",       "LinkStatus",         "OptionCards",
-        "NameColour",       "MainPAFLGains",     "DCAs",               "Ganging",
-        "InputMixer",       "FXReturnMixer",     "FXSendMixer",        "MixMixer",
-        "MonitorMixer",     "DigitalAttenuator", "SignalGenerator",    "TapTempo",
-        "MonitorManager",   "PEQDriver",         "FrontEnd",           "FXManager",
-        "ChannelMapper",    "DynamicsManager",   "MicPre",             "ExpanderDriver",
-        "ExpanderDeviceManager", "ExpanderAnalogue", "ExpanderDigitalIn", "ExpanderDigitalOut",
-        "MeteringDriver",   "DelaySettings",     "PFLDelay",           "PEQAttributes",
-        "InputChannel",     "MixChannel",        "SendSourceSelect",   "DirectOutputGlobal",
-        "MeteringSourcesGlobal", "PreampOptions", "SceneSafeManager",  "MeteringRepeater",
-        "IPControllers",    "ChannelSelector",
+        "MeterLevelLookup",
+        "ZerodBInput",
+        "LinkStatus",
+        "OptionCards",
+        "NameColour",
+        "MainPAFLGains",
+        "DCAs",
+        "Ganging",
+        "InputMixer",
+        "FXReturnMixer",
+        "FXSendMixer",
+        "MixMixer",
+        "MonitorMixer",
+        "DigitalAttenuator",
+        "SignalGenerator",
+        "TapTempo",
+        "MonitorManager",
+        "PEQDriver",
+        "FrontEnd",
+        "FXManager",
+        "ChannelMapper",
+        "DynamicsManager",
+        "MicPre",
+        "ExpanderDriver",
+        "ExpanderDeviceManager",
+        "ExpanderAnalogue",
+        "ExpanderDigitalIn",
+        "ExpanderDigitalOut",
+        "MeteringDriver",
+        "DelaySettings",
+        "PFLDelay",
+        "PEQAttributes",
+        "InputChannel",
+        "MixChannel",
+        "SendSourceSelect",
+        "DirectOutputGlobal",
+        "MeteringSourcesGlobal",
+        "PreampOptions",
+        "SceneSafeManager",
+        "MeteringRepeater",
+        "IPControllers",
+        "ChannelSelector",
     };
     EXPECT_EQ(mParts->mLog.mHookOrder, hooks);
     EXPECT_EQ(mParts->mOptionCardArguments, (std::vector<UBYTE>{3, 0, 40, 77, 83, 41, 81, 10, 82, 42, 56}));
@@ -183,9 +214,8 @@ TEST_F(AudioCoreQZ, DefaultConfiguration_BuildsEveryObjectInOrderUnderItsName)
     // The channels' compressors register in creation order and take their
     // storage blocks one after another; the mix side starts where the core remembers.
     const std::vector<std::string> inOrder = {
-        "Compressor, Input Channel 01",          "Compressor, Input Channel 128",
-        "Compressor, Mono Group Channel 01 ",    "Compressor, Main Channel 01 Left",
-        "Compressor, Main Channel 01 Right",     "Compressor, PAFL Channel 01 Right",
+        "Compressor, Input Channel 01",     "Compressor, Input Channel 128",     "Compressor, Mono Group Channel 01 ",
+        "Compressor, Main Channel 01 Left", "Compressor, Main Channel 01 Right", "Compressor, PAFL Channel 01 Right",
         "Compressor, Unused Channel 64 ",
     };
     for (std::size_t i = 1; i < inOrder.size(); ++i)
@@ -207,7 +237,8 @@ TEST_F(AudioCoreQZ, DefaultConfiguration_BuildsEveryObjectInOrderUnderItsName)
               "Compressor, Main Channel 01 Left");
     EXPECT_EQ(mParts->mLog.mFrontEndRight.at("Compressor, Mix Channel 21 - Intermediate"),
               "Compressor, Main Channel 01 Right");
-    EXPECT_EQ(mParts->mLog.mFrontEndLeft.at("Delay, Mix Channel 01 - Intermediate"), "Mix Delay, Mono Group Channel 01 ");
+    EXPECT_EQ(mParts->mLog.mFrontEndLeft.at("Delay, Mix Channel 01 - Intermediate"),
+              "Mix Delay, Mono Group Channel 01 ");
     EXPECT_EQ(mParts->mLog.mFrontEndRight.at("Delay, Mix Channel 01 - Intermediate"), "");
     EXPECT_EQ(mParts->mLog.mFrontEnds.count("Compressor, Mix Channel 22 - Intermediate"), 0u);
     EXPECT_EQ(mParts->mLog.mFrontEnds.count("Compressor, Mix Channel 25 - Intermediate"), 0u);
@@ -264,8 +295,8 @@ TEST_F(AudioCoreQZ, MixerConfigurationChange_RebuildsTheMixSideOnly)
     std::memset(mParts->mStorageBlock, 0xAB, 16);
     cCompressor* input5 = &InputCompressor(4);
     SetThreshold(*input5, -1536);
-    SetThreshold(MixCompressor(5), -1024);  // mono group 6
-    SetThreshold(MixCompressor(12), -512);  // mono aux 3
+    SetThreshold(MixCompressor(5), -1024); // mono group 6
+    SetThreshold(MixCompressor(12), -512); // mono aux 3
     const int objects = EngineObjects();
     const std::size_t cursor = mStorage->GetAllocationCursor();
     mParts->mLog.mCalls.clear();

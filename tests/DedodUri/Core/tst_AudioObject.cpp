@@ -12,7 +12,10 @@ namespace
 class cTestAudioObject : public cAudioObject
 {
 public:
-    explicit cTestAudioObject(const char* name) : cAudioObject(name, 2, false) {}
+    explicit cTestAudioObject(const char* name)
+        : cAudioObject(name, 2, false)
+    {
+    }
     ~cTestAudioObject() override { Unregister(); }
 
     // Announces a parameter change of its own, as a processing block does.

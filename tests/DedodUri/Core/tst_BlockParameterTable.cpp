@@ -74,13 +74,14 @@ constexpr tTableTestParameter cTableTestRows[] = {
     tTableTestParameter::ReadOnly(P_TABLE_TEST_OVERSIZED, &cTableTestBlock::WriteTooMuch),
 };
 
-const cBlockParameterTable<cTableTestBlock> cTableTest(cTableTestRows, {&cTableTestBlock::mChanged,
-                                                                        &cTableTestBlock::InformOwn,
-                                                                        &cTableTestBlock::mModel, 2, "mTestModel"});
+const cBlockParameterTable<cTableTestBlock> cTableTest(cTableTestRows,
+                                                       {&cTableTestBlock::mChanged, &cTableTestBlock::InformOwn,
+                                                        &cTableTestBlock::mModel, 2, "mTestModel"});
 
 // The same rows for a block without models: every row acts, forcing uses model 0.
-const cBlockParameterTable<cTableTestBlock> cTableTestWithoutModels(
-    cTableTestRows, {&cTableTestBlock::mChanged, &cTableTestBlock::InformOwn, nullptr, 1, nullptr});
+const cBlockParameterTable<cTableTestBlock> cTableTestWithoutModels(cTableTestRows,
+                                                                    {&cTableTestBlock::mChanged,
+                                                                     &cTableTestBlock::InformOwn, nullptr, 1, nullptr});
 
 cKVNetMessage TableTestMessage(UWORD method, const std::vector<UBYTE>& payload)
 {
@@ -133,7 +134,10 @@ TEST(BlockParameterTable, RefusedAndIgnoredValues_LeaveStorageAndSubscribersAlon
     const sCase cases[] = {
         {"short gain word", P_TABLE_TEST_LEVEL, {0x80}, false, "payload of 1 bytes is shorter than 2"},
         {"empty switch", P_TABLE_TEST_SWITCH, {}, false, "payload of 0 bytes is shorter than 1"},
-        {"index above its range", P_TABLE_TEST_INDEX, {0, 10}, false,
+        {"index above its range",
+         P_TABLE_TEST_INDEX,
+         {0, 10},
+         false,
          "Test Block - test index out of range = 10, refused"},
         {"short record", M_TABLE_TEST_RECORD_SET, {1, 2, 3}, false, "payload of 3 bytes is shorter than 4"},
         // Acts under model 1 only: ignored, yet a change of the scene.

@@ -121,9 +121,16 @@ protected:
     }
     void Subscribe(cProbeObject& probe, UWORD method, bool sync)
     {
-        const UBYTE payload[10] = {0, 0, UBYTE(probe.GetHandle() >> 8), UBYTE(probe.GetHandle()),
-                                   UBYTE(method >> 8), UBYTE(method), UBYTE(method >> 8), UBYTE(method),
-                                   0, UBYTE(sync)};
+        const UBYTE payload[10] = {0,
+                                   0,
+                                   UBYTE(probe.GetHandle() >> 8),
+                                   UBYTE(probe.GetHandle()),
+                                   UBYTE(method >> 8),
+                                   UBYTE(method),
+                                   UBYTE(method >> 8),
+                                   UBYTE(method),
+                                   0,
+                                   UBYTE(sync)};
         Post(mManager->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, payload, 10, probe.GetHandle());
         Pump();
     }
@@ -309,10 +316,7 @@ TEST_F(NameColourManager, Recall_ChangesWhatDiffers_AndOnlyTheFilteredOneLeavesS
     };
     // Channel 2 is safe; channel 0 differs only after its eighth character.
     const sCase cases[] = {
-        {M_ALL_SET_CURRENT_STORE,
-         {"ABCDEFGH", "Bass", "Keys", "4"},
-         {6, 6, 2, 6},
-         {"1:Bass/9", "2:Keys/9", "6:2/1"}},
+        {M_ALL_SET_CURRENT_STORE, {"ABCDEFGH", "Bass", "Keys", "4"}, {6, 6, 2, 6}, {"1:Bass/9", "2:Keys/9", "6:2/1"}},
         {M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {"ABCDEFGH", "Bass", "3", "4"}, {6, 6, 6, 6}, {"1:Bass/9"}},
     };
     for (const sCase& c : cases)
@@ -397,8 +401,7 @@ TEST_F(NameColourManager, SceneUpdateWithoutTracking_KeepsTheLiveValuesOfTheChan
 
     mManager->ResetUpdateFilters();
     mManager->SetSceneUpdateFilter(3, true);
-    EXPECT_EQ(Payload(Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene)),
-              Record({"S1", "S2", "S3", "4"}, {2, 2, 2, 6}));
+    EXPECT_EQ(Payload(Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene)), Record({"S1", "S2", "S3", "4"}, {2, 2, 2, 6}));
 
     mManager->SetSceneUpdateFilter(cManagerChannels, true);
     EXPECT_TRUE(mTrace.Contains("Invalid Channel Number 4"));
@@ -498,10 +501,10 @@ TEST_F(NameColourManagersOfTheAudioCore, EveryChannelTypeHasItsManager_AndAResta
         UBYTE mColour;
     };
     const sCase cases[] = {
-        {eChannelStripInput, 127, 2},  {eChannelStripMonoGroup, 63, 4},    {eChannelStripStereoGroup, 31, 4},
-        {eChannelStripMonoAux, 63, 6}, {eChannelStripStereoAux, 31, 6},    {eChannelStripMonoFXSend, 15, 6},
-        {eChannelStripStereoFXSend, 15, 6}, {eChannelStripMain, 4, 3},     {eChannelStripMonoMatrix, 63, 5},
-        {eChannelStripStereoMatrix, 31, 5}, {eChannelStripFXReturn, 15, 2}, {eChannelStripDCA, 23, 1},
+        {eChannelStripInput, 127, 2},       {eChannelStripMonoGroup, 63, 4}, {eChannelStripStereoGroup, 31, 4},
+        {eChannelStripMonoAux, 63, 6},      {eChannelStripStereoAux, 31, 6}, {eChannelStripMonoFXSend, 15, 6},
+        {eChannelStripStereoFXSend, 15, 6}, {eChannelStripMain, 4, 3},       {eChannelStripMonoMatrix, 63, 5},
+        {eChannelStripStereoMatrix, 31, 5}, {eChannelStripFXReturn, 15, 2},  {eChannelStripDCA, 23, 1},
     };
     for (const sCase& c : cases)
     {

@@ -110,10 +110,7 @@ protected:
         Post(Selector().GetHandle(), M_ALL_SET_CURRENT_STORE, record, 2);
         Pump();
     }
-    void Subscribe()
-    {
-        cRouterFixture::Subscribe(Selector(), *mProbe, PARAMETER_BASE, PARAMETER_BASE, true);
-    }
+    void Subscribe() { cRouterFixture::Subscribe(Selector(), *mProbe, PARAMETER_BASE, PARAMETER_BASE, true); }
     void Kick(int ticks)
     {
         for (int i = 0; i < ticks; ++i)
@@ -151,9 +148,8 @@ TEST_F(ClockSourceSelector, SelectLinesBySource)
         bool internal;
     };
     const sCase cases[] = {
-        {1, 0, 0, 0, false}, {2, 1, 0, 0, false}, {3, 0, 1, 0, false}, {4, 0, 0, 1, false},
-        {7, 0, 0, 1, false}, {8, 1, 0, 1, false}, {9, 1, 1, 0, false}, {13, 1, 1, 0, false},
-        {0, 0, 0, 0, true},
+        {1, 0, 0, 0, false}, {2, 1, 0, 0, false}, {3, 0, 1, 0, false},  {4, 0, 0, 1, false}, {7, 0, 0, 1, false},
+        {8, 1, 0, 1, false}, {9, 1, 1, 0, false}, {13, 1, 1, 0, false}, {0, 0, 0, 0, true},
     };
     mDevice.TakePins();
     for (const sCase& c : cases)

@@ -40,15 +40,15 @@ TEST_F(Compressor, FirstStart_DefaultsInStorageStatusAndRing)
     TakeWords();
     Build();
     const std::map<int, ULONG> words = TakeWords();
-    EXPECT_EQ(words.at(cCompressorDriver::eThreshold), 0xFC8AA7F0u);  // 0 dB, low bits cleared
-    EXPECT_EQ(words.at(cCompressorDriver::eRatio), 0xF5555550u);      // 3 : 1
+    EXPECT_EQ(words.at(cCompressorDriver::eThreshold), 0xFC8AA7F0u); // 0 dB, low bits cleared
+    EXPECT_EQ(words.at(cCompressorDriver::eRatio), 0xF5555550u);     // 3 : 1
     EXPECT_EQ(words.at(cCompressorDriver::eGainReductionLimit), 0xF5A36C00u);
-    EXPECT_EQ(words.at(cCompressorDriver::eDryGain), 0x10000000u);    // disabled: dry 0 dB
-    EXPECT_EQ(words.at(cCompressorDriver::eWetGain), 0u);             // wet off
-    EXPECT_EQ(words.at(cCompressorDriver::eKnee7), 0x10000000u);      // knee off
+    EXPECT_EQ(words.at(cCompressorDriver::eDryGain), 0x10000000u); // disabled: dry 0 dB
+    EXPECT_EQ(words.at(cCompressorDriver::eWetGain), 0u);          // wet off
+    EXPECT_EQ(words.at(cCompressorDriver::eKnee7), 0x10000000u);   // knee off
     EXPECT_EQ(words.at(cCompressorDriver::eKnee8), 0u);
     EXPECT_EQ(words.at(cCompressorDriver::eKnee9), 0u);
-    EXPECT_EQ(words.at(cCompressorDriver::eDetectorA), 0xA0000u);     // manual RMS
+    EXPECT_EQ(words.at(cCompressorDriver::eDetectorA), 0xA0000u); // manual RMS
     EXPECT_EQ(words.at(cCompressorDriver::eDetectorB), 0x90000u);
     EXPECT_EQ(words.at(cCompressorDriver::eExpAttack), 0x943D0u);
     EXPECT_EQ(words.at(cCompressorDriver::eExpRelease), 0x15D0u);
@@ -69,20 +69,20 @@ TEST_F(Compressor, FirstStart_DefaultsInStorageStatusAndRing)
 
     const std::vector<UBYTE> status = Status();
     ASSERT_EQ(status.size(), 96u);
-    EXPECT_EQ(status[0], 2);                          // version
-    EXPECT_EQ(status[1], 1);                          // manual RMS
-    EXPECT_EQ(status[2], 0);                          // disabled
-    EXPECT_EQ(SWORD(Word(status, 5)), -32767);        // dry off
-    EXPECT_EQ(Word(status, 10), 21823);               // attack
-    EXPECT_EQ(Word(status, 12), 33954);               // release
-    EXPECT_EQ(Word(status, 14), 20);                  // ratio
-    EXPECT_EQ(Word(status, 25), 31374);               // duck hold
-    EXPECT_EQ(Word(status, 28), 47661);               // limiter attack
-    EXPECT_EQ(Word(status, 37 + 22), 16791);          // band 0 frequency
-    EXPECT_EQ(Word(status, 66 + 22), 56622);          // band 1 frequency
-    EXPECT_EQ(status[66 + 26], 0);                    // band 1 type
-    EXPECT_EQ(status[37 + 26], 1);                    // band 0 type
-    EXPECT_EQ(status[95], 1);                         // side chain bypassed
+    EXPECT_EQ(status[0], 2);                   // version
+    EXPECT_EQ(status[1], 1);                   // manual RMS
+    EXPECT_EQ(status[2], 0);                   // disabled
+    EXPECT_EQ(SWORD(Word(status, 5)), -32767); // dry off
+    EXPECT_EQ(Word(status, 10), 21823);        // attack
+    EXPECT_EQ(Word(status, 12), 33954);        // release
+    EXPECT_EQ(Word(status, 14), 20);           // ratio
+    EXPECT_EQ(Word(status, 25), 31374);        // duck hold
+    EXPECT_EQ(Word(status, 28), 47661);        // limiter attack
+    EXPECT_EQ(Word(status, 37 + 22), 16791);   // band 0 frequency
+    EXPECT_EQ(Word(status, 66 + 22), 56622);   // band 1 frequency
+    EXPECT_EQ(status[66 + 26], 0);             // band 1 type
+    EXPECT_EQ(status[37 + 26], 1);             // band 0 type
+    EXPECT_EQ(status[95], 1);                  // side chain bypassed
     // A flat bell: b0 = 1, c1 = -b1, c2 = -b2.
     auto coefficient = [&](int band, int i) {
         const int o = 37 + band * 29 + 4 * i;
@@ -136,8 +136,7 @@ TEST_F(Compressor, MakeupAboveTheModelLimit_IsClampedAndToldToEveryone)
     EXPECT_EQ(Comp().GetMakeupGain(), 18 * 256);
     EXPECT_EQ(LastWord(*mFrontEnd, CompressorProtocol::P_MAKEUP), GainToUWORD(18 * 256));
     EXPECT_EQ(LastWord(*mOther, CompressorProtocol::P_MAKEUP), GainToUWORD(18 * 256));
-    EXPECT_EQ(TakeWords().at(cCompressorDriver::eMakeupGain),
-              ULONG(COEFF_LOOKUP.GetCoeff(18 * 256, 0, 0)) & ~0xFu);
+    EXPECT_EQ(TakeWords().at(cCompressorDriver::eMakeupGain), ULONG(COEFF_LOOKUP.GetCoeff(18 * 256, 0, 0)) & ~0xFu);
 
     // Within the limits: relayed to the others only.
     mFrontEnd->ClearReceived();
@@ -171,7 +170,7 @@ TEST_F(Compressor, SwitchToDucker_ForcesMakeupAndKneeAndRatio)
     EXPECT_EQ(words.at(cCompressorDriver::eRatio), 0u);
     EXPECT_EQ(words.at(cCompressorDriver::eGainReductionLimit), 0xF5A36C00u);
     EXPECT_EQ(words.at(cCompressorDriver::eKnee7), 0x10000000u);
-    EXPECT_EQ(words.at(cCompressorDriver::eDuckHold), 17706u * 16u);      // hold word 31374
+    EXPECT_EQ(words.at(cCompressorDriver::eDuckHold), 17706u * 16u); // hold word 31374
     EXPECT_EQ(words.at(cCompressorDriver::eDuckDepth), 0u);
 
     // A two-byte model message (a recall's form) informs nothing of its own.
@@ -267,8 +266,7 @@ TEST_F(Compressor, CoefficientWordsOfTheModels)
     EXPECT_EQ(TakeWords().count(cCompressorDriver::eRatio), 0u);
     SendByte(CompressorProtocol::P_A76_RATIO_STATE, 1);
     words = TakeWords();
-    EXPECT_EQ(words.at(cCompressorDriver::eFeedbackFactor),
-              cCompressorCoefficients::ToFixed4d28(0.62) & ~0xFu);
+    EXPECT_EQ(words.at(cCompressorDriver::eFeedbackFactor), cCompressorCoefficients::ToFixed4d28(0.62) & ~0xFu);
     EXPECT_EQ(words.at(cCompressorDriver::eRatio), cCompressorCoefficients::RatioWord(-2) & ~0xFu);
     EXPECT_EQ(words.at(cCompressorDriver::eFeedbackLevel), 0xFDB289C0u); // -20 dB
     EXPECT_EQ(words.at(cCompressorDriver::eThreshold), cCompressorCoefficients::ThresholdWord(-2739) & ~0xFu);
@@ -327,8 +325,8 @@ TEST_F(Compressor, RecallOfALimiterRecord_CorrectsWhatTheModelFixes)
     std::vector<UBYTE> record = StatusRecord();
     record[1] = eCompressPeakLimiter76;
     record[14] = 0;
-    record[15] = 33;   // ratio 33: reset to 20 under the limiter
-    record[27] = 9;    // limiter ratio state out of range
+    record[15] = 33; // ratio 33: reset to 20 under the limiter
+    record[27] = 9;  // limiter ratio state out of range
     cTraceCapture trace;
     Send(M_ALL_SET_CURRENT_STORE, record);
     EXPECT_TRUE(trace.Contains("state out of range refused"));
@@ -438,7 +436,8 @@ TEST_F(Compressor, WetDryPaths)
     const sCase cases[] = {
         {0, 1, 0x10000000, 0},
         {1, 0, 0, 0x10000000},
-        {1, 1, ULONG(COEFF_LOOKUP.GetCoeff(-6 * 256, 0, 0)) & ~0xFu, ULONG(COEFF_LOOKUP.GetCoeff(-3 * 256, 0, 0)) & ~0xFu},
+        {1, 1, ULONG(COEFF_LOOKUP.GetCoeff(-6 * 256, 0, 0)) & ~0xFu,
+         ULONG(COEFF_LOOKUP.GetCoeff(-3 * 256, 0, 0)) & ~0xFu},
     };
     for (const sCase& c : cases)
     {
@@ -470,8 +469,8 @@ TEST_F(Compressor, AllSideChainBands_BothWrittenAndBypassKeptUnderTheLimiter)
     SetModel(eCompressPeakLimiter76);
     const std::vector<UBYTE> before = StatusRecord();
     std::vector<UBYTE> bands(before.begin() + 37, before.begin() + 95);
-    bands[20] = 0x02; // band 0 gain
-    bands.push_back(0);  // side chain on
+    bands[20] = 0x02;   // band 0 gain
+    bands.push_back(0); // side chain on
     ASSERT_EQ(bands.size(), 59u);
     Send(CompressorProtocol::P_SIDE_CHAIN_BANDS, bands);
     TakeWords();

@@ -47,13 +47,13 @@ TEST(CompressorCoefficients, RatioWordsByModelAndIndex)
         ULONG limit;
     };
     const sCase cases[] = {
-        {20, eCompressManualRMS, 0xF5555556, 0xF5A36C05},  // 3 : 1
-        {0, eCompressManualPeak, 0, 0xF5A36C05},           // 1 : 1
-        {24, eCompressDucker, 0, 0xF5A36C05},              // no ratio whatever the index
-        {33, eCompressOpto, 0xF4000000, 0xFE9E52AC},       // 4 : 1, -12 dB
-        {34, eCompressOpto, 0xF2AAAAAB, 0xFE45E756},       // 6 : 1, -15 dB
-        {40, eCompress16T, 0xE0000000, 0xF5A36C05},        // ratio -1
-        {24, eCompress16VU, 0xF3333334, 0xF5A36C05},       // 5 : 1
+        {20, eCompressManualRMS, 0xF5555556, 0xF5A36C05}, // 3 : 1
+        {0, eCompressManualPeak, 0, 0xF5A36C05},          // 1 : 1
+        {24, eCompressDucker, 0, 0xF5A36C05},             // no ratio whatever the index
+        {33, eCompressOpto, 0xF4000000, 0xFE9E52AC},      // 4 : 1, -12 dB
+        {34, eCompressOpto, 0xF2AAAAAB, 0xFE45E756},      // 6 : 1, -15 dB
+        {40, eCompress16T, 0xE0000000, 0xF5A36C05},       // ratio -1
+        {24, eCompress16VU, 0xF3333334, 0xF5A36C05},      // 5 : 1
     };
     for (const sCase& c : cases)
     {

@@ -28,7 +28,10 @@ protected:
     }
     void Build() { mManager.reset(new cDSPManager(mBus.get())); }
 
-    static std::vector<sDSPCommand> Drain(cDSPM5637x* core) { return core->GetDriver()->DrainCommands(core->GetCoreIndex()); }
+    static std::vector<sDSPCommand> Drain(cDSPM5637x* core)
+    {
+        return core->GetDriver()->DrainCommands(core->GetCoreIndex());
+    }
 
     std::unique_ptr<cUSBManager> mBus;
     std::unique_ptr<cDSPManager> mManager;
@@ -50,9 +53,8 @@ TEST_F(DSPManagerTest, CoreWritesAndReadsBecomeCommandWords)
     EXPECT_EQ(core.ReadULONGPMem(0x22), 0u);
     const ULONG table[3] = {1, 2, 3};
     core.LoadYMemConst(table, 0xFFFE, 3); // the third word falls outside the memory
-    const std::vector<sDSPCommand> expected = {
-        {0x500010, 0x123456}, {0x10FFFF, 7}, {0x180200, 8}, {0x700020, 0}, {0x300021, 0},
-        {0x380022, 0},        {0x10FFFE, 1}, {0x10FFFF, 2}};
+    const std::vector<sDSPCommand> expected = {{0x500010, 0x123456}, {0x10FFFF, 7}, {0x180200, 8}, {0x700020, 0},
+                                               {0x300021, 0},        {0x380022, 0}, {0x10FFFE, 1}, {0x10FFFF, 2}};
     EXPECT_EQ(Drain(&core), expected);
     EXPECT_EQ(driver.GetNumberOfWaitingCommands(0), 0);
     EXPECT_TRUE(capture.Contains("XMem - Address out-of-range, 10000"));
@@ -138,8 +140,7 @@ TEST_F(DSPManagerTest, DiagnosticReadAndWrite)
     EXPECT_EQ(replies[0].GetDataBufferUWORD(0), 100);
     EXPECT_EQ(replies[0].GetDataBufferUWORD(2), 3);
     EXPECT_EQ(replies[0].GetDataBufferULONG(12), 0u);
-    EXPECT_EQ(Drain(mManager->GetFxDSP(0)),
-              (std::vector<sDSPCommand>{{0x700064, 0}, {0x700065, 0}, {0x700066, 0}}));
+    EXPECT_EQ(Drain(mManager->GetFxDSP(0)), (std::vector<sDSPCommand>{{0x700064, 0}, {0x700065, 0}, {0x700066, 0}}));
 
     // Write 2 Y words of DSP 9 (FX core 7); an unknown space writes nothing.
     const unsigned char write[10] = {9, 2, 0x01, 0x00, 0, 2, 0x00, 0x12, 0x34, 0x56};

@@ -64,9 +64,9 @@ protected:
     }
     void SendSeconds(ULONG seconds, int length = 4)
     {
-        const unsigned char payload[4] = {static_cast<unsigned char>(seconds >> 24),
-                                          static_cast<unsigned char>(seconds >> 16),
-                                          static_cast<unsigned char>(seconds >> 8), static_cast<unsigned char>(seconds)};
+        const unsigned char payload[4] = {
+            static_cast<unsigned char>(seconds >> 24), static_cast<unsigned char>(seconds >> 16),
+            static_cast<unsigned char>(seconds >> 8), static_cast<unsigned char>(seconds)};
         Post(mManager->GetHandle(), cDateTimeManager::cSetDateTimeMethod, payload, length);
         Pump();
     }

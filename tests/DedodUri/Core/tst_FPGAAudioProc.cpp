@@ -60,9 +60,13 @@ TEST_F(FPGAAudioProcTest, WordFormatsAndConstantAddresses)
     mInput->WriteConstantsMemoryAsDouble(7, -0.5);
     mInput->WriteConstantsMemoryAsDouble(8, 1.0 / 3.0);
     mInput->WriteConstantsMemoryAsDouble(9, 100.0); // beyond the word: saturates
-    EXPECT_EQ(Words(Drain(eFPGAInputProcessor)),
-              (tFPGAWords{{0x1234, 16}, {0xE005, 31}, {0xE000, 0xABCDEF01}, {0xE01F, 1}, {0xE007, 0xF8000000},
-                      {0xE008, 89478485}, {0xE009, 0x7FFFFFFF}}));
+    EXPECT_EQ(Words(Drain(eFPGAInputProcessor)), (tFPGAWords{{0x1234, 16},
+                                                             {0xE005, 31},
+                                                             {0xE000, 0xABCDEF01},
+                                                             {0xE01F, 1},
+                                                             {0xE007, 0xF8000000},
+                                                             {0xE008, 89478485},
+                                                             {0xE009, 0x7FFFFFFF}}));
 
     mMix->WriteOneBiquad(300, 7, 9, 3, 31, 16);
     const std::vector<sFDSPCommand> biquad = Drain(eFPGAMixProcessor);
@@ -175,8 +179,8 @@ TEST_F(FPGAAudioProcTest, AddressListsPerChannel)
 
     const sOctiveParamAddressList* octive = mDyn->GetOctiveParameterList(1);
     ASSERT_NE(octive, nullptr);
-    const std::pair<int, int> octiveCases[] = {{0, 104},  {11, 159}, {12, 165}, {15, 180}, {16, 197}, {25, 242},
-                                               {26, 0},   {129, 103}, {130, 189}, {137, 196}, {138, 164}, {142, 186}};
+    const std::pair<int, int> octiveCases[] = {{0, 104}, {11, 159},  {12, 165},  {15, 180},  {16, 197},  {25, 242},
+                                               {26, 0},  {129, 103}, {130, 189}, {137, 196}, {138, 164}, {142, 186}};
     for (const auto& c : octiveCases)
         EXPECT_EQ((*octive)[c.first], 256 + c.second) << "entry " << c.first;
     // Lists stay put for the processor's lifetime.

@@ -23,7 +23,7 @@ TEST_F(FPGADelayUnitTest, DelaysLandInTheirBanks)
         {100, 32767, 100, nullptr},
         {100, 32768, -1, "Delay value too high"},
         {127, 32767, 127, nullptr},
-        {128, 65535, 128, nullptr},       // mix 0
+        {128, 65535, 128, nullptr},      // mix 0
         {128 + 40, 40000, 200, nullptr}, // mix 40
         {159, 65535, 159, nullptr},
         {160, 65535, 192, nullptr},

@@ -27,8 +27,8 @@ using tTuvoFields = std::array<unsigned, 6>;
 
 tTuvoFields DecodeTuvoWord(unsigned long long word)
 {
-    return {unsigned(word & 7), unsigned((word >> 3) & 0x7F) + 1, unsigned((word >> 10) & 0xFF),
-            unsigned((word >> 18) & 0xF), unsigned((word >> 22) & 0xFFF), unsigned((word >> 34) & 7)};
+    return {unsigned(word & 7),           unsigned((word >> 3) & 0x7F) + 1, unsigned((word >> 10) & 0xFF),
+            unsigned((word >> 18) & 0xF), unsigned((word >> 22) & 0xFFF),   unsigned((word >> 34) & 7)};
 }
 }
 
@@ -49,7 +49,8 @@ protected:
         for (int i = 0; i < mMixer->GetNumberOfProgramWords(); ++i)
         {
             const tTuvoFields fields = DecodeTuvoWord(mMixer->GetProgram()[i]);
-            if (fields[0] == eTuvoFirstProduct && i > 0 && DecodeTuvoWord(mMixer->GetProgram()[i - 1])[0] == eTuvoOutput)
+            if (fields[0] == eTuvoFirstProduct && i > 0 &&
+                DecodeTuvoWord(mMixer->GetProgram()[i - 1])[0] == eTuvoOutput)
                 ++currentRow;
             if (currentRow == row)
                 words.push_back(fields);
@@ -201,8 +202,8 @@ TEST_F(FPGAMixerTest, GroupsIntoMatricesAndSurroundMains)
     // Rows: groups (4), FX sends (2), mains (6), matrices (4).
     EXPECT_EQ(mMixer->GetNumberOfRows(), 4);
     EXPECT_EQ(mMixer->GetNumberOfMixChannels(), 16);
-    const eMixType mains[6] = {eMixMainFirst, eMixMainSecond, eMixMainMode4OrThird,
-                               eMixMainFourth, eMixMainFifth, eMixMainSixth};
+    const eMixType mains[6] = {eMixMainFirst,  eMixMainSecond, eMixMainMode4OrThird,
+                               eMixMainFourth, eMixMainFifth,  eMixMainSixth};
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_EQ(mMixer->GetMixType(2, slot), mains[slot]);
     EXPECT_EQ(mMixer->GetMixType(3, 2), eMixStereoMatrixLeft);

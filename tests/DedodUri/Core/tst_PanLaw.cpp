@@ -32,7 +32,8 @@ TEST(PanLookup, GivesThePinnedGains)
         {true, 74, cPanLawOff, 0}, {true, 73, -10080, 0},
     };
     const cPanLookup lookup;
-    for (const sPinnedPan& row : rows) {
+    for (const sPinnedPan& row : rows)
+    {
         GAIN left = 1, right = 1;
         const bool ok = row.mBalance ? lookup.GetBalanceGains(left, right, row.mPosition)
                                      : lookup.GetPanGains(left, right, row.mPosition);
@@ -45,15 +46,20 @@ TEST(PanLookup, GivesThePinnedGains)
 TEST(PanLookup, BothLawsAreMirrorImagesAndMonotoneOverEveryPosition)
 {
     const cPanLookup lookup;
-    for (bool balance : {false, true}) {
+    for (bool balance : {false, true})
+    {
         GAIN previousLeft = 0, previousRight = cPanLawOff;
-        for (int p = 0; p <= cPanLookup::cMaxPosition; ++p) {
+        for (int p = 0; p <= cPanLookup::cMaxPosition; ++p)
+        {
             GAIN left, right, mirroredLeft, mirroredRight;
             const UBYTE position = static_cast<UBYTE>(p), mirrored = static_cast<UBYTE>(74 - p);
-            if (balance) {
+            if (balance)
+            {
                 lookup.GetBalanceGains(left, right, position);
                 lookup.GetBalanceGains(mirroredLeft, mirroredRight, mirrored);
-            } else {
+            }
+            else
+            {
                 lookup.GetPanGains(left, right, position);
                 lookup.GetPanGains(mirroredLeft, mirroredRight, mirrored);
             }
@@ -71,7 +77,8 @@ TEST(PanLookup, BothLawsAreMirrorImagesAndMonotoneOverEveryPosition)
 TEST(PanLookup, PositionBeyondTheTableChangesNothingAndIsTraced)
 {
     const cPanLookup lookup;
-    for (UBYTE position : {UBYTE(75), UBYTE(255)}) {
+    for (UBYTE position : {UBYTE(75), UBYTE(255)})
+    {
         cTraceCapture capture;
         GAIN left = 111, right = 222;
         EXPECT_FALSE(lookup.GetPanGains(left, right, position));
@@ -126,7 +133,8 @@ TEST(ImageControlLaw, MonoInputGainsFollowTheMainMixMode)
          -30187, -32684, -152, -2649},
     };
     const cPanLookup lookup;
-    for (const sImageControlCase& row : rows) {
+    for (const sImageControlCase& row : rows)
+    {
         sImageControlPositions positions;
         positions.mLCRMode = row.mLCRMode;
         positions.mImageControl1 = row.mImageControl1;
@@ -152,7 +160,8 @@ TEST(ImageControlLaw, StereoPairMembersBalanceOnTheirOwnOutsideSurround)
     const cPanLookup lookup;
     sImageControlPositions left, right;
     right.mImageControl1 = PanLawWord(50);
-    for (UBYTE mode : {UBYTE(eMainMixLR), UBYTE(eMainMixLCR)}) {
+    for (UBYTE mode : {UBYTE(eMainMixLR), UBYTE(eMainMixLCR)})
+    {
         sImageControlGains leftGains, rightGains;
         leftGains.mCentre = rightGains.mCentre = 123;
         ImageControlLaw::SetImageControlGains(lookup, mode, left, leftGains, &right, &rightGains);
@@ -208,12 +217,14 @@ TEST(ImageControlLaw, NoMainsUnknownModesAndBadPositionsLeaveEveryGain)
         {eMainMixLCR, &badPan, "Value Out of Range"},
         {eMainMix51Surround, &badRear, "Value Out of Range = 75"},
     };
-    for (const sRow& row : rows) {
+    for (const sRow& row : rows)
+    {
         cTraceCapture capture;
         sImageControlGains gains = untouched;
         ImageControlLaw::SetImageControlGains(lookup, row.mMode, *row.mPositions, gains);
         EXPECT_EQ(gains, untouched) << int(row.mMode);
-        if (row.mTrace) {
+        if (row.mTrace)
+        {
             EXPECT_TRUE(capture.Contains(row.mTrace)) << int(row.mMode);
         }
     }

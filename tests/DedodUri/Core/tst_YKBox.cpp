@@ -120,10 +120,22 @@ TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
     // Letters: the root's own objects that exist at that moment (identification,
     // date-time manager, DSP manager, clock source selector).
     const std::vector<std::string> built = {
-        "+hardware discovery IT",     "+mac addresses IT",     "+psu monitor IT",       "+gigavoq IT",
-        "+embedded patch recall ITD", "+scene storage ITD",    "+scene manager ITD",    "+expander status ITD",
-        "+audio core ITD",            "+midi manager ITD",     "+mmc mediator ITD",     "+word clock out ITDC",
-        "+bnc controller ITDC",       "+tcp midi thread ITDC", "+user profiles ITDC",   "+last show ITDC",
+        "+hardware discovery IT",
+        "+mac addresses IT",
+        "+psu monitor IT",
+        "+gigavoq IT",
+        "+embedded patch recall ITD",
+        "+scene storage ITD",
+        "+scene manager ITD",
+        "+expander status ITD",
+        "+audio core ITD",
+        "+midi manager ITD",
+        "+mmc mediator ITD",
+        "+word clock out ITDC",
+        "+bnc controller ITDC",
+        "+tcp midi thread ITDC",
+        "+user profiles ITDC",
+        "+last show ITDC",
         "net objects ITDC",
     };
     EXPECT_EQ(parts.mLog.mEntries, built);
@@ -188,11 +200,11 @@ TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
     // A new mixer configuration reaches the scene manager through the root.
     sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
     changed.mNumberOfMonoGroups = 4;
-    std::vector<UBYTE> wire = {changed.mNumberOfMonoGroups, changed.mNumberOfStereoGroups, changed.mNumberOfMonoFXSends,
-                               changed.mNumberOfStereoFXSends, changed.mNumberOfMonoAuxes, changed.mNumberOfStereoAuxes,
-                               changed.mNumberOfMonoMatrices, changed.mNumberOfStereoMatrices,
-                               UBYTE(changed.mMainMixMode), UBYTE(changed.mMainLRStereo ? 1 : 0),
-                               changed.mNumberOfPAFLs, 0};
+    std::vector<UBYTE> wire = {
+        changed.mNumberOfMonoGroups,          changed.mNumberOfStereoGroups,   changed.mNumberOfMonoFXSends,
+        changed.mNumberOfStereoFXSends,       changed.mNumberOfMonoAuxes,      changed.mNumberOfStereoAuxes,
+        changed.mNumberOfMonoMatrices,        changed.mNumberOfStereoMatrices, UBYTE(changed.mMainMixMode),
+        UBYTE(changed.mMainLRStereo ? 1 : 0), changed.mNumberOfPAFLs,          0};
     Post(mBox->GetIdentification()->GetHandle(), cYKIdentification::M_SET_MIXER_CONFIGURATION, wire.data(),
          static_cast<int>(wire.size()), mAsker->GetHandle());
     Pump();
@@ -295,14 +307,28 @@ TEST_P(YKBoxFailure, StopsAtTheFailingStepAndTearsDownWhatWasBuilt)
 INSTANTIATE_TEST_SUITE_P(
     Steps, YKBoxFailure,
     ::testing::Values(
-        sYKBoxFailureCase{"BusFailure", true, 0, 1, 1, {}, {"YK Box Identification"},
+        sYKBoxFailureCase{"BusFailure",
+                          true,
+                          0,
+                          1,
+                          1,
+                          {},
+                          {"YK Box Identification"},
                           {"Date Time Manager", "DSP Diagnostic Manager", "Audio Clock Source"}},
-        sYKBoxFailureCase{"DSPError", false, 7, 7, 7,
+        sYKBoxFailureCase{"DSPError",
+                          false,
+                          7,
+                          7,
+                          7,
                           {"+hardware discovery IT", "+mac addresses IT", "+psu monitor IT", "+gigavoq IT"},
                           {"YK Box Identification", "Date Time Manager", "DSP Diagnostic Manager"},
                           {"Audio Clock Source"}},
         // A code beyond a byte must not read as a clean boot.
-        sYKBoxFailureCase{"WideDSPError", false, 0x100, 0x100, 0xFF,
+        sYKBoxFailureCase{"WideDSPError",
+                          false,
+                          0x100,
+                          0x100,
+                          0xFF,
                           {"+hardware discovery IT", "+mac addresses IT", "+psu monitor IT", "+gigavoq IT"},
                           {"YK Box Identification", "Date Time Manager"},
                           {"Audio Clock Source"}}),

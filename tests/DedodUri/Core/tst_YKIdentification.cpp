@@ -70,9 +70,10 @@ protected:
     // A mixer configuration in its wire order, with the trailing skip flag.
     static std::vector<UBYTE> Wire(const sMixerConfigurationSettings& c, UBYTE skip)
     {
-        return {c.mNumberOfMonoGroups, c.mNumberOfStereoGroups, c.mNumberOfMonoFXSends, c.mNumberOfStereoFXSends,
-                c.mNumberOfMonoAuxes,  c.mNumberOfStereoAuxes,  c.mNumberOfMonoMatrices, c.mNumberOfStereoMatrices,
-                UBYTE(c.mMainMixMode), UBYTE(c.mMainLRStereo ? 1 : 0), c.mNumberOfPAFLs, skip};
+        return {c.mNumberOfMonoGroups,          c.mNumberOfStereoGroups,   c.mNumberOfMonoFXSends,
+                c.mNumberOfStereoFXSends,       c.mNumberOfMonoAuxes,      c.mNumberOfStereoAuxes,
+                c.mNumberOfMonoMatrices,        c.mNumberOfStereoMatrices, UBYTE(c.mMainMixMode),
+                UBYTE(c.mMainLRStereo ? 1 : 0), c.mNumberOfPAFLs,          skip};
     }
 
     QTemporaryDir mRoot;

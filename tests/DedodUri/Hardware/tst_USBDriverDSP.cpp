@@ -68,7 +68,8 @@ TEST(USBDriverDSP, Ring_WriteIndexWrapsToZero)
 {
     cUSBManager manager("bus", "");
     cUSBDriverDSP driver(&manager, 100);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 3; ++round)
+    {
         for (int i = 0; i < 10000; ++i)
             driver.SetDSPCommand(ULONG(i), 0, 0);
         driver.DrainCommands(0);
@@ -120,10 +121,10 @@ TEST(USBDriverDSP, Exchange_ReadOnCore1AndWriteOnCore0)
 
     ASSERT_TRUE(driver.CheckDSPCommandBuffers());
     ASSERT_EQ(device.mWrites.size(), 1u);
-    const std::vector<UBYTE> expected = {0,    26,   2,    0,    0, 0, 16, 101, 0x40, 0,    //
-                                         0x04, 0x03, 0x02, 0x01, //
-                                         0x0D, 0x0C, 0x0B, 0x0A, //
-                                         0x10, 0x00, 0x20, 0x00, //
+    const std::vector<UBYTE> expected = {0,    26,   2,    0,    0, 0, 16, 101, 0x40, 0, //
+                                         0x04, 0x03, 0x02, 0x01,                         //
+                                         0x0D, 0x0C, 0x0B, 0x0A,                         //
+                                         0x10, 0x00, 0x20, 0x00,                         //
                                          0,    0,    0,    0};
     EXPECT_EQ(device.mWrites[0], expected);
 
@@ -166,7 +167,7 @@ TEST(USBDriverDSP, Exchange_OverrunOfTheCommandInFlightDoesNotRetireAnother)
         driver.SetDSPCommand(i, 0, 0);
     ASSERT_TRUE(driver.CheckDSPCommandBuffers()); // command 0 in flight
     cTraceCapture capture;
-    driver.SetDSPCommand(16383, 0, 0);            // drops command 0
+    driver.SetDSPCommand(16383, 0, 0); // drops command 0
     driver.ExtractDSPCommandBuffer();
     EXPECT_EQ(driver.GetOverrunCount(0), 1u);
     EXPECT_EQ(driver.GetNumberOfWaitingCommands(0), 16383);

@@ -11,7 +11,8 @@ TEST(USBDriverFDSP, BuildsSixRingsOfTheirCapacitiesAtPort16)
     cUSBManager manager("bus", "");
     cUSBDriverFDSP driver(&manager);
     const UWORD capacities[] = {32768, 32768, 16384, 32768, 512, 512};
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < 6; ++p)
+    {
         const cFDSPCommandBuffer* ring = driver.GetCommandBuffer(static_cast<eFPGAProcessors>(p));
         ASSERT_NE(ring, nullptr);
         EXPECT_EQ(ring->GetCapacity(), capacities[p]) << p;
@@ -105,7 +106,8 @@ TEST(USBDriverFDSP, Transaction_StopsOnceTheRunningSizePasses482Bytes)
     };
     // 6 words: 36, 72, ... passes 482 at the 14th; 1 word: 6 bytes each, the 81st.
     const sCase cases[] = {{6, 14}, {5, 17}, {1, 81}};
-    for (const sCase& c : cases) {
+    for (const sCase& c : cases)
+    {
         cUSBManager manager("bus", "");
         cUSBDriverFDSP driver(&manager);
         const ULONG words[6] = {1, 2, 3, 4, 5, 6};

@@ -16,7 +16,9 @@ class cScriptedDriver : public cUSBDriverBase
 {
 public:
     cScriptedDriver(cUSBManager* manager, std::string name, std::vector<std::string>* log)
-        : cUSBDriverBase(manager), mName(std::move(name)), mLog(log)
+        : cUSBDriverBase(manager)
+        , mName(std::move(name))
+        , mLog(log)
     {
     }
     bool USBSetup() override
@@ -74,7 +76,8 @@ TEST(USBManager, Registry_KeepsPortOrderAndInsertionOrderWithinPort)
     ASSERT_EQ(manager.GetNumberOfDrivers(), 4);
     const cUSBDriverBase* expected[] = {&b, &a, &c, &d};
     const UBYTE ports[] = {16, 21, 21, 32};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         EXPECT_EQ(manager.GetDriver(i), expected[i]) << i;
         EXPECT_EQ(manager.GetDriverPort(i), ports[i]) << i;
     }
@@ -113,9 +116,11 @@ TEST(USBManager, Kicker_SetsKickedEveryIntervalAndNeverForZero)
     every25.AddDriver(21, 25);
     never.AddDriver(21, 0);
     std::vector<int> kickedAt;
-    for (int tick = 1; tick <= 75; ++tick) {
+    for (int tick = 1; tick <= 75; ++tick)
+    {
         manager.KickerTick();
-        if (every25.mKicked) {
+        if (every25.mKicked)
+        {
             kickedAt.push_back(tick);
             every25.mKicked = false;
         }
@@ -154,10 +159,10 @@ TEST(USBManager, PollingPass_ServesLowerPortsFirstUntilAllIdle)
     high.mPending = 2;
     manager.USBStart();
     const std::vector<std::string> expected = {
-        "low setup*", "low return",                                // low served, walk restarts
-        "low setup",  "high setup*", "high return",                // then high
-        "low setup",  "high setup*", "high return",                // high again, after low is asked first
-        "low setup",  "high setup",                                // all idle: pass ends
+        "low setup*", "low return",                 // low served, walk restarts
+        "low setup",  "high setup*", "high return", // then high
+        "low setup",  "high setup*", "high return", // high again, after low is asked first
+        "low setup",  "high setup",                 // all idle: pass ends
     };
     EXPECT_EQ(log, expected);
 }

@@ -27,7 +27,7 @@ TEST_F(ContinuousController, Tick_SendsOnlyChanges_ValueBeforeTouch_AndNeverOnTh
     Subscribe(*driver.GetAudioObject(), probe, 4096, M_CONTINUOUS_CONTROLLER_VALUE);
     Subscribe(*driver.GetAudioObject(), probe, 4097, M_CONTINUOUS_CONTROLLER_TOUCHED);
 
-    Tick();  // first tick only samples
+    Tick(); // first tick only samples
     Tick();
     Tick();
     EXPECT_TRUE(Parameters(probe).empty());
@@ -100,7 +100,7 @@ TEST_F(ContinuousController, RangeMessage_ClampsTheHeldValueOrTakesTheGivenOne_A
     EXPECT_TRUE(capture.Contains("ControllerRangeUpper = 100, is lower than ControllerRangeLower = 200"));
     EXPECT_EQ(driver.GetUpper(), 1000);
     EXPECT_TRUE(driver.mWritten.empty());
-    EXPECT_EQ(probe.ReceivedWith(4098).size(), 1u);  // relayed even when refused
+    EXPECT_EQ(probe.ReceivedWith(4098).size(), 1u); // relayed even when refused
 }
 
 TEST_F(ContinuousController, TouchedIsReadOnly_ShortPayloadsAreRefused_AndSyncAnswersEachParameter)
@@ -139,7 +139,8 @@ TEST_F(ContinuousController, RangeAndValuePost_SendsRangeThenValue)
     Subscribe(*driver.GetAudioObject(), probe, 4096, M_CONTINUOUS_CONTROLLER_VALUE);
     driver.PostContinuousControllerRangeAndValue(20, 50, 60);
     Pump();
-    EXPECT_TRUE(capture.Contains("PostContinuousControllerRangeAndValue provided out of range values. Min:20, Max:50, Val:60"));
+    EXPECT_TRUE(
+        capture.Contains("PostContinuousControllerRangeAndValue provided out of range values. Min:20, Max:50, Val:60"));
     const auto params = Parameters(probe);
     ASSERT_EQ(params.size(), 2u);
     EXPECT_EQ(params[0].first, 4098);
@@ -166,13 +167,13 @@ TEST(ContinuousControllerConversions, LevelTypeAndFractions)
     EXPECT_EQ(level.GetUWORDForFloat(2.0f), 90);
     EXPECT_EQ(level.GetUWORDForFloat(-1.0f), 0);
     EXPECT_FLOAT_EQ(level.GetFloatForUWORD(50), 0.5f);
-    EXPECT_FLOAT_EQ(level.GetFloatForUWORD(5), 0.0f);  // clamped first
+    EXPECT_FLOAT_EQ(level.GetFloatForUWORD(5), 0.0f); // clamped first
 
     const sNoRouter plain(10, 90, false);
     EXPECT_EQ(plain.EncodeLevelTypeValue(10), 10);
     EXPECT_EQ(plain.GetUWORDForFloat(0.0f), 10);
     EXPECT_EQ(plain.GetUWORDForFloat(std::nanf("")), 10);
-    EXPECT_EQ(sNoRouter(0, 3, false).GetUWORDForFloat(0.5f), 2);  // halves round away from zero
+    EXPECT_EQ(sNoRouter(0, 3, false).GetUWORDForFloat(0.5f), 2); // halves round away from zero
 
     for (UWORD value : {UWORD(0), UWORD(40), UWORD(0xFFFF)})
         EXPECT_EQ(sNoRouter(40, 40, false).GetFloatForUWORD(value), 0.0f);
@@ -245,7 +246,7 @@ TEST_F(ContinuousController, MultiController_ScalesItsStepToTheRange)
         multi.SetRange(0, 0, c.mUpper, false);
         EXPECT_EQ(multi.GetChild(0)->GetRotaryScaleFactor(), c.mScale) << c.mUpper;
     }
-    multi.SetRange(7, 0, 10, false);  // beyond the count: ignored
+    multi.SetRange(7, 0, 10, false); // beyond the count: ignored
     multi.SetEnabled(7, true);
 }
 
@@ -256,18 +257,18 @@ TEST_F(ContinuousController, MultiController_OnlyTheSelectedEnabledChildTakesThe
     Pump();
     for (UBYTE i = 0; i < 3; ++i)
         multi.SetRange(i, 0, 255, false);
-    Tick();  // children sample their first values
+    Tick(); // children sample their first values
     multi.GetChild(0)->StoreValue(5);
     multi.GetChild(1)->StoreValue(100);
 
     multi.mDelta = -2;
-    EXPECT_EQ(multi.ReadControllerValue(0), 0);  // 5 - 2 x 3, clamped to the lower end
+    EXPECT_EQ(multi.ReadControllerValue(0), 0); // 5 - 2 x 3, clamped to the lower end
 
-    selector.mValue = 1;  // the selector picks child 1
+    selector.mValue = 1; // the selector picks child 1
     Tick();
     EXPECT_EQ(multi.GetSelectedIndex(), 1);
     multi.mDelta = 4;
-    EXPECT_EQ(multi.ReadControllerValue(0), 0);  // not selected: keeps its value
+    EXPECT_EQ(multi.ReadControllerValue(0), 0); // not selected: keeps its value
     EXPECT_EQ(multi.mDelta, 4);
     EXPECT_EQ(multi.ReadControllerValue(1), 112);
 

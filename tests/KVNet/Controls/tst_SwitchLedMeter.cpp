@@ -20,7 +20,7 @@ TEST_F(SwitchLedMeter, Switch_SendsOnlyChanges_AndRelaysEveryWrite)
     Subscribe(*driver.GetAudioObject(), a, 4096, M_SWITCH_VALUE);
     Subscribe(*driver.GetAudioObject(), b, 4096, M_SWITCH_VALUE);
     driver.mValue = 1;
-    Tick();  // samples only
+    Tick(); // samples only
     Tick();
     EXPECT_TRUE(Parameters(a).empty());
     driver.mValue = 0;
@@ -36,7 +36,7 @@ TEST_F(SwitchLedMeter, Switch_SendsOnlyChanges_AndRelaysEveryWrite)
 
     cTraceCapture capture;
     Send(*driver.GetAudioObject(), M_SWITCH_VALUE, {});
-    EXPECT_EQ(driver.mWritten.size(), 2u);  // a short payload is refused
+    EXPECT_EQ(driver.mWritten.size(), 2u); // a short payload is refused
 }
 
 TEST_F(SwitchLedMeter, Switch_SyncSamplesTheDriverFirst_AndRefusesOtherMethods)
@@ -48,7 +48,7 @@ TEST_F(SwitchLedMeter, Switch_SyncSamplesTheDriverFirst_AndRefusesOtherMethods)
     Subscribe(*driver.GetAudioObject(), probe, 4100, M_SWITCH_VALUE, 1);
     ASSERT_EQ(probe.ReceivedWith(4100).size(), 1u);
     EXPECT_EQ(probe.ReceivedWith(4100)[0].GetDataBufferUBYTE(0), 1);
-    Tick();  // sampled already: no change to send
+    Tick(); // sampled already: no change to send
     EXPECT_EQ(probe.ReceivedWith(4100).size(), 1u);
 
     Subscribe(*driver.GetAudioObject(), probe, 4101, M_SWITCH_DELTA, 1);
@@ -86,25 +86,24 @@ TEST_F(SwitchLedMeter, Meter_BallisticsMoveByAtMostOneStepPerReading)
         SWORD mShown;
     };
     const sCase cases[] = {
-        {256, -64, -3000, -1000, -2744},    // rises by the attack step
-        {256, -64, -3000, -3100, -3064},    // falls by the decay step
-        {256, -64, -3000, -3010, -3010},    // within a step: reaches the reading
-        {256, -64, -3000, -2900, -2900},
-        {32767, -64, -3000, 1000, 1000},    // no attack ballistics
-        {256, -32767, -3000, -32767, -32767}, // no decay ballistics
-        {256, -64, 32700, 32767, 32767},    // near the top: no overflow
-        {256, -64, -32700, -32768, -32764}, // near the bottom: no overflow
+        {256, -64, -3000, -1000, -2744},                                       // rises by the attack step
+        {256, -64, -3000, -3100, -3064},                                       // falls by the decay step
+        {256, -64, -3000, -3010, -3010},                                       // within a step: reaches the reading
+        {256, -64, -3000, -2900, -2900},      {32767, -64, -3000, 1000, 1000}, // no attack ballistics
+        {256, -32767, -3000, -32767, -32767},                                  // no decay ballistics
+        {256, -64, 32700, 32767, 32767},                                       // near the top: no overflow
+        {256, -64, -32700, -32768, -32764},                                    // near the bottom: no overflow
     };
     for (const sCase& c : cases)
     {
         cTestMeterDriver driver("Meter", c.mAttack, c.mDecay, false, 0);
         cMeterNet* meter = static_cast<cMeterNet*>(driver.GetAudioObject());
-        Send(*meter, M_METER_VALUE, Word(UWORD(c.mFrom)));  // the first reading is shown at once
+        Send(*meter, M_METER_VALUE, Word(UWORD(c.mFrom))); // the first reading is shown at once
         Send(*meter, M_METER_VALUE, Word(UWORD(c.mReading)));
         ASSERT_EQ(driver.mShown.size(), 2u);
         EXPECT_EQ(driver.mShown[0].first, c.mFrom);
         EXPECT_EQ(driver.mShown[1].first, c.mShown) << c.mFrom << " -> " << c.mReading;
-        EXPECT_EQ(driver.mShown[1].second, c.mShown);  // without peak hold the peak follows
+        EXPECT_EQ(driver.mShown[1].second, c.mShown); // without peak hold the peak follows
     }
 }
 
@@ -115,10 +114,10 @@ TEST_F(SwitchLedMeter, Meter_BypassByteAndSettingsMessages)
     cProbeObject probe("probe");
     Subscribe(*meter, probe, 4098, M_METER_ATTACK_STEP);
     Send(*meter, M_METER_VALUE, Word(UWORD(-3000)));
-    Send(*meter, M_METER_VALUE, {0xFC, 0x18, 1});  // -1000 with ballistics bypassed
+    Send(*meter, M_METER_VALUE, {0xFC, 0x18, 1}); // -1000 with ballistics bypassed
     EXPECT_EQ(driver.mShown.back(), (std::pair<SWORD, SWORD>{-1000, -1000}));
 
-    Send(*meter, M_METER_VALUE_NO_BALLISTICS, {0xF0, 0x60, 0xFF, 0x9C});  // -4000, peak -100
+    Send(*meter, M_METER_VALUE_NO_BALLISTICS, {0xF0, 0x60, 0xFF, 0x9C}); // -4000, peak -100
     EXPECT_EQ(driver.mShown.back(), (std::pair<SWORD, SWORD>{-4000, -100}));
 
     Send(*meter, M_METER_ATTACK_STEP, Word(0x8000 + 512));

@@ -101,7 +101,11 @@ TEST(KVNetReader, AReadPastTheEnd_ReadsZeroMovesNothingAndStaysFailed)
     };
     const sCase cases[] = {
         {"long", [](cKVNetReader& r) { EXPECT_EQ(r.Long(), 0u); }},
-        {"word after two", [](cKVNetReader& r) { r.Word(); EXPECT_EQ(r.Word(), 0u); }},
+        {"word after two",
+         [](cKVNetReader& r) {
+             r.Word();
+             EXPECT_EQ(r.Word(), 0u);
+         }},
         {"skip", [](cKVNetReader& r) { r.Skip(4); }},
         {"negative skip", [](cKVNetReader& r) { r.Skip(-1); }},
         {"require", [](cKVNetReader& r) { EXPECT_FALSE(r.Require(4)); }},

@@ -204,10 +204,7 @@ public:
         cProbeObject::ActionTick();
         SendValue(0, mPeer->GetHandle(), 4096, 1);
     }
-    void ActionTock() override
-    {
-        mLog->push_back("tock sees " + std::to_string(mPeer->Received().size()));
-    }
+    void ActionTock() override { mLog->push_back("tock sees " + std::to_string(mPeer->Received().size())); }
 
 private:
     cProbeObject* mPeer;
@@ -292,8 +289,8 @@ TEST_F(RegistryRouter, SetSystemBuilderTwiceKeepsTheFirst)
     std::unique_ptr<cSystemBuilder> first;
     std::unique_ptr<cSystemBuilder> second;
     {
-        first.reset(new cSystemBuilder("first builder", 0, false, 0, cConnectionTerminatedBehaviourDelegate::eKeepWorking,
-                                       nullptr));
+        first.reset(new cSystemBuilder("first builder", 0, false, 0,
+                                       cConnectionTerminatedBehaviourDelegate::eKeepWorking, nullptr));
         second.reset(new cSystemBuilder("second builder", 0, false, 0,
                                         cConnectionTerminatedBehaviourDelegate::eKeepWorking, nullptr));
     }
@@ -360,7 +357,8 @@ TEST_F(RegistryRouter, MesspoolsPrintoutListsTheQueueInOrder)
          "Message - Connection ID: 0   RawMethod: 1  Adjusted: 1  Is: M_REG_TICK   Length: 0   Source: \"Registry\"   "
          "Destination: \"Registry\""},
         {0, probe.GetHandle(), probe.GetHandle(), 19, 0,
-         "Message - Connection ID: 0   RawMethod: 19  Adjusted: 19  Is: M_ALL_RELATIVE_UPDATE_CURRENT_STORE   Length: 0   "
+         "Message - Connection ID: 0   RawMethod: 19  Adjusted: 19  Is: M_ALL_RELATIVE_UPDATE_CURRENT_STORE   Length: "
+         "0   "
          "Source: \"probe\"   Destination: \"probe\""},
         {0, probe.GetHandle(), 0, 20, 1,
          "Message - Connection ID: 0   RawMethod: 20  Adjusted: 20  unspecified base method   Length: 1   "

@@ -95,7 +95,7 @@ TEST_F(SystemBuilder, BidirectionalLinkWithSync_FlowsBothWaysWithoutEcho)
     a.SetOwnValue(0, 99);
     CreateAssignmentsUtility("A", 4096, "B", 4097, true, 0, 1);
     Pump();
-    EXPECT_EQ(b.Value(1), 99); // the sync pushed A's value to B
+    EXPECT_EQ(b.Value(1), 99);                  // the sync pushed A's value to B
     EXPECT_EQ(a.ReceivedWith(4096).size(), 0u); // the reverse direction never syncs
     const auto toB = b.ReceivedWith(M_OBJECT_ADD_TO_INFORM_LIST);
     ASSERT_EQ(toB.size(), 1u);

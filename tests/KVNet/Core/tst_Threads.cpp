@@ -37,7 +37,7 @@ private:
 };
 
 // Waits (bounded) for a condition, processing events meanwhile.
-template <typename F>
+template<typename F>
 bool WaitFor(F condition, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
@@ -60,8 +60,10 @@ TEST(ThreadController, UnstartedControllerIsDestroyedAtOnce)
     {
         cThreadController controller(QThread::LowPriority);
         QThread* thread = controller.Thread();
-        QObject::connect(thread, &QThread::started, thread, [&] { ++started; }, Qt::DirectConnection);
-        QObject::connect(thread, &QThread::finished, thread, [&] { ++finished; }, Qt::DirectConnection);
+        QObject::connect(
+            thread, &QThread::started, thread, [&] { ++started; }, Qt::DirectConnection);
+        QObject::connect(
+            thread, &QThread::finished, thread, [&] { ++finished; }, Qt::DirectConnection);
         EXPECT_FALSE(thread->isRunning());
         EXPECT_FALSE(thread->isFinished());
     }
@@ -201,10 +203,7 @@ protected:
         SyscallSetStartTicks(false);
         cRouterFixture::TearDown();
     }
-    static int QueuedTicks()
-    {
-        return static_cast<int>(SyscallGetNumberOfMessagesInBuffer());
-    }
+    static int QueuedTicks() { return static_cast<int>(SyscallGetNumberOfMessagesInBuffer()); }
 };
 
 TEST_F(ActionTicks, ConstructorQueuesOneTick_DisabledTicksPostNothing)

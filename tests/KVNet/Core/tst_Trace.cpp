@@ -168,4 +168,3 @@ TEST(TraceEvent, ReadTextIsCutAtACharacterBoundary)
     const sTraceEvent read = Read(QStringLiteral("t :: ") + QString::fromUtf8(text.c_str()));
     EXPECT_EQ(std::string(read.mText), std::string(510, 'b'));
 }
-

@@ -10,8 +10,7 @@ using sNetworkSettingsRecord = UnitIdentificationProtocol::sNetworkSettingsRecor
 namespace
 {
 // Forty-nine bytes: the DHCP byte, then three fields, each blank-padded to sixteen.
-std::string NetworkSettingsBytes(char dhcp, const std::string& ip, const std::string& mask,
-                                 const std::string& gateway)
+std::string NetworkSettingsBytes(char dhcp, const std::string& ip, const std::string& mask, const std::string& gateway)
 {
     std::string bytes(1, dhcp);
     for (const std::string* field : {&ip, &mask, &gateway})
@@ -34,8 +33,8 @@ TEST(NetworkSettingsRecord, Write_PadsEachAddressWithBlanksTo16Bytes)
     settings.Write(writer);
     ASSERT_FALSE(writer.Failed());
     EXPECT_EQ(writer.Offset(), 49);
-    const std::string expected = NetworkSettingsBytes('\x01', "192.168.1.71    ", "255.255.255.255 ",
-                                                      "                ");
+    const std::string expected =
+        NetworkSettingsBytes('\x01', "192.168.1.71    ", "255.255.255.255 ", "                ");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes), expected);
 }
 
@@ -57,7 +56,9 @@ TEST(NetworkSettingsRecord, Read_StopsAtANulDropsThe16thByteAndTrailingBlanks)
     };
     const sCase cases[] = {
         {"10.0.0.1        ", "10.0.0.1"},
-        {"10.0.0.1\0" "XXXXXXX", "10.0.0.1"},
+        {"10.0.0.1\0"
+         "XXXXXXX",
+         "10.0.0.1"},
         {"123456789012345Z", "123456789012345"},
         {"  10.0.0.1  1   ", "  10.0.0.1  1"},
         {"                ", ""},

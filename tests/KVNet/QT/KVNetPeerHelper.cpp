@@ -56,7 +56,10 @@ public:
             if (parameter < 4 && message.mLength >= 2)
             {
                 mValues[parameter] = message.GetDataBufferUWORD(0);
-                Say(QStringLiteral("PARAM %1 %2 FROM %3").arg(parameter).arg(mValues[parameter]).arg(message.mConnectionId));
+                Say(QStringLiteral("PARAM %1 %2 FROM %3")
+                        .arg(parameter)
+                        .arg(mValues[parameter])
+                        .arg(message.mConnectionId));
                 InformOtherObjects(message);
             }
             return;

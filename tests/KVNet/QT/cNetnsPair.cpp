@@ -20,16 +20,17 @@ cNetnsPair::cNetnsPair()
     mPrefix = QStringLiteral("10.%1.%2").arg(100 + (pid % 100)).arg((pid / 100 + serial) % 250 + 1);
     const QString vethA = QStringLiteral("va%1").arg(tag).left(15);
     const QString vethB = QStringLiteral("vb%1").arg(tag).left(15);
-    mReady = Run(QStringLiteral("ip netns add %1").arg(mNamespaceA)) &&
-             Run(QStringLiteral("ip netns add %1").arg(mNamespaceB)) &&
-             Run(QStringLiteral("ip link add %1 netns %2 type veth peer name %3 netns %4")
-                     .arg(vethA, mNamespaceA, vethB, mNamespaceB)) &&
-             Run(QStringLiteral("ip -n %1 addr add %2.1/24 broadcast %2.255 dev %3").arg(mNamespaceA, mPrefix, vethA)) &&
-             Run(QStringLiteral("ip -n %1 addr add %2.2/24 broadcast %2.255 dev %3").arg(mNamespaceB, mPrefix, vethB)) &&
-             Run(QStringLiteral("ip -n %1 link set %2 up").arg(mNamespaceA, vethA)) &&
-             Run(QStringLiteral("ip -n %1 link set %2 up").arg(mNamespaceB, vethB)) &&
-             Run(QStringLiteral("ip -n %1 link set lo up").arg(mNamespaceA)) &&
-             Run(QStringLiteral("ip -n %1 link set lo up").arg(mNamespaceB));
+    mReady =
+        Run(QStringLiteral("ip netns add %1").arg(mNamespaceA)) &&
+        Run(QStringLiteral("ip netns add %1").arg(mNamespaceB)) &&
+        Run(QStringLiteral("ip link add %1 netns %2 type veth peer name %3 netns %4")
+                .arg(vethA, mNamespaceA, vethB, mNamespaceB)) &&
+        Run(QStringLiteral("ip -n %1 addr add %2.1/24 broadcast %2.255 dev %3").arg(mNamespaceA, mPrefix, vethA)) &&
+        Run(QStringLiteral("ip -n %1 addr add %2.2/24 broadcast %2.255 dev %3").arg(mNamespaceB, mPrefix, vethB)) &&
+        Run(QStringLiteral("ip -n %1 link set %2 up").arg(mNamespaceA, vethA)) &&
+        Run(QStringLiteral("ip -n %1 link set %2 up").arg(mNamespaceB, vethB)) &&
+        Run(QStringLiteral("ip -n %1 link set lo up").arg(mNamespaceA)) &&
+        Run(QStringLiteral("ip -n %1 link set lo up").arg(mNamespaceB));
 }
 
 cNetnsPair::~cNetnsPair()

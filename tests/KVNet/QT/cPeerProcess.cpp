@@ -15,10 +15,9 @@ bool cPeerProcess::Start(const QStringList& arguments, const QString& netns)
     if (netns.isEmpty())
         mProcess.start(QStringLiteral(KVNET_PEER_HELPER), arguments);
     else
-        mProcess.start(QStringLiteral("ip"),
-                       QStringList{QStringLiteral("netns"), QStringLiteral("exec"), netns,
-                                   QStringLiteral(KVNET_PEER_HELPER)} +
-                           arguments);
+        mProcess.start(QStringLiteral("ip"), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), netns,
+                                                         QStringLiteral(KVNET_PEER_HELPER)} +
+                                                 arguments);
     return mProcess.waitForStarted(5000);
 }
 

@@ -55,19 +55,23 @@ class cSignalLog
 public:
     explicit cSignalLog(cNetworkConnection* manager)
     {
-        QObject::connect(manager, &cNetworkConnection::LostComms, &mContext,
-                         [this](UWORD id, std::string host) { Add("lost " + std::to_string(id) + " " + host); },
-                         Qt::DirectConnection);
-        QObject::connect(manager, &cNetworkConnection::ConnectionDisconnected, &mContext,
-                         [this](UWORD id, std::string host, bool error, QAbstractSocket::SocketError) {
-                             Add("disconnected " + std::to_string(id) + " " + host + (error ? " error" : ""));
-                         },
-                         Qt::DirectConnection);
-        QObject::connect(manager, &cNetworkConnection::UnitLowTTLWarning, &mContext,
-                         [this](UWORD id, bool low) { Add("low " + std::to_string(id) + (low ? " on" : " off")); },
-                         Qt::DirectConnection);
-        QObject::connect(manager, &cNetworkConnection::NumberOfConnectionsChanged, &mContext,
-                         [this](UBYTE count) { Add("count " + std::to_string(count)); }, Qt::DirectConnection);
+        QObject::connect(
+            manager, &cNetworkConnection::LostComms, &mContext,
+            [this](UWORD id, std::string host) { Add("lost " + std::to_string(id) + " " + host); },
+            Qt::DirectConnection);
+        QObject::connect(
+            manager, &cNetworkConnection::ConnectionDisconnected, &mContext,
+            [this](UWORD id, std::string host, bool error, QAbstractSocket::SocketError) {
+                Add("disconnected " + std::to_string(id) + " " + host + (error ? " error" : ""));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            manager, &cNetworkConnection::UnitLowTTLWarning, &mContext,
+            [this](UWORD id, bool low) { Add("low " + std::to_string(id) + (low ? " on" : " off")); },
+            Qt::DirectConnection);
+        QObject::connect(
+            manager, &cNetworkConnection::NumberOfConnectionsChanged, &mContext,
+            [this](UBYTE count) { Add("count " + std::to_string(count)); }, Qt::DirectConnection);
     }
     std::vector<std::string> Entries() const
     {
@@ -417,8 +421,8 @@ TEST_F(NetworkConnectionTest, SilentPeerWarnsThenIsDeclaredLostWithoutBye)
 
     Age(29);
     ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0; }));
-    EXPECT_EQ((tStrings{"count 1", "low 1 on", "low 1 off", "low 1 on", "lost 1 127.0.0.1",
-                        "disconnected 1 127.0.0.1", "count 0"}),
+    EXPECT_EQ((tStrings{"count 1", "low 1 on", "low 1 off", "low 1 on", "lost 1 127.0.0.1", "disconnected 1 127.0.0.1",
+                        "count 0"}),
               log.Entries());
     ASSERT_TRUE(WaitFor([&] { return !unit.IsOpen(); }));
     EXPECT_EQ(0, unit.ByesReceived());
@@ -533,8 +537,8 @@ TEST(PeerAddressPolicy, AllowsLoopbackAndListedAddressesComparedAsIPv4)
         bool mAllowed;
     };
     const sCase cases[] = {
-        {"127.0.0.1", true},        {"127.8.9.10", true}, {"::ffff:127.0.0.1", true}, {"10.1.2.3", true},
-        {"::ffff:10.1.2.3", true},  {"10.1.2.4", false},  {"192.168.1.3", false},     {"::1", false},
+        {"127.0.0.1", true},       {"127.8.9.10", true}, {"::ffff:127.0.0.1", true}, {"10.1.2.3", true},
+        {"::ffff:10.1.2.3", true}, {"10.1.2.4", false},  {"192.168.1.3", false},     {"::1", false},
         {"fe80::1", false},
     };
     for (const sCase& c : cases)

@@ -124,9 +124,9 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
     ASSERT_FALSE(server.WaitForLine(QStringLiteral("READY")).isEmpty()) << server.Output().toStdString();
 
     cPeerProcess foreign;
-    ASSERT_TRUE(foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"),
-                               QStringLiteral("3000")},
-                              netns.NamespaceB()));
+    ASSERT_TRUE(
+        foreign.Start({QStringLiteral("connect"), netns.AddressA(), QStringLiteral("51321"), QStringLiteral("3000")},
+                      netns.NamespaceB()));
     EXPECT_EQ(QStringLiteral("CLOSED"), foreign.WaitForLine(QStringLiteral("CLOSED"), 6000))
         << foreign.Output().toStdString();
     EXPECT_FALSE(server.WaitForLine(QStringLiteral("ERROR: KVNet connection from ")).isEmpty());
@@ -134,9 +134,9 @@ TEST(PeerFromAnotherHost, IsRefusedBeforeItCountsAsAConnection)
     EXPECT_FALSE(server.HasLine(QStringLiteral("CONNECTIONS")));
 
     cPeerProcess local;
-    ASSERT_TRUE(local.Start({QStringLiteral("connect"), QStringLiteral("127.0.0.1"), QStringLiteral("51321"),
-                             QStringLiteral("500")},
-                            netns.NamespaceA()));
+    ASSERT_TRUE(local.Start(
+        {QStringLiteral("connect"), QStringLiteral("127.0.0.1"), QStringLiteral("51321"), QStringLiteral("500")},
+        netns.NamespaceA()));
     EXPECT_EQ(QStringLiteral("OPEN"), local.WaitForLine(QStringLiteral("OPEN"), 6000)) << local.Output().toStdString();
     EXPECT_FALSE(server.WaitForLine(QStringLiteral("CONNECTIONS 1")).isEmpty());
 }

@@ -56,8 +56,8 @@ private:
 
 TEST(UnitFinder, UnitIsFoundAtOnceAndLostAfterFiveSilentPeriods)
 {
-    auto responder = std::make_unique<cFindMe>(QStringLiteral("ZEM Find"), QStringLiteral("Rack A"), 0, gLoopback,
-                                               nullptr);
+    auto responder =
+        std::make_unique<cFindMe>(QStringLiteral("ZEM Find"), QStringLiteral("Rack A"), 0, gLoopback, nullptr);
     ASSERT_TRUE(responder->IsBound());
     cUnitFinder finder(QStringLiteral("ZEM Find"), LoopbackNetwork(responder->GetPort()), nullptr);
     QSignalSpy found(&finder, &cUnitFinder::UnitFound);
@@ -195,15 +195,14 @@ TEST(UnitFinder, FindsUnitByBroadcastAcrossNamespaces)
     if (!netns.IsReady())
         GTEST_SKIP() << "network namespaces unavailable: " << netns.Reason().toStdString();
     cPeerProcess responder;
-    ASSERT_TRUE(responder.Start({QStringLiteral("findme"), QStringLiteral("ZEM Find"), QStringLiteral("Rack C"),
-                                 QStringLiteral("51320")},
-                                netns.NamespaceB()));
+    ASSERT_TRUE(responder.Start(
+        {QStringLiteral("findme"), QStringLiteral("ZEM Find"), QStringLiteral("Rack C"), QStringLiteral("51320")},
+        netns.NamespaceB()));
     ASSERT_FALSE(responder.WaitForLine(QStringLiteral("READY")).isEmpty()) << responder.Output().toStdString();
     cPeerProcess finder;
-    ASSERT_TRUE(finder.Start({QStringLiteral("find"), QStringLiteral("ZEM Find"), QStringLiteral("51320"),
-                              QStringLiteral("5000")},
-                             netns.NamespaceA()));
+    ASSERT_TRUE(finder.Start(
+        {QStringLiteral("find"), QStringLiteral("ZEM Find"), QStringLiteral("51320"), QStringLiteral("5000")},
+        netns.NamespaceA()));
     const QString line = finder.WaitForLine(QStringLiteral("FOUND"), 8000);
-    EXPECT_EQ(QStringLiteral("FOUND Rack C %1 ZEM Find").arg(netns.AddressB()), line)
-        << finder.Output().toStdString();
+    EXPECT_EQ(QStringLiteral("FOUND Rack C %1 ZEM Find").arg(netns.AddressB()), line) << finder.Output().toStdString();
 }

@@ -15,7 +15,8 @@ class cListModelTestItem : public QObject
     Q_PROPERTY(int index READ value)
 public:
     explicit cListModelTestItem(const QString& name = QString(), QObject* parent = nullptr)
-        : QObject(parent), mName(name)
+        : QObject(parent)
+        , mName(name)
     {
     }
 

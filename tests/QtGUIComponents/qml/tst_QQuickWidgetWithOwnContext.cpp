@@ -67,7 +67,8 @@ protected:
 
 TEST_F(QQuickWidgetWithOwnContextTest, Pages_RunOnTheSharedEngine_EachWithItsOwnContextProperties)
 {
-    const QUrl url = WriteQml("Page.qml", "import QtQuick 2.12\nItem { width: 10; height: 10; property var seen: pageValue }\n");
+    const QUrl url =
+        WriteQml("Page.qml", "import QtQuick 2.12\nItem { width: 10; height: 10; property var seen: pageValue }\n");
     QWidget host;
     cQQuickWidgetWithOwnContext first(&host);
     cQQuickWidgetWithOwnContext second(&host);

@@ -82,7 +82,7 @@ protected:
 TEST_F(SurfaceIdentification, BoxType_NamesEachSurfaceModelWithTheVersion)
 {
     const std::pair<int, const char*> cases[] = {
-        {8, "ZEM120Surface"}, {9, "ZEM168Surface"},  {10, "ZEM216Surface"},    {11, "UlmixSurface"},
+        {8, "ZEM120Surface"},   {9, "ZEM168Surface"},  {10, "ZEM216Surface"},    {11, "UlmixSurface"},
         {12, "ZandrelSurface"}, {13, "BrevixSurface"}, {3, "ZEMUnknownSurface"}, {0, "ZEMUnknownSurface"},
     };
     for (const auto& c : cases)

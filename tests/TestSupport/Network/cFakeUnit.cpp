@@ -194,8 +194,8 @@ void cFakeUnit::KeepAliveNow()
             continue;
         const UBYTE keepAlive[5] = {KVNetTransport::cUtilStart, 0, 1, KVNetTransport::cUtilKeepAlive,
                                     KVNetTransport::cUtilEnd};
-        connection->mUdp->writeDatagram(reinterpret_cast<const char*>(keepAlive), 5,
-                                        connection->mSocket->peerAddress(), connection->mPeerUdpPort);
+        connection->mUdp->writeDatagram(reinterpret_cast<const char*>(keepAlive), 5, connection->mSocket->peerAddress(),
+                                        connection->mPeerUdpPort);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     int Read(UBYTE* data, int length) override
     {
         int n = 0;
-        while (n < length && !mReplyBytes.empty()) {
+        while (n < length && !mReplyBytes.empty())
+        {
             data[n++] = mReplyBytes.front();
             mReplyBytes.pop_front();
         }
@@ -31,7 +32,10 @@ public:
     bool GetPortPin(UBYTE pin) override { return pin == mHighPin; }
     const char* ErrorText() const override { return "device gone"; }
 
-    void QueueReply(const std::vector<UBYTE>& bytes) { mReplyBytes.insert(mReplyBytes.end(), bytes.begin(), bytes.end()); }
+    void QueueReply(const std::vector<UBYTE>& bytes)
+    {
+        mReplyBytes.insert(mReplyBytes.end(), bytes.begin(), bytes.end());
+    }
 
     std::vector<std::vector<UBYTE>> mWrites;
     std::deque<UBYTE> mReplyBytes;

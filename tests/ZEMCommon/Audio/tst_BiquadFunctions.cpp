@@ -72,6 +72,7 @@ const double cFs96 = 96000;
 std::vector<sBiquadCase> BiquadAllFunctions()
 {
     using B = cBiquadFunctions;
+    // clang-format off
     return {
         {"Bell", [](double s) { sBiquad q; B::Bell(4.5, 1000.0, 1.2, s, cT96, q.b0, q.b1, q.b2, q.c1, q.c2); return q; }, false},
         {"BellTable", [](double s) { sBiquad q; B::Bell(-7.0, 250.0, 7, s, cT96, q.b0, q.b1, q.b2, q.c1, q.c2); return q; }, false},
@@ -88,6 +89,7 @@ std::vector<sBiquadCase> BiquadAllFunctions()
         {"LFShelf2nd", [](double s) { sBiquad q; B::LFShelf2nd(5.0, 200.0, 0.5, s, cT96, q.b0, q.b1, q.b2, q.c1, q.c2); return q; }, false},
         {"HFShelf2nd", [](double s) { sBiquad q; B::HFShelf2nd(5.0, 6000.0, 0.5, s, cT96, q.b0, q.b1, q.b2, q.c1, q.c2); return q; }, false},
     };
+    // clang-format on
 }
 }
 
@@ -99,9 +101,10 @@ TEST(BiquadFunctions, PassFiltersMatchTheBilinearButterworthDesign)
         double mFrequency;
         double mRate;
     };
-    const sPassCase cases[] = {{20.0, 96000}, {80.0, 96000}, {1000.0, 96000}, {12000.0, 96000},
+    const sPassCase cases[] = {{20.0, 96000},    {80.0, 96000},  {1000.0, 96000}, {12000.0, 96000},
                                {30000.0, 96000}, {100.0, 48000}, {15000.0, 48000}};
-    for (const sPassCase& c : cases) {
+    for (const sPassCase& c : cases)
+    {
         const double period = 1.0 / c.mRate;
         sBiquad hp, lp;
         cBiquadFunctions::HPF(q, c.mFrequency, 1.0, period, c.mRate, hp.b0, hp.b1, hp.b2, hp.c1, hp.c2);
@@ -121,8 +124,10 @@ TEST(BiquadFunctions, BellsGiveTheirGainAtTheirFrequency)
 {
     const double gains[] = {-15.0, -6.0, -0.5, 3.0, 12.0, 15.0};
     const double frequencies[] = {31.5, 1000.0, 16000.0};
-    for (double g : gains) {
-        for (double f : frequencies) {
+    for (double g : gains)
+    {
+        for (double f : frequencies)
+        {
             const double expected = std::pow(10.0, g / 20);
             sBiquad width, table, constantQ;
             cBiquadFunctions::Bell(g, f, 0.7, 1.0, cT96, width.b0, width.b1, width.b2, width.c1, width.c2);
@@ -141,20 +146,23 @@ TEST(BiquadFunctions, BellsGiveTheirGainAtTheirFrequency)
 TEST(BiquadFunctions, ZeroGainSectionsAreFlat)
 {
     const double frequencies[] = {20.0, 1000.0, 20000.0};
-    for (double f : frequencies) {
-        for (double scale : {1.0, 2.0, 8.0}) {
+    for (double f : frequencies)
+    {
+        for (double scale : {1.0, 2.0, 8.0})
+        {
             std::vector<sBiquad> sections(5);
             cBiquadFunctions::Bell(0.0, f, 3.3, scale, cT96, sections[0].b0, sections[0].b1, sections[0].b2,
                                    sections[0].c1, sections[0].c2);
             cBiquadFunctions::Bell(0.0, f, 20, scale, cT96, sections[1].b0, sections[1].b1, sections[1].b2,
                                    sections[1].c1, sections[1].c2);
-            cBiquadFunctions::ConstantQBell(0.0, f, 0.5, scale, cT96, sections[2].b0, sections[2].b1,
-                                            sections[2].b2, sections[2].c1, sections[2].c2);
+            cBiquadFunctions::ConstantQBell(0.0, f, 0.5, scale, cT96, sections[2].b0, sections[2].b1, sections[2].b2,
+                                            sections[2].c1, sections[2].c2);
             cBiquadFunctions::LFShelf(0.0, f, scale, cT96, sections[3].b0, sections[3].b1, sections[3].b2,
                                       sections[3].c1, sections[3].c2);
             cBiquadFunctions::HFShelf(0.0, f, scale, cT96, sections[4].b0, sections[4].b1, sections[4].b2,
                                       sections[4].c1, sections[4].c2);
-            for (size_t i = 0; i < sections.size(); ++i) {
+            for (size_t i = 0; i < sections.size(); ++i)
+            {
                 const sBiquad& s = sections[i];
                 EXPECT_NEAR(s.b0, 1 / scale, 1e-12) << i << " at " << f;
                 EXPECT_NEAR(s.b1, -s.c1, 1e-12) << i << " at " << f;
@@ -191,7 +199,8 @@ TEST(BiquadFunctions, ConstantQBoostAndCutAreInverse)
 
 TEST(BiquadFunctions, ShelvesReachTheirGainAtTheirEnd)
 {
-    for (double g : {-12.0, -3.0, 6.0, 15.0}) {
+    for (double g : {-12.0, -3.0, 6.0, 15.0})
+    {
         const double expected = std::pow(10.0, g / 20);
         sBiquad low, high;
         cBiquadFunctions::LFShelf(g, 100.0, 1.0, cT96, low.b0, low.b1, low.b2, low.c1, low.c2);
@@ -203,14 +212,17 @@ TEST(BiquadFunctions, ShelvesReachTheirGainAtTheirEnd)
 
 TEST(BiquadFunctions, EveryFunctionScalesByItsDivisorAndFirstOrderHasNoSecondTerms)
 {
-    for (const sBiquadCase& c : BiquadAllFunctions()) {
+    for (const sBiquadCase& c : BiquadAllFunctions())
+    {
         const sBiquad unit = c.mDesign(1.0);
-        for (double scale : {2.0, 8.0, 3.0}) {
+        for (double scale : {2.0, 8.0, 3.0})
+        {
             const sBiquad scaled = c.mDesign(scale);
             sBiquad expected{unit.b0 / scale, unit.b1 / scale, unit.b2 / scale, unit.c1 / scale, unit.c2 / scale};
             ExpectNear(scaled, expected, 1e-12, c.mName);
         }
-        if (c.mFirstOrder) {
+        if (c.mFirstOrder)
+        {
             EXPECT_EQ(unit.b2, 0.0) << c.mName;
             EXPECT_EQ(unit.c2, 0.0) << c.mName;
         }
@@ -224,7 +236,8 @@ TEST(BiquadFunctions, AllpassSectionsPassEveryFrequencyAtUnity)
     cBiquadFunctions::AllpassBPF(0.8, 2000.0, 1.0, cT96, band.b0, band.b1, band.b2, band.c1, band.c2);
     cBiquadFunctions::AllpassLPF(1500.0, 1.0, cT96, low.b0, low.b1, low.b2, low.c1, low.c2);
     cBiquadFunctions::AllpassHPF(1500.0, 1.0, cT96, high.b0, high.b1, high.b2, high.c1, high.c2);
-    for (double f : {10.0, 1500.0, 2000.0, 30000.0}) {
+    for (double f : {10.0, 1500.0, 2000.0, 30000.0})
+    {
         EXPECT_NEAR(BiquadMagnitude(band, f, cFs96), 1.0, 1e-9) << f;
         EXPECT_NEAR(BiquadMagnitude(high, f, cFs96), 1.0, 1e-9) << f;
         // The low-pass branch inverts: |(-m - z^-1) / (1 + m z^-1)| is still 1.
@@ -236,9 +249,12 @@ TEST(BiquadFunctions, AllpassSectionsPassEveryFrequencyAtUnity)
     // centre; with u = (pi f T)^2 / (Q tan(pi f T)) it turns by a quarter
     // cycle where cos w - u sin w = cos(centre) and by three quarters where
     // cos w + u sin w = cos(centre).
-    for (double fs : {96000.0, 48000.0}) {
-        for (double f : {200.0, 2000.0, 9000.0}) {
-            for (double q : {0.5, 0.8, 3.0}) {
+    for (double fs : {96000.0, 48000.0})
+    {
+        for (double f : {200.0, 2000.0, 9000.0})
+        {
+            for (double q : {0.5, 0.8, 3.0})
+            {
                 sBiquad s;
                 cBiquadFunctions::AllpassBPF(q, f, 1.0, 1 / fs, s.b0, s.b1, s.b2, s.c1, s.c2);
                 const double theta = cBiquadTestPi * f / fs;
@@ -256,8 +272,10 @@ TEST(BiquadFunctions, AllpassSectionsPassEveryFrequencyAtUnity)
     // The first-order sections turn by a quarter cycle where their warped
     // tangent is 1: at 2 f 0.477 for the high-pass branch (lagging) and at
     // 2 f 0.556 for the low-pass branch, which also inverts (leading).
-    for (double fs : {96000.0, 48000.0}) {
-        for (double f : {100.0, 1500.0, 12000.0}) {
+    for (double fs : {96000.0, 48000.0})
+    {
+        for (double f : {100.0, 1500.0, 12000.0})
+        {
             sBiquad lp, hp;
             cBiquadFunctions::AllpassLPF(f, 1.0, 1 / fs, lp.b0, lp.b1, lp.b2, lp.c1, lp.c2);
             cBiquadFunctions::AllpassHPF(f, 1.0, 1 / fs, hp.b0, hp.b1, hp.b2, hp.c1, hp.c2);
@@ -297,8 +315,8 @@ sBiquad FormulaBell(const sBiquadSettings& s, double width, double widthConstant
     const double N = (1 + r) * B * K;
     const double D = (1 - r) * B * K;
     const double a0 = (K * K + D + w * w) * s.mScale;
-    return {(K * K + N + w * w) / a0, 2 * (w * w - K * K) / a0, (K * K - N + w * w) / a0,
-            -2 * (w * w - K * K) / a0, -(K * K - D + w * w) / a0};
+    return {(K * K + N + w * w) / a0, 2 * (w * w - K * K) / a0, (K * K - N + w * w) / a0, -2 * (w * w - K * K) / a0,
+            -(K * K - D + w * w) / a0};
 }
 
 sBiquad FormulaConstantQBell(const sBiquadSettings& s)
@@ -312,8 +330,8 @@ sBiquad FormulaConstantQBell(const sBiquadSettings& s)
     const double N = A >= 1 ? A * B * K : B * K;
     const double D = A >= 1 ? B * K : (B / A) * K;
     const double a0 = (K * K + D + w * w) * s.mScale;
-    return {(K * K + N + w * w) / a0, 2 * (w * w - K * K) / a0, (K * K - N + w * w) / a0,
-            -2 * (w * w - K * K) / a0, -(K * K - D + w * w) / a0};
+    return {(K * K + N + w * w) / a0, 2 * (w * w - K * K) / a0, (K * K - N + w * w) / a0, -2 * (w * w - K * K) / a0,
+            -(K * K - D + w * w) / a0};
 }
 
 sBiquad FormulaLFShelf(const sBiquadSettings& s)
@@ -389,7 +407,8 @@ sBiquad FormulaShelf2nd(const sBiquadSettings& s, bool high)
     const double D = s.mShape;
     const double G = 2 * K * P * w;
     const double H = 2 * K * M * w;
-    if (!high) {
+    if (!high)
+    {
         const double E = K * K * D, F = P * P * w * w, J = M * M * w * w;
         const double a0 = (E + H + J) * s.mScale;
         return {(E + G + F) / a0, 2 * (F - E) / a0, (E - G + F) / a0, -2 * (J - E) / a0, -(E - H + J) / a0};
@@ -412,55 +431,123 @@ std::vector<sBiquadPinnedFunction> BiquadPinnedFunctions()
     using B = cBiquadFunctions;
     return {
         {"Bell",
-         [](const sBiquadSettings& s) { sBiquad q; B::Bell(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::Bell(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
          [](const sBiquadSettings& s) { return FormulaBell(s, s.mShape, 0.3023944391); },
          {0.3, 1.0, 2.5}},
         {"BellTable",
-         [](const sBiquadSettings& s) { sBiquad q; B::Bell(s.mGain, s.mFrequency, int(s.mShape), s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
          [](const sBiquadSettings& s) {
-             static const double widths[] = {0.92, 0.991, 1.073, 1.169, 1.281, 1.415, 1.492, 1.578, 1.673,
-                                             1.781, 1.903, 2.041, 2.145, 2.388, 2.608, 2.872, 3.194, 3.596,
+             sBiquad q;
+             B::Bell(s.mGain, s.mFrequency, int(s.mShape), s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) {
+             static const double widths[] = {0.92,  0.991, 1.073, 1.169, 1.281, 1.415,  1.492, 1.578, 1.673,
+                                             1.781, 1.903, 2.041, 2.145, 2.388, 2.608,  2.872, 3.194, 3.596,
                                              4.319, 4.801, 5.765, 7.209, 8.653, 11.096, 12.022};
              const int index = s.mShape < 0 ? 0 : s.mShape > 24 ? 24 : int(s.mShape);
              return FormulaBell(s, widths[index], 0.30201242);
          },
          {-2, 0, 5, 13, 24, 40}},
         {"ConstantQBell",
-         [](const sBiquadSettings& s) { sBiquad q; B::ConstantQBell(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         FormulaConstantQBell, {0.4, 1.4, 6.0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::ConstantQBell(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         FormulaConstantQBell,
+         {0.4, 1.4, 6.0}},
         {"LFShelf",
-         [](const sBiquadSettings& s) { sBiquad q; B::LFShelf(s.mGain, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         FormulaLFShelf, {0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::LFShelf(s.mGain, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         FormulaLFShelf,
+         {0}},
         {"HFShelf",
-         [](const sBiquadSettings& s) { sBiquad q; B::HFShelf(s.mGain, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         FormulaHFShelf, {0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::HFShelf(s.mGain, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         FormulaHFShelf,
+         {0}},
         {"HPF",
-         [](const sBiquadSettings& s) { sBiquad q; B::HPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaPass(s, true); }, {0.5, 0.707106781187, 2.0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::HPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaPass(s, true); },
+         {0.5, 0.707106781187, 2.0}},
         {"LPF",
-         [](const sBiquadSettings& s) { sBiquad q; B::LPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaPass(s, false); }, {0.5, 0.707106781187, 2.0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::LPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaPass(s, false); },
+         {0.5, 0.707106781187, 2.0}},
         {"LPRC",
-         [](const sBiquadSettings& s) { sBiquad q; B::LPRC(s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaRC(s, false); }, {0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::LPRC(s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaRC(s, false); },
+         {0}},
         {"HPRC",
-         [](const sBiquadSettings& s) { sBiquad q; B::HPRC(s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaRC(s, true); }, {0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::HPRC(s.mFrequency, s.mScale, 1 / s.mRate, s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaRC(s, true); },
+         {0}},
         {"AllpassBPF",
-         [](const sBiquadSettings& s) { sBiquad q; B::AllpassBPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         FormulaAllpassBPF, {0.5, 0.8, 4.0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::AllpassBPF(s.mShape, s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         FormulaAllpassBPF,
+         {0.5, 0.8, 4.0}},
         {"AllpassLPF",
-         [](const sBiquadSettings& s) { sBiquad q; B::AllpassLPF(s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaAllpassFirstOrder(s, true); }, {0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::AllpassLPF(s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaAllpassFirstOrder(s, true); },
+         {0}},
         {"AllpassHPF",
-         [](const sBiquadSettings& s) { sBiquad q; B::AllpassHPF(s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaAllpassFirstOrder(s, false); }, {0}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::AllpassHPF(s.mFrequency, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaAllpassFirstOrder(s, false); },
+         {0}},
         {"LFShelf2nd",
-         [](const sBiquadSettings& s) { sBiquad q; B::LFShelf2nd(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaShelf2nd(s, false); }, {0.5, 1.4}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::LFShelf2nd(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaShelf2nd(s, false); },
+         {0.5, 1.4}},
         {"HFShelf2nd",
-         [](const sBiquadSettings& s) { sBiquad q; B::HFShelf2nd(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2); return q; },
-         [](const sBiquadSettings& s) { return FormulaShelf2nd(s, true); }, {0.5, 1.4}},
+         [](const sBiquadSettings& s) {
+             sBiquad q;
+             B::HFShelf2nd(s.mGain, s.mFrequency, s.mShape, s.mScale, 1 / s.mRate, q.b0, q.b1, q.b2, q.c1, q.c2);
+             return q;
+         },
+         [](const sBiquadSettings& s) { return FormulaShelf2nd(s, true); },
+         {0.5, 1.4}},
     };
 }
 }
@@ -472,13 +559,18 @@ TEST(BiquadFunctions, EveryFunctionGivesTheWordsOfItsFormula)
         double mRate;
         double mFrequency;
     };
-    const sPoint points[] = {{96000, 20}, {96000, 440}, {96000, 6000}, {96000, 30000},
+    const sPoint points[] = {{96000, 20}, {96000, 440},  {96000, 6000}, {96000, 30000},
                              {48000, 60}, {48000, 2500}, {48000, 15000}};
-    for (const sBiquadPinnedFunction& fn : BiquadPinnedFunctions()) {
-        for (const sPoint& p : points) {
-            for (double gain : {-15.0, -4.5, 3.0, 12.0}) {
-                for (double shape : fn.mShapes) {
-                    for (double scale : {1.0, 8.0}) {
+    for (const sBiquadPinnedFunction& fn : BiquadPinnedFunctions())
+    {
+        for (const sPoint& p : points)
+        {
+            for (double gain : {-15.0, -4.5, 3.0, 12.0})
+            {
+                for (double shape : fn.mShapes)
+                {
+                    for (double scale : {1.0, 8.0})
+                    {
                         const sBiquadSettings settings{gain, p.mFrequency, shape, scale, p.mRate};
                         const sBiquad got = fn.mFunction(settings);
                         const sBiquad want = fn.mFormula(settings);
@@ -486,8 +578,8 @@ TEST(BiquadFunctions, EveryFunctionGivesTheWordsOfItsFormula)
                                                       std::abs(want.c1), std::abs(want.c2)});
                         ExpectNear(got, want, 1e-12 * size,
                                    std::string(fn.mName) + " " + std::to_string(gain) + " dB " +
-                                       std::to_string(p.mFrequency) + " Hz at " + std::to_string(p.mRate) +
-                                       ", shape " + std::to_string(shape) + ", scale " + std::to_string(scale));
+                                       std::to_string(p.mFrequency) + " Hz at " + std::to_string(p.mRate) + ", shape " +
+                                       std::to_string(shape) + ", scale " + std::to_string(scale));
                     }
                 }
             }

@@ -34,7 +34,8 @@ class cCoeffLookupModel
 public:
     cCoeffLookupModel()
     {
-        for (int i = 0; i < cCount; ++i) {
+        for (int i = 0; i < cCount; ++i)
+        {
             const int g = cMaximum + Truncated(i * (cMinimum - cMaximum), cCount);
             mTableA.push_back(Word(g, 134217728.0));
             mTableB.push_back(Word(g, 268435456.0));
@@ -107,7 +108,8 @@ TEST(CoeffLookup, CountsDivideEachTermBy256OnItsOwn)
         {10, -32700, 6500, 6300, 1520, 1510, 1270}, // (6500 + 32700) / 256 together would give 1531
         {4, -25600, 2560, 0, 440, 400, 400},
     };
-    for (const sCase& c : cases) {
+    for (const sCase& c : cases)
+    {
         const cCoeffLookup lookup(c.mSteps, c.mMinimum, c.mMaximumA, c.mMaximumB);
         EXPECT_EQ(lookup.GetCountA(), c.mCountA) << c.mMinimum;
         EXPECT_EQ(lookup.GetCountB(), c.mCountB) << c.mMinimum;
@@ -122,7 +124,8 @@ TEST(CoeffLookup, EveryGainIsWithinOneTableStepOfTheIdealWord)
 {
     const cCoeffLookup& lookup = cCoeffLookup::Instance();
     // Down to the lowest table entry (-32742, about -127.9 dB); below it the last entry holds.
-    for (int gain = -32742; gain <= 6400; ++gain) {
+    for (int gain = -32742; gain <= 6400; ++gain)
+    {
         const SWORD g = static_cast<SWORD>(gain);
         CoeffLookupExpectWithinOneStep(lookup.GetCoeff(g, 0, 0), gain, 268435456.0, 6400);
         CoeffLookupExpectWithinOneStep(lookup.GetCoeffS4d27(g, 0, 0), gain, 134217728.0, 6400);
@@ -139,8 +142,10 @@ TEST(CoeffLookup, EdgeCases)
     EXPECT_EQ(lookup.GetCoeff(0, 0, 0), 268435456);
     EXPECT_EQ(lookup.GetCoeffS4d27(0, 0, 0), 134217728);
     EXPECT_EQ(lookup.GetCoeffSd23(0, 0, 0), 0x7FFFFF);
-    for (UBYTE a = 0; a < 2; ++a) {
-        for (UBYTE b = 0; b < 2; ++b) {
+    for (UBYTE a = 0; a < 2; ++a)
+    {
+        for (UBYTE b = 0; b < 2; ++b)
+        {
             EXPECT_EQ(lookup.GetCoeff(-32767, a, b), 0);
             EXPECT_EQ(lookup.GetCoeffS4d27(-32767, a, b), 0);
             EXPECT_EQ(lookup.GetCoeffSd23(-32767, a, b), 0);
@@ -152,7 +157,8 @@ TEST(CoeffLookup, EdgeCases)
     EXPECT_GT(lookup.GetEntryB(1529), 0);
     EXPECT_EQ(lookup.GetCoeffSd23(-32766, 0, 0), lookup.GetEntryC(1279));
     // At and above the maxima the largest word.
-    for (SWORD g : {SWORD(6400), SWORD(6401), SWORD(32767)}) {
+    for (SWORD g : {SWORD(6400), SWORD(6401), SWORD(32767)})
+    {
         EXPECT_EQ(lookup.GetCoeff(g, 0, 0), 0x7FFFFFFF);
         EXPECT_EQ(lookup.GetCoeffS4d27(g, 0, 0), 0x7FFFFFFF);
     }
@@ -168,7 +174,8 @@ TEST(CoeffLookup, DifferentPolaritiesNegateTheWord)
     EXPECT_EQ(lookup.GetCoeff(0, 1, 0), -268435456);
     EXPECT_EQ(lookup.GetCoeff(0, 0, 1), -268435456);
     EXPECT_EQ(lookup.GetCoeff(0, 1, 1), 268435456);
-    for (SWORD g : {SWORD(-32766), SWORD(-6000), SWORD(-256), SWORD(0), SWORD(3000), SWORD(6400)}) {
+    for (SWORD g : {SWORD(-32766), SWORD(-6000), SWORD(-256), SWORD(0), SWORD(3000), SWORD(6400)})
+    {
         EXPECT_EQ(lookup.GetCoeff(g, 1, 0), -lookup.GetCoeff(g, 0, 0)) << g;
         EXPECT_EQ(lookup.GetCoeffS4d27(g, 1, 0), -lookup.GetCoeffS4d27(g, 0, 0)) << g;
         EXPECT_EQ(lookup.GetCoeffSd23(g, 1, 0), -lookup.GetCoeffSd23(g, 0, 0)) << g;
@@ -179,7 +186,8 @@ TEST(CoeffLookup, S3d24IsTheSameWordAsS3d28ForEveryGain)
 {
     const cCoeffLookup& lookup = cCoeffLookup::Instance();
     const cCoeffLookupModel model;
-    for (int gain = INT16_MIN; gain <= INT16_MAX; ++gain) {
+    for (int gain = INT16_MIN; gain <= INT16_MAX; ++gain)
+    {
         const SWORD g = static_cast<SWORD>(gain);
         if (lookup.GetCoeffS3d24(g, 0, 1) != lookup.GetCoeff(g, 0, 1))
             FAIL() << gain;
@@ -193,9 +201,11 @@ TEST(CoeffLookup, EveryGainGivesExactlyTheTruncatedWord)
 {
     const cCoeffLookup& lookup = cCoeffLookup::Instance();
     const cCoeffLookupModel model;
-    for (int gain = INT16_MIN; gain <= INT16_MAX; ++gain) {
+    for (int gain = INT16_MIN; gain <= INT16_MAX; ++gain)
+    {
         const SWORD g = static_cast<SWORD>(gain);
-        for (UBYTE polarity : {UBYTE(0), UBYTE(1)}) {
+        for (UBYTE polarity : {UBYTE(0), UBYTE(1)})
+        {
             const int64_t sign = polarity ? -1 : 1;
             ASSERT_EQ(lookup.GetCoeff(g, polarity, 0), sign * model.S3d28(gain)) << gain;
             ASSERT_EQ(lookup.GetCoeffS4d27(g, polarity, 0), sign * model.S4d27(gain)) << gain;
@@ -230,7 +240,8 @@ TEST(CoeffLookup, PinnedWords)
         {6399, 2147483647, 2147483647, 8388607},
     };
     const cCoeffLookup& lookup = cCoeffLookup::Instance();
-    for (const sPinned& p : pinned) {
+    for (const sPinned& p : pinned)
+    {
         EXPECT_EQ(lookup.GetCoeff(p.mGain, 0, 0), p.mS3d28) << p.mGain;
         EXPECT_EQ(lookup.GetCoeffS3d24(p.mGain, 0, 0), p.mS3d28) << p.mGain;
         EXPECT_EQ(lookup.GetCoeffS4d27(p.mGain, 0, 0), p.mS4d27) << p.mGain;

@@ -72,7 +72,8 @@ TEST(MixerConfigurationSettings, DefaultLayout_MixNumbersStripsAndSides)
         {24, eChannelStripNone, 0, nullptr, nullptr, false, false},
     };
     cTraceCapture capture;
-    for (const sRow& r : rows) {
+    for (const sRow& r : rows)
+    {
         EXPECT_EQ(s.GetChannelStripTypeFromMixNumber(r.mMix), r.mType) << int(r.mMix);
         EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(r.mMix), r.mNumber) << int(r.mMix);
         EXPECT_EQ(MixerConfigText(s.GetChannelStripTypeNameFromMixNumber(r.mMix)), MixerConfigText(r.mName))
@@ -110,11 +111,12 @@ TEST(MixerConfigurationSettings, EveryBlockInBusOrder)
         UBYTE mNumber;
         UBYTE mMix;
     } rows[] = {
-        {eChannelStripMonoGroup, 1, 1},     {eChannelStripStereoGroup, 0, 2}, {eChannelStripMonoFXSend, 1, 5},
-        {eChannelStripMonoAux, 0, 6},       {eChannelStripStereoFXSend, 0, 8}, {eChannelStripStereoAux, 1, 12},
-        {eChannelStripMain, 3, 17},         {eChannelStripMonoMatrix, 1, 23}, {eChannelStripStereoMatrix, 0, 24},
+        {eChannelStripMonoGroup, 1, 1}, {eChannelStripStereoGroup, 0, 2},  {eChannelStripMonoFXSend, 1, 5},
+        {eChannelStripMonoAux, 0, 6},   {eChannelStripStereoFXSend, 0, 8}, {eChannelStripStereoAux, 1, 12},
+        {eChannelStripMain, 3, 17},     {eChannelStripMonoMatrix, 1, 23},  {eChannelStripStereoMatrix, 0, 24},
     };
-    for (const auto& r : rows) {
+    for (const auto& r : rows)
+    {
         EXPECT_EQ(s.GetBusNumberForMix(r.mType, r.mNumber), r.mMix) << r.mType;
         EXPECT_EQ(s.GetNumberOfMixChannel(r.mType, r.mNumber), r.mMix) << r.mType;
         EXPECT_EQ(s.GetChannelStripTypeFromMixNumber(r.mMix), r.mType) << int(r.mMix);
@@ -136,7 +138,8 @@ TEST(MixerConfigurationSettings, SurroundMains_StripNumbersSidesAndValidStrips)
     const char* sides[] = {"Left", "Right", "", "", "Left", "Right"};
     const bool left[] = {true, false, false, false, true, false};
     const bool stereo[] = {true, true, false, false, true, true};
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < 6; ++p)
+    {
         const UBYTE mix = static_cast<UBYTE>(first + p);
         EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(mix), strips[p]) << p;
         EXPECT_STREQ(s.GetChannelStripStereoSideNameFromMixNumber(mix), sides[p]) << p;
@@ -155,7 +158,8 @@ TEST(MixerConfigurationSettings, SurroundMains_StripNumbersSidesAndValidStrips)
 
 TEST(MixerConfigurationSettings, FourBusModesHaveThreeActiveMains)
 {
-    for (eMainMixMode mode : {eMainMixLRMsum, eMainMixLRM, eMainMixLCR}) {
+    for (eMainMixMode mode : {eMainMixLRMsum, eMainMixLRM, eMainMixLCR})
+    {
         const sMixerConfigurationSettings s = MixerConfigWith(mode, true);
         EXPECT_EQ(s.GetNumberOfMainMixChannels(), 4);
         EXPECT_EQ(s.GetNumberOfActiveMainMixChannels(), 3);
@@ -246,7 +250,8 @@ TEST(MixerConfigurationSettings, UnsupportedTypesGiveNeutralResultsWithTheirRepo
 TEST(MixerConfigurationSettings, EqualityCoversEveryField)
 {
     const sMixerConfigurationSettings base = sMixerConfigurationSettings::Default();
-    for (int field = 0; field < 11; ++field) {
+    for (int field = 0; field < 11; ++field)
+    {
         sMixerConfigurationSettings other = base;
         reinterpret_cast<UBYTE*>(&other)[field] ^= 1;
         EXPECT_TRUE(other != base) << field;
@@ -302,7 +307,8 @@ TEST(MixerConfigurationSettings, WireForm_ShortOrUnusableBlocksAreRefused)
     };
     // 200 mono groups; 17 FX sends; main mode 9.
     const sBad bad[] = {{0, 200}, {2, 17}, {8, 9}};
-    for (const sBad& b : bad) {
+    for (const sBad& b : bad)
+    {
         cKVNetMessage message(11);
         current.PackKVNetMessage(message, 0);
         message.SetDataBufferUBYTE(b.mOffset, b.mValue);
@@ -451,8 +457,7 @@ TEST(MixerConfigurationSettings, WireAndFileForms_EveryFieldAtItsOwnByte)
         {"mono auxes", 4, 5, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfMonoAuxes = v; }},
         {"stereo auxes", 5, 6, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoAuxes = v; }},
         {"mono matrices", 6, 10, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfMonoMatrices = v; }},
-        {"stereo matrices", 7, 9, 6,
-         [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoMatrices = v; }},
+        {"stereo matrices", 7, 9, 6, [](sMixerConfigurationSettings& s, UBYTE v) { s.mNumberOfStereoMatrices = v; }},
         {"main mode", 8, 8, 3,
          [](sMixerConfigurationSettings& s, UBYTE v) { s.mMainMixMode = static_cast<eMainMixMode>(v); }},
         {"main LR stereo", 9, 7, 0, [](sMixerConfigurationSettings& s, UBYTE v) { s.mMainLRStereo = v != 0; }},
@@ -461,7 +466,8 @@ TEST(MixerConfigurationSettings, WireAndFileForms_EveryFieldAtItsOwnByte)
     cKVNetMessage baseMessage(11);
     base.PackKVNetMessage(baseMessage, 0);
     const QByteArray baseFile = MixerConfigFileBytes(base);
-    for (const sField& f : fields) {
+    for (const sField& f : fields)
+    {
         SCOPED_TRACE(f.mName);
         sMixerConfigurationSettings changed = base;
         f.mSet(changed, f.mValue);

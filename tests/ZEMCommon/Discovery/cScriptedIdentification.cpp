@@ -127,7 +127,7 @@ QByteArray cScriptedIdentification::NetworkSettingsRecord(bool dhcp, const char*
 }
 
 void cScriptedIdentification::ScriptCommonAnswers(const char* typeString, UBYTE bootStatus, const char* unitName,
-                                                   const char* ip)
+                                                  const char* ip)
 {
     using namespace UnitIdentificationProtocol;
     AnswerText(M_GET_BOX_TYPE, typeString);

@@ -226,18 +226,17 @@ TEST_P(DedodUriDiscoveryUnitCheck, TypeAndVersionDecideTheEnquiry)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DedodUriDiscoveryUnitCheck,
-    ::testing::Values(
-        sUnitCheckCase{"ZEMDedoduri V1.5X - Rev. 35214", "", 3, 64, 32},
-        sUnitCheckCase{"ZEMFenvelDedoduri V1.52 - Rev. 35214", "", 2, 48, 24},
-        sUnitCheckCase{"ZEMUnknownDedoduri V1.52 - Rev. 35214", "", 7, 64, 32},
-        sUnitCheckCase{"ZEMGristoDedoduri V1.53 - Rev. 35214", "DedodUriVersionMissmatch", 1, 32, 16},
-        sUnitCheckCase{"ZEMGristoDedoduri V2.52 - Rev. 35214", "DedodUriVersionMissmatch", 1, 32, 16},
-        sUnitCheckCase{"ZEMGristoDedoduri V1.5Y - Rev. 35214", "DedodUriVersionMissmatch", 1, 32, 16},
-        // A version cut short, or none at all, is refused without reading past the text.
-        sUnitCheckCase{"ZEMGristoDedoduri V1.5", "DedodUriVersionMissmatch", 1, 32, 16},
-        sUnitCheckCase{"ZEMGristoDedoduri", "DedodUriVersionMissmatch", 1, 32, 16},
-        sUnitCheckCase{"ZEM120Surface V1.52 - Rev. 35214", "DedodUriUnitTypeInvalid", 8, 64, 32},
-        sUnitCheckCase{"Frobnicator V1.52 - Rev. 35214", "DedodUriUnitTypeInvalid", 0, 64, 32}));
+    ::testing::Values(sUnitCheckCase{"ZEMDedoduri V1.5X - Rev. 35214", "", 3, 64, 32},
+                      sUnitCheckCase{"ZEMFenvelDedoduri V1.52 - Rev. 35214", "", 2, 48, 24},
+                      sUnitCheckCase{"ZEMUnknownDedoduri V1.52 - Rev. 35214", "", 7, 64, 32},
+                      sUnitCheckCase{"ZEMGristoDedoduri V1.53 - Rev. 35214", "DedodUriVersionMissmatch", 1, 32, 16},
+                      sUnitCheckCase{"ZEMGristoDedoduri V2.52 - Rev. 35214", "DedodUriVersionMissmatch", 1, 32, 16},
+                      sUnitCheckCase{"ZEMGristoDedoduri V1.5Y - Rev. 35214", "DedodUriVersionMissmatch", 1, 32, 16},
+                      // A version cut short, or none at all, is refused without reading past the text.
+                      sUnitCheckCase{"ZEMGristoDedoduri V1.5", "DedodUriVersionMissmatch", 1, 32, 16},
+                      sUnitCheckCase{"ZEMGristoDedoduri", "DedodUriVersionMissmatch", 1, 32, 16},
+                      sUnitCheckCase{"ZEM120Surface V1.52 - Rev. 35214", "DedodUriUnitTypeInvalid", 8, 64, 32},
+                      sUnitCheckCase{"Frobnicator V1.52 - Rev. 35214", "DedodUriUnitTypeInvalid", 0, 64, 32}));
 
 TEST_F(DedodUriDiscovery, UnknownTypeString_IsTraced)
 {

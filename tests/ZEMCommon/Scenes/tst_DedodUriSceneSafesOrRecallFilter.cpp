@@ -30,7 +30,8 @@ void ScrambleFilter(tFilter& filter, unsigned seed)
 {
     std::mt19937 random(seed);
     UBYTE* bytes = SceneSafeFlags::Bytes(filter);
-    for (int i = 0; i < tFilter::cImageLength; ++i) {
+    for (int i = 0; i < tFilter::cImageLength; ++i)
+    {
         if (i < tFilter::cImageConfigurationOffset || i >= tFilter::cImageMixesOffset)
             bytes[i] = static_cast<UBYTE>(random() & 1);
     }
@@ -41,7 +42,8 @@ void SetEveryFlag(tFilter& filter)
 {
     ScrambleFilter(filter, 0);
     UBYTE* bytes = SceneSafeFlags::Bytes(filter);
-    for (int i = 0; i < tFilter::cImageLength; ++i) {
+    for (int i = 0; i < tFilter::cImageLength; ++i)
+    {
         if (i < tFilter::cImageConfigurationOffset || i >= tFilter::cImageMixesOffset)
             bytes[i] = 1;
     }
@@ -109,7 +111,8 @@ TEST(DedodUriSceneSafesOrRecallFilter, ImageKeepsEveryAreaAtItsStoredOffset)
         {[](tFilter& f) { f.mDynamicsProcessors.mProcessor[63] = true; }, 76744, 1},
     };
     std::vector<UBYTE> image(tFilter::cImageLength + 1, 0xEE);
-    for (const sRow& row : rows) {
+    for (const sRow& row : rows)
+    {
         tFilterPointer filter = NewFilter();
         row.mSet(*filter);
         cKVNetWriter writer(image.data(), tFilter::cImageLength);
@@ -154,7 +157,8 @@ TEST(DedodUriSceneSafesOrRecallFilter, EveryAreaRoundTripsAloneAtItsLength)
     filter->mMixerConfiguration = SceneSafeTestConfig(2, 2, 1, 3);
     tFilterPointer copy = NewFilter();
     cTraceCapture capture; // scrambled stereo returns disagree
-    for (const sFilterArea& area : cFilterAreas) {
+    for (const sFilterArea& area : cFilterAreas)
+    {
         cKVNetMessage message;
         (filter.get()->*area.mAdd)(message);
         EXPECT_EQ(message.mLength, area.mLength) << area.mName;
@@ -215,7 +219,8 @@ TEST(DedodUriSceneSafesOrRecallFilter, MessagesCarryTheFlagsInWireOrder)
         {&other, &tFilter::AddOtherSceneSafesOrRecallFilterToKVNetMessage},
         {&configuration, &tFilter::AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage},
     };
-    for (const auto& golden : goldens) {
+    for (const auto& golden : goldens)
+    {
         cKVNetMessage message;
         (filter.get()->*golden.second)(message);
         EXPECT_EQ(Payload(message), *golden.first);
@@ -227,7 +232,8 @@ TEST(DedodUriSceneSafesOrRecallFilter, UnpackingRefusesShortPayloadsAndReadsOddB
     tFilterPointer filter = NewFilter();
     filter->mDCAs[5].mMute = true;
     const tFilter before = *filter;
-    for (const sFilterArea& area : cFilterAreas) {
+    for (const sFilterArea& area : cFilterAreas)
+    {
         cTraceCapture capture;
         cKVNetMessage message(static_cast<UWORD>(area.mLength - 1));
         std::fill(message.Data(), message.Data() + message.mLength, 1);
@@ -394,7 +400,8 @@ TEST(DedodUriSceneSafesOrRecallFilter, WholeChannelTestsLookAtEverythingSentToTh
         {"FX send", &filter->mFXSends[0].mDCA[dca]},
         {"aux", &filter->mMixes[aux].mDCA[dca]},
     };
-    for (const sRow& row : rows) {
+    for (const sRow& row : rows)
+    {
         *row.mFlag = false;
         EXPECT_FALSE(filter->GetDCASceneSafeAreAllFiltersSet(dca, config, inputs)) << row.mName;
         *row.mFlag = true;

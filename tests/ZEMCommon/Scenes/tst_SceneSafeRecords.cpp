@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-template <class T>
+template<class T>
 class SceneSafeRecord : public ::testing::Test
 {
 };
@@ -20,7 +20,7 @@ TYPED_TEST_SUITE(SceneSafeRecord, tSceneSafeRecordTypes);
 namespace
 {
 
-template <class T>
+template<class T>
 void SetFlagByte(T& record, int index)
 {
     SceneSafeFlags::Bytes(record)[index] = 1;
@@ -32,7 +32,7 @@ int SceneSafeBus(const sMixerConfigurationSettings& config, eChannelStripType ty
 }
 
 // Every flag of the record set, then the named bytes cleared.
-template <class T>
+template<class T>
 T SceneSafeAllSetBut(std::initializer_list<bool T::*> cleared)
 {
     T record;
@@ -64,7 +64,8 @@ TYPED_TEST(SceneSafeRecord, StartsClearAndOrsWithoutEverClearing)
     for (int i = 0; i <= last; ++i)
         SetFlagByte(record, i);
     EXPECT_TRUE(record.AreAllFiltersSet());
-    if (last > 0) {
+    if (last > 0)
+    {
         EXPECT_NE(record, other);
     }
     record.Reset();
@@ -113,7 +114,8 @@ TEST(SceneSafeRecords, MembersLieAtTheirDocumentedBytes)
         {&surface, &surface.mStripAssigns[0], 2},
         {&surface, &surface.mExoOutputSampleRate, 7},
     };
-    for (const sRow& row : rows) {
+    for (const sRow& row : rows)
+    {
         const int byte =
             static_cast<int>(reinterpret_cast<const UBYTE*>(row.mFlag) - static_cast<const UBYTE*>(row.mRecord));
         EXPECT_EQ(byte, row.mByte);

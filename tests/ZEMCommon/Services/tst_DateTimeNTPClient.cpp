@@ -85,7 +85,7 @@ protected:
     }
 
     // Lets the client read what has arrived, until the condition holds or time runs out.
-    template <typename tCondition>
+    template<typename tCondition>
     void DeliverUntil(tCondition condition)
     {
         QElapsedTimer timer;

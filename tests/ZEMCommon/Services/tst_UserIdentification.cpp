@@ -172,8 +172,8 @@ TEST_F(UserIdentificationTest, LocalLogin_RightPasswordLogsIn_WrongOrOverlongIsR
 {
     Build(3);
     cProbeObject listener("Login Listener");
-    CreateAssignmentsUtility("Surface User Identification", cUserIdentification::cCurrentUserMethod,
-                             "Login Listener", PARAMETER_BASE, false, 0, 0);
+    CreateAssignmentsUtility("Surface User Identification", cUserIdentification::cCurrentUserMethod, "Login Listener",
+                             PARAMETER_BASE, false, 0, 0);
     PublishAll();
     cTraceCapture capture;
 
@@ -268,8 +268,8 @@ TEST_F(UserIdentificationTest, TrustedLoginSource_ChangesUser_AndIsRelayedToOthe
     mIdentification->AddTrustedLoginSource("UI User Profile Manager");
     CreateAssignmentsUtility("Surface User Identification", cUserIdentification::cCurrentUserMethod,
                              "UI User Profile Manager", PARAMETER_BASE, true, 0, 0);
-    CreateAssignmentsUtility("Surface User Identification", cUserIdentification::cCurrentUserMethod,
-                             "Login Listener", PARAMETER_BASE, false, 0, 0);
+    CreateAssignmentsUtility("Surface User Identification", cUserIdentification::cCurrentUserMethod, "Login Listener",
+                             PARAMETER_BASE, false, 0, 0);
     PublishAll();
 
     uiManager.SetOwnValue(0, 7);
@@ -343,8 +343,8 @@ protected:
         UseSandboxedSettings();
         cRouterFixture::SetUp();
         SetNetworkLayer(&mNetwork);
-        mIdentification = std::make_unique<cUserIdentification>("Surface User Identification",
-                                                                "Rack/User Profile Manager", 14);
+        mIdentification =
+            std::make_unique<cUserIdentification>("Surface User Identification", "Rack/User Profile Manager", 14);
         mIdentification->Init();
         Pump();
     }

@@ -73,8 +73,9 @@ TEST_F(QMLEngineManagerTest, ReloadScreenScaling_UpdatesBoundItems)
     cQMLEngineManager::SetScalingFactorGetters([] { return sScreenScaling; }, [] { return sScreenScaling * 2; });
     QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
     QQmlComponent component(engine);
-    component.setData("import QtQuick 2.12\nItem { width: 100 * _screenScalingFactor; property real font: _fontScalingFactor }\n",
-                      QUrl());
+    component.setData(
+        "import QtQuick 2.12\nItem { width: 100 * _screenScalingFactor; property real font: _fontScalingFactor }\n",
+        QUrl());
     std::unique_ptr<QObject> item(component.create());
     ASSERT_TRUE(item) << component.errorString().toStdString();
     EXPECT_DOUBLE_EQ(item->property("width").toDouble(), 100.0);

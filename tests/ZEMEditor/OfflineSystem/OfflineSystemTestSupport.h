@@ -102,7 +102,8 @@ protected:
         {
             for (const cKVNetMessage& message : mEngineIdentification->Received())
             {
-                if (message.mMethod == cDedodUriDiscoveryObjectBase::M_LOAD_VIRTUAL_DRAVEX_DEVICE && message.mLength == 1)
+                if (message.mMethod == cDedodUriDiscoveryObjectBase::M_LOAD_VIRTUAL_DRAVEX_DEVICE &&
+                    message.mLength == 1)
                     loads.emplace_back(false, message.GetDataBufferUBYTE(0));
             }
         }
@@ -110,7 +111,8 @@ protected:
         {
             for (const cKVNetMessage& message : mSurfaceIdentification->Received())
             {
-                if (message.mMethod == cSurfaceDiscoveryObjectBase::M_LOAD_VIRTUAL_DRAVEX_DEVICE && message.mLength == 1)
+                if (message.mMethod == cSurfaceDiscoveryObjectBase::M_LOAD_VIRTUAL_DRAVEX_DEVICE &&
+                    message.mLength == 1)
                     loads.emplace_back(true, message.GetDataBufferUBYTE(0));
             }
         }

@@ -15,7 +15,6 @@
 class OfflineSystemManagerTest : public cOfflineSystemFixture
 {
 protected:
-
     static QStringList Stored(const char* key) { return QSettings().value(QLatin1String(key)).toStringList(); }
     static std::vector<int> Indexes(const cOfflineSystemManager& manager)
     {
@@ -120,10 +119,10 @@ TEST_F(OfflineSystemManagerTest, StoredTypeCodes_InNoListGiveMinusOne_ForeignOne
         bool mTraced;
     };
     const std::vector<sCase> cases = {
-        {"Setup/TarvexID", 7, 7, -1, false},       {"Setup/TarvexID", 6, 6, 5, false},
-        {"Setup/TarvexID", 99, 3, 2, true},        {"Setup/TarvexID", "Korrab", 3, 2, true},
-        {"Setup/TarvexID", 8, 3, 2, true},         {"Setup/ConsoleID", 14, 14, -1, false},
-        {"Setup/ConsoleID", 3, 8, 0, true},        {"Setup/ConsoleID", -1, 8, 0, true},
+        {"Setup/TarvexID", 7, 7, -1, false}, {"Setup/TarvexID", 6, 6, 5, false},
+        {"Setup/TarvexID", 99, 3, 2, true},  {"Setup/TarvexID", "Korrab", 3, 2, true},
+        {"Setup/TarvexID", 8, 3, 2, true},   {"Setup/ConsoleID", 14, 14, -1, false},
+        {"Setup/ConsoleID", 3, 8, 0, true},  {"Setup/ConsoleID", -1, 8, 0, true},
     };
     for (const sCase& c : cases)
     {
