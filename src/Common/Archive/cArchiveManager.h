@@ -15,7 +15,9 @@ class cArchiveProgressListener;
 class cArchiveManager
 {
 public:
-    enum eCompressionType
+    // Fixed underlying type: any int converted to it is a valid value, which
+    // the functions below refuse when it names no compression.
+    enum eCompressionType : int
     {
         eCompressionNone = 0,
         eCompressionBzip2 = 1,

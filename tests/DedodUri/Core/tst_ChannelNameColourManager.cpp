@@ -6,6 +6,7 @@
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
