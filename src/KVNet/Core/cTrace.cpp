@@ -22,7 +22,8 @@ std::FILE* PrintStream()
     return stream ? stream : stdout;
 }
 
-void FormatText(char (&text)[cTraceTextSize], const char* format, va_list args)
+// The format is checked where the trace functions are called.
+__attribute__((format(printf, 2, 0))) void FormatText(char (&text)[cTraceTextSize], const char* format, va_list args)
 {
     const int written = std::vsnprintf(text, sizeof text, format, args);
     if (written < 0)
@@ -68,7 +69,8 @@ enum class eTraceReport
 
 // Formats the text, prints it with its prefix (when printing), then reports
 // it outside the print lock.
-void Trace(const char* prefix, eTraceReport report, const char* file, int line, const char* format, va_list args)
+__attribute__((format(printf, 5, 0))) void Trace(const char* prefix, eTraceReport report, const char* file, int line,
+                                                 const char* format, va_list args)
 {
     char text[cTraceTextSize];
     FormatText(text, format, args);
