@@ -133,61 +133,50 @@ void cNetObject::EntrypointMessage(cKVNetMessage& message)
 void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
 {
     cKVNetReader reader(message);
-    sSubscribeRecord record;
-    record.Read(reader);
+    sSubscribeRecord r;
+    r.Read(reader);
     if (!reader.Complete("Add to inform list"))
         return;
-    const UWORD connectionId = record.mConnectionId;
-    const UWORD handle = record.mHandle;
-    const UWORD destinationMethod = record.mDestinationMethod;
-    const UWORD sourceMethod = record.mSourceMethod;
-    const UBYTE datagram = record.mDatagram;
-    const UBYTE sync = record.mSync;
-
-    if (!ParameterInRange(sourceMethod))
+    if (!ParameterInRange(r.mSourceMethod))
     {
         KV_ERR("Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d", GetName(),
-               sourceMethod - PARAMETER_BASE, mNumberOfParameters);
-        KV_ERR("ConnectionId: %d, Handle: %d, DestinationMethod: %d, SourceMethod: %d", connectionId, handle,
-               destinationMethod, sourceMethod);
+               r.mSourceMethod - PARAMETER_BASE, mNumberOfParameters);
+        KV_ERR("ConnectionId: %d, Handle: %d, DestinationMethod: %d, SourceMethod: %d", r.mConnectionId, r.mHandle,
+               r.mDestinationMethod, r.mSourceMethod);
         return;
     }
-    tSubscriberList& list = mSubscribers[sourceMethod - PARAMETER_BASE];
+    tSubscriberList& list = mSubscribers[r.mSourceMethod - PARAMETER_BASE];
     for (const sSubscriber& entry : list)
-        if (entry.mConnectionId == connectionId && entry.mHandle == handle && entry.mMethod == destinationMethod)
+        if (entry.mConnectionId == r.mConnectionId && entry.mHandle == r.mHandle &&
+            entry.mMethod == r.mDestinationMethod)
             return;
-    list.push_back({connectionId, handle, destinationMethod, datagram});
-    SendEmptyMessage(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST);
-    if (sync)
-        UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    list.push_back({r.mConnectionId, r.mHandle, r.mDestinationMethod, r.mDatagram});
+    SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_ADD_TO_DELETE_LIST);
+    if (r.mSync)
+        UpdateNewObject(r.mConnectionId, r.mHandle, r.mDestinationMethod, r.mSourceMethod);
 }
 
 void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
 {
     cKVNetReader reader(message);
-    sSubscribeRecord record;
-    record.ReadRemoval(reader);
+    sSubscribeRecord r;
+    r.ReadRemoval(reader);
     if (!reader.Complete("Remove from inform list"))
         return;
-    const UWORD connectionId = record.mConnectionId;
-    const UWORD handle = record.mHandle;
-    const UWORD destinationMethod = record.mDestinationMethod;
-    const UWORD sourceMethod = record.mSourceMethod;
-
-    if (!ParameterInRange(sourceMethod))
+    if (!ParameterInRange(r.mSourceMethod))
     {
         KV_ERR("Remove Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d", GetName(),
-               sourceMethod - PARAMETER_BASE, mNumberOfParameters);
-        KV_ERR("ConnectionId: %d, Handle: %d, Method: %d", connectionId, handle, destinationMethod);
+               r.mSourceMethod - PARAMETER_BASE, mNumberOfParameters);
+        KV_ERR("ConnectionId: %d, Handle: %d, Method: %d", r.mConnectionId, r.mHandle, r.mDestinationMethod);
         return;
     }
-    tSubscriberList& list = mSubscribers[sourceMethod - PARAMETER_BASE];
+    tSubscriberList& list = mSubscribers[r.mSourceMethod - PARAMETER_BASE];
     for (auto it = list.rbegin(); it != list.rend(); ++it)
     {
-        if (it->mConnectionId == connectionId && it->mHandle == handle && it->mMethod == destinationMethod)
+        if (it->mConnectionId == r.mConnectionId && it->mHandle == r.mHandle && it->mMethod == r.mDestinationMethod)
         {
             list.erase(std::next(it).base());
-            SendEmptyMessage(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
+            SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
             return;
         }
     }

@@ -133,11 +133,18 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
             RemoveLink();
         else
             MakeLink();
-        mQueue.pop_front();
-        mErrorReported = false;
-        FinishCurrentCommand();
+        LeaveCurrentCommand();
         break;
     }
+}
+
+// The current command is done with (made, dropped or parked): take it off the
+// queue and go on with the next.
+void cSystemBuilder::LeaveCurrentCommand()
+{
+    mQueue.pop_front();
+    mErrorReported = false;
+    FinishCurrentCommand();
 }
 
 void cSystemBuilder::FinishCurrentCommand()
@@ -251,9 +258,7 @@ void cSystemBuilder::DropCurrentCommand()
 {
     mState = eIdle;
     CountFinishedCommand();
-    mQueue.pop_front();
-    mErrorReported = false;
-    FinishCurrentCommand();
+    LeaveCurrentCommand();
 }
 
 void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD handle)
@@ -321,9 +326,7 @@ void cSystemBuilder::ParkCurrentCommand(const char* name)
     ++mParkedCount;
     AbandonSeek();
     mState = eIdle;
-    mQueue.pop_front();
-    mErrorReported = false;
-    FinishCurrentCommand();
+    LeaveCurrentCommand();
 }
 
 // Removing a link that is still waiting means it is not to be made at all.

@@ -93,6 +93,7 @@ protected:
 private:
     void SendInformListMessage(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
                                UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE sync);
+    void LeaveCurrentCommand();
     void FinishCurrentCommand();
     bool WasGivenUp(const char* name) const;
     void DropCurrentCommand();
