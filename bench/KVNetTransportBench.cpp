@@ -8,10 +8,13 @@
 // blocking TCP echo; "--peer-notifier" an echo from an event loop that reads
 // the descriptor itself; "--peer-qt" an echo on a Qt socket in an event loop.
 //
-// Round trips from a bare socket to each peer split the KVNet figure into what
-// one side pays for: the event loop (notifier peer minus raw peer), the Qt
-// socket's reading (Qt-socket peer minus notifier peer), and the hop to the
-// pump, the routing and the handler (KVNet peer minus Qt-socket peer).
+// Round trips from a bare socket to each peer show what one side pays for.
+// The KVNet peer reads as the raw peer does, a thread blocked in recv(), so
+// KVNet peer minus raw peer is the hop to the pump, the routing and the
+// handler; it is held within 1.5 times the raw figure. The notifier and
+// Qt-socket peers show what an event loop in the receive path would add (the
+// event loop: notifier minus raw; the Qt socket's reading: Qt socket minus
+// notifier).
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"

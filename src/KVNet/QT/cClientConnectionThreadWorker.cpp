@@ -11,6 +11,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 
 cClientConnectionThreadWorker::cClientConnectionThreadWorker(UWORD connectionId, const std::string& hostName,
                                                              const sSettings& settings)
@@ -54,7 +58,6 @@ QHostAddress cClientConnectionThreadWorker::ResolveHostName(const std::string& h
 void cClientConnectionThreadWorker::InitOnThread()
 {
     mTcpSocket = new QTcpSocket(this);
-    mSocket = mTcpSocket;
     connect(mTcpSocket, &QTcpSocket::connected, this, &cClientConnectionThreadWorker::TCPSocketConnected);
     connect(mTcpSocket, &QAbstractSocket::errorOccurred, this, &cClientConnectionThreadWorker::TCPSocketError);
 
@@ -80,7 +83,7 @@ void cClientConnectionThreadWorker::InitOnThread()
 
 void cClientConnectionThreadWorker::ConnectTimedOut()
 {
-    if (IsSocketConnected())
+    if (IsSocketConnected() || !mTcpSocket)
         return;
     KV_ERR("Connection to %s timed out after %d ms", GetHostDescription().c_str(), mSettings.mConnectTimeoutMs);
     SetSocketErrorReported();
@@ -128,20 +131,40 @@ void cClientConnectionThreadWorker::TCPSocketConnected()
         return;
     if (mConnectTimer)
         mConnectTimer->stop();
+    // The Qt socket only connects. The connection reads on a thread of its own from a
+    // descriptor of its own; what the Qt socket has read so far goes to it first.
+    const int descriptor = ::fcntl(static_cast<int>(mTcpSocket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    const int dupError = errno;
+    const QByteArray alreadyRead = mTcpSocket->readAll();
+    QObject::disconnect(mTcpSocket, nullptr, this, nullptr);
+    mTcpSocket->abort();
+    mTcpSocket->deleteLater();
+    mTcpSocket = nullptr;
+    if (descriptor < 0)
+    {
+        KV_ERR("Connection to %s could not take up its socket: %s", GetHostDescription().c_str(),
+               std::strerror(dupError));
+        SetSocketErrorReported();
+        RecordSocketError(QAbstractSocket::SocketResourceError);
+        FinishAttempt();
+        return;
+    }
     {
         QMutexLocker lock(&mConnectedMutex);
         mSocketConnected = true;
     }
     KV_DIAG("Connection made to %s (KVNet)", GetHostDescription().c_str());
-    mTcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    auto* tcp = new cTCPConnection(*mTcpSocket, GetConnectionID());
+    auto* tcp = new cTCPConnection(descriptor, GetConnectionID());
     InitTCPConnection(tcp);
     connect(tcp, &cTCPConnection::HelloAckReceived, this, &cClientConnectionThreadWorker::RemoteUDPPortReceived,
             Qt::DirectConnection);
+    connect(tcp, &cTCPConnection::SocketEnded, this,
+            [this](int error) { TCPSocketError(static_cast<QAbstractSocket::SocketError>(error)); });
     FinishAttempt();
-    auto* udp = new cUDPConnection(GetConnectionID(), mTcpSocket->peerAddress());
+    auto* udp = new cUDPConnection(GetConnectionID(), GetRemoteAddress());
     InitUDPConnection(udp);
     tcp->SendHello(udp->GetLocalPortNumber());
+    tcp->StartReceiving(alreadyRead);
 }
 
 void cClientConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError error)

@@ -46,7 +46,7 @@ private:
     void ConnectTimedOut();
 
     sSettings mSettings;
-    QTcpSocket* mTcpSocket = nullptr;
+    QTcpSocket* mTcpSocket = nullptr; // until connected: then the connection takes the socket over
     QTimer* mConnectTimer = nullptr;
     mutable QMutex mAttemptMutex;
     QWaitCondition mAttemptCondition;

@@ -134,10 +134,9 @@ void cConnectionThreadWorkerBase::InitTCPConnection(cTCPConnection* connection)
         QMutexLocker lock(&mTCPMutex);
         mTCPConnection = connection;
     }
-    if (mSocket)
     {
         QMutexLocker lock(&mRemoteAddressMutex);
-        mRemoteAddress = mSocket->peerAddress();
+        mRemoteAddress = connection->PeerAddress();
     }
     connect(connection, &cTCPConnection::TCPConnectionDisconnected, this,
             &cConnectionThreadWorkerBase::CallDisconnectedSlot, Qt::QueuedConnection);

@@ -59,9 +59,6 @@ protected:
     cTCPConnection* TCPConnection() const;
     cUDPConnection* UDPConnection() const;
 
-    // Set by the derived worker once it has a socket (connection thread only).
-    QAbstractSocket* mSocket = nullptr;
-
 private:
     const UWORD mConnectionId;
     mutable QMutex mLostCommsMutex;

@@ -4,8 +4,10 @@
 #include "KVNet/QT/cTCPConnection.h"
 #include "KVNet/QT/cUDPConnection.h"
 
-#include <QTcpSocket>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -23,7 +25,7 @@ cServerConnectionThreadWorker::~cServerConnectionThreadWorker()
     const bool lostComms = GetHasLostComms();
     DestroyTCPConnection(lostComms);
     DestroyUDPConnection(lostComms);
-    if (!mTcpSocket && mSocketDescriptor >= 0)
+    if (mSocketDescriptor >= 0)
         ::close(static_cast<int>(mSocketDescriptor)); // never taken up
     KV_DIAG("%s Disconnected (KVNet)", GetHostDescription().c_str());
 }
@@ -36,37 +38,33 @@ std::string cServerConnectionThreadWorker::GetHostDescription() const
 
 void cServerConnectionThreadWorker::InitOnThread()
 {
-    auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(mSocketDescriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite))
+    // The socket is read by the connection's own reader, not through a Qt socket: no event loop in the receive path.
+    const int descriptor = static_cast<int>(mSocketDescriptor);
+    mSocketDescriptor = -1;
+    auto* tcp = new cTCPConnection(descriptor, GetConnectionID());
+    const QHostAddress peer = tcp->PeerAddress();
+    const int error = errno;
+    if (peer.isNull())
     {
-        KV_ERR("Incoming connection %d could not take up its socket: %s", GetConnectionID(),
-               qPrintable(socket->errorString()));
+        KV_ERR("Incoming connection %d could not take up its socket: %s", GetConnectionID(), std::strerror(error));
         SetSocketErrorReported();
-        RecordSocketError(socket->error());
-        delete socket;
+        RecordSocketError(QAbstractSocket::UnsupportedSocketOperationError);
+        delete tcp;
         Q_EMIT CallDisconnectedSignal();
         return;
     }
-    mTcpSocket = socket;
-    mSocket = socket;
-    connect(mTcpSocket, &QAbstractSocket::errorOccurred, this, &cServerConnectionThreadWorker::TCPSocketError);
-    QHostAddress peer = mTcpSocket->peerAddress();
-    bool ok = false;
-    const quint32 ipv4 = peer.toIPv4Address(&ok);
-    if (ok)
-        peer = QHostAddress(ipv4);
     const std::string peerText = peer.toString().toStdString();
     SetHostName(peerText);
     {
         QMutexLocker lock(&mPeerAddressMutex);
         mPeerAddress = peerText;
     }
-    mTcpSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     KV_DIAG("Connection made from %s (KVNet)", GetHostDescription().c_str());
-    auto* tcp = new cTCPConnection(*mTcpSocket, GetConnectionID());
     InitTCPConnection(tcp);
     connect(tcp, &cTCPConnection::HelloReceived, this, &cServerConnectionThreadWorker::RemoteUDPPortReceived,
             Qt::DirectConnection);
+    connect(tcp, &cTCPConnection::SocketEnded, this,
+            [this](int error) { TCPSocketError(static_cast<QAbstractSocket::SocketError>(error)); });
     if (mHandshakeTimeoutMs > 0)
     {
         mHandshakeTimer = new QTimer(this);
@@ -74,9 +72,7 @@ void cServerConnectionThreadWorker::InitOnThread()
         connect(mHandshakeTimer, &QTimer::timeout, this, &cServerConnectionThreadWorker::HandshakeTimedOut);
         mHandshakeTimer->start(mHandshakeTimeoutMs);
     }
-    // Bytes that came with the connection are read now, not at the next arrival.
-    if (mTcpSocket->bytesAvailable() > 0)
-        tcp->Receive();
+    tcp->StartReceiving();
 }
 
 void cServerConnectionThreadWorker::TCPSocketError(QAbstractSocket::SocketError error)
@@ -103,7 +99,7 @@ void cServerConnectionThreadWorker::RemoteUDPPortReceived(quint16 udpPort)
     }
     if (mHandshakeTimer)
         mHandshakeTimer->stop();
-    auto* udp = new cUDPConnection(GetConnectionID(), mTcpSocket->peerAddress());
+    auto* udp = new cUDPConnection(GetConnectionID(), GetRemoteAddress());
     InitUDPConnection(udp);
     udp->SetRemotePortNumber(udpPort, GetRegisterForLostComms());
     if (cTCPConnection* tcp = TCPConnection())

@@ -6,7 +6,6 @@
 
 #include "KVNet/QT/cConnectionThreadWorkerBase.h"
 
-class QTcpSocket;
 class QTimer;
 
 class cServerConnectionThreadWorker : public cConnectionThreadWorkerBase
@@ -27,10 +26,9 @@ private:
     // Ends a connection whose peer has not said HELLO in time.
     void HandshakeTimedOut();
 
-    qintptr mSocketDescriptor;
+    qintptr mSocketDescriptor; // until the connection takes it up
     const int mHandshakeTimeoutMs;
     QTimer* mHandshakeTimer = nullptr;
-    QTcpSocket* mTcpSocket = nullptr;
     mutable QMutex mPeerAddressMutex;
     std::string mPeerAddress;
 };

@@ -2,45 +2,130 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/KVNetTransport.h"
+#include "KVNet/QT/cKVNetTCPServer.h"
 
+#include <QAbstractSocket>
 #include <QElapsedTimer>
-#include <QTcpSocket>
+#include <QHostAddress>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
-#include <unistd.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-cTCPConnection::cTCPConnection(QTcpSocket& socket, UWORD connectionId)
-    : mSocket(socket)
+cTCPConnection::cTCPConnection(int descriptor, UWORD connectionId)
+    : mSocketDescriptor(descriptor)
+    , mDescriptor(descriptor)
 {
-    // A descriptor of our own for the same socket: the Qt socket may close its
-    // descriptor on its thread at any moment, and a number closed there could be
-    // reused by another socket while a sender here still holds it.
-    const int descriptor = static_cast<int>(socket.socketDescriptor());
-    if (descriptor >= 0)
-        mDescriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
     mConnectionId = connectionId;
+    if (descriptor >= 0)
+    {
+        // The reader blocks in recv(); writes never block (MSG_DONTWAIT).
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        if (flags >= 0 && (flags & O_NONBLOCK) != 0)
+            ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+        const int one = 1;
+        ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    }
     // Automatic: a frame left over by another thread is written by the connection thread.
     connect(this, &cTCPConnection::Send, this, &cTCPConnection::Transmit);
-    connect(&mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
 }
 
 cTCPConnection::~cTCPConnection()
 {
-    QMutexLocker lock(&mQueueMutex);
-    mSendQueue.clear();
-    CloseDescriptorLocked();
+    {
+        QMutexLocker lock(&mQueueMutex);
+        mSendQueue.clear();
+        CloseDescriptorLocked();
+    }
+    CloseSocket();
+}
+
+QHostAddress cTCPConnection::PeerAddress() const
+{
+    return cKVNetTCPServer::PeerAddressOfDescriptor(mSocketDescriptor);
+}
+
+void cTCPConnection::StartReceiving(const QByteArray& alreadyRead)
+{
+    if (mReader.joinable() || mSocketDescriptor < 0 || mDisconnectBegun)
+        return;
+    if (!alreadyRead.isEmpty())
+        MessageReceived(reinterpret_cast<const UBYTE*>(alreadyRead.constData()),
+                        static_cast<ULONG>(alreadyRead.size()));
+    if (!mByeRead && !mDisconnectBegun)
+        mReader = std::thread([this] { ReadLoop(); });
+}
+
+void cTCPConnection::ReadLoop()
+{
+    char name[16];
+    std::snprintf(name, sizeof(name), "KVNetRecv%d", mConnectionId);
+    ::pthread_setname_np(::pthread_self(), name);
+    mOnReader = true;
+    UBYTE chunk[16384];
+    for (;;)
+    {
+        const ssize_t n = ::recv(mSocketDescriptor, chunk, sizeof(chunk), 0);
+        const int error = n < 0 ? errno : 0;
+        if (n > 0)
+        {
+            MessageReceived(chunk, static_cast<ULONG>(n));
+            if (mByeRead)
+                return;
+            continue;
+        }
+        if (error == EINTR)
+            continue;
+        if (mStopReading.load())
+            return;
+        if (error == EAGAIN || error == EWOULDBLOCK)
+        {
+            // Someone made the descriptor non-blocking again: wait for bytes (or the shutdown).
+            pollfd waiting{mSocketDescriptor, POLLIN, 0};
+            ::poll(&waiting, 1, -1);
+            continue;
+        }
+        // The peer closed (or reset) the socket, or it failed: the connection thread decides.
+        mPeerGone = true;
+        const int socketError =
+            (n == 0 || error == ECONNRESET) ? QAbstractSocket::RemoteHostClosedError : QAbstractSocket::NetworkError;
+        QMetaObject::invokeMethod(
+            this, [this, socketError] { HandlePeerEnded(socketError); }, Qt::QueuedConnection);
+        return;
+    }
+}
+
+void cTCPConnection::CloseSocket()
+{
+    if (mSocketDescriptor < 0)
+        return;
+    Q_ASSERT(!mReader.joinable() || mReader.get_id() != std::this_thread::get_id());
+    {
+        QMutexLocker lock(&mHandOverMutex);
+        mStopReading = true;
+        mHandOverDone.wakeAll();
+    }
+    // Closing the descriptor would not wake a recv() in progress; shutting the socket down does.
+    ::shutdown(mSocketDescriptor, SHUT_RDWR);
+    if (mReader.joinable())
+        mReader.join();
+    ::close(mSocketDescriptor);
+    mSocketDescriptor = -1;
 }
 
 void cTCPConnection::CloseDescriptorLocked()
 {
-    if (mDescriptor >= 0)
-        ::close(mDescriptor);
+    // Senders stop here; the socket itself is closed once the reader has ended.
     mDescriptor = -1;
 }
 
@@ -156,11 +241,49 @@ QByteArray cTCPConnection::GetByeMessage()
 
 void cTCPConnection::KVNetMessageReceived(cKVNetMessage& message)
 {
+    // Frames that follow a BYE, or come while the connection closes, are not delivered.
+    if (mByeRead || mStopReading.load(std::memory_order_relaxed))
+        return;
     PostReceivedMessage(message);
 }
 
 void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
 {
+    const QByteArray payload(reinterpret_cast<const char*>(data), length);
+    if (length == sizeof(KVNetTransport::cByePayload) &&
+        std::memcmp(data, KVNetTransport::cByePayload, sizeof(KVNetTransport::cByePayload)) == 0)
+        mByeRead = true;
+    if (!mOnReader)
+    {
+        // Bytes handed over before the reader started are decoded on the connection thread.
+        HandleUtilFrame(payload);
+        return;
+    }
+    // The handshake and the close belong to the connection thread; the reader waits for it,
+    // or for the close, so that what follows is delivered after this frame has had its effect.
+    QMutexLocker lock(&mHandOverMutex);
+    mHandOverPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, payload] {
+            HandleUtilFrame(payload);
+            QMutexLocker handedOver(&mHandOverMutex);
+            mHandOverPending = false;
+            mHandOverDone.wakeAll();
+        },
+        Qt::QueuedConnection);
+    while (mHandOverPending && !mStopReading.load())
+        mHandOverDone.wait(&mHandOverMutex);
+}
+
+void cTCPConnection::HandleUtilFrame(const QByteArray& payload)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (mByeReceived || mDisconnectBegun)
+        return;
+    QByteArray bytes = payload;
+    UBYTE* data = reinterpret_cast<UBYTE*>(bytes.data());
+    const UWORD length = static_cast<UWORD>(bytes.size());
     if (length == sizeof(KVNetTransport::cByePayload) &&
         std::memcmp(data, KVNetTransport::cByePayload, sizeof(KVNetTransport::cByePayload)) == 0)
     {
@@ -170,6 +293,12 @@ void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
         return;
     }
     UtilMessageReceived(data, length);
+}
+
+void cTCPConnection::HandlePeerEnded(int error)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    Q_EMIT SocketEnded(error);
 }
 
 void cTCPConnection::UtilMessageReceived(UBYTE* data, UWORD length)
@@ -254,48 +383,29 @@ bool cTCPConnection::WriteAllLocked(const UBYTE* bytes, int length, qint64 deadl
     }
 }
 
-void cTCPConnection::Receive()
-{
-    UBYTE chunk[256];
-    while (!mByeReceived && mSocket.bytesAvailable() > 0)
-    {
-        const qint64 n = mSocket.read(reinterpret_cast<char*>(chunk), sizeof(chunk));
-        if (n <= 0)
-            break;
-        MessageReceived(chunk, static_cast<ULONG>(n));
-    }
-}
-
 void cTCPConnection::TCPDisconnect(bool lostComms)
 {
     if (mDisconnectBegun)
         return;
     mDisconnectBegun = true;
     mLastDisconnectRequest = lostComms;
-    if (lostComms)
-    {
-        {
-            QMutexLocker lock(&mQueueMutex);
-            mSendQueue.clear();
-            CloseDescriptorLocked();
-        }
-        if (mSocket.isOpen())
-            mSocket.abort();
-    }
-    else
     {
         QMutexLocker lock(&mQueueMutex);
-        if (mDescriptor >= 0 && !mTransmitStopped && mSocket.state() == QAbstractSocket::ConnectedState)
+        if (!lostComms)
         {
-            // What was queued before the close still goes, ahead of the BYE; bounded, so that a
-            // peer that stopped reading cannot hold this thread (and its owner) for long.
-            WriteAllLocked(KVNetTransport::cByeFrame, sizeof(KVNetTransport::cByeFrame),
-                           KVNetTransport::cByeWriteTimeoutMs);
+            if (mDescriptor >= 0 && !mTransmitStopped && !mPeerGone.load())
+            {
+                // What was queued before the close still goes, ahead of the BYE; bounded, so that a
+                // peer that stopped reading cannot hold this thread (and its owner) for long.
+                WriteAllLocked(KVNetTransport::cByeFrame, sizeof(KVNetTransport::cByeFrame),
+                               KVNetTransport::cByeWriteTimeoutMs);
+            }
+            mByeSent = true;
         }
-        mByeSent = true;
         mSendQueue.clear();
         CloseDescriptorLocked();
     }
+    CloseSocket();
     mDisconnected = true;
     Q_EMIT TCPConnectionDisconnected();
 }

@@ -1,28 +1,40 @@
 #pragma once
 
-// The TCP endpoint of one connection: frames queued from any thread are
-// written by the connection thread; received bytes are decoded there and
-// posted to the router, util frames carry HELLO, HELLO-ACK and BYE.
+// The TCP endpoint of one connection. Frames are written from the sender's
+// thread when nothing waits before them; the rest is left to the connection
+// thread. A reader thread of its own blocks in recv() on the socket and
+// decodes what arrives: messages go straight to the router, so that no event
+// loop lies in the receive path; util frames (HELLO, HELLO-ACK, BYE) and the
+// end of the socket are handed to the connection thread, which owns the
+// handshake and the close.
 
 #include "KVNet/QT/cConnectionBase.h"
 
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <thread>
 
-class QTcpSocket;
+class QHostAddress;
 class QTimer;
 
 class cTCPConnection : public QObject, public cConnectionBase
 {
     Q_OBJECT
 public:
-    cTCPConnection(QTcpSocket& socket, UWORD connectionId);
+    // Takes over the descriptor of a connected socket; it is closed with the connection.
+    cTCPConnection(int descriptor, UWORD connectionId);
     ~cTCPConnection() override;
+
+    // Starts the reader thread, once the owner is connected to the signals. Bytes
+    // already taken from the socket before the hand-over are decoded first.
+    void StartReceiving(const QByteArray& alreadyRead = QByteArray());
+    QHostAddress PeerAddress() const;
 
     void SendMessage(const cKVNetMessage& message) override;
     void SendMessage(const UBYTE* data, UWORD length) override;
@@ -50,12 +62,20 @@ Q_SIGNALS:
     void TCPConnectionDisconnected();
     void HelloReceived(quint16 remoteUDPPort);
     void HelloAckReceived(quint16 remoteUDPPort);
+    // The peer closed the socket or it failed, BYE unsaid; carries a QAbstractSocket::SocketError.
+    void SocketEnded(int error);
 
 public Q_SLOTS:
     void Transmit();
-    void Receive();
 
 private:
+    // The reader thread: blocks in recv() until the socket ends or is shut down.
+    void ReadLoop();
+    // Wakes the reader with shutdown(), waits for it and only then closes the descriptor.
+    void CloseSocket();
+    // On the connection thread, in the order the reader found them.
+    void HandleUtilFrame(const QByteArray& payload);
+    void HandlePeerEnded(int error);
     // Sends the frame at once from the caller's thread when nothing waits before it;
     // what the socket cannot take now is queued for the connection thread.
     void Queue(const UBYTE* frame, int length);
@@ -74,14 +94,25 @@ private:
         int mOffset;
     };
 
-    QTcpSocket& mSocket;
+    // Owned; closed only once the reader has ended, so that its number cannot be reused under it.
+    int mSocketDescriptor = -1;
     mutable QMutex mQueueMutex;
     // Frames are written to the descriptor directly, so that sending from any
-    // thread goes out at once and in order; the Qt socket only reads.
+    // thread goes out at once and in order.
     int mDescriptor = -1;                // guarded by mQueueMutex; -1 once closing
     std::deque<sQueuedFrame> mSendQueue; // guarded by mQueueMutex
     bool mByeSent = false;               // guarded by mQueueMutex
     bool mByeReceived = false;           // connection thread only
+    bool mByeRead = false;               // reader thread only: nothing after BYE is delivered
+    bool mOnReader = false;              // reader thread only: true in the reader's loop
+    std::thread mReader;
+    // A util frame handed to the connection thread holds the frames after it back until
+    // it is handled, so that a message after HELLO finds the UDP channel set up.
+    QMutex mHandOverMutex;
+    QWaitCondition mHandOverDone;
+    bool mHandOverPending = false;         // guarded by mHandOverMutex
+    std::atomic<bool> mStopReading{false}; // written under mHandOverMutex
+    std::atomic<bool> mPeerGone{false};    // the socket ended under the reader
     std::atomic<bool> mTransmitStopped{false};
     bool mHandshakeAnswered = false;
     QTimer* mRetryTimer = nullptr; // connection thread only

@@ -6,18 +6,22 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -126,6 +130,31 @@ QByteArray NextDatagram(QUdpSocket& socket)
     return socket.hasPendingDatagrams() ? socket.receiveDatagram().data() : QByteArray();
 }
 
+// A TCP connection on loopback whose accepted end is handed to a cTCPConnection,
+// as the connection threads hand theirs: no Qt socket reads it any more.
+struct sHandedOverSocket
+{
+    QTcpServer mServer;
+    QTcpSocket mPeer;
+    int mDescriptor = -1;
+
+    bool Connect()
+    {
+        if (!mServer.listen(QHostAddress(QHostAddress::LocalHost), 0))
+            return false;
+        mPeer.connectToHost(QHostAddress(QHostAddress::LocalHost), mServer.serverPort());
+        if (!mPeer.waitForConnected(1000) || !mServer.waitForNewConnection(1000))
+            return false;
+        QTcpSocket* accepted = mServer.nextPendingConnection();
+        if (!accepted)
+            return false;
+        mDescriptor = ::dup(static_cast<int>(accepted->socketDescriptor()));
+        accepted->abort();
+        delete accepted;
+        return mDescriptor >= 0;
+    }
+};
+
 void ExpectSame(const cKVNetMessage& expected, const cKVNetMessage& actual)
 {
     EXPECT_EQ(expected.mConnectionId, actual.mConnectionId);
@@ -175,7 +204,7 @@ TEST(ConnectionBase, EndpointsPutTheLayoutOnTheWire)
     cUDPConnection udp(7, QHostAddress(QHostAddress::LocalHost));
     udp.SetRemotePortNumber(udpPeer.localPort(), false);
     {
-        cTCPConnection tcp(*accepted, 7);
+        cTCPConnection tcp(::dup(static_cast<int>(accepted->socketDescriptor())), 7);
         for (const sWireCase& c : WireCases())
         {
             SCOPED_TRACE(c.mName);
@@ -194,6 +223,60 @@ TEST(ConnectionBase, EndpointsPutTheLayoutOnTheWire)
         EXPECT_EQ(Bytes({0xE0, 0x00, 0x01, 0x03, 0xE7}), NextDatagram(udpPeer));
     }
     delete accepted;
+}
+
+TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)
+{
+    sHandedOverSocket socket;
+    ASSERT_TRUE(socket.Connect());
+    cTCPConnection tcp(socket.mDescriptor, 7);
+    std::vector<std::string> events;
+    const auto note = [&](const std::string& event) {
+        EXPECT_EQ(QThread::currentThread(), tcp.thread());
+        events.push_back(event);
+    };
+    QObject::connect(
+        &tcp, &cTCPConnection::HelloReceived, &tcp, [&](quint16 port) { note("hello " + std::to_string(port)); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &tcp, &cTCPConnection::SocketEnded, &tcp, [&](int error) { note("ended " + std::to_string(error)); },
+        Qt::DirectConnection);
+    tcp.StartReceiving();
+    socket.mPeer.write(Bytes({0xE0, 0x00, 0x04, 0x01, 0x03, 0xC3, 0x50, 0xE7}));
+    socket.mPeer.waitForBytesWritten(1000);
+    socket.mPeer.disconnectFromHost();
+    QElapsedTimer timer;
+    timer.start();
+    while (events.size() < 2 && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(
+        (std::vector<std::string>{"hello 50000", "ended " + std::to_string(QAbstractSocket::RemoteHostClosedError)}),
+        events);
+    EXPECT_TRUE(tcp.HandshakeAnswered());
+}
+
+// No reader is left blocked in recv(): ending the connection wakes it by
+// shutting the socket down, and the peer sees the close.
+TEST(ConnectionBase, EndingAConnectionEndsItsBlockedReaderAtOnce)
+{
+    for (const bool lostComms : {false, true})
+    {
+        SCOPED_TRACE(lostComms ? "lost comms" : "BYE");
+        sHandedOverSocket socket;
+        ASSERT_TRUE(socket.Connect());
+        QElapsedTimer timer;
+        {
+            cTCPConnection tcp(socket.mDescriptor, 7);
+            tcp.StartReceiving();
+            QThread::msleep(20); // the reader is in recv() by now
+            timer.start();
+            tcp.TCPDisconnect(lostComms);
+        }
+        EXPECT_LT(timer.elapsed(), 500);
+        EXPECT_TRUE(socket.mPeer.state() == QAbstractSocket::UnconnectedState ||
+                    socket.mPeer.waitForDisconnected(1000));
+        EXPECT_EQ(lostComms ? QByteArray() : cTCPConnection::GetByeMessage(), socket.mPeer.readAll());
+    }
 }
 
 TEST(ConnectionBase, ByeUtilFrameAndTcpByeMessageAreTheSameSevenBytes)

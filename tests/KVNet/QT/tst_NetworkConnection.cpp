@@ -9,6 +9,7 @@
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/cPeerAddressPolicy.h"
+#include "KVNet/QT/cTCPConnection.h"
 #include "KVNet/QT/cUnitFinder.h"
 #include "KVNet/Core/sSubscribeRecord.h"
 #include "TestSupport/Network/cFakeUnit.h"
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
@@ -40,6 +42,58 @@ QByteArray UtilFrame(const QByteArray& payload)
                                     static_cast<UWORD>(payload.size()), reinterpret_cast<UBYTE*>(frame.data()));
     return frame;
 }
+
+QByteArray MessageFrame(const cKVNetMessage& message)
+{
+    QByteArray frame(message.mLength + KVNetTransport::cMessageFrameOverhead, '\0');
+    cConnectionBase::WriteMessageFrame(message, reinterpret_cast<UBYTE*>(frame.data()));
+    return frame;
+}
+
+cKVNetMessage ValueMessage(UWORD destination, UWORD method, UWORD value)
+{
+    cKVNetMessage message(2);
+    message.mDestination = destination;
+    message.mSource = 9;
+    message.mMethod = method;
+    message.SetDataBufferUWORD(0, value);
+    return message;
+}
+
+// A registry find that names a host, from object 21: refused with M_REPLY_FAIL.
+cKVNetMessage HostFindRequest()
+{
+    const QByteArray name("10.9.8.7/Some Object");
+    cKVNetMessage find(static_cast<UWORD>(name.size() + 1));
+    find.mDestination = KVNet::cRouterHandle;
+    find.mSource = 21;
+    find.mMethod = M_REG_FIND_OBJECT;
+    find.SetDataBufferString(0, name.constData());
+    return find;
+}
+
+// Decodes what a bare socket receives and notes each frame in arrival order:
+// "util <first payload byte>" or "message <method>".
+class cArrivalOrderLog : public cConnectionBase
+{
+public:
+    void SendMessage(const cKVNetMessage&) override {}
+    void SendMessage(const UBYTE*, UWORD) override {}
+    void KVNetMessageReceived(cKVNetMessage& message) override
+    {
+        mFrames.push_back("message " + std::to_string(message.mMethod));
+    }
+    void UtilMessageReceived(UBYTE* data, UWORD length) override
+    {
+        mFrames.push_back("util " + std::to_string(length > 0 ? data[0] : -1));
+    }
+    void CheckDisconnectMessage(UBYTE* data, UWORD length) override { UtilMessageReceived(data, length); }
+    void Feed(const QByteArray& bytes)
+    {
+        MessageReceived(reinterpret_cast<const UBYTE*>(bytes.constData()), static_cast<ULONG>(bytes.size()));
+    }
+    std::vector<std::string> mFrames;
+};
 
 bool HasReport(const cTraceCapture& capture, const std::string& text)
 {
@@ -357,12 +411,7 @@ TEST_F(NetworkConnectionTest, HostFindArrivingFromThePeerIsRefusedNotForwarded)
     ASSERT_TRUE(WaitFor([&] { return unit.NumberOfConnections() == 1; }));
     cTraceCapture capture;
     QSignalSpy counts(mManager, &cNetworkConnection::NumberOfConnectionsChanged);
-    const QByteArray name("10.9.8.7/Some Object");
-    cKVNetMessage find(static_cast<UWORD>(name.size() + 1));
-    find.mDestination = KVNet::cRouterHandle;
-    find.mSource = 21;
-    find.mMethod = M_REG_FIND_OBJECT;
-    find.SetDataBufferString(0, name.constData());
+    const cKVNetMessage find = HostFindRequest();
     unit.SendMessage(find);
     ASSERT_TRUE(WaitFor([&] { return unit.ReceivedWith(M_REPLY_FAIL).size() == 1; }));
     EXPECT_EQ(21, unit.ReceivedWith(M_REPLY_FAIL)[0].mDestination);
@@ -400,6 +449,66 @@ TEST_F(NetworkConnectionTest, ByeFromThePeerIsAnsweredAndEndsTheConnection)
     WaitFor([] { return false; }, 50);
     EXPECT_EQ(1, unit.ByesReceived());
     EXPECT_EQ((tStrings{"count 1", "disconnected 1 127.0.0.1", "count 0"}), log.Entries());
+}
+
+// The connection's reader hands HELLO to the connection thread and holds back
+// what follows until it is handled: a request in the same write as HELLO is
+// answered after the HELLO-ACK, with the UDP channel already set up.
+TEST_F(NetworkConnectionTest, RequestInTheSameWriteAsHelloIsAnsweredAfterTheHelloAck)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    QUdpSocket peerUdp;
+    ASSERT_TRUE(peerUdp.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
+    ASSERT_TRUE(peer.waitForConnected(1000));
+    const QByteArray hello =
+        UtilFrame(QByteArray("\x01\x03", 2) + char(peerUdp.localPort() >> 8) + char(peerUdp.localPort() & 0xFF));
+    const cKVNetMessage find = HostFindRequest();
+    peer.write(hello + MessageFrame(find));
+    cArrivalOrderLog arrivals;
+    ASSERT_TRUE(WaitFor([&] {
+        arrivals.Feed(peer.readAll());
+        return arrivals.mFrames.size() >= 2;
+    }));
+    EXPECT_EQ((tStrings{"util 2", "message " + std::to_string(M_REPLY_FAIL)}), arrivals.mFrames);
+    EXPECT_EQ(30, TimeToLive(1));
+}
+
+TEST_F(NetworkConnectionTest, MessagesBeforeAByeAreDeliveredAndThoseAfterItInTheSameWriteAreNot)
+{
+    cKVNetTCPServer server(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
+    cFakeUnit unit;
+    ASSERT_EQ(0, unit.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
+    ASSERT_TRUE(WaitFor([&] { return unit.PeerUDPPort() != 0; }));
+    cProbeObject probe("Local Probe");
+    unit.SendRaw(MessageFrame(ValueMessage(probe.GetHandle(), PARAMETER_BASE, 0x1111)) +
+                 cTCPConnection::GetByeMessage() +
+                 MessageFrame(ValueMessage(probe.GetHandle(), PARAMETER_BASE + 1, 0x2222)));
+    ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 0 && unit.ByesReceived() == 1; }));
+    WaitFor([] { return false; }, 50);
+    EXPECT_EQ(1u, probe.ReceivedWith(PARAMETER_BASE).size());
+    EXPECT_TRUE(probe.ReceivedWith(PARAMETER_BASE + 1).empty());
+}
+
+// A unit may speak first: what it sends as the connection is made is not lost
+// as the connection takes the socket over from the Qt socket that made it.
+TEST_F(NetworkConnectionTest, MessageAUnitSendsAsTheConnectionIsMadeArrives)
+{
+    cProbeObject probe("Local Probe");
+    QTcpServer unit;
+    ASSERT_TRUE(unit.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    const QByteArray greeting = MessageFrame(ValueMessage(probe.GetHandle(), PARAMETER_BASE + 2, 0x4321));
+    QObject::connect(&unit, &QTcpServer::newConnection, [&] {
+        if (QTcpSocket* socket = unit.nextPendingConnection())
+            socket->write(greeting);
+    });
+    mManager->SetKVNetPort(unit.serverPort());
+    const UWORD id = mManager->OutgoingRemoteConnection("127.0.0.1");
+    ASSERT_EQ(1, id);
+    ASSERT_TRUE(WaitFor([&] { return probe.ReceivedWith(PARAMETER_BASE + 2).size() == 1; }));
+    EXPECT_EQ(id, probe.ReceivedWith(PARAMETER_BASE + 2)[0].mConnectionId);
+    EXPECT_EQ(0x4321, probe.Value(2));
 }
 
 TEST_F(NetworkConnectionTest, SilentPeerWarnsThenIsDeclaredLostWithoutBye)
