@@ -2,6 +2,7 @@
 // signal/slot delivery and a bare mutex-protected queue (the practical limit),
 // subscriber fan-out, and start-up linking by the system builder.
 
+#include "BenchSupport.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -19,11 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,54 +170,16 @@ void BM_QtQueuedDelivery(benchmark::State& state)
 void BM_BareQueueHandoff(benchmark::State& state)
 {
     const int burst = static_cast<int>(state.range(0));
-    struct sItem
-    {
-        unsigned short mValue;
-        unsigned char mPayload[2];
-    };
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<sItem> queue;
-    std::atomic<long> count{0};
-    bool stop = false;
-    std::thread consumer([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!stop)
-        {
-            while (!queue.empty())
-            {
-                sItem item = queue.front();
-                queue.pop_front();
-                lock.unlock();
-                benchmark::DoNotOptimize(item);
-                count.fetch_add(1, std::memory_order_release);
-                lock.lock();
-            }
-            if (!stop)
-                wake.wait(lock);
-        }
-    });
+    cBareQueue queue;
     long sent = 0;
     for (auto _ : state)
     {
         for (int i = 0; i < burst; ++i)
-        {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                queue.push_back({static_cast<unsigned short>(i), {0, 0}});
-            }
-            wake.notify_all();
-        }
+            queue.Push(static_cast<unsigned short>(i));
         sent += burst;
-        WaitForCount(count, sent);
+        queue.WaitForTaken(sent);
     }
     state.SetItemsProcessed(sent);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stop = true;
-    }
-    wake.notify_all();
-    consumer.join();
 }
 
 // (d) One parameter change fanned out to N subscribers, delivered on this thread.
@@ -286,14 +246,5 @@ BENCHMARK(BM_BuilderLinks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    // Trace lines would dominate the timings; keep them out of the way.
-    std::FILE* devNull = std::fopen("/dev/null", "w");
-    SetTracePrintStream(devNull);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetTracePrintStream(nullptr);
-    std::fclose(devNull);
-    return 0;
+    return RunBenchmarksWithoutTraces(argc, argv);
 }

@@ -12,9 +12,10 @@
 // blocks are handed out in creation order, a hook filled in later takes its
 // blocks at its own place without moving anyone else's.
 //
-// The defaults build only what exists today: the input and mix channels with
-// the one processing block they have so far (the compressor), and the name
-// and colour managers.
+// The defaults build only what exists so far; each role's header says which
+// of its hooks build a real object (the input and mix channels, the name and
+// colour managers, the whole mixer side from "Main PAFL Gains" and "DCA Levels
+// and Mutes" to the four mixers, the monitor mixer and the monitor manager, ...).
 
 #include "DedodUri/Core/cPartFactory.h"
 #include "DedodUri/Core/iAudioCoreChannelParts.h"

@@ -17,6 +17,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 
 namespace
 {
@@ -60,7 +61,9 @@ cAudioCoreQZ::cAudioCoreQZ(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStora
     , mParts(parts ? *parts : *mOwnParts)
     , mConfigurationSource(configuration)
     , mStorage(storage)
-    , mUpdateFilter(updateFilter)
+    , mRecallFilter(new cDedodUriSceneSafesOrRecallFilter)
+    , mOwnUpdateFilter(updateFilter ? nullptr : new cDedodUriSceneSafesOrRecallFilter)
+    , mUpdateFilter(updateFilter ? updateFilter : mOwnUpdateFilter.get())
     , mBus(bus)
     , mExpanderStatus(expanderStatus)
 {
@@ -124,13 +127,19 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     mFDSPDriver = new cUSBDriverFDSP(bus);
     mFPGAMixer = new cFPGAMixer(mFDSPDriver, mConfigurationSource);
     mMainPAFLGains = mixers.CreateMainPAFLGains(mStorage);
-    mDCAs = mixers.CreateDCAs(mStorage, nullptr, mUpdateFilter, mMixerConfiguration);
+    const cDedodUriSceneSafesOrRecallFilter& recallFilter = *mRecallFilter;
+    const cDedodUriSceneSafesOrRecallFilter& updateFilter = *mUpdateFilter;
+    mDCAs = mixers.CreateDCAs(mStorage, recallFilter, updateFilter, mMixerConfiguration);
     mGanging = patching.CreateGanging(this, mStorage, mMixerConfiguration);
-    mInputMixer = mixers.CreateInputMixer(mStorage, mDCAs, mGanging, nullptr, mUpdateFilter, mFPGAMixer);
-    mFXReturnMixer = mixers.CreateFXReturnMixer(mStorage, mDCAs, nullptr, mUpdateFilter, mFPGAMixer);
-    mFXSendMixer = mixers.CreateFXSendMixer(mStorage, mDCAs, nullptr, mUpdateFilter, dsp);
+    mInputMixer = mixers.CreateInputMixer(mStorage, mDCAs, mGanging, recallFilter, updateFilter, mFPGAMixer,
+                                          mMixerConfiguration, mInputConfiguration);
+    mFXReturnMixer =
+        mixers.CreateFXReturnMixer(mStorage, mDCAs, recallFilter, updateFilter, mFPGAMixer, mMixerConfiguration);
+    mFXSendMixer = mixers.CreateFXSendMixer(mStorage, mDCAs, recallFilter, updateFilter, dsp, mMixerConfiguration);
     mFPGAMixProc = new cFPGAMixProc(mFDSPDriver);
-    mMixMixer = mixers.CreateMixMixer(mStorage, mDCAs, mGanging, nullptr, mUpdateFilter, mFPGAMixer, mFPGAMixProc);
+    mMixMixer = mixers.CreateMixMixer(mStorage, mDCAs, mGanging, recallFilter, updateFilter, mFPGAMixer, mFPGAMixProc,
+                                      mMixerConfiguration);
+    // Every mixer has attached itself to the DCA object by now.
     if (mDCAs)
         mDCAs->TellMixersOfSettings();
     for (UBYTE output = 0; output < cFPGAMixer::cNumberOfListenOutputs; ++output)
@@ -155,7 +164,7 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     CreateFXUnits(dsp);
 
     // 22-25: patching, dynamics, preamps and expanders.
-    mChannelMapper = patching.CreateChannelMapper(bus, mStorage, this, expanderStatus, mUpdateFilter);
+    mChannelMapper = patching.CreateChannelMapper(bus, mStorage, this, expanderStatus, *mUpdateFilter);
     mDynamicsManager = channels.CreateDynamicsManager(mFPGADynProc, mChannelMapper, mStorage);
     mMicPreDriver = hardware.CreateMicPreDriver(bus, mStorage, mChannelMapper);
     CreateExpanders(bus, macAddresses, flag);

@@ -22,6 +22,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class cAudioCorePartFactory;
@@ -51,7 +52,8 @@ class iYKBoxMacAddressManager;
 class cAudioCoreQZ : public iYKBoxAudioCore
 {
 public:
-    // updateFilter: the scene manager's update filter (none when null).
+    // updateFilter: the scene manager's update filter; without one the core
+    // keeps a cleared one of its own.
     // configuration: where the configurations are read; null lays out the
     // default ones. Not owned; it outlives the core.
     // parts: the objects other subsystems provide; null builds the defaults.
@@ -68,7 +70,8 @@ public:
     void NewInputStereoConfiguration(const sInputConfigurationSettings& oldConfiguration) override;
     void LoadOfflineDravexDevice(UBYTE position) override;
 
-    // iYKBoxAudioCore.
+    // iYKBoxAudioCore. Each copies the filter into the one the objects keep
+    // and hands every name and colour manager its channels' flags.
     void SetRecallFilters(cDedodUriSceneSafesOrRecallFilter& filter) override;
     void SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter& filter) override;
     void SetHardwareOffline(bool offline) override;
@@ -115,6 +118,11 @@ public:
     iAudioCoreMixerDriver* GetFXReturnMixer() const { return mFXReturnMixer; }
     iAudioCoreMixerDriver* GetFXSendMixer() const { return mFXSendMixer; }
     iAudioCoreDCAs* GetDCAs() const { return mDCAs; }
+    iAudioCoreAnalogueInputDriver* GetMicPreDriver() const { return mMicPreDriver; }
+    iAudioCoreAnalogueInputDriver* GetExpanderAnalogueInput() const { return mExpanderAnalogueInput; }
+    // The filters the DCA object, the mixers and the channel mapper keep.
+    const cDedodUriSceneSafesOrRecallFilter& GetRecallFilter() const { return *mRecallFilter; }
+    const cDedodUriSceneSafesOrRecallFilter& GetUpdateFilter() const { return *mUpdateFilter; }
 
 private:
     // One side of one mix channel as the configuration lays it out.
@@ -132,6 +140,8 @@ private:
         bool mFrontEnds;
         bool mStereo;
         bool mLeft;
+        // The FX send (by FX number, mono ones first) whose select this is; -1 for a bus's own.
+        SBYTE mFXSend = -1;
     };
 
     void CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iYKBoxExpanderStatus* expanderStatus, bool flag,
@@ -160,11 +170,21 @@ private:
     // The configurations the objects are built for, read from the source.
     void ReadConfigurations();
     iAudioCoreNameColourManager* NameColourManagerFor(eChannelStripType type, UBYTE number) const;
+    // Every name and colour manager's flags from the filter: its recall filter
+    // (recall) or its scene-update scope.
+    void HandNameColourFlags(const cDedodUriSceneSafesOrRecallFilter& filter, bool recall);
+    // The recall filter's flags to the send-source selects, "Global Direct
+    // Outputs", the FX-return equalisers and the talkback high-pass filter.
+    void HandSingleRecallFlags();
 
     cAudioCorePartFactory* mOwnParts;
     cAudioCorePartFactory& mParts;
     const iMixerConfigurationSource* mConfigurationSource;
     cNonVolatileStorageManager& mStorage;
+    // The effective recall filter, cleared until the first recall; the
+    // scene-update filter is the one given, or the core's own cleared one.
+    std::unique_ptr<cDedodUriSceneSafesOrRecallFilter> mRecallFilter;
+    std::unique_ptr<cDedodUriSceneSafesOrRecallFilter> mOwnUpdateFilter;
     cDedodUriSceneSafesOrRecallFilter* mUpdateFilter;
     cUSBManager* mBus;
     iYKBoxExpanderStatus* mExpanderStatus;
@@ -198,18 +218,18 @@ private:
 
     iAudioCorePart* mTalkToPAFL[2] = {};
     iAudioCorePart* mTalkbackAttenuator = nullptr;
-    iAudioCorePart* mTalkbackHPF = nullptr;
+    iAudioCoreRecallFiltered* mTalkbackHPF = nullptr;
     iAudioCorePart* mTalkbackHPFFrontEnd = nullptr;
     iAudioCorePart* mSignalGenerator = nullptr;
     iAudioCorePart* mTapTempo = nullptr;
 
     iAudioCoreFXManager* mFXManagers[AudioCore::cNumberOfFXUnits] = {};
-    iAudioCorePart* mFXReturnPEQLeft[AudioCore::cNumberOfFXReturns] = {};
-    iAudioCorePart* mFXReturnPEQRight[AudioCore::cNumberOfFXReturns] = {};
+    iAudioCoreRecallFiltered* mFXReturnPEQLeft[AudioCore::cNumberOfFXReturns] = {};
+    iAudioCoreRecallFiltered* mFXReturnPEQRight[AudioCore::cNumberOfFXReturns] = {};
     iAudioCorePart* mFXReturnFrontEnds[AudioCore::cNumberOfFXReturns] = {};
 
     iAudioCoreChannelMapper* mChannelMapper = nullptr;
-    iAudioCoreConfigurationFollower* mDynamicsManager = nullptr;
+    iAudioCoreDynamicsManager* mDynamicsManager = nullptr;
     iAudioCoreAnalogueInputDriver* mMicPreDriver = nullptr;
     iAudioCoreExpanderDriver* mExpanderDriver = nullptr;
     iAudioCoreExpanderDeviceManager* mExpanderDeviceManager = nullptr;
@@ -227,6 +247,14 @@ private:
     iAudioCorePart* mInputFrontEnds[AudioCore::cNumberOfInputs][AudioCore::cNumberOfInputFrontEnds] = {};
     iAudioCoreMixChannel* mMixChannels[AudioCore::cNumberOfMixes] = {};
     iAudioCoreSendSourceSelect* mSendSourceSelects[AudioCore::cNumberOfSendSlots] = {};
+    // Whose recall-filter record holds each send slot's safe flag: a mix's
+    // (the left member's for a stereo bus) or an FX send's; neither for a spare slot.
+    struct sSendSelectSafe
+    {
+        SBYTE mMix = -1;
+        SBYTE mFXSend = -1;
+    };
+    sSendSelectSafe mSendSelectSafes[AudioCore::cNumberOfSendSlots];
     iAudioCorePart* mMixFrontEnds[AudioCore::cNumberOfMixes][AudioCore::cNumberOfMixFrontEnds] = {};
 
     // Creation order of the parts rebuilt on configuration changes: the
@@ -242,7 +270,7 @@ private:
     std::vector<sRebuiltPart> mInputFrontEndOrder;
     std::vector<sRebuiltPart> mMixSideOrder;
 
-    iAudioCorePart* mDirectOutputGlobal = nullptr;
+    iAudioCoreRecallFiltered* mDirectOutputGlobal = nullptr;
     iAudioCorePart* mMeteringSourcesGlobal = nullptr;
     iAudioCorePreampOptions* mPreampOptionManager = nullptr;
     iAudioCoreConfigurationFollower* mSceneSafeManager = nullptr;

@@ -53,19 +53,20 @@ void cAudioCoreQZ::BuildMixLayout(std::vector<sMixSlot>& mixSlots) const
         }
     };
     // FX sends hold mix numbers with "Unused" channels; their selects come first.
-    auto addFXSends = [&](UBYTE count, const char* selectType, bool stereo) {
+    auto addFXSends = [&](UBYTE count, const char* selectType, bool stereo, UBYTE firstFXSend) {
         for (UBYTE i = 0; i < count; ++i)
         {
+            const SBYTE fxSend = SBYTE(firstFXSend + i);
             if (!stereo)
             {
                 add({0, cAudioCoreMixUnused, 0, cAudioCoreMixNoSide, -1, selectType, i, cAudioCoreMixNoSide, true,
-                     false, false, true});
+                     false, false, true, fxSend});
                 continue;
             }
             add({0, cAudioCoreMixUnused, 0, cAudioCoreMixNoSide, -1, selectType, i, cAudioCoreMixLeft, true, false,
-                 true, true});
+                 true, true, fxSend});
             add({0, cAudioCoreMixUnused, 0, cAudioCoreMixNoSide, -1, selectType, i, cAudioCoreMixRight, true, false,
-                 true, false});
+                 true, false, fxSend});
         }
     };
     auto addMain = [&](UBYTE typeNumber, bool stereo, bool rightNamed) {
@@ -83,9 +84,9 @@ void cAudioCoreQZ::BuildMixLayout(std::vector<sMixSlot>& mixSlots) const
 
     addType(c.mNumberOfMonoGroups, "Mono Group", false, eNameColourMonoGroup, true);
     addType(c.mNumberOfStereoGroups, "Stereo Group", true, eNameColourStereoGroup, true);
-    addFXSends(c.mNumberOfMonoFXSends, "Mono FX", false);
+    addFXSends(c.mNumberOfMonoFXSends, "Mono FX", false, 0);
     addType(c.mNumberOfMonoAuxes, "Mono Aux", false, eNameColourMonoAux, true);
-    addFXSends(c.mNumberOfStereoFXSends, "Stereo FX", true);
+    addFXSends(c.mNumberOfStereoFXSends, "Stereo FX", true, c.mNumberOfMonoFXSends);
     addType(c.mNumberOfStereoAuxes, "Stereo Aux", true, eNameColourStereoAux, true);
 
     const int mode = c.mMainMixMode;
@@ -132,7 +133,7 @@ void cAudioCoreQZ::CreateMixChannels(UBYTE firstResetMix)
     std::vector<sMixSlot> mixSlots;
     BuildMixLayout(mixSlots);
     int send = 0;
-    auto createSelect = [&](const char* typeName, UBYTE number, const char* side, bool spare) {
+    auto createSelect = [&](const char* typeName, UBYTE number, const char* side, bool spare, sSendSelectSafe safe) {
         if (send >= cNumberOfSendSlots)
         {
             KV_ERR("No send slot left for %s %d", typeName, number + 1);
@@ -141,13 +142,22 @@ void cAudioCoreQZ::CreateMixChannels(UBYTE firstResetMix)
         const cAudioCoreName name(cAudioCoreSendSelectFormat, typeName, number + 1, side);
         mSendSourceSelects[send] =
             mParts.Channels().CreateSendSourceSelect(name, UBYTE(send), mStorage, mInputMixer, spare);
+        mSendSelectSafes[send] = safe;
         mMixSideOrder.push_back({UBYTE(send), cSendSelectPart});
         ++send;
+    };
+    auto safeOf = [](const sMixSlot& slot) {
+        sSendSelectSafe safe;
+        if (slot.mFXSend >= 0)
+            safe.mFXSend = slot.mFXSend;
+        else
+            safe.mMix = SBYTE(slot.mLeft ? slot.mMixNumber : slot.mMixNumber - 1);
+        return safe;
     };
     for (const sMixSlot& slot : mixSlots)
     {
         if (slot.mSelectType && slot.mSelectFirst)
-            createSelect(slot.mSelectType, slot.mSelectNumber, slot.mSelectSide, false);
+            createSelect(slot.mSelectType, slot.mSelectNumber, slot.mSelectSide, false, safeOf(slot));
         sAudioCoreMixChannelArguments arguments;
         arguments.mMixNumber = slot.mMixNumber;
         arguments.mNameColour = slot.mNameColour >= 0 ? mNameColourManagers[slot.mNameColour] : nullptr;
@@ -161,11 +171,11 @@ void cAudioCoreQZ::CreateMixChannels(UBYTE firstResetMix)
         mMixChannels[slot.mMixNumber] = mParts.Channels().CreateMixChannel(arguments, mStorage);
         mMixSideOrder.push_back({slot.mMixNumber, cMixChannelPart});
         if (slot.mSelectType && !slot.mSelectFirst)
-            createSelect(slot.mSelectType, slot.mSelectNumber, slot.mSelectSide, false);
+            createSelect(slot.mSelectType, slot.mSelectNumber, slot.mSelectSide, false, safeOf(slot));
     }
-    // Spare mixSlots, named after the slot.
+    // Spare slots, named after the slot.
     while (send < cNumberOfSendSlots)
-        createSelect(cAudioCoreMixUnused, UBYTE(send), cAudioCoreMixNoSide, true);
+        createSelect(cAudioCoreMixUnused, UBYTE(send), cAudioCoreMixNoSide, true, sSendSelectSafe());
 }
 
 void cAudioCoreQZ::CreateMixIntermediates()

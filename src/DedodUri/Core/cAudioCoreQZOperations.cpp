@@ -4,6 +4,76 @@
 
 #include "DedodUri/Core/cAudioCorePartFactory.h"
 #include "DedodUri/Core/cAudioCoreQZ.h"
+#include "DedodUri/Core/cNameColourManager.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
+
+namespace AudioCoreNameColourFilters
+{
+// The name and colour flags of one manager's channels in a scene filter:
+// inputs (a stereo pair's right channel follows its left one in a recall
+// filter and is left out of an update scope), FX returns by their left
+// entries, groups, auxes, mains and matrices by their mix numbers in the
+// configuration, FX sends by FX number (mono first) and DCAs. The monitor
+// channels have no flags.
+class cManagerFlags : public iNameColourFilter
+{
+public:
+    cManagerFlags(const cDedodUriSceneSafesOrRecallFilter& filter, const sMixerConfigurationSettings& mixes,
+                  const sInputConfigurationSettings& inputs, int manager, bool recall)
+        : mFilter(filter)
+        , mMixes(mixes)
+        , mInputs(inputs)
+        , mManager(manager)
+        , mRecall(recall)
+    {
+    }
+
+    bool IsNameColourMarked(UBYTE channel) const override
+    {
+        using namespace AudioCore;
+        const int monoFXSends = mMixes.mNumberOfMonoFXSends;
+        const int fxSends = monoFXSends + mMixes.mNumberOfStereoFXSends;
+        switch (mManager)
+        {
+        case eNameColourInput:
+            if (channel >= cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs)
+                return false;
+            if (channel % 2 == 1 && mInputs.IsInputStereo(channel))
+                return mRecall && mFilter.mInputs[channel - 1].mNameColour;
+            return mFilter.mInputs[channel].mNameColour;
+        case eNameColourFXReturn:
+            return 2 * channel < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXReturns &&
+                   mFilter.mFXReturns[2 * channel].mNameColour;
+        case eNameColourMonoFXSend:
+            // FX numbers beyond the configured sends keep their entries on the mono channels.
+            return (channel < monoFXSends || channel >= fxSends) &&
+                   channel < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXSends &&
+                   mFilter.mFXSends[channel].mNameColour;
+        case eNameColourStereoFXSend:
+            return monoFXSends + channel < fxSends && mFilter.mFXSends[monoFXSends + channel].mNameColour;
+        case eNameColourDCA:
+            return channel < cDedodUriSceneSafesOrRecallFilter::cNumberOfDCAs && mFilter.mDCAs[channel].mNameColour;
+        case eNameColourMonitor:
+            return false;
+        default:
+        {
+            const auto type = static_cast<eChannelStripType>(cNameColourManagers[mManager].mStripType);
+            if (!mMixes.DoesMixChannelExist(type, channel))
+                return false;
+            const UBYTE mix = mMixes.GetNumberOfMixChannel(type, channel);
+            return mix < cDedodUriSceneSafesOrRecallFilter::cNumberOfMixes && mFilter.mMixes[mix].mNameColour;
+        }
+        }
+    }
+
+private:
+    const cDedodUriSceneSafesOrRecallFilter& mFilter;
+    const sMixerConfigurationSettings& mMixes;
+    const sInputConfigurationSettings& mInputs;
+    int mManager;
+    bool mRecall;
+};
+}
 
 void cAudioCoreQZ::AssignInputInsert1(UBYTE input, bool assigned, bool isFX)
 {
@@ -76,18 +146,81 @@ void cAudioCoreQZ::FXIsInserted(UBYTE unit, bool inserted)
         mFXManagers[unit]->BypassWetDry(!inserted);
 }
 
-void cAudioCoreQZ::SetRecallFilters(cDedodUriSceneSafesOrRecallFilter&)
+void cAudioCoreQZ::SetRecallFilters(cDedodUriSceneSafesOrRecallFilter& filter)
 {
-    // The entries of the filter block reach their objects once the block and
-    // its receivers are built; until then there is nothing to protect.
+    // The DCA object and the mixers read this copy at every recall; the
+    // channels hand their blocks the safe flags of their entries.
+    *mRecallFilter = filter;
+    using tFilter = cDedodUriSceneSafesOrRecallFilter;
+    static_assert(tFilter::cNumberOfInputs == AudioCore::cNumberOfInputs, "one filter entry per input channel");
+    static_assert(tFilter::cNumberOfMixes == AudioCore::cNumberOfMixes, "one filter entry per mix channel");
+    for (int n = 0; n < AudioCore::cNumberOfInputs; ++n)
+        if (mInputChannels[n])
+            mInputChannels[n]->RecallFilterChanged(mRecallFilter->mInputs[n]);
+    for (int m = 0; m < AudioCore::cNumberOfMixes; ++m)
+        if (mMixChannels[m])
+            mMixChannels[m]->RecallFilterChanged(mRecallFilter->mMixes[m]);
+    HandNameColourFlags(*mRecallFilter, true);
+    HandSingleRecallFlags();
+    if (mDynamicsManager)
+        mDynamicsManager->SetRecallFilter(mRecallFilter->mDynamicsProcessors);
 }
 
-void cAudioCoreQZ::SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter&)
+void cAudioCoreQZ::HandSingleRecallFlags()
 {
+    using namespace AudioCore;
+    const cDedodUriSceneSafesOrRecallFilter& filter = *mRecallFilter;
+    for (int slot = 0; slot < cNumberOfSendSlots; ++slot)
+    {
+        iAudioCoreSendSourceSelect* select = mSendSourceSelects[slot];
+        if (!select)
+            continue;
+        const sSendSelectSafe& safe = mSendSelectSafes[slot];
+        bool flag = false;
+        if (safe.mMix >= 0 && safe.mMix < cDedodUriSceneSafesOrRecallFilter::cNumberOfMixes)
+            flag = filter.mMixes[safe.mMix].mSendSourceSelect;
+        else if (safe.mFXSend >= 0 && safe.mFXSend < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXSends)
+            flag = filter.mFXSends[safe.mFXSend].mSendSourceSelect;
+        select->SetRecallFilter(flag);
+    }
+    if (mDirectOutputGlobal)
+        mDirectOutputGlobal->SetRecallFilter(filter.mOther.mGlobalDirectOutputSource);
+    static_assert(cNumberOfFXReturns <= cDedodUriSceneSafesOrRecallFilter::cNumberOfFXUnits,
+                  "the EQ of each FX return is safed with its unit");
+    for (int a = 0; a < cNumberOfFXReturns; ++a)
+        for (iAudioCoreRecallFiltered* driver : {mFXReturnPEQLeft[a], mFXReturnPEQRight[a]})
+            if (driver)
+                driver->SetRecallFilter(filter.mFX[a].mFXPEQ);
+    if (mTalkbackHPF)
+        mTalkbackHPF->SetRecallFilter(filter.mOther.mTalkbackHPF);
+    // "Output Socket Polarity" belongs to the channel mapper, which hands it mOther.mOutputPolarity.
+}
+
+void cAudioCoreQZ::SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter& filter)
+{
+    if (&filter != mUpdateFilter)
+        *mUpdateFilter = filter;
     // A new update scope starts from nothing selected.
     for (iAudioCoreNameColourManager* manager : mNameColourManagers)
         if (manager)
             manager->ResetUpdateFilters();
+    HandNameColourFlags(*mUpdateFilter, false);
+}
+
+void cAudioCoreQZ::HandNameColourFlags(const cDedodUriSceneSafesOrRecallFilter& filter, bool recall)
+{
+    for (int i = 0; i < AudioCore::cNumberOfNameColourManagers; ++i)
+    {
+        iAudioCoreNameColourManager* manager = mNameColourManagers[i];
+        if (!manager)
+            continue;
+        const AudioCoreNameColourFilters::cManagerFlags flags(filter, mMixerConfiguration, mInputConfiguration, i,
+                                                              recall);
+        if (recall)
+            manager->SetRecallFilters(flags);
+        else
+            manager->SetUpdateFilters(flags);
+    }
 }
 
 void cAudioCoreQZ::SetHardwareOffline(bool offline)

@@ -9,6 +9,7 @@
 // handlers of parameters that do more than store a value.
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Core/cBlockAudioObject.h"
 #include "DedodUri/Core/cBlockParameter.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -222,3 +223,18 @@ private:
     int mCount;
     sBinding mBinding;
 };
+
+template<class tBlock>
+void cBlockAudioObject::AnswerNewObjectFromTable(const cBlockParameterTable<tBlock>& table, UWORD connectionId,
+                                                 UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (!table.Find(sourceMethod))
+    {
+        cBlockAudioObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    UBYTE payload[2];
+    cKVNetWriter writer(payload, sizeof payload);
+    if (table.Report(static_cast<const tBlock&>(*this), sourceMethod, writer))
+        AnswerNewObject(connectionId, handle, destinationMethod, payload, static_cast<UWORD>(writer.Offset()));
+}

@@ -12,8 +12,6 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/cBiquadFunctions.h"
 
-#include <cstring>
-
 namespace
 {
 // Defaults of the stored values.
@@ -87,7 +85,7 @@ const char* CompressTypeTitle(SLONG type)
 
 cCompressor::cCompressor(const char* name, cCompressorDriver* driver, cNonVolatileStorageManager& storage,
                          bool forceDefaults)
-    : cAudioObject(name, cNumberOfParameters, false)
+    : cBlockAudioObject(name, cNumberOfParameters)
     , mDriver(driver)
 {
     AllocateStorage(storage);
@@ -146,14 +144,7 @@ void cCompressor::AllocateStorage(cNonVolatileStorageManager& storage)
     mA76ABState = static_cast<UBYTE*>(storage.AllocateBBSRAM(1));
     mInputGain = static_cast<SWORD*>(storage.AllocateBBSRAM(sizeof(SWORD)));
     mOutputGain = static_cast<SWORD*>(storage.AllocateBBSRAM(sizeof(SWORD)));
-    mSideChainCoefficients =
-        static_cast<ULONG*>(storage.AllocateBBSRAM(cNumberOfBands * cCoefficientsPerBand * sizeof(ULONG)));
-    mSideChainGains = static_cast<SWORD*>(storage.AllocateBBSRAM(cNumberOfBands * sizeof(SWORD)));
-    mSideChainFrequencies = static_cast<UWORD*>(storage.AllocateBBSRAM(cNumberOfBands * sizeof(UWORD)));
-    mSideChainQualities = static_cast<UWORD*>(storage.AllocateBBSRAM(cNumberOfBands * sizeof(UWORD)));
-    mSideChainTypes = static_cast<UBYTE*>(storage.AllocateBBSRAM(cNumberOfBands));
-    mSideChainConstantQ = static_cast<UBYTE*>(storage.AllocateBBSRAM(cNumberOfBands));
-    mSideChainBandBypass = static_cast<UBYTE*>(storage.AllocateBBSRAM(cNumberOfBands));
+    mSideChainBands.Allocate(storage, cNumberOfBands);
     mSideChainBypass = static_cast<UBYTE*>(storage.AllocateBBSRAM(1));
     mSentinel2 = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
 }
@@ -178,14 +169,17 @@ void cCompressor::LoadSideChainDefaults()
         const double samplePeriod = 1.0 / cCompSampleRate;
         cBiquadFunctions::Bell(gain, cCompDefaultBellHz[band], cCompDefaultBellWidth, cCompBiquadScale, samplePeriod,
                                c[0], c[1], c[2], c[3], c[4]);
+        sBandValues values{};
         for (int i = 0; i < cCoefficientsPerBand; ++i)
-            mSideChainCoefficients[band * cCoefficientsPerBand + i] = cCompressorCoefficients::ToFixed4d28(c[i]);
-        mSideChainGains[band] = 0;
-        mSideChainFrequencies[band] = cCompDefaultBandFrequency[band];
-        mSideChainQualities[band] = cCompDefaultBandQuality[band];
-        mSideChainTypes[band] = cCompDefaultBandType[band];
-        mSideChainConstantQ[band] = 0;
-        mSideChainBandBypass[band] = 0;
+            values.mCoefficients[i] = cCompressorCoefficients::ToFixed4d28(c[i]);
+        values.mGain = 0;
+        values.mFrequency = cCompDefaultBandFrequency[band];
+        values.mQuality = cCompDefaultBandQuality[band];
+        values.mType = cCompDefaultBandType[band];
+        values.mConstantQ = 0;
+        values.mBypass = 0;
+        bool coefficientsChanged = false;
+        mSideChainBands.Store(band, values, coefficientsChanged);
     }
     *mSideChainBypass = 1;
 }
@@ -225,7 +219,7 @@ void cCompressor::Reset()
     UpdateFrontEnd();
 }
 
-void cCompressor::LoadDefaultsByCurrentType()
+void cCompressor::LoadDefaultsOfCurrentType()
 {
     SLONG type = *mCompressType;
     *mEnabled = 0;
@@ -583,7 +577,7 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay()
 
 void cCompressor::SendBandCoefficients(int band)
 {
-    const ULONG* c = &mSideChainCoefficients[band * cCoefficientsPerBand];
+    const ULONG* c = mSideChainBands.Words(band);
     mDriver->UpdateSideChainCoefficients(static_cast<UBYTE>(band), cCoefficientsPerBand, c[0], c[1], c[2], c[3], c[4]);
 }
 
@@ -602,18 +596,6 @@ void cCompressor::UpdateComp()
 
 // ---------------------------------------------------------------------------
 // Informs
-
-void cCompressor::InformOwn(UWORD method, const UBYTE* payload, UWORD length)
-{
-    mOutMessage.mConnectionId = KVNet::cNoConnection;
-    mOutMessage.mDestination = KVNet::cNoHandle;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(length);
-    if (length)
-        std::memcpy(mOutMessage.Data(), payload, length);
-    InformOtherObjects(mOutMessage);
-}
 
 void cCompressor::Inform(UWORD method)
 {
@@ -680,14 +662,8 @@ void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destin
     }
     UBYTE payload[cAllBandsLength];
     cKVNetWriter writer(payload, cAllBandsLength);
-    if (!table.Report(*this, sourceMethod, writer))
-        return;
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = destinationMethod;
-    mOutMessage.SetLength(static_cast<UWORD>(writer.Offset()));
-    std::memcpy(mOutMessage.Data(), payload, static_cast<size_t>(writer.Offset()));
-    SyscallSendMessage(mOutMessage);
+    if (table.Report(*this, sourceMethod, writer))
+        AnswerNewObject(connectionId, handle, destinationMethod, payload, static_cast<UWORD>(writer.Offset()));
 }
 
 // ---------------------------------------------------------------------------
@@ -695,37 +671,12 @@ void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destin
 
 cCompressor::sBandValues cCompressor::Band(int band) const
 {
-    sBandValues values{};
-    const ULONG* stored = &mSideChainCoefficients[band * cCoefficientsPerBand];
-    std::memcpy(values.mCoefficients, stored, sizeof values.mCoefficients);
-    values.mGain = mSideChainGains[band];
-    values.mFrequency = mSideChainFrequencies[band];
-    values.mQuality = mSideChainQualities[band];
-    values.mType = mSideChainTypes[band];
-    values.mConstantQ = mSideChainConstantQ[band];
-    values.mBypass = mSideChainBandBypass[band];
-    return values;
+    return mSideChainBands.Get(band);
 }
 
 bool cCompressor::StoreBand(int band, const sBandValues& values, bool& coefficientsChanged)
 {
-    coefficientsChanged = false;
-    ULONG* c = &mSideChainCoefficients[band * cCoefficientsPerBand];
-    for (int i = 0; i < cCoefficientsPerBand; ++i)
-        coefficientsChanged = coefficientsChanged || c[i] != values.mCoefficients[i];
-    if (coefficientsChanged)
-        std::memcpy(c, values.mCoefficients, sizeof values.mCoefficients);
-    const bool othersChanged =
-        mSideChainGains[band] != values.mGain || mSideChainFrequencies[band] != values.mFrequency ||
-        mSideChainQualities[band] != values.mQuality || mSideChainTypes[band] != values.mType ||
-        mSideChainConstantQ[band] != values.mConstantQ || mSideChainBandBypass[band] != values.mBypass;
-    mSideChainGains[band] = values.mGain;
-    mSideChainFrequencies[band] = values.mFrequency;
-    mSideChainQualities[band] = values.mQuality;
-    mSideChainTypes[band] = values.mType;
-    mSideChainConstantQ[band] = values.mConstantQ;
-    mSideChainBandBypass[band] = values.mBypass;
-    return coefficientsChanged || othersChanged;
+    return mSideChainBands.Store(band, values, coefficientsChanged);
 }
 
 // The table has checked the record's length and marked the compressor changed.
@@ -766,45 +717,9 @@ void cCompressor::HandleOneBand(const cKVNetMessage& message, SLONG)
 // ---------------------------------------------------------------------------
 // Messages
 
-void cCompressor::EntrypointMessage(cKVNetMessage& message)
+bool cCompressor::HandleParameter(const cKVNetMessage& message)
 {
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (!mRecallFilter)
-            SetStatus(message);
-        return;
-    case M_ALL_GET_CURRENT_STORE:
-        ReplyStatus(message);
-        return;
-    case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
-        mChanged = true;
-        LoadDefaultsByCurrentType();
-        return;
-    case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChanged)
-            ReplyFail(message);
-        else
-            ReplyStatus(message);
-        return;
-    case M_CURRENT_STORE_TRACKING_CHANGES:
-    {
-        cKVNetReader reader(message);
-        const UBYTE tracking = reader.Byte();
-        if (!reader.Complete("Compressor tracking changes"))
-            return;
-        mTrackingChanges = tracking != 0;
-        mChanged = false;
-        return;
-    }
-    default:
-        break;
-    }
-    if (!sCompressorParameters::cTable.Handle(*this, message))
-        cAudioObject::EntrypointMessage(message);
+    return sCompressorParameters::cTable.Handle(*this, message);
 }
 
 // The table has refused models out of range and marked the compressor changed.
@@ -858,6 +773,12 @@ void cCompressor::HandleModel(const cKVNetMessage& message, SLONG newType)
 
 void cCompressor::GetStatus(UBYTE (&buffer)[cStatusLength]) const
 {
+    cKVNetWriter writer(buffer, cStatusLength);
+    WriteStatus(writer);
+}
+
+void cCompressor::WriteStatus(cKVNetWriter& writer) const
+{
     CompressorProtocol::sStatusRecord record;
     record.mModel = static_cast<UBYTE>(*mCompressType);
     record.mEnabled = BoolToUBYTE(*mEnabled != 0);
@@ -885,20 +806,7 @@ void cCompressor::GetStatus(UBYTE (&buffer)[cStatusLength]) const
     for (int band = 0; band < cNumberOfBands; ++band)
         record.mBands[band] = Band(band);
     record.mSideChainBypass = *mSideChainBypass;
-    cKVNetWriter writer(buffer, cStatusLength);
     record.Write(writer);
-}
-
-void cCompressor::ReplyStatus(const cKVNetMessage& request)
-{
-    UBYTE status[cStatusLength];
-    GetStatus(status);
-    mOutMessage.mConnectionId = request.mConnectionId;
-    mOutMessage.mDestination = request.mSource;
-    mOutMessage.mMethod = M_REPLY_OK;
-    mOutMessage.SetLength(cStatusLength);
-    std::memcpy(mOutMessage.Data(), status, cStatusLength);
-    SyscallSendMessage(mOutMessage);
 }
 
 void cCompressor::SetStatus(const cKVNetMessage& message)

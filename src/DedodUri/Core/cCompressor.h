@@ -4,8 +4,9 @@
 // a status record for scenes, every value kept in battery-backed storage and
 // applied to the FPGA through the compressor's driver.
 
-#include "DedodUri/Core/cAudioObject.h"
+#include "DedodUri/Core/cBlockAudioObject.h"
 #include "DedodUri/Core/eCompressType.h"
+#include "DedodUri/Core/sEqualiserBandStore.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 
 class cCompressorDriver;
@@ -13,7 +14,7 @@ class cKVNetReader;
 class cKVNetWriter;
 class cNonVolatileStorageManager;
 
-class cCompressor : public cAudioObject
+class cCompressor : public cBlockAudioObject
 {
 public:
     enum eParameter : UWORD
@@ -60,13 +61,10 @@ public:
     cCompressor(const char* name, cCompressorDriver* driver, cNonVolatileStorageManager& storage, bool forceDefaults);
     ~cCompressor() override;
 
-    void EntrypointMessage(cKVNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Global defaults (manual RMS), written to the driver and informed.
     void Reset();
-    void SetRecallFilter(bool filter) { mRecallFilter = filter; }
-    bool GetRecallFilter() const { return mRecallFilter; }
 
     // The status record (version 2, 96 bytes) into buffer.
     void GetStatus(UBYTE (&buffer)[cStatusLength]) const;
@@ -84,10 +82,17 @@ public:
     UBYTE GetA76RatioState() const { return *mA76RatioState; }
     UWORD GetDuckHold() const { return *mDuckHold; }
     SWORD GetDuckDepth() const { return *mDuckDepth; }
-    bool IsChanged() const { return mChanged; }
 
     // Make-up gain limits of a model, 1/256 dB.
     static void MakeupLimits(SLONG type, SWORD& minimum, SWORD& maximum);
+
+protected:
+    bool HandleParameter(const cKVNetMessage& message) override;
+    void SetStatus(const cKVNetMessage& message) override;
+    UWORD StatusLength() const override { return cStatusLength; }
+    void WriteStatus(cKVNetWriter& writer) const override;
+    // Defaults of the current model (method 12).
+    void LoadDefaultsOfCurrentType() override;
 
 private:
     using sBandValues = CompressorProtocol::sBandRecord;
@@ -96,14 +101,11 @@ private:
     bool StoredStateIsValid() const;
     void LoadGlobalDefaults();
     void LoadSideChainDefaults();
-    void LoadDefaultsByCurrentType();
 
     // Message handlers; the parameters go through the compressor's parameter table.
     void HandleModel(const cKVNetMessage& message, SLONG model);
     void HandleAllBands(const cKVNetMessage& message, SLONG);
     void HandleOneBand(const cKVNetMessage& message, SLONG);
-    void SetStatus(const cKVNetMessage& message);
-    void ReplyStatus(const cKVNetMessage& request);
 
     // Driver steps.
     void UpdateComp();
@@ -128,7 +130,6 @@ private:
 
     // Informs every subscriber (the sender of nothing) of one of the object's own values.
     void UpdateFrontEnd();
-    void InformOwn(UWORD method, const UBYTE* payload, UWORD length);
     void Inform(UWORD method);
     // The reports of the make-up range and of both side-chain bands.
     void WriteMakeupRange(cKVNetWriter& writer) const;
@@ -167,22 +168,13 @@ private:
     UBYTE* mA76ABState = nullptr;
     SWORD* mInputGain = nullptr;
     SWORD* mOutputGain = nullptr;
-    ULONG* mSideChainCoefficients = nullptr;
-    SWORD* mSideChainGains = nullptr;
-    UWORD* mSideChainFrequencies = nullptr;
-    UWORD* mSideChainQualities = nullptr;
-    UBYTE* mSideChainTypes = nullptr;
-    UBYTE* mSideChainConstantQ = nullptr;
-    UBYTE* mSideChainBandBypass = nullptr;
+    sEqualiserBandStore mSideChainBands;
     UBYTE* mSideChainBypass = nullptr;
     UWORD* mSentinel2 = nullptr;
 
     ULONG mReleaseCoefficient = 0;
     ULONG mAttackCoefficient = 0;
     ULONG mDuckHoldSamples = 0;
-    bool mRecallFilter = false;
-    bool mTrackingChanges = false;
-    bool mChanged = false;
 
     friend struct sCompressorParameters;
 };

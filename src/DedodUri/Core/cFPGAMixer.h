@@ -6,39 +6,12 @@
 // coefficients (input, FX return and bus to bus) and the listen points.
 
 #include "DedodUri/Core/FPGASourcePoints.h"
+#include "DedodUri/Core/eMixType.h"
 #include "KVNet/Core/KVTypes.h"
 
 class cUSBDriverFDSP;
 class iMixerConfigurationSource;
 struct sMixerConfigurationSettings;
-
-// The kind of one mix bus slot.
-enum eMixType : ULONG
-{
-    eMixMonoGroup = 0,
-    eMixStereoGroupLeft = 1,
-    eMixStereoGroupRight = 2,
-    eMixMonoAux = 3,
-    eMixStereoAuxLeft = 4,
-    eMixStereoAuxRight = 5,
-    eMixMonoFXSend = 6,
-    eMixStereoFXSendLeft = 7,
-    eMixStereoFXSendRight = 8,
-    eMixMonoMatrix = 9,
-    eMixStereoMatrixLeft = 10,
-    eMixStereoMatrixRight = 11,
-    eMixMainFirst = 12,
-    eMixMainSecond = 13,
-    eMixMainMode4OrThird = 14,
-    eMixMainMode3 = 15,
-    eMixMainMode2 = 16,
-    eMixMainFourth = 17,
-    eMixMainFifth = 18,
-    eMixMainSixth = 19,
-    eMixPAFLLeft = 20,
-    eMixPAFLRight = 21,
-    eMixEmptySlot = 22,
-};
 
 enum eTuvoWordOpCode : ULONG
 {

@@ -6,6 +6,7 @@
 #include "DedodUri/Core/cClockSourceSelectorDriver.h"
 #include "DedodUri/Core/cDSPManager.h"
 #include "DedodUri/Core/cDateTimeManager.h"
+#include "DedodUri/Core/cTCPMidiServerThread.h"
 #include "DedodUri/Core/cYKBoxPartFactory.h"
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/ciMX6GPIO.h"
@@ -46,6 +47,7 @@ constexpr char cYKBoxExpanderStatusName[] = "Dedoduri Dravex Status Manager";
 constexpr char cYKBoxExpanderObjectName[] = "Dedoduri Dravex NetObject";
 constexpr char cYKBoxMIDIManagerName[] = "MIDI Manager";
 constexpr char cYKBoxMMCMediatorName[] = "MIDI MMC Mediator";
+constexpr unsigned long cYKBoxTCPMidiStopTimeoutMs = 5000;
 constexpr char cYKBoxWordClockBNCName[] = "DedodUri Word Clock BNC controller";
 
 // The two links between the MIDI manager and its MMC mediator, both one-way.
@@ -225,8 +227,14 @@ void cYKBox::DestroyTCPMIDIServerThread()
 {
     if (!mTCPMidiServerThread)
         return;
-    mTCPMidiServerThread->quit();
-    mTCPMidiServerThread->wait();
+    // Bounded: shutdown goes on even if the thread hangs. A thread still
+    // running cannot be deleted, so it is then left behind with an error.
+    if (!cTCPMidiServerThread::QuitAndWait(*mTCPMidiServerThread, cYKBoxTCPMidiStopTimeoutMs))
+    {
+        KV_ERR("The MIDI over TCP thread did not stop within %lu ms and is left running", cYKBoxTCPMidiStopTimeoutMs);
+        mTCPMidiServerThread = nullptr;
+        return;
+    }
     YKBoxDeleteAndClear(mTCPMidiServerThread);
 }
 

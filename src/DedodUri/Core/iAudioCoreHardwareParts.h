@@ -7,6 +7,7 @@
 #include "DedodUri/Core/iAudioCorePart.h"
 #include "KVNet/Core/KVTypes.h"
 
+class cAnalogueInputDriverBase;
 class cAudioCoreQZ;
 class cNonVolatileStorageManager;
 class cUSBManager;
@@ -32,6 +33,8 @@ class iAudioCoreAnalogueInputDriver : public iAudioCorePart
 public:
     virtual void SetHardwareOffline(bool offline) {}
     virtual void DravexDeviceStatusChanged() {}
+    // The preamps' objects, as MIDI reaches them; null for none.
+    virtual cAnalogueInputDriverBase* GetAnalogueInputDriver() { return nullptr; }
 };
 
 class iAudioCoreExpanderDeviceManager : public iAudioCorePart
@@ -53,17 +56,17 @@ class iAudioCoreHardwareParts
 public:
     virtual ~iAudioCoreHardwareParts() = default;
 
-    virtual iAudioCoreLinkStatus* CreateLinkStatusDriver(cUSBManager* bus) { return nullptr; }
+    // Defaults: the high-speed link status driver, the rack preamps and the
+    // expander link's analogue, digital input and digital output drivers
+    // (which keep their values and send nothing while no link exists).
+    virtual iAudioCoreLinkStatus* CreateLinkStatusDriver(cUSBManager* bus);
     virtual iAudioCoreOptionCards* CreateOptionCardManager(cUSBManager* bus, const UBYTE* arguments, int count,
                                                            const char* name)
     {
         return nullptr;
     }
     virtual iAudioCoreAnalogueInputDriver* CreateMicPreDriver(cUSBManager* bus, cNonVolatileStorageManager& storage,
-                                                              iAudioCoreChannelMapper* mapper)
-    {
-        return nullptr;
-    }
+                                                              iAudioCoreChannelMapper* mapper);
     virtual iAudioCoreExpanderDriver* CreateExpanderDriver(cUSBManager* bus, const char* name,
                                                            cNonVolatileStorageManager& storage,
                                                            unsigned long long macAddress, UBYTE port, bool flagA,
@@ -78,18 +81,9 @@ public:
     }
     virtual iAudioCoreAnalogueInputDriver* CreateExpanderAnalogueInputDriver(iAudioCoreExpanderDriver* driver,
                                                                              cNonVolatileStorageManager& storage,
-                                                                             iAudioCoreChannelMapper* mapper)
-    {
-        return nullptr;
-    }
+                                                                             iAudioCoreChannelMapper* mapper);
     virtual iAudioCorePart* CreateExpanderDigitalInputDriver(iAudioCoreExpanderDriver* driver,
-                                                             cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+                                                             cNonVolatileStorageManager& storage);
     virtual iAudioCorePart* CreateExpanderDigitalOutputDriver(iAudioCoreExpanderDriver* driver,
-                                                              cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+                                                              cNonVolatileStorageManager& storage);
 };

@@ -22,6 +22,7 @@ public:
     virtual void NewInputStereoConfiguration() {}
 };
 
-// The own recall filter and the update filter the mixers and the channel
-// mapper keep; null until the scene filter block is built.
-using tAudioCoreFilter = const cDedodUriSceneSafesOrRecallFilter*;
+// The audio core's effective recall filter and its scene-update filter, which
+// the DCA object, the mixers and the channel mapper keep and read at every
+// recall and scene update; both live as long as the core.
+using tAudioCoreFilter = const cDedodUriSceneSafesOrRecallFilter&;

@@ -11,6 +11,10 @@ class cNonVolatileStorageManager;
 class cUSBManager;
 class iAudioCoreOptionCards;
 class iAudioCorePreampOptions;
+class iInputGanging;
+class iMixGanging;
+class iDynamicsPatching;
+class iSideChainMapper;
 class iYKBoxExpanderStatus;
 struct sMixerConfigurationSettings;
 
@@ -18,6 +22,10 @@ class iAudioCoreGanging : public iAudioCoreConfigurationFollower
 {
 public:
     virtual void LinkGangs() {}
+    // What the input mixer asks of the ganging; null for none.
+    virtual iInputGanging* GetInputGanging() { return nullptr; }
+    // What the mix mixer asks of the ganging; null for none.
+    virtual iMixGanging* GetMixGanging() { return nullptr; }
 };
 
 class iAudioCoreChannelMapper : public iAudioCoreConfigurationFollower
@@ -26,6 +34,10 @@ public:
     virtual void SetInsertAssignments() {}
     virtual void DravexDeviceStatusChanged(UBYTE device) {}
     virtual void SetHardwareOffline(bool offline) {}
+    // The key-signal patching the side-chain selects use; null for none.
+    virtual iSideChainMapper* GetSideChainMapper() { return nullptr; }
+    // The dynamics units' input and key patching; null for none.
+    virtual iDynamicsPatching* GetDynamicsPatching() { return nullptr; }
 };
 
 class iAudioCoreChannelSelectorManager : public iAudioCorePart

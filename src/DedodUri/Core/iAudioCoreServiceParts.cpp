@@ -1,6 +1,11 @@
 #include "DedodUri/Core/iAudioCoreServiceParts.h"
 
+#include "DedodUri/Core/cEngineMeteringRepeater.h"
+#include "DedodUri/Core/cMeterLevelTodBConvertLookup.h"
+#include "DedodUri/Core/cMeteringDriver.h"
+#include "DedodUri/Core/cMeteringSourcesGlobal.h"
 #include "DedodUri/Core/cNameColourManager.h"
+#include "DedodUri/Core/cZerodBInput.h"
 
 namespace
 {
@@ -40,4 +45,30 @@ iAudioCoreNameColourManager* iAudioCoreServiceParts::CreateNameColourManager(con
                                                                              UBYTE flag)
 {
     return new cAudioCoreNameColourPart(new cNameColourManager(name, channels, defaultColour, prefix, storage, flag));
+}
+
+iAudioCorePart* iAudioCoreServiceParts::CreateMeterLevelLookup()
+{
+    return new cMeterLevelTodBConvertLookup;
+}
+
+iAudioCorePart* iAudioCoreServiceParts::CreateMeteringDriver(const char* name, cUSBManager* bus)
+{
+    return new cMeteringDriver(name, bus);
+}
+
+iAudioCorePart* iAudioCoreServiceParts::CreateMeteringSourcesGlobal(cNonVolatileStorageManager& storage)
+{
+    return new cMeteringSourcesGlobal(storage);
+}
+
+iAudioCoreMeteringRepeater* iAudioCoreServiceParts::CreateMeteringRepeater(const char* name, bool ownStorage,
+                                                                           UWORD parameters)
+{
+    return new cEngineMeteringRepeater(name, ownStorage, parameters);
+}
+
+iAudioCorePart* iAudioCoreServiceParts::CreateZerodBInput(const char* name)
+{
+    return new cZerodBInput(name);
 }

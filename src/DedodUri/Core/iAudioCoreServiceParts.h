@@ -45,18 +45,18 @@ class iAudioCoreServiceParts
 public:
     virtual ~iAudioCoreServiceParts() = default;
 
-    virtual iAudioCorePart* CreateMeterLevelLookup() { return nullptr; }
-    virtual iAudioCorePart* CreateZerodBInput(const char* name) { return nullptr; }
+    // Defaults: the meter-to-dB table, "Metering Sources" with its driver, the
+    // global metering sources and the engine's metering repeater.
+    virtual iAudioCorePart* CreateMeterLevelLookup();
+    // Default: the 0 dB input.
+    virtual iAudioCorePart* CreateZerodBInput(const char* name);
     // Default: the real manager (cNameColourManager); flag is the number of the first channel.
     virtual iAudioCoreNameColourManager* CreateNameColourManager(const char* name, UBYTE channels, UBYTE defaultColour,
                                                                  const char* prefix,
                                                                  cNonVolatileStorageManager& storage, UBYTE flag);
-    virtual iAudioCorePart* CreateMeteringDriver(const char* name, cUSBManager* bus) { return nullptr; }
-    virtual iAudioCorePart* CreateMeteringSourcesGlobal(cNonVolatileStorageManager& storage) { return nullptr; }
-    virtual iAudioCoreMeteringRepeater* CreateMeteringRepeater(const char* name, bool ownStorage, UWORD parameters)
-    {
-        return nullptr;
-    }
+    virtual iAudioCorePart* CreateMeteringDriver(const char* name, cUSBManager* bus);
+    virtual iAudioCorePart* CreateMeteringSourcesGlobal(cNonVolatileStorageManager& storage);
+    virtual iAudioCoreMeteringRepeater* CreateMeteringRepeater(const char* name, bool ownStorage, UWORD parameters);
     virtual iAudioCoreIPControllers* CreateIPControllerHolder(const char* name, cNonVolatileStorageManager& storage)
     {
         return nullptr;

@@ -1,6 +1,15 @@
 #include "DedodUri/Core/iYKBoxEngineParts.h"
 
 #include "DedodUri/Core/cAudioCoreQZ.h"
+#include "DedodUri/Core/cDedodUriMacAddressManager.h"
+#include "DedodUri/Core/cDedodUriMIDIManager.h"
+#include "DedodUri/Core/cMIDIMMCMediatorNetObj.h"
+#include "DedodUri/Core/cPSUStatusMonitorDriver.h"
+#include "DedodUri/Core/cRTAControl.h"
+#include "DedodUri/Core/cTCPMidiServerThread.h"
+#include "DedodUri/Core/cTarvexHardwareDiscovery.h"
+#include "DedodUri/Core/cWordClockBNCController.h"
+#include "DedodUri/Core/cWordClockOutSelectorDriver.h"
 #include "DedodUri/Core/ciMX6GPIO.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 
@@ -16,6 +25,23 @@ iYKBoxAudioCore* iYKBoxEngineParts::CreateAudioCore(const sYKBoxAudioCoreArgumen
                             arguments.mConfiguration, arguments.mParts);
 }
 
+iYKBoxPart* iYKBoxEngineParts::CreateMMCMediator()
+{
+    return new cMIDIMMCMediatorNetObj;
+}
+
+QThread* iYKBoxEngineParts::CreateTCPMidiServerThread()
+{
+    return new cTCPMidiServerThread(nullptr, sTCPMidiServerSettings::FromUserSettings());
+}
+
+iYKBoxPart* iYKBoxEngineParts::CreateMIDIManager(const char* name, iYKBoxAudioCore* audioCore,
+                                                 cNonVolatileStorageManager& storage)
+{
+    auto* core = dynamic_cast<cAudioCoreQZ*>(audioCore);
+    return core ? cDedodUriMIDIManager::CreateForAudioCore(name, *core, storage) : nullptr;
+}
+
 bool iYKBoxEngineParts::HasBusFailed(const cUSBManager& bus)
 {
     return bus.HasFailed();
@@ -24,4 +50,35 @@ bool iYKBoxEngineParts::HasBusFailed(const cUSBManager& bus)
 ULONG iYKBoxEngineParts::GetDSPErrorCode(const cDSPManager& dspManager)
 {
     return dspManager.GetErrorCode();
+}
+
+iYKBoxHardwareDiscovery* iYKBoxEngineParts::CreateHardwareDiscovery(cUSBManager* bus)
+{
+    return new cTarvexHardwareDiscovery(bus);
+}
+
+iYKBoxMacAddressManager* iYKBoxEngineParts::CreateMacAddressManager(cUSBManager* bus)
+{
+    return new cDedodUriMacAddressManager(bus);
+}
+
+iYKBoxPart* iYKBoxEngineParts::CreatePSUStatusMonitorDriver(cUSBManager* bus)
+{
+    return new cPSUStatusMonitorDriver(bus);
+}
+
+cDSPManager::tAnalyserInitialiser iYKBoxEngineParts::GetAnalyserInitialiser()
+{
+    return &cRTAControl::InitaliseRTA;
+}
+
+iYKBoxPart* iYKBoxEngineParts::CreateWordClockOutSelectorDriver(cUSBManager* bus, cNonVolatileStorageManager& storage)
+{
+    return new cWordClockOutSelectorDriver(bus, storage);
+}
+
+iYKBoxPart* iYKBoxEngineParts::CreateWordClockBNCController(cUSBManager* bus, const char* name, UBYTE pin,
+                                                            cNonVolatileStorageManager& storage)
+{
+    return new cWordClockBNCController(bus, name, pin, storage);
 }

@@ -4,6 +4,7 @@
 // its parameter and method numbers, the side-chain band record and the
 // status record that scenes store.
 
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
@@ -47,45 +48,10 @@ constexpr UWORD M_COMPRESSOR_SIDE_CHAIN_BAND_SET = PARAMETER_BASE + 26;
 constexpr UWORD cNumberOfParameters = 27;
 
 constexpr int cNumberOfBands = 2;
-constexpr int cCoefficientsPerBand = 5;
+constexpr int cCoefficientsPerBand = EqualiserProtocol::cCoefficientsPerBand;
 
-// One side-chain band: its five filter coefficients, then the values the
-// front end shows.
-struct sBandRecord
-{
-    static constexpr int cLength = 29;
-
-    ULONG mCoefficients[cCoefficientsPerBand];
-    SWORD mGain;
-    UWORD mFrequency;
-    UWORD mQuality;
-    UBYTE mType;
-    UBYTE mConstantQ;
-    UBYTE mBypass;
-
-    void Write(cKVNetWriter& writer) const
-    {
-        for (ULONG coefficient : mCoefficients)
-            writer.Long(coefficient);
-        writer.SignedWord(mGain);
-        writer.Word(mFrequency);
-        writer.Word(mQuality);
-        writer.Byte(mType);
-        writer.Byte(mConstantQ);
-        writer.Byte(mBypass);
-    }
-    void Read(cKVNetReader& reader)
-    {
-        for (ULONG& coefficient : mCoefficients)
-            coefficient = reader.Long();
-        mGain = reader.SignedWord();
-        mFrequency = reader.Word();
-        mQuality = reader.Word();
-        mType = reader.Byte();
-        mConstantQ = reader.Byte();
-        mBypass = reader.Byte();
-    }
-};
+// One side-chain band, as the equalisers' bands travel.
+using sBandRecord = EqualiserProtocol::sBandRecord;
 
 constexpr int cAllBandsLength = cNumberOfBands * sBandRecord::cLength + 1;
 constexpr int cBandSetLength = 1 + sBandRecord::cLength;

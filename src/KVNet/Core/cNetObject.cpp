@@ -13,7 +13,6 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned,
 {
     if (numberOfParameters > cMaxNumberOfParameters)
         KV_ERR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name ? name : "", numberOfParameters);
-    mSubscribers.resize(numberOfParameters);
     if (gRegistryRouter)
     {
         gRegistryRouter->RegisterNetworkObject(this, name);
@@ -35,6 +34,34 @@ cNetObject::~cNetObject()
         KV_ERR("This object (%s) should have been unregistered by now", GetName());
 }
 
+template<typename tVisit>
+void cNetObject::ForEachSubscriberList(tVisit&& visit)
+{
+    for (const std::unique_ptr<tSubscriberPage>& page : mSubscriberPages)
+        if (page)
+            for (tSubscriberList& list : *page)
+                visit(list);
+}
+
+cNetObject::tSubscriberList* cNetObject::FindSubscribers(UWORD index) const
+{
+    const std::size_t page = index >> cSubscriberPageShift;
+    if (page >= mSubscriberPages.size() || !mSubscriberPages[page])
+        return nullptr;
+    return &(*mSubscriberPages[page])[index & (cSubscriberPageSize - 1)];
+}
+
+cNetObject::tSubscriberList& cNetObject::SubscribersOf(UWORD index)
+{
+    const std::size_t page = index >> cSubscriberPageShift;
+    if (mSubscriberPages.empty())
+        mSubscriberPages.resize((std::size_t(mNumberOfParameters) + cSubscriberPageSize - 1) >> cSubscriberPageShift);
+    std::unique_ptr<tSubscriberPage>& slot = mSubscriberPages[page];
+    if (!slot)
+        slot.reset(new tSubscriberPage);
+    return (*slot)[index & (cSubscriberPageSize - 1)];
+}
+
 void cNetObject::YourHandleIs(UWORD handle, const char* name)
 {
     mHandle = handle;
@@ -54,44 +81,63 @@ void cNetObject::Unregister()
     for (auto it = mDeleteList.rbegin(); it != mDeleteList.rend(); ++it)
         SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
     mDeleteList.clear();
-    for (tSubscriberList& list : mSubscribers)
-    {
+    ForEachSubscriberList([this](tSubscriberList& list) {
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
-        list.clear();
-    }
-    mSubscribers.clear();
+    });
+    mSubscriberPages.clear();
     mNumberOfParameters = 0;
     mName = nullptr;
 }
 
-void cNetObject::SendEmptyMessage(UWORD connectionId, UWORD handle, UWORD method)
+void cNetObject::AddressOutMessage(UWORD connectionId, UWORD handle, UWORD method, UWORD length)
 {
     mOutMessage.mConnectionId = connectionId;
     mOutMessage.mDestination = handle;
     mOutMessage.mMethod = method;
-    mOutMessage.SetLength(0);
+    mOutMessage.SetLength(length);
+}
+
+void cNetObject::SendEmptyMessage(UWORD connectionId, UWORD handle, UWORD method)
+{
+    AddressOutMessage(connectionId, handle, method, 0);
     SyscallSendMessage(mOutMessage);
 }
 
 void cNetObject::SendUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
 {
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(1);
+    AddressOutMessage(connectionId, handle, method, 1);
     mOutMessage.SetDataBufferUBYTE(0, value);
     SyscallSendMessage(mOutMessage);
 }
 
 void cNetObject::SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
 {
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(2);
+    AddressOutMessage(connectionId, handle, method, 2);
     mOutMessage.SetDataBufferUWORD(0, value);
     SyscallSendMessage(mOutMessage);
+}
+
+void cNetObject::InformSubscribersUBYTE(UWORD method, UBYTE value)
+{
+    AddressOutMessage(KVNet::cNoConnection, KVNet::cNoHandle, method, 1);
+    mOutMessage.mSource = mHandle;
+    mOutMessage.SetDataBufferUBYTE(0, value);
+    InformOtherObjects(mOutMessage);
+}
+
+void cNetObject::InformSubscribersUWORD(UWORD method, UWORD value)
+{
+    AddressOutMessage(KVNet::cNoConnection, KVNet::cNoHandle, method, 2);
+    mOutMessage.mSource = mHandle;
+    mOutMessage.SetDataBufferUWORD(0, value);
+    InformOtherObjects(mOutMessage);
+}
+
+void cNetObject::PrepareReply(const cKVNetMessage& request, UWORD length)
+{
+    AddressOutMessage(request.mConnectionId, request.mSource, M_REPLY_OK, length);
+    mOutMessage.mSource = mHandle;
 }
 
 void cNetObject::ReplyFail(const cKVNetMessage& request)
@@ -145,7 +191,7 @@ void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
                r.mDestinationMethod, r.mSourceMethod);
         return;
     }
-    tSubscriberList& list = mSubscribers[r.mSourceMethod - PARAMETER_BASE];
+    tSubscriberList& list = SubscribersOf(UWORD(r.mSourceMethod - PARAMETER_BASE));
     for (const sSubscriber& entry : list)
         if (entry.mConnectionId == r.mConnectionId && entry.mHandle == r.mHandle &&
             entry.mMethod == r.mDestinationMethod)
@@ -170,7 +216,10 @@ void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
         KV_ERR("ConnectionId: %d, Handle: %d, Method: %d", r.mConnectionId, r.mHandle, r.mDestinationMethod);
         return;
     }
-    tSubscriberList& list = mSubscribers[r.mSourceMethod - PARAMETER_BASE];
+    tSubscriberList* found = FindSubscribers(UWORD(r.mSourceMethod - PARAMETER_BASE));
+    if (!found)
+        return;
+    tSubscriberList& list = *found;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
     {
         if (it->mConnectionId == r.mConnectionId && it->mHandle == r.mHandle && it->mMethod == r.mDestinationMethod)
@@ -214,11 +263,12 @@ void cNetObject::ObjectDeleted(const cKVNetMessage& message)
 {
     const UWORD connectionId = message.mConnectionId;
     const UWORD handle = message.mSource;
-    for (tSubscriberList& list : mSubscribers)
+    ForEachSubscriberList([&](tSubscriberList& list) {
         list.erase(std::remove_if(
                        list.begin(), list.end(),
                        [&](const sSubscriber& s) { return s.mConnectionId == connectionId && s.mHandle == handle; }),
                    list.end());
+    });
     mDeleteList.erase(
         std::remove_if(mDeleteList.begin(), mDeleteList.end(),
                        [&](const sInformer& i) { return i.mConnectionId == connectionId && i.mHandle == handle; }),
@@ -229,11 +279,12 @@ void cNetObject::InformOtherObjects(const cKVNetMessage& message)
 {
     KV_ASSERT_DISPATCH_CONTEXT();
     const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
-    if (index >= mNumberOfParameters || mSubscribers[index].empty())
+    const tSubscriberList* found = index < mNumberOfParameters ? FindSubscribers(index) : nullptr;
+    if (!found || found->empty())
         return;
     mInformMessage = message;
     mInformMessage.mSource = mHandle;
-    const tSubscriberList& list = mSubscribers[index];
+    const tSubscriberList& list = *found;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
     {
         if (it->mHandle == message.mSource && it->mConnectionId == message.mConnectionId)
@@ -255,7 +306,8 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD method) const
         KV_ERR("Parameter out of range Object Name: \"%s\" Parameter: %d", GetName(), method - PARAMETER_BASE);
         return 0;
     }
-    return static_cast<UWORD>(mSubscribers[method - PARAMETER_BASE].size());
+    const tSubscriberList* list = FindSubscribers(UWORD(method - PARAMETER_BASE));
+    return list ? static_cast<UWORD>(list->size()) : 0;
 }
 
 UWORD cNetObject::GetDeleteListCount(UWORD connectionId, UWORD handle) const
@@ -289,10 +341,11 @@ void cNetObject::ActionTock()
 
 void cNetObject::ConnectionTerminated(UWORD connectionId)
 {
-    for (tSubscriberList& list : mSubscribers)
+    ForEachSubscriberList([&](tSubscriberList& list) {
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const sSubscriber& s) { return s.mConnectionId == connectionId; }),
                    list.end());
+    });
     mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
                                      [&](const sInformer& i) { return i.mConnectionId == connectionId; }),
                       mDeleteList.end());

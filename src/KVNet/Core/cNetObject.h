@@ -7,6 +7,8 @@
 #include "KVTypes.h"
 #include "cKVNetMessage.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 class cNetObject
@@ -57,6 +59,13 @@ protected:
     // Sends a one-byte or one-word payload from mOutMessage to (connectionId, handle).
     void SendUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
     void SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
+    // Sends a one-byte or one-word value from mOutMessage to every subscriber
+    // of method; from no connection, so no subscriber is skipped as the originator.
+    void InformSubscribersUBYTE(UWORD method, UBYTE value);
+    void InformSubscribersUWORD(UWORD method, UWORD value);
+    // Addresses mOutMessage as M_REPLY_OK of length bytes to the asker of
+    // request; the caller writes the payload and sends it.
+    void PrepareReply(const cKVNetMessage& request, UWORD length);
 
     cKVNetMessage mOutMessage;
 
@@ -76,17 +85,32 @@ private:
     };
     // Lists are kept oldest first; walking them backwards gives newest first.
     using tSubscriberList = std::vector<sSubscriber>;
+    // Parameters' lists in pages made on the first subscription to one of
+    // them: an object with tens of thousands of parameters costs nothing for
+    // the ones nobody listens to.
+    static constexpr int cSubscriberPageShift = 6;
+    static constexpr int cSubscriberPageSize = 1 << cSubscriberPageShift;
+    using tSubscriberPage = std::array<tSubscriberList, cSubscriberPageSize>;
 
+    // Connection, destination, method and payload length of mOutMessage.
+    void AddressOutMessage(UWORD connectionId, UWORD handle, UWORD method, UWORD length);
     bool ParameterInRange(UWORD method) const
     {
         return method >= PARAMETER_BASE && UWORD(method - PARAMETER_BASE) < mNumberOfParameters;
     }
+    // The list of parameter index, or null while nobody has subscribed to its page.
+    tSubscriberList* FindSubscribers(UWORD index) const;
+    // The list of parameter index, its page made when needed.
+    tSubscriberList& SubscribersOf(UWORD index);
+    // Calls visit(list) for every list of every page made, in parameter order.
+    template<typename tVisit>
+    void ForEachSubscriberList(tVisit&& visit);
 
     const char* mName = nullptr;
     std::vector<sInformer> mDeleteList;
     bool mRegistered = false;
     UWORD mNumberOfParameters;
-    std::vector<tSubscriberList> mSubscribers;
+    std::vector<std::unique_ptr<tSubscriberPage>> mSubscriberPages;
     cKVNetMessage mInformMessage;
     UWORD mHandle = KVNet::cNoHandle;
 };

@@ -52,14 +52,15 @@ public:
     static void HFShelf2nd(const double& gain, const double& frequency, const double& damping, const double& scale,
                            const double& period, double& b0, double& b1, double& b2, double& c1, double& c2);
 
-private:
-    static void BellSection(const double& gain, const double& frequency, const double& width, double widthConstant,
-                            const double& scale, const double& period, double& b0, double& b1, double& b2, double& c1,
-                            double& c2);
     // Shared tail of the bells: the bilinear transform of
     // (s^2 + n s + w^2) / (s^2 + d s + w^2) with the constant k.
     static void PeakingSection(double n, double d, double k, double omega, const double& scale, double& b0, double& b1,
                                double& b2, double& c1, double& c2);
+
+private:
+    static void BellSection(const double& gain, const double& frequency, const double& width, double widthConstant,
+                            const double& scale, const double& period, double& b0, double& b1, double& b2, double& c1,
+                            double& c2);
     static void SecondOrderPass(bool highPass, const double& q, const double& frequency, const double& scale,
                                 const double& period, const double& rate, double& b0, double& b1, double& b2,
                                 double& c1, double& c2);

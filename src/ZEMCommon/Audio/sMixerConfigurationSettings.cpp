@@ -430,7 +430,9 @@ bool sMixerConfigurationSettings::IsValid() const
 
 bool sMixerConfigurationSettings::IsUsable() const
 {
-    return mMainMixMode < cNumberOfMainMixModes && IsValid();
+    const bool monoCountsEven = mNumberOfMonoGroups % 2 == 0 && mNumberOfMonoFXSends % 2 == 0 &&
+                                mNumberOfMonoAuxes % 2 == 0 && mNumberOfMonoMatrices % 2 == 0;
+    return mMainMixMode < cNumberOfMainMixModes && monoCountsEven && IsValid();
 }
 
 bool sMixerConfigurationSettings::operator==(const sMixerConfigurationSettings& other) const

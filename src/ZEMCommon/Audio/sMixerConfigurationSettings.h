@@ -76,8 +76,10 @@ struct sMixerConfigurationSettings
 
     // At most 16 FX sends and at most 64 buses.
     bool IsValid() const;
-    // IsValid and a known main mode: what a record from a file or a peer must
-    // be before anything indexes tables with it.
+    // IsValid, a known main mode and even counts of mono groups, mono FX
+    // sends, mono auxes and mono matrices (every stereo bus after them must
+    // start on an even bus): what a record from a file or a peer must be
+    // before anything indexes tables with it.
     bool IsUsable() const;
 
     bool operator==(const sMixerConfigurationSettings& other) const;

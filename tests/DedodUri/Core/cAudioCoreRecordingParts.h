@@ -28,6 +28,8 @@ public:
     std::map<std::string, sAudioCoreFrontEndArguments> mFrontEnds;
     std::map<std::string, std::string> mFrontEndLeft;
     std::map<std::string, std::string> mFrontEndRight;
+    // The last recall-filter flag each part that keeps one was handed.
+    std::map<std::string, bool> mRecallFlags;
 
     int CountCalls(const std::string& call) const
     {
@@ -65,6 +67,15 @@ public:
     void NewInputStereoConfiguration() override { Call("NewInputStereoConfiguration"); }
 };
 
+class cAudioCoreFakeDynamicsManager : public cAudioCoreLoggedPart<iAudioCoreDynamicsManager>
+{
+public:
+    using cAudioCoreLoggedPart::cAudioCoreLoggedPart;
+    void NewMixerConfiguration() override { Call("NewMixerConfiguration"); }
+    void NewInputStereoConfiguration() override { Call("NewInputStereoConfiguration"); }
+    void SetRecallFilter(const sDynamicsProcessorsSceneSafeRecallFilter&) override { Call("SetRecallFilter"); }
+};
+
 class cAudioCoreFakeMixer : public cAudioCoreLoggedPart<iAudioCoreMixerDriver>
 {
 public:
@@ -89,10 +100,19 @@ public:
     std::map<UBYTE, UBYTE> mColours;
 };
 
-class cAudioCoreFakeSelect : public cAudioCoreLoggedPart<iAudioCoreSendSourceSelect>
+// Keeps the recall-filter flag it is handed in the log.
+template<typename tRole>
+class cAudioCoreFakeFiltered : public cAudioCoreLoggedPart<tRole>
 {
 public:
-    using cAudioCoreLoggedPart::cAudioCoreLoggedPart;
+    using cAudioCoreLoggedPart<tRole>::cAudioCoreLoggedPart;
+    void SetRecallFilter(bool safe) override { this->mLog.mRecallFlags[this->mName] = safe; }
+};
+
+class cAudioCoreFakeSelect : public cAudioCoreFakeFiltered<iAudioCoreSendSourceSelect>
+{
+public:
+    using cAudioCoreFakeFiltered::cAudioCoreFakeFiltered;
     void Reset() override { Call("Reset"); }
 };
 
@@ -124,6 +144,11 @@ public:
     }
     void UpdateSidecChainSources(bool changed) override { Call(changed ? "SideChains changed" : "SideChains"); }
     void NewMixerConfiguration() override { Call("NewMixerConfiguration"); }
+    void RecallFilterChanged(const sInputSceneSafeRecallFilter& filter) override
+    {
+        Call("RecallFilterChanged");
+        mChannel->RecallFilterChanged(filter);
+    }
     void SetOffline(bool offline) override { Call(offline ? "Offline" : "Online"); }
     std::unique_ptr<iAudioCoreInputChannel> mChannel;
 };
@@ -139,6 +164,11 @@ public:
     {
     }
     void MuteExternalInput(SWORD level) override { Call(("Mute " + std::to_string(level)).c_str()); }
+    void RecallFilterChanged(const sMixSceneSafeRecallFilter& filter) override
+    {
+        Call("RecallFilterChanged");
+        mChannel->RecallFilterChanged(filter);
+    }
     std::unique_ptr<iAudioCoreMixChannel> mChannel;
     sAudioCoreMixChannelArguments mArguments;
     std::string mTypeName{mArguments.mTypeName ? mArguments.mTypeName : ""};
@@ -223,23 +253,28 @@ public:
         return Make<cAudioCoreLoggedPart<iAudioCoreGanging>>("Ganging", "ganging");
     }
     iAudioCoreMixerDriver* CreateInputMixer(cNonVolatileStorageManager&, iAudioCoreDCAs* dcas, iAudioCoreGanging*,
-                                            tAudioCoreFilter, tAudioCoreFilter, cFPGAMixer* mixer) override
+                                            tAudioCoreFilter, tAudioCoreFilter, cFPGAMixer* mixer,
+                                            const sMixerConfigurationSettings&,
+                                            const sInputConfigurationSettings&) override
     {
         mInputMixerGot = {dcas != nullptr && dcas == mDCAs, mixer != nullptr};
         return Make<cAudioCoreFakeMixer>("InputMixer", "input mixer");
     }
     iAudioCoreMixerDriver* CreateFXReturnMixer(cNonVolatileStorageManager&, iAudioCoreDCAs*, tAudioCoreFilter,
-                                               tAudioCoreFilter, cFPGAMixer*) override
+                                               tAudioCoreFilter, cFPGAMixer*,
+                                               const sMixerConfigurationSettings&) override
     {
         return Make<cAudioCoreFakeMixer>("FXReturnMixer", "fx return mixer");
     }
     iAudioCoreMixerDriver* CreateFXSendMixer(cNonVolatileStorageManager&, iAudioCoreDCAs*, tAudioCoreFilter,
-                                             tAudioCoreFilter, cDSPManager*) override
+                                             tAudioCoreFilter, cDSPManager*,
+                                             const sMixerConfigurationSettings&) override
     {
         return Make<cAudioCoreFakeMixer>("FXSendMixer", "fx send mixer");
     }
     iAudioCoreMixerDriver* CreateMixMixer(cNonVolatileStorageManager&, iAudioCoreDCAs*, iAudioCoreGanging*,
-                                          tAudioCoreFilter, tAudioCoreFilter, cFPGAMixer*, cFPGAMixProc*) override
+                                          tAudioCoreFilter, tAudioCoreFilter, cFPGAMixer*, cFPGAMixProc*,
+                                          const sMixerConfigurationSettings&) override
     {
         return Make<cAudioCoreFakeMixer>("MixMixer", "mix mixer");
     }
@@ -266,11 +301,11 @@ public:
     {
         return Make<cAudioCoreLoggedPart<iAudioCorePart>>("MonitorManager", "monitor manager");
     }
-    iAudioCorePart* CreateParametricEQDriver(const sAudioCorePEQDriverArguments& arguments,
-                                             cNonVolatileStorageManager&) override
+    iAudioCoreRecallFiltered* CreateParametricEQDriver(const sAudioCorePEQDriverArguments& arguments,
+                                                       cNonVolatileStorageManager&) override
     {
         mPEQDrivers[arguments.mName] = arguments;
-        return Make<cAudioCoreLoggedPart<iAudioCorePart>>("PEQDriver", arguments.mName);
+        return Make<cAudioCoreFakeFiltered<iAudioCoreRecallFiltered>>("PEQDriver", arguments.mName);
     }
     iAudioCorePart* CreateFrontEnd(eAudioCoreFrontEndKind kind, const sAudioCoreFrontEndArguments& arguments) override
     {
@@ -290,10 +325,10 @@ public:
     {
         return Make<cAudioCoreLoggedPart<iAudioCoreChannelMapper>>("ChannelMapper", "channel mapper");
     }
-    iAudioCoreConfigurationFollower* CreateDynamicsManager(cFPGADynProc*, iAudioCoreChannelMapper*,
-                                                           cNonVolatileStorageManager&) override
+    iAudioCoreDynamicsManager* CreateDynamicsManager(cFPGADynProc*, iAudioCoreChannelMapper*,
+                                                     cNonVolatileStorageManager&) override
     {
-        return Make<cAudioCoreFakeFollower>("DynamicsManager", "dynamics manager");
+        return Make<cAudioCoreFakeDynamicsManager>("DynamicsManager", "dynamics manager");
     }
     iAudioCoreAnalogueInputDriver* CreateMicPreDriver(cUSBManager*, cNonVolatileStorageManager&,
                                                       iAudioCoreChannelMapper*) override
@@ -368,9 +403,9 @@ public:
         mSelects[slot] = std::string(name) + (spare ? " (spare)" : "");
         return Make<cAudioCoreFakeSelect>("SendSourceSelect", "select " + std::to_string(slot));
     }
-    iAudioCorePart* CreateDirectOutputGlobal(cNonVolatileStorageManager&) override
+    iAudioCoreRecallFiltered* CreateDirectOutputGlobal(cNonVolatileStorageManager&) override
     {
-        return Make<cAudioCoreLoggedPart<iAudioCorePart>>("DirectOutputGlobal", "direct output global");
+        return Make<cAudioCoreFakeFiltered<iAudioCoreRecallFiltered>>("DirectOutputGlobal", "direct output global");
     }
     iAudioCorePart* CreateMeteringSourcesGlobal(cNonVolatileStorageManager&) override
     {

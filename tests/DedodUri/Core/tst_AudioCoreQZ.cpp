@@ -1,12 +1,14 @@
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cAudioCoreInputChannel.h"
-#include "DedodUri/Core/cAudioCoreMixChannel.h"
 #include "DedodUri/Core/cAudioCoreQZ.h"
 #include "DedodUri/Core/cCompressor.h"
 #include "DedodUri/Core/cCompressorDriver.h"
 #include "DedodUri/Core/cDSPManager.h"
+#include "DedodUri/Core/cDigitalAttenuator.h"
 #include "DedodUri/Core/cFPGAMixer.h"
+#include "DedodUri/Core/cInputChannel.h"
+#include "DedodUri/Core/cMixChannel.h"
+#include "DedodUri/Core/cProcessingOrderingSelect.h"
 #include "DedodUri/Core/cYKBox.h"
 #include "DedodUri/Core/cYKBoxPartFactory.h"
 #include "DedodUri/Core/cYKIdentification.h"
@@ -17,6 +19,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "cAudioCoreRecordingParts.h"
 
 #include <QSettings>
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,13 +96,25 @@ protected:
 
     cCompressor& InputCompressor(int input)
     {
-        auto* channel = dynamic_cast<cAudioCoreInputChannel*>(mParts->mInputChannels.at(input)->mChannel.get());
+        auto* channel = dynamic_cast<cInputChannel*>(mParts->mInputChannels.at(input)->mChannel.get());
         return *channel->GetCompressorDriver()->GetCompressor();
     }
     cCompressor& MixCompressor(int mix)
     {
-        auto* channel = dynamic_cast<cAudioCoreMixChannel*>(mParts->mMixChannels.at(mix)->mChannel.get());
+        auto* channel = dynamic_cast<cMixChannel*>(mParts->mMixChannels.at(mix)->mChannel.get());
         return *channel->GetCompressorDriver()->GetCompressor();
+    }
+    template<typename tObject>
+    static tObject& Object(const std::string& name)
+    {
+        auto* object = dynamic_cast<tObject*>(gRegistryRouter->GetObject(Handle(name)));
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+    static void PostBytes(const std::string& name, UWORD method, std::vector<UBYTE> payload)
+    {
+        Post(Handle(name), method, payload.data(), int(payload.size()));
+        Pump();
     }
     static void SetThreshold(cCompressor& compressor, SWORD gain)
     {
@@ -229,7 +245,12 @@ TEST_F(AudioCoreQZ, DefaultConfiguration_BuildsEveryObjectInOrderUnderItsName)
     EXPECT_EQ(cursor.at("input 128"), cursor.at("input 1") + 127 * stride);
     EXPECT_EQ(cursor.at("mix 0"), cursor.at("input 128") + stride);
     EXPECT_EQ(mCore->GetMixChannelsCursor(), cursor.at("mix 0"));
-    EXPECT_EQ(cursor.at("mix 63"), cursor.at("mix 0") + 63 * stride);
+    // A mix channel carries blocks of its own (fewer, but a graphic EQ among
+    // them), so its stride is its own.
+    const std::size_t mixStride = cursor.at("mix 1") - cursor.at("mix 0");
+    EXPECT_GT(mixStride, 0u);
+    EXPECT_NE(mixStride, stride);
+    EXPECT_EQ(cursor.at("mix 63"), cursor.at("mix 0") + 63 * mixStride);
 
     // Front ends: 13 per mono input, 6 per named mix, one per FX return and the talkback filter.
     EXPECT_EQ(mParts->mLog.mFrontEnds.size(), 128u * 13 + 22 * 6 + 16 + 1);
@@ -303,7 +324,7 @@ TEST_F(AudioCoreQZ, MixerConfigurationChange_RebuildsTheMixSideOnly)
     mParts->mLog.mDeleted.clear();
 
     sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
-    changed.mNumberOfMonoGroups = 11;
+    changed.mNumberOfMonoGroups = 12;
     ChangeMixerConfiguration(changed);
 
     // The input side is untouched and keeps its state.
@@ -313,8 +334,8 @@ TEST_F(AudioCoreQZ, MixerConfigurationChange_RebuildsTheMixSideOnly)
         EXPECT_EQ(deleted.find("input"), std::string::npos) << deleted;
     // Mixes before the first changed one find their stored state again; the rest start from defaults.
     EXPECT_EQ(MixCompressor(5).GetThreshold(), -1024);
-    EXPECT_STREQ(MixCompressor(13).GetName(), "Compressor, Mono Aux Channel 03 ");
-    EXPECT_EQ(MixCompressor(13).GetThreshold(), 0);
+    EXPECT_STREQ(MixCompressor(14).GetName(), "Compressor, Mono Aux Channel 03 ");
+    EXPECT_EQ(MixCompressor(14).GetThreshold(), 0);
     EXPECT_EQ(mParts->mMixChannels.at(0)->mArguments.mFirstResetMix, 10);
     EXPECT_TRUE(IsRegistered("Compressor, Mono Group Channel 11 "));
     EXPECT_EQ(mCore->GetFPGAMixer()->GetNumberOfMixChannels(), changed.GetNumberOfMixes());
@@ -404,10 +425,11 @@ TEST_F(AudioCoreQZ, FXSends_HoldUnusedMixesWithTheirSelectsFirst)
 TEST_F(AudioCoreQZ, InputPairMadeStereoAndMonoAgain)
 {
     Build();
-    cProbeObject dattenLeft("Digital Attenuator Input Channel 01", 2);
-    cProbeObject dattenRight("Digital Attenuator Input Channel 02", 2);
-    cProbeObject orderingLeft("Processing Ordering Select, Input Channel 01", 2);
-    cProbeObject orderingRight("Processing Ordering Select, Input Channel 02", 2);
+    const std::string dattenLeft = "Digital Attenuator Input Channel 01";
+    const std::string orderingLeft = "Processing Ordering Select, Input Channel 01";
+    const cDigitalAttenuator& dattenRight = Object<cDigitalAttenuator>("Digital Attenuator Input Channel 02");
+    const cProcessingOrderingSelect& orderingRight =
+        Object<cProcessingOrderingSelect>("Processing Ordering Select, Input Channel 02");
     SetThreshold(InputCompressor(0), -1536);
     SetThreshold(InputCompressor(1), -1536);
     SetThreshold(InputCompressor(2), -768);
@@ -435,14 +457,13 @@ TEST_F(AudioCoreQZ, InputPairMadeStereoAndMonoAgain)
     EXPECT_TRUE(mParts->mLog.mDeleted.end() != std::find(mParts->mLog.mDeleted.begin(), mParts->mLog.mDeleted.end(),
                                                          "Compressor, Input Channel 02 - Intermediate"));
     EXPECT_EQ(EngineObjects(), objects);
-    // The right channel's attenuator and ordering follow the left's.
-    dattenLeft.SetOwnValue(0, 0x1111);
-    dattenLeft.SetOwnValue(1, 0x2222);
-    orderingLeft.SetOwnValue(0, 0x3333);
-    Pump();
-    EXPECT_EQ(dattenRight.Value(0), 0x1111);
-    EXPECT_EQ(dattenRight.Value(1), 0x2222);
-    EXPECT_EQ(orderingRight.Value(0), 0x3333);
+    // The right channel's attenuator (gain and polarity) and ordering follow the left's.
+    PostBytes(dattenLeft, cDigitalAttenuator::P_GAIN, {0x7A, 0x00});
+    PostBytes(dattenLeft, cDigitalAttenuator::P_POLARITY, {1});
+    PostBytes(orderingLeft, cProcessingOrderingSelect::P_PEQ_BEFORE_COMPRESSOR, {1});
+    EXPECT_EQ(dattenRight.GetGain(), -1536);
+    EXPECT_TRUE(dattenRight.GetPolarity());
+    EXPECT_TRUE(orderingRight.GetPEQBeforeCompressor());
 
     // Back to mono: both channels keep their state, the right one speaks again, the links go.
     SetThreshold(InputCompressor(0), -256);
@@ -452,9 +473,10 @@ TEST_F(AudioCoreQZ, InputPairMadeStereoAndMonoAgain)
     EXPECT_TRUE(InputCompressor(1).GetAllowInformOtherObjects());
     EXPECT_EQ(left.at("Compressor, Input Channel 02 - Intermediate"), "Compressor, Input Channel 02");
     EXPECT_EQ(right.at("Compressor, Input Channel 01 - Intermediate"), "");
-    dattenLeft.SetOwnValue(0, 0x4444);
-    Pump();
-    EXPECT_EQ(dattenRight.Value(0), 0x1111);
+    PostBytes(dattenLeft, cDigitalAttenuator::P_GAIN, {0x80, 0x00});
+    PostBytes(orderingLeft, cProcessingOrderingSelect::P_PEQ_BEFORE_COMPRESSOR, {0});
+    EXPECT_EQ(dattenRight.GetGain(), -1536);
+    EXPECT_TRUE(orderingRight.GetPEQBeforeCompressor());
 }
 
 TEST_F(AudioCoreQZ, Teardown_DeletesEverythingInTheReverseOfItsCreation)
@@ -527,6 +549,76 @@ TEST_F(AudioCoreQZ, PassThroughs_ReachOnlyExistingTargets)
     mCore->SetHardwareOffline(true);
     EXPECT_EQ(mParts->mLog.CountCalls("input 1.Offline"), 1);
     EXPECT_EQ(mParts->mLog.CountCalls("input 128.Offline"), 1);
+
+    // Each channel gets its own entry of the recall filter.
+    cDedodUriSceneSafesOrRecallFilter filter;
+    filter.mInputs[4].mTrim = true;
+    filter.mMixes[3].mExternalInputTrim = true;
+    mCore->SetRecallFilters(filter);
+    EXPECT_TRUE(Object<cDigitalAttenuator>("Digital Attenuator Input Channel 05").GetRecallFilter());
+    EXPECT_FALSE(Object<cDigitalAttenuator>("Digital Attenuator Input Channel 04").GetRecallFilter());
+    EXPECT_TRUE(Object<cDigitalAttenuator>("Digital Attenuator, Mono Group Channel 04 ").GetRecallFilter());
+    EXPECT_FALSE(Object<cDigitalAttenuator>("Digital Attenuator, Mono Group Channel 05 ").GetRecallFilter());
+    EXPECT_EQ(mParts->mLog.CountCalls("input 128.RecallFilterChanged"), 1);
+    EXPECT_EQ(mParts->mLog.CountCalls("mix 63.RecallFilterChanged"), 1);
+}
+
+TEST_F(AudioCoreQZ, RecallFilters_HandEachSingleFlagReceiverItsOwnFlag)
+{
+    sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+    configuration.mNumberOfMonoFXSends = 2;
+    configuration.mNumberOfStereoFXSends = 1;
+    ASSERT_TRUE(mIdentification->SetMixerConfiguration(configuration));
+    Build();
+    // Slots: mono groups 0-9, mono FX sends 10-11, mono auxes 12-21, stereo
+    // FX send 22-23, the stereo main 24-25, PAFL 26-27, spare from 28.
+    cDedodUriSceneSafesOrRecallFilter filter;
+    filter.mMixes[3].mSendSourceSelect = true;
+    filter.mMixes[24].mSendSourceSelect = true;
+    filter.mMixes[25].mSendSourceSelect = false;
+    filter.mMixes[40].mSendSourceSelect = true;
+    filter.mFXSends[1].mSendSourceSelect = true;
+    filter.mFXSends[2].mSendSourceSelect = true;
+    filter.mOther.mGlobalDirectOutputSource = true;
+    filter.mOther.mTalkbackHPF = true;
+    filter.mFX[2].mFXPEQ = true;
+    mCore->SetRecallFilters(filter);
+
+    struct sCase
+    {
+        const char* mPart;
+        bool mSafe;
+    };
+    const sCase cases[] = {
+        {"select 3", true},
+        {"select 4", false},
+        {"select 10", false}, // mono FX send 1
+        {"select 11", true},  // mono FX send 2
+        {"select 22", true},  // both sides of the stereo FX send
+        {"select 23", true},
+        {"select 24", true}, // both sides of the stereo main, from its left record
+        {"select 25", true},
+        {"select 40", false}, // a spare slot follows no record
+        {"direct output global", true},
+        {"Talkback Highpass Filter", true},
+        {"Parametric EQ, FX Return Left 03", true},
+        {"Parametric EQ, FX Return Right 03", true},
+        {"Parametric EQ, FX Return Left 02", false},
+        {"Parametric EQ, FX Return Right 04", false},
+    };
+    const std::map<std::string, bool>& flags = mParts->mLog.mRecallFlags;
+    for (const sCase& c : cases)
+    {
+        ASSERT_EQ(flags.count(c.mPart), 1u) << c.mPart;
+        EXPECT_EQ(flags.at(c.mPart), c.mSafe) << c.mPart;
+    }
+    EXPECT_EQ(flags.size(), std::size_t(AudioCore::cNumberOfSendSlots + 1 + 1 + 2 * AudioCore::cNumberOfFXReturns));
+
+    // A later recall filter replaces every flag.
+    cDedodUriSceneSafesOrRecallFilter cleared;
+    mCore->SetRecallFilters(cleared);
+    for (const auto& flag : flags)
+        EXPECT_FALSE(flag.second) << flag.first;
 }
 
 // A provider of one subsystem only, counting what it is asked for.

@@ -10,6 +10,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "cDefaultAudioCoreFixture.h"
 
 #include <QTemporaryDir>
 
@@ -423,40 +424,9 @@ TEST_F(NameColourManager, NewSubscriberAskingToSync_GetsTheStoredNameOrColour)
 }
 
 // The audio core with its default parts: the real managers.
-class NameColourManagersOfTheAudioCore : public cRouterFixture
+class NameColourManagersOfTheAudioCore : public cDefaultAudioCoreFixture
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mTemp.isValid());
-        mBus.reset(new cUSBManager("/nonexistent/kv_tarvex", "Version 2.9"));
-        mDSP.reset(new cDSPManager(mBus.get()));
-        Start();
-    }
-    void TearDown() override
-    {
-        Stop();
-        mDSP.reset();
-        mBus.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
-    void Start()
-    {
-        mStorage.reset(new cNonVolatileStorageManager(mTemp.filePath("AudioCore.sram"), 0x100000, false, true));
-        mIdentification.reset(new cYKIdentification(nullptr, *mStorage));
-        mCore.reset(new cAudioCoreQZ(mBus.get(), mDSP.get(), *mStorage, nullptr, nullptr, nullptr, false,
-                                     mIdentification.get(), &mParts));
-        Pump();
-    }
-    void Stop()
-    {
-        mCore.reset();
-        mIdentification.reset();
-        mStorage.reset();
-        Pump();
-    }
     // What the monitor channels' manager answers to a status request.
     tBytes MonitorStatus()
     {
@@ -471,13 +441,6 @@ protected:
     }
 
     cTraceCapture mTrace;
-    QTemporaryDir mTemp;
-    cAudioCorePartFactory mParts;
-    std::unique_ptr<cUSBManager> mBus;
-    std::unique_ptr<cDSPManager> mDSP;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cYKIdentification> mIdentification;
-    std::unique_ptr<cAudioCoreQZ> mCore;
 };
 
 TEST_F(NameColourManagersOfTheAudioCore, MonitorManager_AnswersItsStatusWithWedgeAndIEM)

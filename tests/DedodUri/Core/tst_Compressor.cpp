@@ -23,6 +23,17 @@ protected:
         const auto received = probe.ReceivedWith(method);
         return received.empty() ? -1 : received.back().GetDataBufferUBYTE(0);
     }
+    // A side-chain band set: the band, its five words, then gain, frequency,
+    // Q, type, constant Q and bypass as they travel.
+    static std::vector<UBYTE> BandSet(UBYTE band, const ULONG (&words)[5], const std::vector<UBYTE>& rest)
+    {
+        std::vector<UBYTE> record = {band};
+        for (ULONG word : words)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                record.push_back(UBYTE(word >> shift));
+        record.insert(record.end(), rest.begin(), rest.end());
+        return record;
+    }
     void SetModel(UBYTE model)
     {
         SendByte(CompressorProtocol::P_MODEL, model);
@@ -397,13 +408,8 @@ TEST_F(Compressor, DefaultsOfTheCurrentModel_AndSyncAnswers)
 
 TEST_F(Compressor, SideChainBand_StoredAndWrittenInBiquadOrder)
 {
-    std::vector<UBYTE> band = {1};
     const ULONG c[5] = {0x01000008, 0x02000008, 0x03000008, 0x04000008, 0x05000008};
-    for (ULONG v : c)
-        for (int shift = 24; shift >= 0; shift -= 8)
-            band.push_back(UBYTE(v >> shift));
-    const UBYTE rest[9] = {0x01, 0x00, 0x40, 0x00, 0x0A, 0x80, 1, 0, 0};
-    band.insert(band.end(), rest, rest + 9);
+    const std::vector<UBYTE> band = BandSet(1, c, {0x01, 0x00, 0x40, 0x00, 0x0A, 0x80, 1, 0, 0});
     ASSERT_EQ(band.size(), 30u);
     TakeWords();
     Send(CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
@@ -420,6 +426,38 @@ TEST_F(Compressor, SideChainBand_StoredAndWrittenInBiquadOrder)
     const std::vector<UBYTE> status = Status();
     EXPECT_EQ(std::vector<UBYTE>(status.begin() + 66, status.begin() + 95),
               std::vector<UBYTE>(band.begin() + 1, band.end()));
+}
+
+TEST_F(Compressor, StoredLayout_SideChainBandsAsOneArrayPerFieldBeforeTheBypass)
+{
+    const ULONG c[5] = {0x01000008, 0x02000008, 0x03000008, 0x04000008, 0x05000008};
+    Send(CompressorProtocol::M_COMPRESSOR_SIDE_CHAIN_BAND_SET,
+         BandSet(1, c, {0x01, 0x00, 0x40, 0x00, 0x0A, 0x80, 1, 1, 1}));
+    Destroy();
+
+    // The blocks in the order battery-backed memory has always held them.
+    cNonVolatileStorageManager storage(mRoot.filePath("AudioCore.sram"), 0x100000, false, true);
+    for (std::size_t size : {2, 1, 2, 2, 2, 2, 2, 1, 4, 2, 2, 1, 1, 1, 1, 1, 2, 2, 1, 2, 2, 1, 2, 2})
+        storage.AllocateBBSRAM(size);
+    const auto* words = static_cast<const ULONG*>(storage.AllocateBBSRAM(2 * 5 * sizeof(ULONG)));
+    const auto* gains = static_cast<const SWORD*>(storage.AllocateBBSRAM(2 * sizeof(SWORD)));
+    const auto* frequencies = static_cast<const UWORD*>(storage.AllocateBBSRAM(2 * sizeof(UWORD)));
+    const auto* qualities = static_cast<const UWORD*>(storage.AllocateBBSRAM(2 * sizeof(UWORD)));
+    const auto* types = static_cast<const UBYTE*>(storage.AllocateBBSRAM(2));
+    const auto* constantQ = static_cast<const UBYTE*>(storage.AllocateBBSRAM(2));
+    const auto* bypass = static_cast<const UBYTE*>(storage.AllocateBBSRAM(2));
+    storage.AllocateBBSRAM(1); // side-chain bypass
+    const auto* sentinel = static_cast<const UWORD*>(storage.AllocateBBSRAM(2));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(words[5 + i], c[i]) << i;
+    EXPECT_EQ(gains[1], 0x0100);
+    EXPECT_EQ(frequencies[1], 0x4000);
+    EXPECT_EQ(qualities[1], 0x0A80);
+    EXPECT_EQ(types[1], 1);
+    EXPECT_EQ(constantQ[1], 1);
+    EXPECT_EQ(bypass[1], 1);
+    EXPECT_EQ(bypass[0], 0);
+    EXPECT_EQ(*sentinel, cCompressor::cSecondSentinel);
 }
 
 TEST_F(Compressor, WetDryPaths)

@@ -95,9 +95,11 @@ TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
         EXPECT_EQ(AskIdentification(257), std::string(1, '\0'));
         EXPECT_EQ(AskIdentification(cYKIdentification::M_GET_DSP_VERSION).c_str(), std::string("No Device"));
         EXPECT_EQ(QFileInfo(storagePath).size(), 0x100000);
-        // The audio core is built by default; nothing later subsystems provide is pretended.
+        // The audio core, the MMC mediator and the MIDI-over-TCP thread are built by default.
         EXPECT_NE(mBox->GetAudioCore(), nullptr);
-        EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
+        EXPECT_TRUE(IsRegistered("MIDI MMC Mediator"));
+        ASSERT_NE(mBox->GetTCPMidiServerThread(), nullptr);
+        EXPECT_TRUE(mBox->GetTCPMidiServerThread()->isRunning());
 
         // Stored state lasts from one turn to the next.
         if (turn == 0)

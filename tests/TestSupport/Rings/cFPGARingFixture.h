@@ -27,15 +27,14 @@ public:
     std::vector<sFDSPCommand> Drain(eFPGAProcessors processor) { return mDriver.GetCommandBuffer(processor)->Drain(); }
     int Waiting(eFPGAProcessors processor) { return mDriver.GetCommandBuffer(processor)->GetNumberOfEntries(); }
 
-    // The single-word entries of a drain as (address, word) pairs.
+    // The single-word entries of a drain as (address, word) pairs; biquads
+    // (the filters' five-word entries) are left out.
     static std::vector<std::pair<UWORD, ULONG>> Words(const std::vector<sFDSPCommand>& entries)
     {
         std::vector<std::pair<UWORD, ULONG>> words;
         for (const sFDSPCommand& entry : entries)
-        {
-            EXPECT_EQ(entry.mCount, 1);
-            words.emplace_back(entry.mAddress, entry.mData[0]);
-        }
+            if (entry.mCount == 1)
+                words.emplace_back(entry.mAddress, entry.mData[0]);
         return words;
     }
 

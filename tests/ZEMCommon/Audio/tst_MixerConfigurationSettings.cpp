@@ -210,6 +210,40 @@ TEST(MixerConfigurationSettings, ValidityLimits)
     EXPECT_FALSE(huge.IsValid());
 }
 
+TEST(MixerConfigurationSettings, OddMonoCountIsNotUsable)
+{
+    // A stereo block after an odd mono block would start on an odd bus, and
+    // every stereo rule of the mixers takes its left bus to be even.
+    using tSet = void (*)(sMixerConfigurationSettings&);
+    const tSet odd[] = {
+        [](sMixerConfigurationSettings& s) { s.mNumberOfMonoGroups = 11; },
+        [](sMixerConfigurationSettings& s) { s.mNumberOfMonoFXSends = 1; },
+        [](sMixerConfigurationSettings& s) { s.mNumberOfMonoAuxes = 9; },
+        [](sMixerConfigurationSettings& s) { s.mNumberOfMonoMatrices = 3; },
+    };
+    for (std::size_t i = 0; i < sizeof odd / sizeof *odd; ++i)
+    {
+        sMixerConfigurationSettings s = sMixerConfigurationSettings::Default();
+        odd[i](s);
+        EXPECT_TRUE(s.IsValid()) << i;
+        EXPECT_FALSE(s.IsUsable()) << i;
+
+        cKVNetMessage message(11);
+        s.PackKVNetMessage(message, 0);
+        sMixerConfigurationSettings read = sMixerConfigurationSettings::Default();
+        bool ok = true;
+        cTraceCapture capture;
+        read.UnpackKVNetMessage(message, 0, &ok);
+        EXPECT_FALSE(ok) << i;
+        EXPECT_EQ(read, sMixerConfigurationSettings::Default()) << i;
+    }
+    // Stereo counts may be odd.
+    sMixerConfigurationSettings s = sMixerConfigurationSettings::Default();
+    s.mNumberOfStereoGroups = 3;
+    s.mNumberOfStereoMatrices = 1;
+    EXPECT_TRUE(s.IsUsable());
+}
+
 TEST(MixerConfigurationSettings, FXNumbersAndKeys)
 {
     sMixerConfigurationSettings s;
@@ -263,13 +297,13 @@ TEST(MixerConfigurationSettings, EqualityCoversEveryField)
 TEST(MixerConfigurationSettings, WireForm_LayoutAndRoundTrip)
 {
     sMixerConfigurationSettings s;
-    s.mNumberOfMonoGroups = 1;
-    s.mNumberOfStereoGroups = 2;
-    s.mNumberOfMonoFXSends = 3;
-    s.mNumberOfStereoFXSends = 4;
-    s.mNumberOfMonoAuxes = 5;
-    s.mNumberOfStereoAuxes = 6;
-    s.mNumberOfMonoMatrices = 7;
+    s.mNumberOfMonoGroups = 2;
+    s.mNumberOfStereoGroups = 1;
+    s.mNumberOfMonoFXSends = 4;
+    s.mNumberOfStereoFXSends = 3;
+    s.mNumberOfMonoAuxes = 6;
+    s.mNumberOfStereoAuxes = 5;
+    s.mNumberOfMonoMatrices = 8;
     s.mNumberOfStereoMatrices = 1;
     s.mMainMixMode = eMainMixLRM;
     s.mMainLRStereo = true;
@@ -277,7 +311,7 @@ TEST(MixerConfigurationSettings, WireForm_LayoutAndRoundTrip)
     ASSERT_TRUE(s.IsUsable());
     cKVNetMessage message(20);
     EXPECT_EQ(s.PackKVNetMessage(message, 5), 16);
-    const UBYTE expected[] = {1, 2, 3, 4, 5, 6, 7, 1, 3, 1, 2};
+    const UBYTE expected[] = {2, 1, 4, 3, 6, 5, 8, 1, 3, 1, 2};
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(message.GetDataBufferUBYTE(5 + i), expected[i]) << i;
     sMixerConfigurationSettings back;
@@ -351,19 +385,19 @@ TEST(MixerConfigurationSettings, WireForm_ReadTakesElevenBytesAndLeavesWhatFollo
 TEST(MixerConfigurationSettings, FileForm_LayoutAndRoundTrip)
 {
     sMixerConfigurationSettings s;
-    s.mNumberOfMonoGroups = 1;
-    s.mNumberOfStereoGroups = 2;
-    s.mNumberOfMonoFXSends = 3;
-    s.mNumberOfStereoFXSends = 4;
-    s.mNumberOfMonoAuxes = 5;
-    s.mNumberOfStereoAuxes = 6;
+    s.mNumberOfMonoGroups = 2;
+    s.mNumberOfStereoGroups = 1;
+    s.mNumberOfMonoFXSends = 4;
+    s.mNumberOfStereoFXSends = 3;
+    s.mNumberOfMonoAuxes = 6;
+    s.mNumberOfStereoAuxes = 5;
     s.mMainLRStereo = true;
     s.mMainMixMode = eMainMix51Surround;
     s.mNumberOfStereoMatrices = 2;
     s.mNumberOfMonoMatrices = 4;
     s.mNumberOfPAFLs = 1;
     const QByteArray bytes = MixerConfigFileBytes(s);
-    EXPECT_EQ(bytes, QByteArray("\x01\x01\x02\x03\x04\x05\x06\x01\x05\x02\x04\x01\x17", 13));
+    EXPECT_EQ(bytes, QByteArray("\x01\x02\x01\x04\x03\x06\x05\x01\x05\x02\x04\x01\x17", 13));
     sMixerConfigurationSettings back;
     EXPECT_TRUE(MixerConfigReadBytes(back, bytes));
     EXPECT_EQ(back, s);

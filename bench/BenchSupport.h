@@ -1,0 +1,193 @@
+#pragma once
+
+// What several benchmarks share: the bare queue they stand the router
+// beside, a listener that counts what it is told, the tick-share counter,
+// and a main that keeps the trace lines out of the timings.
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sSubscribeRecord.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// A bare mutex-protected queue handed to a consumer thread, which takes the
+// items one by one under the lock: the practical limit of handing messages
+// from one thread to another.
+class cBareQueue
+{
+public:
+    cBareQueue()
+    {
+        mConsumer = std::thread([this] { Consume(); });
+    }
+    ~cBareQueue()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        mConsumer.join();
+    }
+    cBareQueue(const cBareQueue&) = delete;
+    cBareQueue& operator=(const cBareQueue&) = delete;
+
+    // One item, waking the consumer.
+    void Push(unsigned short value)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mQueue.push_back({value, {0, 0}});
+        }
+        mWake.notify_all();
+    }
+    // count items queued at once, then the consumer woken; returns the
+    // moment they were handed over.
+    std::chrono::steady_clock::time_point PushBurst(long count)
+    {
+        std::chrono::steady_clock::time_point handedOver;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            for (long i = 0; i < count; ++i)
+                mQueue.push_back({static_cast<unsigned short>(i), {0, 0}});
+            handedOver = std::chrono::steady_clock::now();
+        }
+        mWake.notify_all();
+        return handedOver;
+    }
+    // Until the consumer has taken target items in all.
+    void WaitForTaken(long target) const
+    {
+        while (mTaken.load(std::memory_order_acquire) < target)
+            std::this_thread::yield();
+    }
+
+private:
+    struct sItem
+    {
+        unsigned short mValue;
+        unsigned char mPayload[2];
+    };
+
+    void Consume()
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        while (!mStop)
+        {
+            while (!mQueue.empty())
+            {
+                sItem item = mQueue.front();
+                mQueue.pop_front();
+                lock.unlock();
+                benchmark::DoNotOptimize(item);
+                mTaken.fetch_add(1, std::memory_order_release);
+                lock.lock();
+            }
+            if (!mStop)
+                mWake.wait(lock);
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::deque<sItem> mQueue;
+    std::atomic<long> mTaken{0};
+    bool mStop = false;
+    std::thread mConsumer;
+};
+
+// Runs the registered benchmarks in a Qt application, with the trace lines
+// (which would dominate the timings) going nowhere.
+inline int RunBenchmarksWithoutTraces(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    std::FILE* devNull = std::fopen("/dev/null", "w");
+    SetTracePrintStream(devNull);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetTracePrintStream(nullptr);
+    if (devNull)
+        std::fclose(devNull);
+    return 0;
+}
+
+// A benchmark's time as a share of one 20 ms engine tick, in per cent, in
+// the counter "tick_%" (the library marks the inverted rate with an "s";
+// read the number).
+inline void ReportTickShare(benchmark::State& state)
+{
+    state.counters["tick_%"] =
+        benchmark::Counter(0.020 / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// A tick from the router to every ticked object, and everything it causes.
+inline void DeliverBenchTick()
+{
+    cKVNetMessage message(0);
+    message.mDestination = 0;
+    message.mMethod = M_REG_TICK;
+    gRegistryRouter->PostLocalMessage(message);
+    gRegistryRouter->SyscallPoll();
+}
+
+// Posts (without delivering) the subscription of subscriber to the parameter
+// sourceMethod of informer, told on destinationMethod.
+inline void PostBenchSubscription(UWORD informer, UWORD subscriber, UWORD destinationMethod, UWORD sourceMethod)
+{
+    sSubscribeRecord record;
+    record.mHandle = subscriber;
+    record.mDestinationMethod = destinationMethod;
+    record.mSourceMethod = sourceMethod;
+    cKVNetMessage message(sSubscribeRecord::cLength);
+    message.mDestination = informer;
+    message.mSource = subscriber;
+    message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
+    cKVNetWriter writer(message.Data(), sSubscribeRecord::cLength);
+    record.Write(writer);
+    gRegistryRouter->PostLocalMessage(message);
+}
+
+// A subscriber that counts the informs it is told on PARAMETER_BASE. The
+// count may be read from another thread than the one that delivers.
+class cBenchCountingListener : public cNetObject
+{
+public:
+    explicit cBenchCountingListener(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cBenchCountingListener() override { Unregister(); }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod == PARAMETER_BASE)
+            mInforms.store(mInforms.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    // Posts its subscription to the parameter sourceMethod of informer.
+    void SubscribeTo(UWORD informer, UWORD sourceMethod)
+    {
+        PostBenchSubscription(informer, GetHandle(), PARAMETER_BASE, sourceMethod);
+    }
+    long Informs() const { return mInforms.load(std::memory_order_acquire); }
+    void ResetInforms() { mInforms = 0; }
+
+private:
+    std::atomic<long> mInforms{0};
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+// "FX Return Mixer": the mixer base for the 32 FX return channels. FX unit u
+// returns in stereo on channels 2u (left) and 2u + 1 (right), so every
+// channel is half of a stereo pair. Adds the FX return numbering of the
+// parameters, the message handling, MIDI entry points and MIDI feedback.
+
+#include "DedodUri/Core/cMixer.h"
+
+class cDCALevelsAndMutes;
+
+// Where the FX return mixer echoes network changes for MIDI feedback; the
+// first argument is the FX return (the unit), not the channel.
+class iFXReturnMixerMIDIFeedback
+{
+public:
+    virtual ~iFXReturnMixerMIDIFeedback() = default;
+    virtual void SendFXReturnGain(UBYTE fxReturn, UWORD word) = 0;
+    virtual void SendFXReturnMainOn(UBYTE fxReturn, bool on) = 0;
+    virtual void SendFXReturnMute(UBYTE fxReturn, bool mute) = 0;
+    virtual void SendFXReturnSendGain(UBYTE fxReturn, UBYTE mix, UWORD word) = 0;
+    virtual void SendFXReturnDCAGroupAssign(UBYTE fxReturn, UBYTE dca, bool on) = 0;
+};
+
+class cFXMixer : public cMixer
+{
+public:
+    static constexpr UBYTE cNumberOfChannels = 32;
+    static constexpr UWORD cNumberOfParameters = 14240;
+
+    static constexpr UWORD cSetStatusMethod = 10;
+    static constexpr UWORD cGetStatusMethod = 11;
+    static constexpr UWORD cRecallStatusMethod = 14;
+
+    // Parameter methods: base + channel x stride + index.
+    static constexpr UWORD cRawGainBase = 4096;
+    static constexpr UWORD cMainGainBase = 6144;
+    static constexpr UWORD cMainOnBase = 6176;
+    static constexpr UWORD cMainMonoOnBase = 6208;
+    static constexpr UWORD cMuteBase = 6240;
+    static constexpr UWORD cImageControl1Base = 6272;
+    static constexpr UWORD cImageControl2Base = 6304;
+    static constexpr UWORD cLCRModeBase = 6336;
+    static constexpr UWORD cDivergenceBase = 6368;
+    static constexpr UWORD cLFESendBase = 6400;
+    static constexpr UWORD cNonLFELevelBase = 6432;
+    static constexpr UWORD cPAFLOnBase = 6464;
+    static constexpr UWORD cGroupOnBase = 6784;
+    static constexpr UWORD cAuxOnBase = 8832;
+    static constexpr UWORD cAuxPreBase = 10880;
+    static constexpr UWORD cSendLevelBase = 12928;
+    static constexpr UWORD cAuxPanBase = 14976;
+    static constexpr UWORD cInDCAGroupBase = 17024;
+    static constexpr UWORD cMutedByDCABase = 18048;
+    static constexpr UWORD cWedgeOnBase = 18080;
+    static constexpr UWORD cIEMOnBase = 18112;
+    static constexpr UWORD cAllGroupOnBase = 18144;
+    static constexpr UWORD cAllAuxOnBase = 18208;
+    static constexpr UWORD cAllAuxPreBase = 18272;
+
+    // The kinds of parameter and one parameter (mInput is the channel), as the base numbers them.
+    using eParameter = eChannelParameter;
+    using sParameter = sChannelParameter;
+    // The FX return mixer's table of method ranges, one per kind.
+    static const tParameterRanges& ParameterRanges();
+    static sParameter DecodeParameter(UWORD method) { return DecodeChannelParameter(ParameterRanges(), method); }
+    static UWORD ParameterMethod(const sParameter& parameter)
+    {
+        return ChannelParameterMethod(ParameterRanges(), parameter);
+    }
+
+    // dcas may be null. The configuration is read where it stands whenever
+    // the mixer is told it changed; it outlives the mixer.
+    cFXMixer(cNonVolatileStorageManager& storage, cMixerDriver* driver,
+             const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dcas,
+             const cDedodUriSceneSafesOrRecallFilter& recallFilter,
+             const cDedodUriSceneSafesOrRecallFilter& updateFilter);
+    ~cFXMixer() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+
+    // Null until the MIDI manager attaches itself.
+    void SetMIDIManager(iFXReturnMixerMIDIFeedback* midi) { mMIDI = midi; }
+
+    // From the MIDI manager: an FX return is addressed through its left
+    // channel (except for DCA assignments); applied and reported, no feedback.
+    void MIDISetMainGain(UBYTE channel, UWORD word);
+    void MIDISetAuxGain(UBYTE channel, UBYTE mix, UWORD word);
+    void MIDISetMainMute(UBYTE channel, bool mute);
+    void MIDISetMainOnSwitch(UBYTE channel, bool on);
+    void MIDISetDCAGroupAssign(UBYTE dca, UBYTE channel, bool on);
+
+protected:
+    void ConfigureInputStereoStatus() override;
+    const tParameterRanges& GetParameterRanges() const override { return ParameterRanges(); }
+    // A mute also reports a real change at once, before the relay.
+    bool ApplyReceivedParameter(const sParameter& parameter, UWORD value) override;
+    void InformObjectsOfNewSettings() override;
+    const sInputSceneSafeRecallFilterBase& GetSceneSafesRecallFilters(const cDedodUriSceneSafesOrRecallFilter& filter,
+                                                                      UBYTE channel) const override;
+
+private:
+    void ApplyMute(UBYTE channel, bool mute);
+    void EchoToMIDI(const sParameter& parameter, UWORD value);
+    // A MIDI-addressed channel: applied to the left of its pair, then reported.
+    void ApplyFromMIDI(eParameter kind, UBYTE channel, UBYTE index, UWORD value, bool toLeftChannel);
+
+    cDCALevelsAndMutes* mDCALevelsAndMutes;
+    iFXReturnMixerMIDIFeedback* mMIDI = nullptr;
+};

@@ -1,0 +1,24 @@
+#include "DedodUri/Core/cPreampModelIntermediate.h"
+
+#include "DedodUri/Core/cPreampModel.h"
+
+namespace
+{
+// In link order.
+constexpr sBlockIntermediateParameter cPreampModelIntermediateParameters[] = {
+    {cPreampModel::P_MODE, eBlockWire::Byte, 0},
+    {cPreampModel::P_IN, eBlockWire::Byte, 0},
+    {cPreampModel::P_STAGE1_VALVE_TYPE, eBlockWire::Byte, 0},
+    {cPreampModel::P_HARMONIC_GAIN, eBlockWire::Word, 0},
+    {cPreampModel::P_STAGE2_VALVE_TYPE, eBlockWire::Byte, 0},
+    {cPreampModel::P_HI_DRIVE, eBlockWire::Byte, 0},
+    {cPreampModel::P_STAGE2_BIAS, eBlockWire::Word, 0},
+    {cPreampModel::P_HF, eBlockWire::Word, 0},
+    {cPreampModel::P_OUT_TRIM, eBlockWire::Word, 0},
+};
+}
+
+cPreampModelIntermediate::cPreampModelIntermediate(const char* name, const char* model, const char* partner)
+    : cBlockIntermediate(name, cPreampModel::cNumberOfParameters, cPreampModelIntermediateParameters, model, partner)
+{
+}

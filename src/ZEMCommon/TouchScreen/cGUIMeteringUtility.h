@@ -1,0 +1,37 @@
+#pragma once
+
+// What the user interface's meters need of the metering system: linking a
+// meter widget's driver to its repeater parameters (the right-hand partner's
+// too for a stereo meter) and the text of the signal-path point a meter type
+// taps.
+
+#include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+
+class QString;
+
+// The widget drivers' stereo-ready meter wrapper, as far as linking it goes.
+class iStereoReadyMeterDriverWrapper
+{
+public:
+    virtual ~iStereoReadyMeterDriverWrapper() = default;
+    virtual bool IsStereo() const = 0;
+    // Links the meter, and the right-hand meter of a stereo wrapper, to the
+    // two parameters of the named object.
+    virtual void Link(const char* objectName, UWORD leftParameter, UWORD rightParameter, UBYTE flags,
+                      bool datagram) = 0;
+};
+
+class cGUIMeteringUtility
+{
+public:
+    static constexpr char cMeteringRepeaterName[] = "Metering Repeater";
+    static constexpr char cTranslationContext[] = "Metering Source Points";
+
+    static void LinkToMeteringRepeater(iStereoReadyMeterDriverWrapper& wrapper, sMeterPoint point);
+    // The translated text, or "" for a type without one.
+    static QString GetMeterSourceDescription(eMeterType type);
+
+    // The right-hand meter of a stereo meter on point; false for a type without one.
+    static bool GetRightHandPartner(sMeterPoint point, sMeterPoint& partner);
+};

@@ -1,0 +1,75 @@
+#include "cMixerProbeFixture.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+
+void cMixerProbeFixture::MakeListenerAndSender(const std::string& name, UWORD numberOfParameters)
+{
+    mProbe.reset(new cProbeObject((name + " listener").c_str(), numberOfParameters));
+    mSender.reset(new cProbeObject((name + " sender").c_str(), numberOfParameters));
+}
+
+void cMixerProbeFixture::RemoveProbesAndStopRouter()
+{
+    mSender.reset();
+    mProbe.reset();
+    Pump();
+    cRouterFixture::TearDown();
+}
+
+void cMixerProbeFixture::Watch(const std::vector<UWORD>& methods, cProbeObject* subscriber)
+{
+    cProbeObject& to = subscriber ? *subscriber : *mProbe;
+    for (UWORD method : methods)
+        Subscribe(ProbedObject(), to, method, method);
+    to.ClearReceived();
+    mProbe->ClearReceived();
+    mPendingReports.clear();
+}
+
+std::vector<std::pair<UWORD, UWORD>> cMixerProbeFixture::TakeReportsOf(cProbeObject& probe)
+{
+    std::vector<std::pair<UWORD, UWORD>> reports;
+    for (const cKVNetMessage& message : probe.Received())
+    {
+        if (message.mMethod < PARAMETER_BASE)
+            continue;
+        const UWORD value = message.mLength >= 2   ? message.GetDataBufferUWORD(0)
+                            : message.mLength == 1 ? message.Data()[0]
+                                                   : 0;
+        reports.emplace_back(message.mMethod, value);
+    }
+    probe.ClearReceived();
+    return reports;
+}
+
+std::vector<std::pair<UWORD, UWORD>>& cMixerProbeFixture::PendingReports()
+{
+    Pump();
+    const std::vector<std::pair<UWORD, UWORD>> received = TakeReportsOf(*mProbe);
+    mPendingReports.insert(mPendingReports.end(), received.begin(), received.end());
+    return mPendingReports;
+}
+
+std::vector<std::pair<UWORD, UWORD>> cMixerProbeFixture::TakeReports()
+{
+    std::vector<std::pair<UWORD, UWORD>> reports;
+    reports.swap(PendingReports());
+    return reports;
+}
+
+void cMixerProbeFixture::Send(UWORD method, const std::vector<UBYTE>& payload)
+{
+    const cProbeObject& from = mSender ? *mSender : *mProbe;
+    Post(ProbedObject().GetHandle(), method, payload.data(), static_cast<int>(payload.size()), from.GetHandle());
+    Pump();
+}
+
+std::vector<UBYTE> cMixerProbeFixture::Answer(UWORD method) const
+{
+    std::vector<UBYTE> bytes;
+    for (const cKVNetMessage& message : mProbe->Received())
+        if (message.mMethod == method)
+            bytes.assign(message.Data(), message.Data() + message.mLength);
+    return bytes;
+}
