@@ -4,6 +4,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Programs that build the whole engine run side by side: MIDI over TCP
+    // takes any free port rather than the one every program would share.
+    qputenv("VANTOR_TCP_MIDI_PORT", "0");
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -4,6 +4,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Programs that build the whole engine run side by side: MIDI over TCP
+    // takes any free port rather than the one every program would share.
+    qputenv("VANTOR_TCP_MIDI_PORT", "0");
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     qputenv("QT_QUICK_BACKEND", "software");

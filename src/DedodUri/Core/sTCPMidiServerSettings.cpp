@@ -1,5 +1,7 @@
 #include "DedodUri/Core/sTCPMidiServerSettings.h"
 
+#include "KVNet/Core/cTrace.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QSettings>
@@ -10,6 +12,15 @@ sTCPMidiServerSettings sTCPMidiServerSettings::FromUserSettings()
                              QCoreApplication::applicationName());
     sTCPMidiServerSettings result;
     result.mAcceptFromAnywhere = settings.value(QLatin1String(cAcceptFromAnywhereKey), false).toBool();
+    if (qEnvironmentVariableIsSet(cPortVariable))
+    {
+        bool valid = false;
+        const uint port = qEnvironmentVariable(cPortVariable).toUInt(&valid);
+        if (valid && port <= 0xFFFF)
+            result.mPort = UWORD(port);
+        else
+            KV_ERR("%s is not a port number; MIDI over TCP stays on port %u", cPortVariable, unsigned(result.mPort));
+    }
     return result;
 }
 

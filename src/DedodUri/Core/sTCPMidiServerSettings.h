@@ -18,12 +18,16 @@ struct sTCPMidiServerSettings
     static constexpr UWORD cDefaultPort = 51325;
     // The settings key that lets clients connect from other machines (false unless set).
     static constexpr const char* cAcceptFromAnywhereKey = "MIDI/AcceptTCPClientsFromAnywhere";
+    // An environment variable that moves the port (0: any free one), so that
+    // programs started side by side, test programs among them, do not clash.
+    static constexpr const char* cPortVariable = "VANTOR_TCP_MIDI_PORT";
 
     // 0 lets the system choose a free port.
     UWORD mPort = cDefaultPort;
     bool mAcceptFromAnywhere = false;
 
-    // The program's settings: the default port, other machines only when the setting says so.
+    // The program's settings: the default port (or the one the environment
+    // names), other machines only when the setting says so.
     static sTCPMidiServerSettings FromUserSettings();
     // Loopback, or any IPv4 address when clients from anywhere are accepted.
     QHostAddress ListenAddress() const;

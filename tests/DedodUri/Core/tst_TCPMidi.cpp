@@ -387,8 +387,21 @@ TEST(TCPMidiServerSettings, ThisMachineOnlyUnlessTheSettingAcceptsClientsFromAny
     QCoreApplication::setOrganizationName(QStringLiteral("VantorTest"));
     QCoreApplication::setApplicationName(QStringLiteral("TCPMidiTests"));
 
+    // The test programs move the port with the environment; without it the default holds.
+    const QByteArray testPort = qgetenv(sTCPMidiServerSettings::cPortVariable);
+    qunsetenv(sTCPMidiServerSettings::cPortVariable);
     const sTCPMidiServerSettings unset = sTCPMidiServerSettings::FromUserSettings();
     EXPECT_EQ(unset.mPort, 51325);
+    qputenv(sTCPMidiServerSettings::cPortVariable, "4242");
+    EXPECT_EQ(sTCPMidiServerSettings::FromUserSettings().mPort, 4242);
+    for (const char* bad : {"port", "70000", "-1"})
+    {
+        qputenv(sTCPMidiServerSettings::cPortVariable, bad);
+        cTraceCapture capture;
+        EXPECT_EQ(sTCPMidiServerSettings::FromUserSettings().mPort, 51325) << bad;
+        EXPECT_TRUE(capture.Contains("is not a port number")) << bad;
+    }
+    qputenv(sTCPMidiServerSettings::cPortVariable, testPort);
     EXPECT_FALSE(unset.mAcceptFromAnywhere);
     EXPECT_EQ(unset.ListenAddress(), QHostAddress(QHostAddress::LocalHost));
     {
