@@ -29,26 +29,40 @@ cAnalogueInput::cAnalogueInput(cNonVolatileStorageManager& storage, cAnalogueInp
     mEndGuard = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     if (!storage.AreSentinelsCorrect(mStartGuard, cStartSentinel, mEndGuard, cEndSentinel, GetName()))
     {
-        *mGain = cDefaultGain;
-        *mPad = 0;
-        *mPhantom = 0;
+        StoreStatus({cDefaultGain, false, false});
         *mStartGuard = cStartSentinel;
         *mEndGuard = cEndSentinel;
     }
     // A pad or phantom byte other than 0 or 1 is read as on.
     *mPad = *mPad ? 1 : 0;
     *mPhantom = *mPhantom ? 1 : 0;
-    if (mDriver)
-    {
-        mDriver->SetGain(mSocket, *mGain);
-        mDriver->SetPad(mSocket, *mPad);
-        mDriver->SetPhPwr(mSocket, *mPhantom);
-    }
+    PushToDriver();
 }
 
 cAnalogueInput::~cAnalogueInput()
 {
     Unregister();
+}
+
+cAnalogueInput::sStatus cAnalogueInput::CurrentStatus() const
+{
+    return {*mGain, *mPad != 0, *mPhantom != 0};
+}
+
+void cAnalogueInput::StoreStatus(const sStatus& status)
+{
+    *mGain = status.mGain;
+    *mPad = status.mPad ? 1 : 0;
+    *mPhantom = status.mPhantom ? 1 : 0;
+}
+
+void cAnalogueInput::PushToDriver()
+{
+    if (!mDriver)
+        return;
+    mDriver->SetGain(mSocket, *mGain);
+    mDriver->SetPad(mSocket, *mPad);
+    mDriver->SetPhPwr(mSocket, *mPhantom);
 }
 
 void cAnalogueInput::InformGain()
@@ -91,12 +105,10 @@ void cAnalogueInput::SetOffline(bool offline)
     mOffline = offline;
     if (offline)
     {
-        mKept = {*mGain, *mPad != 0, *mPhantom != 0};
+        mKept = CurrentStatus();
         return;
     }
-    *mGain = mKept.mGain;
-    *mPad = mKept.mPad ? 1 : 0;
-    *mPhantom = mKept.mPhantom ? 1 : 0;
+    StoreStatus(mKept);
     InformGain();
     InformSwitches();
 }
@@ -219,15 +231,8 @@ void cAnalogueInput::ReplyStatus(const cKVNetMessage& request, const sStatus& st
 void cAnalogueInput::ResetStatus()
 {
     mChanged = true;
-    *mGain = cDefaultGain;
-    *mPad = 0;
-    *mPhantom = 0;
-    if (mDriver)
-    {
-        mDriver->SetGain(mSocket, *mGain);
-        mDriver->SetPad(mSocket, *mPad);
-        mDriver->SetPhPwr(mSocket, *mPhantom);
-    }
+    StoreStatus({cDefaultGain, false, false});
+    PushToDriver();
     InformGain();
     InformSwitches();
 }
@@ -269,7 +274,7 @@ void cAnalogueInput::EntrypointMessage(cKVNetMessage& message)
             ReadStatus(message, 0, true);
         return;
     case M_ALL_GET_CURRENT_STORE:
-        ReplyStatus(message, {*mGain, *mPad != 0, *mPhantom != 0});
+        ReplyStatus(message, CurrentStatus());
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         ResetStatus();
@@ -278,7 +283,7 @@ void cAnalogueInput::EntrypointMessage(cKVNetMessage& message)
         if (NothingTracked())
             ReplyFail(message);
         else
-            ReplyStatus(message, {*mGain, *mPad != 0, *mPhantom != 0});
+            ReplyStatus(message, CurrentStatus());
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
         if (!RequirePayload(message, 1, "Analogue input tracking"))
@@ -298,26 +303,21 @@ void cAnalogueInput::EntrypointMessage(cKVNetMessage& message)
             ReplyFail(message);
             return;
         }
-        const GAIN current = *mGain;
-        const bool pad = *mPad != 0;
-        const bool phantom = *mPhantom != 0;
+        const sStatus current = CurrentStatus();
         const GAIN first = message.GetDataBufferSWORD(1);
         const GAIN second = message.GetDataBufferSWORD(cStatusLength + 1);
         // Both records are read (and checked) without acting on them; a query
         // leaves the stored state as the hardware has it.
-        if (!ReadStatus(message, 0, false) || !ReadStatus(message, cStatusLength, false))
+        const bool valid = ReadStatus(message, 0, false) && ReadStatus(message, cStatusLength, false);
+        StoreStatus(current);
+        if (!valid)
         {
-            *mGain = current;
-            *mPad = pad ? 1 : 0;
-            *mPhantom = phantom ? 1 : 0;
             ReplyFail(message);
             return;
         }
-        *mGain = current;
-        *mPad = pad ? 1 : 0;
-        *mPhantom = phantom ? 1 : 0;
-        const int relative = std::clamp(int(current) + int(second) - int(first), int(cMinimumGain), int(cMaximumGain));
-        ReplyStatus(message, {GAIN(relative), pad, phantom});
+        const int relative =
+            std::clamp(int(current.mGain) + int(second) - int(first), int(cMinimumGain), int(cMaximumGain));
+        ReplyStatus(message, {GAIN(relative), current.mPad, current.mPhantom});
         return;
     }
     default:

@@ -62,6 +62,11 @@ private:
         bool mPhantom;
     };
 
+    sStatus CurrentStatus() const;
+    // Into the battery-backed store, without telling the driver or subscribers.
+    void StoreStatus(const sStatus& status);
+    // Sends the stored gain, pad and phantom power to the driver.
+    void PushToDriver();
     void StartSwitching();
     // Reads a status record at offset; with apply the changes are acted on.
     bool ReadStatus(const cKVNetMessage& message, int offset, bool apply);

@@ -93,31 +93,27 @@ cDedodUriMIDIManager::cDedodUriMIDIManager(const char* name, const sDedodUriMIDI
 cDedodUriMIDIManager::~cDedodUriMIDIManager()
 {
     // The mixers outlive nothing of ours: they must not call back into a manager that is gone.
-    if (mLinks.mInputMixer)
-        mLinks.mInputMixer->SetMIDIManager(nullptr);
-    if (mLinks.mMixMixer)
-        mLinks.mMixMixer->AttachMIDIManager(nullptr);
-    if (mLinks.mDCAs)
-        mLinks.mDCAs->AttachMIDIManager(nullptr);
-    if (mLinks.mFXReturnMixer)
-        mLinks.mFXReturnMixer->SetMIDIManager(nullptr);
-    if (mLinks.mFXSendMixer)
-        mLinks.mFXSendMixer->SetMIDIManager(nullptr);
+    LinkMixers(nullptr);
     Unregister();
 }
 
 void cDedodUriMIDIManager::SetAsMainMIDIManager()
 {
+    LinkMixers(this);
+}
+
+void cDedodUriMIDIManager::LinkMixers(cDedodUriMIDIManager* manager)
+{
     if (mLinks.mInputMixer)
-        mLinks.mInputMixer->SetMIDIManager(this);
+        mLinks.mInputMixer->SetMIDIManager(manager);
     if (mLinks.mMixMixer)
-        mLinks.mMixMixer->AttachMIDIManager(this);
+        mLinks.mMixMixer->AttachMIDIManager(manager);
     if (mLinks.mDCAs)
-        mLinks.mDCAs->AttachMIDIManager(this);
+        mLinks.mDCAs->AttachMIDIManager(manager);
     if (mLinks.mFXReturnMixer)
-        mLinks.mFXReturnMixer->SetMIDIManager(this);
+        mLinks.mFXReturnMixer->SetMIDIManager(manager);
     if (mLinks.mFXSendMixer)
-        mLinks.mFXSendMixer->SetMIDIManager(this);
+        mLinks.mFXSendMixer->SetMIDIManager(manager);
 }
 
 void cDedodUriMIDIManager::CreateAssignments(const char* name)
@@ -883,6 +879,11 @@ void cDedodUriMIDIManager::SendNRPN(sChannelStripKey key, UBYTE parameter, UBYTE
     SendOffNodeMessage(message, sizeof message);
 }
 
+void cDedodUriMIDIManager::SendDCAAssign(sChannelStripKey key, UBYTE dca, bool on)
+{
+    SendNRPN(key, DedodUriMIDI::cDCAParameter, UBYTE((on ? 64 : 0) + (dca & 0x3F)));
+}
+
 void cDedodUriMIDIManager::SendSendLevel(sChannelStripKey source, sChannelStripKey destination, UWORD word)
 {
     if (!ChannelIsValid(source) || !ChannelIsValid(destination))
@@ -920,7 +921,7 @@ void cDedodUriMIDIManager::SendInputMainGain(UBYTE input, UWORD word)
 
 void cDedodUriMIDIManager::SendInputDCAGroupAssign(UBYTE input, UBYTE dca, bool on)
 {
-    SendNRPN({eChannelStripInput, input}, DedodUriMIDI::cDCAParameter, UBYTE((on ? 64 : 0) + (dca & 0x3F)));
+    SendDCAAssign({eChannelStripInput, input}, dca, on);
 }
 
 void cDedodUriMIDIManager::SendInputMainOn(UBYTE input, bool on)
@@ -951,7 +952,7 @@ void cDedodUriMIDIManager::SendMixMainGain(UBYTE mix, UWORD word)
 
 void cDedodUriMIDIManager::SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool on)
 {
-    SendNRPN(MixKey(mix), DedodUriMIDI::cDCAParameter, UBYTE((on ? 64 : 0) + (dca & 0x3F)));
+    SendDCAAssign(MixKey(mix), dca, on);
 }
 
 void cDedodUriMIDIManager::SendMixMainOn(UBYTE mix, bool on)
@@ -994,7 +995,7 @@ void cDedodUriMIDIManager::SendFXSendGain(UBYTE send, UWORD word)
 
 void cDedodUriMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool on)
 {
-    SendNRPN(FXSendKey(send), DedodUriMIDI::cDCAParameter, UBYTE((on ? 64 : 0) + (dca & 0x3F)));
+    SendDCAAssign(FXSendKey(send), dca, on);
 }
 
 void cDedodUriMIDIManager::SendFXReturnMute(UBYTE fxReturn, bool mute)
@@ -1011,7 +1012,7 @@ void cDedodUriMIDIManager::SendFXReturnGain(UBYTE fxReturn, UWORD word)
 
 void cDedodUriMIDIManager::SendFXReturnDCAGroupAssign(UBYTE fxReturn, UBYTE dca, bool on)
 {
-    SendNRPN({eChannelStripFXReturn, fxReturn}, DedodUriMIDI::cDCAParameter, UBYTE((on ? 64 : 0) + (dca & 0x3F)));
+    SendDCAAssign({eChannelStripFXReturn, fxReturn}, dca, on);
 }
 
 void cDedodUriMIDIManager::SendFXReturnMainOn(UBYTE fxReturn, bool on)

@@ -155,6 +155,8 @@ private:
         UBYTE mParameter = 0;
     };
 
+    // Points every linked mixer's feedback at the manager given (null to detach).
+    void LinkMixers(cDedodUriMIDIManager* manager);
     // The pending entry of a strip; null for a strip that has none.
     sPendingStrip* PendingOf(sChannelStripKey key);
     void SetPending(sPendingValue& entry, UBYTE value);
@@ -178,6 +180,8 @@ private:
     // Feedback helpers.
     void SendMute(sChannelStripKey key, bool mute);
     void SendNRPN(sChannelStripKey key, UBYTE parameter, UBYTE value);
+    // DCA membership: value 64 + dca when on, dca alone when off.
+    void SendDCAAssign(sChannelStripKey key, UBYTE dca, bool on);
     sChannelStripKey MixKey(UBYTE mix) const;
     sChannelStripKey FXSendKey(UBYTE send) const;
 

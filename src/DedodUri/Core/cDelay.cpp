@@ -33,8 +33,7 @@ cDelay::cDelay(const char* name, cDelayDriver* driver, cNonVolatileStorageManage
     mChanged = false;
     // The stored delay reaches the processor on the first ticks after start-up.
     mDelayChanged = true;
-    mApplyState = eApplySettling;
-    mCountdown = cSettlingTicks;
+    StartSettling();
 }
 
 cDelay::~cDelay()
@@ -68,7 +67,7 @@ UWORD cDelay::StoreDelay(UWORD samples)
     return limited;
 }
 
-bool cDelay::StoreBypass(bool bypass)
+void cDelay::StoreBypass(bool bypass)
 {
     if (bypass != (*mBypass != 0))
     {
@@ -76,7 +75,6 @@ bool cDelay::StoreBypass(bool bypass)
         mBypassChanged = true;
         StartSettling();
     }
-    return bypass;
 }
 
 void cDelay::ActionTick()

@@ -73,9 +73,9 @@ protected:
 
 private:
     // Store a value and start settling when it changed; the delay is limited
-    // to the line first. Both return the value stored.
+    // to the line first. StoreDelay returns the value stored.
     UWORD StoreDelay(UWORD samples);
-    bool StoreBypass(bool bypass);
+    void StoreBypass(bool bypass);
     void StartSettling();
     void InformDelay();
     void InformBypass();

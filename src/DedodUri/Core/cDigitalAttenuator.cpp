@@ -101,24 +101,8 @@ bool cDigitalAttenuator::HandleParameter(const cKVNetMessage& message)
 
 void cDigitalAttenuator::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    UBYTE payload[2];
-    cKVNetWriter writer(payload, sizeof payload);
-    switch (sourceMethod)
-    {
-    case P_GAIN:
-        writer.Word(GainToUWORD(*mGain));
-        break;
-    case P_POLARITY:
-        writer.Byte(*mPolarity);
-        break;
-    case P_MUTE:
-        writer.Byte(*mMute);
-        break;
-    default:
-        cBlockAudioObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
-        return;
-    }
-    AnswerNewObject(connectionId, handle, destinationMethod, payload, static_cast<UWORD>(writer.Offset()));
+    AnswerNewObjectFromTable(sDigitalAttenuatorParameters::Table(), connectionId, handle, destinationMethod,
+                             sourceMethod);
 }
 
 void cDigitalAttenuator::WriteStatus(cKVNetWriter& writer) const

@@ -99,6 +99,21 @@ bool cDirectOutputGlobal::SetGlobalSource(eInputChannelSourcePoint point)
     return true;
 }
 
+bool cDirectOutputGlobal::Store(UWORD method, UBYTE byte)
+{
+    UBYTE* flag = Flag(method);
+    if (!flag)
+    {
+        const bool changed = *mTapPoint != byte;
+        *mTapPoint = byte;
+        return changed;
+    }
+    const UBYTE on = BoolToUBYTE(UBYTEToBool(byte));
+    const bool changed = on != *flag;
+    *flag = on;
+    return changed;
+}
+
 bool cDirectOutputGlobal::HandleParameter(const cKVNetMessage& message)
 {
     UBYTE* flag = Flag(message.mMethod);
@@ -109,16 +124,7 @@ bool cDirectOutputGlobal::HandleParameter(const cKVNetMessage& message)
     if (!reader.Complete(GetName()))
         return true;
     mChanged = true;
-    bool changed;
-    if (flag)
-    {
-        const UBYTE on = BoolToUBYTE(UBYTEToBool(byte));
-        changed = on != *flag;
-        *flag = on;
-    }
-    else
-        changed = SetGlobalSource(static_cast<eInputChannelSourcePoint>(byte));
-    if (changed)
+    if (Store(message.mMethod, byte))
         InformOtherObjects(message);
     return true;
 }
@@ -161,19 +167,7 @@ void cDirectOutputGlobal::SetStatus(const cKVNetMessage& message)
     for (UWORD i = 0; i < cNumberOfParameters; ++i)
     {
         const UWORD method = UWORD(PARAMETER_BASE + i);
-        bool changed;
-        if (UBYTE* flag = Flag(method))
-        {
-            const UBYTE on = BoolToUBYTE(UBYTEToBool(values[i]));
-            changed = on != *flag;
-            *flag = on;
-        }
-        else
-        {
-            changed = *mTapPoint != values[i];
-            *mTapPoint = values[i];
-        }
-        if (changed)
+        if (Store(method, values[i]))
             Inform(method);
     }
     mChanged = true;

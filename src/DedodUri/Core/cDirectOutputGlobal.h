@@ -61,6 +61,8 @@ private:
     UBYTE* Flag(UWORD method) const;
     UBYTE Value(UWORD method) const;
     void Inform(UWORD method);
+    // Stores a received byte of a setting (a flag as 0 or 1); true when it changed.
+    bool Store(UWORD method, UBYTE byte);
 
     UWORD* mSentinel1 = nullptr;
     SLONG* mTapPoint = nullptr;

@@ -137,30 +137,18 @@ void cDynamicsUnit::SetStereoMode(bool stereo)
 // ---------------------------------------------------------------------------
 // Messages
 
-void cDynamicsUnit::EntrypointMessage(cKVNetMessage& message)
-{
-    switch (message.mMethod)
-    {
-    case M_ALL_SET_CURRENT_STORE:
-        if (!mRightHandInStereo)
-            ApplyStatus(message, false);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (mSafe || (mLeftHandInStereo && mPartner && mPartner->GetRecallFilter()))
-            return;
-        if (!mRightHandInStereo)
-            ApplyStatus(message, false);
-        return;
-    default:
-        cBlockAudioObject::EntrypointMessage(message);
-        return;
-    }
-}
-
 void cDynamicsUnit::SetStatus(const cKVNetMessage& message)
 {
     if (!mRightHandInStereo)
         ApplyStatus(message, false);
+}
+
+void cDynamicsUnit::SetStatusIfNotSafed(const cKVNetMessage& message)
+{
+    // A stereo pair is safe when either half is.
+    if (mLeftHandInStereo && mPartner && mPartner->GetRecallFilter())
+        return;
+    cBlockAudioObject::SetStatusIfNotSafed(message);
 }
 
 bool cDynamicsUnit::HandleParameter(const cKVNetMessage& message)

@@ -68,7 +68,6 @@ public:
                   const iMixerConfigurationSource* configuration, cNonVolatileStorageManager& storage);
     ~cDynamicsUnit() override;
 
-    void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
@@ -105,6 +104,7 @@ public:
 protected:
     bool HandleParameter(const cKVNetMessage& message) override;
     void SetStatus(const cKVNetMessage& message) override;
+    void SetStatusIfNotSafed(const cKVNetMessage& message) override;
     UWORD StatusLength() const override { return cStatusLength; }
     void WriteStatus(cKVNetWriter& writer) const override;
     void LoadDefaultsOfCurrentType() override;

@@ -92,15 +92,7 @@ void cMainPAFLGains::StoreFromMessage(const cKVNetMessage& message)
     const UWORD word = reader.Word();
     if (!reader.Complete("Main PAFL gain"))
         return;
-    const int parameter = message.mMethod - cFirstLeftMethod;
-    const bool right = parameter >= cGainsPerSide;
-    const int index = right ? parameter - cGainsPerSide : parameter;
-    const UBYTE main = static_cast<UBYTE>(index / cNumberOfPAFLBuses);
-    const UBYTE bus = static_cast<UBYTE>(index % cNumberOfPAFLBuses);
-    if (right)
-        SetMainPAFLRightGain(main, bus, word);
-    else
-        SetMainPAFLLeftGain(main, bus, word);
+    ParameterWord(message.mMethod - cFirstLeftMethod) = word;
     InformOtherObjects(message);
 }
 

@@ -3,7 +3,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/GainSum.h"
 #include "KVNet/Core/cTrace.h"
-#include "ZEMCommon/Scenes/CrossFadeTime.h"
 #include "ZEMCommon/Scenes/sInputSceneSafeRecallFilter.h"
 
 #include <algorithm>
@@ -324,12 +323,7 @@ void cMixer::SetMainNonLFELevel(UBYTE input, GAIN gain)
 
 void cMixer::StartPanRamp(sPanXFade& pan)
 {
-    // Without a cross-fade time there is nothing to ramp over.
-    if (gCrossFadeTimeInFrames == 0)
-    {
-        pan.Set(pan.mTarget);
-        return;
-    }
+    // Without a cross-fade time CalculateFrameDelta jumps straight to the target.
     pan.CalculateFrameDelta();
     if (pan.IsRamping())
         mRamping = true;

@@ -258,15 +258,7 @@ void cMixer::MutePAFLBuss(bool mute, UBYTE bus)
     if (!CheckPAFLBus(bus, "PAFL bus mute") || !IsPAFLBusInUse(bus))
         return;
     mPAFLBusMuted[bus] = mute;
-    const UBYTE left = UBYTE(mFirstPAFLMix + 2 * bus);
+    // ComputePAFLGain gives off for a muted bus, so one pass serves both ways.
     for (UBYTE input = 0; input < mNumberOfInputs; ++input)
-    {
-        if (!mute)
-        {
-            RecalculatePAFLBus(input, bus);
-            continue;
-        }
-        for (int mix = left; mix < left + 2 && mix < cNumberOfMixes; ++mix)
-            WriteRawGainOff(input, UBYTE(mix));
-    }
+        RecalculatePAFLBus(input, bus);
 }

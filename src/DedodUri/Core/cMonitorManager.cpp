@@ -3,6 +3,7 @@
 #include "DedodUri/Core/cFPGADynProc.h"
 #include "DedodUri/Core/cFPGAInputProc.h"
 #include "DedodUri/Core/cFPGAMixProc.h"
+#include "DedodUri/Core/cFXReturnMixer.h"
 #include "DedodUri/Core/cMonitorManagerDriver.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
@@ -33,7 +34,7 @@ int ChannelCount(UBYTE type)
     case eAudioChannelInput:
         return cFPGAInputProc::cNumberOfChannels;
     case eAudioChannelFXReturn:
-        return 32;
+        return cFXMixer::cNumberOfChannels;
     case eAudioChannelMix:
         return cFPGAMixProc::cNumberOfChannels;
     case eAudioChannelMonitor:

@@ -132,11 +132,7 @@ void cMonitorManagerDriver::NewMonitorSettings(eAudioChannelType type, UBYTE a, 
         if (point != eMonitorSourceNone)
             KV_ERR("Unknown Monitor Select Type: %d; output %d listens to nothing", point, output);
         // An unknown point is not listened to at some default place: its paths stay off.
-        if (mFPGAMixer)
-        {
-            mFPGAMixer->SetListenOff(left);
-            mFPGAMixer->SetListenOff(right);
-        }
+        ClearFPGAProcessorListenPoints(output);
     }
     else if (point <= eMonitorSourceCompressor)
     {

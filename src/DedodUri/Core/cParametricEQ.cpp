@@ -55,12 +55,7 @@ cParametricEQ::cParametricEQ(const char* name, const sParametricEQSetup& setup, 
     const bool stored = storage.AreSentinelsCorrect(mSentinel1, cFirstSentinel, mSentinel2, cSecondSentinel, GetName());
     StartFromStorage(
         stored && !mSetup.mForceDefaults, mSentinel1, cFirstSentinel, mSentinel2, cSecondSentinel,
-        [this] {
-            SendLPFBypass();
-            for (int band = 0; band < mSetup.mBands; ++band)
-                SendBand(band);
-        },
-        [this] { LoadDefaults(); });
+        [this] { SendAll(); }, [this] { LoadDefaults(); });
 }
 
 cParametricEQ::~cParametricEQ()
@@ -149,9 +144,7 @@ void cParametricEQ::LoadDefaults()
         mBands.mBypass[band] = 0;
     }
     *mBypass = mSetup.mBands <= 2 ? 1 : 0;
-    SendLPFBypass();
-    for (int band = 0; band < mSetup.mBands; ++band)
-        SendBand(band);
+    SendAll();
     mChanged = true;
     InformBypassAndAllBands();
 }
@@ -169,6 +162,13 @@ void cParametricEQ::SendBand(int band)
 {
     const ULONG* w = mBands.Words(band);
     mDriver->UpdateCoefficients(static_cast<UBYTE>(band), w[0], w[1], w[2], w[3], w[4]);
+}
+
+void cParametricEQ::SendAll()
+{
+    SendLPFBypass();
+    for (int band = 0; band < mSetup.mBands; ++band)
+        SendBand(band);
 }
 
 void cParametricEQ::SendLPFBypass()

@@ -98,6 +98,8 @@ private:
     void TakeBand(int band, const EqualiserProtocol::sBandRecord& values);
     void SendBand(int band);
     void SendLPFBypass();
+    // The whole stored state to the processor: the low-pass bypass, then every band.
+    void SendAll();
     void WriteAllBands(cKVNetWriter& writer) const;
     void InformBypassAndAllBands();
 

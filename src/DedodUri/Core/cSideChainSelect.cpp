@@ -117,11 +117,7 @@ void cSideChainSelect::RefreshSource()
     const int type = *mSourceType;
     const UBYTE number = *mSourceNumber;
 
-    bool selfKeyed;
-    if (type == ownType && number == own)
-        selfKeyed = true;
-    else
-        selfKeyed = ownType == eChannelStripNone || type == eChannelStripNone;
+    bool selfKeyed = (type == ownType && number == own) || ownType == eChannelStripNone || type == eChannelStripNone;
 
     if (ownType == eChannelStripInput)
     {
@@ -135,17 +131,11 @@ void cSideChainSelect::RefreshSource()
         selfKeyed = true;
     }
 
-    if (SideChainIsFXStrip(type))
-    {
+    // An FX send or return, or a mix not configured, cannot key; nor can a source that fails to patch.
+    if (SideChainIsFXStrip(type) || (SideChainIsMixStrip(type) && !MixExists(type, number)))
         selfKeyed = true;
-    }
-    else
-    {
-        if (SideChainIsMixStrip(type) && !MixExists(type, number))
-            selfKeyed = true;
-        if (!selfKeyed && !PatchSource())
-            selfKeyed = true;
-    }
+    else if (!selfKeyed && !PatchSource())
+        selfKeyed = true;
     mSelfKeyed = selfKeyed;
     mDriver->SetSource(mStereo, selfKeyed);
 }

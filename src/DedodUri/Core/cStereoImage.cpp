@@ -93,12 +93,7 @@ bool cStereoImage::HandleParameter(const cKVNetMessage& message)
 
 void cStereoImage::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
-    UBYTE payload[2];
-    cKVNetWriter writer(payload, sizeof payload);
-    if (sStereoImageParameters::cTable.Report(*this, sourceMethod, writer))
-        AnswerNewObject(connectionId, handle, destinationMethod, payload, static_cast<UWORD>(writer.Offset()));
-    else
-        cBlockAudioObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    AnswerNewObjectFromTable(sStereoImageParameters::cTable, connectionId, handle, destinationMethod, sourceMethod);
 }
 
 void cStereoImage::WriteStatus(cKVNetWriter& writer) const

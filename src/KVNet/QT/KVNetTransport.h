@@ -5,6 +5,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <cstring>
+
 namespace KVNetTransport
 {
 // Ports.
@@ -30,6 +32,11 @@ constexpr UBYTE cUtilKeepAlive = 0x03;
 constexpr int cHelloLength = 4;
 constexpr UBYTE cByePayload[3] = {'B', 'Y', 'E'};
 constexpr UBYTE cByeFrame[7] = {0xE0, 0x00, 0x03, 'B', 'Y', 'E', 0xE7};
+// Whether a util payload is BYE.
+inline bool IsByePayload(const UBYTE* data, int length)
+{
+    return length == int(sizeof(cByePayload)) && std::memcmp(data, cByePayload, sizeof(cByePayload)) == 0;
+}
 
 // Connections: ids 1..70.
 constexpr int cMaxConnections = 70;

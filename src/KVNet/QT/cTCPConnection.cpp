@@ -250,8 +250,7 @@ void cTCPConnection::KVNetMessageReceived(cKVNetMessage& message)
 void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
 {
     const QByteArray payload(reinterpret_cast<const char*>(data), length);
-    if (length == sizeof(KVNetTransport::cByePayload) &&
-        std::memcmp(data, KVNetTransport::cByePayload, sizeof(KVNetTransport::cByePayload)) == 0)
+    if (KVNetTransport::IsByePayload(data, length))
         mByeRead = true;
     if (!mOnReader)
     {
@@ -284,8 +283,7 @@ void cTCPConnection::HandleUtilFrame(const QByteArray& payload)
     QByteArray bytes = payload;
     UBYTE* data = reinterpret_cast<UBYTE*>(bytes.data());
     const UWORD length = static_cast<UWORD>(bytes.size());
-    if (length == sizeof(KVNetTransport::cByePayload) &&
-        std::memcmp(data, KVNetTransport::cByePayload, sizeof(KVNetTransport::cByePayload)) == 0)
+    if (KVNetTransport::IsByePayload(data, length))
     {
         mByeReceived = true;
         if (!IsByeSent())

@@ -221,13 +221,18 @@ const sMeteringData* cMeteringRepeaterBase::GetFXRecord(int unit, int record) co
 // ---------------------------------------------------------------------------
 // Informing
 
-void cMeteringRepeaterBase::InformPoint(UWORD method, SWORD value, SWORD peak)
+void cMeteringRepeaterBase::AddressInform(UWORD method, UWORD length)
 {
     mOutMessage.mConnectionId = KVNet::cNoConnection;
     mOutMessage.mDestination = KVNet::cNoHandle;
     mOutMessage.mSource = GetHandle();
     mOutMessage.mMethod = method;
-    mOutMessage.SetLength(4);
+    mOutMessage.SetLength(length);
+}
+
+void cMeteringRepeaterBase::InformPoint(UWORD method, SWORD value, SWORD peak)
+{
+    AddressInform(method, 4);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferSWORD(2, peak);
     InformOtherObjects(mOutMessage);
@@ -241,11 +246,7 @@ void cMeteringRepeaterBase::InformRamped(UWORD method, sMeteringData& record, SW
 
 void cMeteringRepeaterBase::InformRaw(UWORD method, SWORD value)
 {
-    mOutMessage.mConnectionId = KVNet::cNoConnection;
-    mOutMessage.mDestination = KVNet::cNoHandle;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(3);
+    AddressInform(method, 3);
     mOutMessage.SetDataBufferSWORD(0, value);
     mOutMessage.SetDataBufferUBYTE(2, 0);
     InformOtherObjects(mOutMessage);
@@ -433,9 +434,10 @@ void cMeteringRepeaterBase::HandlePage(cKVNetMessage& message, int page)
                cPageLength[page]);
         return;
     }
+    const ULONG waiting = MessagesWaiting();
     if (page == 0)
-        mSkip = MessagesWaiting() > cSkipQueueLength;
-    const bool process = !mSkip && MessagesWaiting() <= cDropQueueLength;
+        mSkip = waiting > cSkipQueueLength;
+    const bool process = !mSkip && waiting <= cDropQueueLength;
     if (!process)
         ++mDroppedPages;
     InformOtherObjects(message);

@@ -135,6 +135,8 @@ private:
     bool HandleParameter(cKVNetMessage& message);
     void HandleRecall(const cKVNetMessage& message);
     void ReplyStatus(const cKVNetMessage& request);
+    // Addresses mOutMessage from this object to every subscriber of method.
+    void AddressInform(UWORD method, UWORD length);
     void InformPoint(UWORD method, SWORD value, SWORD peak);
     void InformRamped(UWORD method, sMeteringData& record, SWORD value);
     void InformRaw(UWORD method, SWORD value);

@@ -165,21 +165,6 @@ void cMixMixerFixture::ColdStart()
     Build();
 }
 
-void cMixMixerFixture::SendGain(UWORD method, GAIN gain)
-{
-    Send(method, MixWordBytes(GainToUWORD(gain)));
-}
-
-void cMixMixerFixture::SendWord(UWORD method, UWORD word)
-{
-    Send(method, MixWordBytes(word));
-}
-
-void cMixMixerFixture::SendBool(UWORD method, bool value)
-{
-    Send(method, {BoolToUBYTE(value)});
-}
-
 void cMixMixerFixture::Steps(int ticks)
 {
     for (int i = 0; i < ticks; ++i)

@@ -123,9 +123,8 @@ protected:
     void ColdStart();
     cNetObject& ProbedObject() override { return *mMixer; }
 
-    void SendGain(UWORD method, GAIN gain);
-    void SendWord(UWORD method, UWORD word);
-    void SendBool(UWORD method, bool value);
+    void SendGain(UWORD method, GAIN gain) { SendWord(method, GainToUWORD(gain)); }
+    void SendBool(UWORD method, bool value) { SendByte(method, BoolToUBYTE(value)); }
 
     GAIN Raw(int source, int destination) const { return mMixer->GetRawGain(UBYTE(source), UBYTE(destination)); }
     const cMixMixer::sMixAttributes& Bus(int bus) const { return mMixer->GetMixAttributes(UBYTE(bus)); }

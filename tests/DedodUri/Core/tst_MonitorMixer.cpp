@@ -119,12 +119,7 @@ protected:
     }
 
     cNetObject& ProbedObject() override { return Mixer(); }
-    void SendGain(UWORD method, GAIN gain)
-    {
-        const UWORD word = GainToUWORD(gain);
-        Send(method, {UBYTE(word >> 8), UBYTE(word)});
-    }
-    void SendByte(UWORD method, UBYTE value) { Send(method, {value}); }
+    void SendGain(UWORD method, GAIN gain) { SendWord(method, GainToUWORD(gain)); }
     // Bus b listened to (or not) from the input side, as the DCA object works it out.
     void Listen(UBYTE bus, bool on)
     {
