@@ -17,13 +17,8 @@
 // queue, nothing lost. Run it through scripts/vantor-bench or from an
 // optimised build of its own (-DVANTOR_BUILD_BENCH=ON).
 
+#include "BenchAudioCore.h"
 #include "BenchSupport.h"
-#include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cAudioCorePartFactory.h"
-#include "DedodUri/Core/cAudioCoreQZ.h"
-#include "DedodUri/Core/cDSPManager.h"
-#include "DedodUri/Core/cYKIdentification.h"
-#include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -112,15 +107,7 @@ class cRig
 {
 public:
     cRig()
-        : mBus("/nonexistent/kv_tarvex", "Version 2.9")
-        , mDSP(&mBus)
-        , mStorage(mRoot.filePath("AudioCore.sram"), 0x100000, true, true)
-        , mIdentification(nullptr, mStorage)
     {
-        mCore.reset(
-            new cAudioCoreQZ(&mBus, &mDSP, mStorage, nullptr, nullptr, nullptr, false, &mIdentification, &mParts));
-        mIdentification.SetACQZ(mCore.get());
-        gRegistryRouter->SyscallPoll();
         mListener.reset(new cListener);
         for (const char* name : cInformers)
             Subscribe(gRegistryRouter->LookupHandle(name));
@@ -149,9 +136,6 @@ public:
         mTicks.reset();
         mWatch.mDriver = nullptr;
         mListener.reset();
-        mIdentification.SetACQZ(nullptr);
-        mCore.reset();
-        gRegistryRouter->SyscallPoll();
     }
 
     // The other configuration, as the identification applies a new one (the
@@ -159,9 +143,9 @@ public:
     void Change()
     {
         mTurn ^= 1;
-        const sMixerConfigurationSettings old = mIdentification.GetMixerConfiguration();
-        mIdentification.SetMixerConfiguration(mTurn ? Changed() : sMixerConfigurationSettings::Default());
-        mCore->NewMixerConfiguration(old);
+        const sMixerConfigurationSettings old = mEngine.mIdentification.GetMixerConfiguration();
+        mEngine.mIdentification.SetMixerConfiguration(mTurn ? Changed() : sMixerConfigurationSettings::Default());
+        mEngine.mCore->NewMixerConfiguration(old);
     }
     long Expected() const { return mExpected[mTurn]; }
 
@@ -186,13 +170,7 @@ private:
         gRegistryRouter->SyscallPoll();
     }
 
-    QTemporaryDir mRoot;
-    cUSBManager mBus;
-    cDSPManager mDSP;
-    cNonVolatileStorageManager mStorage;
-    cYKIdentification mIdentification;
-    cAudioCorePartFactory mParts;
-    std::unique_ptr<cAudioCoreQZ> mCore;
+    cBenchAudioCore mEngine;
     std::unique_ptr<cListener> mListener;
     std::unique_ptr<cSyscallThread> mPump;
     cTickWatch mWatch;

@@ -36,7 +36,7 @@ function(vantor_add_protocol name)
 endfunction()
 
 function(vantor_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE VantorTestMainGui ${ARG_DEPENDS})
@@ -46,7 +46,16 @@ function(vantor_add_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   vantor_build_defaults(${name} Test)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # SHARDS n: the program runs as n tests, each with a share of its cases
+  # (GoogleTest's sharding), so a long program spreads over the cores.
+  set(test_names ${name})
+  if(ARG_SHARDS)
+    set(test_names "")
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      list(APPEND test_names ${name}.${shard})
+    endforeach()
+  endif()
   # GUI programs: Qt's offscreen platform plugin never frees its screen; the
   # suppression names the frame that creates it, which needs stacks unwound
   # through Qt's own code (built without frame pointers). The slow unwinder
@@ -56,9 +65,17 @@ function(vantor_add_test name)
   if(ARG_GUI)
     string(APPEND asan_options ":fast_unwind_on_malloc=0:malloc_context_size=16")
   endif()
-  set_tests_properties(${name} PROPERTIES
-      TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=${asan_options};UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  set(shard 0)
+  foreach(test_name ${test_names})
+    add_test(NAME ${test_name} COMMAND ${name} --gtest_brief=1)
+    set(test_environment ${environment})
+    if(ARG_SHARDS)
+      list(APPEND test_environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${shard}")
+      math(EXPR shard "${shard} + 1")
+    endif()
+    set_tests_properties(${test_name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${test_environment}")
+  endforeach()
 endfunction()
 
 function(vantor_add_benchmark name)

@@ -550,8 +550,9 @@ void cApplication::openHelpManual()
 
 void cApplication::DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device)
 {
-    // The engine's audio core hears of expander changes through its own
-    // status manager once it is built.
+    // The engine root passes on only the changes of its own status manager.
+    if (mDedodUri)
+        mDedodUri->DravexDeviceStatusChanging(manager, device);
     if (mSurface)
         mSurface->DravexDeviceStatusChanging(manager, device);
     Q_EMIT DravexDeviceStatusChangingSignal(manager, device);
@@ -559,6 +560,8 @@ void cApplication::DravexDeviceStatusChanging(cDravexStatusManager* manager, UBY
 
 void cApplication::DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device)
 {
+    if (mDedodUri)
+        mDedodUri->DravexDeviceStatusChanged(manager, device);
     if (mSurface)
         mSurface->DravexDeviceStatusChanged(manager, device);
     Q_EMIT DravexDeviceStatusChangedSignal(manager, device);

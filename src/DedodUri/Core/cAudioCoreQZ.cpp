@@ -191,7 +191,7 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     mDirectOutputGlobal = channels.CreateDirectOutputGlobal(mStorage);
     mMeteringSourcesGlobal = services.CreateMeteringSourcesGlobal(mStorage);
     mPreampOptionManager = channels.CreatePreampOptionManager(mStorage);
-    mSceneSafeManager = scenes.CreateSceneSafeManager(cAudioCoreSceneSafeName, mStorage);
+    mSceneSafeManager = scenes.CreateSceneSafeManager(cAudioCoreSceneSafeName, mStorage, mConfigurationSource);
     mTalkbackAttenuator = channels.CreateDigitalAttenuator(
         cAudioCoreTalkbackAttenuatorName, monitor1, cAudioCoreTalkbackAttenuatorAddress, mStorage, nullptr, 0, false);
     if (mChannelMapper)

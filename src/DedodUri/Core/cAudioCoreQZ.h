@@ -16,6 +16,7 @@
 // message-pump thread or under the dispatch lock.
 
 #include "DedodUri/Core/AudioCoreTables.h"
+#include "DedodUri/Core/iChannelMapperAudioCore.h"
 #include "DedodUri/Core/iYKBoxAudioCore.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -45,11 +46,12 @@ class iAudioCoreIPControllers;
 class iAudioCoreLinkStatus;
 class iAudioCoreMeteringRepeater;
 class iAudioCoreOptionCards;
+class iAudioCoreSceneSafeManager;
 class iMixerConfigurationSource;
 class iYKBoxExpanderStatus;
 class iYKBoxMacAddressManager;
 
-class cAudioCoreQZ : public iYKBoxAudioCore
+class cAudioCoreQZ : public iYKBoxAudioCore, public iChannelMapperAudioCore
 {
 public:
     // updateFilter: the scene manager's update filter; without one the core
@@ -78,16 +80,16 @@ public:
     void CreateNetObjects(cNonVolatileStorageManager& storage) override;
 
     // Pass-throughs for the channel mapper, the expander status and the MIDI manager.
-    void AssignInputInsert1(UBYTE input, bool assigned, bool isFX);
-    void AssignInputInsert2(UBYTE input, bool assigned, bool isFX);
-    void AssignMixInsert(UBYTE mix, bool assigned, bool isFX);
-    void MuteExternalInput(UBYTE mix, SWORD level);
-    void UnMuteExternalInput(UBYTE mix);
+    void AssignInputInsert1(UBYTE input, bool assigned, bool isFX) override;
+    void AssignInputInsert2(UBYTE input, bool assigned, bool isFX) override;
+    void AssignMixInsert(UBYTE mix, bool assigned, bool isFX) override;
+    void MuteExternalInput(UBYTE mix, SWORD level) override;
+    void UnMuteExternalInput(UBYTE mix) override;
     void DravexDeviceStatusChanging(UBYTE device);
     void DravexDeviceStatusChanged(UBYTE device);
-    void FXHasShortReturn(UBYTE unit, bool on);
-    void FXHasShortSend(UBYTE unit, bool on);
-    void FXIsInserted(UBYTE unit, bool inserted);
+    void FXHasShortReturn(UBYTE unit, bool on) override;
+    void FXHasShortSend(UBYTE unit, bool on) override;
+    void FXIsInserted(UBYTE unit, bool inserted) override;
 
     // Null (or 0) for a strip type without a manager or a channel beyond it.
     const char* GetChannelName(eChannelStripType type, UBYTE number);
@@ -102,6 +104,8 @@ public:
     // Read-back.
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixerConfiguration; }
     const sInputConfigurationSettings& GetInputConfiguration() const { return mInputConfiguration; }
+    // Where the configurations are read; null when the core lays out the defaults.
+    const iMixerConfigurationSource* GetConfigurationSource() const { return mConfigurationSource; }
     std::size_t GetMixChannelsCursor() const { return mMixChannelsCursor; }
     iAudioCoreInputChannel* GetInputChannel(UBYTE input) const;
     iAudioCoreMixChannel* GetMixChannel(UBYTE mix) const;
@@ -273,7 +277,7 @@ private:
     iAudioCoreRecallFiltered* mDirectOutputGlobal = nullptr;
     iAudioCorePart* mMeteringSourcesGlobal = nullptr;
     iAudioCorePreampOptions* mPreampOptionManager = nullptr;
-    iAudioCoreConfigurationFollower* mSceneSafeManager = nullptr;
+    iAudioCoreSceneSafeManager* mSceneSafeManager = nullptr;
     iAudioCoreMeteringRepeater* mMeteringRepeater = nullptr;
     iAudioCoreIPControllers* mIPControllerHolder = nullptr;
 };

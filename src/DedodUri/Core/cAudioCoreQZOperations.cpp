@@ -149,8 +149,21 @@ void cAudioCoreQZ::FXIsInserted(UBYTE unit, bool inserted)
 void cAudioCoreQZ::SetRecallFilters(cDedodUriSceneSafesOrRecallFilter& filter)
 {
     // The DCA object and the mixers read this copy at every recall; the
-    // channels hand their blocks the safe flags of their entries.
-    *mRecallFilter = filter;
+    // channels hand their blocks the safe flags of their entries. The global
+    // safes hold on every recall: the scene's filter is ORed into a copy of them.
+    const cDedodUriSceneSafesOrRecallFilter* safes = mSceneSafeManager ? mSceneSafeManager->GetSceneSafes() : nullptr;
+    if (&filter == mRecallFilter.get())
+    {
+        if (safes)
+            mRecallFilter->Or(*safes);
+    }
+    else if (safes)
+    {
+        *mRecallFilter = *safes;
+        mRecallFilter->Or(filter);
+    }
+    else
+        *mRecallFilter = filter;
     using tFilter = cDedodUriSceneSafesOrRecallFilter;
     static_assert(tFilter::cNumberOfInputs == AudioCore::cNumberOfInputs, "one filter entry per input channel");
     static_assert(tFilter::cNumberOfMixes == AudioCore::cNumberOfMixes, "one filter entry per mix channel");
@@ -193,7 +206,11 @@ void cAudioCoreQZ::HandSingleRecallFlags()
                 driver->SetRecallFilter(filter.mFX[a].mFXPEQ);
     if (mTalkbackHPF)
         mTalkbackHPF->SetRecallFilter(filter.mOther.mTalkbackHPF);
-    // "Output Socket Polarity" belongs to the channel mapper, which hands it mOther.mOutputPolarity.
+    if (mGanging)
+        mGanging->SetSceneSafe(filter.mOther.mGanging);
+    // "Output Socket Polarity" belongs to the channel mapper, which hands it its flag.
+    if (mChannelMapper)
+        mChannelMapper->SetRecallFilter(filter.mOther.GetChannelMapperFilter(), filter.mOther.mOutputPolarity);
 }
 
 void cAudioCoreQZ::SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter& filter)

@@ -617,9 +617,9 @@ int cDCALevelsAndMutes::SetStatus(sDCAAttributes* records, const cKVNetMessage& 
     if (!reader.Complete("DCA status"))
         return 0;
 
-    if (scratch)
-        gCrossFadeTimeInFrames = 0;
+    // Only a live recall fades; a scene update's copy takes the values at once.
     const bool live = !scratch;
+    const bool fade = live && gCrossFadeTimeInFrames != 0;
     for (int i = 0; i < cNumberOfDCAs; ++i)
     {
         const UBYTE dca = UBYTE(i);
@@ -647,7 +647,7 @@ int cDCALevelsAndMutes::SetStatus(sDCAAttributes* records, const cKVNetMessage& 
         }
         if (attributes.mGain.mTarget == gain)
             continue;
-        if (gCrossFadeTimeInFrames != 0)
+        if (fade)
         {
             attributes.mGain.mTarget = gain;
             attributes.mGain.CalculateFrameDelta();

@@ -96,9 +96,9 @@ int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cKVNetMessage& 
     if (!reader.Complete("FX send status"))
         return 0;
 
-    if (scratch)
-        gCrossFadeTimeInFrames = 0;
+    // Only a live recall fades; a scene update's copy takes the values at once.
     const bool live = !scratch;
+    const bool fade = live && gCrossFadeTimeInFrames != 0;
     for (int i = 0; i < cNumberOfFXSends; ++i)
     {
         const UBYTE send = UBYTE(i);
@@ -117,7 +117,7 @@ int cFXSendMixer::SetStatus(sFXSendAttributes* attributes, const cKVNetMessage& 
 
         if (applies(cGainFlag) && a.mGain.mTarget != gain)
         {
-            if (gCrossFadeTimeInFrames != 0)
+            if (fade)
             {
                 a.mGain.mTarget = gain;
                 a.mGain.CalculateFrameDelta();

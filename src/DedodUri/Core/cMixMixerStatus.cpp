@@ -85,6 +85,9 @@ struct cMixMixer::sStatusApply
     bool mIgnoreFilter;
     bool mInform;
     bool mLive;
+    // Levels and positions ramp over the recall's cross-fade time: only in a
+    // live recall, never in a scene update's copy.
+    bool mFade;
 
     bool Applies(const sMixSceneSafeRecallFilter& guard, int flag) const
     {
@@ -244,11 +247,11 @@ int cMixMixer::SetStatus(sMixAttributes* records, const cKVNetMessage& message, 
     if (offset < 0 || offset > message.mLength)
         return 0;
     cKVNetReader reader(message.Data() + offset, message.mLength - offset, &message);
-    sStatusApply apply{records, reader, sStatusCounts(), ignoreFilter, !mUpdatingScene, IsLive(records)};
+    const bool live = IsLive(records);
+    const bool fade = !mUpdatingScene && live && gCrossFadeTimeInFrames != 0;
+    sStatusApply apply{records, reader, sStatusCounts(), ignoreFilter, !mUpdatingScene, live, fade};
     if (!ReadStatusCounts(reader, apply.mCounts))
         return 0;
-    if (mUpdatingScene)
-        gCrossFadeTimeInFrames = 0;
     for (int strip = 0; strip < apply.mCounts.Strips(); ++strip)
         ApplyStrip(apply, strip);
     if (!mUpdatingScene && apply.mLive)
@@ -425,7 +428,7 @@ void cMixMixer::StoreSendBlock(sStatusApply& apply, bool matrix, UBYTE s, bool s
                 {
                     sGainXFade& level = (matrix ? records[i].mMatrixGain : records[i].mAuxGain)[e];
                     level.mTarget = send.mLevel;
-                    if (gCrossFadeTimeInFrames != 0)
+                    if (apply.mFade)
                     {
                         level.CalculateFrameDelta();
                         mCrossFadeActive = true;
@@ -449,7 +452,7 @@ void cMixMixer::StoreSendBlock(sStatusApply& apply, bool matrix, UBYTE s, bool s
     {
         pan.mTarget = word;
     }
-    else if (gCrossFadeTimeInFrames != 0)
+    else if (apply.mFade)
     {
         pan.mTarget = word;
         if (apply.mLive)
@@ -506,7 +509,7 @@ void cMixMixer::StoreChannelBlock(sStatusApply& apply, int bus, bool stereo)
     sMixAttributes& record = records[b];
     const int last = b + (stereo ? 1 : 0);
     const sMixSceneSafeRecallFilter& guard = GetMixSceneSafeRecallFilter(b, apply.mIgnoreFilter);
-    const bool fade = gCrossFadeTimeInFrames != 0;
+    const bool fade = apply.mFade;
     const auto both = [&](auto&& write) {
         for (int i = b; i <= last; ++i)
             write(records[i]);

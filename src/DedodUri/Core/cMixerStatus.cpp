@@ -343,8 +343,6 @@ void cMixer::GetStatus(const sInputAttributes* attributes, const cKVNetMessage& 
 int cMixer::SetStatus(sInputAttributes* attributes, const cKVNetMessage& message, bool silent, bool force, int offset)
 {
     using namespace MixerStatusRecord;
-    if (silent)
-        gCrossFadeTimeInFrames = 0;
     if (offset < 0 || offset > message.mLength)
     {
         KV_ERR("Mixer \"%s\": no status record at offset %d of a %d-byte payload", GetName(), offset,
@@ -369,6 +367,7 @@ int cMixer::SetStatus(sInputAttributes* attributes, const cKVNetMessage& message
     if (!reader.Complete("Mixer status record"))
         return 0;
 
+    // A silent apply (a scene update's copy) takes the values at once.
     const bool crossFade = !silent && gCrossFadeTimeInFrames != 0;
     for (int i = 0; i < mNumberOfInputs; ++i)
     {

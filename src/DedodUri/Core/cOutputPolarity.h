@@ -8,18 +8,9 @@
 // its polarity changes and reads the switches when it configures a socket.
 
 #include "DedodUri/Core/cPlainBlockObject.h"
+#include "DedodUri/Core/iOutputPolarityPatching.h"
 
 class cNonVolatileStorageManager;
-
-// What the polarity asks of the channel mapper: patch a socket again.
-class iOutputPolarityPatching
-{
-public:
-    virtual ~iOutputPolarityPatching() = default;
-    virtual void NewLocalOutputPolarity(UBYTE socket) = 0;
-    virtual void NewDravex1Polarity(UBYTE socket) = 0;
-    virtual void NewDravex2Polarity(UBYTE socket) = 0;
-};
 
 class cOutputPolarity : public cPlainBlockObject
 {

@@ -34,10 +34,10 @@ bool cPreAmpOptionManager::GetInputPreAmpTrimOnSurface(UBYTE input) const
 void cPreAmpOptionManager::SetFlag(UBYTE input, bool on)
 {
     if (mChannelSelector)
-        mChannelSelector->LinkInputMicPre(input, true);
+        mChannelSelector->LinkInputMicPre(input, 1);
     mFlags[input] = BoolToUBYTE(on);
     if (mChannelSelector)
-        mChannelSelector->LinkInputMicPre(input, false);
+        mChannelSelector->LinkInputMicPre(input, 0);
 }
 
 void cPreAmpOptionManager::InformFlag(UBYTE input)

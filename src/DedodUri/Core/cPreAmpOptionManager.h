@@ -11,12 +11,14 @@
 
 class cNonVolatileStorageManager;
 
-// What the option manager needs from a channel selector: an input's mic-pre links taken away or made again.
+// What the option manager needs from the channel selectors: an input's
+// mic-pre links taken away (remove 1) or made again (remove 0), the same call
+// the channel mapper makes when it repatches an input.
 class iPreAmpOptionSelector
 {
 public:
     virtual ~iPreAmpOptionSelector() = default;
-    virtual void LinkInputMicPre(UBYTE input, bool remove) = 0;
+    virtual void LinkInputMicPre(UBYTE input, UBYTE remove) = 0;
 };
 
 class cPreAmpOptionManager : public cNetObject, public iAudioCorePreampOptions
@@ -42,7 +44,8 @@ public:
     void ResetStereoPair(UBYTE firstInput) override;
     bool GetInputPreAmpTrimOnSurface(UBYTE input) const override;
 
-    // Not owned; null (the engine's state) leaves the links alone.
+    // Not owned; the channel selector manager sets itself here while it lives.
+    // Null leaves the links alone.
     void SetChannelSelector(iPreAmpOptionSelector* selector) { mChannelSelector = selector; }
 
 private:

@@ -3,6 +3,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Common/Version/VantorVersion.h"
+#include "DedodUri/Core/cAudioCoreQZ.h"
 #include "DedodUri/Core/cClockSourceSelectorDriver.h"
 #include "DedodUri/Core/cDSPManager.h"
 #include "DedodUri/Core/cDateTimeManager.h"
@@ -22,6 +23,7 @@
 #include "KVNet/EventLog/DiskUtilities.h"
 #include "KVNet/EventLog/cApplicationBase.h"
 #include "KVNet/QT/cFindMe.h"
+#include "ZEMCommon/cDravexStatusManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -76,8 +78,11 @@ cYKBox::cYKBox(cApplicationBase* application, cYKBoxPartFactory* parts)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
     PrintBanner();
-    cYKBoxPartFactory defaults;
-    Build(application, parts ? *parts : defaults);
+    // The parts keep their factory for the box's lifetime (the audio core
+    // builds mix channels from it at every new mixer configuration).
+    if (!parts)
+        parts = mOwnParts = new cYKBoxPartFactory;
+    Build(application, *parts);
 }
 
 void cYKBox::PrintBanner()
@@ -221,6 +226,7 @@ cYKBox::~cYKBox()
     YKBoxDeleteAndClear(mBusManager);
     YKBoxDeleteAndClear(mStorage);
     YKBoxDeleteAndClear(mPinReader);
+    YKBoxDeleteAndClear(mOwnParts);
 }
 
 void cYKBox::DestroyTCPMIDIServerThread()
@@ -256,6 +262,25 @@ void cYKBox::SetScenePreviewMode(bool preview)
         mBusManager->SetHardwareOffline(preview);
     if (mAudioCore)
         mAudioCore->SetHardwareOffline(preview);
+}
+
+cAudioCoreQZ* cYKBox::ExpanderStatusAudioCore(const cDravexStatusManager* manager) const
+{
+    if (!manager || dynamic_cast<cDravexStatusManager*>(mExpanderStatusManager) != manager)
+        return nullptr;
+    return dynamic_cast<cAudioCoreQZ*>(mAudioCore);
+}
+
+void cYKBox::DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device)
+{
+    if (cAudioCoreQZ* core = ExpanderStatusAudioCore(manager))
+        core->DravexDeviceStatusChanging(device);
+}
+
+void cYKBox::DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device)
+{
+    if (cAudioCoreQZ* core = ExpanderStatusAudioCore(manager))
+        core->DravexDeviceStatusChanged(device);
 }
 
 void cYKBox::CreateAssignments()

@@ -21,9 +21,11 @@ QT_END_NAMESPACE
 
 class ciMX6GPIO;
 class cApplicationBase;
+class cAudioCoreQZ;
 class cClockSourceSelectorDriver;
 class cDSPManager;
 class cDateTimeManager;
+class cDravexStatusManager;
 class cDedodUriSceneSafesOrRecallFilter;
 class cFindMe;
 class cNonVolatileStorageManager;
@@ -64,6 +66,13 @@ public:
     // Drivers stop writing to the hardware while a scene is previewed.
     void SetScenePreviewMode(bool preview);
 
+    // From the application, around a change of an expander's presence or
+    // cards: a change of the engine's own expander link reaches the audio
+    // core; those of other status managers (the surface's, the user
+    // interfaces' views of the engine) do not concern it.
+    void DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device);
+    void DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device);
+
     // Queues the links between the MIDI manager and its MMC mediator again.
     void CreateAssignments();
     // Answers "ZEM Find" broadcasts with the unit name; replaces an earlier one.
@@ -94,6 +103,8 @@ private:
     bool Build(cApplicationBase* application, cYKBoxPartFactory& parts);
     void PrintBanner();
     void QueueMIDILinks();
+    // The audio core, when manager is the engine's own expander status manager.
+    cAudioCoreQZ* ExpanderStatusAudioCore(const cDravexStatusManager* manager) const;
 
     ULONG mBootStatus = eBootOK;
     cUSBManager* mBusManager = nullptr;
@@ -120,4 +131,6 @@ private:
     iYKBoxPart* mLastShowRecalledManager = nullptr;
     iYKBoxPart* mPSUStatusMonitorDriver = nullptr;
     cYKIdentification* mIdentification = nullptr;
+    // The default parts, when the box was given none.
+    cYKBoxPartFactory* mOwnParts = nullptr;
 };

@@ -20,15 +20,12 @@ class iAudioCoreFXParts
 public:
     virtual ~iAudioCoreFXParts() = default;
 
+    // The cFXGlobalTapTempo, on monitor DSP core 1.
     virtual iAudioCorePart* CreateFXGlobalTapTempo(cDSPM5637x* core, const char* name,
-                                                   cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
-    // monitorManager: the monitor manager the mixers built, or null.
+                                                   cNonVolatileStorageManager& storage);
+    // A cFXManagerDriver with its "FX Manager %02d" (unit + 1). tapTempo: the
+    // global tap tempo built before, or null; monitorManager: the monitor
+    // manager the mixers built, or null.
     virtual iAudioCoreFXManager* CreateFXManager(cDSPM5637x* core, UBYTE unit, iAudioCorePart* tapTempo,
-                                                 cNonVolatileStorageManager& storage, iAudioCorePart* monitorManager)
-    {
-        return nullptr;
-    }
+                                                 cNonVolatileStorageManager& storage, iAudioCorePart* monitorManager);
 };

@@ -16,6 +16,7 @@ class iMixGanging;
 class iDynamicsPatching;
 class iSideChainMapper;
 class iYKBoxExpanderStatus;
+struct sChannelMapperSceneSafeRecallFilter;
 struct sMixerConfigurationSettings;
 
 class iAudioCoreGanging : public iAudioCoreConfigurationFollower
@@ -26,6 +27,8 @@ public:
     virtual iInputGanging* GetInputGanging() { return nullptr; }
     // What the mix mixer asks of the ganging; null for none.
     virtual iMixGanging* GetMixGanging() { return nullptr; }
+    // The "other" scene-safe flag of the gangs: a scene recall leaves them alone.
+    virtual void SetSceneSafe(bool safe) {}
 };
 
 class iAudioCoreChannelMapper : public iAudioCoreConfigurationFollower
@@ -34,6 +37,8 @@ public:
     virtual void SetInsertAssignments() {}
     virtual void DravexDeviceStatusChanged(UBYTE device) {}
     virtual void SetHardwareOffline(bool offline) {}
+    // The patch bays' four scene safes and that of "Output Socket Polarity".
+    virtual void SetRecallFilter(const sChannelMapperSceneSafeRecallFilter& filter, bool outputPolaritySafe) {}
     // The key-signal patching the side-chain selects use; null for none.
     virtual iSideChainMapper* GetSideChainMapper() { return nullptr; }
     // The dynamics units' input and key patching; null for none.
@@ -55,22 +60,17 @@ class iAudioCorePatchingParts
 public:
     virtual ~iAudioCorePatchingParts() = default;
 
+    // The default builds "Channel Ganging" (iAudioCorePatchingParts.cpp).
     virtual iAudioCoreGanging* CreateGanging(cAudioCoreQZ* core, cNonVolatileStorageManager& storage,
-                                             const sMixerConfigurationSettings& configuration)
-    {
-        return nullptr;
-    }
+                                             const sMixerConfigurationSettings& configuration);
+    // The default builds the channel mapper's bus driver, which builds "Channel
+    // Mapper" (iAudioCorePatchingParts.cpp).
     virtual iAudioCoreChannelMapper* CreateChannelMapper(cUSBManager* bus, cNonVolatileStorageManager& storage,
                                                          cAudioCoreQZ* core, iYKBoxExpanderStatus* expanderStatus,
-                                                         tAudioCoreFilter updateFilter)
-    {
-        return nullptr;
-    }
+                                                         tAudioCoreFilter updateFilter);
+    // The default builds "Channel Selector Manager" (iAudioCorePatchingParts.cpp).
     virtual iAudioCoreChannelSelectorManager* CreateChannelSelectorManager(iAudioCoreChannelMapper* mapper,
                                                                            iAudioCorePreampOptions* preampOptions,
                                                                            iYKBoxExpanderStatus* expanderStatus,
-                                                                           iAudioCoreOptionCards* optionCards)
-    {
-        return nullptr;
-    }
+                                                                           iAudioCoreOptionCards* optionCards);
 };

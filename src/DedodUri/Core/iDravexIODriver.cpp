@@ -1,5 +1,7 @@
 #include "DedodUri/Core/iDravexIODriver.h"
 
+#include "DedodUri/Core/cChannelMapper.h"
+#include "DedodUri/Core/cChannelMapperUSBDriver.h"
 #include "DedodUri/Core/iAudioCoreHardwareParts.h"
 #include "DedodUri/Core/iAudioCorePatchingParts.h"
 
@@ -13,12 +15,17 @@ iDravexMessageQueue* DravexMessageQueueOf(iAudioCoreExpanderDriver* driver)
     return dynamic_cast<iDravexMessageQueue*>(driver);
 }
 
+// The engine's part is the channel mapper's bus driver, which owns the mapper.
 iPreampGainMapper* PreampGainMapperOf(iAudioCoreChannelMapper* mapper)
 {
+    if (auto* driver = dynamic_cast<cChannelMapperUSBDriver*>(mapper))
+        return driver->GetChannelMapper();
     return dynamic_cast<iPreampGainMapper*>(mapper);
 }
 
 const iPersonalMixerSources* PersonalMixerSourcesOf(const iAudioCoreChannelMapper* mapper)
 {
+    if (auto* driver = dynamic_cast<const cChannelMapperUSBDriver*>(mapper))
+        return driver->GetChannelMapper();
     return dynamic_cast<const iPersonalMixerSources*>(mapper);
 }

@@ -21,8 +21,6 @@ public:
         return nullptr;
     }
     // parent: told of every device status change on the expander link (none when null).
-    virtual iYKBoxExpanderStatus* CreateExpanderStatusManager(cDravexStatusManagerParent* parent, const char* name)
-    {
-        return nullptr;
-    }
+    // By default the engine's status manager of the expander link.
+    virtual iYKBoxExpanderStatus* CreateExpanderStatusManager(cDravexStatusManagerParent* parent, const char* name);
 };

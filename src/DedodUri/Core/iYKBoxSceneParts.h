@@ -16,11 +16,10 @@ public:
     virtual ~iYKBoxSceneParts() = default;
 
     virtual iYKBoxPart* CreateEmbeddedPatchRecall() { return nullptr; }
-    virtual iYKBoxPart* CreateSceneStorage(UBYTE storageLocation) { return nullptr; }
-    virtual iYKBoxSceneManager* CreateSceneManager(const char* name, cYKBox* root, iYKBoxPart* sceneStorage)
-    {
-        return nullptr;
-    }
+    // The defaults build the engine's scene store for that location and the
+    // engine scene manager on it (iYKBoxSceneParts.cpp).
+    virtual iYKBoxPart* CreateSceneStorage(UBYTE storageLocation);
+    virtual iYKBoxSceneManager* CreateSceneManager(const char* name, cYKBox* root, iYKBoxPart* sceneStorage);
 
     // Users and shows, built last.
     virtual iYKBoxPart* CreateUserProfileManager(bool resetProfiles) { return nullptr; }

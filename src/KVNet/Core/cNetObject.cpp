@@ -7,6 +7,7 @@
 #include "sSubscribeRecord.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned, bool tockScanned)
     : mNumberOfParameters(numberOfParameters)
@@ -28,6 +29,15 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool scanned,
     mRegistered = true;
 }
 
+struct cNetObject::sSubscriptionIndex
+{
+    static ULONG Key(UWORD connectionId, UWORD handle) { return (ULONG(connectionId) << 16) | handle; }
+    static UWORD ConnectionOf(ULONG key) { return UWORD(key >> 16); }
+    static UWORD HandleOf(ULONG key) { return UWORD(key & 0xFFFF); }
+
+    std::unordered_map<ULONG, std::vector<UWORD>> mParameters;
+};
+
 cNetObject::~cNetObject()
 {
     if (mRegistered)
@@ -41,6 +51,63 @@ void cNetObject::ForEachSubscriberList(tVisit&& visit)
         if (page)
             for (tSubscriberList& list : *page)
                 visit(list);
+}
+
+void cNetObject::IndexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    if (!mSubscriptionIndex)
+        mSubscriptionIndex.reset(new sSubscriptionIndex);
+    mSubscriptionIndex->mParameters[sSubscriptionIndex::Key(connectionId, handle)].push_back(index);
+}
+
+void cNetObject::UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index)
+{
+    if (!mSubscriptionIndex)
+        return;
+    auto& parameters = mSubscriptionIndex->mParameters;
+    const auto found = parameters.find(sSubscriptionIndex::Key(connectionId, handle));
+    if (found == parameters.end())
+        return;
+    std::vector<UWORD>& indices = found->second;
+    const auto at = std::find(indices.begin(), indices.end(), index);
+    if (at != indices.end())
+    {
+        *at = indices.back();
+        indices.pop_back();
+    }
+    if (indices.empty())
+        parameters.erase(found);
+}
+
+template<typename tMatch>
+void cNetObject::RemoveSubscribers(tMatch&& match)
+{
+    if (!mSubscriptionIndex)
+        return;
+    auto& parameters = mSubscriptionIndex->mParameters;
+    for (auto it = parameters.begin(); it != parameters.end();)
+    {
+        if (!match(it->first))
+        {
+            ++it;
+            continue;
+        }
+        EraseFromLists(it->first, it->second);
+        it = parameters.erase(it);
+    }
+}
+
+void cNetObject::EraseFromLists(ULONG key, const std::vector<UWORD>& indices)
+{
+    const UWORD connectionId = sSubscriptionIndex::ConnectionOf(key);
+    const UWORD handle = sSubscriptionIndex::HandleOf(key);
+    for (UWORD index : indices)
+        if (tSubscriberList* list = FindSubscribers(index))
+            list->erase(std::remove_if(list->begin(), list->end(),
+                                       [&](const sSubscriber& s) {
+                                           return s.mConnectionId == connectionId && s.mHandle == handle;
+                                       }),
+                        list->end());
 }
 
 cNetObject::tSubscriberList* cNetObject::FindSubscribers(UWORD index) const
@@ -86,6 +153,7 @@ void cNetObject::Unregister()
             SendEmptyMessage(it->mConnectionId, it->mHandle, M_OBJECT_DELETED);
     });
     mSubscriberPages.clear();
+    mSubscriptionIndex.reset();
     mNumberOfParameters = 0;
     mName = nullptr;
 }
@@ -191,12 +259,20 @@ void cNetObject::AddObjectToInformList(const cKVNetMessage& message)
                r.mDestinationMethod, r.mSourceMethod);
         return;
     }
-    tSubscriberList& list = SubscribersOf(UWORD(r.mSourceMethod - PARAMETER_BASE));
+    const UWORD index = UWORD(r.mSourceMethod - PARAMETER_BASE);
+    tSubscriberList& list = SubscribersOf(index);
+    bool listed = false;
     for (const sSubscriber& entry : list)
-        if (entry.mConnectionId == r.mConnectionId && entry.mHandle == r.mHandle &&
-            entry.mMethod == r.mDestinationMethod)
+    {
+        if (entry.mConnectionId != r.mConnectionId || entry.mHandle != r.mHandle)
+            continue;
+        if (entry.mMethod == r.mDestinationMethod)
             return;
+        listed = true;
+    }
     list.push_back({r.mConnectionId, r.mHandle, r.mDestinationMethod, r.mDatagram});
+    if (!listed)
+        IndexSubscription(r.mConnectionId, r.mHandle, index);
     SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_ADD_TO_DELETE_LIST);
     if (r.mSync)
         UpdateNewObject(r.mConnectionId, r.mHandle, r.mDestinationMethod, r.mSourceMethod);
@@ -216,7 +292,8 @@ void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
         KV_ERR("ConnectionId: %d, Handle: %d, Method: %d", r.mConnectionId, r.mHandle, r.mDestinationMethod);
         return;
     }
-    tSubscriberList* found = FindSubscribers(UWORD(r.mSourceMethod - PARAMETER_BASE));
+    const UWORD index = UWORD(r.mSourceMethod - PARAMETER_BASE);
+    tSubscriberList* found = FindSubscribers(index);
     if (!found)
         return;
     tSubscriberList& list = *found;
@@ -225,6 +302,11 @@ void cNetObject::RemoveObjectFromInformList(const cKVNetMessage& message)
         if (it->mConnectionId == r.mConnectionId && it->mHandle == r.mHandle && it->mMethod == r.mDestinationMethod)
         {
             list.erase(std::next(it).base());
+            const bool stillListed = std::any_of(list.begin(), list.end(), [&](const sSubscriber& s) {
+                return s.mConnectionId == r.mConnectionId && s.mHandle == r.mHandle;
+            });
+            if (!stillListed)
+                UnindexSubscription(r.mConnectionId, r.mHandle, index);
             SendEmptyMessage(r.mConnectionId, r.mHandle, M_OBJECT_REMOVE_FROM_DELETE_LIST);
             return;
         }
@@ -263,12 +345,16 @@ void cNetObject::ObjectDeleted(const cKVNetMessage& message)
 {
     const UWORD connectionId = message.mConnectionId;
     const UWORD handle = message.mSource;
-    ForEachSubscriberList([&](tSubscriberList& list) {
-        list.erase(std::remove_if(
-                       list.begin(), list.end(),
-                       [&](const sSubscriber& s) { return s.mConnectionId == connectionId && s.mHandle == handle; }),
-                   list.end());
-    });
+    if (mSubscriptionIndex)
+    {
+        auto& parameters = mSubscriptionIndex->mParameters;
+        const auto found = parameters.find(sSubscriptionIndex::Key(connectionId, handle));
+        if (found != parameters.end())
+        {
+            EraseFromLists(found->first, found->second);
+            parameters.erase(found);
+        }
+    }
     mDeleteList.erase(
         std::remove_if(mDeleteList.begin(), mDeleteList.end(),
                        [&](const sInformer& i) { return i.mConnectionId == connectionId && i.mHandle == handle; }),
@@ -341,11 +427,8 @@ void cNetObject::ActionTock()
 
 void cNetObject::ConnectionTerminated(UWORD connectionId)
 {
-    ForEachSubscriberList([&](tSubscriberList& list) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const sSubscriber& s) { return s.mConnectionId == connectionId; }),
-                   list.end());
-    });
+    RemoveSubscribers(
+        [connectionId](ULONG subscriber) { return sSubscriptionIndex::ConnectionOf(subscriber) == connectionId; });
     mDeleteList.erase(std::remove_if(mDeleteList.begin(), mDeleteList.end(),
                                      [&](const sInformer& i) { return i.mConnectionId == connectionId; }),
                       mDeleteList.end());

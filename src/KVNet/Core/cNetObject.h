@@ -106,11 +106,23 @@ private:
     template<typename tVisit>
     void ForEachSubscriberList(tVisit&& visit);
 
+    // The parameters in whose lists a subscriber (connection, handle) stands,
+    // so that a subscriber that goes away costs a visit to its own lists only.
+    struct sSubscriptionIndex;
+    void IndexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    void UnindexSubscription(UWORD connectionId, UWORD handle, UWORD index);
+    // Removes every entry of the subscribers whose key match accepts, with their index.
+    template<typename tMatch>
+    void RemoveSubscribers(tMatch&& match);
+    // Removes subscriber key's entries from the lists of the given parameters.
+    void EraseFromLists(ULONG key, const std::vector<UWORD>& indices);
+
     const char* mName = nullptr;
     std::vector<sInformer> mDeleteList;
     bool mRegistered = false;
     UWORD mNumberOfParameters;
     std::vector<std::unique_ptr<tSubscriberPage>> mSubscriberPages;
+    std::unique_ptr<sSubscriptionIndex> mSubscriptionIndex;
     cKVNetMessage mInformMessage;
     UWORD mHandle = KVNet::cNoHandle;
 };

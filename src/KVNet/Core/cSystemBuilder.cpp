@@ -76,6 +76,8 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     const bool wasEmpty = mQueue.empty();
     mQueue.push_back(command);
     mQueue.back().mBidirectional = bidirectional ? 1 : 0;
+    if (mLinkCommandObserver)
+        mLinkCommandObserver->LinkCommandQueued(mQueue.back());
     if (!wasEmpty)
         return;
     if (mState != eIdle)

@@ -16,6 +16,14 @@
 #include <unordered_map>
 #include <vector>
 
+// Told of every link command as it is queued (tests record link tables with it).
+class iLinkCommandObserver
+{
+public:
+    virtual ~iLinkCommandObserver() = default;
+    virtual void LinkCommandQueued(const sParameterLinkingCommand& command) = 0;
+};
+
 class cSystemBuilder : public cSeekObject
 {
 public:
@@ -72,6 +80,9 @@ public:
     void NameRegistered(const char* name);
     void NameUnregistered(const char* name);
     int GetParkedCount() const { return mParkedCount; }
+    // Null for none; the observer is told under the builder's lock.
+    void SetLinkCommandObserver(iLinkCommandObserver* observer) { mLinkCommandObserver = observer; }
+    iLinkCommandObserver* GetLinkCommandObserver() const { return mLinkCommandObserver; }
 
     bool IsBusy() const { return mBusy; }
     eSystemBuilderState GetState() const { return mState; }
@@ -131,4 +142,5 @@ private:
     std::unordered_map<std::string, std::vector<sParameterLinkingCommand>> mParked;
     std::unordered_map<std::string, int> mParkedEnds;
     int mParkedCount = 0;
+    iLinkCommandObserver* mLinkCommandObserver = nullptr;
 };

@@ -8,7 +8,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cActionTickDriver.h"
-#include "KVNet/EventLog/cDravexStatusManagerParent.h"
+#include "KVNet/Core/cDravexStatusManagerParent.h"
 
 #include <QObject>
 

@@ -7,6 +7,18 @@
 
 enum eAudioSourceType : SLONG
 {
+    eAudioSourceDedodUriInput = 0,
+    eAudioSourceGVOQInput = 1,
+    eAudioSourceIOModule1Input = 2,
+    eAudioSourceIOModule2Input = 3,
+    eAudioSourceIOModule3Input = 4,
+    eAudioSourceDravex1Input = 5,
+    eAudioSourceDravex2Input = 6,
+    eAudioSourceDirectOutput = 7,
+    eAudioSourceInsertSend1 = 8,
+    eAudioSourceInsertSend2 = 9,
+    eAudioSourceMixOutput = 10,
+    eAudioSourceMixInsertSend = 11,
     eAudioSourceMonoGroupOutput = 12,
     eAudioSourceStereoGroupOutput = 13,
     eAudioSourceMonoAuxOutput = 14,
@@ -23,10 +35,21 @@ enum eAudioSourceType : SLONG
     eAudioSourceMainInsertSend = 25,
     eAudioSourceMonoMatrixInsertSend = 26,
     eAudioSourceStereoMatrixInsertSend = 27,
+    eAudioSourceFXUnitOutput = 28,
     eAudioSourceFXSend = 29,
     eAudioSourceMonoWedgeOutput = 30,
+    eAudioSourceUnused31 = 31,
+    eAudioSourceUnused32 = 32,
     eAudioSourceStereoIEMOutput = 33,
+    eAudioSourceFPGASignalGenerator = 34,
+    eAudioSourceMixDSPOutput = 35,
+    eAudioSourceDelayUnitOutput = 36,
+    eAudioSourceMonitorDSPSend = 37,
     eAudioSourceVirtualSoundCheck = 38,
+    eAudioSourceDynamicsUnitOutput = 39,
+    eAudioSourceVirtualSoundCheckFeed = 40,
+    eAudioSourceSerialIOOutput = 41,
+    eAudioSourceInvalid = 42,
 };
 
 enum eVirtualSoundCheckMode : SLONG

@@ -11,6 +11,7 @@
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
 
 class cKVNetMessage;
+class QIODevice;
 struct sInputConfigurationSettings;
 
 class cDedodUriSceneSafesOrRecallFilter
@@ -123,6 +124,23 @@ public:
     void WriteImage(cKVNetWriter& writer) const;
     bool ReadImage(cKVNetReader& reader);
 
+    // The scene-file block: the version byte, the stored configuration in its
+    // file form, one byte per flag and the closing byte. Version 8 is written;
+    // versions 1 to 8 are read, the older ones holding one routing byte and
+    // one membership byte where version 8 holds a flag per bus and per DCA.
+    static constexpr UBYTE cFileVersion = 8;
+    static constexpr UBYTE cFileClosingByte = 0x86;
+    static constexpr int cFileFlagsLength = cImageLength - sMixerConfigurationSettings::cWireLength;
+    // The bytes that follow the configuration, closing byte included; 0 for
+    // a version that is not read.
+    static int GetFileDataLength(int version);
+    // False when the device took less than the whole block (traced).
+    bool WriteToDevice(QIODevice& device) const;
+    // The block is parsed into a scratch value and taken only when it is
+    // whole and sound; otherwise the reason is traced, nothing changes and
+    // the result is false.
+    bool ReadFromDevice(QIODevice& device);
+
     sInputSceneSafeRecallFilter mInputs[cNumberOfInputs];
     sMixerConfigurationSettings mMixerConfiguration;
     // By mix number in the stored configuration; a stereo bus uses its left record.
@@ -158,3 +176,6 @@ static_assert(cDedodUriSceneSafesOrRecallFilter::cInputMessageLength == 38912 &&
                   cDedodUriSceneSafesOrRecallFilter::cDCAMessageLength == 96 &&
                   cDedodUriSceneSafesOrRecallFilter::cOtherMessageLength == 238,
               "message lengths of the areas");
+
+QIODevice& operator<<(QIODevice& device, const cDedodUriSceneSafesOrRecallFilter& filter);
+QIODevice& operator>>(QIODevice& device, cDedodUriSceneSafesOrRecallFilter& filter);

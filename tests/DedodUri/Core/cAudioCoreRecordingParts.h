@@ -67,6 +67,15 @@ public:
     void NewInputStereoConfiguration() override { Call("NewInputStereoConfiguration"); }
 };
 
+// Keeps no safes of its own: the core then takes each scene's filter as it is.
+class cAudioCoreFakeSceneSafes : public cAudioCoreLoggedPart<iAudioCoreSceneSafeManager>
+{
+public:
+    using cAudioCoreLoggedPart::cAudioCoreLoggedPart;
+    void NewMixerConfiguration() override { Call("NewMixerConfiguration"); }
+    void NewInputStereoConfiguration() override { Call("NewInputStereoConfiguration"); }
+};
+
 class cAudioCoreFakeDynamicsManager : public cAudioCoreLoggedPart<iAudioCoreDynamicsManager>
 {
 public:
@@ -415,9 +424,10 @@ public:
     {
         return Make<cAudioCoreFakePreampOptions>("PreampOptions", "preamp options");
     }
-    iAudioCoreConfigurationFollower* CreateSceneSafeManager(const char* name, cNonVolatileStorageManager&) override
+    iAudioCoreSceneSafeManager* CreateSceneSafeManager(const char* name, cNonVolatileStorageManager&,
+                                                       const iMixerConfigurationSource*) override
     {
-        return Make<cAudioCoreFakeFollower>("SceneSafeManager", name);
+        return Make<cAudioCoreFakeSceneSafes>("SceneSafeManager", name);
     }
     iAudioCoreMeteringRepeater* CreateMeteringRepeater(const char* name, bool, UWORD) override
     {

@@ -976,6 +976,46 @@ TEST_F(DCALevelsAndMutes, RelativeUpdate_MovesTheKeptLevelByTheScenesChange)
     }
 }
 
+// A scene update arriving while a recall fades works on a copy at once and
+// neither ends the fade nor the cross-fade time of what is recalled next.
+TEST_F(DCALevelsAndMutes, SceneUpdate_DuringARecallsFade_LeavesTheFadeAndItsTimeAlone)
+{
+    gCrossFadeTimeInFrames = 100;
+    tDCAStatus recalled = DefaultDCAStatus();
+    recalled[0].mGain = cMinus10dB;
+    Send(M_ALL_SET_CURRENT_STORE, DCAStatusRecord(recalled));
+    ASSERT_TRUE(mDCAs->IsRamping());
+
+    tDCAStatus scene = recalled;
+    scene[1].mGain = cMinus5dB;
+    for (const UWORD method : {UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), UWORD(M_ALL_RELATIVE_UPDATE_CURRENT_STORE)})
+    {
+        SCOPED_TRACE(method);
+        const tBytes record = DCAStatusRecord(scene);
+        const cKVNetMessage reply = Ask(method, method == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE
+                                                    ? record
+                                                    : Concatenated(DCAStatusRecord(recalled), record));
+        ASSERT_EQ(reply.mMethod, M_REPLY_OK);
+        const tDCAStatus result = ParseDCAStatus(reply);
+        ASSERT_EQ(result.size(), 32u);
+        EXPECT_EQ(result[1].mGain, cMinus5dB) << "the copy takes the scene's level at once";
+        EXPECT_EQ(gCrossFadeTimeInFrames, 100);
+        EXPECT_EQ(mDCAs->GetDCA(0).mGain.mCurrent, 0);
+        EXPECT_EQ(mDCAs->GetDCA(0).mGain.mStep, -100);
+        EXPECT_TRUE(mDCAs->IsRamping());
+    }
+
+    // The next live recall still fades.
+    Send(M_ALL_SET_CURRENT_STORE, DCAStatusRecord(scene));
+    EXPECT_EQ(mDCAs->GetDCA(1).mGain.mCurrent, 0);
+    EXPECT_EQ(mDCAs->GetDCA(1).mGain.mTarget, cMinus5dB);
+    Forget();
+    for (int tick = 0; tick < 4; ++tick)
+        Tick();
+    EXPECT_EQ(mDCAs->GetDCA(0).mGain.mCurrent, -100);
+    EXPECT_EQ(mDCAs->GetDCA(1).mGain.mCurrent, -48);
+}
+
 TEST_F(DCALevelsAndMutes, RelativeUpdate_WithACutSceneRecord_IsRefusedWithATrace)
 {
     tBytes message = Concatenated(DCAStatusRecord(DefaultDCAStatus()), DCAStatusRecord(DefaultDCAStatus()));

@@ -876,6 +876,48 @@ TEST_F(FXSendMixer, CrossFade_StepsTheSendWordEveryFourthTick)
     EXPECT_TRUE(Reports().empty());
 }
 
+// A scene update arriving while a recall fades works on a copy at once and
+// neither ends the fade nor the cross-fade time of what is recalled next.
+TEST_F(FXSendMixer, SceneUpdate_DuringARecallsFade_LeavesTheFadeAndItsTimeAlone)
+{
+    std::vector<sFXSendRecordEntry> recalled(16);
+    recalled[6].mGain = 0;
+    gCrossFadeTimeInFrames = 100;
+    Send(M_ALL_SET_CURRENT_STORE, FXSendStatusRecord(recalled));
+    ASSERT_TRUE(Mixer()->GetAttributes(6).mGain.IsRamping());
+
+    std::vector<sFXSendRecordEntry> scene = recalled;
+    scene[7].mGain = -5120;
+    for (const UWORD method : {UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), UWORD(M_ALL_RELATIVE_UPDATE_CURRENT_STORE)})
+    {
+        SCOPED_TRACE(method);
+        tFXSendBytes message = FXSendStatusRecord(scene);
+        if (method == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
+        {
+            const tFXSendBytes reference = FXSendStatusRecord(recalled);
+            message.insert(message.begin(), reference.begin(), reference.end());
+        }
+        mSender->ClearReceived();
+        Send(method, message);
+        const tFXSendBytes reply = Answer(M_REPLY_OK);
+        ASSERT_EQ(reply.size(), 593u);
+        EXPECT_EQ(SWORD((reply[1 + 7 * 37] << 8) | reply[2 + 7 * 37]), -5120)
+            << "the copy takes the scene's level at once";
+        EXPECT_EQ(gCrossFadeTimeInFrames, 100);
+        EXPECT_EQ(Mixer()->GetAttributes(6).mGain.mCurrent, -18432);
+        EXPECT_TRUE(Mixer()->GetAttributes(6).mGain.IsRamping());
+    }
+
+    // The next live recall still fades.
+    Send(M_ALL_SET_CURRENT_STORE, FXSendStatusRecord(scene));
+    EXPECT_EQ(Mixer()->GetAttributes(7).mGain.mCurrent, -18432);
+    EXPECT_EQ(Mixer()->GetAttributes(7).mGain.mTarget, -5120);
+    for (int tick = 0; tick < 4; ++tick)
+        Tick();
+    EXPECT_EQ(Mixer()->GetAttributes(6).mGain.mCurrent, -18432 + 736);
+    EXPECT_EQ(Mixer()->GetAttributes(7).mGain.mCurrent, -18432 + 532);
+}
+
 TEST_F(FXSendMixer, NewMixerConfiguration_ResetsEverySendWithoutReports)
 {
     Send(cFXGain + 5, FXGain(0));

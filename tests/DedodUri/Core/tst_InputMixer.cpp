@@ -559,7 +559,10 @@ TEST_F(InputMixerInTheAudioCore, RecallFilterKeepsAFlaggedNameThroughARecall)
         cDedodUriSceneSafesOrRecallFilter filter;
         c.mFlag(filter);
         mCore->SetRecallFilters(filter);
-        EXPECT_TRUE(mCore->GetRecallFilter() == filter);
+        // The core uses the global safes with the scene's flags ORed in.
+        auto used = std::make_unique<cDedodUriSceneSafesOrRecallFilter>(mCore->GetRecallFilter());
+        used->Or(filter);
+        EXPECT_TRUE(*used == mCore->GetRecallFilter());
 
         // A recall that names every channel "Vox".
         const UWORD manager = gRegistryRouter->LookupHandle(c.mManager);

@@ -355,6 +355,45 @@ TEST_F(MixMixerStatusTest, Update_RelativeMovesLevelsByTheSceneChange)
     EXPECT_EQ(MixStatusFader(reply, 0), 2560) << "off counts as -99 dB; at most +10 dB";
 }
 
+// A scene update arriving while a recall fades works on a copy at once and
+// neither ends the fade nor the cross-fade time of what is recalled next.
+TEST_F(MixMixerStatusTest, Update_DuringARecallsFade_LeavesTheFadeAndItsTimeAlone)
+{
+    SetFader(cMonoGroup, 0);
+    const std::vector<UBYTE> record = Record();
+    SetFader(cMonoGroup, -2560);
+    cMixCrossFadeTime time(10);
+    Send(M_ALL_SET_CURRENT_STORE, record);
+    ASSERT_TRUE(mMixer->IsCrossFadeActive());
+
+    std::vector<UBYTE> scene = record;
+    MixStatusSetFader(scene, 1, -1024);
+    for (const UWORD method : {UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), UWORD(M_ALL_RELATIVE_UPDATE_CURRENT_STORE)})
+    {
+        SCOPED_TRACE(method);
+        std::vector<UBYTE> message = scene;
+        if (method == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
+            message.insert(message.begin(), record.begin(), record.end());
+        mProbe->ClearReceived();
+        Send(method, message);
+        const std::vector<UBYTE> reply = Answer(M_REPLY_OK);
+        ASSERT_EQ(int(reply.size()), cMixStatusFixtureLength);
+        EXPECT_EQ(MixStatusFader(reply, 1), -1024) << "the copy takes the scene's level at once";
+        EXPECT_EQ(gCrossFadeTimeInFrames, 10);
+        EXPECT_EQ(Bus(cMonoGroup).mMainGain.mCurrent, -2560);
+        EXPECT_EQ(Bus(cMonoGroup).mMainGain.mTarget, 0);
+        EXPECT_TRUE(mMixer->IsCrossFadeActive());
+    }
+
+    // The next live recall still fades.
+    Send(M_ALL_SET_CURRENT_STORE, scene);
+    EXPECT_EQ(Bus(cMonoGroup2).mMainGain.mCurrent, sGainXFade::cRampFloor) << "from off";
+    EXPECT_EQ(Bus(cMonoGroup2).mMainGain.mTarget, -1024);
+    Steps(16);
+    EXPECT_EQ(Bus(cMonoGroup).mMainGain.mCurrent, 0);
+    EXPECT_EQ(Bus(cMonoGroup2).mMainGain.mCurrent, -1024);
+}
+
 TEST_F(MixMixerStatusTest, Update_RelativeWithACutSecondRecordFails)
 {
     const std::vector<UBYTE> record = Record();

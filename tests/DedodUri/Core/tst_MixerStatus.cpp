@@ -611,6 +611,43 @@ TEST_F(MixerStatus, RecalledMainGainRampsOneStepEveryFourTicks)
     }
 }
 
+// A scene update arriving while a recall fades works on a copy at once and
+// neither ends the fade nor the cross-fade time of what is recalled next.
+TEST_F(MixerStatus, SceneUpdateDuringARecallsFadeLeavesTheFadeAndItsTimeAlone)
+{
+    const sLayout at = Layout();
+    tRecord recalled = Status();
+    PutGain(recalled, at.Main(0) + eMainGain, 0);
+    gCrossFadeTimeInFrames = 100;
+    Send(M_ALL_SET_CURRENT_STORE, recalled);
+    ASSERT_TRUE(Input(0).mMainGain.IsRamping());
+
+    tRecord scene = recalled;
+    PutGain(scene, at.Main(1) + eMainGain, -2560);
+    for (const UWORD method : {UWORD(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE), UWORD(M_ALL_RELATIVE_UPDATE_CURRENT_STORE)})
+    {
+        SCOPED_TRACE(method);
+        tRecord message = scene;
+        if (method == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
+            message.insert(message.begin(), recalled.begin(), recalled.end());
+        mProbe->ClearReceived();
+        Send(method, message);
+        const auto reply = Reply();
+        ASSERT_EQ(reply.first, M_REPLY_OK);
+        EXPECT_EQ(GainAt(reply.second, at.Main(1) + eMainGain), -2560) << "the copy takes the scene's level at once";
+        EXPECT_EQ(gCrossFadeTimeInFrames, 100);
+        EXPECT_EQ(Input(0).mMainGain.mCurrent, -18432);
+        EXPECT_EQ(Input(0).mMainGain.mStep, 736);
+    }
+
+    // The next live recall still fades.
+    Send(M_ALL_SET_CURRENT_STORE, scene);
+    EXPECT_EQ(Input(1).mMainGain.mCurrent, -18432);
+    EXPECT_EQ(Input(1).mMainGain.mTarget, -2560);
+    EXPECT_EQ(Input(1).mMainGain.mStep, 632);
+    EXPECT_TRUE(Input(0).mMainGain.IsRamping());
+}
+
 TEST_F(MixerStatus, RampOfALeftMemberCarriesItsRightMember)
 {
     mConfiguration = MixedConfiguration();

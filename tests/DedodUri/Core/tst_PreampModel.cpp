@@ -497,7 +497,7 @@ TEST_F(PreampModel, FrontEnd_RelaysToBothMembersOfAStereoPair)
 class cSelectorRecorder : public iPreAmpOptionSelector
 {
 public:
-    void LinkInputMicPre(UBYTE input, bool remove) override { mCalls.emplace_back(input, remove); }
+    void LinkInputMicPre(UBYTE input, UBYTE remove) override { mCalls.emplace_back(input, remove != 0); }
     std::vector<std::pair<UBYTE, bool>> mCalls;
 };
 

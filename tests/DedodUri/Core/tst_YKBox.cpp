@@ -1,11 +1,18 @@
 #include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/cAudioCoreQZ.h"
+#include "DedodUri/Core/cChannelMapper.h"
+#include "DedodUri/Core/cChannelMapperUSBDriver.h"
 #include "DedodUri/Core/cYKBox.h"
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/EventLog/cApplicationBase.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/cCoeffLookup.h"
+#include "ZEMCommon/cDravexStatusManager.h"
 #include "cYKBoxRecordingFactory.h"
 
 #include <QDir>
@@ -44,7 +51,7 @@ protected:
 
     void Build(cYKBoxPartFactory* parts = nullptr)
     {
-        mBox.reset(new cYKBox(nullptr, parts));
+        mBox.reset(new cYKBox(mApplication, parts));
         Pump();
     }
     void TearDownBox()
@@ -68,11 +75,27 @@ protected:
         return std::string(reinterpret_cast<const char*>(replies.back().Data()), replies.back().mLength);
     }
 
+    // Sends a new mixer configuration to the identification as a client
+    // would (the scenes rescanned) and delivers what follows.
+    void SendMixerConfiguration(const sMixerConfigurationSettings& changed)
+    {
+        const std::vector<UBYTE> wire = {
+            changed.mNumberOfMonoGroups,          changed.mNumberOfStereoGroups,   changed.mNumberOfMonoFXSends,
+            changed.mNumberOfStereoFXSends,       changed.mNumberOfMonoAuxes,      changed.mNumberOfStereoAuxes,
+            changed.mNumberOfMonoMatrices,        changed.mNumberOfStereoMatrices, UBYTE(changed.mMainMixMode),
+            UBYTE(changed.mMainLRStereo ? 1 : 0), changed.mNumberOfPAFLs,          0};
+        Post(mBox->GetIdentification()->GetHandle(), cYKIdentification::M_SET_MIXER_CONFIGURATION, wire.data(),
+             static_cast<int>(wire.size()), mAsker->GetHandle());
+        Pump();
+    }
+
     cTraceCapture mTrace;
     QTemporaryDir mTemp;
     int mObjectsBefore = 0;
     std::unique_ptr<cProbeObject> mAsker;
     std::unique_ptr<cYKBox> mBox;
+    // The parent of the expander status manager the next Build makes (none when null).
+    cApplicationBase* mApplication = nullptr;
 };
 
 TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
@@ -111,6 +134,20 @@ TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
         EXPECT_EQ(EngineObjects(), 0);
         EXPECT_EQ(gYKIdentification, nullptr);
     }
+}
+
+// The default parts outlive the build: a new mixer configuration later
+// builds the mix channels from them.
+TEST_F(YKBox, Defaults_BuildTheMixChannelsOfANewMixerConfigurationAfterTheBuild)
+{
+    Build();
+    ASSERT_FALSE(IsRegistered("Mix Delay, Stereo Aux Channel 01 Left"));
+    sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
+    changed.mNumberOfStereoAuxes = 2;
+    SendMixerConfiguration(changed);
+    EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), changed);
+    EXPECT_TRUE(IsRegistered("Mix Delay, Stereo Aux Channel 01 Left"));
+    EXPECT_TRUE(IsRegistered("Mix Delay, Stereo Aux Channel 02 Right"));
 }
 
 TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
@@ -202,14 +239,7 @@ TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
     // A new mixer configuration reaches the scene manager through the root.
     sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
     changed.mNumberOfMonoGroups = 4;
-    std::vector<UBYTE> wire = {
-        changed.mNumberOfMonoGroups,          changed.mNumberOfStereoGroups,   changed.mNumberOfMonoFXSends,
-        changed.mNumberOfStereoFXSends,       changed.mNumberOfMonoAuxes,      changed.mNumberOfStereoAuxes,
-        changed.mNumberOfMonoMatrices,        changed.mNumberOfStereoMatrices, UBYTE(changed.mMainMixMode),
-        UBYTE(changed.mMainLRStereo ? 1 : 0), changed.mNumberOfPAFLs,          0};
-    Post(mBox->GetIdentification()->GetHandle(), cYKIdentification::M_SET_MIXER_CONFIGURATION, wire.data(),
-         static_cast<int>(wire.size()), mAsker->GetHandle());
-    Pump();
+    SendMixerConfiguration(changed);
     EXPECT_EQ(parts.mSceneManager->mRescans, std::vector<bool>{false});
 
     parts.mLog.mEntries.clear();
@@ -376,5 +406,61 @@ TEST_F(YKBox, ClearStoredData_RemovesDataAndScenesAndResetsProfiles)
     EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), sMixerConfigurationSettings::Default());
     EXPECT_EQ(QFileInfo(cFileLocations::AudioCoreSRAMFilePath()).size(), 0x100000);
     EXPECT_TRUE(parts.mUserProfilesReset);
+    TearDownBox();
+}
+
+namespace YKBoxTest
+{
+// Passes expander status changes to the engine root, as the program's application does.
+class cForwardingApplication : public cApplicationBase
+{
+public:
+    void TickEvent() override {}
+    void DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device) override
+    {
+        if (mRoot)
+            mRoot->DravexDeviceStatusChanging(manager, device);
+    }
+    void DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device) override
+    {
+        if (mRoot)
+            mRoot->DravexDeviceStatusChanged(manager, device);
+    }
+    cYKBox* mRoot = nullptr;
+};
+}
+
+TEST_F(YKBox, ExpanderStatusChange_OfItsOwnManager_ReachesTheChannelMapper)
+{
+    YKBoxTest::cForwardingApplication application;
+    mApplication = &application;
+    Build();
+    application.mRoot = mBox.get();
+    auto* core = dynamic_cast<cAudioCoreQZ*>(mBox->GetAudioCore());
+    ASSERT_NE(core, nullptr);
+    cChannelMapper& mapper = *dynamic_cast<cChannelMapperUSBDriver&>(*core->GetChannelMapper()).GetChannelMapper();
+    const SLONG minus10 = COEFF_LOOKUP.GetCoeffS4d27(-2560, 0, 0);
+    // Card slot 2 of expander 1 as the network sets it.
+    auto sendCard = [](UBYTE card) {
+        Post(gRegistryRouter->LookupHandle("Dedoduri Dravex Status Manager"),
+             UWORD(cDravexStatusManager::P_FIRST_CARD + 4 + 2), &card, 1);
+        Pump();
+    };
+
+    sendCard(1);
+    mapper.SetDravexInputGain(48, -2560);
+    ASSERT_EQ(mapper.mCoeffRAM[226].mCoefficient, minus10);
+    // Turning digital: its inputs back to 0 dB.
+    sendCard(3);
+    EXPECT_EQ(mapper.mCoeffRAM[226].mCoefficient, cChannelMapper::cUnityGain);
+    EXPECT_EQ(mapper.mCoeffRAM[227].mCoefficient, cChannelMapper::cInvertedUnityGain);
+
+    // Another status manager's change is not the engine's.
+    sendCard(1);
+    mapper.SetDravexInputGain(48, -2560);
+    cDravexStatusManager surface(&application, "Surface Dravex Status Manager");
+    surface.UpdateIOCard(1, 2, 3);
+    EXPECT_EQ(mapper.mCoeffRAM[226].mCoefficient, minus10);
+    application.mRoot = nullptr;
     TearDownBox();
 }

@@ -134,6 +134,28 @@ TEST_F(NetObject, ShortSubscriptionPayloadIsRefused)
     EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 0);
 }
 
+TEST_F(NetObject, ObjectDeletedFindsEntriesLeftAfterPartialUnsubscribes)
+{
+    cProbeObject informer("informer");
+    cProbeObject a("a");
+    cProbeObject b("b");
+    Subscribe(informer, a, 4097, 4096);
+    Subscribe(informer, a, 4098, 4096);
+    Unsubscribe(informer, a, 4097, 4096); // a still stands on 4096 through 4098
+    Subscribe(informer, a, 4096, 4097);
+    Unsubscribe(informer, a, 4096, 4097); // and no longer on 4097
+    Subscribe(informer, a, 4096, 4098);
+    Subscribe(informer, b, 4096, 4096);
+    Post(informer.GetHandle(), M_OBJECT_DELETED, nullptr, 0, a.GetHandle());
+    Pump();
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4096), 1); // b's
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 0);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4098), 0);
+    // A later subscription of the same handle is a new subscriber again.
+    Subscribe(informer, a, 4096, 4097);
+    EXPECT_EQ(informer.GetNumberOfInformListItems(4097), 1);
+}
+
 TEST_F(NetObject, ClosedConnectionRemovesOnlyItsEntries)
 {
     cProbeObject informer("informer");

@@ -1,0 +1,560 @@
+// Scene transfer (download, upload, loopback test) and synchronisation with
+// the scene manager of a linked real unit: members of cSceneManager.
+
+#include "cSceneManager.h"
+
+#include "cScene.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <algorithm>
+#include <cstring>
+
+// Messages this part takes before the common dispatch.
+
+bool cSceneManager::InterceptMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case M_REPLY_OK:
+        // The loopback test's download comes back from this manager itself.
+        if (mLoopbackTest && message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle())
+        {
+            if (mUploadInProgress && IsFromUploadSender(message))
+            {
+                mTransferWaitTicks = 0;
+                SceneUpload(message);
+            }
+            return true;
+        }
+        if (IsFromRemote(message))
+        {
+            mTransferWaitTicks = 0;
+            if (mAwaitingPushAcknowledgement)
+            {
+                if (!mSyncQueue.empty())
+                    mSyncQueue.pop_front();
+                mAwaitingPushAcknowledgement = false;
+                return false;
+            }
+            if (mFetching && mState == SYNCING)
+                return false;
+            KV_TRACE("Reply from the remote scene manager ignored: nothing awaits it");
+            return true;
+        }
+        if (!IsSeekPending() && mState == SYNCING)
+        {
+            KV_TRACE("Reply from handle %d ignored while syncing", int(message.mSource));
+            return true;
+        }
+        return false;
+    case M_REPLY_FAIL:
+        if (IsFromRemote(message) && (mAwaitingPushAcknowledgement || mFetching))
+        {
+            // The table refuses it in SYNCING and goes back to IDLE; the pair stays queued.
+            KV_ERR("Remote scene manager refused scene %d", mSyncQueue.empty() ? -1 : int(mSyncQueue.front().mScene));
+            mAwaitingPushAcknowledgement = false;
+            if (mFetching)
+                AbandonUpload("the remote scene manager refused it");
+            return false;
+        }
+        if (!IsSeekPending() && mState == SYNCING)
+        {
+            KV_TRACE("Refusal from handle %d ignored while syncing", int(message.mSource));
+            return true;
+        }
+        return false;
+    case UPLOAD_START_COMMAND:
+        SceneUploadStart(message);
+        return true;
+    case UPLOAD_COMMAND:
+        if (!mUploadInProgress || mFetching || !IsFromUploadSender(message))
+        {
+            KV_ERR("Scene upload message from %d/%d refused: no upload of that sender is running",
+                   int(message.mConnectionId), int(message.mSource));
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+            return true;
+        }
+        mTransferWaitTicks = 0;
+        return false;
+    case LOOPBACK_TEST_COMMAND:
+        SceneUploadDownloadLoopbackTest();
+        return true;
+    case SCENE_CHANGED_PARAMETER:
+        SceneHeaderChanged(message);
+        return true;
+    case SET_RELATIVE_UPDATE_MODE_COMMAND:
+    case SET_ABSOLUTE_UPDATE_MODE_COMMAND:
+        if (RequirePayload(message, 1, "Scene update mode"))
+        {
+            const bool on = message.GetDataBufferUBYTE(0) != 0;
+            if (message.mMethod == SET_RELATIVE_UPDATE_MODE_COMMAND)
+                SetRelativeSceneUpdateMode(on);
+            else
+                SetAbsoluteSceneUpdateMode(on);
+        }
+        return true;
+    case SET_MANUAL_UPDATE_SCOPE_COMMAND:
+        SetManualSceneUpdateScope(message);
+        return true;
+    case SET_AUTO_UPDATE_SCOPE_COMMAND:
+        SetAutoSceneUpdateScope(message);
+        return true;
+    case APPLY_UPDATE_COMMAND:
+        ApplySceneUpdate(message);
+        return true;
+    case CANCEL_UPDATE_COMMAND:
+        CancelSceneUpdate(&message);
+        return true;
+    case UPDATE_STATUS_PARAMETER:
+        UpdateStatusReceived(message);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cSceneManager::IsFromRemote(const cKVNetMessage& message) const
+{
+    return mLinked && message.mConnectionId == mRemoteConnection && message.mSource == mRemoteHandle;
+}
+
+bool cSceneManager::IsFromUploadSender(const cKVNetMessage& message) const
+{
+    return message.mConnectionId == mUploadSenderConnection && message.mSource == mUploadSenderHandle;
+}
+
+// Sending a scene.
+
+void cSceneManager::SendSceneHeader(UWORD connectionId, UWORD handle, UWORD method, const cSceneHeader& header)
+{
+    header.CreateKVNetMessage(mOutMessage);
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mMethod = method;
+    SyscallSendMessage(mOutMessage);
+}
+
+void cSceneManager::SendSceneData(UWORD connectionId, UWORD handle, UWORD method, const cSceneData& data)
+{
+    data.CreateLengthKVNetMessage(mOutMessage);
+    mOutMessage.mConnectionId = connectionId;
+    mOutMessage.mDestination = handle;
+    mOutMessage.mMethod = method;
+    SyscallSendMessage(mOutMessage);
+    ULONG position = 0;
+    while (position < data.mLength)
+    {
+        data.CreateKVNetMessage(mOutMessage, position);
+        mOutMessage.mConnectionId = connectionId;
+        mOutMessage.mDestination = handle;
+        mOutMessage.mMethod = method;
+        SyscallSendMessage(mOutMessage);
+    }
+}
+
+// Receiving a scene.
+
+void cSceneManager::SceneUploadStart(const cKVNetMessage& message)
+{
+    UWORD scene = NO_SCENE;
+    if (!ReadSceneArgument(message, 2, "Scene upload start", scene, true))
+        return;
+    if (scene >= MAX_SCENES && scene != LOOPBACK_TEST_SCENE && scene != CURRENT_SETTINGS_SCENE)
+    {
+        KV_ERR("Scene upload start: scene number %d refused", int(scene));
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    // A store or recall working on the scene the upload would replace keeps it.
+    const bool busy = mState != IDLE && mState != LINK_CLEARED && mState != SYNCING;
+    if (busy && (scene == CURRENT_SETTINGS_SCENE || scene == mSceneSceneNumber))
+    {
+        KV_ERR("Scene upload start to scene %d refused: the scene is in use, mState: %d", int(scene) + 1, int(mState));
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    // An upload belongs to the sender that started it.
+    if (mUploadInProgress && (mFetching || !IsFromUploadSender(message)))
+    {
+        KV_ERR("Scene upload start from %d/%d refused: another upload is running", int(message.mConnectionId),
+               int(message.mSource));
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    StartUpload(scene, message.mConnectionId, message.mSource);
+}
+
+void cSceneManager::StartUpload(UWORD scene, UWORD connectionId, UWORD handle)
+{
+    mUploadTarget = scene;
+    mUploadCounter = 0;
+    mUploadPosition = 0;
+    mUploadInProgress = true;
+    mUploadSenderConnection = connectionId;
+    mUploadSenderHandle = handle;
+    mTransferWaitTicks = 0;
+    if (scene == CURRENT_SETTINGS_SCENE)
+    {
+        UpdatemScene(CURRENT_SETTINGS_SCENE);
+        ResetmScene();
+    }
+    else
+    {
+        mUploadScene.Reset();
+    }
+}
+
+cSceneData& cSceneManager::ReceivingData()
+{
+    return mUploadTarget == CURRENT_SETTINGS_SCENE ? mScene.mData : mUploadScene.mData;
+}
+
+void cSceneManager::ReceiveSceneUploadMessage(cKVNetMessage& message, UBYTE filterMessages)
+{
+    if (!mUploadInProgress)
+    {
+        KV_ERR("Scene upload message without an upload start refused");
+        return;
+    }
+    const UBYTE counter = mUploadCounter;
+    if (counter == 0)
+    {
+        ExtractSceneHeader(message);
+        if (mUploadInProgress)
+            ++mUploadCounter;
+    }
+    else if (counter <= filterMessages)
+    {
+        // The current settings take no recall filter.
+        if (mUploadTarget != CURRENT_SETTINGS_SCENE)
+            ExtractSceneRecallFilters(message);
+        ++mUploadCounter;
+    }
+    else if (counter == filterMessages + 1)
+    {
+        ExtractSceneDataLength(message);
+        if (mUploadInProgress)
+            ++mUploadCounter;
+    }
+    else
+    {
+        ExtractSceneData(message);
+        if (mUploadInProgress && mUploadCounter < 0xFF)
+            ++mUploadCounter;
+    }
+}
+
+void cSceneManager::ExtractSceneHeader(cKVNetMessage& message)
+{
+    // A sender always sends the whole 328-byte header.
+    cSceneHeader& header = mUploadTarget == CURRENT_SETTINGS_SCENE ? mScene.mHeader : mUploadScene.mHeader;
+    if (message.mLength != cSceneHeader::cMessageLength || !header.UnpackKVNetMessage(message))
+    {
+        RefuseUpload(message, "its header message is malformed");
+        return;
+    }
+    mUploadPosition = 0;
+}
+
+void cSceneManager::ExtractSceneDataLength(cKVNetMessage& message)
+{
+    ULONG length = 0;
+    if (!cSceneData::UnpackLengthKVNetMessage(message, length))
+    {
+        RefuseUpload(message, "its data length is refused");
+        return;
+    }
+    ReceivingData().mLength = length;
+    mUploadPosition = 0;
+    if (length == 0)
+        FinishUpload(message);
+}
+
+void cSceneManager::ExtractSceneData(cKVNetMessage& message)
+{
+    cSceneData& data = ReceivingData();
+    if (mUploadPosition + message.mLength > data.mLength || !data.UnpackKVNetMessage(message, mUploadPosition))
+    {
+        RefuseUpload(message, "its data runs past the announced length");
+        return;
+    }
+    if (mUploadPosition == data.mLength)
+        FinishUpload(message);
+}
+
+void cSceneManager::FinishUpload(const cKVNetMessage& message)
+{
+    const UWORD target = mUploadTarget;
+    bool filed = true;
+    if (target != CURRENT_SETTINGS_SCENE)
+    {
+        // Only a scene that passes its record checks is filed.
+        filed = mUploadScene.mData.AreRecordsWellFormed() && SavemUploadScene(target);
+        if (filed && mSceneSceneNumber == target)
+        {
+            mScene.Copy(mUploadScene);
+            mDirty = false;
+            mSceneUnreadable = false;
+        }
+    }
+    else if (!mScene.mData.AreRecordsWellFormed())
+    {
+        filed = false;
+        ResetmScene();
+    }
+    if (filed)
+        InformOthersSceneHeaderChanged(target);
+    else
+        KV_ERR("Received scene %d could not be filed", int(target) + 1);
+
+    const bool fetch = mFetching;
+    const bool toItself = message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle();
+    mLoopbackTest = false;
+    mUploadInProgress = false;
+    mFetching = false;
+    mUploadCounter = 0;
+    mUploadSenderConnection = KVNet::cNoConnection;
+    mUploadSenderHandle = KVNet::cNoHandle;
+    if (!fetch && !toItself)
+        SendReply(filed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
+    if (mLinked && mState == IDLE && !mSyncQueue.empty())
+        ProcessEvent(EVENT_SYNC, nullptr);
+}
+
+void cSceneManager::AbandonUpload(const char* reason)
+{
+    KV_ERR("Upload of scene %d given up, nothing filed: %s", int(mUploadTarget) + 1, reason);
+    if (mUploadTarget == CURRENT_SETTINGS_SCENE)
+        ResetmScene();
+    mLoopbackTest = false;
+    mUploadInProgress = false;
+    mFetching = false;
+    mUploadCounter = 0;
+    mUploadPosition = 0;
+    mUploadSenderConnection = KVNet::cNoConnection;
+    mUploadSenderHandle = KVNet::cNoHandle;
+}
+
+void cSceneManager::RefuseUpload(const cKVNetMessage& message, const char* reason)
+{
+    const bool fetch = mFetching;
+    AbandonUpload(reason);
+    if (!fetch)
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+}
+
+void cSceneManager::SceneUploadDownloadLoopbackTest()
+{
+    if (mUploadInProgress)
+    {
+        KV_ERR("Loopback test refused: an upload is running");
+        return;
+    }
+    mLoopbackTest = true;
+    SendUWORD(KVNet::cLocalConnection, GetHandle(), UPLOAD_START_COMMAND, LOOPBACK_TEST_SCENE);
+    SendUWORD(KVNet::cLocalConnection, GetHandle(), DOWNLOAD_COMMAND, 0);
+}
+
+// The link to the remote scene manager.
+
+void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
+{
+    if (name && name[0])
+    {
+        if (mState != IDLE && mState != LINK_CLEARED)
+        {
+            KV_TRACE("%s - Not Idle %d", GetName(), int(mState));
+            return;
+        }
+        if (std::strlen(name) > size_t(cSeekObject::cNameSize - 1))
+        {
+            KV_ERR("%s - remote scene manager name refused", GetName());
+            return;
+        }
+        mRemoteName = name;
+        for (UWORD scene = 0; scene < MAX_SCENES; ++scene)
+            AddSceneToSyncQueue(scene, localIsMaster ? SYNC_SEND : SYNC_FETCH);
+        mSeekingRemote = true;
+        GetObjectHandle(name);
+        return;
+    }
+    if (mState != IDLE && mState != LINK_CLEARED && mState != SYNCING)
+    {
+        KV_TRACE("%s - Not Idle %d", GetName(), int(mState));
+        return;
+    }
+    if (mFetching)
+        AbandonUpload("the link was removed");
+    mState = LINK_CLEARED;
+    mRemoteName.clear();
+    mRemoteConnection = KVNet::cNoConnection;
+    mRemoteHandle = KVNet::cNoHandle;
+    mSyncQueue.clear();
+    mSeekingRemote = false;
+    mLinked = false;
+    mAwaitingPushAcknowledgement = false;
+}
+
+bool cSceneManager::FoundRemoteSceneManager(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (!mSeekingRemote || !name || mRemoteName != name)
+        return false;
+    StoreRemoteSceneManagerHandle(connectionId, handle);
+    return true;
+}
+
+void cSceneManager::StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle)
+{
+    mSeekingRemote = false;
+    if (connectionId == KVNet::cNoConnection || handle == KVNet::cNoHandle)
+    {
+        KV_TRACE("Seek Remote Scene Manager Failed");
+        return;
+    }
+    mLinked = true;
+    mRemoteConnection = connectionId;
+    mRemoteHandle = handle;
+    CreateAssignmentsUtility(mRemoteName.c_str(), SCENE_CHANGED_PARAMETER, GetName(), SCENE_CHANGED_PARAMETER, false, 0,
+                             0);
+    CheckSyncQ();
+}
+
+// The sync queue.
+
+bool cSceneManager::IsSyncQueueEmpty() const
+{
+    // Nothing can be synchronised without a linked remote.
+    return !mLinked || mSyncQueue.empty();
+}
+
+void cSceneManager::AddSceneToSyncQueue(UWORD scene, eSyncDirection direction)
+{
+    const sSyncEntry entry{scene, direction};
+    // The front may be on its way already; a change after it is still queued.
+    const bool frontRunning = mAwaitingPushAcknowledgement || mFetching;
+    const auto from = mSyncQueue.begin() + ((frontRunning && !mSyncQueue.empty()) ? 1 : 0);
+    if (std::find(from, mSyncQueue.end(), entry) != mSyncQueue.end())
+        return;
+    mSyncQueue.push_back(entry);
+}
+
+void cSceneManager::QueueSceneForSync(UWORD scene)
+{
+    if (mLinked && !mFetching && scene < MAX_SCENES)
+        AddSceneToSyncQueue(scene, SYNC_SEND);
+}
+
+void cSceneManager::SceneHeaderChanged(const cKVNetMessage& message)
+{
+    if (!RequirePayload(message, 2, "Scene changed"))
+        return;
+    if (!IsFromRemote(message))
+    {
+        KV_TRACE("Scene change from %d/%d ignored: not the linked scene manager", int(message.mConnectionId),
+                 int(message.mSource));
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (scene >= MAX_SCENES)
+        return;
+    if (mState == SYNCING)
+    {
+        if (!mSyncQueue.empty() && mSyncQueue.front().mScene == scene)
+            return;
+        AddSceneToSyncQueue(scene, SYNC_FETCH);
+        return;
+    }
+    AddSceneToSyncQueue(scene, SYNC_FETCH);
+    CheckSyncQ();
+}
+
+void cSceneManager::RequestSceneFromRemoteSceneManager(UWORD scene)
+{
+    StartUpload(scene, mRemoteConnection, mRemoteHandle);
+    mFetching = true;
+    SendUWORD(mRemoteConnection, mRemoteHandle, DOWNLOAD_COMMAND, scene);
+}
+
+void cSceneManager::SyncScenes(cKVNetMessage* message)
+{
+    if (IsSyncQueueEmpty())
+    {
+        RaiseContinue();
+        return;
+    }
+    const sSyncEntry front = mSyncQueue.front();
+    switch (front.mDirection)
+    {
+    case SYNC_SEND:
+        if (mAwaitingPushAcknowledgement)
+            return;
+        SendUWORD(mRemoteConnection, mRemoteHandle, UPLOAD_START_COMMAND, front.mScene);
+        SendSceneToRemoteSceneManager(front.mScene, mRemoteConnection, mRemoteHandle);
+        mAwaitingPushAcknowledgement = true;
+        mTransferWaitTicks = 0;
+        return;
+    case SYNC_FETCH:
+        if (!mFetching)
+        {
+            RequestSceneFromRemoteSceneManager(front.mScene);
+            return;
+        }
+        if (!message)
+            return;
+        SceneUpload(*message);
+        if (mUploadInProgress)
+            return;
+        mSyncQueue.pop_front();
+        SyncScenes(nullptr);
+        return;
+    }
+    KV_TRACE("Unknown sync direction %d", int(front.mDirection));
+}
+
+// Bounded waits.
+
+void cSceneManager::TransferTick()
+{
+    if (mSeekingRemote && !IsSeekPending())
+    {
+        // The seek was given up for another one.
+        mSeekingRemote = false;
+        KV_TRACE("Seek Remote Scene Manager Failed");
+    }
+    if (!mUploadInProgress && !mAwaitingPushAcknowledgement)
+    {
+        mTransferWaitTicks = 0;
+        return;
+    }
+    if (++mTransferWaitTicks < cTransferTimeoutTicks)
+        return;
+    mTransferWaitTicks = 0;
+    if (mAwaitingPushAcknowledgement || mFetching)
+    {
+        KV_ERR("%s - the remote scene manager did not answer for scene %d; it is left out of this sync", GetName(),
+               mSyncQueue.empty() ? 0 : int(mSyncQueue.front().mScene) + 1);
+        if (mFetching)
+            AbandonUpload("the remote scene manager did not answer");
+        mAwaitingPushAcknowledgement = false;
+        if (!mSyncQueue.empty())
+            mSyncQueue.pop_front();
+        if (mState == SYNCING)
+            ProcessEvent(EVENT_SYNC, nullptr);
+        return;
+    }
+    const UWORD connectionId = mUploadSenderConnection;
+    const UWORD handle = mUploadSenderHandle;
+    AbandonUpload("its sender stopped sending");
+    SendReply(M_REPLY_FAIL, connectionId, handle);
+}
+
+void cSceneManager::TransferConnectionTerminated(UWORD connectionId)
+{
+    if (connectionId == KVNet::cLocalConnection)
+        return;
+    if (mUploadInProgress && !mFetching && connectionId == mUploadSenderConnection)
+        AbandonUpload("its sender's connection closed");
+}

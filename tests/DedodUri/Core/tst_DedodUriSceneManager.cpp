@@ -1,0 +1,797 @@
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/cFXManager.h"
+#include "DedodUri/Core/cInputMixer.h"
+#include "DedodUri/Core/cSceneSafeManager.h"
+#include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Core/cZEMDedodUriSceneManager.h"
+#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Scenes/CrossFadeTime.h"
+#include "ZEMCommon/Scenes/cSceneStorage.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DedodUriSceneManagerTesting
+{
+using tManager = cZEMDedodUriSceneManager;
+
+class cFixedConfiguration : public iMixerConfigurationSource
+{
+public:
+    sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
+    sInputConfigurationSettings GetInputStereoConfiguration() const override { return mInputs; }
+
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInputs;
+};
+
+// The manager with its action queue open to inspection.
+class cInspectableManager : public cZEMDedodUriSceneManager
+{
+public:
+    using cSceneManager::mActionQueue;
+    using cZEMDedodUriSceneManager::cZEMDedodUriSceneManager;
+};
+
+// A scene object: answers method 11 with its status and logs the statuses it is set.
+class cSceneObject : public cProbeObject
+{
+public:
+    cSceneObject(const char* name, std::vector<std::string>& log, std::vector<UBYTE> status)
+        : cProbeObject(name)
+        , mLog(log)
+        , mStatus(std::move(status))
+    {
+    }
+
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod == M_ALL_GET_CURRENT_STORE)
+        {
+            PrepareReply(message, UWORD(mStatus.size()));
+            std::memcpy(mOutMessage.Data(), mStatus.data(), mStatus.size());
+            SyscallSendMessage(mOutMessage);
+            return;
+        }
+        if (message.mMethod == M_ALL_SET_CURRENT_STORE || message.mMethod == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED ||
+            message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE ||
+            message.mMethod == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
+        {
+            mLog.push_back(std::string(GetName()) + " " + std::to_string(message.mMethod));
+            if (message.mMethod == M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE ||
+                message.mMethod == M_ALL_RELATIVE_UPDATE_CURRENT_STORE)
+            {
+                PrepareReply(message, UWORD(mStatus.size()));
+                std::memcpy(mOutMessage.Data(), mStatus.data(), mStatus.size());
+                SyscallSendMessage(mOutMessage);
+            }
+            return;
+        }
+        cProbeObject::EntrypointMessage(message);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+    std::vector<UBYTE> mStatus;
+};
+
+class DedodUriSceneManagerTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mTemp.isValid());
+        mStorage.reset(new cZEMSceneStorageManager(mTemp.path()));
+        mManager.reset(new cInspectableManager("DedodUri Scene Manager", nullptr, *mStorage, &mConfiguration));
+        mClient.reset(new cProbeObject("Scene Client", 8));
+        Subscribe(*mManager, *mClient, PARAMETER_BASE + 4, cSceneManager::SCENE_CHANGED_PARAMETER);
+        Subscribe(*mManager, *mClient, PARAMETER_BASE + 3, cSceneManager::RECALL_COMPLETE_PARAMETER);
+        Pump();
+        mClient->ClearReceived();
+    }
+    void TearDown() override
+    {
+        mObjects.clear();
+        mClient.reset();
+        mManager.reset();
+        mStorage.reset();
+        gCrossFadeTimeInFrames = 0;
+        cRouterFixture::TearDown();
+    }
+
+    void AddObject(const char* name, std::vector<UBYTE> status = {1, 2, 3})
+    {
+        mObjects.emplace_back(new cSceneObject(name, mLog, std::move(status)));
+    }
+    // A stored scene holding one record per name.
+    void PutScene(UWORD scene, const std::vector<std::string>& names, const char* sceneName = "")
+    {
+        cDedodUriScene value;
+        for (const std::string& name : names)
+        {
+            const UBYTE status[] = {7};
+            ASSERT_TRUE(value.mData.AddRecord(name.c_str(), status, 1));
+        }
+        value.mHeader.mHasData = !names.empty();
+        value.mHeader.SetName(sceneName);
+        value.mRecallFilter.mMixerConfiguration = mConfiguration.mMixer;
+        ASSERT_TRUE(mStorage->SaveScene(scene, value));
+    }
+    cDedodUriScene Stored(UWORD scene)
+    {
+        cDedodUriScene value;
+        mStorage->LoadScene(scene, value);
+        return value;
+    }
+    void Send(UWORD method, std::vector<UBYTE> payload = {})
+    {
+        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mClient->GetHandle());
+        Pump();
+    }
+    static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value)}; }
+    std::vector<std::string> Names(const std::vector<cKVNetMessage>& messages, UWORD method)
+    {
+        std::vector<std::string> names;
+        for (const cKVNetMessage& message : messages)
+            if (message.mMethod == method)
+                names.push_back(std::to_string(message.GetDataBufferUWORD(0)));
+        return names;
+    }
+    std::vector<UWORD> Announced(UWORD parameter)
+    {
+        std::vector<UWORD> scenes;
+        for (const cKVNetMessage& message : mClient->ReceivedWith(parameter))
+            scenes.push_back(message.GetDataBufferUWORD(0));
+        return scenes;
+    }
+
+    QTemporaryDir mTemp;
+    cFixedConfiguration mConfiguration;
+    std::unique_ptr<cZEMSceneStorageManager> mStorage;
+    std::unique_ptr<cInspectableManager> mManager;
+    std::unique_ptr<cProbeObject> mClient;
+    std::vector<std::unique_ptr<cSceneObject>> mObjects;
+    std::vector<std::string> mLog;
+};
+
+TEST_F(DedodUriSceneManagerTest, StoreList_FollowsTheMixerConfigurationThenTheOptionCardsAndTheTable)
+{
+    sMixerConfigurationSettings& config = mConfiguration.mMixer;
+    config = sMixerConfigurationSettings();
+    config.mNumberOfMonoGroups = 2;
+    config.mNumberOfMonoFXSends = 4;
+    config.mNumberOfStereoFXSends = 2;
+    config.mNumberOfMonoAuxes = 4;
+    config.mMainMixMode = eMainMixLR;
+    config.mMainLRStereo = false;
+
+    cSceneManager::sSceneObjectInfo entry;
+    entry.mSceneNumber = 3;
+    entry.mRelativeUpdate = true;
+    mManager->AddAllObjectsToSceneQueue(entry);
+    const auto& queue = mManager->mActionQueue;
+
+    int tableInstances = 0;
+    for (const auto& row : tManager::mSystemObjects)
+        tableInstances += row.mCount;
+    const int dynamic = 8 + 8 + 4 + 4 * 8 + 4 + 2 * 8;
+    ASSERT_EQ(int(queue.size()), dynamic + tableInstances);
+
+    auto at = [&](int i) { return std::string(queue[size_t(i)].mObjectName); };
+    EXPECT_EQ(at(0), "Mix Delay, Mono Group Channel 01 ");
+    EXPECT_EQ(at(6), "Insert, Mono Group Channel 01 ");
+    EXPECT_EQ(at(7), "Send Source Select, Mono Group 01 ");
+    EXPECT_EQ(at(15), "Send Source Select, Mono Group 02 ");
+    EXPECT_EQ(at(16), "Send Source Select, Mono FX 01 ");
+    EXPECT_EQ(at(19), "Send Source Select, Mono FX 04 ");
+    EXPECT_EQ(at(20), "Mix Delay, Mono Aux Channel 01 ");
+    EXPECT_EQ(at(52), "Send Source Select, Stereo FX 01 Left");
+    EXPECT_EQ(at(53), "Send Source Select, Stereo FX 01 Right");
+    EXPECT_EQ(at(55), "Send Source Select, Stereo FX 02 Right");
+    EXPECT_EQ(at(56), "Mix Delay, Main Channel 01 ");
+    EXPECT_EQ(at(64), "Mix Delay, Main Channel 02 ");
+    EXPECT_EQ(at(71), "Send Source Select, Main 02 ");
+    EXPECT_EQ(at(dynamic), "FX Send Mixer");
+    EXPECT_EQ(at(dynamic + 2), "FX Manager 01");
+    EXPECT_EQ(at(int(queue.size()) - 1), "Dynamics Unit 64");
+
+    // Mix objects keep the entry's flags; table rows bring their own.
+    EXPECT_TRUE(queue[0].mRelativeUpdate);
+    EXPECT_FALSE(queue[0].mSendStoredStatus);
+    EXPECT_EQ(queue[0].mSceneNumber, 3);
+    EXPECT_TRUE(queue[size_t(dynamic)].mSendStoredStatus);
+    EXPECT_FALSE(queue[size_t(dynamic + 2)].mRelativeUpdate);
+    mManager->mActionQueue.clear();
+}
+
+TEST_F(DedodUriSceneManagerTest, StoreList_StereoMainsAndMatrices)
+{
+    sMixerConfigurationSettings& config = mConfiguration.mMixer;
+    config = sMixerConfigurationSettings();
+    config.mMainMixMode = eMainMix51Surround;
+    config.mMainLRStereo = true;
+    config.mNumberOfMonoMatrices = 1;
+    config.mNumberOfStereoMatrices = 1;
+    cSceneManager::sSceneObjectInfo entry;
+    mManager->AddAllObjectsToSceneQueue(entry);
+    std::vector<std::string> names;
+    for (const auto& queued : mManager->mActionQueue)
+        names.emplace_back(queued.mObjectName);
+    mManager->mActionQueue.clear();
+
+    // Mains 1 and 5 as stereo pairs (16 + 2 each), 3 and 4 mono (8 each), then 7 + 14 matrix objects.
+    ASSERT_GT(names.size(), 69u);
+    EXPECT_EQ(names[0], "Mix Delay, Main Channel 01 Left");
+    EXPECT_EQ(names[7], "Mix Delay, Main Channel 01 Right");
+    EXPECT_EQ(names[14], "Send Source Select, Main 01 Left");
+    EXPECT_EQ(names[16], "Mix Delay, Main Channel 03 ");
+    EXPECT_EQ(names[24], "Mix Delay, Main Channel 04 ");
+    EXPECT_EQ(names[32], "Mix Delay, Main Channel 05 Left");
+    EXPECT_EQ(names[48], "Mix Delay, Mono Matrix Channel 01 ");
+    EXPECT_EQ(names[55], "Mix Delay, Stereo Matrix Channel 01 Left");
+    EXPECT_EQ(names[68], "Insert, Stereo Matrix Channel 01 Right");
+    EXPECT_EQ(names[69], "FX Send Mixer");
+}
+
+TEST_F(DedodUriSceneManagerTest, Recall_SendsTheGangingFirstAndWaitsForTheSystemBuilder)
+{
+    AddObject("Input Mixer");
+    AddObject("Channel Ganging");
+    AddObject("Mix Mixer");
+    PutScene(4, {"Input Mixer", "Channel Ganging", "Mix Mixer"});
+    ASSERT_NE(gSystemBuilder, nullptr);
+
+    gSystemBuilder->EnterBusy();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    EXPECT_EQ(mLog, std::vector<std::string>({"Channel Ganging 14"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::PRE_RECALL);
+    Tick();
+    EXPECT_EQ(mLog.size(), 1u);
+
+    gSystemBuilder->ExitBusy();
+    Tick();
+    EXPECT_EQ(mLog,
+              std::vector<std::string>({"Channel Ganging 14", "Input Mixer 14", "Channel Ganging 14", "Mix Mixer 14"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+}
+
+TEST_F(DedodUriSceneManagerTest, Recall_BuilderThatStaysBusyOrAMissingGangingObjectDoesNotStopTheRecall)
+{
+    AddObject("Input Mixer");
+    PutScene(4, {"Channel Ganging", "Input Mixer"});
+    cTraceCapture trace;
+
+    // No ganging object: the recall goes on at once.
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    EXPECT_EQ(mLog, std::vector<std::string>({"Input Mixer 14"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+
+    // A builder that never finishes holds the recall for a bounded time only.
+    AddObject("Channel Ganging");
+    mLog.clear();
+    gSystemBuilder->EnterBusy();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    for (int tick = 0; tick + 1 < tManager::cPreRecallBuilderWaitTicks; ++tick)
+        Tick();
+    EXPECT_EQ(mLog.size(), 1u);
+    Tick();
+    EXPECT_EQ(mLog, std::vector<std::string>({"Channel Ganging 14", "Channel Ganging 14", "Input Mixer 14"}));
+    EXPECT_TRUE(trace.Contains("system builder stayed busy"));
+    gSystemBuilder->ExitBusy();
+}
+
+TEST_F(DedodUriSceneManagerTest, Recall_SetsTheCrossFadeOfItsScene)
+{
+    AddObject("Input Mixer");
+    PutScene(2, {"Input Mixer"});
+    cDedodUriScene scene = Stored(2);
+    scene.mHeader.mCrossFadeTime = 640;
+    ASSERT_TRUE(mStorage->SaveScene(2, scene));
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(2));
+    EXPECT_EQ(gCrossFadeTimeInFrames, 125);
+}
+
+TEST_F(DedodUriSceneManagerTest, Recall_OfADamagedSceneSendsNothingAndReportsNoScene)
+{
+    AddObject("Input Mixer");
+    PutScene(1, {"Input Mixer"});
+    PutScene(6, {"Input Mixer"});
+    Send(cSceneManager::RECALL_PARAMETER, Word(1));
+    mLog.clear();
+    mClient->ClearReceived();
+    {
+        QFile file(mStorage->ScenePath(6));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() - 3);
+    }
+    cTraceCapture trace;
+    Send(cSceneManager::RECALL_PARAMETER, Word(6));
+    EXPECT_TRUE(std::none_of(mLog.begin(), mLog.end(), [](const std::string& l) { return l.find(" 14") != l.npos; }));
+    EXPECT_EQ(mManager->CurrentSceneNumber(), 1);
+    EXPECT_EQ(Announced(PARAMETER_BASE + 3), std::vector<UWORD>({NO_SCENE}));
+}
+
+TEST_F(DedodUriSceneManagerTest, Paste_OntoAnUnnamedSceneNamesItAndDropsEmbeddedRecalls)
+{
+    PutScene(2, {"Input Mixer", cEmbeddedSceneRecallObjectName, "Mix Mixer"}, "Verse");
+    cDedodUriScene three = Stored(2);
+    three.mHeader.mHasEmbeddedRecalls = true;
+    three.mRecallFilter.mInputs[5].mGain = true;
+    ASSERT_TRUE(mStorage->SaveScene(2, three));
+
+    Send(cSceneManager::COPY_COMMAND, Word(2));
+    Send(cSceneManager::PASTE_COMMAND, Word(8));
+
+    const cDedodUriScene nine = Stored(8);
+    EXPECT_STREQ(nine.mHeader.mName, "Scene 9");
+    EXPECT_FALSE(nine.mHeader.mHasEmbeddedRecalls);
+    EXPECT_EQ(nine.mData.FindRecord(cEmbeddedSceneRecallObjectName), -1);
+    EXPECT_GE(nine.mData.FindRecord("Mix Mixer"), 0);
+    EXPECT_TRUE(nine.mRecallFilter.mInputs[5].mGain);
+    EXPECT_EQ(Announced(PARAMETER_BASE + 4), std::vector<UWORD>({8}));
+
+    // A named target keeps its name; a locked one is left alone.
+    PutScene(9, {"Input Mixer"}, "Chorus");
+    Send(cSceneManager::PASTE_COMMAND, Word(9));
+    EXPECT_STREQ(Stored(9).mHeader.mName, "Chorus");
+    EXPECT_GE(Stored(9).mData.FindRecord("Mix Mixer"), 0);
+    Send(cSceneManager::SET_LOCKED_COMMAND, {0, 9, 1});
+    PutScene(2, {"Delay, Input Channel 01"});
+    Send(cSceneManager::COPY_COMMAND, Word(2));
+    Send(cSceneManager::PASTE_COMMAND, Word(9));
+    EXPECT_GE(Stored(9).mData.FindRecord("Mix Mixer"), 0);
+}
+
+TEST_F(DedodUriSceneManagerTest, Refit_AfterAConfigurationChangeClearsTheFlagOfAFilterOnAGoneBus)
+{
+    mConfiguration.mMixer = sMixerConfigurationSettings::Default();
+    PutScene(0, {"Mix Mixer"});
+    PutScene(1, {"Mix Mixer"});
+    cDedodUriScene scene = Stored(0);
+    const int lastGroup = mConfiguration.mMixer.mNumberOfMonoGroups - 1;
+    const UBYTE mix = mConfiguration.mMixer.GetNumberOfMixChannel(eChannelStripMonoGroup, UBYTE(lastGroup));
+    ASSERT_LT(int(mix), 64);
+    scene.mRecallFilter.mMixes[mix].mGain = true;
+    scene.mHeader.mHasRecallFilters = true;
+    ASSERT_TRUE(mStorage->SaveScene(0, scene));
+
+    // From a show recall nothing is rescanned.
+    mConfiguration.mMixer.mNumberOfMonoGroups = UBYTE(lastGroup);
+    mManager->NewMixerConfiguration(true);
+    Pump();
+    EXPECT_TRUE(Stored(0).mHeader.mHasRecallFilters);
+    EXPECT_TRUE(Announced(PARAMETER_BASE + 4).empty());
+
+    mManager->NewMixerConfiguration(false);
+    Pump();
+    EXPECT_FALSE(Stored(0).mHeader.mHasRecallFilters);
+    EXPECT_EQ(Announced(PARAMETER_BASE + 4), std::vector<UWORD>({0}));
+}
+
+TEST_F(DedodUriSceneManagerTest, RecallFilters_SetInNineMessagesFromOneSenderAndReadBack)
+{
+    PutScene(5, {"Mix Mixer"});
+    cDedodUriSceneSafesOrRecallFilter filter;
+    filter.mInputs[3].mGain = true;
+    filter.mOther.mGanging = true;
+
+    auto sendArea = [&](cProbeObject& from, int index) {
+        cKVNetMessage& out = from.mOutMessage;
+        using tFilter = cDedodUriSceneSafesOrRecallFilter;
+        void (tFilter::*packs[])(cKVNetMessage&)
+            const = {&tFilter::AddInputSceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddMixSceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddFXSceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddFXSendSceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddFXReturnSceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddDCASceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddOtherSceneSafesOrRecallFilterToKVNetMessage,
+                     &tFilter::AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage};
+        (filter.*packs[index])(out);
+        out.mConnectionId = 0;
+        out.mDestination = mManager->GetHandle();
+        out.mMethod = cSceneManager::SET_RECALL_FILTER_COMMAND;
+        SyscallSendMessage(out);
+        Pump();
+    };
+
+    cProbeObject other("Other Client");
+    cTraceCapture trace;
+    Send(cSceneManager::SET_RECALL_FILTER_COMMAND, Word(5));
+    for (int i = 0; i < 4; ++i)
+        sendArea(*mClient, i);
+    sendArea(other, 4); // not the sender of the sequence: refused
+    EXPECT_TRUE(trace.Contains("from another sender refused"));
+    for (int i = 4; i < 8; ++i)
+        sendArea(*mClient, i);
+
+    const cDedodUriScene stored = Stored(5);
+    EXPECT_TRUE(stored.mHeader.mHasRecallFilters);
+    EXPECT_TRUE(stored.mRecallFilter.mInputs[3].mGain);
+    EXPECT_TRUE(stored.mRecallFilter.mOther.mGanging);
+    EXPECT_EQ(stored.mRecallFilter.mMixerConfiguration, mConfiguration.mMixer);
+    EXPECT_EQ(Announced(PARAMETER_BASE + 4), std::vector<UWORD>({5}));
+
+    // 271 answers the eight areas in order.
+    mClient->ClearReceived();
+    Send(tManager::GET_RECALL_FILTERS_COMMAND, Word(5));
+    const auto replies = mClient->ReceivedWith(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 8u);
+    cDedodUriSceneSafesOrRecallFilter readBack;
+    for (UBYTE i = 0; i < 8; ++i)
+        EXPECT_TRUE(tManager::ExtractSceneRecallFilters(replies[i], UBYTE(i + 1), readBack));
+    EXPECT_TRUE(readBack.mInputs[3].mGain);
+    EXPECT_TRUE(readBack.mOther.mGanging);
+}
+
+TEST_F(DedodUriSceneManagerTest, HeaderEdits_ReachTheFileAndTheWorkingScene)
+{
+    AddObject("Input Mixer");
+    PutScene(7, {"Input Mixer"}, "Old");
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(7));
+    ASSERT_EQ(mManager->SceneSceneNumber(), 7);
+
+    std::vector<UBYTE> rename = {0, 7, 'N', 'e', 'w', 0};
+    Send(cSceneManager::SET_NAME_COMMAND, rename);
+    Send(cSceneManager::SET_CROSS_FADE_TIME_COMMAND, {0, 7, 0x02, 0x80});
+    EXPECT_STREQ(Stored(7).mHeader.mName, "New");
+    EXPECT_STREQ(mManager->WorkingScene().mHeader.mName, "New");
+    EXPECT_EQ(Stored(7).mHeader.mCrossFadeTime, 640);
+    EXPECT_EQ(mManager->WorkingScene().mHeader.mCrossFadeTime, 640);
+    EXPECT_GE(Stored(7).mData.FindRecord("Input Mixer"), 0);
+}
+
+TEST_F(DedodUriSceneManagerTest, RemoveEmbeddedRecall_ClearsTheFlagWhenTheLastGoes)
+{
+    PutScene(3, {cEmbeddedSceneRecallObjectName, "Mix Mixer", cEmbeddedSceneRecallObjectName});
+    cDedodUriScene scene = Stored(3);
+    scene.mHeader.mHasEmbeddedRecalls = true;
+    ASSERT_TRUE(mStorage->SaveScene(3, scene));
+
+    Send(cSceneManager::REMOVE_EMBEDDED_RECALL_COMMAND, {0, 3, 0, 1});
+    EXPECT_TRUE(Stored(3).mHeader.mHasEmbeddedRecalls);
+    EXPECT_TRUE(Announced(PARAMETER_BASE + 4).empty());
+    Send(cSceneManager::REMOVE_EMBEDDED_RECALL_COMMAND, {0, 3, 0, 0});
+    EXPECT_FALSE(Stored(3).mHeader.mHasEmbeddedRecalls);
+    EXPECT_EQ(Stored(3).mData.FindRecord(cEmbeddedSceneRecallObjectName), -1);
+    EXPECT_EQ(Announced(PARAMETER_BASE + 4), std::vector<UWORD>({3}));
+}
+
+TEST_F(DedodUriSceneManagerTest, DownloadAndUpload_CarryHeaderEightFilterMessagesAndData)
+{
+    PutScene(2, {"Input Mixer", "Mix Mixer"}, "Intro");
+    cDedodUriScene two = Stored(2);
+    two.mRecallFilter.mInputs[9].mMute = true;
+    two.mRecallFilter.mOther.mTalkbackHPF = true;
+    two.mHeader.mHasRecallFilters = true;
+    ASSERT_TRUE(mStorage->SaveScene(2, two));
+
+    Send(cSceneManager::DOWNLOAD_COMMAND, Word(2));
+    const auto replies = mClient->ReceivedWith(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u + 8u + 2u); // header, filters, length, one slice
+
+    // The same messages pushed back as an upload file the same scene under 7.
+    Send(cSceneManager::UPLOAD_START_COMMAND, Word(7));
+    for (const cKVNetMessage& reply : replies)
+    {
+        std::vector<UBYTE> payload(reply.Data(), reply.Data() + reply.mLength);
+        Send(cSceneManager::UPLOAD_COMMAND, payload);
+    }
+    const cDedodUriScene seven = Stored(7);
+    EXPECT_EQ(seven.mHeader, two.mHeader);
+    EXPECT_EQ(seven.mData, two.mData);
+    EXPECT_EQ(seven.mRecallFilter, two.mRecallFilter);
+
+    // Numbers that are no user scene get no answer.
+    mClient->ClearReceived();
+    Send(cSceneManager::DOWNLOAD_COMMAND, Word(MAX_SCENES));
+    EXPECT_TRUE(mClient->Received().empty());
+}
+
+TEST_F(DedodUriSceneManagerTest, DownloadOfTheCurrentSettings_CapturesTheLiveObjectsForTheRequester)
+{
+    AddObject("Input Mixer", {4, 5});
+    AddObject("Dynamics Unit 64", {6});
+    Send(cSceneManager::DOWNLOAD_COMMAND, Word(CURRENT_SETTINGS_SCENE));
+    const auto replies = mClient->ReceivedWith(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u + 8u + 2u);
+    cSceneData data;
+    ULONG length = 0;
+    ASSERT_TRUE(cSceneData::UnpackLengthKVNetMessage(replies[9], length));
+    ULONG position = 0;
+    ASSERT_TRUE(data.UnpackKVNetMessage(replies[10], position));
+    data.mLength = length;
+    EXPECT_GE(data.FindRecord("Input Mixer"), 0);
+    EXPECT_GE(data.FindRecord("Dynamics Unit 64"), 0);
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+}
+
+TEST_F(DedodUriSceneManagerTest, Preview_EndRecallsTheStateFromItsStartUnlessAskedToCaptureAgain)
+{
+    AddObject("Input Mixer");
+    Send(cSceneManager::PREVIEW_MODE_PARAMETER, {1});
+    ASSERT_TRUE(mManager->PreviewMode());
+    EXPECT_GE(mManager->PreviewScene().mData.FindRecord("Input Mixer"), 0);
+
+    mLog.clear();
+    Send(cSceneManager::PREVIEW_MODE_PARAMETER, {0});
+    EXPECT_FALSE(mManager->PreviewMode());
+    EXPECT_EQ(mLog, std::vector<std::string>({"Input Mixer 10"}));
+}
+
+TEST_F(DedodUriSceneManagerTest, ManualUpdate_RightMemberOfAStereoPairFollowsTheLeftRecord)
+{
+    mConfiguration.mInputs.mPairIsStereo[0] = 1;
+    AddObject("Delay, Input Channel 01");
+    AddObject("Delay, Input Channel 02");
+    AddObject("Delay, Input Channel 03");
+    PutScene(3, {"Delay, Input Channel 01", "Delay, Input Channel 02", "Delay, Input Channel 03"});
+    PutScene(4, {"Delay, Input Channel 01"});
+    Send(cSceneManager::SET_LOCKED_COMMAND, {0, 4, 1});
+
+    cDedodUriSceneSafesOrRecallFilter filter;
+    filter.mMixerConfiguration = mConfiguration.mMixer;
+    filter.mInputs[1].mDelay = true; // the right member's own record is not used
+    filter.mInputs[0].mDelay = false;
+    filter.mInputs[2].mDelay = false;
+    auto apply = [&](const cDedodUriSceneSafesOrRecallFilter& scope) {
+        Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE_COMMAND, {1});
+        Send(cSceneManager::SET_ABSOLUTE_UPDATE_MODE_COMMAND, {1});
+        Send(cSceneManager::APPLY_UPDATE_COMMAND, {0, 2, 0, 3, 0, 4});
+        for (UBYTE index = 1; index <= 8; ++index)
+        {
+            cKVNetMessage& out = mClient->mOutMessage;
+            cDedodUriScene carrier;
+            carrier.mRecallFilter = scope;
+            mManager->SendRecallFilters(0, mClient->GetHandle(), PARAMETER_BASE + 7, carrier);
+            Pump();
+            const auto areas = mClient->ReceivedWith(PARAMETER_BASE + 7);
+            ASSERT_EQ(areas.size(), 8u);
+            out = areas[index - 1];
+            out.mConnectionId = 0;
+            out.mSource = mClient->GetHandle();
+            out.mDestination = mManager->GetHandle();
+            out.mMethod = cSceneManager::APPLY_UPDATE_COMMAND;
+            mClient->ClearReceived();
+            SyscallSendMessage(out);
+            Pump();
+        }
+    };
+    apply(filter);
+    EXPECT_TRUE(mLog.empty());
+
+    filter.mInputs[0].mDelay = true;
+    apply(filter);
+    EXPECT_EQ(mLog, std::vector<std::string>({"Delay, Input Channel 01 15", "Delay, Input Channel 02 15"}));
+    EXPECT_EQ(mManager->UpdateScope(), cSceneManager::SCENE_UPDATE_NO_SCOPE);
+}
+
+// The whole engine, built by its root with the default parts.
+class DedodUriSceneManagerEngine : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mTemp.isValid());
+        cFileLocations::SetRootFolders(mTemp.filePath("home"), mTemp.filePath("data"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        mBox.reset(new cYKBox(nullptr, nullptr));
+        Pump();
+        mManager = dynamic_cast<cZEMDedodUriSceneManager*>(mBox->GetSceneManager());
+        ASSERT_NE(mManager, nullptr);
+        mClient.reset(new cProbeObject("Scene Client", 8));
+        Subscribe(*mManager, *mClient, PARAMETER_BASE + 3, cSceneManager::RECALL_COMPLETE_PARAMETER);
+        Pump();
+    }
+    void TearDown() override
+    {
+        mClient.reset();
+        mBox.reset();
+        Pump();
+        cFileLocations::ResetRootFolders();
+        cRouterFixture::TearDown();
+    }
+
+    UWORD Handle(const char* name) const { return gRegistryRouter->LookupHandle(name); }
+    void Send(UWORD destination, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        mClient->ClearReceived();
+        Post(destination, method, payload.data(), int(payload.size()), mClient->GetHandle());
+        Pump();
+    }
+    void Command(UWORD method, UWORD scene) { Send(mManager->GetHandle(), method, {UBYTE(scene >> 8), UBYTE(scene)}); }
+    std::vector<UBYTE> StatusOf(const char* name)
+    {
+        Send(Handle(name), M_ALL_GET_CURRENT_STORE, {});
+        const auto replies = mClient->ReceivedWith(M_REPLY_OK);
+        if (replies.empty())
+            return {};
+        return std::vector<UBYTE>(replies.back().Data(), replies.back().Data() + replies.back().mLength);
+    }
+    void SetFader(UBYTE input, UWORD word)
+    {
+        Send(Handle("Input Mixer"), UWORD(cInputMixer::cMainGainBase + input), {UBYTE(word >> 8), UBYTE(word)});
+    }
+    static constexpr UWORD cZeroDB = 0x8000;
+    static constexpr UWORD cMinus10dB = 0x7600;
+    void SetFaders(UWORD word)
+    {
+        SetFader(0, word);
+        SetFader(1, word);
+    }
+    void PostCommand(UWORD method, UWORD scene)
+    {
+        const UBYTE payload[] = {UBYTE(scene >> 8), UBYTE(scene)};
+        Post(mManager->GetHandle(), method, payload, 2, mClient->GetHandle());
+    }
+    void Store(UWORD scene)
+    {
+        Command(cSceneManager::STORE_COMMAND, scene);
+        ASSERT_EQ(mClient->ReceivedWith(M_REPLY_OK).size(), 1u) << "store of scene " << scene;
+    }
+    void ProtectFaderInScene(UWORD scene, UBYTE input)
+    {
+        cZEMSceneStorageManager storage(cZEMSceneStorageManager::eDedodUriSceneStorage);
+        cDedodUriScene value;
+        ASSERT_TRUE(storage.LoadScene(scene, value));
+        value.mRecallFilter.mMixerConfiguration = gYKIdentification->GetMixerConfiguration();
+        value.mRecallFilter.mInputs[input].mGain = true;
+        value.mHeader.mHasRecallFilters = true;
+        ASSERT_TRUE(storage.SaveScene(scene, value));
+    }
+
+    QTemporaryDir mTemp;
+    std::unique_ptr<cYKBox> mBox;
+    cZEMDedodUriSceneManager* mManager = nullptr;
+    std::unique_ptr<cProbeObject> mClient;
+};
+
+TEST_F(DedodUriSceneManagerEngine, StoreAndRecall_RestoreTheEngineWhileFilteredItemsKeepTheirState)
+{
+    EXPECT_EQ(mBox->GetSceneManager()->GetUpdateFilter(), mManager->GetUpdateFilter());
+    SetFaders(cZeroDB);
+    const std::vector<UBYTE> stored = StatusOf("Input Mixer");
+    ASSERT_FALSE(stored.empty());
+    Store(0);
+    Store(1);
+    ProtectFaderInScene(1, 0);
+
+    SetFaders(cMinus10dB);
+    const std::vector<UBYTE> moved = StatusOf("Input Mixer");
+    ASSERT_NE(moved, stored);
+
+    // Scene 0 has no filter: everything comes back; undo returns to before it.
+    Command(cSceneManager::RECALL_PARAMETER, 0);
+    EXPECT_EQ(StatusOf("Input Mixer"), stored);
+    EXPECT_EQ(mManager->CurrentSceneNumber(), 0);
+    Send(mManager->GetHandle(), cSceneManager::UNDO_COMMAND, {});
+    EXPECT_EQ(StatusOf("Input Mixer"), moved);
+
+    // Scene 1 protects input 1's fader: input 2 comes back, input 1 stays.
+    Command(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 1);
+    EXPECT_NE(StatusOf("Input Mixer"), stored);
+    SetFader(0, cZeroDB);
+    EXPECT_EQ(StatusOf("Input Mixer"), stored);
+}
+
+TEST_F(DedodUriSceneManagerEngine, StoreAndRecall_BringBackAPatchAndAnFXProgramSetting)
+{
+    const char* const objects[] = {"Channel Mapper", "FX Manager 01"};
+    auto snapshot = [&] {
+        std::vector<std::vector<UBYTE>> statuses;
+        for (const char* name : objects)
+            statuses.push_back(StatusOf(name));
+        // The FX status's first byte is its format version, which a set status may move to the latest.
+        if (!statuses[1].empty())
+            statuses[1].erase(statuses[1].begin());
+        return statuses;
+    };
+    const auto stored = snapshot();
+    ASSERT_FALSE(stored[0].empty());
+    ASSERT_FALSE(stored[1].empty());
+    Store(2);
+
+    Send(Handle("Channel Mapper"), 4257, {0, 0, 5}); // talkback source: rack input 6
+    Send(Handle("FX Manager 01"), cFXManagerNetObject::P_WET_DRY, {0, 10});
+    const auto moved = snapshot();
+    ASSERT_NE(moved[0], stored[0]);
+    ASSERT_NE(moved[1], stored[1]);
+
+    Command(cSceneManager::RECALL_PARAMETER, 2);
+    EXPECT_EQ(snapshot(), stored);
+}
+
+TEST_F(DedodUriSceneManagerEngine, BackToBackRecalls_EachFilterGovernsOnlyItsOwnMessages)
+{
+    SetFaders(cZeroDB);
+    const std::vector<UBYTE> stored = StatusOf("Input Mixer");
+    Store(0);
+    Store(1);
+    ProtectFaderInScene(1, 0);
+    SetFaders(cMinus10dB);
+
+    // Scene 1 (input 1 safe) then scene 0 (no filter), delivered in one go:
+    // scene 0's messages run without scene 1's filter.
+    PostCommand(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 1);
+    PostCommand(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 0);
+    Pump();
+    EXPECT_EQ(StatusOf("Input Mixer"), stored);
+
+    // And the other way round: scene 1's filter holds for its own messages.
+    SetFaders(cMinus10dB);
+    PostCommand(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 0);
+    PostCommand(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 1);
+    Pump();
+    EXPECT_EQ(StatusOf("Input Mixer"), stored);
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+}
+
+TEST_F(DedodUriSceneManagerEngine, GlobalSafe_HoldsThroughRecallsUndoAndARecallQueuedBehindAStore)
+{
+    SetFaders(cZeroDB);
+    Store(0);
+    const std::vector<UBYTE> stored = StatusOf("Input Mixer");
+
+    cDedodUriSceneSafesOrRecallFilter safes;
+    safes.mInputs[0].mGain = true;
+    safes.AddInputSceneSafesOrRecallFilterToKVNetMessage(mClient->mOutMessage);
+    mClient->mOutMessage.mConnectionId = 0;
+    mClient->mOutMessage.mDestination = Handle("Scene safe manager");
+    mClient->mOutMessage.mMethod = cSceneSafeManager::P_INPUT_AREA;
+    SyscallSendMessage(mClient->mOutMessage);
+    Pump();
+
+    auto faderOneKeptOthersBack = [&](const char* path) {
+        SCOPED_TRACE(path);
+        const std::vector<UBYTE> now = StatusOf("Input Mixer");
+        EXPECT_NE(now, stored);
+        SetFader(0, cZeroDB);
+        EXPECT_EQ(StatusOf("Input Mixer"), stored);
+    };
+
+    SetFaders(cMinus10dB);
+    Command(cSceneManager::RECALL_PARAMETER, 0);
+    faderOneKeptOthersBack("parameter 0");
+
+    SetFaders(cMinus10dB);
+    Command(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 0);
+    faderOneKeptOthersBack("parameter 2");
+
+    // Undo goes back to the state before the last parameter-0 recall, input 1 aside.
+    SetFaders(cMinus10dB);
+    Command(cSceneManager::RECALL_PARAMETER, 0);
+    SetFader(0, cZeroDB);
+    ASSERT_EQ(StatusOf("Input Mixer"), stored);
+    Send(mManager->GetHandle(), cSceneManager::UNDO_COMMAND, {});
+    EXPECT_NE(StatusOf("Input Mixer"), stored);
+    SetFader(1, cZeroDB);
+    EXPECT_EQ(StatusOf("Input Mixer"), stored);
+
+    SetFaders(cMinus10dB);
+    PostCommand(cSceneManager::STORE_COMMAND, 5);
+    PostCommand(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, 0);
+    Pump();
+    faderOneKeptOthersBack("queued behind a store");
+}
+
+} // namespace DedodUriSceneManagerTesting

@@ -1,0 +1,35 @@
+#pragma once
+
+// Records every link command queued with the system builder while it lives,
+// so a test compares the link table an object asks for (which methods, which
+// objects, sync, remove and direction) without running the builder's finds.
+// The commands still go on to the builder as usual.
+
+#include "KVNet/Core/cSystemBuilder.h"
+
+#include <string>
+#include <vector>
+
+class cLinkCommandRecorder : public iLinkCommandObserver
+{
+public:
+    // Observes gSystemBuilder (nothing is recorded without one).
+    cLinkCommandRecorder();
+    ~cLinkCommandRecorder() override;
+    cLinkCommandRecorder(const cLinkCommandRecorder&) = delete;
+    cLinkCommandRecorder& operator=(const cLinkCommandRecorder&) = delete;
+
+    void LinkCommandQueued(const sParameterLinkingCommand& command) override;
+
+    const std::vector<sParameterLinkingCommand>& Commands() const { return mCommands; }
+    // One line per command, in queue order:
+    // "Zero dB Mic-Pre 0x1000 -> DedodUri Analogue Input, Number 01 0x1001 sync 255 remove 0 bidirectional 1".
+    std::vector<std::string> Lines() const;
+    static std::string Line(const sParameterLinkingCommand& command);
+    void Clear() { mCommands.clear(); }
+
+private:
+    cSystemBuilder* mBuilder;
+    iLinkCommandObserver* mPrevious;
+    std::vector<sParameterLinkingCommand> mCommands;
+};

@@ -1,0 +1,294 @@
+#include "SceneTransferTestManager.h"
+
+#include "TestSupport/cTraceCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace SceneSyncTesting
+{
+using namespace SceneTransferTesting;
+constexpr const char* cRemoteName = "Remote Scene Manager";
+
+// Two managers in one process, each with its own scene folder: the local one
+// is linked to the remote one as to the manager of a real unit.
+class SceneSyncTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mLocalFolder.isValid());
+        ASSERT_TRUE(mRemoteFolder.isValid());
+        mLocalStorage = std::make_unique<cZEMSceneStorageManager>(mLocalFolder.path());
+        mRemoteStorage = std::make_unique<cZEMSceneStorageManager>(mRemoteFolder.path());
+        mClient = std::make_unique<cProbeObject>("Sync Client", 16);
+        mLocal = std::make_unique<cTransferTestManager>("Local Scene Manager", *mLocalStorage, mLog);
+        mRemote = std::make_unique<cTransferTestManager>(cRemoteName, *mRemoteStorage, mLog);
+        Pump();
+    }
+    void TearDown() override
+    {
+        mLocal.reset();
+        mRemote.reset();
+        mClient.reset();
+        cRouterFixture::TearDown();
+    }
+
+    void Send(cSceneManager& manager, UWORD method, std::vector<UBYTE> payload)
+    {
+        Post(manager.GetHandle(), method, payload.data(), int(payload.size()), mClient->GetHandle());
+        Pump();
+    }
+    // Scene 5 on the local side; scenes 0 and 3 on the remote side.
+    void StoreBothSides()
+    {
+        cTestScene local = MakeScene("Local five", {{"Object A", {1, 2, 3}}}, 0x11);
+        ASSERT_TRUE(mLocalStorage->SaveScene(5, local));
+        cTestScene zero = MakeScene("Remote zero", {{"Object A", {4}}, {"Object B", {5, 6}}}, 0x22);
+        // 80,022 bytes of data: slices of 35,000, 35,000 and 10,022 bytes.
+        cTestScene three = MakeScene("Remote three", {{"Object C", std::vector<UBYTE>(40000, 0x33)},
+                                                      {"Object D", std::vector<UBYTE>(40000, 0x44)}});
+        ASSERT_TRUE(mRemoteStorage->SaveScene(0, zero));
+        ASSERT_TRUE(mRemoteStorage->SaveScene(3, three));
+    }
+    static bool SameScene(cSceneStorageManagerBase& a, cSceneStorageManagerBase& b, UWORD scene)
+    {
+        cTestScene first;
+        cTestScene second;
+        a.LoadScene(scene, first);
+        b.LoadScene(scene, second);
+        return first == second;
+    }
+    static std::vector<UWORD> AllScenes()
+    {
+        std::vector<UWORD> scenes(MAX_SCENES);
+        for (UWORD scene = 0; scene < MAX_SCENES; ++scene)
+            scenes[scene] = scene;
+        return scenes;
+    }
+    size_t Count(UWORD method) const { return mClient->ReceivedWith(method).size(); }
+
+    QTemporaryDir mLocalFolder;
+    QTemporaryDir mRemoteFolder;
+    std::unique_ptr<cZEMSceneStorageManager> mLocalStorage;
+    std::unique_ptr<cZEMSceneStorageManager> mRemoteStorage;
+    std::vector<std::string> mLog;
+    std::unique_ptr<cProbeObject> mClient;
+    std::unique_ptr<cTransferTestManager> mLocal;
+    std::unique_ptr<cTransferTestManager> mRemote;
+};
+
+// The remote is master: every scene is fetched (261) and filed under its
+// own number, filters and data of three slices included; a local scene the
+// remote lacks becomes empty. Nothing is pushed back.
+TEST_F(SceneSyncTest, LinkingWithTheRemoteAsMasterFetchesAllScenes)
+{
+    StoreBothSides();
+    mLocal->SetRemoteSceneManager(cRemoteName, false);
+    Pump();
+
+    EXPECT_TRUE(mLocal->IsLinked());
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(mLocal->mFiled, AllScenes());
+    EXPECT_TRUE(mRemote->mFiled.empty());
+    for (UWORD scene : {0, 3, 5})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    cTestScene zero;
+    ASSERT_TRUE(mLocalStorage->LoadScene(0, zero));
+    EXPECT_EQ(zero.mFlags[0], 0x22);
+    cTestScene five;
+    mLocalStorage->LoadScene(5, five);
+    EXPECT_FALSE(five.mHeader.mHasData);
+}
+
+// The local side is master: scenes 0..499 are pushed in order (262, then the
+// 263 sequence), each after the remote's acknowledgement of the one before;
+// the remote's announcement of each pushed scene is not fetched back.
+TEST_F(SceneSyncTest, LinkingWithTheLocalSideAsMasterPushesAllScenesInOrder)
+{
+    StoreBothSides();
+    mLocal->SetRemoteSceneManager(cRemoteName, true);
+    Pump();
+
+    EXPECT_EQ(mRemote->mFiled, AllScenes());
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    for (UWORD scene : {0, 3, 5})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+}
+
+// Once linked, a local rename pushes that scene once, and a scene stored on
+// the remote is fetched through the remote's parameter 4.
+TEST_F(SceneSyncTest, LinkedManagersExchangeEachChangeOnce)
+{
+    StoreBothSides();
+    mLocal->SetRemoteSceneManager(cRemoteName, true);
+    Pump();
+    mRemote->mFiled.clear();
+    mLocal->mFiled.clear();
+
+    std::vector<UBYTE> rename = Word(7);
+    for (char c : std::string("Chorus"))
+        rename.push_back(UBYTE(c));
+    rename.push_back(0);
+    Send(*mLocal, cSceneManager::SET_NAME_COMMAND, rename);
+    EXPECT_EQ(mRemote->mFiled, std::vector<UWORD>{7});
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    cTestScene seven;
+    mRemoteStorage->LoadScene(7, seven);
+    EXPECT_STREQ(seven.mHeader.mName, "Chorus");
+
+    cTestScene changed = MakeScene("Remote nine", {{"Object A", {9}}});
+    ASSERT_TRUE(mRemoteStorage->SaveScene(9, changed));
+    Send(*mRemote, cSceneManager::SET_NAME_COMMAND, {0, 9, 'V', 'e', 'r', 's', 'e', 0});
+    EXPECT_EQ(mLocal->mFiled, std::vector<UWORD>{9});
+    EXPECT_EQ(mRemote->mFiled, std::vector<UWORD>{7});
+    EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, 9));
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+}
+
+// A remote that never answers a fetch: the wait ends with an error trace,
+// nothing is filed, and the sync moves on to the next scene.
+TEST_F(SceneSyncTest, AnUnansweredFetchIsGivenUpAndTheSyncMovesOn)
+{
+    mRemote.reset();
+    cProbeObject silent(cRemoteName, 16);
+    Pump();
+    mLocal->SetRemoteSceneManager(cRemoteName, false);
+    Pump();
+    ASSERT_EQ(silent.ReceivedWith(cSceneManager::DOWNLOAD_COMMAND).size(), 1u);
+
+    cTraceCapture trace;
+    for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+
+    EXPECT_TRUE(trace.Contains("did not answer"));
+    const auto fetches = silent.ReceivedWith(cSceneManager::DOWNLOAD_COMMAND);
+    ASSERT_EQ(fetches.size(), 2u);
+    EXPECT_EQ(fetches[1].GetDataBufferUWORD(0), 1);
+    EXPECT_EQ(mLocal->SyncQueueSize(), 499u);
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    EXPECT_TRUE(mLocal->IsUploadInProgress());
+
+    mLocal->SetRemoteSceneManager(nullptr, false);
+    EXPECT_EQ(mLocal->State(), cSceneManager::LINK_CLEARED);
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_FALSE(mLocal->IsLinked());
+}
+
+TEST_F(SceneSyncTest, AFailedSeekOfTheRemoteLeavesThePairsQueuedAndUnlinked)
+{
+    cTraceCapture trace;
+    mLocal->SetRemoteSceneManager("Nobody Here", true);
+    Pump();
+    EXPECT_TRUE(trace.Contains("Seek Remote Scene Manager Failed"));
+    EXPECT_FALSE(mLocal->IsLinked());
+    EXPECT_EQ(mLocal->SyncQueueSize(), 500u);
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+}
+
+TEST_F(SceneSyncTest, TheSyncQueueHoldsEachPairOnce)
+{
+    mLocal->AddSceneToSyncQueue(3, cSceneManager::SYNC_SEND);
+    mLocal->AddSceneToSyncQueue(3, cSceneManager::SYNC_SEND);
+    mLocal->AddSceneToSyncQueue(3, cSceneManager::SYNC_FETCH);
+    mLocal->AddSceneToSyncQueue(4, cSceneManager::SYNC_SEND);
+    mLocal->AddSceneToSyncQueue(3, cSceneManager::SYNC_FETCH);
+    EXPECT_EQ(mLocal->SyncQueueSize(), 3u);
+}
+
+// Uploads by command: the loopback test files scene 0 as scene 501; an upload
+// to the current settings fills the working scene and files nothing.
+TEST_F(SceneSyncTest, LoopbackTestAndCurrentSettingsUpload)
+{
+    StoreBothSides();
+    Send(*mRemote, cSceneManager::LOOPBACK_TEST_COMMAND, {});
+    EXPECT_EQ(mRemote->mFiled, std::vector<UWORD>{LOOPBACK_TEST_SCENE});
+    cTestScene zero;
+    cTestScene copy;
+    mRemoteStorage->LoadScene(0, zero);
+    ASSERT_TRUE(mRemoteStorage->LoadScene(LOOPBACK_TEST_SCENE, copy));
+    EXPECT_TRUE(copy == zero);
+    EXPECT_EQ(mRemote->State(), cSceneManager::IDLE);
+
+    mRemote->mFiled.clear();
+    mClient->ClearReceived();
+    const std::vector<UBYTE> current = Word(CURRENT_SETTINGS_SCENE);
+    Post(mRemote->GetHandle(), cSceneManager::UPLOAD_START_COMMAND, current.data(), 2, mRemote->GetHandle());
+    mRemote->SendStoredScene(3, KVNet::cLocalConnection, mRemote->GetHandle(), cSceneManager::UPLOAD_COMMAND);
+    Pump();
+    EXPECT_TRUE(mRemote->mFiled.empty());
+    EXPECT_FALSE(mRemote->IsUploadInProgress());
+    EXPECT_STREQ(mRemote->Working().mHeader.mName, "Remote three");
+    EXPECT_EQ(mRemote->Working().mData.mLength, 2u * (2 + 9 + 40000));
+}
+
+// An upload belongs to the sender that started it; a data length above
+// 299,999, an upload that stops and one that cannot be filed are refused,
+// and the stored scene is unchanged.
+TEST_F(SceneSyncTest, RefusedUploadsAreAnsweredFailAndChangeNothing)
+{
+    StoreBothSides();
+    cProbeObject stranger("Stranger");
+    Pump();
+    cTestScene before;
+    mRemoteStorage->LoadScene(0, before);
+    cTestScene pushed = MakeScene("Pushed", {{"Object A", {7}}});
+
+    cTraceCapture trace;
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(0));
+    // The header of another sender is refused; the starter's goes on.
+    Post(mRemote->GetHandle(), cSceneManager::UPLOAD_COMMAND, nullptr, 0, stranger.GetHandle());
+    Pump();
+    EXPECT_EQ(stranger.ReceivedWith(M_REPLY_FAIL).size(), 1u);
+    EXPECT_TRUE(mRemote->IsUploadInProgress());
+
+    cKVNetMessage part;
+    pushed.mHeader.CreateKVNetMessage(part);
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, {0, 0});
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, {0x00, 0x04, 0x93, 0xE0});
+    EXPECT_FALSE(mRemote->IsUploadInProgress());
+    EXPECT_EQ(Count(M_REPLY_FAIL), 1u);
+
+    // An upload that stops after its header is given up after the wait.
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(0));
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
+    for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+    EXPECT_FALSE(mRemote->IsUploadInProgress());
+    EXPECT_EQ(Count(M_REPLY_FAIL), 2u);
+    EXPECT_TRUE(trace.Contains("its sender stopped sending"));
+
+    EXPECT_TRUE(mRemote->mFiled.empty());
+    EXPECT_EQ(Count(M_REPLY_OK), 0u);
+
+    // A whole upload whose scene cannot be filed is answered M_REPLY_FAIL.
+    mRemote->mFailFiling = true;
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(0));
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, {0, 0});
+    Send(*mRemote, cSceneManager::UPLOAD_COMMAND, {0, 0, 0, 0});
+    EXPECT_EQ(mRemote->mFiled, std::vector<UWORD>{0});
+    EXPECT_EQ(Count(M_REPLY_FAIL), 3u);
+    cTestScene after;
+    mRemoteStorage->LoadScene(0, after);
+    EXPECT_TRUE(after == before);
+    EXPECT_EQ(Count(M_REPLY_OK), 0u);
+
+    // While a store works on a scene, an upload to it or to the current
+    // settings is refused.
+    cMuteObject mute("Mute");
+    mRemote->mObjects = {"Mute"};
+    Send(*mRemote, cSceneManager::STORE_COMMAND, Word(4));
+    ASSERT_EQ(mRemote->State(), cSceneManager::AWAITING_OBJECT_REPLY);
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(4));
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(CURRENT_SETTINGS_SCENE));
+    EXPECT_FALSE(mRemote->IsUploadInProgress());
+    EXPECT_EQ(Count(M_REPLY_FAIL), 5u);
+}
+}
