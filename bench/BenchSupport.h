@@ -4,6 +4,7 @@
 // beside, a listener that counts what it is told, the tick-share counter,
 // and a main that keeps the trace lines out of the timings.
 
+#include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cNetObject.h"
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -110,11 +112,13 @@ private:
     std::thread mConsumer;
 };
 
-// Runs the registered benchmarks in a Qt application, with the trace lines
-// (which would dominate the timings) going nowhere.
-inline int RunBenchmarksWithoutTraces(int argc, char** argv)
+// Runs the registered benchmarks in a Qt application (none when
+// withApplication is false, for benchmarks that start programs of their own
+// in child processes), with the trace lines (which would dominate the
+// timings) going nowhere.
+inline int RunBenchmarksWithoutTraces(int argc, char** argv, bool withApplication = true)
 {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application(withApplication ? new QCoreApplication(argc, argv) : nullptr);
     std::FILE* devNull = std::fopen("/dev/null", "w");
     SetTracePrintStream(devNull);
     benchmark::Initialize(&argc, argv);
@@ -185,9 +189,43 @@ public:
     {
         PostBenchSubscription(informer, GetHandle(), PARAMETER_BASE, sourceMethod);
     }
+    // Subscribes to every parameter of informer and delivers the subscriptions.
+    void SubscribeToEveryParameter(UWORD informer)
+    {
+        cNetObject* object = gRegistryRouter->GetObject(informer);
+        if (!object)
+        {
+            std::fprintf(stderr, "informer %u not built\n", informer);
+            return;
+        }
+        for (UWORD p = 0; p < object->GetNumberOfParameters(); ++p)
+        {
+            SubscribeTo(informer, UWORD(PARAMETER_BASE + p));
+            if ((p & 1023) == 1023)
+                gRegistryRouter->SyscallPoll();
+        }
+        gRegistryRouter->SyscallPoll();
+    }
     long Informs() const { return mInforms.load(std::memory_order_acquire); }
     void ResetInforms() { mInforms = 0; }
 
 private:
     std::atomic<long> mInforms{0};
+};
+
+// Counts, while watching, the tick periods in which the driver holds its tick
+// back: the queue at its gate or an earlier tick still outstanding.
+class cBenchTickWatch : public cActionTickParent
+{
+public:
+    void TickEvent() override
+    {
+        if (!mDriver || !mWatching.load())
+            return;
+        if (SyscallGetNumberOfMessagesInBuffer() >= cActionTickDriver::cQueueGate || mDriver->OutstandingTicks() > 1)
+            ++mHeld;
+    }
+    cActionTickDriver* mDriver = nullptr;
+    std::atomic<bool> mWatching{false};
+    std::atomic<int> mHeld{0};
 };

@@ -18,6 +18,7 @@
 // optimised build of its own (-DVANTOR_BUILD_BENCH=ON).
 
 #include "BenchAudioCore.h"
+#include "BenchMixerChange.h"
 #include "BenchSupport.h"
 #include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cKVNetMessage.h"
@@ -41,12 +42,6 @@ namespace MixerConfigurationBenchDetail
 {
 using tClock = std::chrono::steady_clock;
 constexpr double cTickMs = cActionTickDriver::cTickPeriodMs;
-constexpr const char* cInformers[] = {"Input Mixer", "FX Return Mixer", "Mix Mixer"};
-
-double Milliseconds(tClock::time_point from, tClock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 // Subscribed to every parameter of the three mixers; counts what it is given
 // and notes when the queue behind it is back under the tick gate.
@@ -78,105 +73,35 @@ public:
     tClock::time_point mUnderGateAt;
 };
 
-// Counts the tick periods in which the driver holds its tick back.
-class cTickWatch : public cActionTickParent
-{
-public:
-    void TickEvent() override
-    {
-        if (!mDriver || !mWatching.load())
-            return;
-        if (SyscallGetNumberOfMessagesInBuffer() >= cActionTickDriver::cQueueGate || mDriver->OutstandingTicks() > 1)
-            ++mHeld;
-    }
-    cActionTickDriver* mDriver = nullptr;
-    std::atomic<bool> mWatching{false};
-    std::atomic<int> mHeld{0};
-};
-
-sMixerConfigurationSettings Changed()
-{
-    sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
-    configuration.mNumberOfMonoGroups = 12;
-    return configuration;
-}
-
 // The default audio core on a bus without a device, the listener on the
 // three mixers, the pump and the tick driver running.
 class cRig
 {
 public:
-    cRig()
-    {
-        mListener.reset(new cListener);
-        for (const char* name : cInformers)
-            Subscribe(gRegistryRouter->LookupHandle(name));
-        // Twice each way, so that the counts of the measured changes are settled.
-        for (int i = 0; i < 4; ++i)
-        {
-            mListener->Reset();
-            Change();
-            gRegistryRouter->SyscallPoll();
-            mExpected[mTurn] = mListener->Informs();
-        }
-        mListener->Reset();
-
-        mTicks.reset(new cActionTickDriver(&mWatch));
-        mWatch.mDriver = mTicks.get();
-        mPump.reset(new cSyscallThread);
-        mPump->StartSyscall();
-        SyscallSetStartTicks(true);
-        mTicks->StartTimer();
-    }
-    ~cRig()
-    {
-        SyscallSetStartTicks(false);
-        mPump->QuitSyscallAndWait();
-        mPump.reset();
-        mTicks.reset();
-        mWatch.mDriver = nullptr;
-        mListener.reset();
-    }
-
-    // The other configuration, as the identification applies a new one (the
+    // Each change as the identification applies a new configuration (the
     // caller holds the pump off).
-    void Change()
+    cRig()
+        : mListener(new cListener)
+        , mChange(new cBenchMixerChangeRig(*mListener, [this](bool toChanged) {
+            const sMixerConfigurationSettings old = mEngine.mIdentification.GetMixerConfiguration();
+            mEngine.mIdentification.SetMixerConfiguration(toChanged ? BenchChangedMixerConfiguration()
+                                                                    : sMixerConfigurationSettings::Default());
+            mEngine.mCore->NewMixerConfiguration(old);
+        }))
     {
-        mTurn ^= 1;
-        const sMixerConfigurationSettings old = mEngine.mIdentification.GetMixerConfiguration();
-        mEngine.mIdentification.SetMixerConfiguration(mTurn ? Changed() : sMixerConfigurationSettings::Default());
-        mEngine.mCore->NewMixerConfiguration(old);
     }
-    long Expected() const { return mExpected[mTurn]; }
+
+    // The other configuration.
+    void Change() { mChange->Change(); }
+    long Expected() const { return mChange->Expected(); }
 
     cListener& Listener() { return *mListener; }
-    cTickWatch& Watch() { return mWatch; }
+    cBenchTickWatch& Watch() { return mChange->Watch(); }
 
 private:
-    void Subscribe(UWORD informer)
-    {
-        cNetObject* object = gRegistryRouter->GetObject(informer);
-        if (!object)
-        {
-            std::fprintf(stderr, "informer %u not built\n", informer);
-            return;
-        }
-        for (UWORD p = 0; p < object->GetNumberOfParameters(); ++p)
-        {
-            mListener->SubscribeTo(informer, UWORD(PARAMETER_BASE + p));
-            if ((p & 1023) == 1023)
-                gRegistryRouter->SyscallPoll();
-        }
-        gRegistryRouter->SyscallPoll();
-    }
-
     cBenchAudioCore mEngine;
     std::unique_ptr<cListener> mListener;
-    std::unique_ptr<cSyscallThread> mPump;
-    cTickWatch mWatch;
-    std::unique_ptr<cActionTickDriver> mTicks;
-    long mExpected[2] = {};
-    int mTurn = 0;
+    std::unique_ptr<cBenchMixerChangeRig> mChange;
 };
 
 // count items, queued at once, through the bare queue of KVNetCoreBench: the
@@ -186,7 +111,7 @@ double BareQueueDrainMs(long count)
     cBareQueue queue;
     const tClock::time_point handedOver = queue.PushBurst(count);
     queue.WaitForTaken(count);
-    return Milliseconds(handedOver, tClock::now());
+    return BenchMilliseconds(handedOver, tClock::now());
 }
 }
 
@@ -227,7 +152,7 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
                     seen = now;
                     lastProgress = tClock::now();
                 }
-                else if (Milliseconds(lastProgress, tClock::now()) > 1000)
+                else if (BenchMilliseconds(lastProgress, tClock::now()) > 1000)
                     break;
                 std::this_thread::yield();
             }
@@ -239,14 +164,14 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
             rig.Watch().mWatching = false;
 
             const double bare = BareQueueDrainMs(expected);
-            state.SetIterationTime(Milliseconds(start, drained) / 1000.0);
+            state.SetIterationTime(BenchMilliseconds(start, drained) / 1000.0);
             messages += double(listener.Informs());
             lost += double(expected - listener.Informs());
             peak += double(queued);
-            changeMs += Milliseconds(start, changed);
-            gateTicks += Milliseconds(start, gateAt < changed ? changed : gateAt) / cTickMs;
+            changeMs += BenchMilliseconds(start, changed);
+            gateTicks += BenchMilliseconds(start, gateAt < changed ? changed : gateAt) / cTickMs;
             heldTicks += rig.Watch().mHeld.load();
-            drainMs += Milliseconds(changed, drained);
+            drainMs += BenchMilliseconds(changed, drained);
             bareMs += bare;
         }
         const double n = double(state.iterations());

@@ -22,6 +22,8 @@
 // Run it through scripts/vantor-bench or from an optimised build of its own
 // (-DVANTOR_BUILD_BENCH=ON).
 
+#include "BenchEngineRoot.h"
+#include "BenchMixerChange.h"
 #include "BenchSupport.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/cYKBox.h"
@@ -102,11 +104,7 @@ class cEngineRig
 public:
     cEngineRig()
     {
-        cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
-        mBox.reset(new cYKBox(nullptr, nullptr));
-        gRegistryRouter->SyscallPoll();
-        mManager = dynamic_cast<cZEMDedodUriSceneManager*>(mBox->GetSceneManager());
+        mManager = dynamic_cast<cZEMDedodUriSceneManager*>(mEngine.Box().GetSceneManager());
         mClient.reset(new cSceneBenchClient);
         if (!qEnvironmentVariableIsSet("SCENE_BENCH_DEFAULT_LAYOUT"))
             UseEveryBus();
@@ -115,13 +113,7 @@ public:
                                   cSceneManager::RECALL_COMPLETE_PARAMETER);
         gRegistryRouter->SyscallPoll();
     }
-    ~cEngineRig()
-    {
-        mClient.reset();
-        mBox.reset();
-        gRegistryRouter->SyscallPoll();
-        cFileLocations::ResetRootFolders();
-    }
+    ~cEngineRig() { mClient.reset(); }
 
     // Every one of the 64 buses in use, every kind of bus present, set as a
     // client would (method 4103 of the identification, the scenes rescanned).
@@ -139,18 +131,10 @@ public:
         every.mMainMixMode = eMainMixLR;
         every.mMainLRStereo = true;
         every.mNumberOfPAFLs = 1;
-        cKVNetMessage message(UWORD(sMixerConfigurationSettings::cWireLength + 1));
-        message.mConnectionId = KVNet::cLocalConnection;
-        message.mDestination = mBox->GetIdentification()->GetHandle();
-        message.mSource = mClient->GetHandle();
-        message.mMethod = cYKIdentification::M_SET_MIXER_CONFIGURATION;
-        cKVNetWriter writer(message);
-        every.Write(writer);
-        writer.Byte(0);
-        gRegistryRouter->PostLocalMessage(message);
+        PostBenchMixerConfiguration(mEngine.Box().GetIdentification()->GetHandle(), mClient->GetHandle(), every);
         gRegistryRouter->SyscallPoll();
     }
-    int Mixes() const { return mBox->GetIdentification()->GetMixerConfiguration().GetNumberOfMixes(); }
+    int Mixes() const { return mEngine.Box().GetIdentification()->GetMixerConfiguration().GetNumberOfMixes(); }
 
     bool IsUp() const { return mManager != nullptr; }
     UWORD Manager() const { return mManager->GetHandle(); }
@@ -182,14 +166,13 @@ public:
     QString SceneFile(UWORD scene) const
     {
         const QString name = QStringLiteral("Scene %1.dat").arg(int(scene) + 1);
-        QDirIterator files(mRoot.path(), QStringList() << name, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(mEngine.Path(), QStringList() << name, QDir::Files, QDirIterator::Subdirectories);
         return files.hasNext() ? files.next() : QString();
     }
-    QString ScratchPath() const { return mRoot.filePath("plain.dat"); }
+    QString ScratchPath() const { return mEngine.FilePath("plain.dat"); }
 
 private:
-    QTemporaryDir mRoot;
-    std::unique_ptr<cYKBox> mBox;
+    cBenchEngineRoot mEngine;
     cZEMDedodUriSceneManager* mManager = nullptr;
     std::unique_ptr<cSceneBenchClient> mClient;
 };

@@ -9,58 +9,23 @@
 // program allows; every file goes to a temporary folder and every socket to
 // loopback.
 
-#include "Common/Qt/SettingsKeys.h"
-#include "Common/Qt/cFileLocations.h"
+#include "BenchProgramStart.h"
 #include "DedodUri/Core/cYKBoxPartFactory.h"
 #include "DedodUri/Core/iYKBoxAudioCore.h"
-#include "KVNet/Core/cKVNetMessage.h"
-#include "KVNet/Core/cNetObject.h"
-#include "KVNet/Core/cSyscall.h"
-#include "ZEMEditor/ProgramStart.h"
-#include "ZEMEditor/cApplication.h"
-#include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iEngineRootParts.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <functional>
+#include <memory>
 
 namespace
 {
-// An engine object that answers every sync request with a zero byte.
-class cBenchStandInObject : public cNetObject
-{
-public:
-    cBenchStandInObject(const char* name, UWORD parameters)
-        : cNetObject(name, parameters, false, false)
-    {
-    }
-    ~cBenchStandInObject() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        mOutMessage.mConnectionId = connectionId;
-        mOutMessage.mDestination = handle;
-        mOutMessage.mMethod = destinationMethod;
-        mOutMessage.SetLength(1);
-        mOutMessage.SetDataBufferUBYTE(0, 0);
-        SyscallSendMessage(mOutMessage);
-    }
-};
-
 class cBenchAudioCore : public iYKBoxAudioCore
 {
 public:
@@ -106,54 +71,10 @@ private:
     cYKBoxPartFactory mEngineFactory{&mEngineParts};
 };
 
-int gBenchArgc = 1;
-char gBenchProgramName[] = "StartupBench";
-char* gBenchArgv[] = {gBenchProgramName, nullptr};
-
 // Milliseconds to the connected offline state; negative when it was not reached.
 double BenchVantorStartup()
 {
-    QElapsedTimer clock;
-    clock.start();
-    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-    QApplication application(gBenchArgc, gBenchArgv);
-    QTemporaryDir root;
-    SetApplicationNames();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.filePath("settings"));
-    cFileLocations::SetRootFolders(root.filePath("home"), root.filePath("data"));
-    QSettings().setValue(QLatin1String(gSettingsKeyShowInitialSetup), false);
-
-    cUnitFinder::sNetwork finders;
-    finders.mTarget = QHostAddress(QHostAddress::LocalHost);
-    finders.mBindAddresses = {QHostAddress(QHostAddress::LocalHost)};
-    finders.mPeriodMs = 0;
-    cApplicationLauncher::SetUnitFinderNetwork(finders);
-    cApplication::sServerAddress server;
-    server.mOverride = true;
-    server.mAddress = QHostAddress(QHostAddress::LocalHost);
-    cApplication::SetServerAddress(server);
-    cBenchApplicationParts parts;
-    cApplicationPartFactory::Install(&parts);
-
-    double connectedMs = -1.0;
-    QTimer poll;
-    int polls = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&]() {
-        cApplication* current = cApplication::Instance();
-        if (++polls > 30000)
-            QCoreApplication::quit();
-        if (!current || current->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK)
-            return;
-        if (connectedMs < 0)
-        {
-            connectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            current->GetMainWindow()->close();
-        }
-    });
-    poll.start(1);
-    RunProgram(application);
-    cApplicationPartFactory::Install(nullptr);
-    return connectedMs;
+    return BenchStartToConnectedOffline([] { return std::make_unique<cBenchApplicationParts>(); });
 }
 
 // Milliseconds until one plain window is shown.
@@ -161,7 +82,7 @@ double BenchMinimalWindow()
 {
     QElapsedTimer clock;
     clock.start();
-    QApplication application(gBenchArgc, gBenchArgv);
+    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
     QWidget window;
     window.resize(800, 600);
     window.show();
@@ -169,46 +90,6 @@ double BenchMinimalWindow()
     const double shownMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     window.close();
     return shownMs;
-}
-
-struct sBenchRun
-{
-    double mMilliseconds = -1.0;
-    long mPeakKiB = 0;
-};
-
-sBenchRun BenchRunInChild(double (*scenario)())
-{
-    sBenchRun run;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return run;
-    const pid_t child = ::fork();
-    if (child == 0)
-    {
-        ::close(pipeEnds[0]);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        const double ms = scenario();
-        const ssize_t written = ::write(pipeEnds[1], &ms, sizeof ms);
-        ::_exit(written == sizeof ms ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    if (child < 0)
-    {
-        ::close(pipeEnds[0]);
-        return run;
-    }
-    double ms = -1.0;
-    if (::read(pipeEnds[0], &ms, sizeof ms) != sizeof ms)
-        ms = -1.0;
-    ::close(pipeEnds[0]);
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    run.mMilliseconds = ms;
-    run.mPeakKiB = usage.ru_maxrss;
-    return run;
 }
 
 void BenchStartup(benchmark::State& state, double (*scenario)())

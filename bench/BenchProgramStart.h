@@ -1,0 +1,148 @@
+#pragma once
+
+// What the start-up benchmarks share: an engine object that stands in for
+// one the discovery links to, the program started to its connected offline
+// state with the parts a benchmark gives it (every file in a temporary
+// folder, every socket on loopback), and a scenario run in a child process
+// of its own, so that its time is a cold start and its peak memory (maximum
+// resident set) is its own.
+
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/sTCPMidiServerSettings.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cSyscall.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cApplicationLauncher.h"
+#include "ZEMEditor/cApplicationPartFactory.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+
+// An engine object that answers every sync request with a zero byte.
+class cBenchStandInObject : public cNetObject
+{
+public:
+    cBenchStandInObject(const char* name, UWORD parameters)
+        : cNetObject(name, parameters, false, false)
+    {
+    }
+    ~cBenchStandInObject() override { Unregister(); }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        mOutMessage.mConnectionId = connectionId;
+        mOutMessage.mDestination = handle;
+        mOutMessage.mMethod = destinationMethod;
+        mOutMessage.SetLength(1);
+        mOutMessage.SetDataBufferUBYTE(0, 0);
+        SyscallSendMessage(mOutMessage);
+    }
+};
+
+inline int gBenchProgramArgc = 1;
+inline char gBenchProgramName[] = "VantorBench";
+inline char* gBenchProgramArgv[] = {gBenchProgramName, nullptr};
+
+// Milliseconds from before the Qt application exists to the program's
+// connected offline state; negative when it was not reached. makeParts
+// builds the program's part factory (once the application exists).
+inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts)
+{
+    QElapsedTimer clock;
+    clock.start();
+    gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
+    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
+    QTemporaryDir root;
+    SetApplicationNames();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root.filePath("settings"));
+    cFileLocations::SetRootFolders(root.filePath("home"), root.filePath("data"));
+    QSettings().setValue(QLatin1String(gSettingsKeyShowInitialSetup), false);
+
+    cUnitFinder::sNetwork finders;
+    finders.mTarget = QHostAddress(QHostAddress::LocalHost);
+    finders.mBindAddresses = {QHostAddress(QHostAddress::LocalHost)};
+    finders.mPeriodMs = 0;
+    cApplicationLauncher::SetUnitFinderNetwork(finders);
+    cApplication::sServerAddress server;
+    server.mOverride = true;
+    server.mAddress = QHostAddress(QHostAddress::LocalHost);
+    cApplication::SetServerAddress(server);
+    const std::unique_ptr<cApplicationPartFactory> parts = makeParts();
+    cApplicationPartFactory::Install(parts.get());
+
+    double connectedMs = -1.0;
+    QTimer poll;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        cApplication* current = cApplication::Instance();
+        if (++polls > 30000)
+            QCoreApplication::quit();
+        if (!current || current->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK)
+            return;
+        if (connectedMs < 0)
+        {
+            connectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            current->GetMainWindow()->close();
+        }
+    });
+    poll.start(1);
+    RunProgram(application);
+    cApplicationPartFactory::Install(nullptr);
+    return connectedMs;
+}
+
+struct sBenchRun
+{
+    double mMilliseconds = -1.0;
+    long mPeakKiB = 0;
+};
+
+// Runs scenario (milliseconds, negative on failure) in a child process, on
+// the offscreen platform and with MIDI over TCP on any free port.
+inline sBenchRun BenchRunInChild(const std::function<double()>& scenario)
+{
+    sBenchRun run;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return run;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(pipeEnds[0]);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv(sTCPMidiServerSettings::cPortVariable, "0");
+        const double ms = scenario();
+        const ssize_t written = ::write(pipeEnds[1], &ms, sizeof ms);
+        ::_exit(written == sizeof ms ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    if (child < 0)
+    {
+        ::close(pipeEnds[0]);
+        return run;
+    }
+    double ms = -1.0;
+    if (::read(pipeEnds[0], &ms, sizeof ms) != sizeof ms)
+        ms = -1.0;
+    ::close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    run.mMilliseconds = ms;
+    run.mPeakKiB = usage.ru_maxrss;
+    return run;
+}

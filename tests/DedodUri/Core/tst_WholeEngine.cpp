@@ -1,0 +1,467 @@
+// The whole engine as the root builds it with its default parts: every hook
+// either builds its real object or is one of the seams that stay, every object
+// of the default configuration is registered under its name, the links settle,
+// the battery-backed blocks fit the storage file and last a restart, and the
+// engine goes down and comes up again cleanly.
+
+#include "Common/Qt/cFileLocations.h"
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Core/cAudioCoreQZ.h"
+#include "DedodUri/Core/cCompressor.h"
+#include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/cYKBoxPartFactory.h"
+#include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class WholeEngine : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mTemp.isValid());
+        cFileLocations::SetRootFolders(mTemp.filePath("home"), mTemp.filePath("data"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        mObjectsBefore = gRegistryRouter->GetNumberOfObjects();
+    }
+    void TearDown() override
+    {
+        mBox.reset();
+        Pump();
+        cFileLocations::ResetRootFolders();
+        cRouterFixture::TearDown();
+    }
+
+    void Build()
+    {
+        mBox.reset(new cYKBox(nullptr, nullptr));
+        Pump();
+    }
+    // Lets the builder work through its queue.
+    void Settle()
+    {
+        for (int tick = 0; tick < 50 && gSystemBuilder->IsBusy(); ++tick)
+        {
+            Tick();
+            Pump();
+        }
+    }
+    void TearDownBox()
+    {
+        mBox.reset();
+        Pump();
+    }
+    cAudioCoreQZ& Core() const { return *dynamic_cast<cAudioCoreQZ*>(mBox->GetAudioCore()); }
+    static bool IsRegistered(const std::string& name)
+    {
+        return gRegistryRouter->LookupHandle(name.c_str()) != KVNet::cNoHandle;
+    }
+    int EngineObjects() const { return gRegistryRouter->GetNumberOfObjects() - mObjectsBefore; }
+    QByteArray StorageBytes() const
+    {
+        QFile file(cFileLocations::AudioCoreSRAMFilePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // Every registered name with its digits folded to '#', and how many fold to it.
+    static std::map<std::string, int> NamePatterns()
+    {
+        std::map<std::string, int> patterns;
+        for (int handle = 0; handle < 0xFFFF; ++handle)
+        {
+            const char* name = gRegistryRouter->GetObjectName(static_cast<UWORD>(handle));
+            if (name == nullptr || *name == '\0')
+                continue;
+            std::string pattern(name);
+            for (char& c : pattern)
+                if (std::isdigit(static_cast<unsigned char>(c)))
+                    c = '#';
+            ++patterns[pattern];
+        }
+        return patterns;
+    }
+
+    cTraceCapture mTrace;
+    QTemporaryDir mTemp;
+    int mObjectsBefore = 0;
+    std::unique_ptr<cYKBox> mBox;
+};
+
+namespace WholeEngineTest
+{
+// A hook of the root or the audio core and an object its real part registers.
+struct sBuiltHook
+{
+    const char* mHook;
+    const char* mObject;
+};
+const sBuiltHook cBuiltHooks[] = {
+    {"root: PSU status monitor", "Tarvex PSU Status"},
+    {"root: scene storage and scene manager", "DedodUri Scene Manager"},
+    {"root: expander status manager", "Dedoduri Dravex Status Manager"},
+    {"root: MIDI manager", "MIDI Manager"},
+    {"root: MMC mediator", "MIDI MMC Mediator"},
+    {"root: word clock out selector", "Word Clock Out"},
+    {"root: word clock BNC controller", "DedodUri Word Clock BNC controller"},
+    {"core: zero dB input", "Zero dB Mic-Pre"},
+    {"core: name and colour managers", "Input Channel Name Colour Manager"},
+    {"core: main PAFL gains", "Main PAFL Gains"},
+    {"core: DCAs", "DCA Levels and Mutes"},
+    {"core: ganging", "Channel Ganging"},
+    {"core: input mixer", "Input Mixer"},
+    {"core: FX return mixer", "FX Return Mixer"},
+    {"core: FX send mixer", "FX Send Mixer"},
+    {"core: mix mixer", "Mix Mixer"},
+    {"core: monitor mixer", "Monitor Mixer"},
+    {"core: monitor manager", "Monitor Manager"},
+    {"core: digital attenuators", "Talkback Digital Attenuator"},
+    {"core: signal generator", "Signal Generator Manager"},
+    {"core: FX global tap tempo", "FX Global Tap Tempo"},
+    {"core: FX managers", "FX Manager 16"},
+    {"core: parametric EQ drivers", "Talkback Highpass Filter"},
+    {"core: dynamics manager", "Dynamics Manager"},
+    {"core: delay settings", "Delay Settings"},
+    {"core: PFL delays", "PFL 01 Delay Left"},
+    {"core: PEQ attributes", "Input Type PEQ Attributes"},
+    {"core: input channels", "Compressor, Input Channel 128"},
+    {"core: mix channels", "Compressor, Mono Group Channel 10 "},
+    {"core: send source selects", "Send Source Select, Main 01 Left"},
+    {"core: direct output global", "Global Direct Outputs"},
+    {"core: preamp option manager", "PreAmp Option Manager"},
+    {"core: metering sources global", "Global Metering Sources"},
+    {"core: metering repeater", "DedodUri Metering Repeater"},
+    {"core: channel mapper", "Channel Mapper"},
+    {"core: channel selector manager", "Channel Selector Manager"},
+    {"core: scene safe manager", "Scene safe manager"},
+    {"core: mic-pre driver", "DedodUri Analogue Input, Number 64"},
+    {"core: expander analogue input driver", "DedodUri Dravex Analogue Input, Number 64"},
+    {"core: expander digital input driver", "DedodUri Dravex Digital Input, Number 32"},
+    {"core: expander digital output driver", "DedodUri Dravex Digital Output, Number 32"},
+};
+
+// Every object name of the default configuration, digits folded to '#', and
+// how many objects carry it (the system builder of the test bench excluded).
+const std::map<std::string, int> cDefaultNames = {
+    {"Audio Clock Source", 1},
+    {"Channel Ganging", 1},
+    {"Channel Mapper", 1},
+    {"Channel Selector Manager", 1},
+    {"Compressor side chain source, Input Channel ##", 99},
+    {"Compressor side chain source, Input Channel ###", 29},
+    {"Compressor side chain source, Main Channel ## Left", 1},
+    {"Compressor side chain source, Main Channel ## Right", 1},
+    {"Compressor side chain source, Mono Aux Channel ## ", 10},
+    {"Compressor side chain source, Mono Group Channel ## ", 10},
+    {"Compressor side chain source, PAFL Channel ## Left", 1},
+    {"Compressor side chain source, PAFL Channel ## Right", 1},
+    {"Compressor side chain source, Unused Channel ## ", 40},
+    {"Compressor, Input Channel ##", 99},
+    {"Compressor, Input Channel ## - Intermediate", 99},
+    {"Compressor, Input Channel ###", 29},
+    {"Compressor, Input Channel ### - Intermediate", 29},
+    {"Compressor, Main Channel ## Left", 1},
+    {"Compressor, Main Channel ## Right", 1},
+    {"Compressor, Mix Channel ## - Intermediate", 22},
+    {"Compressor, Mono Aux Channel ## ", 10},
+    {"Compressor, Mono Group Channel ## ", 10},
+    {"Compressor, PAFL Channel ## Left", 1},
+    {"Compressor, PAFL Channel ## Right", 1},
+    {"Compressor, Unused Channel ## ", 40},
+    {"Control Surface Channel Selector ##", 1},
+    {"DCA Channel Name Colour Manager", 1},
+    {"DCA Levels and Mutes", 1},
+    {"DSP Diagnostic Manager", 1},
+    {"Date Time Manager", 1},
+    {"DedodUri Analogue Input, Number ##", 64},
+    {"DedodUri Dravex Analogue Input, Number ##", 64},
+    {"DedodUri Dravex Digital Input, Number ##", 32},
+    {"DedodUri Dravex Digital Output, Number ##", 32},
+    {"DedodUri Metering Repeater", 1},
+    {"DedodUri Scene Manager", 1},
+    {"DedodUri Word Clock BNC controller", 1},
+    {"Dedoduri Dravex Status Manager", 1},
+    {"Delay Settings", 1},
+    {"Delay, Input Channel ##", 99},
+    {"Delay, Input Channel ## - Intermediate", 99},
+    {"Delay, Input Channel ###", 29},
+    {"Delay, Input Channel ### - Intermediate", 29},
+    {"Delay, Mix Channel ## - Intermediate", 22},
+    {"Digital Attenuator Input Channel ##", 99},
+    {"Digital Attenuator Input Channel ###", 29},
+    {"Digital Attenuator, Main Channel ## Left", 1},
+    {"Digital Attenuator, Main Channel ## Right", 1},
+    {"Digital Attenuator, Mono Aux Channel ## ", 10},
+    {"Digital Attenuator, Mono Group Channel ## ", 10},
+    {"Digital Attenuator, PAFL Channel ## Left", 1},
+    {"Digital Attenuator, PAFL Channel ## Right", 1},
+    {"Digital Attenuator, Unused Channel ## ", 40},
+    {"Direct Output, Input Channel ##", 99},
+    {"Direct Output, Input Channel ###", 29},
+    {"Dynamics Manager", 1},
+    {"Dynamics Unit ##", 64},
+    {"External Talk To PAFL Digital Attenuator ##", 2},
+    {"FX Global Tap Tempo", 1},
+    {"FX Manager ##", 16},
+    {"FX Return Channel Name Colour Manager", 1},
+    {"FX Return Mixer", 1},
+    {"FX Send Mixer", 1},
+    {"Gate side chain source, Input Channel ##", 99},
+    {"Gate side chain source, Input Channel ###", 29},
+    {"Gate, Input Channel ##", 99},
+    {"Gate, Input Channel ## - Intermediate", 99},
+    {"Gate, Input Channel ###", 29},
+    {"Gate, Input Channel ### - Intermediate", 29},
+    {"Global Direct Outputs", 1},
+    {"Global Metering Sources", 1},
+    {"Graphic EQ, Main Channel ## Left", 1},
+    {"Graphic EQ, Main Channel ## Right", 1},
+    {"Graphic EQ, Mix Channel ## - Intermediate", 22},
+    {"Graphic EQ, Mono Aux Channel ## ", 10},
+    {"Graphic EQ, Mono Group Channel ## ", 10},
+    {"Graphic EQ, PAFL Channel ## Left", 1},
+    {"Graphic EQ, PAFL Channel ## Right", 1},
+    {"Graphic EQ, Unused Channel ## ", 40},
+    {"Highpass Filter Input Channel ##", 99},
+    {"Highpass Filter Input Channel ## - Intermediate", 99},
+    {"Highpass Filter Input Channel ###", 29},
+    {"Highpass Filter Input Channel ### - Intermediate", 29},
+    {"Input Channel Name Colour Manager", 1},
+    {"Input Mixer", 1},
+    {"Input Type PEQ Attributes", 1},
+    {"Insert #, Input Channel ##", 198},
+    {"Insert #, Input Channel ## - Intermediate", 198},
+    {"Insert #, Input Channel ###", 58},
+    {"Insert #, Input Channel ### - Intermediate", 58},
+    {"Insert, Main Channel ## Left", 1},
+    {"Insert, Main Channel ## Right", 1},
+    {"Insert, Mix Channel ## - Intermediate", 22},
+    {"Insert, Mono Aux Channel ## ", 10},
+    {"Insert, Mono Group Channel ## ", 10},
+    {"Insert, PAFL Channel ## Left", 1},
+    {"Insert, PAFL Channel ## Right", 1},
+    {"Insert, Unused Channel ## ", 40},
+    {"Lowpass Filter Input Channel ##", 99},
+    {"Lowpass Filter Input Channel ## - Intermediate", 99},
+    {"Lowpass Filter Input Channel ###", 29},
+    {"Lowpass Filter Input Channel ### - Intermediate", 29},
+    {"MIDI MMC Mediator", 1},
+    {"MIDI Manager", 1},
+    {"Main Channel Name Colour Manager", 1},
+    {"Main PAFL Gains", 1},
+    {"Metering Sources", 1},
+    {"Mix Delay, Main Channel ## Left", 1},
+    {"Mix Delay, Main Channel ## Right", 1},
+    {"Mix Delay, Mono Aux Channel ## ", 10},
+    {"Mix Delay, Mono Group Channel ## ", 10},
+    {"Mix Delay, PAFL Channel ## Left", 1},
+    {"Mix Delay, PAFL Channel ## Right", 1},
+    {"Mix Delay, Unused Channel ## ", 40},
+    {"Mix Mixer", 1},
+    {"Mix Type PEQ Attributes", 1},
+    {"Monitor Channel Name Colour Manager", 1},
+    {"Monitor Manager", 1},
+    {"Monitor Mixer", 1},
+    {"Mono Aux Channel Name Colour Manager", 1},
+    {"Mono FX Send Channel Name Colour Manager", 1},
+    {"Mono Group Channel Name Colour Manager", 1},
+    {"Mono Matrix Channel Name Colour Manager", 1},
+    {"Output Socket Polarity", 1},
+    {"PFL ## Delay Left", 2},
+    {"PFL ## Delay Right", 2},
+    {"PLL Locked Source", 1},
+    {"Parametric EQ, FX Return ## - Intermediate", 16},
+    {"Parametric EQ, FX Return Left ##", 16},
+    {"Parametric EQ, FX Return Right ##", 16},
+    {"Parametric EQ, Input Channel ##", 99},
+    {"Parametric EQ, Input Channel ## - Intermediate", 99},
+    {"Parametric EQ, Input Channel ###", 29},
+    {"Parametric EQ, Input Channel ### - Intermediate", 29},
+    {"Parametric EQ, Main Channel ## Left", 1},
+    {"Parametric EQ, Main Channel ## Right", 1},
+    {"Parametric EQ, Mix Channel ## - Intermediate", 22},
+    {"Parametric EQ, Mono Aux Channel ## ", 10},
+    {"Parametric EQ, Mono Group Channel ## ", 10},
+    {"Parametric EQ, PAFL Channel ## Left", 1},
+    {"Parametric EQ, PAFL Channel ## Right", 1},
+    {"Parametric EQ, Unused Channel ## ", 40},
+    {"PreAmp Option Manager", 1},
+    {"Preamp Model Input Channel ##", 99},
+    {"Preamp Model Input Channel ## - Intermediate", 99},
+    {"Preamp Model Input Channel ###", 29},
+    {"Preamp Model Input Channel ### - Intermediate", 29},
+    {"Processing Ordering Select, Input Channel ##", 99},
+    {"Processing Ordering Select, Input Channel ###", 29},
+    {"SC Select Compressor, Input Channel ## - Intermediate", 99},
+    {"SC Select Compressor, Input Channel ### - Intermediate", 29},
+    {"SC Select Compressor, Mix Channel ## - Intermediate", 22},
+    {"SC Select Gate, Input Channel ## - Intermediate", 99},
+    {"SC Select Gate, Input Channel ### - Intermediate", 29},
+    {"SCF Gate, Input Channel ##", 99},
+    {"SCF Gate, Input Channel ## - Intermediate", 99},
+    {"SCF Gate, Input Channel ###", 29},
+    {"SCF Gate, Input Channel ### - Intermediate", 29},
+    {"Scene safe manager", 1},
+    {"Send Source Select, Main ## Left", 1},
+    {"Send Source Select, Main ## Right", 1},
+    {"Send Source Select, Mono Aux ## ", 10},
+    {"Send Source Select, Mono Group ## ", 10},
+    {"Send Source Select, PAFL ## Left", 1},
+    {"Send Source Select, PAFL ## Right", 1},
+    {"Send Source Select, Unused ## ", 40},
+    {"Signal Generator Manager", 1},
+    {"Stereo Aux Channel Name Colour Manager", 1},
+    {"Stereo FX Send Channel Name Colour Manager", 1},
+    {"Stereo Group Channel Name Colour Manager", 1},
+    {"Stereo Image Input Channel ##", 99},
+    {"Stereo Image Input Channel ###", 29},
+    {"Stereo Matrix Channel Name Colour Manager", 1},
+    {"Talkback Digital Attenuator", 1},
+    {"Talkback Highpass Filter", 1},
+    {"Talkback Highpass Filter - Intermediate", 1},
+    {"Tarvex PSU Status", 1},
+    {"Virtual Sound Check Input Channel ## - Intermediate", 99},
+    {"Virtual Sound Check Input Channel ### - Intermediate", 29},
+    {"Word Clock Out", 1},
+    {"YK Box Identification", 1},
+    {"Zero dB Mic-Pre", 1},
+};
+} // namespace WholeEngineTest
+
+TEST_F(WholeEngine, EveryHook_BuildsItsRealObjectOrIsASeamThatStays)
+{
+    Build();
+    ASSERT_EQ(mBox->GetBootStatusCode(), 0u);
+    for (const WholeEngineTest::sBuiltHook& hook : WholeEngineTest::cBuiltHooks)
+        EXPECT_TRUE(IsRegistered(hook.mObject)) << hook.mHook << ": " << hook.mObject;
+    // Built parts with no name on the network of their own.
+    EXPECT_NE(mBox->GetTCPMidiServerThread(), nullptr);
+    EXPECT_NE(Core().GetMicPreDriver(), nullptr);
+    EXPECT_NE(Core().GetExpanderAnalogueInput(), nullptr);
+
+    // The seams: their default hooks build nothing, and nothing of theirs is registered.
+    cYKBoxPartFactory parts;
+    cNonVolatileStorageManager storage(mTemp.filePath("Seams.sram"), 0x1000, true, true);
+    EXPECT_EQ(parts.Hardware().CreateGigaVOQDriver(nullptr, 43, 0, "Tarvex GigaVOQ Status"), nullptr);
+    EXPECT_EQ(parts.Scenes().CreateEmbeddedPatchRecall(), nullptr);
+    EXPECT_EQ(parts.Scenes().CreateUserProfileManager(false), nullptr);
+    EXPECT_EQ(parts.Scenes().CreateLastShowRecalledManager(), nullptr);
+    iAudioCoreHardwareParts& hardware = parts.AudioCoreParts().Hardware();
+    EXPECT_EQ(hardware.CreateOptionCardManager(nullptr, nullptr, 0, "Option Cards"), nullptr);
+    EXPECT_EQ(hardware.CreateExpanderDriver(nullptr, "Dedoduri Dravex NetObject", storage, 0, 0, false, false),
+              nullptr);
+    EXPECT_EQ(hardware.CreateExpanderDeviceManager(nullptr, nullptr, sMixerConfigurationSettings::Default()), nullptr);
+    EXPECT_FALSE(IsRegistered("Tarvex GigaVOQ Status"));
+    EXPECT_FALSE(IsRegistered("Dedoduri Dravex NetObject"));
+}
+
+TEST_F(WholeEngine, DefaultConfiguration_RegistersEveryObjectName)
+{
+    Build();
+    std::map<std::string, int> registered = NamePatterns();
+    registered.erase("KVNet System Builder");
+    for (const auto& expected : WholeEngineTest::cDefaultNames)
+        EXPECT_EQ(registered[expected.first], expected.second) << expected.first;
+    for (const auto& found : registered)
+        EXPECT_EQ(WholeEngineTest::cDefaultNames.count(found.first), 1u) << "unexpected: " << found.first;
+}
+
+TEST_F(WholeEngine, IdleBuilder_LeavesOnlyLinksToTheSeamsUnresolved)
+{
+    cLinkCommandRecorder recorder;
+    Build();
+    Settle();
+    EXPECT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_GT(recorder.Commands().size(), 10000u);
+
+    const std::set<std::string> seams = {"Dedoduri Dravex NetObject", "Tarvex GigaVOQ Status"};
+    int toSeams = 0;
+    for (const sParameterLinkingCommand& command : recorder.Commands())
+        for (const char* end : {command.mSourcePath, command.mDestinationPath})
+        {
+            if (IsRegistered(end))
+                continue;
+            EXPECT_EQ(seams.count(end), 1u) << cLinkCommandRecorder::Line(command);
+            ++toSeams;
+        }
+    // Exactly the links to the seams wait for their objects.
+    EXPECT_EQ(gSystemBuilder->GetParkedCount(), toSeams);
+}
+
+TEST_F(WholeEngine, BatteryBackedBlocks_FitTheStorageFileAndLastARestart)
+{
+    Build();
+    const cNonVolatileStorageManager& storage = *mBox->GetStorage();
+    EXPECT_TRUE(storage.HasStorage());
+    EXPECT_EQ(storage.GetSizeOfSRAM(), 0x100000u);
+    EXPECT_LE(storage.GetAllocationCursor(), std::size_t(0x100000));
+    EXPECT_FALSE(mTrace.Contains("out of range"));
+    const std::size_t cursor = storage.GetAllocationCursor();
+
+    // One value of the channel side and one of the engine root.
+    auto* compressor = dynamic_cast<cCompressor*>(
+        gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("Compressor, Input Channel 07")));
+    ASSERT_NE(compressor, nullptr);
+    const SWORD threshold = -1234;
+    const UWORD word = UWORD(threshold + 32768);
+    const UBYTE payload[] = {UBYTE(word >> 8), UBYTE(word)};
+    Post(compressor->GetHandle(), CompressorProtocol::P_THRESHOLD, payload, 2);
+    Pump();
+    ASSERT_EQ(compressor->GetThreshold(), threshold);
+    sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
+    changed.mNumberOfStereoAuxes = 2;
+    ASSERT_TRUE(mBox->GetIdentification()->SetMixerConfiguration(changed));
+    Pump();
+    TearDownBox();
+
+    Build();
+    EXPECT_FALSE(mTrace.Contains("out of range"));
+    EXPECT_EQ(mBox->GetIdentification()->GetMixerConfiguration(), changed);
+    compressor = dynamic_cast<cCompressor*>(
+        gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("Compressor, Input Channel 07")));
+    ASSERT_NE(compressor, nullptr);
+    EXPECT_EQ(compressor->GetThreshold(), threshold);
+    EXPECT_GE(mBox->GetStorage()->GetAllocationCursor(), cursor);
+    EXPECT_LE(mBox->GetStorage()->GetAllocationCursor(), std::size_t(0x100000));
+
+    // A restart with nothing changed lays nothing out anew: every block is
+    // where it was, with what it held.
+    TearDownBox();
+    const QByteArray stored = StorageBytes();
+    Build();
+    EXPECT_TRUE(StorageBytes() == stored);
+}
+
+// Run under the sanitizers, this shows that teardown uses nothing it has deleted.
+TEST_F(WholeEngine, BuiltAndDeletedTwice_LeavesNothingBehind)
+{
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        SCOPED_TRACE(turn);
+        Build();
+        Settle();
+        EXPECT_GT(EngineObjects(), 4500);
+        TearDownBox();
+        EXPECT_EQ(EngineObjects(), 0);
+        EXPECT_EQ(gSystemBuilder->GetParkedCount(), 0);
+    }
+}
