@@ -10,6 +10,7 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "Surface/Core/cSurface.h"
 #include "Surface/Core/cSurfaceIdentification.h"
+#include "Surface/Core/iSurfaceEngineView.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -191,13 +192,55 @@ cApplication::~cApplication()
 // ---------------------------------------------------------------------------
 // Build and teardown
 
+namespace ApplicationSurfaceEngine
+{
+// What the surface root reads of the engine: the engine discovery object's
+// name prefix and configurations, whichever engine it is connected to now.
+class cEngineView : public iSurfaceEngineView
+{
+public:
+    // Never creates the discovery: null before it exists and after teardown.
+    static const cDedodUriDiscoveryObject* Discovery()
+    {
+        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        return discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+    }
+    std::string GetEnginePrefix() const override
+    {
+        const cDedodUriDiscoveryObject* discovery = Discovery();
+        return discovery ? discovery->GetHostPrefix() : std::string();
+    }
+    bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        const cDedodUriDiscoveryObject* discovery = Discovery();
+        if (discovery)
+            settings = discovery->GetMixerConfiguration();
+        return discovery;
+    }
+    bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        const cDedodUriDiscoveryObject* discovery = Discovery();
+        if (discovery)
+            settings = discovery->GetInputConfiguration();
+        return discovery;
+    }
+};
+
+const iSurfaceEngineView* EngineView()
+{
+    static const cEngineView view;
+    return &view;
+}
+} // namespace ApplicationSurfaceEngine
+
 void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* remoteConnectionManager)
 {
     Q_ASSERT(QThread::currentThread() == thread());
     mTargetSurfaceHostName.Clear();
 
     mDedodUri = new cYKBox(this, mParts.Provider<iEngineRootParts>().EngineParts());
-    mSurface = new cSurface(this, mParts.Provider<iSurfaceRootParts>().SurfaceParts());
+    mSurface =
+        new cSurface(this, mParts.Provider<iSurfaceRootParts>().SurfaceParts(), ApplicationSurfaceEngine::EngineView());
     if (mSurface->GetIdentification())
         mSurface->GetIdentification()->SetBootStatus(0);
 

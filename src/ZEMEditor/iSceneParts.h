@@ -10,11 +10,11 @@ class cShowRecallActivationManager;
 class iSceneParts : public virtual iApplicationPartProvider
 {
 public:
-    // Made under the dispatch lock; the launcher deletes it at the end of the turn.
-    virtual iApplicationPart* CreateSystemBusyStatusManager() { return nullptr; }
-    virtual cShowRecallActivationManager* CreateShowRecallActivationManager(iApplicationPart* busyStatusManager)
-    {
-        return nullptr;
-    }
-    virtual void DeleteShowRecallActivationManager(cShowRecallActivationManager* manager) {}
+    // Made under the dispatch lock; the launcher deletes it at the end of the
+    // turn. The defaults build "System Busy Status Manager" and "Show Recall
+    // Activation Manager" on it (iSceneParts.cpp); the handshake is deleted
+    // before the busy status it reads.
+    virtual iApplicationPart* CreateSystemBusyStatusManager();
+    virtual cShowRecallActivationManager* CreateShowRecallActivationManager(iApplicationPart* busyStatusManager);
+    virtual void DeleteShowRecallActivationManager(cShowRecallActivationManager* manager);
 };

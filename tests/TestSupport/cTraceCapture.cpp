@@ -57,3 +57,11 @@ int cTraceCapture::CountPrinted(const std::string& text) const
             ++count;
     return count;
 }
+
+bool cTraceCapture::Logged(const std::string& text, int level) const
+{
+    for (const auto& report : mLogger.Reports())
+        if ((level == cAnyLevel || report.first == level) && report.second.find(text) != std::string::npos)
+            return true;
+    return false;
+}

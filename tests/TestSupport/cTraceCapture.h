@@ -46,6 +46,10 @@ public:
     // How many printed lines contain the text.
     int CountPrinted(const std::string& text) const;
     bool Contains(const std::string& text) const { return CountPrinted(text) > 0; }
+    // Whether the event logger was given a report containing the text, at the
+    // level when one is named.
+    bool Logged(const std::string& text, int level = cAnyLevel) const;
+    static constexpr int cAnyLevel = -1;
     const cRecordingLogger& Logger() const { return mLogger; }
 
 private:

@@ -1,3 +1,7 @@
+#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
@@ -53,8 +57,6 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
     const cApplicationPartFactory parts;
     EXPECT_EQ(parts.Provider<iEngineRootParts>().EngineParts(), nullptr);
     EXPECT_EQ(parts.Provider<iSurfaceRootParts>().SurfaceParts(), nullptr);
-    EXPECT_EQ(parts.Provider<iSceneParts>().CreateSystemBusyStatusManager(), nullptr);
-    EXPECT_EQ(parts.Provider<iSceneParts>().CreateShowRecallActivationManager(nullptr), nullptr);
     EXPECT_EQ(parts.Provider<iUIManagerParts>().CreateUIManagerHolder(), nullptr);
     EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
     EXPECT_EQ(parts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(nullptr), nullptr);
@@ -95,10 +97,33 @@ TEST(ApplicationParts, ProvidersServeTheirRolesOnly_AndCanBeReplacedOrWithdrawn)
     parts.Provide<iUIManagerParts>(nullptr);
     parts.Provide<iSceneParts>(nullptr);
     EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
-    EXPECT_EQ(parts.Provider<iSceneParts>().CreateSystemBusyStatusManager(), nullptr);
+    EXPECT_NE(&parts.Provider<iSceneParts>(), static_cast<iSceneParts*>(&both));
     registered.clear();
     parts.RegisterQmlTypes();
     EXPECT_TRUE(registered.empty());
+}
+
+// The scene role is the one whose defaults build: each turn of the launcher
+// gets the system's busy status and the show-recall handshake reading it.
+TEST(ApplicationParts, SceneRoleDefaults_BuildTheBusyStatusAndTheHandshakeOnIt)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    {
+        const cApplicationPartFactory parts;
+        iSceneParts& scenes = parts.Provider<iSceneParts>();
+        iApplicationPart* busy = scenes.CreateSystemBusyStatusManager();
+        cShowRecallActivationManager* handshake = scenes.CreateShowRecallActivationManager(busy);
+        ASSERT_NE(busy, nullptr);
+        ASSERT_NE(handshake, nullptr);
+        auto* status = dynamic_cast<cSystemBusyStatusManager*>(busy);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(gRegistryRouter->LookupHandle("System Busy Status Manager"), status->GetHandle());
+        EXPECT_EQ(gRegistryRouter->LookupHandle("Show Recall Activation Manager"), handshake->GetHandle());
+        scenes.DeleteShowRecallActivationManager(handshake);
+        delete busy;
+        EXPECT_EQ(gRegistryRouter->LookupHandle("System Busy Status Manager"), KVNet::cNoHandle);
+    }
+    UninitialiseSyscall();
 }
 
 TEST(ApplicationParts, InstalledFactory_IsTheProgramsUntilWithdrawn)

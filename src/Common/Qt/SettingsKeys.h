@@ -21,3 +21,6 @@ constexpr const char gSettingsKeyFerrunConnected[] = "Ferrun %1 Connected";
 constexpr const char gSettingsKeyFerrunSlotCardId[] = "Ferrun %1/Slot %2 CardId";
 // The text that stands for "no password" (16 blanks unless set otherwise).
 constexpr const char gSettingsKeyBlankPassword[] = "Setup/BlankPassword";
+// The password value (the scrambled form, unsigned decimal) the administrator
+// profile is made with; the blank password value unless set otherwise.
+constexpr const char gSettingsKeyInitialAdminPasswordValue[] = "Setup/InitialAdminPasswordValue";

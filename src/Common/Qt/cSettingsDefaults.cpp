@@ -79,3 +79,22 @@ ULONG cSettingsDefaults::BlankPasswordValue()
     static const ULONG value = ComputeBlankPasswordValue(QSettings());
     return value;
 }
+
+ULONG cSettingsDefaults::ComputeInitialAdminPasswordValue(const QSettings& settings)
+{
+    const QVariant stored = settings.value(QLatin1String(gSettingsKeyInitialAdminPasswordValue));
+    if (!stored.isValid())
+        return ComputeBlankPasswordValue(settings);
+    bool ok = false;
+    const qulonglong value = stored.toString().trimmed().toULongLong(&ok);
+    if (ok && value <= 0xFFFFFFFFull)
+        return static_cast<ULONG>(value);
+    KV_ERR("The setting %s is not a password value; the blank password value is used",
+           gSettingsKeyInitialAdminPasswordValue);
+    return ComputeBlankPasswordValue(settings);
+}
+
+ULONG cSettingsDefaults::InitialAdminPasswordValue()
+{
+    return ComputeInitialAdminPasswordValue(QSettings());
+}

@@ -33,4 +33,11 @@ public:
     // The same, from the given settings, without caching. A stored text longer
     // than 16 characters is refused with an error trace and 16 blanks are used.
     static ULONG ComputeBlankPasswordValue(const QSettings& settings);
+
+    // The password value the administrator profile is made with, read from
+    // the setting each time (the blank password value unless set). A stored
+    // text that is not an unsigned 32-bit number is refused with an error
+    // trace and the blank password value is used. The value is never traced.
+    static ULONG InitialAdminPasswordValue();
+    static ULONG ComputeInitialAdminPasswordValue(const QSettings& settings);
 };

@@ -167,9 +167,13 @@ void cAudioCoreQZ::SetRecallFilters(cDedodUriSceneSafesOrRecallFilter& filter)
     using tFilter = cDedodUriSceneSafesOrRecallFilter;
     static_assert(tFilter::cNumberOfInputs == AudioCore::cNumberOfInputs, "one filter entry per input channel");
     static_assert(tFilter::cNumberOfMixes == AudioCore::cNumberOfMixes, "one filter entry per mix channel");
+    // The right channel of a stereo pair is safed with its left one.
     for (int n = 0; n < AudioCore::cNumberOfInputs; ++n)
         if (mInputChannels[n])
-            mInputChannels[n]->RecallFilterChanged(mRecallFilter->mInputs[n]);
+        {
+            const bool rightOfPair = n % 2 == 1 && mInputConfiguration.IsInputStereo(UBYTE(n));
+            mInputChannels[n]->RecallFilterChanged(mRecallFilter->mInputs[rightOfPair ? n - 1 : n]);
+        }
     for (int m = 0; m < AudioCore::cNumberOfMixes; ++m)
         if (mMixChannels[m])
             mMixChannels[m]->RecallFilterChanged(mRecallFilter->mMixes[m]);

@@ -12,7 +12,7 @@
 #include "DedodUri/Core/cFXReturnMixer.h"
 #include "DedodUri/Core/cFXSendMixer.h"
 #include "DedodUri/Core/cInputMixer.h"
-#include "DedodUri/Core/cMIDIManager.h"
+#include "Common/MIDI/cMIDIManager.h"
 #include "DedodUri/Core/cMixMixerSeams.h"
 #include "DedodUri/Core/iYKBoxPart.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"

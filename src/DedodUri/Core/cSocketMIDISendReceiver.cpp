@@ -1,6 +1,6 @@
 #include "DedodUri/Core/cSocketMIDISendReceiver.h"
 
-#include "DedodUri/Core/cMIDIManager.h"
+#include "Common/MIDI/cMIDIManager.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"

@@ -17,7 +17,7 @@
 // waiting to be written) is closed with a trace. Writes never wait for the
 // socket, so no client holds up another.
 
-#include "DedodUri/Core/cAbstractMIDISendReceiver.h"
+#include "Common/MIDI/cAbstractMIDISendReceiver.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>

@@ -35,8 +35,6 @@ constexpr sMixObject cMixObjects[] = {
     {"Compressor side chain source, ", &sMixSceneSafeRecallFilter::mComp},
     {"Insert, ", &sMixSceneSafeRecallFilter::mInsert},
 };
-// Every name of a row counted above 1 ends with this, the instance number.
-constexpr char cInstanceFormat[] = "%02d";
 }
 
 // clang-format off
@@ -97,7 +95,8 @@ const cZEMDedodUriSceneManager::sSystemObject
 
 cZEMDedodUriSceneManager::cZEMDedodUriSceneManager(const char* name, cYKBox* root, cSceneStorageManagerBase& storage,
                                                    const iMixerConfigurationSource* configuration)
-    : cSceneManager(name, storage, mDedodUriScene, mDedodUriUploadScene, cSeekCacheSize)
+    : cSceneManagerOfKind(name, storage, mDedodUriScene, mDedodUriUploadScene, mUndoScene, mUpdateBaseScene,
+                          mPreviewScene, mScratchScene, cSeekCacheSize, cNumberOfRecallFilterMessages, "Tarvex")
     , mRoot(root)
     , mConfiguration(configuration)
 {
@@ -143,34 +142,7 @@ void cZEMDedodUriSceneManager::EntrypointMessage(cKVNetMessage& message)
     }
 }
 
-// Logging.
-
-void cZEMDedodUriSceneManager::LogRecallScene(UWORD scene)
-{
-    if (scene == UNDO_SCENE)
-        KV_HISTORY("Undo Scene Recall");
-    else if (scene < PREVIEW_SCENE && scene != LOOPBACK_TEST_SCENE)
-        KV_HISTORY("Tarvex Scene Recall: %d", int(scene) + 1);
-    else
-        KV_DIAG("Tarvex Scene Recall: %d", int(scene) + 1);
-}
-
-void cZEMDedodUriSceneManager::LogSceneDelete(UWORD scene)
-{
-    KV_HISTORY("Tarvex Scene Deleted: %d", int(scene) + 1);
-}
-
 // The store list.
-
-void cZEMDedodUriSceneManager::QueueNamed(const sSceneObjectInfo& entry, const char* name, bool relative,
-                                          bool sendStoredStatus)
-{
-    sSceneObjectInfo object = entry;
-    object.SetObjectName(name);
-    object.mRelativeUpdate = relative;
-    object.mSendStoredStatus = sendStoredStatus;
-    mActionQueue.push_back(object);
-}
 
 // The mix channels of a configuration in store-list order.
 namespace DedodUriSceneMixChannels
@@ -286,21 +258,7 @@ void cZEMDedodUriSceneManager::AddAllOptionCardObject(const sSceneObjectInfo& en
 
 void cZEMDedodUriSceneManager::AddAllSystemObjects(const sSceneObjectInfo& entry)
 {
-    char name[64];
-    for (const sSystemObject& row : mSystemObjects)
-    {
-        if (row.mCount == 1)
-        {
-            QueueNamed(entry, row.mName, row.mRelativeUpdate, row.mSendStoredStatus);
-            continue;
-        }
-        const int stem = int(std::strlen(row.mName) - std::strlen(DedodUriSceneManagerText::cInstanceFormat));
-        for (int n = 1; n <= row.mCount; ++n)
-        {
-            std::snprintf(name, sizeof(name), "%.*s%02d", stem, row.mName, n);
-            QueueNamed(entry, name, row.mRelativeUpdate, row.mSendStoredStatus);
-        }
-    }
+    QueueSystemObjects(entry, mSystemObjects, cNumberOfSystemObjectRows);
 }
 
 void cZEMDedodUriSceneManager::AddAllObjectsToSceneQueue(sSceneObjectInfo& entry)
@@ -350,12 +308,12 @@ constexpr sArea cAreas[cZEMDedodUriSceneManager::cNumberOfRecallFilterMessages] 
 };
 }
 
-void cZEMDedodUriSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method,
-                                                 const cDedodUriScene& scene)
+void cZEMDedodUriSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene)
 {
+    const cDedodUriSceneSafesOrRecallFilter& filter = static_cast<const cDedodUriScene&>(scene).mRecallFilter;
     for (const auto& area : DedodUriSceneManagerFilterAreas::cAreas)
     {
-        (scene.mRecallFilter.*area.mPack)(mOutMessage);
+        (filter.*area.mPack)(mOutMessage);
         mOutMessage.mConnectionId = connectionId;
         mOutMessage.mDestination = handle;
         mOutMessage.mMethod = method;
@@ -455,17 +413,6 @@ void cZEMDedodUriSceneManager::SceneSetRecallFilters(cKVNetMessage& message)
     CheckSyncQ();
 }
 
-bool cZEMDedodUriSceneManager::ReadUserSceneArgument(const cKVNetMessage& message, const char* what, UWORD& scene)
-{
-    if (!RequirePayload(message, 2, what))
-        return false;
-    scene = message.GetDataBufferUWORD(0);
-    if (scene < MAX_SCENES)
-        return true;
-    KV_ERR("%s: scene number %d refused", what, int(scene));
-    return false;
-}
-
 // A recall-filter sequence whose sender has gone is abandoned, so that it
 // blocks nobody.
 void cZEMDedodUriSceneManager::ConnectionTerminated(UWORD connectionId)
@@ -476,90 +423,6 @@ void cZEMDedodUriSceneManager::ConnectionTerminated(UWORD connectionId)
         mRecallFilterCounter = 0;
     }
     cSceneManager::ConnectionTerminated(connectionId);
-}
-
-// The working and in-memory scenes.
-
-bool cZEMDedodUriSceneManager::UpdatemScene(UWORD scene)
-{
-    switch (scene)
-    {
-    case PREVIEW_SCENE:
-        return LoadmScene(scene, &mPreviewScene);
-    case UPDATE_BASE_SCENE:
-        return LoadmScene(scene, &mUpdateBaseScene);
-    case UNDO_SCENE:
-        return LoadmScene(scene, &mUndoScene);
-    case CURRENT_SETTINGS_SCENE:
-        if (mSceneSceneNumber == scene)
-            return true;
-        LoadmScene(scene, &mDedodUriScene);
-        mDedodUriScene.Reset();
-        return true;
-    default:
-        return LoadmScene(scene);
-    }
-}
-
-bool cZEMDedodUriSceneManager::SavemScene()
-{
-    return mStorage.SaveScene(mSceneSceneNumber, mDedodUriScene);
-}
-
-void cZEMDedodUriSceneManager::ResetmScene()
-{
-    mDedodUriScene.Reset();
-}
-
-void cZEMDedodUriSceneManager::CopymSceneToUndoScene()
-{
-    mUndoScene.Copy(mDedodUriScene);
-}
-
-void cZEMDedodUriSceneManager::CopymSceneToUpdateScene()
-{
-    mUpdateBaseScene.Copy(mDedodUriScene);
-}
-
-void cZEMDedodUriSceneManager::CopymSceneToPreviewScene()
-{
-    mPreviewScene.Copy(mDedodUriScene);
-}
-
-bool cZEMDedodUriSceneManager::LoadScene(UWORD scene, cDedodUriScene& target, bool fromWorking)
-{
-    if (fromWorking && mSceneSceneNumber == scene)
-    {
-        if (mSceneUnreadable)
-        {
-            KV_ERR("Scene %d could not be read", int(scene) + 1);
-            return false;
-        }
-        target.Copy(mDedodUriScene);
-        return true;
-    }
-    // A missing file gives an empty scene; an unreadable one leaves target
-    // as it was, which a header no reset gives tells apart.
-    target.Reset();
-    target.mHeader.mHasData = true;
-    if (mStorage.LoadScene(scene, target))
-        return true;
-    const bool untouched = target.mHeader.mHasData && target.mData.mLength == 0;
-    target.Reset();
-    if (untouched)
-    {
-        KV_ERR("Scene %d could not be read", int(scene) + 1);
-        return false;
-    }
-    return true;
-}
-
-bool cZEMDedodUriSceneManager::SaveScene(UWORD scene, cDedodUriScene& value)
-{
-    if (mStorage.SaveScene(scene, value))
-        return true;
-    KV_ERR("Scene %d could not be filed", int(scene) + 1);
-    return false;
 }
 
 // Pre-recall: the channel ganging goes first, and the recall proper waits
@@ -697,14 +560,6 @@ bool cZEMDedodUriSceneManager::SceneSetCrossFadeTime(UWORD scene, UWORD time)
 
 // Copy and paste.
 
-void cZEMDedodUriSceneManager::CopyScene(cKVNetMessage& message)
-{
-    UWORD scene = 0;
-    if (!ReadUserSceneArgument(message, "Scene copy", scene) || !LoadScene(scene, mScratchScene))
-        return;
-    SaveScene(COPY_BUFFER_SCENE, mScratchScene);
-}
-
 void cZEMDedodUriSceneManager::PasteScene(cKVNetMessage& message)
 {
     UWORD target = 0;
@@ -719,13 +574,8 @@ void cZEMDedodUriSceneManager::PasteScene(cKVNetMessage& message)
         return;
     }
     cDedodUriScene& copy = mScratchScene;
-    copy.Reset();
-    copy.mHeader.mHasData = true;
-    if (!mStorage.LoadScene(COPY_BUFFER_SCENE, copy))
-    {
-        KV_ERR("Scene paste: no copied scene to paste");
+    if (!LoadCopyBuffer(copy))
         return;
-    }
     if (targetHeader.mName[0] == '\0')
     {
         char name[cSceneHeader::cMaxNameLength + 1];
@@ -738,15 +588,7 @@ void cZEMDedodUriSceneManager::PasteScene(cKVNetMessage& message)
     }
     copy.mHeader.SetDescription(targetHeader.mDescription);
     SceneRecords::RemoveEmbeddedSceneRecalls(copy);
-    if (!SaveScene(target, copy))
-        return;
-    if (mSceneSceneNumber == target)
-    {
-        DiscardmScene();
-        UpdatemScene(target);
-    }
-    InformOthersSceneHeaderChanged(target);
-    CheckSyncQ();
+    FilePastedScene(target, copy);
 }
 
 // Command 266.
@@ -808,75 +650,10 @@ void cZEMDedodUriSceneManager::NewMixerConfiguration(bool fromShowRecall)
 
 // Transfer.
 
-void cZEMDedodUriSceneManager::SendWholeScene(UWORD connectionId, UWORD handle, UWORD method,
-                                              const cDedodUriScene& scene)
-{
-    SendSceneHeader(connectionId, handle, method, scene.mHeader);
-    SendRecallFilters(connectionId, handle, method, scene);
-    SendSceneData(connectionId, handle, method, scene.mData);
-}
-
-void cZEMDedodUriSceneManager::SceneUpload(cKVNetMessage& message)
-{
-    ReceiveSceneUploadMessage(message, cNumberOfRecallFilterMessages);
-}
-
 void cZEMDedodUriSceneManager::ExtractSceneRecallFilters(cKVNetMessage& message)
 {
     if (!ExtractSceneRecallFilters(message, mUploadCounter, mDedodUriUploadScene.mRecallFilter))
         KV_ERR("Scene upload to %d: recall filter message %d refused", int(mUploadTarget), int(mUploadCounter));
-}
-
-bool cZEMDedodUriSceneManager::SavemUploadScene(UWORD scene)
-{
-    return SaveScene(scene, mDedodUriUploadScene);
-}
-
-// Command 261.
-void cZEMDedodUriSceneManager::SceneDownload(cKVNetMessage& message)
-{
-    if (!RequirePayload(message, 2, "Scene download"))
-        return;
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    if (scene == CURRENT_SETTINGS_SCENE)
-    {
-        if (mState != IDLE && mState != LINK_CLEARED)
-        {
-            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-            return;
-        }
-        mStoreRequesterConnection = message.mConnectionId;
-        mStoreRequesterHandle = message.mSource;
-        AddAllObjectsToScene(CURRENT_SETTINGS_SCENE);
-        return;
-    }
-    if (scene >= MAX_SCENES)
-    {
-        KV_TRACE("Scene download of scene %d not answered", int(scene));
-        return;
-    }
-    if (message.mConnectionId == KVNet::cNoConnection || message.mSource == KVNet::cNoHandle)
-        return;
-    if (!LoadScene(scene, mScratchScene))
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    SendWholeScene(message.mConnectionId, message.mSource, M_REPLY_OK, mScratchScene);
-}
-
-void cZEMDedodUriSceneManager::SendCurrentSettings()
-{
-    if (mStoreRequesterConnection == KVNet::cNoConnection || mStoreRequesterHandle == KVNet::cNoHandle)
-        return;
-    SendWholeScene(mStoreRequesterConnection, mStoreRequesterHandle, M_REPLY_OK, mDedodUriScene);
-}
-
-void cZEMDedodUriSceneManager::SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle)
-{
-    if (!LoadScene(scene, mScratchScene))
-        return;
-    SendWholeScene(connectionId, handle, UPLOAD_COMMAND, mScratchScene);
 }
 
 // Preview.
@@ -895,21 +672,6 @@ void cZEMDedodUriSceneManager::SetHardwarePreviewMode(bool preview)
 }
 
 // Scene update.
-
-void cZEMDedodUriSceneManager::StoreUpdateSceneBase()
-{
-    mUpdateBaseScene.Reset();
-    if (mUpdateScope == SCENE_UPDATE_MANUAL_SCOPE)
-    {
-        if (mCurrentSceneNumber != NO_SCENE && mCurrentSceneNumber < MAX_SCENES &&
-            !LoadScene(mCurrentSceneNumber, mUpdateBaseScene))
-            mUpdateBaseScene.Reset();
-    }
-    else if (mUpdateScope == SCENE_UPDATE_AUTO_SCOPE)
-    {
-        AddAllObjectsToScene(UPDATE_BASE_SCENE);
-    }
-}
 
 // The scene list came with counter 0; the eight filter areas follow, from
 // the sender of the apply only.
@@ -930,8 +692,7 @@ void cZEMDedodUriSceneManager::ApplyManualScopeSceneUpdate(cKVNetMessage& messag
     {
         KV_ERR("Manual scene update: area %d refused; the update is abandoned", int(mUploadCounter));
         mUploadCounter = 0;
-        mUpdateSceneNumberQueue.clear();
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        RefuseSceneUpdate();
         return;
     }
     if (mUploadCounter++ < cNumberOfRecallFilterMessages)
@@ -945,44 +706,18 @@ void cZEMDedodUriSceneManager::ApplyManualScopeSceneUpdate(cKVNetMessage& messag
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
 }
 
-bool cZEMDedodUriSceneManager::ManualScopeSceneUpdate()
+void cZEMDedodUriSceneManager::QueueManualSceneUpdate(UWORD scene)
 {
-    bool allQueued = true;
-    for (const UWORD scene : mUpdateSceneNumberQueue)
-    {
-        cSceneHeader header;
-        if (!ReadSceneHeader(scene, header) || header.mLocked || !header.mHasData)
-        {
-            allQueued = false;
-            continue;
-        }
-        UpdateScenesInputs(scene);
-        UpdateScenesFXs(scene);
-        UpdateScenesMixes(scene);
-        UpdateScenesFXSends(scene);
-        UpdateDCALevelsAndMutes(scene);
-        UpdateScenesOthers(scene);
-        UpdateScenesMicPres(scene);
-        UpdateIPControllers(scene);
-        UpdateDynamicsProcessors(scene);
-        UpdateOptionCardObjects(scene);
-    }
-    return allQueued;
-}
-
-void cZEMDedodUriSceneManager::QueueUpdate(UWORD scene, const char* name, bool relative, bool sendStoredStatus)
-{
-    sSceneObjectInfo entry;
-    entry.mSceneNumber = scene;
-    entry.mAction = MANUAL_SCENE_UPDATE_ACTION;
-    QueueNamed(entry, name, relative, sendStoredStatus);
-}
-
-void cZEMDedodUriSceneManager::QueueUpdateNumbered(UWORD scene, const char* stem, int number, bool relative)
-{
-    char name[64];
-    std::snprintf(name, sizeof(name), "%s%02d", stem, number);
-    QueueUpdate(scene, name, relative);
+    UpdateScenesInputs(scene);
+    UpdateScenesFXs(scene);
+    UpdateScenesMixes(scene);
+    UpdateScenesFXSends(scene);
+    UpdateDCALevelsAndMutes(scene);
+    UpdateScenesOthers(scene);
+    UpdateScenesMicPres(scene);
+    UpdateIPControllers(scene);
+    UpdateDynamicsProcessors(scene);
+    UpdateOptionCardObjects(scene);
 }
 
 void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
@@ -1121,28 +856,14 @@ void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
 void cZEMDedodUriSceneManager::UpdateScenesMicPres(UWORD scene)
 {
     constexpr int cOwnSockets = cDedodUriSceneSafesOrRecallFilter::cNumberOfSockets / 2;
-    for (int n = 1; n <= cOwnSockets; ++n)
-        if (mUpdateFilter.mSockets[n - 1].mSafe)
-            QueueUpdateNumbered(scene, "DedodUri Analogue Input, Number ", n, true);
-    for (int n = 1; n <= cOwnSockets; ++n)
-    {
-        if (!mUpdateFilter.mSockets[cOwnSockets + n - 1].mSafe)
-            continue;
-        QueueUpdateNumbered(scene, "DedodUri Dravex Analogue Input, Number ", n, true);
-        if (n % 2 == 1)
-            QueueUpdateNumbered(scene, "DedodUri Dravex Digital Input, Number ", (n + 1) / 2);
-    }
+    QueuePreampUpdates(scene, mUpdateFilter.mSockets, cOwnSockets, "DedodUri Analogue Input, Number ");
+    QueuePreampUpdates(scene, mUpdateFilter.mSockets + cOwnSockets, cOwnSockets,
+                       "DedodUri Dravex Analogue Input, Number ", "DedodUri Dravex Digital Input, Number ");
 }
 
 void cZEMDedodUriSceneManager::UpdateIPControllers(UWORD scene)
 {
-    constexpr int cPerModel = sIPControllersSceneSafeRecallFilter::cNumberOfControllers / 2;
-    for (int n = 1; n <= cPerModel; ++n)
-        if (mUpdateFilter.mIPControllers.mController[n - 1])
-            QueueUpdateNumbered(scene, "DedodUri Lumbra Manager ", n);
-    for (int n = 1; n <= cPerModel; ++n)
-        if (mUpdateFilter.mIPControllers.mController[cPerModel + n - 1])
-            QueueUpdateNumbered(scene, "DedodUri Fennix Manager ", n);
+    QueueIPControllerUpdates(scene, mUpdateFilter.mIPControllers, "DedodUri ");
 }
 
 void cZEMDedodUriSceneManager::UpdateDynamicsProcessors(UWORD scene)

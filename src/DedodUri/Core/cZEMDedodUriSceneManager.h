@@ -9,7 +9,7 @@
 
 #include "DedodUri/Core/iYKBoxSceneManager.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
-#include "ZEMCommon/Scenes/cSceneManager.h"
+#include "ZEMCommon/Scenes/cSceneManagerOfKind.h"
 
 class cYKBox;
 struct sMixSceneSafeRecallFilter;
@@ -17,7 +17,7 @@ class iMixerConfigurationSource;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 
-class cZEMDedodUriSceneManager : public cSceneManager, public iYKBoxSceneManager
+class cZEMDedodUriSceneManager : public cSceneManagerOfKind, public iYKBoxSceneManager
 {
 public:
     static constexpr UWORD cSeekCacheSize = 2850;
@@ -33,15 +33,6 @@ public:
         PRE_RECALL_CONTINUE_COMMAND = 275,
     };
 
-    // One row of the system-object table: count instances named by name (a
-    // "%02d" format numbered 1..count when count is above 1).
-    struct sSystemObject
-    {
-        UWORD mCount;
-        char mName[64];
-        bool mRelativeUpdate;
-        bool mSendStoredStatus;
-    };
     static const sSystemObject mSystemObjects[cNumberOfSystemObjectRows];
 
     // root: the engine root that applies filters and the preview switch (none
@@ -61,39 +52,20 @@ public:
     void NewMixerConfiguration(bool fromShowRecall) override;
 
     // The subclass interface of cSceneManager.
-    void SceneUpload(cKVNetMessage& message) override;
     void SetPreviewModeStatus(cKVNetMessage* message) override;
-    void LogRecallScene(UWORD scene) override;
-    void LogSceneDelete(UWORD scene) override;
     void AddAllObjectsToSceneQueue(sSceneObjectInfo& entry) override;
     void SetRecallFilters() override;
-    bool UpdatemScene(UWORD scene) override;
-    bool SavemScene() override;
-    void ResetmScene() override;
-    void CopymSceneToUndoScene() override;
-    void CopymSceneToUpdateScene() override;
-    void CopymSceneToPreviewScene() override;
-    bool SavemUploadScene(UWORD scene) override;
     bool DoPreRecallWork() override;
     void ContinuePreRecallWork() override;
-    void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override;
     void RemoveEmbeddedSceneRecall(cKVNetMessage& message) override;
-    void SceneDownload(cKVNetMessage& message) override;
-    void SendCurrentSettings() override;
     bool SceneSetName(UWORD scene, std::string& name) override;
     bool SceneSetDescription(UWORD scene, std::string& description) override;
     bool SceneSetLocked(UWORD scene, bool locked) override;
     bool SceneSetCrossFadeTime(UWORD scene, UWORD time) override;
-    void CopyScene(cKVNetMessage& message) override;
     void PasteScene(cKVNetMessage& message) override;
     void ExtractSceneRecallFilters(cKVNetMessage& message) override;
     void ApplyManualScopeSceneUpdate(cKVNetMessage& message, int& count) override;
-    void StoreUpdateSceneBase() override;
     void ApplyCrossFadeTime(UWORD frames) override;
-
-    // Queues the manual-update entries the update filter selects for every
-    // scene of the update queue; false when a queued scene was locked or empty.
-    bool ManualScopeSceneUpdate();
 
     // Unpacks filter message index 1..8 (the order of SendRecallFilters) into
     // filter; any other index does nothing. False when the payload is refused.
@@ -102,7 +74,7 @@ public:
     void ExtractSceneRecallFilters(cKVNetMessage& message, UBYTE index);
     // The eight filter messages: input, mix, FX unit, FX send, FX return,
     // DCA, other, mixer configuration.
-    void SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, const cDedodUriScene& scene);
+    void SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene) override;
 
     // The status network object of an option-card slot (0..2) holding a
     // card; null when the slot is empty or its card has none.
@@ -115,6 +87,7 @@ public:
 
 protected:
     void SetHardwarePreviewMode(bool preview) override;
+    void QueueManualSceneUpdate(UWORD scene) override;
     sMixerConfigurationSettings PresentMixerConfiguration() const;
     sInputConfigurationSettings PresentInputConfiguration() const;
 
@@ -129,25 +102,12 @@ private:
     void AddSourceSelect(const sSceneObjectInfo& entry, const char* type, int number, const char* side);
     void AddMixChannel(const sSceneObjectInfo& entry, const char* type, int number, bool stereo, bool mixObjects,
                        bool sourceSelect, const sMixSceneSafeRecallFilter* record);
-    void QueueNamed(const sSceneObjectInfo& entry, const char* name, bool relative, bool sendStoredStatus);
 
-    // The stored scene (an empty scene when there is no file), or with
-    // fromWorking a copy of mScene when it holds the scene. False, traced,
-    // when unreadable.
-    bool LoadScene(UWORD scene, cDedodUriScene& target, bool fromWorking = false);
-    // Files a scene edited outside mScene; false (traced) when it failed.
-    bool SaveScene(UWORD scene, cDedodUriScene& value);
     // Applies edit to the header of a stored scene and files it.
     template<typename tEdit>
     bool EditSceneHeader(UWORD scene, tEdit edit);
-    bool IsHeldInmScene(UWORD scene) const { return mSceneSceneNumber == scene && !mSceneUnreadable; }
-
-    // Header, the eight filter messages and the data, all with method.
-    void SendWholeScene(UWORD connectionId, UWORD handle, UWORD method, const cDedodUriScene& scene);
 
     // Manual-update steps, each for one scene.
-    void QueueUpdate(UWORD scene, const char* name, bool relative = false, bool sendStoredStatus = false);
-    void QueueUpdateNumbered(UWORD scene, const char* format, int number, bool relative = false);
     void UpdateScenesInputs(UWORD scene);
     void UpdateScenesFXs(UWORD scene);
     void UpdateScenesMixes(UWORD scene);
@@ -159,8 +119,6 @@ private:
     void UpdateDynamicsProcessors(UWORD scene);
     void UpdateOptionCardObjects(UWORD scene);
 
-    // A user scene number (0..499) at payload offset 0; refused (traced) otherwise.
-    static bool ReadUserSceneArgument(const cKVNetMessage& message, const char* what, UWORD& scene);
     void SceneGetRecallFilters(cKVNetMessage& message);
     void SceneSetRecallFilters(cKVNetMessage& message);
     void PreRecallSelfMessage(cKVNetMessage& message);

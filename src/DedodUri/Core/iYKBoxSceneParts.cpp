@@ -1,5 +1,8 @@
 #include "DedodUri/Core/iYKBoxSceneParts.h"
 
+#include "DedodUri/Core/cEmbeddedPatchRecall.h"
+#include "DedodUri/Core/cLastShowRecalledManager.h"
+#include "DedodUri/Core/cUserProfileManager.h"
 #include "DedodUri/Core/cZEMDedodUriSceneManager.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
@@ -13,6 +16,31 @@ public:
     {
     }
 };
+
+// The engine's embedded scene recall as a part the root owns.
+class cYKBoxEmbeddedPatchRecall : public cEmbeddedPatchRecall, public iYKBoxPart
+{
+};
+
+// The engine's user-profile store as a part the root owns.
+class cYKBoxUserProfileManager : public cUserProfileManager, public iYKBoxPart
+{
+public:
+    explicit cYKBoxUserProfileManager(bool resetProfiles)
+        : cUserProfileManager(resetProfiles)
+    {
+    }
+};
+
+// The engine's last-show manager as a part the root owns.
+class cYKBoxLastShowRecalledManager : public cLastShowRecalledManager, public iYKBoxPart
+{
+};
+
+iYKBoxPart* iYKBoxSceneParts::CreateEmbeddedPatchRecall()
+{
+    return new cYKBoxEmbeddedPatchRecall();
+}
 
 iYKBoxPart* iYKBoxSceneParts::CreateSceneStorage(UBYTE storageLocation)
 {
@@ -35,4 +63,14 @@ iYKBoxSceneManager* iYKBoxSceneParts::CreateSceneManager(const char* name, cYKBo
         return nullptr;
     }
     return new cZEMDedodUriSceneManager(name, root, *storage);
+}
+
+iYKBoxPart* iYKBoxSceneParts::CreateUserProfileManager(bool resetProfiles)
+{
+    return new cYKBoxUserProfileManager(resetProfiles);
+}
+
+iYKBoxPart* iYKBoxSceneParts::CreateLastShowRecalledManager()
+{
+    return new cYKBoxLastShowRecalledManager();
 }

@@ -15,13 +15,16 @@ class iYKBoxSceneParts
 public:
     virtual ~iYKBoxSceneParts() = default;
 
-    virtual iYKBoxPart* CreateEmbeddedPatchRecall() { return nullptr; }
+    // The default builds the engine's "Embedded Scene Recall" (iYKBoxSceneParts.cpp).
+    virtual iYKBoxPart* CreateEmbeddedPatchRecall();
     // The defaults build the engine's scene store for that location and the
     // engine scene manager on it (iYKBoxSceneParts.cpp).
     virtual iYKBoxPart* CreateSceneStorage(UBYTE storageLocation);
     virtual iYKBoxSceneManager* CreateSceneManager(const char* name, cYKBox* root, iYKBoxPart* sceneStorage);
 
     // Users and shows, built last.
-    virtual iYKBoxPart* CreateUserProfileManager(bool resetProfiles) { return nullptr; }
-    virtual iYKBoxPart* CreateLastShowRecalledManager() { return nullptr; }
+    // The default builds the engine's "User Profile Manager" (iYKBoxSceneParts.cpp).
+    virtual iYKBoxPart* CreateUserProfileManager(bool resetProfiles);
+    // The default builds the engine's "Last Show Recalled Manager" (iYKBoxSceneParts.cpp).
+    virtual iYKBoxPart* CreateLastShowRecalledManager();
 };

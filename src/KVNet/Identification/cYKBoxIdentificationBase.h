@@ -40,6 +40,9 @@ public:
     // check that accepts that unit's connection.
     using tSettingsSenderCheck = bool (*)(UWORD connectionId);
     static void SetSettingsSenderCheck(tSettingsSenderCheck check);
+    // True when the sender of message may change the unit's settings: the
+    // local system, or a connection the installed check accepts.
+    static bool MayChangeSettings(const cKVNetMessage& message);
 
     cYKBoxIdentificationBase(const char* name, UWORD numberOfParameters);
     ~cYKBoxIdentificationBase() override;
@@ -69,8 +72,6 @@ protected:
     void SendReply(const cKVNetMessage& request, const UBYTE* payload, UWORD length);
     void SendNetworkSettingsReply(const cKVNetMessage& request, const sNetworkSettingsRecord& settings);
     void SendReplyText(const cKVNetMessage& request, const char* text);
-    // True when the sender of message may change the unit's settings.
-    static bool MayChangeSettings(const cKVNetMessage& message);
     // True when the payload is a well-formed network-settings record.
     static bool IsValidNetworkSettingsRecord(const cKVNetMessage& message);
 

@@ -1,26 +1,238 @@
 #pragma once
 
-// How the surface root gets the parts that other subsystems provide. The root
-// calls one hook per part and owns what it gets back; a hook that gives null
-// leaves that part absent and the root carries on without it. The defaults
-// build nothing: each hook is where the subsystem that provides the part
-// fills it in.
+// How the surface root gets the drivers and managers that other subsystems
+// provide. The root calls one hook per object, at that object's place in its
+// build order, owns what it gets back and deletes it at teardown; a hook that
+// gives null leaves the object absent and the root carries on without it.
+// The defaults build nothing: each hook is where the subsystem that provides
+// the object fills it in. The exceptions are the objects of this library,
+// which the defaults build on their own, without the driver that will later
+// build them.
+//
+// Each hook returns a narrow interface: exactly the calls the root makes on
+// that object, every one doing nothing by default. Objects the root only owns
+// are plain iSurfacePart. Earlier objects are handed to later hooks as the
+// interfaces the root holds them by; a hook that needs more of one casts it
+// back to the type it created.
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <string>
+
+class cDravexStatusManager;
 class cNonVolatileStorageManager;
 class cSurface;
-class cUserIdentification;
+class cSurfaceSceneSafesOrRecallFilter;
+class cUSBManager;
+class cZEMSceneStorageManager;
+class cZEMSurfaceSceneManager;
+class iSceneControllerPreferences;
+struct sInputConfigurationSettings;
+struct sIPControllersSceneSafeRecallFilter;
+struct sSoftkeySceneSafeRecallFilters;
+struct sSoftRotarySceneSafeRecallFilters;
 
 // Something the surface root owns and deletes at teardown.
 class iSurfacePart
 {
 public:
     virtual ~iSurfacePart() = default;
-    virtual void NewMixerConfiguration(bool showRecall, bool changed) {}
-    virtual void NewInputConfiguration() {}
+};
+
+// The surface model of the processing board.
+class iSurfaceHardwareDiscoveryPart : public iSurfacePart
+{
+public:
+    virtual int GetUnitType() const = 0;
+    virtual bool IsKeltSurface() const { return GetUnitType() >= 11 && GetUnitType() <= 13; }
+};
+
+// A panel driver that follows the surface lock (switches and LEDs, rotaries,
+// motor faders).
+class iSurfaceLockablePart : public iSurfacePart
+{
+public:
     virtual void SetSurfaceLock(bool locked) {}
+};
+
+class iSurfaceDisplayPart : public iSurfacePart
+{
+public:
+    virtual void InitaliseDisplay() {}
+};
+
+class iSurfaceHSLinkStatusPart : public iSurfacePart
+{
+public:
+    virtual void SetMaskByte(UBYTE mask) {}
+};
+
+class iSurfaceOptionCardSlotPart : public iSurfacePart
+{
+public:
+    virtual UBYTE GetMaskByte() const { return 0; }
+    virtual void SetRecallFilter(UBYTE slot, bool safe) {}
+    virtual void CreateNetObjects(cNonVolatileStorageManager& storage) {}
+    // The status object of the card in a slot; empty without one.
+    virtual std::string GetStatusObjectName(int slot) const { return {}; }
+};
+
+// The channel-map driver with the surface channel map it builds.
+class iSurfaceChannelMapPart : public iSurfacePart
+{
+public:
+    virtual void SetHardwareOffline(bool offline) {}
+    virtual void DravexDeviceStatusChanged() {}
+    // The recall filter of "Surface Output Socket Polarity", which the map builds.
+    virtual void SetOutputPolarityRecallFilter(bool safe) {}
+};
+
+class iSurfaceMicPrePart : public iSurfacePart
+{
+public:
+    virtual void SetRecallFilter(UBYTE socket, bool safe) {}
+    virtual void SetHardwareOffline(bool offline) {}
+};
+
+// The expander link driver "Surface Dravex NetObject".
+class iSurfaceDravexDriverPart : public iSurfacePart
+{
+public:
+    virtual void SetDeviceManager(iSurfacePart* deviceManager) {}
+    virtual void Initialised() {}
+};
+
+class iSurfaceDravexDeviceManagerPart : public iSurfacePart
+{
+public:
     virtual void LoadOfflineDravexDevice(UBYTE position) {}
+};
+
+// An expander input or output driver: one recall-filter flag per socket.
+class iSurfaceDravexSocketsPart : public iSurfacePart
+{
+public:
+    virtual void SetRecallFilter(UBYTE socket, bool safe) {}
+};
+
+class iSurfaceDravexAnalogueInputPart : public iSurfaceDravexSocketsPart
+{
+public:
+    virtual void SetHardwareOffline(bool offline) {}
+    virtual void DravexDeviceStatusChanged() {}
+};
+
+class iSurfaceLEDBrightnessPart : public iSurfacePart
+{
+public:
+    virtual void SetRecallFilter(bool safe) {}
+};
+
+// "MIDI Strip Name Colour Manager".
+class iSurfaceNameColourPart : public iSurfacePart
+{
+public:
+    virtual void ResetUpdateFilters() {}
+    virtual void SetSceneUpdateFilter(UBYTE channel, bool update) {}
+    virtual void SetChannelRecallFilter(UBYTE channel, bool safe) {}
+};
+
+class iSurfaceSoftRotaryPart : public iSurfacePart
+{
+public:
+    virtual void SetRecallFilter(const sSoftRotarySceneSafeRecallFilters& filter) {}
+};
+
+// The bank switcher's surface channels.
+class iSurfaceChannelsPart
+{
+public:
+    virtual ~iSurfaceChannelsPart() = default;
+    virtual void RotaryFunctionChange() {}
+    virtual void DravexDeviceStatusChanging(bool ownLink) {}
+    virtual void DravexDeviceStatusChanged(bool ownLink) {}
+};
+
+// "Bank Switcher Manager".
+class iSurfaceBankSwitcherPart : public iSurfacePart
+{
+public:
+    virtual void InitialEnquiryComplete(iSurfacePart* channelMapperDiscovery) {}
+    virtual void NewMixerConfiguration(bool showRecall) {}
+    virtual void ShowRecalling() {}
+    virtual void NewInputConfiguration() {}
+    virtual void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter) {}
+    virtual void CancelFlipFaderGEQ() {}
+    // Owned by the bank switcher manager; null without them.
+    virtual iSurfaceChannelsPart* GetSurfaceChannels() { return nullptr; }
+};
+
+// "Channel Mapper Discovery".
+class iSurfaceChannelMapperDiscoveryPart : public iSurfacePart
+{
+public:
+    virtual void SetChannelSelector(iSurfacePart* channelSelector) {}
+    virtual void NewMixerConfiguration() {}
+    virtual void NewInputStereoConfiguration() {}
+};
+
+// "Control Surface Channel Selector Lite".
+class iSurfaceChannelSelectorPart : public iSurfacePart
+{
+public:
+    virtual void NewMixerConfiguration() {}
+    virtual void NewInputStereoConfiguration() {}
+    virtual void NewInputPreAmpOption(UBYTE input) {}
+    virtual void NewUserPermissions() {}
+    virtual void DravexDeviceStatusChanging(bool ownLink) {}
+    virtual void DravexDeviceStatusChanged(bool ownLink) {}
+};
+
+// The surface soft-key manager.
+class iSurfaceSoftKeyPart : public iSurfacePart
+{
+public:
+    virtual void MixerConfigurationChanged(bool showRecall) {}
+    virtual void InputConfigurationChanged() {}
+    // The 26 soft keys' flags.
+    virtual void SetRecallFilter(const sSoftkeySceneSafeRecallFilters* softkeys) {}
+};
+
+class iSurfaceCopyPastePart : public iSurfacePart
+{
+public:
+    virtual void NewMixerConfiguration() {}
+    virtual void NewInputConfiguration() {}
+};
+
+class iSurfaceMixAssignmentsCopyPastePart : public iSurfacePart
+{
+public:
+    virtual void SetInputConfigurationSettings(const sInputConfigurationSettings* settings) {}
+};
+
+// "Preferences Manager": what the scene controller reads of it.
+class iSurfacePreferencesPart : public iSurfacePart
+{
+public:
+    virtual const iSceneControllerPreferences* GetSceneControllerPreferences() const { return nullptr; }
+};
+
+// "Surface IP Ctlr Manager Holder".
+class iSurfaceIPCtlrHolderPart : public iSurfacePart
+{
+public:
+    virtual void MixerConfigurationChanged(bool showRecall) {}
+    virtual void InputConfigurationChanged() {}
+    virtual void SetRecallFilter(const sIPControllersSceneSafeRecallFilter& filter) {}
+};
+
+// "Show File Manager".
+class iSurfaceShowFilePart : public iSurfacePart
+{
+public:
+    virtual void NewMixerConfiguration(bool showRecall) {}
+    virtual void NewInputConfiguration() {}
 };
 
 class cSurfacePartFactory
@@ -35,14 +247,170 @@ public:
     // offline system's chosen surface model.
     virtual int GetUnitType();
 
-    // The board drivers and hardware-layer objects of the first build phase.
-    virtual iSurfacePart* CreateHardwareLayer(cSurface* root, cNonVolatileStorageManager& storage) { return nullptr; }
-    // The login object of the second phase; the root calls its Init.
-    virtual cUserIdentification* CreateUserIdentification(cSurface* root, cNonVolatileStorageManager& storage)
+    // The engine's object-name prefix, as the root holds it when its second
+    // phase begins ("" before).
+    void SetEnginePrefix(const std::string& prefix) { mEnginePrefix = prefix; }
+    const std::string& GetEnginePrefix() const { return mEnginePrefix; }
+
+    // First build phase, in build order.
+    virtual iSurfaceHardwareDiscoveryPart* CreateHardwareDiscovery(cUSBManager& processingBoard) { return nullptr; }
+    virtual iSurfacePart* CreateMacAddressManager(cUSBManager& audioBoard) { return nullptr; }
+    virtual iSurfaceHSLinkStatusPart* CreateHSLinkStatusDriver(cUSBManager& audioBoard) { return nullptr; }
+    // configuration: the eleven slot-manager bytes.
+    virtual iSurfaceOptionCardSlotPart* CreateOptionCardSlotManager(cUSBManager& audioBoard, const UBYTE* configuration,
+                                                                    const char* name)
     {
         return nullptr;
     }
-    // The rest of the second phase (banks, channel map, soft keys, scenes, user files).
-    virtual iSurfacePart* CreateLogicLayer(cSurface* root, cNonVolatileStorageManager& storage) { return nullptr; }
-    virtual iSurfacePart* CreateShowFileManager(cSurface* root) { return nullptr; }
+    // Until the channel map, the AES sample-rate driver and the mic-preamp
+    // driver exist, the defaults build the objects they make alone, without
+    // a driver: "Surface Output Socket Polarity", "Surface AES Sample Rate"
+    // and "Surface SRC Bypass".
+    virtual iSurfaceChannelMapPart* CreateChannelMapDriver(cUSBManager& audioBoard, cNonVolatileStorageManager& storage,
+                                                           cDravexStatusManager* surfaceStatus);
+    virtual iSurfacePart* CreateAESSampleRateDriver(cUSBManager& audioBoard, cNonVolatileStorageManager& storage);
+    virtual iSurfaceMicPrePart* CreateMicPreDriver(cUSBManager& audioBoard, cNonVolatileStorageManager& storage,
+                                                   iSurfaceChannelMapPart* channelMap);
+    virtual iSurfacePart* CreateDigitalInputDriver(iSurfaceMicPrePart* micPre, cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    // Builds "Surface PSU Status", both supplies good.
+    virtual iSurfacePart* CreatePSUStatusMonitor(cUSBManager& audioBoard);
+    virtual iSurfaceDravexDriverPart* CreateDravexDriver(cUSBManager& audioBoard, const char* name,
+                                                         cNonVolatileStorageManager& storage,
+                                                         iSurfacePart* macAddressManager, UBYTE port, bool first,
+                                                         bool second)
+    {
+        return nullptr;
+    }
+    virtual iSurfaceDravexDeviceManagerPart* CreateDravexDeviceManager(iSurfaceDravexDriverPart* driver)
+    {
+        return nullptr;
+    }
+    virtual iSurfaceDravexAnalogueInputPart* CreateDravexAnalogueInputDriver(iSurfaceChannelMapPart* channelMap)
+    {
+        return nullptr;
+    }
+    virtual iSurfaceDravexSocketsPart* CreateDravexDigitalInputDriver() { return nullptr; }
+    virtual iSurfaceDravexSocketsPart* CreateDravexDigitalOutputDriver() { return nullptr; }
+    // bank: 0 left, 1 middle, 2 right.
+    virtual iSurfaceLockablePart* CreateMotorFaderDriver(iSurfaceHardwareDiscoveryPart* discovery, cUSBManager& board,
+                                                         cNonVolatileStorageManager& storage, UBYTE bank)
+    {
+        return nullptr;
+    }
+    virtual iSurfaceLockablePart* CreateSwitchLEDDriver(iSurfaceHardwareDiscoveryPart* discovery,
+                                                        cUSBManager& processingBoard, bool keltSurface)
+    {
+        return nullptr;
+    }
+    // Builds "Talkback Settings" on the switch/LED driver.
+    virtual iSurfacePart* CreateTalkbackSettings(iSurfaceLockablePart* switchLEDDriver,
+                                                 cNonVolatileStorageManager& storage);
+    virtual iSurfaceLockablePart* CreateRotaryDriver(iSurfaceHardwareDiscoveryPart* discovery,
+                                                     cUSBManager& processingBoard,
+                                                     iSurfaceLockablePart* switchLEDDriver)
+    {
+        return nullptr;
+    }
+    virtual iSurfaceDisplayPart* CreateDisplayDriver(cUSBManager& processingBoard, UBYTE address) { return nullptr; }
+    // Builds "LED Brightness", its levels going nowhere.
+    virtual iSurfaceLEDBrightnessPart* CreateLEDBrightnessDriver(cUSBManager& processingBoard,
+                                                                 cNonVolatileStorageManager& storage);
+    virtual iSurfaceNameColourPart* CreateNameColourManager(cNonVolatileStorageManager& storage) { return nullptr; }
+    virtual iSurfacePart* CreateSceneImportManager(cZEMSceneStorageManager* importStore) { return nullptr; }
+    // sceneManager: whose scene-update scope the soft rotaries follow; null
+    // while the surface has none. Builds "Soft Rotaries Control Manager".
+    virtual iSurfaceSoftRotaryPart* CreateSoftRotaryManager(cNonVolatileStorageManager& storage,
+                                                            cZEMSurfaceSceneManager* sceneManager);
+    // Builds "Surface MIDI Manager", without a MIDI strip matcher until the
+    // surface's MIDI strips provide one.
+    virtual iSurfacePart* CreateSurfaceMIDIManager();
+    virtual iSurfacePart* CreateGigaVOQDriver(cUSBManager& audioBoard, UBYTE slot, iSurfacePart* macAddressManager,
+                                              const char* name)
+    {
+        return nullptr;
+    }
+    // Without the board's driver, builds "Surface USB Audio Manager" alone.
+    virtual iSurfacePart* CreateUSBAudioDriver(cUSBManager& audioBoard);
+    virtual iSurfacePart* CreateHomeKeyManager() { return nullptr; }
+    // Build "Surface Screen State Echo" and "External Screen Settings".
+    virtual iSurfacePart* CreateScreenStateEcho();
+    virtual iSurfacePart* CreateExternalScreen(cSurface* root);
+
+    // Second build phase, in build order.
+    virtual iSurfaceBankSwitcherPart* CreateBankSwitcherManager(iSurfaceLockablePart* switchLEDDriver,
+                                                                iSurfaceDisplayPart* const* displays, int displayCount,
+                                                                cDravexStatusManager* surfaceStatus,
+                                                                cDravexStatusManager* dedoduriStatus,
+                                                                cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    virtual iSurfaceChannelMapperDiscoveryPart* CreateChannelMapperDiscovery(cDravexStatusManager* surfaceStatus,
+                                                                             cDravexStatusManager* dedoduriStatus,
+                                                                             iSurfaceBankSwitcherPart* bankSwitcher)
+    {
+        return nullptr;
+    }
+    virtual iSurfacePart* CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root) { return nullptr; }
+    // Builds "Surface Switch Manager".
+    virtual iSurfacePart* CreateSwitchManager();
+    virtual iSurfaceChannelSelectorPart* CreateChannelSelectorLite(iSurfaceLockablePart* switchLEDDriver,
+                                                                   iSurfaceLockablePart* rotaryDriver,
+                                                                   iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,
+                                                                   iSurfacePart* preAmpOptionDiscovery,
+                                                                   cDravexStatusManager* surfaceStatus,
+                                                                   iSurfaceOptionCardSlotPart* optionCardSlots)
+    {
+        return nullptr;
+    }
+    // The defaults build "Surface Clock Source Sync" and "Surface Word Clock
+    // Out Sync" without a driver, following the engine of GetEnginePrefix().
+    virtual iSurfacePart* CreateClockSourceDriver(cUSBManager& audioBoard);
+    virtual iSurfacePart* CreateWordClockOutDriver(cUSBManager& audioBoard);
+    virtual iSurfacePart* CreateWordClockBNCController(cUSBManager& audioBoard, const char* name, UBYTE pin,
+                                                       cNonVolatileStorageManager& storage)
+    {
+        return nullptr;
+    }
+    // The root builds its own soft-key manager ("Surface Soft Controls") when
+    // this gives null, as it does by default.
+    virtual iSurfaceSoftKeyPart* CreateSoftKeyManager(cNonVolatileStorageManager& storage,
+                                                      cZEMSurfaceSceneManager* sceneManager)
+    {
+        return nullptr;
+    }
+    // The copy/paste/reset helpers are one instance for the program: set here
+    // and deleted through DeleteCopyPasteResetHelpers at teardown.
+    virtual void SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,
+                                          cDravexStatusManager* surfaceStatus, cDravexStatusManager* dedoduriStatus)
+    {
+    }
+    virtual void DeleteCopyPasteResetHelpers() {}
+    virtual iSurfaceCopyPastePart* CreateCopyPasteResetManager() { return nullptr; }
+    virtual iSurfaceMixAssignmentsCopyPastePart* CreateMixAssignmentsCopyPasteResetManager(
+        iSurfaceBankSwitcherPart* bankSwitcher, const sInputConfigurationSettings& inputConfiguration)
+    {
+        return nullptr;
+    }
+    virtual iSurfacePart* CreateCopyPasteResetSwitchInterpreter() { return nullptr; }
+    // Builds "Fader Calibration Manager" on the root's motor-fader drivers.
+    virtual iSurfacePart* CreateFaderCalibrationManager(cSurface* root);
+    virtual iSurfacePart* CreateCustomMeteringManager() { return nullptr; }
+    // Builds "Preferences Manager" on the preferences file.
+    virtual iSurfacePreferencesPart* CreatePreferencesManager();
+    virtual iSurfacePart* CreateLibraryFileManager() { return nullptr; }
+    // Builds "Quick Name Manager" on the quick-name file.
+    virtual iSurfacePart* CreateQuickNameManager();
+    // screen: 0 processing, 1 settings.
+    virtual iSurfacePart* CreateSouthConfigManager(const char* name, UBYTE screen) { return nullptr; }
+    virtual iSurfaceIPCtlrHolderPart* CreateIPCtlrHolder(cNonVolatileStorageManager& storage) { return nullptr; }
+
+    // When the surface application state becomes connected.
+    virtual iSurfaceShowFilePart* CreateShowFileManager(cSurface* root) { return nullptr; }
+
+private:
+    std::string mEnginePrefix;
 };

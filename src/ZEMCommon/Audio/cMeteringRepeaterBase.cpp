@@ -185,6 +185,24 @@ void cMeteringRepeaterBase::SetMonitorIndexes(UBYTE first, UBYTE second)
     }
     mMonitorIndex[0] = first;
     mMonitorIndex[1] = second;
+    mPAFLPeakInMixBlock = false;
+}
+
+void cMeteringRepeaterBase::SetPAFLPeakIndexes(bool mixBlock, UBYTE first, UBYTE second)
+{
+    if (!mixBlock)
+    {
+        SetMonitorIndexes(first, second);
+        return;
+    }
+    if (first >= cMixes || second >= cMixes)
+    {
+        KV_ERR("%s - PAFL mix meter out of range: %d, %d", GetName(), first, second);
+        return;
+    }
+    mMonitorIndex[0] = first;
+    mMonitorIndex[1] = second;
+    mPAFLPeakInMixBlock = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -685,7 +703,9 @@ void cMeteringRepeaterBase::ProcessSelectedChannelMetering()
     InformByte(P_SELECTED_STATUS_FLAG + 0, status[0] ? 1 : 0);
     InformByte(P_SELECTED_STATUS_FLAG + 1, status[1] ? 1 : 0);
     InformByte(P_SELECTED_STATUS_FLAG + 2, status[2] ? 1 : 0);
-    InformByte(P_SELECTED_STATUS_FLAG + 3, PeakAbove(mMonitor[mMonitorIndex[0]]) ? 1 : 0);
-    InformByte(P_SELECTED_STATUS_FLAG + 4, PeakAbove(mMonitor[mMonitorIndex[1]]) ? 1 : 0);
+    // The PAFL meters of a mix bus are its type-15 mix meters.
+    const sMeteringData* pafl = mPAFLPeakInMixBlock ? mMix[5] : mMonitor;
+    InformByte(P_SELECTED_STATUS_FLAG + 3, PeakAbove(pafl[mMonitorIndex[0]]) ? 1 : 0);
+    InformByte(P_SELECTED_STATUS_FLAG + 4, PeakAbove(pafl[mMonitorIndex[1]]) ? 1 : 0);
     InformByte(P_SELECTED_STATUS_FLAG + 5, PeakAbove(mMonitor[2]) ? 1 : 0);
 }

@@ -111,6 +111,12 @@ public:
     void SelectFXUnit(int unit);
     void ClearSelection();
     void SetMonitorIndexes(UBYTE first, UBYTE second);
+    // The PAFL peak flags read the monitor block (mixBlock false, as at
+    // construction) or the mix block at these entries; entries beyond the
+    // block are refused with a trace and the previous choice stays.
+    void SetPAFLPeakIndexes(bool mixBlock, UBYTE first, UBYTE second);
+    bool IsPAFLPeakInMixBlock() const { return mPAFLPeakInMixBlock; }
+    UBYTE GetPAFLPeakIndex(int side) const { return mMonitorIndex[side != 0 ? 1 : 0]; }
 
 protected:
     // The router's queue length; a stand-in in tests.
@@ -129,6 +135,7 @@ protected:
     UBYTE mSelectedNumber = 0;
     bool mSelectedStereo = false;
     UBYTE mMonitorIndex[2] = {0, 1};
+    bool mPAFLPeakInMixBlock = false;
 
 private:
     void HandlePage(cKVNetMessage& message, int page);

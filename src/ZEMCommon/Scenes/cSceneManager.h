@@ -323,6 +323,8 @@ protected:
     bool PackObjectStatusIntoMessage(UWORD scene, const char* name, UWORD& position);
     // Ends an apply that queued nothing: the requester is answered at once.
     void FinishEmptySceneUpdate();
+    // Ends an apply that cannot run: the requester is told so and forgotten.
+    void RefuseSceneUpdate();
 
     eSceneUpdateMode mUpdateMode = SCENE_UPDATE_MODE_NONE;
     eSceneUpdateScope mUpdateScope = SCENE_UPDATE_NO_SCOPE;
@@ -337,6 +339,8 @@ protected:
     void ExtractSceneHeader(cKVNetMessage& message);
     void ExtractSceneDataLength(cKVNetMessage& message);
     void ExtractSceneData(cKVNetMessage& message);
+    // Gives up the upload on a bad message; its sender is told unless it is a fetch.
+    void RefuseUpload(const cKVNetMessage& message, const char* reason);
 
     UWORD mUploadTarget = 0xFFFF; // NO_SCENE
     UBYTE mUploadCounter = 0;
@@ -485,8 +489,6 @@ private:
     void FinishUpload(const cKVNetMessage& message);
     // Gives up the upload: nothing is filed.
     void AbandonUpload(const char* reason);
-    // Gives up the upload on a bad message; its sender is told unless it is a fetch.
-    void RefuseUpload(const cKVNetMessage& message, const char* reason);
     void SceneHeaderChanged(const cKVNetMessage& message);
     bool IsFromRemote(const cKVNetMessage& message) const;
     bool IsFromUploadSender(const cKVNetMessage& message) const;

@@ -151,14 +151,18 @@ void cSceneManager::ApplySceneUpdate(cKVNetMessage& message)
         return;
     default:
         KV_TRACE("ApplySceneUpdate with no Scope");
-        // Nothing runs for the requester: it is told so and forgotten.
-        mManualUpdate = false;
-        mUpdateSceneNumberQueue.clear();
-        SendReply(M_REPLY_FAIL, mStoreRequesterConnection, mStoreRequesterHandle);
-        mStoreRequesterConnection = KVNet::cNoConnection;
-        mStoreRequesterHandle = KVNet::cNoHandle;
+        RefuseSceneUpdate();
         return;
     }
+}
+
+void cSceneManager::RefuseSceneUpdate()
+{
+    mManualUpdate = false;
+    mUpdateSceneNumberQueue.clear();
+    SendReply(M_REPLY_FAIL, mStoreRequesterConnection, mStoreRequesterHandle);
+    mStoreRequesterConnection = KVNet::cNoConnection;
+    mStoreRequesterHandle = KVNet::cNoHandle;
 }
 
 void cSceneManager::ApplyAutoScopeSceneUpdate(cKVNetMessage& message)

@@ -347,6 +347,11 @@ cUserProfile cUserIdentification::GetUserProfile(UWORD userId) const
 void cUserIdentification::PermissionBlocked()
 {
     cSyscallPollLocker dispatch;
+    InformPermissionBlocked();
+}
+
+void cUserIdentification::InformPermissionBlocked()
+{
     mOutMessage.mConnectionId = KVNet::cNoConnection;
     mOutMessage.mDestination = KVNet::cNoHandle;
     mOutMessage.mSource = GetHandle();

@@ -69,6 +69,9 @@ protected:
     bool UpdateCurrentUserID(UWORD userId);
     void NewUserProfileMessage(const cKVNetMessage& message, int index);
     void UpdateInitialInquiryComplete();
+    // Informs the subscribers of the permission-blocked event; the caller
+    // holds the dispatch lock.
+    void InformPermissionBlocked();
 
     virtual UWORD LoadSavedUserID();
     virtual void SaveUserID(UWORD userId);

@@ -43,6 +43,7 @@ cUserProfile cUserProfile::CreateAdminProfile()
     cUserProfile profile;
     std::strcpy(profile.mName, "Admin");
     profile.mActive = true;
+    profile.mPassword = cSettingsDefaults::InitialAdminPasswordValue();
     return profile;
 }
 
@@ -100,10 +101,16 @@ void cUserProfile::PackKVNetMessage(const cUserProfile& profile, cKVNetMessage& 
 cUserProfile cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message)
 {
     cUserProfile profile;
+    ReadKVNetMessage(message, profile);
+    return profile;
+}
+
+bool cUserProfile::ReadKVNetMessage(const cKVNetMessage& message, cUserProfile& profile)
+{
     if (!message.Covers(0, 1) || message.GetDataBufferUBYTE(0) != cMessageVersion)
     {
         KV_ERR("Version mismatch");
-        return profile;
+        return false;
     }
     cUserProfile read;
     const int nameStored = UserProfileReadText(message, 1, read.mName, cNameLength);
@@ -111,7 +118,7 @@ cUserProfile cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message)
     if (!message.Covers(offset, 5))
     {
         KV_ERR("User profile message too short");
-        return profile;
+        return false;
     }
     read.mPassword = message.GetDataBufferULONG(offset);
     read.mActive = UserProfileUBYTEToBool(message.GetDataBufferUBYTE(offset + 4));
@@ -121,11 +128,12 @@ cUserProfile cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message)
     if (!message.Covers(offset, 2 + cNumberOfUserPermissions))
     {
         KV_ERR("User profile message too short");
-        return profile;
+        return false;
     }
     read.mLoginScene = message.GetDataBufferUWORD(offset);
     offset += 2;
     for (int i = 0; i < cNumberOfUserPermissions; ++i)
         read.mPermissions[i] = UserProfileUBYTEToBool(message.GetDataBufferUBYTE(offset + i));
-    return read;
+    profile = read;
+    return true;
 }

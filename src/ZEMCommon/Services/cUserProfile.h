@@ -20,6 +20,8 @@ public:
 
     // Every permission granted, inactive, the blank password value, no login scene.
     cUserProfile();
+    // "Admin", active, every permission, no login scene, and the password
+    // value of the initial administrator password (a setting of the system).
     static cUserProfile CreateAdminProfile();
 
     bool HasPermission(eUserPermissions permission) const;
@@ -32,6 +34,9 @@ public:
     // Reads only within the payload; a foreign version or a short payload
     // gives the default (inactive) profile with an error trace.
     static cUserProfile UnpackKVNetMessage(const cKVNetMessage& message);
+    // The same, for a holder that must keep what it has: false (with the
+    // error trace) and profile untouched when the payload is not a profile.
+    static bool ReadKVNetMessage(const cKVNetMessage& message, cUserProfile& profile);
 
     bool mPermissions[cNumberOfUserPermissions];
     char mName[cNameLength + 1] = {};

@@ -284,10 +284,7 @@ TEST_F(cChannelSelectorRelayTest, ChannelSelect_ReportsCSPAndOrdersTheInputSets)
     ListenAllSurfaceParameters();
     cTraceCapture trace;
     FromLite(cSelect, {8, 0, 60});
-    bool reported = false;
-    for (const auto& report : trace.Logger().Reports())
-        reported = reported || report.second.find("CSP: 8-0-60") != std::string::npos;
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(trace.Logged("CSP: 8-0-60"));
 
     mSurface->ClearReceived();
     Select(cInputStrip, 0, 0);

@@ -585,6 +585,41 @@ TEST_F(DedodUriSceneManagerTest, ManualUpdate_RightMemberOfAStereoPairFollowsThe
     EXPECT_EQ(mManager->UpdateScope(), cSceneManager::SCENE_UPDATE_NO_SCOPE);
 }
 
+TEST_F(DedodUriSceneManagerTest, ManualUpdate_ARefusedFilterAreaIsAnsweredOnceWithAFailure)
+{
+    AddObject("Delay, Input Channel 01");
+    PutScene(3, {"Delay, Input Channel 01"});
+    Send(cSceneManager::SET_MANUAL_UPDATE_SCOPE_COMMAND, {1});
+    Send(cSceneManager::SET_ABSOLUTE_UPDATE_MODE_COMMAND, {1});
+    Send(cSceneManager::APPLY_UPDATE_COMMAND, {0, 1, 0, 3});
+
+    cDedodUriScene carrier;
+    carrier.mRecallFilter.mMixerConfiguration = mConfiguration.mMixer;
+    mManager->SendRecallFilters(0, mClient->GetHandle(), PARAMETER_BASE + 7, carrier);
+    Pump();
+    const auto areas = mClient->ReceivedWith(PARAMETER_BASE + 7);
+    ASSERT_EQ(areas.size(), 8u);
+    mClient->ClearReceived();
+    for (int index = 0; index < 3; ++index)
+    {
+        cKVNetMessage& out = mClient->mOutMessage;
+        out = areas[index];
+        if (index == 2)
+            out.SetLength(1); // a damaged area
+        out.mConnectionId = 0;
+        out.mSource = mClient->GetHandle();
+        out.mDestination = mManager->GetHandle();
+        out.mMethod = cSceneManager::APPLY_UPDATE_COMMAND;
+        SyscallSendMessage(out);
+        Pump();
+    }
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    EXPECT_EQ(mClient->ReceivedWith(M_REPLY_FAIL).size(), 1u);
+    EXPECT_TRUE(mClient->ReceivedWith(M_REPLY_OK).empty());
+    EXPECT_TRUE(mLog.empty());
+}
+
 // The whole engine, built by its root with the default parts.
 class DedodUriSceneManagerEngine : public cRouterFixture
 {

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cAbstractMIDISendReceiver.h"
-#include "DedodUri/Core/cMIDIManager.h"
+#include "Common/MIDI/cAbstractMIDISendReceiver.h"
+#include "Common/MIDI/cMIDIManager.h"
 #include "KVNet/Core/cEventLogger.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -356,10 +356,7 @@ TEST_F(MIDIManagerParser, OffNodeInvalidStatus_IsAnExplicitError)
     cTraceCapture capture;
     PostOffNode({0xFD, 0x90, 0x10, 0x7F});
     EXPECT_TRUE(mManager->mCalls.empty());
-    bool reported = false;
-    for (const auto& report : capture.Logger().Reports())
-        reported |= report.first == EventLogger::eExplicitError && report.second == "Invalid MIDI status byte: 0xFD";
-    EXPECT_TRUE(reported);
+    EXPECT_TRUE(capture.Logged("Invalid MIDI status byte: 0xFD", EventLogger::eExplicitError));
 }
 
 TEST_F(MIDIManagerParser, OffNodeOverlongSysex_IsTraced)

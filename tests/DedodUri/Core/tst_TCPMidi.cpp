@@ -1,5 +1,5 @@
 #include "DedodUri/Core/cMIDIMMCMediatorNetObj.h"
-#include "DedodUri/Core/cMIDIManager.h"
+#include "Common/MIDI/cMIDIManager.h"
 #include "DedodUri/Core/cSocketMIDISendReceiver.h"
 #include "DedodUri/Core/cTCPMidiServer.h"
 #include "DedodUri/Core/cTCPMidiServerThread.h"

@@ -17,11 +17,10 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,17 +36,13 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        ASSERT_TRUE(mTemp.isValid());
-        cFileLocations::SetRootFolders(mTemp.filePath("home"), mTemp.filePath("data"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mTemp.filePath("settings"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        ASSERT_TRUE(mTemp.IsValid());
         mObjectsBefore = gRegistryRouter->GetNumberOfObjects();
     }
     void TearDown() override
     {
         mBox.reset();
         Pump();
-        cFileLocations::ResetRootFolders();
         cRouterFixture::TearDown();
     }
 
@@ -102,7 +97,7 @@ protected:
     }
 
     cTraceCapture mTrace;
-    QTemporaryDir mTemp;
+    cTemporaryDataRoot mTemp;
     int mObjectsBefore = 0;
     std::unique_ptr<cYKBox> mBox;
 };
@@ -117,7 +112,10 @@ struct sBuiltHook
 };
 const sBuiltHook cBuiltHooks[] = {
     {"root: PSU status monitor", "Tarvex PSU Status"},
+    {"root: embedded recall", "Embedded Scene Recall"},
     {"root: scene storage and scene manager", "DedodUri Scene Manager"},
+    {"root: user profiles", "User Profile Manager"},
+    {"root: last show", "Last Show Recalled Manager"},
     {"root: expander status manager", "Dedoduri Dravex Status Manager"},
     {"root: MIDI manager", "MIDI Manager"},
     {"root: MMC mediator", "MIDI MMC Mediator"},
@@ -219,6 +217,7 @@ const std::map<std::string, int> cDefaultNames = {
     {"Direct Output, Input Channel ###", 29},
     {"Dynamics Manager", 1},
     {"Dynamics Unit ##", 64},
+    {"Embedded Scene Recall", 1},
     {"External Talk To PAFL Digital Attenuator ##", 2},
     {"FX Global Tap Tempo", 1},
     {"FX Manager ##", 16},
@@ -260,6 +259,7 @@ const std::map<std::string, int> cDefaultNames = {
     {"Insert, PAFL Channel ## Left", 1},
     {"Insert, PAFL Channel ## Right", 1},
     {"Insert, Unused Channel ## ", 40},
+    {"Last Show Recalled Manager", 1},
     {"Lowpass Filter Input Channel ##", 99},
     {"Lowpass Filter Input Channel ## - Intermediate", 99},
     {"Lowpass Filter Input Channel ###", 29},
@@ -339,11 +339,128 @@ const std::map<std::string, int> cDefaultNames = {
     {"Talkback Highpass Filter", 1},
     {"Talkback Highpass Filter - Intermediate", 1},
     {"Tarvex PSU Status", 1},
+    {"User Profile Manager", 1},
     {"Virtual Sound Check Input Channel ## - Intermediate", 99},
     {"Virtual Sound Check Input Channel ### - Intermediate", 29},
     {"Word Clock Out", 1},
     {"YK Box Identification", 1},
     {"Zero dB Mic-Pre", 1},
+};
+
+// Objects of the default configuration in the order the root and the audio
+// core create them (stored state is found again only in this order).
+const char* const cCreationOrder[] = {
+    "YK Box Identification",
+    "Date Time Manager",
+    "Tarvex PSU Status",
+    "DSP Diagnostic Manager",
+    "Embedded Scene Recall",
+    "DedodUri Scene Manager",
+    "Dedoduri Dravex Status Manager",
+    // The audio core.
+    "Zero dB Mic-Pre",
+    "Input Channel Name Colour Manager",
+    "Mono Group Channel Name Colour Manager",
+    "Stereo Group Channel Name Colour Manager",
+    "Mono Aux Channel Name Colour Manager",
+    "Stereo Aux Channel Name Colour Manager",
+    "Mono FX Send Channel Name Colour Manager",
+    "Stereo FX Send Channel Name Colour Manager",
+    "Main Channel Name Colour Manager",
+    "Mono Matrix Channel Name Colour Manager",
+    "Stereo Matrix Channel Name Colour Manager",
+    "FX Return Channel Name Colour Manager",
+    "DCA Channel Name Colour Manager",
+    "Monitor Channel Name Colour Manager",
+    "Main PAFL Gains",
+    "DCA Levels and Mutes",
+    "Channel Ganging",
+    "Input Mixer",
+    "FX Return Mixer",
+    "FX Send Mixer",
+    "Mix Mixer",
+    "Monitor Mixer",
+    "External Talk To PAFL Digital Attenuator 01",
+    "External Talk To PAFL Digital Attenuator 02",
+    "Signal Generator Manager",
+    "FX Global Tap Tempo",
+    "Monitor Manager",
+    "Talkback Highpass Filter",
+    "Talkback Highpass Filter - Intermediate",
+    "FX Manager 01",
+    "FX Manager 16",
+    "Channel Mapper",
+    "Dynamics Manager",
+    "DedodUri Analogue Input, Number 01",
+    "DedodUri Dravex Analogue Input, Number 01",
+    "DedodUri Dravex Digital Input, Number 01",
+    "DedodUri Dravex Digital Output, Number 01",
+    "Metering Sources",
+    "Delay Settings",
+    "PFL 01 Delay Left",
+    "PFL 01 Delay Right",
+    "PFL 02 Delay Left",
+    "PFL 02 Delay Right",
+    "Input Type PEQ Attributes",
+    "Mix Type PEQ Attributes",
+    "Compressor, Input Channel 01",
+    "Compressor, Input Channel 128",
+    // A mono input's front ends, in their order.
+    "Virtual Sound Check Input Channel 01 - Intermediate",
+    "Preamp Model Input Channel 01 - Intermediate",
+    "Highpass Filter Input Channel 01 - Intermediate",
+    "Lowpass Filter Input Channel 01 - Intermediate",
+    "SCF Gate, Input Channel 01 - Intermediate",
+    "Parametric EQ, Input Channel 01 - Intermediate",
+    "Gate, Input Channel 01 - Intermediate",
+    "SC Select Gate, Input Channel 01 - Intermediate",
+    "Compressor, Input Channel 01 - Intermediate",
+    "SC Select Compressor, Input Channel 01 - Intermediate",
+    "Insert 1, Input Channel 01 - Intermediate",
+    "Insert 2, Input Channel 01 - Intermediate",
+    "Delay, Input Channel 01 - Intermediate",
+    "Delay, Input Channel 128 - Intermediate",
+    "Parametric EQ, FX Return Left 01",
+    "Parametric EQ, FX Return Right 01",
+    "Parametric EQ, FX Return 01 - Intermediate",
+    "Parametric EQ, FX Return 16 - Intermediate",
+    // Mix numbers and send slots in one pass, by mix type.
+    "Compressor, Mono Group Channel 01 ",
+    "Send Source Select, Mono Group 01 ",
+    "Compressor, Mono Group Channel 10 ",
+    "Compressor, Mono Aux Channel 01 ",
+    "Send Source Select, Mono Aux 10 ",
+    "Compressor, Main Channel 01 Left",
+    "Send Source Select, Main 01 Left",
+    "Compressor, Main Channel 01 Right",
+    "Send Source Select, Main 01 Right",
+    "Compressor, PAFL Channel 01 Left",
+    "Send Source Select, PAFL 01 Right",
+    "Compressor, Unused Channel 25 ",
+    "Compressor, Unused Channel 64 ",
+    "Send Source Select, Unused 25 ",
+    "Send Source Select, Unused 64 ",
+    // A mix's front ends, in their order.
+    "Parametric EQ, Mix Channel 01 - Intermediate",
+    "Graphic EQ, Mix Channel 01 - Intermediate",
+    "Compressor, Mix Channel 01 - Intermediate",
+    "SC Select Compressor, Mix Channel 01 - Intermediate",
+    "Insert, Mix Channel 01 - Intermediate",
+    "Delay, Mix Channel 01 - Intermediate",
+    "Delay, Mix Channel 23 - Intermediate",
+    "Global Direct Outputs",
+    "Global Metering Sources",
+    "PreAmp Option Manager",
+    "Scene safe manager",
+    "Talkback Digital Attenuator",
+    "DedodUri Metering Repeater",
+    "Channel Selector Manager",
+    // The root again.
+    "MIDI Manager",
+    "MIDI MMC Mediator",
+    "Audio Clock Source",
+    "Word Clock Out",
+    "DedodUri Word Clock BNC controller",
 };
 } // namespace WholeEngineTest
 
@@ -360,11 +477,8 @@ TEST_F(WholeEngine, EveryHook_BuildsItsRealObjectOrIsASeamThatStays)
 
     // The seams: their default hooks build nothing, and nothing of theirs is registered.
     cYKBoxPartFactory parts;
-    cNonVolatileStorageManager storage(mTemp.filePath("Seams.sram"), 0x1000, true, true);
+    cNonVolatileStorageManager storage(mTemp.FilePath("Seams.sram"), 0x1000, true, true);
     EXPECT_EQ(parts.Hardware().CreateGigaVOQDriver(nullptr, 43, 0, "Tarvex GigaVOQ Status"), nullptr);
-    EXPECT_EQ(parts.Scenes().CreateEmbeddedPatchRecall(), nullptr);
-    EXPECT_EQ(parts.Scenes().CreateUserProfileManager(false), nullptr);
-    EXPECT_EQ(parts.Scenes().CreateLastShowRecalledManager(), nullptr);
     iAudioCoreHardwareParts& hardware = parts.AudioCoreParts().Hardware();
     EXPECT_EQ(hardware.CreateOptionCardManager(nullptr, nullptr, 0, "Option Cards"), nullptr);
     EXPECT_EQ(hardware.CreateExpanderDriver(nullptr, "Dedoduri Dravex NetObject", storage, 0, 0, false, false),
@@ -372,6 +486,12 @@ TEST_F(WholeEngine, EveryHook_BuildsItsRealObjectOrIsASeamThatStays)
     EXPECT_EQ(hardware.CreateExpanderDeviceManager(nullptr, nullptr, sMixerConfigurationSettings::Default()), nullptr);
     EXPECT_FALSE(IsRegistered("Tarvex GigaVOQ Status"));
     EXPECT_FALSE(IsRegistered("Dedoduri Dravex NetObject"));
+    // The IP-controller holder and its 32 managers wait for the controller
+    // framework: without it a manager answers no status, and the engine's
+    // scenes ask every one of them for theirs.
+    EXPECT_EQ(parts.AudioCoreParts().Services().CreateIPControllerHolder("DedodUri IP Ctlr Manager Holder", storage),
+              nullptr);
+    EXPECT_FALSE(IsRegistered("DedodUri IP Ctlr Manager Holder"));
 }
 
 TEST_F(WholeEngine, DefaultConfiguration_RegistersEveryObjectName)
@@ -383,6 +503,23 @@ TEST_F(WholeEngine, DefaultConfiguration_RegistersEveryObjectName)
         EXPECT_EQ(registered[expected.first], expected.second) << expected.first;
     for (const auto& found : registered)
         EXPECT_EQ(WholeEngineTest::cDefaultNames.count(found.first), 1u) << "unexpected: " << found.first;
+}
+
+// A fresh router hands out handles in turn, so their order is the order in
+// which the objects registered.
+TEST_F(WholeEngine, DefaultConfiguration_CreatesItsObjectsInTheFixedOrder)
+{
+    Build();
+    UWORD previous = 0;
+    const char* previousName = "(none)";
+    for (const char* name : WholeEngineTest::cCreationOrder)
+    {
+        const UWORD handle = gRegistryRouter->LookupHandle(name);
+        ASSERT_NE(handle, KVNet::cNoHandle) << name;
+        EXPECT_GT(handle, previous) << name << " after " << previousName;
+        previous = handle;
+        previousName = name;
+    }
 }
 
 TEST_F(WholeEngine, IdleBuilder_LeavesOnlyLinksToTheSeamsUnresolved)

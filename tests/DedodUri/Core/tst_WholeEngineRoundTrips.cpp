@@ -127,12 +127,22 @@ protected:
 
 constexpr int cWholeEngineMainGainParameter = cInputMixer::cMainGainBase - PARAMETER_BASE;
 
+// What a recall of the object's own record announces.
+enum eWholeEngineAnnouncing : UBYTE
+{
+    // Nothing: only a value that changes is announced.
+    eWholeEngineSilent,
+    // The recalled parameters, whether or not they changed.
+    eWholeEngineAnnounces,
+    // Only on the first recall: the live value carries more than the record
+    // does (a fraction), which the recall drops; recalled again, nothing.
+    eWholeEngineAnnouncesOnce,
+};
+
 struct sWholeEngineRoundTripCase
 {
     const char* mName;
-    // A recall announces the recalled parameters (those of the record)
-    // whether or not they changed.
-    bool mAnnouncesOnRecall;
+    eWholeEngineAnnouncing mAnnouncing;
     // The first parameter tried when a value is changed (cWholeEngineByRecall:
     // the value is changed through a recall instead).
     UWORD mFirstChanged = 0;
@@ -142,46 +152,66 @@ struct sWholeEngineRoundTripCase
 
 // One object of every kind with a status in the default engine.
 const sWholeEngineRoundTripCase cWholeEngineRoundTripCases[] = {
-    {"Input Mixer", true, UWORD(cWholeEngineMainGainParameter)},
-    {"FX Return Mixer", true, UWORD(cFXMixer::cMainGainBase - PARAMETER_BASE)},
-    {"FX Send Mixer", false},
-    {"Mix Mixer", true, UWORD(cMixMixer::cFaderBase - PARAMETER_BASE)},
-    {"Main PAFL Gains", true},
-    {"DCA Levels and Mutes", false},
-    {"Channel Ganging", false, cWholeEngineByRecall},
-    {"Channel Mapper", true},
-    {"Input Channel Name Colour Manager", false},
-    {"FX Manager 01", true, 0, true},
-    {"FX Global Tap Tempo", true},
-    {"Dynamics Unit 01", true},
-    {"Output Socket Polarity", false},
-    {"Signal Generator Manager", true},
-    {"External Talk To PAFL Digital Attenuator 01", false},
-    {"Talkback Highpass Filter", false},
-    {"DedodUri Analogue Input, Number 01", false},
-    {"DedodUri Dravex Digital Input, Number 01", false},
-    {"DedodUri Dravex Digital Output, Number 01", false},
-    {"Delay Settings", true},
-    {"PFL 01 Delay Left", true},
-    {"Input Type PEQ Attributes", false},
-    {"Global Direct Outputs", false},
-    {"Global Metering Sources", false},
-    {"Scene safe manager", true, cWholeEngineByRecall},
-    {"DedodUri Metering Repeater", true, cWholeEngineByRecall},
+    // A mixer's recall reports every input's switches, mute, LCR mode, LFE
+    // and non-LFE levels and monitor switches, changed or not.
+    {"Input Mixer", eWholeEngineAnnounces, UWORD(cWholeEngineMainGainParameter)},
+    // The same recall, on the left channel of each return.
+    {"FX Return Mixer", eWholeEngineAnnounces, UWORD(cFXMixer::cMainGainBase - PARAMETER_BASE)},
+    {"FX Send Mixer", eWholeEngineSilent},
+    // Reports only what differs; the default divergence (position 74 with a
+    // fraction) becomes the record's whole position on the first recall.
+    {"Mix Mixer", eWholeEngineAnnouncesOnce, UWORD(cMixMixer::cFaderBase - PARAMETER_BASE)},
+    // Every word is reported after a recall.
+    {"Main PAFL Gains", eWholeEngineAnnounces},
+    {"DCA Levels and Mutes", eWholeEngineSilent},
+    {"Channel Ganging", eWholeEngineSilent, cWholeEngineByRecall},
+    // The FX units' short-return and short-send flags are worked out and
+    // sent again after every recall; no patch run is announced.
+    {"Channel Mapper", eWholeEngineAnnounces},
+    {"Input Channel Name Colour Manager", eWholeEngineSilent},
+    // A recall informs the record, the program and its name, every range and
+    // word, the position and both gains.
+    {"FX Manager 01", eWholeEngineAnnounces, 0, true},
+    // Tempo and switch are informed after a recall.
+    {"FX Global Tap Tempo", eWholeEngineAnnounces},
+    // The status-coming warning, the record, type, side chain and every point
+    // with its range.
+    {"Dynamics Unit 01", eWholeEngineAnnounces},
+    {"Output Socket Polarity", eWholeEngineSilent},
+    // Type, frequency, level and mute are informed after a recall.
+    {"Signal Generator Manager", eWholeEngineAnnounces},
+    {"External Talk To PAFL Digital Attenuator 01", eWholeEngineSilent},
+    {"Talkback Highpass Filter", eWholeEngineSilent},
+    {"DedodUri Analogue Input, Number 01", eWholeEngineSilent},
+    {"DedodUri Dravex Digital Input, Number 01", eWholeEngineSilent},
+    {"DedodUri Dravex Digital Output, Number 01", eWholeEngineSilent},
+    // Every setting is informed after a recall.
+    {"Delay Settings", eWholeEngineAnnounces},
+    // A delay block informs its delay and bypass after a recall.
+    {"PFL 01 Delay Left", eWholeEngineAnnounces},
+    {"Input Type PEQ Attributes", eWholeEngineSilent},
+    {"Global Direct Outputs", eWholeEngineSilent},
+    {"Global Metering Sources", eWholeEngineSilent},
+    // Every area is informed once the status has arrived.
+    {"Scene safe manager", eWholeEngineAnnounces, cWholeEngineByRecall},
+    // The ballistics settings are informed after a recall.
+    {"DedodUri Metering Repeater", eWholeEngineAnnounces, cWholeEngineByRecall},
     // The channel blocks of an input.
-    {"Preamp Model Input Channel 01", false},
-    {"Stereo Image Input Channel 01", false},
-    {"Highpass Filter Input Channel 01", false},
-    {"Gate, Input Channel 01", false},
-    {"Compressor, Input Channel 01", true},
-    {"Direct Output, Input Channel 01", false},
-    {"Insert 1, Input Channel 01", false},
-    {"Gate side chain source, Input Channel 01", false},
-    {"Processing Ordering Select, Input Channel 01", false},
+    {"Preamp Model Input Channel 01", eWholeEngineSilent},
+    {"Stereo Image Input Channel 01", eWholeEngineSilent},
+    {"Highpass Filter Input Channel 01", eWholeEngineSilent},
+    {"Gate, Input Channel 01", eWholeEngineSilent},
+    // A compressor recall in which nothing differs informs its make-up gain
+    // range alone.
+    {"Compressor, Input Channel 01", eWholeEngineAnnounces},
+    {"Direct Output, Input Channel 01", eWholeEngineSilent},
+    {"Insert 1, Input Channel 01", eWholeEngineSilent},
+    {"Gate side chain source, Input Channel 01", eWholeEngineSilent},
+    {"Processing Ordering Select, Input Channel 01", eWholeEngineSilent},
     // The channel blocks of a mix.
-    {"Compressor, Mono Group Channel 01 ", true},
-    {"Graphic EQ, Mono Group Channel 01 ", false},
-    {"Send Source Select, Mono Group 01 ", false},
+    {"Compressor, Mono Group Channel 01 ", eWholeEngineAnnounces},
+    {"Graphic EQ, Mono Group Channel 01 ", eWholeEngineSilent},
+    {"Send Source Select, Mono Group 01 ", eWholeEngineSilent},
 };
 
 TEST_F(WholeEngineRoundTrips, EveryKind_RecallOfItsOwnRecordChangesNothingAndAChangedValueComesBack)
@@ -206,7 +236,11 @@ TEST_F(WholeEngineRoundTrips, EveryKind_RecallOfItsOwnRecordChangesNothingAndACh
         }
         else
             EXPECT_EQ(Status(c.mName), record);
-        EXPECT_EQ(!mWatcher->Received().empty(), c.mAnnouncesOnRecall);
+        EXPECT_EQ(!mWatcher->Received().empty(), c.mAnnouncing != eWholeEngineSilent);
+        mWatcher->ClearReceived();
+        EXPECT_TRUE(Recall(c.mName, record));
+        EXPECT_EQ(Status(c.mName), record);
+        EXPECT_EQ(!mWatcher->Received().empty(), c.mAnnouncing == eWholeEngineAnnounces) << "recalled again";
         mWatcher->ClearReceived();
 
         const tRecord changed = ChangeAValue(c.mName, c.mFirstChanged);

@@ -10,16 +10,16 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/EventLog/cApplicationBase.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 #include "ZEMCommon/cDravexStatusManager.h"
+#include "cYKBoxForwardingApplication.h"
 #include "cYKBoxRecordingFactory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -34,10 +34,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        ASSERT_TRUE(mTemp.isValid());
-        cFileLocations::SetRootFolders(mTemp.filePath("home"), mTemp.filePath("data"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mTemp.filePath("settings"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mTemp.filePath("settings"));
+        ASSERT_TRUE(mTemp.IsValid());
         mObjectsBefore = gRegistryRouter->GetNumberOfObjects();
         mAsker.reset(new cProbeObject("engine root asker", 1));
     }
@@ -45,7 +42,6 @@ protected:
     {
         mBox.reset();
         mAsker.reset();
-        cFileLocations::ResetRootFolders();
         cRouterFixture::TearDown();
     }
 
@@ -90,7 +86,7 @@ protected:
     }
 
     cTraceCapture mTrace;
-    QTemporaryDir mTemp;
+    cTemporaryDataRoot mTemp;
     int mObjectsBefore = 0;
     std::unique_ptr<cProbeObject> mAsker;
     std::unique_ptr<cYKBox> mBox;
@@ -101,7 +97,7 @@ protected:
 TEST_F(YKBox, Defaults_ComeUpCompleteGoDownCleanAndComeUpAgain)
 {
     const QString storagePath = cFileLocations::AudioCoreSRAMFilePath();
-    ASSERT_TRUE(storagePath.startsWith(mTemp.path()));
+    ASSERT_TRUE(storagePath.startsWith(mTemp.Path()));
     sMixerConfigurationSettings changed = sMixerConfigurationSettings::Default();
     changed.mNumberOfStereoAuxes = 2;
 
@@ -409,30 +405,9 @@ TEST_F(YKBox, ClearStoredData_RemovesDataAndScenesAndResetsProfiles)
     TearDownBox();
 }
 
-namespace YKBoxTest
-{
-// Passes expander status changes to the engine root, as the program's application does.
-class cForwardingApplication : public cApplicationBase
-{
-public:
-    void TickEvent() override {}
-    void DravexDeviceStatusChanging(cDravexStatusManager* manager, UBYTE device) override
-    {
-        if (mRoot)
-            mRoot->DravexDeviceStatusChanging(manager, device);
-    }
-    void DravexDeviceStatusChanged(cDravexStatusManager* manager, UBYTE device) override
-    {
-        if (mRoot)
-            mRoot->DravexDeviceStatusChanged(manager, device);
-    }
-    cYKBox* mRoot = nullptr;
-};
-}
-
 TEST_F(YKBox, ExpanderStatusChange_OfItsOwnManager_ReachesTheChannelMapper)
 {
-    YKBoxTest::cForwardingApplication application;
+    cYKBoxForwardingApplication application;
     mApplication = &application;
     Build();
     application.mRoot = mBox.get();

@@ -5,13 +5,13 @@
 #include "Surface/Core/cSurfaceIdentification.h"
 #include "Surface/Core/iSurfaceApplication.h"
 #include "TestSupport/cAskFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,10 +47,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.isValid());
-        cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mRoot.path());
+        ASSERT_TRUE(mRoot.IsValid());
         mAsker.reset(new cProbeObject("surface identification asker", 8));
     }
     void TearDown() override
@@ -58,7 +55,6 @@ protected:
         mIdentification.reset();
         mAsker.reset();
         cRouterFixture::TearDown();
-        cFileLocations::ResetRootFolders();
     }
     void Build(int unitType = 8)
     {
@@ -74,7 +70,7 @@ protected:
         file.write(content);
     }
 
-    QTemporaryDir mRoot;
+    cTemporaryDataRoot mRoot;
     cRecordingSurfaceApplication mApplication;
     std::unique_ptr<cSurfaceIdentification> mIdentification;
 };

@@ -541,11 +541,7 @@ TEST_F(SceneManagerTest, Recall_UnreadableScene_SendsNothingPutsCurrentBackAndEn
     EXPECT_EQ(Words(4101), (std::vector<UWORD>{5, 2}));
     EXPECT_EQ(Words(4099), std::vector<UWORD>{NO_SCENE});
     EXPECT_EQ(mManager->CurrentSceneNumber(), 2);
-    bool explicitError = false;
-    for (const auto& report : capture.Logger().Reports())
-        explicitError = explicitError || (report.first == EventLogger::eExplicitError &&
-                                          report.second.find("Scene 6 not recalled") != std::string::npos);
-    EXPECT_TRUE(explicitError);
+    EXPECT_TRUE(capture.Logged("Scene 6 not recalled", EventLogger::eExplicitError));
 
     // Nor is the unread scene ever written back.
     Command(cSceneManager::SET_CROSS_FADE_TIME_COMMAND, {0, 5, 0, 1});

@@ -212,12 +212,7 @@ TEST_F(DateTimeNTPClientTest, UnsetRackClock_IsResetOnlyWithTheOption)
         ASSERT_TRUE(request.isValid());
         cTraceCapture capture;
         mServer.writeDatagram(Reply(Stamp(request), 5000), request.senderAddress(), request.senderPort());
-        const auto skewLogged = [&] {
-            for (const auto& report : capture.Logger().Reports())
-                if (report.second.find("Clock Skew Detected, Resetting Tarvex Date/Time") != std::string::npos)
-                    return true;
-            return false;
-        };
+        const auto skewLogged = [&] { return capture.Logged("Clock Skew Detected, Resetting Tarvex Date/Time"); };
         DeliverUntil(skewLogged);
         Pump();
 

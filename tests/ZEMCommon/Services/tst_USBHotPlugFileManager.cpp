@@ -2,10 +2,9 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
-
-#include "ServicesTestSettings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -22,7 +21,7 @@ protected:
     {
         cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.isValid());
-        UseSandboxedSettings();
+        cTemporaryDataRoot::UseSandboxedSettings();
         QSettings().remove(QStringLiteral("Setup/USBDrive"));
         cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
         mDrive = mRoot.filePath("drive");

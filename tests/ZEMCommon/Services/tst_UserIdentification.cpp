@@ -2,11 +2,13 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRecordingUserIdentification.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/cUserProfilePublisher.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
 #include "Common/Qt/cEncryption.h"
-#include "ServicesTestSettings.h"
 
 #include <QByteArray>
 
@@ -15,88 +17,14 @@
 #include <string>
 #include <vector>
 
-// Stands in for the unit's user-profile manager: publishes profile i on its
-// parameter i, and answers a sync only for profiles already published.
-class cProfileOwnerStub : public cNetObject
-{
-public:
-    cProfileOwnerStub()
-        : cNetObject("User Profile Manager", 10, false, false)
-    {
-    }
-    ~cProfileOwnerStub() override { Unregister(); }
-
-    void Publish(int user, const cUserProfile& profile)
-    {
-        mProfiles[user] = profile;
-        mPublished[user] = true;
-        cKVNetMessage message;
-        cUserProfile::PackKVNetMessage(profile, message);
-        message.mConnectionId = KVNet::cNoConnection;
-        message.mSource = GetHandle();
-        message.mMethod = static_cast<UWORD>(PARAMETER_BASE + user);
-        InformOtherObjects(message);
-    }
-    void SendUserID(UWORD handle, UWORD userId)
-    {
-        mOutMessage.mConnectionId = KVNet::cLocalConnection;
-        mOutMessage.mDestination = handle;
-        mOutMessage.mMethod = cUserIdentification::cCurrentUserMethod;
-        mOutMessage.SetLength(2);
-        mOutMessage.SetDataBufferUWORD(0, userId);
-        SyscallSendMessage(mOutMessage);
-    }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
-    {
-        const int user = sourceMethod - PARAMETER_BASE;
-        if (!mPublished[user])
-            return;
-        cUserProfile::PackKVNetMessage(mProfiles[user], mOutMessage);
-        mOutMessage.mConnectionId = connectionId;
-        mOutMessage.mDestination = handle;
-        mOutMessage.mMethod = destinationMethod;
-        SyscallSendMessage(mOutMessage);
-    }
-
-private:
-    cUserProfile mProfiles[10];
-    bool mPublished[10] = {};
-};
-
-// Records the calls the surface would act on.
-class cRecordingUserIdentification : public cUserIdentification
-{
-public:
-    explicit cRecordingUserIdentification(UWORD saved)
-        : cUserIdentification("Surface User Identification", "User Profile Manager", 14)
-        , mSaved(saved)
-    {
-    }
-    ~cRecordingUserIdentification() override { Unregister(); }
-
-    std::vector<std::string> mCalls;
-
-protected:
-    UWORD LoadSavedUserID() override { return mSaved; }
-    void SaveUserID(UWORD user) override { mCalls.push_back("save " + std::to_string(user)); }
-    void UserIDChanged(UWORD user, bool unchanged) override
-    {
-        mCalls.push_back("changed " + std::to_string(user) + (unchanged ? " unchanged" : ""));
-    }
-    void UserValidityChanged(bool valid) override { mCalls.push_back(valid ? "valid" : "invalid"); }
-
-private:
-    UWORD mSaved;
-};
-
 class UserIdentificationTest : public cRouterFixture
 {
 protected:
     void SetUp() override
     {
-        UseSandboxedSettings();
+        cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
-        mOwner = std::make_unique<cProfileOwnerStub>();
+        mOwner = std::make_unique<cUserProfilePublisher>();
     }
     void TearDown() override
     {
@@ -136,7 +64,7 @@ protected:
         Pump();
     }
 
-    std::unique_ptr<cProfileOwnerStub> mOwner;
+    std::unique_ptr<cUserProfilePublisher> mOwner;
     std::unique_ptr<cRecordingUserIdentification> mIdentification;
 };
 
@@ -281,7 +209,7 @@ TEST_F(UserIdentificationTest, TrustedLoginSource_ChangesUser_AndIsRelayedToOthe
 
 TEST(UserProfileTest, PackUnpack_RoundTripsAndRefusesShortOrForeignPayloads)
 {
-    UseSandboxedSettings();
+    cTemporaryDataRoot::UseSandboxedSettings();
     cUserProfile profile = cUserProfile::CreateAdminProfile();
     std::strcpy(profile.mName, "ABCDEFGHIJKLMNOP");
     std::memset(profile.mComment, 'c', cUserProfile::cCommentLength);
@@ -340,7 +268,7 @@ class RemoteOwnerUserIdentificationTest : public cRouterFixture
 protected:
     void SetUp() override
     {
-        UseSandboxedSettings();
+        cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
         SetNetworkLayer(&mNetwork);
         mIdentification =

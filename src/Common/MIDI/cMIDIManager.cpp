@@ -1,6 +1,6 @@
-#include "DedodUri/Core/cMIDIManager.h"
+#include "Common/MIDI/cMIDIManager.h"
 
-#include "DedodUri/Core/cAbstractMIDISendReceiver.h"
+#include "Common/MIDI/cAbstractMIDISendReceiver.h"
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cTrace.h"
 

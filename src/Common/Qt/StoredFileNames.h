@@ -1,0 +1,25 @@
+#pragma once
+
+// The one check for the names under which the user stores files (cue lists,
+// libraries, shows), and the one place where such a name becomes a path.
+//
+// A stored name is 1 to 20 characters, each an ASCII letter, a digit, a blank,
+// '_' or '-'. That keeps it a single path component on every file system,
+// fits the 21-byte name fields of the messages in any 8-bit encoding, and
+// leaves the program's own fixed file names (which all carry a '.') out of
+// reach.
+
+#include <QString>
+
+namespace StoredFileNames
+{
+constexpr int cMaxNameLength = 20;
+
+bool IsValidName(const QString& name);
+
+// The absolute path of fileName in folder, or an empty text when fileName is
+// not a single plain component ("", ".", "..", anything with a separator) or
+// when the resulting path, following links that already exist, would lie
+// outside the folder. The folder itself need not exist yet.
+QString ResolveInFolder(const QString& folder, const QString& fileName);
+} // namespace StoredFileNames

@@ -1,0 +1,269 @@
+#include "Surface/Core/ShowManagement/ShowArchiveLayout.h"
+
+#include "Common/Archive/cArchiveExtractor.h"
+#include "Common/Qt/StoredFileNames.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ShowArchiveLayout
+{
+namespace
+{
+const sShowSection kShowLayoutMixConfiguration = {"cMixConfigurationArchiverRestorer", "MixConfig", "MixConfig.dat", 1};
+const sShowSection kShowLayoutInputConfiguration = {"cInputConfigurationArchiverRestorer", "InputConfig",
+                                                    "InputConfig.dat", 1};
+
+const sShowSection kShowLayoutSections[] = {
+    {"cLibraryArchiverRestorer", "Libraries", "", 1},
+    {"cCustomMeteringArchiverRestorer", "CustomMetering", "Custom%1.dat", 1},
+    {"cQuickNameArchiverRestorer", "QuickName", "ChannelQuickName.dat", 1},
+    {"cPreferencesArchiverRestorer", "Preferences", "Preferences.dat", 1},
+    {"cSignalGeneratorArchiverRestorer", "SignalGenerator", "SignalGenerator.dat", 1},
+    {"cTalkbackArchiverRestorer", "Talkback", "Talkback.dat", 1},
+    {"cPEQAttributesArchiverRestorer", "PEQAttributes", "Input Type PEQ Attributes.dat", 1},
+    {"cPEQAttributesArchiverRestorer", "PEQAttributes", "Mix Type PEQ Attributes.dat", 1},
+    {"cAudioClockSourceArchiverRestorer", "AudioClockSource", "AudioClockSource.dat", 1},
+    {"cWordClockOutArchiverRestorer", "WordClockOut", "WordClockOut.dat", 1},
+    {"cMeteringSourcesGlobalArchiverRestorer", "MeteringSourcesGlobal", "MeteringSourcesGlobal.dat", 1},
+    {"cSurfaceAESSampleRateArchiverRestorer", "SurfaceAESSampleRate", "SurfaceAESSampleRate.dat", 1},
+    {"cMIDISettingsArchiverRestorer", "MIDI", "MIDISettings.dat", 1},
+    {"cWordClockBNCControllerArchiverRestorer", "WordClockBNCController", "SurfaceWordClockBNCController.dat", 1},
+    {"cWordClockBNCControllerArchiverRestorer", "WordClockBNCController", "DedodUriWordClockBNCController.dat", 1},
+    {"cDedodUriSceneSafesArchiverRestorer", "SceneSafes", "DedodUriSceneSafes.dat", 1},
+    {"cSurfaceSceneSafesArchiverRestorer", "SceneSafes", "SurfaceSceneSafes.dat", 1},
+    {"cBankSwitcherManagerArchiverRestorer", "BankSwitcher", "BankSwitcher.dat", 1},
+    {"cPAFLSettingsArchiverRestorer", "PAFLSettings", "PAFLSettings.dat", 1},
+    {"cPreAmpOptionArchiverRestorer", "PreAmpOption", "PreAmpOption.dat", 1},
+    // Two steps per scene of 500 engine and 500 surface scenes, and two more.
+    {"cSceneArchiverRestorer", "Scenes", "", 1002},
+    {"cSceneMiscArchiverRestorer", "Scenes", "Cuelist.dat", 1},
+    {"cProcessingOrderingArchiverRestorer", "ProcessingOrdering", "InputProcessingOrdering.dat", 1},
+    {"cMeteringRepeaterArchiverRestorer", "MeteringRepeater", "MeteringRepeater.dat", 1},
+    {"cIPCtlrArchiverRestorer", "IPController", "Surface_IPControllers.dat", 1},
+    {"cIPCtlrArchiverRestorer", "IPController", "Dedoduri_IPControllers.dat", 1},
+    {"cExternalScreenArchiverRestorer", "ExternalScreen", "ExternalScreenAppType.dat", 1},
+    {"cVirtualSoundCheckArchiverRestorer", "VirtualSoundCheck", "VirtualSoundCheck.dat", 1},
+};
+
+UWORD ShowLayoutListSteps()
+{
+    UWORD total = 0;
+    for (const sShowSection& section : kShowLayoutSections)
+        total = UWORD(total + section.mProgressSteps);
+    return total;
+}
+
+bool ShowLayoutFlush(const QString& path, bool folder)
+{
+    const QByteArray local = QFile::encodeName(path);
+    const int descriptor = ::open(local.constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
+}
+
+void ShowLayoutListFolder(const QString& folder, int depth, QFileInfoList& shows)
+{
+    QDir dir(folder);
+    dir.setNameFilters(QStringList() << QStringLiteral("*") + QLatin1String(cArchiveSuffix));
+    dir.setFilter(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = dir.entryInfoList();
+    for (const QFileInfo& entry : entries)
+    {
+        if (entry.isSymLink())
+        {
+            KV_TRACE("Show listing skips the link %s", qPrintable(entry.absoluteFilePath()));
+            continue;
+        }
+        if (entry.isDir())
+        {
+            if (depth < cMaxListingDepth)
+                ShowLayoutListFolder(entry.absoluteFilePath(), depth + 1, shows);
+            else
+                KV_TRACE("Show listing stops at the depth cap: %s", qPrintable(entry.absoluteFilePath()));
+            continue;
+        }
+        if (!entry.isFile())
+            continue;
+        if (IsTemporaryArchiveName(entry.fileName()))
+        {
+            if (!QFile::remove(entry.absoluteFilePath()))
+                KV_ERR("Unable to remove the unfinished show %s", qPrintable(entry.absoluteFilePath()));
+            continue;
+        }
+        shows.append(entry);
+    }
+}
+} // namespace
+
+const sShowSection& MixConfigurationSection()
+{
+    return kShowLayoutMixConfiguration;
+}
+const sShowSection& InputConfigurationSection()
+{
+    return kShowLayoutInputConfiguration;
+}
+const sShowSection* SectionList()
+{
+    return kShowLayoutSections;
+}
+int SectionListCount()
+{
+    return int(sizeof(kShowLayoutSections) / sizeof(kShowLayoutSections[0]));
+}
+
+UWORD ArchiveStepTotal()
+{
+    return UWORD(ShowLayoutListSteps() + kShowLayoutMixConfiguration.mProgressSteps +
+                 kShowLayoutInputConfiguration.mProgressSteps);
+}
+
+UWORD RestoreStepTotal()
+{
+    return UWORD(ShowLayoutListSteps() + kShowLayoutInputConfiguration.mProgressSteps);
+}
+
+bool WriteVersionFile(const QString& showFolder)
+{
+    QFile file(QDir(showFolder).filePath(QLatin1String(cVersionFileName)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    {
+        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        return false;
+    }
+    const QByteArray text = QByteArray::number(cCurrentShowVersion) + '\n';
+    const bool written = file.write(text) == text.size();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+    {
+        KV_ERR("Unable to write to file %s", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+UBYTE ParseVersionLine(const QString& line)
+{
+    bool ok = false;
+    const qlonglong value = line.trimmed().toLongLong(&ok, 10);
+    return ok ? UBYTE(value & 0xFF) : UBYTE(0);
+}
+
+eVersionFileRead ReadVersionFile(const QString& showFolder, UBYTE& version)
+{
+    QFile file(QDir(showFolder).filePath(QLatin1String(cVersionFileName)));
+    const QFileInfo info(file.fileName());
+    if (!info.exists() && !info.isSymLink())
+        return eVersionFileRead::eMissing;
+    if (info.isSymLink() || !info.isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        return eVersionFileRead::eUnreadable;
+    }
+    // A version line is a few characters; read no more than a short line.
+    version = ParseVersionLine(QString::fromLatin1(file.readLine(64)));
+    return eVersionFileRead::eRead;
+}
+
+bool IsValidNewShowName(const QString& name)
+{
+    return StoredFileNames::IsValidName(name) && name.toLocal8Bit().size() <= cMaxShowNameBytes;
+}
+
+QString NewShowArchivePath(const QString& folder, const QString& name)
+{
+    if (!IsValidNewShowName(name))
+    {
+        KV_ERR("Refused show name \"%s\": 1 to %d letters, digits, blanks, '-' or '_'", qPrintable(name),
+               cMaxShowNameBytes);
+        return QString();
+    }
+    const QString path = StoredFileNames::ResolveInFolder(folder, name + QLatin1String(cArchiveSuffix));
+    if (path.isEmpty())
+        KV_ERR("Refused show path for \"%s\": it would leave %s", qPrintable(name), qPrintable(folder));
+    return path;
+}
+
+QString TemporaryArchivePath(const QString& folder)
+{
+    static std::atomic<unsigned> counter{0};
+    const QString name = QLatin1String(cTemporaryArchivePrefix) + QString::number(QCoreApplication::applicationPid()) +
+                         QLatin1Char('_') + QString::number(++counter) + QLatin1String(cArchiveSuffix);
+    return QDir(folder).absoluteFilePath(name);
+}
+
+bool IsTemporaryArchiveName(const QString& fileName)
+{
+    return fileName.startsWith(QLatin1String(cTemporaryArchivePrefix)) &&
+           fileName.endsWith(QLatin1String(cArchiveSuffix));
+}
+
+QString ShowNameOfArchive(const QString& fileName)
+{
+    return fileName.left(fileName.size() - int(qstrlen(cArchiveSuffix)));
+}
+
+bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath)
+{
+    if (!ShowLayoutFlush(temporaryPath, false))
+        KV_TRACE("Unable to flush %s", qPrintable(temporaryPath));
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+    {
+        KV_ERR("Unable to rename file %s to %s", qPrintable(temporaryPath), qPrintable(targetPath));
+        QFile::remove(temporaryPath);
+        return false;
+    }
+    ShowLayoutFlush(QFileInfo(targetPath).absolutePath(), true);
+    return true;
+}
+
+bool CopyFileSafely(const QString& sourcePath, const QString& targetPath)
+{
+    const QString temporary = TemporaryArchivePath(QFileInfo(targetPath).absolutePath());
+    if (!QFile::copy(sourcePath, temporary))
+    {
+        KV_ERR("Unable to copy file %s to %s", qPrintable(sourcePath), qPrintable(temporary));
+        QFile::remove(temporary);
+        return false;
+    }
+    return CommitTemporaryFile(temporary, targetPath);
+}
+
+QFileInfoList ListShowArchives(const QString& folder)
+{
+    QFileInfoList shows;
+    const QFileInfo root(folder);
+    if (root.isDir())
+        ShowLayoutListFolder(root.absoluteFilePath(), 0, shows);
+    return shows;
+}
+
+bool EntriesStayInShowFolder(const QStringList& entryNames)
+{
+    const QString prefix = QLatin1String(cShowFolderName) + QLatin1Char('/');
+    for (const QString& name : entryNames)
+    {
+        const QString safe = cArchiveExtractor::SafeRelativeName(name);
+        if (safe.isEmpty() || name.startsWith(QLatin1Char('/')) ||
+            (safe != QLatin1String(cShowFolderName) && !safe.startsWith(prefix)))
+        {
+            KV_ERR("Show archive entry outside \"%s\": %s", cShowFolderName, qPrintable(name));
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace ShowArchiveLayout

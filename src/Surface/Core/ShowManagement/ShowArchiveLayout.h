@@ -1,0 +1,111 @@
+#pragma once
+
+// What a stored show is on disk: one gzip-compressed ustar archive, named
+// after the show with ".tar.gz" appended, of a folder "Show" that holds
+// "Version.dat" and one sub-folder or file per show section; the sections in
+// the order in which the show file manager builds and drives them; and the
+// checks that keep show names, archive entries and show folders where they
+// belong.
+//
+// Stores never write the archive in place: the archive is written to a
+// temporary file in the destination folder, flushed and renamed over the
+// show's file, so an interrupted store leaves the previous show whole.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QFileInfoList>
+#include <QString>
+#include <QStringList>
+
+namespace ShowArchiveLayout
+{
+constexpr UBYTE cCurrentShowVersion = 8;
+constexpr UBYTE cOldestShowVersion = 2;
+// The show key's name field holds 16 bytes and a terminator.
+constexpr int cMaxShowNameBytes = 16;
+// How deep below a location's folder shows are looked for.
+constexpr int cMaxListingDepth = 4;
+
+constexpr const char* cShowFolderName = "Show";
+constexpr const char* cVersionFileName = "Version.dat";
+constexpr const char* cArchiveSuffix = ".tar.gz";
+// Temporary archives of stores and copies in progress start with this; no
+// valid show name is that long, so none can clash with a show.
+constexpr const char* cTemporaryArchivePrefix = "ShowStoreInProgress_";
+
+inline UBYTE CurrentShowVersion()
+{
+    return cCurrentShowVersion;
+}
+inline bool IsValidShowVersion(UBYTE version)
+{
+    return version >= cOldestShowVersion && version <= cCurrentShowVersion;
+}
+inline bool IsCurrentShowVersion(UBYTE version)
+{
+    return version == cCurrentShowVersion;
+}
+
+// One show section: where it writes inside "Show" and how many progress steps
+// it reports.
+struct sShowSection
+{
+    const char* mClassName;
+    const char* mFolder;
+    const char* mFiles;
+    UWORD mProgressSteps;
+};
+
+// The mixer configuration section and the input configuration section,
+// driven apart from the list.
+const sShowSection& MixConfigurationSection();
+const sShowSection& InputConfigurationSection();
+// The sections of the list, in the order in which they store and restore.
+const sShowSection* SectionList();
+int SectionListCount();
+// Progress steps of a store (list, mixer and input configuration) and of a
+// recall (list and input configuration).
+UWORD ArchiveStepTotal();
+UWORD RestoreStepTotal();
+
+// "Version.dat": the version in decimal and a line end.
+bool WriteVersionFile(const QString& showFolder);
+enum class eVersionFileRead : UBYTE
+{
+    eRead,
+    eMissing,
+    eUnreadable,
+};
+// The first line read as a decimal number (anything else reads as 0), its
+// low 8 bits kept.
+UBYTE ParseVersionLine(const QString& line);
+eVersionFileRead ReadVersionFile(const QString& showFolder, UBYTE& version);
+
+// A name under which a new show may be stored: the shared stored-name check
+// and at most 16 bytes.
+bool IsValidNewShowName(const QString& name);
+// The archive path of a new show in folder, or "" (traced) when the name is
+// refused or the path would leave the folder.
+QString NewShowArchivePath(const QString& folder, const QString& name);
+// A fresh temporary archive path in folder, with no dot other than the
+// suffix's.
+QString TemporaryArchivePath(const QString& folder);
+bool IsTemporaryArchiveName(const QString& fileName);
+// The show name of an archive file name (the suffix removed).
+QString ShowNameOfArchive(const QString& fileName);
+
+// Moves a written temporary file over target: flushes it, renames it in one
+// step and flushes the folder. False (traced) leaves target as it was and
+// removes the temporary file.
+bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath);
+// Copies source to target through a temporary file in target's folder.
+bool CopyFileSafely(const QString& sourcePath, const QString& targetPath);
+
+// The show archives below folder, a folder's entries sorted by name ignoring
+// case; sub-folders are searched up to the depth cap, links are never
+// followed, and leftover temporary archives are removed, never listed.
+QFileInfoList ListShowArchives(const QString& folder);
+
+// True when every entry of an archive lies in "Show" and none climbs out.
+bool EntriesStayInShowFolder(const QStringList& entryNames);
+} // namespace ShowArchiveLayout

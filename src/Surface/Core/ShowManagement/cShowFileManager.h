@@ -1,0 +1,309 @@
+#pragma once
+
+// "Show File Manager": owns every stored show. It keeps one list of shows for
+// each of the factory, user, USB and internal locations and, on a client's
+// command, stores the running system as a new show, recalls a show, deletes,
+// renames and copies shows, sends the lists and says whether there is room
+// for another show.
+//
+// A store writes "Version.dat", asks every section to archive and polls them
+// on each tick; once all are done the working folder is packed on the thread
+// that owns this object (a queued signal), written to a temporary archive in
+// the destination folder and renamed over the show's file, and the result
+// comes back to the message pump as method 264. A recall unpacks the show
+// (every entry must lie in "Show"), checks its version, asks the show recall
+// activation manager, sends the mixer configuration to the engine, restores
+// the input configuration and, once both configuration reports have arrived,
+// restores every other section.
+//
+// Every wait is bounded: a store or recall that makes no progress for
+// cStallTicks ends as failed. One store or recall runs at a time.
+//
+// Threads: commands, links and ticks arrive on the message-pump thread;
+// CompressNewShow runs on the thread that created the object.
+
+#include "KVNet/Core/cNetObject.h"
+#include "Common/Archive/cArchiveProgressListener.h"
+#include "ZEMCommon/Surface/sShowKey.h"
+
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class cArchiverRestorerBase;
+class cInputConfigurationArchiverRestorer;
+class cMixConfigurationArchiverRestorer;
+class iShowEngineConfiguration;
+struct sMixerConfigurationSettings;
+
+enum eShowArchiveRequestResult : UBYTE
+{
+    eShowArchiveStarted = 0,
+    eShowArchiveNameExists = 1,
+    eShowArchiveVersionFileFailed = 2,
+    eShowArchiveLocationRefused = 3,
+    // A store or recall is already running.
+    eShowArchiveBusy = 4,
+    // The name is not one a new show may take.
+    eShowArchiveNameRefused = 5,
+};
+
+enum eShowRecallRequestResult : UBYTE
+{
+    eShowRecallStarted = 0,
+    eShowRecallUnpackFailed = 1,
+    eShowRecallVersionFileFailed = 2,
+    eShowRecallVersionInvalid = 3,
+    eShowRecallNoSuchShow = 4,
+    eShowRecallOlderVersion = 5,
+    eShowRecallPending = 6,
+};
+
+enum eShowDeleteResult : UBYTE
+{
+    eShowDeleted = 0,
+    eShowDeleteFailed = 1,
+    eShowDeleteNoSuchShow = 2,
+};
+
+enum eShowReNameResult : UBYTE
+{
+    eShowReNamed = 0,
+    eShowReNameExists = 1,
+    eShowReNameFailed = 2,
+    eShowReNameNoSuchShow = 3,
+};
+
+enum eShowCopyResult : UBYTE
+{
+    eShowCopied = 0,
+    eShowCopyExists = 1,
+    eShowCopyFailed = 2,
+    eShowCopyNoSuchShow = 3,
+};
+
+enum eShowArchiveCompleteResult : UBYTE
+{
+    eShowArchiveComplete = 0,
+    eShowArchiveFailed = 1,
+};
+
+enum eShowRecallCompleteResult : UBYTE
+{
+    eShowRecallComplete = 0,
+    eShowRecallFailed = 1,
+};
+
+// What the show file manager needs of the rest of the program; every call
+// has a harmless default so tests give only what they look at.
+class iShowFileManagerHost
+{
+public:
+    virtual ~iShowFileManagerHost() = default;
+
+    // Tells the scene and cue-list controller that a show is being recalled;
+    // false when there is none.
+    virtual bool ShowRecalling() { return false; }
+    // The engine's current mixer configuration; false when there is no engine.
+    virtual bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const;
+    // Sends a mixer configuration to the engine; false when there is no engine.
+    virtual bool SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool showRecall);
+    // The USB drive's folder, or "" while no drive is present.
+    virtual QString GetUSBFolder() const { return QString(); }
+    // Bytes available on the volume of the program's data folder.
+    virtual qint64 FreeDiskSpace() const;
+};
+
+// One stored show: its file and its key.
+class cShow
+{
+public:
+    cShow(const QFileInfo& file, eShowLocation location);
+
+    void CreateShowKey(eShowLocation location);
+    bool ReNameShowFile(const QString& newName);
+
+    const QFileInfo& GetFile() const { return mFile; }
+    const sShowKey& GetKey() const { return mKey; }
+
+private:
+    QFileInfo mFile;
+    sShowKey mKey;
+};
+
+class cShowFileManager : public QObject, public cNetObject, public cArchiveProgressListener
+{
+    Q_OBJECT
+public:
+    static constexpr const char* cObjectName = "Show File Manager";
+    static constexpr UWORD cNumberOfParameters = 12;
+
+    enum eCommand : UWORD
+    {
+        eSync = 256,
+        eStore = 257,
+        eRecall = 258,
+        eDelete = 259,
+        eRename = 260,
+        eCopy = 261,
+        eFreeSpace = 262,
+        eStoreReply = 263,
+        eArchiveDone = 264,
+        eRecallReply = 265,
+        eDeleteReply = 266,
+        eRenameReply = 267,
+        eCopyReply = 268,
+        eFreeSpaceReply = 269,
+    };
+
+    enum eParameter : UWORD
+    {
+        eForgetLocation = PARAMETER_BASE,
+        eShowAdded = PARAMETER_BASE + 1,
+        eShowRemoved = PARAMETER_BASE + 2,
+        eStoreFinished = PARAMETER_BASE + 3,
+        eRecallFinished = PARAMETER_BASE + 4,
+        eCurrentShowName = PARAMETER_BASE + 5,
+        eUSBChanged = PARAMETER_BASE + 6,
+        eStoreProgress = PARAMETER_BASE + 7,
+        eRecallProgress = PARAMETER_BASE + 8,
+        eActivation = PARAMETER_BASE + 9,
+        eGoAhead = PARAMETER_BASE + 10,
+        eRecallDone = PARAMETER_BASE + 11,
+    };
+
+    // 4100's payload: result, a name of at most 16 bytes and its terminator.
+    static constexpr int cShowCompleteLength = 18;
+    // 100 MiB.
+    static constexpr qint64 cFreeSpaceNeeded = 104857600;
+    // 60 s of 20 ms ticks without progress end a store or recall as failed.
+    static constexpr int cStallTicks = 3000;
+
+    // host and engine may be null: then nothing of the program is asked and
+    // the configuration sections find the current engine themselves.
+    // createAssignments false leaves the links to the caller (tests).
+    explicit cShowFileManager(iShowFileManagerHost* host = nullptr, iShowEngineConfiguration* engine = nullptr,
+                              bool createAssignments = true);
+    ~cShowFileManager() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+    void ProgressUpdate(long long done, long long total) override;
+    void Finished() override;
+
+    // Adds a section to the end of the list (owned); required sections fail
+    // the store when they fail.
+    void AddSection(cArchiverRestorerBase* section, bool required = false);
+    // Builds the factory, user and internal lists again.
+    void InitalizeShowFileLists();
+    void USBHotplugChanged();
+
+    void NewMixerConfiguration(bool fromShowRecall);
+    void NewInputConfiguration();
+    void SendShowCompleteMessage(bool inform, UWORD connection, UWORD handle, const QString& name,
+                                 eShowRecallCompleteResult result = eShowRecallComplete);
+
+    static UBYTE CurrentShowVersion();
+    static bool IsValidShowVersion(UBYTE version);
+    static bool IsCurrentShowVersion(UBYTE version);
+
+    const std::vector<std::unique_ptr<cShow>>* GetShowsList(eShowLocation location) const;
+    cShow* GetShow(const sShowKey& key);
+    bool CheckShowIsUnique(const sShowKey& key) const;
+    bool HasEnoughFreeDiskSpaceForShowArchive() const;
+
+    QString GetCurrentShowName() const { return mCurrentShowName; }
+    UWORD GetArchiveStepTotal() const { return mArchiveStepTotal; }
+    UWORD GetRestoreStepTotal() const { return mRestoreStepTotal; }
+    bool IsStoring() const { return mStoreRunning; }
+    bool IsRecallPending() const { return mRecallPending; }
+    static QString WorkingFolder();
+    // The folder of a location ("" for the USB location without a drive, and
+    // for the factory and invalid ones when storing).
+    QString LocationFolder(eShowLocation location) const;
+
+signals:
+    void StartShowCompression();
+
+private slots:
+    void CompressNewShow();
+
+private:
+    using tShowList = std::vector<std::unique_ptr<cShow>>;
+
+    std::vector<std::unique_ptr<cShow>>* ListOf(eShowLocation location);
+    void CreateAssignments();
+    void BuildFileListForLocation(const QString& folder, eShowLocation location);
+    void RemoveShowsByLocation(eShowLocation location);
+    void ReSyncUSB();
+    static void RemoveTempDirectory();
+    bool IsFromLocalOrUnit(const cKVNetMessage& message) const;
+
+    void Sync(UWORD connection, UWORD handle);
+    void ArchiveShow(cKVNetMessage& message);
+    void RecallShow(cKVNetMessage& message);
+    void DeleteShow(cKVNetMessage& message);
+    void RenameShow(cKVNetMessage& message);
+    void CopyShow(cKVNetMessage& message);
+    void QueryShowSpace(cKVNetMessage& message);
+    void ActionArchiveComplete(eShowArchiveCompleteResult result);
+    void LastShowRecalled(const cKVNetMessage& message);
+    void ActivationAnswer(const cKVNetMessage& message);
+
+    eShowRecallRequestResult StartRecall(cShow& show, bool acceptOlder);
+    void CallRestorers(UBYTE version);
+    void CallRemainingRestorers();
+    void ArchiveComplete();
+    void RestoreComplete();
+    void EndRecall(eShowRecallCompleteResult result);
+    void EndStoreFailed();
+    bool AnySectionFailed(bool archive) const;
+
+    void Reply(const cKVNetMessage& request, UWORD method, UBYTE value);
+    void InformKey(UWORD method, const sShowKey& key);
+    void InformArchiveProgess();
+    void InformRestoreProgess();
+    void RequestPendingShowRecall();
+
+    iShowFileManagerHost* mHost;
+    std::unique_ptr<iShowFileManagerHost> mOwnHost;
+    std::unique_ptr<cMixConfigurationArchiverRestorer> mMixConfiguration;
+    std::unique_ptr<cInputConfigurationArchiverRestorer> mInputConfiguration;
+    std::vector<std::unique_ptr<cArchiverRestorerBase>> mSections;
+    std::vector<bool> mRequiredSections;
+    tShowList mFactoryShows;
+    tShowList mUserShows;
+    tShowList mUSBShows;
+    tShowList mInternalShows;
+    QString mCurrentShowName;
+    bool mRestoring = false;
+    bool mMixerConfigurationConfirmed = false;
+    bool mInputConfigurationConfirmed = false;
+    UBYTE mRestoreVersion = 0;
+    sShowKey mShowBeingStored;
+    bool mArchiving = false;
+    // From an accepted store until its archive-done message.
+    bool mStoreRunning = false;
+    UWORD mArchiveStepTotal = 0;
+    UWORD mRestoreStepTotal = 0;
+    std::atomic<bool> mStoreProgressOn{false};
+    UBYTE mSectionProgress = 0;
+    std::atomic<UBYTE> mCompressionProgress{0};
+    bool mRecallProgressOn = false;
+    UBYTE mRestoreProgress = 0;
+    UBYTE mRecalledVersion = 0;
+    bool mRecallPending = false;
+    bool mActivationReRequest = false;
+    bool mActivationGranted = false;
+    // Bounded waits: ticks since the running operation last moved on.
+    int mStoreStallTicks = 0;
+    int mRecallStallTicks = 0;
+    UBYTE mLastStoreProgress = 0;
+    bool mRecallFailed = false;
+    // Set when a stalled store is given up while its archive may still be written.
+    std::atomic<bool> mStoreAbandoned{false};
+};

@@ -1,0 +1,74 @@
+// The part factory's defaults for the drivers that make the surface's clock,
+// sample-rate and output-polarity objects. Until those drivers exist, each
+// default builds its driver's network objects alone, without a driver, at
+// the driver's place in the root's build order (which is also where the
+// objects take their battery-backed regions).
+
+#include "Surface/Core/cSurfaceClockSettings.h"
+#include "Surface/Core/cSurfaceOutputPolarity.h"
+#include "Surface/Core/cSurfacePartFactory.h"
+
+#include <memory>
+
+namespace SurfaceClockPartDefaults
+{
+// A driver's place held by the one object it would make.
+template<class tInterface, class tObject>
+class cObjectOnlyPart : public tInterface
+{
+public:
+    explicit cObjectOnlyPart(tObject* object)
+        : mObject(object)
+    {
+    }
+    tObject& Object() { return *mObject; }
+
+private:
+    std::unique_ptr<tObject> mObject;
+};
+
+// The channel map's place: its output polarity object, whose recall filter
+// the root sets through the map.
+class cOutputPolarityPart : public cObjectOnlyPart<iSurfaceChannelMapPart, cSurfaceOutputPolarity>
+{
+public:
+    using cObjectOnlyPart::cObjectOnlyPart;
+    void SetOutputPolarityRecallFilter(bool safe) override { Object().SetRecallFilter(safe); }
+};
+} // namespace SurfaceClockPartDefaults
+
+iSurfaceChannelMapPart* cSurfacePartFactory::CreateChannelMapDriver(cUSBManager&, cNonVolatileStorageManager& storage,
+                                                                    cDravexStatusManager*)
+{
+    using namespace SurfaceClockPartDefaults;
+    return new cOutputPolarityPart(new cSurfaceOutputPolarity(cSurfaceOutputPolarity::cObjectName, storage, nullptr));
+}
+
+iSurfacePart* cSurfacePartFactory::CreateAESSampleRateDriver(cUSBManager&, cNonVolatileStorageManager& storage)
+{
+    using namespace SurfaceClockPartDefaults;
+    return new cObjectOnlyPart<iSurfacePart, cSurfaceAESSampleRateSelector>(
+        new cSurfaceAESSampleRateSelector(storage, nullptr));
+}
+
+iSurfaceMicPrePart* cSurfacePartFactory::CreateMicPreDriver(cUSBManager&, cNonVolatileStorageManager&,
+                                                            iSurfaceChannelMapPart*)
+{
+    using namespace SurfaceClockPartDefaults;
+    return new cObjectOnlyPart<iSurfaceMicPrePart, cSurfaceDigitalSampleRateController>(
+        new cSurfaceDigitalSampleRateController(nullptr));
+}
+
+iSurfacePart* cSurfacePartFactory::CreateClockSourceDriver(cUSBManager&)
+{
+    using namespace SurfaceClockPartDefaults;
+    return new cObjectOnlyPart<iSurfacePart, cSurfaceClockSourceSync>(
+        new cSurfaceClockSourceSync(nullptr, GetEnginePrefix().c_str()));
+}
+
+iSurfacePart* cSurfacePartFactory::CreateWordClockOutDriver(cUSBManager&)
+{
+    using namespace SurfaceClockPartDefaults;
+    return new cObjectOnlyPart<iSurfacePart, cSurfaceWordClockOutSync>(
+        new cSurfaceWordClockOutSync(nullptr, GetEnginePrefix().c_str()));
+}

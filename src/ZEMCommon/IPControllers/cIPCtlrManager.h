@@ -1,0 +1,358 @@
+#pragma once
+
+// The network object of one IP-controller slot: it finds the controller by
+// host name, checks its model and firmware (pushing a newer firmware file
+// when the two differ), reads the unit's name and network settings, and keeps
+// the slot's configuration (host name, layers, default mix channel and
+// brightness) in battery-backed storage. What links the slot's switches,
+// LEDs, knobs and screens and what a stored status holds is added by the
+// controls side through the virtual operations marked below.
+
+#include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/SoftControls/cSoftControl.h"
+#include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class cIPCtlrLayerData;
+class cNonVolatileStorageManager;
+class cSoftSettingFactoryBase;
+class cTestDottedIPAddress;
+
+// Fixed underlying type: tests cast into it.
+enum eIPControllerManagerType : int
+{
+    eIPControllerLumbra = 0,
+    eIPControllerFennix = 1,
+};
+
+enum eIPConnectionState : int
+{
+    eIPNotConnected = 0,
+    eIPConnecting = 1,
+    eIPUpdatingFirmware = 2,
+    eIPConnected = 3,
+};
+
+class cIPCtlrManagerBase : public cNetObject, public cSoftLEDCallback, public cSCKVShortFXListener
+{
+public:
+    static constexpr UWORD cStartSentinel = 6030;
+    static constexpr UWORD cEndSentinel = 38729;
+    static constexpr int cNumberOfLayers = 6;
+    static constexpr int cNameLength = 16;
+    static constexpr int cVersionLength = 12;
+    static constexpr UBYTE cRetryTicks = 250;
+    static constexpr UBYTE cDefaultBrightnessLevel = 2;
+    static constexpr UBYTE cMaxBrightnessLevel = 4;
+    static constexpr UWORD cFirmwareBlockSize = 512;
+    // An update that gets no answer for this many ticks (about 10 s) is abandoned.
+    static constexpr int cFirmwareStallTicks = 500;
+    // Firmware files above this size are not read.
+    static constexpr qint64 cMaxFirmwareSize = 64 * 1024 * 1024;
+    static constexpr UWORD cNetworkSettingsLength = 13;
+
+    // Fixed parameters (method 4096 + n).
+    enum eParameter : UWORD
+    {
+        eParamLCDView = 0,
+        eParamBrightnessSwitch = 1,
+        eParamBrightness = 2,
+        eParamHostName = 3,
+        eParamConnectionState = 4,
+        eParamErrorState = 5,
+        eParamUnitName = 6,
+        eParamNetworkSettings = 7,
+        eParamNumberOfLayers = 8,
+        eParamDefaultMixChannel = 9,
+        eParamCurrentLayer = 10,
+        eNumberOfFixedParameters = 11,
+    };
+
+    // Methods of the controller's identity object.
+    enum eUnitMethod : UWORD
+    {
+        eUnitReadType = 4096,
+        eUnitReadVersion = 4097,
+        eUnitFirmwareHeader = 4098,
+        eUnitFirmwareData = 4099,
+        eUnitReadName = 4100,
+        eUnitSetName = 4101,
+        eUnitReadNetworkSettings = 4102,
+        eUnitSetNetworkSettings = 4103,
+        eUnitRestart = 4104,
+    };
+
+    enum eEventType : int
+    {
+        eEventReplyOK = 0,
+        eEventReplyFail = 1,
+    };
+
+    enum eActionType : int
+    {
+        eActionNone = 0,
+        eActionStoreIdAndFindUnitType = 1,
+        eActionBecomeNotConnected = 2,
+        eActionStoreUnitTypeAndFindVersion = 3,
+        eActionStoreVersion = 4,
+        eActionStoreUnitNameAndFindNetworkSettings = 5,
+        eActionStoreNetworkSettingsAndLink = 6,
+        eActionSendFirmwareData = 7,
+        eActionError = 8,
+        eNumberOfActions = 14,
+    };
+
+    struct sFSMEntry
+    {
+        UBYTE mNextState;
+        eActionType mAction;
+    };
+    static constexpr int cNumberOfSequenceStates = 7;
+    static const sFSMEntry FSM[cNumberOfSequenceStates][2];
+
+    // First parameter of each dynamic range and its count.
+    struct sDynamicRange
+    {
+        UWORD mFirst = 0;
+        UWORD mCount = 0;
+        bool Contains(UWORD parameter) const { return parameter >= mFirst && parameter - mFirst < mCount; }
+    };
+
+    cIPCtlrManagerBase(const char* name, const char* ownerPrefix, eIPControllerManagerType type, UWORD slotIndex,
+                       cNonVolatileStorageManager& storage);
+    ~cIPCtlrManagerBase() override;
+
+    static UWORD GetNumOfParameters(eIPControllerManagerType type);
+    static bool IsStringADottedIPAddress(const char* text);
+    // Whether a version text is one to four numbers of one to five digits
+    // separated by single dots, and nothing else.
+    static bool IsValidFirmwareVersion(const QString& text);
+    // <0, 0 or >0 as a is older than, equal to or newer than b (both valid).
+    static int CompareFirmwareVersions(const QString& a, const QString& b);
+
+    // Builds the six layers; the owning side calls it once its helpers and
+    // soft-setting factory exist (helpers may be null: every channel shown).
+    void SetupLayers(const cSoftControlAssignmentHelpers* helpers, const cSoftSettingFactoryBase& factory);
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+    void ConnectionTerminated(UWORD connectionId) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Given by the side that owns the manager.
+    virtual void MixerConfigurationChanged(bool layout) = 0;
+    virtual void InputConfigurationChanged() = 0;
+    virtual const char* GetMeteringRepeaterName() = 0;
+
+    void SetLEDState(UWORD index, eRGBLEDColours colour) override;
+    void ShortFXSendChanged() override;
+    void ShortFXReturnChanged() override;
+
+    // Connection
+    void SetTargetHostName(const char* name);
+    void SetUnitName(const char* name);
+    void SetNetworkSettings(bool dhcp, ULONG address, ULONG mask, ULONG gateway);
+    void Disconnect();
+    void SetLocalDeviceLinking(bool on);
+    void InitialiseValues();
+    void AttemptToConnectToUnit();
+    void ConnectToUnit();
+    void RestartUnit();
+    void SetAndInformUnitName(const char* name);
+    void SetAndInformNetworkSettings(bool dhcp, ULONG address, ULONG mask, ULONG gateway);
+    void SetAndInformIPConnectionState(eIPConnectionState state);
+    void SetAndInformErrorState(bool error);
+    // The user's consent to put a firmware older than the unit's on it. The
+    // refused update is tried again at the next attempt.
+    void ConfirmOlderFirmwareUpdate();
+
+    // State
+    eIPControllerManagerType GetType() const { return mType; }
+    UWORD GetSlotIndex() const { return mSlotIndex; }
+    const char* GetNamePrefix() const { return mNamePrefix; }
+    const char* GetTargetHostName() const { return mBBHostName; }
+    const char* GetUnitName() const { return mUnitName; }
+    const char* GetVersion() const { return mVersion; }
+    eIPConnectionState GetConnectionState() const { return mConnectionState; }
+    bool GetErrorState() const { return mErrorState; }
+    UBYTE GetSequenceState() const { return mSequenceState; }
+    int GetUnitType() const { return mUnitType; }
+    UWORD GetUnitConnectionId() const { return mUnitConnectionId; }
+    UWORD GetUnitHandle() const { return mUnitHandle; }
+    UBYTE GetRetryCountdown() const { return mRetryCountdown; }
+    bool GetDHCP() const { return mDHCP; }
+    ULONG GetIPAddress() const { return mIPAddress; }
+    ULONG GetMask() const { return mMask; }
+    ULONG GetGateway() const { return mGateway; }
+    bool GetLocalDeviceLinking() const { return mLocalDeviceLinking; }
+    bool IsFirmwareFileOpen() const { return mFirmwareOpen; }
+    bool IsReachabilityTestRunning() const { return mDottedTest != nullptr; }
+    bool IsReachabilityTestFinished() const;
+    UBYTE GetNumberOfLayers() const { return *mBBNumberOfLayers; }
+    UBYTE GetCurrentLayer() const { return mCurrentLayer; }
+    UBYTE GetBrightnessLevel() const { return static_cast<UBYTE>(*mBBBrightnessLevel); }
+    sChannelStripKey GetDefaultMixChannel() const;
+    bool GetCurrentLCDView() const { return mCurrentLCDView; }
+    eRGBLEDColours GetLEDState(UWORD index) const;
+    const cIPCtlrLayerData* GetLayer(int layer) const;
+
+    UWORD GetNumberOfSoftSwitches() const { return mNumberOfSwitches; }
+    UWORD GetNumberOfSoftLEDs() const { return mNumberOfLEDs; }
+    UWORD GetNumberOfKnobs() const { return mNumberOfKnobs; }
+    UWORD GetNumberOfStrips() const { return mNumberOfStrips; }
+    UWORD GetNumberOfMultiKnobSwitches() const { return mNumberOfMultiKnobSwitches; }
+    UWORD GetLCDViewSwitchIndex() const { return mLCDViewSwitchIndex; }
+    const sDynamicRange& SwitchStates() const { return mSwitchStates; }
+    const sDynamicRange& LEDStates() const { return mLEDStates; }
+    const sDynamicRange& SwitchSettings() const { return mSwitchSettings; }
+    const sDynamicRange& LEDSettings() const { return mLEDSettings; }
+    const sDynamicRange& MultiKnobSwitches() const { return mMultiKnobSwitches; }
+    const sDynamicRange& KnobValues() const { return mKnobValues; }
+    const sDynamicRange& KnobRanges() const { return mKnobRanges; }
+    const sDynamicRange& KnobSettings() const { return mKnobSettings; }
+    static UWORD BrightnessWord(UBYTE level);
+
+    // Read and cleared by the holder.
+    bool TakeStatusChanged()
+    {
+        const bool changed = mStatusChanged;
+        mStatusChanged = false;
+        return changed;
+    }
+    void SetRecallFiltered(bool filtered) { mRecallFiltered = filtered; }
+
+protected:
+    // ---- Where the controls side takes over ----
+    // A stored status applied (methods 10 and 14) and asked for (11, 15).
+    virtual void SetStatus(cKVNetMessage& message);
+    virtual void GetStatus(cKVNetMessage& message);
+    virtual void SetNumberOfLayers(UBYTE layers);
+    virtual void LayerChanged(UBYTE layer);
+    // The brightness switch was pressed: the next level, 4 wrapping to 0.
+    virtual void StepBrightness();
+    // Links (or, with remove, unlinks) the controller's objects once connected.
+    virtual void CreateAssignments(bool remove);
+    // A message on a dynamic parameter range; false when not handled here.
+    virtual bool DynamicRangeMessage(cKVNetMessage& message);
+    // The control part of a tick, when no connection attempt took it.
+    virtual void ControlTick();
+    // The LCD view switched (0 or 1): the strip screens follow it.
+    virtual void CurrentViewChanged(bool view);
+
+    cIPCtlrLayerData* Layer(int layer) { return GetLayer(layer) ? mLayers[layer].get() : nullptr; }
+    UWORD LastKnobValue(UWORD knob) const { return knob < mKnobLastValues.size() ? mKnobLastValues[knob] : 0; }
+    void SetStatusChanged() { mStatusChanged = true; }
+    void SetChangedSinceTracking() { mChangedSinceTracking = true; }
+    void InformParameter(UWORD parameter);
+    // Sends the value of a parameter to (connection, handle) under method.
+    void SendParameter(UWORD parameter, UWORD connectionId, UWORD handle, UWORD method);
+    void SendToUnit(UWORD method, const UBYTE* payload = nullptr, UWORD length = 0);
+    void ReportExplicitError(const char* text);
+    // Writes the parameter's value into mOutMessage's payload.
+    void PackParameter(UWORD parameter);
+
+    // Sequence steps
+    void ProcessEvent(eEventType event, cKVNetMessage& message);
+    void StoreId(cKVNetMessage& message);
+    void FindUnitType();
+    void StoreUnitType(cKVNetMessage& message);
+    void FindVersion();
+    void StoreVersion(cKVNetMessage& message);
+    bool OpenFirmwareBinaryFile();
+    void SendFirmwareHeader();
+    void SendFirmwareData();
+    void FindUnitName();
+    void FindNetworkSettings();
+    void StoreNetworkSettings(cKVNetMessage& message);
+
+    cNonVolatileStorageManager& mStorage;
+    const cSoftControlAssignmentHelpers* mHelpers = nullptr;
+    const cSoftSettingFactoryBase* mSoftSettingFactory = nullptr;
+    bool mControlsDirty = false;
+    bool mMixerChangePending = false;
+    bool mTrackingChanges = false;
+    bool mChangedSinceTracking = false;
+    bool mRecallFiltered = false;
+    UBYTE mRequestedLayer = 0;
+
+private:
+    void TakeStorage();
+    void SetConnectionStateAndInform(eIPConnectionState state);
+    void SetErrorStateAndInform(bool error);
+    void StoreText(char* destination, int maximum, const char* text);
+    // The text of a received payload at offset 0, cut to maximum characters.
+    static void ReadText(const cKVNetMessage& message, char* destination, int maximum);
+    void SendFindRequest();
+    void CloseFirmware();
+    bool FirmwareDigestMatches() const;
+    // Whether a reply in the current sequence state comes from where it is expected.
+    bool ReplyIsFromExpectedSender(const cKVNetMessage& message) const;
+    void HostNameMessage(cKVNetMessage& message);
+    // Host name, unit name and network settings come only from this system
+    // and the unit it is linked to (traced and refused otherwise).
+    bool MayChangeUnitSettings(const cKVNetMessage& message, const char* what) const;
+
+    eIPControllerManagerType mType;
+    UWORD mSlotIndex;
+    UWORD mNumberOfSwitches = 0;
+    UWORD mNumberOfLEDs = 0;
+    UWORD mNumberOfKnobs = 0;
+    UWORD mNumberOfStrips = 0;
+    UWORD mNumberOfMultiKnobSwitches = 0;
+    UWORD mLCDViewSwitchIndex = 0;
+    sDynamicRange mSwitchStates;
+    sDynamicRange mLEDStates;
+    sDynamicRange mSwitchSettings;
+    sDynamicRange mLEDSettings;
+    sDynamicRange mMultiKnobSwitches;
+    sDynamicRange mKnobValues;
+    sDynamicRange mKnobRanges;
+    sDynamicRange mKnobSettings;
+    char mNamePrefix[64] = {};
+
+    std::array<std::unique_ptr<cIPCtlrLayerData>, cNumberOfLayers> mLayers;
+    UBYTE mCurrentLayer = 0;
+    std::vector<UBYTE> mLEDColours;
+    std::vector<UWORD> mKnobLastValues;
+    bool mCurrentLCDView = false;
+
+    // Battery-backed block.
+    UWORD* mBBStartSentinel = nullptr;
+    UBYTE* mBBNumberOfLayers = nullptr;
+    UBYTE* mBBDefaultMixType = nullptr;
+    UBYTE* mBBDefaultMixNumber = nullptr;
+    char* mBBHostName = nullptr;
+    UWORD* mBBBrightnessLevel = nullptr;
+    UWORD* mBBEndSentinel = nullptr;
+
+    // Connection
+    bool mLocalDeviceLinking = true;
+    bool mStatusChanged = false;
+    eIPConnectionState mConnectionState = eIPNotConnected;
+    bool mErrorState = false;
+    UBYTE mRetryCountdown = cRetryTicks;
+    UWORD mUnitConnectionId = KVNet::cNoConnection;
+    UWORD mUnitHandle = KVNet::cNoHandle;
+    UBYTE mSequenceState = 0;
+    int mUnitType = 0;
+    char mVersion[cVersionLength + 1] = {};
+    char mUnitName[cNameLength + 1] = {};
+    bool mDHCP = false;
+    ULONG mIPAddress = 0;
+    ULONG mMask = 0;
+    ULONG mGateway = 0;
+    cTestDottedIPAddress* mDottedTest = nullptr;
+
+    // Firmware update: the whole file, read and checked before anything is sent.
+    bool mFirmwareOpen = false;
+    QByteArray mFirmware;
+    int mFirmwarePosition = 0;
+    int mTicksWithoutAnswer = 0;
+    bool mOlderFirmwareConfirmed = false;
+};

@@ -1,0 +1,227 @@
+#include "ZEMCommon/SoftSettings/cSoftSetting.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <cstring>
+
+namespace SoftSettingNames
+{
+// Indexed by function; 18 has no entry of its own.
+constexpr const char* cFunctionNames[cNumberOfSoftFunctions] = {
+    "Unused",
+    "On",
+    "Mute",
+    "Sel",
+    "Mix",
+    "PAFL",
+    "Sel Mix PAFL Scene",
+    "Level Up",
+    "Level Down",
+    "Send Level Up",
+    "Send Level Down",
+    "Talkback Assign",
+    "Tap Tempo",
+    "Scene Controls",
+    "Custom MIDI",
+    "PAFL Clear",
+    "Scene Controls",
+    "Scene Controls",
+    nullptr,
+    "Layer Change",
+    "LCD View",
+    "Mute Group",
+    "Mute Group On",
+    "DCA Spill Active",
+};
+}
+
+const char* GetSoftFunctionName(int function)
+{
+    if (function < 0 || function >= cNumberOfSoftFunctions)
+        return nullptr;
+    return SoftSettingNames::cFunctionNames[function];
+}
+
+cSoftSetting::cSoftSetting(eSoftFunction function, eRGBLEDColours colour)
+    : mFunction(function)
+    , mLEDColour(colour)
+{
+}
+
+UWORD cSoftSetting::GetSizeofData() const
+{
+    return 3;
+}
+
+void cSoftSetting::SetLengthAndPackMessage(cKVNetMessage& message) const
+{
+    message.SetLength(GetSizeofData());
+    UWORD position = 0;
+    PackMessage(message, position);
+}
+
+bool cSoftSetting::PackMessage(cKVNetMessage& message, UWORD& position) const
+{
+    const int room = static_cast<int>(message.mLength) - position;
+    if (room < GetSizeofData() || !message.Data())
+    {
+        KV_ERR("No room for soft setting of function %d: %d bytes from position %d, %d needed", int(mFunction), room,
+               int(position), int(GetSizeofData()));
+        return false;
+    }
+    cKVNetWriter writer(message.Data() + position, room);
+    PackData(writer);
+    if (writer.Failed())
+    {
+        KV_ERR("Soft setting of function %d does not fit its message", int(mFunction));
+        return false;
+    }
+    position = static_cast<UWORD>(position + writer.Offset());
+    return true;
+}
+
+bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& position)
+{
+    if (position >= message.mLength || !message.Data())
+    {
+        KV_ERR("No soft setting at position %d of a %d-byte payload", int(position), int(message.mLength));
+        return false;
+    }
+    cKVNetReader reader(message.Data() + position, message.mLength - position, &message);
+    if (!UnpackData(reader))
+        return false;
+    if (!reader.Complete("Soft setting"))
+        return false;
+    position = static_cast<UWORD>(position + reader.Offset());
+    return true;
+}
+
+bool cSoftSetting::WriteToBBSRAM(UBYTE* buffer, UWORD& position, UWORD size) const
+{
+    if (GetSizeofData() > size)
+        KV_ERR("GetSizeofData = %d,  Size = %d", int(GetSizeofData()), int(size));
+    if (!buffer)
+        return false;
+    std::memset(buffer + position, 0, size);
+    cKVNetWriter writer(buffer + position, size);
+    WriteData(writer);
+    if (writer.Failed())
+    {
+        // Nothing half written is left behind.
+        std::memset(buffer + position, 0, size);
+        KV_ERR("Soft setting of function %d does not fit its %d-byte slot", int(mFunction), int(size));
+        return false;
+    }
+    position = static_cast<UWORD>(position + writer.Offset());
+    return true;
+}
+
+bool cSoftSetting::ReadFromBBSRAM(const UBYTE* buffer, UWORD& position, UWORD size)
+{
+    if (GetSizeofData() > size)
+        KV_ERR("GetSizeofData = %d,  Size = %d", int(GetSizeofData()), int(size));
+    if (!buffer)
+        return false;
+    cKVNetReader reader(buffer + position, size);
+    if (!ReadData(reader))
+        return false;
+    if (reader.Failed())
+    {
+        KV_ERR("Stored soft setting of function %d runs past its %d-byte slot", int(mFunction), int(size));
+        return false;
+    }
+    position = static_cast<UWORD>(position + reader.Offset());
+    return true;
+}
+
+bool cSoftSetting::operator==(const cSoftSetting& other) const
+{
+    return mFunction == other.mFunction && mLEDColour == other.mLEDColour;
+}
+
+void cSoftSetting::PackData(cKVNetWriter& writer) const
+{
+    writer.Byte(static_cast<UBYTE>(mFunction));
+    writer.Byte(cBaseVersion);
+    writer.Byte(static_cast<UBYTE>(mLEDColour));
+}
+
+bool cSoftSetting::UnpackData(cKVNetReader& reader)
+{
+    const UBYTE function = reader.Byte();
+    const UBYTE version = reader.Byte();
+    if (reader.Failed())
+        return true; // the caller traces the short payload
+    if (version != cBaseVersion)
+    {
+        KV_ERR("Version number mismatch, Version  = %d", int(version));
+        return false;
+    }
+    const UBYTE colour = reader.Byte();
+    return reader.Failed() || TakeBaseData(function, colour);
+}
+
+void cSoftSetting::WriteData(cKVNetWriter& writer) const
+{
+    writer.Byte(static_cast<UBYTE>(mFunction));
+    writer.Byte(static_cast<UBYTE>(mLEDColour));
+}
+
+bool cSoftSetting::ReadData(cKVNetReader& reader)
+{
+    const UBYTE function = reader.Byte();
+    const UBYTE colour = reader.Byte();
+    return reader.Failed() || TakeBaseData(function, colour);
+}
+
+bool cSoftSetting::TakeBaseData(UBYTE function, UBYTE colour)
+{
+    if (!ServesFunction(function))
+    {
+        KV_ERR("mFunction = %d", int(function));
+        return false;
+    }
+    if (colour >= cNumberOfRGBLEDColours)
+    {
+        KV_ERR("Invalid soft setting LED colour: %d", int(colour));
+        return false;
+    }
+    mFunction = static_cast<eSoftFunction>(function);
+    mLEDColour = static_cast<eRGBLEDColours>(colour);
+    return true;
+}
+
+bool cSoftSetting::UnpackVersion(cKVNetReader& reader, UBYTE first, UBYTE last, UBYTE& version)
+{
+    version = reader.Byte();
+    if (reader.Failed())
+        return true; // the caller traces the short payload
+    if (version < first || version > last)
+    {
+        KV_ERR("Version number mismatch, Version  = %d", int(version));
+        return false;
+    }
+    return true;
+}
+
+bool cSoftSetting::UnpackFollowSurface(cKVNetReader& reader, UBYTE version)
+{
+    return version >= 2 && UBYTEToBool(reader.Byte());
+}
+
+void cSoftSetting::WriteSlotWord(cKVNetWriter& writer, UWORD value)
+{
+    writer.Byte(static_cast<UBYTE>(value));
+    writer.Byte(static_cast<UBYTE>(value >> 8));
+}
+
+UWORD cSoftSetting::ReadSlotWord(cKVNetReader& reader)
+{
+    const UBYTE low = reader.Byte();
+    const UBYTE high = reader.Byte();
+    return static_cast<UWORD>(low | (high << 8));
+}

@@ -1,0 +1,588 @@
+#include "Common/Qt/cFileLocations.h"
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Protocol/UnitFindStrings.h"
+#include "KVNet/QT/cMultiUnitFinder.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "KVNet/QT/sUnit.h"
+#include "TestSupport/Network/cFakeUnit.h"
+#include "TestSupport/Network/cTransportFixture.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManager.h"
+#include "ZEMCommon/IPControllers/cTestIPSoftSettingFactory.h"
+#include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
+#include "ZEMCommon/SoftSettings/cSoftSettingFactory.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr UWORD cIdentity = 0x0120;
+
+class cTestIPCtlrManager : public cIPCtlrManagerBase
+{
+public:
+    using cIPCtlrManagerBase::cIPCtlrManagerBase;
+    ~cTestIPCtlrManager() override = default;
+
+    void MixerConfigurationChanged(bool) override {}
+    void InputConfigurationChanged() override {}
+    const char* GetMeteringRepeaterName() override { return "Metering Repeater"; }
+
+    int mAssignments = 0;
+
+protected:
+    void CreateAssignments(bool remove) override
+    {
+        if (!remove)
+            ++mAssignments;
+    }
+};
+
+QByteArray Text(const char* text)
+{
+    return QByteArray(text, static_cast<int>(std::strlen(text) + 1));
+}
+
+QByteArray Firmware(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(0x80 + (i * 7) % 128); // high bytes: the sum must not go negative
+    return bytes;
+}
+} // namespace
+
+class IPCtlrManager : public cTransportFixture
+{
+protected:
+    void SetUp() override
+    {
+        cTransportFixture::SetUp();
+        ASSERT_TRUE(mFolder.isValid());
+        cFileLocations::SetFactoryDataFolder(mFolder.path());
+        QDir().mkpath(QFileInfo(cFileLocations::LumbraFirmwarePath()).absolutePath());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.sram"), 0x10000, false, true);
+        // Controllers named by host name are found through discovery.
+        gMultiUnitFinder = &mFinder;
+    }
+    void TearDown() override
+    {
+        gMultiUnitFinder = nullptr;
+        mManager.reset();
+        mUnit.reset();
+        mStorage.reset();
+        cFileLocations::SetFactoryDataFolder(QString());
+        cTransportFixture::TearDown();
+    }
+
+    // A unit of the given type and version serving its identity object.
+    void StartUnit(int unitType, const char* version, bool answerData = true)
+    {
+        mUnit = std::make_unique<cFakeUnit>(QStringLiteral("IP Controller"));
+        const quint16 port = mUnit->Listen();
+        ASSERT_NE(0, port);
+        cTransportFixture::mManager->SetKVNetPort(port);
+        mUnit->AddObject(QStringLiteral("IP Controller Identity"), cIdentity);
+        mUnit->AddAnswer(cIdentity, 4096, M_REPLY_OK, QByteArray(1, char(unitType)));
+        mUnit->AddAnswer(cIdentity, 4097, M_REPLY_OK, Text(version));
+        mUnit->AddAnswer(cIdentity, 4100, M_REPLY_OK, Text("Stage Left"));
+        const char network[13] = {0, 10, 0, 0, 7, char(255), char(255), 0, 0, 10, 0, 0, 1};
+        mUnit->AddAnswer(cIdentity, 4102, M_REPLY_OK, QByteArray(network, 13));
+        mUnit->AddAnswer(cIdentity, 4098, M_REPLY_OK, QByteArray());
+        if (answerData)
+            mUnit->AddAnswer(cIdentity, 4099, M_REPLY_OK, QByteArray());
+    }
+    cTestIPCtlrManager& Make(eIPControllerManagerType type, const char* host = "desk-left")
+    {
+        mManager =
+            std::make_unique<cTestIPCtlrManager>("Surface IP Controller Manager 01", "Surface", type, 0, *mStorage);
+        mManager->SetupLayers(nullptr, mFactory);
+        Pump();
+        if (host)
+        {
+            // Every name is a controller found at loopback; a new name for
+            // each unit keeps a closing connection from being reused.
+            sUnit unit;
+            unit.mAddress = QHostAddress(QHostAddress::LocalHost);
+            unit.mUnitName = QString::fromLatin1(host);
+            unit.mFindString = QString::fromLatin1(UnitFind::cLumbra);
+            mFinder.SingleUnitFound(unit);
+            mManager->SetTargetHostName(host);
+        }
+        return *mManager;
+    }
+    // Ticks through the retry countdown to the next attempt.
+    void Attempt()
+    {
+        for (int i = 0; i <= cIPCtlrManagerBase::cRetryTicks; ++i)
+            Tick();
+    }
+    bool WaitForSequence(int state)
+    {
+        return WaitFor([&] { return mManager->GetSequenceState() == state; }, 5000);
+    }
+    void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    // The Lumbra firmware files: version text, binary and (unless empty) its digest.
+    void WriteLumbraFirmware(const char* version, const QByteArray& binary, const QByteArray& digest)
+    {
+        WriteFile(cFileLocations::LumbraFirmwareVersionPath(), version);
+        WriteFile(cFileLocations::LumbraFirmwarePath(), binary);
+        if (!digest.isEmpty())
+            WriteFile(cFileLocations::LumbraFirmwarePath() + ".sha256", digest + "  LumbraFirmware.bin\n");
+    }
+    static QByteArray Digest(const QByteArray& bytes)
+    {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    }
+    std::vector<cKVNetMessage> ToUnit(UWORD method) const { return mUnit->ReceivedWith(method); }
+
+    QTemporaryDir mFolder;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    cTestIPSoftSettingFactory mFactory;
+    cMultiUnitFinder mFinder;
+    std::unique_ptr<cFakeUnit> mUnit;
+    std::unique_ptr<cTestIPCtlrManager> mManager;
+};
+
+TEST_F(IPCtlrManager, SequenceForEachUnitType)
+{
+    struct sCase
+    {
+        eIPControllerManagerType mModel;
+        int mUnitType;
+        eIPConnectionState mState;
+    };
+    // Types 1 and 2 are linked without a firmware check; 3 and 4 compare the firmware.
+    const sCase cases[] = {{eIPControllerLumbra, 1, eIPConnecting},
+                           {eIPControllerFennix, 2, eIPConnecting},
+                           {eIPControllerLumbra, 3, eIPConnected},
+                           {eIPControllerFennix, 4, eIPConnected}};
+    WriteFile(cFileLocations::LumbraFirmwareVersionPath(), "1.2.0 \n");
+    WriteFile(cFileLocations::FennixFirmwareVersionPath(), QByteArray("1.2.0\0garbage", 13));
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mUnitType);
+        StartUnit(c.mUnitType, "1.2.0");
+        const std::string host = "desk-" + std::to_string(c.mUnitType);
+        cTestIPCtlrManager& manager = Make(c.mModel, host.c_str());
+        EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+        Attempt();
+        EXPECT_EQ(eIPConnecting, manager.GetConnectionState());
+        ASSERT_TRUE(WaitForSequence(5));
+        EXPECT_EQ(c.mState, manager.GetConnectionState());
+        EXPECT_FALSE(manager.GetErrorState());
+        EXPECT_EQ(c.mUnitType, manager.GetUnitType());
+        EXPECT_STREQ("1.2.0", manager.GetVersion());
+        EXPECT_STREQ("Stage Left", manager.GetUnitName());
+        EXPECT_EQ(0x0A000007u, manager.GetIPAddress());
+        EXPECT_EQ(0xFFFF0000u, manager.GetMask());
+        EXPECT_EQ(0x0A000001u, manager.GetGateway());
+        EXPECT_EQ(cIdentity, manager.GetUnitHandle());
+        EXPECT_EQ(1, manager.mAssignments);
+        EXPECT_TRUE(ToUnit(4098).empty());
+        mManager.reset();
+        mUnit.reset();
+        Pump();
+    }
+}
+
+TEST_F(IPCtlrManager, WrongModelGoesToTheErrorStateAndStopsTrying)
+{
+    cTraceCapture capture;
+    StartUnit(3, "1.2.0");
+    cTestIPCtlrManager& manager = Make(eIPControllerFennix);
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return manager.GetErrorState(); }));
+    EXPECT_TRUE(ToUnit(4097).empty());
+    EXPECT_TRUE(capture.Logged("Invalid IP Controller", EventLogger::eExplicitError));
+    const int finds = mUnit->FindRequests();
+    Attempt();
+    Attempt();
+    Pump();
+    EXPECT_EQ(finds, mUnit->FindRequests());
+    EXPECT_TRUE(manager.GetErrorState());
+}
+
+TEST_F(IPCtlrManager, EmptyHostNameNeverAttempts)
+{
+    StartUnit(1, "1.0");
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr);
+    Attempt();
+    Attempt();
+    EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+    EXPECT_EQ(0, mUnit->FindRequests());
+}
+
+TEST_F(IPCtlrManager, DottedAddressIsTestedForReachabilityFirst)
+{
+    StartUnit(1, "1.0");
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, "127.0.0.1");
+    Attempt();
+    EXPECT_TRUE(manager.IsReachabilityTestRunning());
+    ASSERT_TRUE(WaitFor([&] { return manager.IsReachabilityTestFinished(); }));
+    EXPECT_EQ(0, mUnit->FindRequests());
+    Attempt();
+    EXPECT_FALSE(manager.IsReachabilityTestRunning());
+    ASSERT_TRUE(WaitForSequence(5));
+    EXPECT_EQ(1, mUnit->FindRequests());
+
+    // An address that does not answer: the test ends, the next attempt drops
+    // it and sends nothing, and the one after starts a new test.
+    mManager.reset();
+    cTestIPCtlrManager& other = Make(eIPControllerLumbra, "127.0.0.2");
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return other.IsReachabilityTestFinished(); }));
+    Attempt();
+    EXPECT_FALSE(other.IsReachabilityTestRunning());
+    Attempt();
+    EXPECT_TRUE(other.IsReachabilityTestRunning());
+    EXPECT_EQ(1, mUnit->FindRequests());
+}
+
+TEST_F(IPCtlrManager, NewerFirmwareGoesAsHeaderThenBlocks)
+{
+    cTraceCapture capture;
+    const QByteArray binary = Firmware(1300);
+    WriteLumbraFirmware("1.3.0\n", binary, Digest(binary));
+    StartUnit(3, "1.2.9");
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra);
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return ToUnit(4099).size() == 3 && !manager.IsFirmwareFileOpen(); }));
+
+    const auto headers = ToUnit(4098);
+    ASSERT_EQ(1u, headers.size());
+    ASSERT_EQ(8, headers[0].mLength);
+    ULONG sum = 0;
+    for (char byte : binary)
+        sum += static_cast<UBYTE>(byte);
+    EXPECT_EQ(sum, headers[0].GetDataBufferULONG(0));
+    EXPECT_EQ(1300u, headers[0].GetDataBufferULONG(4));
+
+    const auto blocks = ToUnit(4099);
+    const int sizes[] = {512, 512, 276};
+    QByteArray sent;
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(sizes[i], blocks[i].mLength);
+        sent.append(reinterpret_cast<const char*>(blocks[i].Data()), blocks[i].mLength);
+    }
+    EXPECT_EQ(binary, sent);
+    // The update ends in a fresh start; no restart is asked of a unit that is updating.
+    EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+    EXPECT_EQ(0, manager.GetSequenceState());
+    EXPECT_TRUE(ToUnit(4104).empty());
+    EXPECT_TRUE(capture.Logged("Updating IP Controller Firmware to - 1.3.0", EventLogger::eEvent));
+}
+
+TEST_F(IPCtlrManager, RefusedPushesSendNoBlock)
+{
+    const QByteArray binary = Firmware(700);
+    struct sCase
+    {
+        const char* mName;
+        const char* mFileVersion;
+        QByteArray mDigest;
+        bool mHeader;
+    };
+    const sCase cases[] = {
+        {"wrong digest", "1.3.0", Digest(binary + "x"), true},
+        {"missing digest", "1.3.0", QByteArray(), true},
+        {"older file", "1.2.0", Digest(binary), false},
+        {"not a version", "1.3.0-beta", Digest(binary), false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCapture capture;
+        QFile::remove(cFileLocations::LumbraFirmwarePath() + ".sha256");
+        WriteLumbraFirmware(c.mFileVersion, binary, c.mDigest);
+        StartUnit(3, "1.2.5");
+        const std::string host = std::string("desk ") + c.mName;
+        cTestIPCtlrManager& manager = Make(eIPControllerLumbra, host.substr(0, 16).c_str());
+        Attempt();
+        ASSERT_TRUE(WaitFor([&] { return manager.GetErrorState(); }));
+        // The header still reaches the unit; no block follows its answer.
+        EXPECT_TRUE(WaitFor([&] { return ToUnit(4098).size() == (c.mHeader ? 1u : 0u); }));
+        EXPECT_FALSE(WaitFor([&] { return !ToUnit(4099).empty(); }, 300));
+        EXPECT_EQ(c.mHeader ? 1u : 0u, ToUnit(4098).size());
+        EXPECT_FALSE(manager.IsFirmwareFileOpen());
+        EXPECT_EQ(5, manager.GetSequenceState());
+        EXPECT_EQ(0, manager.mAssignments);
+        EXPECT_TRUE(capture.Logged("", EventLogger::eExplicitError));
+        mManager.reset();
+        mUnit.reset();
+        Pump();
+    }
+}
+
+TEST_F(IPCtlrManager, OlderFirmwareGoesOnceTheUserConfirms)
+{
+    cTraceCapture capture;
+    const QByteArray binary = Firmware(600);
+    WriteLumbraFirmware("1.2.0", binary, Digest(binary));
+    StartUnit(3, "1.10.0");
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra);
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return manager.GetErrorState(); }));
+    Attempt();
+    EXPECT_TRUE(ToUnit(4098).empty());
+
+    manager.ConfirmOlderFirmwareUpdate();
+    EXPECT_FALSE(manager.GetErrorState());
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return ToUnit(4099).size() == 2 && !manager.IsFirmwareFileOpen(); }));
+    EXPECT_EQ(1u, ToUnit(4098).size());
+}
+
+TEST_F(IPCtlrManager, StalledUpdateEndsAndIsRetried)
+{
+    cTraceCapture capture;
+    const QByteArray binary = Firmware(1300);
+    WriteLumbraFirmware("2.0", binary, Digest(binary));
+    StartUnit(3, "1.0", false);
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra);
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return ToUnit(4099).size() == 1; }));
+    EXPECT_EQ(eIPUpdatingFirmware, manager.GetConnectionState());
+    for (int i = 0; i < cIPCtlrManagerBase::cFirmwareStallTicks && manager.IsFirmwareFileOpen(); ++i)
+        Tick();
+    EXPECT_FALSE(manager.IsFirmwareFileOpen());
+    EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+    EXPECT_EQ(0, manager.GetSequenceState());
+    const int finds = mUnit->FindRequests();
+    Attempt();
+    EXPECT_TRUE(WaitFor([&] { return mUnit->FindRequests() == finds + 1; }));
+}
+
+TEST_F(IPCtlrManager, RetryAfterAFailureStartsOverAndIgnoresLateAnswers)
+{
+    StartUnit(1, "1.0");
+    // No identity object yet: the find fails and the slot falls back.
+    mUnit = std::make_unique<cFakeUnit>(QStringLiteral("IP Controller"));
+    cTransportFixture::mManager->SetKVNetPort(mUnit->Listen());
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra);
+    Attempt();
+    ASSERT_TRUE(WaitFor([&] { return mUnit->FindRequests() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return manager.GetConnectionState() == eIPNotConnected; }));
+
+    // The identity object answers the find but never the unit type.
+    mUnit->AddObject(QStringLiteral("IP Controller Identity"), cIdentity);
+    Attempt();
+    ASSERT_TRUE(WaitForSequence(1));
+    const UWORD connection = manager.GetUnitConnectionId();
+
+    // The next attempt starts over; a late unit-type answer is not taken for the find.
+    Attempt();
+    EXPECT_EQ(0, manager.GetSequenceState());
+    const UBYTE type = 1;
+    Post(manager.GetHandle(), M_REPLY_OK, &type, 1, cIdentity, connection);
+    Pump();
+    EXPECT_EQ(0, manager.GetSequenceState());
+    EXPECT_EQ(0, manager.GetUnitType());
+    EXPECT_EQ(KVNet::cNoHandle, manager.GetUnitHandle());
+    ASSERT_TRUE(WaitForSequence(1));
+    EXPECT_EQ(cIdentity, manager.GetUnitHandle());
+
+    mUnit->AddAnswer(cIdentity, 4096, M_REPLY_OK, QByteArray(1, char(1)));
+    mUnit->AddAnswer(cIdentity, 4097, M_REPLY_OK, Text("1.0"));
+    mUnit->AddAnswer(cIdentity, 4100, M_REPLY_OK, Text("Stage Left"));
+    mUnit->AddAnswer(cIdentity, 4102, M_REPLY_OK, QByteArray(13, '\0'));
+    Attempt();
+    ASSERT_TRUE(WaitForSequence(5));
+    EXPECT_EQ(1, manager.GetUnitType());
+}
+
+TEST_F(IPCtlrManager, HostNameOnlyFromThisSystem)
+{
+    cTraceCapture capture;
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr);
+    const QByteArray name = Text("Remote Desk 12345678");
+    Post(manager.GetHandle(), PARAMETER_BASE + 3, reinterpret_cast<const unsigned char*>(name.constData()), name.size(),
+         0x40, 7);
+    Pump();
+    EXPECT_STREQ("", manager.GetTargetHostName());
+    EXPECT_TRUE(capture.Contains("host name change from connection 7 refused"));
+    Post(manager.GetHandle(), PARAMETER_BASE + 3, reinterpret_cast<const unsigned char*>(name.constData()), name.size(),
+         0x40, 0);
+    Pump();
+    EXPECT_STREQ("Remote Desk 1234", manager.GetTargetHostName()); // cut to 16
+    // Nor may a unit name from elsewhere rename the controller.
+    const QByteArray unitName = Text("Elsewhere");
+    Post(manager.GetHandle(), PARAMETER_BASE + 6, reinterpret_cast<const unsigned char*>(unitName.constData()),
+         unitName.size(), 0x40, 7);
+    Pump();
+    EXPECT_STREQ("", manager.GetUnitName());
+    EXPECT_TRUE(capture.Contains("unit name change from connection 7 refused"));
+    // A text without its terminating zero is refused.
+    Post(manager.GetHandle(), PARAMETER_BASE + 3, reinterpret_cast<const unsigned char*>("abc"), 3, 0x40, 0);
+    Pump();
+    EXPECT_STREQ("Remote Desk 1234", manager.GetTargetHostName());
+}
+
+TEST_F(IPCtlrManager, StoredConfigurationIsCheckedAndKept)
+{
+    {
+        cTestIPCtlrManager& manager = Make(eIPControllerLumbra, "desk-left");
+        EXPECT_EQ(1, manager.GetNumberOfLayers());
+        EXPECT_EQ(2, manager.GetBrightnessLevel());
+        // The brightness switch steps 2 -> 3, 4, 0, 1, 2.
+        const UBYTE pressed = 1;
+        const int expected[] = {3, 4, 0, 1, 2};
+        for (int level : expected)
+        {
+            Post(manager.GetHandle(), PARAMETER_BASE + 1, &pressed, 1);
+            Pump();
+            EXPECT_EQ(level, manager.GetBrightnessLevel());
+        }
+        const UBYTE layers = 7;
+        cTraceCapture capture;
+        Post(manager.GetHandle(), PARAMETER_BASE + 8, &layers, 1);
+        Pump();
+        EXPECT_EQ(1, manager.GetNumberOfLayers());
+        const UBYTE three = 3;
+        Post(manager.GetHandle(), PARAMETER_BASE + 8, &three, 1);
+        Pump();
+        mManager.reset();
+    }
+    {
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.sram"), 0x10000, false, true);
+        cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr);
+        EXPECT_STREQ("desk-left", manager.GetTargetHostName());
+        EXPECT_EQ(3, manager.GetNumberOfLayers());
+        mManager.reset();
+    }
+    // A brightness level above 4 in storage is refused for the default.
+    {
+        QFile file(mFolder.filePath("Surface.sram"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // The level is the next block after the 17-byte host name; blocks start at multiples of 8.
+        const int at = bytes.indexOf("desk-left") + 24;
+        ASSERT_GT(at, 24);
+        bytes[at] = 9;
+        bytes[at + 1] = 0;
+        file.seek(0);
+        file.write(bytes);
+    }
+    cTraceCapture capture;
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.sram"), 0x10000, false, true);
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr);
+    EXPECT_EQ(2, manager.GetBrightnessLevel());
+    EXPECT_STREQ("desk-left", manager.GetTargetHostName());
+    EXPECT_TRUE(capture.Contains("stored brightness level 9 refused"));
+}
+
+TEST_F(IPCtlrManager, ParameterRangesOfBothModels)
+{
+    struct sCase
+    {
+        eIPControllerManagerType mModel;
+        UWORD mParameters;
+        UWORD mFirsts[8];
+    };
+    const sCase cases[] = {{eIPControllerLumbra, 379, {11, 30, 49, 163, 277, 283, 295, 307}},
+                           {eIPControllerFennix, 397, {11, 34, 57, 195, 333, 333, 341, 349}}};
+    for (const sCase& c : cases)
+    {
+        cTestIPCtlrManager& manager = Make(c.mModel, nullptr);
+        EXPECT_EQ(c.mParameters, manager.GetNumberOfParameters());
+        const UWORD firsts[8] = {manager.SwitchStates().mFirst,      manager.LEDStates().mFirst,
+                                 manager.SwitchSettings().mFirst,    manager.LEDSettings().mFirst,
+                                 manager.MultiKnobSwitches().mFirst, manager.KnobValues().mFirst,
+                                 manager.KnobRanges().mFirst,        manager.KnobSettings().mFirst};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(c.mFirsts[i], firsts[i]) << i;
+        EXPECT_EQ(c.mParameters, manager.KnobSettings().mFirst + manager.KnobSettings().mCount);
+        mManager.reset();
+    }
+    cTraceCapture capture;
+    EXPECT_EQ(0, cIPCtlrManagerBase::GetNumOfParameters(static_cast<eIPControllerManagerType>(5)));
+    EXPECT_TRUE(capture.Contains("Unknown Manager Type"));
+}
+
+TEST_F(IPCtlrManager, NewUnitNameBecomesTheHostNameAndReconnects)
+{
+    WriteFile(cFileLocations::LumbraFirmwareVersionPath(), "1.2.0");
+    StartUnit(3, "1.2.0");
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra);
+    Attempt();
+    ASSERT_TRUE(WaitForSequence(5));
+    ASSERT_EQ(eIPConnected, manager.GetConnectionState());
+
+    manager.SetUnitName("Stage Right");
+    EXPECT_STREQ("Stage Right", manager.GetTargetHostName());
+    EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+    EXPECT_EQ(0, manager.GetSequenceState());
+    ASSERT_TRUE(WaitFor([&] { return !ToUnit(4104).empty(); }));
+    const auto renames = ToUnit(4101);
+    ASSERT_EQ(1u, renames.size());
+    EXPECT_STREQ("Stage Right", renames[0].GetDataBufferString(0));
+
+    // Not connected: the name is kept here and nothing goes to the unit.
+    cTraceCapture capture;
+    manager.SetUnitName("Third");
+    EXPECT_STREQ("Third", manager.GetUnitName());
+    EXPECT_TRUE(capture.Contains("SetUnitName with Invalid ConnectionId"));
+}
+
+TEST_F(IPCtlrManager, ConnectionStateIsMirroredOnlyWhileLinkingIsOff)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr);
+    const UBYTE connected = eIPConnected;
+    Post(manager.GetHandle(), PARAMETER_BASE + 4, &connected, 1);
+    Pump();
+    EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+    manager.SetLocalDeviceLinking(false);
+    Post(manager.GetHandle(), PARAMETER_BASE + 4, &connected, 1);
+    Pump();
+    EXPECT_EQ(eIPConnected, manager.GetConnectionState());
+    const UBYTE unknown = 9;
+    Post(manager.GetHandle(), PARAMETER_BASE + 4, &unknown, 1);
+    Pump();
+    EXPECT_EQ(eIPConnected, manager.GetConnectionState());
+}
+
+TEST_F(IPCtlrManager, NewSubscribersGetTheCurrentValues)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerFennix, "desk-left");
+    cProbeObject probe("IP Controller Probe", 8);
+    Pump();
+    Subscribe(manager, probe, PARAMETER_BASE + 0, PARAMETER_BASE + 2, true);
+    Subscribe(manager, probe, PARAMETER_BASE + 1, PARAMETER_BASE + 3, true);
+    Subscribe(manager, probe, PARAMETER_BASE + 2, PARAMETER_BASE + manager.KnobSettings().mFirst + 9, true);
+    Subscribe(manager, probe, PARAMETER_BASE + 3, PARAMETER_BASE + manager.KnobRanges().mFirst + 7, true);
+
+    const auto brightness = probe.ReceivedWith(PARAMETER_BASE + 0);
+    ASSERT_EQ(1u, brightness.size());
+    EXPECT_EQ(512, brightness[0].GetDataBufferUWORD(0));
+    const auto host = probe.ReceivedWith(PARAMETER_BASE + 1);
+    ASSERT_EQ(1u, host.size());
+    EXPECT_STREQ("desk-left", host[0].GetDataBufferString(0));
+    const auto knob = probe.ReceivedWith(PARAMETER_BASE + 2);
+    ASSERT_EQ(1u, knob.size());
+    EXPECT_EQ(11, knob[0].mLength);
+    EXPECT_EQ(2, knob[0].GetDataBufferUBYTE(0));
+    // An unused knob answers the range of the invalid setting.
+    const auto range = probe.ReceivedWith(PARAMETER_BASE + 3);
+    ASSERT_EQ(1u, range.size());
+    ASSERT_EQ(5, range[0].mLength);
+    EXPECT_EQ(0, range[0].GetDataBufferUWORD(0));
+    EXPECT_EQ(0xFFFF, range[0].GetDataBufferUWORD(2));
+}
