@@ -10,7 +10,9 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/Core/sSubscribeRecord.h"
 
 #include <QCoreApplication>
@@ -24,7 +26,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 // A bare mutex-protected queue handed to a consumer thread, which takes the
 // items one by one under the lock: the practical limit of handing messages
@@ -229,3 +233,69 @@ public:
     std::atomic<bool> mWatching{false};
     std::atomic<int> mHeld{0};
 };
+
+// Keeps every link command the system builder queues while it lives.
+class cBenchCommandRecorder : public iLinkCommandObserver
+{
+public:
+    cBenchCommandRecorder() { gSystemBuilder->SetLinkCommandObserver(this); }
+    ~cBenchCommandRecorder() override { gSystemBuilder->SetLinkCommandObserver(nullptr); }
+    void LinkCommandQueued(const sParameterLinkingCommand& command) override { mCommands.push_back(command); }
+    std::vector<sParameterLinkingCommand> mCommands;
+};
+
+// A bare end of links: parameters parameters, each answering a new link with
+// one byte.
+class cBenchLinkProbe : public cNetObject
+{
+public:
+    cBenchLinkProbe(const std::string& name, UWORD parameters)
+        : cNetObject(name.c_str(), parameters, false, false)
+    {
+    }
+    ~cBenchLinkProbe() override { Unregister(); }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        SendUBYTE(connectionId, handle, destinationMethod, 0);
+    }
+};
+
+// The baseline of a link-making benchmark: the builder making commands, with
+// their methods and flags, between two fresh probes named sourceName and
+// destinationName of parameters parameters each; "links" the links made.
+// Runs between InitialiseSyscall and UninitialiseSyscall of its own.
+inline void RunLinksBetweenProbes(benchmark::State& state, const std::vector<sParameterLinkingCommand>& commands,
+                                  const char* sourceName, const char* destinationName, UWORD parameters)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    double links = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::unique_ptr<cBenchLinkProbe> source(new cBenchLinkProbe(sourceName, parameters));
+        std::unique_ptr<cBenchLinkProbe> destination(new cBenchLinkProbe(destinationName, parameters));
+        gRegistryRouter->SyscallPoll();
+        const ULONG before = gSystemBuilder->GetMadeCount();
+        state.ResumeTiming();
+
+        for (const sParameterLinkingCommand& original : commands)
+        {
+            sParameterLinkingCommand command = original;
+            command.SetSourcePath(source->GetName());
+            command.SetDestinationPath(destination->GetName());
+            gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
+        }
+        gRegistryRouter->SyscallPoll();
+
+        state.PauseTiming();
+        if (gSystemBuilder->IsBusy())
+            state.SkipWithError("the builder did not finish the probes' links");
+        links += double(gSystemBuilder->GetMadeCount() - before);
+        source.reset();
+        destination.reset();
+        gRegistryRouter->SyscallPoll();
+        state.ResumeTiming();
+    }
+    state.counters["links"] = benchmark::Counter(links, benchmark::Counter::kAvgIterations);
+    UninitialiseSyscall();
+}

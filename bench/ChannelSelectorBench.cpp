@@ -34,16 +34,6 @@ namespace ChannelSelectorBenchDetail
 {
 constexpr char cSecondSelector[] = "Control Surface Channel Selector 02";
 
-// Keeps every link command queued while it lives.
-class cCommandRecorder : public iLinkCommandObserver
-{
-public:
-    cCommandRecorder() { gSystemBuilder->SetLinkCommandObserver(this); }
-    ~cCommandRecorder() override { gSystemBuilder->SetLinkCommandObserver(nullptr); }
-    void LinkCommandQueued(const sParameterLinkingCommand& command) override { mCommands.push_back(command); }
-    std::vector<sParameterLinkingCommand> mCommands;
-};
-
 // The default audio core; the pump is this thread.
 class cRig
 {
@@ -72,21 +62,6 @@ private:
     iAudioCorePreampOptions* mPreampOptions = nullptr;
 };
 
-// A probe with as many parameters as the selector, answering every sync.
-class cProbe : public cNetObject
-{
-public:
-    explicit cProbe(const char* name)
-        : cNetObject(name, cChannelSelector::cNumberOfParameters, false, false)
-    {
-    }
-    ~cProbe() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        SendUBYTE(connectionId, handle, destinationMethod, 0);
-    }
-};
-
 // Selector 02's link commands, queued once in a core of its own.
 const std::vector<sParameterLinkingCommand>& SecondSelectorCommands()
 {
@@ -95,7 +70,7 @@ const std::vector<sParameterLinkingCommand>& SecondSelectorCommands()
         std::vector<sParameterLinkingCommand> commands;
         {
             cRig rig;
-            cCommandRecorder recorder;
+            cBenchCommandRecorder recorder;
             std::unique_ptr<cChannelSelector> selector = rig.CreateSelector(cSecondSelector);
             commands = recorder.mCommands;
             gRegistryRouter->SyscallPoll();
@@ -137,39 +112,9 @@ BENCHMARK(BM_SecondSelectorLinks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_SameLinksBetweenProbes(benchmark::State& state)
 {
-    using namespace ChannelSelectorBenchDetail;
-    const std::vector<sParameterLinkingCommand>& commands = SecondSelectorCommands();
-    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
-    double links = 0;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        std::unique_ptr<cProbe> source(new cProbe("Selector Bench Source Probe"));
-        std::unique_ptr<cProbe> destination(new cProbe("Selector Bench Destination Probe"));
-        gRegistryRouter->SyscallPoll();
-        const ULONG before = gSystemBuilder->GetMadeCount();
-        state.ResumeTiming();
-
-        for (const sParameterLinkingCommand& original : commands)
-        {
-            sParameterLinkingCommand command = original;
-            command.SetSourcePath(source->GetName());
-            command.SetDestinationPath(destination->GetName());
-            gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
-        }
-        gRegistryRouter->SyscallPoll();
-
-        state.PauseTiming();
-        if (gSystemBuilder->IsBusy())
-            state.SkipWithError("the builder did not finish the probes' links");
-        links += double(gSystemBuilder->GetMadeCount() - before);
-        source.reset();
-        destination.reset();
-        gRegistryRouter->SyscallPoll();
-        state.ResumeTiming();
-    }
-    state.counters["links"] = benchmark::Counter(links, benchmark::Counter::kAvgIterations);
-    UninitialiseSyscall();
+    // Probes with as many parameters as the selector.
+    RunLinksBetweenProbes(state, ChannelSelectorBenchDetail::SecondSelectorCommands(), "Selector Bench Source Probe",
+                          "Selector Bench Destination Probe", cChannelSelector::cNumberOfParameters);
 }
 BENCHMARK(BM_SameLinksBetweenProbes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -96,7 +96,8 @@ public:
     iAudioCorePart* CreateMeteringDriver(const char*, cUSBManager*) override { return nullptr; }
     iAudioCorePart* CreateMeteringSourcesGlobal(cNonVolatileStorageManager&) override { return nullptr; }
     iAudioCoreMeteringRepeater* CreateMeteringRepeater(const char*, bool, UWORD) override { return nullptr; }
-    iAudioCoreIPControllers* CreateIPControllerHolder(const char*, cNonVolatileStorageManager&) override
+    iAudioCoreIPControllers* CreateIPControllerHolder(const char*, cNonVolatileStorageManager&,
+                                                      const iMixerConfigurationSource*) override
     {
         return nullptr;
     }

@@ -23,6 +23,7 @@
 #include "ZEMEditor/iFXRackParts.h"
 #include "ZEMEditor/iProjectGraphicsParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
+#include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
 
@@ -91,7 +92,12 @@ void RegisterMetaTypes()
     // its own through its provider.
     RegisterOfflineSystemQmlTypes();
     RegisterMainWindowQml();
-    cApplicationPartFactory::Get().RegisterQmlTypes();
+    cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    parts.RegisterQmlTypes();
+    // The widget library is always there: its defaults register its types
+    // when nobody provides the role.
+    if (!parts.IsProvided<iWidgetLibraryParts>())
+        parts.Provider<iWidgetLibraryParts>().RegisterQmlTypes();
 }
 
 void InitGraphicsGlobals()

@@ -49,6 +49,13 @@ public:
         Store(&sRoleKey<tRole>::sKey, provider, provider);
     }
 
+    // Whether someone provides the role (else it answers with its defaults).
+    template<class tRole>
+    bool IsProvided() const
+    {
+        return Find(&sRoleKey<tRole>::sKey) != nullptr;
+    }
+
     // Every provider's RegisterQmlTypes, once per provider, in the order in
     // which their first roles were provided.
     void RegisterQmlTypes() const;

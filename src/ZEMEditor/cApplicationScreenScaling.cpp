@@ -2,7 +2,6 @@
 
 #include "Common/Qt/SettingsKeys.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
-#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iFXRackParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
@@ -20,11 +19,6 @@ namespace
 {
 constexpr double cScreenScalingReferenceHeight = 844.0;
 constexpr double cScreenScalingRequiredHeightFraction = 0.67333984375;
-
-double ScreenScalingGetter()
-{
-    return cApplicationScreenScaling::Applied();
-}
 }
 
 int cApplicationScreenScaling::PrimaryScreenHeight()
@@ -77,6 +71,5 @@ void cApplicationScreenScaling::Apply()
     // The platform's font scale for its dots per inch is 1 here.
     parts.Provider<iTouchScreenParts>().InitFonts(sApplied);
     parts.Provider<iFXRackParts>().InitFonts(sApplied);
-    cQMLEngineManager::SetScalingFactorGetters(&ScreenScalingGetter, &ScreenScalingGetter);
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }

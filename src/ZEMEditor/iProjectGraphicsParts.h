@@ -11,6 +11,6 @@ public:
     // The project graphics factory, then the project switch-image factory.
     virtual void InitGraphicsGlobals() {}
     // The switch-image factories, then the graphics factories.
-    virtual void UnInitGraphicsGlobals() {}
+    virtual void UnInitGraphicsGlobals();
     virtual void DeleteImageManager() {}
 };

@@ -47,6 +47,6 @@ public:
     virtual void RegisterFonts() {}
     virtual void UnRegisterFonts() {}
     // The touch screen's font manager, for a font scale.
-    virtual void InitFonts(float fontScale) {}
-    virtual void CleanupFonts() {}
+    virtual void InitFonts(float fontScale);
+    virtual void CleanupFonts();
 };

@@ -9,5 +9,5 @@ class iUIUtilityParts : public virtual iApplicationPartProvider
 {
 public:
     // The screen-scaling factor and the I/O screen's cell size for it.
-    virtual void SetScalingFactor(double factor) {}
+    virtual void SetScalingFactor(double factor);
 };

@@ -10,8 +10,11 @@ class iWidgetLibraryParts : public virtual iApplicationPartProvider
 public:
     // The drawing utility's and the meter widgets' allow-updates flags: on
     // while the touch screen is a window of its own.
-    virtual void SetAllowUpdates(bool allow) {}
+    virtual void SetAllowUpdates(bool allow);
     // The graphics factory's and the switch-image factory's caches, so that
     // every skinned element is drawn again at a new scale.
-    virtual void ClearGraphicsCaches() {}
+    virtual void ClearGraphicsCaches();
+    // The widget library's QML types ("KVCCFormat"); a provider that
+    // overrides this calls it too.
+    void RegisterQmlTypes() override;
 };

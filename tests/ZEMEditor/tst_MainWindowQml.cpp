@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMouseEvent>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
@@ -24,6 +25,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 // Runs one stage of a test every 10 ms while the program's event loop runs;
 // a stage returns true when it is done, and the next one runs from the next
@@ -401,4 +403,16 @@ TEST_F(FactoryButton2Qml, OnFollowsPressAndRelease_AndAKeySlidOffIsCancelled)
         EXPECT_EQ(key->property("on").toBool(), c.mOnAfter) << c.mLatching << c.mOnBefore << c.mReleaseOnKey;
         EXPECT_EQ(key->property("cancelled").toBool(), c.mCancelled) << c.mLatching << c.mOnBefore << c.mReleaseOnKey;
     }
+}
+
+// The program registers the widget library's QML types through its role's
+// defaults when nobody provides the role.
+TEST(ProgramQmlTypes, KVCCFormatIsCreatableAfterTheProgramsRegistration)
+{
+    RegisterMetaTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import KVDrivers 1.0\nKVCCFormat {}\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
 }

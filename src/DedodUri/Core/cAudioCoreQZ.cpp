@@ -200,7 +200,7 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
         services.CreateMeteringRepeater(cAudioCoreMeteringRepeaterName, true, cAudioCoreMeteringRepeaterParameters);
     if (mMeteringRepeater)
         mMeteringRepeater->CreateAssignments(cAudioCoreMeteringSourcesName, 0, false);
-    mIPControllerHolder = services.CreateIPControllerHolder(cAudioCoreIPControllerName, mStorage);
+    mIPControllerHolder = services.CreateIPControllerHolder(cAudioCoreIPControllerName, mStorage, mConfigurationSource);
 }
 
 void cAudioCoreQZ::CreateTalkbackHPF(cDSPManager* dsp)

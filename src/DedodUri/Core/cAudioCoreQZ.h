@@ -78,6 +78,7 @@ public:
     void SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter& filter) override;
     void SetHardwareOffline(bool offline) override;
     void CreateNetObjects(cNonVolatileStorageManager& storage) override;
+    const char* GetOptionCardStatusObjectName(int slot) const override;
 
     // Pass-throughs for the channel mapper, the expander status and the MIDI manager.
     void AssignInputInsert1(UBYTE input, bool assigned, bool isFX) override;

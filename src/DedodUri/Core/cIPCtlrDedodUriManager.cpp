@@ -4,76 +4,54 @@
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrSoftSettingFactories.h"
 
 #include <cstdio>
 
+namespace IPCtlrDedodUriManagerDetail
+{
+sMixerConfigurationSettings MixerConfiguration(const iMixerConfigurationSource* source)
+{
+    return source ? source->GetMixerConfiguration() : sMixerConfigurationSettings();
+}
+
+sInputConfigurationSettings InputConfiguration(const iMixerConfigurationSource* source)
+{
+    return source ? source->GetInputStereoConfiguration() : sInputConfigurationSettings();
+}
+} // namespace IPCtlrDedodUriManagerDetail
+
 cIPCtlrDedodUriManager::cIPCtlrDedodUriManager(const char* name, eIPControllerManagerType type, UBYTE index,
                                                cNonVolatileStorageManager& storage,
-                                               const iMixerConfigurationSource& configuration,
-                                               iIPCtlrFrameworkParts& framework)
-    : cNetObject(name, type == eIPControllerManagerFennix ? cFennixParameters : cLumbraParameters, false, false)
-    , mType(type)
-    , mIndex(index)
+                                               const iMixerConfigurationSource* configuration)
+    : cIPCtlrManagerBase(name, cUnitText, type, index, storage)
     , mConfiguration(configuration)
-    , mBase(framework.CreateManagerBase(name, cUnitText, type, index, storage))
 {
+    using namespace IPCtlrDedodUriManagerDetail;
     // Spelled as the controllers' other owners spell theirs.
-    char helpersName[64];
+    char helpersName[96];
     std::snprintf(helpersName, sizeof(helpersName), "DedodUri IP Controler %d %d Soft Assignement Helper", int(type),
                   int(index));
-    mHelpers.reset(framework.CreateSoftControlAssignmentHelpers(
-        helpersName, "", cMeteringRepeaterName, cMIDIManagerName, cSceneManagerName,
-        configuration.GetMixerConfiguration(), configuration.GetInputStereoConfiguration()));
-    if (mHelpers)
-        mHelpers->AddShortFXListener(this);
-
-    mControlFactory = std::make_unique<cIPCtlrDedodUriSoftControlFactory>(type, index, framework);
-    mSettingFactory.reset(framework.CreateSoftSettingFactory());
-
-    if (mBase)
-    {
-        mBase->SetSoftControlTools(mHelpers.get(), mControlFactory.get(), mSettingFactory.get());
-        mBase->SetupLayers();
-        mBase->InitSoftControls();
-        mBase->InitSoftContinuousControllers();
-    }
+    BuildWithSoftControlTools(std::make_unique<cSoftControlAssignmentHelpers>(
+                                  helpersName, "", cMeteringRepeaterName, cMIDIManagerName, cSceneManagerName,
+                                  MixerConfiguration(configuration), InputConfiguration(configuration)),
+                              std::make_unique<cIPCtlrDedodUriSoftControlFactory>(UBYTE(type), index),
+                              std::make_unique<cIPCtlrDedodUriSoftSettingFactory>());
 }
 
 cIPCtlrDedodUriManager::~cIPCtlrDedodUriManager()
 {
-    // The controls go before the factories and the helpers they were built with.
-    if (mBase)
-        mBase->ReleaseSoftControls();
-    mControlFactory.reset();
-    mSettingFactory.reset();
-    if (mHelpers)
-        mHelpers->RemoveShortFXListener(this);
-    mHelpers.reset();
+    ReleaseSoftControlTools();
     Unregister();
-    mBase.reset();
 }
 
-void cIPCtlrDedodUriManager::MixerConfigurationChanged(bool flag)
+void cIPCtlrDedodUriManager::MixerConfigurationChanged(bool furtherChangesPending)
 {
-    if (mBase)
-        mBase->UpdateToMixerConfig(mConfiguration.GetMixerConfiguration(), flag);
+    UpdateToMixerConfig(IPCtlrDedodUriManagerDetail::MixerConfiguration(mConfiguration), furtherChangesPending);
 }
 
 void cIPCtlrDedodUriManager::InputConfigurationChanged()
 {
-    if (mBase)
-        mBase->UpdateToInputConfigAndOptionalyMixerConfig(mConfiguration.GetInputStereoConfiguration(),
-                                                          mConfiguration.GetMixerConfiguration());
-}
-
-void cIPCtlrDedodUriManager::ShortFXSendChanged()
-{
-    if (mBase)
-        mBase->ShortFXSendChanged();
-}
-
-void cIPCtlrDedodUriManager::ShortFXReturnChanged()
-{
-    if (mBase)
-        mBase->ShortFXReturnChanged();
+    UpdateToInputConfigAndOptionalyMixerConfig(IPCtlrDedodUriManagerDetail::InputConfiguration(mConfiguration),
+                                               IPCtlrDedodUriManagerDetail::MixerConfiguration(mConfiguration));
 }

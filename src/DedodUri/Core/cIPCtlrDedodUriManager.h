@@ -1,55 +1,34 @@
 #pragma once
 
-// The engine side's manager of one IP-controller slot: the network object
-// under the slot's name, with the soft-control assignment helpers tied to the
-// engine's metering repeater, MIDI manager and scene manager, the engine's
-// soft-control factory and soft-setting factory, and the manager base's
-// control side built on them. It follows the identification's mixer and
-// input configurations.
+// The engine side's manager of one IP-controller slot: the manager base with
+// the soft-control assignment helpers tied to the engine's metering repeater,
+// MIDI manager and scene manager, the engine's soft-control and soft-setting
+// factories, and the configuration the engine identification holds.
 
-#include "DedodUri/Core/iIPCtlrFramework.h"
-#include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 
-#include <memory>
-
-class cNonVolatileStorageManager;
 class iMixerConfigurationSource;
 
-class cIPCtlrDedodUriManager : public cNetObject, public iSCKVShortFXListener
+class cIPCtlrDedodUriManager : public cIPCtlrManagerBase
 {
 public:
-    static constexpr char cUnitText[] = "Dedoduri";
-    static constexpr char cMeteringRepeaterName[] = "DedodUri Metering Repeater";
-    static constexpr char cMIDIManagerName[] = "MIDI Manager";
-    static constexpr char cSceneManagerName[] = "DedodUri Scene Manager";
-    // Parameters of the manager object by model.
-    static constexpr UWORD cLumbraParameters = 379;
-    static constexpr UWORD cFennixParameters = 397;
+    static constexpr const char* cUnitText = "Dedoduri";
+    static constexpr const char* cMeteringRepeaterName = "DedodUri Metering Repeater";
+    static constexpr const char* cMIDIManagerName = "MIDI Manager";
+    static constexpr const char* cSceneManagerName = "DedodUri Scene Manager";
 
+    // configuration is borrowed; without one the managers see no channels.
     cIPCtlrDedodUriManager(const char* name, eIPControllerManagerType type, UBYTE index,
-                           cNonVolatileStorageManager& storage, const iMixerConfigurationSource& configuration,
-                           iIPCtlrFrameworkParts& framework);
+                           cNonVolatileStorageManager& storage, const iMixerConfigurationSource* configuration);
     ~cIPCtlrDedodUriManager() override;
 
-    virtual void MixerConfigurationChanged(bool flag);
-    virtual void InputConfigurationChanged();
-    virtual const char* GetMeteringRepeaterName() const { return cMeteringRepeaterName; }
+    // The configuration as the source holds it at the change.
+    void MixerConfigurationChanged(bool furtherChangesPending) override;
+    void InputConfigurationChanged() override;
+    const char* GetMeteringRepeaterName() override { return cMeteringRepeaterName; }
 
-    void ShortFXSendChanged() override;
-    void ShortFXReturnChanged() override;
-
-    eIPControllerManagerType GetType() const { return mType; }
-    UBYTE GetIndex() const { return mIndex; }
-    // Null while the framework provides none.
-    iSoftControlAssignmentHelpers* GetAssignmentHelpers() const { return mHelpers.get(); }
-    iSoftControlFactory* GetSoftControlFactory() const { return mControlFactory.get(); }
+    cSoftControlAssignmentHelpers* GetAssignmentHelpers() const { return mHelpers; }
 
 private:
-    eIPControllerManagerType mType;
-    UBYTE mIndex;
-    const iMixerConfigurationSource& mConfiguration;
-    std::unique_ptr<iIPCtlrManagerBase> mBase;
-    std::unique_ptr<iSoftControlAssignmentHelpers> mHelpers;
-    std::unique_ptr<iSoftControlFactory> mControlFactory;
-    std::unique_ptr<iSoftSettingFactory> mSettingFactory;
+    const iMixerConfigurationSource* mConfiguration;
 };

@@ -4,42 +4,32 @@
 #include "DedodUri/Core/cIPCtlrDedodUriSoftControlFactory.h"
 
 cIPCtlrDedodUriManagerHolder::cIPCtlrDedodUriManagerHolder(const char* name, cNonVolatileStorageManager& storage,
-                                                           const iMixerConfigurationSource& configuration,
-                                                           iIPCtlrFrameworkParts& framework)
-    : cNetObject(name, cNumberOfParameters, true, false)
+                                                           const iMixerConfigurationSource* configuration)
+    : cIPCtlrManagerHolderBase(name)
 {
     for (int slot = 0; slot < cNumberOfManagers; ++slot)
     {
-        const auto type = slot < cIPControllersPerType ? eIPControllerManagerLumbra : eIPControllerManagerFennix;
-        const auto index = UBYTE(slot % cIPControllersPerType);
-        mManagers[slot] = std::make_unique<cIPCtlrDedodUriManager>(
-            cIPCtlrDedodUriSoftControlFactory::ManagerName(type, index).c_str(), type, index, storage, configuration,
-            framework);
+        const auto type = slot < cManagersPerType ? eIPControllerLumbra : eIPControllerFennix;
+        const auto index = UBYTE(slot % cManagersPerType);
+        SetManager(type, index,
+                   std::make_unique<cIPCtlrDedodUriManager>(
+                       cIPCtlrDedodUriSoftControlFactory::ManagerName(UBYTE(type), index).c_str(), type, index, storage,
+                       configuration));
     }
 }
 
 cIPCtlrDedodUriManagerHolder::~cIPCtlrDedodUriManagerHolder()
 {
     Unregister();
-    for (auto& manager : mManagers)
-        manager.reset();
+    DeleteManagers();
 }
 
-void cIPCtlrDedodUriManagerHolder::MixerConfigurationChanged(bool flag)
+void cIPCtlrDedodUriManagerHolder::MixerConfigurationChanged(bool furtherChangesPending)
 {
-    for (auto& manager : mManagers)
-        manager->MixerConfigurationChanged(flag);
+    cIPCtlrManagerHolderBase::MixerConfigurationChanged(furtherChangesPending);
 }
 
 void cIPCtlrDedodUriManagerHolder::InputConfigurationChanged()
 {
-    for (auto& manager : mManagers)
-        manager->InputConfigurationChanged();
-}
-
-cIPCtlrDedodUriManager* cIPCtlrDedodUriManagerHolder::GetIPCtlrManager(eIPControllerManagerType type, UBYTE index) const
-{
-    if ((type != eIPControllerManagerLumbra && type != eIPControllerManagerFennix) || index >= cIPControllersPerType)
-        return nullptr;
-    return mManagers[type * cIPControllersPerType + index].get();
+    cIPCtlrManagerHolderBase::InputConfigurationChanged();
 }

@@ -5,33 +5,21 @@
 // audio core passes on to them.
 
 #include "DedodUri/Core/iAudioCoreServiceParts.h"
-#include "DedodUri/Core/iIPCtlrFramework.h"
-#include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 
-#include <array>
-#include <memory>
-
-class cIPCtlrDedodUriManager;
-class cNonVolatileStorageManager;
 class iMixerConfigurationSource;
 
-class cIPCtlrDedodUriManagerHolder : public cNetObject, public iAudioCoreIPControllers
+class cIPCtlrDedodUriManagerHolder : public cIPCtlrManagerHolderBase, public iAudioCoreIPControllers
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 32;
-    static constexpr int cNumberOfManagers = 2 * cIPControllersPerType;
+    static constexpr int cNumberOfManagers = 2 * cManagersPerType;
 
+    // configuration is borrowed (may be null).
     cIPCtlrDedodUriManagerHolder(const char* name, cNonVolatileStorageManager& storage,
-                                 const iMixerConfigurationSource& configuration, iIPCtlrFrameworkParts& framework);
+                                 const iMixerConfigurationSource* configuration);
     ~cIPCtlrDedodUriManagerHolder() override;
 
     // Every manager, Lumbra 0 to 15 then Fennix 0 to 15.
-    void MixerConfigurationChanged(bool flag) override;
+    void MixerConfigurationChanged(bool furtherChangesPending) override;
     void InputConfigurationChanged() override;
-
-    // Null for a type or index the holder does not have.
-    cIPCtlrDedodUriManager* GetIPCtlrManager(eIPControllerManagerType type, UBYTE index) const;
-
-private:
-    std::array<std::unique_ptr<cIPCtlrDedodUriManager>, cNumberOfManagers> mManagers;
 };

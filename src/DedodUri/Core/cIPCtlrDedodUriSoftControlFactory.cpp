@@ -1,52 +1,34 @@
 #include "DedodUri/Core/cIPCtlrDedodUriSoftControlFactory.h"
 
-#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/SoftControls/cSoftControl.h"
 
 #include <cstdio>
 
-cIPCtlrDedodUriSoftControlFactory::cIPCtlrDedodUriSoftControlFactory(eIPControllerManagerType type, UBYTE index,
-                                                                     iIPCtlrFrameworkParts& framework)
-    : mType(type)
-    , mIndex(index)
-    , mFramework(framework)
-    , mBaseFactory(framework.CreateBaseSoftControlFactory())
+cIPCtlrDedodUriSoftControlFactory::cIPCtlrDedodUriSoftControlFactory(UBYTE model, UBYTE number)
+    : mModel(model)
+    , mNumber(number)
 {
 }
 
-cIPCtlrDedodUriSoftControlFactory::~cIPCtlrDedodUriSoftControlFactory() = default;
-
-std::string cIPCtlrDedodUriSoftControlFactory::ManagerName(eIPControllerManagerType type, UBYTE index)
+std::string cIPCtlrDedodUriSoftControlFactory::ManagerName(UBYTE model, UBYTE number)
 {
     char name[64];
-    std::snprintf(name, sizeof(name),
-                  type == eIPControllerManagerFennix ? "DedodUri Fennix Manager %02d" : "DedodUri Lumbra Manager %02d",
-                  index + 1);
+    std::snprintf(name, sizeof(name), model == 1 ? "DedodUri Fennix Manager %02d" : "DedodUri Lumbra Manager %02d",
+                  number + 1);
     return name;
 }
 
-iSoftControl* cIPCtlrDedodUriSoftControlFactory::FromSoftSetting(const iSoftSetting* setting, UWORD number, bool isLED,
-                                                                 iSoftLEDCallback* callback, const char* prefix,
-                                                                 iSoftControlAssignmentHelpers* helpers)
+cSoftControl* cIPCtlrDedodUriSoftControlFactory::FromSoftSetting(const cSoftSetting* setting, UWORD index,
+                                                                 bool ledPosition, cSoftLEDCallback* callback,
+                                                                 const char* nameRoot,
+                                                                 cSoftControlAssignmentHelpers* helpers) const
 {
-    if (!setting)
+    if (setting)
     {
-        KV_ERR("SoftSetting cannot be NULL");
-        return nullptr;
+        const std::string manager = ManagerName(mModel, mNumber);
+        if (cSoftControl* control = CreateIPCtlrKey(*setting, index, ledPosition, callback, nameRoot, manager.c_str()))
+            return control;
     }
-    const UBYTE function = setting->GetFunctionID();
-    char name[128];
-    std::snprintf(name, sizeof(name), "%s Soft %s Control %d : Function ID %d", prefix ? prefix : "",
-                  isLED ? "LED" : "Switch", number, function);
-    const std::string managerName = ManagerName(mType, mIndex);
-
-    switch (function)
-    {
-    case cLayerFunctionID:
-        return mFramework.CreateLayerSoftControl(name, managerName.c_str(), *setting, number, isLED, callback);
-    case cLCDViewFunctionID:
-        return mFramework.CreateLCDViewSoftControl(name, managerName.c_str(), *setting, number, isLED, callback);
-    default:
-        return mBaseFactory ? mBaseFactory->FromSoftSetting(setting, number, isLED, callback, prefix, helpers)
-                            : nullptr;
-    }
+    // A missing setting is traced there, as is a setting of the wrong kind.
+    return cSoftControlFactoryBase::FromSoftSetting(setting, index, ledPosition, callback, nameRoot, helpers);
 }

@@ -4,34 +4,27 @@
 // the layer and LCD-view controls itself, tied to the slot's manager, and
 // leaves every other function to the common factory.
 
-#include "DedodUri/Core/iIPCtlrFramework.h"
+#include "ZEMCommon/SoftControls/cSoftControlFactory.h"
 
-#include <memory>
 #include <string>
 
-class cIPCtlrDedodUriSoftControlFactory : public iSoftControlFactory
+class cIPCtlrDedodUriSoftControlFactory : public cSoftControlFactoryBase
 {
 public:
-    static constexpr UBYTE cLayerFunctionID = 19;
-    static constexpr UBYTE cLCDViewFunctionID = 20;
+    // model: 0 Lumbra, 1 Fennix; number: the slot from 0.
+    cIPCtlrDedodUriSoftControlFactory(UBYTE model, UBYTE number);
 
-    cIPCtlrDedodUriSoftControlFactory(eIPControllerManagerType type, UBYTE index, iIPCtlrFrameworkParts& framework);
-    ~cIPCtlrDedodUriSoftControlFactory() override;
-    cIPCtlrDedodUriSoftControlFactory(const cIPCtlrDedodUriSoftControlFactory&) = delete;
-    cIPCtlrDedodUriSoftControlFactory& operator=(const cIPCtlrDedodUriSoftControlFactory&) = delete;
-
-    iSoftControl* FromSoftSetting(const iSoftSetting* setting, UWORD number, bool isLED, iSoftLEDCallback* callback,
-                                  const char* prefix, iSoftControlAssignmentHelpers* helpers) override;
+    cSoftControl* FromSoftSetting(const cSoftSetting* setting, UWORD index, bool ledPosition,
+                                  cSoftLEDCallback* callback, const char* nameRoot,
+                                  cSoftControlAssignmentHelpers* helpers) const override;
 
     // The name of the engine-side manager of a slot: "DedodUri Lumbra Manager 01" for Lumbra index 0.
-    static std::string ManagerName(eIPControllerManagerType type, UBYTE index);
+    static std::string ManagerName(UBYTE model, UBYTE number);
 
-    eIPControllerManagerType GetType() const { return mType; }
-    UBYTE GetIndex() const { return mIndex; }
+    UBYTE GetModel() const { return mModel; }
+    UBYTE GetNumber() const { return mNumber; }
 
 private:
-    eIPControllerManagerType mType;
-    UBYTE mIndex;
-    iIPCtlrFrameworkParts& mFramework;
-    std::unique_ptr<iSoftControlFactory> mBaseFactory;
+    UBYTE mModel;
+    UBYTE mNumber;
 };

@@ -2,6 +2,7 @@
 
 #include "DedodUri/Core/cYKBox.h"
 #include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Core/iYKBoxAudioCore.h"
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -243,10 +244,10 @@ void cZEMDedodUriSceneManager::AddAllDynamicObjects(const sSceneObjectInfo& entr
                                       });
 }
 
-const char* cZEMDedodUriSceneManager::OptionCardStatusObjectName(int) const
+const char* cZEMDedodUriSceneManager::OptionCardStatusObjectName(int slot) const
 {
-    // The engine of this program reports no option card with a status object.
-    return nullptr;
+    const iYKBoxAudioCore* core = mRoot ? mRoot->GetAudioCore() : nullptr;
+    return core ? core->GetOptionCardStatusObjectName(slot) : nullptr;
 }
 
 void cZEMDedodUriSceneManager::AddAllOptionCardObject(const sSceneObjectInfo& entry)
@@ -334,24 +335,9 @@ void cZEMDedodUriSceneManager::ExtractSceneRecallFilters(cKVNetMessage& message,
     ExtractSceneRecallFilters(message, index, mDedodUriUploadScene.mRecallFilter);
 }
 
-// Command 271.
-void cZEMDedodUriSceneManager::SceneGetRecallFilters(cKVNetMessage& message)
+void cZEMDedodUriSceneManager::FitRecallFiltersToSend(cScene& scene)
 {
-    UWORD scene = 0;
-    if (!ReadUserSceneArgument(message, "Scene get recall filters", scene))
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    if (!LoadScene(scene, mScratchScene))
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    mScratchScene.mRecallFilter.FitFilterToMixerConfig(PresentMixerConfiguration());
-    if (message.mConnectionId == KVNet::cNoConnection || message.mSource == KVNet::cNoHandle)
-        return;
-    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, mScratchScene);
+    static_cast<cDedodUriScene&>(scene).mRecallFilter.FitFilterToMixerConfig(PresentMixerConfiguration());
 }
 
 // Command 272: the scene, then the eight areas, all from one sender. A
@@ -847,8 +833,7 @@ void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
     if (other.mGlobalDirectOutputSource)
         QueueUpdate(scene, "Global Direct Outputs");
     if (other.mExoOutputSampleRate)
-        for (int n = 1; n <= 16; ++n)
-            QueueUpdateNumbered(scene, "DedodUri Dravex Digital Output, Number ", n);
+        QueueDravexDigitalOutputUpdates(scene, "DedodUri ");
     if (other.mQOStereo)
         QueueUpdate(scene, "Dedoduri Dravex NetObject");
 }

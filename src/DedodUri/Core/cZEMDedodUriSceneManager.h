@@ -88,6 +88,8 @@ public:
 protected:
     void SetHardwarePreviewMode(bool preview) override;
     void QueueManualSceneUpdate(UWORD scene) override;
+    // A filter is sent fitted to the present mixer configuration.
+    void FitRecallFiltersToSend(cScene& scene) override;
     sMixerConfigurationSettings PresentMixerConfiguration() const;
     sInputConfigurationSettings PresentInputConfiguration() const;
 
@@ -119,7 +121,6 @@ private:
     void UpdateDynamicsProcessors(UWORD scene);
     void UpdateOptionCardObjects(UWORD scene);
 
-    void SceneGetRecallFilters(cKVNetMessage& message);
     void SceneSetRecallFilters(cKVNetMessage& message);
     void PreRecallSelfMessage(cKVNetMessage& message);
     void SendPreRecallSelfMessage();

@@ -25,6 +25,8 @@ class iAudioCoreOptionCards : public iAudioCorePart
 public:
     virtual UBYTE GetMaskByte() const { return 0; }
     virtual void CreateNetObjects(cNonVolatileStorageManager& storage) {}
+    // The status object of the card in a slot; null when the slot is empty or its card has none.
+    virtual const char* GetStatusObjectName(int slot) const { return nullptr; }
 };
 
 // The Tarvex mic-preamp driver and the expander analogue input driver.
@@ -60,25 +62,18 @@ public:
     // expander link's analogue, digital input and digital output drivers
     // (which keep their values and send nothing while no link exists).
     virtual iAudioCoreLinkStatus* CreateLinkStatusDriver(cUSBManager* bus);
+    // Defaults: the option-card slot manager, the expander link driver with
+    // its net object and the engine's expander device manager.
     virtual iAudioCoreOptionCards* CreateOptionCardManager(cUSBManager* bus, const UBYTE* arguments, int count,
-                                                           const char* name)
-    {
-        return nullptr;
-    }
+                                                           const char* name);
     virtual iAudioCoreAnalogueInputDriver* CreateMicPreDriver(cUSBManager* bus, cNonVolatileStorageManager& storage,
                                                               iAudioCoreChannelMapper* mapper);
     virtual iAudioCoreExpanderDriver* CreateExpanderDriver(cUSBManager* bus, const char* name,
                                                            cNonVolatileStorageManager& storage,
                                                            unsigned long long macAddress, UBYTE port, bool flagA,
-                                                           bool flagB)
-    {
-        return nullptr;
-    }
+                                                           bool flagB);
     virtual iAudioCoreExpanderDeviceManager* CreateExpanderDeviceManager(
-        iAudioCoreExpanderDriver* driver, cAudioCoreQZ* core, const sMixerConfigurationSettings& configuration)
-    {
-        return nullptr;
-    }
+        iAudioCoreExpanderDriver* driver, cAudioCoreQZ* core, const sMixerConfigurationSettings& configuration);
     virtual iAudioCoreAnalogueInputDriver* CreateExpanderAnalogueInputDriver(iAudioCoreExpanderDriver* driver,
                                                                              cNonVolatileStorageManager& storage,
                                                                              iAudioCoreChannelMapper* mapper);

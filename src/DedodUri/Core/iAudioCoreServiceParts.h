@@ -9,6 +9,7 @@
 
 class cNonVolatileStorageManager;
 class cUSBManager;
+class iMixerConfigurationSource;
 class iNameColourFilter;
 
 class iAudioCoreNameColourManager : public iAudioCorePart
@@ -57,8 +58,8 @@ public:
     virtual iAudioCorePart* CreateMeteringDriver(const char* name, cUSBManager* bus);
     virtual iAudioCorePart* CreateMeteringSourcesGlobal(cNonVolatileStorageManager& storage);
     virtual iAudioCoreMeteringRepeater* CreateMeteringRepeater(const char* name, bool ownStorage, UWORD parameters);
-    virtual iAudioCoreIPControllers* CreateIPControllerHolder(const char* name, cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+    // Default: the engine's holder of its 32 IP-controller managers
+    // (cAudioCoreIPCtlrPartDefaults.cpp); configuration may be null.
+    virtual iAudioCoreIPControllers* CreateIPControllerHolder(const char* name, cNonVolatileStorageManager& storage,
+                                                              const iMixerConfigurationSource* configuration);
 };

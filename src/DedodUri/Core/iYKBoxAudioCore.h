@@ -17,4 +17,7 @@ public:
     virtual void SetUpdateFilters(cDedodUriSceneSafesOrRecallFilter& filter) = 0;
     virtual void SetHardwareOffline(bool offline) = 0;
     virtual void CreateNetObjects(cNonVolatileStorageManager& storage) = 0;
+    // The status object of the option card in a slot (0..2), for the scenes;
+    // null when the slot is empty or its card has none.
+    virtual const char* GetOptionCardStatusObjectName(int slot) const { return nullptr; }
 };

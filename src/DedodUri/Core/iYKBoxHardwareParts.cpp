@@ -1,5 +1,6 @@
 #include "DedodUri/Core/iYKBoxHardwareParts.h"
 
+#include "DedodUri/Core/cGigaVOQ.h"
 #include "DedodUri/Core/iYKBoxExpanderStatus.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
@@ -25,4 +26,10 @@ iYKBoxExpanderStatus* iYKBoxHardwareParts::CreateExpanderStatusManager(cDravexSt
                                                                        const char* name)
 {
     return new YKBoxHardwareParts::cYKBoxDravexStatusManager(parent, name);
+}
+
+iYKBoxPart* iYKBoxHardwareParts::CreateGigaVOQDriver(cUSBManager* bus, UBYTE slot, unsigned long long macAddress,
+                                                     const char* name)
+{
+    return new cGigaVOQDriver(bus, slot, macAddress, name);
 }

@@ -15,11 +15,9 @@ class iYKBoxHardwareParts
 public:
     virtual ~iYKBoxHardwareParts() = default;
 
+    // By default the built-in high-capacity link port and its status object.
     virtual iYKBoxPart* CreateGigaVOQDriver(cUSBManager* bus, UBYTE slot, unsigned long long macAddress,
-                                            const char* name)
-    {
-        return nullptr;
-    }
+                                            const char* name);
     // parent: told of every device status change on the expander link (none when null).
     // By default the engine's status manager of the expander link.
     virtual iYKBoxExpanderStatus* CreateExpanderStatusManager(cDravexStatusManagerParent* parent, const char* name);

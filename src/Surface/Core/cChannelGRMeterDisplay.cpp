@@ -2,13 +2,15 @@
 
 #include "Surface/Core/iChannelStripParts.h"
 
+#include <cstddef>
+
 namespace ChannelGRMeterDetail
 {
 // The lowest reduction (1/256 dB) that still lights n LEDs, for n = 0, 1, ...
 constexpr SWORD cSixLEDFloors[] = {-256, -768, -1280, -2048, -4096, -5120};
 constexpr SWORD cFourLEDFloors[] = {-256, -768, -1536, -3072};
 
-template<size_t N>
+template<std::size_t N>
 UBYTE CountFor(SWORD value, const SWORD (&floors)[N])
 {
     UBYTE count = 0;

@@ -5,6 +5,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripText.h"
+#include "Surface/Core/cStripPreAmpSource.h"
 #include "Surface/Core/iSurfaceEngineView.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -1144,6 +1145,87 @@ sMixerConfigurationSettings cChannelStripControl::GetMixerConfiguration() const
     if (mEngine)
         mEngine->GetEngineMixerConfiguration(settings);
     return settings;
+}
+
+sInputConfigurationSettings cChannelStripControl::GetInputConfiguration() const
+{
+    sInputConfigurationSettings settings;
+    if (mEngine)
+        mEngine->GetEngineInputConfiguration(settings);
+    return settings;
+}
+
+void cChannelStripControl::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE segments)
+{
+    if (only)
+        only->SetLowerDisplay(type, segments);
+    else
+        UpdateListenersLowerDisplay(type, segments);
+}
+
+bool cChannelStripControl::StorePreAmpGain(const cKVNetMessage& message)
+{
+    if (!CheckPayload(message, 2, "preamp gain"))
+        return false;
+    mPreAmpGain = message.GetDataBufferUWORD(0);
+    UpdateListenersGainRotary(nullptr, mPreAmpGain);
+    return mManager->GetEncoderRotaryFunction() == eRotaryFunctionGain;
+}
+
+void cChannelStripControl::UpdateListenersPan(UWORD value)
+{
+    UpdateListenersPanRotary(nullptr, value);
+    if (mManager->GetEncoderRotaryFunction() == eRotaryFunctionPan)
+        UpdateListenersLowerDisplay(
+            LOWER_DISPLAY_PAN,
+            CCValueToSegmentCount(cChannelStripText::cPanLower, cChannelStripText::cPanUpper, value, false));
+}
+
+void cChannelStripControl::ShowGainBar(cChannelListener* only)
+{
+    if (mHasPreAmp)
+        ShowLowerDisplay(only, LOWER_DISPLAY_GAIN,
+                         CCValueToSegmentCount(cChannelStripText::cPreampGainLower, cChannelStripText::cPreampGainUpper,
+                                               mPreAmpGain, false));
+    else if (mPreAmpSourceAbsent)
+        ShowLowerDisplay(only, LOWER_DISPLAY_OFF, 0);
+    else
+        ShowLowerDisplay(
+            only, LOWER_DISPLAY_TRIM,
+            CCValueToSegmentCount(cChannelStripText::cTrimLower, cChannelStripText::cTrimUpper, mPreAmpGain, false));
+}
+
+void cChannelStripControl::LinkPreAmpSource(const sStripPreAmpSource& preamp, const std::string& trim, UBYTE remove)
+{
+    mHasPreAmp = preamp.mHasPreAmp;
+    mPreAmpSafeLinked = false;
+    mPreAmpSourceAbsent = false;
+    if (preamp.mSafeManager)
+        LinkIOCardSceneSafe(preamp.mSafePrefix.c_str(), preamp.mSafeManager, preamp.mSafeBase, preamp.mSafePreAmp,
+                            remove);
+    if (preamp.mAbsent)
+    {
+        mPreAmpSourceAbsent = true;
+        return;
+    }
+    if (preamp.mHasPreAmp)
+    {
+        CreateAssignmentsUtility(preamp.mPreAmp.c_str(), 0x1001, GetName(), Method(P_PREAMP_GAIN), true, remove, 1);
+        if (mStereo && !preamp.mPartner.empty())
+            CreateAssignmentsUtility(GetName(), Method(P_PREAMP_GAIN), preamp.mPartner.c_str(), 0x1001, true, remove,
+                                     0);
+    }
+    else
+    {
+        CreateAssignmentsUtility(trim.c_str(), 0x1000, GetName(), Method(P_PREAMP_GAIN), true, remove, 1);
+    }
+    if (remove)
+        return;
+    if (mHasPreAmp)
+        UpdateListenersGainRotaryRange(nullptr, cChannelStripText::cPreampGainLower,
+                                       cChannelStripText::cPreampGainUpper);
+    else
+        UpdateListenersGainRotaryRange(nullptr, cChannelStripText::cTrimLower, cChannelStripText::cTrimUpper);
 }
 
 std::string cChannelStripControl::GetEnginePrefix() const

@@ -17,6 +17,8 @@
 
 class cChannelListener;
 class iSurfaceEngineView;
+struct sInputConfigurationSettings;
+struct sStripPreAmpSource;
 struct sMixerConfigurationSettings;
 
 class cChannelStripControl : public cNetObject
@@ -271,6 +273,32 @@ protected:
     bool CheckPayload(const cKVNetMessage& message, UWORD length, const char* what) const;
 
     void UpdateMixOnAndSafeIcon();
+    // Calls show on the one listener, or on every listener when only is null.
+    template<typename tShow>
+    void ForListeners(cChannelListener* only, tShow&& show)
+    {
+        if (only)
+            show(only);
+        else
+            for (cChannelListener* listener : mListeners)
+                show(listener);
+    }
+    // The bar under the text on the one listener, or on every listener.
+    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE segments);
+    // The engine's input configuration (empty without an engine).
+    sInputConfigurationSettings GetInputConfiguration() const;
+    // Stores an incoming preamp gain or trim and moves every gain rotary; true
+    // when the strip's rotary shows the gain (its function is gain).
+    bool StorePreAmpGain(const cKVNetMessage& message);
+    // Every listener's pan rotary, and the pan bar while the rotary function is pan.
+    void UpdateListenersPan(UWORD value);
+    // The gain or trim bar of the preamp gain (off without a source), on the
+    // one listener or on every listener.
+    void ShowGainBar(cChannelListener* only);
+    // Links the gain rotary to the preamp the source has, or else to the
+    // channel's trim object, with its scene safe; sets the preamp flags and,
+    // when linking, every listener's gain rotary range.
+    void LinkPreAmpSource(const sStripPreAmpSource& preamp, const std::string& trim, UBYTE remove);
     void PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* listener, UWORD value);
     sMixerConfigurationSettings GetMixerConfiguration() const;
     iChannelStripManager* GetManager() const { return mManager; }
@@ -286,6 +314,7 @@ protected:
     void SetHasPreAmp(bool hasPreAmp) { mHasPreAmp = hasPreAmp; }
     void SetPreAmpGain(UWORD gain) { mPreAmpGain = gain; }
     void SetPreAmpSourceAbsent(bool absent) { mPreAmpSourceAbsent = absent; }
+    void SetPreAmpSafeLinked(bool linked) { mPreAmpSafeLinked = linked; }
     void SetTalkbackAssign(bool on) { mTalkbackAssign = on; }
     bool GetTalkbackAssign() const { return mTalkbackAssign; }
     bool HasPreAmp() const { return mHasPreAmp; }

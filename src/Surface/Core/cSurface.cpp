@@ -160,9 +160,9 @@ bool cSurface::BuildDigitalAudioBoardObjects()
     mDravexDeviceManager = mParts->CreateDravexDeviceManager(mDravexDriver);
     if (mDravexDriver)
         mDravexDriver->SetDeviceManager(mDravexDeviceManager);
-    mDravexAnalogueInputDriver = mParts->CreateDravexAnalogueInputDriver(mChannelMapDriver);
-    mDravexDigitalInputDriver = mParts->CreateDravexDigitalInputDriver();
-    mDravexDigitalOutputDriver = mParts->CreateDravexDigitalOutputDriver();
+    mDravexAnalogueInputDriver = mParts->CreateDravexAnalogueInputDriver(mDravexDriver, *mStorage, mChannelMapDriver);
+    mDravexDigitalInputDriver = mParts->CreateDravexDigitalInputDriver(mDravexDriver, *mStorage);
+    mDravexDigitalOutputDriver = mParts->CreateDravexDigitalOutputDriver(mDravexDriver, *mStorage);
     if (mDravexDriver)
         mDravexDriver->Initialised();
     mSurfaceStatus->CreateAssignments(cDravexDriverName);

@@ -1,11 +1,12 @@
 // The part factory's defaults for the drivers that make the surface's clock,
-// sample-rate and output-polarity objects. Until those drivers exist, each
-// default builds its driver's network objects alone, without a driver, at
-// the driver's place in the root's build order (which is also where the
-// objects take their battery-backed regions).
+// sample-rate and output-polarity objects. Until the clock drivers exist,
+// each of their defaults builds the driver's network objects alone, without
+// a driver, at the driver's place in the root's build order (which is also
+// where the objects take their battery-backed regions). The output polarity
+// comes with the local channel map, which exists.
 
+#include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/cSurfaceClockSettings.h"
-#include "Surface/Core/cSurfaceOutputPolarity.h"
 #include "Surface/Core/cSurfacePartFactory.h"
 
 #include <memory>
@@ -27,21 +28,15 @@ private:
     std::unique_ptr<tObject> mObject;
 };
 
-// The channel map's place: its output polarity object, whose recall filter
-// the root sets through the map.
-class cOutputPolarityPart : public cObjectOnlyPart<iSurfaceChannelMapPart, cSurfaceOutputPolarity>
-{
-public:
-    using cObjectOnlyPart::cObjectOnlyPart;
-    void SetOutputPolarityRecallFilter(bool safe) override { Object().SetRecallFilter(safe); }
-};
 } // namespace SurfaceClockPartDefaults
 
-iSurfaceChannelMapPart* cSurfacePartFactory::CreateChannelMapDriver(cUSBManager&, cNonVolatileStorageManager& storage,
-                                                                    cDravexStatusManager*)
+iSurfaceChannelMapPart* cSurfacePartFactory::CreateChannelMapDriver(cUSBManager& audioBoard,
+                                                                    cNonVolatileStorageManager& storage,
+                                                                    cDravexStatusManager* surfaceStatus)
 {
-    using namespace SurfaceClockPartDefaults;
-    return new cOutputPolarityPart(new cSurfaceOutputPolarity(cSurfaceOutputPolarity::cObjectName, storage, nullptr));
+    // The local channel map owns "Surface Output Socket Polarity"; its
+    // polarity regions are the map's only battery-backed ones.
+    return new cSurfaceChannelMapperUSBDriver(&audioBoard, storage, surfaceStatus);
 }
 
 iSurfacePart* cSurfacePartFactory::CreateAESSampleRateDriver(cUSBManager&, cNonVolatileStorageManager& storage)

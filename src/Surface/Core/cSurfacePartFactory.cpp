@@ -3,6 +3,7 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cSettingsDefaults.h"
 #include "Surface/Core/cExternalScreenNetObject.h"
+#include "Surface/Core/cMIDIStripMatcher.h"
 #include "Surface/Core/cPreferencesManager.h"
 #include "Surface/Core/cQuickNameManager.h"
 #include "Surface/Core/cSoftRotaryControlManager.h"
@@ -40,7 +41,7 @@ iSurfaceLEDBrightnessPart* cSurfacePartFactory::CreateLEDBrightnessDriver(cUSBMa
 
 iSurfacePart* cSurfacePartFactory::CreateSurfaceMIDIManager()
 {
-    return new cSurfaceMIDIManager();
+    return new cSurfaceMIDIManager(std::make_unique<cMasterMIDIStripMatcher>());
 }
 
 iSurfacePart* cSurfacePartFactory::CreateScreenStateEcho()

@@ -257,11 +257,9 @@ public:
     virtual iSurfacePart* CreateMacAddressManager(cUSBManager& audioBoard) { return nullptr; }
     virtual iSurfaceHSLinkStatusPart* CreateHSLinkStatusDriver(cUSBManager& audioBoard) { return nullptr; }
     // configuration: the eleven slot-manager bytes.
+    // Builds the slot manager and its discovery object (cSurfaceCardPartDefaults.cpp).
     virtual iSurfaceOptionCardSlotPart* CreateOptionCardSlotManager(cUSBManager& audioBoard, const UBYTE* configuration,
-                                                                    const char* name)
-    {
-        return nullptr;
-    }
+                                                                    const char* name);
     // Until the channel map, the AES sample-rate driver and the mic-preamp
     // driver exist, the defaults build the objects they make alone, without
     // a driver: "Surface Output Socket Polarity", "Surface AES Sample Rate"
@@ -280,31 +278,27 @@ public:
     virtual iSurfaceDravexDriverPart* CreateDravexDriver(cUSBManager& audioBoard, const char* name,
                                                          cNonVolatileStorageManager& storage,
                                                          iSurfacePart* macAddressManager, UBYTE port, bool first,
-                                                         bool second)
-    {
-        return nullptr;
-    }
-    virtual iSurfaceDravexDeviceManagerPart* CreateDravexDeviceManager(iSurfaceDravexDriverPart* driver)
-    {
-        return nullptr;
-    }
-    virtual iSurfaceDravexAnalogueInputPart* CreateDravexAnalogueInputDriver(iSurfaceChannelMapPart* channelMap)
-    {
-        return nullptr;
-    }
-    virtual iSurfaceDravexSocketsPart* CreateDravexDigitalInputDriver() { return nullptr; }
-    virtual iSurfaceDravexSocketsPart* CreateDravexDigitalOutputDriver() { return nullptr; }
+                                                         bool second);
+    virtual iSurfaceDravexDeviceManagerPart* CreateDravexDeviceManager(iSurfaceDravexDriverPart* driver);
+    // The expander I/O on the link driver's port (cSurfaceCardPartDefaults.cpp);
+    // the preamp trims go to the channel map when it is the surface's mapper.
+    virtual iSurfaceDravexAnalogueInputPart* CreateDravexAnalogueInputDriver(iSurfaceDravexDriverPart* link,
+                                                                             cNonVolatileStorageManager& storage,
+                                                                             iSurfaceChannelMapPart* channelMap);
+    virtual iSurfaceDravexSocketsPart* CreateDravexDigitalInputDriver(iSurfaceDravexDriverPart* link,
+                                                                      cNonVolatileStorageManager& storage);
+    virtual iSurfaceDravexSocketsPart* CreateDravexDigitalOutputDriver(iSurfaceDravexDriverPart* link,
+                                                                       cNonVolatileStorageManager& storage);
     // bank: 0 left, 1 middle, 2 right.
     virtual iSurfaceLockablePart* CreateMotorFaderDriver(iSurfaceHardwareDiscoveryPart* discovery, cUSBManager& board,
                                                          cNonVolatileStorageManager& storage, UBYTE bank)
     {
         return nullptr;
     }
+    // Without the key/LED board's driver, builds one that keeps the strips'
+    // backlights, peak and gain-reduction LEDs (cSurfaceStripPartDefaults.cpp).
     virtual iSurfaceLockablePart* CreateSwitchLEDDriver(iSurfaceHardwareDiscoveryPart* discovery,
-                                                        cUSBManager& processingBoard, bool keltSurface)
-    {
-        return nullptr;
-    }
+                                                        cUSBManager& processingBoard, bool keltSurface);
     // Builds "Talkback Settings" on the switch/LED driver.
     virtual iSurfacePart* CreateTalkbackSettings(iSurfaceLockablePart* switchLEDDriver,
                                                  cNonVolatileStorageManager& storage);
@@ -314,12 +308,15 @@ public:
     {
         return nullptr;
     }
-    virtual iSurfaceDisplayPart* CreateDisplayDriver(cUSBManager& processingBoard, UBYTE address) { return nullptr; }
+    // Without the LCD board's driver, builds one that keeps what the strips
+    // show on its four strip LCDs (cSurfaceStripPartDefaults.cpp).
+    virtual iSurfaceDisplayPart* CreateDisplayDriver(cUSBManager& processingBoard, UBYTE address);
     // Builds "LED Brightness", its levels going nowhere.
     virtual iSurfaceLEDBrightnessPart* CreateLEDBrightnessDriver(cUSBManager& processingBoard,
                                                                  cNonVolatileStorageManager& storage);
     virtual iSurfaceNameColourPart* CreateNameColourManager(cNonVolatileStorageManager& storage) { return nullptr; }
-    virtual iSurfacePart* CreateSceneImportManager(cZEMSceneStorageManager* importStore) { return nullptr; }
+    // Builds "Scene Import Manager" (cSurfaceShowPartDefaults.cpp).
+    virtual iSurfacePart* CreateSceneImportManager(cZEMSceneStorageManager* importStore);
     // sceneManager: whose scene-update scope the soft rotaries follow; null
     // while the surface has none. Builds "Soft Rotaries Control Manager".
     virtual iSurfaceSoftRotaryPart* CreateSoftRotaryManager(cNonVolatileStorageManager& storage,
@@ -327,14 +324,12 @@ public:
     // Builds "Surface MIDI Manager", without a MIDI strip matcher until the
     // surface's MIDI strips provide one.
     virtual iSurfacePart* CreateSurfaceMIDIManager();
+    // Builds the built-in high-capacity link port, its status object named name.
     virtual iSurfacePart* CreateGigaVOQDriver(cUSBManager& audioBoard, UBYTE slot, iSurfacePart* macAddressManager,
-                                              const char* name)
-    {
-        return nullptr;
-    }
+                                              const char* name);
     // Without the board's driver, builds "Surface USB Audio Manager" alone.
     virtual iSurfacePart* CreateUSBAudioDriver(cUSBManager& audioBoard);
-    virtual iSurfacePart* CreateHomeKeyManager() { return nullptr; }
+    virtual iSurfacePart* CreateHomeKeyManager();
     // Build "Surface Screen State Echo" and "External Screen Settings".
     virtual iSurfacePart* CreateScreenStateEcho();
     virtual iSurfacePart* CreateExternalScreen(cSurface* root);
@@ -354,7 +349,8 @@ public:
     {
         return nullptr;
     }
-    virtual iSurfacePart* CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root) { return nullptr; }
+    // Builds "PreAmp Option Discovery" (cSurfaceBankPartDefaults.cpp).
+    virtual iSurfacePart* CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root);
     // Builds "Surface Switch Manager".
     virtual iSurfacePart* CreateSwitchManager();
     virtual iSurfaceChannelSelectorPart* CreateChannelSelectorLite(iSurfaceLockablePart* switchLEDDriver,
@@ -383,33 +379,36 @@ public:
         return nullptr;
     }
     // The copy/paste/reset helpers are one instance for the program: set here
-    // and deleted through DeleteCopyPasteResetHelpers at teardown.
+    // and deleted through DeleteCopyPasteResetHelpers at teardown. The
+    // defaults build "Copy Paste Reset Manager", "Mix Assignments Copy Paste
+    // Reset Manager" and "Copy Paste Reset Switch Interpreter"; they reach
+    // the strips when the bank switcher manager offers them.
     virtual void SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,
-                                          cDravexStatusManager* surfaceStatus, cDravexStatusManager* dedoduriStatus)
-    {
-    }
-    virtual void DeleteCopyPasteResetHelpers() {}
-    virtual iSurfaceCopyPastePart* CreateCopyPasteResetManager() { return nullptr; }
+                                          cDravexStatusManager* surfaceStatus, cDravexStatusManager* dedoduriStatus);
+    virtual void DeleteCopyPasteResetHelpers();
+    virtual iSurfaceCopyPastePart* CreateCopyPasteResetManager();
     virtual iSurfaceMixAssignmentsCopyPastePart* CreateMixAssignmentsCopyPasteResetManager(
-        iSurfaceBankSwitcherPart* bankSwitcher, const sInputConfigurationSettings& inputConfiguration)
-    {
-        return nullptr;
-    }
-    virtual iSurfacePart* CreateCopyPasteResetSwitchInterpreter() { return nullptr; }
+        iSurfaceBankSwitcherPart* bankSwitcher, const sInputConfigurationSettings& inputConfiguration);
+    virtual iSurfacePart* CreateCopyPasteResetSwitchInterpreter();
     // Builds "Fader Calibration Manager" on the root's motor-fader drivers.
     virtual iSurfacePart* CreateFaderCalibrationManager(cSurface* root);
-    virtual iSurfacePart* CreateCustomMeteringManager() { return nullptr; }
+    // Builds "Custom Metering Manager Name" on the custom meter layout files.
+    virtual iSurfacePart* CreateCustomMeteringManager();
     // Builds "Preferences Manager" on the preferences file.
     virtual iSurfacePreferencesPart* CreatePreferencesManager();
-    virtual iSurfacePart* CreateLibraryFileManager() { return nullptr; }
+    // Builds "Library File Manager" on the library files.
+    virtual iSurfacePart* CreateLibraryFileManager();
     // Builds "Quick Name Manager" on the quick-name file.
     virtual iSurfacePart* CreateQuickNameManager();
     // screen: 0 processing, 1 settings.
-    virtual iSurfacePart* CreateSouthConfigManager(const char* name, UBYTE screen) { return nullptr; }
-    virtual iSurfaceIPCtlrHolderPart* CreateIPCtlrHolder(cNonVolatileStorageManager& storage) { return nullptr; }
+    // Builds the south-screen layout manager (cSurfaceShowPartDefaults.cpp).
+    virtual iSurfacePart* CreateSouthConfigManager(const char* name, UBYTE screen);
+    // Builds "Surface IP Ctlr Manager Holder" (cSurfaceIPCtlrPartDefaults.cpp).
+    virtual iSurfaceIPCtlrHolderPart* CreateIPCtlrHolder(cNonVolatileStorageManager& storage);
 
     // When the surface application state becomes connected.
-    virtual iSurfaceShowFilePart* CreateShowFileManager(cSurface* root) { return nullptr; }
+    // Builds "Show File Manager" (cSurfaceShowPartDefaults.cpp).
+    virtual iSurfaceShowFilePart* CreateShowFileManager(cSurface* root);
 
 private:
     std::string mEnginePrefix;

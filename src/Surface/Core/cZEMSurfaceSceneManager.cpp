@@ -115,20 +115,6 @@ void cZEMSurfaceSceneManager::ExtractSceneRecallFilters(cKVNetMessage& message)
     RefuseUpload(message, "its recall filter message is malformed");
 }
 
-// Command 271.
-void cZEMSurfaceSceneManager::SceneGetRecallFilters(cKVNetMessage& message)
-{
-    UWORD scene = 0;
-    if (!ReadUserSceneArgument(message, "Scene get recall filters", scene) || !LoadScene(scene, mScratchScene))
-    {
-        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
-        return;
-    }
-    if (message.mConnectionId == KVNet::cNoConnection || message.mSource == KVNet::cNoHandle)
-        return;
-    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, mScratchScene);
-}
-
 // Command 272: the scene and its whole filter in one message of exactly 178 bytes.
 void cZEMSurfaceSceneManager::SceneSetRecallFilters(cKVNetMessage& message)
 {
@@ -272,8 +258,7 @@ void cZEMSurfaceSceneManager::UpdateScenesOthers(UWORD scene)
     if (other.mSurfaceIllumination)
         QueueUpdate(scene, "LED Brightness");
     if (other.mExoOutputSampleRate)
-        for (int n = 1; n <= 16; ++n)
-            QueueUpdateNumbered(scene, "Surface Dravex Digital Output, Number ", n);
+        QueueDravexDigitalOutputUpdates(scene, "Surface ");
     if (other.mOutputPolarity)
         QueueUpdate(scene, "Surface Output Socket Polarity");
 }

@@ -80,7 +80,6 @@ private:
     void UpdateIPControllers(UWORD scene);
     void UpdateOptionCardObjects(UWORD scene);
 
-    void SceneGetRecallFilters(cKVNetMessage& message);
     void SceneSetRecallFilters(cKVNetMessage& message);
 
     cSurfaceScene mSurfaceScene;

@@ -10,6 +10,7 @@
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 enum eRGBLEDColours : int;
+enum eUserPermissions : int;
 
 // One strip's assignment and a control's identity.
 struct sStripConfig
@@ -33,7 +34,9 @@ constexpr int cNumberOfCustomRotaries = 4;
 enum eCustomRotaryMode : int
 {
     eCustomRotaryModeOff = 0,
+    eCustomRotaryModeDirectOut = 1,
     eCustomRotaryModeSendLevel = 2,
+    eCustomRotaryModeHPFFrequency = 3,
     eCustomRotaryModeCompressorThreshold = 4,
     eCustomRotaryModeChannelLevel = 5,
 };
@@ -118,6 +121,14 @@ public:
     virtual bool GetNoSendsOnFaders() const = 0;
     virtual bool IsSceneSafeAssignModeOn() const = 0;
     virtual bool IsTalkbackAssignModeOn() const = 0;
+
+    // True when the logged-in user holds permission; otherwise the refusal is
+    // reported to the surface's user identification (PermissionBlocked) and
+    // the caller changes nothing.
+    virtual bool CheckUserPermission(eUserPermissions permission) = 0;
+    // Whether the logged-in user holds permission, reporting nothing (for
+    // what a strip shows).
+    virtual bool HasUserPermission(eUserPermissions permission) const = 0;
 };
 
 // The fader bank that owns a physical strip view: each call publishes one

@@ -21,11 +21,6 @@ sChannelStripKey KeyOf(const cKVNetMessage& message)
     return {eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
 }
 
-sChannelStripKey AdjustedKey(const cSoftControlAssignmentHelpers* helpers, sChannelStripKey key)
-{
-    return helpers ? helpers->AdjustChannelStripKey(key) : key;
-}
-
 sChannelStripKey SettingKey(const cSoftSetting& setting)
 {
     const auto* channel = dynamic_cast<const cChannelBasedSoftSetting*>(&setting);
@@ -59,10 +54,8 @@ const tSetting* SettingAs(const cSoftSetting& setting)
 
 cSelSoftControl::cSelSoftControl(const char* name, const cChannelBasedSoftSetting& setting, UWORD index,
                                  bool ledPosition, cSoftLEDCallback* callback, cSoftControlAssignmentHelpers* helpers)
-    : cSoftControl(name, 1, setting, index, ledPosition, callback)
-    , mHelpers(helpers)
-    , mSettingKey(setting.GetChannelStripKey())
-    , mOwnKey(SurfaceSoftControlDetail::AdjustedKey(helpers, setting.GetChannelStripKey()))
+    : cChannelKeySoftControl(name, 1, false, setting, setting.GetChannelStripKey(), index, ledPosition, callback,
+                             helpers)
 {
     using namespace SurfaceSoftControlDetail;
     CheckFunction({eSoftFunctionSel});
@@ -80,26 +73,26 @@ void cSelSoftControl::EntrypointMessage(cKVNetMessage& message)
     if (!IsParameterMessage(message, 0, 2))
         return;
     mSelected = SurfaceSoftControlDetail::KeyOf(message);
-    SetLEDState(mSelected == mOwnKey);
+    SetLEDState(mSelected == GetOwnKey());
 }
 
 void cSelSoftControl::SwitchStateChangedAction(bool pressed)
 {
-    if (!pressed || !mHelpers)
+    if (!pressed || !GetHelpers())
         return;
-    const sChannelStripKey target = mSelected == mOwnKey ? sChannelStripKey() : mOwnKey;
-    if (target.mType != eChannelStripNone && !mHelpers->ChannelExists(target))
+    const sChannelStripKey target = mSelected == GetOwnKey() ? sChannelStripKey() : GetOwnKey();
+    if (target.mType != eChannelStripNone && !GetHelpers()->ChannelExists(target))
         return;
     mSelected = target;
-    const SurfaceSoftControlDetail::sKeyBytes bytes(target, mHelpers->GetChannelNumber2(target));
+    const SurfaceSoftControlDetail::sKeyBytes bytes(target, GetHelpers()->GetChannelNumber2(target));
     InformParameter(0, bytes.mBytes, sizeof bytes.mBytes);
-    SetLEDState(mSelected == mOwnKey);
+    SetLEDState(mSelected == GetOwnKey());
 }
 
 void cSelSoftControl::InputConfigurationChanged()
 {
-    mOwnKey = SurfaceSoftControlDetail::AdjustedKey(mHelpers, mSettingKey);
-    SetLEDState(mSelected == mOwnKey);
+    AdjustOwnKey();
+    SetLEDState(mSelected == GetOwnKey());
 }
 
 // ---------------------------------------------------------------------------
@@ -107,17 +100,15 @@ void cSelSoftControl::InputConfigurationChanged()
 
 cMixSoftControl::cMixSoftControl(const char* name, const cChannelBasedSoftSetting& setting, UWORD index,
                                  bool ledPosition, cSoftLEDCallback* callback, cSoftControlAssignmentHelpers* helpers)
-    : cSoftControl(name, 3, setting, index, ledPosition, callback)
-    , mHelpers(helpers)
-    , mSettingKey(setting.GetChannelStripKey())
-    , mOwnKey(SurfaceSoftControlDetail::AdjustedKey(helpers, setting.GetChannelStripKey()))
+    : cChannelKeySoftControl(name, 3, false, setting, setting.GetChannelStripKey(), index, ledPosition, callback,
+                             helpers)
 {
     using namespace SurfaceSoftControlDetail;
     CheckFunction({eSoftFunctionMix});
     if (ledPosition)
         return;
     LinkToOwnParameter(cBankSwitcherManager, cSelectedMixMethod, 0, true, 0, cSync);
-    if (IsDCA(mOwnKey))
+    if (IsDCA(GetOwnKey()))
         CreateSpillAssignments();
     SetAssignmentsMade(true);
 }
@@ -131,24 +122,24 @@ void cMixSoftControl::CreateSpillAssignments()
 {
     using namespace SurfaceSoftControlDetail;
     char strip[cNameSize];
-    std::snprintf(strip, sizeof strip, "Surface Strip, DCA Group %02d", mOwnKey.mNumber + 1);
+    std::snprintf(strip, sizeof strip, "Surface Strip, DCA Group %02d", GetOwnKey().mNumber + 1);
     LinkToOwnParameter(strip, cDCAStripMixLEDMethod, 1, false, 0, cNoSync);
     LinkToOwnParameter(cBankSwitcherManager, cSpillActiveMethod, 2, false, 0, cSync);
 }
 
 bool cMixSoftControl::Selected() const
 {
-    return mHelpers && mHelpers->MixSelectActiveForChannel(mOwnKey, mSelectedMix);
+    return GetHelpers() && GetHelpers()->MixSelectActiveForChannel(GetOwnKey(), mSelectedMix);
 }
 
 bool cMixSoftControl::InSpillMode() const
 {
-    return SurfaceSoftControlDetail::IsDCA(mOwnKey) && mSpillActive;
+    return SurfaceSoftControlDetail::IsDCA(GetOwnKey()) && mSpillActive;
 }
 
 void cMixSoftControl::SendMixMessage(sChannelStripKey key)
 {
-    const SurfaceSoftControlDetail::sKeyBytes bytes(key, mHelpers ? mHelpers->GetMixChannelNumber(key) : 0);
+    const SurfaceSoftControlDetail::sKeyBytes bytes(key, GetHelpers() ? GetHelpers()->GetMixChannelNumber(key) : 0);
     InformParameter(0, bytes.mBytes, sizeof bytes.mBytes);
 }
 
@@ -160,7 +151,7 @@ void cMixSoftControl::EntrypointMessage(cKVNetMessage& message)
         if (!HasPayload(message, 2))
             return;
         mSelectedMix = SurfaceSoftControlDetail::KeyOf(message);
-        if (mHelpers)
+        if (GetHelpers())
             SetLEDState(Selected());
         return;
     case PARAMETER_BASE + 1:
@@ -179,15 +170,15 @@ void cMixSoftControl::EntrypointMessage(cKVNetMessage& message)
 
 void cMixSoftControl::SwitchStateChangedAction(bool pressed)
 {
-    if (!pressed || !mHelpers)
+    if (!pressed || !GetHelpers())
         return;
     if (InSpillMode())
     {
-        SendMixMessage(mOwnKey);
+        SendMixMessage(GetOwnKey());
         return;
     }
-    const sChannelStripKey target = Selected() ? mHelpers->GetDefaultMixKey() : mOwnKey;
-    if (target.mType != eChannelStripNone && !mHelpers->ChannelExists(target))
+    const sChannelStripKey target = Selected() ? GetHelpers()->GetDefaultMixKey() : GetOwnKey();
+    if (target.mType != eChannelStripNone && !GetHelpers()->ChannelExists(target))
         return;
     mSelectedMix = target;
     SendMixMessage(target);
@@ -199,13 +190,13 @@ void cMixSoftControl::SetSpillActive(bool active)
     if (active == mSpillActive)
         return;
     mSpillActive = active;
-    if (active && SurfaceSoftControlDetail::IsDCA(mOwnKey) && Selected())
-        SendMixMessage(mOwnKey);
+    if (active && SurfaceSoftControlDetail::IsDCA(GetOwnKey()) && Selected())
+        SendMixMessage(GetOwnKey());
 }
 
 void cMixSoftControl::InputConfigurationChanged()
 {
-    mOwnKey = SurfaceSoftControlDetail::AdjustedKey(mHelpers, mSettingKey);
+    AdjustOwnKey();
     SetLEDState(Selected());
 }
 
@@ -215,9 +206,8 @@ void cMixSoftControl::InputConfigurationChanged()
 cPAFLComboSoftControl::cPAFLComboSoftControl(const char* name, const cPAFLComboSoftSetting& setting, UWORD index,
                                              bool ledPosition, cSoftLEDCallback* callback,
                                              cSoftControlAssignmentHelpers* helpers)
-    : cSoftControl(name, 6, setting, index, ledPosition, callback)
-    , mHelpers(helpers)
-    , mOwnKey(SurfaceSoftControlDetail::AdjustedKey(helpers, setting.GetChannelStripKey()))
+    : cChannelKeySoftControl(name, 6, false, setting, setting.GetChannelStripKey(), index, ledPosition, callback,
+                             helpers)
     , mComboType(setting.GetComboType())
     , mSceneNumber(setting.GetSceneNumber())
     , mPAFLNumber(setting.GetPAFLNumber())
@@ -251,17 +241,17 @@ bool cPAFLComboSoftControl::DoesSceneRecall() const
 
 bool cPAFLComboSoftControl::InSpillMode() const
 {
-    return SurfaceSoftControlDetail::IsDCA(mOwnKey) && mSpillActive;
+    return SurfaceSoftControlDetail::IsDCA(GetOwnKey()) && mSpillActive;
 }
 
 void cPAFLComboSoftControl::CreateAssignments(UBYTE remove)
 {
     using namespace SurfaceSoftControlDetail;
-    if (mHelpers)
+    if (GetHelpers())
     {
         char pafl[cSoftControlAssignmentHelpers::cNameBufferSize] = {};
-        mHelpers->GetPAFLNetObjectName(pafl, sizeof pafl, mOwnKey);
-        const UWORD paflMethod = mHelpers->GetPAFLParameter(mOwnKey, mPAFLNumber);
+        GetHelpers()->GetPAFLNetObjectName(pafl, sizeof pafl, GetOwnKey());
+        const UWORD paflMethod = GetHelpers()->GetPAFLParameter(GetOwnKey(), mPAFLNumber);
         if (pafl[0] && paflMethod)
         {
             LinkToOwnParameter(pafl, paflMethod, 0, true, remove, cSync);
@@ -270,7 +260,7 @@ void cPAFLComboSoftControl::CreateAssignments(UBYTE remove)
             if (DoesMix())
             {
                 LinkToOwnParameter(cBankSwitcherManager, cSelectedMixMethod, 2, true, remove, cSync);
-                if (IsDCA(mOwnKey))
+                if (IsDCA(GetOwnKey()))
                 {
                     LinkToOwnParameter(cBankSwitcherManager, cSpillActiveMethod, 4, false, remove, cSync);
                     LinkToOwnParameter(cBankSwitcherManager, cSpillChannelMethod, 5, false, remove, cSync);
@@ -285,22 +275,22 @@ void cPAFLComboSoftControl::CreateAssignments(UBYTE remove)
 
 bool cPAFLComboSoftControl::MixerConfigurationDependent() const
 {
-    return mOwnKey.mType != eChannelStripInput;
+    return GetOwnKey().mType != eChannelStripInput;
 }
 
 bool cPAFLComboSoftControl::InputConfigurationDependent() const
 {
-    return mOwnKey.mType == eChannelStripInput;
+    return GetOwnKey().mType == eChannelStripInput;
 }
 
 void cPAFLComboSoftControl::SwitchStateChangedAction(bool pressed)
 {
-    if (!pressed || !mHelpers)
+    if (!pressed || !GetHelpers())
         return;
     const bool was = mToggleState;
     mToggleState = !was;
-    const sChannelStripKey channelTarget = was ? sChannelStripKey() : mOwnKey;
-    const sChannelStripKey mixTarget = was ? mHelpers->GetDefaultMixKey() : mOwnKey;
+    const sChannelStripKey channelTarget = was ? sChannelStripKey() : GetOwnKey();
+    const sChannelStripKey mixTarget = was ? GetHelpers()->GetDefaultMixKey() : GetOwnKey();
 
     if (mPAFLState != mToggleState)
     {
@@ -322,8 +312,8 @@ void cPAFLComboSoftControl::SwitchStateChangedAction(bool pressed)
                 mSelectedMix = mixTarget;
             }
         }
-        else if (mToggleState != (mSpillChannel == mOwnKey))
-            SendMixSelectMessage(mOwnKey);
+        else if (mToggleState != (mSpillChannel == GetOwnKey()))
+            SendMixSelectMessage(GetOwnKey());
     }
     if (DoesSceneRecall() && mToggleState)
     {
@@ -338,8 +328,8 @@ bool cPAFLComboSoftControl::StoreSpillActive(bool active)
     if (active == mSpillActive)
         return false;
     mSpillActive = active;
-    if (active && SurfaceSoftControlDetail::IsDCA(mOwnKey) && mSelectedMix == mOwnKey)
-        SendMixSelectMessage(mOwnKey);
+    if (active && SurfaceSoftControlDetail::IsDCA(GetOwnKey()) && mSelectedMix == GetOwnKey())
+        SendMixSelectMessage(GetOwnKey());
     return true;
 }
 
@@ -403,14 +393,14 @@ void cPAFLComboSoftControl::EntrypointMessage(cKVNetMessage& message)
 
 void cPAFLComboSoftControl::UpdateToggleState()
 {
-    const bool channelMismatch = DoesSel() && mSelectedChannel != mOwnKey;
+    const bool channelMismatch = DoesSel() && mSelectedChannel != GetOwnKey();
     bool mixOk = true;
     if (DoesMix())
     {
         if (InSpillMode())
-            mixOk = mSpillChannel == mOwnKey;
+            mixOk = mSpillChannel == GetOwnKey();
         else
-            mixOk = !mHelpers || mHelpers->MixSelectActiveForChannel(mOwnKey, mSelectedMix);
+            mixOk = !GetHelpers() || GetHelpers()->MixSelectActiveForChannel(GetOwnKey(), mSelectedMix);
     }
     const bool sceneOk = !DoesSceneRecall() || mLastRecalledScene == mSceneNumber;
     mToggleState = mPAFLState && mixOk && sceneOk && !channelMismatch;
@@ -424,23 +414,23 @@ void cPAFLComboSoftControl::SendPAFLSelectMessage(bool on)
 
 void cPAFLComboSoftControl::SendChannelSelectMessage(sChannelStripKey key)
 {
-    if (!mHelpers)
+    if (!GetHelpers())
     {
         KV_ERR("SoftControlAssignmentHelpers is NULL");
         return;
     }
-    const SurfaceSoftControlDetail::sKeyBytes bytes(key, mHelpers->GetChannelNumber2(key));
+    const SurfaceSoftControlDetail::sKeyBytes bytes(key, GetHelpers()->GetChannelNumber2(key));
     InformParameter(1, bytes.mBytes, sizeof bytes.mBytes);
 }
 
 void cPAFLComboSoftControl::SendMixSelectMessage(sChannelStripKey key)
 {
-    if (!mHelpers)
+    if (!GetHelpers())
     {
         KV_ERR("SoftControlAssignmentHelpers is NULL");
         return;
     }
-    const SurfaceSoftControlDetail::sKeyBytes bytes(key, mHelpers->GetMixChannelNumber(key));
+    const SurfaceSoftControlDetail::sKeyBytes bytes(key, GetHelpers()->GetMixChannelNumber(key));
     InformParameter(2, bytes.mBytes, sizeof bytes.mBytes);
 }
 
@@ -639,17 +629,12 @@ cSoftControl* cIPCtlrSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetti
                                                                 const char* nameRoot,
                                                                 cSoftControlAssignmentHelpers* helpers) const
 {
-    const int function = setting ? setting->GetFunction() : eSoftFunctionUnused;
-    if (function == eSoftFunctionIPCtlrLCDView || function == eSoftFunctionIPCtlrLayer)
+    if (setting)
     {
-        char name[cSoftControl::cNameSize];
-        MakeControlName(name, sizeof name, nameRoot, ledPosition, index, function);
         char manager[cSoftControl::cNameSize];
         GetManagerName(manager, sizeof manager);
-        if (function == eSoftFunctionIPCtlrLCDView)
-            return new cIPCtlrLCDViewSoftControl(name, *setting, index, ledPosition, callback, manager);
-        if (const auto* kind = SurfaceSoftControlDetail::SettingAs<cIPCtlrLayerSoftSetting>(*setting))
-            return new cIPCtlrLayerSoftControl(name, *kind, index, ledPosition, callback, manager);
+        if (cSoftControl* control = CreateIPCtlrKey(*setting, index, ledPosition, callback, nameRoot, manager))
+            return control;
     }
     // A missing setting is traced there; every other function is the surface's.
     return cSurfaceSoftControlFactory::FromSoftSetting(setting, index, ledPosition, callback, nameRoot, helpers);

@@ -33,7 +33,7 @@ constexpr UWORD cDCAStripMixLEDMethod = 4149;
 
 // Function 3: selects its channel; pressed again it deselects. Lit while its
 // channel is the selected one.
-class cSelSoftControl : public cSoftControl
+class cSelSoftControl : public cChannelKeySoftControl
 {
 public:
     cSelSoftControl(const char* name, const cChannelBasedSoftSetting& setting, UWORD index, bool ledPosition,
@@ -44,19 +44,15 @@ public:
     void SwitchStateChangedAction(bool pressed) override;
     void InputConfigurationChanged() override;
 
-    sChannelStripKey GetOwnKey() const { return mOwnKey; }
     sChannelStripKey GetSelectedKey() const { return mSelected; }
 
 private:
-    cSoftControlAssignmentHelpers* mHelpers;
-    sChannelStripKey mSettingKey;
-    sChannelStripKey mOwnKey;
     sChannelStripKey mSelected;
 };
 
 // Function 4: selects its channel as the mix; pressed on the selected mix it
 // returns to the default mix. A DCA key in spill mode resends its DCA instead.
-class cMixSoftControl : public cSoftControl
+class cMixSoftControl : public cChannelKeySoftControl
 {
 public:
     cMixSoftControl(const char* name, const cChannelBasedSoftSetting& setting, UWORD index, bool ledPosition,
@@ -72,16 +68,12 @@ public:
     bool Selected() const;
     void SendMixMessage(sChannelStripKey key);
 
-    sChannelStripKey GetOwnKey() const { return mOwnKey; }
     sChannelStripKey GetSelectedMix() const { return mSelectedMix; }
     bool IsSpillActive() const { return mSpillActive; }
 
 private:
     void CreateSpillAssignments();
 
-    cSoftControlAssignmentHelpers* mHelpers;
-    sChannelStripKey mSettingKey;
-    sChannelStripKey mOwnKey;
     sChannelStripKey mSelectedMix;
     bool mSpillActive = false;
 };
@@ -89,7 +81,7 @@ private:
 // Functions 6 and 18: toggles its channel's PAFL and, by its combination type,
 // selects the channel, the mix, and recalls a scene when turned on. Lit while
 // all that it drives still holds.
-class cPAFLComboSoftControl : public cSoftControl
+class cPAFLComboSoftControl : public cChannelKeySoftControl
 {
 public:
     // Scene numbers from here on mean no scene.
@@ -118,15 +110,12 @@ public:
     void SendSceneRecallMessage(UWORD scene);
 
     bool GetToggleState() const { return mToggleState; }
-    sChannelStripKey GetOwnKey() const { return mOwnKey; }
 
 private:
     // The received parameter's value taken; false when it did not change.
     bool StoreSpillActive(bool active);
     bool StoreSpillChannel(const cKVNetMessage& message);
 
-    cSoftControlAssignmentHelpers* mHelpers;
-    sChannelStripKey mOwnKey;
     ePAFLComboType mComboType;
     UWORD mSceneNumber;
     UBYTE mPAFLNumber;

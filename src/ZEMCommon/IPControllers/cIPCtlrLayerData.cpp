@@ -3,8 +3,8 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrUtility.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
-#include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cSoftSettingFactory.h"
 
@@ -188,30 +188,13 @@ bool cIPCtlrLayerData::SoftSettingChannelsAreValid(const cSoftSetting* setting) 
 {
     if (!setting)
         return false;
-    switch (setting->GetFunction())
-    {
-    case eSoftFunctionOn:
-    case eSoftFunctionMute:
-    case eSoftFunctionSel:
-    case eSoftFunctionMix:
-    case eSoftFunctionPAFL:
-    case eSoftFunctionLevelUp:
-    case eSoftFunctionLevelDown:
-    case eSoftFunctionTalkbackAssign:
-    case eSoftFunctionMuteGroup:
-    case eSoftFunctionMuteGroupOn:
-        if (const auto* channel = dynamic_cast<const cChannelBasedSoftSetting*>(setting))
-            return mHelpers == nullptr || mHelpers->ChannelIsNotHidden(channel->GetChannelStripKey());
+    sChannelStripKey channel;
+    sChannelStripKey destination;
+    const int channels = cIPCtlrUtility::GetSoftSettingChannels(*setting, channel, destination);
+    if (!mHelpers)
         return true;
-    case eSoftFunctionSendLevelUp:
-    case eSoftFunctionSendLevelDown:
-        if (const auto* send = dynamic_cast<const cSendLevelSoftSetting*>(setting))
-            return mHelpers == nullptr || (mHelpers->ChannelIsNotHidden(send->GetChannelStripKey()) &&
-                                           mHelpers->ChannelIsNotHidden(send->GetDestinationChannelStripKey()));
-        return true;
-    default:
-        return true;
-    }
+    return (channels < 1 || mHelpers->ChannelIsNotHidden(channel)) &&
+           (channels < 2 || mHelpers->ChannelIsNotHidden(destination));
 }
 
 bool cIPCtlrLayerData::SoftCCSettingChannelsAreValid(const cIPCtlrContinuousControllerSetting* setting) const

@@ -11,7 +11,11 @@
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/cTestDottedIPAddress.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrLCDScreenManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
+#include "ZEMCommon/IPControllers/cIPCtlrSoftContinuousController.h"
+#include "ZEMCommon/SoftControls/cSoftControlFactory.h"
+#include "ZEMCommon/SoftSettings/cSoftSettingFactory.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
 #include <QCryptographicHash>
@@ -113,11 +117,28 @@ cIPCtlrManagerBase::cIPCtlrManagerBase(const char* name, const char* ownerPrefix
 
     mLEDColours.assign(mNumberOfLEDs, eRGBLEDOff);
     mKnobLastValues.assign(mNumberOfKnobs, 0);
+    mSwitchControls.resize(mNumberOfSwitches);
+    mLEDControls.resize(mNumberOfLEDs);
+    mKnobs.resize(mNumberOfKnobs);
+    mSwitchUsable.assign(mNumberOfSwitches, 0);
+    mLEDUsable.assign(mNumberOfLEDs, 0);
+    mKnobUsable.assign(mNumberOfKnobs, 0);
+    mSwitchDirty.assign(mNumberOfSwitches, 0);
+    mLEDDirty.assign(mNumberOfLEDs, 0);
+    mKnobDirty.assign(mNumberOfKnobs, 0);
+    for (UWORD strip = 0; strip < mNumberOfStrips; ++strip)
+    {
+        char screenName[160];
+        cIPCtlrSoftContinuousController::GetLCDScreenManagerName(screenName, sizeof(screenName), mNamePrefix,
+                                                                 strip + 1);
+        mScreens.push_back(std::make_unique<cIPCtlrLCDScreenManager>(screenName, this));
+    }
 }
 
 cIPCtlrManagerBase::~cIPCtlrManagerBase()
 {
     Unregister();
+    ReleaseSoftControlTools();
     delete mDottedTest;
 }
 
@@ -172,8 +193,7 @@ void cIPCtlrManagerBase::TakeStorage()
     }
 }
 
-void cIPCtlrManagerBase::SetupLayers(const cSoftControlAssignmentHelpers* helpers,
-                                     const cSoftSettingFactoryBase& factory)
+void cIPCtlrManagerBase::SetupLayers(cSoftControlAssignmentHelpers* helpers, const cSoftSettingFactoryBase& factory)
 {
     mHelpers = helpers;
     mSoftSettingFactory = &factory;
@@ -239,13 +259,12 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
     case PARAMETER_BASE + eParamLCDView:
         if (!RequirePayload(message, 1, "LCD view"))
             return;
-        mCurrentLCDView = message.GetDataBufferUBYTE(0) != 0;
-        CurrentViewChanged(mCurrentLCDView);
+        LCDViewSwitchPressed(message);
         InformOtherObjects(message);
         return;
     case PARAMETER_BASE + eParamBrightnessSwitch:
-        if (RequirePayload(message, 1, "Brightness switch") && message.GetDataBufferUBYTE(0) != 0)
-            StepBrightness();
+        if (RequirePayload(message, 1, "Brightness switch"))
+            BrightnessSwitchPressed(message.GetDataBufferUBYTE(0) != 0);
         return;
     case PARAMETER_BASE + eParamHostName:
         HostNameMessage(message);
@@ -324,14 +343,12 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
     case PARAMETER_BASE + eParamDefaultMixChannel:
         if (!RequirePayload(message, 2, "Default mix channel"))
             return;
-        *mBBDefaultMixType = message.GetDataBufferUBYTE(0);
-        *mBBDefaultMixNumber = message.GetDataBufferUBYTE(1);
-        mChangedSinceTracking = true;
+        SetDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         InformOtherObjects(message);
         return;
     case PARAMETER_BASE + eParamCurrentLayer:
         if (RequirePayload(message, 1, "Current layer"))
-            LayerChanged(message.GetDataBufferUBYTE(0));
+            LayerChanged(message);
         return;
     case M_REPLY_OK:
     case M_REPLY_FAIL:
@@ -355,16 +372,10 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
             SetStatus(message);
         return;
     case M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE:
-        if (mTrackingChanges && !mChangedSinceTracking)
-            ReplyFail(message);
-        else
-            GetStatus(message);
+        UpdateCurrentStore(message);
         return;
     case M_CURRENT_STORE_TRACKING_CHANGES:
-        if (!RequirePayload(message, 1, "Tracking changes"))
-            return;
-        mTrackingChanges = message.GetDataBufferUBYTE(0) != 0;
-        mChangedSinceTracking = false;
+        SetTrackingChanges(message);
         return;
     default:
         break;
@@ -1143,79 +1154,3 @@ void cIPCtlrManagerBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
     }
     SendParameter(parameter, connectionId, handle, destinationMethod);
 }
-
-// ---- controls side (the defaults) ----
-
-void cIPCtlrManagerBase::SetLEDState(UWORD index, eRGBLEDColours colour)
-{
-    if (index >= mNumberOfLEDs || colour < eRGBLEDOff || colour >= cNumberOfRGBLEDColours)
-    {
-        KV_ERR("%s - LED %d colour %d refused", GetName(), index, colour);
-        return;
-    }
-    mLEDColours[index] = static_cast<UBYTE>(colour);
-    InformParameter(static_cast<UWORD>(mLEDStates.mFirst + index));
-}
-
-void cIPCtlrManagerBase::ShortFXSendChanged()
-{
-    mControlsDirty = true;
-}
-
-void cIPCtlrManagerBase::ShortFXReturnChanged()
-{
-    mControlsDirty = true;
-}
-
-void cIPCtlrManagerBase::SetStatus(cKVNetMessage& message)
-{
-    KV_NOTIF("%s - status of %d bytes not applied", GetName(), message.mLength);
-}
-
-void cIPCtlrManagerBase::GetStatus(cKVNetMessage& message)
-{
-    ReplyFail(message);
-}
-
-void cIPCtlrManagerBase::SetNumberOfLayers(UBYTE layers)
-{
-    if (layers < 1 || layers > cNumberOfLayers)
-    {
-        KV_ERR("%s - number of layers %d refused", GetName(), layers);
-        return;
-    }
-    *mBBNumberOfLayers = layers;
-    mStatusChanged = true;
-    mChangedSinceTracking = true;
-}
-
-void cIPCtlrManagerBase::LayerChanged(UBYTE layer)
-{
-    if (layer >= *mBBNumberOfLayers)
-    {
-        KV_ERR("%s - layer %d refused", GetName(), layer);
-        return;
-    }
-    mCurrentLayer = layer;
-    mRequestedLayer = layer;
-    InformParameter(eParamCurrentLayer);
-}
-
-void cIPCtlrManagerBase::StepBrightness()
-{
-    *mBBBrightnessLevel = static_cast<UWORD>((*mBBBrightnessLevel + 1) % (cMaxBrightnessLevel + 1));
-    mStatusChanged = true;
-    mChangedSinceTracking = true;
-    InformParameter(eParamBrightness);
-}
-
-void cIPCtlrManagerBase::CreateAssignments(bool) {}
-
-bool cIPCtlrManagerBase::DynamicRangeMessage(cKVNetMessage&)
-{
-    return false;
-}
-
-void cIPCtlrManagerBase::ControlTick() {}
-
-void cIPCtlrManagerBase::CurrentViewChanged(bool) {}

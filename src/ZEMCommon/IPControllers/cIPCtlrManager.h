@@ -4,11 +4,14 @@
 // host name, checks its model and firmware (pushing a newer firmware file
 // when the two differ), reads the unit's name and network settings, and keeps
 // the slot's configuration (host name, layers, default mix channel and
-// brightness) in battery-backed storage. What links the slot's switches,
-// LEDs, knobs and screens and what a stored status holds is added by the
-// controls side through the virtual operations marked below.
+// brightness) in battery-backed storage. From the settings of the current
+// layer it builds a soft control for every switch and LED and a soft knob for
+// every knob, keeps the strip screens told what each does, links them to the
+// controller once connected, and reports and restores the whole
+// configuration as a stored status.
 
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/IPControllers/iIPCtlrSoftKnobOwner.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
 
@@ -19,10 +22,16 @@
 #include <memory>
 #include <vector>
 
+class cIPCtlrContinuousControllerSetting;
+class cIPCtlrLCDScreenManager;
 class cIPCtlrLayerData;
+class cIPCtlrSoftContinuousController;
 class cNonVolatileStorageManager;
+class cSoftControlFactoryBase;
 class cSoftSettingFactoryBase;
 class cTestDottedIPAddress;
+struct sInputConfigurationSettings;
+struct sMixerConfigurationSettings;
 
 // Fixed underlying type: tests cast into it.
 enum eIPControllerManagerType : int
@@ -39,7 +48,10 @@ enum eIPConnectionState : int
     eIPConnected = 3,
 };
 
-class cIPCtlrManagerBase : public cNetObject, public cSoftLEDCallback, public cSCKVShortFXListener
+class cIPCtlrManagerBase : public cNetObject,
+                           public cSoftLEDCallback,
+                           public cSCKVShortFXListener,
+                           public iIPCtlrSoftKnobOwner
 {
 public:
     static constexpr UWORD cStartSentinel = 6030;
@@ -56,6 +68,10 @@ public:
     // Firmware files above this size are not read.
     static constexpr qint64 cMaxFirmwareSize = 64 * 1024 * 1024;
     static constexpr UWORD cNetworkSettingsLength = 13;
+    static constexpr UBYTE cStatusVersion = 1;
+    // Version, number of layers, default mix channel (2), brightness level (2).
+    static constexpr UWORD cStatusHeaderLength = 6;
+    static constexpr UBYTE cRemoveLinks = 255;
 
     // Fixed parameters (method 4096 + n).
     enum eParameter : UWORD
@@ -137,8 +153,26 @@ public:
     static int CompareFirmwareVersions(const QString& a, const QString& b);
 
     // Builds the six layers; the owning side calls it once its helpers and
-    // soft-setting factory exist (helpers may be null: every channel shown).
-    void SetupLayers(const cSoftControlAssignmentHelpers* helpers, const cSoftSettingFactoryBase& factory);
+    // soft-setting factory exist (helpers may be null: every channel shown,
+    // and no soft control or knob is built).
+    void SetupLayers(cSoftControlAssignmentHelpers* helpers, const cSoftSettingFactoryBase& factory);
+    // The factory the switch and LED controls are built with (borrowed).
+    void SetSoftControlFactory(const cSoftControlFactoryBase* factory) { mSoftControlFactory = factory; }
+    // Builds every switch and LED control, then every soft knob, from the
+    // current layer. The owning side calls them after SetupLayers.
+    void InitSoftControls();
+    void InitSoftContinuousControllers();
+    // Deletes the soft knobs, the switch and LED controls and the strip
+    // screens; the owning side calls it before its factories and helpers go.
+    void DeleteSoftControls();
+    // For an owning side that hands its helpers and factories over: kept
+    // here, the layers, controls and knobs are built with them at once, and
+    // ReleaseSoftControlTools deletes the controls first, then them (the
+    // destructor does it otherwise).
+    void BuildWithSoftControlTools(std::unique_ptr<cSoftControlAssignmentHelpers> helpers,
+                                   std::unique_ptr<cSoftControlFactoryBase> controlFactory,
+                                   std::unique_ptr<cSoftSettingFactoryBase> settingFactory);
+    void ReleaseSoftControlTools();
 
     void EntrypointMessage(cKVNetMessage& message) override;
     void ActionTick() override;
@@ -146,13 +180,55 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Given by the side that owns the manager.
-    virtual void MixerConfigurationChanged(bool layout) = 0;
+    virtual void MixerConfigurationChanged(bool furtherChangesPending) = 0;
     virtual void InputConfigurationChanged() = 0;
-    virtual const char* GetMeteringRepeaterName() = 0;
+    const char* GetMeteringRepeaterName() override = 0;
 
     void SetLEDState(UWORD index, eRGBLEDColours colour) override;
     void ShortFXSendChanged() override;
     void ShortFXReturnChanged() override;
+    void SetContinuousControllerRange(UWORD knob, UWORD minimum, UWORD maximum, bool flag) override;
+
+    // Controls, layers and settings
+    void UpdateSoftSwitchToSetting(UWORD index);
+    void UpdateSoftLEDToSetting(UWORD index);
+    void UpdateContinuousControllerToSetting(UWORD index);
+    void SetNumberOfLayers(UBYTE layers);
+    void SetAndInformNumberOfLayers(UBYTE layers);
+    void InformCurrentLayer();
+    void LayerChanged(const cKVNetMessage& message);
+    void SetDefaultMixChannel(UBYTE type, UBYTE number);
+    void SetAndInformDefaultMixChannel(UBYTE type, UBYTE number);
+    // Store a copy in the layer and write its record; an index or layer out
+    // of range is traced and changes nothing (false).
+    bool NewSoftSwitchSetting(const cSoftSetting* setting, UBYTE layer, UWORD index);
+    bool NewSoftLEDSetting(const cSoftSetting* setting, UBYTE layer, UWORD index);
+    bool NewContinuousControllerSetting(const cIPCtlrContinuousControllerSetting* setting, UBYTE layer, UWORD index);
+    void InformOtherObjectsOfNewSwitchSetting(UBYTE layer, UWORD index);
+    void InformOtherObjectsOfNewLEDSetting(UBYTE layer, UWORD index);
+    void InformOtherObjectsOfNewCCSetting(UBYTE layer, UWORD index);
+    // A setting parameter's message; false when it does not read whole.
+    bool SwitchSettingFromMessage(UWORD offset, const cKVNetMessage& message);
+    bool LEDSettingFromMessage(UWORD offset, const cKVNetMessage& message);
+    bool ContinuousControllerSettingFromMessage(const cKVNetMessage& message);
+    void ContinuousControllerValueChanged(const cKVNetMessage& message);
+    void LCDViewSwitchPressed(const cKVNetMessage& message);
+    // A press steps the brightness level, 4 wrapping to 0; a release does nothing.
+    void BrightnessSwitchPressed(bool pressed);
+    void InformOtherObjectsOfBrightnessValue();
+    void MultiCCSwitchStateChanged(UWORD index, bool pressed);
+    void GetStatus(const cKVNetMessage& request);
+    void SetStatus(const cKVNetMessage& message);
+    void UpdateCurrentStore(const cKVNetMessage& request);
+    void SetTrackingChanges(const cKVNetMessage& message);
+    void Reset();
+    void ResetSoftSettings();
+    void SetAllControlsDirty();
+    void UpdateDirtyControls();
+    void CheckControlsValidity();
+    void UpdateToMixerConfig(const sMixerConfigurationSettings& configuration, bool furtherChangesPending);
+    void UpdateToInputConfigAndOptionalyMixerConfig(const sInputConfigurationSettings& input,
+                                                    const sMixerConfigurationSettings& mixer);
 
     // Connection
     void SetTargetHostName(const char* name);
@@ -196,6 +272,15 @@ public:
     bool IsReachabilityTestFinished() const;
     UBYTE GetNumberOfLayers() const { return *mBBNumberOfLayers; }
     UBYTE GetCurrentLayer() const { return mCurrentLayer; }
+    UBYTE GetRequestedLayer() const { return mRequestedLayer; }
+    bool AreControlsDirty() const { return mControlsDirty; }
+    bool GetChangedSinceTracking() const { return mChangedSinceTracking; }
+    UWORD GetKnobLastValue(UWORD knob) const { return knob < mKnobLastValues.size() ? mKnobLastValues[knob] : 0; }
+    // Null for an index out of range or a control not built.
+    cSoftControl* GetSoftSwitchControl(UWORD index) const;
+    cSoftControl* GetSoftLEDControl(UWORD index) const;
+    cIPCtlrSoftContinuousController* GetSoftKnob(UWORD index) const;
+    cIPCtlrLCDScreenManager* GetLCDScreenManager(UWORD index) const;
     UBYTE GetBrightnessLevel() const { return static_cast<UBYTE>(*mBBBrightnessLevel); }
     sChannelStripKey GetDefaultMixChannel() const;
     bool GetCurrentLCDView() const { return mCurrentLCDView; }
@@ -205,7 +290,7 @@ public:
     UWORD GetNumberOfSoftSwitches() const { return mNumberOfSwitches; }
     UWORD GetNumberOfSoftLEDs() const { return mNumberOfLEDs; }
     UWORD GetNumberOfKnobs() const { return mNumberOfKnobs; }
-    UWORD GetNumberOfStrips() const { return mNumberOfStrips; }
+    UWORD GetNumberOfStrips() const override { return mNumberOfStrips; }
     UWORD GetNumberOfMultiKnobSwitches() const { return mNumberOfMultiKnobSwitches; }
     UWORD GetLCDViewSwitchIndex() const { return mLCDViewSwitchIndex; }
     const sDynamicRange& SwitchStates() const { return mSwitchStates; }
@@ -228,25 +313,10 @@ public:
     void SetRecallFiltered(bool filtered) { mRecallFiltered = filtered; }
 
 protected:
-    // ---- Where the controls side takes over ----
-    // A stored status applied (methods 10 and 14) and asked for (11, 15).
-    virtual void SetStatus(cKVNetMessage& message);
-    virtual void GetStatus(cKVNetMessage& message);
-    virtual void SetNumberOfLayers(UBYTE layers);
-    virtual void LayerChanged(UBYTE layer);
-    // The brightness switch was pressed: the next level, 4 wrapping to 0.
-    virtual void StepBrightness();
     // Links (or, with remove, unlinks) the controller's objects once connected.
     virtual void CreateAssignments(bool remove);
-    // A message on a dynamic parameter range; false when not handled here.
-    virtual bool DynamicRangeMessage(cKVNetMessage& message);
-    // The control part of a tick, when no connection attempt took it.
-    virtual void ControlTick();
-    // The LCD view switched (0 or 1): the strip screens follow it.
-    virtual void CurrentViewChanged(bool view);
 
     cIPCtlrLayerData* Layer(int layer) { return GetLayer(layer) ? mLayers[layer].get() : nullptr; }
-    UWORD LastKnobValue(UWORD knob) const { return knob < mKnobLastValues.size() ? mKnobLastValues[knob] : 0; }
     void SetStatusChanged() { mStatusChanged = true; }
     void SetChangedSinceTracking() { mChangedSinceTracking = true; }
     void InformParameter(UWORD parameter);
@@ -272,16 +342,34 @@ protected:
     void StoreNetworkSettings(cKVNetMessage& message);
 
     cNonVolatileStorageManager& mStorage;
-    const cSoftControlAssignmentHelpers* mHelpers = nullptr;
+    cSoftControlAssignmentHelpers* mHelpers = nullptr;
     const cSoftSettingFactoryBase* mSoftSettingFactory = nullptr;
-    bool mControlsDirty = false;
-    bool mMixerChangePending = false;
-    bool mTrackingChanges = false;
-    bool mChangedSinceTracking = false;
-    bool mRecallFiltered = false;
-    UBYTE mRequestedLayer = 0;
+    const cSoftControlFactoryBase* mSoftControlFactory = nullptr;
 
 private:
+    std::unique_ptr<cSoftControlAssignmentHelpers> mOwnHelpers;
+    std::unique_ptr<cSoftControlFactoryBase> mOwnControlFactory;
+    std::unique_ptr<cSoftSettingFactoryBase> mOwnSettingFactory;
+
+    // The control part of a tick: the layer switch and the rebuilds.
+    void ControlTick();
+    // A message on a dynamic parameter range; false when not one of them.
+    bool DynamicRangeMessage(cKVNetMessage& message);
+    void StepBrightness();
+    // The screen a switch or LED index belongs to, and as what.
+    void TellScreenOfSwitch(UWORD index);
+    void TellScreenOfKnob(UWORD index);
+    const cSoftSetting* CurrentSwitchSetting(UWORD index, bool led, bool* usable = nullptr) const;
+    const cIPCtlrContinuousControllerSetting* CurrentKnobSetting(UWORD index, bool* usable = nullptr) const;
+    // Whether the knob is a Lumbra's lower knob of its strip.
+    bool IsLowerKnob(UWORD index) const { return mNumberOfMultiKnobSwitches > 0 && index >= mNumberOfStrips; }
+    bool DefaultMixChannelExists(UBYTE type, UBYTE number) const;
+    void CheckDefaultMixChannel();
+    // The steps shared by the mixer and input configuration changes.
+    void RemoveConfigurationDependentKnobLinks(bool input);
+    void UpdateToConfiguration(bool input);
+    bool DependsOnConfiguration(const cSoftControl& control, bool input) const;
+    bool DependsOnConfiguration(const cIPCtlrSoftContinuousController& knob, bool input) const;
     void TakeStorage();
     void SetConnectionStateAndInform(eIPConnectionState state);
     void SetErrorStateAndInform(bool error);
@@ -318,6 +406,25 @@ private:
 
     std::array<std::unique_ptr<cIPCtlrLayerData>, cNumberOfLayers> mLayers;
     UBYTE mCurrentLayer = 0;
+    UBYTE mRequestedLayer = 0;
+    bool mControlsDirty = false;
+    bool mMixerChangePending = false;
+    bool mTrackingChanges = false;
+    bool mChangedSinceTracking = false;
+    bool mRecallFiltered = false;
+
+    // Controls by index, each with its usable byte (the layer's validity
+    // answer when it was last built) and its dirty flag.
+    std::vector<std::unique_ptr<cSoftControl>> mSwitchControls;
+    std::vector<std::unique_ptr<cSoftControl>> mLEDControls;
+    std::vector<std::unique_ptr<cIPCtlrSoftContinuousController>> mKnobs;
+    std::vector<std::unique_ptr<cIPCtlrLCDScreenManager>> mScreens;
+    std::vector<UBYTE> mSwitchUsable;
+    std::vector<UBYTE> mLEDUsable;
+    std::vector<UBYTE> mKnobUsable;
+    std::vector<UBYTE> mSwitchDirty;
+    std::vector<UBYTE> mLEDDirty;
+    std::vector<UBYTE> mKnobDirty;
     std::vector<UBYTE> mLEDColours;
     std::vector<UWORD> mKnobLastValues;
     bool mCurrentLCDView = false;

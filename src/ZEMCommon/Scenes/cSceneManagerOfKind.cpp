@@ -137,6 +137,22 @@ bool cSceneManagerOfKind::ReadUserSceneArgument(const cKVNetMessage& message, co
     return false;
 }
 
+// Recall filters.
+
+void cSceneManagerOfKind::SceneGetRecallFilters(cKVNetMessage& message)
+{
+    UWORD scene = 0;
+    if (!ReadUserSceneArgument(message, "Scene get recall filters", scene) || !LoadScene(scene, mScratchSceneOfKind))
+    {
+        SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        return;
+    }
+    FitRecallFiltersToSend(mScratchSceneOfKind);
+    if (message.mConnectionId == KVNet::cNoConnection || message.mSource == KVNet::cNoHandle)
+        return;
+    SendRecallFilters(message.mConnectionId, message.mSource, M_REPLY_OK, mScratchSceneOfKind);
+}
+
 // Copy.
 
 void cSceneManagerOfKind::CopyScene(cKVNetMessage& message)
@@ -332,6 +348,15 @@ void cSceneManagerOfKind::QueuePreampUpdates(UWORD scene, const sIOSceneSafeReca
         if (digitalStem && n % 2 == 1)
             QueueUpdateNumbered(scene, digitalStem, (n + 1) / 2);
     }
+}
+
+void cSceneManagerOfKind::QueueDravexDigitalOutputUpdates(UWORD scene, const char* prefix)
+{
+    constexpr int cNumberOfDravexDigitalOutputs = 16;
+    char stem[64];
+    std::snprintf(stem, sizeof(stem), "%sDravex Digital Output, Number ", prefix);
+    for (int n = 1; n <= cNumberOfDravexDigitalOutputs; ++n)
+        QueueUpdateNumbered(scene, stem, n);
 }
 
 void cSceneManagerOfKind::QueueIPControllerUpdates(UWORD scene, const sIPControllersSceneSafeRecallFilter& controllers,

@@ -70,6 +70,14 @@ protected:
     // A user scene number (0..499) at payload offset 0; refused (traced) otherwise.
     static bool ReadUserSceneArgument(const cKVNetMessage& message, const char* what, UWORD& scene);
 
+    // Command 271: the kind's recall-filter messages of the user scene at
+    // payload offset 0, each with M_REPLY_OK; M_REPLY_FAIL when the scene is
+    // refused or cannot be read.
+    void SceneGetRecallFilters(cKVNetMessage& message);
+    // Fits the filters of a scene just read before they are sent; nothing by
+    // default.
+    virtual void FitRecallFiltersToSend(cScene&) {}
+
     // The copy buffer into copy; false (traced) when there is none.
     bool LoadCopyBuffer(cScene& copy);
     // Files a pasted scene under target, reloads mScene when it holds target
@@ -91,6 +99,8 @@ protected:
     // and, with a digital stem, for odd n the digital input (n + 1) / 2.
     void QueuePreampUpdates(UWORD scene, const sIOSceneSafeRecallFilter* sockets, int count, const char* analogueStem,
                             const char* digitalStem = nullptr);
+    // "<prefix>Dravex Digital Output, Number nn", every one of the expander's 16.
+    void QueueDravexDigitalOutputUpdates(UWORD scene, const char* prefix);
     // "<prefix>Lumbra Manager nn" and "<prefix>Fennix Manager nn" of the set flags.
     void QueueIPControllerUpdates(UWORD scene, const sIPControllersSceneSafeRecallFilter& controllers,
                                   const char* prefix);

@@ -136,20 +136,30 @@ cUnusedSoftControl::~cUnusedSoftControl()
     Unregister();
 }
 
-cChannelSoftControl::cChannelSoftControl(const char* name, UWORD numberOfParameters, bool scanned,
-                                         const cSoftSetting& setting, sChannelStripKey key, UWORD index,
-                                         bool ledPosition, cSoftLEDCallback* callback,
-                                         cSoftControlAssignmentHelpers* helpers)
+cChannelKeySoftControl::cChannelKeySoftControl(const char* name, UWORD numberOfParameters, bool scanned,
+                                               const cSoftSetting& setting, sChannelStripKey key, UWORD index,
+                                               bool ledPosition, cSoftLEDCallback* callback,
+                                               cSoftControlAssignmentHelpers* helpers)
     : cSoftControl(name, numberOfParameters, scanned, setting, index, ledPosition, callback)
     , mHelpers(helpers)
 {
     SetSettingKey(key);
 }
 
-void cChannelSoftControl::SetSettingKey(sChannelStripKey key)
+cChannelKeySoftControl::~cChannelKeySoftControl()
+{
+    Unregister();
+}
+
+void cChannelKeySoftControl::SetSettingKey(sChannelStripKey key)
 {
     mSettingKey = key;
-    mOwnKey = mHelpers ? mHelpers->AdjustChannelStripKey(key) : key;
+    AdjustOwnKey();
+}
+
+void cChannelKeySoftControl::AdjustOwnKey()
+{
+    mOwnKey = mHelpers ? mHelpers->AdjustChannelStripKey(mSettingKey) : mSettingKey;
 }
 
 cChannelSoftControl::~cChannelSoftControl()
@@ -159,19 +169,19 @@ cChannelSoftControl::~cChannelSoftControl()
 
 bool cChannelSoftControl::MixerConfigurationDependent() const
 {
-    return mOwnKey.mType != eChannelStripInput;
+    return GetOwnKey().mType != eChannelStripInput;
 }
 
 bool cChannelSoftControl::InputConfigurationDependent() const
 {
-    return mOwnKey.mType == eChannelStripInput;
+    return GetOwnKey().mType == eChannelStripInput;
 }
 
 void cChannelSoftControl::CreateAssignments(UBYTE remove)
 {
-    if (mHelpers)
+    if (GetHelpers())
     {
-        mOwnKey = mHelpers->AdjustChannelStripKey(mSettingKey);
+        AdjustOwnKey();
         char name[cSoftControlAssignmentHelpers::cNameBufferSize] = {};
         UWORD method = 0;
         GetLinkTarget(name, sizeof name, method);

@@ -119,11 +119,37 @@ public:
     ~cUnusedSoftControl() override;
 };
 
-// The base of the kinds that act on one channel's parameter through the
-// assignment helpers: the own key is the setting's key with the right-hand
-// input of a stereo pair turned into its left-hand input. Their parameter 0
-// is linked both ways, with sync, to the channel's parameter.
-class cChannelSoftControl : public cSoftControl
+// The base of the kinds that act for one channel strip: the own key is the
+// setting's key with the right-hand input of a stereo pair turned into its
+// left-hand input by the assignment helpers (as it is without helpers).
+class cChannelKeySoftControl : public cSoftControl
+{
+public:
+    ~cChannelKeySoftControl() override;
+
+    sChannelStripKey GetOwnKey() const { return mOwnKey; }
+
+protected:
+    cChannelKeySoftControl(const char* name, UWORD numberOfParameters, bool scanned, const cSoftSetting& setting,
+                           sChannelStripKey key, UWORD index, bool ledPosition, cSoftLEDCallback* callback,
+                           cSoftControlAssignmentHelpers* helpers);
+
+    cSoftControlAssignmentHelpers* GetHelpers() const { return mHelpers; }
+    // Takes a new setting key and adjusts it.
+    void SetSettingKey(sChannelStripKey key);
+    // Adjusts the setting key again, for the present input configuration.
+    void AdjustOwnKey();
+
+private:
+    cSoftControlAssignmentHelpers* mHelpers;
+    sChannelStripKey mSettingKey;
+    sChannelStripKey mOwnKey;
+};
+
+// The kinds that act on one channel's parameter through the assignment
+// helpers. Their parameter 0 is linked both ways, with sync, to the channel's
+// parameter.
+class cChannelSoftControl : public cChannelKeySoftControl
 {
 public:
     ~cChannelSoftControl() override;
@@ -134,27 +160,12 @@ public:
     // helpers name one.
     void CreateAssignments(UBYTE remove) override;
 
-    sChannelStripKey GetOwnKey() const { return mOwnKey; }
-
 protected:
-    cChannelSoftControl(const char* name, UWORD numberOfParameters, bool scanned, const cSoftSetting& setting,
-                        sChannelStripKey key, UWORD index, bool ledPosition, cSoftLEDCallback* callback,
-                        cSoftControlAssignmentHelpers* helpers);
+    using cChannelKeySoftControl::cChannelKeySoftControl;
 
     // The engine object and method parameter 0 is linked with (empty name or
     // method 0 for none). Called only with helpers.
     virtual void GetLinkTarget(char* buffer, std::size_t size, UWORD& method) const = 0;
-
-    cSoftControlAssignmentHelpers* GetHelpers() const { return mHelpers; }
-    // Takes a new setting key and adjusts it.
-    void SetSettingKey(sChannelStripKey key);
-
-private:
-    cSoftControlAssignmentHelpers* mHelpers;
-    // The setting's key, and that key as the helpers adjust it for the
-    // present input configuration.
-    sChannelStripKey mSettingKey;
-    sChannelStripKey mOwnKey;
 };
 
 // A key that toggles a channel's on/off parameter (one byte) and whose LED

@@ -30,6 +30,22 @@ void cSoftControlFactoryBase::MakeControlName(char* buffer, int size, const char
                   ledPosition ? "LED" : "Switch", index, function);
 }
 
+cSoftControl* cSoftControlFactoryBase::CreateIPCtlrKey(const cSoftSetting& setting, UWORD index, bool ledPosition,
+                                                       cSoftLEDCallback* callback, const char* nameRoot,
+                                                       const char* managerName)
+{
+    const int function = setting.GetFunction();
+    if (function != eSoftFunctionIPCtlrLCDView && function != eSoftFunctionIPCtlrLayer)
+        return nullptr;
+    char name[cSoftControl::cNameSize];
+    MakeControlName(name, sizeof name, nameRoot, ledPosition, index, function);
+    if (function == eSoftFunctionIPCtlrLCDView)
+        return new cIPCtlrLCDViewSoftControl(name, setting, index, ledPosition, callback, managerName);
+    if (const auto* layer = dynamic_cast<const cIPCtlrLayerSoftSetting*>(&setting))
+        return new cIPCtlrLayerSoftControl(name, *layer, index, ledPosition, callback, managerName);
+    return nullptr;
+}
+
 cSoftControl* cSoftControlFactoryBase::FromSoftSetting(const cSoftSetting* setting, UWORD index, bool ledPosition,
                                                        cSoftLEDCallback* callback, const char* nameRoot,
                                                        cSoftControlAssignmentHelpers* helpers) const

@@ -27,6 +27,11 @@ public:
     // The control's name as above, cut to 63 characters.
     static void MakeControlName(char* buffer, int size, const char* nameRoot, bool ledPosition, UWORD index,
                                 int function);
+    // The IP controllers' own keys, layer (19) and LCD view (20), named as
+    // above and tied to the controller's manager; null for any other
+    // function, and for a layer key whose setting is of another kind.
+    static cSoftControl* CreateIPCtlrKey(const cSoftSetting& setting, UWORD index, bool ledPosition,
+                                         cSoftLEDCallback* callback, const char* nameRoot, const char* managerName);
 
 protected:
     // The tap tempo key's control (an unused control for a setting of

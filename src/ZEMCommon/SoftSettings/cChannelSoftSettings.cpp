@@ -1,14 +1,20 @@
 #include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
 
-#include "AES-Standards/ParameterConversions.h"
-#include "KVNet/Core/cKVNetReader.h"
-#include "KVNet/Core/cKVNetWriter.h"
-#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/SoftSettings/cSoftSettingForms.h"
 
 // ---- channel based ----
 
 cChannelBasedSoftSetting::cChannelBasedSoftSetting(eSoftFunction function, sChannelStripKey key, eRGBLEDColours colour)
-    : cSoftSetting(function, colour)
+    : cChannelBasedSoftSetting(function, key, colour,
+                               SoftFunctionSet(eSoftFunctionOn, eSoftFunctionMute, eSoftFunctionSel, eSoftFunctionMix,
+                                               eSoftFunctionTalkbackAssign, eSoftFunctionMuteGroup,
+                                               eSoftFunctionMuteGroupOn))
+{
+}
+
+cChannelBasedSoftSetting::cChannelBasedSoftSetting(eSoftFunction function, sChannelStripKey key, eRGBLEDColours colour,
+                                                   tSoftFunctionSet served)
+    : cSoftSetting(function, colour, served)
     , mKey(key)
 {
     if (function == eSoftFunctionMuteGroup || function == eSoftFunctionMuteGroupOn)
@@ -18,11 +24,6 @@ cChannelBasedSoftSetting::cChannelBasedSoftSetting(eSoftFunction function, sChan
         if (key.mNumber < cFirstMuteGroupNumber || key.mNumber > cLastMuteGroupNumber)
             KV_ERR("Cannot create mute group soft setting on a non-mute group channel");
     }
-}
-
-UWORD cChannelBasedSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 3;
 }
 
 cSoftSetting* cChannelBasedSoftSetting::CreateNewCopy() const
@@ -36,77 +37,29 @@ bool cChannelBasedSoftSetting::operator==(const cSoftSetting& other) const
     return channel && cSoftSetting::operator==(other) && mKey == channel->mKey;
 }
 
-bool cChannelBasedSoftSetting::ServesFunction(int function) const
+void cChannelBasedSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    switch (function)
-    {
-    case eSoftFunctionOn:
-    case eSoftFunctionMute:
-    case eSoftFunctionSel:
-    case eSoftFunctionMix:
-    case eSoftFunctionTalkbackAssign:
-    case eSoftFunctionMuteGroup:
-    case eSoftFunctionMuteGroupOn:
-        return true;
-    default:
-        return false;
-    }
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Key(mKey);
 }
 
-void cChannelBasedSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(static_cast<UBYTE>(mKey.mType));
-    writer.Byte(mKey.mNumber);
-}
-
-bool cChannelBasedSoftSetting::UnpackData(cKVNetReader& reader)
+bool cChannelBasedSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mKey = UnpackChannelStripKey(reader);
+    mKey = in.Key();
     return true;
-}
-
-void cChannelBasedSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(static_cast<UBYTE>(mKey.mType));
-    writer.Byte(mKey.mNumber);
-}
-
-bool cChannelBasedSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mKey.mType = static_cast<eChannelStripType>(reader.Byte());
-    mKey.mNumber = reader.Byte();
-    return true;
-}
-
-sChannelStripKey cChannelBasedSoftSetting::UnpackChannelStripKey(cKVNetReader& reader)
-{
-    UBYTE type = reader.Byte();
-    const UBYTE number = reader.Byte();
-    if (type == 9)
-        type = eChannelStripMain;
-    return sChannelStripKey(static_cast<eChannelStripType>(type), number);
 }
 
 // ---- PAFL ----
 
 cPAFLSoftSetting::cPAFLSoftSetting(sChannelStripKey key, eRGBLEDColours colour, UBYTE pafl, bool followSurface)
-    : cChannelBasedSoftSetting(eSoftFunctionPAFL, key, colour)
+    : cChannelBasedSoftSetting(eSoftFunctionPAFL, key, colour, SoftFunctionSet(eSoftFunctionPAFL))
     , mPAFLNumber(pafl)
     , mFollowSurface(followSurface)
 {
-}
-
-UWORD cPAFLSoftSetting::GetSizeofData() const
-{
-    return cChannelBasedSoftSetting::GetSizeofData() + 3;
 }
 
 cSoftSetting* cPAFLSoftSetting::CreateNewCopy() const
@@ -121,42 +74,21 @@ bool cPAFLSoftSetting::operator==(const cSoftSetting& other) const
            mPAFLNumber == pafl->mPAFLNumber && mFollowSurface == pafl->mFollowSurface;
 }
 
-bool cPAFLSoftSetting::ServesFunction(int function) const
+void cPAFLSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionPAFL;
+    cChannelBasedSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Byte(mPAFLNumber);
+    out.Bool(mFollowSurface);
 }
 
-void cPAFLSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cChannelBasedSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(mPAFLNumber);
-    writer.Byte(BoolToUBYTE(mFollowSurface));
-}
-
-bool cPAFLSoftSetting::UnpackData(cKVNetReader& reader)
+bool cPAFLSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cChannelBasedSoftSetting::UnpackData(reader) || !UnpackVersion(reader, 1, cVersion, version))
+    if (!cChannelBasedSoftSetting::ReadFields(in) || !in.Version(1, cVersion, version))
         return false;
-    mPAFLNumber = reader.Byte();
-    mFollowSurface = UnpackFollowSurface(reader, version);
-    return true;
-}
-
-void cPAFLSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cChannelBasedSoftSetting::WriteData(writer);
-    writer.Byte(mPAFLNumber);
-    writer.Byte(BoolToUBYTE(mFollowSurface));
-}
-
-bool cPAFLSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cChannelBasedSoftSetting::ReadData(reader))
-        return false;
-    mPAFLNumber = reader.Byte();
-    mFollowSurface = reader.Byte() != 0;
+    mPAFLNumber = in.Byte();
+    mFollowSurface = ReadFollowSurface(in, version);
     return true;
 }
 
@@ -164,7 +96,7 @@ bool cPAFLSoftSetting::ReadData(cKVNetReader& reader)
 
 cPAFLComboSoftSetting::cPAFLComboSoftSetting(sChannelStripKey key, ePAFLComboType type, eRGBLEDColours colour,
                                              UBYTE pafl, bool followSurface)
-    : cChannelBasedSoftSetting(eSoftFunctionSelMixPAFL, key, colour)
+    : cChannelBasedSoftSetting(eSoftFunctionSelMixPAFL, key, colour, cServedFunctions)
     , mComboType(type)
     , mSceneNumber(cNoScene)
     , mPAFLNumber(pafl)
@@ -174,17 +106,12 @@ cPAFLComboSoftSetting::cPAFLComboSoftSetting(sChannelStripKey key, ePAFLComboTyp
 
 cPAFLComboSoftSetting::cPAFLComboSoftSetting(sChannelStripKey key, ePAFLComboType type, UWORD scene,
                                              eRGBLEDColours colour, UBYTE pafl, bool followSurface)
-    : cChannelBasedSoftSetting(eSoftFunctionSelMixPAFLScene, key, colour)
+    : cChannelBasedSoftSetting(eSoftFunctionSelMixPAFLScene, key, colour, cServedFunctions)
     , mComboType(type)
     , mSceneNumber(scene)
     , mPAFLNumber(pafl)
     , mFollowSurface(followSurface)
 {
-}
-
-UWORD cPAFLComboSoftSetting::GetSizeofData() const
-{
-    return cChannelBasedSoftSetting::GetSizeofData() + 4 + (HasSceneNumber() ? 2 : 0);
 }
 
 cSoftSetting* cPAFLComboSoftSetting::CreateNewCopy() const
@@ -203,54 +130,27 @@ bool cPAFLComboSoftSetting::operator==(const cSoftSetting& other) const
            mFollowSurface == combo->mFollowSurface;
 }
 
-bool cPAFLComboSoftSetting::ServesFunction(int function) const
+void cPAFLComboSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionSelMixPAFL || function == eSoftFunctionSelMixPAFLScene;
-}
-
-void cPAFLComboSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cChannelBasedSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(static_cast<UBYTE>(mComboType));
-    writer.Byte(mPAFLNumber);
-    writer.Byte(BoolToUBYTE(mFollowSurface));
+    cChannelBasedSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Byte(static_cast<UBYTE>(mComboType));
+    out.Byte(mPAFLNumber);
+    out.Bool(mFollowSurface);
     if (HasSceneNumber())
-        writer.Word(mSceneNumber);
+        out.Word(mSceneNumber);
 }
 
-bool cPAFLComboSoftSetting::UnpackData(cKVNetReader& reader)
+bool cPAFLComboSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cChannelBasedSoftSetting::UnpackData(reader) || !UnpackVersion(reader, 1, cVersion, version))
+    if (!cChannelBasedSoftSetting::ReadFields(in) || !in.Version(1, cVersion, version))
         return false;
-    mComboType = static_cast<ePAFLComboType>(reader.Byte());
-    mPAFLNumber = reader.Byte();
-    mFollowSurface = UnpackFollowSurface(reader, version);
+    mComboType = static_cast<ePAFLComboType>(in.Byte());
+    mPAFLNumber = in.Byte();
+    mFollowSurface = ReadFollowSurface(in, version);
     if (HasSceneNumber())
-        mSceneNumber = reader.Word();
-    return true;
-}
-
-void cPAFLComboSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cChannelBasedSoftSetting::WriteData(writer);
-    writer.Byte(static_cast<UBYTE>(mComboType));
-    writer.Byte(mPAFLNumber);
-    writer.Byte(BoolToUBYTE(mFollowSurface));
-    if (HasSceneNumber())
-        WriteSlotWord(writer, mSceneNumber);
-}
-
-bool cPAFLComboSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cChannelBasedSoftSetting::ReadData(reader))
-        return false;
-    mComboType = static_cast<ePAFLComboType>(reader.Byte());
-    mPAFLNumber = reader.Byte();
-    mFollowSurface = reader.Byte() != 0;
-    if (HasSceneNumber())
-        mSceneNumber = ReadSlotWord(reader);
+        mSceneNumber = in.Word();
     return true;
 }
 
@@ -258,15 +158,17 @@ bool cPAFLComboSoftSetting::ReadData(cKVNetReader& reader)
 
 cLevelSoftSetting::cLevelSoftSetting(eSoftFunction function, sChannelStripKey key, UWORD minimum, UWORD maximum,
                                      eRGBLEDColours colour)
-    : cChannelBasedSoftSetting(function, key, colour)
-    , mMinimum(minimum)
-    , mMaximum(maximum)
+    : cLevelSoftSetting(function, key, minimum, maximum, colour,
+                        SoftFunctionSet(eSoftFunctionLevelUp, eSoftFunctionLevelDown))
 {
 }
 
-UWORD cLevelSoftSetting::GetSizeofData() const
+cLevelSoftSetting::cLevelSoftSetting(eSoftFunction function, sChannelStripKey key, UWORD minimum, UWORD maximum,
+                                     eRGBLEDColours colour, tSoftFunctionSet served)
+    : cChannelBasedSoftSetting(function, key, colour, served)
+    , mMinimum(minimum)
+    , mMaximum(maximum)
 {
-    return cChannelBasedSoftSetting::GetSizeofData() + 5;
 }
 
 cSoftSetting* cLevelSoftSetting::CreateNewCopy() const
@@ -281,42 +183,21 @@ bool cLevelSoftSetting::operator==(const cSoftSetting& other) const
            mMaximum == level->mMaximum;
 }
 
-bool cLevelSoftSetting::ServesFunction(int function) const
+void cLevelSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionLevelUp || function == eSoftFunctionLevelDown;
+    cChannelBasedSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Word(mMinimum);
+    out.Word(mMaximum);
 }
 
-void cLevelSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cChannelBasedSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Word(mMinimum);
-    writer.Word(mMaximum);
-}
-
-bool cLevelSoftSetting::UnpackData(cKVNetReader& reader)
+bool cLevelSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cChannelBasedSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cChannelBasedSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mMinimum = reader.Word();
-    mMaximum = reader.Word();
-    return true;
-}
-
-void cLevelSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cChannelBasedSoftSetting::WriteData(writer);
-    WriteSlotWord(writer, mMinimum);
-    WriteSlotWord(writer, mMaximum);
-}
-
-bool cLevelSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cChannelBasedSoftSetting::ReadData(reader))
-        return false;
-    mMinimum = ReadSlotWord(reader);
-    mMaximum = ReadSlotWord(reader);
+    mMinimum = in.Word();
+    mMaximum = in.Word();
     return true;
 }
 
@@ -325,14 +206,10 @@ bool cLevelSoftSetting::ReadData(cKVNetReader& reader)
 cSendLevelSoftSetting::cSendLevelSoftSetting(eSoftFunction function, sChannelStripKey source,
                                              sChannelStripKey destination, UWORD minimum, UWORD maximum,
                                              eRGBLEDColours colour)
-    : cLevelSoftSetting(function, source, minimum, maximum, colour)
+    : cLevelSoftSetting(function, source, minimum, maximum, colour,
+                        SoftFunctionSet(eSoftFunctionSendLevelUp, eSoftFunctionSendLevelDown))
     , mDestination(destination)
 {
-}
-
-UWORD cSendLevelSoftSetting::GetSizeofData() const
-{
-    return cLevelSoftSetting::GetSizeofData() + 3;
 }
 
 cSoftSetting* cSendLevelSoftSetting::CreateNewCopy() const
@@ -346,40 +223,18 @@ bool cSendLevelSoftSetting::operator==(const cSoftSetting& other) const
     return send && cLevelSoftSetting::operator==(other) && mDestination == send->mDestination;
 }
 
-bool cSendLevelSoftSetting::ServesFunction(int function) const
+void cSendLevelSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionSendLevelUp || function == eSoftFunctionSendLevelDown;
+    cLevelSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Key(mDestination);
 }
 
-void cSendLevelSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cLevelSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(static_cast<UBYTE>(mDestination.mType));
-    writer.Byte(mDestination.mNumber);
-}
-
-bool cSendLevelSoftSetting::UnpackData(cKVNetReader& reader)
+bool cSendLevelSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cLevelSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cLevelSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mDestination = UnpackChannelStripKey(reader);
-    return true;
-}
-
-void cSendLevelSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cLevelSoftSetting::WriteData(writer);
-    writer.Byte(static_cast<UBYTE>(mDestination.mType));
-    writer.Byte(mDestination.mNumber);
-}
-
-bool cSendLevelSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cLevelSoftSetting::ReadData(reader))
-        return false;
-    mDestination.mType = static_cast<eChannelStripType>(reader.Byte());
-    mDestination.mNumber = reader.Byte();
+    mDestination = in.Key();
     return true;
 }

@@ -27,23 +27,18 @@ public:
 
     cChannelBasedSoftSetting(eSoftFunction function, sChannelStripKey key, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     sChannelStripKey GetChannelStripKey() const { return mKey; }
 
 protected:
+    cChannelBasedSoftSetting(eSoftFunction function, sChannelStripKey key, eRGBLEDColours colour,
+                             tSoftFunctionSet served);
     cChannelBasedSoftSetting(const cChannelBasedSoftSetting&) = default;
 
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
-
-    // Channel type 9 on the wire is the main bus, type 8.
-    static sChannelStripKey UnpackChannelStripKey(cKVNetReader& reader);
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     sChannelStripKey mKey;
@@ -57,20 +52,16 @@ public:
 
     cPAFLSoftSetting(sChannelStripKey key, eRGBLEDColours colour, UBYTE pafl, bool followSurface);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     // The colour is left out.
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     bool GetFollowSurface() const { return mFollowSurface; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     UBYTE mPAFLNumber;
@@ -83,6 +74,8 @@ class cPAFLComboSoftSetting : public cChannelBasedSoftSetting
 public:
     static constexpr UBYTE cVersion = 2;
     static constexpr UWORD cNoScene = 0xFFFF;
+    static constexpr tSoftFunctionSet cServedFunctions =
+        SoftFunctionSet(eSoftFunctionSelMixPAFL, eSoftFunctionSelMixPAFLScene);
 
     // Function 6.
     cPAFLComboSoftSetting(sChannelStripKey key, ePAFLComboType type, eRGBLEDColours colour, UBYTE pafl,
@@ -91,12 +84,10 @@ public:
     cPAFLComboSoftSetting(sChannelStripKey key, ePAFLComboType type, UWORD scene, eRGBLEDColours colour, UBYTE pafl,
                           bool followSurface);
 
-    UWORD GetSizeofData() const override;
     // Always function 18, keeping the scene number.
     cSoftSetting* CreateNewCopy() const override;
     // Any function 6 or 18; the colour is left out.
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     ePAFLComboType GetComboType() const { return mComboType; }
     UWORD GetSceneNumber() const { return mSceneNumber; }
@@ -104,10 +95,8 @@ public:
     bool GetFollowSurface() const { return mFollowSurface; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     bool HasSceneNumber() const { return GetFunction() == eSoftFunctionSelMixPAFLScene; }
@@ -127,21 +116,19 @@ public:
     cLevelSoftSetting(eSoftFunction function, sChannelStripKey key, UWORD minimum, UWORD maximum,
                       eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     UWORD GetMinimumLevel() const { return mMinimum; }
     UWORD GetMaximumLevel() const { return mMaximum; }
 
 protected:
+    cLevelSoftSetting(eSoftFunction function, sChannelStripKey key, UWORD minimum, UWORD maximum, eRGBLEDColours colour,
+                      tSoftFunctionSet served);
     cLevelSoftSetting(const cLevelSoftSetting&) = default;
 
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     UWORD mMinimum;
@@ -157,18 +144,14 @@ public:
     cSendLevelSoftSetting(eSoftFunction function, sChannelStripKey source, sChannelStripKey destination, UWORD minimum,
                           UWORD maximum, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     sChannelStripKey GetDestinationChannelStripKey() const { return mDestination; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     sChannelStripKey mDestination;

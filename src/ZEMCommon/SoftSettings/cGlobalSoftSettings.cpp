@@ -1,31 +1,23 @@
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 
-#include "AES-Standards/ParameterConversions.h"
-#include "KVNet/Core/cKVNetReader.h"
-#include "KVNet/Core/cKVNetWriter.h"
-#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/SoftSettings/cSoftSettingForms.h"
 
 // ---- plain: unused, LCD view, spills ----
 
-UWORD cPlainSoftSetting::GetSizeofData() const
+void cPlainSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return cSoftSetting::GetSizeofData() + 1;
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
 }
 
-void cPlainSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-}
-
-bool cPlainSoftSetting::UnpackData(cKVNetReader& reader)
+bool cPlainSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    return cSoftSetting::UnpackData(reader) && UnpackVersion(reader, cVersion, cVersion, version);
+    return cSoftSetting::ReadFields(in) && in.Version(cVersion, cVersion, version);
 }
 
 cUnusedSoftSetting::cUnusedSoftSetting(eRGBLEDColours colour)
-    : cPlainSoftSetting(eSoftFunctionUnused, colour)
+    : cPlainSoftSetting(eSoftFunctionUnused, colour, SoftFunctionSet(eSoftFunctionUnused))
 {
 }
 
@@ -34,13 +26,8 @@ cSoftSetting* cUnusedSoftSetting::CreateNewCopy() const
     return new cUnusedSoftSetting(*this);
 }
 
-bool cUnusedSoftSetting::ServesFunction(int function) const
-{
-    return function == eSoftFunctionUnused;
-}
-
 cIPCtlrLCDViewSoftSetting::cIPCtlrLCDViewSoftSetting(eSoftFunction function, eRGBLEDColours colour)
-    : cPlainSoftSetting(function, colour)
+    : cPlainSoftSetting(function, colour, SoftFunctionSet(eSoftFunctionIPCtlrLCDView))
 {
     if (function != eSoftFunctionIPCtlrLCDView)
         KV_ERR("mFunction = %d", int(function));
@@ -51,13 +38,8 @@ cSoftSetting* cIPCtlrLCDViewSoftSetting::CreateNewCopy() const
     return new cIPCtlrLCDViewSoftSetting(*this);
 }
 
-bool cIPCtlrLCDViewSoftSetting::ServesFunction(int function) const
-{
-    return function == eSoftFunctionIPCtlrLCDView;
-}
-
 cSpillsSoftSetting::cSpillsSoftSetting(eRGBLEDColours colour)
-    : cPlainSoftSetting(eSoftFunctionDCASpillActive, colour)
+    : cPlainSoftSetting(eSoftFunctionDCASpillActive, colour, SoftFunctionSet(eSoftFunctionDCASpillActive))
 {
 }
 
@@ -66,24 +48,14 @@ cSoftSetting* cSpillsSoftSetting::CreateNewCopy() const
     return new cSpillsSoftSetting(*this);
 }
 
-bool cSpillsSoftSetting::ServesFunction(int function) const
-{
-    return function == eSoftFunctionDCASpillActive;
-}
-
 // ---- layer ----
 
 cIPCtlrLayerSoftSetting::cIPCtlrLayerSoftSetting(eSoftFunction function, UBYTE layer, eRGBLEDColours colour)
-    : cSoftSetting(function, colour)
+    : cSoftSetting(function, colour, SoftFunctionSet(eSoftFunctionIPCtlrLayer))
     , mLayer(layer)
 {
     if (function != eSoftFunctionIPCtlrLayer)
         KV_ERR("mFunction = %d", int(function));
-}
-
-UWORD cIPCtlrLayerSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 2;
 }
 
 cSoftSetting* cIPCtlrLayerSoftSetting::CreateNewCopy() const
@@ -97,54 +69,30 @@ bool cIPCtlrLayerSoftSetting::operator==(const cSoftSetting& other) const
     return layer && cSoftSetting::operator==(other) && mLayer == layer->mLayer;
 }
 
-bool cIPCtlrLayerSoftSetting::ServesFunction(int function) const
+void cIPCtlrLayerSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionIPCtlrLayer;
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Byte(mLayer);
 }
 
-void cIPCtlrLayerSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(mLayer);
-}
-
-bool cIPCtlrLayerSoftSetting::UnpackData(cKVNetReader& reader)
+bool cIPCtlrLayerSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mLayer = reader.Byte();
-    return true;
-}
-
-void cIPCtlrLayerSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(mLayer);
-}
-
-bool cIPCtlrLayerSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mLayer = reader.Byte();
+    mLayer = in.Byte();
     return true;
 }
 
 // ---- tap tempo ----
 
 cTapTempoSoftSetting::cTapTempoSoftSetting(bool global, UBYTE fxUnit, bool leftSide, eRGBLEDColours colour)
-    : cSoftSetting(eSoftFunctionTapTempo, colour)
+    : cSoftSetting(eSoftFunctionTapTempo, colour, SoftFunctionSet(eSoftFunctionTapTempo))
     , mGlobal(global)
     , mFXUnit(fxUnit)
     , mLeftSide(leftSide)
 {
-}
-
-UWORD cTapTempoSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 4;
 }
 
 cSoftSetting* cTapTempoSoftSetting::CreateNewCopy() const
@@ -159,11 +107,6 @@ bool cTapTempoSoftSetting::operator==(const cSoftSetting& other) const
            mLeftSide == tap->mLeftSide;
 }
 
-bool cTapTempoSoftSetting::ServesFunction(int function) const
-{
-    return function == eSoftFunctionTapTempo;
-}
-
 bool cTapTempoSoftSetting::CheckFXUnit(UBYTE fxUnit)
 {
     if (fxUnit < cNumberOfFXUnits)
@@ -172,56 +115,33 @@ bool cTapTempoSoftSetting::CheckFXUnit(UBYTE fxUnit)
     return false;
 }
 
-void cTapTempoSoftSetting::PackData(cKVNetWriter& writer) const
+void cTapTempoSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(BoolToUBYTE(mGlobal));
-    writer.Byte(mFXUnit);
-    writer.Byte(BoolToUBYTE(mLeftSide));
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Bool(mGlobal);
+    out.Byte(mFXUnit);
+    out.Bool(mLeftSide);
 }
 
-bool cTapTempoSoftSetting::UnpackData(cKVNetReader& reader)
+bool cTapTempoSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mGlobal = UBYTEToBool(reader.Byte());
-    mFXUnit = reader.Byte();
-    mLeftSide = UBYTEToBool(reader.Byte());
-    return reader.Failed() || CheckFXUnit(mFXUnit);
-}
-
-void cTapTempoSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(BoolToUBYTE(mGlobal));
-    writer.Byte(mFXUnit);
-    writer.Byte(BoolToUBYTE(mLeftSide));
-}
-
-bool cTapTempoSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mGlobal = reader.Byte() != 0;
-    mFXUnit = reader.Byte();
-    mLeftSide = reader.Byte() != 0;
-    return reader.Failed() || CheckFXUnit(mFXUnit);
+    mGlobal = in.Bool();
+    mFXUnit = in.Byte();
+    mLeftSide = in.Bool();
+    return in.Failed() || CheckFXUnit(mFXUnit);
 }
 
 // ---- PAFL clear ----
 
 cPAFLClearSoftSetting::cPAFLClearSoftSetting(UBYTE pafl, bool followSurface, eRGBLEDColours colour)
-    : cSoftSetting(eSoftFunctionPAFLClear, colour)
+    : cSoftSetting(eSoftFunctionPAFLClear, colour, SoftFunctionSet(eSoftFunctionPAFLClear))
     , mPAFLNumber(pafl)
     , mFollowSurface(followSurface)
 {
-}
-
-UWORD cPAFLClearSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 3;
 }
 
 cSoftSetting* cPAFLClearSoftSetting::CreateNewCopy() const
@@ -236,42 +156,21 @@ bool cPAFLClearSoftSetting::operator==(const cSoftSetting& other) const
            mFollowSurface == clear->mFollowSurface;
 }
 
-bool cPAFLClearSoftSetting::ServesFunction(int function) const
+void cPAFLClearSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionPAFLClear;
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Byte(mPAFLNumber);
+    out.Bool(mFollowSurface);
 }
 
-void cPAFLClearSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(mPAFLNumber);
-    writer.Byte(BoolToUBYTE(mFollowSurface));
-}
-
-bool cPAFLClearSoftSetting::UnpackData(cKVNetReader& reader)
+bool cPAFLClearSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, 1, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(1, cVersion, version))
         return false;
-    mPAFLNumber = reader.Byte();
-    mFollowSurface = UnpackFollowSurface(reader, version);
-    return true;
-}
-
-void cPAFLClearSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(mPAFLNumber);
-    writer.Byte(BoolToUBYTE(mFollowSurface));
-}
-
-bool cPAFLClearSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mPAFLNumber = reader.Byte();
-    mFollowSurface = reader.Byte() != 0;
+    mPAFLNumber = in.Byte();
+    mFollowSurface = ReadFollowSurface(in, version);
     return true;
 }
 
@@ -279,7 +178,7 @@ bool cPAFLClearSoftSetting::ReadData(cKVNetReader& reader)
 
 cCustomMIDISoftSetting::cCustomMIDISoftSetting(const std::vector<UBYTE>& press, const std::vector<UBYTE>& release,
                                                eRGBLEDColours colour)
-    : cSoftSetting(eSoftFunctionCustomMIDI, colour)
+    : cSoftSetting(eSoftFunctionCustomMIDI, colour, SoftFunctionSet(eSoftFunctionCustomMIDI))
 {
     if (press.size() > static_cast<size_t>(cMaxStringLength))
     {
@@ -295,11 +194,6 @@ cCustomMIDISoftSetting::cCustomMIDISoftSetting(const std::vector<UBYTE>& press, 
     mRelease = release;
 }
 
-UWORD cCustomMIDISoftSetting::GetSizeofData() const
-{
-    return static_cast<UWORD>(cSoftSetting::GetSizeofData() + 3 + mPress.size() + mRelease.size());
-}
-
 cSoftSetting* cCustomMIDISoftSetting::CreateNewCopy() const
 {
     return new cCustomMIDISoftSetting(*this);
@@ -311,21 +205,16 @@ bool cCustomMIDISoftSetting::operator==(const cSoftSetting& other) const
     return midi && cSoftSetting::operator==(other) && mPress == midi->mPress && mRelease == midi->mRelease;
 }
 
-bool cCustomMIDISoftSetting::ServesFunction(int function) const
+void cCustomMIDISoftSetting::WriteString(cSoftSettingWriter& out, const std::vector<UBYTE>& text)
 {
-    return function == eSoftFunctionCustomMIDI;
+    out.Byte(static_cast<UBYTE>(text.size()));
+    out.Bytes(text.data(), static_cast<int>(text.size()));
 }
 
-void cCustomMIDISoftSetting::PackString(cKVNetWriter& writer, const std::vector<UBYTE>& text)
-{
-    writer.Byte(static_cast<UBYTE>(text.size()));
-    writer.Bytes(text.data(), static_cast<int>(text.size()));
-}
-
-bool cCustomMIDISoftSetting::UnpackString(cKVNetReader& reader, std::vector<UBYTE>& text)
+bool cCustomMIDISoftSetting::ReadString(cSoftSettingReader& in, std::vector<UBYTE>& text)
 {
     text.clear();
-    const UBYTE length = reader.Byte();
+    const UBYTE length = in.Byte();
     if (length > cMaxStringLength)
     {
         KV_ERR("Length %d greater max allowed MIDI string length", int(length));
@@ -333,43 +222,28 @@ bool cCustomMIDISoftSetting::UnpackString(cKVNetReader& reader, std::vector<UBYT
     }
     text.resize(length);
     if (length > 0)
-        reader.Bytes(text.data(), length);
+        in.Bytes(text.data(), length);
     return true;
 }
 
-void cCustomMIDISoftSetting::PackData(cKVNetWriter& writer) const
+// The stored form keeps the function where the message form has its version.
+void cCustomMIDISoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    PackString(writer, mPress);
-    PackString(writer, mRelease);
+    cSoftSetting::WriteFields(out);
+    out.Byte(out.IsStored() ? static_cast<UBYTE>(eSoftFunctionCustomMIDI) : cVersion);
+    WriteString(out, mPress);
+    WriteString(out, mRelease);
 }
 
-bool cCustomMIDISoftSetting::UnpackData(cKVNetReader& reader)
+bool cCustomMIDISoftSetting::ReadFields(cSoftSettingReader& in)
 {
-    if (!cSoftSetting::UnpackData(reader))
+    if (!cSoftSetting::ReadFields(in))
         return false;
-    const UBYTE version = reader.Byte();
-    if (!reader.Failed() && version != cVersion)
+    const UBYTE version = in.Byte();
+    if (!in.IsStored() && !in.Failed() && version != cVersion)
     {
         KV_ERR("Invalid Version: %d", int(version));
         return false;
     }
-    return UnpackString(reader, mPress) && UnpackString(reader, mRelease);
-}
-
-void cCustomMIDISoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(static_cast<UBYTE>(eSoftFunctionCustomMIDI));
-    PackString(writer, mPress);
-    PackString(writer, mRelease);
-}
-
-bool cCustomMIDISoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    reader.Skip(1);
-    return UnpackString(reader, mPress) && UnpackString(reader, mRelease);
+    return ReadString(in, mPress) && ReadString(in, mRelease);
 }

@@ -14,13 +14,11 @@ class cPlainSoftSetting : public cSoftSetting
 public:
     static constexpr UBYTE cVersion = 1;
 
-    UWORD GetSizeofData() const override;
-
 protected:
     using cSoftSetting::cSoftSetting;
 
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 };
 
 // Function 0.
@@ -30,7 +28,6 @@ public:
     explicit cUnusedSoftSetting(eRGBLEDColours colour);
 
     cSoftSetting* CreateNewCopy() const override;
-    bool ServesFunction(int function) const override;
 };
 
 // Function 20.
@@ -40,7 +37,6 @@ public:
     cIPCtlrLCDViewSoftSetting(eSoftFunction function, eRGBLEDColours colour);
 
     cSoftSetting* CreateNewCopy() const override;
-    bool ServesFunction(int function) const override;
 };
 
 // Function 23.
@@ -50,7 +46,6 @@ public:
     explicit cSpillsSoftSetting(eRGBLEDColours colour);
 
     cSoftSetting* CreateNewCopy() const override;
-    bool ServesFunction(int function) const override;
 };
 
 // Function 19.
@@ -61,18 +56,14 @@ public:
 
     cIPCtlrLayerSoftSetting(eSoftFunction function, UBYTE layer, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     UBYTE GetLayer() const { return mLayer; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     UBYTE mLayer;
@@ -87,20 +78,16 @@ public:
 
     cTapTempoSoftSetting(bool global, UBYTE fxUnit, bool leftSide, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     bool GetGlobalMode() const { return mGlobal; }
     UBYTE GetFXUnit() const { return mFXUnit; }
     bool GetLeftSide() const { return mLeftSide; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     // An FX unit from outside is one of the 16 (traced otherwise).
@@ -119,19 +106,15 @@ public:
 
     cPAFLClearSoftSetting(UBYTE pafl, bool followSurface, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     UBYTE GetPAFLNumber() const { return mPAFLNumber; }
     bool GetFollowSurface() const { return mFollowSurface; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     UBYTE mPAFLNumber;
@@ -147,25 +130,21 @@ public:
 
     cCustomMIDISoftSetting(const std::vector<UBYTE>& press, const std::vector<UBYTE>& release, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     const std::vector<UBYTE>& GetPressString() const { return mPress; }
     const std::vector<UBYTE>& GetReleaseString() const { return mRelease; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
-    static void PackString(cKVNetWriter& writer, const std::vector<UBYTE>& text);
+    static void WriteString(cSoftSettingWriter& out, const std::vector<UBYTE>& text);
     // Clears text, then reads a length and that many bytes; a length above
     // 15 is traced and refused.
-    static bool UnpackString(cKVNetReader& reader, std::vector<UBYTE>& text);
+    static bool ReadString(cSoftSettingReader& in, std::vector<UBYTE>& text);
 
     std::vector<UBYTE> mPress;
     std::vector<UBYTE> mRelease;

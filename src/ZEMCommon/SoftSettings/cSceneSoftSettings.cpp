@@ -1,14 +1,11 @@
 #include "ZEMCommon/SoftSettings/cSceneSoftSettings.h"
 
-#include "AES-Standards/ParameterConversions.h"
-#include "KVNet/Core/cKVNetReader.h"
-#include "KVNet/Core/cKVNetWriter.h"
-#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/SoftSettings/cSoftSettingForms.h"
 
 // ---- scene recall ----
 
 cSceneRecallSoftSetting::cSceneRecallSoftSetting(UWORD scene, eRGBLEDColours colour)
-    : cSoftSetting(eSoftFunctionSceneRecall, colour)
+    : cSoftSetting(eSoftFunctionSceneRecall, colour, SoftFunctionSet(eSoftFunctionSceneRecall))
     , mSceneNumber(scene)
 {
     CheckScene();
@@ -27,11 +24,6 @@ void cSceneRecallSoftSetting::CheckScene() const
         KV_ERR("Scene exceeds maximum");
 }
 
-UWORD cSceneRecallSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 3;
-}
-
 cSoftSetting* cSceneRecallSoftSetting::CreateNewCopy() const
 {
     return new cSceneRecallSoftSetting(*this);
@@ -43,52 +35,28 @@ bool cSceneRecallSoftSetting::operator==(const cSoftSetting& other) const
     return recall && cSoftSetting::operator==(other) && mSceneNumber == recall->mSceneNumber;
 }
 
-bool cSceneRecallSoftSetting::ServesFunction(int function) const
+void cSceneRecallSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionSceneRecall;
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Word(mSceneNumber);
 }
 
-void cSceneRecallSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Word(mSceneNumber);
-}
-
-bool cSceneRecallSoftSetting::UnpackData(cKVNetReader& reader)
+bool cSceneRecallSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mSceneNumber = reader.Word();
-    return true;
-}
-
-void cSceneRecallSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    WriteSlotWord(writer, mSceneNumber);
-}
-
-bool cSceneRecallSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mSceneNumber = ReadSlotWord(reader);
+    mSceneNumber = in.Word();
     return true;
 }
 
 // ---- scene go ----
 
 cSceneGoSoftSetting::cSceneGoSoftSetting(bool autoIncrement, eRGBLEDColours colour)
-    : cSoftSetting(eSoftFunctionSceneGo, colour)
+    : cSoftSetting(eSoftFunctionSceneGo, colour, SoftFunctionSet(eSoftFunctionSceneGo))
     , mAutoIncrement(autoIncrement)
 {
-}
-
-UWORD cSceneGoSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 2;
 }
 
 cSoftSetting* cSceneGoSoftSetting::CreateNewCopy() const
@@ -102,52 +70,28 @@ bool cSceneGoSoftSetting::operator==(const cSoftSetting& other) const
     return go && cSoftSetting::operator==(other) && mAutoIncrement == go->mAutoIncrement;
 }
 
-bool cSceneGoSoftSetting::ServesFunction(int function) const
+void cSceneGoSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionSceneGo;
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Bool(mAutoIncrement);
 }
 
-void cSceneGoSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(BoolToUBYTE(mAutoIncrement));
-}
-
-bool cSceneGoSoftSetting::UnpackData(cKVNetReader& reader)
+bool cSceneGoSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, cVersion, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(cVersion, cVersion, version))
         return false;
-    mAutoIncrement = UBYTEToBool(reader.Byte());
-    return true;
-}
-
-void cSceneGoSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(BoolToUBYTE(mAutoIncrement));
-}
-
-bool cSceneGoSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mAutoIncrement = reader.Byte() != 0;
+    mAutoIncrement = in.Bool();
     return true;
 }
 
 // ---- scene control ----
 
 cSceneControlSoftSetting::cSceneControlSoftSetting(eSceneControlMode mode, eRGBLEDColours colour)
-    : cSoftSetting(eSoftFunctionSceneControl, colour)
+    : cSoftSetting(eSoftFunctionSceneControl, colour, SoftFunctionSet(eSoftFunctionSceneControl))
     , mMode(mode)
 {
-}
-
-UWORD cSceneControlSoftSetting::GetSizeofData() const
-{
-    return cSoftSetting::GetSizeofData() + 2;
 }
 
 cSoftSetting* cSceneControlSoftSetting::CreateNewCopy() const
@@ -161,24 +105,19 @@ bool cSceneControlSoftSetting::operator==(const cSoftSetting& other) const
     return control && cSoftSetting::operator==(other) && mMode == control->mMode;
 }
 
-bool cSceneControlSoftSetting::ServesFunction(int function) const
+void cSceneControlSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    return function == eSoftFunctionSceneControl;
+    cSoftSetting::WriteFields(out);
+    out.Version(cVersion);
+    out.Byte(static_cast<UBYTE>(mMode));
 }
 
-void cSceneControlSoftSetting::PackData(cKVNetWriter& writer) const
-{
-    cSoftSetting::PackData(writer);
-    writer.Byte(cVersion);
-    writer.Byte(static_cast<UBYTE>(mMode));
-}
-
-bool cSceneControlSoftSetting::UnpackData(cKVNetReader& reader)
+bool cSceneControlSoftSetting::ReadFields(cSoftSettingReader& in)
 {
     UBYTE version = 0;
-    if (!cSoftSetting::UnpackData(reader) || !UnpackVersion(reader, 1, cVersion, version))
+    if (!cSoftSetting::ReadFields(in) || !in.Version(1, cVersion, version))
         return false;
-    const UBYTE mode = reader.Byte();
+    const UBYTE mode = in.Byte();
     if (version >= 2)
         mMode = static_cast<eSceneControlMode>(mode);
     else if (mode == 0)
@@ -187,23 +126,9 @@ bool cSceneControlSoftSetting::UnpackData(cKVNetReader& reader)
         mMode = eSceneControlPrevious;
     else
     {
-        if (!reader.Failed())
+        if (!in.Failed())
             KV_ERR("Invalid Version 1 Scene control mode: %d.", int(mode));
         mMode = eSceneControlNext;
     }
-    return true;
-}
-
-void cSceneControlSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    cSoftSetting::WriteData(writer);
-    writer.Byte(static_cast<UBYTE>(mMode));
-}
-
-bool cSceneControlSoftSetting::ReadData(cKVNetReader& reader)
-{
-    if (!cSoftSetting::ReadData(reader))
-        return false;
-    mMode = static_cast<eSceneControlMode>(reader.Byte());
     return true;
 }

@@ -25,18 +25,14 @@ public:
     cSceneRecallSoftSetting(UWORD scene, eRGBLEDColours colour);
     cSceneRecallSoftSetting(const cSceneRecallSoftSetting& other);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     UWORD GetSceneNumber() const { return mSceneNumber; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     void CheckScene() const;
@@ -53,18 +49,14 @@ public:
     // autoIncrement: go, then step to the next scene.
     cSceneGoSoftSetting(bool autoIncrement, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     bool GetAutoIncrement() const { return mAutoIncrement; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     bool mAutoIncrement;
@@ -79,18 +71,14 @@ public:
 
     cSceneControlSoftSetting(eSceneControlMode mode, eRGBLEDColours colour);
 
-    UWORD GetSizeofData() const override;
     cSoftSetting* CreateNewCopy() const override;
     bool operator==(const cSoftSetting& other) const override;
-    bool ServesFunction(int function) const override;
 
     eSceneControlMode GetMode() const { return mMode; }
 
 protected:
-    void PackData(cKVNetWriter& writer) const override;
-    bool UnpackData(cKVNetReader& reader) override;
-    void WriteData(cKVNetWriter& writer) const override;
-    bool ReadData(cKVNetReader& reader) override;
+    void WriteFields(cSoftSettingWriter& out) const override;
+    bool ReadFields(cSoftSettingReader& in) override;
 
 private:
     eSceneControlMode mMode;

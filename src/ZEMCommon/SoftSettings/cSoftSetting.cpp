@@ -1,10 +1,7 @@
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
-#include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "KVNet/Core/cKVNetReader.h"
-#include "KVNet/Core/cKVNetWriter.h"
-#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/SoftSettings/cSoftSettingForms.h"
 
 #include <cstring>
 
@@ -37,7 +34,10 @@ constexpr const char* cFunctionNames[cNumberOfSoftFunctions] = {
     "Mute Group On",
     "DCA Spill Active",
 };
-}
+
+// Room for the message form of any kind (the longest, custom MIDI, is 36).
+constexpr int cLongestMessageForm = 64;
+} // namespace SoftSettingNames
 
 const char* GetSoftFunctionName(int function)
 {
@@ -46,15 +46,25 @@ const char* GetSoftFunctionName(int function)
     return SoftSettingNames::cFunctionNames[function];
 }
 
-cSoftSetting::cSoftSetting(eSoftFunction function, eRGBLEDColours colour)
+cSoftSetting::cSoftSetting(eSoftFunction function, eRGBLEDColours colour, tSoftFunctionSet served)
     : mFunction(function)
     , mLEDColour(colour)
+    , mServedFunctions(served)
 {
+}
+
+bool cSoftSetting::ServesFunction(int function) const
+{
+    return function >= 0 && function < cNumberOfSoftFunctions && ((mServedFunctions >> function) & 1) != 0;
 }
 
 UWORD cSoftSetting::GetSizeofData() const
 {
-    return 3;
+    UBYTE scratch[SoftSettingNames::cLongestMessageForm];
+    cKVNetWriter writer(scratch, sizeof scratch);
+    cSoftSettingWriter out(writer, false);
+    WriteFields(out);
+    return static_cast<UWORD>(writer.Offset());
 }
 
 void cSoftSetting::SetLengthAndPackMessage(cKVNetMessage& message) const
@@ -74,7 +84,8 @@ bool cSoftSetting::PackMessage(cKVNetMessage& message, UWORD& position) const
         return false;
     }
     cKVNetWriter writer(message.Data() + position, room);
-    PackData(writer);
+    cSoftSettingWriter out(writer, false);
+    WriteFields(out);
     if (writer.Failed())
     {
         KV_ERR("Soft setting of function %d does not fit its message", int(mFunction));
@@ -92,7 +103,8 @@ bool cSoftSetting::UnpackMessage(const cKVNetMessage& message, UWORD& position)
         return false;
     }
     cKVNetReader reader(message.Data() + position, message.mLength - position, &message);
-    if (!UnpackData(reader))
+    cSoftSettingReader in(reader, false);
+    if (!ReadFields(in))
         return false;
     if (!reader.Complete("Soft setting"))
         return false;
@@ -108,7 +120,8 @@ bool cSoftSetting::WriteToBBSRAM(UBYTE* buffer, UWORD& position, UWORD size) con
         return false;
     std::memset(buffer + position, 0, size);
     cKVNetWriter writer(buffer + position, size);
-    WriteData(writer);
+    cSoftSettingWriter out(writer, true);
+    WriteFields(out);
     if (writer.Failed())
     {
         // Nothing half written is left behind.
@@ -127,7 +140,8 @@ bool cSoftSetting::ReadFromBBSRAM(const UBYTE* buffer, UWORD& position, UWORD si
     if (!buffer)
         return false;
     cKVNetReader reader(buffer + position, size);
-    if (!ReadData(reader))
+    cSoftSettingReader in(reader, true);
+    if (!ReadFields(in))
         return false;
     if (reader.Failed())
     {
@@ -143,39 +157,21 @@ bool cSoftSetting::operator==(const cSoftSetting& other) const
     return mFunction == other.mFunction && mLEDColour == other.mLEDColour;
 }
 
-void cSoftSetting::PackData(cKVNetWriter& writer) const
+void cSoftSetting::WriteFields(cSoftSettingWriter& out) const
 {
-    writer.Byte(static_cast<UBYTE>(mFunction));
-    writer.Byte(cBaseVersion);
-    writer.Byte(static_cast<UBYTE>(mLEDColour));
+    out.Byte(static_cast<UBYTE>(mFunction));
+    out.Version(cBaseVersion);
+    out.Byte(static_cast<UBYTE>(mLEDColour));
 }
 
-bool cSoftSetting::UnpackData(cKVNetReader& reader)
+bool cSoftSetting::ReadFields(cSoftSettingReader& in)
 {
-    const UBYTE function = reader.Byte();
-    const UBYTE version = reader.Byte();
-    if (reader.Failed())
-        return true; // the caller traces the short payload
-    if (version != cBaseVersion)
-    {
-        KV_ERR("Version number mismatch, Version  = %d", int(version));
+    const UBYTE function = in.Byte();
+    UBYTE version = 0;
+    if (!in.Version(cBaseVersion, cBaseVersion, version))
         return false;
-    }
-    const UBYTE colour = reader.Byte();
-    return reader.Failed() || TakeBaseData(function, colour);
-}
-
-void cSoftSetting::WriteData(cKVNetWriter& writer) const
-{
-    writer.Byte(static_cast<UBYTE>(mFunction));
-    writer.Byte(static_cast<UBYTE>(mLEDColour));
-}
-
-bool cSoftSetting::ReadData(cKVNetReader& reader)
-{
-    const UBYTE function = reader.Byte();
-    const UBYTE colour = reader.Byte();
-    return reader.Failed() || TakeBaseData(function, colour);
+    const UBYTE colour = in.Byte();
+    return in.Failed() || TakeBaseData(function, colour);
 }
 
 bool cSoftSetting::TakeBaseData(UBYTE function, UBYTE colour)
@@ -195,33 +191,7 @@ bool cSoftSetting::TakeBaseData(UBYTE function, UBYTE colour)
     return true;
 }
 
-bool cSoftSetting::UnpackVersion(cKVNetReader& reader, UBYTE first, UBYTE last, UBYTE& version)
+bool cSoftSetting::ReadFollowSurface(cSoftSettingReader& in, UBYTE version)
 {
-    version = reader.Byte();
-    if (reader.Failed())
-        return true; // the caller traces the short payload
-    if (version < first || version > last)
-    {
-        KV_ERR("Version number mismatch, Version  = %d", int(version));
-        return false;
-    }
-    return true;
-}
-
-bool cSoftSetting::UnpackFollowSurface(cKVNetReader& reader, UBYTE version)
-{
-    return version >= 2 && UBYTEToBool(reader.Byte());
-}
-
-void cSoftSetting::WriteSlotWord(cKVNetWriter& writer, UWORD value)
-{
-    writer.Byte(static_cast<UBYTE>(value));
-    writer.Byte(static_cast<UBYTE>(value >> 8));
-}
-
-UWORD cSoftSetting::ReadSlotWord(cKVNetReader& reader)
-{
-    const UBYTE low = reader.Byte();
-    const UBYTE high = reader.Byte();
-    return static_cast<UWORD>(low | (high << 8));
+    return version >= 2 && in.Bool();
 }

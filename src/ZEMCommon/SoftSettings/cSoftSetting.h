@@ -15,8 +15,8 @@
 #include "KVNet/Core/KVTypes.h"
 
 class cKVNetMessage;
-class cKVNetReader;
-class cKVNetWriter;
+class cSoftSettingReader;
+class cSoftSettingWriter;
 
 // The soft-key function, one byte on the wire.
 enum eSoftFunction : int
@@ -50,6 +50,14 @@ enum eSoftFunction : int
 };
 constexpr int cNumberOfSoftFunctions = 24;
 
+// A set of functions, one bit a function.
+using tSoftFunctionSet = ULONG;
+template<typename... tFunctions>
+constexpr tSoftFunctionSet SoftFunctionSet(tFunctions... functions)
+{
+    return (tSoftFunctionSet(0) | ... | (tSoftFunctionSet(1) << functions));
+}
+
 // The name the user interface lists a function under; null for function 18
 // (listed as 6) and for values that are no function.
 const char* GetSoftFunctionName(int function);
@@ -81,7 +89,7 @@ public:
     cSoftSetting& operator=(const cSoftSetting&) = delete;
 
     // Length of the message form (as packed: the newest version).
-    virtual UWORD GetSizeofData() const;
+    UWORD GetSizeofData() const;
     // A new setting of the same kind and values, owned by the caller.
     virtual cSoftSetting* CreateNewCopy() const = 0;
 
@@ -109,29 +117,24 @@ public:
     void SetLEDColour(eRGBLEDColours colour) { mLEDColour = colour; }
 
     // Whether this kind of setting serves the function.
-    virtual bool ServesFunction(int function) const = 0;
+    bool ServesFunction(int function) const;
 
 protected:
-    cSoftSetting(eSoftFunction function, eRGBLEDColours colour);
+    // served: the functions this kind serves.
+    cSoftSetting(eSoftFunction function, eRGBLEDColours colour, tSoftFunctionSet served);
     cSoftSetting(const cSoftSetting&) = default;
 
-    // Each kind calls its base kind's operation first, then handles its own
-    // part. Unpack and read answer false for a fault they traced; a read
-    // past the end fails the reader, which the callers above check.
-    virtual void PackData(cKVNetWriter& writer) const;
-    virtual bool UnpackData(cKVNetReader& reader);
-    virtual void WriteData(cKVNetWriter& writer) const;
-    virtual bool ReadData(cKVNetReader& reader);
+    // Each kind lays out its fields once for both forms (the message form and
+    // the stored form, cSoftSettingForms.h), calling its base kind's
+    // operation first, then handling its own part. Reads answer false for a
+    // fault they traced; a read past the end fails the reader, which the
+    // callers above check.
+    virtual void WriteFields(cSoftSettingWriter& out) const;
+    virtual bool ReadFields(cSoftSettingReader& in);
 
-    // The version byte that starts a kind's own part of the message form:
-    // false (traced "Version number mismatch") unless it lies in first..last.
-    static bool UnpackVersion(cKVNetReader& reader, UBYTE first, UBYTE last, UBYTE& version);
     // The follow-surface byte of the PAFL kinds, which their version 1 did
     // not have (false then, nothing read).
-    static bool UnpackFollowSurface(cKVNetReader& reader, UBYTE version);
-    // 16-bit values of the stored form, low byte first.
-    static void WriteSlotWord(cKVNetWriter& writer, UWORD value);
-    static UWORD ReadSlotWord(cKVNetReader& reader);
+    static bool ReadFollowSurface(cSoftSettingReader& in, UBYTE version);
 
     void SetFunction(eSoftFunction function) { mFunction = function; }
 
@@ -142,4 +145,5 @@ private:
 
     eSoftFunction mFunction;
     eRGBLEDColours mLEDColour;
+    tSoftFunctionSet mServedFunctions;
 };

@@ -433,7 +433,8 @@ public:
     {
         return Make<cAudioCoreLoggedPart<iAudioCoreMeteringRepeater>>("MeteringRepeater", name);
     }
-    iAudioCoreIPControllers* CreateIPControllerHolder(const char* name, cNonVolatileStorageManager&) override
+    iAudioCoreIPControllers* CreateIPControllerHolder(const char* name, cNonVolatileStorageManager&,
+                                                      const iMixerConfigurationSource*) override
     {
         return Make<cAudioCoreLoggedPart<iAudioCoreIPControllers>>("IPControllers", name);
     }

@@ -13,7 +13,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "cMixMixerFixture.h"
 #include "cMixerFixture.h"
 

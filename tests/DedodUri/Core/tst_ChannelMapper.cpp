@@ -7,7 +7,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cChannelMapperFixture.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cChannelSelectorFixture.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSceneManagerFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -93,29 +94,22 @@ private:
     std::vector<UBYTE> mStatus;
 };
 
-class DedodUriSceneManagerTest : public cRouterFixture
+class DedodUriSceneManagerTest : public cSceneManagerFixture<cInspectableManager, cDedodUriScene>
 {
 protected:
-    void SetUp() override
+    DedodUriSceneManagerTest()
+        : cSceneManagerFixture("Scene Client", true)
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mTemp.isValid());
-        mStorage.reset(new cZEMSceneStorageManager(mTemp.path()));
-        mManager.reset(new cInspectableManager("DedodUri Scene Manager", nullptr, *mStorage, &mConfiguration));
-        mClient.reset(new cProbeObject("Scene Client", 8));
-        Subscribe(*mManager, *mClient, PARAMETER_BASE + 4, cSceneManager::SCENE_CHANGED_PARAMETER);
-        Subscribe(*mManager, *mClient, PARAMETER_BASE + 3, cSceneManager::RECALL_COMPLETE_PARAMETER);
-        Pump();
-        mClient->ClearReceived();
+    }
+    cInspectableManager* MakeManager(cZEMSceneStorageManager& storage) override
+    {
+        return new cInspectableManager("DedodUri Scene Manager", nullptr, storage, &mConfiguration);
     }
     void TearDown() override
     {
         mObjects.clear();
-        mClient.reset();
-        mManager.reset();
-        mStorage.reset();
+        cSceneManagerFixture::TearDown();
         gCrossFadeTimeInFrames = 0;
-        cRouterFixture::TearDown();
     }
 
     void AddObject(const char* name, std::vector<UBYTE> status = {1, 2, 3})
@@ -125,27 +119,9 @@ protected:
     // A stored scene holding one record per name.
     void PutScene(UWORD scene, const std::vector<std::string>& names, const char* sceneName = "")
     {
-        cDedodUriScene value;
-        for (const std::string& name : names)
-        {
-            const UBYTE status[] = {7};
-            ASSERT_TRUE(value.mData.AddRecord(name.c_str(), status, 1));
-        }
-        value.mHeader.mHasData = !names.empty();
-        value.mHeader.SetName(sceneName);
+        cDedodUriScene value = SceneHolding(names, sceneName);
         value.mRecallFilter.mMixerConfiguration = mConfiguration.mMixer;
         ASSERT_TRUE(mStorage->SaveScene(scene, value));
-    }
-    cDedodUriScene Stored(UWORD scene)
-    {
-        cDedodUriScene value;
-        mStorage->LoadScene(scene, value);
-        return value;
-    }
-    void Send(UWORD method, std::vector<UBYTE> payload = {})
-    {
-        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mClient->GetHandle());
-        Pump();
     }
     static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value)}; }
     std::vector<std::string> Names(const std::vector<cKVNetMessage>& messages, UWORD method)
@@ -156,19 +132,8 @@ protected:
                 names.push_back(std::to_string(message.GetDataBufferUWORD(0)));
         return names;
     }
-    std::vector<UWORD> Announced(UWORD parameter)
-    {
-        std::vector<UWORD> scenes;
-        for (const cKVNetMessage& message : mClient->ReceivedWith(parameter))
-            scenes.push_back(message.GetDataBufferUWORD(0));
-        return scenes;
-    }
 
-    QTemporaryDir mTemp;
     cFixedConfiguration mConfiguration;
-    std::unique_ptr<cZEMSceneStorageManager> mStorage;
-    std::unique_ptr<cInspectableManager> mManager;
-    std::unique_ptr<cProbeObject> mClient;
     std::vector<std::unique_ptr<cSceneObject>> mObjects;
     std::vector<std::string> mLog;
 };

@@ -7,7 +7,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "cDynamicsFixture.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "MIDITestBytes.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "cRecordingAnalogueInputDriver.h"
 
 #include <QTemporaryDir>

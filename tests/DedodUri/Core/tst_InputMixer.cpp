@@ -15,7 +15,7 @@
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "cMixerProbeFixture.h"
 
 #include <gtest/gtest.h>

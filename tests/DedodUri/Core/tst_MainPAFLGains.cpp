@@ -1,7 +1,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cMainPAFLGains.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cStoredObjectFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QTemporaryDir>
@@ -50,48 +50,31 @@ tMainPAFLBytes MainPAFLRecord(UBYTE version = 1)
 
 // "Main PAFL Gains" on a storage file that survives rebuilds, a watcher
 // subscribed to every parameter and a sender.
-class MainPAFLGains : public cRouterFixture
+class MainPAFLGains : public cStoredObjectFixture<cMainPAFLGains>
 {
 protected:
+    MainPAFLGains()
+        : cStoredObjectFixture("Engine.sram", 0x1000)
+    {
+    }
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.isValid());
+        cStoredObjectFixture::SetUp();
         mWatcher.reset(new cProbeObject("Main PAFL watcher", cMainPAFLGains::cNumberOfParameters));
         mSender.reset(new cProbeObject("Main PAFL sender", cMainPAFLGains::cNumberOfParameters));
         Build();
     }
-    void TearDown() override
-    {
-        Destroy();
-        mWatcher.reset();
-        mSender.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
 
     void Build()
     {
-        mStorage.reset(new cNonVolatileStorageManager(mRoot.filePath("Engine.sram"), 0x1000, false, true));
-        mGains.reset(new cMainPAFLGains(*mStorage));
+        mManager.reset(new cMainPAFLGains(OpenStorage()));
         for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + cMainPAFLGains::cNumberOfParameters; ++method)
         {
-            Subscribe(*mGains, *mWatcher, method, method);
-            Subscribe(*mGains, *mSender, method, method);
+            Subscribe(*mManager, *mWatcher, method, method);
+            Subscribe(*mManager, *mSender, method, method);
         }
         mWatcher->ClearReceived();
         mSender->ClearReceived();
-    }
-    void Destroy()
-    {
-        mGains.reset();
-        mStorage.reset();
-        Pump();
-    }
-    void Send(UWORD method, const tMainPAFLBytes& payload)
-    {
-        Post(mGains->GetHandle(), method, payload.data(), int(payload.size()), mSender->GetHandle());
-        Pump();
     }
     // The parameter reports the watcher received, as (method, word).
     std::vector<std::pair<UWORD, UWORD>> Reports() const
@@ -105,28 +88,22 @@ protected:
     {
         for (UBYTE main = 0; main < 6; ++main)
             for (UBYTE bus = 0; bus < 10; ++bus)
-                if (mGains->GetMainPAFLLeftGain(main, bus) != 0 || mGains->GetMainPAFLRightGain(main, bus) != 0)
+                if (mManager->GetMainPAFLLeftGain(main, bus) != 0 || mManager->GetMainPAFLRightGain(main, bus) != 0)
                     return false;
         return true;
     }
-
-    QTemporaryDir mRoot;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cMainPAFLGains> mGains;
-    std::unique_ptr<cProbeObject> mWatcher;
-    std::unique_ptr<cProbeObject> mSender;
 };
 
 TEST_F(MainPAFLGains, FreshStorage_GivesOff_AndStoredWordsSurviveARestart)
 {
-    EXPECT_STREQ(mGains->GetName(), "Main PAFL Gains");
+    EXPECT_STREQ(mManager->GetName(), "Main PAFL Gains");
     EXPECT_TRUE(AllOff());
 
     Send(LeftMethod(5, 9), {0x80, 0x00});
     Destroy();
     Build();
-    EXPECT_EQ(mGains->GetMainPAFLLeftGain(5, 9), 0x8000);
-    EXPECT_EQ(mGains->GetMainPAFLRightGain(5, 9), 0);
+    EXPECT_EQ(mManager->GetMainPAFLLeftGain(5, 9), 0x8000);
+    EXPECT_EQ(mManager->GetMainPAFLRightGain(5, 9), 0);
 }
 
 TEST_F(MainPAFLGains, GainMessages_StoreTheirWord_AndPassItToTheOtherSubscribers)
@@ -135,8 +112,8 @@ TEST_F(MainPAFLGains, GainMessages_StoreTheirWord_AndPassItToTheOtherSubscribers
     Send(RightMethod(2, 3), {0x56, 0x78});
     EXPECT_EQ(LeftMethod(2, 3), 4096 + 23);
     EXPECT_EQ(RightMethod(2, 3), 4156 + 23);
-    EXPECT_EQ(mGains->GetMainPAFLLeftGain(2, 3), 0x1234);
-    EXPECT_EQ(mGains->GetMainPAFLRightGain(2, 3), 0x5678);
+    EXPECT_EQ(mManager->GetMainPAFLLeftGain(2, 3), 0x1234);
+    EXPECT_EQ(mManager->GetMainPAFLRightGain(2, 3), 0x5678);
     const std::vector<std::pair<UWORD, UWORD>> expected = {{LeftMethod(2, 3), 0x1234}, {RightMethod(2, 3), 0x5678}};
     EXPECT_EQ(Reports(), expected);
     // The sender hears no echo.
@@ -147,7 +124,7 @@ TEST_F(MainPAFLGains, ShortGainMessage_IsRefusedWithATrace)
 {
     cTraceCapture capture;
     Send(LeftMethod(0, 0), {0x12});
-    EXPECT_EQ(mGains->GetMainPAFLLeftGain(0, 0), 0);
+    EXPECT_EQ(mManager->GetMainPAFLLeftGain(0, 0), 0);
     EXPECT_TRUE(mWatcher->Received().empty());
     EXPECT_TRUE(capture.Contains("Main PAFL gain: payload of 1 bytes is shorter than 2"));
 }
@@ -157,8 +134,8 @@ TEST_F(MainPAFLGains, StatusRecord_IsBusByBus_LeftBeforeRight)
     for (UBYTE main = 0; main < 6; ++main)
         for (UBYTE bus = 0; bus < 10; ++bus)
         {
-            mGains->SetMainPAFLLeftGain(main, bus, MainPAFLWord(main, bus, false));
-            mGains->SetMainPAFLRightGain(main, bus, MainPAFLWord(main, bus, true));
+            mManager->SetMainPAFLLeftGain(main, bus, MainPAFLWord(main, bus, false));
+            mManager->SetMainPAFLRightGain(main, bus, MainPAFLWord(main, bus, true));
         }
     Send(M_ALL_GET_CURRENT_STORE, {});
     const std::vector<cKVNetMessage> replies = mSender->ReceivedWith(M_REPLY_OK);
@@ -178,8 +155,8 @@ TEST_F(MainPAFLGains, StatusRecall_AppliesEveryWord_AndReportsThemAll)
         for (UBYTE main = 0; main < 6; ++main)
             for (UBYTE bus = 0; bus < 10; ++bus)
             {
-                mGains->SetMainPAFLLeftGain(main, bus, 0);
-                mGains->SetMainPAFLRightGain(main, bus, 0);
+                mManager->SetMainPAFLLeftGain(main, bus, 0);
+                mManager->SetMainPAFLRightGain(main, bus, 0);
             }
         mWatcher->ClearReceived();
         mSender->ClearReceived();
@@ -188,8 +165,8 @@ TEST_F(MainPAFLGains, StatusRecall_AppliesEveryWord_AndReportsThemAll)
         for (int bus = 0; bus < 10; ++bus)
             for (int main = 0; main < 6; ++main)
             {
-                EXPECT_EQ(mGains->GetMainPAFLLeftGain(UBYTE(main), UBYTE(bus)), MainPAFLWord(main, bus, false));
-                EXPECT_EQ(mGains->GetMainPAFLRightGain(UBYTE(main), UBYTE(bus)), MainPAFLWord(main, bus, true));
+                EXPECT_EQ(mManager->GetMainPAFLLeftGain(UBYTE(main), UBYTE(bus)), MainPAFLWord(main, bus, false));
+                EXPECT_EQ(mManager->GetMainPAFLRightGain(UBYTE(main), UBYTE(bus)), MainPAFLWord(main, bus, true));
                 expected.emplace_back(LeftMethod(main, bus), MainPAFLWord(main, bus, false));
                 expected.emplace_back(RightMethod(main, bus), MainPAFLWord(main, bus, true));
             }
@@ -201,7 +178,7 @@ TEST_F(MainPAFLGains, StatusRecall_AppliesEveryWord_AndReportsThemAll)
 
 TEST_F(MainPAFLGains, BadStatusRecords_ChangeNothing)
 {
-    mGains->SetMainPAFLLeftGain(1, 1, 0x9000);
+    mManager->SetMainPAFLLeftGain(1, 1, 0x9000);
     struct sCase
     {
         const char* mName;
@@ -221,17 +198,17 @@ TEST_F(MainPAFLGains, BadStatusRecords_ChangeNothing)
         cTraceCapture capture;
         Send(M_ALL_SET_CURRENT_STORE, c.mRecord);
         EXPECT_TRUE(capture.Contains(c.mTrace));
-        EXPECT_EQ(mGains->GetMainPAFLLeftGain(1, 1), 0x9000);
-        EXPECT_EQ(mGains->GetMainPAFLLeftGain(0, 0), 0);
+        EXPECT_EQ(mManager->GetMainPAFLLeftGain(1, 1), 0x9000);
+        EXPECT_EQ(mManager->GetMainPAFLLeftGain(0, 0), 0);
         EXPECT_TRUE(mWatcher->Received().empty());
     }
 }
 
 TEST_F(MainPAFLGains, NewSubscriber_GetsTheWordOfItsParameter)
 {
-    mGains->SetMainPAFLRightGain(4, 7, 0x7654);
+    mManager->SetMainPAFLRightGain(4, 7, 0x7654);
     cProbeObject late("Main PAFL late subscriber", cMainPAFLGains::cNumberOfParameters);
-    Subscribe(*mGains, late, PARAMETER_BASE, RightMethod(4, 7), true);
+    Subscribe(*mManager, late, PARAMETER_BASE, RightMethod(4, 7), true);
     const std::vector<cKVNetMessage> received = late.ReceivedWith(PARAMETER_BASE);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].GetDataBufferUWORD(0), 0x7654);

@@ -13,7 +13,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "KVNet/Core/cKVNetWriter.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 
 #include <gtest/gtest.h>
 

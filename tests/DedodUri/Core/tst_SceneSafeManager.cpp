@@ -6,8 +6,9 @@
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cStoredObjectFixture.h"
 #include "TestSupport/cTraceCapture.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
@@ -70,37 +71,26 @@ bool AllBytes(const void* record, std::size_t size, UBYTE value)
 }
 }
 
-// A manager on a storage file that survives rebuilds, a watcher subscribed
-// to what a test asks for and a sender that talks to the manager.
-class SceneSafeManager : public cRouterFixture
+// A manager on a storage file that survives rebuilds, beside fixed mixer and
+// input configurations, a watcher subscribed to what a test asks for and a
+// sender that talks to the manager.
+class SceneSafeManager : public cStoredObjectFixture<cSceneSafeManager>
 {
 protected:
+    SceneSafeManager()
+        : cStoredObjectFixture("Engine.sram", 0x20000)
+    {
+    }
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.isValid());
+        cStoredObjectFixture::SetUp();
         mWatcher.reset(new cProbeObject("Safes watcher", 4));
         mSender.reset(new cProbeObject("Safes sender", 4));
         Build();
     }
-    void TearDown() override
-    {
-        Destroy();
-        mWatcher.reset();
-        mSender.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
     void Build()
     {
-        mStorage.reset(new cNonVolatileStorageManager(mRoot.filePath("Engine.sram"), 0x20000, false, true));
-        mManager.reset(new cSceneSafeManager("Scene safe manager", *mStorage, &mConfigurations));
-        Pump();
-    }
-    void Destroy()
-    {
-        mManager.reset();
-        mStorage.reset();
+        mManager.reset(new cSceneSafeManager("Scene safe manager", OpenStorage(), &mConfigurations));
         Pump();
     }
     void Rebuild()
@@ -108,37 +98,7 @@ protected:
         Destroy();
         Build();
     }
-    void Watch(std::initializer_list<UWORD> methods, bool sync = false)
-    {
-        for (UWORD method : methods)
-            Subscribe(*mManager, *mWatcher, method, method, sync);
-        Pump();
-    }
-    void Send(UWORD method, const tBytes& payload, UWORD connection = 0)
-    {
-        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mSender->GetHandle(), connection);
-        Pump();
-    }
     void SendFlag(UWORD method, bool flag) { Send(method, tBytes{UBYTE(flag ? 1 : 0)}); }
-    // The parameters the watcher heard, in order (its subscription's
-    // system messages left out).
-    std::vector<UWORD> Heard() const
-    {
-        std::vector<UWORD> methods;
-        for (const cKVNetMessage& message : mWatcher->Received())
-            if (message.mMethod >= PARAMETER_BASE)
-                methods.push_back(message.mMethod);
-        return methods;
-    }
-    // The parameter messages the watcher heard.
-    std::vector<cKVNetMessage> HeardMessages() const
-    {
-        std::vector<cKVNetMessage> messages;
-        for (const cKVNetMessage& message : mWatcher->Received())
-            if (message.mMethod >= PARAMETER_BASE)
-                messages.push_back(message);
-        return messages;
-    }
     // The nine messages of the stored status, as the manager sends them.
     std::vector<tBytes> FetchStatus()
     {
@@ -160,12 +120,7 @@ protected:
         return fresh;
     }
 
-    QTemporaryDir mRoot;
     cFixedConfigurations mConfigurations;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cSceneSafeManager> mManager;
-    std::unique_ptr<cProbeObject> mWatcher;
-    std::unique_ptr<cProbeObject> mSender;
 };
 
 TEST_F(SceneSafeManager, FirstStart_OnlyVirtualSoundcheckSafe_GuardWordsWritten_RestartKeepsTheSafes)
@@ -239,7 +194,7 @@ TEST_F(SceneSafeManager, StereoInputPair_WholeChannelSetsBoth_InformsTheAreaThen
     // The message itself is passed on last, to everyone but its sender.
     const std::vector<UWORD> expected = {cSceneSafeManager::P_INPUT_AREA, cSceneSafeManager::P_INPUT_ALL_SAFE,
                                          cSceneSafeManager::P_INPUT_ALL_SAFE + 1, cSceneSafeManager::P_INPUT_ALL_SAFE};
-    EXPECT_EQ(Heard(), expected);
+    EXPECT_EQ(HeardMethods(), expected);
     EXPECT_EQ(HeardMessages()[0].mLength, 38912);
     EXPECT_EQ(Payload(HeardMessages()[1]), tBytes{1});
 
@@ -351,7 +306,7 @@ TEST_F(SceneSafeManager, ShortMessages_AreRefusedWhole_WithATrace)
     Send(cSceneSafeManager::P_PREAMP_SAFE, tBytes{});
 
     EXPECT_TRUE(Safes() == FreshSafes());
-    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(HeardMethods().empty());
     EXPECT_GE(trace.CountPrinted("ignored"), 4);
 }
 
@@ -367,7 +322,7 @@ TEST_F(SceneSafeManager, FXReturnOne_SetsOnlyItself_AndIsNeverPublished)
     // The area, then the message passed on; no indicator of its own.
     const std::vector<UWORD> expected = {cSceneSafeManager::P_FX_RETURN_AREA,
                                          cSceneSafeManager::P_FX_RETURN_ALL_SAFE + 1};
-    EXPECT_EQ(Heard(), expected);
+    EXPECT_EQ(HeardMethods(), expected);
 }
 
 TEST_F(SceneSafeManager, NewSubscriber_GetsTheCachedStateAreaOrSocketFlagAtOnce)
@@ -380,7 +335,7 @@ TEST_F(SceneSafeManager, NewSubscriber_GetsTheCachedStateAreaOrSocketFlagAtOnce)
 
     const std::vector<UWORD> expected = {4200, cSceneSafeManager::P_INPUT_ALL_SAFE + 95, cSceneSafeManager::P_MIX_AREA,
                                          cSceneSafeManager::P_DRAVEX_PREAMP_SAFE + 9};
-    ASSERT_EQ(Heard(), expected);
+    ASSERT_EQ(HeardMethods(), expected);
     EXPECT_EQ(Payload(HeardMessages()[0]), tBytes{1});
     EXPECT_EQ(Payload(HeardMessages()[1]), tBytes{0});
     EXPECT_EQ(HeardMessages()[2].mLength, 27456);
@@ -397,7 +352,7 @@ TEST_F(SceneSafeManager, PreampFlags_PublishTheOtherAreaAndOnlyTheSocketsThatCha
     EXPECT_TRUE(Safes().mSockets[66].mSafe);
     const std::vector<UWORD> expected = {cSceneSafeManager::P_OTHER_AREA, cSceneSafeManager::P_PREAMP_SAFE + 5,
                                          cSceneSafeManager::P_OTHER_AREA, cSceneSafeManager::P_DRAVEX_PREAMP_SAFE + 2};
-    ASSERT_EQ(Heard(), expected);
+    ASSERT_EQ(HeardMethods(), expected);
     // Other area: 14 flags, then the rack's sockets, then the expander's.
     EXPECT_EQ(HeardMessages()[2].mLength, 238);
     EXPECT_EQ(HeardMessages()[2].GetDataBufferUBYTE(14 + 5), 1);
@@ -411,7 +366,7 @@ TEST_F(SceneSafeManager, PreampFlags_PublishTheOtherAreaAndOnlyTheSocketsThatCha
     Send(cSceneSafeManager::P_OTHER_AREA, other);
     const std::vector<UWORD> changed = {cSceneSafeManager::P_PREAMP_SAFE + 6,
                                         cSceneSafeManager::P_DRAVEX_PREAMP_SAFE + 2, cSceneSafeManager::P_OTHER_AREA};
-    EXPECT_EQ(Heard(), changed);
+    EXPECT_EQ(HeardMethods(), changed);
     EXPECT_FALSE(Safes().mOther.mVirtualSoundcheck);
 }
 
@@ -437,14 +392,14 @@ TEST_F(SceneSafeManager, Status_NineMessagesOut_AndBackCommitOnlyWhenAllHaveArri
         EXPECT_EQ(mManager->GetStatusReceiveState(), int(i) + 1);
     }
     EXPECT_TRUE(Safes() == changed) << "nothing is taken before the ninth message";
-    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(HeardMethods().empty());
 
     Send(M_ALL_SET_CURRENT_STORE, status[8]);
     EXPECT_EQ(mManager->GetStatusReceiveState(), 0);
     EXPECT_TRUE(Safes() == stored);
     EXPECT_EQ(mManager->GetChannelSafeState(cSceneSafeManager::P_DCA_ALL_SAFE + 30), 0);
     const std::vector<UWORD> areas = {cSceneSafeManager::P_INPUT_AREA, cSceneSafeManager::P_OTHER_AREA};
-    EXPECT_EQ(Heard(), areas);
+    EXPECT_EQ(HeardMethods(), areas);
 }
 
 TEST_F(SceneSafeManager, Status_VersionRestarts_BadVersionAndShortAreaKeepTheSafes)

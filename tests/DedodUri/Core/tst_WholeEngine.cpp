@@ -112,6 +112,7 @@ struct sBuiltHook
 };
 const sBuiltHook cBuiltHooks[] = {
     {"root: PSU status monitor", "Tarvex PSU Status"},
+    {"root: built-in high-capacity link port", "Tarvex GigaVOQ Status"},
     {"root: embedded recall", "Embedded Scene Recall"},
     {"root: scene storage and scene manager", "DedodUri Scene Manager"},
     {"root: user profiles", "User Profile Manager"},
@@ -148,6 +149,8 @@ const sBuiltHook cBuiltHooks[] = {
     {"core: preamp option manager", "PreAmp Option Manager"},
     {"core: metering sources global", "Global Metering Sources"},
     {"core: metering repeater", "DedodUri Metering Repeater"},
+    {"core: IP controller holder", "DedodUri IP Ctlr Manager Holder"},
+    {"core: IP controller managers", "DedodUri Fennix Manager 16"},
     {"core: channel mapper", "Channel Mapper"},
     {"core: channel selector manager", "Channel Selector Manager"},
     {"core: scene safe manager", "Scene safe manager"},
@@ -155,6 +158,8 @@ const sBuiltHook cBuiltHooks[] = {
     {"core: expander analogue input driver", "DedodUri Dravex Analogue Input, Number 64"},
     {"core: expander digital input driver", "DedodUri Dravex Digital Input, Number 32"},
     {"core: expander digital output driver", "DedodUri Dravex Digital Output, Number 32"},
+    {"core: option card manager", "Dedoduri Option Card Discovery"},
+    {"core: expander link driver", "Dedoduri Dravex NetObject"},
 };
 
 // Every object name of the default configuration, digits folded to '#', and
@@ -194,10 +199,45 @@ const std::map<std::string, int> cDefaultNames = {
     {"DedodUri Dravex Analogue Input, Number ##", 64},
     {"DedodUri Dravex Digital Input, Number ##", 32},
     {"DedodUri Dravex Digital Output, Number ##", 32},
+    {"DedodUri Fennix Manager ##", 16},
+    {"DedodUri IP Controler # # Soft Assignement Helper", 20},
+    {"DedodUri IP Controler # ## Soft Assignement Helper", 12},
+    {"DedodUri IP Ctlr Manager Holder", 1},
+    {"DedodUri Lumbra Manager ##", 16},
     {"DedodUri Metering Repeater", 1},
     {"DedodUri Scene Manager", 1},
     {"DedodUri Word Clock BNC controller", 1},
+    {"Dedoduri Dravex NetObject", 1},
     {"Dedoduri Dravex Status Manager", 1},
+    {"Dedoduri Option Card Discovery", 1},
+    {"Dedoduri Fennix - # LCD Screen Manager ##", 72},
+    {"Dedoduri Fennix - # Soft LED Control # : Function ID #", 90},
+    {"Dedoduri Fennix - # Soft LED Control ## : Function ID #", 108},
+    {"Dedoduri Fennix - # Soft LED Control ## : Function ID ##", 9},
+    {"Dedoduri Fennix - # Soft Switch Control # : Function ID #", 90},
+    {"Dedoduri Fennix - # Soft Switch Control ## : Function ID #", 108},
+    {"Dedoduri Fennix - # Soft Switch Control ## : Function ID ##", 9},
+    {"Dedoduri Fennix - ## LCD Screen Manager ##", 56},
+    {"Dedoduri Fennix - ## Soft LED Control # : Function ID #", 70},
+    {"Dedoduri Fennix - ## Soft LED Control ## : Function ID #", 84},
+    {"Dedoduri Fennix - ## Soft LED Control ## : Function ID ##", 7},
+    {"Dedoduri Fennix - ## Soft Switch Control # : Function ID #", 70},
+    {"Dedoduri Fennix - ## Soft Switch Control ## : Function ID #", 84},
+    {"Dedoduri Fennix - ## Soft Switch Control ## : Function ID ##", 7},
+    {"Dedoduri Lumbra - # LCD Screen Manager ##", 54},
+    {"Dedoduri Lumbra - # Soft LED Control # : Function ID #", 90},
+    {"Dedoduri Lumbra - # Soft LED Control ## : Function ID #", 72},
+    {"Dedoduri Lumbra - # Soft LED Control ## : Function ID ##", 9},
+    {"Dedoduri Lumbra - # Soft Switch Control # : Function ID #", 90},
+    {"Dedoduri Lumbra - # Soft Switch Control ## : Function ID #", 72},
+    {"Dedoduri Lumbra - # Soft Switch Control ## : Function ID ##", 9},
+    {"Dedoduri Lumbra - ## LCD Screen Manager ##", 42},
+    {"Dedoduri Lumbra - ## Soft LED Control # : Function ID #", 70},
+    {"Dedoduri Lumbra - ## Soft LED Control ## : Function ID #", 56},
+    {"Dedoduri Lumbra - ## Soft LED Control ## : Function ID ##", 7},
+    {"Dedoduri Lumbra - ## Soft Switch Control # : Function ID #", 70},
+    {"Dedoduri Lumbra - ## Soft Switch Control ## : Function ID #", 56},
+    {"Dedoduri Lumbra - ## Soft Switch Control ## : Function ID ##", 7},
     {"Delay Settings", 1},
     {"Delay, Input Channel ##", 99},
     {"Delay, Input Channel ## - Intermediate", 99},
@@ -338,6 +378,7 @@ const std::map<std::string, int> cDefaultNames = {
     {"Talkback Digital Attenuator", 1},
     {"Talkback Highpass Filter", 1},
     {"Talkback Highpass Filter - Intermediate", 1},
+    {"Tarvex GigaVOQ Status", 1},
     {"Tarvex PSU Status", 1},
     {"User Profile Manager", 1},
     {"Virtual Sound Check Input Channel ## - Intermediate", 99},
@@ -353,6 +394,7 @@ const char* const cCreationOrder[] = {
     "YK Box Identification",
     "Date Time Manager",
     "Tarvex PSU Status",
+    "Tarvex GigaVOQ Status",
     "DSP Diagnostic Manager",
     "Embedded Scene Recall",
     "DedodUri Scene Manager",
@@ -454,6 +496,12 @@ const char* const cCreationOrder[] = {
     "Scene safe manager",
     "Talkback Digital Attenuator",
     "DedodUri Metering Repeater",
+    // The IP-controller holder, then its 16 Lumbra and 16 Fennix managers.
+    "DedodUri IP Ctlr Manager Holder",
+    "DedodUri Lumbra Manager 01",
+    "DedodUri Lumbra Manager 16",
+    "DedodUri Fennix Manager 01",
+    "DedodUri Fennix Manager 16",
     "Channel Selector Manager",
     // The root again.
     "MIDI Manager",
@@ -464,7 +512,7 @@ const char* const cCreationOrder[] = {
 };
 } // namespace WholeEngineTest
 
-TEST_F(WholeEngine, EveryHook_BuildsItsRealObjectOrIsASeamThatStays)
+TEST_F(WholeEngine, EveryHook_BuildsItsRealObject)
 {
     Build();
     ASSERT_EQ(mBox->GetBootStatusCode(), 0u);
@@ -474,24 +522,6 @@ TEST_F(WholeEngine, EveryHook_BuildsItsRealObjectOrIsASeamThatStays)
     EXPECT_NE(mBox->GetTCPMidiServerThread(), nullptr);
     EXPECT_NE(Core().GetMicPreDriver(), nullptr);
     EXPECT_NE(Core().GetExpanderAnalogueInput(), nullptr);
-
-    // The seams: their default hooks build nothing, and nothing of theirs is registered.
-    cYKBoxPartFactory parts;
-    cNonVolatileStorageManager storage(mTemp.FilePath("Seams.sram"), 0x1000, true, true);
-    EXPECT_EQ(parts.Hardware().CreateGigaVOQDriver(nullptr, 43, 0, "Tarvex GigaVOQ Status"), nullptr);
-    iAudioCoreHardwareParts& hardware = parts.AudioCoreParts().Hardware();
-    EXPECT_EQ(hardware.CreateOptionCardManager(nullptr, nullptr, 0, "Option Cards"), nullptr);
-    EXPECT_EQ(hardware.CreateExpanderDriver(nullptr, "Dedoduri Dravex NetObject", storage, 0, 0, false, false),
-              nullptr);
-    EXPECT_EQ(hardware.CreateExpanderDeviceManager(nullptr, nullptr, sMixerConfigurationSettings::Default()), nullptr);
-    EXPECT_FALSE(IsRegistered("Tarvex GigaVOQ Status"));
-    EXPECT_FALSE(IsRegistered("Dedoduri Dravex NetObject"));
-    // The IP-controller holder and its 32 managers wait for the controller
-    // framework: without it a manager answers no status, and the engine's
-    // scenes ask every one of them for theirs.
-    EXPECT_EQ(parts.AudioCoreParts().Services().CreateIPControllerHolder("DedodUri IP Ctlr Manager Holder", storage),
-              nullptr);
-    EXPECT_FALSE(IsRegistered("DedodUri IP Ctlr Manager Holder"));
 }
 
 TEST_F(WholeEngine, DefaultConfiguration_RegistersEveryObjectName)
@@ -522,7 +552,7 @@ TEST_F(WholeEngine, DefaultConfiguration_CreatesItsObjectsInTheFixedOrder)
     }
 }
 
-TEST_F(WholeEngine, IdleBuilder_LeavesOnlyLinksToTheSeamsUnresolved)
+TEST_F(WholeEngine, IdleBuilder_LeavesNoLinkUnresolved)
 {
     cLinkCommandRecorder recorder;
     Build();
@@ -530,18 +560,10 @@ TEST_F(WholeEngine, IdleBuilder_LeavesOnlyLinksToTheSeamsUnresolved)
     EXPECT_FALSE(gSystemBuilder->IsBusy());
     EXPECT_GT(recorder.Commands().size(), 10000u);
 
-    const std::set<std::string> seams = {"Dedoduri Dravex NetObject", "Tarvex GigaVOQ Status"};
-    int toSeams = 0;
     for (const sParameterLinkingCommand& command : recorder.Commands())
         for (const char* end : {command.mSourcePath, command.mDestinationPath})
-        {
-            if (IsRegistered(end))
-                continue;
-            EXPECT_EQ(seams.count(end), 1u) << cLinkCommandRecorder::Line(command);
-            ++toSeams;
-        }
-    // Exactly the links to the seams wait for their objects.
-    EXPECT_EQ(gSystemBuilder->GetParkedCount(), toSeams);
+            EXPECT_TRUE(IsRegistered(end)) << cLinkCommandRecorder::Line(command);
+    EXPECT_EQ(gSystemBuilder->GetParkedCount(), 0);
 }
 
 TEST_F(WholeEngine, BatteryBackedBlocks_FitTheStorageFileAndLastARestart)

@@ -13,7 +13,7 @@
 #include "TestSupport/cProbeObject.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/cFXProgramDefine.h"
-#include "cDefaultAudioCoreFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,19 @@
 // views: the bank switcher manager's settings, a fader bank that logs every
 // update it is given, and the engine view.
 
+#include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/iChannelStripParts.h"
 #include "Surface/Core/iSurfaceEngineView.h"
+#include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ChannelStripFakes
@@ -43,6 +48,20 @@ public:
     bool GetNoSendsOnFaders() const override { return mNoSendsOnFaders; }
     bool IsSceneSafeAssignModeOn() const override { return mSceneSafeMode; }
     bool IsTalkbackAssignModeOn() const override { return mTalkbackMode; }
+    bool HasUserPermission(eUserPermissions permission) const override
+    {
+        return mDeniedPermissions.count(permission) == 0;
+    }
+    bool CheckUserPermission(eUserPermissions permission) override
+    {
+        mAskedPermissions.push_back(permission);
+        if (mDeniedPermissions.count(permission))
+        {
+            ++mPermissionBlocked;
+            return false;
+        }
+        return true;
+    }
 
     eCustomRotaryMode mModes[cNumberOfCustomRotaries] = {};
     sChannelStripKey mKeys[cNumberOfCustomRotaries];
@@ -55,6 +74,9 @@ public:
     bool mNoSendsOnFaders = false;
     bool mSceneSafeMode = false;
     bool mTalkbackMode = false;
+    std::set<eUserPermissions> mDeniedPermissions;
+    std::vector<eUserPermissions> mAskedPermissions;
+    int mPermissionBlocked = 0;
 };
 
 // Logs "Update...(index,args)" for every call, in order.
@@ -146,4 +168,32 @@ public:
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
     sInputConfigurationSettings mInput;
 };
+
+// A patch table message of entries sources, all none but the given changes;
+// length cuts the payload short when given.
+inline cKVNetMessage PatchTable(UWORD method, int entries,
+                                const std::vector<std::pair<int, sAudioSource>>& changes = {}, int length = -1)
+{
+    std::vector<sAudioSource> table(static_cast<size_t>(entries));
+    for (const auto& change : changes)
+        table[static_cast<size_t>(change.first)] = change.second;
+    cKVNetMessage message(UWORD(length < 0 ? entries * 3 : length));
+    message.mMethod = method;
+    for (int i = 0; i < entries && 3 * i + 2 < message.mLength; ++i)
+    {
+        message.SetDataBufferUBYTE(3 * i, static_cast<UBYTE>(table[static_cast<size_t>(i)].mSourceType));
+        message.SetDataBufferUWORD(3 * i + 1, table[static_cast<size_t>(i)].mSourceNumber);
+    }
+    return message;
+}
+
+// A message of method with the given payload bytes.
+inline cKVNetMessage Payload(UWORD method, const std::vector<UBYTE>& bytes)
+{
+    cKVNetMessage message(UWORD(bytes.size()));
+    message.mMethod = method;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        message.SetDataBufferUBYTE(static_cast<int>(i), bytes[i]);
+    return message;
+}
 } // namespace ChannelStripFakes

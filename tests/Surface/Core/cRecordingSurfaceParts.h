@@ -354,15 +354,19 @@ public:
     {
         return new cRecordingDravexDeviceManager(mLog, "dravex device manager");
     }
-    iSurfaceDravexAnalogueInputPart* CreateDravexAnalogueInputDriver(iSurfaceChannelMapPart*) override
+    iSurfaceDravexAnalogueInputPart* CreateDravexAnalogueInputDriver(iSurfaceDravexDriverPart*,
+                                                                     cNonVolatileStorageManager&,
+                                                                     iSurfaceChannelMapPart*) override
     {
         return new cRecordingDravexAnalogueInput(mLog, "dravex analogue in");
     }
-    iSurfaceDravexSocketsPart* CreateDravexDigitalInputDriver() override
+    iSurfaceDravexSocketsPart* CreateDravexDigitalInputDriver(iSurfaceDravexDriverPart*,
+                                                              cNonVolatileStorageManager&) override
     {
         return new cRecordingDravexSockets(mLog, "dravex digital in");
     }
-    iSurfaceDravexSocketsPart* CreateDravexDigitalOutputDriver() override
+    iSurfaceDravexSocketsPart* CreateDravexDigitalOutputDriver(iSurfaceDravexDriverPart*,
+                                                               cNonVolatileStorageManager&) override
     {
         return new cRecordingDravexSockets(mLog, "dravex digital out");
     }

@@ -1,9 +1,11 @@
 #include "ChannelStripFakes.h"
+#include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cChannelGRMeterDisplay.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cOfflineStripDrivers.h"
+#include "Surface/Core/cSurfacePartFactory.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -327,5 +329,45 @@ TEST_F(ChannelListener, GainReductionLEDs_FollowTheThresholdTablesOfBothVariants
     full.SetChannelPeakLED(40, true);
     EXPECT_TRUE(trace.Contains("Unknown Strip ID 40"));
     EXPECT_TRUE(reduced.GetIsTenvi());
+}
+} // namespace ChannelListenerTest
+
+// ---- the part factory's offline board drivers ------------------------------------------
+
+namespace ChannelListenerTest
+{
+class cCompactPanel : public iSurfaceHardwareDiscoveryPart
+{
+public:
+    int GetUnitType() const override { return 11; }
+};
+
+TEST(SurfaceStripPartDefaults, WithoutBoardDrivers_TheRootGetsDriversThatKeepWhatTheStripsShow)
+{
+    cSurfacePartFactory parts;
+    cUSBManager board(nullptr, "");
+    cCompactPanel compact;
+    std::unique_ptr<iSurfaceLockablePart> leds(parts.CreateSwitchLEDDriver(&compact, board, true));
+    std::unique_ptr<iSurfaceDisplayPart> display(parts.CreateDisplayDriver(board, 3));
+    auto* offlineLEDs = dynamic_cast<cOfflineStripLEDDriver*>(leds.get());
+    auto* offlineDisplay = dynamic_cast<cOfflineStripDisplayDriver*>(display.get());
+    ASSERT_NE(offlineLEDs, nullptr);
+    ASSERT_NE(offlineDisplay, nullptr);
+    // The compact panel: 12 strips and the reduced gain-reduction meters.
+    EXPECT_TRUE(offlineLEDs->GetIsTenvi());
+    cTraceCapture traces;
+    offlineLEDs->SetChannelPeakLED(11, true);
+    offlineLEDs->SetChannelPeakLED(12, true);
+    EXPECT_TRUE(offlineLEDs->GetPeakLED(11));
+    EXPECT_TRUE(traces.Contains("Unknown Strip ID 12"));
+    offlineLEDs->SetGRMeterLEDs(0, 6);
+    EXPECT_EQ(4, offlineLEDs->GetGRLEDs(0));
+
+    cRecordingBank bank;
+    cChannelListener strip(&bank, 0, 11, offlineDisplay, 3, offlineLEDs);
+    strip.SetText("Vocal");
+    strip.SetChannelType(eChannelStripInput);
+    EXPECT_EQ("Vocal", offlineDisplay->Strip(3).mLines[iStripDisplayDriver::eLCDRectMainText]);
+    EXPECT_EQ("Ip", offlineDisplay->Strip(3).mLines[iStripDisplayDriver::eLCDRectChannelType]);
 }
 } // namespace ChannelListenerTest

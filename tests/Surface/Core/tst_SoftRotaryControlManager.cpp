@@ -1,17 +1,15 @@
-#include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cSoftRotaryControlManager.h"
 #include "Surface/Core/cZEMSurfaceSceneManager.h"
 #include "SurfaceSafesTestBytes.h"
 #include "Surface/Core/sSoftPage.h"
-#include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 
 // Needs the surface filter declared before it.
 #include "cRecordingSurfaceParts.h"
+#include "cStoredManagerFixture.h"
 
 #include <QTemporaryDir>
 
@@ -167,46 +165,23 @@ TEST(SoftPageCodec, RetiredMainTypeIsReadAsMainInTheChannelTypesOnly)
 // A manager on a storage file that survives rebuilds, a watcher subscribed
 // to all six pairs, a touch-screen stand-in that sends edits and statuses
 // and the surface scene manager's update scope.
-class SoftRotaryControlManager : public cRouterFixture
+class SoftRotaryControlManager : public cStoredManagerFixture<tManager, cProbeObject>
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.isValid());
+        cStoredManagerFixture::SetUp();
         mWatcher.reset(new cProbeObject("Soft rotary watcher", 8));
         mSender.reset(new cProbeObject("Soft rotary east page", 8));
         Build();
     }
-    void TearDown() override
-    {
-        Destroy();
-        mWatcher.reset();
-        mSender.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
     void Build()
     {
-        mStorage.reset(new cNonVolatileStorageManager(mRoot.filePath("Surface.sram"), 0x1000, false, true));
-        mManager.reset(new tManager(*mStorage, mScope));
+        mManager.reset(new tManager(OpenStorage(), mScope));
         Pump();
         for (UWORD parameter = 0; parameter < tManager::cNumberOfParameters; ++parameter)
             Subscribe(*mManager, *mWatcher, UWORD(tManager::P_PROCESSING_PAIR + parameter),
                       UWORD(tManager::P_PROCESSING_PAIR + parameter));
-        Pump();
-    }
-    void Destroy()
-    {
-        mManager.reset();
-        mStorage.reset();
-        Pump();
-    }
-    void Send(UWORD method, const tBytes& payload)
-    {
-        mWatcher->ClearReceived();
-        mSender->ClearReceived();
-        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mSender->GetHandle());
         Pump();
     }
     void Track(bool on) { Send(M_CURRENT_STORE_TRACKING_CHANGES, {UBYTE(on ? 1 : 0)}); }
@@ -257,12 +232,7 @@ protected:
         }
     }
 
-    QTemporaryDir mRoot;
     cSurfaceSceneSafesOrRecallFilter mScope;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<tManager> mManager;
-    std::unique_ptr<cProbeObject> mWatcher;
-    std::unique_ptr<cProbeObject> mSender;
 };
 
 TEST_F(SoftRotaryControlManager, FirstStart_DefaultPagesInA169ByteStatus)

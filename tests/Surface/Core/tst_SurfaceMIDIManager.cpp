@@ -1,4 +1,5 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "Surface/Core/cMIDIStripMatcher.h"
 #include "Surface/Core/cSurfaceMIDIManager.h"
 #include "Surface/Core/cSurfaceMeteringRepeater.h"
 #include "Surface/Core/cSurfacePartFactory.h"
@@ -111,7 +112,9 @@ TEST_F(SurfaceMIDIManager, RootsDefaultHook_BuildsTheSurfaceMIDIManager)
     auto* manager = dynamic_cast<cSurfaceMIDIManager*>(part.get());
     ASSERT_NE(manager, nullptr);
     EXPECT_STREQ(manager->GetName(), "Surface MIDI Manager");
-    EXPECT_EQ(manager->GetStripMatcher(), nullptr);
+    auto* matcher = dynamic_cast<cMasterMIDIStripMatcher*>(manager->GetStripMatcher());
+    ASSERT_NE(matcher, nullptr);
+    EXPECT_STREQ(matcher->GetName(), "MIDI Strip Matcher");
 }
 
 namespace

@@ -3,11 +3,9 @@
 #include "Surface/Core/cSurfaceSceneSafeManager.h"
 #include "SurfaceSafesTestBytes.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cStoredObjectFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,77 +35,32 @@ tBytes Status(const tFilter& filter, UBYTE version = tManager::cStatusVersion)
 
 // A manager on a storage file that survives rebuilds, a watcher subscribed to
 // what a test asks for and a sender that talks to the manager.
-class SurfaceSceneSafeManager : public cRouterFixture
+class SurfaceSceneSafeManager : public cStoredObjectFixture<tManager>
 {
 protected:
+    SurfaceSceneSafeManager()
+        : cStoredObjectFixture("Surface.sram", 0x4000)
+    {
+    }
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.isValid());
+        cStoredObjectFixture::SetUp();
         mWatcher.reset(new cProbeObject("Surface safes watcher", 4));
         mSender.reset(new cProbeObject("Surface safes sender", 4));
         Build();
     }
-    void TearDown() override
-    {
-        Destroy();
-        mWatcher.reset();
-        mSender.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
     void Build()
     {
-        mStorage.reset(new cNonVolatileStorageManager(mRoot.filePath("Surface.sram"), 0x4000, false, true));
-        mManager.reset(new tManager("Surface Scene Safe Manager", *mStorage));
+        mManager.reset(new tManager("Surface Scene Safe Manager", OpenStorage()));
         Pump();
     }
-    void Destroy()
-    {
-        mManager.reset();
-        mStorage.reset();
-        Pump();
-    }
-    void Watch(UWORD first, UWORD last, bool sync = false)
-    {
-        for (UWORD method = first; method <= last; ++method)
-            Subscribe(*mManager, *mWatcher, method, method, sync);
-        Pump();
-    }
-    void Send(UWORD method, const tBytes& payload)
-    {
-        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mSender->GetHandle());
-        Pump();
-    }
-    // The parameter messages the watcher heard, in order.
-    std::vector<cKVNetMessage> Heard() const
-    {
-        std::vector<cKVNetMessage> heard;
-        for (const cKVNetMessage& message : mWatcher->Received())
-            if (message.mMethod >= PARAMETER_BASE)
-                heard.push_back(message);
-        return heard;
-    }
-    std::vector<UWORD> HeardMethods() const
-    {
-        std::vector<UWORD> methods;
-        for (const cKVNetMessage& message : Heard())
-            methods.push_back(message.mMethod);
-        return methods;
-    }
-
-    QTemporaryDir mRoot;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<tManager> mManager;
-    std::unique_ptr<cProbeObject> mWatcher;
-    std::unique_ptr<cProbeObject> mSender;
 };
 
 TEST_F(SurfaceSceneSafeManager, FirstStart_NothingIsSafeAndEveryParameterReadsClear)
 {
     EXPECT_FALSE(mManager->GetSurfaceSafes().AreAnyFiltersSet());
     Watch(tManager::P_MIDI_STRIP_ALL_SAFE, tManager::P_ALL_SAFES, true);
-    const auto heard = Heard();
+    const auto heard = HeardMessages();
     ASSERT_EQ(int(heard.size()), int(tManager::cNumberOfParameters));
     for (const cKVNetMessage& message : heard)
     {
@@ -134,7 +87,7 @@ TEST_F(SurfaceSceneSafeManager, MIDIStripParameter_SetsBothFlagsButNewSubscriber
     EXPECT_TRUE(mManager->GetSurfaceSafes().mMIDIStrips[0].mMIDI);
     EXPECT_TRUE(mManager->GetSurfaceSafes().mMIDIStrips[0].mNameColour);
     // The whole filter first, then the echo of the request.
-    const auto heard = Heard();
+    const auto heard = HeardMessages();
     ASSERT_EQ(HeardMethods(), std::vector<UWORD>({tManager::P_ALL_SAFES, tManager::P_MIDI_STRIP_ALL_SAFE}));
     EXPECT_EQ(heard[0].mLength, tFilter::cMessageLength);
     EXPECT_EQ(Unpacked(heard[0]), mManager->GetSurfaceSafes());
@@ -172,7 +125,7 @@ TEST_F(SurfaceSceneSafeManager, SocketParameters_SetTheirOwnFlagAndInformTheWhol
     mWatcher->ClearReceived();
     Send(tManager::P_PREAMP_SAFE, {});
     EXPECT_FALSE(mManager->GetSurfaceSafes().mOwnSockets[0].mSafe);
-    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(HeardMessages().empty());
     EXPECT_TRUE(trace.Contains("without its flag byte"));
 }
 
@@ -186,7 +139,7 @@ TEST_F(SurfaceSceneSafeManager, SetAllSettings_InformsOnlyTheSocketsThatChanged)
     filter.mSoftkeys[2].mSafe = true;
     Send(tManager::P_ALL_SAFES, Packed(filter));
     EXPECT_EQ(HeardMethods(), std::vector<UWORD>({tManager::P_PREAMP_SAFE + 3, tManager::P_ALL_SAFES}));
-    EXPECT_EQ(Payload(Heard()[0]), tBytes{1});
+    EXPECT_EQ(Payload(HeardMessages()[0]), tBytes{1});
     EXPECT_EQ(mManager->GetSurfaceSafes(), filter);
 }
 
@@ -205,7 +158,7 @@ TEST_F(SurfaceSceneSafeManager, Status_WithVersion1InformsTheChangedStripIndicat
     EXPECT_EQ(mManager->GetSurfaceSafes(), filter);
     EXPECT_EQ(HeardMethods(), std::vector<UWORD>({tManager::P_MIDI_STRIP_ALL_SAFE + 2,
                                                   tManager::P_MIDI_STRIP_ALL_SAFE + 31, tManager::P_ALL_SAFES}));
-    EXPECT_EQ(Unpacked(Heard().back()), filter);
+    EXPECT_EQ(Unpacked(HeardMessages().back()), filter);
 
     // The same status again changes no indicator.
     mWatcher->ClearReceived();
@@ -253,7 +206,7 @@ TEST_F(SurfaceSceneSafeManager, BadStatusesAndFilterMessages_AreRefusedWithATrac
         Send(refused.mMethod, refused.mPayload);
         EXPECT_TRUE(trace.Contains(refused.mTrace)) << refused.mTrace;
         EXPECT_EQ(mManager->GetSurfaceSafes(), kept) << refused.mTrace;
-        EXPECT_TRUE(Heard().empty()) << refused.mTrace;
+        EXPECT_TRUE(HeardMessages().empty()) << refused.mTrace;
     }
 }
 

@@ -4,10 +4,10 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "Surface/Core/cSurface.h"
 #include "Surface/Core/cSurfaceSoftControlManager.h"
-#include "Surface/cSoftKeyTestProbe.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSoftKeyTestProbe.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
@@ -18,6 +18,7 @@
 
 // Needs the surface filter declared before it.
 #include "cRecordingSurfaceParts.h"
+#include "cStoredManagerFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,13 +97,12 @@ struct sLinkSettler : cRouterFixture
     }
 };
 
-class SurfaceSoftKeys : public cRouterFixture
+class SurfaceSoftKeys : public cStoredManagerFixture<tManager, cByteProbe>
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.isValid());
+        cStoredManagerFixture::SetUp();
         mBankSwitcher = std::make_unique<cByteProbe>("Bank Switcher Manager", 64);
         mSceneManager = std::make_unique<cByteProbe>("Surface Scene Manager", 4);
         mSender = std::make_unique<cProbeObject>("Soft key editor", 4);
@@ -121,35 +121,16 @@ protected:
         Destroy();
         mSwitches.clear();
         mLEDs.clear();
-        mWatcher.reset();
-        mSender.reset();
         mSceneManager.reset();
         mBankSwitcher.reset();
-        Pump();
-        cRouterFixture::TearDown();
+        cStoredManagerFixture::TearDown();
     }
     void Build(UBYTE keys = cKeys)
     {
-        if (!mStorage)
-            mStorage =
-                std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("Surface.sram"), 0x1000, false, true);
-        mManager = std::make_unique<tManager>(*mStorage, mScope, keys, &mEngine);
+        mManager = std::make_unique<tManager>(OpenStorage(), mScope, keys, &mEngine);
         sLinkSettler::Run();
         for (UWORD method = tManager::P_SWITCH_FUNCTION; method < tManager::P_LED_FUNCTION + cKeys; ++method)
             Subscribe(*mManager, *mWatcher, method, method);
-        Pump();
-    }
-    void Destroy()
-    {
-        mManager.reset();
-        mStorage.reset();
-        Pump();
-    }
-    void Send(UWORD method, const tBytes& payload)
-    {
-        mWatcher->ClearReceived();
-        mSender->ClearReceived();
-        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mSender->GetHandle());
         Pump();
     }
     void SetFilter(std::initializer_list<int> safeKeys)
@@ -214,15 +195,10 @@ protected:
         return half + '|' + half;
     }
 
-    QTemporaryDir mRoot;
     cTestEngineView mEngine;
     cSurfaceSceneSafesOrRecallFilter mScope;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<tManager> mManager;
     std::unique_ptr<cByteProbe> mBankSwitcher;
     std::unique_ptr<cByteProbe> mSceneManager;
-    std::unique_ptr<cProbeObject> mSender;
-    std::unique_ptr<cByteProbe> mWatcher;
     std::vector<std::unique_ptr<cByteProbe>> mSwitches;
     std::vector<std::unique_ptr<cByteProbe>> mLEDs;
 };

@@ -4,7 +4,7 @@
 #include "Surface/Core/iSurfaceSceneRoot.h"
 #include "SurfaceSafesTestBytes.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSceneManagerFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
@@ -102,27 +102,21 @@ private:
     std::vector<std::string>& mLog;
 };
 
-class SurfaceSceneManagerTest : public cRouterFixture
+class SurfaceSceneManagerTest : public cSceneManagerFixture<cInspectableManager, cSurfaceScene>
 {
 protected:
-    void SetUp() override
+    SurfaceSceneManagerTest()
+        : cSceneManagerFixture("Surface Scene Client", false)
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mTemp.isValid());
-        mStorage.reset(new cZEMSceneStorageManager(mTemp.path()));
-        mManager.reset(new cInspectableManager(&mRoot, mStorage.get()));
-        mClient.reset(new cProbeObject("Surface Scene Client", 8));
-        Subscribe(*mManager, *mClient, PARAMETER_BASE + 4, cSceneManager::SCENE_CHANGED_PARAMETER);
-        Pump();
-        mClient->ClearReceived();
+    }
+    cInspectableManager* MakeManager(cZEMSceneStorageManager& storage) override
+    {
+        return new cInspectableManager(&mRoot, &storage);
     }
     void TearDown() override
     {
         mObjects.clear();
-        mClient.reset();
-        mManager.reset();
-        mStorage.reset();
-        cRouterFixture::TearDown();
+        cSceneManagerFixture::TearDown();
     }
 
     cSurfaceObject& AddObject(const char* name)
@@ -134,42 +128,13 @@ protected:
     void PutScene(UWORD scene, const std::vector<std::string>& names, const char* sceneName = "",
                   const tFilter& filter = tFilter())
     {
-        cSurfaceScene value;
-        for (const std::string& name : names)
-        {
-            const UBYTE status[] = {7};
-            ASSERT_TRUE(value.mData.AddRecord(name.c_str(), status, 1));
-        }
-        value.mHeader.mHasData = !names.empty();
-        value.mHeader.SetName(sceneName);
+        cSurfaceScene value = SceneHolding(names, sceneName);
         value.mRecallFilter = filter;
         value.mHeader.mHasRecallFilters = filter.AreAnyFiltersSet();
         ASSERT_TRUE(mStorage->SaveScene(scene, value));
     }
-    cSurfaceScene Stored(UWORD scene)
-    {
-        cSurfaceScene value;
-        mStorage->LoadScene(scene, value);
-        return value;
-    }
-    void Send(UWORD method, const tBytes& payload = {})
-    {
-        Post(mManager->GetHandle(), method, payload.data(), int(payload.size()), mClient->GetHandle());
-        Pump();
-    }
-    std::vector<UWORD> Announced()
-    {
-        std::vector<UWORD> scenes;
-        for (const cKVNetMessage& message : mClient->ReceivedWith(PARAMETER_BASE + 4))
-            scenes.push_back(message.GetDataBufferUWORD(0));
-        return scenes;
-    }
 
-    QTemporaryDir mTemp;
     cFakeSurfaceRoot mRoot;
-    std::unique_ptr<cZEMSceneStorageManager> mStorage;
-    std::unique_ptr<cInspectableManager> mManager;
-    std::unique_ptr<cProbeObject> mClient;
     std::vector<std::unique_ptr<cSurfaceObject>> mObjects;
     std::vector<std::string> mLog;
 };

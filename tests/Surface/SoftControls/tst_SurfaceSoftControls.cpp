@@ -1,7 +1,5 @@
-#include "Surface/cSoftKeyTestProbe.h"
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
-#include "TestSupport/cLinkCommandRecorder.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSoftKeyTestProbe.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
@@ -23,22 +21,6 @@ constexpr UWORD cSelectedMix = 4102;
 constexpr UWORD cSpillActive = 4120;
 constexpr UWORD cSpillChannel = 4126;
 
-sMixerConfigurationSettings Configuration(eMainMixMode main)
-{
-    sMixerConfigurationSettings settings;
-    settings.mNumberOfMonoGroups = 4;
-    settings.mNumberOfMonoAuxes = 6;
-    settings.mMainMixMode = main;
-    settings.mMainLRStereo = true;
-    settings.mNumberOfPAFLs = 2;
-    return settings;
-}
-
-tBytes Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-}
-
 tBytes KeyBytes(sChannelStripKey key)
 {
     return {UBYTE(key.mType), key.mNumber};
@@ -50,16 +32,12 @@ tBytes KeyOf(const tBytes& bytes)
     return tBytes(bytes.begin(), bytes.begin() + std::min<size_t>(2, bytes.size()));
 }
 
-class SurfaceSoftControlTest : public cRouterFixture
+class SurfaceSoftControlTest : public cSoftControlFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        mRecorder = std::make_unique<cLinkCommandRecorder>();
-        mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
-            "Surface Soft Control Assignement Helper", "", "Metering Repeater", "Surface MIDI Manager",
-            "Surface Scene Manager", Configuration(eMainMixLR), sInputConfigurationSettings());
+        cSoftControlFixture::SetUp();
         mBankSwitcher = std::make_unique<cByteProbe>("Bank Switcher Manager", 64);
         mSceneSelect = std::make_unique<cByteProbe>("Surface Scene Select", 16);
         mSceneManager = std::make_unique<cByteProbe>("Surface Scene Manager", 4);
@@ -69,17 +47,12 @@ protected:
         mSceneManager.reset();
         mSceneSelect.reset();
         mBankSwitcher.reset();
-        mHelpers.reset();
-        mRecorder.reset();
-        cRouterFixture::TearDown();
+        cSoftControlFixture::TearDown();
     }
 
     std::unique_ptr<cSoftControl> Build(const cSoftSetting& setting, UWORD index = 3, bool ledPosition = false)
     {
-        std::unique_ptr<cSoftControl> control(
-            mFactory.FromSoftSetting(&setting, index, ledPosition, &mLEDs, "Surface", mHelpers.get()));
-        Pump();
-        return control;
+        return BuildWith(mFactory, setting, index, ledPosition);
     }
     static void Press(cSoftControl& control)
     {
@@ -97,13 +70,10 @@ protected:
         return std::make_unique<cByteProbe>(name, UWORD(method - PARAMETER_BASE + 1));
     }
 
-    std::unique_ptr<cLinkCommandRecorder> mRecorder;
-    std::unique_ptr<cSoftControlAssignmentHelpers> mHelpers;
     std::unique_ptr<cByteProbe> mBankSwitcher;
     std::unique_ptr<cByteProbe> mSceneSelect;
     std::unique_ptr<cByteProbe> mSceneManager;
     cSurfaceSoftControlFactory mFactory;
-    cLEDColours mLEDs;
 };
 
 TEST_F(SurfaceSoftControlTest, SelKeySelectsItsChannelAndDeselectsWhenPressedAgain)
@@ -146,7 +116,7 @@ TEST_F(SurfaceSoftControlTest, MixKeyOfTheSelectedMixReturnsToTheMainMixOrNone)
     for (const sRow& row : {sRow{eMainMixLR, {8, 0}}, sRow{eMainMixNone, {0, 0}}})
     {
         SCOPED_TRACE(int(row.mMain));
-        mHelpers->MixerConfigurationChanged(Configuration(row.mMain));
+        mHelpers->MixerConfigurationChanged(TestMixerConfiguration(row.mMain));
         mBankSwitcher->Publish(cSelectedMix, {4, 1, 5});
         auto control = Build(cChannelBasedSoftSetting(eSoftFunctionMix, cMonoAux1, eRGBLEDCyan));
         ASSERT_NE(nullptr, dynamic_cast<cMixSoftControl*>(control.get()));
@@ -314,12 +284,7 @@ TEST_F(SurfaceSoftControlTest, FactoryHandsOtherFunctionsOnAndRefusesMissingInpu
     auto unused = Build(cUnusedSoftSetting(eRGBLEDOff), 5);
     EXPECT_NE(nullptr, dynamic_cast<cUnusedSoftControl*>(unused.get()));
 
-    cTraceCapture capture;
-    const cSpillsSoftSetting spill(eRGBLEDRed);
-    EXPECT_EQ(nullptr, mFactory.FromSoftSetting(nullptr, 0, false, &mLEDs, "Surface", mHelpers.get()));
-    EXPECT_TRUE(capture.Contains("SoftSetting cannot be NULL"));
-    EXPECT_EQ(nullptr, mFactory.FromSoftSetting(&spill, 0, false, &mLEDs, "Surface", nullptr));
-    EXPECT_TRUE(capture.Contains("SoftControlAssignmentHelpers cannot be NULL"));
+    ExpectMissingInputsRefused(mFactory);
 }
 
 TEST_F(SurfaceSoftControlTest, IPControllerFactoryAddsLayerAndViewKeysOfItsManager)

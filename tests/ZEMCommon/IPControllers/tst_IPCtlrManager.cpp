@@ -1,16 +1,24 @@
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/sUnit.h"
 #include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/Network/cTransportFixture.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cTestIPSoftSettingFactory.h"
+#include "ZEMCommon/SoftControls/cSoftControlFactory.h"
+#include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cSoftSettingFactory.h"
 
@@ -41,6 +49,8 @@ public:
     const char* GetMeteringRepeaterName() override { return "Metering Repeater"; }
 
     int mAssignments = 0;
+    // The real links to the controller (the connection tests only count them).
+    void Link(bool remove) { cIPCtlrManagerBase::CreateAssignments(remove); }
 
 protected:
     void CreateAssignments(bool remove) override
@@ -81,6 +91,8 @@ protected:
     {
         gMultiUnitFinder = nullptr;
         mManager.reset();
+        mOther.reset();
+        mHelpers.reset();
         mUnit.reset();
         mStorage.reset();
         cFileLocations::SetFactoryDataFolder(QString());
@@ -104,11 +116,11 @@ protected:
         if (answerData)
             mUnit->AddAnswer(cIdentity, 4099, M_REPLY_OK, QByteArray());
     }
-    cTestIPCtlrManager& Make(eIPControllerManagerType type, const char* host = "desk-left")
+    // With controls, the manager builds its switch and LED controls and its
+    // soft knobs as its owning side would.
+    cTestIPCtlrManager& Make(eIPControllerManagerType type, const char* host = "desk-left", bool controls = false)
     {
-        mManager =
-            std::make_unique<cTestIPCtlrManager>("Surface IP Controller Manager 01", "Surface", type, 0, *mStorage);
-        mManager->SetupLayers(nullptr, mFactory);
+        mManager = MakeManager("Surface IP Controller Manager 01", type, 0, controls);
         Pump();
         if (host)
         {
@@ -122,6 +134,23 @@ protected:
             mManager->SetTargetHostName(host);
         }
         return *mManager;
+    }
+    std::unique_ptr<cTestIPCtlrManager> MakeManager(const char* name, eIPControllerManagerType type, UWORD slot,
+                                                    bool controls)
+    {
+        auto manager = std::make_unique<cTestIPCtlrManager>(name, "Surface", type, slot, *mStorage);
+        if (controls && !mHelpers)
+            mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
+                "IP Test Soft Assignment Helper", "", "Metering Repeater", "Surface MIDI Manager",
+                "Surface Scene Manager", sMixerConfigurationSettings::Default(), sInputConfigurationSettings());
+        manager->SetupLayers(controls ? mHelpers.get() : nullptr, mFactory);
+        if (controls)
+        {
+            manager->SetSoftControlFactory(&mControlFactory);
+            manager->InitSoftControls();
+            manager->InitSoftContinuousControllers();
+        }
+        return manager;
     }
     // Ticks through the retry countdown to the next attempt.
     void Attempt()
@@ -158,7 +187,10 @@ protected:
     cTestIPSoftSettingFactory mFactory;
     cMultiUnitFinder mFinder;
     std::unique_ptr<cFakeUnit> mUnit;
+    cSoftControlFactoryBase mControlFactory;
+    std::unique_ptr<cSoftControlAssignmentHelpers> mHelpers;
     std::unique_ptr<cTestIPCtlrManager> mManager;
+    std::unique_ptr<cTestIPCtlrManager> mOther;
 };
 
 TEST_F(IPCtlrManager, SequenceForEachUnitType)
@@ -442,15 +474,22 @@ TEST_F(IPCtlrManager, StoredConfigurationIsCheckedAndKept)
         cTestIPCtlrManager& manager = Make(eIPControllerLumbra, "desk-left");
         EXPECT_EQ(1, manager.GetNumberOfLayers());
         EXPECT_EQ(2, manager.GetBrightnessLevel());
-        // The brightness switch steps 2 -> 3, 4, 0, 1, 2.
+        // The brightness switch steps 2 -> 3, 4, 0, 1, 2; a release does nothing.
+        cProbeObject probe("IP Controller Brightness Probe", 4);
+        Pump();
+        Subscribe(manager, probe, PARAMETER_BASE + 0, PARAMETER_BASE + 2);
         const UBYTE pressed = 1;
-        const int expected[] = {3, 4, 0, 1, 2};
-        for (int level : expected)
+        const UBYTE released = 0;
+        const int expected[][2] = {{3, 768}, {4, 1024}, {0, 0}, {1, 256}, {2, 512}};
+        for (const auto& step : expected)
         {
             Post(manager.GetHandle(), PARAMETER_BASE + 1, &pressed, 1);
+            Post(manager.GetHandle(), PARAMETER_BASE + 1, &released, 1);
             Pump();
-            EXPECT_EQ(level, manager.GetBrightnessLevel());
+            EXPECT_EQ(step[0], manager.GetBrightnessLevel());
+            EXPECT_EQ(step[1], probe.Value(0));
         }
+        EXPECT_EQ(5u, probe.ReceivedWith(PARAMETER_BASE + 0).size());
         const UBYTE layers = 7;
         cTraceCapture capture;
         Post(manager.GetHandle(), PARAMETER_BASE + 8, &layers, 1);
@@ -585,4 +624,336 @@ TEST_F(IPCtlrManager, NewSubscribersGetTheCurrentValues)
     ASSERT_EQ(5, range[0].mLength);
     EXPECT_EQ(0, range[0].GetDataBufferUWORD(0));
     EXPECT_EQ(0xFFFF, range[0].GetDataBufferUWORD(2));
+}
+
+// ---- controls, layers and the stored status ----
+
+namespace
+{
+cKVNetMessage KnobSettingMessage(UBYTE function, UBYTE version = 2)
+{
+    const cIPCtlrContinuousControllerSetting setting(static_cast<eIPCtlrContinuousControllerFunction>(function),
+                                                     sChannelStripKey(eChannelStripInput, 4), sChannelStripKey(),
+                                                     0x1000, 0xF000, true);
+    cKVNetMessage message;
+    setting.SetLengthAndPackMessage(message);
+    message.SetDataBufferUBYTE(0, version);
+    return message;
+}
+
+cChannelBasedSoftSetting Mute(UBYTE input)
+{
+    return cChannelBasedSoftSetting(eSoftFunctionMute, sChannelStripKey(eChannelStripInput, input), eRGBLEDRed);
+}
+} // namespace
+
+TEST_F(IPCtlrManager, LinksToTheControllerAreQueuedInTheirTable)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, "desk-left", true);
+    // Ticks reach the controls only while no connection attempt takes them.
+    manager.SetLocalDeviceLinking(false);
+    Tick();
+    ASSERT_FALSE(manager.AreControlsDirty());
+    cLinkCommandRecorder recorder;
+    manager.Link(false);
+    const std::vector<std::string> lines = recorder.Lines();
+    const std::string own = manager.GetName();
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(
+        has("desk-left/IP Controller Soft Switch 01 0x1000 -> " + own + " 0x100B sync 1 remove 0 bidirectional 0"));
+    EXPECT_TRUE(has(own + " 0x1030 -> desk-left/IP Controller Soft LED 19 0x1000 sync 1 remove 0 bidirectional 0"));
+    EXPECT_TRUE(
+        has("desk-left/IP Controller Multi CC Switch 06 0x1000 -> " + own + " 0x111A sync 1 remove 0 bidirectional 0"));
+    EXPECT_TRUE(
+        has(own + " 0x111B -> desk-left/IP Controller Continuous Ctlr 01 0x1000 sync 1 remove 0 bidirectional 1"));
+    EXPECT_TRUE(
+        has(own + " 0x1132 -> desk-left/IP Controller Continuous Ctlr 12 0x1002 sync 1 remove 0 bidirectional 0"));
+    EXPECT_TRUE(
+        has(own + " 0x1002 -> desk-left/IP Controller Brightness Object 0x1000 sync 1 remove 0 bidirectional 0"));
+    // The brightness switch comes last, the only link without sync.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("desk-left/IP Controller Brightness Switch 0x1000 -> " + own + " 0x1001 sync 0 remove 0 bidirectional 0",
+              lines.back());
+    // Every screen is linked to its strip's screen object between the knobs and the brightness.
+    int screens = 0;
+    for (const std::string& line : lines)
+        screens += line.find("desk-left/IP Controller LCD Screen 0") != std::string::npos;
+    EXPECT_GT(screens, 0);
+    // Every control is rebuilt once the builder is idle (no controller
+    // answers here, so its queue is dropped).
+    EXPECT_TRUE(manager.AreControlsDirty());
+    cSoftControl* before = manager.GetSoftSwitchControl(0);
+    Tick();
+    EXPECT_TRUE(manager.AreControlsDirty());
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Tick();
+    EXPECT_FALSE(manager.AreControlsDirty());
+    EXPECT_NE(before, manager.GetSoftSwitchControl(0));
+
+    recorder.Clear();
+    manager.Link(true);
+    ASSERT_FALSE(recorder.Commands().empty());
+    for (const sParameterLinkingCommand& command : recorder.Commands())
+        EXPECT_NE(0, command.mRemove) << cLinkCommandRecorder::Line(command);
+}
+
+TEST_F(IPCtlrManager, LayerSwitchWaitsForTheBuilderAndForLinksToGo)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr, true);
+    manager.SetAndInformNumberOfLayers(2);
+    const cChannelBasedSoftSetting mute = Mute(0);
+    ASSERT_TRUE(manager.NewSoftSwitchSetting(&mute, 0, 0));
+    ASSERT_TRUE(manager.NewSoftSwitchSetting(&mute, 1, 1));
+    // Switch 2 is the same on both layers.
+    const cChannelBasedSoftSetting other = Mute(5);
+    ASSERT_TRUE(manager.NewSoftSwitchSetting(&other, 0, 2));
+    ASSERT_TRUE(manager.NewSoftSwitchSetting(&other, 1, 2));
+    Tick();
+    ASSERT_EQ(eSoftFunctionMute, manager.GetSoftSwitchControl(0)->GetFunction());
+    ASSERT_TRUE(manager.GetSoftSwitchControl(0)->AreAssignmentsMade());
+    cSoftControl* unchanged = manager.GetSoftSwitchControl(2);
+
+    gSystemBuilder->EnterBusy();
+    const UBYTE layer = 1;
+    Post(manager.GetHandle(), PARAMETER_BASE + 10, &layer, 1);
+    Tick();
+    Tick();
+    EXPECT_EQ(1, manager.GetRequestedLayer());
+    EXPECT_EQ(0, manager.GetCurrentLayer());
+    EXPECT_TRUE(manager.GetSoftSwitchControl(0)->AreAssignmentsMade());
+    gSystemBuilder->ExitBusy();
+
+    // The first idle tick takes the old control's links down and waits.
+    cLinkCommandRecorder recorder;
+    Tick();
+    EXPECT_EQ(0, manager.GetCurrentLayer());
+    EXPECT_FALSE(manager.GetSoftSwitchControl(0)->AreAssignmentsMade());
+    ASSERT_FALSE(recorder.Commands().empty());
+    EXPECT_NE(0, recorder.Commands().front().mRemove);
+    for (int i = 0; i < 50 && manager.GetCurrentLayer() != 1; ++i)
+        Tick();
+    EXPECT_EQ(1, manager.GetCurrentLayer());
+    EXPECT_EQ(eSoftFunctionUnused, manager.GetSoftSwitchControl(0)->GetFunction());
+    EXPECT_EQ(eSoftFunctionMute, manager.GetSoftSwitchControl(1)->GetFunction());
+    EXPECT_EQ(unchanged, manager.GetSoftSwitchControl(2));
+}
+
+TEST_F(IPCtlrManager, NumberOfLayersAndLayerRequests)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr);
+    cProbeObject probe("IP Controller Layer Probe", 4);
+    Pump();
+    Subscribe(manager, probe, PARAMETER_BASE + 0, PARAMETER_BASE + 10);
+    manager.SetAndInformNumberOfLayers(3);
+    const UBYTE two = 2;
+    Post(manager.GetHandle(), PARAMETER_BASE + 10, &two, 1);
+    Pump();
+    Tick();
+    ASSERT_EQ(2, manager.GetCurrentLayer());
+
+    // Asking for a layer not in use is answered with the one in force.
+    const UBYTE five = 5;
+    Post(manager.GetHandle(), PARAMETER_BASE + 10, &five, 1);
+    Pump();
+    auto layers = probe.ReceivedWith(PARAMETER_BASE + 0);
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(2, layers.back().GetDataBufferUBYTE(0));
+    EXPECT_EQ(2, manager.GetRequestedLayer());
+
+    // Four layers keep the layer; two take it back to 0 and say so.
+    manager.SetAndInformNumberOfLayers(4);
+    EXPECT_EQ(2, manager.GetCurrentLayer());
+    manager.SetAndInformNumberOfLayers(2);
+    EXPECT_EQ(0, manager.GetCurrentLayer());
+    EXPECT_EQ(0, manager.GetRequestedLayer());
+    Pump();
+    layers = probe.ReceivedWith(PARAMETER_BASE + 0);
+    EXPECT_EQ(0, layers.back().GetDataBufferUBYTE(0));
+
+    cTraceCapture capture;
+    manager.SetAndInformNumberOfLayers(0);
+    manager.SetAndInformNumberOfLayers(7);
+    EXPECT_EQ(2, manager.GetNumberOfLayers());
+    EXPECT_TRUE(capture.Contains("NumberOfLayers is less than the minimum possible value"));
+    EXPECT_TRUE(capture.Contains("NumberOfLayers is more than the maximum possible value"));
+
+    // An LED index beyond the controller's LEDs is traced and changes nothing.
+    manager.SetLEDState(18, eRGBLEDRed);
+    manager.SetLEDState(19, eRGBLEDGreen);
+    EXPECT_TRUE(capture.Contains("LEDIndex 19 out of bounds"));
+    EXPECT_EQ(eRGBLEDRed, manager.GetLEDState(18));
+}
+
+TEST_F(IPCtlrManager, KnobSettingMessagesAreExactlyOneSetting)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerFennix, nullptr);
+    struct sCase
+    {
+        const char* mName;
+        int mLength;
+        UBYTE mVersion;
+        bool mTaken;
+    };
+    const sCase cases[] = {{"version 2, 11 bytes", 11, 2, true},
+                           {"version 1, 10 bytes", 10, 1, true},
+                           {"version 2, 10 bytes", 10, 2, false},
+                           {"version 1, 11 bytes", 11, 1, false},
+                           {"12 bytes", 12, 2, false},
+                           {"9 bytes", 9, 1, false}};
+    // Layer 1, knob 5.
+    const UWORD method = PARAMETER_BASE + manager.KnobSettings().mFirst + 8 + 5;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCapture capture;
+        const cIPCtlrContinuousControllerSetting blank;
+        ASSERT_TRUE(manager.NewContinuousControllerSetting(&blank, 1, 5));
+        cKVNetMessage message = KnobSettingMessage(eIPCtlrCCPan, c.mVersion);
+        QByteArray bytes(reinterpret_cast<const char*>(message.Data()), message.mLength);
+        bytes.resize(c.mLength);
+        Post(manager.GetHandle(), method, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        Pump();
+        EXPECT_EQ(c.mTaken ? eIPCtlrCCPan : eIPCtlrCCUnused,
+                  manager.GetLayer(1)->GetContinuousControllerSetting(5)->GetFunction());
+    }
+}
+
+TEST_F(IPCtlrManager, StatusRoundTripAndStatusesRefusedWhole)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, nullptr, true);
+    manager.SetAndInformNumberOfLayers(2);
+    manager.SetAndInformDefaultMixChannel(eChannelStripMonoAux, 3);
+    manager.BrightnessSwitchPressed(true);
+    const cChannelBasedSoftSetting mute = Mute(7);
+    ASSERT_TRUE(manager.NewSoftSwitchSetting(&mute, 1, 4));
+    ASSERT_TRUE(manager.NewSoftLEDSetting(&mute, 1, 9));
+    const cIPCtlrContinuousControllerSetting knob(eIPCtlrCCInputLevel, sChannelStripKey(eChannelStripInput, 2),
+                                                  sChannelStripKey(), 0x100, 0xF000, true);
+    ASSERT_TRUE(manager.NewContinuousControllerSetting(&knob, 1, 11));
+
+    cProbeObject probe("IP Controller Status Probe", 4);
+    Pump();
+    const auto statusOf = [&](cTestIPCtlrManager& of) {
+        const size_t before = probe.ReceivedWith(M_REPLY_OK).size();
+        Post(of.GetHandle(), M_ALL_GET_CURRENT_STORE, nullptr, 0, probe.GetHandle());
+        Pump();
+        const auto replies = probe.ReceivedWith(M_REPLY_OK);
+        EXPECT_EQ(before + 1, replies.size());
+        return QByteArray(reinterpret_cast<const char*>(replies.back().Data()), replies.back().mLength);
+    };
+    const QByteArray status = statusOf(manager);
+    ASSERT_GT(status.size(), 6);
+    EXPECT_EQ(1, status[0]);
+    EXPECT_EQ(2, status[1]);
+    EXPECT_EQ(eChannelStripMonoAux, status[2]);
+    EXPECT_EQ(3, status[3]);
+    EXPECT_EQ(3, status[5]);
+
+    mOther = MakeManager("Surface IP Controller Manager 02", eIPControllerLumbra, 1, true);
+    Pump();
+    const auto apply = [&](const QByteArray& bytes, UWORD method = M_ALL_SET_CURRENT_STORE) {
+        Post(mOther->GetHandle(), method, reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+        Pump();
+    };
+    const QByteArray fresh = statusOf(*mOther);
+
+    // Refused whole: a version 2, a status cut short by one byte, one whose
+    // layer 1 knob does not read.
+    cTraceCapture capture;
+    QByteArray version2 = status;
+    version2[0] = 2;
+    apply(version2);
+    EXPECT_TRUE(capture.Contains("Version number mismatch, Version  = 2"));
+    apply(status.left(status.size() - 1));
+    QByteArray badKnob = status;
+    badKnob[status.size() - 11] = 7; // the last knob's version
+    apply(badKnob);
+    EXPECT_EQ(fresh, statusOf(*mOther));
+    EXPECT_EQ(1, mOther->GetNumberOfLayers());
+
+    // A recall-filtered manager ignores a recall but not a set.
+    mOther->SetRecallFiltered(true);
+    apply(status, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED);
+    EXPECT_EQ(fresh, statusOf(*mOther));
+    apply(status);
+    EXPECT_EQ(status, statusOf(*mOther));
+    EXPECT_EQ(eSoftFunctionMute, mOther->GetLayer(1)->GetSoftLEDSetting(9)->GetFunction());
+    EXPECT_EQ(eIPCtlrCCInputLevel, mOther->GetLayer(1)->GetContinuousControllerSetting(11)->GetFunction());
+
+    // A brightness level above 4 keeps the stored one; a default mix channel
+    // the mixer does not have becomes none.
+    QByteArray odd = status;
+    odd[5] = 9;
+    odd[2] = eChannelStripStereoAux;
+    apply(odd);
+    EXPECT_EQ(3, mOther->GetBrightnessLevel());
+    EXPECT_EQ(eChannelStripNone, mOther->GetDefaultMixChannel().mType);
+    EXPECT_TRUE(capture.Contains("brightness level 9 refused"));
+
+    // Tracking: nothing changed since tracking began answers M_REPLY_FAIL.
+    const UBYTE on = 1;
+    Post(mOther->GetHandle(), M_CURRENT_STORE_TRACKING_CHANGES, &on, 1);
+    Post(mOther->GetHandle(), M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, nullptr, 0, probe.GetHandle());
+    Pump();
+    EXPECT_EQ(1u, probe.ReceivedWith(M_REPLY_FAIL).size());
+}
+
+TEST_F(IPCtlrManager, ResetLeavesOneLayerWithTheLCDViewKey)
+{
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, "desk-left", true);
+    manager.SetAndInformNumberOfLayers(4);
+    const cChannelBasedSoftSetting mute = Mute(1);
+    for (UBYTE layer = 0; layer < 6; ++layer)
+        ASSERT_TRUE(manager.NewSoftSwitchSetting(&mute, layer, 18));
+    manager.Reset();
+    EXPECT_EQ(1, manager.GetNumberOfLayers());
+    EXPECT_STREQ("", manager.GetTargetHostName());
+    for (UBYTE layer = 0; layer < 6; ++layer)
+    {
+        EXPECT_EQ(eSoftFunctionIPCtlrLCDView, manager.GetLayer(layer)->GetSoftSwitchSetting(18)->GetFunction());
+        EXPECT_EQ(eRGBLEDWhite, manager.GetLayer(layer)->GetSoftSwitchSetting(18)->GetLEDColour());
+        EXPECT_EQ(eSoftFunctionUnused, manager.GetLayer(layer)->GetSoftSwitchSetting(4)->GetFunction());
+    }
+    Tick();
+    EXPECT_EQ(eSoftFunctionIPCtlrLCDView, manager.GetSoftSwitchControl(18)->GetFunction());
+
+    // What a layer holds comes back from storage.
+    ASSERT_TRUE(manager.NewSoftLEDSetting(&mute, 3, 7));
+    mManager.reset();
+    mHelpers.reset();
+    mStorage = std::make_unique<cNonVolatileStorageManager>(mFolder.filePath("Surface.sram"), 0x10000, false, true);
+    cTestIPCtlrManager& again = Make(eIPControllerLumbra, nullptr, true);
+    EXPECT_EQ(eSoftFunctionMute, again.GetLayer(3)->GetSoftLEDSetting(7)->GetFunction());
+}
+
+TEST_F(IPCtlrManager, KnobsFollowEachOtherOnlyOnValuesFromTheUnit)
+{
+    StartUnit(1, "1.0");
+    cTestIPCtlrManager& manager = Make(eIPControllerLumbra, "desk-left", true);
+    const cIPCtlrContinuousControllerSetting level(eIPCtlrCCInputLevel, sChannelStripKey(eChannelStripInput, 3),
+                                                   sChannelStripKey(), 0, 0xFFFF, true);
+    ASSERT_TRUE(manager.NewContinuousControllerSetting(&level, 0, 0));
+    ASSERT_TRUE(manager.NewContinuousControllerSetting(&level, 0, 7));
+    Attempt();
+    ASSERT_TRUE(WaitForSequence(5));
+
+    const UWORD firstKnob = PARAMETER_BASE + manager.KnobValues().mFirst;
+    cKVNetMessage turned(2);
+    turned.mDestination = manager.GetHandle();
+    turned.mSource = cIdentity;
+    turned.mMethod = firstKnob;
+    turned.SetDataBufferUWORD(0, 0x6000);
+    mUnit->SendMessage(turned);
+    ASSERT_TRUE(WaitFor([&] { return manager.GetKnobLastValue(7) == 0x6000; }));
+    EXPECT_EQ(0x6000, manager.GetKnobLastValue(0));
+    EXPECT_EQ(0, manager.GetKnobLastValue(1));
+
+    // From anywhere else only the knob itself moves.
+    const UBYTE value[2] = {0x70, 0x00};
+    Post(manager.GetHandle(), firstKnob, value, 2);
+    Pump();
+    EXPECT_EQ(0x7000, manager.GetKnobLastValue(0));
+    EXPECT_EQ(0x6000, manager.GetKnobLastValue(7));
 }

@@ -1,6 +1,5 @@
 #include "KVNet/Core/cSyscall.h"
-#include "TestSupport/cLinkCommandRecorder.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cSoftKeyTestProbe.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
@@ -20,149 +19,22 @@
 
 namespace SoftControlTest
 {
-using tBytes = std::vector<UBYTE>;
-
-// Stands in for an engine or surface object: keeps the bytes of each
-// parameter, answers a sync with them, relays what it is sent to its other
-// subscribers and records every parameter message it gets.
-class cParameterProbe : public cNetObject
-{
-public:
-    cParameterProbe(const char* name, UWORD numberOfParameters)
-        : cNetObject(name, numberOfParameters, false, false)
-    {
-    }
-    ~cParameterProbe() override { Unregister(); }
-
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (message.mMethod >= PARAMETER_BASE && message.mMethod < PARAMETER_BASE + GetNumberOfParameters())
-        {
-            const tBytes bytes(message.Data(), message.Data() + message.mLength);
-            mReceived.emplace_back(message.mMethod, bytes);
-            mValues[message.mMethod] = bytes;
-            InformOtherObjects(message);
-            return;
-        }
-        if (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
-            return;
-        cNetObject::EntrypointMessage(message);
-    }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
-    {
-        const auto value = mValues.find(sourceMethod);
-        if (value == mValues.end())
-            return;
-        Address(mOutMessage, value->second);
-        mOutMessage.mConnectionId = connectionId;
-        mOutMessage.mDestination = handle;
-        mOutMessage.mMethod = destinationMethod;
-        SyscallSendMessage(mOutMessage);
-    }
-
-    // A change of the probe's own parameter: every subscriber hears it.
-    void Publish(UWORD method, const tBytes& bytes)
-    {
-        mValues[method] = bytes;
-        cKVNetMessage message;
-        Address(message, bytes);
-        message.mConnectionId = KVNet::cNoConnection;
-        message.mMethod = method;
-        InformOtherObjects(message);
-    }
-    // What the probe was sent on method, in order.
-    std::vector<tBytes> ReceivedOn(UWORD method) const
-    {
-        std::vector<tBytes> result;
-        for (const auto& entry : mReceived)
-            if (entry.first == method)
-                result.push_back(entry.second);
-        return result;
-    }
-    size_t ReceivedCount() const { return mReceived.size(); }
-    void ClearReceived() { mReceived.clear(); }
-
-private:
-    void Address(cKVNetMessage& message, const tBytes& bytes) const
-    {
-        message.SetLength(UWORD(bytes.size()));
-        for (size_t i = 0; i < bytes.size(); ++i)
-            message.SetDataBufferUBYTE(UWORD(i), bytes[i]);
-        message.mSource = GetHandle();
-        message.mDestination = KVNet::cNoHandle;
-    }
-
-    std::map<UWORD, tBytes> mValues;
-    std::vector<std::pair<UWORD, tBytes>> mReceived;
-};
-
-tBytes Word(UWORD value)
-{
-    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
-}
+using namespace SoftKeyTest;
 
 UWORD WordOf(const tBytes& bytes)
 {
     return bytes.size() == 2 ? UWORD((bytes[0] << 8) | bytes[1]) : 0xFFFF;
 }
 
-class cLEDRecorder : public cSoftLEDCallback
-{
-public:
-    void SetLEDState(UWORD index, eRGBLEDColours colour) override
-    {
-        mCalls.emplace_back(index, colour);
-        mColours[index] = colour;
-    }
-    eRGBLEDColours Colour(UWORD index) const
-    {
-        const auto colour = mColours.find(index);
-        return colour == mColours.end() ? eRGBLEDOff : colour->second;
-    }
-    std::vector<std::pair<UWORD, eRGBLEDColours>> mCalls;
-
-private:
-    std::map<UWORD, eRGBLEDColours> mColours;
-};
-
-sMixerConfigurationSettings TestConfiguration()
-{
-    sMixerConfigurationSettings settings;
-    settings.mNumberOfMonoGroups = 4;
-    settings.mNumberOfMonoAuxes = 6; // buses 4 to 9
-    settings.mMainMixMode = eMainMixLR;
-    settings.mMainLRStereo = true;
-    settings.mNumberOfPAFLs = 2;
-    return settings;
-}
-
 const sChannelStripKey cInput3(eChannelStripInput, 3);
 const sChannelStripKey cMonoAux1(eChannelStripMonoAux, 1);
 
-class SoftControlTest : public cRouterFixture
+class SoftControlTest : public cSoftControlFixture
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        mRecorder = std::make_unique<cLinkCommandRecorder>();
-        mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
-            "Surface Soft Control Assignement Helper", "", "Metering Repeater", "Surface MIDI Manager",
-            "Surface Scene Manager", TestConfiguration(), sInputConfigurationSettings());
-    }
-    void TearDown() override
-    {
-        mHelpers.reset();
-        mRecorder.reset();
-        cRouterFixture::TearDown();
-    }
-
     std::unique_ptr<cSoftControl> Build(const cSoftSetting& setting, UWORD index = 3, bool ledPosition = false)
     {
-        std::unique_ptr<cSoftControl> control(
-            mFactory.FromSoftSetting(&setting, index, ledPosition, &mLEDs, "Surface", mHelpers.get()));
-        Pump();
-        return control;
+        return BuildWith(mFactory, setting, index, ledPosition);
     }
     void Press(cSoftControl& control)
     {
@@ -180,10 +52,7 @@ protected:
         Pump();
     }
 
-    std::unique_ptr<cLinkCommandRecorder> mRecorder;
-    std::unique_ptr<cSoftControlAssignmentHelpers> mHelpers;
     cSoftControlFactoryBase mFactory;
-    cLEDRecorder mLEDs;
 };
 
 struct sMuteRow
@@ -197,8 +66,8 @@ struct sMuteRow
 
 TEST_F(SoftControlTest, OnAndMuteLEDsFollowTheMuteThatComesBack)
 {
-    cParameterProbe inputMixer("Input Mixer", 12000);
-    cParameterProbe dcas("DCA Levels and Mutes", 420);
+    cByteProbe inputMixer("Input Mixer", 12000);
+    cByteProbe dcas("DCA Levels and Mutes", 420);
     const sMuteRow rows[] = {
         {eSoftFunctionOn, cInput3, "Input Mixer", 12672 + 3, false},
         {eSoftFunctionMute, cInput3, "Input Mixer", 12672 + 3, true},
@@ -208,7 +77,7 @@ TEST_F(SoftControlTest, OnAndMuteLEDsFollowTheMuteThatComesBack)
     for (const sMuteRow& row : rows)
     {
         SCOPED_TRACE(row.mFunction);
-        cParameterProbe& probe = row.mKey.mType == eChannelStripInput ? inputMixer : dcas;
+        cByteProbe& probe = row.mKey.mType == eChannelStripInput ? inputMixer : dcas;
         probe.Publish(row.mMuteMethod, {0});
         probe.ClearReceived();
         mLEDs.mCalls.clear();
@@ -252,7 +121,7 @@ TEST_F(SoftControlTest, MuteControlRefusesAShortMessageAndTracesAWrongFunction)
 
 TEST_F(SoftControlTest, LevelUpStepsOnPressAndRepeatsWhileHeld)
 {
-    cParameterProbe inputMixer("Input Mixer", 12000);
+    cByteProbe inputMixer("Input Mixer", 12000);
     const UWORD gain = 12288 + 3;
     inputMixer.Publish(gain, Word(0));
     auto control = Build(cLevelSoftSetting(eSoftFunctionLevelUp, cInput3, 0, 0x8A00, eRGBLEDRed));
@@ -285,7 +154,7 @@ TEST_F(SoftControlTest, LevelUpStepsOnPressAndRepeatsWhileHeld)
 
 TEST_F(SoftControlTest, LevelDownFallsToOffBelowTheLowestLevel)
 {
-    cParameterProbe inputMixer("Input Mixer", 12000);
+    cByteProbe inputMixer("Input Mixer", 12000);
     const UWORD gain = 12288 + 3;
     inputMixer.Publish(gain, Word(0x5980));
     auto control = Build(cLevelSoftSetting(eSoftFunctionLevelDown, cInput3, 0, 0x8A00, eRGBLEDRed));
@@ -354,8 +223,8 @@ TEST_F(SoftControlTest, LevelLinksOnlyOnTheSwitchAndSendsLinkToTheSendGain)
 
 TEST_F(SoftControlTest, PAFLAndTalkbackLightOnPress)
 {
-    cParameterProbe inputMixer("Input Mixer", 12000);
-    cParameterProbe mapper("Channel Mapper", 512);
+    cByteProbe inputMixer("Input Mixer", 12000);
+    cByteProbe mapper("Channel Mapper", 512);
     const UWORD pafl = 13568 + 1 + 3 * 10;
     const UWORD talkback = 4258 + 5;
     inputMixer.Publish(pafl, {0});
@@ -378,7 +247,7 @@ TEST_F(SoftControlTest, PAFLAndTalkbackLightOnPress)
 
 TEST_F(SoftControlTest, CustomMIDISendsExactlyItsBytes)
 {
-    cParameterProbe midi("Surface MIDI Manager", 2);
+    cByteProbe midi("Surface MIDI Manager", 2);
     const tBytes press{0x90, 0x40, 0x7F};
     const cCustomMIDISoftSetting setting(press, {}, eRGBLEDRed);
     auto control = Build(setting);
@@ -394,7 +263,7 @@ TEST_F(SoftControlTest, CustomMIDISendsExactlyItsBytes)
 
 TEST_F(SoftControlTest, SceneRecallKeyIsLitWhileItsSceneIsCurrent)
 {
-    cParameterProbe scenes("Surface Scene Manager", 1);
+    cByteProbe scenes("Surface Scene Manager", 1);
     scenes.Publish(PARAMETER_BASE, Word(0));
     auto control = Build(cSceneRecallSoftSetting(5, eRGBLEDCyan));
     EXPECT_TRUE(mLEDs.mCalls.empty());
@@ -413,7 +282,7 @@ TEST_F(SoftControlTest, SceneRecallKeyIsLitWhileItsSceneIsCurrent)
 
 TEST_F(SoftControlTest, PAFLClearLightsWhileItsBusIsInUse)
 {
-    cParameterProbe dcas("DCA Levels and Mutes", 420);
+    cByteProbe dcas("DCA Levels and Mutes", 420);
     dcas.Publish(4490 + 1, {1});
     auto control = Build(cPAFLClearSoftSetting(1, false, eRGBLEDWhite));
     EXPECT_EQ(eRGBLEDWhite, mLEDs.Colour(3));
@@ -426,7 +295,7 @@ TEST_F(SoftControlTest, PAFLClearLightsWhileItsBusIsInUse)
 
 TEST_F(SoftControlTest, IPControllerLayerAndViewKeys)
 {
-    cParameterProbe manager("IP Controller Manager 1", 16);
+    cByteProbe manager("IP Controller Manager 1", 16);
     manager.Publish(4106, {2});
     cIPCtlrLayerSoftControl layer("Layer", cIPCtlrLayerSoftSetting(eSoftFunctionIPCtlrLayer, 2, eRGBLEDGreen), 0, false,
                                   &mLEDs, manager.GetName());
@@ -489,12 +358,7 @@ TEST_F(SoftControlTest, FactoryBuildsTheKindOfEachFunction)
         EXPECT_EQ(7, control->GetIndex());
     }
 
-    cTraceCapture capture;
-    const cSpillsSoftSetting spill(eRGBLEDRed);
-    EXPECT_EQ(nullptr, mFactory.FromSoftSetting(nullptr, 0, false, &mLEDs, "Surface", mHelpers.get()));
-    EXPECT_TRUE(capture.Contains("SoftSetting cannot be NULL"));
-    EXPECT_EQ(nullptr, mFactory.FromSoftSetting(&spill, 0, false, &mLEDs, "Surface", nullptr));
-    EXPECT_TRUE(capture.Contains("SoftControlAssignmentHelpers cannot be NULL"));
+    ExpectMissingInputsRefused(mFactory);
 }
 
 TEST_F(SoftControlTest, ControlKeepsItsOwnCopyOfTheSetting)

@@ -73,6 +73,12 @@ bool ShowLayoutFlush(const QString& path, bool folder)
     return flushed;
 }
 
+QString ShowLayoutOwnTemporaryPrefix()
+{
+    return QLatin1String(cTemporaryArchivePrefix) + QString::number(QCoreApplication::applicationPid()) +
+           QLatin1Char('_');
+}
+
 void ShowLayoutListFolder(const QString& folder, int depth, QFileInfoList& shows)
 {
     QDir dir(folder);
@@ -99,6 +105,9 @@ void ShowLayoutListFolder(const QString& folder, int depth, QFileInfoList& shows
             continue;
         if (IsTemporaryArchiveName(entry.fileName()))
         {
+            // This process's own may be a store being written right now.
+            if (entry.fileName().startsWith(ShowLayoutOwnTemporaryPrefix()))
+                continue;
             if (!QFile::remove(entry.absoluteFilePath()))
                 KV_ERR("Unable to remove the unfinished show %s", qPrintable(entry.absoluteFilePath()));
             continue;
@@ -200,8 +209,7 @@ QString NewShowArchivePath(const QString& folder, const QString& name)
 QString TemporaryArchivePath(const QString& folder)
 {
     static std::atomic<unsigned> counter{0};
-    const QString name = QLatin1String(cTemporaryArchivePrefix) + QString::number(QCoreApplication::applicationPid()) +
-                         QLatin1Char('_') + QString::number(++counter) + QLatin1String(cArchiveSuffix);
+    const QString name = ShowLayoutOwnTemporaryPrefix() + QString::number(++counter) + QLatin1String(cArchiveSuffix);
     return QDir(folder).absoluteFilePath(name);
 }
 

@@ -44,6 +44,24 @@ bool cArchiverRestorerBase::StoreSectionFile(const QDir& showFolder, const sSect
     return true;
 }
 
+void cArchiverRestorerBase::CopyIntoSection(const QDir& showFolder, const char* folderName, const QString& sourcePath,
+                                            const char* fileName, qint64 maxBytes)
+{
+    const QFileInfo info(sourcePath);
+    if (!info.exists())
+        return;
+    QFile in(sourcePath);
+    QByteArray content;
+    if (info.size() > maxBytes || !in.open(QIODevice::ReadOnly) || (content = in.read(maxBytes + 1)).size() > maxBytes)
+    {
+        KV_ERR("Could not read %s (at most %lld bytes) for the show", qPrintable(sourcePath),
+               static_cast<long long>(maxBytes));
+        ArchiveFailed(eSectionFailure::eNotRead);
+        return;
+    }
+    StoreSectionFile(showFolder, {folderName, fileName, "Could not create path", "Could not write to file"}, content);
+}
+
 cArchiverRestorerBase::eReadResult cArchiverRestorerBase::ReadSectionFile(const QDir& showFolder,
                                                                           const char* folderName, const char* fileName,
                                                                           qint64 maxBytes, const char* openMessage,
@@ -95,6 +113,16 @@ QByteArray cSectionStatusFile::Format(const UBYTE* status, int count)
 
 bool cSectionStatusFile::Parse(const QByteArray& text, const QString& fileName, std::vector<UBYTE>& status)
 {
+    std::vector<int> values;
+    if (!ParseValues(text, fileName, 255, values))
+        return false;
+    status.assign(values.begin(), values.end());
+    return true;
+}
+
+bool cSectionStatusFile::ParseValues(const QByteArray& text, const QString& fileName, int maxValue,
+                                     std::vector<int>& values)
+{
     // The writer ends both lines with a line feed; a last line without one
     // was cut short.
     QList<QByteArray> lines = text.split('\n');
@@ -120,7 +148,7 @@ bool cSectionStatusFile::Parse(const QByteArray& text, const QString& fileName, 
         }
     }
     const QByteArray line = lines[1].trimmed();
-    // Every byte is followed by a comma, so the last part is empty.
+    // Every value is followed by a comma, so the last part is empty.
     const QList<QByteArray> parts = line.split(',');
     if (!parts.last().isEmpty())
     {
@@ -134,19 +162,19 @@ bool cSectionStatusFile::Parse(const QByteArray& text, const QString& fileName, 
                qPrintable(fileName), count);
         return false;
     }
-    std::vector<UBYTE> read(static_cast<size_t>(count));
+    std::vector<int> read(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
     {
         const int value = parts[i].toInt(&isNumber);
-        if (!isNumber || value < 0 || value > 255 || parts[i].startsWith('+'))
+        if (!isNumber || value < 0 || value > maxValue || parts[i].startsWith('+'))
         {
-            KV_ERR("Section status file %s holds \"%s\" as status byte %d: not restored", qPrintable(fileName),
+            KV_ERR("Section status file %s holds \"%s\" as status value %d: not restored", qPrintable(fileName),
                    parts[i].left(16).constData(), i);
             return false;
         }
-        read[static_cast<size_t>(i)] = static_cast<UBYTE>(value);
+        read[static_cast<size_t>(i)] = value;
     }
-    status.swap(read);
+    values.swap(read);
     return true;
 }
 
@@ -292,10 +320,27 @@ void cStatusArchiverRestorer::ActionTick()
     EndArchive(eSectionFailure::eTimedOut);
 }
 
+bool cStatusArchiverRestorer::FormatStatus(const cKVNetMessage& reply, QByteArray& text) const
+{
+    text = cSectionStatusFile::Format(reply.Data(), reply.mLength);
+    return true;
+}
+
+bool cStatusArchiverRestorer::ParseStatus(const QByteArray& text, const QString& fileName,
+                                          std::vector<UBYTE>& status) const
+{
+    return cSectionStatusFile::Parse(text, fileName, status);
+}
+
 void cStatusArchiverRestorer::StoreStatus(const cKVNetMessage& reply)
 {
-    const QByteArray text = cSectionStatusFile::Format(reply.Data(), reply.mLength);
-    const sSectionFile file{mFolderName, mFileName, "Could not create path", "Could not write to file"};
+    QByteArray text;
+    if (!FormatStatus(reply, text))
+    {
+        EndArchive(eSectionFailure::eStatusRefused);
+        return;
+    }
+    const sSectionFile file{mFolderName.c_str(), mFileName.c_str(), "Could not create path", "Could not write to file"};
     const bool stored = StoreSectionFile(QDir(mShowFolder), file, text);
     EndArchive(stored ? eSectionFailure::eNone : eSectionFailure::eNotWritten);
 }
@@ -304,24 +349,26 @@ void cStatusArchiverRestorer::Restore(const QDir& showFolder, UBYTE /*showVersio
 {
     BeginRestore();
     QByteArray text;
-    const eReadResult result = ReadSectionFile(showFolder, mFolderName, mFileName, cSectionStatusFile::cMaxFileBytes,
-                                               OpenFailureMessage(), text);
-    if (result == eReadResult::eMissing)
+    const eReadResult result = ReadSectionFile(showFolder, mFolderName.c_str(), mFileName.c_str(),
+                                               cSectionStatusFile::cMaxFileBytes, OpenFailureMessage(), text);
+    if (result == eReadResult::eMissing && !LooksForFileFirst())
     {
-        if (!LooksForFileFirst())
-        {
-            KV_ERR("%s %s", OpenFailureMessage(),
-                   qPrintable(showFolder.absolutePath() + '/' + mFolderName + '/' + mFileName));
-            RestoreFailed(eSectionFailure::eNotRead);
-        }
+        KV_ERR("%s %s", OpenFailureMessage(),
+               qPrintable(showFolder.absolutePath() + '/' + mFolderName.c_str() + '/' + mFileName.c_str()));
+        RestoreFailed(eSectionFailure::eNotRead);
         return;
     }
-    std::vector<UBYTE> status;
-    if (result != eReadResult::eRead || !cSectionStatusFile::Parse(text, QString::fromLatin1(mFileName), status))
+    if (result == eReadResult::eMissing && !ActsOnMissingFile())
+        return;
+    if (result == eReadResult::eRefused)
     {
         RestoreFailed(eSectionFailure::eNotRead);
         return;
     }
+    std::vector<UBYTE> status;
+    const bool parsed = result == eReadResult::eRead && ParseStatus(text, QString::fromStdString(mFileName), status);
+    if (result == eReadResult::eRead && !parsed)
+        RestoreFailed(eSectionFailure::eNotRead);
     if (!IsFound())
     {
         KV_ERR("%s::Seek Failed / Incomplete.", mClassName.c_str());
@@ -329,6 +376,12 @@ void cStatusArchiverRestorer::Restore(const QDir& showFolder, UBYTE /*showVersio
         SeekAgainIfUnfound();
         return;
     }
-    SendToFoundObject(M_ALL_SET_CURRENT_STORE, status.data(), static_cast<int>(status.size()));
-    StatusSent();
+    if (result == eReadResult::eMissing)
+    {
+        FileMissing();
+        return;
+    }
+    if (parsed)
+        SendToFoundObject(M_ALL_SET_CURRENT_STORE, status.data(), static_cast<int>(status.size()));
+    FileRead();
 }

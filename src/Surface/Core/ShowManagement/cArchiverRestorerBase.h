@@ -76,6 +76,13 @@ protected:
     // Failures are traced and recorded as eNotWritten.
     bool StoreSectionFile(const QDir& showFolder, const sSectionFile& file, const QByteArray& content);
 
+    // Copies the live file at sourcePath, byte for byte, into the section's
+    // folder as fileName. A missing source is skipped quietly (the show then
+    // lacks it); one beyond maxBytes or unreadable is traced and recorded as
+    // eNotRead; a failed write as eNotWritten.
+    void CopyIntoSection(const QDir& showFolder, const char* folderName, const QString& sourcePath,
+                         const char* fileName, qint64 maxBytes);
+
     enum class eReadResult : UBYTE
     {
         eRead,
@@ -109,6 +116,8 @@ public:
     // text the writer cannot have made (another version, a missing or cut
     // status line, a part that is not a byte value, lines after it).
     static bool Parse(const QByteArray& text, const QString& fileName, std::vector<UBYTE>& status);
+    // The same for a status line of values 0 to maxValue.
+    static bool ParseValues(const QByteArray& text, const QString& fileName, int maxValue, std::vector<int>& values);
 };
 
 class cArchiverRestorerSeekObjectBase : public cArchiverRestorerBase, public cSeekObject
@@ -184,16 +193,26 @@ protected:
     // first may pass over a show without it quietly.
     virtual bool LooksForFileFirst() const { return false; }
     virtual const char* OpenFailureMessage() const { return "Could not open file"; }
-    // Called after the stored status was sent.
-    virtual void StatusSent() {}
+    // A section that looks for its file first and acts when the show lacks
+    // it: FileMissing is then called while found.
+    virtual bool ActsOnMissingFile() const { return false; }
+    virtual void FileMissing() {}
+    // Called, while found, once the file was read: whether its status was
+    // sent or refused.
+    virtual void FileRead() {}
+    // The file text of a status reply; false (traced) when the reply cannot
+    // be a status of the live object.
+    virtual bool FormatStatus(const cKVNetMessage& reply, QByteArray& text) const;
+    // The status to send from the file text; false (traced) to send nothing.
+    virtual bool ParseStatus(const QByteArray& text, const QString& fileName, std::vector<UBYTE>& status) const;
 
 private:
     void StoreStatus(const cKVNetMessage& reply);
     void EndArchive(eSectionFailure failure);
 
     std::string mClassName;
-    const char* mFolderName;
-    const char* mFileName;
+    std::string mFolderName;
+    std::string mFileName;
     QString mShowFolder;
     bool mArchiveDone = false;
     bool mAwaitingReply = false;

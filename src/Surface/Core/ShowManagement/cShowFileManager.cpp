@@ -5,6 +5,7 @@
 #include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -13,9 +14,18 @@
 #include "Surface/Core/ShowManagement/ShowArchiveLayout.h"
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 #include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cFileCopyArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cInputFlagArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cPAFLSettingsArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/cSceneMiscArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/cSceneSafesArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cStatusArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cUserFileArchiverRestorers.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,6 +53,22 @@ bool iShowFileManagerHost::SendMixerConfiguration(const sMixerConfigurationSetti
         return false;
     engine->SendMixerConfigurationSetMessage(settings, showRecall);
     return true;
+}
+
+QString iShowFileManagerHost::GetUSBFolder() const
+{
+    if (!gRegistryRouter)
+        return QString();
+    const UWORD handle = gRegistryRouter->LookupHandle(cUSBHotPlugFileManager::cObjectName);
+    auto* watcher = dynamic_cast<cUSBHotPlugFileManager*>(gRegistryRouter->GetObject(handle));
+    return watcher && watcher->IsUSBPresent() ? watcher->GetUSBFolder() : QString();
+}
+
+std::string iShowFileManagerHost::GetEnginePrefix() const
+{
+    cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+    return engine ? std::string(engine->GetHostPrefix()) : std::string();
 }
 
 qint64 iShowFileManagerHost::FreeDiskSpace() const
@@ -84,7 +110,7 @@ bool cShow::ReNameShowFile(const QString& newName)
 
 // ---- the manager ----
 
-cShowFileManager::cShowFileManager(iShowFileManagerHost* host, iShowEngineConfiguration* engine, bool createAssignments)
+cShowFileManager::cShowFileManager(iShowFileManagerHost* host, iShowEngineConfiguration* engine, bool programObjects)
     : QObject(nullptr)
     , cNetObject(cObjectName, cNumberOfParameters, true, false)
     , mHost(host)
@@ -99,17 +125,69 @@ cShowFileManager::cShowFileManager(iShowFileManagerHost* host, iShowEngineConfig
         KV_ERR("Could not create directory %s", qPrintable(internal));
     RemoveTempDirectory();
 
-    iShowEngineConfiguration& engineConfiguration = engine ? *engine : iShowEngineConfiguration::CurrentEngine();
-    mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(engineConfiguration);
-    mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(engineConfiguration);
-    // The sections built so far; the others join through AddSection.
-    AddSection(new cMIDISettingsArchiverRestorer(engineConfiguration));
-
+    CreateArchiverRestorers(engine ? *engine : iShowEngineConfiguration::CurrentEngine(), programObjects);
     InitalizeShowFileLists();
-    if (createAssignments)
+    if (programObjects)
         CreateAssignments();
     connect(this, &cShowFileManager::StartShowCompression, this, &cShowFileManager::CompressNewShow,
             Qt::QueuedConnection);
+}
+
+void cShowFileManager::CreateArchiverRestorers(iShowEngineConfiguration& engine, bool programObjects)
+{
+    mMixConfiguration = std::make_unique<cMixConfigurationArchiverRestorer>(engine);
+    mInputConfiguration = std::make_unique<cInputConfigurationArchiverRestorer>(engine);
+    iShowFileManagerHost& owners = *mHost;
+    const std::string prefix = owners.GetEnginePrefix();
+    // The sections in their order. Those that find or link live objects are
+    // made only with the program's objects; the settings sections of the
+    // signal generator, talkback, word clock, AES sample rate, BNC
+    // directions and virtual soundcheck join here once they exist.
+    if (programObjects)
+        AddSection(new cLibraryArchiverRestorer([&owners](QFile& copy) { return owners.LoadLibrariesFromShow(copy); }));
+    if (programObjects)
+        AddSection(new cCustomMeteringArchiverRestorer(
+            [&owners](const QDir& folder) { owners.LoadCustomMetersFromShow(folder); }));
+    AddSection(new cQuickNameArchiverRestorer(
+        [&owners](const QDir& folder) { return owners.LoadQuickNamesFromShow(folder); }));
+    AddSection(
+        new cPreferencesArchiverRestorer([&owners](QFile& copy) { return owners.LoadPreferencesFromShow(copy); }));
+    if (programObjects)
+    {
+        AddSection(
+            new cPEQAttributesArchiverRestorer("Input PEQ Attributes Archiver Restorer", "Input Type PEQ Attributes"));
+        AddSection(
+            new cPEQAttributesArchiverRestorer("Mix PEQ Attributes Archiver Restorer", "Mix Type PEQ Attributes"));
+        AddSection(new cAudioClockSourceArchiverRestorer());
+        AddSection(new cMeteringSourcesGlobalArchiverRestorer());
+    }
+    AddSection(new cMIDISettingsArchiverRestorer(engine));
+    if (programObjects)
+    {
+        AddSection(new cDedodUriSceneSafesArchiverRestorer());
+        AddSection(new cSurfaceSceneSafesArchiverRestorer());
+        AddSection(new cBankSwitcherManagerArchiverRestorer());
+        AddSection(new cPAFLSettingsArchiverRestorer(prefix));
+        AddSection(new cPreAmpOptionArchiverRestorer(prefix));
+    }
+    // A show whose scenes were not all stored is not a show.
+    if (iShowSceneController* scenes = owners.GetSceneController())
+        AddSection(new cSceneArchiverRestorer(*scenes), true);
+    AddSection(new cSceneMiscArchiverRestorer(
+        [&owners](QString& name, bool& flag) { return owners.GetLoadedCueList(name, flag); },
+        [&owners](const QString& name, bool flag) { return owners.CuelistFilesRestored(name, flag); }));
+    if (programObjects)
+    {
+        AddSection(new cProcessingOrderingArchiverRestorer(prefix));
+        AddSection(new cMeteringRepeaterArchiverRestorer());
+        AddSection(new cIPCtlrArchiverRestorer("Surface IP Controller Archiver Restorer",
+                                               "Surface IP Ctlr Manager Holder",
+                                               cArchiverRestorerSeekObjectBase::eObjectPlace::eSurface, "Surface"));
+        AddSection(new cIPCtlrArchiverRestorer("DedodUri IP Controller Archiver Restorer",
+                                               "DedodUri IP Ctlr Manager Holder",
+                                               cArchiverRestorerSeekObjectBase::eObjectPlace::eEngine, "Dedoduri"));
+        AddSection(new cExternalScreenArchiverRestorer([&owners] { owners.ReloadExternalScreen(); }));
+    }
 }
 
 cShowFileManager::~cShowFileManager()
@@ -414,9 +492,13 @@ void cShowFileManager::ActivationAnswer(const cKVNetMessage& message)
 {
     if (!mRecallPending || !RequirePayload(message, 1, "recall activation"))
         return;
-    mRecallStallTicks = 0;
+    // A refusal is no progress: a recall refused for longer than the stall
+    // bound ends as failed.
     if (message.GetDataBufferUBYTE(0))
+    {
+        mRecallStallTicks = 0;
         mActivationGranted = true;
+    }
     else
         mActivationReRequest = true;
 }
@@ -431,7 +513,7 @@ void cShowFileManager::ArchiveShow(cKVNetMessage& message)
         Reply(message, eStoreReply, eShowArchiveLocationRefused);
         return;
     }
-    if (mStoreRunning || mRecallPending)
+    if (mStoreRunning || mRecallPending || mCompressing)
     {
         KV_ERR("Cannot store show while another store or recall runs. Show details: %s", qPrintable(key.Description()));
         Reply(message, eStoreReply, eShowArchiveBusy);
@@ -509,21 +591,27 @@ void cShowFileManager::ArchiveComplete()
     if (complete)
     {
         mArchiving = false;
+        mCompressing = true;
         emit StartShowCompression();
     }
 }
 
 bool cShowFileManager::AnySectionFailed(bool archive) const
 {
-    auto failed = [archive](const cArchiverRestorerBase& section) {
-        return (archive ? section.GetArchiveFailure() : section.GetRestoreFailure()) != eSectionFailure::eNone;
+    auto failed = [archive](const cArchiverRestorerBase& section, bool required) {
+        const eSectionFailure failure = archive ? section.GetArchiveFailure() : section.GetRestoreFailure();
+        if (required)
+            return failure != eSectionFailure::eNone;
+        // A store stands without an optional section; a recall fails when a
+        // section could not read or hand over what the show holds.
+        return !archive && failure != eSectionFailure::eNone && failure != eSectionFailure::eObjectUnfound;
     };
-    if (archive && failed(*mMixConfiguration))
+    if (archive && failed(*mMixConfiguration, true))
         return true;
-    if (failed(*mInputConfiguration))
+    if (failed(*mInputConfiguration, archive))
         return true;
     for (std::size_t i = 0; i < mSections.size(); ++i)
-        if ((!archive || mRequiredSections[i]) && failed(*mSections[i]))
+        if (failed(*mSections[i], mRequiredSections[i]))
             return true;
     return false;
 }
@@ -562,6 +650,7 @@ void cShowFileManager::CompressNewShow()
 
 void cShowFileManager::ActionArchiveComplete(eShowArchiveCompleteResult result)
 {
+    mCompressing = false;
     if (!mStoreRunning)
     {
         KV_ERR("Archive done while no store runs, ignored");
@@ -597,7 +686,9 @@ void cShowFileManager::EndStoreFailed()
     mArchiving = false;
     mStoreRunning = false;
     mStoreProgressOn = false;
-    RemoveTempDirectory();
+    // A compression still running removes the folder it packs when it ends.
+    if (!mCompressing)
+        RemoveTempDirectory();
     InformSubscribersUBYTE(eStoreFinished, eShowArchiveFailed);
 }
 
@@ -618,7 +709,7 @@ void cShowFileManager::Finished()
 
 void cShowFileManager::RecallShow(cKVNetMessage& message)
 {
-    if (mRecallPending || mStoreRunning)
+    if (mRecallPending || mStoreRunning || mCompressing)
     {
         KV_ERR("Cannot recall show while a store or recall runs");
         Reply(message, eRecallReply, eShowRecallPending);

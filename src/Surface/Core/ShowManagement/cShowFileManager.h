@@ -32,12 +32,16 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 class cArchiverRestorerBase;
 class cInputConfigurationArchiverRestorer;
 class cMixConfigurationArchiverRestorer;
 class iShowEngineConfiguration;
+class iShowSceneController;
+class QDir;
+class QFile;
 struct sMixerConfigurationSettings;
 
 enum eShowArchiveRequestResult : UBYTE
@@ -112,10 +116,31 @@ public:
     virtual bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const;
     // Sends a mixer configuration to the engine; false when there is no engine.
     virtual bool SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool showRecall);
-    // The USB drive's folder, or "" while no drive is present.
-    virtual QString GetUSBFolder() const { return QString(); }
+    // The USB drive's folder, or "" while no drive is present; by default as
+    // the program's "USB Hotplug File Manager" holds it.
+    virtual QString GetUSBFolder() const;
     // Bytes available on the volume of the program's data folder.
     virtual qint64 FreeDiskSpace() const;
+    // The surface's scene controller for the scene section; null leaves the
+    // scenes out of every show (tests of the other sections).
+    virtual iShowSceneController* GetSceneController() { return nullptr; }
+    // The scene controller's loaded cue list and its flag, and the news that
+    // its cue-list files were replaced; false when there is no controller.
+    virtual bool GetLoadedCueList(QString& name, bool& flag) { return false; }
+    virtual bool CuelistFilesRestored(const QString& name, bool flag) { return false; }
+    // The preferences and quick-name managers read a show's copy; false when
+    // there is no such manager.
+    virtual bool LoadPreferencesFromShow(QFile& showCopy) { return false; }
+    virtual bool LoadQuickNamesFromShow(const QDir& folder) { return false; }
+    // The library file manager reads a show's library copy, the custom
+    // metering manager its layouts, the external screen its live files
+    // again; false when there is no such owner.
+    virtual bool LoadLibrariesFromShow(QFile& showCopy) { return false; }
+    virtual void LoadCustomMetersFromShow(const QDir& folder) {}
+    virtual void ReloadExternalScreen() {}
+    // The engine's object-name prefix; by default the engine discovery
+    // object's.
+    virtual std::string GetEnginePrefix() const;
 };
 
 // One stored show: its file and its key.
@@ -185,9 +210,10 @@ public:
 
     // host and engine may be null: then nothing of the program is asked and
     // the configuration sections find the current engine themselves.
-    // createAssignments false leaves the links to the caller (tests).
+    // programObjects false leaves out the links and the sections that find
+    // or link live objects of the program (tests of the others).
     explicit cShowFileManager(iShowFileManagerHost* host = nullptr, iShowEngineConfiguration* engine = nullptr,
-                              bool createAssignments = true);
+                              bool programObjects = true);
     ~cShowFileManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -195,8 +221,9 @@ public:
     void ProgressUpdate(long long done, long long total) override;
     void Finished() override;
 
-    // Adds a section to the end of the list (owned); required sections fail
-    // the store when they fail.
+    // Adds a section to the end of the list (owned). A required section fails
+    // a store or recall whenever it fails; another fails a recall when it
+    // could not read the show (not when its live owner is missing).
     void AddSection(cArchiverRestorerBase* section, bool required = false);
     // Builds the factory, user and internal lists again.
     void InitalizeShowFileLists();
@@ -236,6 +263,7 @@ private:
     using tShowList = std::vector<std::unique_ptr<cShow>>;
 
     std::vector<std::unique_ptr<cShow>>* ListOf(eShowLocation location);
+    void CreateArchiverRestorers(iShowEngineConfiguration& engine, bool programObjects);
     void CreateAssignments();
     void BuildFileListForLocation(const QString& folder, eShowLocation location);
     void RemoveShowsByLocation(eShowLocation location);
@@ -306,4 +334,8 @@ private:
     bool mRecallFailed = false;
     // Set when a stalled store is given up while its archive may still be written.
     std::atomic<bool> mStoreAbandoned{false};
+    // From the compression request until its archive-done message: the
+    // working folder is being packed, so no other store or recall may start,
+    // not even after a stalled store was given up.
+    bool mCompressing = false;
 };

@@ -1,5 +1,7 @@
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 
+#include "SectionTestObjects.h"
+
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -99,57 +101,7 @@ TEST(SectionStatusFileFormat, Parse_RefusesAStatusBeyondOneMessage)
 // ---------------------------------------------------------------------------
 // The request sequence against a live object
 
-// A live object that answers get status with its status, refuses it, or
-// stays silent, and records the status it is given.
-class cStatusHolder : public cNetObject
-{
-public:
-    enum class eAnswer : UBYTE
-    {
-        eStatus,
-        eRefuse,
-        eSilent,
-    };
-
-    explicit cStatusHolder(const char* name)
-        : cNetObject(name, 0, false, false)
-    {
-    }
-    ~cStatusHolder() override { Unregister(); }
-
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (message.mMethod == M_ALL_GET_CURRENT_STORE)
-        {
-            ++mGetRequests;
-            mAsker = message;
-            if (mAnswer == eAnswer::eStatus)
-                AnswerWith(mStatus);
-            else if (mAnswer == eAnswer::eRefuse)
-                ReplyFail(message);
-            return;
-        }
-        if (message.mMethod == M_ALL_SET_CURRENT_STORE)
-        {
-            mSetStatus.emplace_back(message.Data(), message.Data() + message.mLength);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
-    void AnswerWith(const tBytes& status)
-    {
-        PrepareReply(mAsker, static_cast<UWORD>(status.size()));
-        for (size_t i = 0; i < status.size(); ++i)
-            mOutMessage.SetDataBufferUBYTE(static_cast<int>(i), status[i]);
-        SyscallSendMessage(mOutMessage);
-    }
-
-    eAnswer mAnswer = eAnswer::eStatus;
-    tBytes mStatus;
-    int mGetRequests = 0;
-    cKVNetMessage mAsker;
-    std::vector<tBytes> mSetStatus;
-};
+using cStatusHolder = SectionTesting::cSectionLiveObject;
 
 class StatusArchiverRestorer : public cRouterFixture
 {
@@ -211,8 +163,8 @@ TEST_F(StatusArchiverRestorer, Archive_GetsStatusAndStoresIt_RestoreSendsItBack)
     EXPECT_EQ(mSection->GetRequestState(), cStatusArchiverRestorer::eGettingStatus);
     Pump();
     EXPECT_EQ(mHolder->mGetRequests, 1);
-    EXPECT_EQ(mHolder->mAsker.mLength, 0);
-    EXPECT_EQ(mHolder->mAsker.mSource, mSection->GetHandle());
+    EXPECT_EQ(mHolder->mLast.mLength, 0);
+    EXPECT_EQ(mHolder->mLast.mSource, mSection->GetHandle());
     EXPECT_TRUE(mSection->IsArchiveDone());
     EXPECT_EQ(mSection->GetArchiveStepsDone(), 1);
     EXPECT_EQ(mSection->GetArchiveFailure(), eSectionFailure::eNone);
@@ -222,8 +174,8 @@ TEST_F(StatusArchiverRestorer, Archive_GetsStatusAndStoresIt_RestoreSendsItBack)
 
     mSection->Restore(mShow, 8);
     Pump();
-    ASSERT_EQ(mHolder->mSetStatus.size(), 1u);
-    EXPECT_EQ(mHolder->mSetStatus[0], (tBytes{1, 3}));
+    ASSERT_EQ(mHolder->SetStatuses().size(), 1u);
+    EXPECT_EQ(mHolder->SetStatuses()[0], (tBytes{1, 3}));
     EXPECT_EQ(mSection->GetRestoreFailure(), eSectionFailure::eNone);
     EXPECT_TRUE(mSection->IsRestoreDone());
 }
@@ -237,8 +189,8 @@ TEST_F(StatusArchiverRestorer, EmptyStatus_IsStoredAndRestoredAsAnEmptyPayload)
     EXPECT_EQ(FileText(), QByteArray("1\n\n"));
     mSection->Restore(mShow, 8);
     Pump();
-    ASSERT_EQ(mHolder->mSetStatus.size(), 1u);
-    EXPECT_TRUE(mHolder->mSetStatus[0].empty());
+    ASSERT_EQ(mHolder->SetStatuses().size(), 1u);
+    EXPECT_TRUE(mHolder->SetStatuses()[0].empty());
 }
 
 TEST_F(StatusArchiverRestorer, DamagedOrMissingFile_SendsNothing)
@@ -267,7 +219,7 @@ TEST_F(StatusArchiverRestorer, DamagedOrMissingFile_SendsNothing)
         EXPECT_TRUE(trace.Contains("Invalid Version"));
     }
     Pump();
-    EXPECT_TRUE(mHolder->mSetStatus.empty());
+    EXPECT_TRUE(mHolder->SetStatuses().empty());
 }
 
 TEST_F(StatusArchiverRestorer, MissingObject_StoresNothingIsDoneAndSeeksAgain)
@@ -347,7 +299,7 @@ TEST_F(StatusArchiverRestorer, ReplyFromAnotherObject_DoesNotCount)
     mHolder->mAnswer = cStatusHolder::eAnswer::eSilent;
     mSection->Archive(mShow);
     Pump();
-    stranger.mAsker = mHolder->mAsker;
+    stranger.mLast = mHolder->mLast;
     stranger.AnswerWith({6, 6});
     Pump();
     EXPECT_FALSE(mSection->IsArchiveDone());
@@ -432,7 +384,7 @@ TEST_F(StatusArchiverRestorer, SectionFolderLinkedElsewhere_IsNotWrittenThrough)
     outside.close();
     mSection->Restore(mShow, 8);
     Pump();
-    EXPECT_TRUE(mHolder->mSetStatus.empty());
+    EXPECT_TRUE(mHolder->SetStatuses().empty());
     EXPECT_EQ(mSection->GetRestoreFailure(), eSectionFailure::eNotRead);
 }
 

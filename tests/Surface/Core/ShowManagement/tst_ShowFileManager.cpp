@@ -1,0 +1,1025 @@
+#include "Surface/Core/ShowManagement/cShowFileManager.h"
+
+#include "ShowTestFiles.h"
+
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "Common/Archive/cArchiveManager.h"
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/ShowManagement/ShowArchiveLayout.h"
+#include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
+#include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ShowFileManagerTests
+{
+// ---------------------------------------------------------------------------
+// The program around the show file manager
+
+class cShowTestEngine : public iShowEngineConfiguration
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    bool SendInputConfiguration(const sInputConfigurationSettings& settings) override
+    {
+        mInput = settings;
+        ++mInputSends;
+        return true;
+    }
+    bool GetMIDIChannelNumber(UBYTE& channel) const override
+    {
+        channel = mMIDIChannel;
+        return true;
+    }
+    bool SetMIDIChannelNumber(UBYTE channel) override
+    {
+        mMIDIChannel = channel;
+        return true;
+    }
+
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+    UBYTE mMIDIChannel = 3;
+    int mInputSends = 0;
+};
+
+class cShowTestHost : public iShowFileManagerHost
+{
+public:
+    explicit cShowTestHost(cShowTestEngine& engine)
+        : mEngine(engine)
+    {
+    }
+    bool ShowRecalling() override
+    {
+        ++mRecallsAnnounced;
+        return true;
+    }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mEngine.mMixer;
+        return true;
+    }
+    bool SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool showRecall) override
+    {
+        mSent.push_back(settings);
+        mSentForRecall.push_back(showRecall);
+        mEngine.mMixer = settings;
+        return true;
+    }
+    QString GetUSBFolder() const override { return mUSBFolder; }
+    qint64 FreeDiskSpace() const override { return mFreeSpace; }
+
+    cShowTestEngine& mEngine;
+    int mRecallsAnnounced = 0;
+    std::vector<sMixerConfigurationSettings> mSent;
+    std::vector<bool> mSentForRecall;
+    QString mUSBFolder;
+    qint64 mFreeSpace = qint64(1) << 40;
+};
+
+// A section holding one live value in "<name>/<name>.dat"; it may finish
+// later (on Complete) and may fail.
+class cStubSection : public cArchiverRestorerBase
+{
+public:
+    explicit cStubSection(const char* name, QByteArray live = "initial")
+        : mName(name)
+        , mFile(mName + ".dat")
+        , mLive(std::move(live))
+    {
+    }
+
+    bool IsArchiveDone() const override { return mArchiveDone; }
+    bool IsRestoreDone() const override { return mRestoreDone; }
+    UWORD GetProgressStepCount() const override { return mSteps; }
+    UWORD GetArchiveStepsDone() const override { return mArchiveDone ? mSteps : 0; }
+    UWORD GetRestoreStepsDone() const override { return mRestoreDone ? mSteps : 0; }
+
+    void Archive(const QDir& showFolder) override
+    {
+        BeginArchive();
+        ++mArchives;
+        if (mFailArchive)
+            ArchiveFailed(eSectionFailure::eNotWritten);
+        else
+            StoreSectionFile(showFolder, {mName.constData(), mFile.constData(), "path %s", "write %s"}, mLive);
+        mArchiveDone = !mLater;
+    }
+    void Restore(const QDir& showFolder, UBYTE showVersion) override
+    {
+        BeginRestore();
+        ++mRestores;
+        mRestoreVersion = showVersion;
+        QByteArray content;
+        if (ReadSectionFile(showFolder, mName.constData(), mFile.constData(), 1 << 26, "open %s", content) ==
+            eReadResult::eRead)
+            mLive = content;
+        else
+            RestoreFailed(eSectionFailure::eNotRead);
+        mRestoreDone = !mLater;
+    }
+    void Complete()
+    {
+        mArchiveDone = true;
+        mRestoreDone = true;
+    }
+
+    QByteArray mName;
+    QByteArray mFile;
+    QByteArray mLive;
+    bool mLater = false;
+    bool mFailArchive = false;
+    UWORD mSteps = 1;
+    bool mArchiveDone = true;
+    bool mRestoreDone = true;
+    int mArchives = 0;
+    int mRestores = 0;
+    UBYTE mRestoreVersion = 0;
+};
+
+sMixerConfigurationSettings OtherMixerConfiguration()
+{
+    sMixerConfigurationSettings settings = sMixerConfigurationSettings::Default();
+    settings.mNumberOfMonoGroups = 4;
+    settings.mNumberOfStereoAuxes = 2;
+    return settings;
+}
+
+using ShowTestFiles::WriteFile;
+
+using ShowTestFiles::ReadFile;
+
+// A show archive with the given entries (name, content; a name ending in
+// "/" is a folder), written as archivePath.
+void MakeArchive(const QString& archivePath, const std::vector<std::pair<QString, QByteArray>>& entries)
+{
+    QTemporaryDir source;
+    ASSERT_TRUE(source.isValid());
+    QStringList paths, names;
+    long long total = 0;
+    int index = 0;
+    for (const auto& entry : entries)
+    {
+        const QString path = source.filePath(QString::number(index++));
+        if (entry.first.endsWith('/'))
+            ASSERT_TRUE(QDir().mkpath(path));
+        else
+            WriteFile(path, entry.second);
+        paths << path;
+        names << entry.first;
+        total += entry.second.size();
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(archivePath).absolutePath()));
+    ASSERT_TRUE(cArchiveManager::Archive(paths, total, names, archivePath, cArchiveManager::eCompressionGzip, nullptr));
+}
+
+// A show holding only "Version.dat" with the given text.
+void MakeVersionShow(const QString& archivePath, const QByteArray& version)
+{
+    MakeArchive(archivePath, {{"Show/", {}}, {"Show/Version.dat", version}});
+}
+
+// The command payloads.
+cKVNetMessage KeyMessage(const QString& name, eShowLocation location)
+{
+    cKVNetMessage message;
+    sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0);
+    return message;
+}
+cKVNetMessage RecallMessage(const QString& name, eShowLocation location, bool acceptOlder)
+{
+    cKVNetMessage message;
+    sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0, acceptOlder);
+    return message;
+}
+cKVNetMessage RenameMessage(const QString& name, eShowLocation location, const QString& newName)
+{
+    cKVNetMessage message;
+    sShowKey(name, location, 0, QString()).PutShowKeyInMessage(message, 0, newName);
+    return message;
+}
+
+// ---------------------------------------------------------------------------
+// The fixture: a temporary data root, a client that sends the commands and
+// subscribes to every parameter, and the engine as a stub.
+
+class ShowFileManagerTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        mClient = std::make_unique<cProbeObject>("Show Client", 0);
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        mClient.reset();
+        cRouterFixture::TearDown();
+    }
+
+    cShowFileManager& Make()
+    {
+        mManager.reset();
+        mManager = std::make_unique<cShowFileManager>(&mHost, &mEngine, false);
+        for (UWORD method = cShowFileManager::eForgetLocation; method <= cShowFileManager::eRecallDone; ++method)
+            Subscribe(*mManager, *mClient, method, method);
+        mClient->ClearReceived();
+        return *mManager;
+    }
+    cStubSection& AddStub(const char* name, QByteArray live = "initial", bool required = false)
+    {
+        auto* section = new cStubSection(name, std::move(live));
+        mManager->AddSection(section, required);
+        return *section;
+    }
+
+    static QString Folder(eShowLocation location)
+    {
+        switch (location)
+        {
+        case eShowLocationFactory:
+            return cFileLocations::FactoryShowDirectory();
+        case eShowLocationUser:
+            return cFileLocations::UserShowDirectory();
+        case eShowLocationInternal:
+            return cFileLocations::InternalShowDirectory();
+        default:
+            return QString();
+        }
+    }
+    static QString ShowPath(eShowLocation location, const QString& name)
+    {
+        return QDir(Folder(location)).absoluteFilePath(name + ".tar.gz");
+    }
+    void UseUSBDrive()
+    {
+        mHost.mUSBFolder = mRoot.FilePath("usb");
+        ASSERT_TRUE(QDir().mkpath(mHost.mUSBFolder));
+    }
+    QString USBShowPath(const QString& name) const
+    {
+        return QDir(QDir(mHost.mUSBFolder).absoluteFilePath(cFileLocations::USBShowDirectory()))
+            .absoluteFilePath(name + ".tar.gz");
+    }
+
+    void Send(UWORD method, const cKVNetMessage& payload = cKVNetMessage(), UWORD connection = 0)
+    {
+        Post(mManager->GetHandle(), method, payload.Data(), payload.mLength, mClient->GetHandle(), connection);
+        Pump();
+    }
+    void SendByte(UWORD method, UBYTE value)
+    {
+        cKVNetMessage payload(1);
+        payload.SetDataBufferUBYTE(0, value);
+        Send(method, payload);
+    }
+    // The one-byte value of the last message of that method; -1 for none.
+    int Last(UWORD method) const
+    {
+        const std::vector<cKVNetMessage> received = mClient->ReceivedWith(method);
+        return received.empty() ? -1 : received.back().GetDataBufferUBYTE(0);
+    }
+    int Count(UWORD method) const { return int(mClient->ReceivedWith(method).size()); }
+    std::vector<QString> Keys(UWORD method) const
+    {
+        std::vector<QString> keys;
+        for (const cKVNetMessage& message : mClient->ReceivedWith(method))
+        {
+            const sShowKey key = sShowKey::GetShowKeyFromMessage(message);
+            keys.push_back(QString::number(key.mLocation) + ":" + key.mName);
+        }
+        return keys;
+    }
+
+    // Lets the queued compression run and its result come back.
+    void FinishCompression()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const int before = Count(cShowFileManager::eStoreFinished);
+        while (Count(cShowFileManager::eStoreFinished) == before && timer.elapsed() < 30000)
+        {
+            QCoreApplication::processEvents();
+            Pump();
+        }
+    }
+    // A whole store: the reply to 257, then the result on 4099 (-1 when refused).
+    std::pair<int, int> Store(const QString& name, eShowLocation location)
+    {
+        Send(cShowFileManager::eStore, KeyMessage(name, location));
+        const int reply = Last(cShowFileManager::eStoreReply);
+        if (reply != eShowArchiveStarted)
+            return {reply, -1};
+        FinishCompression();
+        return {reply, Last(cShowFileManager::eStoreFinished)};
+    }
+    // The engine confirms both configurations, in either order.
+    void Confirm(bool inputFirst)
+    {
+        if (inputFirst)
+        {
+            mManager->NewInputConfiguration();
+            mManager->NewMixerConfiguration(true);
+        }
+        else
+        {
+            mManager->NewMixerConfiguration(true);
+            mManager->NewInputConfiguration();
+        }
+    }
+    // A whole recall: the reply to 258; when started, the activation, the
+    // go-ahead, both confirmations and ticks until 4107.
+    int Recall(const QString& name, eShowLocation location, bool acceptOlder = false, bool inputFirst = false)
+    {
+        Send(cShowFileManager::eRecall, RecallMessage(name, location, acceptOlder));
+        const int reply = Last(cShowFileManager::eRecallReply);
+        if (reply != eShowRecallStarted)
+            return reply;
+        SendByte(cShowFileManager::eActivation, 1);
+        Send(cShowFileManager::eGoAhead);
+        Confirm(inputFirst);
+        for (int tick = 0; tick < 10 && Count(cShowFileManager::eRecallDone) == 0; ++tick)
+            Tick();
+        return reply;
+    }
+
+    cTemporaryDataRoot mRoot;
+    cShowTestEngine mEngine;
+    cShowTestHost mHost{mEngine};
+    std::unique_ptr<cProbeObject> mClient;
+    std::unique_ptr<cShowFileManager> mManager;
+};
+
+// ---------------------------------------------------------------------------
+// Commands 256 to 262: one fresh manager per case, on shows made on disk.
+
+struct sCommandCase
+{
+    const char* mName;
+    UWORD mMethod;
+    std::function<cKVNetMessage()> mPayload;
+    UWORD mReplyMethod;
+    int mReply;
+    bool mUSBDrive;
+    qint64 mFreeSpace;
+};
+
+class ShowCommands : public ShowFileManagerTest, public ::testing::WithParamInterface<sCommandCase>
+{
+protected:
+    void MakeShows()
+    {
+        MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
+        MakeVersionShow(ShowPath(eShowLocationUser, "Beta"), "8\n");
+        MakeVersionShow(ShowPath(eShowLocationFactory, "Factory"), "8\n");
+        MakeVersionShow(ShowPath(eShowLocationInternal, "Inside"), "8\n");
+        for (const char* version : {"0", "1", "2", "7", "9", "264"})
+            MakeVersionShow(ShowPath(eShowLocationUser, QString("V") + version), QByteArray(version) + "\n");
+        MakeVersionShow(ShowPath(eShowLocationUser, "Words"), "eight\n");
+        MakeArchive(ShowPath(eShowLocationUser, "NoVersion"), {{"Show/", {}}, {"Show/Other.dat", "x"}});
+        MakeArchive(ShowPath(eShowLocationUser, "Escape"), {{"Show/Version.dat", "8\n"}, {"Other/x", "x"}});
+        MakeArchive(ShowPath(eShowLocationUser, "Climb"), {{"Show/Version.dat", "8\n"}, {"Show/../x", "x"}});
+        WriteFile(ShowPath(eShowLocationUser, "Broken"), "not an archive");
+        if (!mHost.mUSBFolder.isEmpty())
+        {
+            MakeVersionShow(USBShowPath("Stick"), "8\n");
+            MakeVersionShow(USBShowPath("Alpha"), "8\n");
+        }
+    }
+};
+
+TEST_P(ShowCommands, CommandAnswersItsReply)
+{
+    const sCommandCase& c = GetParam();
+    if (c.mUSBDrive)
+        UseUSBDrive();
+    mHost.mFreeSpace = c.mFreeSpace;
+    MakeShows();
+    Make();
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    cTraceCapture trace;
+    Send(c.mMethod, c.mPayload());
+    EXPECT_EQ(Count(c.mReplyMethod), 1);
+    EXPECT_EQ(Last(c.mReplyMethod), c.mReply);
+    // Nothing unpacked outside the working folder.
+    EXPECT_FALSE(QFileInfo::exists(QDir(cFileLocations::TempShowDirectory()).absoluteFilePath("Other")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(cFileLocations::TempShowDirectory()).absoluteFilePath("x")));
+}
+
+constexpr qint64 cHundredMiB = 104857600;
+using SC = cShowFileManager;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShowCommands,
+    ::testing::Values(
+        // 257 store
+        sCommandCase{"StoreNew", SC::eStore, [] { return KeyMessage("New", eShowLocationUser); }, SC::eStoreReply,
+                     eShowArchiveStarted, false, cHundredMiB},
+        sCommandCase{"StoreExisting", SC::eStore, [] { return KeyMessage("Alpha", eShowLocationUser); },
+                     SC::eStoreReply, eShowArchiveNameExists, false, cHundredMiB},
+        sCommandCase{"StoreOverInternal", SC::eStore, [] { return KeyMessage("Inside", eShowLocationInternal); },
+                     SC::eStoreReply, eShowArchiveStarted, false, cHundredMiB},
+        sCommandCase{"StoreFactory", SC::eStore, [] { return KeyMessage("New", eShowLocationFactory); },
+                     SC::eStoreReply, eShowArchiveLocationRefused, false, cHundredMiB},
+        sCommandCase{"StoreInvalidLocation", SC::eStore, [] { return KeyMessage("New", eShowLocationInvalid); },
+                     SC::eStoreReply, eShowArchiveLocationRefused, false, cHundredMiB},
+        sCommandCase{"StoreUSBWithoutDrive", SC::eStore, [] { return KeyMessage("New", eShowLocationUSB); },
+                     SC::eStoreReply, eShowArchiveLocationRefused, false, cHundredMiB},
+        sCommandCase{"StoreUSB", SC::eStore, [] { return KeyMessage("New", eShowLocationUSB); }, SC::eStoreReply,
+                     eShowArchiveStarted, true, cHundredMiB},
+        sCommandCase{"StoreNameWithSlash", SC::eStore, [] { return KeyMessage("a/b", eShowLocationUser); },
+                     SC::eStoreReply, eShowArchiveNameRefused, false, cHundredMiB},
+        sCommandCase{"StoreNameDotDot", SC::eStore, [] { return KeyMessage("..", eShowLocationUser); }, SC::eStoreReply,
+                     eShowArchiveNameRefused, false, cHundredMiB},
+        sCommandCase{"StoreNameLeadingDot", SC::eStore, [] { return KeyMessage(".hidden", eShowLocationUser); },
+                     SC::eStoreReply, eShowArchiveNameRefused, false, cHundredMiB},
+        sCommandCase{"StoreName17Bytes", SC::eStore,
+                     [] {
+                         cKVNetMessage message = KeyMessage("x", eShowLocationUser);
+                         for (int i = 0; i < sShowKey::cNameField; ++i)
+                             message.SetDataBufferUBYTE(i, 'a');
+                         return message;
+                     },
+                     SC::eStoreReply, eShowArchiveLocationRefused, false, cHundredMiB},
+        sCommandCase{"StoreShortKey", SC::eStore, [] { return cKVNetMessage(40); }, SC::eStoreReply,
+                     eShowArchiveLocationRefused, false, cHundredMiB},
+        // 258 recall
+        sCommandCase{"RecallCurrent", SC::eRecall, [] { return RecallMessage("Alpha", eShowLocationUser, false); },
+                     SC::eRecallReply, eShowRecallStarted, false, cHundredMiB},
+        sCommandCase{"RecallMissing", SC::eRecall, [] { return RecallMessage("Gone", eShowLocationUser, false); },
+                     SC::eRecallReply, eShowRecallNoSuchShow, false, cHundredMiB},
+        sCommandCase{"RecallCaseDiffers", SC::eRecall, [] { return RecallMessage("alpha", eShowLocationUser, false); },
+                     SC::eRecallReply, eShowRecallNoSuchShow, false, cHundredMiB},
+        sCommandCase{"RecallWrongLocation", SC::eRecall,
+                     [] { return RecallMessage("Alpha", eShowLocationInternal, false); }, SC::eRecallReply,
+                     eShowRecallNoSuchShow, false, cHundredMiB},
+        sCommandCase{"RecallVersion0", SC::eRecall, [] { return RecallMessage("V0", eShowLocationUser, true); },
+                     SC::eRecallReply, eShowRecallVersionInvalid, false, cHundredMiB},
+        sCommandCase{"RecallVersion1", SC::eRecall, [] { return RecallMessage("V1", eShowLocationUser, true); },
+                     SC::eRecallReply, eShowRecallVersionInvalid, false, cHundredMiB},
+        sCommandCase{"RecallVersion2Older", SC::eRecall, [] { return RecallMessage("V2", eShowLocationUser, true); },
+                     SC::eRecallReply, eShowRecallStarted, false, cHundredMiB},
+        sCommandCase{"RecallVersion7", SC::eRecall, [] { return RecallMessage("V7", eShowLocationUser, false); },
+                     SC::eRecallReply, eShowRecallOlderVersion, false, cHundredMiB},
+        sCommandCase{"RecallVersion7Older", SC::eRecall, [] { return RecallMessage("V7", eShowLocationUser, true); },
+                     SC::eRecallReply, eShowRecallStarted, false, cHundredMiB},
+        sCommandCase{"RecallVersion9", SC::eRecall, [] { return RecallMessage("V9", eShowLocationUser, true); },
+                     SC::eRecallReply, eShowRecallVersionInvalid, false, cHundredMiB},
+        sCommandCase{"RecallVersion264", SC::eRecall, [] { return RecallMessage("V264", eShowLocationUser, false); },
+                     SC::eRecallReply, eShowRecallStarted, false, cHundredMiB},
+        sCommandCase{"RecallVersionNotANumber", SC::eRecall,
+                     [] { return RecallMessage("Words", eShowLocationUser, true); }, SC::eRecallReply,
+                     eShowRecallVersionInvalid, false, cHundredMiB},
+        sCommandCase{"RecallNoVersionFile", SC::eRecall,
+                     [] { return RecallMessage("NoVersion", eShowLocationUser, true); }, SC::eRecallReply,
+                     eShowRecallVersionFileFailed, false, cHundredMiB},
+        sCommandCase{"RecallEntryOutsideShow", SC::eRecall,
+                     [] { return RecallMessage("Escape", eShowLocationUser, true); }, SC::eRecallReply,
+                     eShowRecallUnpackFailed, false, cHundredMiB},
+        sCommandCase{"RecallEntryClimbingOut", SC::eRecall,
+                     [] { return RecallMessage("Climb", eShowLocationUser, true); }, SC::eRecallReply,
+                     eShowRecallUnpackFailed, false, cHundredMiB},
+        sCommandCase{"RecallNotAnArchive", SC::eRecall, [] { return RecallMessage("Broken", eShowLocationUser, true); },
+                     SC::eRecallReply, eShowRecallUnpackFailed, false, cHundredMiB},
+        sCommandCase{"RecallFactory", SC::eRecall, [] { return RecallMessage("Factory", eShowLocationFactory, false); },
+                     SC::eRecallReply, eShowRecallStarted, false, cHundredMiB},
+        // 259 delete
+        sCommandCase{"Delete", SC::eDelete, [] { return KeyMessage("Alpha", eShowLocationUser); }, SC::eDeleteReply,
+                     eShowDeleted, false, cHundredMiB},
+        sCommandCase{"DeleteMissing", SC::eDelete, [] { return KeyMessage("Gone", eShowLocationUser); },
+                     SC::eDeleteReply, eShowDeleteNoSuchShow, false, cHundredMiB},
+        // 260 rename
+        sCommandCase{"Rename", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, "Gamma"); },
+                     SC::eRenameReply, eShowReNamed, false, cHundredMiB},
+        sCommandCase{"RenameCaseOnly", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, "ALPHA"); },
+                     SC::eRenameReply, eShowReNamed, false, cHundredMiB},
+        sCommandCase{"RenameToExisting", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, "Beta"); },
+                     SC::eRenameReply, eShowReNameExists, false, cHundredMiB},
+        sCommandCase{"RenameToSlash", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, "../x"); },
+                     SC::eRenameReply, eShowReNameFailed, false, cHundredMiB},
+        sCommandCase{"RenameToLeadingDot", SC::eRename, [] { return RenameMessage("Alpha", eShowLocationUser, ".x"); },
+                     SC::eRenameReply, eShowReNameFailed, false, cHundredMiB},
+        sCommandCase{"RenameMissing", SC::eRename, [] { return RenameMessage("Gone", eShowLocationUser, "New"); },
+                     SC::eRenameReply, eShowReNameNoSuchShow, false, cHundredMiB},
+        sCommandCase{"RenameShortPayload", SC::eRename, [] { return KeyMessage("Alpha", eShowLocationUser); },
+                     SC::eRenameReply, eShowReNameFailed, false, cHundredMiB},
+        // 261 copy
+        sCommandCase{"CopyToUSB", SC::eCopy, [] { return KeyMessage("Beta", eShowLocationUser); }, SC::eCopyReply,
+                     eShowCopied, true, cHundredMiB},
+        sCommandCase{"CopyToUSBWithoutDrive", SC::eCopy, [] { return KeyMessage("Alpha", eShowLocationUser); },
+                     SC::eCopyReply, eShowCopyFailed, false, cHundredMiB},
+        sCommandCase{"CopyFromUSB", SC::eCopy, [] { return KeyMessage("Stick", eShowLocationUSB); }, SC::eCopyReply,
+                     eShowCopied, true, cHundredMiB},
+        sCommandCase{"CopyExisting", SC::eCopy, [] { return KeyMessage("Alpha", eShowLocationUser); }, SC::eCopyReply,
+                     eShowCopyExists, true, cHundredMiB},
+        sCommandCase{"CopyMissing", SC::eCopy, [] { return KeyMessage("Gone", eShowLocationUser); }, SC::eCopyReply,
+                     eShowCopyNoSuchShow, false, cHundredMiB},
+        // 262 free space
+        sCommandCase{"FreeSpaceEnough", SC::eFreeSpace, [] { return cKVNetMessage(); }, SC::eFreeSpaceReply, 1, false,
+                     cHundredMiB},
+        sCommandCase{"FreeSpaceOneByteShort", SC::eFreeSpace, [] { return cKVNetMessage(); }, SC::eFreeSpaceReply, 0,
+                     false, cHundredMiB - 1}),
+    [](const ::testing::TestParamInfo<sCommandCase>& info) { return std::string(info.param.mName); });
+
+// ---------------------------------------------------------------------------
+// Lists
+
+TEST_F(ShowFileManagerTest, Sync_SendsEveryListInOrderThenTheCurrentName)
+{
+    UseUSBDrive();
+    MakeVersionShow(ShowPath(eShowLocationInternal, "Inside"), "8\n");
+    MakeVersionShow(ShowPath(eShowLocationUser, "b"), "8\n");
+    MakeVersionShow(ShowPath(eShowLocationUser, "A"), "8\n");
+    MakeVersionShow(ShowPath(eShowLocationFactory, "Factory"), "8\n");
+    MakeVersionShow(USBShowPath("Stick"), "8\n");
+    Make();
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    EXPECT_EQ(Last(cShowFileManager::eForgetLocation), eShowLocationUSB);
+    EXPECT_EQ(Keys(cShowFileManager::eShowAdded), std::vector<QString>({"2:Stick"}));
+    mClient->ClearReceived();
+
+    cKVNetMessage name(6);
+    name.SetDataBufferString(0, "Gig 1");
+    Send(cShowFileManager::eCurrentShowName, name);
+    Send(cShowFileManager::eSync);
+    EXPECT_EQ(Keys(cShowFileManager::eShowAdded),
+              std::vector<QString>({"0:Factory", "1:A", "1:b", "2:Stick", "4:Inside"}));
+    const std::vector<cKVNetMessage> complete = mClient->ReceivedWith(cShowFileManager::eRecallFinished);
+    ASSERT_EQ(complete.size(), 1u);
+    EXPECT_EQ(complete[0].mLength, cShowFileManager::cShowCompleteLength);
+    EXPECT_EQ(complete[0].GetDataBufferUBYTE(0), 0);
+    EXPECT_STREQ(complete[0].GetDataBufferString(1), "Gig 1");
+    EXPECT_EQ(mClient->Received().back().mMethod, cShowFileManager::eRecallFinished) << "the name comes last";
+
+    // The drive goes: the USB list empties, 4096 with 2, no 4097.
+    mClient->ClearReceived();
+    mHost.mUSBFolder.clear();
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    EXPECT_EQ(Last(cShowFileManager::eForgetLocation), eShowLocationUSB);
+    EXPECT_EQ(Count(cShowFileManager::eShowAdded), 0);
+    EXPECT_TRUE(mManager->GetShowsList(eShowLocationUSB)->empty());
+}
+
+TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)
+{
+    UseUSBDrive();
+    MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
+    MakeVersionShow(ShowPath(eShowLocationUser, "Gone"), "8\n");
+    Make();
+    Send(cShowFileManager::eUSBChanged, cKVNetMessage(1));
+    mClient->ClearReceived();
+
+    // A file gone behind the manager's back: 1, and the show stays listed.
+    ASSERT_TRUE(QFile::remove(ShowPath(eShowLocationUser, "Gone")));
+    Send(cShowFileManager::eDelete, KeyMessage("Gone", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eDeleteReply), eShowDeleteFailed);
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationUser)->size(), 2u);
+
+    Send(cShowFileManager::eRename, RenameMessage("Alpha", eShowLocationUser, "Omega"));
+    EXPECT_EQ(Last(cShowFileManager::eRenameReply), eShowReNamed);
+    EXPECT_FALSE(QFileInfo::exists(ShowPath(eShowLocationUser, "Alpha")));
+    EXPECT_TRUE(QFileInfo::exists(ShowPath(eShowLocationUser, "Omega")));
+    EXPECT_EQ(Keys(cShowFileManager::eShowRemoved), std::vector<QString>({"1:Alpha"}));
+    EXPECT_EQ(Keys(cShowFileManager::eShowAdded), std::vector<QString>({"1:Omega"}));
+
+    Send(cShowFileManager::eCopy, KeyMessage("Omega", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eCopyReply), eShowCopied);
+    EXPECT_EQ(ReadFile(USBShowPath("Omega")), ReadFile(ShowPath(eShowLocationUser, "Omega")));
+    EXPECT_EQ(Keys(cShowFileManager::eShowAdded).back(), "2:Omega");
+    Send(cShowFileManager::eCopy, KeyMessage("Omega", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eCopyReply), eShowCopyExists);
+
+    Send(cShowFileManager::eDelete, KeyMessage("Omega", eShowLocationUSB));
+    EXPECT_EQ(Last(cShowFileManager::eDeleteReply), eShowDeleted);
+    EXPECT_FALSE(QFileInfo::exists(USBShowPath("Omega")));
+    EXPECT_EQ(Keys(cShowFileManager::eShowRemoved).back(), "2:Omega");
+    EXPECT_TRUE(mManager->GetShowsList(eShowLocationUSB)->empty());
+    // No temporary file is left beside the copies.
+    EXPECT_EQ(QDir(QFileInfo(USBShowPath("x")).absolutePath()).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(ShowFileManagerTest, CommandsFromAnotherConnectionAreRefused)
+{
+    MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
+    Make();
+    cTraceCapture trace;
+    const UWORD stranger = 7;
+    Send(cShowFileManager::eStore, KeyMessage("New", eShowLocationUser), stranger);
+    Send(cShowFileManager::eRecall, RecallMessage("Alpha", eShowLocationUser, false), stranger);
+    Send(cShowFileManager::eDelete, KeyMessage("Alpha", eShowLocationUser), stranger);
+    Send(cShowFileManager::eRename, RenameMessage("Alpha", eShowLocationUser, "Other"), stranger);
+    Send(cShowFileManager::eCopy, KeyMessage("Alpha", eShowLocationUser), stranger);
+    EXPECT_EQ(trace.CountPrinted("from connection 7 refused"), 5);
+    EXPECT_FALSE(mManager->IsStoring());
+    EXPECT_FALSE(mManager->IsRecallPending());
+    EXPECT_TRUE(QFileInfo::exists(ShowPath(eShowLocationUser, "Alpha")));
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationUser)->size(), 1u);
+}
+
+TEST_F(ShowFileManagerTest, PayloadsAreReadWithinTheirLength)
+{
+    Make();
+    cTraceCapture trace;
+    // 4100 without a terminated name, 4101 without a terminator: dropped.
+    cKVNetMessage cut(5);
+    for (int i = 0; i < 5; ++i)
+        cut.SetDataBufferUBYTE(i, 'z');
+    Send(cShowFileManager::eRecallFinished, cut);
+    Send(cShowFileManager::eCurrentShowName, cut);
+    EXPECT_TRUE(mManager->GetCurrentShowName().isEmpty());
+    EXPECT_EQ(Count(cShowFileManager::eRecallFinished), 0) << "a cut message is not passed on";
+    // Activation answers and archive-done without payload, or from anyone
+    // but the manager itself, change nothing.
+    Send(cShowFileManager::eActivation);
+    SendByte(cShowFileManager::eArchiveDone, 0);
+    EXPECT_EQ(Count(cShowFileManager::eStoreFinished), 0);
+    // A full 4100 from the last show recalled manager sets the name.
+    cKVNetMessage full(cShowFileManager::cShowCompleteLength);
+    full.SetDataBufferUBYTE(0, 0);
+    full.SetDataBufferString(1, "Last One");
+    Send(cShowFileManager::eRecallFinished, full);
+    EXPECT_EQ(mManager->GetCurrentShowName(), "Last One");
+    // Progress with nothing to pack is safe.
+    mManager->ProgressUpdate(0, 0);
+    mManager->ProgressUpdate(5, -1);
+}
+
+// ---------------------------------------------------------------------------
+// Store and recall
+
+TEST_F(ShowFileManagerTest, StoreThenRecall_RoundTripsEverySection)
+{
+    for (bool inputFirst : {false, true})
+    {
+        SCOPED_TRACE(inputFirst ? "input configuration confirmed first" : "mixer configuration confirmed first");
+        mEngine.mMixer = OtherMixerConfiguration();
+        mEngine.mInput = sInputConfigurationSettings();
+        mEngine.mInput.mPairIsStereo[3] = 1;
+        mEngine.mMIDIChannel = 9;
+        Make();
+        cStubSection& first = AddStub("StubA", "first stored");
+        cStubSection& second = AddStub("StubB", QByteArray(100000, 'b'));
+        const QString name = inputFirst ? "Round Two" : "Round One";
+
+        EXPECT_EQ(Store(name, eShowLocationUser), std::make_pair(0, 0));
+        EXPECT_EQ(Keys(cShowFileManager::eShowAdded), std::vector<QString>({"1:" + name}));
+        for (const cKVNetMessage& progress : mClient->ReceivedWith(cShowFileManager::eStoreProgress))
+            EXPECT_LE(progress.GetDataBufferUBYTE(0), 254);
+        EXPECT_FALSE(QFileInfo::exists(cShowFileManager::WorkingFolder()));
+        const QString archive = ShowPath(eShowLocationUser, name);
+        ASSERT_TRUE(QFileInfo::exists(archive));
+        QStringList entries = cArchiveManager::GetFileList(archive);
+        entries.sort();
+        // The sections present here; the others have nothing to store in this setting.
+        EXPECT_EQ(entries.join(' ').toStdString(), "Show/InputConfig/ Show/InputConfig/InputConfig.dat Show/MIDI/ "
+                                                   "Show/MIDI/MIDISettings.dat Show/MixConfig/ "
+                                                   "Show/MixConfig/MixConfig.dat Show/Scenes/ Show/StubA/ "
+                                                   "Show/StubA/StubA.dat Show/StubB/ Show/StubB/StubB.dat "
+                                                   "Show/Version.dat");
+
+        // The live state changes; the recall brings the stored state back.
+        const sMixerConfigurationSettings storedMixer = mEngine.mMixer;
+        const sInputConfigurationSettings storedInput = mEngine.mInput;
+        mEngine.mMixer = sMixerConfigurationSettings::Default();
+        mEngine.mInput.mPairIsStereo[0] = mEngine.mInput.mPairIsStereo[0] ? 0 : 1;
+        mEngine.mMIDIChannel = 1;
+        first.mLive = "changed";
+        second.mLive = "changed";
+        mHost.mSent.clear();
+        mClient->ClearReceived();
+
+        // Confirmations outside a recall are ignored.
+        mManager->NewMixerConfiguration(true);
+        mManager->NewInputConfiguration();
+        EXPECT_EQ(first.mRestores, 0);
+
+        Send(cShowFileManager::eRecall, RecallMessage(name, eShowLocationUser, false));
+        ASSERT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallStarted);
+        EXPECT_EQ(Count(cShowFileManager::eActivation), 1);
+        // A refused activation is asked again on every tick.
+        SendByte(cShowFileManager::eActivation, 0);
+        Tick();
+        Tick();
+        EXPECT_EQ(Count(cShowFileManager::eActivation), 2);
+        SendByte(cShowFileManager::eActivation, 0);
+        Tick();
+        EXPECT_EQ(Count(cShowFileManager::eActivation), 3);
+        // A go-ahead before the grant does nothing.
+        Send(cShowFileManager::eGoAhead);
+        EXPECT_TRUE(mHost.mSent.empty());
+        SendByte(cShowFileManager::eActivation, 1);
+        Send(cShowFileManager::eGoAhead);
+        ASSERT_EQ(mHost.mSent.size(), 1u);
+        EXPECT_TRUE(mHost.mSent[0] == storedMixer);
+        EXPECT_TRUE(mHost.mSentForRecall[0]);
+        EXPECT_TRUE(mEngine.mInput == storedInput);
+        // A mixer report without the show-recall flag is not the confirmation.
+        mManager->NewMixerConfiguration(false);
+        if (inputFirst)
+            mManager->NewInputConfiguration();
+        EXPECT_EQ(first.mRestores, 0) << "the sections wait for both confirmations";
+        Confirm(inputFirst);
+        EXPECT_EQ(first.mRestores, 1);
+        EXPECT_EQ(first.mRestoreVersion, 8);
+        Tick();
+
+        EXPECT_EQ(first.mLive, QByteArray("first stored"));
+        EXPECT_EQ(second.mLive, QByteArray(100000, 'b'));
+        EXPECT_EQ(mEngine.mMIDIChannel, 9);
+        EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+        EXPECT_STREQ(mClient->ReceivedWith(cShowFileManager::eRecallFinished).back().GetDataBufferString(1),
+                     qPrintable(name));
+        EXPECT_EQ(Count(cShowFileManager::eRecallDone), 1);
+        EXPECT_EQ(mManager->GetCurrentShowName(), name);
+        EXPECT_FALSE(mManager->IsRecallPending());
+        EXPECT_FALSE(QFileInfo::exists(cShowFileManager::WorkingFolder()));
+        for (const cKVNetMessage& progress : mClient->ReceivedWith(cShowFileManager::eRecallProgress))
+            EXPECT_LT(progress.GetDataBufferUBYTE(0), 255);
+    }
+}
+
+TEST_F(ShowFileManagerTest, StoreProgress_StopsAt191BeforePackingAndStaysBelow255)
+{
+    Make();
+    cStubSection& slow = AddStub("Slow");
+    slow.mLater = true;
+    Send(cShowFileManager::eStore, KeyMessage("Progress", eShowLocationUser));
+    ASSERT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveStarted);
+    Tick();
+    EXPECT_LT(Last(cShowFileManager::eStoreProgress), 191);
+    slow.Complete();
+    Tick();
+    EXPECT_EQ(Last(cShowFileManager::eStoreProgress), 191);
+    FinishCompression();
+    EXPECT_EQ(Last(cShowFileManager::eStoreFinished), eShowArchiveComplete);
+    for (const cKVNetMessage& progress : mClient->ReceivedWith(cShowFileManager::eStoreProgress))
+        EXPECT_LE(progress.GetDataBufferUBYTE(0), 254);
+}
+
+TEST_F(ShowFileManagerTest, OneStoreOrRecallAtATime)
+{
+    MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
+    Make();
+    cStubSection& slow = AddStub("Slow");
+    slow.mLater = true;
+    Send(cShowFileManager::eStore, KeyMessage("First", eShowLocationUser));
+    ASSERT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveStarted);
+    Send(cShowFileManager::eStore, KeyMessage("Second", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveBusy);
+    Send(cShowFileManager::eRecall, RecallMessage("Alpha", eShowLocationUser, false));
+    EXPECT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallPending);
+    slow.Complete();
+    Tick();
+    // Packing runs: still busy until its result is back.
+    Send(cShowFileManager::eRecall, RecallMessage("Alpha", eShowLocationUser, false));
+    EXPECT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallPending);
+    FinishCompression();
+    EXPECT_EQ(Last(cShowFileManager::eStoreFinished), eShowArchiveComplete);
+
+    slow.mLater = false;
+    Send(cShowFileManager::eRecall, RecallMessage("Alpha", eShowLocationUser, false));
+    EXPECT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallStarted);
+    Send(cShowFileManager::eRecall, RecallMessage("Alpha", eShowLocationUser, false));
+    EXPECT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallPending);
+    Send(cShowFileManager::eStore, KeyMessage("Third", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveBusy);
+}
+
+TEST_F(ShowFileManagerTest, StoreOverAnInternalShowReplacesItsArchiveAndEntry)
+{
+    Make();
+    cStubSection& stub = AddStub("Stub", "old");
+    ASSERT_EQ(Store("Reconf", eShowLocationInternal), std::make_pair(0, 0));
+    stub.mLive = "new";
+    ASSERT_EQ(Store("Reconf", eShowLocationInternal), std::make_pair(0, 0));
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationInternal)->size(), 1u);
+    EXPECT_EQ(Keys(cShowFileManager::eShowRemoved), std::vector<QString>({"4:Reconf"}));
+    stub.mLive = "live";
+    EXPECT_EQ(Recall("Reconf", eShowLocationInternal), eShowRecallStarted);
+    EXPECT_EQ(stub.mLive, QByteArray("new"));
+}
+
+TEST_F(ShowFileManagerTest, FailedStore_AnswersOneAndIsNotListed)
+{
+    MakeVersionShow(ShowPath(eShowLocationInternal, "Keep"), "8\n");
+    const QByteArray before = ReadFile(ShowPath(eShowLocationInternal, "Keep"));
+    Make();
+    cTraceCapture trace;
+    // A section that must be stored whole (the scenes) fails.
+    cStubSection& scenes = AddStub("Scenes", "x", true);
+    scenes.mFailArchive = true;
+    EXPECT_EQ(Store("Keep", eShowLocationInternal), std::make_pair(0, int(eShowArchiveFailed)));
+    EXPECT_EQ(Count(cShowFileManager::eShowAdded), 0);
+    EXPECT_EQ(ReadFile(ShowPath(eShowLocationInternal, "Keep")), before) << "the previous show is kept";
+    EXPECT_EQ(QDir(Folder(eShowLocationInternal)).entryList(QDir::Files), QStringList({"Keep.tar.gz"}));
+    EXPECT_TRUE(trace.Contains("a section failed"));
+
+    // An optional section's failure is traced by the section alone.
+    scenes.mFailArchive = false;
+    AddStub("Optional").mFailArchive = true;
+    EXPECT_EQ(Store("Other", eShowLocationUser), std::make_pair(0, int(eShowArchiveComplete)));
+}
+
+TEST_F(ShowFileManagerTest, StalledStoreAndRefusedActivationEndAsFailed)
+{
+    MakeVersionShow(ShowPath(eShowLocationUser, "Alpha"), "8\n");
+    Make();
+    cStubSection& stuck = AddStub("Stuck");
+    stuck.mLater = true;
+    Send(cShowFileManager::eStore, KeyMessage("Stalled", eShowLocationUser));
+    ASSERT_EQ(Last(cShowFileManager::eStoreReply), eShowArchiveStarted);
+    cTraceCapture trace;
+    for (int tick = 0; tick <= cShowFileManager::cStallTicks + 1 && Count(cShowFileManager::eStoreFinished) == 0;
+         ++tick)
+        Tick();
+    EXPECT_EQ(Last(cShowFileManager::eStoreFinished), eShowArchiveFailed);
+    EXPECT_FALSE(mManager->IsStoring());
+    EXPECT_FALSE(QFileInfo::exists(ShowPath(eShowLocationUser, "Stalled")));
+    // A late completion packs nothing.
+    stuck.Complete();
+    Tick();
+    QCoreApplication::processEvents();
+    Pump();
+    EXPECT_FALSE(QFileInfo::exists(ShowPath(eShowLocationUser, "Stalled")));
+
+    // An activation refused for ever ends the recall as failed, 4107 still sent.
+    stuck.mLater = false;
+    Send(cShowFileManager::eRecall, RecallMessage("Alpha", eShowLocationUser, false));
+    ASSERT_EQ(Last(cShowFileManager::eRecallReply), eShowRecallStarted);
+    for (int tick = 0; tick <= cShowFileManager::cStallTicks + 1 && Count(cShowFileManager::eRecallDone) == 0; ++tick)
+    {
+        SendByte(cShowFileManager::eActivation, 0);
+        Tick();
+    }
+    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallFailed);
+    EXPECT_EQ(Count(cShowFileManager::eRecallDone), 1);
+    EXPECT_FALSE(mManager->IsRecallPending());
+}
+
+TEST_F(ShowFileManagerTest, RecallThatFailsPartway_IsReportedAndKeepsWhatWasRestored)
+{
+    Make();
+    cStubSection& early = AddStub("Early", "early stored");
+    cStubSection& scene = AddStub("Scene", "scene stored");
+    cStubSection& late = AddStub("Late", "late stored");
+    ASSERT_EQ(Store("Partial", eShowLocationUser), std::make_pair(0, 0));
+
+    // The scene's file goes missing from the show.
+    const QString archive = ShowPath(eShowLocationUser, "Partial");
+    QTemporaryDir unpacked;
+    ASSERT_TRUE(cArchiveManager::Extract(archive, unpacked.path()));
+    ASSERT_TRUE(QDir(unpacked.filePath("Show/Scene")).removeRecursively());
+    ASSERT_TRUE(QFile::remove(archive));
+    ASSERT_TRUE(cArchiveManager::ArchiveDirectory(unpacked.filePath("Show"), archive, cArchiveManager::eCompressionGzip,
+                                                  nullptr));
+
+    early.mLive = late.mLive = scene.mLive = "live";
+    mClient->ClearReceived();
+    cTraceCapture trace;
+    EXPECT_EQ(Recall("Partial", eShowLocationUser), eShowRecallStarted);
+    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallFailed);
+    EXPECT_EQ(Count(cShowFileManager::eRecallDone), 1);
+    EXPECT_EQ(early.mLive, QByteArray("early stored"));
+    EXPECT_EQ(late.mLive, QByteArray("late stored"));
+    EXPECT_EQ(scene.mLive, QByteArray("live"));
+}
+
+TEST_F(ShowFileManagerTest, UnreadableOrInvalidMixerConfiguration_SendsTheEnginesOwn)
+{
+    const sMixerConfigurationSettings current = OtherMixerConfiguration();
+    for (const QByteArray& mixFile : {QByteArray("damaged"), QByteArray()})
+    {
+        Make();
+        mEngine.mMixer = current;
+        const bool missing = mixFile.isEmpty();
+        std::vector<std::pair<QString, QByteArray>> entries = {{"Show/Version.dat", "8\n"}};
+        if (!missing)
+            entries.push_back({"Show/MixConfig/MixConfig.dat", mixFile});
+        MakeArchive(ShowPath(eShowLocationUser, "Mix"), entries);
+        mManager->InitalizeShowFileLists();
+        mHost.mSent.clear();
+        mClient->ClearReceived();
+        cTraceCapture trace;
+        EXPECT_EQ(Recall("Mix", eShowLocationUser), eShowRecallStarted);
+        ASSERT_EQ(mHost.mSent.size(), 1u);
+        EXPECT_TRUE(mHost.mSent[0] == current) << "never a configuration of zeros";
+        EXPECT_TRUE(trace.Contains("contained an invalid mixer configuration"));
+        EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallFailed);
+        ASSERT_TRUE(QFile::remove(ShowPath(eShowLocationUser, "Mix")));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A store killed mid-archive leaves the previous show whole.
+
+constexpr const char* cKillRootVariable = "VANTOR_SHOW_KILL_ROOT";
+
+// Run only as the child of the test below: stores a large internal show
+// and kills itself once the temporary archive is being written.
+TEST_F(ShowFileManagerTest, KilledStoreChild)
+{
+    const QString root = qEnvironmentVariable(cKillRootVariable);
+    if (root.isEmpty())
+        GTEST_SKIP() << "run by KilledStore_LeavesThePreviousShow";
+    cFileLocations::SetRootFolders(root + "/home", root + "/data");
+    Make();
+    // 24 MB that gzip cannot shrink.
+    QByteArray big(24 * 1024 * 1024, '\0');
+    quint64 state = 88172645463325252ull;
+    for (char& byte : big)
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        byte = char(state);
+    }
+    AddStub("Stub", big);
+    const QString folder = cFileLocations::InternalShowDirectory();
+    std::atomic<bool> stop{false};
+    std::thread killer([&] {
+        while (!stop)
+        {
+            for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+                if (ShowArchiveLayout::IsTemporaryArchiveName(file.fileName()) && file.size() > 256 * 1024)
+                    std::raise(SIGKILL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    Store("Target", eShowLocationInternal);
+    stop = true;
+    killer.join();
+    ADD_FAILURE() << "the store ended before it could be killed";
+}
+
+TEST_F(ShowFileManagerTest, KilledStore_LeavesThePreviousShow)
+{
+    if (!qEnvironmentVariable(cKillRootVariable).isEmpty())
+        GTEST_SKIP();
+    Make();
+    cStubSection& stub = AddStub("Stub", "previous");
+    ASSERT_EQ(Store("Target", eShowLocationInternal), std::make_pair(0, 0));
+    const QString target = ShowPath(eShowLocationInternal, "Target");
+    const QByteArray previous = ReadFile(target);
+    mManager.reset();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(cKillRootVariable, mRoot.Path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ShowFileManagerTest.KilledStoreChild"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+
+    // The previous show is whole; the child's unfinished archive lies beside it.
+    EXPECT_EQ(ReadFile(target), previous);
+    int leftovers = 0;
+    for (const QString& name : QDir(Folder(eShowLocationInternal)).entryList(QDir::Files))
+        leftovers += ShowArchiveLayout::IsTemporaryArchiveName(name) ? 1 : 0;
+    EXPECT_EQ(leftovers, 1);
+
+    // A new manager removes it, lists the previous show alone and recalls it.
+    Make();
+    cStubSection& again = AddStub("Stub", "live");
+    EXPECT_EQ(QDir(Folder(eShowLocationInternal)).entryList(QDir::Files), QStringList({"Target.tar.gz"}));
+    ASSERT_EQ(mManager->GetShowsList(eShowLocationInternal)->size(), 1u);
+    EXPECT_EQ(Recall("Target", eShowLocationInternal), eShowRecallStarted);
+    EXPECT_EQ(Last(cShowFileManager::eRecallFinished), eShowRecallComplete);
+    EXPECT_EQ(again.mLive, QByteArray("previous"));
+    (void)stub;
+}
+} // namespace ShowFileManagerTests

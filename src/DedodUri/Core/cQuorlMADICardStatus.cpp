@@ -1,0 +1,229 @@
+#include "DedodUri/Core/cQuorlMADICardStatus.h"
+
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Core/cMADICommon.h"
+#include "DedodUri/Core/cQuorlMADICardDriver.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <algorithm>
+
+namespace
+{
+using tQuorlDriver = cPortBPlusMADIMk2Driver;
+constexpr UBYTE cQuorlDefaultInputRouting[tQuorlDriver::cInputBlocks] = {0, 0, 2, 2};
+constexpr UBYTE cQuorlDefaultOutputRouting[tQuorlDriver::cLinks] = {0, 0, 2, 2, 0, 0, 2, 2};
+} // namespace
+
+cPortBPlusMADIMk2Status::cPortBPlusMADIMk2Status(cNonVolatileStorageManager& storage, cPortBPlusMADIMk2Driver* driver,
+                                                 const char* name)
+    : cOptionCardSettingsObject(name, QuorlProtocol::cNumberOfParameters, true, false)
+    , mDriver(driver)
+{
+    mStartGuard = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    mSyncSourceLink = static_cast<UBYTE*>(storage.AllocateBBSRAM(sizeof(UBYTE)));
+    mRedundant = static_cast<UBYTE*>(storage.AllocateBBSRAM(tQuorlDriver::cLinkPairs));
+    mRxConfig = static_cast<sMADIRxConfig*>(storage.AllocateBBSRAM(tQuorlDriver::cLinks * sizeof(sMADIRxConfig)));
+    mInputRouting = static_cast<UBYTE*>(storage.AllocateBBSRAM(tQuorlDriver::cInputBlocks));
+    mOutputRouting = static_cast<UBYTE*>(storage.AllocateBBSRAM(tQuorlDriver::cLinks));
+    mEndGuard = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    if (!storage.AreSentinelsCorrect(mStartGuard, cStartSentinel, mEndGuard, cEndSentinel, GetName()))
+        SetDefaults();
+    if (!PushToDriver())
+    {
+        // Settings the card cannot take are not kept.
+        KV_ERR("%s: stored settings refused, defaults restored", GetName());
+        SetDefaults();
+        PushToDriver();
+    }
+}
+
+cPortBPlusMADIMk2Status::~cPortBPlusMADIMk2Status()
+{
+    Unregister();
+}
+
+void cPortBPlusMADIMk2Status::SetDefaults()
+{
+    *mSyncSourceLink = 0;
+    std::fill(mRedundant, mRedundant + tQuorlDriver::cLinkPairs, UBYTE(1));
+    std::fill(mRxConfig, mRxConfig + tQuorlDriver::cLinks, sMADIRxConfig());
+    std::copy(cQuorlDefaultInputRouting, cQuorlDefaultInputRouting + tQuorlDriver::cInputBlocks, mInputRouting);
+    std::copy(cQuorlDefaultOutputRouting, cQuorlDefaultOutputRouting + tQuorlDriver::cLinks, mOutputRouting);
+    *mStartGuard = cStartSentinel;
+    *mEndGuard = cEndSentinel;
+}
+
+bool cPortBPlusMADIMk2Status::PushToDriver()
+{
+    if (!mDriver)
+        return true;
+    bool accepted = mDriver->SetSyncSourceLinkNumber(*mSyncSourceLink);
+    for (UBYTE pair = 0; pair < tQuorlDriver::cLinkPairs; ++pair)
+        mDriver->SetEnableRedundant(pair, mRedundant[pair] != 0);
+    for (UBYTE link = 0; link < tQuorlDriver::cLinks; ++link)
+        mDriver->SetMADIRxConfig(link, mRxConfig[link]);
+    accepted = mDriver->SetInputRouting(mInputRouting, true) && accepted;
+    return mDriver->SetOutputRouting(mOutputRouting, true) && accepted;
+}
+
+void cPortBPlusMADIMk2Status::WriteConfig(cKVNetMessage& message, int offset) const
+{
+    using namespace QuorlProtocol;
+    for (int pair = 0; pair < tQuorlDriver::cLinkPairs; ++pair)
+        message.SetDataBufferUBYTE(offset + cRedundantOffset + pair, mRedundant[pair]);
+    for (int block = 0; block < tQuorlDriver::cInputBlocks; ++block)
+        message.SetDataBufferUBYTE(offset + cInputRoutingOffset + block, mInputRouting[block]);
+    UBYTE rx[MADICommon::cRxConfigLength];
+    for (int link = 0; link < tQuorlDriver::cLinks; ++link)
+    {
+        message.SetDataBufferUBYTE(offset + cOutputRoutingOffset + link, mOutputRouting[link]);
+        MADICommon::WriteRxConfig(mRxConfig[link], rx);
+        for (int i = 0; i < MADICommon::cRxConfigLength; ++i)
+            message.SetDataBufferUBYTE(offset + cRxConfigOffset + MADICommon::cRxConfigLength * link + i, rx[i]);
+    }
+}
+
+void cPortBPlusMADIMk2Status::PackConfigMessage(cKVNetMessage& message) const
+{
+    message.mMethod = QuorlProtocol::P_CONFIGURATION;
+    message.SetLength(QuorlProtocol::cConfigLength);
+    WriteConfig(message, 0);
+}
+
+bool cPortBPlusMADIMk2Status::UnPackConfigMessage(const cKVNetMessage& message, int offset)
+{
+    using namespace QuorlProtocol;
+    if (!RequirePayload(message, offset + cConfigLength, GetName()))
+        return false;
+    for (UBYTE pair = 0; pair < tQuorlDriver::cLinkPairs; ++pair)
+    {
+        mRedundant[pair] = message.GetDataBufferUBYTE(offset + cRedundantOffset + pair) != 0;
+        if (mDriver)
+            mDriver->SetEnableRedundant(pair, mRedundant[pair] != 0);
+    }
+    bool accepted = true;
+    UBYTE inputs[tQuorlDriver::cInputBlocks];
+    for (int block = 0; block < tQuorlDriver::cInputBlocks; ++block)
+        inputs[block] = message.GetDataBufferUBYTE(offset + cInputRoutingOffset + block);
+    if (!mDriver || mDriver->SetInputRouting(inputs, true))
+        std::copy(inputs, inputs + tQuorlDriver::cInputBlocks, mInputRouting);
+    else
+        accepted = false;
+    UBYTE outputs[tQuorlDriver::cLinks];
+    for (int link = 0; link < tQuorlDriver::cLinks; ++link)
+        outputs[link] = message.GetDataBufferUBYTE(offset + cOutputRoutingOffset + link);
+    if (!mDriver || mDriver->SetOutputRouting(outputs, true))
+        std::copy(outputs, outputs + tQuorlDriver::cLinks, mOutputRouting);
+    else
+        accepted = false;
+    UBYTE rx[MADICommon::cRxConfigLength];
+    for (UBYTE link = 0; link < tQuorlDriver::cLinks; ++link)
+    {
+        for (int i = 0; i < MADICommon::cRxConfigLength; ++i)
+            rx[i] = message.GetDataBufferUBYTE(offset + cRxConfigOffset + MADICommon::cRxConfigLength * link + i);
+        mRxConfig[link] = MADICommon::ReadRxConfig(rx);
+        if (mDriver)
+            mDriver->SetMADIRxConfig(link, mRxConfig[link]);
+    }
+    return accepted;
+}
+
+void cPortBPlusMADIMk2Status::AnnounceConfiguration()
+{
+    mOutMessage.mConnectionId = KVNet::cNoConnection;
+    mOutMessage.mDestination = KVNet::cNoHandle;
+    mOutMessage.mSource = GetHandle();
+    PackConfigMessage(mOutMessage);
+    InformOtherObjects(mOutMessage);
+}
+
+void cPortBPlusMADIMk2Status::ApplyStatus(const cKVNetMessage& message)
+{
+    // The record is exactly the version, the sync link and the 56 bytes:
+    // anything else is not read.
+    if (message.mLength != QuorlProtocol::cStatusLength)
+    {
+        KV_ERR("Problem with message length");
+        return;
+    }
+    if (message.GetDataBufferUBYTE(0) != QuorlProtocol::cStatusVersion)
+    {
+        KV_ERR("Mismatched version numbers");
+        return;
+    }
+    const UBYTE sync = message.GetDataBufferUBYTE(1);
+    if (!mDriver || mDriver->SetSyncSourceLinkNumber(sync))
+        *mSyncSourceLink = sync;
+    InformSubscribersUBYTE(QuorlProtocol::P_SYNC_SOURCE_LINK, *mSyncSourceLink);
+    UnPackConfigMessage(message, 2);
+    mChanged = true;
+    AnnounceConfiguration();
+}
+
+void cPortBPlusMADIMk2Status::ReplyStatus(const cKVNetMessage& request)
+{
+    PrepareReply(request, QuorlProtocol::cStatusLength);
+    mOutMessage.SetDataBufferUBYTE(0, QuorlProtocol::cStatusVersion);
+    mOutMessage.SetDataBufferUBYTE(1, *mSyncSourceLink);
+    WriteConfig(mOutMessage, 2);
+    SyscallSendMessage(mOutMessage);
+}
+
+void cPortBPlusMADIMk2Status::EntrypointMessage(cKVNetMessage& message)
+{
+    switch (message.mMethod)
+    {
+    case QuorlProtocol::P_CARD_STATUS:
+        InformOtherObjects(message);
+        return;
+    case QuorlProtocol::P_SYNC_SOURCE_LINK:
+    {
+        if (!RequirePayload(message, 1, GetName()))
+            return;
+        const UBYTE sync = message.GetDataBufferUBYTE(0);
+        if (mDriver && !mDriver->SetSyncSourceLinkNumber(sync))
+            return;
+        *mSyncSourceLink = sync;
+        mChanged = true;
+        InformOtherObjects(message);
+        return;
+    }
+    case QuorlProtocol::P_CONFIGURATION:
+        if (!RequirePayload(message, QuorlProtocol::cConfigLength, GetName()))
+            return;
+        mChanged = true;
+        // What was refused goes out as it stays, so every subscriber, the
+        // sender too, sees the card's routing.
+        if (UnPackConfigMessage(message))
+            InformOtherObjects(message);
+        else
+            AnnounceConfiguration();
+        return;
+    default:
+        if (!HandleStoreMethod(message))
+            cNetObject::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cPortBPlusMADIMk2Status::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                              UWORD sourceMethod)
+{
+    switch (sourceMethod)
+    {
+    case QuorlProtocol::P_SYNC_SOURCE_LINK:
+        SendUBYTE(connectionId, handle, destinationMethod, *mSyncSourceLink);
+        return;
+    case QuorlProtocol::P_CONFIGURATION:
+        PackConfigMessage(mOutMessage);
+        mOutMessage.mConnectionId = connectionId;
+        mOutMessage.mDestination = handle;
+        mOutMessage.mMethod = destinationMethod;
+        SyscallSendMessage(mOutMessage);
+        return;
+    default:
+        KV_ERR("No matching method at this level.");
+        return;
+    }
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+// The option cards of the I/O port slots: the card ids that the slot lists
+// carry, the card type and display name of each, the slot list message of
+// the discovery objects and the parameters of the VOQ card's status object.
+// The units' slot managers and the user interfaces' card objects share them.
+
+#include "KVNet/Core/cKVNetMessage.h"
+
+namespace OptionCardProtocol
+{
+constexpr char cTarvexDiscoveryName[] = "Dedoduri Option Card Discovery";
+constexpr char cSurfaceDiscoveryName[] = "Surface Option Card Discovery";
+
+// Card ids, one byte per slot.
+constexpr UBYTE cIdEthersound = 2;
+constexpr UBYTE cIdVOQ = 3;
+constexpr UBYTE cIdMADI = 4;
+constexpr UBYTE cIdRUX = 6;
+constexpr UBYTE cIdEthersoundB = 8;
+constexpr UBYTE cIdDante = 11;
+constexpr UBYTE cIdWaves = 14;
+constexpr UBYTE cIdWavesB = 15;
+constexpr UBYTE cIdGigaVOQ = 17;
+constexpr UBYTE cIdWavesV3 = 18;
+constexpr UBYTE cIdFibreVOQ = 25;
+constexpr UBYTE cIdQuorl = 26;
+constexpr UBYTE cIdAesXlr0In5Out = 28;
+constexpr UBYTE cIdAesXlr3In2Out = 31;
+// What a slot manager keeps for a card behind the first-generation adapter.
+constexpr UBYTE cIdBehindAdapter = 24;
+constexpr UBYTE cFirstAdapterId = 2;
+constexpr UBYTE cLastAdapterId = 15;
+
+// Card types of the user interfaces (eOptionCardType).
+enum eOptionCardType : UBYTE
+{
+    eNoOptionCard = 0,
+    eEthersound = 1,
+    eVOQ = 2,
+    eMADI = 3,
+    eRUX = 4,
+    eDante = 5,
+    eWaves = 6,
+    eGigaVOQ = 7,
+    eWavesV3 = 8,
+    eFibreVOQ = 9,
+    eAesXlr0In5Out = 10,
+    eAesXlr1In4Out = 11,
+    eAesXlr2In3Out = 12,
+    eAesXlr3In2Out = 13,
+    eQuorl = 14,
+    eLastOptionCardType = 14,
+};
+
+constexpr const char* cTypeNames[eLastOptionCardType + 1] = {
+    "No I/O Port Card Fitted",
+    "Ethersound",
+    "VOQ",
+    "MADI",
+    "RUX",
+    "Dante",
+    "Waves",
+    "gigaVOQ",
+    "Waves V3",
+    "fibreVOQ",
+    "AES XLR 0 In 5 Out",
+    "AES XLR 1 In 4 Out",
+    "AES XLR 2 In 3 Out",
+    "AES XLR 3 In 2 Out",
+    "Quorl",
+};
+
+// The card type of a card id; ids not in the table are no card.
+constexpr eOptionCardType CardTypeOfId(UBYTE id)
+{
+    switch (id)
+    {
+    case cIdEthersound:
+    case cIdEthersoundB:
+        return eEthersound;
+    case cIdVOQ:
+        return eVOQ;
+    case cIdMADI:
+        return eMADI;
+    case cIdRUX:
+        return eRUX;
+    case cIdDante:
+        return eDante;
+    case cIdWaves:
+    case cIdWavesB:
+        return eWaves;
+    case cIdGigaVOQ:
+        return eGigaVOQ;
+    case cIdWavesV3:
+        return eWavesV3;
+    case cIdFibreVOQ:
+        return eFibreVOQ;
+    case cIdQuorl:
+        return eQuorl;
+    default:
+        if (id >= cIdAesXlr0In5Out && id <= cIdAesXlr3In2Out)
+            return eOptionCardType(eAesXlr0In5Out + (id - cIdAesXlr0In5Out));
+        return eNoOptionCard;
+    }
+}
+
+// The slot list (method 4096 of the discovery objects): the slot count n,
+// then per slot the port number and the real card id.
+constexpr UWORD P_SLOT_LIST = PARAMETER_BASE;
+constexpr int SlotListLength(int slotCount)
+{
+    return 1 + 2 * slotCount;
+}
+
+// The VOQ card's status object, "VOQ Option Card Status. Option Card, %02d"
+// (port number plus one).
+namespace VOQStatus
+{
+constexpr char cNameFormat[] = "VOQ Option Card Status. Option Card, %02d";
+constexpr UWORD cNumberOfParameters = 5;
+constexpr UWORD P_DEFAULT_RX_PORT = PARAMETER_BASE;
+constexpr UWORD P_CARD_STATUS = PARAMETER_BASE + 1;
+constexpr UWORD P_MAC_ADDRESS = PARAMETER_BASE + 2;
+constexpr UWORD P_ENABLE_REDUNDANT = PARAMETER_BASE + 3;
+constexpr UWORD P_INPUT_ROUTING_MODE = PARAMETER_BASE + 4;
+constexpr UBYTE cStatusVersion = 1;
+constexpr int cStatusLength = 4;
+constexpr int cCardStatusLength = 15;
+constexpr int cMACLength = 6;
+} // namespace VOQStatus
+
+// eVoqInputRoutingMode.
+enum eVoqInputRoutingMode : UBYTE
+{
+    eVoqAllInputsFromLink1 = 0,
+    eVoqSplitInputs = 1,
+    eVoqLastRoutingMode = 1,
+};
+} // namespace OptionCardProtocol

@@ -1,0 +1,68 @@
+#pragma once
+
+// Geometry and painting helpers the widgets and the project graphics share,
+// and the repaint request that any thread may make.
+
+#include <QColor>
+#include <QRect>
+#include <QRectF>
+
+#include <atomic>
+
+class QImage;
+class QLinearGradient;
+class QPainter;
+class QPainterPath;
+class QPixmap;
+class QWidget;
+
+class cDrawingUtility
+{
+public:
+    // A fixed type: any value that reaches the drawing calls is defined, and refused.
+    enum eEllipseSector : int
+    {
+        TOP_LEFT_SECTOR = 0,
+        TOP_RIGHT_SECTOR = 1,
+        BOTTOM_RIGHT_SECTOR = 2,
+        BOTTOM_LEFT_SECTOR = 3
+    };
+
+    static constexpr double PI = 3.141592654;
+    // Off: Update repaints nothing. The application sets it from its
+    // windowed touch-screen setting; any thread reads it.
+    static std::atomic<bool> mAllowUpdates;
+
+    static void ShrinkRect(QRect& r, int m);
+    static void ShrinkRectF(QRectF& r, double m);
+    static QRect ShrunkRect(const QRect& r, int m);
+    static QRectF ShrunkRectF(const QRectF& r, double m);
+    static void SetHighQuality(QPainter& painter);
+    static void CentreRectInRect(QRectF& r, const QRectF& outer);
+    static void CentreRectInRect(QRect& r, const QRect& outer);
+
+    static void DrawClockwiseQuarterEllipse(QPainterPath& path, eEllipseSector sector, int radius);
+    static void DrawAntiClockwiseQuarterEllipse(QPainterPath& path, eEllipseSector sector, int radius);
+    static void DrawMajorMinorRoundedRect(QPainterPath& path, QRectF rect, double major, double minor,
+                                          bool minorTopLeft, bool minorTopRight, bool minorBottomRight,
+                                          bool minorBottomLeft);
+    static void DrawMajorMinorRoundedRect(QPainterPath& path, QRectF rect, double major, double minor,
+                                          bool roundTopLeft, bool roundTopRight, bool roundBottomRight,
+                                          bool roundBottomLeft, bool minorTopLeft, bool minorTopRight,
+                                          bool minorBottomRight, bool minorBottomLeft);
+    static void DrawEyeBrowOutline(QPainterPath& path, QSize size, double angle, double top);
+
+    // Repaints the widget on its own thread, from any thread; nothing while
+    // updates are not allowed, the widget is hidden, its updates are off or
+    // its rectangle is empty.
+    static void Update(QWidget* widget);
+
+    static void SetGlassGradient(QLinearGradient& gradient, QColor colour);
+    static void SetGlassGradient(QLinearGradient& gradient, QRect r, QColor colour, Qt::Orientation orientation);
+    static QPixmap DrawHalo(QColor colour, QRectF inner, QRect outer, double radius);
+    static void ApplyAlpha(QImage& image, unsigned char alpha);
+    static QColor TransformColour(const QColor& colour, int hue, int saturation, int value, int alpha);
+    static void RotateByDegrees(QPixmap& pixmap, double degrees);
+    // The caller owns the path.
+    static QPainterPath* GetValueWidgetClipPath(QSize size);
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+// Skinned pixmaps by size and style string: the cache every widget and the
+// QML image provider ask, in front of the project graphics factory that
+// draws. Each distinct (size, style) is drawn once per run; the operation is
+// not part of the key, so two elements asked for at the same size and style
+// share one entry.
+
+#include <QHash>
+#include <QMutex>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+
+// The 32 element operations, in interface order.
+#define VANTOR_GRAPHICS_FACTORY_OPERATIONS(X)                                                                          \
+    X(GetMeterBorderedBackground)                                                                                      \
+    X(GetStereoMeterBorderedBackground)                                                                                \
+    X(GetMeterGradient)                                                                                                \
+    X(GetStereoMeterGradient)                                                                                          \
+    X(GetScaledMeter)                                                                                                  \
+    X(GetScaledStereoMeter)                                                                                            \
+    X(GetSeparateMeterScale)                                                                                           \
+    X(GetThreeColourMeter)                                                                                             \
+    X(GetValueWidgetBase)                                                                                              \
+    X(GetListSelectionWidgetBase)                                                                                      \
+    X(GetListSelectionWidgetHandle)                                                                                    \
+    X(GetPanWidgetBase)                                                                                                \
+    X(GetFaderKnob)                                                                                                    \
+    X(GetFaderSlot)                                                                                                    \
+    X(GetFaderBackground)                                                                                              \
+    X(GetTabBackground)                                                                                                \
+    X(GetTabPane)                                                                                                      \
+    X(GetTabBar)                                                                                                       \
+    X(GetListboxBackground)                                                                                            \
+    X(GetListboxSlider)                                                                                                \
+    X(GetListboxSliderGroove)                                                                                          \
+    X(GetListboxItemBackground)                                                                                        \
+    X(GetListboxItemOverlay)                                                                                           \
+    X(GetButtonPixmap)                                                                                                 \
+    X(GetPageControlBackground)                                                                                        \
+    X(GetPageControlPip)                                                                                               \
+    X(GetPanel)                                                                                                        \
+    X(GetRotary)                                                                                                       \
+    X(GetRotaryDial)                                                                                                   \
+    X(GetIcon)                                                                                                         \
+    X(GetCell)                                                                                                         \
+    X(GetCustomWidget)
+
+class cGraphicsFactoryInterface
+{
+public:
+    virtual ~cGraphicsFactoryInterface() {}
+
+#define VANTOR_GRAPHICS_FACTORY_PURE(name) virtual QPixmap name(QSize size, QString style) = 0;
+    VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_GRAPHICS_FACTORY_PURE)
+#undef VANTOR_GRAPHICS_FACTORY_PURE
+};
+
+// The drawing factory behind the cache, installed by the project graphics
+// at start, before any widget, and deleted at exit after the cache. Until
+// one is installed the cache answers transparent pixmaps, uncached.
+extern cGraphicsFactoryInterface* gProjectGraphicsFactory;
+
+struct cStyleKey
+{
+    QSize size;
+    QString style;
+};
+
+bool operator==(const cStyleKey& a, const cStyleKey& b);
+uint qHash(const cStyleKey& key, uint seed = 0);
+
+class cGraphicsFactory : public cGraphicsFactoryInterface
+{
+public:
+    // Created on first use, from the GUI thread or the QML image-loading
+    // thread.
+    static cGraphicsFactory* Instance();
+    static void DeleteInstance();
+
+    void ClearCache();
+    // A null pixmap when the key is absent.
+    QPixmap GetPixmapByKey(QSize size, QString style);
+    void SetPixmapByKey(QSize size, QString style, QPixmap pixmap);
+
+#define VANTOR_GRAPHICS_FACTORY_CACHED(name) QPixmap name(QSize size, QString style) override;
+    VANTOR_GRAPHICS_FACTORY_OPERATIONS(VANTOR_GRAPHICS_FACTORY_CACHED)
+#undef VANTOR_GRAPHICS_FACTORY_CACHED
+
+private:
+    cGraphicsFactory() = default;
+
+    // Looks up, else asks the project factory (outside the lock) and stores
+    // what it drew, even a null pixmap.
+    QPixmap Request(QSize size, const QString& style, QPixmap (cGraphicsFactoryInterface::*draw)(QSize, QString));
+
+    QHash<cStyleKey, QPixmap> mPixmapCache;
+    QMutex mCacheMutex;
+
+    static std::atomic<cGraphicsFactory*> sInstance;
+};

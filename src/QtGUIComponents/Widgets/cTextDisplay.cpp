@@ -1,0 +1,456 @@
+#include "QtGUIComponents/Widgets/cTextDisplay.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/cDrawingUtility.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+#include <algorithm>
+
+cTextDisplay::cTextDisplay(QWidget* parent)
+    : cSquishableWidget(parent, false, false)
+{
+    Construct(QString(), cFontManager::Instance()->mBlack10);
+}
+
+cTextDisplay::cTextDisplay(QString text, const sFontStyle& style, QWidget* parent)
+    : cSquishableWidget(parent, false, false)
+{
+    Construct(text, style);
+}
+
+void cTextDisplay::Construct(QString text, const sFontStyle& style)
+{
+    mText = text;
+    mFont = style.mFont;
+    mTextColour = style.mColour;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label);
+    setSizePolicy(policy);
+    connect(this, &cTextDisplay::UpdateVisuals, this, &cTextDisplay::UpdatePixmap);
+    connect(this, &cTextDisplay::CallSetVisible, this, &QWidget::setVisible, Qt::QueuedConnection);
+}
+
+void cTextDisplay::InvalidateHints()
+{
+    mValidHints = false;
+    updateGeometry();
+}
+
+void cTextDisplay::SetText(QString Text)
+{
+    mText = Text;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::TextChanged(QString Text)
+{
+    SetText(Text);
+}
+
+void cTextDisplay::UpdateLabel()
+{
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetFontStyle(const sFontStyle& style)
+{
+    if (style.mFont == mFont)
+    {
+        if (style.mColour == mTextColour)
+            return;
+        mTextColour = style.mColour;
+        emit UpdateVisuals();
+        return;
+    }
+    mFont = style.mFont;
+    mTextColour = style.mColour;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetActiveColour(QColor colour)
+{
+    if (colour == mActiveColour)
+        return;
+    mActiveColour = colour;
+    if (mActive)
+        emit UpdateVisuals();
+}
+
+void cTextDisplay::SetActive(bool Active)
+{
+    if (Active == mActive)
+        return;
+    mActive = Active;
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetBackground(QColor colour)
+{
+    mBackgroundColour = colour;
+    ApplyOpacityRule();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetBorderColour(QColor colour)
+{
+    mBorderColour = colour;
+    ApplyOpacityRule();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetCornerRadius(int radius)
+{
+    mCornerRadius = radius;
+    ApplyOpacityRule();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::ApplyOpacityRule()
+{
+    // Only a square, opaque display with the blue border paints every pixel.
+    if (mBackgroundColour.alpha() == 255 && mBorderColour == QColor(0, 0, 255) && mCornerRadius == 0)
+    {
+        setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
+    else
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+}
+
+void cTextDisplay::SetBorderWidth(int width)
+{
+    if (width == mBorderWidth)
+        return;
+    mBorderWidth = width;
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetAlignment(QFlags<Qt::AlignmentFlag> alignment)
+{
+    const int low = static_cast<int>(alignment) & 0x1FF;
+    if (low == (mAlign & 0x1FF))
+        return;
+    mAlign = (mAlign & ~0x1FF) | low;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetIndent(short indent)
+{
+    mIndent = indent;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetTextOrientation(Qt::Orientation orientation)
+{
+    mTextOrientation = orientation;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetMargin(int margin)
+{
+    if (margin == mMargin)
+        return;
+    mMargin = margin;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetTextWrapMode(Qt::TextFlag mode)
+{
+    mTextWrapMode = mode;
+}
+
+void cTextDisplay::OccupyMinimumHeight(bool occupy)
+{
+    mOccupyMinimumHeight = occupy;
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::UpdatePixmap()
+{
+    mPixmapDirty = true;
+    if (width() != 0 && height() != 0)
+        cDrawingUtility::Update(this);
+}
+
+void cTextDisplay::ThreadSafeSetVisible(bool Visible)
+{
+    emit CallSetVisible(Visible);
+}
+
+int cTextDisplay::GetAscent()
+{
+    CalculateFontMetrics(*mFont);
+    return mFont->mAscent;
+}
+
+QSize cTextDisplay::contentSize() const
+{
+    const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+    return QSize(metrics.horizontalAdvance(mText), metrics.height());
+}
+
+QRect cTextDisplay::DocumentRect() const
+{
+    QRect r = contentsRect().adjusted(mMargin, mMargin, -mMargin, -mMargin);
+    if (mIndent > 0)
+    {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign & 0x1FF));
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + mIndent);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - mIndent);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + mIndent);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - mIndent);
+    }
+    return r;
+}
+
+QSize cTextDisplay::SizeForWidth(int width) const
+{
+    int w = width;
+    if (minimumWidth() > 0)
+        w = std::max(w, minimumWidth());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign & 0x1FF));
+    int hextra = 2 * mMargin;
+    int vextra = hextra;
+    if (mIndent > 0)
+    {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += mIndent;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += mIndent;
+    }
+    const QMargins margins = contentsMargins();
+    const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+    const int measureWidth = (w < 0 ? 2000 : w) - margins.left() - margins.right() - hextra;
+    const int flags = static_cast<int>(align & ~(Qt::AlignHCenter | Qt::AlignVCenter));
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, measureWidth, 2000), flags, mText);
+    const QSize size(bounds.width() + hextra + margins.left() + margins.right(),
+                     bounds.height() + vextra + margins.top() + margins.bottom());
+    return size.expandedTo(minimumSize());
+}
+
+QSize cTextDisplay::sizeHint() const
+{
+    if (!mValidHints)
+        minimumSizeHint();
+    return mSizeHint;
+}
+
+QSize cTextDisplay::minimumSizeHint() const
+{
+    if (mValidHints && sizePolicy() == mHintSizePolicy)
+        return mMinimumSizeHint;
+    ensurePolished();
+    mValidHints = true;
+    mSizeHint = SizeForWidth(-1);
+    mMinimumSizeHint = QSize(SizeForWidth(0).width(), std::min(SizeForWidth(16777215).height(), mSizeHint.height()));
+    mHintSizePolicy = sizePolicy();
+    return mMinimumSizeHint;
+}
+
+int cTextDisplay::heightForWidth(int w) const
+{
+    return SizeForWidth(w).height();
+}
+
+void cTextDisplay::resizeEvent(QResizeEvent*)
+{
+    mPixmapDirty = true;
+    if (width() != 0 && height() != 0)
+        cDrawingUtility::Update(this);
+}
+
+void cTextDisplay::paintEvent(QPaintEvent*)
+{
+    if (mPixmapDirty)
+    {
+        mPixmapDirty = false;
+        mPixmap = CreatePixmap();
+    }
+    if (mPixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, mPixmap);
+}
+
+QRect cTextDisplay::OrientedTextRect(QPainter& painter, QFont& font) const
+{
+    QRect r = DocumentRect();
+    if (mTextOrientation == Qt::Vertical)
+    {
+        painter.translate(width(), 0);
+        painter.rotate(90);
+        r = QRect(0, 0, r.height(), r.width());
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
+    return r;
+}
+
+QPixmap cTextDisplay::TransparentPicture() const
+{
+    if (width() == 0 || height() == 0)
+        return QPixmap();
+    QPixmap pixmap(width(), height());
+    pixmap.fill(QColor(0, 0, 0, 0));
+    return pixmap;
+}
+
+QPixmap cTextDisplay::CreatePixmap()
+{
+    QPixmap pixmap = TransparentPicture();
+    if (pixmap.isNull())
+        return pixmap;
+    const int w = pixmap.width();
+    const int h = pixmap.height();
+    QPainter painter(&pixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    // Fills of alpha 0 over the transparent picture would leave it as it is.
+    painter.setPen(Qt::NoPen);
+    if (mBorderColour.alpha() != 0)
+    {
+        painter.setBrush(mBorderColour);
+        painter.drawRoundedRect(QRectF(0, 0, w, h), mCornerRadius, mCornerRadius);
+    }
+    const int b = mBorderWidth;
+    if (mBackgroundColour.alpha() != 0)
+    {
+        painter.setBrush(mBackgroundColour);
+        painter.drawRoundedRect(QRectF(b, b, w - 2 * b, h - 2 * b), mCornerRadius - b, mCornerRadius - b);
+    }
+
+    if (mText.isEmpty())
+        return pixmap;
+    QFont font = mFont->mFont;
+    painter.setPen(mActive ? mActiveColour : *mTextColour);
+    if (mOccupyMinimumHeight)
+    {
+        const int d = cFontUtility::ArialQStringVerticalDisplacement(
+            mText, static_cast<unsigned char>(std::clamp(font.pointSize(), 0, 255)));
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(0, -d - 3), QPoint(w - 1, h - 1)), mTextWrapMode | Qt::AlignHCenter, mText);
+        return pixmap;
+    }
+    const QRect r = OrientedTextRect(painter, font);
+    painter.setFont(font);
+    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign))) |
+                      (mAlign & ~0x1FF) | mTextWrapMode;
+    painter.drawText(r, flags, mText);
+    return pixmap;
+}
+
+QPixmap cOutlinedTextDisplay::CreatePixmap()
+{
+    QPixmap pixmap = TransparentPicture();
+    if (pixmap.isNull() || mText.isEmpty())
+        return pixmap;
+
+    QPainter painter(&pixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    QFont font = mFont->mFont;
+    const QRect r = OrientedTextRect(painter, font);
+    const QFontMetrics metrics(font);
+    QPainterPath path;
+    path.addText(QPointF(r.left(), r.bottom() - metrics.descent() - 6), font, mText);
+
+    QRectF bounds = path.boundingRect().adjusted(-2, -2, 2, 2);
+    if (mAlign & Qt::AlignLeft)
+        bounds.translate(3, 0);
+    else
+        cDrawingUtility::CentreRectInRect(bounds, QRectF(r.left(), r.top(), r.width(), r.height()));
+    path.translate(bounds.left() - r.left(), bounds.top() - r.top());
+
+    painter.strokePath(path, QPen(QColor(0, 0, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.fillPath(path, *mTextColour);
+    return pixmap;
+}
+
+cTextLEDWidget::cTextLEDWidget(QWidget* parent)
+    : cLEDWidgetBase(parent)
+{
+}
+
+cTextLEDWidget::~cTextLEDWidget()
+{
+    emit AboutToBeDeleted();
+}
+
+void cTextLEDWidget::SetFontStyle(const sFontStyle& style)
+{
+    cTextDisplay* display = mTextDisplay.load();
+    if (!display)
+    {
+        display = new cTextDisplay(QString(), style, this);
+        display->setFixedSize(size());
+        mTextDisplay.store(display);
+    }
+    display->SetFontStyle(style);
+}
+
+cTextDisplay* cTextLEDWidget::StyledDisplay() const
+{
+    cTextDisplay* display = mTextDisplay.load();
+    if (!display)
+        KV_ERR("First set a style!");
+    return display;
+}
+
+void cTextLEDWidget::SetText(QString text)
+{
+    if (cTextDisplay* display = StyledDisplay())
+        display->SetText(text);
+}
+
+void cTextLEDWidget::SetBackground(QColor colour)
+{
+    if (cTextDisplay* display = StyledDisplay())
+        display->SetBackground(colour);
+}
+
+void cTextLEDWidget::SetTextSize()
+{
+    if (cTextDisplay* display = mTextDisplay.load())
+        display->setFixedSize(size());
+}
+
+void cTextLEDWidget::resizeEvent(QResizeEvent*)
+{
+    SetTextSize();
+}
+
+void cTextLEDWidget::SetBitMask(unsigned char mask)
+{
+    mBitMask = mask;
+}
+
+void cTextLEDWidget::SetLED(UBYTE NewState)
+{
+    const unsigned char mask = mBitMask;
+    SetLED(mask != 0 ? (NewState & mask) == mask : UBYTEToBool(NewState));
+}
+
+void cTextLEDWidget::SetLED(bool NewState)
+{
+    cTextDisplay* display = mTextDisplay.load();
+    if (!display)
+        return;
+    if (NewState != mState.load())
+        emit StateChanged();
+    mState = NewState;
+    display->ThreadSafeSetVisible(NewState);
+}

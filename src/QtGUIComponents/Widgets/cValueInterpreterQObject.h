@@ -1,0 +1,85 @@
+#pragma once
+
+// Turns a control's 16-bit value into its value and units texts, on the
+// interpreter's own (GUI) thread whatever thread asks, and forwards the
+// control's attach and release requests to the external controller
+// manager. The controls' network drivers derive from it.
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/cExternalControllerManagerInterface.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+class cKVCCFormat;
+class cUserControl;
+
+class cValueInterpreterQObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit cValueInterpreterQObject(QObject* parent)
+        : QObject(parent)
+    {
+    }
+    virtual void Broadcast() = 0;
+
+signals:
+    void ValueTextChanged(QString ValueText);
+    void UnitsTextChanged(QString UnitsText);
+    void ValueChanged();
+};
+
+class cKVCCValueInterpreterQObject : public cValueInterpreterQObject
+{
+    Q_OBJECT
+
+public:
+    cKVCCValueInterpreterQObject(UWORD value, const cKVCCFormat* format, QObject* parent);
+    ~cKVCCValueInterpreterQObject() override;
+
+    void Broadcast() override;
+    virtual UWORD GetValue() const { return mValue; }
+    // Any thread (one caller thread: the message pump); a repeat of the
+    // last requested value is dropped here.
+    virtual void EmitInterpretedValue(UWORD value);
+    // Any thread.
+    void SetExponent(double exponent);
+    void SetFormat(const cKVCCFormat* format);
+
+    void SetExternalControllerParams(cUserControl* control, const char* netObjectName,
+                                     cExternalControllerManagerInterface* manager, UWORD valueParameter,
+                                     UWORD rangeParameter,
+                                     cExternalControllerManagerInterface::eControlType controlType);
+
+signals:
+    void RequestInterpretedValue(UWORD NewValue);
+    void RequestExponentChange(double NewExponent);
+    void RequestFormatChange(const cKVCCFormat* Format);
+
+public slots:
+    void ToggleConnection();
+    void ConnectionRequested();
+    void DisconnectionRequested();
+
+private slots:
+    void InterpretedValueRequested(UWORD NewValue);
+    void ExponentChangeRequested(double NewExponent);
+    void FormatChangeRequested(const cKVCCFormat* Format);
+
+protected:
+    UWORD mValue;
+    std::atomic<UWORD> mRequestedValue;
+    const cKVCCFormat* mFormat;
+    double mExponent = 1.0;
+    cUserControl* mControl = nullptr;
+    const char* mNetObjectName = nullptr;
+    cExternalControllerManagerInterface* mExternalControllerManager = nullptr;
+    UWORD mValueParameter = 0;
+    UWORD mRangeParameter = 0;
+    cExternalControllerManagerInterface::eControlType mControlType =
+        cExternalControllerManagerInterface::ABSOLUTE_CONTROL;
+};

@@ -1,0 +1,179 @@
+#pragma once
+
+// The scene section of a show: the 500 scenes and the current settings
+// (scene 0xFFFE) of the engine and of the surface, one file per scene in the
+// show's "Scenes" folder, each packed on its own into a ".tar.gz" beside it.
+//
+// A store fetches both sides' scenes through the surface's scene controller,
+// one request per side outstanding (0xFFFE, then 0 to 499), writes each and
+// has it packed on the thread that owns the compressor. A recall reads the
+// scenes back one at a time per side, hands each to its side's scene manager
+// once the previous one is stored, sends both current-settings scenes once
+// both sides have all 500 stored, and asks for the current settings to be
+// recalled.
+//
+// A fetch refused, a scene not written, a scene file missing, damaged or
+// holding more than its scene, or a hand-over refused is recorded as the
+// section's failure; the section still reports itself done.
+//
+// Threads: Archive, Restore and the controller's events run on the
+// message-pump thread; the compressor's slots on the thread that created it.
+
+#include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class cDedodUriScene;
+class cScene;
+class cSceneArchiverRestorer;
+class cSurfaceScene;
+
+// The surface's scene controller and its two scene proxies, as the scene
+// section uses them.
+class iShowSceneController
+{
+public:
+    virtual ~iShowSceneController() = default;
+
+    // While registered the section hears the proxies' events; null
+    // unregisters. False when there is no controller.
+    virtual bool RegisterSceneSection(cSceneArchiverRestorer* section) = 0;
+    virtual void PostGetDedodUriScene(UWORD scene) = 0;
+    virtual void PostGetSurfaceScene(UWORD scene) = 0;
+    // The scene a proxy fetched last; null when there is no proxy.
+    virtual const cDedodUriScene* GetFetchedDedodUriScene() const = 0;
+    virtual const cSurfaceScene* GetFetchedSurfaceScene() const = 0;
+    virtual void SetDedodUriScene(UWORD scene, const cDedodUriScene& value) = 0;
+    virtual void SetSurfaceScene(UWORD scene, const cSurfaceScene& value) = 0;
+    virtual void RecallCurrentSettings() = 0;
+};
+
+// Packs scene files one at a time, in the order requested, on the thread
+// that owns it. The count of files handled is read from other threads.
+class cSceneCompressionHelper : public QObject
+{
+    Q_OBJECT
+public:
+    cSceneCompressionHelper();
+
+    void RequestCompressScene(const QString& fileName) { emit CompressScene(fileName); }
+    void AbortCompressingScenes() { emit AbortSceneCompression(); }
+    void StartCompressingScenes() { mScenesHandled = 0; }
+    // A scene that will not be packed (it could not be written).
+    void CountSceneHandled() { ++mScenesHandled; }
+    bool AreAllScenesCompressed() const;
+    UWORD GetScenesHandled() const { return mScenesHandled.load(); }
+
+signals:
+    void CompressScene(QString fileName);
+    void AbortSceneCompression();
+
+private slots:
+    void PerformSceneCompression(QString fileName);
+    void SceneCompressionAborted();
+
+private:
+    std::atomic<UWORD> mScenesHandled{0};
+};
+
+class cSceneArchiverRestorer : public cArchiverRestorerBase
+{
+public:
+    static constexpr UWORD cScenesPerSide = 500;
+    static constexpr UWORD cCurrentSettingsScene = 0xFFFE;
+    // 500 scenes and the current settings of each side.
+    static constexpr UWORD cSceneFiles = 2 * (cScenesPerSide + 1);
+    // The recall's send index of a side that has handed over all its scenes.
+    static constexpr UWORD cSideWaiting = cScenesPerSide;
+    static constexpr const char* cFolderName = "Scenes";
+    static constexpr const char* cDedodUriPrefix = "DedodUri";
+    static constexpr const char* cSurfacePrefix = "Surface";
+
+    explicit cSceneArchiverRestorer(iShowSceneController& controller);
+    ~cSceneArchiverRestorer() override;
+
+    bool IsArchiveDone() const override;
+    bool IsRestoreDone() const override { return mRestoreFinished; }
+    UWORD GetProgressStepCount() const override { return cSceneFiles; }
+    UWORD GetArchiveStepsDone() const override;
+    UWORD GetRestoreStepsDone() const override;
+    void Archive(const QDir& showFolder) override;
+    // The show's version makes no difference to the scene files.
+    void Restore(const QDir& showFolder, UBYTE showVersion) override;
+
+    // The controller's events, by side.
+    void DedodUriSceneReceived();
+    void SurfaceSceneReceived();
+    void DedodUriSceneSet();
+    void SurfaceSceneSet();
+    void GetScenesFailed();
+    void SetScenesFailed();
+
+    QString GetTargetPatchesDirectory() const;
+    // "<prefix>Scene%1.dat" with %1 the scene number plus one, three digits.
+    static QString SceneFileName(const char* prefix, UWORD scene);
+    QString GetSceneFileName(const char* prefix, UWORD scene) const;
+    QString GetDedodUriSceneFileName(UWORD scene) const { return GetSceneFileName(cDedodUriPrefix, scene); }
+    QString GetSurfaceSceneFileName(UWORD scene) const { return GetSceneFileName(cSurfacePrefix, scene); }
+
+    const cSceneCompressionHelper& Compressor() const { return *mCompressor; }
+
+    enum class eSceneUnpack : UBYTE
+    {
+        eUnpacked,
+        eNoArchive,
+        eRefused,
+    };
+    // Unpacks the scene archive beside path (".dat" replaced by ".tar.gz")
+    // into path's folder, when it holds path's file and nothing else; the
+    // archive stays. A refusal is traced.
+    static eSceneUnpack UnpackSceneFile(const QString& path);
+
+private:
+    enum class eMode : UBYTE
+    {
+        eIdle,
+        eArchiving,
+        eRestoring,
+    };
+
+    struct sSide
+    {
+        const char* mPrefix;
+        UWORD mFetchIndex = 0;
+        bool mAllReceived = false;
+        UWORD mSendIndex = 0;
+        UWORD mLoadIndex = 0;
+    };
+
+    void SceneReceived(sSide& side, const cScene* fetched);
+    void SceneSet(sSide& side, const sSide& other);
+    void PostGet(const sSide& side, UWORD scene);
+    void HandOver(const sSide& side, UWORD scene);
+    bool LoadInto(const sSide& side, UWORD scene);
+    cScene& BufferOf(const sSide& side);
+
+    bool SaveScene(const QString& path, const cScene& scene);
+    bool LoadScene(const QString& path, cScene& scene);
+    void RestorCurrentSettings();
+    void ReceivedAllScenes();
+    void RestoringScenesComplete();
+    void RestoreStopped(eSectionFailure failure);
+    // False when there is no scene controller.
+    bool RegisterWithSceneManagerIntermediate(bool on);
+
+    iShowSceneController& mController;
+    std::unique_ptr<cSceneCompressionHelper> mCompressor;
+    QDir mShowFolder;
+    bool mRestoreFinished = false;
+    eMode mMode = eMode::eIdle;
+    sSide mDedodUri{cDedodUriPrefix};
+    sSide mSurface{cSurfacePrefix};
+    std::unique_ptr<cDedodUriScene> mDedodUriBuffer;
+    std::unique_ptr<cSurfaceScene> mSurfaceBuffer;
+};

@@ -1,0 +1,133 @@
+#pragma once
+
+// "Scene Import Manager": opens another stored show without recalling it,
+// sends the headers of its 500 engine scenes and copies chosen scenes of it
+// into the current scenes of both scene managers.
+//
+// A show is found through the show file manager's lists, never by a path
+// made from a name; its archive is unpacked only when every entry lies in
+// "Show", and each scene archive only when it holds its scene file alone.
+// Loads run one after another on the thread that owns this object; an
+// import answers 1 unless the last load succeeded and none is running.
+// Load and import commands are taken only from the local system or the
+// connected unit.
+//
+// Threads: commands arrive on the message-pump thread; the opening of a
+// show runs on the thread that created the object and comes back to the
+// message pump as method 4098. The lock guards the headers, the load result
+// and the loads waiting; the message-pump lock is taken before it, never
+// while it is held by the opening thread.
+
+#include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/Surface/sShowKey.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class cDedodUriScene;
+class cScene;
+class cSceneHeader;
+class cSurfaceScene;
+class cZEMSceneStorageManager;
+
+enum eLoadShowResult : UBYTE
+{
+    eLoadShowOK = 0,
+    eLoadShowDiskError = 1,
+    eLoadShowInvalidVersion = 2,
+};
+
+enum eImportSceneResult : UBYTE
+{
+    eImportSceneOK = 0,
+    eImportSceneDiskError = 1,
+    eImportSceneLocked = 2,
+};
+
+// What the import manager needs of the rest of the program.
+class iSceneImportHost
+{
+public:
+    virtual ~iSceneImportHost() = default;
+
+    // The archive of the listed show of that key; "" when the show file
+    // manager lists none (or there is no show file manager).
+    virtual QString GetShowFilePath(const sShowKey& key) = 0;
+    // Locked on the engine or on the surface side.
+    virtual bool GetSceneLocked(UWORD scene) const = 0;
+    // Hands both scenes to the scene controller; false when there is none.
+    virtual bool ImportScene(UWORD scene, const cDedodUriScene& dedodUriScene, const cSurfaceScene& surfaceScene) = 0;
+};
+
+class cSceneImportManager : public QObject, public cNetObject
+{
+    Q_OBJECT
+public:
+    static constexpr const char* cObjectName = "Scene Import Manager";
+    static constexpr UWORD cNumberOfScenes = 500;
+    static constexpr UWORD cNumberOfParameters = 5 + cNumberOfScenes;
+
+    enum eParameter : UWORD
+    {
+        eLoadShow = PARAMETER_BASE,
+        eLoadResult = PARAMETER_BASE + 1,
+        eLoadFinished = PARAMETER_BASE + 2,
+        eImport = PARAMETER_BASE + 3,
+        eImportResult = PARAMETER_BASE + 4,
+        eFirstHeader = PARAMETER_BASE + 5,
+    };
+    static constexpr int cImportLength = 4;
+
+    // store is the scene file store of the import (not owned, may be null).
+    cSceneImportManager(cZEMSceneStorageManager* store, iSceneImportHost& host);
+    ~cSceneImportManager() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+
+    static void RemoveTempSceneImportDir();
+    static QString GetSceneFileName(const char* prefix, UWORD scene);
+    static QString GetDedodUriSceneFileName(UWORD scene);
+    static QString GetSurfaceSceneFileName(UWORD scene);
+    eImportSceneResult ImportScene(UWORD source, UWORD destination);
+    cZEMSceneStorageManager* GetSceneStore() const { return mStore; }
+
+signals:
+    void LoadShowSignal();
+
+private slots:
+    void LoadShowSlot();
+
+private:
+    eLoadShowResult ExtractShow(const QString& archivePath);
+    static eLoadShowResult CheckShowVersion();
+    eLoadShowResult GetSceneHeaders();
+    // Unpacks a scene file of the opened show; false (traced) when it is
+    // missing or refused.
+    static bool ExtractScene(const QString& path);
+    // Unpacks, reads and deletes one scene file of the opened show.
+    static bool ReadScene(const QString& path, cScene& scene);
+
+    void PostLoadShowResponseReady();
+    void LoadShowResponseReady();
+    void SendSceneHeader(UWORD scene, const cSceneHeader& header);
+    void SendLoadShowResponse(eLoadShowResult result);
+    void SendImportSceneResponse(eImportSceneResult result);
+    bool IsFromLocalOrUnit(const cKVNetMessage& message) const;
+
+    cZEMSceneStorageManager* mStore;
+    iSceneImportHost& mHost;
+    std::vector<std::unique_ptr<cSceneHeader>> mHeaders;
+    eLoadShowResult mLoadResult = eLoadShowDiskError;
+    // The archive paths of the loads asked for and not yet run.
+    std::deque<QString> mPendingLoads;
+    // The results of the loads run and not yet answered.
+    std::deque<eLoadShowResult> mFinishedLoads;
+    // Loads asked for whose answer has not been sent.
+    int mLoadsUnanswered = 0;
+    QMutex mLock;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+// What several strip kinds do alike: the custom rotaries that work on the
+// send to one mix, the bars of levels and pans, the pan function's display,
+// the send colour of the rotary, and the on key for a selected DCA or
+// monitor mix.
+
+#include "Surface/Core/iChannelStripParts.h"
+
+#include <string>
+
+class cChannelListener;
+class cChannelStripControl;
+
+namespace StripKindHelpers
+{
+// Every custom rotary in send-level mode whose channel is mix (but except)
+// takes value on every listener, and the selected one shows its level bar.
+void UpdateSendCustomRotaries(cChannelStripControl& control, const iChannelStripManager& manager, UBYTE mix,
+                              UWORD value, eCustomRotaryId except);
+
+UBYTE LevelSegments(UWORD level, bool coarse);
+UBYTE PanSegments(UWORD pan, UWORD upper);
+
+// The pan function on every listener: a pan bar with "Balance" or "Pan",
+// or (no pan) the bar off and no function; then the colour and name.
+void ShowPanFunction(cChannelStripControl& control, bool hasPan, UWORD pan, bool balance);
+
+// The rotary's send colour taken again when it shows a send (a custom rotary
+// in send-level mode, or the send function with a send selected); false when
+// it shows none.
+bool RefreshSendColour(cChannelStripControl& control, const iChannelStripManager& manager, bool sendSelected);
+
+// The keys, icons and fader a strip shows for the selected mix.
+struct sMixKeys
+{
+    eChannelStripType mIcon = eChannelStripMain;
+    bool mOn = false;
+    eChannelStripShiftMode mAssignMode = SHIFT_MODE_NONE;
+    UWORD mFader = 0;
+    bool mPre = false;
+    eChannelStripShiftMode mPrePostMode = SHIFT_MODE_NONE;
+};
+// Shows keys on one listener or (null) every listener of control.
+void ShowMixKeys(cChannelStripControl& control, cChannelListener* listener, const sMixKeys& keys);
+
+// Links queued for a strip (the destination): both ways or from the engine
+// only, with sync-now unless asked otherwise.
+void LinkBothWays(const std::string& source, int sourceMethod, const char* strip, int own);
+void LinkFromEngine(const std::string& source, int sourceMethod, const char* strip, int own, bool sync = true);
+
+// Whether the selected mix type has a row; false (traced) for 9 and above 15.
+bool IsKnownSelectedType(eChannelStripType type);
+
+// The keys and icons of a strip whose fader drives its own level for the
+// selected mix, on one listener or (null) every listener: main mix icon, on
+// and pre icons off, both key modes mode, and (clearRotaries) the gain and
+// pan rotaries at 0. The caller has set the fader to control the own level.
+void ShowOwnLevelKeys(cChannelStripControl& control, cChannelListener* listener,
+                      eChannelStripShiftMode mode = SHIFT_MODE_NONE, bool clearRotaries = true);
+
+// The on key with a DCA, wedge or IEM selected, after its permission; false
+// for any other selection.
+bool ToggleDCAOrMonitor(cChannelStripControl& control, iChannelStripManager& manager);
+} // namespace StripKindHelpers

@@ -1,0 +1,34 @@
+#include "Surface/Core/cSurfaceUserIdentification.h"
+#include "Surface/Core/iSurfaceUserPermissions.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+
+namespace SurfaceLoginPermissionsDetail
+{
+cSurfaceUserIdentification* SurfaceLogin()
+{
+    if (!gRegistryRouter)
+        return nullptr;
+    return dynamic_cast<cSurfaceUserIdentification*>(
+        gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cSurfaceUserIdentification::cObjectName)));
+}
+} // namespace SurfaceLoginPermissionsDetail
+
+bool cSurfaceLoginPermissions::GetCurrentUserPermission(eUserPermissions permission) const
+{
+    const cSurfaceUserIdentification* login = SurfaceLoginPermissionsDetail::SurfaceLogin();
+    return !login || login->GetCurrentUserPermission(permission);
+}
+
+void cSurfaceLoginPermissions::PermissionBlocked()
+{
+    if (cSurfaceUserIdentification* login = SurfaceLoginPermissionsDetail::SurfaceLogin())
+        login->PermissionBlocked();
+}
+
+cSurfaceLoginPermissions& cSurfaceLoginPermissions::Shared()
+{
+    static cSurfaceLoginPermissions permissions;
+    return permissions;
+}

@@ -1,0 +1,59 @@
+// The application hooks' defaults for what the widget library keeps
+// process-wide: the screen scaling factor (the one source the QML engine
+// manager reads too), the widget font manager, the repaint switch and the
+// skinned-pixmap cache. Later providers (the touch screen's font manager,
+// the project graphics) override them and keep these steps.
+
+#include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/cFontManager.h"
+#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/cSwitchImages.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMEditor/iProjectGraphicsParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
+#include "ZEMEditor/iUIUtilityParts.h"
+#include "ZEMEditor/iWidgetLibraryParts.h"
+
+void iUIUtilityParts::SetScalingFactor(double factor)
+{
+    cScreenScaling::SetScalingFactor(factor);
+    cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
+                                               &cScreenScaling::GetQMLFontScalingFactor);
+}
+
+void iTouchScreenParts::InitFonts(float fontScale)
+{
+    cFontManager::Init(fontScale);
+}
+
+void iTouchScreenParts::CleanupFonts()
+{
+    cFontManager::Cleanup();
+}
+
+void iWidgetLibraryParts::SetAllowUpdates(bool allow)
+{
+    cDrawingUtility::mAllowUpdates = allow;
+    cBasicMeterWidget::mAllowUpdates = allow;
+}
+
+void iWidgetLibraryParts::RegisterQmlTypes()
+{
+    cKVCCFormat::RegisterQmlTypes();
+}
+
+void iWidgetLibraryParts::ClearGraphicsCaches()
+{
+    cGraphicsFactory::Instance()->ClearCache();
+    cSwitchImageFactory::Instance()->ClearCache();
+}
+
+void iProjectGraphicsParts::UnInitGraphicsGlobals()
+{
+    // Each cache goes before the project factory behind it.
+    cSwitchImageFactory::DeleteInstance();
+    cGraphicsFactory::DeleteInstance();
+}

@@ -1,0 +1,173 @@
+#include "DedodUri/Core/cAESXLRCard.h"
+#include "DedodUri/Core/cGigaVOQOptionCard.h"
+#include "DedodUri/Core/cMADIOptionCardDriver.h"
+#include "DedodUri/Core/cPortBAdapter.h"
+#include "DedodUri/Core/cPortBPlusManager.h"
+#include "DedodUri/Core/cQuorlMADICardDriver.h"
+#include "DedodUri/Core/cVOQOptionCardDriver.h"
+#include "DedodUri/Core/cVOQOptionCardStatus.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "DedodUri/Cards/cOptionCardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace OptionCardSlotsTest
+{
+// The Tarvex's and the surface's configuration bytes, as their roots pass them.
+constexpr UBYTE cTarvex[] = {3, 0, 0x28, 0x4D, 0x53, 0x29, 0x51, 0x0A, 0x52, 0x2A, 0x38};
+constexpr UBYTE cSurface[] = {2, 3, 0x12, 0x16, 0x11, 0x08, 0x01, 0x21, 0, 0, 0x0F};
+} // namespace OptionCardSlotsTest
+
+class OptionCardSlots : public cOptionCardFixture
+{
+protected:
+    void TearDown() override
+    {
+        mManager.reset();
+        cOptionCardFixture::TearDown();
+    }
+    cPortBPlusManager& BuildTarvex()
+    {
+        mManager.reset(cPortBPlusManager::Create(mBus.get(), OptionCardSlotsTest::cTarvex, 11,
+                                                 OptionCardProtocol::cTarvexDiscoveryName));
+        return *mManager;
+    }
+    cPortBPlusManager& BuildSurface()
+    {
+        mManager.reset(cPortBPlusManager::Create(mBus.get(), OptionCardSlotsTest::cSurface, 11,
+                                                 OptionCardProtocol::cSurfaceDiscoveryName));
+        return *mManager;
+    }
+    // The slot list as a new subscriber of 4096 receives it.
+    std::vector<UBYTE> SlotList()
+    {
+        mProbe->ClearReceived();
+        Subscribe(*mManager->GetDiscoveryObject(), *mProbe, 4096, OptionCardProtocol::P_SLOT_LIST, true);
+        const std::vector<cKVNetMessage> received = mProbe->ReceivedWith(4096);
+        return received.size() == 1 ? Bytes(received[0]) : std::vector<UBYTE>{};
+    }
+
+    std::unique_ptr<cPortBPlusManager> mManager;
+};
+
+TEST_F(OptionCardSlots, TarvexList_StoresAdapterIdsAs24_PublishesRealIds)
+{
+    SetCards(gSettingsKeyTarvexOptionCards, {"3", "1A", "1C"});
+    cPortBPlusManager& manager = BuildTarvex();
+    EXPECT_EQ(manager.GetCardID(0), 24);
+    EXPECT_EQ(manager.GetCardID(1), 26);
+    EXPECT_EQ(manager.GetCardID(2), 28);
+    EXPECT_EQ(manager.GetCardID(3), 0);
+
+    auto* adapter = dynamic_cast<cPortBAdapter*>(manager.GetDriver(0));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->GetOptionCardId(), 3);
+    EXPECT_NE(dynamic_cast<cVOQOptionCardDriver*>(adapter->GetCardDriver()), nullptr);
+    auto* quorl = dynamic_cast<cPortBPlusMADIMk2Driver*>(manager.GetDriver(1));
+    ASSERT_NE(quorl, nullptr);
+    EXPECT_EQ(quorl->GetName(), "Port B MADI Mk2 Status - Port 2");
+    EXPECT_NE(dynamic_cast<cPortBPlusAesXlr*>(manager.GetDriver(2)), nullptr);
+    // Every slot with a driver has its outputs enabled.
+    EXPECT_EQ(manager.GetOutputEnableMask(), 0x00);
+    EXPECT_EQ(SlotList(), (std::vector<UBYTE>{3, 0, 3, 1, 26, 2, 28}));
+}
+
+TEST_F(OptionCardSlots, SurfaceList_ShortListLeavesTheSecondSlotEmpty)
+{
+    SetCards(gSettingsKeySurfaceOptionCards, {"11"});
+    cPortBPlusManager& manager = BuildSurface();
+    EXPECT_EQ(manager.GetFirstPort(), 3);
+    EXPECT_EQ(manager.GetCardID(0), 17);
+    EXPECT_EQ(manager.GetCardID(1), 0);
+    EXPECT_EQ(manager.GetDriver(1), nullptr);
+    EXPECT_NE(dynamic_cast<cPortBPlusGigaVOQ*>(manager.GetDriver(0)), nullptr);
+    manager.CreateNetObjects(*mStorage);
+    EXPECT_NE(gRegistryRouter->LookupHandle("Port B Giga VOQ Status - Port 4"), KVNet::cNoHandle);
+    EXPECT_EQ(SlotList(), (std::vector<UBYTE>{2, 3, 17, 4, 0}));
+}
+
+TEST_F(OptionCardSlots, SettingsTexts_ParsedAsHexOutsideTheTableNoCard)
+{
+    // Unparsable, beyond a byte, outside the table, and first-generation ids
+    // with no driver of their own.
+    SetCards(gSettingsKeyTarvexOptionCards, {"zz", "1FF", "5"});
+    cPortBPlusManager& manager = BuildTarvex();
+    EXPECT_EQ(manager.GetCardID(0), 0);
+    EXPECT_EQ(manager.GetCardID(1), 0);
+    EXPECT_EQ(manager.GetCardID(2), 24);
+    EXPECT_EQ(manager.GetDriver(0), nullptr);
+    auto* adapter = dynamic_cast<cPortBAdapter*>(manager.GetDriver(2));
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->GetCardDriver(), nullptr);
+    EXPECT_EQ(SlotList(), (std::vector<UBYTE>{3, 0, 0, 1, 0, 2, 5}));
+}
+
+TEST_F(OptionCardSlots, Id6_AdapterWithoutDriver_NoObjectAndFilterDoesNothing)
+{
+    SetCards(gSettingsKeyTarvexOptionCards, {"6", "0", "0"});
+    cPortBPlusManager& manager = BuildTarvex();
+    EXPECT_TRUE(mTrace.Contains("Option card NYI, mOptionCardId = 0x6"));
+    ASSERT_NE(manager.GetDriver(0), nullptr);
+    manager.CreateNetObjects(*mStorage);
+    EXPECT_EQ(manager.GetDriver(0)->GetNetObject(), nullptr);
+    manager.SetRecallFilter(0, true);
+    manager.SetRecallFilter(7, true);
+}
+
+TEST_F(OptionCardSlots, VOQCard_StatusObjectPerPortAndRecallFilterReachesIt)
+{
+    SetCards(gSettingsKeyTarvexOptionCards, {"0", "3", "0"});
+    cPortBPlusManager& manager = BuildTarvex();
+    manager.CreateNetObjects(*mStorage);
+    auto* status = dynamic_cast<cVOQOptionCardStatus*>(manager.GetDriver(1)->GetNetObject());
+    ASSERT_NE(status, nullptr);
+    EXPECT_STREQ(status->GetName(), "VOQ Option Card Status. Option Card, 02");
+    manager.SetRecallFilter(1, true);
+    Send(*status, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {1, 1, 0, 1});
+    EXPECT_FALSE(status->GetDefaultRXPort());
+}
+
+TEST_F(OptionCardSlots, SettingTheSlotListIsRefused)
+{
+    SetCards(gSettingsKeyTarvexOptionCards, {"3", "0", "0"});
+    BuildTarvex();
+    Send(*mManager->GetDiscoveryObject(), OptionCardProtocol::P_SLOT_LIST, {3, 0, 4, 1, 4, 2, 4});
+    EXPECT_TRUE(mTrace.Contains("Option Card ID cannot be set"));
+    EXPECT_EQ(SlotList(), (std::vector<UBYTE>{3, 0, 3, 1, 0, 2, 0}));
+}
+
+TEST_F(OptionCardSlots, Offline_BuildAndTeardownWriteNothing)
+{
+    SetCards(gSettingsKeyTarvexOptionCards, {"3", "1A", "1C"});
+    BuildTarvex();
+    mManager->CreateNetObjects(*mStorage);
+    mBus->KickerTick();
+    mManager.reset();
+    EXPECT_EQ(mBus->GetNumberOfDrivers(), 0);
+    EXPECT_EQ(mDevice, nullptr);
+}
+
+TEST_F(OptionCardSlots, WithADevice_PinsAndTheAdaptersProgramRegisterFrame)
+{
+    cRecordingUSBDevice& device = AttachDevice();
+    SetCards(gSettingsKeyTarvexOptionCards, {"2", "0", "0"});
+    BuildTarvex();
+    mManager.reset();
+    const std::vector<std::vector<UBYTE>> expected = {
+        {0, 5, 11, 0x38, 0},                                                // set-up pin low
+        {0x00, 0x0B, 0x02, 0x00, 0x00, 0x00, 0x01, 0x53, 0x15, 0x00, 0xFF}, // program register of slot 0
+        {0, 5, 11, 0x38, 1},                                                // set-up pin high
+        {0, 5, 11, 0x4D, 1},                                                // control pin high at the end
+    };
+    EXPECT_EQ(device.mWrites, expected);
+}
+
+TEST_F(OptionCardSlots, ShortConfigurationBuildsNoSlots)
+{
+    mManager.reset(cPortBPlusManager::Create(mBus.get(), OptionCardSlotsTest::cTarvex, 4, "Short Slots"));
+    EXPECT_EQ(mManager->GetNumberOfSlots(), 0);
+    EXPECT_EQ(mManager->GetCardID(0), 0);
+    EXPECT_TRUE(mTrace.Contains("Invalid SlotNumber"));
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// Shared by the widget library's tests: the fonts at scale 1, offscreen
+// renders with pixel probes, the gallery folder, and a stand-in for the
+// project graphics that records each request and draws a flat fill.
+
+#include "QtGUIComponents/Widgets/cFontManager.h"
+#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace WidgetTest
+{
+// Lets queued calls and repaints run.
+inline void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline void InitFonts()
+{
+    cFontManager::Init(1.0f);
+}
+
+// The widget painted alone onto a transparent image of its size.
+inline QImage Render(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+inline bool Near(QColor actual, QColor expected, int tolerance = 3)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance &&
+           std::abs(actual.alpha() - expected.alpha()) <= tolerance;
+}
+
+inline std::string Describe(QColor c)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
+}
+
+// The gallery: one PNG per widget kind beside the test program.
+inline QString GalleryPath(const QString& name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("WidgetGallery"));
+    return dir.filePath(QStringLiteral("WidgetGallery/%1.png").arg(name));
+}
+
+struct sGraphicsRequest
+{
+    std::string mOperation;
+    QSize mSize;
+    QString mStyle;
+};
+
+// Draws a flat fill chosen from the style: "RED", "GREEN", "BLUE" or grey;
+// a style containing "NULL" draws nothing.
+class cStandInGraphicsFactory : public cGraphicsFactoryInterface
+{
+public:
+#define WIDGET_TEST_STAND_IN(name)                                                                                     \
+    QPixmap name(QSize size, QString style) override                                                                   \
+    {                                                                                                                  \
+        return Draw(#name, size, style);                                                                               \
+    }
+    VANTOR_GRAPHICS_FACTORY_OPERATIONS(WIDGET_TEST_STAND_IN)
+#undef WIDGET_TEST_STAND_IN
+
+    std::vector<sGraphicsRequest> Requests() const
+    {
+        QMutexLocker lock(&mMutex);
+        return mRequests;
+    }
+
+    static QColor FillFor(const QString& style)
+    {
+        if (style.contains(QLatin1String("RED")))
+            return QColor(255, 0, 0);
+        if (style.contains(QLatin1String("GREEN")))
+            return QColor(0, 255, 0);
+        if (style.contains(QLatin1String("BLUE")))
+            return QColor(0, 0, 255);
+        return QColor(128, 128, 128);
+    }
+
+private:
+    QPixmap Draw(const char* operation, QSize size, const QString& style)
+    {
+        {
+            QMutexLocker lock(&mMutex);
+            mRequests.push_back({operation, size, style});
+        }
+        if (style.contains(QLatin1String("NULL")))
+            return QPixmap();
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(FillFor(style));
+        return QPixmap::fromImage(image);
+    }
+
+    mutable QMutex mMutex;
+    std::vector<sGraphicsRequest> mRequests;
+};
+} // namespace WidgetTest

@@ -1,0 +1,126 @@
+#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+using WidgetTest::cStandInGraphicsFactory;
+
+class GraphicsFactory : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = &mProject;
+    }
+    void TearDown() override
+    {
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+    }
+
+    size_t Requests() const { return mProject.Requests().size(); }
+
+    cStandInGraphicsFactory mProject;
+};
+} // namespace
+
+TEST_F(GraphicsFactory, EachSizeAndStyleIsDrawnOnce)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap small = cache->GetFaderKnob(QSize(10, 20), QStringLiteral("RED"));
+    const QPixmap large = cache->GetFaderKnob(QSize(20, 40), QStringLiteral("RED"));
+    EXPECT_EQ(Requests(), 2u);
+    EXPECT_EQ(cache->GetFaderKnob(QSize(10, 20), QStringLiteral("RED")).cacheKey(), small.cacheKey());
+    EXPECT_EQ(cache->GetFaderKnob(QSize(20, 40), QStringLiteral("RED")).cacheKey(), large.cacheKey());
+    EXPECT_EQ(Requests(), 2u);
+    const auto requests = mProject.Requests();
+    EXPECT_EQ(requests[0].mOperation, "GetFaderKnob");
+    EXPECT_EQ(requests[1].mSize, QSize(20, 40));
+    EXPECT_EQ(requests[1].mStyle, QStringLiteral("RED"));
+    EXPECT_EQ(small.toImage().pixelColor(0, 0), QColor(255, 0, 0));
+}
+
+TEST_F(GraphicsFactory, KeysAreCaseSensitive)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    cache->GetIcon(QSize(8, 8), QStringLiteral("Blue"));
+    cache->GetIcon(QSize(8, 8), QStringLiteral("BLUE"));
+    EXPECT_EQ(Requests(), 2u);
+}
+
+TEST_F(GraphicsFactory, OperationsShareAnEntryForTheSameSizeAndStyle)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap panel = cache->GetPanel(QSize(30, 30), QStringLiteral("GREEN TITLE"));
+    const QPixmap icon = cache->GetIcon(QSize(30, 30), QStringLiteral("GREEN TITLE"));
+    EXPECT_EQ(icon.cacheKey(), panel.cacheKey());
+    ASSERT_EQ(Requests(), 1u);
+    EXPECT_EQ(mProject.Requests()[0].mOperation, "GetPanel");
+}
+
+TEST_F(GraphicsFactory, NullDrawingsAreAskedForAgain)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    EXPECT_TRUE(cache->GetCell(QSize(5, 5), QStringLiteral("NULL")).isNull());
+    EXPECT_TRUE(cache->GetCell(QSize(5, 5), QStringLiteral("NULL")).isNull());
+    EXPECT_EQ(Requests(), 2u);
+}
+
+TEST_F(GraphicsFactory, ClearCacheRedrawsAndEarlierPixmapsStay)
+{
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap before = cache->GetRotary(QSize(12, 12), QStringLiteral("BLUE"));
+    cache->ClearCache();
+    EXPECT_TRUE(cache->GetPixmapByKey(QSize(12, 12), QStringLiteral("BLUE")).isNull());
+    cache->GetRotary(QSize(12, 12), QStringLiteral("BLUE"));
+    EXPECT_EQ(Requests(), 2u);
+    EXPECT_EQ(before.toImage().pixelColor(3, 3), QColor(0, 0, 255));
+}
+
+TEST_F(GraphicsFactory, DeleteInstanceThenInstanceStartsEmpty)
+{
+    cGraphicsFactory::DeleteInstance();
+    cGraphicsFactory::DeleteInstance();
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    cache->SetPixmapByKey(QSize(1, 1), QStringLiteral("X"), QPixmap(1, 1));
+    cGraphicsFactory::DeleteInstance();
+    EXPECT_TRUE(cGraphicsFactory::Instance()->GetPixmapByKey(QSize(1, 1), QStringLiteral("X")).isNull());
+}
+
+TEST_F(GraphicsFactory, WithoutProjectGraphicsATransparentPixmapOfTheSizeUncached)
+{
+    gProjectGraphicsFactory = nullptr;
+    cGraphicsFactory* cache = cGraphicsFactory::Instance();
+    const QPixmap pixmap = cache->GetPanel(QSize(40, 20), QStringLiteral("DEFAULT"));
+    EXPECT_EQ(pixmap.size(), QSize(40, 20));
+    EXPECT_EQ(pixmap.toImage().pixelColor(5, 5).alpha(), 0);
+    EXPECT_TRUE(cache->GetPixmapByKey(QSize(40, 20), QStringLiteral("DEFAULT")).isNull());
+}
+
+TEST_F(GraphicsFactory, TwoThreadsOnTheSameKeys)
+{
+    // The first use of the instance happens in the threads themselves.
+    cGraphicsFactory::DeleteInstance();
+    const auto work = []() {
+        for (int i = 0; i < 300; ++i)
+        {
+            const QSize size(4 + i % 5, 4);
+            const QPixmap pixmap = cGraphicsFactory::Instance()->GetButtonPixmap(size, QStringLiteral("GREEN"));
+            ASSERT_EQ(pixmap.size(), size);
+        }
+    };
+    std::thread a(work);
+    std::thread b(work);
+    a.join();
+    b.join();
+    // Each key is drawn at most once per thread that missed it.
+    EXPECT_GE(Requests(), 5u);
+    EXPECT_LE(Requests(), 10u);
+    for (int w = 4; w < 9; ++w)
+        EXPECT_FALSE(cGraphicsFactory::Instance()->GetPixmapByKey(QSize(w, 4), QStringLiteral("GREEN")).isNull());
+}

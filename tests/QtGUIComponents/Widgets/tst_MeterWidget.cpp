@@ -1,0 +1,156 @@
+#include "QtGUIComponents/Widgets/cMeterWidget.h"
+#include "TestSupport/cTraceCapture.h"
+#include "WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace
+{
+using WidgetTest::Settle;
+
+class MeterWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = &mProject;
+    }
+    void TearDown() override
+    {
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+    }
+    bool Asked(const std::string& operation, const QString& style) const
+    {
+        for (const WidgetTest::sGraphicsRequest& r : mProject.Requests())
+            if (r.mOperation == operation && r.mStyle == style)
+                return true;
+        return false;
+    }
+    WidgetTest::cStandInGraphicsFactory mProject;
+};
+
+TEST_F(MeterWidgetTest, LinearScaleAndLayout)
+{
+    cMeterWidget meter(nullptr);
+    meter.resize(10, 200);
+    meter.Init(-12288, 0, cMeterWidget::METER_STYLE_DEFAULT, nullptr, 0);
+    EXPECT_EQ(meter.GetBorder(), 1);
+    EXPECT_EQ(meter.GetInnerMeter()->geometry(), QRect(1, 1, 8, 198));
+    EXPECT_EQ(meter.GetMaxPixels(), 198);
+    EXPECT_FALSE(meter.UseDisplayValueNoBallistics());
+    const std::pair<GAIN, int> cases[] = {{-6144, 99}, {-12288, 0}, {-32767, 0}, {0, 198}, {1000, 198}};
+    for (const auto& c : cases)
+    {
+        meter.NewMeterValueLog(c.first, c.first);
+        EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), c.second) << c.first;
+    }
+    EXPECT_EQ(meter.property("MeterLevel").toInt(), 1000);
+}
+
+TEST_F(MeterWidgetTest, SteppedLevels)
+{
+    static const GAIN thresholds[] = {-3072, -1536, 0};
+    cMeterWidget meter(nullptr);
+    meter.resize(10, 92);
+    meter.Init(-12288, 0, cMeterWidget::METER_STYLE_GREEN, nullptr, 0); // no border: 92 long
+    meter.SetStepped(3, thresholds, cBasicMeterWidget::VERTICAL);
+    meter.NewMeterValueLog(-2000, -2000);
+    EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), 30);
+    meter.NewMeterValueLog(0, 0);
+    EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), 92);
+    meter.NewMeterValueLog(-4000, 0);
+    EXPECT_EQ(meter.GetInnerMeter()->GetLevel(), 0);
+}
+
+TEST_F(MeterWidgetTest, StyleStringsOnTheFactory)
+{
+    cMeterWidget mono(nullptr);
+    mono.resize(10, 200);
+    mono.Init(-12288, 0, cMeterWidget::METER_STYLE_DEFAULT, nullptr, 4608);
+    const QString range = QStringLiteral("METER_STYLE_DEFAULT Mono Min:**-7680** Max:**4608** ");
+    EXPECT_TRUE(Asked("GetMeterBorderedBackground", "METER_STYLE_DEFAULT"));
+    EXPECT_TRUE(Asked("GetScaledMeter", range + "ACTIVE_LINE_SCALE"));
+    EXPECT_TRUE(Asked("GetScaledMeter", range + "INACTIVE_LINE_SCALE"));
+    mono.ShowScaleNumbers(true);
+    mono.ShowScaleNumbers(true);
+    Settle();
+    EXPECT_TRUE(Asked("GetScaledMeter", range + "ACTIVE_NUMERICAL_SCALE"));
+    mono.DisableOverlay(true);
+    Settle();
+    EXPECT_TRUE(Asked("GetMeterGradient", range + "ACTIVE"));
+
+    cMeterWidget grey(nullptr);
+    grey.resize(10, 200);
+    grey.Init(-12288, 0, cMeterWidget::METER_STYLE_GR, nullptr, 4608);
+    grey.SetDisplayStateToggle(false);
+    Settle();
+    EXPECT_TRUE(Asked("GetMeterBorderedBackground", "GREY_GR_METER"));
+    EXPECT_TRUE(Asked("GetScaledMeter", "GREY_GR_METER Mono Min:**-12288** Max:**0** ACTIVE_LINE_SCALE"));
+    EXPECT_FALSE(grey.GetInnerMeter()->mFillFromStart);
+
+    cMeterWidget left(nullptr);
+    left.resize(10, 200);
+    left.Init(-12288, 0, cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, nullptr, 0);
+    left.SetStereoChannel(cMeterWidget::LEFT_CHANNEL);
+    const QString stereo = QStringLiteral("METER_STEREO_STYLE_DEFAULT LEFT Min:**-12288** Max:**0** ");
+    EXPECT_TRUE(Asked("GetStereoMeterBorderedBackground", stereo));
+    EXPECT_TRUE(Asked("GetScaledStereoMeter", stereo + "ACTIVE_LINE_SCALE"));
+    EXPECT_EQ(left.minimumSizeHint(), QSize(2, 3));
+    EXPECT_TRUE(left.UseDisplayValueNoBallistics());
+
+    // Horizontal: asked upright, turned.
+    static const GAIN thresholds[] = {-3072, -1536, 0};
+    cMeterWidget horizontal(nullptr);
+    horizontal.resize(100, 10);
+    horizontal.Init(-12288, 0, cMeterWidget::METER_STYLE_RED, nullptr, 0);
+    horizontal.SetStepped(3, thresholds, cBasicMeterWidget::HORIZONTAL);
+    horizontal.resize(101, 10);
+    horizontal.show();
+    Settle();
+    EXPECT_TRUE(Asked("GetMeterGradient", "SQUARE_RED_METER Mono Min:**-12288** Max:**0** ACTIVE"));
+    bool upright = false;
+    for (const WidgetTest::sGraphicsRequest& r : mProject.Requests())
+        upright = upright || (r.mOperation == "GetMeterGradient" && r.mSize == QSize(10, 101));
+    EXPECT_TRUE(upright);
+    EXPECT_EQ(horizontal.GetInnerMeter()->mLitPixmap.size(), QSize(101, 10));
+}
+
+TEST_F(MeterWidgetTest, BeforeInitAndUnknownStyle)
+{
+    cMeterWidget meter(nullptr);
+    cTraceCapture trace;
+    meter.SetScale();
+    EXPECT_TRUE(trace.Contains("SetScale() on cMeterWidget before Setup()"));
+    meter.Init(-12288, 0, static_cast<cMeterWidget::eMeterStyle>(12), nullptr, 0);
+    EXPECT_TRUE(trace.Contains("Meter graphics NYI"));
+    EXPECT_TRUE(meter.UseDisplayValueNoBallistics());
+}
+
+TEST_F(MeterWidgetTest, NameConnectionLevelsFromAWorkerAndTeardown)
+{
+    auto* meter = new cMeterWidget(nullptr);
+    meter->resize(10, 200);
+    meter->Init(-12288, 0, cMeterWidget::METER_STYLE_DEFAULT, nullptr, 0);
+    meter->SetName("Input 1");
+    EXPECT_EQ(meter->GetInnerMeter()->objectName(), QStringLiteral("BasicMeterWidget:Input 1"));
+    meter->SetConnected(true);
+    EXPECT_FALSE(meter->GetInnerMeter()->mDisconnected);
+    meter->show();
+    std::thread worker([meter] {
+        for (GAIN level = -12288; level <= -6144; level += 512)
+            meter->NewMeterValueLog(level, level);
+    });
+    worker.join();
+    Settle();
+    EXPECT_EQ(meter->GetInnerMeter()->GetLevel(), 99);
+    int notices = 0;
+    QObject::connect(meter, &cMeterWidgetBase::AboutToBeDeleted, [&notices] { ++notices; });
+    delete meter;
+    EXPECT_EQ(notices, 2);
+}
+} // namespace

@@ -1,0 +1,226 @@
+#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/cSingleTouchWidget.h"
+#include "QtGUIComponents/Widgets/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/cWidgetConstants.h"
+
+#include <QStringList>
+#include <QTest>
+#include <QTouchEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+class cNamedWidget : public cSquishableWidget
+{
+public:
+    cNamedWidget()
+        : cSquishableWidget(nullptr, false, false)
+    {
+    }
+};
+
+class cGestureRecorder : public cSingleTouchWidget
+{
+public:
+    cGestureRecorder()
+        : cSingleTouchWidget(nullptr)
+    {
+        resize(100, 100);
+    }
+    void BeginGesture(QPoint p) override { Record("Begin", p); }
+    void UpdateGesture(QPoint p) override { Record("Update", p); }
+    void EndGesture(QPoint p) override { Record("End", p); }
+
+    QStringList mCalls;
+    using cSingleTouchWidget::mGestureActive;
+    using cSingleTouchWidget::mIgnoredTouchPointIds;
+    using cSingleTouchWidget::mTouchPointId;
+
+private:
+    void Record(const char* what, QPoint p) { mCalls << QStringLiteral("%1(%2,%3)").arg(what).arg(p.x()).arg(p.y()); }
+};
+} // namespace
+
+TEST(SquishableWidget, ObjectNamesLoseOneLeadingLowerCaseMOrC)
+{
+    const struct
+    {
+        const char* given;
+        const char* expected;
+    } cases[] = {{"mute", "ute"},       {"cue", "ue"},  {"Mute", "Mute"}, {"", ""}, {"mGainRotary", "GainRotary"},
+                 {"cTabBar", "TabBar"}, {"mmix", "mix"}};
+    for (const auto& c : cases)
+    {
+        cNamedWidget widget;
+        widget.setObjectName(QString::fromLatin1(c.given));
+        EXPECT_EQ(widget.objectName(), QString::fromLatin1(c.expected)) << c.given;
+    }
+}
+
+TEST(SquishableWidget, DynamicNameJoinsBaseAndIndexThroughTheVirtualName)
+{
+    cNamedWidget widget;
+    widget.SetDynamicName(QStringLiteral("mFader"), 3);
+    EXPECT_EQ(widget.objectName(), QStringLiteral("Fader3"));
+    EXPECT_EQ(widget.property("DynamicBaseName").toString(), QStringLiteral("mFader"));
+    EXPECT_TRUE(widget.property("DynamicWidget").toBool());
+    EXPECT_FALSE(widget.property("Squishable").toBool());
+}
+
+TEST(SquishableWidget, CleaningRemovesOnlyNewlineApostropheAndBackslash)
+{
+    QString name = QStringLiteral("Bus\\Aux 'A'\n");
+    cSquishableWidget::ClearObjectNameIllegalChars(name);
+    EXPECT_EQ(name, QStringLiteral("BusAux A"));
+
+    QString kept = QStringLiteral("Aux 1? -");
+    cSquishableWidget::ClearObjectNameIllegalChars(kept);
+    EXPECT_EQ(kept, QStringLiteral("Aux 1? -"));
+    EXPECT_TRUE(SymbolicNameIllegalChars().contains(QStringLiteral("?")));
+    EXPECT_TRUE(SymbolicNameIllegalChars().contains(QStringLiteral("-")));
+    EXPECT_EQ(SymbolicNameIllegalChars().size(), 14);
+}
+
+TEST(WidgetConstants, PaletteColoursHaveOneAddressEach)
+{
+    EXPECT_EQ(&WidgetPalette().mRed, &WidgetPalette().mRed);
+    EXPECT_EQ(WidgetPalette().mRed, QColor(255, 0, 0));
+    EXPECT_EQ(DefaultFontFamily(), QStringLiteral("Arial"));
+    EXPECT_EQ(DefaultPanelStyle(), QStringLiteral("DEFAULT"));
+}
+
+// Qt's qRound takes -0.5 to 0; touch points and distances round halves away
+// from zero.
+TEST(Rounding, HalvesGoAwayFromZero)
+{
+    const struct
+    {
+        double value;
+        int expected;
+    } cases[] = {{0.5, 1}, {-0.5, -1}, {1.5, 2}, {-1.5, -2}, {2.5, 3}, {-2.5, -3}, {0.49, 0}, {-0.49, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfAwayFromZero(c.value), c.expected) << c.value;
+    EXPECT_EQ(qRound(-0.5), 0);
+}
+
+TEST(SingleTouchWidget, TwoFingersTogetherDriveOnlyTheFirst)
+{
+    QTouchDevice* device = QTest::createTouchDevice();
+    cGestureRecorder widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+
+    QTest::touchEvent(&widget, device).press(0, QPoint(10, 20), &widget).press(1, QPoint(60, 70), &widget);
+    EXPECT_EQ(widget.mCalls, QStringList{QStringLiteral("Begin(10,20)")});
+    EXPECT_EQ(widget.mIgnoredTouchPointIds.size(), 1);
+
+    // The first lifts while the second stays: that update still reaches the gesture.
+    QTest::touchEvent(&widget, device).release(0, QPoint(12, 22), &widget).stationary(1);
+    EXPECT_EQ(widget.mCalls.size(), 2);
+    EXPECT_EQ(widget.mCalls.value(1), QStringLiteral("Update(12,22)"));
+
+    // Only the ignored finger is left: idle, no EndGesture.
+    QTest::touchEvent(&widget, device).move(1, QPoint(61, 71), &widget);
+    EXPECT_FALSE(widget.mGestureActive);
+    EXPECT_EQ(widget.mCalls.size(), 2);
+
+    // It stays ignored until it lifts.
+    QTest::touchEvent(&widget, device).release(1, QPoint(62, 72), &widget);
+    EXPECT_EQ(widget.mCalls.size(), 2);
+    EXPECT_TRUE(widget.mIgnoredTouchPointIds.isEmpty());
+    EXPECT_FALSE(widget.mCalls.join(QLatin1Char(' ')).contains(QLatin1String("End")));
+}
+
+TEST(SingleTouchWidget, OneFingerBeginsUpdatesAndEnds)
+{
+    QTouchDevice* device = QTest::createTouchDevice();
+    cGestureRecorder widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTest::touchEvent(&widget, device).press(4, QPoint(1, 2), &widget);
+    QTest::touchEvent(&widget, device).move(4, QPoint(3, 4), &widget);
+    QTest::touchEvent(&widget, device).release(4, QPoint(5, 6), &widget);
+    EXPECT_EQ(widget.mCalls,
+              (QStringList{QStringLiteral("Begin(1,2)"), QStringLiteral("Update(3,4)"), QStringLiteral("End(5,6)")}));
+    EXPECT_FALSE(widget.mGestureActive);
+}
+
+TEST(SingleTouchWidget, DisabledWidgetRefusesTouchAndKeepsItsState)
+{
+    QTouchDevice* device = QTest::createTouchDevice();
+    cGestureRecorder widget;
+    widget.setEnabled(false);
+    QTouchEvent::TouchPoint point(7);
+    point.setState(Qt::TouchPointPressed);
+    point.setPos(QPointF(5, 5));
+    QTouchEvent event(QEvent::TouchBegin, device, Qt::NoModifier, Qt::TouchPointPressed, {point});
+    EXPECT_FALSE(widget.event(&event));
+    EXPECT_TRUE(widget.mCalls.isEmpty());
+    EXPECT_FALSE(widget.mGestureActive);
+    EXPECT_EQ(widget.mTouchPointId, -2);
+}
+
+TEST(SingleTouchWidget, TouchPositionsRoundHalvesAwayFromZero)
+{
+    QTouchDevice* device = QTest::createTouchDevice();
+    cGestureRecorder widget;
+    QTouchEvent::TouchPoint point(1);
+    point.setState(Qt::TouchPointPressed);
+    point.setPos(QPointF(-0.5, 2.5));
+    QTouchEvent event(QEvent::TouchBegin, device, Qt::NoModifier, Qt::TouchPointPressed, {point});
+    EXPECT_TRUE(widget.event(&event));
+    EXPECT_EQ(widget.mCalls, QStringList{QStringLiteral("Begin(-1,3)")});
+}
+
+TEST(SingleTouchWidget, UpdateWithOnlyIgnoredFingersIsAcceptedWithoutACall)
+{
+    QTouchDevice* device = QTest::createTouchDevice();
+    cGestureRecorder widget;
+    widget.mIgnoredTouchPointIds << 9;
+    QTouchEvent::TouchPoint point(9);
+    point.setState(Qt::TouchPointMoved);
+    QTouchEvent event(QEvent::TouchUpdate, device, Qt::NoModifier, Qt::TouchPointMoved, {point});
+    event.ignore();
+    EXPECT_TRUE(widget.event(&event));
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_TRUE(widget.mCalls.isEmpty());
+    EXPECT_FALSE(widget.mGestureActive);
+}
+
+TEST(ScaleUtility, AgreesWithADoubleReference)
+{
+    EXPECT_EQ(cScaleUtility::GetHeightFromGain(-11, 0.5f, 0), -6);
+    EXPECT_EQ(cScaleUtility::ScaleLevel(-11, 0.5f, 0), -6);
+    for (int gain = -7680; gain <= 4608; gain += 97)
+    {
+        const int h = 300;
+        EXPECT_EQ(cScaleUtility::GetHeightFromGain(gain, -7680, 4608, h),
+                  static_cast<int>(std::floor((gain + 7680) * (h / 12288.0))))
+            << gain;
+        EXPECT_EQ(cScaleUtility::GetHeightFromGain(gain - 9000, 0.25f, 0),
+                  static_cast<int>(std::floor(0.25 * (gain - 9000))))
+            << gain;
+    }
+    EXPECT_EQ(cScaleUtility::GetHeightFromGain(0, -7680, 4608, 300), 187);
+    EXPECT_FLOAT_EQ(cScaleUtility::ScaleLevelFloat(120, 2.0f, 0, 100, 50.7f), 50.0f);
+    EXPECT_FLOAT_EQ(cScaleUtility::ScaleLevelFloat(-1, 2.0f, 0, 100, 50.7f), 0.0f);
+    EXPECT_FLOAT_EQ(cScaleUtility::ScaleLevelFloat(10, 2.0f, 0, 100, 50.7f), 20.0f);
+    EXPECT_EQ(cScaleUtility::ScaleHeight(5.0f, 2.0f, 10), 13);
+}
+
+TEST(ScaleUtility, EqualMinimumAndMaximumGiveNoHeight)
+{
+    EXPECT_EQ(cScaleUtility::GetHeightFromGain(100, 50, 50, 300), 0);
+}
+
+TEST(ScreenScaling, QmlFontFactorFollowsTheDevicePixelRatio)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    EXPECT_DOUBLE_EQ(cScreenScaling::GetScalingFactor(), 1.5);
+    EXPECT_DOUBLE_EQ(cScreenScaling::GetQMLFontScalingFactor(), 1.5 * qApp->devicePixelRatio());
+    cScreenScaling::SetScalingFactor(1.0);
+    EXPECT_DOUBLE_EQ(cScreenScaling::GetPlatformDpiFontScale(), 1.0);
+}

@@ -1,0 +1,283 @@
+#include "Surface/Core/ShowManagement/cPAFLSettingsArchiverRestorer.h"
+
+#include "SectionTestObjects.h"
+
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace PAFLSettingsArchiverRestorerTests
+{
+using tSection = cPAFLSettingsArchiverRestorer;
+
+using sInform = SectionTesting::sReceived;
+using cRecorder = SectionTesting::cSectionLiveObject;
+
+class PAFLSettingsSection : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mFolder.isValid());
+        mShow = QDir(mFolder.path() + "/Show");
+        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
+        mSection.reset(new tSection("", false));
+        mRecorder.reset(new cRecorder("PAFL Recorder", tSection::cNumberOfParameters));
+        for (UWORD parameter = 0; parameter < tSection::cNumberOfParameters; ++parameter)
+            Subscribe(*mSection, *mRecorder, UWORD(PARAMETER_BASE + parameter), UWORD(PARAMETER_BASE + parameter));
+    }
+    void TearDown() override
+    {
+        mRecorder.reset();
+        mSection.reset();
+        cRouterFixture::TearDown();
+    }
+    void SetMirror(UWORD parameter, UWORD value)
+    {
+        UBYTE payload[2] = {UBYTE(value >> 8), UBYTE(value)};
+        if (tSection::KindOf(parameter) == tSection::eValueKind::eWord)
+            Post(mSection->GetHandle(), UWORD(PARAMETER_BASE + parameter), payload, 2);
+        else
+            Post(mSection->GetHandle(), UWORD(PARAMETER_BASE + parameter), payload + 1, 1);
+    }
+    void WriteFile(const QByteArray& text)
+    {
+        ASSERT_TRUE(QDir().mkpath(mShow.absoluteFilePath("PAFLSettings")));
+        QFile file(mShow.absoluteFilePath("PAFLSettings/PAFLSettings.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QByteArray ReadFile() const
+    {
+        QFile file(mShow.absoluteFilePath("PAFLSettings/PAFLSettings.dat"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    std::vector<UWORD> InformedMethods() const
+    {
+        std::vector<UWORD> methods;
+        for (const sInform& inform : mRecorder->mReceived)
+            methods.push_back(UWORD(inform.mMethod - PARAMETER_BASE));
+        return methods;
+    }
+    // A version line and values, each followed by a comma.
+    static QByteArray FileOf(int version, const std::vector<QByteArray>& values)
+    {
+        QByteArray text = QByteArray::number(version) + '\n';
+        for (const QByteArray& value : values)
+            text += value + ',';
+        return text + '\n';
+    }
+
+    QTemporaryDir mFolder;
+    QDir mShow;
+    std::unique_ptr<tSection> mSection;
+    std::unique_ptr<cRecorder> mRecorder;
+};
+
+TEST_F(PAFLSettingsSection, Store_WritesTheMirrorInVersionFourOrder_RecallInformsItBack)
+{
+    SetMirror(0, 1);
+    SetMirror(34, 1);  // link input PAFL to mix
+    SetMirror(35, 0);  // link PAFL to select
+    SetMirror(36, 1);  // link mix PAFL to mix
+    SetMirror(2, 700); // attenuation 1
+    SetMirror(41, 1234);
+    SetMirror(101, 65535);
+    SetMirror(tSection::cPAFLBusNumber, 7);
+    Pump();
+    EXPECT_EQ(mSection->GetValue(41), 1234);
+
+    mSection->Archive(mShow);
+    const QByteArray text = ReadFile();
+    ASSERT_TRUE(text.startsWith("4\n"));
+    ASSERT_TRUE(text.endsWith(",\n"));
+    const QList<QByteArray> values = text.mid(2).trimmed().split(',');
+    ASSERT_EQ(values.size(), 163) << "162 values, each followed by a comma";
+    EXPECT_EQ(values[0], "true");
+    EXPECT_EQ(values[32], "true") << "value 33 is parameter 34";
+    EXPECT_EQ(values[33], "true") << "value 34 is parameter 36";
+    EXPECT_EQ(values[34], "false") << "value 35 is parameter 35";
+    EXPECT_EQ(values[35], "700");
+    EXPECT_EQ(values[41], "1234");
+    EXPECT_EQ(values[42], "65535");
+    EXPECT_EQ(values[161], "7");
+
+    // The mirror changes after the store; the recall brings the stored values back.
+    std::vector<UWORD> stored;
+    for (UWORD parameter = 0; parameter < tSection::cNumberOfParameters; ++parameter)
+        stored.push_back(mSection->GetValue(parameter));
+    SetMirror(101, 1);
+    SetMirror(tSection::cPAFLBusNumber, 2);
+    Pump();
+    mRecorder->mReceived.clear();
+    mSection->Restore(mShow, 8);
+    Pump();
+    EXPECT_EQ(mSection->GetRestoreFailure(), eSectionFailure::eNone);
+    for (UWORD parameter = 0; parameter < tSection::cNumberOfParameters; ++parameter)
+        EXPECT_EQ(mSection->GetValue(parameter), stored[parameter]) << parameter;
+    ASSERT_EQ(mRecorder->mReceived.size(), 162u);
+    EXPECT_EQ(mRecorder->mReceived[42].mMethod, PARAMETER_BASE + 101);
+    EXPECT_EQ(mRecorder->mReceived[42].mPayload, (std::vector<UBYTE>{0xFF, 0xFF}));
+    EXPECT_EQ(mRecorder->mReceived[161].mPayload, (std::vector<UBYTE>{7}));
+}
+
+TEST_F(PAFLSettingsSection, Recall_InformsInTheOrderOfTheVersion)
+{
+    mSection->Archive(mShow);
+    mSection->Restore(mShow, 8);
+    Pump();
+    std::vector<UWORD> expected = {0, 1};
+    for (UWORD bus = 0; bus < 10; ++bus)
+        expected.insert(expected.end(), {UWORD(4 + bus), UWORD(14 + bus), UWORD(24 + bus)});
+    expected.insert(expected.end(), {34, 35, 36, 2, 3, 37, 39, 38, 40});
+    for (UWORD column = 0; column < 10; ++column)
+        for (UWORD row = 0; row < 6; ++row)
+            expected.insert(expected.end(), {UWORD(41 + 10 * row + column), UWORD(101 + 10 * row + column)});
+    expected.push_back(161);
+    EXPECT_EQ(InformedMethods(), expected);
+}
+
+TEST_F(PAFLSettingsSection, OlderVersions_SetAndInformOnlyWhatTheyHold)
+{
+    // Version 1: parameters 0, 4, 14, 24, 34, 36, a dropped value, 35, 2, 37,
+    // 39 and 13 dropped values.
+    std::vector<QByteArray> version1 = {"true", "true", "true", "true", "true", "false",
+                                        "true", "true", "300",  "400",  "500"};
+    version1.insert(version1.end(), 13, "9");
+    SetMirror(1, 1);
+    SetMirror(tSection::cPAFLBusNumber, 5);
+    Pump();
+    WriteFile(FileOf(1, version1));
+    mSection->Restore(mShow, 8);
+    Pump();
+    EXPECT_EQ(InformedMethods(), (std::vector<UWORD>{0, 4, 14, 24, 34, 35, 36, 2, 37, 39, 161}));
+    EXPECT_EQ(mSection->GetValue(36), 0);
+    EXPECT_EQ(mSection->GetValue(35), 1);
+    EXPECT_EQ(mSection->GetValue(2), 300);
+    EXPECT_EQ(mSection->GetValue(39), 500);
+    EXPECT_EQ(mSection->GetValue(1), 1) << "not held by version 1: kept";
+    EXPECT_EQ(mSection->GetValue(161), 0) << "the PAFL bus number becomes 0";
+    EXPECT_EQ(mRecorder->mReceived.back().mPayload, (std::vector<UBYTE>{0}));
+
+    // Version 2 informs no gains, version 3 all 120 of them.
+    std::vector<QByteArray> version2 = {"True",  "false", "false", "false", "false",
+                                        "false", "false", "70000", "0",     "0"};
+    version2.insert(version2.end(), 12, "1");
+    mRecorder->mReceived.clear();
+    WriteFile(FileOf(2, version2));
+    mSection->Restore(mShow, 8);
+    Pump();
+    EXPECT_EQ(mRecorder->mReceived.size(), 11u);
+    EXPECT_EQ(mSection->GetValue(0), 0) << "\"True\" is not \"true\"";
+    EXPECT_EQ(mSection->GetValue(2), 4464) << "70000 keeps its low 16 bits";
+
+    // A version line that is not a number reads as version 0, laid out as 2.
+    version2[0] = "true";
+    mRecorder->mReceived.clear();
+    std::vector<QByteArray> version0 = version2;
+    QByteArray text = FileOf(2, version0);
+    text.replace(0, 1, "x");
+    WriteFile(text);
+    mSection->Restore(mShow, 8);
+    Pump();
+    EXPECT_EQ(mRecorder->mReceived.size(), 11u);
+    EXPECT_EQ(mSection->GetValue(0), 1);
+
+    std::vector<QByteArray> version3(10, "false");
+    version3.insert(version3.end(), 120, "17");
+    mRecorder->mReceived.clear();
+    WriteFile(FileOf(3, version3));
+    mSection->Restore(mShow, 8);
+    Pump();
+    EXPECT_EQ(mRecorder->mReceived.size(), 131u);
+    EXPECT_EQ(mSection->GetValue(160), 17);
+}
+
+TEST_F(PAFLSettingsSection, BadFiles_ChangeAndInformNothing)
+{
+    SetMirror(2, 55);
+    Pump();
+    std::vector<QByteArray> shortVersion4(161, "1");
+    std::vector<QByteArray> shortVersion2(21, "1");
+    struct sCase
+    {
+        QByteArray mText;
+        const char* mTrace;
+    };
+    for (const sCase& c : {sCase{FileOf(5, std::vector<QByteArray>(162, "1")), "Invalid Version"},
+                           sCase{FileOf(4, shortVersion4), "holds 161 values where version 4 needs 162"},
+                           sCase{FileOf(2, shortVersion2), "holds 21 values"}, sCase{"4\n", "holds 0 values"}})
+    {
+        WriteFile(c.mText);
+        cTraceCapture trace;
+        mSection->Restore(mShow, 8);
+        Pump();
+        EXPECT_TRUE(trace.Contains(c.mTrace)) << trace.Printed();
+        EXPECT_EQ(mSection->GetRestoreFailure(), eSectionFailure::eNotRead);
+    }
+    ASSERT_TRUE(QDir(mShow.absoluteFilePath("PAFLSettings")).removeRecursively());
+    cTraceCapture trace;
+    mSection->Restore(mShow, 8);
+    EXPECT_TRUE(trace.Contains("Error in reading file"));
+    Pump();
+    EXPECT_TRUE(mRecorder->mReceived.empty());
+    EXPECT_EQ(mSection->GetValue(2), 55);
+}
+
+TEST_F(PAFLSettingsSection, ShortParameterMessages_AreIgnored)
+{
+    SetMirror(37, 900);
+    Pump();
+    const UBYTE one = 1;
+    cTraceCapture trace;
+    Post(mSection->GetHandle(), PARAMETER_BASE + 37, &one, 1);
+    Post(mSection->GetHandle(), PARAMETER_BASE + 4, nullptr, 0);
+    Pump();
+    EXPECT_EQ(mSection->GetValue(37), 900);
+    EXPECT_EQ(mSection->GetValue(4), 0);
+}
+
+// The links reach the live objects, both ways.
+TEST_F(PAFLSettingsSection, Links_CarryLiveValuesInAndRecalledValuesOut)
+{
+    // One section object by that name at a time.
+    mRecorder.reset();
+    mSection.reset();
+    cRecorder monitor("Monitor Mixer", 6);
+    cRecorder banks("Bank Switcher Manager", 22);
+    tSection linked("", true);
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+
+    // A live change reaches the mirror.
+    UBYTE trim[2] = {0x01, 0x02};
+    Post(linked.GetHandle(), PARAMETER_BASE + 37, trim, 2, monitor.GetHandle());
+    Pump();
+    EXPECT_EQ(linked.GetValue(37), 0x0102);
+
+    WriteFile(FileOf(4, std::vector<QByteArray>(162, "3")));
+    linked.Restore(mShow, 8);
+    Pump();
+    bool trimReached = false;
+    for (const sInform& inform : monitor.mReceived)
+        trimReached |= inform.mMethod == PARAMETER_BASE + 4 && inform.mPayload == std::vector<UBYTE>{0, 3};
+    EXPECT_TRUE(trimReached) << "PFL trim 1 reaches the monitor mixer's parameter 4";
+    bool busReached = false;
+    for (const sInform& inform : banks.mReceived)
+        busReached |= inform.mMethod == PARAMETER_BASE + 21 && inform.mPayload == std::vector<UBYTE>{3};
+    EXPECT_TRUE(busReached) << "the PAFL bus number reaches the bank switcher manager's parameter 21";
+}
+} // namespace PAFLSettingsArchiverRestorerTests

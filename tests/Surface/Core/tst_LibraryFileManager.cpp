@@ -1,0 +1,327 @@
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/cLibraryFileManager.h"
+#include "TestSupport/cTraceCapture.h"
+#include "UserFileTestSupport.h"
+#include "ZEMCommon/Surface/cLibraryData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LibraryFileManagerTesting
+{
+using tManager = cLibraryFileManager;
+
+using UserFileTesting::Contents;
+using UserFileTesting::WriteBytes;
+
+// A gate library whose objects hold the byte seed.
+cLibraryData Library(const char* name, eLibraryLocation location, eLibraryType type = eLibraryTypeGate, UBYTE seed = 1)
+{
+    cLibraryData library(QString::fromLatin1(name), location, type);
+    QList<tLibraryBytes> data;
+    for (int object = 0; object < library.GetNumberOfDataLists(); ++object)
+        data.append(tLibraryBytes{seed, UBYTE(object)});
+    library.AddAllLibraryData(data);
+    return library;
+}
+
+// A library file of the given version line holding libraries.
+QByteArray FileOf(const QByteArray& versionLine, const std::vector<cLibraryData>& libraries)
+{
+    QByteArray text;
+    QTextStream stream(&text);
+    stream << versionLine << '\n';
+    for (const cLibraryData& library : libraries)
+        stream << "[Library]\n" << library << '\n';
+    stream.flush();
+    return text;
+}
+
+std::vector<UBYTE> KeyPayload(const char* name, UBYTE location, UBYTE type)
+{
+    std::vector<UBYTE> payload(21, 0);
+    for (int i = 0; name[i] && i < 19; ++i)
+        payload[size_t(i)] = UBYTE(name[i]);
+    payload[19] = location;
+    payload[20] = type;
+    return payload;
+}
+
+std::vector<UBYTE> RenamePayload(const char* oldName, UBYTE oldLocation, UBYTE type, const char* newName,
+                                 UBYTE newLocation)
+{
+    std::vector<UBYTE> payload = KeyPayload(oldName, oldLocation, type);
+    std::vector<UBYTE> name = KeyPayload(newName, 0, 0);
+    payload.insert(payload.end(), name.begin(), name.begin() + 19);
+    payload.push_back(newLocation);
+    return payload;
+}
+
+class LibraryFileManager : public UserFileTesting::cUserFileFixture<tManager>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDrive.isValid());
+        cUserFileFixture::SetUp();
+    }
+    // Every parameter but the one that sends the user set on linking and the
+    // hot-plug input.
+    std::vector<UWORD> SubscribedMethods() const override
+    {
+        std::vector<UWORD> methods;
+        for (UWORD method = PARAMETER_BASE; method < tManager::cUSBHotplugMethod; ++method)
+            if (method != tManager::cUserSetOnLinkMethod)
+                methods.push_back(method);
+        return methods;
+    }
+    void Build()
+    {
+        cUserFileFixture::Build([this] {
+            return new tManager([this](QString& folder) {
+                folder = mDrive.path() + '/';
+                return mDrivePresent;
+            });
+        });
+    }
+    void SendLibrary(const cLibraryData& library, UWORD method)
+    {
+        cKVNetMessage message;
+        ASSERT_TRUE(library.PutLibraryInMessage(message, method));
+        Send(method, std::vector<UBYTE>(message.Data(), message.Data() + message.mLength));
+    }
+    std::vector<QString> Names(eLibraryLocation location) const
+    {
+        std::vector<QString> names;
+        for (const cLibraryData* library : mManager->GetLibrariesList(location))
+            names.push_back(library->GetKey().mName);
+        return names;
+    }
+    static std::vector<UWORD> Methods(const cProbeObject& probe)
+    {
+        std::vector<UWORD> methods;
+        for (const cKVNetMessage& message : probe.Received())
+            if (message.mMethod >= 256)
+                methods.push_back(message.mMethod);
+        return methods;
+    }
+    QString UserPath() const { return cFileLocations::UserLibraryFilePath(); }
+    QString USBPath() const { return mDrive.path() + '/' + cFileLocations::USBLibraryFilePath(); }
+
+    QTemporaryDir mDrive;
+    bool mDrivePresent = false;
+};
+
+TEST_F(LibraryFileManager, FirstStart_CreatesBothFilesWithTheVersionLine_SyncsSendOnlyTheClear)
+{
+    Build();
+    EXPECT_EQ(Contents(cFileLocations::FactoryLibraryFilePath()), QByteArray("2\n"));
+    EXPECT_EQ(Contents(UserPath()), QByteArray("2\n"));
+    Send(tManager::cSyncFactoryCommand, {});
+    Send(tManager::cSyncUSBCommand, {});
+    EXPECT_TRUE(Methods(*mClient).empty());
+    Send(tManager::cSyncUserCommand, {});
+    EXPECT_EQ(Methods(*mClient), std::vector<UWORD>{tManager::cUserClearedMethod});
+}
+
+TEST_F(LibraryFileManager, AddOverwriteRenameDelete_RewriteTheFileAndAreRelayedToOthers)
+{
+    Build();
+    SendLibrary(Library("Kick", eLibraryLocationUser), tManager::cUserAddMethod);
+    SendLibrary(Library("Snare", eLibraryLocationUser), tManager::cUserAddMethod);
+    EXPECT_EQ(Methods(*mOther), std::vector<UWORD>{tManager::cUserAddMethod});
+    EXPECT_TRUE(Methods(*mClient).empty()) << "not relayed to the sender";
+    EXPECT_EQ(Contents(UserPath()),
+              FileOf("2", {Library("Kick", eLibraryLocationUser), Library("Snare", eLibraryLocationUser)}));
+
+    // Overwriting keeps the library in its place.
+    SendLibrary(Library("Kick", eLibraryLocationUser, eLibraryTypeGate, 9), tManager::cUserAddMethod);
+    EXPECT_EQ(Contents(UserPath()), FileOf("2", {Library("Kick", eLibraryLocationUser, eLibraryTypeGate, 9),
+                                                 Library("Snare", eLibraryLocationUser)}));
+
+    // Renaming to an equal key fails; to a name held by another type succeeds.
+    SendLibrary(Library("Vox", eLibraryLocationUser, eLibraryTypeCompressor), tManager::cUserAddMethod);
+    {
+        cTraceCapture trace;
+        Send(tManager::cUserRenameMethod, RenamePayload("Kick", 1, eLibraryTypeGate, "Snare", 1));
+        EXPECT_TRUE(trace.Contains("Library not unique. Name: \"Snare\""));
+        EXPECT_TRUE(Methods(*mOther).empty()) << "a refused change is not relayed";
+    }
+    Send(tManager::cUserRenameMethod, RenamePayload("Kick", 1, eLibraryTypeGate, "Vox", 1));
+    EXPECT_EQ(Names(eLibraryLocationUser), (std::vector<QString>{"Snare", "Vox", "Vox"}));
+    EXPECT_EQ(Methods(*mOther), std::vector<UWORD>{tManager::cUserRenameMethod});
+
+    // Deleting a library that is not there changes nothing, and is relayed.
+    const QByteArray before = Contents(UserPath());
+    Send(tManager::cUserDeleteMethod, KeyPayload("Nothing", 1, eLibraryTypeGate));
+    EXPECT_EQ(Contents(UserPath()), before);
+    EXPECT_EQ(Methods(*mOther), std::vector<UWORD>{tManager::cUserDeleteMethod});
+    Send(tManager::cUserDeleteMethod, KeyPayload("Snare", 1, eLibraryTypeGate));
+    EXPECT_EQ(Names(eLibraryLocationUser), (std::vector<QString>{"Vox", "Vox"}));
+
+    // A clear empties the set in memory; the file waits for the next change.
+    const QByteArray held = Contents(UserPath());
+    Send(tManager::cUserClearedMethod, {});
+    EXPECT_TRUE(Names(eLibraryLocationUser).empty());
+    EXPECT_EQ(Contents(UserPath()), held);
+    EXPECT_EQ(Methods(*mOther), std::vector<UWORD>{tManager::cUserClearedMethod});
+}
+
+TEST_F(LibraryFileManager, RefusedChanges_ChangeNothingAndAreNotRelayed)
+{
+    Build();
+    SendLibrary(Library("Keep", eLibraryLocationUser), tManager::cUserAddMethod);
+    const QByteArray before = Contents(UserPath());
+    cKVNetMessage whole;
+    ASSERT_TRUE(Library("Cut", eLibraryLocationUser).PutLibraryInMessage(whole, tManager::cUserAddMethod));
+    const std::vector<UBYTE> cut(whole.Data(), whole.Data() + whole.mLength - 1);
+    struct sCase
+    {
+        const char* mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+    };
+    const sCase cases[] = {
+        {"short library", tManager::cUserAddMethod, cut},
+        {"path in name", tManager::cUserAddMethod, {}},
+        {"location 3", tManager::cUserAddMethod, {}},
+        {"short key", tManager::cUserDeleteMethod, std::vector<UBYTE>(20, 'a')},
+        {"unterminated key", tManager::cUserDeleteMethod, std::vector<UBYTE>(21, 'a')},
+        {"short rename", tManager::cUserRenameMethod, std::vector<UBYTE>(40, 0)},
+        {"rename to a dot name", tManager::cUserRenameMethod, RenamePayload("Keep", 1, eLibraryTypeGate, "..", 1)},
+        {"rename to line end", tManager::cUserRenameMethod, RenamePayload("Keep", 1, eLibraryTypeGate, "a\nb", 1)},
+        {"rename to 19 bytes", tManager::cUserRenameMethod,
+         RenamePayload("Keep", 1, eLibraryTypeGate, "1234567890123456789", 1)},
+        {"rename to location 3", tManager::cUserRenameMethod, RenamePayload("Keep", 1, eLibraryTypeGate, "New", 3)},
+    };
+    for (const sCase& c : cases)
+    {
+        cTraceCapture trace;
+        if (std::string(c.mName) == "path in name")
+            SendLibrary(Library("../x", eLibraryLocationUser), tManager::cUserAddMethod);
+        else if (std::string(c.mName) == "location 3")
+            SendLibrary(Library("Fine", eLibraryLocationInvalid), tManager::cUserAddMethod);
+        else
+            Send(c.mMethod, c.mPayload);
+        EXPECT_FALSE(trace.Printed().empty()) << c.mName;
+        EXPECT_TRUE(Methods(*mOther).empty()) << c.mName;
+        EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Keep"}) << c.mName;
+        EXPECT_EQ(Contents(UserPath()), before) << c.mName;
+    }
+}
+
+TEST_F(LibraryFileManager, Reading_VersionsMarkersDuplicatesAndCutFiles)
+{
+    const cLibraryData first = Library("Same", eLibraryLocationUser, eLibraryTypeGate, 1);
+    const cLibraryData second = Library("Same", eLibraryLocationUser, eLibraryTypeGate, 2);
+    struct sCase
+    {
+        const char* mName;
+        QByteArray mText;
+        std::vector<QString> mNames;
+        const char* mTrace;
+    };
+    QByteArray cutShort = FileOf("2", {first, Library("Other", eLibraryLocationUser)});
+    cutShort.chop(12);
+    QByteArray legacy = "{START_KV_VERSION}1{END_KV_VERSION}\n[Library]\nOld\nGATE\n1,2,\n\n";
+    const sCase cases[] = {
+        {"duplicate keeps the first", FileOf("2", {first, second}), {"Same"}, "Library not unique. Name: \"Same\""},
+        {"markers around version 2", FileOf("{START_KV_VERSION}2{END_KV_VERSION}", {first}), {"Same"}, nullptr},
+        {"version 1 between markers", legacy, {"Old"}, nullptr},
+        {"start marker alone", FileOf("{START_KV_VERSION}2", {first}), {}, "Library Version 0 unsuported"},
+        {"version 3", FileOf("3", {first}), {}, "Library Version 3 unsuported"},
+        {"version 258 is 2", FileOf("258", {first}), {"Same"}, nullptr},
+        {"cut short", cutShort, {}, "is cut short or damaged"},
+    };
+    for (const sCase& c : cases)
+    {
+        WriteBytes(UserPath(), c.mText);
+        cTraceCapture trace;
+        Build();
+        EXPECT_EQ(Names(eLibraryLocationUser), c.mNames) << c.mName;
+        if (c.mTrace)
+            EXPECT_TRUE(trace.Contains(c.mTrace)) << c.mName << trace.Printed();
+        EXPECT_EQ(Contents(UserPath()), c.mText) << c.mName << ": reading never rewrites";
+    }
+    ASSERT_EQ(mManager->GetLibrariesList(eLibraryLocationUser).size(), 0u);
+}
+
+TEST_F(LibraryFileManager, ShowCopy_SoundReplacesAndResyncs_BadKeepsTheUserSet)
+{
+    Build();
+    SendLibrary(Library("Mine", eLibraryLocationUser), tManager::cUserAddMethod);
+    QTemporaryDir show;
+    const QString copyPath = show.path() + "/Library.dat";
+    const QByteArray mine = Contents(UserPath());
+
+    for (const QByteArray& bad : {QByteArray("7\n"), FileOf("2", {Library("A", eLibraryLocationUser)}).left(30)})
+    {
+        WriteBytes(copyPath, bad);
+        QFile copy(copyPath);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly | QIODevice::Text));
+        Clear();
+        cTraceCapture trace;
+        EXPECT_FALSE(mManager->LoadUserLibrariesFromShowFile(copy));
+        Pump();
+        EXPECT_TRUE(trace.Contains("the user libraries stay as they are"));
+        EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"Mine"});
+        EXPECT_EQ(Contents(UserPath()), mine);
+        EXPECT_TRUE(Methods(*mOther).empty());
+    }
+
+    WriteBytes(copyPath, FileOf("2", {Library("A", eLibraryLocationUser), Library("B", eLibraryLocationUser)}));
+    QFile copy(copyPath);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly | QIODevice::Text));
+    Clear();
+    EXPECT_TRUE(mManager->LoadUserLibrariesFromShowFile(copy));
+    Pump();
+    EXPECT_EQ(Names(eLibraryLocationUser), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(Contents(UserPath()), Contents(copyPath));
+    EXPECT_EQ(Methods(*mOther),
+              (std::vector<UWORD>{tManager::cUserClearedMethod, tManager::cUserAddMethod, tManager::cUserAddMethod}));
+}
+
+TEST_F(LibraryFileManager, USBHotPlug_LoadsTheDriveSet_MoveRewritesBoth_RemovalClears)
+{
+    WriteBytes(USBPath(), FileOf("2", {Library("OnDrive", eLibraryLocationUSB)}));
+    Build();
+    mDrivePresent = true;
+    Send(tManager::cUSBHotplugMethod, {1});
+    EXPECT_EQ(Names(eLibraryLocationUSB), std::vector<QString>{"OnDrive"});
+    EXPECT_EQ(Methods(*mOther), (std::vector<UWORD>{tManager::cUSBClearedMethod, tManager::cUSBAddMethod}));
+
+    SendLibrary(Library("Moving", eLibraryLocationUser), tManager::cUserAddMethod);
+    Send(tManager::cUserRenameMethod, RenamePayload("Moving", 1, eLibraryTypeGate, "Moving", 2));
+    EXPECT_TRUE(Names(eLibraryLocationUser).empty());
+    EXPECT_EQ(Names(eLibraryLocationUSB), (std::vector<QString>{"OnDrive", "Moving"}));
+    EXPECT_EQ(Contents(UserPath()), QByteArray("2\n"));
+    EXPECT_TRUE(Contents(USBPath()).contains("\nMoving\n"));
+
+    mDrivePresent = false;
+    Send(tManager::cUSBHotplugMethod, {0});
+    EXPECT_TRUE(Names(eLibraryLocationUSB).empty());
+    EXPECT_EQ(Methods(*mOther), std::vector<UWORD>{tManager::cUSBClearedMethod});
+    EXPECT_TRUE(mManager->GetFilePath(eLibraryLocationUSB).isEmpty());
+}
+
+TEST_F(LibraryFileManager, ALinkingClientGetsTheClearThenTheUserSet)
+{
+    WriteBytes(UserPath(), FileOf("2", {Library("One", eLibraryLocationUser), Library("Two", eLibraryLocationUser)}));
+    Build();
+    cProbeObject linking("Library linking client", tManager::cNumberOfParameters);
+    Pump();
+    Subscribe(*mManager, linking, tManager::cUserSetOnLinkMethod, tManager::cUserSetOnLinkMethod, true);
+    EXPECT_EQ(Methods(linking),
+              (std::vector<UWORD>{tManager::cUserClearedMethod, tManager::cUserAddMethod, tManager::cUserAddMethod}));
+}
+} // namespace LibraryFileManagerTesting

@@ -1,0 +1,255 @@
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/IPControllers/cIPCtlrUIUtility.h"
+#include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
+
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace
+{
+// The user interface's channel model: knows the channels listed, and the
+// engine runs the mixer and input configurations given.
+class cFakeUIChannelModel : public iIPCtlrUIChannelModel
+{
+public:
+    bool KnowsChannel(sChannelStripKey channel) const override
+    {
+        return mKnown.count({int(channel.mType), int(channel.mNumber)}) != 0;
+    }
+    bool IsMixChannel(sChannelStripKey channel) const override
+    {
+        return channel.mType >= eChannelStripMonoGroup && channel.mType <= eChannelStripMain;
+    }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInputs;
+        return true;
+    }
+    void Know(sChannelStripKey channel) { mKnown.insert({int(channel.mType), int(channel.mNumber)}); }
+
+    std::set<std::pair<int, int>> mKnown;
+    sMixerConfigurationSettings mMixer;
+    sInputConfigurationSettings mInputs;
+};
+
+const sChannelStripKey cInput0(eChannelStripInput, 0);
+const sChannelStripKey cNone;
+} // namespace
+
+class IPCtlrUIUtility : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mModel.mMixer.mNumberOfMonoGroups = 2;
+        mModel.mMixer.mNumberOfMonoAuxes = 4;
+        mModel.mMixer.mNumberOfMonoFXSends = 2;
+        mModel.mMixer.mMainMixMode = eMainMixMode(1);
+        cIPCtlrUIUtility::SetChannelModel(&mModel);
+    }
+    void TearDown() override { cIPCtlrUIUtility::SetChannelModel(nullptr); }
+
+    cFakeUIChannelModel mModel;
+};
+
+TEST_F(IPCtlrUIUtility, CreateSoftSetting_FunctionsAndTheirColours)
+{
+    const struct
+    {
+        eSoftFunction mFunction;
+        sChannelStripKey mChannel;
+        sChannelStripKey mSecond;
+        eSoftFunction mMade;
+        eRGBLEDColours mColour;
+    } cases[] = {
+        {eSoftFunctionMute, cInput0, cNone, eSoftFunctionMute, eRGBLEDRed},
+        {eSoftFunctionSel, cInput0, cNone, eSoftFunctionSel, eRGBLEDGreen},
+        {eSoftFunctionMix, cInput0, cNone, eSoftFunctionMix, eRGBLEDBlue},
+        {eSoftFunctionPAFL, cInput0, cNone, eSoftFunctionPAFL, eRGBLEDYellow},
+        // No PAFL key for a stereo IEM or a wedge.
+        {eSoftFunctionPAFL, {eChannelStripStereoIEM, 0}, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionPAFL, {eChannelStripMonoWedge, 1}, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionLevelDown, cInput0, cNone, eSoftFunctionLevelDown, eRGBLEDGreen},
+        {eSoftFunctionSendLevelUp, cInput0, {eChannelStripMonoAux, 1}, eSoftFunctionSendLevelUp, eRGBLEDGreen},
+        // A send needs a destination, and the main mix is none.
+        {eSoftFunctionSendLevelUp, cInput0, {eChannelStripMain, 0}, eSoftFunctionUnused, eRGBLEDOff},
+        {eSoftFunctionSendLevelDown, cInput0, cNone, eSoftFunctionUnused, eRGBLEDOff},
+        // No channel: always unused.
+        {eSoftFunctionMute, cNone, cNone, eSoftFunctionUnused, eRGBLEDOff},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<cSoftSetting> setting(
+            cIPCtlrUIUtility::CreateSoftSetting(c.mFunction, c.mChannel, c.mSecond, 1));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->GetFunction(), c.mMade) << c.mFunction;
+        EXPECT_EQ(setting->GetLEDColour(), c.mColour) << c.mFunction;
+    }
+    std::unique_ptr<cSoftSetting> pafl(cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionPAFL, cInput0, cNone, 1));
+    auto* paflKey = dynamic_cast<cPAFLSoftSetting*>(pafl.get());
+    ASSERT_NE(paflKey, nullptr);
+    EXPECT_EQ(paflKey->GetPAFLNumber(), 1);
+    EXPECT_FALSE(paflKey->GetFollowSurface());
+    std::unique_ptr<cSoftSetting> level(cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionLevelUp, cInput0, cNone, 0));
+    EXPECT_EQ(dynamic_cast<cLevelSoftSetting&>(*level).GetMaximumLevel(), 0x8A00);
+
+    cTraceCapture trace;
+    std::unique_ptr<cSoftSetting> tap(cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionTapTempo, cInput0, cNone, 0));
+    EXPECT_EQ(tap->GetFunction(), eSoftFunctionUnused);
+    EXPECT_TRUE(trace.Contains("Invalid channel based soft key function: 12"));
+}
+
+TEST_F(IPCtlrUIUtility, TalkbackKey_OnlyForKnownMixChannelsThatAreNoFXSend)
+{
+    const sChannelStripKey aux(eChannelStripMonoAux, 1);
+    const sChannelStripKey fx(eChannelStripMonoFXSend, 0);
+    auto made = [](sChannelStripKey channel) {
+        std::unique_ptr<cSoftSetting> setting(
+            cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionTalkbackAssign, channel, cNone, 0));
+        return setting->GetFunction();
+    };
+    EXPECT_EQ(made(aux), eSoftFunctionUnused) << "not known to the channel model";
+    mModel.Know(aux);
+    mModel.Know(fx);
+    mModel.Know(cInput0);
+    EXPECT_EQ(made(aux), eSoftFunctionTalkbackAssign);
+    EXPECT_EQ(made(fx), eSoftFunctionUnused);
+    EXPECT_EQ(made(cInput0), eSoftFunctionUnused);
+}
+
+TEST_F(IPCtlrUIUtility, ChannelLevelFunctionType)
+{
+    const struct
+    {
+        sChannelStripKey mChannel;
+        sChannelStripKey mMix;
+        eIPCtlrContinuousControllerFunction mFunction;
+    } cases[] = {
+        {{eChannelStripDCA, 3}, cNone, eIPCtlrCCDCALevel},
+        {{eChannelStripStereoMatrix, 0}, cNone, eIPCtlrCCMixLevel},
+        {{eChannelStripFXReturn, 0}, cNone, eIPCtlrCCInputLevel},
+        {cInput0, cNone, eIPCtlrCCInputLevel},
+        {{eChannelStripStereoIEM, 0}, cNone, eIPCtlrCCMixLevel},
+        {cNone, cNone, eIPCtlrCCUnused},
+        {cInput0, {eChannelStripStereoAux, 0}, eIPCtlrCCAuxSendLevel},
+        {cInput0, {eChannelStripMonoFXSend, 0}, eIPCtlrCCFXSendLevel},
+        {{eChannelStripMonoGroup, 0}, {eChannelStripMonoMatrix, 0}, eIPCtlrCCMatrixSendLevel},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType(c.mChannel, c.mMix), c.mFunction)
+            << c.mChannel.mType << " into " << c.mMix.mType;
+    cTraceCapture trace;
+    EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType({eChannelStripType(9), 0}, cNone), eIPCtlrCCUnused);
+    EXPECT_TRUE(trace.Contains("Invalid Channel Level Type"));
+    EXPECT_EQ(cIPCtlrUIUtility::GetChannelLevelFunctionType(cInput0, {eChannelStripMain, 0}), eIPCtlrCCUnused);
+    EXPECT_TRUE(trace.Contains("Invalid Mix Type: 8"));
+}
+
+TEST_F(IPCtlrUIUtility, PanShift_ByFunctionAndChannel)
+{
+    const sChannelStripKey fxReturn(eChannelStripFXReturn, 2);
+    const sChannelStripKey aux(eChannelStripMonoAux, 0);
+    const sChannelStripKey group(eChannelStripStereoGroup, 0);
+    EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType(fxReturn, eIPCtlrCCFXSendLevel, eIPCtlrCCShiftPan),
+              eIPCtlrCCUnused)
+        << "unknown to the channel model";
+    for (sChannelStripKey channel : {fxReturn, aux, group, cInput0})
+        mModel.Know(channel);
+    const struct
+    {
+        sChannelStripKey mChannel;
+        eIPCtlrContinuousControllerFunction mFunction;
+        eIPCtlrContinuousControllerFunction mShifted;
+    } cases[] = {
+        {fxReturn, eIPCtlrCCFXSendLevel, eIPCtlrCCFXSendPan},
+        {aux, eIPCtlrCCFXSendLevel, eIPCtlrCCUnused},
+        {cInput0, eIPCtlrCCInputLevel, eIPCtlrCCPan},
+        {group, eIPCtlrCCMixLevel, eIPCtlrCCPan},
+        {aux, eIPCtlrCCMixLevel, eIPCtlrCCUnused},
+        {group, eIPCtlrCCAuxSendLevel, eIPCtlrCCAuxSendPan},
+        {aux, eIPCtlrCCMatrixSendLevel, eIPCtlrCCMatrixSendPan},
+        {fxReturn, eIPCtlrCCMatrixSendLevel, eIPCtlrCCUnused},
+        {cInput0, eIPCtlrCCGain, eIPCtlrCCUnused},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType(c.mChannel, c.mFunction, eIPCtlrCCShiftPan), c.mShifted)
+            << c.mChannel.mType << " function " << c.mFunction;
+    EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType(cInput0, eIPCtlrCCInputLevel, eIPCtlrCCShiftUnused),
+              eIPCtlrCCUnused);
+    cTraceCapture trace;
+    EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType(cInput0, eIPCtlrCCPan, eIPCtlrCCShiftPan), eIPCtlrCCUnused);
+    EXPECT_TRUE(trace.Contains("Invalid Channel level type"));
+    EXPECT_EQ(cIPCtlrUIUtility::GetCCShiftFunctionType(cInput0, eIPCtlrCCInputLevel, eIPControllerCCShiftFunction(2)),
+              eIPCtlrCCUnused);
+    EXPECT_TRUE(trace.Contains("Invalid Selected CC Shift Function Type: 2"));
+}
+
+TEST_F(IPCtlrUIUtility, NamesAndColours)
+{
+    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(0), "Unused");
+    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(6), "Matrix Send Level");
+    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(11), "Gain");
+    EXPECT_STREQ(cIPCtlrUIUtility::GetCCShiftFunctionName(1), "Pan");
+    cTraceCapture trace;
+    EXPECT_STREQ(cIPCtlrUIUtility::GetContinuousControllerFunctionName(12), "");
+    EXPECT_TRUE(trace.Contains("Unknown Fader Function 12"));
+    EXPECT_STREQ(cIPCtlrUIUtility::GetCCShiftFunctionName(2), "");
+    EXPECT_TRUE(trace.Contains("Invalid eIPControllerCCShiftFunction type: 2"));
+
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDRed), QColor(255, 69, 74));
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDCyan), QColor(78, 205, 196));
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDWhite), QColor(225, 225, 225));
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDOff), QColor(30, 30, 30));
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDColours(9)), QColor(30, 30, 30));
+    EXPECT_EQ(cIPCtlrUIUtility::GetQColour(eRGBLEDBlue).alpha(), 255);
+}
+
+TEST_F(IPCtlrUIUtility, Visibility_FollowsEngineConfiguration)
+{
+    mModel.mInputs.mPairIsStereo[2] = 1;
+    const struct
+    {
+        sChannelStripKey mChannel;
+        bool mVisible;
+    } cases[] = {
+        {{eChannelStripInput, 4}, true},
+        {{eChannelStripInput, 5}, false},
+        {{eChannelStripInput, 7}, true},
+        {{eChannelStripInput, 128}, false},
+        {{eChannelStripMonoGroup, 1}, true},
+        {{eChannelStripMonoGroup, 2}, false},
+        {{eChannelStripStereoGroup, 0}, false},
+        {{eChannelStripMain, 0}, true},
+        {{eChannelStripFXReturn, 31}, true},
+        {{eChannelStripDCA, 32}, false},
+        {{eChannelStripStereoIEM, 1}, true},
+        {{eChannelStripMonoWedge, 2}, false},
+        {cNone, false},
+        {{eChannelStripMIDI, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cIPCtlrUIUtility::ChannelIsVisible(c.mChannel), c.mVisible)
+            << c.mChannel.mType << "/" << int(c.mChannel.mNumber);
+
+    const cSendLevelSoftSetting send(eSoftFunctionSendLevelUp, cInput0, {eChannelStripMonoAux, 9}, 0, 0x8A00,
+                                     eRGBLEDGreen);
+    EXPECT_FALSE(cIPCtlrUIUtility::ChannelsAreVisibleInSoftSetting(send)) << "aux 9 does not exist";
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, {eChannelStripInput, 5}, eRGBLEDRed);
+    EXPECT_FALSE(cIPCtlrUIUtility::ChannelsAreVisibleInSoftSetting(mute));
+
+    EXPECT_TRUE(cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(
+        cIPCtlrContinuousControllerSetting(eIPCtlrCCInputLevel, cInput0, cNone, 0, 0xFFFF, false)));
+    EXPECT_FALSE(cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(cIPCtlrContinuousControllerSetting(
+        eIPCtlrCCAuxSendLevel, cInput0, {eChannelStripMonoAux, 9}, 0, 0xFFFF, false)));
+}
