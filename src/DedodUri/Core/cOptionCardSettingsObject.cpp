@@ -4,8 +4,12 @@
 
 std::string cOptionCardSettingsObject::PortObjectName(const char* format, UBYTE portNumber)
 {
+    // The formats are the card objects' constant name formats.
     char name[80];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(name, sizeof name, format, portNumber + 1);
+#pragma GCC diagnostic pop
     return name;
 }
 

@@ -202,6 +202,27 @@ void cNetObject::InformSubscribersUWORD(UWORD method, UWORD value)
     InformOtherObjects(mOutMessage);
 }
 
+void cNetObject::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const std::vector<UBYTE>& bytes)
+{
+    AddressOutMessage(connectionId, handle, method, UWORD(bytes.size()));
+    mOutMessage.mSource = mHandle;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        mOutMessage.SetDataBufferUBYTE(int(i), bytes[i]);
+    SyscallSendMessage(mOutMessage);
+}
+
+void cNetObject::InformSubscribersBytes(UWORD method, const std::vector<UBYTE>& bytes)
+{
+    cKVNetMessage message(UWORD(bytes.size()));
+    message.mConnectionId = KVNet::cNoConnection;
+    message.mDestination = KVNet::cNoHandle;
+    message.mSource = mHandle;
+    message.mMethod = method;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        message.SetDataBufferUBYTE(int(i), bytes[i]);
+    InformOtherObjects(message);
+}
+
 void cNetObject::PrepareReply(const cKVNetMessage& request, UWORD length)
 {
     AddressOutMessage(request.mConnectionId, request.mSource, M_REPLY_OK, length);

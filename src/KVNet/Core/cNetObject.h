@@ -63,6 +63,11 @@ protected:
     // of method; from no connection, so no subscriber is skipped as the originator.
     void InformSubscribersUBYTE(UWORD method, UBYTE value);
     void InformSubscribersUWORD(UWORD method, UWORD value);
+    // Sends a payload of bytes from mOutMessage to (connectionId, handle), from this object.
+    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const std::vector<UBYTE>& bytes);
+    // Sends a payload of bytes to every subscriber of method in a message of its
+    // own, so that mOutMessage is left as it was.
+    void InformSubscribersBytes(UWORD method, const std::vector<UBYTE>& bytes);
     // Addresses mOutMessage as M_REPLY_OK of length bytes to the asker of
     // request; the caller writes the payload and sends it.
     void PrepareReply(const cKVNetMessage& request, UWORD length);

@@ -1,5 +1,7 @@
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 
+#include "QtGUIComponents/Widgets/cLazyInstance.h"
+
 #include <QMutexLocker>
 
 cGraphicsFactoryInterface* gProjectGraphicsFactory = nullptr;
@@ -16,37 +18,14 @@ uint qHash(const cStyleKey& key, uint seed)
 
 std::atomic<cGraphicsFactory*> cGraphicsFactory::sInstance{nullptr};
 
-namespace cGraphicsFactoryInstance
-{
-QMutex& Mutex()
-{
-    static QMutex sMutex;
-    return sMutex;
-}
-} // namespace cGraphicsFactoryInstance
-
 cGraphicsFactory* cGraphicsFactory::Instance()
 {
-    if (cGraphicsFactory* factory = sInstance.load(std::memory_order_acquire))
-        return factory;
-    QMutexLocker lock(&cGraphicsFactoryInstance::Mutex());
-    cGraphicsFactory* factory = sInstance.load(std::memory_order_relaxed);
-    if (!factory)
-    {
-        factory = new cGraphicsFactory;
-        sInstance.store(factory, std::memory_order_release);
-    }
-    return factory;
+    return LazyInstance::Get(sInstance, [] { return new cGraphicsFactory; });
 }
 
 void cGraphicsFactory::DeleteInstance()
 {
-    cGraphicsFactory* factory = nullptr;
-    {
-        QMutexLocker lock(&cGraphicsFactoryInstance::Mutex());
-        factory = sInstance.exchange(nullptr);
-    }
-    delete factory;
+    LazyInstance::Delete(sInstance);
 }
 
 void cGraphicsFactory::ClearCache()

@@ -2,9 +2,8 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/cLazyInstance.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QWidget>
 
@@ -88,37 +87,14 @@ void cSwitchImages::Paint(QWidget* widget, UBYTE stateIndex, eDisplayState displ
 
 std::atomic<cSwitchImageFactory*> cSwitchImageFactory::sInstance{nullptr};
 
-namespace cSwitchImageFactoryInstance
-{
-QMutex& Mutex()
-{
-    static QMutex sMutex;
-    return sMutex;
-}
-} // namespace cSwitchImageFactoryInstance
-
 cSwitchImageFactory* cSwitchImageFactory::Instance()
 {
-    if (cSwitchImageFactory* factory = sInstance.load(std::memory_order_acquire))
-        return factory;
-    QMutexLocker lock(&cSwitchImageFactoryInstance::Mutex());
-    cSwitchImageFactory* factory = sInstance.load(std::memory_order_relaxed);
-    if (!factory)
-    {
-        factory = new cSwitchImageFactory;
-        sInstance.store(factory, std::memory_order_release);
-    }
-    return factory;
+    return LazyInstance::Get(sInstance, [] { return new cSwitchImageFactory; });
 }
 
 void cSwitchImageFactory::DeleteInstance()
 {
-    cSwitchImageFactory* factory = nullptr;
-    {
-        QMutexLocker lock(&cSwitchImageFactoryInstance::Mutex());
-        factory = sInstance.exchange(nullptr);
-    }
-    delete factory;
+    LazyInstance::Delete(sInstance);
 }
 
 cSwitchImageFactory::~cSwitchImageFactory()

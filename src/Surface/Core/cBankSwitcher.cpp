@@ -26,6 +26,13 @@ constexpr int cMaxRotaryTypeStrips = 12;
 constexpr UWORD cSORRangeLower = 0x5800;
 constexpr UWORD cSORRangeUpper = 0x8A00;
 
+// A rotary's range as the views take it: lower and upper big-endian, then
+// whether the rotary shows a level.
+std::vector<UBYTE> RangeBytes(UWORD lower, UWORD upper, bool levelType)
+{
+    return {UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), UBYTE(levelType ? 1 : 0)};
+}
+
 const cFaderLookup& FaderLaw()
 {
     static const cFaderLookup law = FaderLookupTo10dB();
@@ -439,14 +446,7 @@ void cBankSwitcher::InformWord(int parameter, UWORD value)
 
 void cBankSwitcher::InformBytes(int parameter, const std::vector<UBYTE>& bytes)
 {
-    cKVNetMessage message(UWORD(bytes.size()));
-    message.mConnectionId = KVNet::cNoConnection;
-    message.mDestination = KVNet::cNoHandle;
-    message.mSource = GetHandle();
-    message.mMethod = Method(parameter);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        message.SetDataBufferUBYTE(int(i), bytes[i]);
-    InformOtherObjects(message);
+    InformSubscribersBytes(Method(parameter), bytes);
 }
 
 void cBankSwitcher::UpdateMainFader(UBYTE index, UWORD value)
@@ -509,7 +509,7 @@ void cBankSwitcher::UpdateStripText(UBYTE index, const char* text)
 
 void cBankSwitcher::UpdateGainRotaryRange(UBYTE index, UWORD lower, UWORD upper)
 {
-    InformBytes(P_GAIN_RANGE + index, {UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), 0});
+    InformBytes(P_GAIN_RANGE + index, BankSwitcherDetail::RangeBytes(lower, upper, false));
 }
 
 void cBankSwitcher::UpdateGainRotary(UBYTE index, UWORD value)
@@ -519,7 +519,7 @@ void cBankSwitcher::UpdateGainRotary(UBYTE index, UWORD value)
 
 void cBankSwitcher::UpdatePanRotaryRange(UBYTE index, UWORD lower, UWORD upper)
 {
-    InformBytes(P_PAN_RANGE + index, {UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), 0});
+    InformBytes(P_PAN_RANGE + index, BankSwitcherDetail::RangeBytes(lower, upper, false));
 }
 
 void cBankSwitcher::UpdatePanRotary(UBYTE index, UWORD value)
@@ -544,8 +544,7 @@ void cBankSwitcher::UpdateCustomRotaryRange(UBYTE index, eCustomRotaryId id, UWO
         KV_ERR("Unknown Custom Rotary ID: %d", int(id));
         return;
     }
-    InformBytes(P_CUSTOM_RANGE + cMaxStrips * id + index,
-                {UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), UBYTE(levelType ? 1 : 0)});
+    InformBytes(P_CUSTOM_RANGE + cMaxStrips * id + index, BankSwitcherDetail::RangeBytes(lower, upper, levelType));
 }
 
 void cBankSwitcher::UpdateSORRotary(UBYTE index, UWORD value)
@@ -897,11 +896,7 @@ void cBankSwitcher::ReplyStatus(const cKVNetMessage& request, bool tracked)
         SendEmptyMessage(request.mConnectionId, request.mSource, M_REPLY_FAIL);
         return;
     }
-    const std::vector<UBYTE> status = mSettings->EncodeStatus();
-    PrepareReply(request, UWORD(status.size()));
-    for (size_t i = 0; i < status.size(); ++i)
-        mOutMessage.SetDataBufferUBYTE(int(i), status[i]);
-    SyscallSendMessage(mOutMessage);
+    SendBytes(request.mConnectionId, request.mSource, M_REPLY_OK, mSettings->EncodeStatus());
 }
 
 void cBankSwitcher::SetStatus(const cKVNetMessage& message)
@@ -1091,18 +1086,6 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
         SetFreezeStrip(strip, on);
 }
 
-void cBankSwitcher::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const std::vector<UBYTE>& bytes)
-{
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(UWORD(bytes.size()));
-    for (size_t i = 0; i < bytes.size(); ++i)
-        mOutMessage.SetDataBufferUBYTE(int(i), bytes[i]);
-    SyscallSendMessage(mOutMessage);
-}
-
 void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     const int parameter = sourceMethod - PARAMETER_BASE;
@@ -1141,9 +1124,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
     else if (StripParameter(sourceMethod, P_SOR_RANGE, strip))
     {
         using namespace BankSwitcherDetail;
-        SendBytes(
-            connectionId, handle, destinationMethod,
-            {UBYTE(cSORRangeLower >> 8), UBYTE(cSORRangeLower), UBYTE(cSORRangeUpper >> 8), UBYTE(cSORRangeUpper), 1});
+        SendBytes(connectionId, handle, destinationMethod, RangeBytes(cSORRangeLower, cSORRangeUpper, true));
     }
     else if (parameter >= P_ROTARY_TYPE && parameter < P_ROTARY_TYPE + BankSwitcherDetail::cMaxRotaryTypeStrips)
     {

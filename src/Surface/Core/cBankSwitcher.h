@@ -192,7 +192,6 @@ private:
     void InformByte(int parameter, UBYTE value);
     void InformWord(int parameter, UWORD value);
     void InformBytes(int parameter, const std::vector<UBYTE>& bytes);
-    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const std::vector<UBYTE>& bytes);
     void InformVisibleSettings();
     void InformMixKeysWithFreeze();
 

@@ -534,26 +534,7 @@ void cBankSwitcherManager::SendSpillChannelMessage()
 
 void cBankSwitcherManager::InformBytes(int parameter, const std::vector<UBYTE>& bytes)
 {
-    cKVNetMessage message(UWORD(bytes.size()));
-    message.mConnectionId = KVNet::cNoConnection;
-    message.mDestination = KVNet::cNoHandle;
-    message.mSource = GetHandle();
-    message.mMethod = Method(parameter);
-    for (size_t i = 0; i < bytes.size(); ++i)
-        message.SetDataBufferUBYTE(int(i), bytes[i]);
-    InformOtherObjects(message);
-}
-
-void cBankSwitcherManager::SendBytes(UWORD connectionId, UWORD handle, UWORD method, const std::vector<UBYTE>& bytes)
-{
-    mOutMessage.mConnectionId = connectionId;
-    mOutMessage.mDestination = handle;
-    mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = method;
-    mOutMessage.SetLength(UWORD(bytes.size()));
-    for (size_t i = 0; i < bytes.size(); ++i)
-        mOutMessage.SetDataBufferUBYTE(int(i), bytes[i]);
-    SyscallSendMessage(mOutMessage);
+    InformSubscribersBytes(Method(parameter), bytes);
 }
 
 std::vector<UBYTE> cBankSwitcherManager::CurrentValue(int parameter) const
@@ -880,11 +861,7 @@ void cBankSwitcherManager::CustomRotaryMessage(const cKVNetMessage& message, eCu
 
 void cBankSwitcherManager::ReplyStatus(const cKVNetMessage& request)
 {
-    const std::vector<UBYTE> status = mSettings->EncodeStatus();
-    PrepareReply(request, UWORD(status.size()));
-    for (size_t i = 0; i < status.size(); ++i)
-        mOutMessage.SetDataBufferUBYTE(int(i), status[i]);
-    SyscallSendMessage(mOutMessage);
+    SendBytes(request.mConnectionId, request.mSource, M_REPLY_OK, mSettings->EncodeStatus());
 }
 
 void cBankSwitcherManager::SetStatus(const cKVNetMessage& message)

@@ -190,7 +190,6 @@ private:
     void CopyPAFLLinksToBanks();
     void InformBytes(int parameter, const std::vector<UBYTE>& bytes);
     void InformByte(int parameter, UBYTE value) { InformBytes(parameter, {value}); }
-    void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const std::vector<UBYTE>& bytes);
     std::vector<UBYTE> CurrentValue(int parameter) const;
     void ParameterMessage(cKVNetMessage& message);
     void SelectChannelMessage(const cKVNetMessage& message);

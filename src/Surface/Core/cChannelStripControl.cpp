@@ -1195,6 +1195,47 @@ void cChannelStripControl::ShowGainBar(cChannelListener* only)
             CCValueToSegmentCount(cChannelStripText::cTrimLower, cChannelStripText::cTrimUpper, mPreAmpGain, false));
 }
 
+void cChannelStripControl::ShowGainFunction(cChannelListener* only)
+{
+    ShowGainBar(only);
+    SetRotaryTypeNameColour(mHasPreAmp            ? ROTARY_TYPE_GAIN
+                            : mPreAmpSourceAbsent ? ROTARY_TYPE_NONE
+                                                  : ROTARY_TYPE_TRIM,
+                            eCustomRotaryNone);
+}
+
+void cChannelStripControl::ClearGainFunctionWithoutSource()
+{
+    if (!mPreAmpSourceAbsent || mManager->GetEncoderRotaryFunction() != eRotaryFunctionGain)
+        return;
+    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
+    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, eCustomRotaryNone);
+    UpdateListenersRotaryColour();
+    UpdateListenersRotaryFunctionName();
+}
+
+void cChannelStripControl::PutFaderOnOwnLevel()
+{
+    mFaderControlsOwnLevel = true;
+    UpdateListenersFader(nullptr, mMainLevel);
+}
+
+void cChannelStripControl::PutFaderOnSend(UWORD level)
+{
+    mFaderControlsOwnLevel = false;
+    UpdateListenersFader(nullptr, level);
+}
+
+bool cChannelStripControl::MayPutSendOnFader()
+{
+    if (mManager->GetNoSendsOnFaders())
+    {
+        PutFaderOnOwnLevel();
+        return false;
+    }
+    return mManager->GetEncoderRotaryFunction() != eRotaryFunctionSendLevel;
+}
+
 void cChannelStripControl::LinkPreAmpSource(const sStripPreAmpSource& preamp, const std::string& trim, UBYTE remove)
 {
     mHasPreAmp = preamp.mHasPreAmp;

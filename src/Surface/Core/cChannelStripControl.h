@@ -295,6 +295,19 @@ protected:
     // The gain or trim bar of the preamp gain (off without a source), on the
     // one listener or on every listener.
     void ShowGainBar(cChannelListener* only);
+    // The gain function: the gain bar and the gain, trim or (no source) no
+    // function name and colour.
+    void ShowGainFunction(cChannelListener* only);
+    // After the preamp is linked again: with the gain function and no preamp
+    // source, the bar and the function are off on every listener.
+    void ClearGainFunctionWithoutSource();
+    // Every listener's fader on the strip's own level, or on a send's level.
+    void PutFaderOnOwnLevel();
+    void PutFaderOnSend(UWORD level);
+    // With no sends on faders, the fader goes back to the own level; true
+    // when a send may go on the fader (sends on faders, and the rotary
+    // function is not the send level).
+    bool MayPutSendOnFader();
     // Links the gain rotary to the preamp the source has, or else to the
     // channel's trim object, with its scene safe; sets the preamp flags and,
     // when linking, every listener's gain rotary range.

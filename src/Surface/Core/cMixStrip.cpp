@@ -6,6 +6,7 @@
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelMapperDiscovery.h"
 #include "Surface/Core/cChannelStripText.h"
+#include "Surface/Core/cStripKindHelpers.h"
 #include "Surface/Core/cStripPreAmpSource.h"
 #include "Surface/Core/cStripSocketText.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -228,12 +229,7 @@ void cMixStrip::LinkExternalInput(UBYTE mixNumber, UBYTE remove)
     if (mixNumber != GetMixNumber())
         return;
     CreatePreAmpAssignments(remove);
-    if (!IsPreAmpSourceAbsent() || GetManager()->GetEncoderRotaryFunction() != eRotaryFunctionGain)
-        return;
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, eCustomRotaryNone);
-    UpdateListenersRotaryColour();
-    UpdateListenersRotaryFunctionName();
+    ClearGainFunctionWithoutSource();
 }
 
 // ---- socket text and meter point ----------------------------------------------------
@@ -482,11 +478,7 @@ void cMixStrip::ShowRotaryFunction(cChannelListener* only, bool withPan)
     switch (function)
     {
     case eRotaryFunctionGain:
-        ShowGainBar(only);
-        SetRotaryTypeNameColour(HasPreAmp()              ? ROTARY_TYPE_GAIN
-                                : IsPreAmpSourceAbsent() ? ROTARY_TYPE_NONE
-                                                         : ROTARY_TYPE_TRIM,
-                                eCustomRotaryNone);
+        ShowGainFunction(only);
         return;
     case eRotaryFunctionPan:
     {
@@ -546,6 +538,16 @@ void cMixStrip::ShowRotaryFunction(cChannelListener* only, bool withPan)
         off();
         return;
     }
+}
+
+void cMixStrip::ShowOwnLevelFader(cChannelListener* listener, eChannelStripShiftMode mode)
+{
+    if (!StripKindHelpers::IsKnownSelectedType(GetSelectedMixType()))
+        return;
+    SetFaderControlsOwnLevel(true);
+    if (!listener)
+        UpdateListenersFader(nullptr, GetMainLevel());
+    StripKindHelpers::ShowOwnLevelKeys(*this, listener, mode, false);
 }
 
 void cMixStrip::ShowSelectedMix(cChannelListener* only)
@@ -612,17 +614,9 @@ void cMixStrip::ShowSelectedMix(cChannelListener* only)
 
 void cMixStrip::PutSendOnFaders()
 {
-    if (GetManager()->GetNoSendsOnFaders())
-    {
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
+    if (!MayPutSendOnFader() || !HasMatrixSends() || !IsMatrixSelected() || GetSelectedMixIndex() >= cNumberOfMixes)
         return;
-    }
-    if (GetManager()->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel || !HasMatrixSends() ||
-        !IsMatrixSelected() || GetSelectedMixIndex() >= cNumberOfMixes)
-        return;
-    SetFaderControlsOwnLevel(false);
-    UpdateListenersFader(nullptr, mMatrixLevels[GetSelectedMixIndex()]);
+    PutFaderOnSend(mMatrixLevels[GetSelectedMixIndex()]);
 }
 
 // ---- surface-wide changes ----------------------------------------------------------
@@ -674,8 +668,7 @@ void cMixStrip::RotaryFunctionChange()
     UpdateListenersRotaryFunctionName();
     if (GetManager()->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel)
     {
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
+        PutFaderOnOwnLevel();
         return;
     }
     if (!GetManager()->GetNoSendsOnFaders())

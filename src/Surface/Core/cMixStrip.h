@@ -113,6 +113,10 @@ protected:
     // The selected-mix part of the keys and fader for a matrix, DCA or
     // monitor selection, on one listener or on every one when null.
     void ShowSelectedMix(cChannelListener* only);
+    // The fader on the strip's own level, with the own-level keys in mode,
+    // on one listener or on every one when null; an unknown selected type is
+    // traced and shows nothing.
+    void ShowOwnLevelFader(cChannelListener* listener, eChannelStripShiftMode mode);
 
 private:
     bool IsMatrixShown(UBYTE matrix) const;

@@ -542,8 +542,7 @@ void cStripAuxChannel::RotaryFunctionChange()
         UBYTE index = 0;
         if (SelectedSource(index) != SOURCE_NONE)
             ShowSendRotary(nullptr);
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
+        PutFaderOnOwnLevel();
         return;
     }
     if (function == eRotaryFunctionPan)
@@ -552,20 +551,13 @@ void cStripAuxChannel::RotaryFunctionChange()
     const eSource source = SelectedSource(index);
     if (!GetManager()->GetNoSendsOnFaders() && source != SOURCE_NONE)
     {
-        SetFaderControlsOwnLevel(false);
-        UpdateListenersFader(nullptr, mSends[source].mLevel[index]);
+        PutFaderOnSend(mSends[source].mLevel[index]);
     }
 }
 
 void cStripAuxChannel::NoSendsOnFadersChanged()
 {
-    if (GetManager()->GetNoSendsOnFaders())
-    {
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
-        return;
-    }
-    if (GetManager()->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel)
+    if (!MayPutSendOnFader())
         return;
     UBYTE index = 0;
     const eSource source = SelectedSource(index);
@@ -574,8 +566,7 @@ void cStripAuxChannel::NoSendsOnFadersChanged()
         cMixStrip::NoSendsOnFadersChanged();
         return;
     }
-    SetFaderControlsOwnLevel(false);
-    UpdateListenersFader(nullptr, mSends[source].mLevel[index]);
+    PutFaderOnSend(mSends[source].mLevel[index]);
 }
 
 // ---- surface actions --------------------------------------------------------------

@@ -30,11 +30,6 @@ constexpr UWORD cSceneSafe = 0x10D8;
 constexpr UWORD cMeter = 0x1730;
 constexpr UWORD cPeak = 0x1DAC;
 
-bool IsSendType(eChannelStripType type)
-{
-    return type >= eChannelStripMonoAux && type <= eChannelStripStereoFXSend;
-}
-
 using StripKindHelpers::LevelSegments;
 } // namespace StripFXReturnChannelDetail
 
@@ -191,17 +186,7 @@ void cStripFXReturnChannel::SetAuxPan(UWORD value, UBYTE mix)
 
 bool cStripFXReturnChannel::IsMainPan() const
 {
-    switch (GetSelectedMixType())
-    {
-    case eChannelStripNone:
-    case eChannelStripInput:
-    case eChannelStripStereoGroup:
-    case eChannelStripMain:
-    case eChannelStripFXReturn:
-        return true;
-    default:
-        return false;
-    }
+    return StripKindHelpers::IsSourceMainPan(GetSelectedMixType());
 }
 
 bool cStripFXReturnChannel::IsAuxPan() const
@@ -211,7 +196,7 @@ bool cStripFXReturnChannel::IsAuxPan() const
 
 bool cStripFXReturnChannel::IsSelectedSend() const
 {
-    return StripFXReturnChannelDetail::IsSendType(GetSelectedMixType());
+    return StripKindHelpers::IsSendType(GetSelectedMixType());
 }
 
 bool cStripFXReturnChannel::SelectedMix(UBYTE& mix) const
@@ -311,18 +296,7 @@ void cStripFXReturnChannel::ReceiveMixValue(cKVNetMessage& message)
 
 void cStripFXReturnChannel::UpdateMainOn()
 {
-    switch (GetSelectedMixType())
-    {
-    case eChannelStripMain:
-        UpdateListenersOnIcon(UsingMainMonoAssign(GetSelectedMixNumber()) ? GetMainMonoAssign() : GetMainAssign());
-        break;
-    case eChannelStripInput:
-    case eChannelStripFXReturn:
-        UpdateListenersOnIcon(GetMainAssign());
-        break;
-    default:
-        break;
-    }
+    StripKindHelpers::ShowSourceMainOn(*this);
 }
 
 // ---- surface actions ----------------------------------------------------------------
@@ -353,9 +327,7 @@ void cStripFXReturnChannel::SurfaceSORRotary(UWORD value, cChannelListener* list
     if (!IsSelectedSend() || !SelectedMix(mix))
         return;
     SetSendLevel(mix, value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripKindHelpers::LevelSegments(value, true));
-    DisplayGainValueText(listener, value);
-    StripKindHelpers::UpdateSendCustomRotaries(*this, *GetManager(), mix, value, eCustomRotaryNone);
+    StripKindHelpers::ShowSendLevelMoved(*this, *GetManager(), listener, mix, value);
 }
 
 void cStripFXReturnChannel::SurfacePanRotary(UWORD value, cChannelListener* listener)
@@ -515,7 +487,7 @@ void cStripFXReturnChannel::ShowKeysAndFader(cChannelListener* listener)
     const eChannelStripType type = GetSelectedMixType();
     iChannelStripManager* manager = GetManager();
     UBYTE mix = 0;
-    if (StripFXReturnChannelDetail::IsSendType(type) && SelectedMix(mix))
+    if (StripKindHelpers::IsSendType(type) && SelectedMix(mix))
     {
         const bool own =
             manager->GetNoSendsOnFaders() || manager->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel;
@@ -577,12 +549,7 @@ void cStripFXReturnChannel::ShowKeysAndFader(cChannelListener* listener)
         return;
     }
     SetFaderControlsOwnLevel(true);
-    StripKindHelpers::sMixKeys keys;
-    keys.mIcon = icon;
-    keys.mOn = on;
-    keys.mAssignMode = assign;
-    keys.mFader = GetMainLevel();
-    StripKindHelpers::ShowMixKeys(*this, listener, keys);
+    StripKindHelpers::ShowMainLevelMixKeys(*this, listener, icon, on, assign);
 }
 
 void cStripFXReturnChannel::Connect(cChannelListener* listener)
@@ -597,15 +564,7 @@ void cStripFXReturnChannel::Connect(cChannelListener* listener)
     UWORD pan = 0;
     if (GetPanValue(pan))
         listener->SetPanRotary(pan);
-    for (int i = 0; i < cNumberOfCustomRotaries; ++i)
-    {
-        const auto id = static_cast<eCustomRotaryId>(i);
-        UBYTE mix = 0;
-        if (GetManager()->GetCustomRotaryMode(id) != eCustomRotaryModeSendLevel || !GetCustomRotaryMixIndex(id, mix))
-            continue;
-        listener->SetCustomRotaryRange(id, cChannelStripText::cLevelLower, cChannelStripText::cLevelUpper, true);
-        listener->SetCustomRotaryValue(id, mSendLevel[mix]);
-    }
+    StripKindHelpers::ShowSendCustomRotaryValues(*this, *GetManager(), *listener, mSendLevel);
     ShowKeysAndFader(listener);
     listener->SetText(GetCurrentTextDisplay());
 }
@@ -627,8 +586,7 @@ void cStripFXReturnChannel::SelectMixChannel(eChannelStripType type, UBYTE numbe
 
 void cStripFXReturnChannel::PutMainOnFaders()
 {
-    SetFaderControlsOwnLevel(true);
-    UpdateListenersFader(nullptr, GetMainLevel());
+    PutFaderOnOwnLevel();
 }
 
 void cStripFXReturnChannel::PutSendOnFaders()
@@ -636,8 +594,7 @@ void cStripFXReturnChannel::PutSendOnFaders()
     UBYTE mix = 0;
     if (!IsSelectedSend() || !SelectedMix(mix))
         return;
-    SetFaderControlsOwnLevel(false);
-    UpdateListenersFader(nullptr, mSendLevel[mix]);
+    PutFaderOnSend(mSendLevel[mix]);
 }
 
 void cStripFXReturnChannel::RotaryFunctionChange()

@@ -11,14 +11,6 @@
 
 #include <vector>
 
-namespace StripGroupChannelDetail
-{
-bool IsSendType(eChannelStripType type)
-{
-    return type >= eChannelStripMonoAux && type <= eChannelStripStereoFXSend;
-}
-} // namespace StripGroupChannelDetail
-
 UBYTE cStripGroupChannel::MixNumberOf(const sMixerConfigurationSettings& settings, eChannelStripType type, UBYTE number)
 {
     if (type == eChannelStripMonoGroup)
@@ -170,7 +162,7 @@ void cStripGroupChannel::SetGlobalAssign(bool on)
 
 bool cStripGroupChannel::IsSelectedSend() const
 {
-    return StripGroupChannelDetail::IsSendType(GetSelectedMixType());
+    return StripKindHelpers::IsSendType(GetSelectedMixType());
 }
 
 bool cStripGroupChannel::SelectedSend(UBYTE& mix) const
@@ -432,12 +424,7 @@ void cStripGroupChannel::ShowKeysAndFader(cChannelListener* listener)
         return;
     }
     SetFaderControlsOwnLevel(true);
-    StripKindHelpers::sMixKeys keys;
-    keys.mIcon = icon;
-    keys.mOn = on;
-    keys.mAssignMode = assign;
-    keys.mFader = GetMainLevel();
-    StripKindHelpers::ShowMixKeys(*this, listener, keys);
+    StripKindHelpers::ShowMainLevelMixKeys(*this, listener, icon, on, assign);
 }
 
 void cStripGroupChannel::Connect(cChannelListener* listener)
@@ -460,15 +447,7 @@ void cStripGroupChannel::Connect(cChannelListener* listener)
     }
     listener->SetRotaryColour(GetRotaryColour());
     listener->SetRotaryFunctionName(GetRotaryName());
-    for (int i = 0; i < cNumberOfCustomRotaries; ++i)
-    {
-        const auto id = static_cast<eCustomRotaryId>(i);
-        UBYTE mix = 0;
-        if (manager->GetCustomRotaryMode(id) != eCustomRotaryModeSendLevel || !GetCustomRotaryMixIndex(id, mix))
-            continue;
-        listener->SetCustomRotaryRange(id, cChannelStripText::cLevelLower, cChannelStripText::cLevelUpper, true);
-        listener->SetCustomRotaryValue(id, mSendLevel[mix]);
-    }
+    StripKindHelpers::ShowSendCustomRotaryValues(*this, *manager, *listener, mSendLevel);
     ShowKeysAndFader(listener);
     listener->SetText(GetCurrentTextDisplay());
 }
@@ -518,8 +497,7 @@ void cStripGroupChannel::RotaryFunctionChange()
             UpdateListenersRotaryColour();
             UpdateListenersRotaryFunctionName();
         }
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
+        PutFaderOnOwnLevel();
         return;
     }
     else if (function == eRotaryFunctionPan)
@@ -529,8 +507,7 @@ void cStripGroupChannel::RotaryFunctionChange()
     UBYTE mix = 0;
     if (!manager->GetNoSendsOnFaders() && SelectedSend(mix))
     {
-        SetFaderControlsOwnLevel(false);
-        UpdateListenersFader(nullptr, mSendLevel[mix]);
+        PutFaderOnSend(mSendLevel[mix]);
     }
 }
 
@@ -559,13 +536,7 @@ void cStripGroupChannel::NewRotaryMode(eCustomRotaryId id)
 
 void cStripGroupChannel::NoSendsOnFadersChanged()
 {
-    if (GetManager()->GetNoSendsOnFaders())
-    {
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
-        return;
-    }
-    if (GetManager()->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel)
+    if (!MayPutSendOnFader())
         return;
     UBYTE mix = 0;
     if (!IsSelectedSend())
@@ -575,8 +546,7 @@ void cStripGroupChannel::NoSendsOnFadersChanged()
     }
     if (!SelectedSend(mix))
         return;
-    SetFaderControlsOwnLevel(false);
-    UpdateListenersFader(nullptr, mSendLevel[mix]);
+    PutFaderOnSend(mSendLevel[mix]);
 }
 
 void cStripGroupChannel::ChannelColoursChanged()
@@ -617,9 +587,7 @@ void cStripGroupChannel::SurfaceSORRotary(UWORD value, cChannelListener* listene
     if (!SelectedSend(mix))
         return;
     SetSendLevel(mix, value);
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, StripKindHelpers::LevelSegments(value, true));
-    DisplayGainValueText(listener, value);
-    StripKindHelpers::UpdateSendCustomRotaries(*this, *GetManager(), mix, value, eCustomRotaryNone);
+    StripKindHelpers::ShowSendLevelMoved(*this, *GetManager(), listener, mix, value);
 }
 
 void cStripGroupChannel::SurfacePanRotary(UWORD value, cChannelListener* listener)

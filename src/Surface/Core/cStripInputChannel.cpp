@@ -30,11 +30,6 @@ constexpr UWORD cMethodHPF = 4472;
 constexpr UWORD cMethodMeterSource = 4473;
 constexpr UWORD cPanRebuildUpper = 75;
 
-bool IsAux(eChannelStripType type)
-{
-    return type >= eChannelStripMonoAux && type <= eChannelStripStereoFXSend;
-}
-
 bool IsStereoAux(eChannelStripType type)
 {
     return type == eChannelStripStereoAux || type == eChannelStripStereoFXSend;
@@ -292,12 +287,7 @@ void cStripInputChannel::SetSocketIDString()
 void cStripInputChannel::LinkInputPreAmp(UBYTE remove)
 {
     CreatePreAmpAssignments(remove);
-    if (GetManager()->GetEncoderRotaryFunction() != eRotaryFunctionGain || !IsPreAmpSourceAbsent())
-        return;
-    UpdateListenersLowerDisplay(LOWER_DISPLAY_OFF, 0);
-    SetRotaryTypeNameColour(ROTARY_TYPE_NONE, eCustomRotaryNone);
-    UpdateListenersRotaryColour();
-    UpdateListenersRotaryFunctionName();
+    ClearGainFunctionWithoutSource();
 }
 
 void cStripInputChannel::VirtualSoundCheckActiveChanged()
@@ -397,17 +387,7 @@ void cStripInputChannel::SetHPFFrequency(UWORD value)
 
 bool cStripInputChannel::IsMainPan() const
 {
-    switch (GetSelectedMixType())
-    {
-    case eChannelStripNone:
-    case eChannelStripInput:
-    case eChannelStripStereoGroup:
-    case eChannelStripMain:
-    case eChannelStripFXReturn:
-        return true;
-    default:
-        return false;
-    }
+    return StripKindHelpers::IsSourceMainPan(GetSelectedMixType());
 }
 
 bool cStripInputChannel::IsAuxPan() const
@@ -417,7 +397,7 @@ bool cStripInputChannel::IsAuxPan() const
 
 bool cStripInputChannel::IsAuxSelected() const
 {
-    return StripInputChannelDetail::IsAux(GetSelectedMixType());
+    return StripKindHelpers::IsSendType(GetSelectedMixType());
 }
 
 bool cStripInputChannel::GetPanValue(UWORD& value) const
@@ -673,11 +653,7 @@ void cStripInputChannel::ShowRotaryFunction(cChannelListener* only, UWORD panUpp
     switch (function)
     {
     case eRotaryFunctionGain:
-        ShowGainBar(only);
-        SetRotaryTypeNameColour(HasPreAmp()              ? ROTARY_TYPE_GAIN
-                                : IsPreAmpSourceAbsent() ? ROTARY_TYPE_NONE
-                                                         : ROTARY_TYPE_TRIM,
-                                eCustomRotaryNone);
+        ShowGainFunction(only);
         return;
     case eRotaryFunctionPan:
         ShowPanRotary(only, panUpper);
@@ -737,7 +713,6 @@ void cStripInputChannel::ShowRotaryFunction(cChannelListener* only, UWORD panUpp
 
 bool cStripInputChannel::ShowKeysAndFader(cChannelListener* only, bool connecting)
 {
-    using StripInputChannelDetail::IsAux;
     const eChannelStripType type = GetSelectedMixType();
     const UBYTE index = GetSelectedMixIndex();
     if (connecting && (type == 9 || type > eChannelStripStereoIEM))
@@ -776,7 +751,7 @@ bool cStripInputChannel::ShowKeysAndFader(cChannelListener* only, bool connectin
         on = GetIEMAssign();
         break;
     default:
-        if (IsAux(type))
+        if (StripKindHelpers::IsSendType(type))
         {
             on = GetAuxAssign(index);
             pre = GetAuxPre(index);
@@ -805,7 +780,7 @@ bool cStripInputChannel::ShowKeysAndFader(cChannelListener* only, bool connectin
     ForListeners(only, [&](cChannelListener* listener) {
         listener->SetPreIcon(pre);
         listener->SetPrePostMode(preMode);
-        if (connecting && IsAux(type))
+        if (connecting && StripKindHelpers::IsSendType(type))
             listener->SetSORRotary(GetAuxGain(index));
     });
     return true;
@@ -886,14 +861,12 @@ void cStripInputChannel::RotaryFunctionChange()
     UpdateListenersRotaryFunctionName();
     if (GetManager()->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel)
     {
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
+        PutFaderOnOwnLevel();
         return;
     }
     if (!GetManager()->GetNoSendsOnFaders() && IsAuxSelected() && GetSelectedMixIndex() < cNumberOfMixes)
     {
-        SetFaderControlsOwnLevel(false);
-        UpdateListenersFader(nullptr, mAuxLevel[GetSelectedMixIndex()]);
+        PutFaderOnSend(mAuxLevel[GetSelectedMixIndex()]);
     }
 }
 
@@ -973,17 +946,9 @@ void cStripInputChannel::NewRotaryMode(eCustomRotaryId id)
 
 void cStripInputChannel::NoSendsOnFadersChanged()
 {
-    if (GetManager()->GetNoSendsOnFaders())
-    {
-        SetFaderControlsOwnLevel(true);
-        UpdateListenersFader(nullptr, GetMainLevel());
+    if (!MayPutSendOnFader() || !IsAuxSelected() || GetSelectedMixIndex() >= cNumberOfMixes)
         return;
-    }
-    if (GetManager()->GetEncoderRotaryFunction() == eRotaryFunctionSendLevel || !IsAuxSelected() ||
-        GetSelectedMixIndex() >= cNumberOfMixes)
-        return;
-    SetFaderControlsOwnLevel(false);
-    UpdateListenersFader(nullptr, mAuxLevel[GetSelectedMixIndex()]);
+    PutFaderOnSend(mAuxLevel[GetSelectedMixIndex()]);
 }
 
 void cStripInputChannel::ChannelColoursChanged()
@@ -1009,18 +974,7 @@ void cStripInputChannel::ChannelColoursChanged()
 
 void cStripInputChannel::UpdateMainOn()
 {
-    switch (GetSelectedMixType())
-    {
-    case eChannelStripMain:
-        UpdateListenersOnIcon(UsingMainMonoAssign(GetSelectedMixNumber()) ? GetMainMonoAssign() : GetMainAssign());
-        break;
-    case eChannelStripInput:
-    case eChannelStripFXReturn:
-        UpdateListenersOnIcon(GetMainAssign());
-        break;
-    default:
-        break;
-    }
+    StripKindHelpers::ShowSourceMainOn(*this);
 }
 
 // ---- strip events -----------------------------------------------------------------
@@ -1154,7 +1108,6 @@ void cStripInputChannel::SurfaceCustomRotaryValue(eCustomRotaryId id, UWORD valu
 
 void cStripInputChannel::ToggleOn(cChannelListener* listener)
 {
-    using StripInputChannelDetail::IsAux;
     const eChannelStripType type = GetSelectedMixType();
     const UBYTE m = GetSelectedMixIndex();
     switch (type)
@@ -1185,7 +1138,7 @@ void cStripInputChannel::ToggleOn(cChannelListener* listener)
             ToggleIEMOn();
         return;
     default:
-        if (!IsAux(type) || !MixIndexValid(m, "send on") ||
+        if (!StripKindHelpers::IsSendType(type) || !MixIndexValid(m, "send on") ||
             !GetManager()->CheckUserPermission(eUserPermissionChannelRouting))
             return;
         SetAuxAssign(!mAuxAssign[m], m);

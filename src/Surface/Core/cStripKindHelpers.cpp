@@ -95,6 +95,19 @@ bool ToggleDCAOrMonitor(cChannelStripControl& control, iChannelStripManager& man
         return false;
     }
 }
+void ShowSendLevelMoved(cChannelStripControl& control, const iChannelStripManager& manager, cChannelListener* listener,
+                        UBYTE mix, UWORD value)
+{
+    control.UpdateListenersLowerDisplay(LOWER_DISPLAY_LEVEL, LevelSegments(value, true));
+    control.DisplayGainValueText(listener, value);
+    UpdateSendCustomRotaries(control, manager, mix, value, eCustomRotaryNone);
+}
+
+bool IsSendType(eChannelStripType type)
+{
+    return type >= eChannelStripMonoAux && type <= eChannelStripStereoFXSend;
+}
+
 bool IsKnownSelectedType(eChannelStripType type)
 {
     const int value = static_cast<int>(type);
@@ -142,6 +155,64 @@ void ShowOwnLevelKeys(cChannelStripControl& control, cChannelListener* listener,
     }
     control.UpdateListenersGainRotary(nullptr, 0);
     control.UpdateListenersPanRotary(nullptr, 0);
+}
+
+void ShowMainLevelMixKeys(cChannelStripControl& control, cChannelListener* listener, eChannelStripType icon, bool on,
+                          eChannelStripShiftMode assign)
+{
+    sMixKeys keys;
+    keys.mIcon = icon;
+    keys.mOn = on;
+    keys.mAssignMode = assign;
+    keys.mFader = control.GetMainLevel();
+    ShowMixKeys(control, listener, keys);
+}
+
+void ShowSendCustomRotaryValues(const cChannelStripControl& control, const iChannelStripManager& manager,
+                                cChannelListener& listener, const UWORD* sendLevels)
+{
+    for (int i = 0; i < cNumberOfCustomRotaries; ++i)
+    {
+        const auto id = static_cast<eCustomRotaryId>(i);
+        UBYTE mix = 0;
+        if (manager.GetCustomRotaryMode(id) != eCustomRotaryModeSendLevel || !control.GetCustomRotaryMixIndex(id, mix))
+            continue;
+        listener.SetCustomRotaryRange(id, cChannelStripText::cLevelLower, cChannelStripText::cLevelUpper, true);
+        listener.SetCustomRotaryValue(id, sendLevels[mix]);
+    }
+}
+
+void ShowSourceMainOn(cChannelStripControl& control)
+{
+    switch (control.GetSelectedMixType())
+    {
+    case eChannelStripMain:
+        control.UpdateListenersOnIcon(control.UsingMainMonoAssign(control.GetSelectedMixNumber())
+                                          ? control.GetMainMonoAssign()
+                                          : control.GetMainAssign());
+        break;
+    case eChannelStripInput:
+    case eChannelStripFXReturn:
+        control.UpdateListenersOnIcon(control.GetMainAssign());
+        break;
+    default:
+        break;
+    }
+}
+
+bool IsSourceMainPan(eChannelStripType type)
+{
+    switch (type)
+    {
+    case eChannelStripNone:
+    case eChannelStripInput:
+    case eChannelStripStereoGroup:
+    case eChannelStripMain:
+    case eChannelStripFXReturn:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void LinkBothWays(const std::string& source, int sourceMethod, const char* strip, int own)

@@ -20,6 +20,11 @@ void UpdateSendCustomRotaries(cChannelStripControl& control, const iChannelStrip
                               UWORD value, eCustomRotaryId except);
 
 UBYTE LevelSegments(UWORD level, bool coarse);
+
+// A send level moved by the send-level rotary: the level bar and value text,
+// and every other custom rotary on the same send.
+void ShowSendLevelMoved(cChannelStripControl& control, const iChannelStripManager& manager, cChannelListener* listener,
+                        UBYTE mix, UWORD value);
 UBYTE PanSegments(UWORD pan, UWORD upper);
 
 // The pan function on every listener: a pan bar with "Balance" or "Pan",
@@ -49,6 +54,9 @@ void ShowMixKeys(cChannelStripControl& control, cChannelListener* listener, cons
 void LinkBothWays(const std::string& source, int sourceMethod, const char* strip, int own);
 void LinkFromEngine(const std::string& source, int sourceMethod, const char* strip, int own, bool sync = true);
 
+// Whether a mix type is a send (an aux or an FX send, mono or stereo).
+bool IsSendType(eChannelStripType type);
+
 // Whether the selected mix type has a row; false (traced) for 9 and above 15.
 bool IsKnownSelectedType(eChannelStripType type);
 
@@ -58,6 +66,23 @@ bool IsKnownSelectedType(eChannelStripType type);
 // pan rotaries at 0. The caller has set the fader to control the own level.
 void ShowOwnLevelKeys(cChannelStripControl& control, cChannelListener* listener,
                       eChannelStripShiftMode mode = SHIFT_MODE_NONE, bool clearRotaries = true);
+
+// The keys and icons for the selected mix, with the fader on the strip's own
+// level, on one listener or (null) every listener.
+void ShowMainLevelMixKeys(cChannelStripControl& control, cChannelListener* listener, eChannelStripType icon, bool on,
+                          eChannelStripShiftMode assign);
+
+// The range and value of every custom rotary in send-level mode on a
+// listener, the value taken from sendLevels by the rotary's mix.
+void ShowSendCustomRotaryValues(const cChannelStripControl& control, const iChannelStripManager& manager,
+                                cChannelListener& listener, const UWORD* sendLevels);
+
+// For a strip that sends to the mains (an input or FX return): the on icon
+// of the main mix (mono or stereo assign) or of an input or FX return
+// selection; and whether the pan rotary works the main pan for a selected
+// type.
+void ShowSourceMainOn(cChannelStripControl& control);
+bool IsSourceMainPan(eChannelStripType type);
 
 // The on key with a DCA, wedge or IEM selected, after its permission; false
 // for any other selection.

@@ -134,15 +134,7 @@ void cStripMainChannel::ShowKeysAndFader(cChannelListener* listener)
     if (type == eChannelStripMonoMatrix || type == eChannelStripStereoMatrix ||
         (type >= eChannelStripDCA && type <= eChannelStripStereoIEM))
         return; // the mix strip's
-    if (type < 0 || type == 9 || type > eChannelStripStereoIEM)
-    {
-        KV_ERR("Unknown mCurrentMixChannelType");
-        return;
-    }
-    SetFaderControlsOwnLevel(true);
-    if (!listener)
-        UpdateListenersFader(nullptr, GetMainLevel());
-    StripKindHelpers::ShowOwnLevelKeys(*this, listener, SHIFT_MODE_NONE, false);
+    ShowOwnLevelFader(listener, SHIFT_MODE_NONE);
 }
 
 void cStripMainChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex)

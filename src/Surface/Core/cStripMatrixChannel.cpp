@@ -151,16 +151,7 @@ void cStripMatrixChannel::ShowKeysAndFader(cChannelListener* listener)
     const int type = GetSelectedMixType();
     if (type >= eChannelStripDCA && type <= eChannelStripStereoIEM)
         return; // the mix strip's
-    if (type < 0 || type == 9 || type > eChannelStripStereoIEM)
-    {
-        KV_ERR("Unknown mCurrentMixChannelType");
-        return;
-    }
-    SetFaderControlsOwnLevel(true);
-    if (!listener)
-        UpdateListenersFader(nullptr, GetMainLevel());
-    StripKindHelpers::ShowOwnLevelKeys(*this, listener, IsSelfSelected() ? SHIFT_MODE_SELECTED_MIX : SHIFT_MODE_NONE,
-                                       false);
+    ShowOwnLevelFader(listener, IsSelfSelected() ? SHIFT_MODE_SELECTED_MIX : SHIFT_MODE_NONE);
 }
 
 void cStripMatrixChannel::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMutex>
+#include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QWidget>
@@ -26,6 +27,13 @@ inline void Settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+}
+
+// A move with the left button held (QTest moves only the cursor).
+inline void DragTo(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(widget, &move);
 }
 
 inline void InitFonts()

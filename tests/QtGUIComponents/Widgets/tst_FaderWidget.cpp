@@ -14,14 +14,9 @@
 namespace
 {
 using WidgetTest::Describe;
+using WidgetTest::DragTo;
 using WidgetTest::Render;
 using WidgetTest::Settle;
-
-void FaderDragTo(QWidget* widget, QPoint pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 // 30 x 200 with a 40-pixel knob: travel 160.
 class FaderTest : public ::testing::Test
@@ -65,9 +60,9 @@ TEST_F(FaderTest, DragsTheKnobWithFineControlAndClamping)
     QTest::mousePress(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, 90));
     EXPECT_TRUE(mFader.IsDragging());
     EXPECT_EQ(mFader.cursor().shape(), Qt::BlankCursor);
-    FaderDragTo(&mFader, QPoint(15, 74));
+    DragTo(&mFader, QPoint(15, 74));
     EXPECT_NEAR(mFader.GetPosition(), 0.6f, 1e-5);
-    FaderDragTo(&mFader, QPoint(15, -500));
+    DragTo(&mFader, QPoint(15, -500));
     EXPECT_EQ(mFader.GetPosition(), 1.0f);
     EXPECT_EQ(mFader.GetFaderBounds().top(), 0);
     QTest::mouseRelease(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, -500));
@@ -82,7 +77,7 @@ TEST_F(FaderTest, DragsTheKnobWithFineControlAndClamping)
     mFader.UpdateToPos(0.5f);
     QTest::keyPress(&mFader, Qt::Key_Control);
     QTest::mousePress(&mFader, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 90));
-    FaderDragTo(&mFader, QPoint(15, 74));
+    DragTo(&mFader, QPoint(15, 74));
     QTest::mouseRelease(&mFader, Qt::LeftButton, Qt::ControlModifier, QPoint(15, 74));
     QTest::keyRelease(&mFader, Qt::Key_Control);
     EXPECT_NEAR(mFader.GetPosition(), 0.5125f, 1e-5);
@@ -94,7 +89,7 @@ TEST_F(FaderTest, PressBesideTheKnobStartsNoDrag)
     QTest::mousePress(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, 170));
     EXPECT_FALSE(mFader.IsDragging());
     EXPECT_NE(mFader.cursor().shape(), Qt::BlankCursor);
-    FaderDragTo(&mFader, QPoint(15, 100));
+    DragTo(&mFader, QPoint(15, 100));
     EXPECT_EQ(mFader.GetPosition(), 0.5f);
     QTest::mouseRelease(&mFader, Qt::LeftButton, Qt::NoModifier, QPoint(15, 100));
 }

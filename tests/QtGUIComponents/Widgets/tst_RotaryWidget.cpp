@@ -16,6 +16,7 @@
 namespace
 {
 using WidgetTest::Describe;
+using WidgetTest::DragTo;
 using WidgetTest::Render;
 using WidgetTest::Settle;
 
@@ -34,13 +35,6 @@ QPoint AlongPointer(int angle, double d)
     const double a = angle * M_PI / 180.0;
     return QPoint(static_cast<int>(std::lround(40 - d * std::sin(a))),
                   static_cast<int>(std::lround(40 + d * std::cos(a))));
-}
-
-// A move with the left button held (QTest moves only the cursor).
-void DragTo(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, modifiers);
-    QApplication::sendEvent(widget, &move);
 }
 
 bool Bright(QColor c)

@@ -31,8 +31,7 @@ void Release(cSwitchWidget& w, QPoint p = QPoint(20, 10))
 
 void MoveHeld(cSwitchWidget& w, QPoint p)
 {
-    QMouseEvent move(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &move);
+    WidgetTest::DragTo(&w, p);
 }
 
 struct SwitchFixture : ::testing::Test

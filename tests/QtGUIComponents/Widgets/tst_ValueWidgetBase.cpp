@@ -15,14 +15,9 @@
 namespace
 {
 using WidgetTest::Describe;
+using WidgetTest::DragTo;
 using WidgetTest::Render;
 using WidgetTest::Settle;
-
-void BoxDragTo(QWidget* widget, QPoint pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 class ValueBoxTest : public ::testing::Test
 {
@@ -58,16 +53,16 @@ TEST_F(ValueBoxTest, DragsByDistanceAndBringsTheCursorBack)
     box->UpdateToPos(0.5f);
     QTest::mousePress(box.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
     EXPECT_EQ(box->cursor().shape(), Qt::BlankCursor);
-    BoxDragTo(box.get(), QPoint(77, 20)); // right
+    DragTo(box.get(), QPoint(77, 20)); // right
     EXPECT_NEAR(box->GetPosition(), 0.6f, 1e-5);
-    BoxDragTo(box.get(), QPoint(77, -7)); // up
+    DragTo(box.get(), QPoint(77, -7)); // up
     EXPECT_NEAR(box->GetPosition(), 0.7f, 1e-5);
-    BoxDragTo(box.get(), QPoint(104, 20)); // right and down alike
+    DragTo(box.get(), QPoint(104, 20)); // right and down alike
     EXPECT_NEAR(box->GetPosition(), 0.7f, 1e-5);
-    BoxDragTo(box.get(), QPoint(900, 20));
+    DragTo(box.get(), QPoint(900, 20));
     EXPECT_EQ(box->GetPosition(), 1.0f);
     const int emitted = moved.count();
-    BoxDragTo(box.get(), QPoint(1900, 20));
+    DragTo(box.get(), QPoint(1900, 20));
     EXPECT_EQ(moved.count(), emitted);
     QTest::mouseRelease(box.get(), Qt::LeftButton, Qt::NoModifier, QPoint(900, 20));
     EXPECT_EQ(QCursor::pos(), cursorBefore);
@@ -76,7 +71,7 @@ TEST_F(ValueBoxTest, DragsByDistanceAndBringsTheCursorBack)
     box->UpdateToPos(0.5f);
     QTest::keyPress(box.get(), Qt::Key_Control);
     QTest::mousePress(box.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(50, 20));
-    BoxDragTo(box.get(), QPoint(77, 20));
+    DragTo(box.get(), QPoint(77, 20));
     QTest::mouseRelease(box.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(77, 20));
     QTest::keyRelease(box.get(), Qt::Key_Control);
     EXPECT_NEAR(box->GetPosition(), 0.5125f, 1e-5);
@@ -85,7 +80,7 @@ TEST_F(ValueBoxTest, DragsByDistanceAndBringsTheCursorBack)
     box->SetMouseControlSuspended(true);
     QTest::mousePress(box.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
     EXPECT_FALSE(box->IsDragging());
-    BoxDragTo(box.get(), QPoint(90, 20));
+    DragTo(box.get(), QPoint(90, 20));
     EXPECT_NEAR(box->GetPosition(), 0.5125f, 1e-5);
     QTest::mouseRelease(box.get(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 20));
     box->SetMouseControlSuspended(false);
@@ -94,7 +89,7 @@ TEST_F(ValueBoxTest, DragsByDistanceAndBringsTheCursorBack)
     box->SetMouseMoveControlEnabled(false);
     QTest::mousePress(box.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
     EXPECT_NE(box->cursor().shape(), Qt::BlankCursor);
-    BoxDragTo(box.get(), QPoint(90, 20));
+    DragTo(box.get(), QPoint(90, 20));
     EXPECT_NEAR(box->GetPosition(), 0.5125f, 1e-5);
     QTest::mouseRelease(box.get(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 20));
 }

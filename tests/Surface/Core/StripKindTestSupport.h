@@ -8,16 +8,19 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/cChannelListener.h"
+#include "Surface/Core/cChannelMapperDiscovery.h"
 #include "Surface/Core/cOfflineStripDrivers.h"
 #include "Surface/Core/iChannelStripParts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "ZEMCommon/cDravexStatusManager.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <string>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace StripKindTestSupport
@@ -32,11 +35,7 @@ inline sStripConfig Config(eChannelStripType type, UBYTE number)
 
 inline cKVNetMessage Message(UWORD method, const std::vector<UBYTE>& payload)
 {
-    cKVNetMessage message(static_cast<UWORD>(payload.size()));
-    message.mMethod = method;
-    for (size_t i = 0; i < payload.size(); ++i)
-        message.SetDataBufferUBYTE(static_cast<int>(i), payload[i]);
-    return message;
+    return ChannelStripFakes::Payload(method, payload);
 }
 
 inline void Deliver(cNetObject& object, UWORD method, const std::vector<UBYTE>& payload)
@@ -138,6 +137,67 @@ protected:
     std::unique_ptr<cChannelListener> mB;
     std::unique_ptr<cProbeObject> mProbe;
 };
+
+// The same with the channel mapper and the expander managers the mix and
+// input kinds take. The test sets the engine's mixer first, then calls
+// MakeMapper().
+template<typename tStrip>
+class cMappedStripKindFixture : public cStripKindFixture<tStrip>
+{
+protected:
+    void MakeMapper()
+    {
+        mSurfaceExpanders = std::make_unique<cDravexStatusManager>(nullptr, "Test Surface Expanders");
+        mRackExpanders = std::make_unique<cDravexStatusManager>(nullptr, "Test Rack Expanders");
+        mMapper = std::make_unique<cMorvashChannelMapperDiscovery>(
+            "Test Mapper", &this->mEngine, mSurfaceExpanders.get(), mRackExpanders.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        this->mA.reset();
+        this->mB.reset();
+        this->mStrip.reset();
+        mMapper.reset();
+        mSurfaceExpanders.reset();
+        mRackExpanders.reset();
+        cStripKindFixture<tStrip>::TearDown();
+    }
+    // A new strip of the kind from its leading arguments (the parts around it
+    // follow), with two new listeners.
+    template<typename... tArgs>
+    tStrip& MakeStrip(tArgs&&... args)
+    {
+        this->mA.reset();
+        this->mB.reset();
+        this->mStrip.reset();
+        this->mStrip = std::make_unique<tStrip>(std::forward<tArgs>(args)..., &this->mManager, &this->mEngine,
+                                                mMapper.get(), mSurfaceExpanders.get(), mRackExpanders.get());
+        this->mA = this->NewListener(0);
+        this->mB = this->NewListener(1);
+        return *this->mStrip;
+    }
+    void Patch(UWORD method, int entries, int index, sAudioSource source)
+    {
+        cKVNetMessage message = ChannelStripFakes::PatchTable(method, entries, {{index, source}});
+        mMapper->EntrypointMessage(message);
+    }
+
+    std::unique_ptr<cDravexStatusManager> mSurfaceExpanders;
+    std::unique_ptr<cDravexStatusManager> mRackExpanders;
+    std::unique_ptr<cMorvashChannelMapperDiscovery> mMapper;
+};
+
+// One recorded link line, as the link recorder writes it.
+inline std::string Link(const std::string& source, unsigned sourceMethod, const std::string& destination,
+                        unsigned destinationMethod, int sync, int remove, int both)
+{
+    char head[32];
+    std::snprintf(head, sizeof(head), " 0x%X -> ", sourceMethod);
+    char tail[96];
+    std::snprintf(tail, sizeof(tail), " 0x%X sync %d remove %d bidirectional %d", destinationMethod, sync, remove,
+                  both);
+    return source + head + destination + tail;
+}
 
 // The recorded link lines whose destination is destination's method own.
 inline std::vector<std::string> LinksTo(const std::vector<std::string>& lines, const std::string& destination, int own)

@@ -1,4 +1,5 @@
 #include "ChannelStripFakes.h"
+#include "StripKindTestSupport.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
@@ -21,6 +22,9 @@
 namespace ChannelStripControlTest
 {
 using namespace ChannelStripFakes;
+using StripKindTestSupport::Config;
+using StripKindTestSupport::Values;
+using StripKindTestSupport::Word;
 
 // The smallest kind: exposes what the kinds set up in their constructors.
 class cTestStrip : public cChannelStripControl
@@ -35,14 +39,6 @@ public:
     using cChannelStripControl::SetStereo;
     using cChannelStripControl::SetTalkbackAssign;
 };
-
-sStripConfig Config(eChannelStripType type, UBYTE number)
-{
-    sStripConfig config;
-    config.mStripType = type;
-    config.mStripNumber = number;
-    return config;
-}
 
 class ChannelStripControl : public cRouterFixture
 {
@@ -65,25 +61,13 @@ protected:
 
     static void Deliver(cChannelStripControl& control, UWORD parameter, const std::vector<UBYTE>& payload)
     {
-        cKVNetMessage message(static_cast<UWORD>(payload.size()));
-        message.mMethod = UWORD(PARAMETER_BASE + parameter);
-        for (size_t i = 0; i < payload.size(); ++i)
-            message.SetDataBufferUBYTE(static_cast<int>(i), payload[i]);
-        control.EntrypointMessage(message);
+        StripKindTestSupport::Deliver(control, UWORD(PARAMETER_BASE + parameter), payload);
     }
-    static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
     static std::vector<UBYTE> Words(SWORD a, SWORD b)
     {
         const UWORD ua = static_cast<UWORD>(a);
         const UWORD ub = static_cast<UWORD>(b);
         return {UBYTE(ua >> 8), UBYTE(ua & 0xFF), UBYTE(ub >> 8), UBYTE(ub & 0xFF)};
-    }
-    static std::vector<UWORD> ReceivedWords(const cProbeObject& probe, UWORD method)
-    {
-        std::vector<UWORD> words;
-        for (const cKVNetMessage& message : probe.ReceivedWith(method))
-            words.push_back(message.mLength >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0));
-        return words;
     }
 
     cFakeStripManager mManager;
@@ -318,7 +302,7 @@ TEST_F(ChannelStripControl, Fader_SendsTheLevel_AndUpdatesTheOtherStripsAndLevel
     mA->SurfaceFader(0x8000);
     Pump();
 
-    EXPECT_EQ(std::vector<UWORD>{0x8000}, ReceivedWords(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{0x8000}, Values(engine, PARAMETER_BASE));
     EXPECT_EQ(0x8000, mControl->GetMainLevel());
     EXPECT_TRUE(mBank.Calls("Fader(0,").empty());
     EXPECT_EQ(std::vector<std::string>{"Fader(1,32768)"}, mBank.Calls("Fader("));
@@ -354,7 +338,7 @@ TEST_F(ChannelStripControl, CustomRotaryInLevelMode_SetsTheLevelAndMovesFadersAn
 
     mA->SurfaceCustomRotaryValue(eCustomRotary0, 0x7000);
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{0x7000}, ReceivedWords(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{0x7000}, Values(engine, PARAMETER_BASE));
     EXPECT_EQ((std::vector<std::string>{"Custom(1,0,28672)", "Custom(0,3,28672)", "Custom(1,3,28672)"}),
               mBank.Calls("Custom("));
     EXPECT_EQ((std::vector<std::string>{"Fader(0,28672)", "Fader(1,28672)"}), mBank.Calls("Fader("));
@@ -535,14 +519,14 @@ TEST_F(ChannelStripControl, SceneSafeKey_SendsMainAndLinkedPreampSafe)
 
     mA->SurfaceSceneSafe(true);
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(safes, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(safes, PARAMETER_BASE));
     EXPECT_TRUE(safes.ReceivedWith(PARAMETER_BASE + 1).empty());
 
     mControl->LinkIOCardSceneSafe("", "Surface Scene Safe Manager", 0x1020, 2, 0);
     mA->SurfaceSceneSafe(false);
     Pump();
-    EXPECT_EQ((std::vector<UWORD>{1, 0}), ReceivedWords(safes, PARAMETER_BASE));
-    EXPECT_EQ(std::vector<UWORD>{0}, ReceivedWords(safes, PARAMETER_BASE + 1));
+    EXPECT_EQ((std::vector<UWORD>{1, 0}), Values(safes, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{0}, Values(safes, PARAMETER_BASE + 1));
     EXPECT_FALSE(mA->GetSafe());
 }
 
@@ -600,7 +584,7 @@ TEST_F(ChannelStripControl, DCAAssign_IsRangeChecked_AndKeepsMembershipAndTheOnI
     EXPECT_TRUE(mControl->SetDCAAssign(true, 3));
     EXPECT_TRUE(mControl->SetDCAAssign(true, 3)); // unchanged: nothing sent
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(engine, PARAMETER_BASE));
     EXPECT_TRUE(mControl->IsMemberOfDCA());
     EXPECT_EQ(std::vector<UBYTE>{3}, mManager.mInformedDCAs);
 
@@ -667,8 +651,8 @@ TEST_F(ChannelStripControl, ToggleMain_UsesMonoAssignForTheMonoMainInMode3)
     mControl->ToggleMainOn(mA.get());
     mControl->ToggleMainOn(mA.get());
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(engine, PARAMETER_BASE + 1));
-    EXPECT_EQ((std::vector<UWORD>{1, 0}), ReceivedWords(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(engine, PARAMETER_BASE + 1));
+    EXPECT_EQ((std::vector<UWORD>{1, 0}), Values(engine, PARAMETER_BASE));
     EXPECT_FALSE(mA->GetMixAssignIconShowing());
 }
 
@@ -868,7 +852,7 @@ TEST_F(ChannelStripControl, MonitorAssigns_ShowTheOnIconOnlyForTheirSelectedMix)
 
     mControl->ToggleWedgeOn();
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(engine, PARAMETER_BASE));
     EXPECT_TRUE(mA->GetMixAssignIconShowing());
 }
 
@@ -888,9 +872,9 @@ TEST_F(ChannelStripControl, MuteAndPAFLKeys_SendAndCopyToTheOtherStrips)
     mB->SurfaceTalkback(true);
     mControl->UpdateListenersOfMixFlash(true);
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(engine, PARAMETER_BASE));
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(engine, PARAMETER_BASE + 1));
-    EXPECT_EQ(std::vector<UWORD>{1}, ReceivedWords(engine, PARAMETER_BASE + 2));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(engine, PARAMETER_BASE + 1));
+    EXPECT_EQ(std::vector<UWORD>{1}, Values(engine, PARAMETER_BASE + 2));
     EXPECT_EQ(
         (std::vector<std::string>{"Mute(1,1)", "PAFL(1,1)", "Mix(1,1)", "Mix(1,0)", "MixLED(0,1)", "MixLED(1,1)"}),
         mBank.mCalls);

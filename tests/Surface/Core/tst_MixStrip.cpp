@@ -1,4 +1,5 @@
 #include "ChannelStripFakes.h"
+#include "StripKindTestSupport.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelMapperDiscovery.h"
@@ -20,6 +21,7 @@
 namespace MixStripTest
 {
 using namespace ChannelStripFakes;
+using namespace StripKindTestSupport;
 
 // The smallest mix kind: what the aux, group, main and matrix kinds share.
 class cTestMixStrip : public cMixStrip
@@ -31,25 +33,7 @@ public:
     using cMixStrip::cMixStrip;
 };
 
-sStripConfig Config(eChannelStripType type, UBYTE number)
-{
-    sStripConfig config;
-    config.mStripType = type;
-    config.mStripNumber = number;
-    return config;
-}
-
-std::string Link(const std::string& source, unsigned sourceMethod, const std::string& destination,
-                 unsigned destinationMethod, int sync, int remove, int both)
-{
-    char tail[96];
-    std::snprintf(tail, sizeof(tail), " 0x%X -> ", sourceMethod);
-    char end[96];
-    std::snprintf(end, sizeof(end), " 0x%X sync %d remove %d bidirectional %d", destinationMethod, sync, remove, both);
-    return source + tail + destination + end;
-}
-
-class MixStrip : public cRouterFixture
+class MixStrip : public StripKindTestSupport::cMappedStripKindFixture<cTestMixStrip>
 {
 protected:
     void SetUp() override
@@ -63,60 +47,16 @@ protected:
         mixer.mNumberOfStereoAuxes = 2;
         mixer.mNumberOfMonoMatrices = 2;
         mixer.mNumberOfStereoMatrices = 1;
-        mSurfaceExpanders = std::make_unique<cDravexStatusManager>(nullptr, "Test Surface Expanders");
-        mRackExpanders = std::make_unique<cDravexStatusManager>(nullptr, "Test Rack Expanders");
-        mMapper = std::make_unique<cMorvashChannelMapperDiscovery>("Test Mapper", &mEngine, mSurfaceExpanders.get(),
-                                                                   mRackExpanders.get(), nullptr);
-    }
-    void TearDown() override
-    {
-        mA.reset();
-        mB.reset();
-        mStrip.reset();
-        mMapper.reset();
-        mSurfaceExpanders.reset();
-        mRackExpanders.reset();
-        Pump();
-        cRouterFixture::TearDown();
+        MakeMapper();
     }
     cTestMixStrip& Strip(eChannelStripType type, UBYTE number)
     {
-        mA.reset();
-        mB.reset();
-        mStrip.reset();
-        mStrip = std::make_unique<cTestMixStrip>("Test Mix Strip", UWORD(0), Config(type, number), &mManager, &mEngine,
-                                                 mMapper.get(), mSurfaceExpanders.get(), mRackExpanders.get());
-        mA = std::make_unique<cChannelListener>(&mBank, 0, 0, &mDisplay, 0, &mLEDs);
-        mB = std::make_unique<cChannelListener>(&mBank, 1, 1, &mDisplay, 1, &mLEDs);
-        return *mStrip;
+        return MakeStrip("Test Mix Strip", UWORD(0), Config(type, number));
     }
     UBYTE MixNumber(eChannelStripType type, UBYTE number) const
     {
         return mEngine.mMixer.GetNumberOfMixChannel(type, number);
     }
-    void Patch(UWORD method, int entries, int index, sAudioSource source)
-    {
-        cKVNetMessage message = PatchTable(method, entries, {{index, source}});
-        mMapper->EntrypointMessage(message);
-    }
-    static void Deliver(cNetObject& object, UWORD method, const std::vector<UBYTE>& bytes)
-    {
-        cKVNetMessage message = Payload(method, bytes);
-        object.EntrypointMessage(message);
-    }
-    static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
-
-    cFakeStripManager mManager;
-    cFakeEngineView mEngine;
-    cRecordingBank mBank;
-    cOfflineStripDisplayDriver mDisplay;
-    cOfflineStripLEDDriver mLEDs{12, false};
-    std::unique_ptr<cDravexStatusManager> mSurfaceExpanders;
-    std::unique_ptr<cDravexStatusManager> mRackExpanders;
-    std::unique_ptr<cMorvashChannelMapperDiscovery> mMapper;
-    std::unique_ptr<cTestMixStrip> mStrip;
-    std::unique_ptr<cChannelListener> mA;
-    std::unique_ptr<cChannelListener> mB;
 };
 
 TEST_F(MixStrip, Links_MatchTheTableForEachKind)

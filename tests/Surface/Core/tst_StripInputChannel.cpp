@@ -1,4 +1,5 @@
 #include "ChannelStripFakes.h"
+#include "StripKindTestSupport.h"
 #include "DedodUri/Core/cYKBox.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
@@ -26,6 +27,7 @@
 namespace StripInputChannelTest
 {
 using namespace ChannelStripFakes;
+using namespace StripKindTestSupport;
 
 class cTestInput : public cStripInputChannel
 {
@@ -36,20 +38,9 @@ public:
     using cStripInputChannel::cStripInputChannel;
 };
 
-std::string Link(const std::string& source, unsigned sourceMethod, const std::string& destination,
-                 unsigned destinationMethod, int sync, int remove, int both)
-{
-    char head[32];
-    std::snprintf(head, sizeof(head), " 0x%X -> ", sourceMethod);
-    char tail[96];
-    std::snprintf(tail, sizeof(tail), " 0x%X sync %d remove %d bidirectional %d", destinationMethod, sync, remove,
-                  both);
-    return source + head + destination + tail;
-}
-
 const std::string S = "Test Input";
 
-class StripInputChannel : public cRouterFixture
+class StripInputChannel : public StripKindTestSupport::cMappedStripKindFixture<cTestInput>
 {
 protected:
     void SetUp() override
@@ -64,66 +55,10 @@ protected:
         mixer.mNumberOfStereoFXSends = 1;
         mixer.mNumberOfStereoAuxes = 1;
         mEngine.mInput.mPairIsStereo[3] = 1; // inputs 6 and 7
-        mSurfaceExpanders = std::make_unique<cDravexStatusManager>(nullptr, "Test Surface Expanders");
-        mRackExpanders = std::make_unique<cDravexStatusManager>(nullptr, "Test Rack Expanders");
-        mMapper = std::make_unique<cMorvashChannelMapperDiscovery>("Test Mapper", &mEngine, mSurfaceExpanders.get(),
-                                                                   mRackExpanders.get(), nullptr);
+        MakeMapper();
     }
-    void TearDown() override
-    {
-        mA.reset();
-        mB.reset();
-        mStrip.reset();
-        mMapper.reset();
-        mSurfaceExpanders.reset();
-        mRackExpanders.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
-    cTestInput& Input(UBYTE number)
-    {
-        mA.reset();
-        mB.reset();
-        mStrip.reset();
-        sStripConfig config;
-        config.mStripType = eChannelStripInput;
-        config.mStripNumber = number;
-        mStrip = std::make_unique<cTestInput>(S.c_str(), config, &mManager, &mEngine, mMapper.get(),
-                                              mSurfaceExpanders.get(), mRackExpanders.get());
-        mA = std::make_unique<cChannelListener>(&mBank, 0, 0, &mDisplay, 0, &mLEDs);
-        mB = std::make_unique<cChannelListener>(&mBank, 1, 1, &mDisplay, 1, &mLEDs);
-        return *mStrip;
-    }
-    void PatchInput(UBYTE input, sAudioSource source)
-    {
-        cKVNetMessage message = PatchTable(4096, 128, {{input, source}});
-        mMapper->EntrypointMessage(message);
-    }
-    static void Deliver(cNetObject& object, UWORD method, const std::vector<UBYTE>& bytes)
-    {
-        cKVNetMessage message = Payload(method, bytes);
-        object.EntrypointMessage(message);
-    }
-    static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
-    static std::vector<UWORD> Words(const cProbeObject& probe, UWORD method)
-    {
-        std::vector<UWORD> words;
-        for (const cKVNetMessage& message : probe.ReceivedWith(method))
-            words.push_back(message.mLength >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0));
-        return words;
-    }
-
-    cFakeStripManager mManager;
-    cFakeEngineView mEngine;
-    cRecordingBank mBank;
-    cOfflineStripDisplayDriver mDisplay;
-    cOfflineStripLEDDriver mLEDs{12, false};
-    std::unique_ptr<cDravexStatusManager> mSurfaceExpanders;
-    std::unique_ptr<cDravexStatusManager> mRackExpanders;
-    std::unique_ptr<cMorvashChannelMapperDiscovery> mMapper;
-    std::unique_ptr<cTestInput> mStrip;
-    std::unique_ptr<cChannelListener> mA;
-    std::unique_ptr<cChannelListener> mB;
+    cTestInput& Input(UBYTE number) { return MakeStrip(S.c_str(), Config(eChannelStripInput, number)); }
+    void PatchInput(UBYTE input, sAudioSource source) { Patch(4096, 128, input, source); }
 };
 
 // The links of a mono input n, row by row.
@@ -430,8 +365,8 @@ TEST_F(StripInputChannel, SendsOnFaders_MoveTheSelectedSendOrTheOwnLevel)
 
     mA->SurfaceFader(0x8000);
     Pump();
-    EXPECT_TRUE(Words(engine, PARAMETER_BASE).empty());
-    EXPECT_EQ(std::vector<UWORD>{0x8000}, Words(engine, PARAMETER_BASE + 1));
+    EXPECT_TRUE(Values(engine, PARAMETER_BASE).empty());
+    EXPECT_EQ(std::vector<UWORD>{0x8000}, Values(engine, PARAMETER_BASE + 1));
     EXPECT_EQ(0x6000, input.GetMainLevel());
     EXPECT_EQ(0x8000, mB->GetSORRotaryValue());
 
@@ -442,7 +377,7 @@ TEST_F(StripInputChannel, SendsOnFaders_MoveTheSelectedSendOrTheOwnLevel)
     EXPECT_EQ(LOWER_DISPLAY_LEVEL, mA->GetLowerDisplayType());
     mA->SurfaceFader(0x8100);
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{0x8100}, Words(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{0x8100}, Values(engine, PARAMETER_BASE));
     EXPECT_EQ(0x8100, input.GetMainLevel());
 
     // So does the no-sends-on-faders setting.
@@ -565,7 +500,7 @@ TEST_F(StripInputChannel, SendLevelCustomRotary_MovesTheSendOfItsMix_AndNothingF
 
     mA->SurfaceCustomRotaryValue(eCustomRotary2, 0x7800);
     Pump();
-    EXPECT_EQ(std::vector<UWORD>{0x7800}, Words(engine, PARAMETER_BASE));
+    EXPECT_EQ(std::vector<UWORD>{0x7800}, Values(engine, PARAMETER_BASE));
     EXPECT_EQ(0x7800, input.GetAuxGain(aux));
     // The selected aux's send is on the faders and the sends-on-rotary rotaries.
     EXPECT_EQ(0x7800, mB->GetSORRotaryValue());
@@ -577,7 +512,7 @@ TEST_F(StripInputChannel, SendLevelCustomRotary_MovesTheSendOfItsMix_AndNothingF
     cTraceCapture traces;
     mA->SurfaceCustomRotaryValue(eCustomRotary2, 0x6000);
     Pump();
-    EXPECT_EQ(1u, Words(engine, PARAMETER_BASE).size());
+    EXPECT_EQ(1u, Values(engine, PARAMETER_BASE).size());
     EXPECT_TRUE(traces.Contains("names no mix"));
     for (UBYTE m = 0; m < 64; ++m)
         EXPECT_NE(0x6000, input.GetAuxGain(m)) << int(m);

@@ -1,13 +1,14 @@
 #pragma once
 
 // Small file helpers of the show tests: a file written whole (its folder
-// made first) and a file read whole.
+// made first), a file read whole, and a fixture with an empty show folder.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,4 +28,21 @@ inline QByteArray ReadFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
+
+// A fixture over tBase with an empty show folder "Show" in a temporary folder.
+template<typename tBase = ::testing::Test>
+class cShowFolderFixture : public tBase
+{
+protected:
+    void SetUp() override
+    {
+        tBase::SetUp();
+        ASSERT_TRUE(mFolder.isValid());
+        mShow = QDir(mFolder.path() + "/Show");
+        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
+    }
+
+    QTemporaryDir mFolder;
+    QDir mShow;
+};
 } // namespace ShowTestFiles

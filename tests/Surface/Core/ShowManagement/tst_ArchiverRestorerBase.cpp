@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 
 #include "SectionTestObjects.h"
+#include "ShowTestFiles.h"
 
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -103,16 +104,9 @@ TEST(SectionStatusFileFormat, Parse_RefusesAStatusBeyondOneMessage)
 
 using cStatusHolder = SectionTesting::cSectionLiveObject;
 
-class StatusArchiverRestorer : public cRouterFixture
+class StatusArchiverRestorer : public ShowTestFiles::cShowFolderFixture<cRouterFixture>
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
-    }
     void TearDown() override
     {
         mSection.reset();
@@ -134,16 +128,8 @@ protected:
         QFile file(FilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void WriteFile(const QByteArray& text) const
-    {
-        ASSERT_TRUE(QDir().mkpath(mShow.absoluteFilePath("TestSection")));
-        QFile file(FilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void WriteFile(const QByteArray& text) const { ShowTestFiles::WriteFile(FilePath(), text); }
 
-    QTemporaryDir mFolder;
-    QDir mShow;
     std::unique_ptr<cStatusHolder> mHolder;
     std::unique_ptr<cStatusArchiverRestorer> mSection;
 };

@@ -1,5 +1,7 @@
 #include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
 
+#include "ShowTestFiles.h"
+
 #include "TestSupport/cTraceCapture.h"
 
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -60,27 +62,16 @@ public:
     int mMIDISets = 0;
 };
 
-class ConfigurationSections : public ::testing::Test
+class ConfigurationSections : public ShowTestFiles::cShowFolderFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
-    }
     QByteArray Read(const char* relativePath) const
     {
-        QFile file(mShow.absoluteFilePath(relativePath));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return ShowTestFiles::ReadFile(mShow.absoluteFilePath(relativePath));
     }
     void Write(const char* relativePath, const QByteArray& content) const
     {
-        const QString path = mShow.absoluteFilePath(relativePath);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        ShowTestFiles::WriteFile(mShow.absoluteFilePath(relativePath), content);
     }
     static QByteArray InputConfigurationText(int version, const std::vector<int>& values)
     {
@@ -90,8 +81,6 @@ protected:
         return text;
     }
 
-    QTemporaryDir mFolder;
-    QDir mShow;
     cFakeEngine mEngine;
 };
 

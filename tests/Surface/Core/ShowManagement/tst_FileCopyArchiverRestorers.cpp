@@ -1,5 +1,7 @@
 #include "Surface/Core/ShowManagement/cFileCopyArchiverRestorers.h"
 
+#include "ShowTestFiles.h"
+
 #include "TestSupport/cTraceCapture.h"
 
 #include <QByteArray>
@@ -14,32 +16,18 @@
 
 namespace FileCopyArchiverRestorersTests
 {
-class FileCopySections : public ::testing::Test
+class FileCopySections : public ShowTestFiles::cShowFolderFixture<>
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
+        ASSERT_NO_FATAL_FAILURE(cShowFolderFixture::SetUp());
         mLive = mFolder.path() + "/live/";
         ASSERT_TRUE(QDir().mkpath(mLive));
     }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    static void Write(const QString& path, const QByteArray& text)
-    {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    static QByteArray Read(const QString& path) { return ShowTestFiles::ReadFile(path); }
+    static void Write(const QString& path, const QByteArray& text) { ShowTestFiles::WriteFile(path, text); }
 
-    QTemporaryDir mFolder;
-    QDir mShow;
     QString mLive;
 };
 

@@ -31,15 +31,12 @@ QByteArray FlagFile(const char* version, int lines, const char* word = "true")
     return text;
 }
 
-class InputFlagSections : public cRouterFixture
+class InputFlagSections : public ShowTestFiles::cShowFolderFixture<cRouterFixture>
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
+        ASSERT_NO_FATAL_FAILURE(cShowFolderFixture::SetUp());
         mEngine = std::make_unique<cProbeObject>("Engine Side", 0);
         mPreAmp = std::make_unique<cPreAmpOptionArchiverRestorer>(std::string(), false);
         for (UWORD input = 0; input < cInputs; ++input)
@@ -68,8 +65,6 @@ protected:
         return heard;
     }
 
-    QTemporaryDir mFolder;
-    QDir mShow;
     std::unique_ptr<cProbeObject> mEngine;
     std::unique_ptr<cPreAmpOptionArchiverRestorer> mPreAmp;
 };

@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cPAFLSettingsArchiverRestorer.h"
 
 #include "SectionTestObjects.h"
+#include "ShowTestFiles.h"
 
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -25,15 +26,12 @@ using tSection = cPAFLSettingsArchiverRestorer;
 using sInform = SectionTesting::sReceived;
 using cRecorder = SectionTesting::cSectionLiveObject;
 
-class PAFLSettingsSection : public cRouterFixture
+class PAFLSettingsSection : public ShowTestFiles::cShowFolderFixture<cRouterFixture>
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
+        ASSERT_NO_FATAL_FAILURE(cShowFolderFixture::SetUp());
         mSection.reset(new tSection("", false));
         mRecorder.reset(new cRecorder("PAFL Recorder", tSection::cNumberOfParameters));
         for (UWORD parameter = 0; parameter < tSection::cNumberOfParameters; ++parameter)
@@ -53,18 +51,9 @@ protected:
         else
             Post(mSection->GetHandle(), UWORD(PARAMETER_BASE + parameter), payload + 1, 1);
     }
-    void WriteFile(const QByteArray& text)
-    {
-        ASSERT_TRUE(QDir().mkpath(mShow.absoluteFilePath("PAFLSettings")));
-        QFile file(mShow.absoluteFilePath("PAFLSettings/PAFLSettings.dat"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QByteArray ReadFile() const
-    {
-        QFile file(mShow.absoluteFilePath("PAFLSettings/PAFLSettings.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QString File() const { return mShow.absoluteFilePath("PAFLSettings/PAFLSettings.dat"); }
+    void WriteFile(const QByteArray& text) const { ShowTestFiles::WriteFile(File(), text); }
+    QByteArray ReadFile() const { return ShowTestFiles::ReadFile(File()); }
     std::vector<UWORD> InformedMethods() const
     {
         std::vector<UWORD> methods;
@@ -81,8 +70,6 @@ protected:
         return text + '\n';
     }
 
-    QTemporaryDir mFolder;
-    QDir mShow;
     std::unique_ptr<tSection> mSection;
     std::unique_ptr<cRecorder> mRecorder;
 };

@@ -44,22 +44,12 @@ std::vector<tBytes> EngineStatus()
     return parts;
 }
 
-class SceneSafesSections : public cRouterFixture
+class SceneSafesSections : public ShowTestFiles::cShowFolderFixture<cRouterFixture>
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
-    }
     QString File(const char* name) const { return mShow.absoluteFilePath(QString("SceneSafes/") + name); }
     void Write(const char* name, const QByteArray& content) const { ShowTestFiles::WriteFile(File(name), content); }
     static QByteArray Read(const QString& path) { return ShowTestFiles::ReadFile(path); }
-
-    QTemporaryDir mFolder;
-    QDir mShow;
 };
 
 TEST_F(SceneSafesSections, Engine_StoredAfterTheNinthPart_RecalledAsNineSetStatuses)

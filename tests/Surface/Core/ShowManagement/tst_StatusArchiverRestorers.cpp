@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cStatusArchiverRestorers.h"
 
 #include "SectionTestObjects.h"
+#include "ShowTestFiles.h"
 
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -24,32 +25,14 @@ using SectionTesting::sReceived;
 using SectionTesting::tBytes;
 using cLiveObject = SectionTesting::cSectionLiveObject;
 
-class StatusSections : public cRouterFixture
+class StatusSections : public ShowTestFiles::cShowFolderFixture<cRouterFixture>
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolder.isValid());
-        mShow = QDir(mFolder.path() + "/Show");
-        ASSERT_TRUE(QDir().mkpath(mShow.absolutePath()));
-    }
-    QByteArray Read(const QString& relative) const
-    {
-        QFile file(mShow.absoluteFilePath(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray Read(const QString& relative) const { return ShowTestFiles::ReadFile(mShow.absoluteFilePath(relative)); }
     void Write(const QString& relative, const QByteArray& text) const
     {
-        const QString path = mShow.absoluteFilePath(relative);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        ShowTestFiles::WriteFile(mShow.absoluteFilePath(relative), text);
     }
-
-    QTemporaryDir mFolder;
-    QDir mShow;
 };
 
 TEST_F(StatusSections, ClockSource_StoredAsTheStatusLines_RecalledAsSetStatus_MissingFileSendsNothing)

@@ -1,0 +1,190 @@
+// Bar meters against a plain widget: 128 meters in one offscreen window, each
+// given a level on every tick from a worker thread (as the meter drivers do
+// on the message pump), then the GUI thread repaints the changed bands. The
+// baseline is one QWidget that fills 128 rectangles of the same levels. One
+// iteration is one 20 ms tick's work; the goal is under a quarter of the
+// tick.
+
+#include "QtGUIComponents/Widgets/cMeterWidget.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QPainter>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace MeterWidgetBenchDetail
+{
+constexpr int cMeters = 128;
+constexpr int cColumns = 32;
+constexpr GAIN cMinimum = -12288;
+constexpr GAIN cMaximum = 0;
+
+GAIN TickLevel(int tick, int index)
+{
+    return GAIN(cMinimum + ((tick * 97 + index * 31) % (cMaximum - cMinimum)));
+}
+
+// One worker that runs the given work once per tick, while the GUI thread
+// waits: the levels arrive from another thread as they do in the program.
+class cTickWorker
+{
+public:
+    explicit cTickWorker(std::function<void(int)> work)
+        : mWork(std::move(work))
+        , mThread([this] { Run(); })
+    {
+    }
+    ~cTickWorker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        mThread.join();
+    }
+    void Tick(int tick)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mTick = tick;
+        mPending = true;
+        mWake.notify_all();
+        mWake.wait(lock, [this] { return !mPending; });
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;)
+        {
+            mWake.wait(lock, [this] { return mPending || mStop; });
+            if (mStop)
+                return;
+            mWork(mTick);
+            mPending = false;
+            mWake.notify_all();
+        }
+    }
+
+    std::function<void(int)> mWork;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    int mTick = 0;
+    bool mPending = false;
+    bool mStop = false;
+    std::thread mThread;
+};
+
+// The baseline: 128 bars of the same size filled by hand.
+class cPlainBars : public QWidget
+{
+public:
+    std::array<std::atomic<int>, cMeters> mHeights{};
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int width = 10;
+        const int height = 200;
+        for (int i = 0; i < cMeters; ++i)
+        {
+            const QRect bar((i % cColumns) * (width + 2), (i / cColumns) * (height + 2), width, height);
+            const int lit = mHeights[i].load();
+            painter.fillRect(bar.adjusted(0, 0, 0, -lit), Qt::darkGray);
+            painter.fillRect(bar.adjusted(0, height - lit, 0, 0), Qt::green);
+        }
+    }
+};
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+} // namespace MeterWidgetBenchDetail
+
+static void BM_BarMetersTick(benchmark::State& state)
+{
+    using namespace MeterWidgetBenchDetail;
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    QGridLayout* grid = new QGridLayout(&window);
+    grid->setSpacing(2);
+    std::vector<cMeterWidget*> meters;
+    for (int i = 0; i < cMeters; ++i)
+    {
+        cMeterWidget* meter = new cMeterWidget(&window);
+        meter->Init(cMinimum, cMaximum, cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, nullptr, 0);
+        meter->SetConnected(true);
+        meter->setFixedSize(10, 200);
+        grid->addWidget(meter, i / cColumns, i % cColumns);
+        meters.push_back(meter);
+    }
+    window.show();
+    Settle();
+
+    cTickWorker worker([&meters](int tick) {
+        for (int i = 0; i < cMeters; ++i)
+            meters[i]->NewMeterValueLog(TickLevel(tick, i), TickLevel(tick, i));
+    });
+    int tick = 0;
+    for (auto _ : state)
+    {
+        worker.Tick(tick++);
+        Settle();
+    }
+    state.counters["meters"] = cMeters;
+}
+BENCHMARK(BM_BarMetersTick)->Unit(benchmark::kMicrosecond);
+
+static void BM_PlainRectanglesTick(benchmark::State& state)
+{
+    using namespace MeterWidgetBenchDetail;
+    cPlainBars bars;
+    bars.setAttribute(Qt::WA_DontShowOnScreen);
+    bars.resize(cColumns * 12, (cMeters / cColumns) * 202);
+    bars.show();
+    Settle();
+
+    cTickWorker worker([&bars](int tick) {
+        for (int i = 0; i < cMeters; ++i)
+            bars.mHeights[i] = (TickLevel(tick, i) - cMinimum) * 200 / (cMaximum - cMinimum);
+    });
+    int tick = 0;
+    for (auto _ : state)
+    {
+        worker.Tick(tick++);
+        bars.update();
+        Settle();
+    }
+    state.counters["meters"] = cMeters;
+}
+BENCHMARK(BM_PlainRectanglesTick)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
