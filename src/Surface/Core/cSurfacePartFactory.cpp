@@ -8,11 +8,17 @@
 #include "Surface/Core/cQuickNameManager.h"
 #include "Surface/Core/cSoftRotaryControlManager.h"
 #include "Surface/Core/cSurface.h"
+#include "Surface/Core/cSurfaceHardwareDiscovery.h"
 #include "Surface/Core/cSurfaceMIDIManager.h"
 #include "Surface/Core/cSurfacePanelSettings.h"
 #include "Surface/Core/cZEMSurfaceSceneManager.h"
 
 #include <QSettings>
+
+iSurfaceHardwareDiscoveryPart* cSurfacePartFactory::CreateHardwareDiscovery(cUSBManager& processingBoard)
+{
+    return new cSurfaceHardwareDiscovery(&processingBoard);
+}
 
 int cSurfacePartFactory::GetUnitType()
 {

@@ -253,7 +253,8 @@ public:
     const std::string& GetEnginePrefix() const { return mEnginePrefix; }
 
     // First build phase, in build order.
-    virtual iSurfaceHardwareDiscoveryPart* CreateHardwareDiscovery(cUSBManager& processingBoard) { return nullptr; }
+    // Builds the model from "Setup/ConsoleID" (cSurfaceHardwareDiscovery).
+    virtual iSurfaceHardwareDiscoveryPart* CreateHardwareDiscovery(cUSBManager& processingBoard);
     virtual iSurfacePart* CreateMacAddressManager(cUSBManager& audioBoard) { return nullptr; }
     virtual iSurfaceHSLinkStatusPart* CreateHSLinkStatusDriver(cUSBManager& audioBoard) { return nullptr; }
     // configuration: the eleven slot-manager bytes.
