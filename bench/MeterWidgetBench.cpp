@@ -5,9 +5,9 @@
 // iteration is one 20 ms tick's work; the goal is under a quarter of the
 // tick.
 
+#include "BenchGuiMain.h"
 #include "QtGUIComponents/Widgets/cMeterWidget.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QPainter>
 #include <QWidget>
@@ -17,7 +17,6 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -109,11 +108,6 @@ protected:
     }
 };
 
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 } // namespace MeterWidgetBenchDetail
 
 static void BM_BarMetersTick(benchmark::State& state)
@@ -134,7 +128,7 @@ static void BM_BarMetersTick(benchmark::State& state)
         meters.push_back(meter);
     }
     window.show();
-    Settle();
+    SettleGui();
 
     cTickWorker worker([&meters](int tick) {
         for (int i = 0; i < cMeters; ++i)
@@ -144,7 +138,7 @@ static void BM_BarMetersTick(benchmark::State& state)
     for (auto _ : state)
     {
         worker.Tick(tick++);
-        Settle();
+        SettleGui();
     }
     state.counters["meters"] = cMeters;
 }
@@ -157,7 +151,7 @@ static void BM_PlainRectanglesTick(benchmark::State& state)
     bars.setAttribute(Qt::WA_DontShowOnScreen);
     bars.resize(cColumns * 12, (cMeters / cColumns) * 202);
     bars.show();
-    Settle();
+    SettleGui();
 
     cTickWorker worker([&bars](int tick) {
         for (int i = 0; i < cMeters; ++i)
@@ -168,7 +162,7 @@ static void BM_PlainRectanglesTick(benchmark::State& state)
     {
         worker.Tick(tick++);
         bars.update();
-        Settle();
+        SettleGui();
     }
     state.counters["meters"] = cMeters;
 }
@@ -176,15 +170,6 @@ BENCHMARK(BM_PlainRectanglesTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-    });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    cBenchGuiApplication application(argc, argv);
+    return RunGuiBenchmarks(argc, argv);
 }

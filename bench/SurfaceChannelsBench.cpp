@@ -14,14 +14,12 @@
 // of its own (-DVANTOR_BUILD_BENCH=ON).
 
 #include "BenchSupport.h"
+#include "BenchSurfaceEngine.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cSurfaceChannels.h"
 #include "Surface/Core/iChannelStripParts.h"
-#include "Surface/Core/iSurfaceEngineView.h"
-#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
-#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
 #include <benchmark/benchmark.h>
@@ -52,37 +50,6 @@ public:
     bool HasUserPermission(eUserPermissions) const override { return true; }
 };
 
-class cEngine : public iSurfaceEngineView
-{
-public:
-    cEngine()
-    {
-        mMixer.mNumberOfMonoGroups = 8;
-        mMixer.mNumberOfStereoGroups = 4;
-        mMixer.mNumberOfMonoFXSends = 4;
-        mMixer.mNumberOfStereoFXSends = 4;
-        mMixer.mNumberOfMonoAuxes = 16;
-        mMixer.mNumberOfStereoAuxes = 6;
-        mMixer.mMainMixMode = eMainMixLR;
-        mMixer.mNumberOfPAFLs = 2;
-        mMixer.mNumberOfMonoMatrices = 2;
-    }
-    std::string GetEnginePrefix() const override { return {}; }
-    bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = sInputConfigurationSettings();
-        return true;
-    }
-
-private:
-    sMixerConfigurationSettings mMixer;
-};
-
 // The registry with every channel strip, and a probe for each object its
 // strips link to that is not a strip.
 class cRig
@@ -91,6 +58,10 @@ public:
     cRig()
         : mStorage(QString(), 0x10000, true, true)
     {
+        // The example configuration's FX sends and matrices.
+        mEngine.mMixer.mNumberOfMonoFXSends = 4;
+        mEngine.mMixer.mNumberOfStereoFXSends = 4;
+        mEngine.mMixer.mNumberOfMonoMatrices = 2;
         std::vector<sParameterLinkingCommand> commands;
         {
             cBenchCommandRecorder recorder;
@@ -117,7 +88,7 @@ public:
 
 private:
     cManager mManager;
-    cEngine mEngine;
+    cBenchSurfaceEngine mEngine;
     cNonVolatileStorageManager mStorage;
     std::unique_ptr<cSurfaceChannels> mChannels;
     std::vector<std::unique_ptr<cBenchLinkProbe>> mProbes;

@@ -3,10 +3,10 @@
 // is one 20 ms tick's work; the goal is under a quarter of the tick and no
 // slower than the labels.
 
+#include "BenchGuiMain.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
 #include "QtGUIComponents/Widgets/cTextDisplay.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace
@@ -86,18 +85,8 @@ BENCHMARK(BM_QLabelsTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    // The offscreen platform warns on every relayout of the window; the
-    // printing would be measured too.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-    });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    cBenchGuiApplication application(argc, argv);
+    const int result = RunGuiBenchmarks(argc, argv);
     cFontManager::Cleanup();
-    return 0;
+    return result;
 }

@@ -224,6 +224,11 @@ public:
             settings = discovery->GetInputConfiguration();
         return discovery;
     }
+    int GetChannelSelectorInstanceNumber() const override
+    {
+        const cDedodUriDiscoveryObject* discovery = Discovery();
+        return discovery ? discovery->GetChannelSelectorInstanceNumber() : 0;
+    }
 };
 
 const iSurfaceEngineView* EngineView()
@@ -621,6 +626,8 @@ void cApplication::NewMixerConfiguration(bool flag, bool changed)
         if (mHistogramManager)
             mHistogramManager->NewMixerConfiguration(flag);
     }
+    if (mUIManagerHolder)
+        mUIManagerHolder->NewMixerConfiguration(flag, changed);
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->NewMixerConfiguration(flag, changed);
 }
@@ -631,6 +638,8 @@ void cApplication::NewInputConfiguration()
         mSurface->NewInputConfiguration();
     if (mHistogramManager)
         mHistogramManager->NewInputConfiguration();
+    if (mUIManagerHolder)
+        mUIManagerHolder->NewInputConfiguration();
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->NewInputConfiguration();
 }

@@ -4,6 +4,7 @@
 // skinned-pixmap cache. Later providers (the touch screen's font manager,
 // the project graphics) override them and keep these steps.
 
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
@@ -12,7 +13,6 @@
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/cSwitchImages.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMEditor/iProjectGraphicsParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iUIUtilityParts.h"
 #include "ZEMEditor/iWidgetLibraryParts.h"
@@ -43,17 +43,11 @@ void iWidgetLibraryParts::SetAllowUpdates(bool allow)
 void iWidgetLibraryParts::RegisterQmlTypes()
 {
     cKVCCFormat::RegisterQmlTypes();
+    RegisterKVNetDriversQmlTypes();
 }
 
 void iWidgetLibraryParts::ClearGraphicsCaches()
 {
     cGraphicsFactory::Instance()->ClearCache();
     cSwitchImageFactory::Instance()->ClearCache();
-}
-
-void iProjectGraphicsParts::UnInitGraphicsGlobals()
-{
-    // Each cache goes before the project factory behind it.
-    cSwitchImageFactory::DeleteInstance();
-    cGraphicsFactory::DeleteInstance();
 }

@@ -9,8 +9,8 @@ class iProjectGraphicsParts : public virtual iApplicationPartProvider
 {
 public:
     // The project graphics factory, then the project switch-image factory.
-    virtual void InitGraphicsGlobals() {}
+    virtual void InitGraphicsGlobals();
     // The switch-image factories, then the graphics factories.
     virtual void UnInitGraphicsGlobals();
-    virtual void DeleteImageManager() {}
+    virtual void DeleteImageManager();
 };

@@ -81,12 +81,12 @@ protected:
     }
 };
 
-TEST_F(ApplicationLauncher, RestartThenQuit_TwoFullTurnsWithNothingLeftBetween)
+TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween)
 {
-    int objectsPerTurn[3] = {};
-    int surfaceTypes[3] = {};
+    int objectsPerTurn[4] = {};
+    int surfaceTypes[4] = {};
     QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), 8);
-    const cApplication* applications[3] = {};
+    const cApplication* applications[4] = {};
     auto* launcher = new cApplicationLauncher(nullptr);
     cProgramDriver driver([&](cApplication* application) {
         const int turn = launcher->GetNumberOfTurns();
@@ -98,7 +98,7 @@ TEST_F(ApplicationLauncher, RestartThenQuit_TwoFullTurnsWithNothingLeftBetween)
             objectsPerTurn[turn] = gRegistryRouter->GetNumberOfObjects();
         }
         surfaceTypes[turn] = application->GetSurface()->GetUnitType();
-        if (turn == 1)
+        if (turn < 3)
         {
             // Storing a new offline system is what restarts the program.
             cOfflineSystemManager offline;
@@ -111,18 +111,21 @@ TEST_F(ApplicationLauncher, RestartThenQuit_TwoFullTurnsWithNothingLeftBetween)
 
     EXPECT_FALSE(driver.TimedOut());
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(launcher->GetNumberOfTurns(), 2);
+    EXPECT_EQ(launcher->GetNumberOfTurns(), 3);
     EXPECT_FALSE(cApplicationLauncher::IsRestartRequested());
-    // The second turn starts from an empty router: it holds what the first held.
+    // A turn starts from an empty router: the same system holds what it held
+    // on the turn before.
     EXPECT_GT(objectsPerTurn[1], 0);
-    EXPECT_EQ(objectsPerTurn[2], objectsPerTurn[1]);
+    EXPECT_GT(objectsPerTurn[2], 0);
+    EXPECT_EQ(objectsPerTurn[3], objectsPerTurn[2]);
     // Each turn built its touch screen and its user interface once.
-    EXPECT_EQ(std::count(mParts.mTouchScreenCalls.begin(), mParts.mTouchScreenCalls.end(), "created"), 2);
+    EXPECT_EQ(std::count(mParts.mTouchScreenCalls.begin(), mParts.mTouchScreenCalls.end(), "created"), 3);
     EXPECT_EQ(std::count(mParts.mTouchScreenCalls.begin(), mParts.mTouchScreenCalls.end(), "InitialEnquiryComplete"),
-              2);
+              3);
     // The second turn runs the new system.
     EXPECT_EQ(surfaceTypes[1], 8);
     EXPECT_EQ(surfaceTypes[2], 11);
+    EXPECT_EQ(surfaceTypes[3], 11);
     EXPECT_EQ(cApplication::Instance(), nullptr);
     EXPECT_EQ(gRegistryRouter, nullptr);
     delete launcher;

@@ -57,7 +57,6 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
     const cApplicationPartFactory parts;
     EXPECT_EQ(parts.Provider<iEngineRootParts>().EngineParts(), nullptr);
     EXPECT_EQ(parts.Provider<iSurfaceRootParts>().SurfaceParts(), nullptr);
-    EXPECT_EQ(parts.Provider<iUIManagerParts>().CreateUIManagerHolder(), nullptr);
     EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
     EXPECT_EQ(parts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(nullptr), nullptr);
     EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr), nullptr);

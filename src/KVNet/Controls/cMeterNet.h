@@ -22,6 +22,9 @@ public:
     void CalculateNewMeterValues(SWORD level);
     void SetAttackStep(SWORD step) { mAttackStep = step; }
     void SetDecayStep(SWORD step) { mDecayStep = step; }
+    // The next reading is shown as it comes, without attack or decay. Call
+    // under the pump lock.
+    void ResetBallistics() { mFirstValue = true; }
 
     SWORD GetDisplayedValue() const { return mValue; }
     SWORD GetPeak() const { return mPeak; }

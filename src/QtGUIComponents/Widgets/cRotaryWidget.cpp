@@ -3,9 +3,11 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/cDrawingUtility.h"
 
+#include <QCache>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -20,6 +22,128 @@ namespace RotaryWidgetDetail
 QPen SolidPen(const QColor& colour, double width)
 {
     return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+void DrawPicture(QPainter& painter, const QPixmap& picture)
+{
+    painter.drawPixmap(0, 0, picture);
+}
+
+void DrawPicture(QPainter& painter, const QImage& picture)
+{
+    painter.drawImage(QPointF(0, 0), picture);
+}
+
+// The picture turned by the angle about the centre of a transparent square
+// of the diameter, into target; false when there is nothing to turn.
+template<typename tPicture>
+bool DrawTurned(QPixmap& target, const tPicture& picture, float radius, float diameter, double angle)
+{
+    const int side = static_cast<int>(diameter);
+    target = side > 0 ? QPixmap(side, side) : QPixmap();
+    if (!target.isNull())
+        target.fill(Qt::transparent);
+    if (picture.isNull() || target.isNull())
+        return false;
+    QPainter painter(&target);
+    cDrawingUtility::SetHighQuality(painter);
+    painter.translate(radius, radius);
+    painter.rotate(angle);
+    painter.translate(-radius, -radius);
+    DrawPicture(painter, picture);
+    return true;
+}
+
+// Knobs that look alike share their pictures: the knob pictures by what they
+// are drawn from, the turned pointers by knob picture, turn and size. Only
+// the GUI thread paints, so only the GUI thread uses these.
+struct sTurnedKey
+{
+    qint64 mSource;
+    int mAngle;
+    float mRadius;
+    float mDiameter;
+
+    bool operator==(const sTurnedKey& other) const
+    {
+        return mSource == other.mSource && mAngle == other.mAngle && mRadius == other.mRadius &&
+               mDiameter == other.mDiameter;
+    }
+};
+
+uint qHash(const sTurnedKey& key, uint seed = 0)
+{
+    return ::qHash(key.mSource, seed) ^ ::qHash(key.mAngle, seed * 31u + 7u) ^ ::qHash(key.mRadius, seed + 13u) ^
+           ::qHash(key.mDiameter, seed + 29u);
+}
+
+QCache<QString, QPixmap>& SharedKnobs();
+QCache<sTurnedKey, QPixmap>& SharedTurnedPointers();
+
+bool gForgetSharedPicturesRegistered = false;
+
+// Pixmaps go with the application that made them.
+void ForgetSharedPictures()
+{
+    SharedKnobs().clear();
+    SharedTurnedPointers().clear();
+    gForgetSharedPicturesRegistered = false;
+}
+
+void ForgetSharedPicturesAtExit()
+{
+    if (gForgetSharedPicturesRegistered)
+        return;
+    gForgetSharedPicturesRegistered = true;
+    qAddPostRoutine(&ForgetSharedPictures);
+}
+
+QCache<QString, QPixmap>& SharedKnobs()
+{
+    static QCache<QString, QPixmap> sKnobs(64);
+    ForgetSharedPicturesAtExit();
+    return sKnobs;
+}
+
+// Costs in KiB: 16 MiB of turned pointers.
+QCache<sTurnedKey, QPixmap>& SharedTurnedPointers()
+{
+    static QCache<sTurnedKey, QPixmap> sTurned(16 * 1024);
+    ForgetSharedPicturesAtExit();
+    return sTurned;
+}
+
+int PixmapCost(const QPixmap& pixmap)
+{
+    return std::max(1, pixmap.width() * pixmap.height() * 4 / 1024);
+}
+
+// The knob picture made under key, made by make when not shared yet.
+QPixmap SharedKnob(const QString& key, const std::function<QPixmap()>& make)
+{
+    if (const QPixmap* shared = SharedKnobs().object(key))
+        return *shared;
+    QPixmap knob = make();
+    if (!knob.isNull())
+        SharedKnobs().insert(key, new QPixmap(knob));
+    return knob;
+}
+
+// Whether the painter draws onto premultiplied or opaque 32-bit pixels,
+// where a picture blended in two steps gives what blending it directly gives.
+bool PremultipliedTarget(QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (target == nullptr || target->devType() != QInternal::Image)
+        return target != nullptr;
+    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
+
+QString FloatKey(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 9);
 }
 } // namespace RotaryWidgetDetail
 
@@ -217,36 +341,20 @@ void cRotaryWidget::CreateRotaryFromImages()
     const int h = height();
     mKnobRect = QRect(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset),
                       static_cast<int>(w - 2 * mHorizontalInset), static_cast<int>(h - 2 * mVerticalInset));
-    auto pixmaps = std::make_unique<sKnobPixmaps>();
-    const std::pair<QPixmap*, const QImage*> layers[] = {{&pixmaps->mOff, &mImages->mBaseImageOff},
-                                                         {&pixmaps->mOn, &mImages->mBaseImageOn},
-                                                         {&pixmaps->mDisabled, &mImages->mBaseImageDisabled}};
-    for (const auto& layer : layers)
-    {
-        if (w <= 0 || h <= 0)
-            continue;
-        *layer.first = QPixmap(w, h);
-        layer.first->fill(QColor(0, 0, 0, 0));
-        QPainter painter(layer.first);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.drawImage(QRectF(mKnobRect), *layer.second, QRectF(layer.second->rect()));
-    }
-    mKnobPixmaps = std::move(pixmaps);
+    const QRectF knob(mKnobRect);
+    mKnobPixmaps = DrawBasePixmaps(*mImages, w, h, [knob](QPainter& painter, const QImage& image) {
+        painter.drawImage(knob, image, QRectF(image.rect()));
+    });
 
     mRadius = std::floor(mImages->mPointerImage.width() * 0.5f);
     mDiameter = 2 * mRadius;
-    const int diameter = static_cast<int>(mDiameter);
-    mKnobPixmap = diameter > 0 ? QPixmap(diameter, diameter) : QPixmap();
-    if (!mKnobPixmap.isNull())
-    {
-        mKnobPixmap.fill(Qt::transparent);
-        QPainter painter(&mKnobPixmap);
-        cDrawingUtility::SetHighQuality(painter);
-        painter.translate(mRadius, mRadius);
-        painter.rotate(mImages->mStartRotation);
-        painter.translate(-mRadius, -mRadius);
-        painter.drawImage(QPointF(0, 0), mImages->mPointerImage);
-    }
+    using RotaryWidgetDetail::FloatKey;
+    const QString key = QStringLiteral("image %1 %2 %3 %4")
+                            .arg(mImages->mPointerImage.cacheKey())
+                            .arg(FloatKey(mRadius), FloatKey(mDiameter))
+                            .arg(mImages->mStartRotation);
+    mKnobPixmap = RotaryWidgetDetail::SharedKnob(
+        key, [this] { return TurnPointerImage(mImages->mPointerImage, mRadius, mDiameter, mImages->mStartRotation); });
     mRotatedPixmapValid = false;
     cDrawingUtility::Update(this);
 }
@@ -259,17 +367,25 @@ void cRotaryWidget::CreateRotaryFromColour()
     const int diameter = static_cast<int>(mDiameter);
     mKnobRect = QRect(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset),
                       static_cast<int>(w - 2 * mHorizontalInset), static_cast<int>(h - 2 * mVerticalInset));
-    mKnobPixmap = diameter > 0 ? QPixmap(diameter, diameter) : QPixmap();
-    if (!mKnobPixmap.isNull())
-    {
-        mKnobPixmap.fill(Qt::transparent);
-        QPainter painter(&mKnobPixmap);
+    if (diameter > 0)
+        mIndicatorLineWidth = static_cast<float>(std::min(w, h) / 10);
+    const QColor disc = mArcShown ? QColor(70, 70, 70, 190) : mIndicatorColour;
+    using RotaryWidgetDetail::FloatKey;
+    const QString key = QStringLiteral("colour %1 %2 %3 %4 %5 %6 %7")
+                            .arg(diameter)
+                            .arg(FloatKey(mDiameter), FloatKey(mRadius), FloatKey(mIndicatorLineWidth))
+                            .arg(mArcShown ? 1 : 0)
+                            .arg(static_cast<qulonglong>(disc.rgba64()))
+                            .arg(static_cast<int>(disc.spec()));
+    mKnobPixmap = diameter <= 0 ? QPixmap() : RotaryWidgetDetail::SharedKnob(key, [&] {
+        QPixmap knob(diameter, diameter);
+        knob.fill(Qt::transparent);
+        QPainter painter(&knob);
         cDrawingUtility::SetHighQuality(painter);
         painter.setPen(SolidPen(Qt::black, 0.5));
-        painter.setBrush(mArcShown ? QColor(70, 70, 70, 190) : mIndicatorColour);
+        painter.setBrush(disc);
         painter.drawEllipse(QRectF(0.5, 0.5, mDiameter - 1, mDiameter - 1));
 
-        mIndicatorLineWidth = static_cast<float>(std::min(w, h) / 10);
         int end = diameter;
         if (mArcShown)
             end = static_cast<int>(end * 0.75);
@@ -279,7 +395,8 @@ void cRotaryWidget::CreateRotaryFromColour()
         painter.drawLine(line);
         painter.setPen(SolidPen(Qt::white, mIndicatorLineWidth / 2));
         painter.drawLine(line);
-    }
+        return knob;
+    });
 
     const int r = static_cast<int>(mRadius);
     mHighlightGradient =
@@ -295,6 +412,18 @@ void cRotaryWidget::CreateRotaryFromColour()
     mHighlightPath->addEllipse(QRectF(0, 0, mDiameter, mDiameter));
     mHighlightPath->translate(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset));
 
+    const QRect area = mHighlightPath->boundingRect().toAlignedRect();
+    mHighlightOrigin = area.topLeft();
+    mHighlightPixmap = area.isEmpty() ? QPixmap() : QPixmap(area.size());
+    if (!mHighlightPixmap.isNull())
+    {
+        mHighlightPixmap.fill(Qt::transparent);
+        QPainter painter(&mHighlightPixmap);
+        cDrawingUtility::SetHighQuality(painter);
+        painter.translate(-area.topLeft());
+        painter.fillPath(*mHighlightPath, QBrush(*mHighlightGradient));
+    }
+
     mRingPath = std::make_unique<QPainterPath>();
     mRingPath->addEllipse(QRectF(mHorizontalInset + 2, mVerticalInset + 2, mDiameter - 4, mDiameter - 4));
 
@@ -302,21 +431,64 @@ void cRotaryWidget::CreateRotaryFromColour()
     cDrawingUtility::Update(this);
 }
 
+bool cRotaryWidget::RotatePointer(QPixmap& target, const QPixmap& pointer, float radius, float diameter, double angle)
+{
+    return RotaryWidgetDetail::DrawTurned(target, pointer, radius, diameter, angle);
+}
+
+QPixmap cRotaryWidget::TurnPointerImage(const QImage& pointer, float radius, float diameter, double angle)
+{
+    QPixmap target;
+    RotaryWidgetDetail::DrawTurned(target, pointer, radius, diameter, angle);
+    return target;
+}
+
+std::unique_ptr<sAffinePotPixmaps> cRotaryWidget::DrawBasePixmaps(
+    const sAffinePotImages& images, int width, int height, const std::function<void(QPainter&, const QImage&)>& draw)
+{
+    auto pixmaps = std::make_unique<sAffinePotPixmaps>();
+    if (width <= 0 || height <= 0)
+        return pixmaps;
+    const std::pair<QPixmap*, const QImage*> layers[] = {{&pixmaps->mOff, &images.mBaseImageOff},
+                                                         {&pixmaps->mOn, &images.mBaseImageOn},
+                                                         {&pixmaps->mDisabled, &images.mBaseImageDisabled}};
+    for (const auto& layer : layers)
+    {
+        *layer.first = QPixmap(width, height);
+        layer.first->fill(QColor(0, 0, 0, 0));
+        QPainter painter(layer.first);
+        cDrawingUtility::SetHighQuality(painter);
+        draw(painter, *layer.second);
+    }
+    return pixmaps;
+}
+
 void cRotaryWidget::CalculateRotatedRotary()
 {
-    const int diameter = static_cast<int>(mDiameter);
-    mRotatedPixmap = diameter > 0 ? QPixmap(diameter, diameter) : QPixmap();
-    if (!mRotatedPixmap.isNull())
-        mRotatedPixmap.fill(Qt::transparent);
-    if (mKnobPixmap.isNull() || mRotatedPixmap.isNull())
+    const int angle = mPointerAngle;
+    if (mKnobPixmap.isNull())
+    {
+        RotatePointer(mRotatedPixmap, mKnobPixmap, mRadius, mDiameter, angle);
+        mRotatedSourceKey = 0;
         return;
+    }
+    const RotaryWidgetDetail::sTurnedKey key{mKnobPixmap.cacheKey(), angle, mRadius, mDiameter};
+    if (mRotatedSourceKey == key.mSource && mRotatedAngle == angle && !mRotatedPixmap.isNull() &&
+        mRotatedPixmap.width() == static_cast<int>(mDiameter))
+    {
+        mRotatedPixmapValid = true;
+        return;
+    }
+    auto& turned = RotaryWidgetDetail::SharedTurnedPointers();
+    if (const QPixmap* shared = turned.object(key))
+        mRotatedPixmap = *shared;
+    else if (RotatePointer(mRotatedPixmap, mKnobPixmap, mRadius, mDiameter, angle))
+        turned.insert(key, new QPixmap(mRotatedPixmap), RotaryWidgetDetail::PixmapCost(mRotatedPixmap));
+    else
+        return;
+    mRotatedSourceKey = key.mSource;
+    mRotatedAngle = angle;
     mRotatedPixmapValid = true;
-    QPainter painter(&mRotatedPixmap);
-    cDrawingUtility::SetHighQuality(painter);
-    painter.translate(mRadius, mRadius);
-    painter.rotate(mPointerAngle);
-    painter.translate(-mRadius, -mRadius);
-    painter.drawPixmap(0, 0, mKnobPixmap);
 }
 
 void cRotaryWidget::paintEvent(QPaintEvent*)
@@ -387,9 +559,26 @@ void cRotaryWidget::PaintColouredRotary(QPainter& painter)
         painter.drawPixmap(static_cast<int>(mHorizontalInset), static_cast<int>(mVerticalInset), mRotatedPixmap);
     if (mDisplayAsConnected && mRingPath)
         painter.strokePath(*mRingPath, mRingPen);
-    if (isEnabled() && mHighlightPath && mHighlightGradient)
-        painter.fillPath(*mHighlightPath, QBrush(*mHighlightGradient));
+    if (isEnabled())
+        PaintHighlight(painter);
     PaintArc(painter, 0.5);
+}
+
+void cRotaryWidget::PaintHighlight(QPainter& painter)
+{
+    if (!mHighlightPath || !mHighlightGradient)
+        return;
+    // The filled highlight is the same picture while it lands on whole
+    // pixels of a plain target; otherwise fill it here.
+    const QTransform device = painter.deviceTransform();
+    const bool wholePixels = device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
+                             device.dy() == std::floor(device.dy());
+    if (!mHighlightPixmap.isNull() && wholePixels && painter.opacity() == 1.0 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        RotaryWidgetDetail::PremultipliedTarget(painter))
+        painter.drawPixmap(mHighlightOrigin, mHighlightPixmap);
+    else
+        painter.fillPath(*mHighlightPath, QBrush(*mHighlightGradient));
 }
 
 void cRotaryWidget::resizeEvent(QResizeEvent*)

@@ -13,6 +13,7 @@
 #include <QPixmap>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -35,6 +36,14 @@ struct sAffinePotImages
     const quint16 mHorizontalInset;
     const quint16 mVerticalInset;
     const quint16 mDegreesPerStep;
+};
+
+// A knob's base pictures drawn at the size of the widget showing them.
+struct sAffinePotPixmaps
+{
+    QPixmap mOff;
+    QPixmap mOn;
+    QPixmap mDisabled;
 };
 
 class cRotaryWidget : public cUserControl
@@ -97,6 +106,20 @@ public:
     int GetMaximumAngle() const { return mMaximumAngle; }
     float GetRadius() const { return mRadius; }
 
+    // The pointer picture turned by the angle about its centre, into a
+    // transparent square of the diameter; false (and a transparent or null
+    // target) when there is no pointer to turn.
+    static bool RotatePointer(QPixmap& target, const QPixmap& pointer, float radius, float diameter, double angle);
+    // The same of a pointer image, turned to where it starts; a null pixmap
+    // for no diameter.
+    static QPixmap TurnPointerImage(const QImage& pointer, float radius, float diameter, double angle);
+    // The base images (off, on, disabled) of the set, each on a transparent
+    // pixmap of width by height, drawn there by draw; null pixmaps for an
+    // empty size.
+    static std::unique_ptr<sAffinePotPixmaps> DrawBasePixmaps(
+        const sAffinePotImages& images, int width, int height,
+        const std::function<void(QPainter&, const QImage&)>& draw);
+
 signals:
     void RequestPixmapUpdate();
 
@@ -111,13 +134,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct sKnobPixmaps
-    {
-        QPixmap mOff;
-        QPixmap mOn;
-        QPixmap mDisabled;
-    };
-
     void CreateRotaryFromImages();
     void CreateRotaryFromColour();
     void CalculateRotatedRotary();
@@ -125,10 +141,11 @@ private:
     void PaintColouredRotary(QPainter& painter);
     void PaintZeroTick(QPainter& painter);
     void PaintArc(QPainter& painter, double inset);
+    void PaintHighlight(QPainter& painter);
     int QuantisedAngle(float position) const;
 
     QPoint mLastGesturePoint;
-    std::unique_ptr<sKnobPixmaps> mKnobPixmaps;
+    std::unique_ptr<sAffinePotPixmaps> mKnobPixmaps;
     sAffinePotImages* mImages = nullptr;
     quint8 mDegreesPerStep = 2;
     quint8 mStepCount = 135;
@@ -139,9 +156,15 @@ private:
     QPixmap mKnobPixmap;
     std::unique_ptr<QRadialGradient> mHighlightGradient;
     std::unique_ptr<QPainterPath> mHighlightPath;
+    // The highlight filled once, placed at mHighlightOrigin.
+    QPixmap mHighlightPixmap;
+    QPoint mHighlightOrigin;
     std::unique_ptr<QPainterPath> mRingPath;
     std::atomic<bool> mRotatedPixmapValid{false};
     QPixmap mRotatedPixmap;
+    // What mRotatedPixmap was last turned from.
+    qint64 mRotatedSourceKey = 0;
+    int mRotatedAngle = 0;
     float mRadius = 0.0f;
     float mDiameter = 0.0f;
     QColor mIndicatorColour{70, 70, 70, 190};

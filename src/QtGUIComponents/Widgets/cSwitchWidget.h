@@ -34,6 +34,7 @@ public:
     void SetStyle(QString style, bool labelFollowsPress);
     void SetMomentary(bool momentary) { mMomentary = momentary; }
     void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
+    bool IsPressActivated() const { return mPressActivated; }
     void SetRadioSwitch(bool radio) { mRadioSwitch = radio; }
     void SetMouseControlSuspended(bool suspended) { mMouseControlSuspended = suspended; }
     void SetPressAndHoldMode(bool on);

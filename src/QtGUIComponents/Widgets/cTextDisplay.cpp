@@ -8,8 +8,60 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QThread>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
+
+struct cTextDisplay::sMeasureInputs
+{
+    QString mText;
+    QFont mFont;
+    int mAlign;
+    short mIndent;
+    int mMargin;
+    QMargins mContentsMargins;
+    QSize mMinimumSize;
+    Qt::LayoutDirection mDirection;
+    int mDpi;
+
+    auto Tied() const
+    {
+        return std::tie(mText, mFont, mAlign, mIndent, mMargin, mContentsMargins, mMinimumSize, mDirection, mDpi);
+    }
+    bool operator==(const sMeasureInputs& other) const { return Tied() == other.Tied(); }
+};
+
+struct cTextDisplay::sPictureInputs
+{
+    QString mText;
+    QFont mFont;
+    QColor mTextColour;
+    bool mActive;
+    QColor mActiveColour;
+    QColor mBackgroundColour;
+    QColor mBorderColour;
+    int mCornerRadius;
+    int mBorderWidth;
+    int mAlign;
+    short mIndent;
+    Qt::Orientation mTextOrientation;
+    bool mOccupyMinimumHeight;
+    int mMargin;
+    int mTextWrapMode;
+    QSize mSize;
+    QRect mContentsRect;
+    Qt::LayoutDirection mDirection;
+
+    auto Tied() const
+    {
+        return std::tie(mText, mFont, mTextColour, mActive, mActiveColour, mBackgroundColour, mBorderColour,
+                        mCornerRadius, mBorderWidth, mAlign, mIndent, mTextOrientation, mOccupyMinimumHeight, mMargin,
+                        mTextWrapMode, mSize, mContentsRect, mDirection);
+    }
+    bool operator==(const sPictureInputs& other) const { return Tied() == other.Tied(); }
+};
 
 cTextDisplay::cTextDisplay(QWidget* parent)
     : cSquishableWidget(parent, false, false)
@@ -22,6 +74,8 @@ cTextDisplay::cTextDisplay(QString text, const sFontStyle& style, QWidget* paren
 {
     Construct(text, style);
 }
+
+cTextDisplay::~cTextDisplay() = default;
 
 void cTextDisplay::Construct(QString text, const sFontStyle& style)
 {
@@ -54,6 +108,9 @@ void cTextDisplay::TextChanged(QString Text)
 
 void cTextDisplay::UpdateLabel()
 {
+    // The explicit rebuild: a derived display may draw from state of its own.
+    mMeasuredFrom.reset();
+    mPictureFrom.reset();
     InvalidateHints();
     emit UpdateVisuals();
 }
@@ -180,9 +237,30 @@ void cTextDisplay::OccupyMinimumHeight(bool occupy)
 
 void cTextDisplay::UpdatePixmap()
 {
+    // The picture last painted was made from exactly these inputs: the
+    // display already shows what a rebuild would draw.
+    if (!mPixmapDirty && !mPixmap.isNull() && mPictureFrom && *mPictureFrom == CurrentPictureInputs())
+        return;
     mPixmapDirty = true;
     if (width() != 0 && height() != 0)
+        RequestRepaint();
+}
+
+void cTextDisplay::RequestRepaint()
+{
+    // A display that leaves pixels unpainted is drawn over its parent, so
+    // the parent is repainted under it whichever of the two asks. Asking
+    // through the parent lets Qt fold the request into the parent's own
+    // when the parent is repainting anyway (a control showing a new value
+    // with its new position), instead of listing one more dirty widget.
+    QWidget* parent = parentWidget();
+    if (parent == nullptr || testAttribute(Qt::WA_OpaquePaintEvent) || !cDrawingUtility::mAllowUpdates ||
+        QThread::currentThread() != thread() || !isVisible() || !updatesEnabled())
+    {
         cDrawingUtility::Update(this);
+        return;
+    }
+    parent->update(geometry());
 }
 
 void cTextDisplay::ThreadSafeSetVisible(bool Visible)
@@ -222,6 +300,11 @@ QRect cTextDisplay::DocumentRect() const
 
 QSize cTextDisplay::SizeForWidth(int width) const
 {
+    return SizeForWidth(width, nullptr);
+}
+
+QSize cTextDisplay::SizeForWidth(int width, std::optional<QSize>* textSize) const
+{
     int w = width;
     if (minimumWidth() > 0)
         w = std::max(w, minimumWidth());
@@ -236,12 +319,22 @@ QSize cTextDisplay::SizeForWidth(int width) const
             vextra += mIndent;
     }
     const QMargins margins = contentsMargins();
-    const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
-    const int measureWidth = (w < 0 ? 2000 : w) - margins.left() - margins.right() - hextra;
-    const int flags = static_cast<int>(align & ~(Qt::AlignHCenter | Qt::AlignVCenter));
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, measureWidth, 2000), flags, mText);
-    const QSize size(bounds.width() + hextra + margins.left() + margins.right(),
-                     bounds.height() + vextra + margins.top() + margins.bottom());
+    QSize text;
+    if (textSize != nullptr && textSize->has_value())
+    {
+        text = **textSize;
+    }
+    else
+    {
+        const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+        const int measureWidth = (w < 0 ? 2000 : w) - margins.left() - margins.right() - hextra;
+        const int flags = static_cast<int>(align & ~(Qt::AlignHCenter | Qt::AlignVCenter));
+        text = metrics.boundingRect(QRect(0, 0, measureWidth, 2000), flags, mText).size();
+        if (textSize != nullptr)
+            *textSize = text;
+    }
+    const QSize size(text.width() + hextra + margins.left() + margins.right(),
+                     text.height() + vextra + margins.top() + margins.bottom());
     return size.expandedTo(minimumSize());
 }
 
@@ -258,10 +351,50 @@ QSize cTextDisplay::minimumSizeHint() const
         return mMinimumSizeHint;
     ensurePolished();
     mValidHints = true;
-    mSizeHint = SizeForWidth(-1);
-    mMinimumSizeHint = QSize(SizeForWidth(0).width(), std::min(SizeForWidth(16777215).height(), mSizeHint.height()));
     mHintSizePolicy = sizePolicy();
+    sMeasureInputs inputs = CurrentMeasureInputs();
+    if (mMeasuredFrom && *mMeasuredFrom == inputs)
+        return mMinimumSizeHint;
+    // The measuring flags carry no wrap flag, so the text is laid out on its
+    // own lines whatever the width and one measurement serves all three
+    // widths; only a text with length variants (U+009C) picks a variant by
+    // the width.
+    std::optional<QSize> measured;
+    std::optional<QSize>* shared = mText.contains(QChar(0x9C)) ? nullptr : &measured;
+    mSizeHint = SizeForWidth(-1, shared);
+    mMinimumSizeHint =
+        QSize(SizeForWidth(0, shared).width(), std::min(SizeForWidth(16777215, shared).height(), mSizeHint.height()));
+    mMeasuredFrom = std::make_unique<sMeasureInputs>(std::move(inputs));
     return mMinimumSizeHint;
+}
+
+cTextDisplay::sMeasureInputs cTextDisplay::CurrentMeasureInputs() const
+{
+    return sMeasureInputs{mText,         mFont->mFont,      mAlign & 0x1FF, mIndent, mMargin, contentsMargins(),
+                          minimumSize(), layoutDirection(), logicalDpiY()};
+}
+
+cTextDisplay::sPictureInputs cTextDisplay::CurrentPictureInputs() const
+{
+    // The picture reads the font and colour only to draw a text.
+    return sPictureInputs{mText,
+                          mFont != nullptr ? mFont->mFont : QFont(),
+                          mTextColour != nullptr ? *mTextColour : QColor(),
+                          mActive,
+                          mActiveColour,
+                          mBackgroundColour,
+                          mBorderColour,
+                          mCornerRadius,
+                          mBorderWidth,
+                          mAlign,
+                          mIndent,
+                          mTextOrientation,
+                          mOccupyMinimumHeight,
+                          mMargin,
+                          mTextWrapMode,
+                          size(),
+                          contentsRect(),
+                          layoutDirection()};
 }
 
 int cTextDisplay::heightForWidth(int w) const
@@ -273,7 +406,7 @@ void cTextDisplay::resizeEvent(QResizeEvent*)
 {
     mPixmapDirty = true;
     if (width() != 0 && height() != 0)
-        cDrawingUtility::Update(this);
+        RequestRepaint();
 }
 
 void cTextDisplay::paintEvent(QPaintEvent*)
@@ -281,7 +414,15 @@ void cTextDisplay::paintEvent(QPaintEvent*)
     if (mPixmapDirty)
     {
         mPixmapDirty = false;
-        mPixmap = CreatePixmap();
+        sPictureInputs inputs = CurrentPictureInputs();
+        if (mPixmap.isNull() || !mPictureFrom || !(*mPictureFrom == inputs))
+        {
+            // The old picture's memory serves the new one when the size stays.
+            mPixmap.swap(mRecycledPicture);
+            mPixmap = CreatePixmap();
+            mRecycledPicture = QPixmap();
+            mPictureFrom = std::make_unique<sPictureInputs>(std::move(inputs));
+        }
     }
     if (mPixmap.isNull())
         return;
@@ -306,7 +447,11 @@ QPixmap cTextDisplay::TransparentPicture() const
 {
     if (width() == 0 || height() == 0)
         return QPixmap();
-    QPixmap pixmap(width(), height());
+    QPixmap pixmap;
+    if (mRecycledPicture.size() == size() && mRecycledPicture.isDetached())
+        pixmap.swap(mRecycledPicture);
+    else
+        pixmap = QPixmap(width(), height());
     pixmap.fill(QColor(0, 0, 0, 0));
     return pixmap;
 }

@@ -15,6 +15,8 @@
 #include <QSizePolicy>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 
 class cTextDisplay : public cSquishableWidget
 {
@@ -24,6 +26,7 @@ class cTextDisplay : public cSquishableWidget
 public:
     explicit cTextDisplay(QWidget* parent);
     cTextDisplay(QString text, const sFontStyle& style, QWidget* parent);
+    ~cTextDisplay() override;
 
     QString GetText() const { return mText; }
     void UpdateLabel();
@@ -100,8 +103,26 @@ private slots:
     void UpdatePixmap();
 
 private:
+    // Everything the hints are measured from and everything the picture is
+    // drawn from: a picture or hints made from equal inputs are the same,
+    // so they are kept instead of being made again.
+    struct sMeasureInputs;
+    struct sPictureInputs;
+
     void Construct(QString text, const sFontStyle& style);
     void ApplyOpacityRule();
+    // The repaint of a changed picture; see cDrawingUtility::Update.
+    void RequestRepaint();
+    sMeasureInputs CurrentMeasureInputs() const;
+    sPictureInputs CurrentPictureInputs() const;
+    // With textSize given, a size held there stands for the text's
+    // measurement; an empty one receives the measurement made.
+    QSize SizeForWidth(int width, std::optional<QSize>* textSize) const;
+
+    mutable std::unique_ptr<sMeasureInputs> mMeasuredFrom;
+    // The picture being replaced, while the new one is drawn.
+    mutable QPixmap mRecycledPicture;
+    std::unique_ptr<sPictureInputs> mPictureFrom;
 };
 
 // Text filled in its colour and outlined in black, for texts over pictures.

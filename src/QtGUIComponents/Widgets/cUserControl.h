@@ -71,6 +71,7 @@ public:
     bool IsControlConnected() const { return mControlConnected; }
     bool IsDisplayedAsConnected() const { return mDisplayAsConnected; }
     bool IsDragging() const { return mDragging; }
+    bool IsBypassed() const { return mBypassed; }
     QGraphicsDropShadowEffect* GetExternalControlEffect() const { return mExternalControlEffect; }
     void SetOpaque();
 

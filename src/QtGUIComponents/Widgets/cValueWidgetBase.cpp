@@ -245,20 +245,22 @@ void cValueWidgetBase::UpdateSliderPixmap()
 {
     if (size().isEmpty())
         return;
-    QPixmap slider(size());
-    slider.fill(QColor(0, 0, 0, 0));
+    // The slider pixmap is redrawn in place while the size stays (a copy
+    // held elsewhere keeps its picture).
+    if (mSliderPixmap.size() != size())
+        mSliderPixmap = QPixmap(size());
+    mSliderPixmap.fill(QColor(0, 0, 0, 0));
     // Without a track outline yet (a box disabled at every resize so far)
     // there is nothing to clip the bar to: no bar.
     if (mClipPathMade && mSliderClipPath)
     {
-        QPainter painter(&slider);
+        QPainter painter(&mSliderPixmap);
         cDrawingUtility::SetHighQuality(painter);
         const double b = height() * 0.225;
-        const QRectF bar(0, slider.height() - b, mClipLeft + mClipWidth * mCurrentPos, b);
+        const QRectF bar(0, mSliderPixmap.height() - b, mClipLeft + mClipWidth * mCurrentPos, b);
         painter.setClipPath(*mSliderClipPath, Qt::ReplaceClip);
         painter.fillRect(bar, mDisplayAsConnected ? QColor(247, 173, 52) : QColor(189, 189, 189));
     }
-    mSliderPixmap = slider;
     cDrawingUtility::Update(this);
 }
 

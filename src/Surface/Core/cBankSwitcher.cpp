@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Core/GEQFaderLaw.h"
 #include "Surface/Core/cBankSwitcherSettings.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace BankSwitcherDetail
@@ -93,9 +95,11 @@ cBankSwitcher::cBankSwitcher(const char* name, iBankSwitcherOwner* owner, iStrip
     , mStripOffset(stripOffset)
     , mLayers(layers)
     , mChannels(channels)
+    , mLEDs(leds)
     , mSettings(std::make_unique<cBankSwitcherSettings>(storage, bank, mStrips, layers))
     , mStripState(mStrips)
 {
+    std::fill(std::begin(mGEQGains), std::end(mGEQGains), UWORD(0x8000));
     for (UBYTE strip = 0; strip < mStrips; ++strip)
     {
         const int hardware = strip + mStripOffset;
@@ -171,7 +175,8 @@ void cBankSwitcher::ReloadStrips()
 
 void cBankSwitcher::ShowLayer()
 {
-    if (mControls.empty())
+    // The graphic EQ keeps the faders until it ends: the layer is only stored.
+    if (mControls.empty() || IsGEQShown())
         return;
     for (UBYTE strip = 0; strip < mStrips; ++strip)
     {
@@ -233,7 +238,12 @@ void cBankSwitcher::ShowStrip(cChannelStripControl* control, UBYTE strip)
 
 void cBankSwitcher::UpdateSelectButton(UBYTE strip)
 {
-    if (IsPrePostMode())
+    if (IsGEQShown())
+    {
+        if (!IsGEQSelectedStrip(strip))
+            return;
+    }
+    else if (IsPrePostMode())
         return;
     sStrip& state = mStripState[strip];
     const bool on =
@@ -249,6 +259,8 @@ void cBankSwitcher::OnSelectedChannel(cChannelStripControl* control)
     mSelected = control;
     for (UBYTE strip = 0; strip < mStrips; ++strip)
         UpdateSelectButton(strip);
+    if (IsGEQShown())
+        GEQSelectedChannel();
 }
 
 void cBankSwitcher::SetCurrentLayer(UBYTE layer, bool spill)
@@ -292,6 +304,8 @@ void cBankSwitcher::ViewChanged()
 {
     for (sStrip& strip : mStripState)
         strip.mListener->UpdateText();
+    if (IsGEQShown())
+        UpdateGEQFaders();
 }
 
 // ---- configuration ----------------------------------------------------------
@@ -300,6 +314,7 @@ void cBankSwitcher::InitialEnquiryComplete()
 {
     mSettings->WriteDefaultsIfLost([this](UBYTE input) { return mOwner && mOwner->IsStereoInputPair(input); });
     CreateAssignments();
+    CreateGEQAssignments();
     ReloadStrips();
     InformBytes(P_SETTINGS, mSettings->EncodeAll());
 }
@@ -307,10 +322,14 @@ void cBankSwitcher::InitialEnquiryComplete()
 void cBankSwitcher::NewInputConfiguration()
 {
     ReloadStrips();
+    // Every strip was made anew: the graphic EQ ends on the new ones (the
+    // selection is cleared with the new configuration anyway).
+    CancelFaderGEQ();
 }
 
 void cBankSwitcher::NewMixerConfiguration()
 {
+    CancelFaderGEQ();
     ReloadStrips();
 }
 
@@ -634,6 +653,11 @@ void cBankSwitcher::UpdateStripPeaking(UBYTE index, bool on)
 
 void cBankSwitcher::FaderMoved(UBYTE strip, UWORD position)
 {
+    if (IsGEQShown() && !IsGEQSelectedStrip(strip))
+    {
+        GEQFaderMoved(strip, position);
+        return;
+    }
     sStrip& state = mStripState[strip];
     const UWORD previous = state.mFaderPosition;
     state.mFaderPosition = position;
@@ -656,6 +680,11 @@ void cBankSwitcher::FaderMoved(UBYTE strip, UWORD position)
 
 void cBankSwitcher::SelectKey(UBYTE strip, bool on)
 {
+    if (IsGEQShown() && !IsGEQSelectedStrip(strip))
+    {
+        GEQSelectKey(strip, on);
+        return;
+    }
     sStrip& state = mStripState[strip];
     if (!mOwner || !mOwner->CheckUserPermission(eUserPermissionSelKeys))
     {
@@ -869,6 +898,8 @@ void cBankSwitcher::SceneSafeKey(bool on)
 void cBankSwitcher::FXShortFlag(bool send, UBYTE index, bool shortFlag)
 {
     (send ? mFXSendShort : mFXReturnShort)[index] = shortFlag;
+    if (IsGEQShown())
+        return;
     const UBYTE monoSends = mOwner ? mOwner->GetNumberOfMonoFXSends() : 0;
     sStripConfig fx;
     fx.mStripType = !send               ? eChannelStripFXReturn
@@ -1049,6 +1080,16 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
                                                                        message.GetDataBufferUWORD(0));
             return;
         }
+    if (parameter >= P_GEQ_BAND && parameter < P_GEQ_BAND + int(std::size(mGEQGains)))
+    {
+        GEQBandGainMessage(parameter - P_GEQ_BAND, message);
+        return;
+    }
+    if (parameter == P_RTA)
+    {
+        GEQRTAMessage(message);
+        return;
+    }
     if (mControls.empty() && parameter >= P_FADER)
         return; // nothing is shown before the initial enquiry
     if (StripParameter(method, P_FADER, strip) && hasWord)
@@ -1102,7 +1143,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
     else if (parameter == P_LAYER)
         SendUBYTE(connectionId, handle, destinationMethod, GetCurrentLayer());
     else if (parameter == P_GEQ_ON)
-        SendUBYTE(connectionId, handle, destinationMethod, 0);
+        SendUBYTE(connectionId, handle, destinationMethod, IsGEQShown() ? 1 : 0);
     else if (StripParameter(sourceMethod, P_FADER, strip))
         SendUWORD(connectionId, handle, destinationMethod,
                   mStripState[strip].mFaderPosition == BankSwitcherDetail::cNoFaderPosition
@@ -1221,5 +1262,310 @@ void cBankSwitcher::CreateAssignments()
     {
         link(engine + "Channel Mapper", 0x127 + fx, own, P_FX_RETURN_SHORT + fx, false, true);
         link(engine + "Channel Mapper", 0x137 + fx, own, P_FX_SEND_SHORT + fx, false, true);
+    }
+}
+
+// ---- the graphic EQ on the faders -------------------------------------------
+//
+// The selected channel's 28 bands on the faders, in pages laid out by the
+// surface model, with the bands' labels or gains on the strip displays, flat
+// bands lit on the select keys and the real-time analyser on the strip meters.
+
+namespace BankSwitcherGEQDetail
+{
+constexpr int cMaxPages = 4;
+// Per bank, each page's first and last band; (0, 0) holds no band.
+struct sGEQLayout
+{
+    int mPages;
+    UBYTE mTable[3][cMaxPages][2];
+    int mSelectedBank;
+    UBYTE mSelectedStrip;
+};
+constexpr sGEQLayout cZEM120 = {2, {{{0, 11}, {12, 23}}, {}, {{12, 15}, {24, 27}}}, 2, 7};
+constexpr sGEQLayout cZEM168 = {2, {{{0, 11}, {4, 15}}, {{12, 19}, {16, 23}}, {{20, 23}, {24, 27}}}, 2, 7};
+constexpr sGEQLayout cZEM216 = {1, {{{0, 11}}, {{12, 23}}, {{24, 27}}}, 2, 7};
+constexpr sGEQLayout cBrevix = {2, {{{0, 11}, {8, 19}}, {}, {{12, 19}, {20, 27}}}, 2, 11};
+constexpr sGEQLayout cUlmix = {4, {{{0, 9}, {6, 15}, {12, 21}, {18, 27}}, {}, {}}, 0, 11};
+
+const sGEQLayout& LayoutOf(int unitType)
+{
+    switch (unitType)
+    {
+    case 8:
+    case 12:
+        return cZEM120;
+    case 9:
+        return cZEM168;
+    case 10:
+        return cZEM216;
+    case 13:
+        return cBrevix;
+    default:
+        return cUlmix;
+    }
+}
+
+// The channels that have a graphic EQ: groups, auxes, main and matrices.
+bool HasGEQ(const cChannelStripControl* control)
+{
+    switch (control ? control->GetStripConfig().mStripType : eChannelStripNone)
+    {
+    case eChannelStripMonoGroup:
+    case eChannelStripStereoGroup:
+    case eChannelStripMonoAux:
+    case eChannelStripStereoAux:
+    case eChannelStripMain:
+    case eChannelStripMonoMatrix:
+    case eChannelStripStereoMatrix:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr eLCDBacklightColours cBandColour = eLCDBacklightColours(1);
+constexpr eLCDBacklightColours cNoBandColour = eLCDBacklightColours(0);
+constexpr UBYTE cFlatPosition = 127;
+// The second meter value of an RTA band: nothing.
+constexpr SWORD cNoSecondLevel = -32767;
+constexpr int cSelectorBandMethod = 0x105C;
+} // namespace BankSwitcherGEQDetail
+
+void cBankSwitcher::SetGEQUnitType(int unitType)
+{
+    using namespace BankSwitcherGEQDetail;
+    const sGEQLayout& layout = LayoutOf(unitType);
+    mGEQPageCount = layout.mPages;
+    const int bank = std::clamp(int(mBank), 0, 2);
+    std::copy(&layout.mTable[bank][0][0], &layout.mTable[bank][0][0] + cMaxPages * 2, &mGEQPages[0][0]);
+    mGEQKeepsSelected = layout.mSelectedBank == bank && layout.mSelectedStrip < mStrips;
+    mGEQSelectedStrip = layout.mSelectedStrip;
+}
+
+int cBankSwitcher::GEQBandOfStrip(UBYTE strip) const
+{
+    if (!IsGEQShown() || strip >= mStrips || IsGEQSelectedStrip(strip))
+        return -1;
+    const UBYTE* pair = mGEQPages[mGEQPage - 1];
+    if (pair[0] == 0 && pair[1] == 0)
+        return -1;
+    const int band = pair[0] + strip;
+    return band <= pair[1] && band < GEQFaderLaw::cNumberOfBands ? band : -1;
+}
+
+UWORD cBankSwitcher::GetGEQBandGain(int band) const
+{
+    return band >= 0 && band < GEQFaderLaw::cNumberOfBands ? mGEQGains[band] : 0;
+}
+
+void cBankSwitcher::FlipFaderGEQ()
+{
+    if (mGEQPageCount == 0 || mFreezeMode || mSceneSafeMode || mTalkbackAssignMode ||
+        !BankSwitcherGEQDetail::HasGEQ(mSelected))
+        return;
+    const int before = mGEQPage;
+    if (before + 1 > mGEQPageCount)
+    {
+        CancelFaderGEQ();
+        return;
+    }
+    mGEQPage = before + 1;
+    if (before == 0)
+        StartGEQFaders();
+    else
+        UpdateGEQFaders();
+}
+
+void cBankSwitcher::StartGEQFaders()
+{
+    InformByte(P_GEQ_ON, 1);
+    ShowGEQStrips();
+    UpdateGEQFaders();
+}
+
+void cBankSwitcher::ShowGEQStrips()
+{
+    cChannelStripControl* unused = mChannels ? mChannels->GetChannel(eChannelStripNone, 0) : nullptr;
+    for (UBYTE strip = 0; strip < mStrips; ++strip)
+    {
+        if (GEQBandOfStrip(strip) < 0 && !IsGEQSelectedStrip(strip))
+        {
+            mStripState[strip].mFaderPosition = 0;
+            InformWord(P_FADER + strip, 0);
+        }
+        ShowStrip(unused, strip);
+    }
+    if (mGEQKeepsSelected)
+        ShowStrip(mSelected, mGEQSelectedStrip);
+}
+
+void cBankSwitcher::UpdateGEQFaders()
+{
+    for (UBYTE strip = 0; strip < mStrips; ++strip)
+        UpdateGEQStrip(strip);
+}
+
+void cBankSwitcher::UpdateGEQStrip(UBYTE strip)
+{
+    using namespace BankSwitcherGEQDetail;
+    if (IsGEQSelectedStrip(strip))
+        return;
+    cChannelListener& listener = *mStripState[strip].mListener;
+    const UBYTE hardware = UBYTE(strip + mStripOffset);
+    const int band = GEQBandOfStrip(strip);
+    if (band < 0)
+    {
+        SetGEQSelectLED(strip, false);
+        if (mLEDs)
+            mLEDs->SetLCDisplayColour(hardware, cNoBandColour);
+        listener.WriteText("");
+        return;
+    }
+    const UWORD gain = mGEQGains[band];
+    SetGEQFader(strip, GEQFaderLaw::GainToPosition(gain));
+    SetGEQSelectLED(strip, GEQFaderLaw::IsFlat(gain));
+    if (mLEDs)
+        mLEDs->SetLCDisplayColour(hardware, cBandColour);
+    if (mOwner && mOwner->ShowsGEQGains())
+        listener.WriteGainText(gain);
+    else
+        listener.WriteText(GEQFaderLaw::BandLabel(band));
+}
+
+void cBankSwitcher::SetGEQSelectLED(UBYTE strip, bool on)
+{
+    mStripState[strip].mSelectLED = on;
+    InformByte(P_SELECT + strip, on ? 1 : 0);
+}
+
+void cBankSwitcher::SetGEQFader(UBYTE strip, UBYTE position)
+{
+    sStrip& state = mStripState[strip];
+    if (state.mFaderPosition == position)
+        return;
+    state.mFaderPosition = position;
+    InformWord(P_FADER + strip, position);
+}
+
+void cBankSwitcher::ShowGEQGainMoved(UBYTE strip, int band)
+{
+    cChannelListener& listener = *mStripState[strip].mListener;
+    if (mOwner && mOwner->ShowsGEQGains())
+        listener.WriteGainText(mGEQGains[band]);
+    else if (mOwner && mOwner->ShowsGEQValues())
+        listener.WriteGainTextWithTimeout(mGEQGains[band], GEQFaderLaw::BandLabel(band));
+}
+
+void cBankSwitcher::GEQFaderMoved(UBYTE strip, UWORD position)
+{
+    mStripState[strip].mFaderPosition = position;
+    const int band = GEQBandOfStrip(strip);
+    if (band < 0)
+        return;
+    const UWORD gain = GEQFaderLaw::PositionToGain(UBYTE(std::min<UWORD>(position, 255)));
+    mGEQGains[band] = gain;
+    InformWord(P_GEQ_BAND + band, gain);
+    SetGEQSelectLED(strip, GEQFaderLaw::IsFlat(gain));
+    ShowGEQGainMoved(strip, band);
+}
+
+void cBankSwitcher::GEQSelectKey(UBYTE strip, bool on)
+{
+    const int band = GEQBandOfStrip(strip);
+    if (band < 0)
+    {
+        SetGEQSelectLED(strip, false);
+        return;
+    }
+    if (on)
+    {
+        mGEQGains[band] = GEQFaderLaw::cFlatGain;
+        InformWord(P_GEQ_BAND + band, GEQFaderLaw::cFlatGain);
+        SetGEQFader(strip, BankSwitcherGEQDetail::cFlatPosition);
+    }
+    // The key shows whether its band is flat, pressed or released.
+    SetGEQSelectLED(strip, GEQFaderLaw::IsFlat(mGEQGains[band]));
+    if (on)
+        ShowGEQGainMoved(strip, band);
+}
+
+void cBankSwitcher::GEQBandGainMessage(int band, const cKVNetMessage& message)
+{
+    const bool anyBand = std::any_of(&mGEQPages[0][0], &mGEQPages[0][0] + 2 * BankSwitcherGEQDetail::cMaxPages,
+                                     [](UBYTE value) { return value != 0; });
+    if (!anyBand || !RequirePayload(message, 2, "GEQ band gain"))
+        return;
+    mGEQGains[band] = message.GetDataBufferUWORD(0);
+    for (UBYTE strip = 0; strip < mStrips; ++strip)
+        if (GEQBandOfStrip(strip) == band)
+            UpdateGEQStrip(strip);
+}
+
+void cBankSwitcher::GEQRTAMessage(const cKVNetMessage& message)
+{
+    if (!IsGEQShown())
+        return;
+    GEQFaderLaw::sRTA rta;
+    if (!GEQFaderLaw::ReadRTA(message.Data(), message.Data() ? message.mLength : 0, rta))
+        return;
+    const UBYTE* pair = mGEQPages[mGEQPage - 1];
+    if (pair[0] == 0 && pair[1] == 0)
+        return;
+    const bool showPeak = mOwner && mOwner->ShowsGEQPeakBand();
+    for (int band = pair[0]; band <= pair[1] && band < GEQFaderLaw::cNumberOfBands; ++band)
+    {
+        const int strip = band - pair[0];
+        if (strip >= mStrips)
+            break;
+        const SWORD level = rta.mLevels[band];
+        const SWORD none = BankSwitcherGEQDetail::cNoSecondLevel;
+        InformBytes(P_METER + strip, {UBYTE(UWORD(level) >> 8), UBYTE(level), UBYTE(UWORD(none) >> 8), UBYTE(none)});
+        if (mLEDs)
+            mLEDs->SetChannelPeakLED(UBYTE(mStripOffset + strip), showPeak && rta.mPeakBand == band);
+    }
+}
+
+void cBankSwitcher::GEQSelectedChannel()
+{
+    if (!BankSwitcherGEQDetail::HasGEQ(mSelected))
+    {
+        CancelFaderGEQ();
+        return;
+    }
+    mGEQPage = 1;
+    if (mGEQKeepsSelected)
+        ShowStrip(mSelected, mGEQSelectedStrip);
+    UpdateGEQFaders();
+}
+
+void cBankSwitcher::CancelFaderGEQ()
+{
+    if (!IsGEQShown())
+        return;
+    mGEQPage = 0;
+    InformByte(P_GEQ_ON, 0);
+    SetCurrentLayer(GetCurrentLayer(), !mSpillConfigs.empty());
+    for (UBYTE strip = 0; strip < mStrips; ++strip)
+    {
+        const cChannelStripControl* shown = mStripState[strip].mShown;
+        const bool on = shown && shown == mSelected && shown->GetStripConfig().mStripType != eChannelStripNone;
+        mStripState[strip].mSelectLED = on;
+        InformByte(P_SELECT + strip, on ? 1 : 0);
+    }
+}
+
+void cBankSwitcher::CreateGEQAssignments()
+{
+    for (int band = 0; band < GEQFaderLaw::cNumberOfBands; ++band)
+    {
+        bool shown = false;
+        for (const auto& pair : mGEQPages)
+            shown = shown ||
+                    ((pair[0] != 0 || pair[1] != 0) && band >= pair[0] && band <= pair[1] && band - pair[0] < mStrips);
+        if (shown)
+            CreateAssignmentsUtility("Control Surface Channel Selector Lite",
+                                     UWORD(BankSwitcherGEQDetail::cSelectorBandMethod + band), GetName(),
+                                     Method(P_GEQ_BAND + band), true, 0, 0);
     }
 }

@@ -119,6 +119,20 @@ public:
     void SetRecallFilter(bool filtered) { mRecallFiltered = filtered; }
     void SetPAFLLinks(bool toSelect, bool inputToMix, bool mixToMix);
 
+    // The selected channel's graphic EQ on the faders, one band per fader,
+    // in pages laid out by the surface model (unit type; before the initial
+    // enquiry). A flip shows the next page, the first when off, and ends the
+    // mode past the last.
+    void SetGEQUnitType(int unitType);
+    void FlipFaderGEQ();
+    void CancelFaderGEQ();
+    // 0 while off.
+    int GetGEQPage() const { return mGEQPage; }
+    int GetGEQPageCount() const { return mGEQPageCount; }
+    // The band strip shows on the current page, or -1.
+    int GEQBandOfStrip(UBYTE strip) const;
+    UWORD GetGEQBandGain(int band) const;
+
     // cBankSwitcherSpillInterface
     UBYTE GetNumberOfStrips() const override { return mStrips; }
     std::vector<sStripConfig> GetStripConfigs() const override;
@@ -187,6 +201,22 @@ private:
     bool IsHiddenFX(sStripConfig config) const;
     bool IsCopyPasteResetHeld() const { return mCopy || mPaste || mReset; }
     bool IsMixAssignMode() const { return mLeftAssign || mMiddleAssign; }
+    bool IsGEQShown() const { return mGEQPage != 0; }
+    // The strip kept for the selected channel while the GEQ is shown.
+    bool IsGEQSelectedStrip(UBYTE strip) const { return mGEQKeepsSelected && strip == mGEQSelectedStrip; }
+    void StartGEQFaders();
+    void ShowGEQStrips();
+    void UpdateGEQFaders();
+    void UpdateGEQStrip(UBYTE strip);
+    void SetGEQSelectLED(UBYTE strip, bool on);
+    void SetGEQFader(UBYTE strip, UBYTE position);
+    void ShowGEQGainMoved(UBYTE strip, int band);
+    void GEQFaderMoved(UBYTE strip, UWORD position);
+    void GEQSelectKey(UBYTE strip, bool on);
+    void GEQBandGainMessage(int band, const cKVNetMessage& message);
+    void GEQRTAMessage(const cKVNetMessage& message);
+    void GEQSelectedChannel();
+    void CreateGEQAssignments();
     bool IsPrePostMode() const { return mLeftPrePost || mMiddlePrePost; }
 
     void InformByte(int parameter, UBYTE value);
@@ -219,6 +249,7 @@ private:
     UBYTE mStripOffset;
     UBYTE mLayers;
     iBankChannelLookup* mChannels;
+    iStripLEDDriver* mLEDs;
     std::unique_ptr<cBankSwitcherSettings> mSettings;
     std::vector<sStrip> mStripState;
     // Per layer and strip: the control of that assignment (empty until the
@@ -244,6 +275,14 @@ private:
     bool mFXReturnShort[cNumberOfFX] = {};
     bool mFXSendShort[cNumberOfFX] = {};
     bool mRecallFiltered = false;
+    // GEQ on faders: the page shown (0 off), the pages' first and last
+    // bands, the strip kept for the selected channel and the bands' gains.
+    int mGEQPage = 0;
+    int mGEQPageCount = 0;
+    UBYTE mGEQPages[4][2] = {};
+    bool mGEQKeepsSelected = false;
+    UBYTE mGEQSelectedStrip = 0;
+    UWORD mGEQGains[28];
     bool mTracking = false;
     bool mChangedSinceTracking = false;
 };

@@ -80,4 +80,10 @@ public:
     virtual bool GetPAFLLink(int link) const = 0;
     // The engine's object names' prefix.
     virtual std::string GetEnginePrefix() const = 0;
+    // GEQ on faders: whether the strips show the bands' gains (else their
+    // labels), show a moved band's gain for a while, and light the peak band
+    // of the real-time analyser.
+    virtual bool ShowsGEQGains() const { return false; }
+    virtual bool ShowsGEQValues() const { return false; }
+    virtual bool ShowsGEQPeakBand() const { return false; }
 };

@@ -123,10 +123,10 @@ void cBankSwitcherManager::CreateAssignments()
                              true, 0, 1);
     CreateAssignmentsUtility(cObjectName, Method(P_ROTARY_FUNCTION), "Control Surface Encoder Function Switch Manager",
                              PARAMETER_BASE, true, 0, 1);
-    // The engine's selector instance of this surface; the engine discovery
-    // that numbers the instances is not wired here yet, so the first.
+    // The engine's selector instance of this surface.
+    const int instance = mEngine ? mEngine->GetChannelSelectorInstanceNumber() : 0;
     char selectorName[64];
-    std::snprintf(selectorName, sizeof(selectorName), "Control Surface Channel Selector %02d", 1);
+    std::snprintf(selectorName, sizeof(selectorName), "Control Surface Channel Selector %02d", instance + 1);
     const std::string selector = engine + selectorName;
     CreateAssignmentsUtility(cObjectName, Method(P_PAFL_BUS), selector.c_str(), 0x1081, false, 0, 1);
     const std::string mapper = engine + "Channel Mapper";
@@ -244,9 +244,30 @@ void cBankSwitcherManager::ShowRecalling()
 
 void cBankSwitcherManager::CancelFlipFaderGEQ()
 {
-    // The banks leave GEQ-on-faders mode with their configuration reload;
-    // re-align the linked layers after it.
+    for (auto& bank : mBanks)
+        bank->CancelFaderGEQ();
     UpdateLinkedLayers();
+}
+
+void cBankSwitcherManager::SetGEQUnitType(int unitType)
+{
+    for (auto& bank : mBanks)
+        bank->SetGEQUnitType(unitType);
+}
+
+bool cBankSwitcherManager::ShowsGEQGains() const
+{
+    return GetSurfaceView() == eSurfaceView(1);
+}
+
+bool cBankSwitcherManager::ShowsGEQValues() const
+{
+    return GetDisplayParameterValues();
+}
+
+bool cBankSwitcherManager::ShowsGEQPeakBand() const
+{
+    return mSettings->GetShowPeakBand();
 }
 
 void cBankSwitcherManager::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter)
@@ -673,7 +694,11 @@ void cBankSwitcherManager::ParameterMessage(cKVNetMessage& message)
         if (!hasByte || first == 0)
             return;
         if (CheckUserPermission(eUserPermissionMixGEQ))
+        {
+            for (auto& bank : mBanks)
+                bank->FlipFaderGEQ();
             UpdateLinkedLayers();
+        }
         InformOtherObjects(message);
         return;
     case P_SELECTED_CHANNEL:

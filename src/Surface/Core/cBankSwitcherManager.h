@@ -126,6 +126,11 @@ public:
     bool IsStereoInputPair(UBYTE input) const override;
     bool GetPAFLLink(int link) const override;
     std::string GetEnginePrefix() const override;
+    bool ShowsGEQGains() const override;
+    bool ShowsGEQValues() const override;
+    bool ShowsGEQPeakBand() const override;
+    // The banks' graphic-EQ pages follow the surface model.
+    void SetGEQUnitType(int unitType);
 
     // iBankChannelLookup: the registry's strip.
     cChannelStripControl* GetChannel(eChannelStripType type, UBYTE number) const override;

@@ -7,9 +7,11 @@
 // the physical strip views that show the channel now, pushes every change of
 // state to them and takes their fader, key and rotary events. Each kind of
 // channel (input, mix, FX return, DCA ...) derives from it, links its
-// parameters when it is built and overrides the virtual operations.
+// parameters when it is built and overrides the virtual operations. Copy,
+// paste and reset read and write its mix assignments as an iCopyPasteResetStrip.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Core/cCopyPasteResetTypes.h"
 #include "Surface/Core/iChannelStripParts.h"
 
 #include <string>
@@ -21,7 +23,7 @@ struct sInputConfigurationSettings;
 struct sStripPreAmpSource;
 struct sMixerConfigurationSettings;
 
-class cChannelStripControl : public cNetObject
+class cChannelStripControl : public cNetObject, public iCopyPasteResetStrip
 {
 public:
     // Parameters of the base; every kind passes a larger count.
@@ -144,21 +146,21 @@ public:
     void SendMixLEDMessage(bool on);
 
     // ---- engine-bound setters (store, then send to every subscriber) ----
-    void SetMainGain(UWORD value);
-    void SetMainAssign(bool on);
-    void SetMainMonoAssign(bool on);
-    void SetMainPan(UWORD value);
+    void SetMainGain(UWORD value) override;
+    void SetMainAssign(bool on) override;
+    void SetMainMonoAssign(bool on) override;
+    void SetMainPan(UWORD value) override;
     void SetImageControl1(UWORD value);
-    void SetImageControl2(UWORD value);
-    void SetMainLCRMode(UBYTE mode);
-    void SetMainDivergence(UWORD value);
-    void SetMainLFESend(UWORD value);
-    void SetMainNonLFELevel(UWORD value);
+    void SetImageControl2(UWORD value) override;
+    void SetMainLCRMode(UBYTE mode) override;
+    void SetMainDivergence(UWORD value) override;
+    void SetMainLFESend(UWORD value) override;
+    void SetMainNonLFELevel(UWORD value) override;
     // A DCA of 24 or more is refused (traced; false).
-    bool SetDCAAssign(bool on, UBYTE dca);
-    bool GetDCAAssign(UBYTE dca) const;
-    void SetWedgeAssign(bool on);
-    void SetIEMAssign(bool on);
+    bool SetDCAAssign(bool on, UBYTE dca) override;
+    bool GetDCAAssign(UBYTE dca) const override;
+    void SetWedgeAssign(bool on) override;
+    void SetIEMAssign(bool on) override;
     void SetPreAmp(UWORD value);
 
     void ToggleMainOn(cChannelListener* listener);
@@ -184,8 +186,8 @@ public:
 
     // ---- mixer configuration ----
     eChannelStripType GetMixType(UBYTE mixNumber) const;
-    UBYTE GetAuxType(UBYTE mixNumber) const;
-    bool UsingMainMonoAssign(UBYTE mainNumber) const;
+    UBYTE GetAuxType(UBYTE mixNumber) const override;
+    bool UsingMainMonoAssign(UBYTE mainNumber) const override;
     // The mix index of the channel a custom rotary names: false (traced) when
     // the channel is no mix of the current configuration.
     bool GetCustomRotaryMixIndex(eCustomRotaryId id, UBYTE& mixIndex) const;
@@ -198,27 +200,27 @@ public:
     // ---- read access to the stored state ----
     sStripConfig GetStripConfig() const { return mStripConfig; }
     UBYTE GetEngineChannelNumber() const { return mEngineChannelNumber; }
-    UBYTE GetProcessingChannelNumber() const { return mProcessingChannelNumber; }
+    UBYTE GetProcessingChannelNumber() const override { return mProcessingChannelNumber; }
     eChannelStripType GetSelectedMixType() const { return mSelectedMixType; }
     UBYTE GetSelectedMixNumber() const { return mSelectedMixNumber; }
     UBYTE GetSelectedMixIndex() const { return mSelectedMixIndex; }
     eLCDBacklightColours GetLCDColour() const { return mLCDColour; }
-    bool IsStereo() const { return mStereo; }
+    bool IsStereo() const override { return mStereo; }
     const char* GetChannelName() const { return mName.c_str(); }
     const char* GetDSPChannelText() const { return mDSPChannelText.c_str(); }
     const char* GetSocketText() const { return mSocketText.c_str(); }
     bool GetFaderControlsOwnLevel() const { return mFaderControlsOwnLevel; }
     UWORD GetMainLevel() const { return mMainLevel; }
-    bool GetMainAssign() const { return mMainAssign; }
-    bool GetMainMonoAssign() const { return mMainMonoAssign; }
+    bool GetMainAssign() const override { return mMainAssign; }
+    bool GetMainMonoAssign() const override { return mMainMonoAssign; }
     bool GetMute() const { return mMute; }
     bool GetSelectedMixFlag() const { return mSelectedMixFlag; }
-    UWORD GetImageControl1() const { return mImageControl1; }
-    UWORD GetImageControl2() const { return mImageControl2; }
-    UBYTE GetLCRMode() const { return mLCRMode; }
-    UBYTE GetDivergence() const { return mDivergence; }
-    UWORD GetLFESend() const { return mLFESend; }
-    UWORD GetNonLFELevel() const { return mNonLFELevel; }
+    UWORD GetImageControl1() const override { return mImageControl1; }
+    UWORD GetImageControl2() const override { return mImageControl2; }
+    UBYTE GetLCRMode() const override { return mLCRMode; }
+    UBYTE GetDivergence() const override { return mDivergence; }
+    UWORD GetLFESend() const override { return mLFESend; }
+    UWORD GetNonLFELevel() const override { return mNonLFELevel; }
     bool GetMainSceneSafe() const { return mMainSceneSafe; }
     bool GetPreAmpSceneSafe() const { return mPreAmpSceneSafe; }
     bool GetPAFL() const { return mPAFL; }

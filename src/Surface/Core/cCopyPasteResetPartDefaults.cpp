@@ -4,14 +4,18 @@
 //
 // They read the engine and the surface through their discovery objects and
 // the logged-in user through "Surface User Identification". The strips are
-// reached through the bank switcher manager the root hands over, when it
-// offers the copy/paste/reset view of its registry; until it does, every
-// channel is unknown and only a reset of the metering ballistics runs.
+// those of the registry of the bank switcher manager the root hands over;
+// without one every channel is unknown and only a reset of the metering
+// ballistics runs.
 
+#include "Surface/Core/cBankSwitcherManager.h"
+#include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cCopyPasteResetHelpers.h"
 #include "Surface/Core/cCopyPasteResetManager.h"
 #include "Surface/Core/cCopyPasteResetSwitchInterpreter.h"
 #include "Surface/Core/cMixAssignmentsCopyPasteResetManager.h"
+#include "Surface/Core/cSurfaceChannels.h"
+#include "Surface/Core/iSurfaceEngineView.h"
 #include "Surface/Core/cSurfacePartFactory.h"
 #include "Surface/Core/iSurfaceUserPermissions.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
@@ -28,21 +32,29 @@ namespace CopyPasteResetPartDefaults
 class cDiscoverySystemView : public iCopyPasteResetSystem
 {
 public:
-    explicit cDiscoverySystemView(std::string enginePrefix)
+    // The configurations come from the root's engine view when it has one.
+    cDiscoverySystemView(std::string enginePrefix, const iSurfaceEngineView* engineView)
         : mEnginePrefix(std::move(enginePrefix))
+        , mEngineView(engineView)
     {
     }
 
     std::string GetEnginePrefix() const override { return mEnginePrefix; }
     sMixerConfigurationSettings GetMixerConfiguration() const override
     {
+        sMixerConfigurationSettings settings;
+        if (mEngineView)
+            return mEngineView->GetEngineMixerConfiguration(settings) ? settings : sMixerConfigurationSettings();
         const cDedodUriDiscoveryObject* engine = Engine();
-        return engine ? engine->GetMixerConfiguration() : sMixerConfigurationSettings();
+        return engine ? engine->GetMixerConfiguration() : settings;
     }
     sInputConfigurationSettings GetInputConfiguration() const override
     {
+        sInputConfigurationSettings settings;
+        if (mEngineView)
+            return mEngineView->GetEngineInputConfiguration(settings) ? settings : sInputConfigurationSettings();
         const cDedodUriDiscoveryObject* engine = Engine();
-        return engine ? engine->GetInputConfiguration() : sInputConfigurationSettings();
+        return engine ? engine->GetInputConfiguration() : settings;
     }
     int GetNumberOfEngineInputSockets() const override
     {
@@ -71,35 +83,47 @@ private:
     }
 
     std::string mEnginePrefix;
+    const iSurfaceEngineView* mEngineView;
 };
 
-// The registry as the bank switcher manager offers it, once it is handed over.
+// The strips of the bank switcher manager's registry, once it is handed
+// over; a part that is no manager may offer the view itself.
 class cBankSwitcherChannels : public iCopyPasteResetChannels
 {
 public:
     void SetBankSwitcher(iSurfacePart* bankSwitcher)
     {
-        mChannels = dynamic_cast<iCopyPasteResetChannels*>(bankSwitcher);
+        mManager = dynamic_cast<cBankSwitcherManager*>(bankSwitcher);
+        mChannels = mManager ? nullptr : dynamic_cast<iCopyPasteResetChannels*>(bankSwitcher);
     }
+    // The registry's own strip, never its unused one.
     iCopyPasteResetStrip* GetChannel(eChannelStripType type, UBYTE number) override
     {
-        return mChannels ? mChannels->GetChannel(type, number) : nullptr;
+        if (mChannels)
+            return mChannels->GetChannel(type, number);
+        const cSurfaceChannels* registry = mManager ? mManager->GetRegistry() : nullptr;
+        if (!registry || type == eChannelStripNone)
+            return nullptr;
+        return registry->GetChannel(type, number);
     }
     void RefreshSurface() override
     {
-        if (mChannels)
+        if (mManager)
+            mManager->RefreshSurface();
+        else if (mChannels)
             mChannels->RefreshSurface();
     }
 
 private:
+    cBankSwitcherManager* mManager = nullptr;
     iCopyPasteResetChannels* mChannels = nullptr;
 };
 
 // What the three objects share; each part keeps it alive while it lives.
 struct sShared
 {
-    explicit sShared(std::string enginePrefix)
-        : mSystem(std::move(enginePrefix))
+    sShared(std::string enginePrefix, const iSurfaceEngineView* engineView)
+        : mSystem(std::move(enginePrefix), engineView)
     {
     }
     cDiscoverySystemView mSystem;
@@ -108,10 +132,10 @@ struct sShared
 
 std::shared_ptr<sShared> gShared;
 
-std::shared_ptr<sShared> Shared(const std::string& enginePrefix)
+std::shared_ptr<sShared> Shared(const cSurfacePartFactory& factory)
 {
     if (!gShared)
-        gShared = std::make_shared<sShared>(enginePrefix);
+        gShared = std::make_shared<sShared>(factory.GetEnginePrefix(), factory.GetEngineView());
     return gShared;
 }
 
@@ -186,7 +210,7 @@ void cSurfacePartFactory::SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscover
     gShared.reset();
     cCopyPasteResetHelpers* helpers = cCopyPasteResetHelpers::Instance();
     helpers->SetHelpers(dynamic_cast<const cChannelMapperBase*>(mapperDiscovery), surfaceStatus, dedoduriStatus);
-    helpers->SetSystem(&Shared(GetEnginePrefix())->mSystem);
+    helpers->SetSystem(&Shared(*this)->mSystem);
 }
 
 void cSurfacePartFactory::DeleteCopyPasteResetHelpers()
@@ -198,14 +222,14 @@ void cSurfacePartFactory::DeleteCopyPasteResetHelpers()
 iSurfaceCopyPastePart* cSurfacePartFactory::CreateCopyPasteResetManager()
 {
     using namespace CopyPasteResetPartDefaults;
-    return new cManagerPart(Shared(GetEnginePrefix()));
+    return new cManagerPart(Shared(*this));
 }
 
 iSurfaceMixAssignmentsCopyPastePart* cSurfacePartFactory::CreateMixAssignmentsCopyPasteResetManager(
     iSurfaceBankSwitcherPart* bankSwitcher, const sInputConfigurationSettings& inputConfiguration)
 {
     using namespace CopyPasteResetPartDefaults;
-    std::shared_ptr<sShared> shared = Shared(GetEnginePrefix());
+    std::shared_ptr<sShared> shared = Shared(*this);
     shared->mChannels.SetBankSwitcher(bankSwitcher);
     return new cMixAssignmentsPart(shared, inputConfiguration);
 }

@@ -150,7 +150,7 @@ public:
     virtual UWORD GetImageControl1() const { return 0; }
     virtual UWORD GetImageControl2() const { return 0; }
     virtual UBYTE GetLCRMode() const { return 0; }
-    virtual UWORD GetDivergence() const { return 0; }
+    virtual UBYTE GetDivergence() const { return 0; }
     virtual UWORD GetLFESend() const { return 0; }
     virtual UWORD GetNonLFELevel() const { return 0; }
     virtual void SetMainAssign(bool on) {}
@@ -164,7 +164,8 @@ public:
     virtual void SetMainNonLFELevel(UWORD value) {}
     virtual bool UsingMainMonoAssign(UBYTE mainNumber) const { return false; }
     virtual bool GetDCAAssign(UBYTE dca) const { return false; }
-    virtual void SetDCAAssign(bool on, UBYTE dca) {}
+    // True when the DCA exists.
+    virtual bool SetDCAAssign(bool on, UBYTE dca) { return false; }
     virtual void SetWedgeAssign(bool on) {}
     virtual void SetIEMAssign(bool on) {}
 

@@ -68,13 +68,13 @@ public:
     void NewMeterSource(const cKVNetMessage& message);
 
     // ---- matrix sends, by the matrix's mix number (0 to 63; others refused) ----
-    bool GetMatrixAssign(UBYTE matrix) const;
-    void SetMatrixAssign(bool on, UBYTE matrix);
+    bool GetMatrixAssign(UBYTE matrix) const override;
+    void SetMatrixAssign(bool on, UBYTE matrix) override;
     bool GetMatrixPre(UBYTE matrix) const;
-    UWORD GetMatrixGain(UBYTE matrix) const;
-    void SetMatrixGain(UWORD value, UBYTE matrix);
-    UWORD GetMatrixPan(UBYTE matrix) const;
-    void SetMatrixPan(UWORD value, UBYTE matrix);
+    UWORD GetMatrixGain(UBYTE matrix) const override;
+    void SetMatrixGain(UWORD value, UBYTE matrix) override;
+    UWORD GetMatrixPan(UBYTE matrix) const override;
+    void SetMatrixPan(UWORD value, UBYTE matrix) override;
     void ToggleMatrixOn();
     void ToggleMatrixPre();
     bool IsMatrixPan() const { return GetSelectedMixType() == eChannelStripStereoMatrix; }

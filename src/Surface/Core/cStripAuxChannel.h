@@ -75,7 +75,7 @@ public:
 
     bool IsFXSend() const { return mIsFXSend; }
     // An aux has none: traced, 0.
-    UBYTE GetFXChannelNumber() const;
+    UBYTE GetFXChannelNumber() const override;
 
     // The sends by source index; an index past the source's count reads
     // false or 0 and is refused by the setters (traced).
@@ -89,24 +89,24 @@ public:
     void SetSendGain(eSource source, UWORD value, UBYTE index);
     void SetSendPan(eSource source, UWORD value, UBYTE index);
 
-    bool GetInputAuxAssign(UBYTE i) const { return GetSendAssign(SOURCE_INPUT, i); }
-    UWORD GetInputAuxGain(UBYTE i) const { return GetSendGain(SOURCE_INPUT, i); }
-    UWORD GetInputAuxPan(UBYTE i) const { return GetSendPan(SOURCE_INPUT, i); }
-    bool GetFXReturnAuxAssign(UBYTE r) const { return GetSendAssign(SOURCE_FX_RETURN, r); }
-    UWORD GetFXReturnAuxGain(UBYTE r) const { return GetSendGain(SOURCE_FX_RETURN, r); }
-    UWORD GetFXReturnAuxPan(UBYTE r) const { return GetSendPan(SOURCE_FX_RETURN, r); }
-    bool GetGroupAuxAssign(UBYTE g) const { return GetSendAssign(SOURCE_GROUP, g); }
-    UWORD GetGroupAuxGain(UBYTE g) const { return GetSendGain(SOURCE_GROUP, g); }
-    UWORD GetGroupAuxPan(UBYTE g) const { return GetSendPan(SOURCE_GROUP, g); }
-    void SetInputAuxAssign(bool on, UBYTE i) { SetSendAssign(SOURCE_INPUT, on, i); }
-    void SetInputAuxGain(UWORD value, UBYTE i) { SetSendGain(SOURCE_INPUT, value, i); }
-    void SetInputAuxPan(UWORD value, UBYTE i) { SetSendPan(SOURCE_INPUT, value, i); }
-    void SetFXReturnAuxAssign(bool on, UBYTE r) { SetSendAssign(SOURCE_FX_RETURN, on, r); }
-    void SetFXReturnAuxGain(UWORD value, UBYTE r) { SetSendGain(SOURCE_FX_RETURN, value, r); }
-    void SetFXReturnAuxPan(UWORD value, UBYTE r) { SetSendPan(SOURCE_FX_RETURN, value, r); }
-    void SetGroupAuxAssign(bool on, UBYTE g) { SetSendAssign(SOURCE_GROUP, on, g); }
-    void SetGroupAuxGain(UWORD value, UBYTE g) { SetSendGain(SOURCE_GROUP, value, g); }
-    void SetGroupAuxPan(UWORD value, UBYTE g) { SetSendPan(SOURCE_GROUP, value, g); }
+    bool GetInputAuxAssign(UBYTE i) const override { return GetSendAssign(SOURCE_INPUT, i); }
+    UWORD GetInputAuxGain(UBYTE i) const override { return GetSendGain(SOURCE_INPUT, i); }
+    UWORD GetInputAuxPan(UBYTE i) const override { return GetSendPan(SOURCE_INPUT, i); }
+    bool GetFXReturnAuxAssign(UBYTE r) const override { return GetSendAssign(SOURCE_FX_RETURN, r); }
+    UWORD GetFXReturnAuxGain(UBYTE r) const override { return GetSendGain(SOURCE_FX_RETURN, r); }
+    UWORD GetFXReturnAuxPan(UBYTE r) const override { return GetSendPan(SOURCE_FX_RETURN, r); }
+    bool GetGroupAuxAssign(UBYTE g) const override { return GetSendAssign(SOURCE_GROUP, g); }
+    UWORD GetGroupAuxGain(UBYTE g) const override { return GetSendGain(SOURCE_GROUP, g); }
+    UWORD GetGroupAuxPan(UBYTE g) const override { return GetSendPan(SOURCE_GROUP, g); }
+    void SetInputAuxAssign(bool on, UBYTE i) override { SetSendAssign(SOURCE_INPUT, on, i); }
+    void SetInputAuxGain(UWORD value, UBYTE i) override { SetSendGain(SOURCE_INPUT, value, i); }
+    void SetInputAuxPan(UWORD value, UBYTE i) override { SetSendPan(SOURCE_INPUT, value, i); }
+    void SetFXReturnAuxAssign(bool on, UBYTE r) override { SetSendAssign(SOURCE_FX_RETURN, on, r); }
+    void SetFXReturnAuxGain(UWORD value, UBYTE r) override { SetSendGain(SOURCE_FX_RETURN, value, r); }
+    void SetFXReturnAuxPan(UWORD value, UBYTE r) override { SetSendPan(SOURCE_FX_RETURN, value, r); }
+    void SetGroupAuxAssign(bool on, UBYTE g) override { SetSendAssign(SOURCE_GROUP, on, g); }
+    void SetGroupAuxGain(UWORD value, UBYTE g) override { SetSendGain(SOURCE_GROUP, value, g); }
+    void SetGroupAuxPan(UWORD value, UBYTE g) override { SetSendPan(SOURCE_GROUP, value, g); }
 
     bool IsInputPan() const;
     bool IsFXReturnPan() const;

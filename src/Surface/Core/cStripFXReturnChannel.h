@@ -47,17 +47,17 @@ public:
 
     // By mix number; a mix number of 64 or more reads false or 0 and is
     // refused by the setters (traced).
-    bool GetGroupAssign(UBYTE mix) const;
-    bool GetAuxAssign(UBYTE mix) const;
+    bool GetGroupAssign(UBYTE mix) const override;
+    bool GetAuxAssign(UBYTE mix) const override;
     bool GetAuxPre(UBYTE mix) const;
-    UWORD GetAuxGain(UBYTE mix) const;
-    UWORD GetAuxPan(UBYTE mix) const;
+    UWORD GetAuxGain(UBYTE mix) const override;
+    UWORD GetAuxPan(UBYTE mix) const override;
     // Send only a change.
-    void SetGroupAssign(bool on, UBYTE mix);
-    void SetAuxAssign(bool on, UBYTE mix);
+    void SetGroupAssign(bool on, UBYTE mix) override;
+    void SetAuxAssign(bool on, UBYTE mix) override;
     // Always send.
-    void SetAuxGain(UWORD value, UBYTE mix);
-    void SetAuxPan(UWORD value, UBYTE mix);
+    void SetAuxGain(UWORD value, UBYTE mix) override;
+    void SetAuxPan(UWORD value, UBYTE mix) override;
 
     UBYTE GetMixerChannel() const { return GetEngineChannelNumber(); }
 

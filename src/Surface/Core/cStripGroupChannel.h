@@ -60,18 +60,18 @@ public:
 
     // By input (0 to 127), FX return (0 to 31) and send mix (0 to 63); an
     // index past them reads false or 0 and is refused by the setters (traced).
-    bool GetInputAssign(UBYTE input) const;
-    bool GetFXReturnAssign(UBYTE fxReturn) const;
-    bool GetAuxAssign(UBYTE mix) const;
+    bool GetInputAssign(UBYTE input) const override;
+    bool GetFXReturnAssign(UBYTE fxReturn) const override;
+    bool GetAuxAssign(UBYTE mix) const override;
     bool GetAuxPre(UBYTE mix) const;
-    UWORD GetAuxGain(UBYTE mix) const;
-    UWORD GetAuxPan(UBYTE mix) const;
+    UWORD GetAuxGain(UBYTE mix) const override;
+    UWORD GetAuxPan(UBYTE mix) const override;
     // Send only a change.
-    void SetInputAssign(bool on, UBYTE input);
-    void SetFXReturnAssign(bool on, UBYTE fxReturn);
+    void SetInputAssign(bool on, UBYTE input) override;
+    void SetFXReturnAssign(bool on, UBYTE fxReturn) override;
     // Always send.
-    void SetAuxGain(UWORD value, UBYTE mix);
-    void SetAuxPan(UWORD value, UBYTE mix);
+    void SetAuxGain(UWORD value, UBYTE mix) override;
+    void SetAuxPan(UWORD value, UBYTE mix) override;
 
 private:
     bool IndexValid(int index, int count, const char* what) const;

@@ -73,15 +73,15 @@ public:
     void NewIPChannelPatch() { SetSocketIDString(); }
 
     // ---- mix assignments by mix index (0 to 63; others refused) ----
-    bool GetGroupAssign(UBYTE mixIndex) const;
-    void SetGroupAssign(bool on, UBYTE mixIndex);
-    bool GetAuxAssign(UBYTE mixIndex) const;
-    void SetAuxAssign(bool on, UBYTE mixIndex);
+    bool GetGroupAssign(UBYTE mixIndex) const override;
+    void SetGroupAssign(bool on, UBYTE mixIndex) override;
+    bool GetAuxAssign(UBYTE mixIndex) const override;
+    void SetAuxAssign(bool on, UBYTE mixIndex) override;
     bool GetAuxPre(UBYTE mixIndex) const;
-    UWORD GetAuxGain(UBYTE mixIndex) const;
-    void SetAuxGain(UWORD value, UBYTE mixIndex);
-    UWORD GetAuxPan(UBYTE mixIndex) const;
-    void SetAuxPan(UWORD value, UBYTE mixIndex);
+    UWORD GetAuxGain(UBYTE mixIndex) const override;
+    void SetAuxGain(UWORD value, UBYTE mixIndex) override;
+    UWORD GetAuxPan(UBYTE mixIndex) const override;
+    void SetAuxPan(UWORD value, UBYTE mixIndex) override;
 
     UWORD GetDirectOut() const { return mDirectOut; }
     void SetDirectOut(UWORD value);

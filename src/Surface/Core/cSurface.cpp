@@ -364,6 +364,7 @@ void cSurface::InitialEnquiryComplete()
     if (mEngine)
         mEnginePrefix = mEngine->GetEnginePrefix();
     mParts->SetEnginePrefix(mEnginePrefix);
+    mParts->SetEngineView(mEngine);
     BuildLogicLayer();
 }
 
@@ -376,9 +377,9 @@ void cSurface::BuildLogicLayer()
     ReadEngineConfiguration(true, true);
     mDedoduriStatus->CreateAssignments(EngineName(cEngineDravexDriverName).c_str());
 
-    mBankSwitcherManager =
-        mParts->CreateBankSwitcherManager(mSwitchLEDDriver, mDisplays.data(), static_cast<int>(mDisplays.size()),
-                                          mSurfaceStatus, mDedoduriStatus, *mStorage);
+    mBankSwitcherManager = mParts->CreateBankSwitcherManager(mHardwareDiscovery, mSwitchLEDDriver, mDisplays.data(),
+                                                             static_cast<int>(mDisplays.size()), mSurfaceStatus,
+                                                             mDedoduriStatus, *mStorage);
     mChannelMapperDiscovery =
         mParts->CreateChannelMapperDiscovery(mSurfaceStatus, mDedoduriStatus, mBankSwitcherManager);
     if (mBankSwitcherManager)

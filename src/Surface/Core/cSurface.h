@@ -158,6 +158,12 @@ public:
     cZEMSurfaceSceneManager* GetSceneManager() const { return mSceneManager; }
     cSurfaceSceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager; }
     cSceneManagerIntermediate* GetSceneController() const { return mSceneController; }
+    // Null until the second phase built them.
+    iSurfaceBankSwitcherPart* GetBankSwitcherManager() const { return mBankSwitcherManager; }
+    iSurfaceChannelMapperDiscoveryPart* GetChannelMapperDiscovery() const { return mChannelMapperDiscovery; }
+    iSurfaceChannelSelectorPart* GetChannelSelector() const { return mChannelSelector; }
+    iSurfaceLockablePart* GetSwitchLEDDriver() const { return mSwitchLEDDriver; }
+    iSurfaceLockablePart* GetRotaryDriver() const { return mRotaryDriver; }
     int GetUnitType() const { return mUnitType; }
     bool IsKeltSurface() const;
     eHardwareFailure GetHardwareFailure() const { return mHardwareFailure; }

@@ -11,6 +11,7 @@
 #include "Surface/Core/cSurfaceChannelMapper.h"
 #include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/cSurfaceDravexIODrivers.h"
+#include "Surface/Core/cSurfaceMacAddressManager.h"
 #include "Surface/Core/cSurfacePartFactory.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ public:
     {
     }
     UBYTE GetMaskByte() const override { return mManager->GetMaskByte(); }
+    UBYTE GetCardID(UBYTE slot) const override { return mManager->GetCardID(slot); }
     void SetRecallFilter(UBYTE slot, bool safe) override { mManager->SetRecallFilter(slot, safe); }
     void CreateNetObjects(cNonVolatileStorageManager& storage) override { mManager->CreateNetObjects(storage); }
     std::string GetStatusObjectName(int slot) const override
@@ -135,8 +137,9 @@ iSurfaceDravexDriverPart* cSurfacePartFactory::CreateDravexDriver(cUSBManager& a
                                                                   iSurfacePart* macAddressManager, UBYTE port,
                                                                   bool first, bool second)
 {
-    // The surface's MAC address manager offers no expander address yet.
-    return new cSurfaceCardDravexDriver(new cDravexDriver(&audioBoard, name, storage, 0, port, first, second));
+    const auto* addresses = dynamic_cast<const cSurfaceMacAddressManager*>(macAddressManager);
+    const unsigned long long macAddress = addresses ? addresses->GetExpanderMacAddressBase() : 0;
+    return new cSurfaceCardDravexDriver(new cDravexDriver(&audioBoard, name, storage, macAddress, port, first, second));
 }
 
 iSurfaceDravexDeviceManagerPart* cSurfacePartFactory::CreateDravexDeviceManager(iSurfaceDravexDriverPart* driver)
@@ -168,6 +171,7 @@ iSurfaceDravexSocketsPart* cSurfacePartFactory::CreateDravexDigitalOutputDriver(
 iSurfacePart* cSurfacePartFactory::CreateGigaVOQDriver(cUSBManager& audioBoard, UBYTE slot,
                                                        iSurfacePart* macAddressManager, const char* name)
 {
-    // The surface's MAC address manager offers no address for the port yet.
-    return new cSurfaceCardGigaVOQ(new cGigaVOQDriver(&audioBoard, slot, 0, name));
+    const auto* addresses = dynamic_cast<const cSurfaceMacAddressManager*>(macAddressManager);
+    const unsigned long long macAddress = addresses ? addresses->GetDigitalLinkMacAddress() : 0;
+    return new cSurfaceCardGigaVOQ(new cGigaVOQDriver(&audioBoard, slot, macAddress, name));
 }

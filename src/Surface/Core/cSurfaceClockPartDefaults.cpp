@@ -1,33 +1,29 @@
-// The part factory's defaults for the drivers that make the surface's clock,
-// sample-rate and output-polarity objects. Until the clock drivers exist,
-// each of their defaults builds the driver's network objects alone, without
-// a driver, at the driver's place in the root's build order (which is also
-// where the objects take their battery-backed regions). The output polarity
-// comes with the local channel map, which exists.
+// The part factory's defaults for the surface's clock drivers and its
+// channel map: the AES sample rate, the clock source, the word-clock output
+// and the word-clock BNC direction on the digital-audio board, and the local
+// channel map with its output polarity.
 
+#include "DedodUri/Core/cWordClockBNCController.h"
 #include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
-#include "Surface/Core/cSurfaceClockSettings.h"
+#include "Surface/Core/cSurfaceClockDrivers.h"
 #include "Surface/Core/cSurfacePartFactory.h"
 
 #include <memory>
 
 namespace SurfaceClockPartDefaults
 {
-// A driver's place held by the one object it would make.
-template<class tInterface, class tObject>
-class cObjectOnlyPart : public tInterface
+// The BNC direction object as a part the surface root owns.
+class cWordClockBNCPart : public iSurfacePart
 {
 public:
-    explicit cObjectOnlyPart(tObject* object)
-        : mObject(object)
+    explicit cWordClockBNCPart(cWordClockBNCController* controller)
+        : mController(controller)
     {
     }
-    tObject& Object() { return *mObject; }
 
 private:
-    std::unique_ptr<tObject> mObject;
+    std::unique_ptr<cWordClockBNCController> mController;
 };
-
 } // namespace SurfaceClockPartDefaults
 
 iSurfaceChannelMapPart* cSurfacePartFactory::CreateChannelMapDriver(cUSBManager& audioBoard,
@@ -39,31 +35,25 @@ iSurfaceChannelMapPart* cSurfacePartFactory::CreateChannelMapDriver(cUSBManager&
     return new cSurfaceChannelMapperUSBDriver(&audioBoard, storage, surfaceStatus);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateAESSampleRateDriver(cUSBManager&, cNonVolatileStorageManager& storage)
+iSurfacePart* cSurfacePartFactory::CreateAESSampleRateDriver(cUSBManager& audioBoard,
+                                                             cNonVolatileStorageManager& storage)
 {
-    using namespace SurfaceClockPartDefaults;
-    return new cObjectOnlyPart<iSurfacePart, cSurfaceAESSampleRateSelector>(
-        new cSurfaceAESSampleRateSelector(storage, nullptr));
+    return new cSurfaceAESSampleRateSelectorDriver(&audioBoard, storage);
 }
 
-iSurfaceMicPrePart* cSurfacePartFactory::CreateMicPreDriver(cUSBManager&, cNonVolatileStorageManager&,
-                                                            iSurfaceChannelMapPart*)
+iSurfacePart* cSurfacePartFactory::CreateClockSourceDriver(cUSBManager& audioBoard)
 {
-    using namespace SurfaceClockPartDefaults;
-    return new cObjectOnlyPart<iSurfaceMicPrePart, cSurfaceDigitalSampleRateController>(
-        new cSurfaceDigitalSampleRateController(nullptr));
+    return new cSurfaceClockSourceSelectorDriver(&audioBoard, GetEnginePrefix().c_str());
 }
 
-iSurfacePart* cSurfacePartFactory::CreateClockSourceDriver(cUSBManager&)
+iSurfacePart* cSurfacePartFactory::CreateWordClockOutDriver(cUSBManager& audioBoard)
 {
-    using namespace SurfaceClockPartDefaults;
-    return new cObjectOnlyPart<iSurfacePart, cSurfaceClockSourceSync>(
-        new cSurfaceClockSourceSync(nullptr, GetEnginePrefix().c_str()));
+    return new cSurfaceWordClockOutSelectorDriver(&audioBoard, GetEnginePrefix().c_str());
 }
 
-iSurfacePart* cSurfacePartFactory::CreateWordClockOutDriver(cUSBManager&)
+iSurfacePart* cSurfacePartFactory::CreateWordClockBNCController(cUSBManager& audioBoard, const char* name, UBYTE pin,
+                                                                cNonVolatileStorageManager& storage)
 {
     using namespace SurfaceClockPartDefaults;
-    return new cObjectOnlyPart<iSurfacePart, cSurfaceWordClockOutSync>(
-        new cSurfaceWordClockOutSync(nullptr, GetEnginePrefix().c_str()));
+    return new cWordClockBNCPart(new cWordClockBNCController(&audioBoard, name, pin, storage));
 }

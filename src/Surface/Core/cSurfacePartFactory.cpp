@@ -34,17 +34,6 @@ iSurfaceSoftRotaryPart* cSurfacePartFactory::CreateSoftRotaryManager(cNonVolatil
     return new cSoftRotaryControlManager(storage, sceneManager ? sceneManager->UpdateFilter() : noScope);
 }
 
-iSurfacePart* cSurfacePartFactory::CreatePSUStatusMonitor(cUSBManager&)
-{
-    return new cSurfacePSUStatusMonitorNetObject();
-}
-
-iSurfaceLEDBrightnessPart* cSurfacePartFactory::CreateLEDBrightnessDriver(cUSBManager&,
-                                                                          cNonVolatileStorageManager& storage)
-{
-    return new cLEDBrightnessNetObject(storage);
-}
-
 iSurfacePart* cSurfacePartFactory::CreateSurfaceMIDIManager()
 {
     return new cSurfaceMIDIManager(std::make_unique<cMasterMIDIStripMatcher>());

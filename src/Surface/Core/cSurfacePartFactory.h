@@ -27,6 +27,7 @@ class cUSBManager;
 class cZEMSceneStorageManager;
 class cZEMSurfaceSceneManager;
 class iSceneControllerPreferences;
+class iSurfaceEngineView;
 struct sInputConfigurationSettings;
 struct sIPControllersSceneSafeRecallFilter;
 struct sSoftkeySceneSafeRecallFilters;
@@ -75,6 +76,8 @@ public:
     virtual void CreateNetObjects(cNonVolatileStorageManager& storage) {}
     // The status object of the card in a slot; empty without one.
     virtual std::string GetStatusObjectName(int slot) const { return {}; }
+    // The id of the card in I/O port slot 0 or 1; 0 while unknown.
+    virtual UBYTE GetCardID(UBYTE slot) const { return 0; }
 };
 
 // The channel-map driver with the surface channel map it builds.
@@ -251,30 +254,33 @@ public:
     // phase begins ("" before).
     void SetEnginePrefix(const std::string& prefix) { mEnginePrefix = prefix; }
     const std::string& GetEnginePrefix() const { return mEnginePrefix; }
+    // The engine the root works with, as the root holds it when its second
+    // phase begins (null before, or without one).
+    void SetEngineView(const iSurfaceEngineView* engine) { mEngineView = engine; }
+    const iSurfaceEngineView* GetEngineView() const { return mEngineView; }
 
     // First build phase, in build order.
     // Builds the model from "Setup/ConsoleID" (cSurfaceHardwareDiscovery).
     virtual iSurfaceHardwareDiscoveryPart* CreateHardwareDiscovery(cUSBManager& processingBoard);
-    virtual iSurfacePart* CreateMacAddressManager(cUSBManager& audioBoard) { return nullptr; }
-    virtual iSurfaceHSLinkStatusPart* CreateHSLinkStatusDriver(cUSBManager& audioBoard) { return nullptr; }
+    // Builds the surface's MAC address values (cSurfaceKeyBoardPartDefaults.cpp).
+    virtual iSurfacePart* CreateMacAddressManager(cUSBManager& audioBoard);
+    virtual iSurfaceHSLinkStatusPart* CreateHSLinkStatusDriver(cUSBManager& audioBoard);
     // configuration: the eleven slot-manager bytes.
     // Builds the slot manager and its discovery object (cSurfaceCardPartDefaults.cpp).
     virtual iSurfaceOptionCardSlotPart* CreateOptionCardSlotManager(cUSBManager& audioBoard, const UBYTE* configuration,
                                                                     const char* name);
-    // Until the channel map, the AES sample-rate driver and the mic-preamp
-    // driver exist, the defaults build the objects they make alone, without
-    // a driver: "Surface Output Socket Polarity", "Surface AES Sample Rate"
-    // and "Surface SRC Bypass".
+    // The channel map builds "Surface Output Socket Polarity", the AES
+    // sample-rate driver "Surface AES Sample Rate", the mic-preamp driver the
+    // eight "Surface Analogue Input" objects and "Surface SRC Bypass", the
+    // digital-input driver the two "Surface Digital Input" objects
+    // (cSurfaceClockPartDefaults.cpp, cSurfaceBoardPartDefaults.cpp).
     virtual iSurfaceChannelMapPart* CreateChannelMapDriver(cUSBManager& audioBoard, cNonVolatileStorageManager& storage,
                                                            cDravexStatusManager* surfaceStatus);
     virtual iSurfacePart* CreateAESSampleRateDriver(cUSBManager& audioBoard, cNonVolatileStorageManager& storage);
     virtual iSurfaceMicPrePart* CreateMicPreDriver(cUSBManager& audioBoard, cNonVolatileStorageManager& storage,
                                                    iSurfaceChannelMapPart* channelMap);
-    virtual iSurfacePart* CreateDigitalInputDriver(iSurfaceMicPrePart* micPre, cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
-    // Builds "Surface PSU Status", both supplies good.
+    virtual iSurfacePart* CreateDigitalInputDriver(iSurfaceMicPrePart* micPre, cNonVolatileStorageManager& storage);
+    // Builds the PSU monitor with "Surface PSU Status".
     virtual iSurfacePart* CreatePSUStatusMonitor(cUSBManager& audioBoard);
     virtual iSurfaceDravexDriverPart* CreateDravexDriver(cUSBManager& audioBoard, const char* name,
                                                          cNonVolatileStorageManager& storage,
@@ -291,28 +297,27 @@ public:
     virtual iSurfaceDravexSocketsPart* CreateDravexDigitalOutputDriver(iSurfaceDravexDriverPart* link,
                                                                        cNonVolatileStorageManager& storage);
     // bank: 0 left, 1 middle, 2 right.
+    // Builds the bank's motor-fader board driver where the model has that
+    // board (cSurfaceFaderPartDefaults.cpp).
     virtual iSurfaceLockablePart* CreateMotorFaderDriver(iSurfaceHardwareDiscoveryPart* discovery, cUSBManager& board,
-                                                         cNonVolatileStorageManager& storage, UBYTE bank)
-    {
-        return nullptr;
-    }
-    // Without the key/LED board's driver, builds one that keeps the strips'
-    // backlights, peak and gain-reduction LEDs (cSurfaceStripPartDefaults.cpp).
+                                                         cNonVolatileStorageManager& storage, UBYTE bank);
+    // Builds the key/LED board's driver with every panel key, LED and meter
+    // (cSurfaceKeyBoardPartDefaults.cpp).
     virtual iSurfaceLockablePart* CreateSwitchLEDDriver(iSurfaceHardwareDiscoveryPart* discovery,
                                                         cUSBManager& processingBoard, bool keltSurface);
     // Builds "Talkback Settings" on the switch/LED driver.
     virtual iSurfacePart* CreateTalkbackSettings(iSurfaceLockablePart* switchLEDDriver,
                                                  cNonVolatileStorageManager& storage);
+    // Builds the rotary board's driver with every encoder of the model
+    // (cSurfaceRotaryPartDefaults.cpp).
     virtual iSurfaceLockablePart* CreateRotaryDriver(iSurfaceHardwareDiscoveryPart* discovery,
                                                      cUSBManager& processingBoard,
-                                                     iSurfaceLockablePart* switchLEDDriver)
-    {
-        return nullptr;
-    }
-    // Without the LCD board's driver, builds one that keeps what the strips
-    // show on its four strip LCDs (cSurfaceStripPartDefaults.cpp).
+                                                     iSurfaceLockablePart* switchLEDDriver);
+    // Builds the strip-display board driver for four strips, its board
+    // address byte given (cSurfaceDisplayPartDefaults.cpp).
     virtual iSurfaceDisplayPart* CreateDisplayDriver(cUSBManager& processingBoard, UBYTE address);
-    // Builds "LED Brightness", its levels going nowhere.
+    // Builds the LED brightness driver with "LED Brightness"
+    // (cSurfaceKeyBoardPartDefaults.cpp).
     virtual iSurfaceLEDBrightnessPart* CreateLEDBrightnessDriver(cUSBManager& processingBoard,
                                                                  cNonVolatileStorageManager& storage);
     virtual iSurfaceNameColourPart* CreateNameColourManager(cNonVolatileStorageManager& storage) { return nullptr; }
@@ -328,7 +333,8 @@ public:
     // Builds the built-in high-capacity link port, its status object named name.
     virtual iSurfacePart* CreateGigaVOQDriver(cUSBManager& audioBoard, UBYTE slot, iSurfacePart* macAddressManager,
                                               const char* name);
-    // Without the board's driver, builds "Surface USB Audio Manager" alone.
+    // Builds the USB-key audio driver with its "Surface USB Audio Manager"
+    // (cSurfaceUSBAudioPartDefaults.cpp).
     virtual iSurfacePart* CreateUSBAudioDriver(cUSBManager& audioBoard);
     virtual iSurfacePart* CreateHomeKeyManager();
     // Build "Surface Screen State Echo" and "External Screen Settings".
@@ -336,42 +342,39 @@ public:
     virtual iSurfacePart* CreateExternalScreen(cSurface* root);
 
     // Second build phase, in build order.
-    virtual iSurfaceBankSwitcherPart* CreateBankSwitcherManager(iSurfaceLockablePart* switchLEDDriver,
+    // Builds "Bank Switcher Manager" with its banks laid out by the
+    // discovery's model, on the engine of GetEngineView()
+    // (cSurfaceBankPartDefaults.cpp).
+    virtual iSurfaceBankSwitcherPart* CreateBankSwitcherManager(iSurfaceHardwareDiscoveryPart* discovery,
+                                                                iSurfaceLockablePart* switchLEDDriver,
                                                                 iSurfaceDisplayPart* const* displays, int displayCount,
                                                                 cDravexStatusManager* surfaceStatus,
                                                                 cDravexStatusManager* dedoduriStatus,
-                                                                cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+                                                                cNonVolatileStorageManager& storage);
+    // Builds "Channel Mapper Discovery", telling the bank switcher manager
+    // of its patch changes (cSurfaceBankPartDefaults.cpp).
     virtual iSurfaceChannelMapperDiscoveryPart* CreateChannelMapperDiscovery(cDravexStatusManager* surfaceStatus,
                                                                              cDravexStatusManager* dedoduriStatus,
-                                                                             iSurfaceBankSwitcherPart* bankSwitcher)
-    {
-        return nullptr;
-    }
+                                                                             iSurfaceBankSwitcherPart* bankSwitcher);
     // Builds "PreAmp Option Discovery" (cSurfaceBankPartDefaults.cpp).
     virtual iSurfacePart* CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root);
     // Builds "Surface Switch Manager".
     virtual iSurfacePart* CreateSwitchManager();
+    // Builds "Control Surface Channel Selector Lite" (cSurfaceBankPartDefaults.cpp).
     virtual iSurfaceChannelSelectorPart* CreateChannelSelectorLite(iSurfaceLockablePart* switchLEDDriver,
                                                                    iSurfaceLockablePart* rotaryDriver,
                                                                    iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,
                                                                    iSurfacePart* preAmpOptionDiscovery,
                                                                    cDravexStatusManager* surfaceStatus,
-                                                                   iSurfaceOptionCardSlotPart* optionCardSlots)
-    {
-        return nullptr;
-    }
-    // The defaults build "Surface Clock Source Sync" and "Surface Word Clock
-    // Out Sync" without a driver, following the engine of GetEnginePrefix().
+                                                                   iSurfaceOptionCardSlotPart* optionCardSlots);
+    // The clock drivers build "Surface Clock Source Sync" (with "Surface PLL
+    // Locked") and "Surface Word Clock Out Sync", following the engine of
+    // GetEnginePrefix().
     virtual iSurfacePart* CreateClockSourceDriver(cUSBManager& audioBoard);
     virtual iSurfacePart* CreateWordClockOutDriver(cUSBManager& audioBoard);
+    // Builds the BNC direction object named name on the board's pin.
     virtual iSurfacePart* CreateWordClockBNCController(cUSBManager& audioBoard, const char* name, UBYTE pin,
-                                                       cNonVolatileStorageManager& storage)
-    {
-        return nullptr;
-    }
+                                                       cNonVolatileStorageManager& storage);
     // The root builds its own soft-key manager ("Surface Soft Controls") when
     // this gives null, as it does by default.
     virtual iSurfaceSoftKeyPart* CreateSoftKeyManager(cNonVolatileStorageManager& storage,
@@ -413,4 +416,5 @@ public:
 
 private:
     std::string mEnginePrefix;
+    const iSurfaceEngineView* mEngineView = nullptr;
 };

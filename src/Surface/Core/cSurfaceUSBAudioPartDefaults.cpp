@@ -1,10 +1,10 @@
-// The part factory's defaults for the talkback settings and the USB audio
-// board driver. Until the panel drivers exist, each builds its object at the
-// driver's place in the root's build order, without a driver.
+// The part factory's defaults for the talkback settings, on the key-and-LED
+// board's driver, and the USB-key audio driver, which builds "Surface USB
+// Audio Manager".
 
 #include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cSurfaceUSBAudioDriver.h"
 #include "Surface/Core/cTalkbackSettings.h"
-#include "Surface/Core/cUSBAudioSurfaceNetObject.h"
 
 iSurfacePart* cSurfacePartFactory::CreateTalkbackSettings(iSurfaceLockablePart* switchLEDDriver,
                                                           cNonVolatileStorageManager& storage)
@@ -12,7 +12,7 @@ iSurfacePart* cSurfacePartFactory::CreateTalkbackSettings(iSurfaceLockablePart* 
     return new cTalkbackSettings(storage, dynamic_cast<iTalkbackSwitchDriver*>(switchLEDDriver));
 }
 
-iSurfacePart* cSurfacePartFactory::CreateUSBAudioDriver(cUSBManager&)
+iSurfacePart* cSurfacePartFactory::CreateUSBAudioDriver(cUSBManager& audioBoard)
 {
-    return new cUSBAudioSurfaceNetObject(cUSBAudioSurfaceNetObject::cName, nullptr);
+    return new cSurfaceUSBAudioDriver(&audioBoard);
 }

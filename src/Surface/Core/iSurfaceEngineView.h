@@ -21,4 +21,7 @@ public:
     // False while the engine has not told them.
     virtual bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const = 0;
     virtual bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const = 0;
+    // The engine's channel selector assigned to this surface, 0 for the
+    // first ("Control Surface Channel Selector %02d" with it plus one).
+    virtual int GetChannelSelectorInstanceNumber() const { return 0; }
 };

@@ -1,8 +1,8 @@
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
-#include "ZEMCommon/UIManagers/cQMLGraphicsImageProvider.h"
 #include "ZEMCommon/UIManagers/cQMLIncubationController.h"
 
 #include <QColor>
@@ -93,7 +93,7 @@ void cQMLEngineManager::Init()
     mEngine->setIncubationController(mIncubationController);
 
     // The FX and processing image providers join when their image getters exist.
-    mEngine->addImageProvider(QLatin1String(cQMLGraphicsImageProvider::cProviderId), new cQMLGraphicsImageProvider());
+    mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider());
 
     QQmlContext* root = mEngine->rootContext();
     root->setContextProperty(QStringLiteral("_editor"), true);

@@ -1,61 +1,592 @@
 #include "cRemoteConnectionManager.h"
 
+#include "Common/Qt/cEncryption.h"
+#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "KVNet/QT/cTCPConnection.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Services/cSystemBuilderQirvo.h"
+#include "ZEMEditor/RemoteConnection/ParameterLink/cRemoteParameterLinkManager.h"
+#include "ZEMEditor/RemoteConnection/cConfigurationRemoteConnections.h"
+#include "ZEMEditor/RemoteConnection/cRemoteOptionCardManager.h"
+#include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
+#include "ZEMEditor/RemoteConnection/iRemoteConnectionProgram.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QTcpSocket>
+
+#include <cstring>
 
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent)
 {
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<std::string>("std::string");
+    // The link watchdog and the scene poll belong to the synchronising steps.
+    mConnectionTimer.setParent(this);
+    mSyncScenesTimer.setParent(this);
+    connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
+            &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
+    SetupStateMachine();
 }
 
-cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour cRemoteConnectionManager::
-    GetConnectionTerminatedBehaviour(UWORD connectionId)
+cRemoteConnectionManager::~cRemoteConnectionManager()
 {
-    if (mState == eUnconnected)
-        return eKeepWorking;
-    if (connectionId != KVNet::cNoConnection &&
-        (connectionId == mEngineDiscoveryConnection || connectionId == mSurfaceDiscoveryConnection))
-        return eAbortAll;
-    return eKeepWorking;
+    delete mTcpPingSocket;
+    mTcpPingSocket = nullptr;
+    DeleteNetObjects();
+    delete mRemoteParameterLinkManager;
+    mRemoteParameterLinkManager = nullptr;
+}
+
+ULONG cRemoteConnectionManager::BlankPasswordValue()
+{
+    static const char cBlank[cEncryption::cPasswordLength + 1] = "                ";
+    return cEncryption::EncryptPassword(cBlank);
+}
+
+void cRemoteConnectionManager::SetConnectionFailureReason(const QString& reason)
+{
+    mConnectionFailureReason = reason;
+    Q_EMIT ConnectionFailureReasonChanged(reason);
 }
 
 void cRemoteConnectionManager::SetConnectionState(eConnectionState state)
 {
-    if (state == mState)
-        return;
-    Q_EMIT RemoteConnectionStateChanging();
-    mState = state;
+    mConnectionState = state;
     Q_EMIT ConnectionStateChanged();
 }
+
+cSystemBuilderQirvo* cRemoteConnectionManager::Builder()
+{
+    return dynamic_cast<cSystemBuilderQirvo*>(gSystemBuilder);
+}
+
+void cRemoteConnectionManager::AssignBusyState(UBYTE remove)
+{
+    cSyscallPollLocker lock;
+    if (cSystemBuilderQirvo* builder = Builder())
+        builder->CreateAssignments("", remove);
+}
+
+bool cRemoteConnectionManager::IsBuilderBusy()
+{
+    return gSystemBuilder && gSystemBuilder->IsBusy();
+}
+
+void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
+                                               int retriesLeft)
+{
+    if (!IsBuilderBusy())
+    {
+        then();
+        return;
+    }
+    if (retriesLeft <= 0)
+    {
+        timedOut();
+        return;
+    }
+    QTimer::singleShot(cRetryPeriodMs, this,
+                       [this, then, timedOut, retriesLeft]() { WhenBuilderIdle(then, timedOut, retriesLeft - 1); });
+}
+
+// Starting an attempt.
+
+void cRemoteConnectionManager::ConnectToUnit(std::string unitName, std::string hostAddress, bool localIsMaster,
+                                             int connectionType)
+{
+    // The program's busy state leaves the local manager for the attempt.
+    AssignBusyState(255);
+    SetConnectionFailureReason(QString());
+
+    mUnitName = std::move(unitName);
+    mLocalIsMaster = localIsMaster;
+    mConnectionType = connectionType;
+    if (connectionType == eDedodUriOnly)
+    {
+        mSurfaceHostName.clear();
+        mDedodUriHostName = std::move(hostAddress);
+    }
+    else
+    {
+        mSurfaceHostName = std::move(hostAddress);
+        mDedodUriHostName.clear();
+    }
+    WhenBuilderIdle([this]() { StartAttempt(); },
+                    [this]() {
+                        // The attempt never started: the busy link goes back
+                        // to the local manager.
+                        KV_ERR("System builder still busy: connection not started");
+                        AssignBusyState(0);
+                        SetConnectionFailureReason(QLatin1String(cTextSystemBusy));
+                    });
+}
+
+void cRemoteConnectionManager::StartAttempt()
+{
+    if (mProgram)
+        mProgram->SelectNoChannel();
+    Q_EMIT StartConnectToUnitSignal();
+}
+
+void cRemoteConnectionManager::ConnectToHost()
+{
+    SetConnectionState(eConnecting);
+    switch (mConnectionType)
+    {
+    case eSurfaceAndDedodUri:
+        Q_EMIT SurfaceAndDedodUriConnectionSignal();
+        return;
+    case eDedodUriOnly:
+        Q_EMIT DedodUriOnlyConnectionSignal();
+        return;
+    case eUnknownConnection:
+        break;
+    default:
+        KV_ERR("Unknown connection type");
+        return;
+    }
+
+    // A typed address: never this computer itself.
+    const QString host = QString::fromStdString(mSurfaceHostName);
+    const QList<QHostAddress> ownAddresses = QNetworkInterface::allAddresses();
+    for (const QHostAddress& address : ownAddresses)
+    {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol || address == QHostAddress(QHostAddress::LocalHost))
+            continue;
+        if (address.toString() == host)
+        {
+            SetConnectionFailureReason(QLatin1String(cTextConnectToItself));
+            Q_EMIT ConnectionAttemptFailedSignal();
+            return;
+        }
+    }
+
+    delete mTcpPingSocket;
+    mTcpPingSocket = new QTcpSocket(this);
+    connect(mTcpPingSocket, &QTcpSocket::connected, this, &cRemoteConnectionManager::TcpPingConnected);
+    connect(mTcpPingSocket, &QTcpSocket::disconnected, this, &cRemoteConnectionManager::TcpPingDisconnected);
+    const cNetworkConnection* network = cNetworkConnection::Published();
+    const quint16 port = network ? network->GetKVNetPort() : cReachabilityPort;
+    mTcpPingSocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    // Bound to this socket: a test that finished (or the next attempt's
+    // socket) is never aborted by an old timer.
+    QTimer::singleShot(cReachabilityTimeoutMs, mTcpPingSocket, [this]() { AbortTcpPing(); });
+}
+
+void cRemoteConnectionManager::TcpPingConnected()
+{
+    if (!mTcpPingSocket)
+        return;
+    mTcpPingSocket->write(cTCPConnection::GetByeMessage());
+    mTcpPingSocket->disconnectFromHost();
+}
+
+void cRemoteConnectionManager::TcpPingDisconnected()
+{
+    if (!mTcpPingSocket)
+        return;
+    mTcpPingSocket->deleteLater();
+    mTcpPingSocket = nullptr;
+    Q_EMIT UnknownConnectionSignal();
+}
+
+void cRemoteConnectionManager::AbortTcpPing()
+{
+    if (!mTcpPingSocket)
+        return;
+    QTcpSocket* socket = mTcpPingSocket;
+    mTcpPingSocket = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    mSurfaceHostName.clear();
+    mDedodUriHostName.clear();
+    SetConnectionFailureReason(QLatin1String(cTextFailedToDiscover));
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+// Reaching the units.
+
+void cRemoteConnectionManager::ConnectToSurface()
+{
+    cSyscallPollLocker lock;
+    delete mSurfaceDiscoveryObject;
+    mSurfaceDiscoveryObject = new cSurfaceDiscoveryObject(cSurfaceDiscoveryObjectName, mSurfaceHostName.c_str(), this,
+                                                          cSurfaceDiscoveryRetries, true);
+}
+
+void cRemoteConnectionManager::ConnectToDedodUri()
+{
+    cSyscallPollLocker lock;
+    if (mDedodUriDiscoveryObject)
+    {
+        KV_ERR("Object should be null");
+        delete mDedodUriDiscoveryObject;
+    }
+    mDedodUriDiscoveryObject = new cDedodUriDiscoveryObject(cDedodUriDiscoveryObjectName, mDedodUriHostName.c_str(),
+                                                            this, true, cDedodUriDiscoveryRetries, true);
+}
+
+void cRemoteConnectionManager::ConnectToDedodUriAfterSurface()
+{
+    mConnectionType = eSurfaceAndDedodUri;
+    std::string dedodUriHost;
+    {
+        cSyscallPollLocker lock;
+        if (mSurfaceDiscoveryObject && mSurfaceDiscoveryObject->IsDedodUriHostNameKnown())
+            dedodUriHost = mSurfaceDiscoveryObject->GetDedodUriHostName();
+    }
+    if (!dedodUriHost.empty())
+    {
+        mDedodUriHostNameRetries = cDedodUriHostNameRetries;
+        mDedodUriHostName = dedodUriHost;
+        ConnectToDedodUri();
+        return;
+    }
+    if (mDedodUriHostNameRetries > 0)
+    {
+        --mDedodUriHostNameRetries;
+        QTimer::singleShot(cRetryPeriodMs, this, [this]() {
+            // The attempt may have ended meanwhile.
+            if (GetConnectionState() == eConnecting && mSurfaceDiscoveryObject)
+                ConnectToDedodUriAfterSurface();
+            else
+                mDedodUriHostNameRetries = cDedodUriHostNameRetries;
+        });
+        return;
+    }
+    mDedodUriHostNameRetries = cDedodUriHostNameRetries;
+    SetConnectionFailureReason(QLatin1String(cTextNoDedodUriHostName));
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::SwitchSurfaceAddressToDedodUri()
+{
+    mDedodUriHostName = mSurfaceHostName;
+    mSurfaceHostName.clear();
+    mConnectionType = eDedodUriOnly;
+}
+
+// Discovery callbacks: on the message-pump thread under the dispatch lock.
+
+void cRemoteConnectionManager::QueueReport(void (cRemoteConnectionManager::*signal)(), const char* failureReason)
+{
+    const QString reason = failureReason ? QString::fromLatin1(failureReason) : QString();
+    const bool setReason = failureReason != nullptr;
+    QMetaObject::invokeMethod(
+        this,
+        [this, signal, reason, setReason]() {
+            if (setReason)
+                SetConnectionFailureReason(reason);
+            Q_EMIT(this->*signal)();
+        },
+        Qt::QueuedConnection);
+}
+
+void cRemoteConnectionManager::SurfaceConnectionTimeout()
+{
+    QueueReport(&cRemoteConnectionManager::SurfaceConnectionTimeoutSignal);
+}
+
+void cRemoteConnectionManager::SurfaceUnitTypeInvalid()
+{
+    QueueReport(&cRemoteConnectionManager::SurfaceUnitTypeInvalidSignal, cTextSurfaceUnitTypeInvalid);
+}
+
+void cRemoteConnectionManager::SurfaceVersionMissmatch()
+{
+    QueueReport(&cRemoteConnectionManager::SurfaceVersionMismatchSignal, cTextSurfaceVersionMismatch);
+}
+
+void cRemoteConnectionManager::SurfaceInitialEnquiryComplete()
+{
+    if (!mSurfaceDiscoveryObject)
+        return;
+    if (mSurfaceDiscoveryObject->GetBootStatus() != 0)
+        QueueReport(&cRemoteConnectionManager::ConnectionAttemptFailedSignal, cTextSurfaceHardwareFailure);
+    else if (std::strcmp(mSurfaceDiscoveryObject->GetUnitName(), cEditorUnitName) == 0)
+        QueueReport(&cRemoteConnectionManager::ConnectionAttemptFailedSignal, cTextSurfaceIsEditor);
+    else
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                mConnectionType = eSurfaceAndDedodUri;
+                Q_EMIT SurfaceConnectionCompleteSignal();
+            },
+            Qt::QueuedConnection);
+}
+
+void cRemoteConnectionManager::SurfacesConnectionState(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) {}
+
+void cRemoteConnectionManager::NewMixerConfiguration(bool, bool) {}
+
+void cRemoteConnectionManager::NewInputConfiguration() {}
+
+void cRemoteConnectionManager::DedodUriConnectionTimeout()
+{
+    QueueReport(&cRemoteConnectionManager::DedodUriConnectionTimeoutSignal);
+}
+
+void cRemoteConnectionManager::DedodUriInitialEnquiryComplete()
+{
+    if (!mDedodUriDiscoveryObject)
+        return;
+    if (mDedodUriDiscoveryObject->GetBootStatus() != 0)
+        QueueReport(&cRemoteConnectionManager::ConnectionAttemptFailedSignal, cTextDedodUriHardwareFailure);
+    else if (std::strcmp(mDedodUriDiscoveryObject->GetUnitName(), cEditorUnitName) == 0)
+        QueueReport(&cRemoteConnectionManager::ConnectionAttemptFailedSignal, cTextDedodUriIsEditor);
+    else
+        QueueReport(&cRemoteConnectionManager::DedodUriConnectionCompleteSignal);
+}
+
+void cRemoteConnectionManager::DedodUriVersionMissmatch()
+{
+    QueueReport(&cRemoteConnectionManager::DedodUriVersionMismatchSignal, cTextDedodUriVersionMismatch);
+}
+
+void cRemoteConnectionManager::DedodUriUnitTypeInvalid()
+{
+    QueueReport(&cRemoteConnectionManager::DedodUriUnitTypeInvalidSignal, cTextDedodUriUnitTypeInvalid);
+}
+
+// Leaving a connection.
+
+void cRemoteConnectionManager::CleanupStateEntered()
+{
+    // Links still queued to the units being left would keep the builder busy
+    // for as long as it seeks them: they go first.
+    if (IsBuilderBusy())
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    const auto finish = [this]() {
+        ClearupConnectionObjects();
+        mAwaitingDisconnection = true;
+        if (DisconnectFromHosts())
+            WhenDisconnected(cBuilderIdleRetries);
+        else
+            EmitAllDisconnected();
+    };
+    WhenBuilderIdle(finish, [finish]() {
+        KV_ERR("System builder still busy: cleanup goes on");
+        finish();
+    });
+}
+
+void cRemoteConnectionManager::EmitAllDisconnected()
+{
+    mAwaitingDisconnection = false;
+    Q_EMIT AllDisconnected();
+}
+
+void cRemoteConnectionManager::WhenDisconnected(int retriesLeft)
+{
+    if (!mAwaitingDisconnection)
+        return;
+    cNetworkConnection* network = cNetworkConnection::Published();
+    const auto open = [network](const std::string& host) {
+        return !host.empty() && network->GetConnectionIDFromHostName(host) != KVNet::cNoConnection;
+    };
+    // A closed connection whose report never came must not hold the cleanup.
+    if (!network || retriesLeft <= 0 || (!open(mSurfaceHostName) && !open(mDedodUriHostName)))
+    {
+        if (retriesLeft <= 0)
+            KV_ERR("No disconnection report: cleanup goes on");
+        EmitAllDisconnected();
+        return;
+    }
+    QTimer::singleShot(cRetryPeriodMs, this, [this, retriesLeft]() { WhenDisconnected(retriesLeft - 1); });
+}
+
+void cRemoteConnectionManager::ClearupConnectionObjects()
+{
+    delete mTcpPingSocket;
+    mTcpPingSocket = nullptr;
+    mSyncScenesTimer.stop();
+    mConnectionTimer.stop();
+    if (mProgram)
+        mProgram->DetachRemoteSceneManagers();
+    DeleteNetObjects();
+}
+
+void cRemoteConnectionManager::DeleteNetObjects()
+{
+    cSyscallPollLocker lock;
+    delete mRemoteOptionCardManager;
+    mRemoteOptionCardManager = nullptr;
+    delete mRemoteUserLoginManager;
+    mRemoteUserLoginManager = nullptr;
+    delete mMixerConfigurationRemoteConnection;
+    mMixerConfigurationRemoteConnection = nullptr;
+    delete mInputConfigurationRemoteConnection;
+    mInputConfigurationRemoteConnection = nullptr;
+    delete mSurfaceDiscoveryObject;
+    mSurfaceDiscoveryObject = nullptr;
+    delete mDedodUriDiscoveryObject;
+    mDedodUriDiscoveryObject = nullptr;
+}
+
+bool cRemoteConnectionManager::DisconnectFromHosts()
+{
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (!network)
+        return false;
+    bool closed = false;
+    for (const std::string* host : {&mSurfaceHostName, &mDedodUriHostName})
+    {
+        if (host->empty() || network->GetConnectionIDFromHostName(*host) == KVNet::cNoConnection)
+            continue;
+        network->DisconnectFromHost(*host);
+        closed = true;
+    }
+    return closed;
+}
+
+void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
+{
+    const auto finish = [this]() {
+        if (mRemoteParameterLinkManager)
+            mRemoteParameterLinkManager->ReEnableSurpressedLocalLinks();
+        LogUserIn(0);
+        Q_EMIT SurpressedLocalLinksReEnabled();
+    };
+    WhenBuilderIdle(finish, [finish]() {
+        KV_ERR("System builder still busy: local links re-enabled anyway");
+        finish();
+    });
+}
+
+void cRemoteConnectionManager::LogUserIn(UWORD user)
+{
+    if (!mProgram)
+    {
+        KV_ERR("UIManagerHolder null");
+        return;
+    }
+    switch (mProgram->LogUserIn(user))
+    {
+    case iRemoteConnectionProgram::eNoUIManagerHolder:
+        KV_ERR("UIManagerHolder null");
+        break;
+    case iRemoteConnectionProgram::eNoUIUserProfileManager:
+        KV_ERR("UIUserProfileManager null");
+        break;
+    case iRemoteConnectionProgram::eProfileDone:
+        break;
+    }
+}
+
+void cRemoteConnectionManager::UnconnectedStateEntered()
+{
+    AssignBusyState(0);
+    if (mShowRecallActivation)
+        mShowRecallActivation->SetEditorMode(false, "", false);
+    else
+        KV_ERR("mShowRecallActivationManager should not be NULL!");
+    SetConnectionState(eUnconnected);
+
+    if (!mProgram ||
+        mProgram->SetUserZeroPasswordValue(BlankPasswordValue()) == iRemoteConnectionProgram::eNoUIManagerHolder)
+        KV_ERR("UIManagerHolder null");
+    Q_EMIT UnconnectedStateEnteredSignal();
+}
+
+void cRemoteConnectionManager::ConnectedStateEntered()
+{
+    SetConnectionState(eConnected);
+    Q_EMIT ConnectedStateEnteredSignal();
+}
+
+// Lost comms, disconnection and low time to live.
 
 void cRemoteConnectionManager::ConnectNetworkConnectionSignals()
 {
     cNetworkConnection* network = cNetworkConnection::Published();
     if (!network)
         return;
-    // A new singleton every turn: the old connections went with the old one.
-    connect(network, &cNetworkConnection::LostComms, this, &cRemoteConnectionManager::LostComms, Qt::QueuedConnection);
+    connect(network, &cNetworkConnection::LostComms, this, &cRemoteConnectionManager::HostLostComms,
+            Qt::QueuedConnection);
     connect(network, &cNetworkConnection::UnitLowTTLWarning, this, &cRemoteConnectionManager::UnitLowTTLWarning,
             Qt::QueuedConnection);
     connect(network, &cNetworkConnection::ConnectionDisconnected, this,
-            &cRemoteConnectionManager::ConnectionDisconnected, Qt::QueuedConnection);
-    mNetworkSignalsConnected = true;
+            [this](UWORD connectionId, const std::string& hostName, bool, QAbstractSocket::SocketError) {
+                Q_EMIT DisconnectedConnectionIdSignal(connectionId, hostName);
+            });
 }
 
-void cRemoteConnectionManager::DeleteNetObjects()
+void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
 {
-    // No remote network objects exist until the connection steps make them.
-    mNetworkSignalsConnected = false;
+    if (hostName.empty())
+        return;
+    if (hostName == mSurfaceHostName)
+    {
+        mSurfaceHostName.clear();
+        mUnitName.clear();
+        Q_EMIT SurfaceLostCommsSignal();
+    }
+    else if (hostName == mDedodUriHostName)
+    {
+        mDedodUriHostName.clear();
+        mUnitName.clear();
+        Q_EMIT DedodUriLostCommsSignal();
+    }
 }
 
-void cRemoteConnectionManager::ClearupConnectionObjects()
+void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
 {
-    mNetworkSignalsConnected = false;
-    mEngineDiscoveryConnection = KVNet::cNoConnection;
-    mSurfaceDiscoveryConnection = KVNet::cNoConnection;
+    if (hostName.empty())
+        return;
+    const std::string* other = nullptr;
+    if (hostName == mSurfaceHostName)
+    {
+        mSurfaceHostName.clear();
+        mUnitName.clear();
+        Q_EMIT SurfaceDisconnected();
+        other = &mDedodUriHostName;
+    }
+    else if (hostName == mDedodUriHostName)
+    {
+        mDedodUriHostName.clear();
+        mUnitName.clear();
+        Q_EMIT DedodUriDisconnected();
+        other = &mSurfaceHostName;
+    }
+    else
+        return;
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (other->empty() || !network || network->GetConnectionIDFromHostName(*other) == KVNet::cNoConnection)
+        Q_EMIT AllDisconnected();
 }
 
-void cRemoteConnectionManager::LostComms(UWORD, std::string) {}
+void cRemoteConnectionManager::UnitLowTTLWarning(UWORD connectionId, bool low)
+{
+    cNetworkConnection* network = cNetworkConnection::Published();
+    if (!network)
+        return;
+    const std::string hostName = network->GetHostNameFromConnectionID(connectionId);
+    if (hostName.empty())
+        return;
+    if (hostName == mSurfaceHostName)
+        Q_EMIT SurfaceLowTTLWarning(low);
+    else if (hostName == mDedodUriHostName)
+        Q_EMIT DedodUriLowTTLWarning(low);
+}
 
-void cRemoteConnectionManager::UnitLowTTLWarning(UWORD, bool) {}
-
-void cRemoteConnectionManager::ConnectionDisconnected(UWORD, std::string, bool, QAbstractSocket::SocketError) {}
+cConnectionTerminatedBehaviourDelegate::eConnectionTerminatedBehaviour cRemoteConnectionManager::
+    GetConnectionTerminatedBehaviour(UWORD connectionId)
+{
+    if (mConnectionState.load() == eUnconnected)
+        return eKeepWorking;
+    if (mDedodUriDiscoveryObject && mDedodUriDiscoveryObject->GetIdentificationConnectionId() == connectionId)
+        return eAbortAll;
+    if (mSurfaceDiscoveryObject && mSurfaceDiscoveryObject->GetIdentificationConnectionId() == connectionId)
+        return eAbortAll;
+    return eKeepWorking;
+}

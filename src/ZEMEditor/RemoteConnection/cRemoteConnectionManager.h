@@ -1,20 +1,47 @@
 #pragma once
 
-// The connection state machine that reaches a real unit. So far it answers
-// the system builder what a closed connection does to its queue, and offers
-// the hooks through which the launcher and the application drive it on each
-// turn of the launcher's loop.
+// Takes the program from its offline, in-process system to a real Tarvex (or
+// a surface with the Tarvex it works with) and back, through the state
+// machine "RemoteConnectionManager". One instance lives for the whole run, so
+// an attempt carries on across the launcher's restarts.
+//
+// Threads: the manager, its machine and its timers live on the GUI thread.
+// The discovery callbacks and the system builder's question arrive on the
+// message-pump thread under the dispatch lock; the callbacks only read their
+// discovery object there and queue the rest to the GUI thread. Every wait for
+// the system builder retries on a 200 ms single-shot timer up to a limit, so
+// the GUI thread never sleeps.
 
 #include "KVNet/Core/cConnectionTerminatedBehaviourDelegate.h"
+#include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
+#include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
 
 #include <QAbstractSocket>
 #include <QObject>
+#include <QString>
+#include <QTimer>
 
+#include <atomic>
+#include <functional>
 #include <string>
 
+class QStateMachine;
+class QTcpSocket;
+class cDedodUriDiscoveryObject;
+class cInputConfigurationRemoteConnection;
+class cMixerConfigurationRemoteConnection;
+class cRemoteOptionCardManager;
+class cRemoteParameterLinkManager;
+class cRemoteUserLoginManager;
 class cShowRecallActivationManager;
+class cSurfaceDiscoveryObject;
+class cSystemBuilderQirvo;
+class iRemoteConnectionProgram;
 
-class cRemoteConnectionManager : public QObject, public cConnectionTerminatedBehaviourDelegate
+class cRemoteConnectionManager : public QObject,
+                                 public cApplicationSurfaceInterface,
+                                 public cApplicationDedoduriInterface,
+                                 public cConnectionTerminatedBehaviourDelegate
 {
     Q_OBJECT
 public:
@@ -24,56 +51,240 @@ public:
         eConnecting = 1,
         eConnected = 2,
     };
+    enum eConnectionType
+    {
+        eDedodUriOnly = 0,
+        eSurfaceAndDedodUri = 1,
+        eUnknownConnection = 2,
+    };
+
+    static constexpr const char* cStateMachineName = "RemoteConnectionManager";
+    static constexpr const char* cSurfaceDiscoveryObjectName = "Remote Surface Discovery Object";
+    static constexpr const char* cDedodUriDiscoveryObjectName = "Remote Dedoduri Discovery Object";
+    // The unit name another instance of this program reports.
+    static constexpr const char* cEditorUnitName = "ZEM Editor";
+    static constexpr quint16 cReachabilityPort = 51321;
+    static constexpr int cReachabilityTimeoutMs = 4000;
+    static constexpr unsigned cSurfaceDiscoveryRetries = 5;
+    static constexpr unsigned cDedodUriDiscoveryRetries = 2;
+    static constexpr int cRetryPeriodMs = 200;
+    static constexpr int cDedodUriHostNameRetries = 50;
+    // How often a wait for the system builder retries (200 ms apart) before
+    // it gives up: 30 s.
+    static constexpr int cBuilderIdleRetries = 150;
+    // Failure texts.
+    static constexpr const char* cTextConnectToItself = "Vantor cannot connect to itself";
+    static constexpr const char* cTextFailedToDiscover = "Failed to discover remote unit";
+    static constexpr const char* cTextSurfaceHardwareFailure = "Surface hardware failure";
+    static constexpr const char* cTextDedodUriHardwareFailure = "Tarvex hardware failure";
+    static constexpr const char* cTextSurfaceIsEditor = "Cannot connect to another Vantor";
+    static constexpr const char* cTextDedodUriIsEditor = "Cannot connect to a Surface which\nis connected to a Vantor";
+    static constexpr const char* cTextSurfaceVersionMismatch = "Surface version mismatch";
+    static constexpr const char* cTextDedodUriVersionMismatch = "Tarvex version mismatch";
+    static constexpr const char* cTextSurfaceUnitTypeInvalid = "Surface unit type invalid";
+    static constexpr const char* cTextDedodUriUnitTypeInvalid = "Tarvex unit type invalid";
+    static constexpr const char* cTextNoDedodUriHostName = "Failed to obtain Tarvex hostname from Surface";
+    static constexpr const char* cTextSystemBusy = "System busy: connection not started";
 
     explicit cRemoteConnectionManager(QObject* parent = nullptr);
+    ~cRemoteConnectionManager() override;
+
+    // Starts an attempt; only "Unconnected" takes it.
+    void ConnectToUnit(std::string unitName, std::string hostAddress, bool localIsMaster, int connectionType);
+    // True when it closed at least one connection.
+    bool DisconnectFromHosts();
 
     eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) override;
     // The delegate the launcher hands to the program's system builder.
     cConnectionTerminatedBehaviourDelegate* GetConnectionTerminatedBehaviourDelegate() { return this; }
 
-    eConnectionState GetConnectionState() const { return mState; }
+    eConnectionState GetConnectionState() const { return static_cast<eConnectionState>(mConnectionState.load()); }
+    QString GetConnectionFailureReason() const { return mConnectionFailureReason; }
+    std::string GetUnitName() const { return mUnitName; }
+    bool GetLocalIsMaster() const { return mLocalIsMaster; }
+    int GetConnectionType() const { return mConnectionType; }
+    const std::string& GetSurfaceHostName() const { return mSurfaceHostName; }
+    const std::string& GetDedodUriHostName() const { return mDedodUriHostName; }
+    int GetDedodUriHostNameRetries() const { return mDedodUriHostNameRetries; }
 
     // Null clears it at the end of a turn.
     void SetShowRecallActivationManager(cShowRecallActivationManager* manager) { mShowRecallActivation = manager; }
     cShowRecallActivationManager* GetShowRecallActivationManager() const { return mShowRecallActivation; }
+    // The running program's side (not owned); null while none.
+    void SetProgram(iRemoteConnectionProgram* program) { mProgram = program; }
 
     // Once per turn, after the application has started: the network
-    // connection's reports reach the manager (queued).
+    // connection's reports reach the manager.
     void ConnectNetworkConnectionSignals();
     // End of a turn that restarts: the remote network objects go.
     void DeleteNetObjects();
-    // End of a turn that does not restart: the connection objects go.
+    // End of a turn that does not restart, and cleanup: every connection object goes.
     void ClearupConnectionObjects();
 
     // The touch screen has been built (or rebuilt): a connection in progress goes on.
     void EmitApplicationRestarted() { Q_EMIT ApplicationRestartedSignal(); }
 
+    // The value user 0's profile takes back whenever the program is unconnected.
+    static ULONG BlankPasswordValue();
+
+    // cApplicationSurfaceInterface (message-pump thread).
+    void SurfaceConnectionTimeout() override;
+    void SurfaceUnitTypeInvalid() override;
+    void SurfaceVersionMissmatch() override;
+    void SurfaceInitialEnquiryComplete() override;
+    void SurfacesConnectionState(eSurfaceApplicationState state, eSurfaceConnectionFailedSubTypes subType) override;
+    // cApplicationDedoduriInterface (message-pump thread).
+    void NewMixerConfiguration(bool showRecall, bool changed) override;
+    void NewInputConfiguration() override;
+    void DedodUriConnectionTimeout() override;
+    void DedodUriInitialEnquiryComplete() override;
+    void DedodUriVersionMissmatch() override;
+    void DedodUriUnitTypeInvalid() override;
+
 Q_SIGNALS:
+    void StartConnectToUnitSignal();
+    void ConnectionAttemptFailedSignal();
+    void AllDisconnected();
+    void SurpressedLocalLinksReEnabled();
+    void UnitConnectedSignal();
+    void OptionCardsReceivedSignal();
+    void RequestingPermissionToReconfigureSignal();
+    void PermissionGranted();
+    void PermissionRefused();
+    void ShowStoredSignal();
+    void SystemSetupCorrectSignal();
     void ApplicationRestartedSignal();
-    void ConnectionStateChanged();
+    void RecallShowNowSignal();
+    void ShowRecalledSignal();
+    void ShowDeletedSignal();
+    void AllUserProfilesReceivedSignal();
+    void UserSelectedSignal();
+    void PasswordOkSignal();
+    void ReleaseThreadForSystemBusyStatus();
+    void SystemBusySyncCompleteSignal();
+    void SceneSyncCompleteSignal();
+    void SceneSyncFailedSignal();
+    void MixerConfigSyncCompleteSignal();
+    void InputConfigSyncCompleteSignal();
+    void VirtualToRemoteParameterLinksCompleteSignal();
+    void UserLoggedInSignal();
+    void DedodUriOnlyConnectionSignal();
+    void SurfaceAndDedodUriConnectionSignal();
+    void UnknownConnectionSignal();
+    void DedodUriConnectionCompleteSignal();
+    void DedodUriConnectionTimeoutSignal();
+    void DedodUriVersionMismatchSignal();
+    void DedodUriUnitTypeInvalidSignal();
+    void SurfaceConnectionCompleteSignal();
+    void SurfaceConnectionTimeoutSignal();
+    void SurfaceVersionMismatchSignal();
+    void SurfaceUnitTypeInvalidSignal();
+    void SurfaceLostCommsSignal();
+    void DedodUriLostCommsSignal();
+    void SurfaceDisconnected();
+    void DedodUriDisconnected();
+    void UnconnectedStateEnteredSignal();
+    void SurfaceDiscoveryObjectNotRequiredSignal();
+    void UserCancelledConnectionAttemptSignal();
+    void UserDisconnectedSignal();
+    void DisconnectedConnectionIdSignal(UWORD ConnectionId, std::string HostName);
+    void SurfaceLowTTLWarning(bool Low);
+    void DedodUriLowTTLWarning(bool Low);
+    void UnitNameChanged(QString UnitName);
+    void ConnectedStateEnteredSignal();
     void RemoteConnectionStateChanging();
+    void UserSelectionRequested();
+    void PasswordRequested();
+    void ParameterLinksMade(int NumberOfLinksMade, int NumberOfLinksRequested);
+    void NumberOfScenesRemaingToSyncSignal(int NumberOfScenesRemaining);
+    void ConnectionFailureReasonChanged(QString Reason);
+    void ConnectionStateChanged();
+    void ActiveUsersUpdated();
 
 protected:
-    // The connection steps set these as they reach a unit.
-    void SetConnectionState(eConnectionState state);
-    void SetDiscoveryConnections(UWORD engineConnection, UWORD surfaceConnection)
-    {
-        mEngineDiscoveryConnection = engineConnection;
-        mSurfaceDiscoveryConnection = surfaceConnection;
-    }
+    void SetConnectionFailureReason(const QString& reason);
 
 private Q_SLOTS:
-    // The connection steps act on these while connecting or connected.
-    void LostComms(UWORD ConnectionId, std::string HostName);
+    void UnconnectedStateEntered();
+    void CleanupStateEntered();
+    void ConnectedStateEntered();
+    void ConnectToHost();
+    void ConnectToSurface();
+    void ConnectToDedodUri();
+    void ConnectToDedodUriAfterSurface();
+    void SwitchSurfaceAddressToDedodUri();
+    void TcpPingConnected();
+    void TcpPingDisconnected();
+    void AbortTcpPing();
+    void ReEnableSurpressedLocalLinks();
+    void HostLostComms(UWORD ConnectionId, std::string HostName);
+    void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
-    void ConnectionDisconnected(UWORD ConnectionId, std::string HostName, bool ErrorOccured,
-                                QAbstractSocket::SocketError Error);
+
+    // The synchronising steps, one per child state of "Connecting" after the
+    // units have been reached (cRemoteConnectionManagerSynchronising.cpp).
+    void Connecting_GettingIOPortCardsStateEntered();
+    void Connecting_CheckingSystemSetupStateEntered();
+    void Connecting_StoringShowStateEntered();
+    void Connecting_ApplicationRestartingStateEntered();
+    void Connecting_ApplicationRestartedStateEntered();
+    void Connecting_RecallingShowStateEntered();
+    void Connecting_DeletingShowStateEntered();
+    void Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered();
+    void Connecting_RecreateDedodUriDiscoveryNetObjectStateEntered();
+    void Connecting_GettingUserProfilesStateEntered();
+    void Connecting_SelectingUserStateEntered();
+    void Connecting_CheckingPasswordStateEntered();
+    void Connecting_SyncingSystemBusyStateEntered();
+    void Connecting_SyncingScenesStateEntered();
+    void Connecting_SyncingMixerConfigStateEntered();
+    void Connecting_SyncingInputConfigStateEntered();
+    void Connecting_CreatingVirtualToRemoteParameterLinksStateEntered();
+    void Connecting_LogInUserStateEntered();
 
 private:
-    eConnectionState mState = eUnconnected;
-    // Connections of the remote engine and surface discovery objects.
-    UWORD mEngineDiscoveryConnection = KVNet::cNoConnection;
-    UWORD mSurfaceDiscoveryConnection = KVNet::cNoConnection;
+    void SetupStateMachine();
+    void SetConnectionState(eConnectionState state);
+    // Runs then() once the system builder is idle, checking every 200 ms; after
+    // cBuilderIdleRetries checks runs timedOut() instead.
+    void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
+                         int retriesLeft = cBuilderIdleRetries);
+    // Finishes ConnectToUnit once the builder is idle.
+    void StartAttempt();
+    // Cleanup waits for the closed connections' reports, checking every
+    // 200 ms up to a limit.
+    void WhenDisconnected(int retriesLeft);
+    void EmitAllDisconnected();
+    // Queues the report of a discovery callback to the GUI thread: the
+    // failure text (when given) and the signal.
+    void QueueReport(void (cRemoteConnectionManager::*signal)(), const char* failureReason = nullptr);
+    static cSystemBuilderQirvo* Builder();
+    // The program's busy-state links, made (0) or removed (255) under the
+    // dispatch lock.
+    static void AssignBusyState(UBYTE remove);
+    static bool IsBuilderBusy();
+    void LogUserIn(UWORD user);
+
+    QStateMachine* mStateMachine = nullptr;
+    cSurfaceDiscoveryObject* mSurfaceDiscoveryObject = nullptr;
+    cDedodUriDiscoveryObject* mDedodUriDiscoveryObject = nullptr;
+    std::string mUnitName;
+    std::string mSurfaceHostName;
+    std::string mDedodUriHostName;
+    bool mLocalIsMaster = false;
+    int mConnectionType = eUnknownConnection;
+    cRemoteOptionCardManager* mRemoteOptionCardManager = nullptr;
+    cRemoteUserLoginManager* mRemoteUserLoginManager = nullptr;
+    cMixerConfigurationRemoteConnection* mMixerConfigurationRemoteConnection = nullptr;
+    cInputConfigurationRemoteConnection* mInputConfigurationRemoteConnection = nullptr;
+    QTimer mConnectionTimer;
+    cRemoteParameterLinkManager* mRemoteParameterLinkManager = nullptr;
+    QTimer mSyncScenesTimer;
+    int mDedodUriHostNameRetries = cDedodUriHostNameRetries;
+    QTcpSocket* mTcpPingSocket = nullptr;
+    std::atomic<int> mConnectionState{eUnconnected};
+    QString mConnectionFailureReason;
     cShowRecallActivationManager* mShowRecallActivation = nullptr;
-    bool mNetworkSignalsConnected = false;
+    iRemoteConnectionProgram* mProgram = nullptr;
+    bool mAwaitingDisconnection = false;
 };

@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,20 @@ public:
         return mRequests;
     }
 
+    // A fill of its own for one exact style string.
+    void SetFill(const QString& style, QColor colour)
+    {
+        QMutexLocker lock(&mMutex);
+        mFills[style.toStdString()] = colour;
+    }
+
+    // A fill of its own for every element of one operation ("GetPanel").
+    void SetOperationFill(const std::string& operation, QColor colour)
+    {
+        QMutexLocker lock(&mMutex);
+        mOperationFills[operation] = colour;
+    }
+
     static QColor FillFor(const QString& style)
     {
         if (style.contains(QLatin1String("RED")))
@@ -120,11 +137,41 @@ private:
         if (style.contains(QLatin1String("NULL")))
             return QPixmap();
         QImage image(size, QImage::Format_ARGB32);
-        image.fill(FillFor(style));
+        QColor fill = FillFor(style);
+        {
+            QMutexLocker lock(&mMutex);
+            auto chosen = mFills.find(style.toStdString());
+            if (chosen != mFills.end())
+                fill = chosen->second;
+            auto byOperation = mOperationFills.find(operation);
+            if (byOperation != mOperationFills.end())
+                fill = byOperation->second;
+        }
+        image.fill(fill);
         return QPixmap::fromImage(image);
     }
 
     mutable QMutex mMutex;
     std::vector<sGraphicsRequest> mRequests;
+    std::map<std::string, QColor> mFills;
+    std::map<std::string, QColor> mOperationFills;
+};
+
+// The fonts at scale 1 and the stand-in graphics behind a fresh cache.
+class cStandInGraphicsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitFonts();
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = &mProject;
+    }
+    void TearDown() override
+    {
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+    }
+    cStandInGraphicsFactory mProject;
 };
 } // namespace WidgetTest

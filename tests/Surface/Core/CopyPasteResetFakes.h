@@ -80,7 +80,7 @@ public:
     UWORD GetImageControl1() const override { return UWORD(Get("pan")); }
     UWORD GetImageControl2() const override { return UWORD(Get("image 2")); }
     UBYTE GetLCRMode() const override { return UBYTE(Get("lcr")); }
-    UWORD GetDivergence() const override { return UWORD(Get("divergence")); }
+    UBYTE GetDivergence() const override { return UBYTE(Get("divergence")); }
     UWORD GetLFESend() const override { return UWORD(Get("lfe")); }
     UWORD GetNonLFELevel() const override { return UWORD(Get("non lfe")); }
     void SetMainAssign(bool on) override { Set("main", 0, on); }
@@ -94,7 +94,11 @@ public:
     void SetMainNonLFELevel(UWORD v) override { Set("non lfe", 0, v); }
     bool UsingMainMonoAssign(UBYTE main) const override { return mMonoMains.count(main) != 0; }
     bool GetDCAAssign(UBYTE d) const override { return Get("dca", d); }
-    void SetDCAAssign(bool on, UBYTE d) override { Set("dca", d, on); }
+    bool SetDCAAssign(bool on, UBYTE d) override
+    {
+        Set("dca", d, on);
+        return true;
+    }
     void SetWedgeAssign(bool on) override { Set("wedge", 0, on); }
     void SetIEMAssign(bool on) override { Set("iem", 0, on); }
 

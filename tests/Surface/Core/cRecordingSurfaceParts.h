@@ -419,8 +419,9 @@ public:
     iSurfacePart* CreateScreenStateEcho() override { return Plain("screen echo"); }
     iSurfacePart* CreateExternalScreen(cSurface*) override { return Plain("external screen"); }
 
-    iSurfaceBankSwitcherPart* CreateBankSwitcherManager(iSurfaceLockablePart*, iSurfaceDisplayPart* const*,
-                                                        int displayCount, cDravexStatusManager*, cDravexStatusManager*,
+    iSurfaceBankSwitcherPart* CreateBankSwitcherManager(iSurfaceHardwareDiscoveryPart*, iSurfaceLockablePart*,
+                                                        iSurfaceDisplayPart* const*, int displayCount,
+                                                        cDravexStatusManager*, cDravexStatusManager*,
                                                         cNonVolatileStorageManager&) override
     {
         return new cRecordingBankSwitcher(mLog, displayCount);
@@ -514,8 +515,10 @@ public:
         settings = mInputConfiguration;
         return true;
     }
+    int GetChannelSelectorInstanceNumber() const override { return mSelectorInstance; }
 
     std::string mPrefix;
+    int mSelectorInstance = 0;
     sMixerConfigurationSettings mMixerConfiguration;
     sInputConfigurationSettings mInputConfiguration;
 };

@@ -1,13 +1,10 @@
-#include "BankTestSupport.h"
-#include "ChannelStripFakes.h"
+#include "BankManagerTestSupport.h"
 
-#include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cBankSwitcher.h"
 #include "Surface/Core/cBankSwitcherManager.h"
 #include "Surface/Core/cBankSwitcherManagerSettings.h"
 #include "Surface/Core/cChannelStripControl.h"
-#include "Surface/Core/cOfflineStripDrivers.h"
 #include "Surface/Core/cSpillManager.h"
 #include "Surface/Core/cSurfaceChannels.h"
 #include "TestSupport/cLinkCommandRecorder.h"
@@ -15,8 +12,6 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,41 +38,31 @@ sMixerConfigurationSettings Mixer(eMainMixMode main)
 }
 using tBytes = std::vector<UBYTE>;
 
-class BankSwitcherManager : public cBankFixture
+class BankSwitcherManager : public cBankManagerFixture
 {
 protected:
     void SetUp() override
     {
-        cBankFixture::SetUp();
+        cBankManagerFixture::SetUp();
         mEngine.mMixer = Mixer(eMainMixLR);
-        for (int board = 0; board < 3; ++board)
-            mDisplays.push_back(std::make_unique<cOfflineStripDisplayDriver>());
-        for (auto& display : mDisplays)
-            mDisplayPointers.push_back(display.get());
-        mLEDs = std::make_unique<cOfflineStripLEDDriver>(12, false);
+        MakeStripBoards(3);
         mProbe = std::make_unique<cProbeObject>("probe", cBankSwitcherManager::cNumberOfParameters);
     }
     void TearDown() override
     {
-        mManager.reset();
-        mStorage.reset();
+        DropManager();
         mProbe.reset();
         Pump();
-        cBankFixture::TearDown();
+        cBankManagerFixture::TearDown();
     }
     // A manager on the store file, as after a (re)start of the program.
     cBankSwitcherManager& Build(bool enquire = true)
     {
-        mManager.reset();
-        mStorage.reset();
-        Pump();
-        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x4000, false, true);
+        DropManager();
         const cBankSwitcherManager::sBankLayout banks[3] = {{"Channel Left Bank Switcher", 4, 0},
                                                             {"Channel Middle Bank Switcher", 4, 4},
                                                             {"Channel Right Bank Switcher", 4, 8}};
-        mManager = std::make_unique<cBankSwitcherManager>(&mEngine, mLEDs.get(), mDisplayPointers.data(),
-                                                          int(mDisplayPointers.size()), banks, nullptr, nullptr,
-                                                          *mStorage, &mPermissions);
+        MakeManager(banks, 0x4000);
         if (enquire)
             mManager->InitialEnquiryComplete(static_cast<cChannelMapperDiscovery*>(nullptr));
         Pump();
@@ -116,14 +101,6 @@ protected:
     }
     sStripConfig Mix() const { return mManager->GetSelectedMix(); }
 
-    QTemporaryDir mDir;
-    cFakeEngineView mEngine;
-    cFakeSurfacePermissions mPermissions;
-    std::vector<std::unique_ptr<cOfflineStripDisplayDriver>> mDisplays;
-    std::vector<iStripDisplayDriver*> mDisplayPointers;
-    std::unique_ptr<cOfflineStripLEDDriver> mLEDs;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cBankSwitcherManager> mManager;
     std::unique_ptr<cProbeObject> mProbe;
 };
 

@@ -1,11 +1,9 @@
 #include "ChannelStripFakes.h"
-#include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cChannelGRMeterDisplay.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cOfflineStripDrivers.h"
-#include "Surface/Core/cSurfacePartFactory.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -332,27 +330,15 @@ TEST_F(ChannelListener, GainReductionLEDs_FollowTheThresholdTablesOfBothVariants
 }
 } // namespace ChannelListenerTest
 
-// ---- the part factory's offline board drivers ------------------------------------------
+// ---- the offline board drivers under a strip -------------------------------------------
 
 namespace ChannelListenerTest
 {
-class cCompactPanel : public iSurfaceHardwareDiscoveryPart
+TEST(OfflineStripDrivers, KeepWhatTheStripsShow)
 {
-public:
-    int GetUnitType() const override { return 11; }
-};
-
-TEST(SurfaceStripPartDefaults, WithoutBoardDrivers_TheRootGetsDriversThatKeepWhatTheStripsShow)
-{
-    cSurfacePartFactory parts;
-    cUSBManager board(nullptr, "");
-    cCompactPanel compact;
-    std::unique_ptr<iSurfaceLockablePart> leds(parts.CreateSwitchLEDDriver(&compact, board, true));
-    std::unique_ptr<iSurfaceDisplayPart> display(parts.CreateDisplayDriver(board, 3));
-    auto* offlineLEDs = dynamic_cast<cOfflineStripLEDDriver*>(leds.get());
-    auto* offlineDisplay = dynamic_cast<cOfflineStripDisplayDriver*>(display.get());
-    ASSERT_NE(offlineLEDs, nullptr);
-    ASSERT_NE(offlineDisplay, nullptr);
+    auto offlineLEDs = std::make_unique<cOfflineStripLEDDriver>(12, true);
+    auto offlineDisplayOwner = std::make_unique<cOfflineStripDisplayDriver>();
+    cOfflineStripDisplayDriver* offlineDisplay = offlineDisplayOwner.get();
     // The compact panel: 12 strips and the reduced gain-reduction meters.
     EXPECT_TRUE(offlineLEDs->GetIsTenvi());
     cTraceCapture traces;
@@ -364,7 +350,7 @@ TEST(SurfaceStripPartDefaults, WithoutBoardDrivers_TheRootGetsDriversThatKeepWha
     EXPECT_EQ(4, offlineLEDs->GetGRLEDs(0));
 
     cRecordingBank bank;
-    cChannelListener strip(&bank, 0, 11, offlineDisplay, 3, offlineLEDs);
+    cChannelListener strip(&bank, 0, 11, offlineDisplay, 3, offlineLEDs.get());
     strip.SetText("Vocal");
     strip.SetChannelType(eChannelStripInput);
     EXPECT_EQ("Vocal", offlineDisplay->Strip(3).mLines[iStripDisplayDriver::eLCDRectMainText]);

@@ -2,6 +2,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "Surface/Core/cLEDBrightnessUSBDriver.h"
 #include "Surface/Core/cSurfacePanelSettings.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
@@ -444,8 +445,10 @@ public:
     iSurfaceLEDBrightnessPart* CreateLEDBrightnessDriver(cUSBManager& board,
                                                          cNonVolatileStorageManager& storage) override
     {
-        mLED = static_cast<tLED*>(cSurfacePartFactory::CreateLEDBrightnessDriver(board, storage));
-        return mLED;
+        auto* driver =
+            static_cast<cLEDBrightnessUSBDriver*>(cSurfacePartFactory::CreateLEDBrightnessDriver(board, storage));
+        mLED = driver->GetSettingObject();
+        return driver;
     }
     iSurfacePart* CreateFaderCalibrationManager(cSurface* root) override
     {

@@ -1,6 +1,5 @@
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
-#include "ZEMCommon/UIManagers/cQMLGraphicsImageProvider.h"
 #include "ZEMCommon/UIManagers/cQMLIncubationController.h"
 
 #include <QColor>
@@ -24,7 +23,6 @@ protected:
     {
         cQMLEngineManager::DeleteInstance();
         cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
-        cQMLGraphicsImageProvider::SetGraphicsPixmapSource(nullptr);
         cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
     }
 
@@ -108,22 +106,4 @@ TEST_F(QMLEngineManagerTest, IncubationController_RunsOnlyWhileObjectsIncubate)
     ASSERT_TRUE(incubator.isReady());
     EXPECT_FALSE(controller->IsTimerRunning());
     delete incubator.object();
-}
-
-TEST_F(QMLEngineManagerTest, GraphicsProvider_DrawsThroughThePublishedSource)
-{
-    cQMLGraphicsImageProvider provider;
-    QSize size;
-    QPixmap standIn = provider.requestPixmap("ICON_QIRVO_LOGO", &size, QSize(40, 20));
-    EXPECT_EQ(size, QSize(40, 20));
-    EXPECT_EQ(standIn.toImage().pixelColor(5, 5).alpha(), 0);
-
-    cQMLGraphicsImageProvider::SetGraphicsPixmapSource([](const QString& style, const QSize& requested) {
-        QPixmap pixmap(style == QLatin1String("ICON_QIRVO_LOGO") ? QSize(7, 3) : requested);
-        pixmap.fill(Qt::red);
-        return pixmap;
-    });
-    QPixmap drawn = provider.requestPixmap("ICON_QIRVO_LOGO", &size, QSize());
-    EXPECT_EQ(size, QSize(7, 3));
-    EXPECT_EQ(drawn.toImage().pixelColor(1, 1), QColor(Qt::red));
 }

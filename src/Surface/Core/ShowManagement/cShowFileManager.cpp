@@ -16,10 +16,12 @@
 #include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cFileCopyArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cInputFlagArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cLinkedSettingsArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cPAFLSettingsArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/cSceneMiscArchiverRestorer.h"
 #include "Surface/Core/ShowManagement/cSceneSafesArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/cSettingsArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cStatusArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cUserFileArchiverRestorers.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -140,9 +142,7 @@ void cShowFileManager::CreateArchiverRestorers(iShowEngineConfiguration& engine,
     iShowFileManagerHost& owners = *mHost;
     const std::string prefix = owners.GetEnginePrefix();
     // The sections in their order. Those that find or link live objects are
-    // made only with the program's objects; the settings sections of the
-    // signal generator, talkback, word clock, AES sample rate, BNC
-    // directions and virtual soundcheck join here once they exist.
+    // made only with the program's objects.
     if (programObjects)
         AddSection(new cLibraryArchiverRestorer([&owners](QFile& copy) { return owners.LoadLibrariesFromShow(copy); }));
     if (programObjects)
@@ -154,16 +154,24 @@ void cShowFileManager::CreateArchiverRestorers(iShowEngineConfiguration& engine,
         new cPreferencesArchiverRestorer([&owners](QFile& copy) { return owners.LoadPreferencesFromShow(copy); }));
     if (programObjects)
     {
+        AddSection(new cSignalGeneratorArchiverRestorer());
+        AddSection(new cTalkbackArchiverRestorer(prefix));
         AddSection(
             new cPEQAttributesArchiverRestorer("Input PEQ Attributes Archiver Restorer", "Input Type PEQ Attributes"));
         AddSection(
             new cPEQAttributesArchiverRestorer("Mix PEQ Attributes Archiver Restorer", "Mix Type PEQ Attributes"));
         AddSection(new cAudioClockSourceArchiverRestorer());
+        AddSection(new cWordClockOutArchiverRestorer());
         AddSection(new cMeteringSourcesGlobalArchiverRestorer());
+        AddSection(new cSurfaceAESSampleRateArchiverRestorer());
     }
     AddSection(new cMIDISettingsArchiverRestorer(engine));
     if (programObjects)
     {
+        AddSection(
+            new cWordClockBNCControllerArchiverRestorer("Surface Word Clock BNC Controller Archiver Restorer", true));
+        AddSection(
+            new cWordClockBNCControllerArchiverRestorer("DedodUri Word Clock BNC Controller Archiver Restorer", false));
         AddSection(new cDedodUriSceneSafesArchiverRestorer());
         AddSection(new cSurfaceSceneSafesArchiverRestorer());
         AddSection(new cBankSwitcherManagerArchiverRestorer());
@@ -187,6 +195,7 @@ void cShowFileManager::CreateArchiverRestorers(iShowEngineConfiguration& engine,
                                                "DedodUri IP Ctlr Manager Holder",
                                                cArchiverRestorerSeekObjectBase::eObjectPlace::eEngine, "Dedoduri"));
         AddSection(new cExternalScreenArchiverRestorer([&owners] { owners.ReloadExternalScreen(); }));
+        AddSection(new cVirtualSoundCheckArchiverRestorer(prefix));
     }
 }
 

@@ -1,0 +1,430 @@
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+
+#include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cContinuousController.h"
+#include "KVNet/Controls/cMeterNet.h"
+#include "KVNet/Controls/cSwitchObject.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SignalSlotDriversDetail
+{
+// Steps 1 and 2 of naming: an empty name is ignored, a second name refused.
+bool MayName(const QString& name, const cAudioDriver& driver, const char* kind)
+{
+    if (name.isEmpty())
+        return false;
+    if (driver.GetAudioObject() != nullptr)
+    {
+        KV_ERR("%s: Driver already has a net object (\"%s\", refused \"%s\")", kind, driver.GetAudioObject()->GetName(),
+               name.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+QString NameOf(const cAudioDriver& driver)
+{
+    const cNetObject* object = driver.GetAudioObject();
+    return object ? QString::fromLocal8Bit(object->GetName()) : QString();
+}
+
+// Naming: the checks, then the object made by create under the message-pump lock.
+template<typename tCreate>
+bool CreateNamed(const QString& name, const cAudioDriver& driver, const char* kind, tCreate&& create)
+{
+    if (!MayName(name, driver, kind))
+        return false;
+    cSyscallPollLocker lock;
+    create(name.toLocal8Bit().constData());
+    return true;
+}
+
+const char* RawNameOf(const cAudioDriver& driver)
+{
+    const cNetObject* object = driver.GetAudioObject();
+    return object ? object->GetName() : nullptr;
+}
+} // namespace SignalSlotDriversDetail
+
+using namespace SignalSlotDriversDetail;
+
+// ---------------------------------------------------------------- switch
+
+cQtSignalSlotSwitchDriver::cQtSignalSlotSwitchDriver(const char* name, UBYTE divider, bool ticked)
+    : cSwitchBaseDriver(nullptr)
+    , mDivider(divider)
+{
+    connect(this, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+            &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    if (name)
+        setNetObjectName(QString::fromLocal8Bit(name), ticked);
+}
+
+cQtSignalSlotSwitchDriver::~cQtSignalSlotSwitchDriver()
+{
+    DestroyDriver();
+}
+
+void cQtSignalSlotSwitchDriver::setNetObjectName(const QString& name, bool ticked)
+{
+    if (CreateNamed(name, *this, "QtSignalSlotSwitchDriver",
+                    [&](const char* own) { SetAudioObject(new cSwitchObject(own, this, ticked)); }))
+        emit netObjectNameChanged();
+}
+
+QString cQtSignalSlotSwitchDriver::netObjectName() const
+{
+    return NameOf(*this);
+}
+
+void cQtSignalSlotSwitchDriver::DestroyDriver()
+{
+    cSyscallPollLocker lock;
+    DestroyAudioObject();
+}
+
+bool cQtSignalSlotSwitchDriver::GetValue() const
+{
+    return UBYTEToBool(mValue.load()); // traces a state other than 0 and 1
+}
+
+UBYTE cQtSignalSlotSwitchDriver::ReadSwitch()
+{
+    const UBYTE value = mValue.load();
+    if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
+        emit SwitchRead(value);
+    return value;
+}
+
+void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
+{
+    if (mValue.exchange(value) == value)
+        return;
+    emit ValueChanged(static_cast<int>(value));
+    emit ValueChanged(value != 0);
+    emit ValuePropertyChanged();
+}
+
+void cQtSignalSlotSwitchDriver::SetValue(int Value)
+{
+    const UBYTE value = static_cast<UBYTE>(Value);
+    if (mValue.exchange(value) != value)
+        emit ValuePropertyChanged();
+}
+
+void cQtSignalSlotSwitchDriver::setValue(bool Value)
+{
+    SetValue(Value ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- continuous controller
+
+cQtSignalSlotContinuousControllerDriver::cQtSignalSlotContinuousControllerDriver(const char* name, UWORD min, UWORD max,
+                                                                                 bool levelType, UBYTE divider)
+    : cContinuousControllerDriver(nullptr, min, max, levelType, false)
+    , mValue(min)
+    , mDivider(divider)
+{
+    if (name)
+        setNetObjectName(QString::fromLocal8Bit(name));
+}
+
+cQtSignalSlotContinuousControllerDriver::~cQtSignalSlotContinuousControllerDriver()
+{
+    cSyscallPollLocker lock;
+    DestroyAudioObject();
+}
+
+void cQtSignalSlotContinuousControllerDriver::setNetObjectName(const QString& name)
+{
+    if (CreateNamed(name, *this, "QtSignalSlotContinuousControllerDriver", [&](const char* own) {
+            SetAudioObject(new cContinuousController(own, this, cContinuousControllerParameters));
+        }))
+        emit NetObjectNameChanged();
+}
+
+QString cQtSignalSlotContinuousControllerDriver::netObjectName() const
+{
+    return NameOf(*this);
+}
+
+const char* cQtSignalSlotContinuousControllerDriver::GetObjectName() const
+{
+    return RawNameOf(*this);
+}
+
+UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
+{
+    const UWORD value = mValue.load();
+    if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
+        emit ControllerValueRead(value);
+    return EncodeLevelTypeValue(value);
+}
+
+void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)
+{
+    SetNetworkValue(value);
+}
+
+void cQtSignalSlotContinuousControllerDriver::SetNetworkValue(int Value)
+{
+    const UWORD value = static_cast<UWORD>(Value);
+    mValue.store(value);
+    emit ValueChanged(static_cast<int>(value));
+    emit ValueChanged(GetFloatForUWORD(value));
+    emit ValuePropertyChanged();
+}
+
+void cQtSignalSlotContinuousControllerDriver::SetValue(float Value)
+{
+    const UWORD value = GetUWORDForFloat(Value);
+    mValue.store(value);
+    emit ValueChanged(Value);
+    emit ValueChanged(GetFloatForUWORD(value));
+    emit ValuePropertyChanged();
+}
+
+void cQtSignalSlotContinuousControllerDriver::setRange(UWORD Min, UWORD Max, bool LevelType)
+{
+    {
+        // The controller reads the range fields on the pump thread.
+        cSyscallPollLocker lock;
+        WriteControllerRange(Min, Max, LevelType);
+    }
+    emit rangeChanged();
+}
+
+// ---------------------------------------------------------------- list box
+
+cQtSignalSlotListBoxDriver::cQtSignalSlotListBoxDriver(const char* name, const QList<UBYTE>& values, UBYTE divider)
+    : cSwitchBaseDriver(nullptr)
+    , mDivider(divider)
+{
+    for (int i = 0; i < values.size(); ++i)
+        mValues[i] = values[i];
+    SetCurrentIndex(0);
+    if (name)
+        setNetObjectName(QString::fromLocal8Bit(name));
+}
+
+cQtSignalSlotListBoxDriver::~cQtSignalSlotListBoxDriver()
+{
+    DestroyDriver();
+}
+
+void cQtSignalSlotListBoxDriver::setNetObjectName(const QString& name)
+{
+    if (CreateNamed(name, *this, "QtSignalSlotListBoxDriver",
+                    [&](const char* own) { SetAudioObject(new cSwitchObject(own, this, true)); }))
+        emit netObjectNameChanged();
+}
+
+QString cQtSignalSlotListBoxDriver::netObjectName() const
+{
+    return NameOf(*this);
+}
+
+const char* cQtSignalSlotListBoxDriver::GetObjectName() const
+{
+    return RawNameOf(*this);
+}
+
+void cQtSignalSlotListBoxDriver::DestroyDriver()
+{
+    cSyscallPollLocker lock;
+    DestroyAudioObject();
+}
+
+UWORD cQtSignalSlotListBoxDriver::PositionOf(UBYTE value) const
+{
+    for (const auto& entry : mValues)
+        if (entry.second == value)
+            return static_cast<UWORD>(entry.first * 256);
+    return cPositionNotInList;
+}
+
+int cQtSignalSlotListBoxDriver::GetCurrentIndex() const
+{
+    const UBYTE value = mValue.load();
+    for (const auto& entry : mValues)
+        if (entry.second == value)
+            return entry.first;
+    return -1;
+}
+
+UBYTE cQtSignalSlotListBoxDriver::ReadSwitch()
+{
+    const UBYTE value = mValue.load();
+    if (SignalSlotDrivers::CountRead(mReadCounter, mDivider))
+        emit SwitchRead(value);
+    return value;
+}
+
+void cQtSignalSlotListBoxDriver::WriteSwitch(UBYTE value)
+{
+    mValue.store(value);
+    mPosition.store(PositionOf(value));
+    emit ValueChanged(value);
+    emit CurrentIndexChanged();
+}
+
+void cQtSignalSlotListBoxDriver::SetCurrentIndex(int Index)
+{
+    const auto found = mValues.find(Index);
+    const UBYTE value = found == mValues.end() ? 0 : found->second;
+    if (value == mValue.load())
+        return;
+    mValue.store(value);
+    mPosition.store(PositionOf(value));
+    emit CurrentIndexChanged();
+}
+
+void cQtSignalSlotListBoxDriver::SetValue(UBYTE arg)
+{
+    if (arg == mValue.load() || PositionOf(arg) == cPositionNotInList)
+        return;
+    mValue.store(arg);
+    mPosition.store(PositionOf(arg));
+    emit ValueChanged(arg);
+}
+
+void cQtSignalSlotListBoxDriver::WriteSwitchDelta(SWORD delta)
+{
+    const int count = static_cast<int>(mValues.size());
+    if (count == 0)
+        return;
+    const int highest = (count - 1) * 256;
+    int factor = std::min(3 * (count - 1), 256);
+    if (factor == 0)
+        factor = 1;
+    // In int, then clamped: a 16-bit product would wrap a fast turn to the far end.
+    const int position = std::max(0, std::min(highest, mPosition.load() + delta * factor));
+    mPosition.store(static_cast<UWORD>(position));
+    SetCurrentIndex(static_cast<int>(std::lround(position / 256.0)));
+}
+
+// ---------------------------------------------------------------- meter
+
+cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(const char* name, GAIN bottom, GAIN top, GAIN attackStep,
+                                                   GAIN decayStep, bool startAtZero, QObject* parent)
+    : QObject(parent)
+    , cMeterDisplayDriverBase(nullptr, attackStep, decayStep, false, 0)
+    , mValue(startAtZero ? 0 : cMeterOff)
+    , mPeak(startAtZero ? 0 : cMeterOff)
+    , mBottom(bottom)
+    , mTop(top)
+{
+    if (name)
+        setNetObjectName(QString::fromLocal8Bit(name));
+}
+
+cQtSignalSlotMeterDriver::~cQtSignalSlotMeterDriver()
+{
+    DestroyDriver();
+}
+
+void cQtSignalSlotMeterDriver::setNetObjectName(const QString& name)
+{
+    if (CreateNamed(name, *this, "QtSignalSlotMeterDriver", [&](const char* own) {
+            mMeter = new cMeterNet(own, this, GetAttackStep(), GetDecayStep(), false, 0);
+            SetAudioObject(mMeter);
+        }))
+        emit netObjectNameChanged();
+}
+
+QString cQtSignalSlotMeterDriver::netObjectName() const
+{
+    return NameOf(*this);
+}
+
+void cQtSignalSlotMeterDriver::DestroyDriver()
+{
+    cSyscallPollLocker lock;
+    DestroyAudioObject();
+    mMeter = nullptr;
+}
+
+float cQtSignalSlotMeterDriver::PositionOf(GAIN value) const
+{
+    const int bottom = mBottom.load();
+    const int top = mTop.load();
+    if (top <= bottom)
+        return 0.0f; // no range to place the level in
+    const int clamped = std::max(bottom, std::min(top, static_cast<int>(value)));
+    return static_cast<float>(clamped - bottom) / static_cast<float>(top - bottom);
+}
+
+void cQtSignalSlotMeterDriver::NewMeterValueLog(GAIN value, GAIN peak)
+{
+    if (mValue.exchange(value) != value)
+    {
+        emit ValueChanged(static_cast<int>(value));
+        emit ValueChanged(PositionOf(value));
+        emit ValueChanged();
+    }
+    const GAIN shownPeak = std::max(value, peak);
+    if (mPeak.exchange(shownPeak) != shownPeak)
+        emit PeakChanged();
+}
+
+void cQtSignalSlotMeterDriver::setBottomOfMeter(GAIN BottomOfMeter)
+{
+    if (mBottom.exchange(BottomOfMeter) != BottomOfMeter)
+        emit BottomOfMeterChanged(BottomOfMeter);
+}
+
+void cQtSignalSlotMeterDriver::setTopOfMeter(GAIN TopOfMeter)
+{
+    if (mTop.exchange(TopOfMeter) != TopOfMeter)
+        emit TopOfMeterChanged(TopOfMeter);
+}
+
+void cQtSignalSlotMeterDriver::setAttackStep(GAIN step)
+{
+    if (step == GetAttackStep())
+        return;
+    {
+        cSyscallPollLocker lock;
+        cMeterDisplayDriverBase::AttackStepSet(step);
+        if (mMeter)
+            mMeter->SetAttackStep(step);
+    }
+    emit attackStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::setDecayStep(GAIN step)
+{
+    if (step == GetDecayStep())
+        return;
+    {
+        cSyscallPollLocker lock;
+        cMeterDisplayDriverBase::DecayStepSet(step);
+        if (mMeter)
+            mMeter->SetDecayStep(step);
+    }
+    emit decayStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::AttackStepSet(GAIN step)
+{
+    cMeterDisplayDriverBase::AttackStepSet(step);
+    emit attackStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::DecayStepSet(GAIN step)
+{
+    cMeterDisplayDriverBase::DecayStepSet(step);
+    emit decayStepChanged();
+}
+
+void cQtSignalSlotMeterDriver::resetMeterBallistics()
+{
+    cSyscallPollLocker lock;
+    if (mMeter)
+        mMeter->ResetBallistics();
+}

@@ -1,0 +1,242 @@
+#pragma once
+
+// Drivers for QML items and forms that cannot own a widget driver: plain
+// QObjects that hold the value themselves, expose it as properties with
+// change signals, and create their network object once netObjectName is
+// set. Switch (one byte), continuous controller (one word, also as a
+// position 0..1), list box (a byte value chosen from a fixed list, as an
+// index) and meter (a level and a peak as positions between a bottom and a
+// top).
+//
+// Threads: properties, slots, naming and DestroyDriver run on the GUI
+// thread and take the message-pump lock around every use of the network
+// object. Read*/Write*/NewMeterValueLog run on the message-pump thread and
+// emit there; QML receives them queued. Fields written on one thread and
+// read on the other are atomics.
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Controls/cContinuousControllerDriver.h"
+#include "KVNet/Controls/cMeterDisplayDriverBase.h"
+#include "KVNet/Controls/cSwitchBaseDriver.h"
+#include "KVNet/Core/KVTypes.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <map>
+
+class cMeterNet;
+
+namespace SignalSlotDrivers
+{
+// The read-signal step shared by the drivers: true on every divider-th
+// call (every 256th with divider 0).
+inline bool CountRead(UBYTE& counter, UBYTE divider)
+{
+    if (++counter != divider)
+        return false;
+    counter = 0;
+    return true;
+}
+} // namespace SignalSlotDrivers
+
+class cQtSignalSlotSwitchDriver : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectNameTicked NOTIFY netObjectNameChanged)
+    Q_PROPERTY(bool value READ GetValue WRITE setValue NOTIFY ValuePropertyChanged)
+    Q_PROPERTY(int integerValue READ GetIntegerValue WRITE SetValue NOTIFY IntegerValuePropertyChanged)
+
+public:
+    // QML builds it with no name, divider 50, ticked.
+    explicit cQtSignalSlotSwitchDriver(const char* name = nullptr, UBYTE divider = 50, bool ticked = true);
+    ~cQtSignalSlotSwitchDriver() override;
+
+    void setNetObjectName(const QString& name, bool ticked);
+    void setNetObjectNameTicked(const QString& name) { setNetObjectName(name, true); }
+    QString netObjectName() const;
+    void DestroyDriver();
+
+    bool GetValue() const;
+    int GetIntegerValue() const { return mValue.load(); }
+
+    UBYTE ReadSwitch() override;
+    void WriteSwitch(UBYTE value) override;
+
+signals:
+    void SwitchRead(int Value);
+    void ValueChanged(int Value);
+    void ValueChanged(bool Value);
+    void ValuePropertyChanged();
+    void IntegerValuePropertyChanged();
+    void netObjectNameChanged();
+
+public slots:
+    void SetValue(int Value);
+    void setValue(bool Value);
+
+private:
+    std::atomic<UBYTE> mValue{0};
+    UBYTE mDivider;
+    UBYTE mReadCounter = 0;
+};
+
+class cQtSignalSlotContinuousControllerDriver : public QObject, public cContinuousControllerDriver
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectName NOTIFY NetObjectNameChanged)
+    Q_PROPERTY(float value READ GetPosition WRITE SetValue NOTIFY ValuePropertyChanged)
+    Q_PROPERTY(int network_value READ GetNetworkValue WRITE SetNetworkValue NOTIFY ValuePropertyChanged)
+    Q_PROPERTY(int range READ GetRangeProperty NOTIFY rangeChanged)
+
+public:
+    // QML builds it with no name, 0, 65535, no level type, divider 50.
+    explicit cQtSignalSlotContinuousControllerDriver(const char* name = nullptr, UWORD min = 0, UWORD max = 65535,
+                                                     bool levelType = false, UBYTE divider = 50);
+    ~cQtSignalSlotContinuousControllerDriver() override;
+
+    void setNetObjectName(const QString& name);
+    QString netObjectName() const;
+    // Null when there is no object.
+    const char* GetObjectName() const;
+
+    float GetPosition() const { return GetFloatForUWORD(mValue.load()); }
+    int GetNetworkValue() const { return mValue.load(); }
+    int GetRangeProperty() const { return GetRange(); }
+
+    Q_INVOKABLE void setRange(UWORD Min, UWORD Max, bool LevelType);
+    Q_INVOKABLE void setValue(float value) { SetValue(value); }
+
+    UBYTE ReadControllerTouched() override { return 0; }
+    UWORD ReadControllerValue() override;
+    void WriteControllerValue(UWORD value) override;
+
+signals:
+    void ControllerValueRead(int Value);
+    void ValueChanged(int Value);
+    void ValueChanged(float Value);
+    void ValuePropertyChanged();
+    void NetObjectNameChanged();
+    void rangeChanged();
+
+public slots:
+    void SetNetworkValue(int Value);
+    void SetValue(float Value);
+
+private:
+    std::atomic<UWORD> mValue;
+    UBYTE mDivider;
+    UBYTE mReadCounter = 0;
+};
+
+class cQtSignalSlotListBoxDriver : public QObject, public cSwitchBaseDriver
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(int currentIndex READ GetCurrentIndex WRITE SetCurrentIndex NOTIFY CurrentIndexChanged)
+    Q_PROPERTY(int Value READ GetValue WRITE SetValueInt NOTIFY ValueChanged)
+
+public:
+    static constexpr UWORD cPositionNotInList = 65280;
+
+    cQtSignalSlotListBoxDriver(const char* name, const QList<UBYTE>& values, UBYTE divider = 50);
+    ~cQtSignalSlotListBoxDriver() override;
+
+    void setNetObjectName(const QString& name);
+    QString netObjectName() const;
+    const char* GetObjectName() const;
+    void DestroyDriver();
+
+    int GetCurrentIndex() const;
+    int GetValue() const { return mValue.load(); }
+    UWORD GetPosition() const { return mPosition.load(); }
+
+    UBYTE ReadSwitch() override;
+    void WriteSwitch(UBYTE value) override;
+    void WriteSwitchDelta(SWORD delta) override;
+
+signals:
+    void SwitchRead(int Value);
+    void ValueChanged(int Value);
+    void CurrentIndexChanged();
+    void netObjectNameChanged();
+
+public slots:
+    void SetCurrentIndex(int Index);
+    void SetValue(UBYTE arg);
+
+private:
+    void SetValueInt(int value) { SetValue(static_cast<UBYTE>(value)); }
+    // 256 times the lowest index holding value, or cPositionNotInList.
+    UWORD PositionOf(UBYTE value) const;
+
+    std::atomic<UBYTE> mValue{0};
+    std::map<int, UBYTE> mValues;
+    std::atomic<UWORD> mPosition{0};
+    UBYTE mDivider;
+    UBYTE mReadCounter = 0;
+};
+
+class cQtSignalSlotMeterDriver : public QObject, public cMeterDisplayDriverBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString netObjectName READ netObjectName WRITE setNetObjectName NOTIFY netObjectNameChanged)
+    Q_PROPERTY(float value READ GetValuePosition NOTIFY ValueChanged)
+    Q_PROPERTY(float peak READ GetPeakPosition NOTIFY PeakChanged)
+    Q_PROPERTY(GAIN bottomOfMeter READ GetBottomOfMeter WRITE setBottomOfMeter NOTIFY BottomOfMeterChanged)
+    Q_PROPERTY(GAIN topOfMeter READ GetTopOfMeter WRITE setTopOfMeter NOTIFY TopOfMeterChanged)
+    Q_PROPERTY(GAIN attackStep READ GetAttackStep WRITE setAttackStep NOTIFY attackStepChanged)
+    Q_PROPERTY(GAIN decayStep READ GetDecayStep WRITE setDecayStep NOTIFY decayStepChanged)
+
+public:
+    // QML builds it with no name, -60 dB to 0 dB, attack 32767, decay -768, starting off.
+    explicit cQtSignalSlotMeterDriver(const char* name = nullptr, GAIN bottom = -15360, GAIN top = 0,
+                                      GAIN attackStep = 32767, GAIN decayStep = -768, bool startAtZero = false,
+                                      QObject* parent = nullptr);
+    ~cQtSignalSlotMeterDriver() override;
+
+    void setNetObjectName(const QString& name);
+    QString netObjectName() const;
+    void DestroyDriver();
+
+    // The level as a position between bottom and top; 0 when top is not above bottom.
+    float PositionOf(GAIN value) const;
+    float GetValuePosition() const { return PositionOf(mValue.load()); }
+    float GetPeakPosition() const { return PositionOf(mPeak.load()); }
+    GAIN GetBottomOfMeter() const { return mBottom.load(); }
+    GAIN GetTopOfMeter() const { return mTop.load(); }
+    GAIN GetValue() const { return mValue.load(); }
+    GAIN GetPeak() const { return mPeak.load(); }
+    void setAttackStep(GAIN step);
+    void setDecayStep(GAIN step);
+
+    Q_INVOKABLE void resetMeterBallistics();
+
+    void NewMeterValueLog(GAIN value, GAIN peak) override;
+    void AttackStepSet(GAIN step) override;
+    void DecayStepSet(GAIN step) override;
+
+signals:
+    void ValueChanged(int Value);
+    void ValueChanged(float Value);
+    void ValueChanged();
+    void PeakChanged();
+    void BottomOfMeterChanged(GAIN arg);
+    void TopOfMeterChanged(GAIN arg);
+    void netObjectNameChanged();
+    void attackStepChanged();
+    void decayStepChanged();
+
+public slots:
+    void setBottomOfMeter(GAIN BottomOfMeter);
+    void setTopOfMeter(GAIN TopOfMeter);
+
+private:
+    std::atomic<GAIN> mValue;
+    std::atomic<GAIN> mPeak;
+    std::atomic<GAIN> mBottom;
+    std::atomic<GAIN> mTop;
+    cMeterNet* mMeter = nullptr;
+};

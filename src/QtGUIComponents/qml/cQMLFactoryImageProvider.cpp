@@ -1,0 +1,114 @@
+#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+
+#include <QPixmap>
+
+namespace QMLFactoryImageProviderDetail
+{
+using tElement = QPixmap (cGraphicsFactory::*)(QSize, QString);
+
+enum eMatch
+{
+    BEGINS,
+    CONTAINS
+};
+
+// In order: the first rule that matches an id decides.
+struct sRule
+{
+    const char* mText;
+    eMatch mMatch;
+    tElement mElement;
+};
+
+const sRule kRules[] = {
+    {"ICON", BEGINS, &cGraphicsFactory::GetIcon},
+    {"CELL", BEGINS, &cGraphicsFactory::GetCell},
+    {"SLIDER", BEGINS, &cGraphicsFactory::GetListboxSlider},
+    {"GR_METER", CONTAINS, &cGraphicsFactory::GetMeterGradient},
+    {"TINY_METER", CONTAINS, &cGraphicsFactory::GetMeterGradient},
+    {"METER_STYLE_", BEGINS, &cGraphicsFactory::GetScaledMeter},
+    {"METER_STEREO_STYLE_", BEGINS, &cGraphicsFactory::GetScaledStereoMeter},
+    {"METER_SCALE", BEGINS, &cGraphicsFactory::GetSeparateMeterScale},
+    {"BUTTON", BEGINS, &cGraphicsFactory::GetButtonPixmap},
+    {"TAB", BEGINS, &cGraphicsFactory::GetTabBackground},
+    {"ROTARY_DIAL", BEGINS, &cGraphicsFactory::GetRotaryDial},
+    {"ROTARY", BEGINS, &cGraphicsFactory::GetRotary},
+    {"VALUE", BEGINS, &cGraphicsFactory::GetValueWidgetBase},
+    {"PANEL", BEGINS, &cGraphicsFactory::GetPanel},
+    {"PAN", BEGINS, &cGraphicsFactory::GetPanWidgetBase},
+    {"LIST_SELECTION_HANDLE", BEGINS, &cGraphicsFactory::GetListSelectionWidgetHandle},
+    {"LIST_SELECTION", BEGINS, &cGraphicsFactory::GetListSelectionWidgetBase},
+    {"LIST_ITEM", BEGINS, &cGraphicsFactory::GetListboxItemBackground},
+    {"LIST_BOX_BACKGROUND", BEGINS, &cGraphicsFactory::GetListboxBackground},
+    {"FX_BUTTON_LOGO_OFF", BEGINS, &cGraphicsFactory::GetIcon},
+    {"COPY_INDICATOR_ICON", BEGINS, &cGraphicsFactory::GetIcon},
+    {"PASTE_INDICATOR_ICON", BEGINS, &cGraphicsFactory::GetIcon},
+    {"RESET_INDICATOR_ICON", BEGINS, &cGraphicsFactory::GetIcon},
+    {"WHITE_LOCK", BEGINS, &cGraphicsFactory::GetIcon},
+    {"LISTEN_INDICATOR_ICON", BEGINS, &cGraphicsFactory::GetIcon},
+    // Fader ids choose their element by a second word.
+    {"FADER_STYLE_", BEGINS, nullptr},
+    {"EDITOR_ARROW", BEGINS, &cGraphicsFactory::GetCustomWidget},
+    {"GLOW_EFFECT", BEGINS, &cGraphicsFactory::GetCustomWidget},
+    {"LED", BEGINS, &cGraphicsFactory::GetCustomWidget},
+    {"RADIO_BUTTON", BEGINS, &cGraphicsFactory::GetCustomWidget},
+};
+
+const sRule* RuleFor(const QString& name)
+{
+    for (const sRule& rule : kRules)
+    {
+        const QLatin1String text(rule.mText);
+        if (rule.mMatch == BEGINS ? name.startsWith(text) : name.contains(text))
+            return &rule;
+    }
+    return nullptr;
+}
+} // namespace QMLFactoryImageProviderDetail
+
+cQMLFactoryImageProvider::cQMLFactoryImageProvider()
+    : QQuickImageProvider(QQmlImageProviderBase::Pixmap, QQmlImageProviderBase::ForceAsynchronousImageLoading)
+{
+}
+
+QPixmap cQMLFactoryImageProvider::requestPixmap(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    using namespace QMLFactoryImageProviderDetail;
+    QString name = id;
+    // "BI_" asks for the element at whatever size the id gives, even none.
+    if (id.startsWith(QLatin1String("BI_")))
+        name = id.mid(3);
+    else if (requestedSize.width() <= 0 || requestedSize.height() <= 0)
+        return QPixmap();
+
+    const sRule* rule = RuleFor(name);
+    if (rule == nullptr)
+    {
+        KV_ERR("Unhandled style in cQMLFactoryImageProvider: %s", name.toUtf8().constData());
+        QPixmap magenta(requestedSize);
+        magenta.fill(QColor(255, 0, 255, 255));
+        if (size != nullptr)
+            *size = requestedSize;
+        return magenta;
+    }
+
+    cGraphicsFactory* factory = cGraphicsFactory::Instance();
+    tElement element = rule->mElement;
+    QSize elementSize = requestedSize;
+    QString style = name;
+    if (element == &cGraphicsFactory::GetListboxSlider)
+        elementSize = QSize(40, 20);
+    else if (element == &cGraphicsFactory::GetButtonPixmap)
+        style = name.mid(7); // after "BUTTON_"
+    else if (element == nullptr)
+        element = name.contains(QLatin1String("KNOB"))         ? &cGraphicsFactory::GetFaderKnob
+                  : name.contains(QLatin1String("BACKGROUND")) ? &cGraphicsFactory::GetFaderBackground
+                                                               : nullptr;
+    const QPixmap pixmap = element != nullptr ? (factory->*element)(elementSize, style) : QPixmap();
+    if (size != nullptr)
+        *size = pixmap.size();
+    return pixmap;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The rows of the setup forms' selection lists of the surface's AES sample
+// rate and of the system's clock source: the value's text, translated, and
+// the value itself for the form that lists it.
+
+#include "DedodUri/Core/cClockSourceSelectorDriver.h"
+#include "QtGUIComponents/Widgets/cAbstractListItem.h"
+#include "Surface/Core/cSurfaceClockSettings.h"
+
+class cAESSampleRateListItem : public cTextListItem
+{
+public:
+    cAESSampleRateListItem(eAESSampleRate rate, QObject* parent);
+
+    // Empty for a value outside the list.
+    static QString CreateDescription(eAESSampleRate rate);
+
+    eAESSampleRate GetAESSampleRate() const { return mRate; }
+
+private:
+    eAESSampleRate mRate;
+};
+
+class cClockSourcesListItem : public cTextListItem
+{
+public:
+    cClockSourcesListItem(eClockSource source, QObject* parent);
+
+    // Empty for a value outside the list.
+    static QString CreateDescription(eClockSource source);
+
+    eClockSource GetClockSource() const { return mSource; }
+
+private:
+    eClockSource mSource;
+};

@@ -1,0 +1,47 @@
+// The surface root's motor-fader board hook.
+
+#include "KVNet/Core/cTrace.h"
+#include "Surface/Core/cMotorFaderUSBDriver.h"
+#include "Surface/Core/cSurfacePartFactory.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+
+namespace SurfaceFaderPartDefaults
+{
+// Whether a model has the fader board of a bank: the left board always, the
+// middle one on the two largest models, the right one on all but the smallest.
+bool HasFaderBoard(int unitType, UBYTE bank)
+{
+    switch (bank)
+    {
+    case eBankLeft:
+        return true;
+    case eBankMiddle:
+        return unitType == 9 || unitType == 10;
+    case eBankRight:
+        return (unitType >= 8 && unitType <= 10) || unitType == 12 || unitType == 13;
+    default:
+        return false;
+    }
+}
+}
+
+iSurfaceLockablePart* cSurfacePartFactory::CreateMotorFaderDriver(iSurfaceHardwareDiscoveryPart* discovery,
+                                                                  cUSBManager& board,
+                                                                  cNonVolatileStorageManager& storage, UBYTE bank)
+{
+    // A discovery that is no model, or none: its unit type, or else the
+    // offline system's chosen model.
+    cSurfaceHardwareDiscoveryBase chosen;
+    const auto* model = dynamic_cast<const cSurfaceHardwareDiscoveryBase*>(discovery);
+    if (!model)
+    {
+        chosen.SetUnitType(static_cast<eUnitType>(discovery ? discovery->GetUnitType() : GetUnitType()));
+        model = &chosen;
+    }
+    if (!SurfaceFaderPartDefaults::HasFaderBoard(model->GetUnitType(), bank))
+    {
+        KV_ERR("Unit type %d has no motor-fader board in bank %d", int(model->GetUnitType()), bank);
+        return nullptr;
+    }
+    return new cMotorFaderUSBDriver(*model, &board, storage, eBank(bank));
+}

@@ -1,0 +1,332 @@
+#include "ZEMCommon/UIManagers/cShowManagerClient.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+// The show file manager's parameters the client hears, in link order.
+constexpr UWORD cShowClientLinkedParameters[] = {
+    cShowFileManager::eForgetLocation, cShowFileManager::eShowAdded,      cShowFileManager::eShowRemoved,
+    cShowFileManager::eStoreFinished,  cShowFileManager::eRecallFinished, cShowFileManager::eStoreProgress,
+    cShowFileManager::eRecallProgress,
+};
+
+// The answers and reports that begin with one byte: a result, a location or a progress.
+constexpr UWORD cShowClientOneByteMethods[] = {
+    cShowFileManager::eStoreReply,     cShowFileManager::eRecallReply,    cShowFileManager::eDeleteReply,
+    cShowFileManager::eRenameReply,    cShowFileManager::eCopyReply,      cShowFileManager::eFreeSpaceReply,
+    cShowFileManager::eForgetLocation, cShowFileManager::eStoreFinished,  cShowFileManager::eRecallFinished,
+    cShowFileManager::eStoreProgress,  cShowFileManager::eRecallProgress,
+};
+
+bool ShowClientHasList(int location)
+{
+    return location >= eShowLocationFactory && location <= eShowLocationInternal && location != eShowLocationInvalid;
+}
+} // namespace
+
+cShowManagerClient::sTransmitTask::sTransmitTask(eTransmitTask task, const sShowKey& key, bool flag)
+    : mTask(task)
+    , mKey(key)
+    , mFlag(flag)
+{
+}
+
+cShowManagerClient::sTransmitTask::sTransmitTask(const sShowKey& key, const QString& newName)
+    : mTask(eRenameTask)
+    , mKey(key)
+    , mNewName(newName)
+{
+}
+
+cShowManagerClient::cShowManagerClient(const char* surfacePrefix)
+    : cSeekObject(cObjectName, cNumberOfParameters, true, 0)
+    , mShowFileManagerPath(std::string(surfacePrefix ? surfacePrefix : "") + cShowFileManager::cObjectName)
+{
+    // The signals reach the forms queued.
+    qRegisterMetaType<eShowLocation>("eShowLocation");
+    qRegisterMetaType<eShowArchiveCompleteResult>("eShowArchiveCompleteResult");
+    qRegisterMetaType<eShowRecallCompleteResult>("eShowRecallCompleteResult");
+    qRegisterMetaType<eShowArchiveRequestResult>("eShowArchiveRequestResult");
+    qRegisterMetaType<eShowRecallRequestResult>("eShowRecallRequestResult");
+    qRegisterMetaType<eShowDeleteResult>("eShowDeleteResult");
+    qRegisterMetaType<eShowReNameResult>("eShowReNameResult");
+    qRegisterMetaType<eShowCopyResult>("eShowCopyResult");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    CreateAssignments();
+}
+
+cShowManagerClient::~cShowManagerClient()
+{
+    Unregister();
+}
+
+void cShowManagerClient::CreateAssignments()
+{
+    for (UWORD parameter : cShowClientLinkedParameters)
+        CreateAssignmentsUtility(mShowFileManagerPath.c_str(), parameter, GetName(), parameter, false, 0, 0);
+    SeekObject(mShowFileManagerPath.c_str());
+}
+
+void cShowManagerClient::FoundObject(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (handle == KVNet::cNoHandle)
+    {
+        // Sought again on a later tick; requests wait meanwhile.
+        KV_ERR("%s not found", name);
+        return;
+    }
+    mShowFileManagerConnection = connectionId;
+    mShowFileManagerHandle = handle;
+    SendEmptyMessage(connectionId, handle, cShowFileManager::eSync);
+}
+
+void cShowManagerClient::Queue(const sTransmitTask& task)
+{
+    QMutexLocker lock(&mTransmitMutex);
+    mTransmitQueue.append(task);
+    mTransmitPending = true;
+}
+
+void cShowManagerClient::CreateShow(const sShowKey& key)
+{
+    Queue(sTransmitTask(eAddTask, key, false));
+}
+
+void cShowManagerClient::DeleteShow(const sShowKey& key)
+{
+    Queue(sTransmitTask(eDeleteTask, key, false));
+}
+
+void cShowManagerClient::CopyShow(const sShowKey& key)
+{
+    Queue(sTransmitTask(eCopyTask, key, false));
+}
+
+void cShowManagerClient::RenameShow(const sShowKey& key, const QString& newName)
+{
+    Queue(sTransmitTask(key, newName));
+}
+
+void cShowManagerClient::RecallShow(const sShowKey& key, bool acceptOlder)
+{
+    Queue(sTransmitTask(eRecallTask, key, acceptOlder));
+}
+
+void cShowManagerClient::SendDiskSpaceQuery()
+{
+    if (!HasFoundShowFileManager())
+    {
+        KV_ERR("%s not found: disk space query not sent", mShowFileManagerPath.c_str());
+        return;
+    }
+    SendEmptyMessage(mShowFileManagerConnection, mShowFileManagerHandle, cShowFileManager::eFreeSpace);
+}
+
+void cShowManagerClient::SendToShowFileManager()
+{
+    mOutMessage.mConnectionId = mShowFileManagerConnection;
+    mOutMessage.mDestination = mShowFileManagerHandle;
+    mOutMessage.mSource = GetHandle();
+    SyscallSendMessage(mOutMessage);
+}
+
+void cShowManagerClient::SendDeleteTask(const sShowKey& key)
+{
+    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eDelete);
+    SendToShowFileManager();
+}
+
+void cShowManagerClient::SendAddTask(const sShowKey& key)
+{
+    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eStore);
+    SendToShowFileManager();
+}
+
+void cShowManagerClient::SendRenameTask(const sShowKey& key, const QString& newName)
+{
+    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eRename, newName);
+    SendToShowFileManager();
+}
+
+void cShowManagerClient::SendCopyTask(const sShowKey& key)
+{
+    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eCopy);
+    SendToShowFileManager();
+}
+
+void cShowManagerClient::SendRecallTask(const sShowKey& key, bool flag)
+{
+    key.PutShowKeyInMessage(mOutMessage, cShowFileManager::eRecall, flag);
+    SendToShowFileManager();
+}
+
+void cShowManagerClient::ActionTick()
+{
+    if (!mTransmitPending)
+        return;
+    if (!HasFoundShowFileManager())
+    {
+        if (!IsSeekPending())
+            SeekObject(mShowFileManagerPath.c_str());
+        return;
+    }
+    QMutexLocker lock(&mTransmitMutex);
+    mTransmitPending = false;
+    while (!mTransmitQueue.isEmpty())
+    {
+        const sTransmitTask task = mTransmitQueue.takeFirst();
+        switch (task.mTask)
+        {
+        case eDeleteTask:
+            SendDeleteTask(task.mKey);
+            break;
+        case eAddTask:
+            SendAddTask(task.mKey);
+            break;
+        case eRenameTask:
+            SendRenameTask(task.mKey, task.mNewName);
+            break;
+        case eCopyTask:
+            SendCopyTask(task.mKey);
+            break;
+        case eRecallTask:
+            SendRecallTask(task.mKey, task.mFlag);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void cShowManagerClient::GetShows(QList<sShowKey>& shows, eShowLocation location)
+{
+    if (!ShowClientHasList(location))
+        return;
+    QMutexLocker lock(&mListsMutex);
+    shows.append(mShows[location]);
+}
+
+QList<sShowKey>* cShowManagerClient::GetShowsList(eShowLocation location)
+{
+    return ShowClientHasList(location) ? &mShows[location] : nullptr;
+}
+
+void cShowManagerClient::RemoveShowsByLocation(eShowLocation location)
+{
+    if (!ShowClientHasList(location))
+        return;
+    QMutexLocker lock(&mListsMutex);
+    mShows[location].clear();
+    Q_EMIT ShowsChanged(location);
+}
+
+void cShowManagerClient::AddShow(const cKVNetMessage& message)
+{
+    sShowKey key;
+    if (!sShowKey::ReadShowKeyFromMessage(message, key) || !ShowClientHasList(key.mLocation))
+        return;
+    QMutexLocker lock(&mListsMutex);
+    QList<sShowKey>& list = mShows[key.mLocation];
+    if (list.contains(key))
+        return;
+    list.append(key);
+    std::stable_sort(list.begin(), list.end(), sShowKey::CaseInsensitiveShowCompare);
+    Q_EMIT ShowsChanged(key.mLocation);
+}
+
+void cShowManagerClient::DeleteShow(const cKVNetMessage& message)
+{
+    sShowKey key;
+    if (!sShowKey::ReadShowKeyFromMessage(message, key) || !ShowClientHasList(key.mLocation))
+        return;
+    QMutexLocker lock(&mListsMutex);
+    mShows[key.mLocation].removeAll(key);
+    Q_EMIT ShowsChanged(key.mLocation);
+}
+
+QString cShowManagerClient::GetLastRecalledShowName()
+{
+    QMutexLocker lock(&mListsMutex);
+    return mLastRecalledShow;
+}
+
+bool cShowManagerClient::HandleAnswer(const cKVNetMessage& message)
+{
+    if (std::find(std::begin(cShowClientOneByteMethods), std::end(cShowClientOneByteMethods), message.mMethod) ==
+        std::end(cShowClientOneByteMethods))
+        return false;
+    if (!RequirePayload(message, 1, "Show file manager answer"))
+        return true;
+    const UBYTE value = message.GetDataBufferUBYTE(0);
+    switch (message.mMethod)
+    {
+    case cShowFileManager::eStoreReply:
+        Q_EMIT ShowArchiveResultRecieved(eShowArchiveRequestResult(value));
+        break;
+    case cShowFileManager::eRecallReply:
+        Q_EMIT ShowRecallResultRecieved(eShowRecallRequestResult(value));
+        break;
+    case cShowFileManager::eDeleteReply:
+        Q_EMIT ShowDeleteResultRecieved(eShowDeleteResult(value));
+        break;
+    case cShowFileManager::eRenameReply:
+        Q_EMIT ShowRenameResultRecieved(eShowReNameResult(value));
+        break;
+    case cShowFileManager::eCopyReply:
+        Q_EMIT ShowCopyResultRecieved(eShowCopyResult(value));
+        break;
+    case cShowFileManager::eFreeSpaceReply:
+        Q_EMIT QueryShowSpaceResponseReceived(value != 0);
+        break;
+    case cShowFileManager::eForgetLocation:
+        RemoveShowsByLocation(eShowLocation(value));
+        break;
+    case cShowFileManager::eStoreFinished:
+        Q_EMIT ShowArchived(eShowArchiveCompleteResult(value));
+        break;
+    case cShowFileManager::eRecallFinished:
+    {
+        if (!message.HasStringAt(1))
+        {
+            // The recall has ended all the same: its waiters hear the result.
+            KV_ERR("Recalled show name not terminated within %d bytes - name refused", int(message.mLength));
+            Q_EMIT ShowRecallComplete(eShowRecallCompleteResult(value));
+            break;
+        }
+        const QString name = QString::fromUtf8(message.GetDataBufferString(1));
+        {
+            QMutexLocker lock(&mListsMutex);
+            mLastRecalledShow = name;
+        }
+        Q_EMIT ShowRecalled(name);
+        Q_EMIT ShowRecallComplete(eShowRecallCompleteResult(value));
+        break;
+    }
+    case cShowFileManager::eStoreProgress:
+        Q_EMIT ArchiveProgressUpdated(value);
+        break;
+    case cShowFileManager::eRecallProgress:
+        Q_EMIT RestoreProgressUpdated(value);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void cShowManagerClient::EntrypointMessage(cKVNetMessage& message)
+{
+    if (message.mMethod == cShowFileManager::eShowAdded)
+        AddShow(message);
+    else if (message.mMethod == cShowFileManager::eShowRemoved)
+        DeleteShow(message);
+    else if (!HandleAnswer(message))
+        cSeekObject::EntrypointMessage(message);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// The holder of the user interface's managers and clients: created once the
+// user interface starts, it builds, when both units have answered their
+// initial enquiry, the UI user profile manager, the show manager client and
+// the option-card manager behind the units' name prefixes, owns them and
+// hands them out; it also owns the processing panels' image caches from Init
+// on. Forms and the remote connection reach them through Instance(), which is
+// null before the user interface exists.
+//
+// Threads: created, used and deleted on the GUI thread; the managers are
+// built and deleted under the dispatch lock, as network objects are.
+
+#include <QObject>
+
+#include <string>
+
+class cRotaryImages;
+class cShowManagerClient;
+class cUIOptionCardManager;
+class cUIUserProfileManager;
+
+// The user interface's texts and lists that follow the engine's
+// configuration; the holder drives their life cycle. Provided by the layer
+// that builds them (cProjectUIUtilityLifeCycle).
+class iUIUtilityLifeCycle
+{
+public:
+    virtual ~iUIUtilityLifeCycle() = default;
+    virtual void Init() = 0;
+    virtual void CleanUp() = 0;
+    virtual void InputConfigurationChanged() = 0;
+    virtual void MixerConfigurationChanged() = 0;
+};
+
+// The image caches of the processing panels, which the holder owns and
+// rebuilds. Provided by the layer that builds them.
+class iUIImageCaches
+{
+public:
+    virtual ~iUIImageCaches() = default;
+    // Makes sure the shared image manager exists.
+    virtual void InitImageManager() = 0;
+    virtual cRotaryImages* CreateRotaryImages() = 0;
+    virtual void DeleteRotaryImages(cRotaryImages* images) = 0;
+};
+
+class cUIManagerHolder : public QObject
+{
+    Q_OBJECT
+public:
+    static cUIManagerHolder* CreateInstance();
+    // Null before CreateInstance and after DeleteInstance.
+    static cUIManagerHolder* Instance();
+    static void DeleteInstance();
+
+    ~cUIManagerHolder() override;
+    cUIManagerHolder(const cUIManagerHolder&) = delete;
+    cUIManagerHolder& operator=(const cUIManagerHolder&) = delete;
+
+    // Borrowed; set before Init. Null: no texts and lists to drive.
+    static void SetUIUtilityLifeCycle(iUIUtilityLifeCycle* utilities);
+    // Borrowed; set before Init. Null: no image caches.
+    static void SetUIImageCaches(iUIImageCaches* caches);
+
+    // Initialises the UI utilities first, then the image manager and the
+    // image caches; the destructor deletes the caches and then cleans the
+    // UI utilities up.
+    void Init();
+    // Deletes the image caches and builds them anew, empty: callers that
+    // kept a cache must fetch it again.
+    void RecreateImageCaches();
+    // The engine's new input or mixer configuration: the UI utilities first.
+    void NewInputConfiguration();
+    void NewMixerConfiguration();
+
+    // The UI utilities' input and then mixer configuration handlers run first.
+    // The prefixes are the Tarvex's and the surface's discovery-object name
+    // prefixes (empty for the program's own system). A second call does nothing.
+    void InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix);
+
+    // Null until the initial enquiry is complete.
+    cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
+    cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
+    cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
+    // Null before Init.
+    cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+
+private:
+    cUIManagerHolder();
+
+    cUIUserProfileManager* mUserProfileManager = nullptr;
+    cShowManagerClient* mShowManagerClient = nullptr;
+    cUIOptionCardManager* mOptionCardManager = nullptr;
+    // The caches' builder they were made by, and the caches.
+    iUIImageCaches* mImageCaches = nullptr;
+    cRotaryImages* mRotaryImages = nullptr;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+// The touch screen's mirror of the system's ten users and its record of who
+// is logged in: a copy of the profiles the engine's "User Profile Manager"
+// owns, the current and previous user the surface's "Surface User
+// Identification" reports, the logins of the login form and of the remote
+// connection, and Qt signals when the current user or a permission changes.
+//
+// Threads: messages and ticks arrive on the message pump; logins, profile
+// changes and the getters come from the GUI thread. The profiles mutex guards
+// the user IDs and the profiles, the task mutex the send requests; the order
+// is profiles, then task, and the tick only tries both, so it never waits.
+// Signals are emitted after the profiles mutex is released. Passwords and
+// password values are never traced.
+
+#include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/Services/cUserProfile.h"
+
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+// Whoever asked for a login hears its result before anything else changes.
+class cUserLoginListener
+{
+public:
+    virtual ~cUserLoginListener() = default;
+    virtual void LoginResult(UWORD userID, bool success) = 0;
+};
+
+// Shows a timed notification; the UI manager holder's popup proxy.
+class iTimedNotificationPopup
+{
+public:
+    virtual ~iTimedNotificationPopup() = default;
+    virtual void NewTimedPopup(const QString& text, int milliseconds, int popupId) = 0;
+};
+
+class cUIUserProfileManager : public QObject, public cNetObject
+{
+    Q_OBJECT
+public:
+    static constexpr char cObjectName[] = "UI User Profile Manager";
+    static constexpr UWORD cNumberOfUsers = 10;
+    static constexpr UWORD cNoUser = 0xFFFF;
+    static constexpr UWORD cNumberOfParameters = 13;
+    static constexpr UWORD M_CURRENT_USER = PARAMETER_BASE;
+    static constexpr UWORD M_PREVIOUS_USER = PARAMETER_BASE + 1;
+    static constexpr UWORD M_FIRST_PROFILE = PARAMETER_BASE + 2;
+    static constexpr UWORD M_PERMISSION_BLOCKED = PARAMETER_BASE + 12;
+    static constexpr int cPermissionBlockedMilliseconds = 2500;
+    static constexpr int cPermissionBlockedPopupId = 1;
+
+    // enginePrefix and surfacePrefix: the units' name prefixes (empty offline).
+    explicit cUIUserProfileManager(const char* enginePrefix, const char* surfacePrefix = "");
+    ~cUIUserProfileManager() override;
+
+    void CreateStaticAssignments();
+
+    // passwordValue is the scrambled form of what was typed (or, from the
+    // remote connection, the user's stored value).
+    bool LoginUser(UWORD userID, ULONG passwordValue, cUserLoginListener* listener);
+    bool LoginWillCauseSceneRecall(UWORD userID);
+    bool CurrentUserNeedsLogin();
+    UWORD GetCurrentUserID();
+
+    // A copy: 0xFFFF gives the default profile (every permission), 0 to 9 the
+    // user's, anything else traces "Unknown User ID %d" and gives user 0's.
+    cUserProfile GetUserProfile(UWORD userID);
+    cUserProfile GetCurrentUserProfile();
+    bool GetCurrentUserPermission(eUserPermissions permission);
+
+    // Replaces the profile when it differs and has it sent on the next tick.
+    void SetUserProfile(UWORD userID, const cUserProfile& profile);
+    void SignalUserProfileChangesToNetwork(UWORD userID);
+    void SignalCurrentUserIDChangesToNetwork(UWORD userID);
+    void SendUserIDMessage(UWORD userID);
+    void SendUserProfileMessage(UWORD userID);
+    void EmitChangedPermissions(const cUserProfile* oldProfile, const cUserProfile* newProfile);
+
+    void SetNotificationPopup(iTimedNotificationPopup* popup) { mNotificationPopup = popup; }
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void ActionTick() override;
+
+Q_SIGNALS:
+    void UserProfileChanged(UWORD UserID);
+    void NumberOfActiveUsersChanged();
+    void UserLogin(UWORD UserID);
+    void CurrentUserChanged(UWORD UserID);
+    void PermissionChanged(bool Permitted, eUserPermissions Permission);
+    void InitialLogin();
+    void SurfacePermissionBlockedSignal();
+    void UserProfileInquiryComplete();
+
+public Q_SLOTS:
+    void SurfacePermissionBlocked();
+
+private:
+    // The caller holds the profiles mutex.
+    const cUserProfile& ProfileOf(UWORD userID) const;
+    void MarkUserIDForSending();
+    void MarkProfileForSending(UWORD userID);
+    // Makes newID current (marking it for sending when asked) and gives the
+    // previous ID with both profiles.
+    UWORD SwapCurrentUser(UWORD newID, bool send, cUserProfile& oldProfile, cUserProfile& newProfile);
+    void InformProfile(UWORD userID, const cUserProfile& profile);
+    void CurrentUserChange(UWORD oldID, const cUserProfile& oldProfile, const cUserProfile& newProfile);
+    void NewCurrentUserID(const cKVNetMessage& message);
+    void NewUserProfile(const cKVNetMessage& message, UWORD userID);
+    void CheckInquiryComplete();
+
+    std::string mEnginePrefix;
+    std::string mSurfacePrefix;
+    iTimedNotificationPopup* mNotificationPopup = nullptr;
+
+    QMutex mTaskMutex;
+    bool mTickPending = false;
+    bool mSendUserID = false;
+    bool mProfileChanged[cNumberOfUsers] = {};
+
+    QMutex mProfilesMutex;
+    UWORD mPreviousUserID = cNoUser;
+    UWORD mCurrentUserID = cNoUser;
+    bool mUserIDReceived = false;
+    cUserProfile mDefaultProfile;
+    cUserProfile mProfiles[cNumberOfUsers];
+    bool mProfileReceived[cNumberOfUsers] = {};
+    bool mInquiryComplete = false;
+};
+
+Q_DECLARE_METATYPE(eUserPermissions)

@@ -1,0 +1,215 @@
+#include "cProcessingRemoteParameterLinks.h"
+
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
+
+#include <cstdio>
+
+namespace RemoteProcessingLinks
+{
+constexpr int cInputChannels = 128;
+constexpr int cDynamicsUnits = 64;
+constexpr int cFXUnits = 16;
+constexpr int cFXReturns = 16;
+constexpr int cNameSize = 128;
+
+// A mix-bus object: block format filled with the strip type name, the number
+// within the type and the side ("Left", "Right" or empty, which leaves the
+// format's trailing blank).
+std::string BusObjectName(const char* format, const char* type, int number, const char* side)
+{
+    char name[cNameSize];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(name, sizeof name, format, type, number, side);
+#pragma GCC diagnostic pop
+    return name;
+}
+}
+
+void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
+{
+    for (int i = 0; i < RemoteProcessingLinks::cInputChannels; ++i)
+    {
+        const auto name = [i](const char* format) { return NumberedName(format, i); };
+        LinkRuns(name("Stereo Image Input Channel %02d"), true, {{0x1000, 0x1001}});
+        LinkRuns(name("Digital Attenuator Input Channel %02d"), true, {{0x1000, 0x1002}});
+        const UWORD option = static_cast<UWORD>(0x1000 + i);
+        LinkRuns("PreAmp Option Manager", true, {{option, option}});
+        LinkRuns(name("Preamp Model Input Channel %02d"), true, {{0x1000, 0x1008}});
+        LinkRuns(name("Highpass Filter Input Channel %02d"), true, {{0x1000, 0x1000}});
+        // The filter-style blocks' parameter 0x1000 follows later changes
+        // but is not pushed when linked.
+        LinkRuns(name("Lowpass Filter Input Channel %02d"), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name("SCF Gate, Input Channel %02d"), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name("Gate, Input Channel %02d"), true,
+                 {{0x1000, 0x1000},
+                  {0x1006, 0x1006},
+                  {0x1001, 0x1001},
+                  {0x1004, 0x1004},
+                  {0x1002, 0x1002},
+                  {0x1005, 0x1005},
+                  {0x1003, 0x1003}});
+        LinkRuns(name("Parametric EQ, Input Channel %02d"), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name("Compressor, Input Channel %02d"), true,
+                 {{0x1008, 0x1008},
+                  {0x1007, 0x1007},
+                  {0x1000, 0x1002},
+                  {0x1005, 0x1006},
+                  {0x1003, 0x1004},
+                  {0x1009, 0x1017},
+                  {0x101A, 0x101A, false},
+                  {0x1019, 0x1019},
+                  {0x1018, 0x1018}});
+        LinkRuns(name("Insert 1, Input Channel %02d"), true, {{0x1001, 0x1002}});
+        LinkRuns(name("Insert 2, Input Channel %02d"), true, {{0x1001, 0x1002}});
+        LinkRuns(name("Gate side chain source, Input Channel %02d"), true, {{0x1000, 0x1000}});
+        LinkRuns(name("Compressor side chain source, Input Channel %02d"), true, {{0x1000, 0x1000}});
+        LinkRuns(name("Direct Output, Input Channel %02d"), true, {{0x1001, 0x1001}});
+        LinkRuns(name("Delay, Input Channel %02d"), true, {{0x1000, 0x1001}});
+    }
+}
+
+// ---- Mix processing ----
+
+cMixProcessingRemoteParameterLink::cMixProcessingRemoteParameterLink(iRemoteParameterLinkEnvironment& environment)
+    : cMixerConfigurationRemoteParameterLink(environment, 1)
+{
+}
+
+void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int number, const char* side, UBYTE remove)
+{
+    const auto link = [&](const char* format, std::initializer_list<sLinkRun> runs) {
+        sParameterLinkingCommand command;
+        command.mRemove = remove;
+        CreateSourceAndDestForLinkParam(RemoteProcessingLinks::BusObjectName(format, type, number, side).c_str(),
+                                        command, true);
+        QueueRuns(command, runs);
+    };
+    link("Digital Attenuator, %s Channel %02d %s", {{0x1000, 0x1002}});
+    link("Parametric EQ, %s Channel %02d %s", {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+    link("Graphic EQ, %s Channel %02d %s",
+         {{0x1004, 0x101F, false}, {0x1000, 0x1000, false}, {0x1002, 0x1002, false}, {0x1001, 0x1001}});
+    link("Compressor, %s Channel %02d %s", {{0x1008, 0x1008},
+                                            {0x1000, 0x1007},
+                                            {0x1009, 0x1017},
+                                            {0x101A, 0x101A, false},
+                                            {0x1019, 0x1019},
+                                            {0x1018, 0x1018}});
+    link("Compressor side chain source, %s Channel %02d %s", {{0x1000, 0x1000}});
+    link("Mix Delay, %s Channel %02d %s", {{0x1000, 0x1001}});
+    link("Insert, %s Channel %02d %s", {{0x1001, 0x1002}});
+}
+
+void cMixProcessingRemoteParameterLink::LinkSendSource(const char* type, int number, const char* side, UBYTE remove)
+{
+    sParameterLinkingCommand command;
+    command.mRemove = remove;
+    command.mSync = 1;
+    CreateSourceAndDestForLinkParam(
+        RemoteProcessingLinks::BusObjectName("Send Source Select, %s %02d %s", type, number, side).c_str(), command,
+        true);
+    Queue(command, 0x1000);
+}
+
+void cMixProcessingRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
+{
+    const sMixerConfigurationSettings& configuration = mMixerConfiguration;
+    for (int n = 1; n <= configuration.mNumberOfMonoGroups; ++n)
+    {
+        LinkProcessing("Mono Group", n, "", remove);
+        LinkSendSource("Mono Group", n, "", remove);
+    }
+    for (int n = 1; n <= configuration.mNumberOfStereoGroups; ++n)
+    {
+        LinkProcessing("Stereo Group", n, "Left", remove);
+        LinkSendSource("Stereo Group", n, "Left", remove);
+        LinkSendSource("Stereo Group", n, "Right", remove);
+    }
+    for (int n = 1; n <= configuration.mNumberOfMonoFXSends; ++n)
+        LinkSendSource("Mono FX", n, "", remove);
+    for (int n = 1; n <= configuration.mNumberOfMonoAuxes; ++n)
+    {
+        LinkProcessing("Mono Aux", n, "", remove);
+        LinkSendSource("Mono Aux", n, "", remove);
+    }
+    for (int n = 1; n <= configuration.mNumberOfStereoFXSends; ++n)
+    {
+        LinkSendSource("Stereo FX", n, "Left", remove);
+        LinkSendSource("Stereo FX", n, "Right", remove);
+    }
+    for (int n = 1; n <= configuration.mNumberOfStereoAuxes; ++n)
+    {
+        LinkProcessing("Stereo Aux", n, "Left", remove);
+        LinkSendSource("Stereo Aux", n, "Left", remove);
+        LinkSendSource("Stereo Aux", n, "Right", remove);
+    }
+    for (int i = 0; i < configuration.GetNumberOfActiveMainMixChannels(); ++i)
+    {
+        const bool stereo = configuration.mMainLRStereo;
+        if (stereo && (i == 1 || i == 5))
+        {
+            // The right member of a stereo main: its send source only, under its left partner's number.
+            LinkSendSource("Main", i, "Right", remove);
+            continue;
+        }
+        const char* side = stereo && (i == 0 || i == 4) ? "Left" : "";
+        LinkProcessing("Main", i + 1, side, remove);
+        LinkSendSource("Main", i + 1, side, remove);
+    }
+    for (int n = 1; n <= configuration.mNumberOfMonoMatrices; ++n)
+        LinkProcessing("Mono Matrix", n, "", remove);
+    for (int n = 1; n <= configuration.mNumberOfStereoMatrices; ++n)
+        LinkProcessing("Stereo Matrix", n, "Left", remove);
+}
+
+// ---- Static families ----
+
+void cDynamicsRemoteParameterLink::CreateStaticAssignments()
+{
+    for (int unit = 0; unit < RemoteProcessingLinks::cDynamicsUnits; ++unit)
+        LinkRuns(NumberedName("Dynamics Unit %02d", unit), true, {{0x1000, 0x1002}, {0x1006, 0x1041}});
+}
+
+void cFXManagerRemoteParameterLink::CreateStaticAssignments()
+{
+    for (int unit = 0; unit < RemoteProcessingLinks::cFXUnits; ++unit)
+        LinkRuns(NumberedName("FX Manager %02d", unit), true,
+                 {{0x1067, 0x1067}, {0x1001, 0x1001}, {0x1002, 0x1031}, {0x1062, 0x1064}});
+    LinkRuns("FX Global Tap Tempo", true, {{0x1000, 0x1000}});
+}
+
+void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
+{
+    for (int n = 0; n < RemoteProcessingLinks::cFXReturns; ++n)
+    {
+        LinkRuns(NumberedName("Parametric EQ, FX Return Left %02d", n), true,
+                 {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(NumberedName("Parametric EQ, FX Return Right %02d", n), true,
+                 {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+    }
+}
+
+void cPEQAttributesRemoteParameterLink::CreateStaticAssignments()
+{
+    LinkRange("Input Type PEQ Attributes", true, 0x1000, 0x1000);
+    LinkRange("Mix Type PEQ Attributes", true, 0x1000, 0x1000);
+}
+
+void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
+{
+    LinkRange("Global Direct Outputs", true, 0x1000, 0x1003);
+}
+
+void cSignalGenRemoteParameterLink::CreateStaticAssignments()
+{
+    LinkRange("Signal Generator Manager", true, 0x1000, 0x1003);
+}
+
+void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
+{
+    LinkRange("Talkback Digital Attenuator", true, 0x1000, 0x1000);
+    if (HasSurface())
+        LinkRange("Talkback Settings", false, 0x1000, 0x1000);
+    LinkRuns("Talkback Highpass Filter", true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+}

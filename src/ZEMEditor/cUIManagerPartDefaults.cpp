@@ -1,0 +1,95 @@
+// The application hooks' defaults for the UI managers: the program's UI
+// manager holder, with the UI utilities and the image caches it drives.
+
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMEditor/iUIManagerParts.h"
+#include "ZEMQtGUIComponents/cImageManager.h"
+#include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
+
+#include <QMetaObject>
+
+#include <string>
+
+namespace UIManagerPartDefaults
+{
+class cProjectUIImageCaches : public iUIImageCaches
+{
+public:
+    static cProjectUIImageCaches& Instance()
+    {
+        static cProjectUIImageCaches caches;
+        return caches;
+    }
+    void InitImageManager() override { cImageManager::Instance(); }
+    cRotaryImages* CreateRotaryImages() override { return new cRotaryImages; }
+    void DeleteRotaryImages(cRotaryImages* images) override { delete images; }
+};
+
+// The program's holder: created and initialised with this object, deleted
+// with it. The image manager it makes sure of outlives it: the program
+// deletes that at its very end.
+class cProgramUIManagerHolder : public iUIManagerHolder
+{
+public:
+    cProgramUIManagerHolder()
+    {
+        cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
+        cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
+        cUIManagerHolder::CreateInstance()->Init();
+    }
+    ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }
+    cProgramUIManagerHolder(const cProgramUIManagerHolder&) = delete;
+    cProgramUIManagerHolder& operator=(const cProgramUIManagerHolder&) = delete;
+
+    void InitialEnquiryComplete() override
+    {
+        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+            holder->InitialEnquiryComplete(EnginePrefix(), SurfacePrefix());
+    }
+    void RecreateImageCaches() override
+    {
+        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+            holder->RecreateImageCaches();
+    }
+    // The discovery reports on the message-pump thread; the holder and the
+    // lists it drives live on the GUI thread, so the report is handed there.
+    // A report still queued when the holder goes is dropped with it.
+    void NewMixerConfiguration(bool flag, bool changed) override
+    {
+        if (!flag && !changed)
+            return;
+        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+            QMetaObject::invokeMethod(holder, [holder]() { holder->NewMixerConfiguration(); });
+    }
+    void NewInputConfiguration() override
+    {
+        if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+            QMetaObject::invokeMethod(holder, [holder]() { holder->NewInputConfiguration(); });
+    }
+
+private:
+    // The units' discovery-object name prefixes: empty for the program's own
+    // system.
+    static std::string EnginePrefix()
+    {
+        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+        return object ? object->GetHostPrefix() : std::string();
+    }
+    static std::string SurfacePrefix()
+    {
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscoveryObject* object = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        return object ? object->GetHostPrefix() : std::string();
+    }
+};
+} // namespace UIManagerPartDefaults
+
+iUIManagerHolder* iUIManagerParts::CreateUIManagerHolder()
+{
+    return new UIManagerPartDefaults::cProgramUIManagerHolder;
+}

@@ -1,0 +1,60 @@
+// Writes the stand-in resource images and their resource list into the
+// folder given: each image at its size in its own flat colour with a black
+// one-pixel frame, and the editor fader's knob drawing.
+
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path()))
+        return 1;
+    QFile list(out.filePath(QStringLiteral("ProjectStandIns.qrc")));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    QTextStream qrc(&list);
+    qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
+    for (int i = 0; i < ProjectStandIns::cImageCount; ++i)
+    {
+        const ProjectStandIns::sStandInImage& image = ProjectStandIns::cImages[i];
+        QImage pixels(image.mWidth, image.mHeight, QImage::Format_ARGB32);
+        pixels.fill(QColor(0, 0, 0));
+        if (image.mWidth > 2 && image.mHeight > 2)
+        {
+            QPainter painter(&pixels);
+            painter.fillRect(1, 1, image.mWidth - 2, image.mHeight - 2, ProjectStandIns::StandInColour(i));
+        }
+        else
+            pixels.fill(ProjectStandIns::StandInColour(i));
+        const QString file = QStringLiteral("standin%1.png").arg(i);
+        if (!pixels.save(out.filePath(file), "PNG"))
+            return 1;
+        qrc << "    <file alias=\"" << image.mPath << "\">" << file << "</file>\n";
+    }
+    QFile knob(out.filePath(QStringLiteral("editorknob.svg")));
+    if (!knob.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    QTextStream svg(&knob);
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << ProjectStandIns::cEditorKnobWidth << "\" height=\""
+        << ProjectStandIns::cEditorKnobHeight << "\">"
+        << "<rect x=\"0\" y=\"0\" width=\"" << ProjectStandIns::cEditorKnobWidth << "\" height=\""
+        << ProjectStandIns::cEditorKnobHeight << "\" rx=\"4\" fill=\"#606470\"/>"
+        << "<rect x=\"0\" y=\"" << ProjectStandIns::cEditorKnobHeight / 2 - 1 << "\" width=\""
+        << ProjectStandIns::cEditorKnobWidth << "\" height=\"2\" fill=\"#ffffff\"/></svg>\n";
+    qrc << "    <file alias=\"" << ProjectStandIns::cEditorKnobPath << "\">editorknob.svg</file>\n";
+    qrc << "  </qresource>\n</RCC>\n";
+    return 0;
+}

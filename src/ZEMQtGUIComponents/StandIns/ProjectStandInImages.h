@@ -1,0 +1,128 @@
+#pragma once
+
+// The resource images the program loads by path that exist here only as
+// stand-ins: each is generated at build time at its listed size in a flat
+// colour of its own with a black frame, so that a probe tells them apart.
+
+#include <QColor>
+
+namespace ProjectStandIns
+{
+struct sStandInImage
+{
+    const char* mPath; // resource path without the leading ":/"
+    int mWidth;
+    int mHeight;
+};
+
+// clang-format off
+inline constexpr sStandInImage cImages[] = {
+    {"Faders/Fader_GEQ_Overview_9x4.png", 9, 4},
+    {"Faders/Fader_GEQ_FCS960_21x33.png", 21, 33},
+    {"Faders/Fader_GEQ_FCS960_7x12.png", 7, 12},
+    {"Faders/Fader_GEQ_dbx2231_21x40.png", 21, 40},
+    {"Faders/Fader_GEQ_dbx2231_14x27.png", 14, 27},
+    {"Faders/Fader_GEQ_dbx2231_9x16.png", 9, 16},
+    {"Faders/Fader_GEQ_DN360_21x40.png", 21, 40},
+    {"Faders/Fader_GEQ_DN360_14x27.png", 14, 27},
+    {"Faders/Fader_GEQ_DN360_9x16.png", 9, 16},
+    {"Faders/Fader_GEQ_MinorityReport_21x30.png", 21, 30},
+    {"Faders/Fader_GEQ_MinorityReport_14x20.png", 14, 20},
+    {"Faders/Fader_GEQ_MinorityReport_9x16.png", 9, 16},
+    {"Faders/Fader_GEQ_BadScience_21x40.png", 21, 40},
+    {"Faders/Fader_GEQ_BadScience_14x27.png", 14, 27},
+    {"Faders/Fader_GEQ_BadScience_9x16.png", 9, 16},
+    {"Textures/Brushed_Aluminium_800x410.png", 800, 410},
+    {"Textures/Dark_Grey_Vinyl_800x600.png", 800, 600},
+    {"Textures/Dark_Grey_Vinyl_Specular_800x600.png", 800, 600},
+    {"Textures/Green_Vinyl_800x400.png", 800, 400},
+    {"Textures/Black_Foam_30x260.png", 30, 260},
+    {"Textures/Red_Construction_Lines_Tilable_364x364.png", 364, 364},
+    {"Textures/Dark_Reflective_Glass_800x250.png", 800, 250},
+    {"Textures/Dark_Reflective_Glass_130x60.png", 130, 60},
+    {"Textures/Blue_Powder_Coat_760x235.png", 761, 235},
+    {"Textures/Blue_Brushed_Aluminium_800x410.png", 800, 410},
+    {"Sockets/XLR Female.png", 40, 40},
+    {"Sockets/XLR Male.png", 40, 40},
+    {"Sockets/Phono_white.png", 30, 30},
+    {"Sockets/Phono_red.png", 30, 30},
+    {"Sockets/Phono_black.png", 30, 30},
+    {"Sockets/RJ45.png", 23, 20},
+    {"Sockets/USB.png", 40, 17},
+    {"Sockets/USB_Play.png", 58, 36},
+    {"Sockets/USB_Rec.png", 58, 36},
+    {"Logos/RTALogo_32x235.png", 32, 235},
+    {"Logos/GEQConstQLogo.png", 67, 10},
+    {"Logos/GEQNonConstQLogo.png", 89, 14},
+    {"Logos/GEQDigiQLogo.png", 57, 10},
+    {"Logos/GEQHybridLogo.png", 65, 7},
+    {"RTALED_Off_5x5.png", 5, 5},
+    {"RTALED_On_5x5.png", 5, 5},
+    {"Logos/GateDuckerLogo.png", 200, 40},
+    {"Buttons/Form_Popup_Drag_Button.png", 88, 21},
+    {"Buttons/Form_Popup_Drag_Button_Opaque.png", 88, 21},
+    {"Buttons/HelpButton_40x40_Up.png", 40, 40},
+    {"Buttons/HelpButton_40x40_Down.png", 40, 40},
+    {"Buttons/HelpButton_40x40_Disabled.png", 40, 40},
+    {"Buttons/KeyboardButton_40x40_Up.png", 40, 40},
+    {"Buttons/KeyboardButton_40x40_Down.png", 40, 40},
+    {"Buttons/KeyboardButton_40x40_Disabled.png", 40, 40},
+    {"Icons/Play_pause.png", 58, 44},
+    {"Icons/Play_pause_dis.png", 58, 44},
+    {"Icons/Play_pause_on.png", 58, 44},
+    {"Icons/Play_pause_on_dis.png", 58, 44},
+    {"Icons/Stop.png", 58, 44},
+    {"Icons/Stop_dis.png", 58, 44},
+    {"Icons/Stop_on.png", 58, 44},
+    {"Icons/Stop_on_dis.png", 58, 44},
+    {"Icons/REC.png", 58, 44},
+    {"Icons/REC_dis.png", 58, 44},
+    {"Icons/REC_on.png", 58, 44},
+    {"Icons/REC_on_dis.png", 58, 44},
+    {"Icons/Forward.png", 58, 44},
+    {"Icons/Forward_dis.png", 58, 44},
+    {"Icons/Rewind.png", 58, 44},
+    {"Icons/Rewind_dis.png", 58, 44},
+    {"Icons/FF.png", 58, 44},
+    {"Icons/FF_dis.png", 58, 44},
+    {"Icons/FF_on.png", 58, 44},
+    {"Icons/FF_on_dis.png", 58, 44},
+    {"Icons/REW.png", 58, 44},
+    {"Icons/REW_dis.png", 58, 44},
+    {"Icons/REW_on.png", 58, 44},
+    {"Icons/REW_on_dis.png", 58, 44},
+};
+// clang-format on
+inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));
+
+// The editor fader's knob, a drawing of this default size.
+inline constexpr const char* cEditorKnobPath = "Faders/Editor_Fader_knob.svg";
+inline constexpr int cEditorKnobWidth = 40;
+inline constexpr int cEditorKnobHeight = 64;
+
+// The flat colour of stand-in n; no two alike.
+inline QColor StandInColour(int index)
+{
+    return QColor::fromHsv((index * 47) % 360, 140 + (index % 5) * 25, 150 + (index % 3) * 40);
+}
+
+// The colour of the stand-in at a resource path (with or without ":/");
+// invalid when there is none.
+inline QColor StandInColour(const char* path)
+{
+    const char* bare = (path[0] == ':' && path[1] == '/') ? path + 2 : path;
+    for (int i = 0; i < cImageCount; ++i)
+    {
+        const char* a = cImages[i].mPath;
+        const char* b = bare;
+        while (*a != 0 && *a == *b)
+        {
+            ++a;
+            ++b;
+        }
+        if (*a == 0 && *b == 0)
+            return StandInColour(i);
+    }
+    return QColor();
+}
+} // namespace ProjectStandIns

@@ -1,0 +1,29 @@
+#include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
+
+#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+
+cProjectUIUtilityLifeCycle& cProjectUIUtilityLifeCycle::Instance()
+{
+    static cProjectUIUtilityLifeCycle lifeCycle;
+    return lifeCycle;
+}
+
+void cProjectUIUtilityLifeCycle::Init()
+{
+    cProjectUIUtility::Init();
+}
+
+void cProjectUIUtilityLifeCycle::CleanUp()
+{
+    cProjectUIUtility::CleanUp();
+}
+
+void cProjectUIUtilityLifeCycle::InputConfigurationChanged()
+{
+    cProjectUIUtility::InputConfigurationChanged();
+}
+
+void cProjectUIUtilityLifeCycle::MixerConfigurationChanged()
+{
+    cProjectUIUtility::MixerConfigurationChanged();
+}

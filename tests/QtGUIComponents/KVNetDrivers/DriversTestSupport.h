@@ -1,0 +1,87 @@
+#pragma once
+
+// Shared by the widget-driver tests: a router with a system builder, the
+// fonts for real widgets, gestures and event settling, the gallery folder,
+// and readers of what probes received.
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/cFontManager.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace DriversTest
+{
+// Lets queued calls and repaints run.
+inline void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A move with the left button held (QTest moves only the cursor).
+inline void DragTo(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+inline std::string Describe(QColor c)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
+}
+
+// Pictures for people to look at, beside the test program.
+inline QString GalleryPath(const QString& name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("WidgetGallery"));
+    return dir.filePath(QStringLiteral("WidgetGallery/%1.png").arg(name));
+}
+} // namespace DriversTest
+
+class DriversFixture : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cFontManager::Init(1.0f);
+    }
+    void TearDown() override
+    {
+        DriversTest::Settle();
+        cRouterFixture::TearDown();
+    }
+
+    // Delivers the router's queue (links, posts), then the queued Qt calls.
+    static void Deliver()
+    {
+        Pump();
+        DriversTest::Settle();
+    }
+    static void TickAndSettle()
+    {
+        Tick();
+        DriversTest::Settle();
+    }
+    // The first words (or bytes, for one-byte payloads) of what a probe received with a method.
+    static std::vector<int> Values(const cProbeObject& probe, UWORD method)
+    {
+        std::vector<int> values;
+        for (const cKVNetMessage& message : probe.ReceivedWith(method))
+            values.push_back(message.mLength >= 2 ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0));
+        return values;
+    }
+    static bool NameRegistered(const char* name) { return gRegistryRouter->LookupHandle(name) != KVNet::cNoHandle; }
+};

@@ -1,0 +1,131 @@
+// A bound fader with a real message-pump thread and tick thread: the GUI
+// thread drags while a remote value arrives from another thread, and the
+// fader is deleted while the pump runs.
+
+#include "DriversTestSupport.h"
+
+#include "KVNet/Core/cActionTickDriver.h"
+#include "KVNet/Core/cSyscallThread.h"
+#include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/cFaderWidget.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace
+{
+template<typename F>
+bool WaitFor(F condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition())
+    {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+class DriverThreads : public DriversFixture
+{
+};
+} // namespace
+
+TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenTheFaderGoes)
+{
+    std::unique_ptr<cActionTickDriver> ticks;
+    std::unique_ptr<cProbeObject> remote;
+    {
+        cSyscallPollLocker lock;
+        ticks.reset(new cActionTickDriver(nullptr));
+        remote.reset(new cProbeObject("Threaded remote"));
+    }
+    auto* fader = new cFaderWidget(nullptr);
+    fader->SetFaderKnobHeight(40);
+    fader->resize(30, 200);
+    fader->show();
+    fader->UpdateToPos(0.0f);
+    auto* wrapper = new cUserControlDriverWrapper(&gFormatGainOneDP, fader, "Threaded fader", 0, 1000, false, nullptr,
+                                                  cUserControl::ABSOLUTE);
+    wrapper->Link("Threaded remote", 4096, 0, true);
+
+    cSyscallThread pump;
+    pump.StartSyscall();
+    SyscallSetStartTicks(true);
+    ticks->StartTimer();
+    const UWORD faderHandle = gRegistryRouter->LookupHandle("Threaded fader");
+    ASSERT_TRUE(WaitFor([&] {
+        cSyscallPollLocker lock;
+        return remote->GetNumberOfInformListItems(4096) == 1;
+    }));
+
+    // The GUI thread drags the knob up while another thread sends remote values.
+    std::atomic<bool> dragging{true};
+    std::thread sender([&] {
+        cKVNetMessage message(2);
+        message.mConnectionId = KVNet::cLocalConnection;
+        message.mDestination = faderHandle;
+        message.mSource = remote->GetHandle();
+        message.mMethod = 4096;
+        for (UWORD v = 0; dragging; v = UWORD((v + 37) % 1000))
+        {
+            message.SetDataBufferUWORD(0, v);
+            SyscallSendMessage(message);
+            QThread::msleep(3);
+        }
+    });
+    QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
+    for (int i = 0; i < 40; ++i)
+    {
+        DriversTest::DragTo(fader, fader->GetFaderBounds().center() + QPoint(0, -2));
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    dragging = false;
+    sender.join();
+    QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
+
+    // After the remote values stop, one last remote value moves the fader.
+    {
+        cKVNetMessage last(2);
+        last.mConnectionId = KVNet::cLocalConnection;
+        last.mDestination = faderHandle;
+        last.mSource = remote->GetHandle();
+        last.mMethod = 4096;
+        last.SetDataBufferUWORD(0, 750);
+        SyscallSendMessage(last);
+    }
+    ASSERT_TRUE(WaitFor([&] { return std::abs(fader->GetPosition() - 0.75f) < 1e-6f; }));
+    // The drags went out on ticks of the pump thread.
+    {
+        cSyscallPollLocker lock;
+        EXPECT_FALSE(remote->ReceivedWith(4096).empty());
+    }
+
+    // Deleted while the pump runs: driver and object go first, the name is free.
+    fader->SignalDeletion();
+    EXPECT_EQ(wrapper->GetAudioObject(), nullptr);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->LookupHandle("Threaded fader"), KVNet::cNoHandle);
+    }
+    delete fader;        // a second notice, and the wrapper with it
+    QThread::msleep(60); // a few more ticks without the fader
+
+    SyscallSetStartTicks(false);
+    pump.QuitSyscallAndWait();
+    cSyscallPollLocker lock;
+    ticks.reset();
+    remote.reset();
+}

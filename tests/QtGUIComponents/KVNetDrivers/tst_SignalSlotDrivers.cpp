@@ -1,0 +1,271 @@
+// QML items bound to remote parameters through the signal/slot drivers,
+// built and written from QML with no window; remote parameters are probes.
+
+#include "DriversTestSupport.h"
+
+#include "KVNet/Controls/ControlMethods.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+const char* const cDriversQml = R"(
+import QtQml 2.0
+import KVDrivers 1.0
+QtObject {
+    property QtObject button: QtSignalSlotSwitchDriver { netObjectName: "QML Button" }
+    property QtObject fader: QtSignalSlotContinuousControllerDriver { netObjectName: "QML Fader" }
+    property QtObject meter: QtSignalSlotMeterDriver { netObjectName: "QML Meter" }
+}
+)";
+
+class QmlSignalSlotDrivers : public DriversFixture
+{
+protected:
+    void SetUp() override
+    {
+        DriversFixture::SetUp();
+        static const bool registered = (RegisterKVNetDriversQmlTypes(), true);
+        (void)registered;
+        mEngine.reset(new QQmlEngine);
+        QQmlComponent component(mEngine.get());
+        component.setData(cDriversQml, QUrl());
+        mRoot.reset(component.create());
+        ASSERT_TRUE(mRoot) << component.errorString().toStdString();
+        mButton = Child<cQtSignalSlotSwitchDriver>("button");
+        mFader = Child<cQtSignalSlotContinuousControllerDriver>("fader");
+        mMeter = Child<cQtSignalSlotMeterDriver>("meter");
+        mRemote.reset(new cProbeObject("Remote", 4));
+    }
+    void TearDown() override
+    {
+        mRoot.reset();
+        mEngine.reset();
+        mRemote.reset();
+        DriversFixture::TearDown();
+    }
+    template<typename T>
+    T* Child(const char* property)
+    {
+        return qobject_cast<T*>(mRoot->property(property).value<QObject*>());
+    }
+    // Runs a line of QML script against the root object.
+    QVariant Qml(const QString& script)
+    {
+        QQmlExpression expression(mEngine->rootContext(), mRoot.get(), script);
+        const QVariant result = expression.evaluate();
+        EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
+        return result;
+    }
+
+    std::unique_ptr<QQmlEngine> mEngine;
+    std::unique_ptr<QObject> mRoot;
+    std::unique_ptr<cProbeObject> mRemote;
+    cQtSignalSlotSwitchDriver* mButton = nullptr;
+    cQtSignalSlotContinuousControllerDriver* mFader = nullptr;
+    cQtSignalSlotMeterDriver* mMeter = nullptr;
+};
+} // namespace
+
+TEST_F(QmlSignalSlotDrivers, SwitchFromQmlGoesOutOnceOnTheNextTick_RemoteChangesSignalEveryWay)
+{
+    ASSERT_TRUE(mButton);
+    EXPECT_TRUE(NameRegistered("QML Button"));
+    mButton->Link("Remote", 4096, 0, 1);
+    Pump();
+    Tick(); // the first tick only samples
+    mRemote->ClearReceived();
+
+    Qml("button.value = true");
+    EXPECT_TRUE(mRemote->Received().empty());
+    Tick();
+    Tick();
+    EXPECT_EQ(Values(*mRemote, 4096), std::vector<int>{1});
+
+    QSignalSpy asInt(mButton, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged));
+    QSignalSpy asBool(mButton, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged));
+    QSignalSpy property(mButton, &cQtSignalSlotSwitchDriver::ValuePropertyChanged);
+    QSignalSpy integer(mButton, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged);
+    mRemote->ClearReceived();
+    const UBYTE state = 3;
+    Post(mButton->GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &state, 1, mRemote->GetHandle());
+    Deliver();
+    EXPECT_EQ(asInt.count(), 1);
+    EXPECT_EQ(asBool.count(), 1);
+    EXPECT_EQ(property.count(), 1);
+    EXPECT_EQ(integer.count(), 1);
+    EXPECT_EQ(asInt.at(0).at(0).toInt(), 3);
+    EXPECT_TRUE(asBool.at(0).at(0).toBool());
+    EXPECT_EQ(Qml("button.integerValue").toInt(), 3);
+    EXPECT_TRUE(Qml("button.value").toBool()); // above 1 reads as true
+    Tick();
+    EXPECT_TRUE(Values(*mRemote, 4096).empty()); // no echo
+}
+
+TEST_F(QmlSignalSlotDrivers, FaderPositionsRangesAndReads)
+{
+    ASSERT_TRUE(mFader);
+    mFader->Link("Remote", 4096, 0, true);
+    Pump();
+    Tick();
+    mRemote->ClearReceived();
+
+    Qml("fader.setValue(0.5)");
+    EXPECT_EQ(mFader->GetNetworkValue(), 32768);
+    EXPECT_NEAR(Qml("fader.value").toDouble(), 0.50001, 1e-5);
+    Tick();
+    EXPECT_EQ(Values(*mRemote, 4096), std::vector<int>{32768});
+
+    // Level type: position 0 is off, which travels as 0 rather than the lower bound.
+    mFader->setRange(1280, 15360, true);
+    mFader->SetValue(0.0f);
+    EXPECT_EQ(mFader->GetNetworkValue(), 0);
+    Tick();
+    EXPECT_EQ(Values(*mRemote, 4096).back(), 0);
+
+    // A range from QML: the signal, the property, and the stored value stays.
+    QSignalSpy range(mFader, &cQtSignalSlotContinuousControllerDriver::rangeChanged);
+    mFader->SetNetworkValue(20000);
+    Qml("fader.setRange(1280, 15360, false)");
+    EXPECT_EQ(range.count(), 1);
+    EXPECT_EQ(Qml("fader.range").toInt(), 14080);
+    EXPECT_EQ(Qml("fader.network_value").toInt(), 20000);
+
+    // The read signal once every 50 ticks.
+    QSignalSpy reads(mFader, &cQtSignalSlotContinuousControllerDriver::ControllerValueRead);
+    for (int i = 0; i < 100; ++i)
+        Tick();
+    EXPECT_EQ(reads.count(), 2);
+}
+
+TEST_F(QmlSignalSlotDrivers, MeterPositionsAndAZeroRange)
+{
+    ASSERT_TRUE(mMeter);
+    const UBYTE valueAndPeak[] = {0xE2, 0x00, 0xC4, 0x00}; // -7680, peak -15360
+    Post(mMeter->GetAudioObject()->GetHandle(), M_METER_VALUE_NO_BALLISTICS, valueAndPeak, 4);
+    Deliver();
+    EXPECT_FLOAT_EQ(Qml("meter.value").toFloat(), 0.5f);
+    EXPECT_FLOAT_EQ(Qml("meter.peak").toFloat(), 0.5f); // a peak below the value reads as the value
+
+    // A meter whose top is its bottom has nothing to divide: position 0.
+    Qml("meter.topOfMeter = meter.bottomOfMeter");
+    EXPECT_EQ(Qml("meter.value").toFloat(), 0.0f);
+}
+
+TEST_F(QmlSignalSlotDrivers, ResetBallisticsShowsTheNextReadingUnchanged)
+{
+    ASSERT_TRUE(mMeter);
+    Qml("meter.decayStep = -256");       // steps are added: decay is negative
+    const UBYTE half[] = {0xE2, 0x00};   // -7680: the first reading shows as it comes
+    const UBYTE bottom[] = {0xC4, 0x00}; // -15360, the meter's bottom
+    const UWORD meter = mMeter->GetAudioObject()->GetHandle();
+    Post(meter, M_METER_VALUE, half, 2);
+    Deliver();
+    EXPECT_FLOAT_EQ(Qml("meter.value").toFloat(), 0.5f);
+    Post(meter, M_METER_VALUE, bottom, 2);
+    Deliver();
+    EXPECT_FLOAT_EQ(Qml("meter.value").toFloat(), (15360.0f - 7936.0f) / 15360.0f); // one decay step
+
+    Qml("meter.resetMeterBallistics()");
+    Post(meter, M_METER_VALUE, bottom, 2);
+    Deliver();
+    EXPECT_FLOAT_EQ(Qml("meter.value").toFloat(), 0.0f);
+}
+
+TEST_F(QmlSignalSlotDrivers, ADriverIsNamedOnce)
+{
+    QSignalSpy renamed(mFader, &cQtSignalSlotContinuousControllerDriver::NetObjectNameChanged);
+    cTraceCapture trace;
+    Qml("fader.netObjectName = \"Second Name\"");
+    Qml("fader.netObjectName = \"\"");
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_TRUE(trace.Contains("Driver already has a net object"));
+    EXPECT_TRUE(NameRegistered("QML Fader"));
+    EXPECT_FALSE(NameRegistered("Second Name"));
+    EXPECT_EQ(Qml("fader.netObjectName").toString(), QStringLiteral("QML Fader"));
+
+    // A driver built without a name keeps its value locally; naming it later signals once.
+    cQtSignalSlotSwitchDriver local;
+    QSignalSpy named(&local, &cQtSignalSlotSwitchDriver::netObjectNameChanged);
+    local.setValue(true);
+    EXPECT_EQ(local.netObjectName(), QString());
+    local.setNetObjectNameTicked(QStringLiteral("Late Name"));
+    local.setNetObjectNameTicked(QStringLiteral("Later Name"));
+    EXPECT_EQ(named.count(), 1);
+    local.DestroyDriver();
+    EXPECT_FALSE(NameRegistered("Late Name"));
+}
+
+TEST_F(QmlSignalSlotDrivers, ListBoxDriverIndexesValuesAndKnobDeltas)
+{
+    cQtSignalSlotListBoxDriver list("List Driver", {10, 20, 30});
+    list.Link("Remote", 4096, 0, 1);
+    Pump();
+    Tick();
+    mRemote->ClearReceived();
+
+    list.SetCurrentIndex(2);
+    Tick();
+    EXPECT_EQ(Values(*mRemote, 4096), std::vector<int>{30});
+    QSignalSpy values(&list, &cQtSignalSlotListBoxDriver::ValueChanged);
+    list.SetValue(25); // not in the list
+    EXPECT_EQ(values.count(), 0);
+    EXPECT_EQ(list.GetCurrentIndex(), 2);
+
+    const UBYTE remote = 25;
+    Post(list.GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &remote, 1, mRemote->GetHandle());
+    Pump();
+    EXPECT_EQ(list.GetCurrentIndex(), -1);
+    EXPECT_EQ(list.GetPosition(), cQtSignalSlotListBoxDriver::cPositionNotInList);
+
+    struct sDeltaCase
+    {
+        int deltas;
+        int position;
+        int index;
+    };
+    list.SetCurrentIndex(0);
+    const UBYTE plusOne[] = {0, 1};
+    int sent = 0;
+    for (const sDeltaCase& c : {sDeltaCase{3, 18, 0}, sDeltaCase{21, 18 * 7, 0}, sDeltaCase{22, 256, 1}})
+    {
+        for (; sent < c.deltas; ++sent)
+            Post(list.GetAudioObject()->GetHandle(), M_SWITCH_DELTA, plusOne, 2);
+        Pump();
+        EXPECT_EQ(list.GetPosition(), c.position) << c.deltas;
+        EXPECT_EQ(list.GetCurrentIndex(), c.index) << c.deltas;
+    }
+
+    // A short delta is refused and moves nothing.
+    {
+        cTraceCapture trace;
+        const UBYTE half[] = {0};
+        Post(list.GetAudioObject()->GetHandle(), M_SWITCH_DELTA, half, 1);
+        Pump();
+        EXPECT_EQ(list.GetPosition(), 256);
+        EXPECT_TRUE(trace.Contains("refused"));
+    }
+
+    // A fast turn stops at the end instead of wrapping to the other one.
+    list.SetCurrentIndex(0);
+    list.WriteSwitchDelta(20000);
+    EXPECT_EQ(list.GetCurrentIndex(), 2);
+    list.WriteSwitchDelta(-20000);
+    EXPECT_EQ(list.GetCurrentIndex(), 0);
+
+    // After DestroyDriver the driver is a local value holder.
+    list.DestroyDriver();
+    EXPECT_FALSE(NameRegistered("List Driver"));
+    list.SetCurrentIndex(1);
+    EXPECT_EQ(list.GetValue(), 20);
+}

@@ -1,0 +1,336 @@
+// Switches, LEDs and meters bound to remote parameters.
+
+#include "DriversTestSupport.h"
+
+#include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Controls/cMeterNet.h"
+#include "QtGUIComponents/KVNetDrivers/cHistogramDriverQObject.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
+#include "QtGUIComponents/Widgets/cHistogramWidget.h"
+#include "QtGUIComponents/Widgets/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/cStereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/cSwitchWidget.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class SwitchLed : public DriversFixture
+{
+protected:
+    void SetUp() override
+    {
+        DriversFixture::SetUp();
+        mSwitchWidget.reset(new cSwitchWidget(nullptr));
+        mSwitchWidget->resize(40, 20);
+        mRemote.reset(new cProbeObject("Remote Mute", 2));
+        mWrapper = new cSwitchControlDriverWrapper(mSwitchWidget.get(), "Mute 1");
+    }
+    void TearDown() override
+    {
+        mSwitchWidget.reset();
+        mRemote.reset();
+        DriversFixture::TearDown();
+    }
+    void SendState(UBYTE state)
+    {
+        Post(mWrapper->GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &state, 1, mRemote->GetHandle());
+        Pump();
+    }
+    std::unique_ptr<cSwitchWidget> mSwitchWidget;
+    std::unique_ptr<cProbeObject> mRemote;
+    cSwitchControlDriverWrapper* mWrapper = nullptr; // a child of the switch
+};
+} // namespace
+
+TEST_F(SwitchLed, PressGoesOutOnceOnTheNextTick_RemoteStatesNeverEcho)
+{
+    EXPECT_EQ(mSwitchWidget->objectName(), QStringLiteral("Mute 1"));
+    mRemote->SetOwnValue(0, 0);
+    mWrapper->Link("Remote Mute", 4096, 0, 1);
+    Pump();
+    Tick();
+    mRemote->ClearReceived();
+
+    QTest::mousePress(mSwitchWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QTest::mouseRelease(mSwitchWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    EXPECT_TRUE(mRemote->Received().empty());
+    Tick();
+    Tick();
+    ASSERT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(mRemote->ReceivedWith(4096)[0].GetDataBufferUBYTE(0), 1);
+
+    // A remote state shows at once and is not sent back.
+    mRemote->ClearReceived();
+    SendState(0);
+    EXPECT_EQ(mSwitchWidget->mCurrentState, 0);
+    Tick();
+    EXPECT_TRUE(mRemote->ReceivedWith(4096).empty());
+
+    // SetSwitchValue: the same state sends nothing, a new one goes on the tick.
+    mWrapper->GetDriver()->SetSwitchValue(0);
+    Tick();
+    EXPECT_TRUE(mRemote->ReceivedWith(4096).empty());
+    mWrapper->GetDriver()->SetSwitchValue(1);
+    Tick();
+    EXPECT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
+
+    // A state the switch does not take (2 of 2 states) is answered with the one it shows.
+    mRemote->ClearReceived();
+    cTraceCapture trace;
+    SendState(2);
+    EXPECT_EQ(mSwitchWidget->mCurrentState, 1);
+    Tick();
+    ASSERT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
+    EXPECT_EQ(mRemote->ReceivedWith(4096)[0].GetDataBufferUBYTE(0), 1);
+
+    // A delta changes nothing.
+    const UBYTE delta[] = {0, 1};
+    Post(mWrapper->GetAudioObject()->GetHandle(), M_SWITCH_DELTA, delta, 2);
+    Pump();
+    EXPECT_EQ(mSwitchWidget->mCurrentState, 1);
+}
+
+TEST_F(SwitchLed, PressedComesBeforeStateChanged_AndOnlyPressedForTheSameState)
+{
+    std::vector<std::string> order;
+    cSwitchWidgetDriver* driver = mWrapper->GetDriver();
+    QObject::connect(driver, &cSwitchWidgetDriver::Pressed,
+                     [&](UBYTE v) { order.push_back("Pressed " + std::to_string(v)); });
+    QObject::connect(driver, &cSwitchWidgetDriver::StateChanged,
+                     [&](UBYTE v) { order.push_back("StateChanged " + std::to_string(v)); });
+    QSignalSpy wrapperPressed(mWrapper, &cSwitchControlDriverWrapper::Pressed);
+    SendState(1);
+    SendState(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"Pressed 1", "StateChanged 1", "Pressed 1"}));
+    DriversTest::Settle();
+    EXPECT_EQ(wrapperPressed.count(), 2);
+}
+
+TEST_F(SwitchLed, ADeletedSwitchTakesItsDriverOnce_AndADriverWithoutControlKeepsItsOwnState)
+{
+    auto* doomed = new cSwitchWidget(nullptr);
+    auto* wrapper = new cSwitchControlDriverWrapper(doomed, "Doomed switch");
+    wrapper->setParent(nullptr);
+    doomed->SignalDeletion();
+    EXPECT_EQ(wrapper->GetAudioObject(), nullptr);
+    EXPECT_FALSE(NameRegistered("Doomed switch"));
+    delete doomed;                            // a second notice
+    wrapper->Link("Remote Mute", 4096, 0, 1); // ignored
+    delete wrapper;
+
+    cSyscallPollLocker lock;
+    cSwitchWidgetDriver bare(static_cast<cSwitchControl*>(nullptr), "Bare switch");
+    bare.SetSwitchValue(3);
+    EXPECT_EQ(bare.ReadSwitch(), 3);
+    bare.WriteSwitch(4);
+    EXPECT_EQ(bare.ReadSwitch(), 4);
+}
+
+TEST_F(SwitchLed, AnLedShowsTheRemoteStatusAtOnceOnLink)
+{
+    cLEDWidget led(nullptr);
+    cProbeObject status("Remote Status", 1);
+    status.SetOwnValue(0, 1); // a word: the LED reads its first byte
+    std::unique_ptr<cLEDWidgetDriver> driver;
+    {
+        cSyscallPollLocker lock;
+        driver.reset(new cLEDWidgetDriver(&led, "Status LED"));
+    }
+    EXPECT_EQ(led.objectName(), QStringLiteral("Status LED"));
+    driver->Link("Remote Status", 4096, 0);
+    Pump();
+    EXPECT_FALSE(led.GetState()); // the probe's word 1 is bytes 0, 1
+    const UBYTE on = 1;
+    Post(driver->GetAudioObject()->GetHandle(), M_LED_VALUE, &on, 1);
+    Pump();
+    EXPECT_TRUE(led.GetState());
+
+    cLEDWidget second(nullptr);
+    std::unique_ptr<cLEDWidgetDriver> follower;
+    {
+        cSyscallPollLocker lock;
+        follower.reset(new cLEDWidgetDriver(&second, "Follower LED"));
+    }
+    follower->Link("Status LED", 4096, 0); // the LED object answers the sync with its byte
+    Pump();
+    EXPECT_TRUE(second.GetState());
+    cSyscallPollLocker lock;
+    driver.reset();
+    follower.reset();
+}
+
+namespace
+{
+class Meters : public DriversFixture
+{
+protected:
+    void SetUp() override
+    {
+        DriversFixture::SetUp();
+        mRepeater.reset(new cProbeObject("Metering Repeater", 8));
+    }
+    void TearDown() override
+    {
+        mRepeater.reset();
+        DriversFixture::TearDown();
+    }
+    void Level(UWORD parameter, GAIN level)
+    {
+        mRepeater->SetOwnValue(parameter, UWORD(level));
+        Pump();
+    }
+    std::unique_ptr<cProbeObject> mRepeater;
+};
+} // namespace
+
+TEST_F(Meters, RelinkResetsTheBallistics_AndUnlinkShowsDisconnected)
+{
+    cMeterWidget meter(nullptr);
+    auto* wrapper = new cMeterWidgetDriverWrapper(&meter, "Strip meter");
+    EXPECT_EQ(meter.objectName(), QStringLiteral("Strip meter"));
+    EXPECT_EQ(wrapper->objectName(), QStringLiteral("cMeterWidgetDriverWrapper:Strip meter"));
+
+    cTraceCapture trace;
+    wrapper->Link("Metering Repeater", 4096, 0);
+    EXPECT_TRUE(trace.Contains("Don't attempt to Link() before Setup()"));
+    EXPECT_FALSE(wrapper->IsLinked());
+
+    meter.Init(-32767, 0, cMeterWidget::METER_STYLE_DEFAULT, nullptr, 0);
+    wrapper->Link("Metering Repeater", 4096, 0);
+    Pump();
+    Level(0, -3000);
+    cMeterNet* object = wrapper->GetDisplayDriver()->GetMeterObject();
+    EXPECT_EQ(object->GetDisplayedValue(), -3000); // the first value: unchanged
+    Level(0, -6000);
+    EXPECT_EQ(object->GetDisplayedValue(), -3384); // falls 1.5 dB per reading
+
+    // Another source: only it feeds the meter, and its first value jumps.
+    wrapper->Link("Metering Repeater", 4097, 0);
+    Pump();
+    Level(0, -100);
+    EXPECT_EQ(object->GetDisplayedValue(), -3384);
+    Level(1, -9000);
+    EXPECT_EQ(object->GetDisplayedValue(), -9000);
+
+    // The same steps again change nothing; others reset the ballistics.
+    wrapper->SetAttackAndDecayStep(32767, -384);
+    Level(1, -12000);
+    EXPECT_EQ(object->GetDisplayedValue(), -9384);
+    wrapper->SetAttackAndDecayStep(256, -64);
+    Level(1, -20000);
+    EXPECT_EQ(object->GetDisplayedValue(), -20000);
+    EXPECT_EQ(object->GetDecayStep(), -64);
+
+    wrapper->Unlink();
+    Pump();
+    EXPECT_FALSE(wrapper->IsLinked());
+    Level(1, -1000);
+    EXPECT_EQ(object->GetDisplayedValue(), -20000);
+    wrapper->Unlink(); // nothing recorded: nothing to do
+    wrapper->Link("Metering Repeater", 4097, 255);
+    EXPECT_FALSE(wrapper->IsLinked());
+}
+
+TEST_F(Meters, APeakBelowTheValueReachesTheMeterAsTheValue)
+{
+    struct cSink : cMeterDriverBase
+    {
+        void NewMeterValueLog(GAIN level, GAIN peak) override { mShown = {level, peak}; }
+        void SetName(const char*) override {}
+        bool UseDisplayValueNoBallistics() override { return true; }
+        std::pair<GAIN, GAIN> mShown;
+    } sink;
+    cSyscallPollLocker lock;
+    cMeterWidgetDisplayDriver driver(&sink, "Peak sink", 32767, -32767, false, 0);
+    const UBYTE valueAndPeak[] = {0xF0, 0x60, 0xE0, 0x00}; // -4000, peak -8192
+    Post(driver.GetAudioObject()->GetHandle(), M_METER_VALUE_NO_BALLISTICS, valueAndPeak, 4);
+    Pump();
+    EXPECT_EQ(sink.mShown, (std::pair<GAIN, GAIN>{-4000, -4000}));
+}
+
+TEST_F(Meters, StereoKeepsOrDropsItsLinks)
+{
+    cStereoReadyMeterContainer container(nullptr);
+    container.Init(-32767, 0);
+    auto* wrapper = new cStereoReadyMeterDriverWrapper(&container, "Channel 1 ");
+    EXPECT_FALSE(wrapper->IsStereo());
+    EXPECT_STREQ(wrapper->GetLeftAudioObjectName(), "Channel 1 L-M Ch");
+    EXPECT_TRUE(NameRegistered("Channel 1 R Ch"));
+
+    wrapper->Link("Metering Repeater", 4096, 0, 0, false); // right method 0: the left meter only
+    Pump();
+    EXPECT_TRUE(wrapper->IsLeftLinked());
+    EXPECT_FALSE(wrapper->IsRightLinked());
+
+    wrapper->Link("Metering Repeater", 4096, 4097, 0, true);
+    Pump();
+    wrapper->SetStereo(true); // keep links
+    EXPECT_TRUE(container.mStereo);
+    EXPECT_TRUE(wrapper->IsLeftLinked());
+    EXPECT_TRUE(wrapper->IsRightLinked());
+    // The container's meters take values without ballistics (4097).
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(4097), 1);
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(4096), 1);
+
+    // Through the metering utility's interface.
+    iStereoReadyMeterDriverWrapper& linkable = *wrapper;
+    linkable.Link("Metering Repeater", 4096, 4097, 0, false);
+    Pump();
+    wrapper->SetStereo(false);
+    EXPECT_FALSE(wrapper->IsLeftLinked());
+    EXPECT_FALSE(wrapper->IsRightLinked());
+    EXPECT_FALSE(container.mStereo);
+
+    container.SignalDeletion();
+    EXPECT_FALSE(NameRegistered("Channel 1 L-M Ch"));
+    EXPECT_FALSE(NameRegistered("Channel 1 R Ch"));
+    wrapper->Link("Metering Repeater", 4096, 4097, 0, false); // nothing left to link
+}
+
+TEST_F(Meters, AHistogramKeepsTheLast500Values_AndFollowsItsBypass)
+{
+    cProbeObject bypass("Compressor In", 1);
+    bypass.SetOwnValue(0, 0x0100); // the on byte first
+    cHistogramDriverQObject histogram(nullptr, "Comp 1 history", 500);
+    QSignalSpy enabled(&histogram, &cHistogramDriverQObject::EnabledChanged);
+    QSignalSpy cached(&histogram, &cHistogramDriverQObject::CacheUpdated);
+    // A histogram widget reads the driver's history and follows its signals.
+    cHistogramWidget widget(nullptr);
+    widget.resize(100, 30);
+    widget.Init(-6400, 0, 500);
+    widget.SetHistory(histogram.GetHistory());
+    QObject::connect(&histogram, &cHistogramDriverQObject::CacheUpdated, &widget, &cHistogramWidget::CacheUpdated);
+    QObject::connect(&histogram, &cHistogramDriverQObject::EnabledChanged, &widget, &cHistogramWidget::EnabledChanged);
+    histogram.LinkBypassParameter("Compressor In", 4096, 0);
+    histogram.LinkMeteringParameter("Metering Repeater", 4098, 0);
+    Pump();
+    EXPECT_TRUE(histogram.IsEnabled()); // the sync delivered the state at once
+    EXPECT_EQ(enabled.count(), 1);
+    const UBYTE on = 1;
+    Post(histogram.GetDisplayDriver()->GetAudioObject()->GetHandle(), M_METER_DISPLAY_STATE_TOGGLE, &on, 1);
+    Pump();
+    EXPECT_EQ(enabled.count(), 1); // no change: no signal
+
+    for (int i = 0; i < 600; ++i)
+        Level(2, GAIN(-i));
+    DriversTest::Settle();
+    EXPECT_EQ(cached.count(), 600);
+    const circular_buffer<GAIN>& history = *histogram.GetHistory();
+    ASSERT_EQ(history.size(), 500u);
+    EXPECT_EQ(history.front(), -100);
+    EXPECT_EQ(history.back(), -599);
+    histogram.Reset();
+    for (size_t k = 0; k < history.size(); ++k)
+        ASSERT_EQ(history[k], GAIN_OFF) << k;
+}

@@ -1,0 +1,171 @@
+#include "ZEMCommon/UIManagers/cShowManagerClient.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QSignalSpy>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class ShowManagerClientTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        mFileManager =
+            std::make_unique<cProbeObject>(cShowFileManager::cObjectName, cShowFileManager::cNumberOfParameters);
+        mClient = std::make_unique<cShowManagerClient>();
+        for (int tick = 0; tick < 5; ++tick)
+            Tick();
+    }
+    void TearDown() override
+    {
+        mClient.reset();
+        mFileManager.reset();
+        cRouterFixture::TearDown();
+    }
+
+    void Announce(UWORD method, const sShowKey& key)
+    {
+        cKVNetMessage message;
+        key.PutShowKeyInMessage(message, method);
+        Post(mClient->GetHandle(), method, message.Data(), message.mLength);
+        Pump();
+    }
+    void Send(UWORD method, const std::vector<UBYTE>& payload)
+    {
+        Post(mClient->GetHandle(), method, payload.data(), int(payload.size()));
+        Pump();
+    }
+    static sShowKey Key(const char* name, eShowLocation location = eShowLocationUser)
+    {
+        return sShowKey(QString::fromLatin1(name), location, 12, QStringLiteral("today"));
+    }
+    static QStringList Names(const QList<sShowKey>& keys)
+    {
+        QStringList names;
+        for (const sShowKey& key : keys)
+            names << key.mName;
+        return names;
+    }
+
+    std::unique_ptr<cProbeObject> mFileManager;
+    std::unique_ptr<cShowManagerClient> mClient;
+};
+} // namespace
+
+TEST_F(ShowManagerClientTest, FindingTheShowFileManagerAsksForTheLists)
+{
+    EXPECT_TRUE(mClient->HasFoundShowFileManager());
+    EXPECT_EQ(mFileManager->ReceivedWith(cShowFileManager::eSync).size(), 1u);
+}
+
+TEST_F(ShowManagerClientTest, AnnouncedShowsAreListedOnceSortedWithoutCase)
+{
+    QSignalSpy changed(mClient.get(), &cShowManagerClient::ShowsChanged);
+    Announce(cShowFileManager::eShowAdded, Key("bravo"));
+    Announce(cShowFileManager::eShowAdded, Key("Alpha"));
+    Announce(cShowFileManager::eShowAdded, Key("golf"));
+    Announce(cShowFileManager::eShowAdded, Key("golf"));
+    Announce(cShowFileManager::eShowAdded, Key("Stick", eShowLocationUSB));
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(Names(*mClient->GetShowsList(eShowLocationUser)),
+              (QStringList{QStringLiteral("Alpha"), QStringLiteral("bravo"), QStringLiteral("golf")}));
+
+    QList<sShowKey> shows{Key("x"), Key("y")};
+    mClient->GetShows(shows, eShowLocationUser);
+    EXPECT_EQ(Names(shows).mid(0, 3), (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("Alpha")}));
+
+    Announce(cShowFileManager::eShowRemoved, Key("nowhere"));
+    EXPECT_EQ(changed.count(), 5);
+    Announce(cShowFileManager::eShowRemoved, Key("bravo"));
+    EXPECT_EQ(mClient->GetShowsList(eShowLocationUser)->size(), 2);
+
+    Send(cShowFileManager::eForgetLocation, {eShowLocationUSB});
+    EXPECT_TRUE(mClient->GetShowsList(eShowLocationUSB)->isEmpty());
+    EXPECT_EQ(mClient->GetShowsList(eShowLocationUser)->size(), 2);
+    EXPECT_EQ(mClient->GetShowsList(eShowLocationInvalid), nullptr);
+}
+
+TEST_F(ShowManagerClientTest, RequestsLeaveInOrderOnTheNextTick)
+{
+    mClient->RenameShow(Key("Old"), QStringLiteral("New"));
+    mClient->RecallShow(Key("Other"), true);
+    mClient->CreateShow(Key("Vantor Reconf", eShowLocationInternal));
+    mClient->DeleteShow(Key("Vantor Reconf", eShowLocationInternal));
+    EXPECT_TRUE(mFileManager->ReceivedWith(cShowFileManager::eRename).empty());
+    Tick();
+    std::vector<UWORD> methods;
+    for (const cKVNetMessage& message : mFileManager->Received())
+        if (message.mMethod >= cShowFileManager::eStore && message.mMethod <= cShowFileManager::eCopy)
+            methods.push_back(message.mMethod);
+    EXPECT_EQ(methods, (std::vector<UWORD>{cShowFileManager::eRename, cShowFileManager::eRecall,
+                                           cShowFileManager::eStore, cShowFileManager::eDelete}));
+    const cKVNetMessage rename = mFileManager->ReceivedWith(cShowFileManager::eRename)[0];
+    EXPECT_EQ(sShowKey::GetShowKeyFromMessage(rename).mName, QStringLiteral("Old"));
+    EXPECT_EQ(sShowKey::GetNewNameFromMessage(rename), QStringLiteral("New"));
+    EXPECT_TRUE(sShowKey::GetLegacyBoolFromMessage(mFileManager->ReceivedWith(cShowFileManager::eRecall)[0]));
+}
+
+TEST_F(ShowManagerClientTest, RequestsWaitUntilTheShowFileManagerIsFound)
+{
+    mClient.reset();
+    mFileManager.reset();
+    cTraceCapture capture(false);
+    mClient = std::make_unique<cShowManagerClient>();
+    Pump();
+    mClient->CreateShow(Key("Early"));
+    Tick();
+    EXPECT_FALSE(mClient->HasFoundShowFileManager());
+    mFileManager = std::make_unique<cProbeObject>(cShowFileManager::cObjectName, cShowFileManager::cNumberOfParameters);
+    for (int tick = 0; tick < 5 && mFileManager->ReceivedWith(cShowFileManager::eStore).empty(); ++tick)
+        Tick();
+    ASSERT_EQ(mFileManager->ReceivedWith(cShowFileManager::eStore).size(), 1u);
+    EXPECT_EQ(sShowKey::GetShowKeyFromMessage(mFileManager->ReceivedWith(cShowFileManager::eStore)[0]).mName,
+              QStringLiteral("Early"));
+}
+
+TEST_F(ShowManagerClientTest, ResultsAndEndsArePassedOn)
+{
+    std::vector<std::string> heard;
+    cShowManagerClient* client = mClient.get();
+    QObject::connect(client, &cShowManagerClient::ShowArchived,
+                     [&](eShowArchiveCompleteResult r) { heard.push_back("archived " + std::to_string(r)); });
+    QObject::connect(client, &cShowManagerClient::ShowDeleteResultRecieved,
+                     [&](eShowDeleteResult r) { heard.push_back("deleted " + std::to_string(r)); });
+    QObject::connect(client, &cShowManagerClient::QueryShowSpaceResponseReceived,
+                     [&](bool enough) { heard.push_back(enough ? "space" : "no space"); });
+    QObject::connect(client, &cShowManagerClient::ShowRecalled,
+                     [&](const QString& name) { heard.push_back("recalled " + name.toStdString()); });
+    QObject::connect(client, &cShowManagerClient::ShowRecallComplete,
+                     [&](eShowRecallCompleteResult r) { heard.push_back("complete " + std::to_string(r)); });
+
+    Send(cShowFileManager::eStoreFinished, {eShowArchiveFailed});
+    Send(cShowFileManager::eDeleteReply, {eShowDeleteNoSuchShow});
+    Send(cShowFileManager::eFreeSpaceReply, {1});
+    Send(cShowFileManager::eRecallFinished, {eShowRecallComplete, 'S', 'h', 'o', 'w', '1', 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"archived 1", "deleted 2", "space", "recalled Show1", "complete 0"}));
+    EXPECT_EQ(mClient->GetLastRecalledShowName(), QStringLiteral("Show1"));
+
+    // Malformed ones are refused with a trace; an ended recall is still told.
+    heard.clear();
+    QSignalSpy changed(client, &cShowManagerClient::ShowsChanged);
+    cTraceCapture capture(false);
+    Send(cShowFileManager::eShowAdded, {'s', 'h', 'o', 'r', 't', 0});
+    Send(cShowFileManager::eStoreFinished, {});
+    Send(cShowFileManager::eRecallFinished, {1, 'N', 'o', 'E', 'n', 'd'});
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"complete 1"}));
+    EXPECT_EQ(mClient->GetLastRecalledShowName(), QStringLiteral("Show1"));
+    EXPECT_TRUE(capture.Contains("Show key message of 6 bytes"));
+    EXPECT_TRUE(capture.Contains("shorter than 1"));
+    EXPECT_TRUE(capture.Contains("name refused"));
+}

@@ -1,0 +1,64 @@
+#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+class UIManagerHolderTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        cRouterFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        cUIManagerHolder::DeleteInstance();
+        cRouterFixture::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(UIManagerHolderTest, BuildsItsManagersOnceBehindTheUnitsPrefixes)
+{
+    EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    EXPECT_EQ(cUIManagerHolder::Instance(), holder);
+    EXPECT_EQ(holder->objectName(), QStringLiteral("UIManagerHolder"));
+    EXPECT_EQ(holder->GetUIUserProfileManager(), nullptr);
+
+    cLinkCommandRecorder recorder;
+    holder->InitialEnquiryComplete("rack/", "desk/");
+    ASSERT_NE(holder->GetUIUserProfileManager(), nullptr);
+    ASSERT_NE(holder->GetShowManagerClient(), nullptr);
+    ASSERT_NE(holder->GetUIOptionCardManager(), nullptr);
+    EXPECT_TRUE(holder->GetUIUserProfileManager()->IsRegistered());
+    const std::vector<std::string> lines = recorder.Lines();
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(
+        has("rack/User Profile Manager 0x1000 -> UI User Profile Manager 0x1002 sync 1 remove 0 bidirectional 1"));
+    EXPECT_TRUE(has("desk/Show File Manager 0x1001 -> Show Manager Client 0x1001 sync 0 remove 0 bidirectional 0"));
+    EXPECT_TRUE(has(
+        "desk/Surface Option Card Discovery 0x1000 -> UI Option Card Manager 0x1000 sync 1 remove 0 bidirectional 0"));
+
+    cUIUserProfileManager* first = holder->GetUIUserProfileManager();
+    holder->InitialEnquiryComplete("", "");
+    EXPECT_EQ(holder->GetUIUserProfileManager(), first);
+
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
+    // The names are free again for the next turn's holder.
+    cUIManagerHolder::CreateInstance()->InitialEnquiryComplete("", "");
+    EXPECT_TRUE(cUIManagerHolder::Instance()->GetShowManagerClient()->IsRegistered());
+}

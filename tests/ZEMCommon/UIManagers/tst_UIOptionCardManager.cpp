@@ -1,0 +1,142 @@
+#include "ZEMCommon/UIManagers/cUIOptionCardManager.h"
+
+#include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
+#include "ZEMCommon/TouchScreen/OptionCards/cVOQOptionCard.h"
+
+#include <QSignalSpy>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+class cRecordingSocketModel : public iIOPortSizeListener
+{
+public:
+    void SetIOPortSizeAndAES(UBYTE slot, int inputs, int outputs, int offset, bool aes) override
+    {
+        mCalls.emplace_back(slot, inputs, outputs, offset, aes);
+    }
+    std::vector<std::tuple<int, int, int, int, bool>> mCalls;
+};
+
+class UIOptionCardManagerTest : public cRouterFixture
+{
+protected:
+    void Send(const std::vector<UBYTE>& payload)
+    {
+        Post(mManager->GetHandle(), OptionCardProtocol::P_SLOT_LIST, payload.data(), int(payload.size()));
+        Pump();
+    }
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        mManager = new cUIOptionCardManager("rack/", "desk/");
+        mManager->SetIOPortSizeListener(&mSockets);
+    }
+    void TearDown() override
+    {
+        delete mManager;
+        cRouterFixture::TearDown();
+    }
+
+    cRecordingSocketModel mSockets;
+    cUIOptionCardManager* mManager = nullptr;
+};
+} // namespace
+
+TEST_F(UIOptionCardManagerTest, LinksBothDiscoveryObjectsBehindTheirPrefixes)
+{
+    cLinkCommandRecorder recorder;
+    mManager->CreateStaticAssignments();
+    const std::vector<std::string> expected = {
+        "rack/Dedoduri Option Card Discovery 0x1000 -> UI Option Card Manager 0x1000 sync 1 remove 0 bidirectional 0",
+        "desk/Surface Option Card Discovery 0x1000 -> UI Option Card Manager 0x1000 sync 1 remove 0 bidirectional 0",
+    };
+    EXPECT_EQ(recorder.Lines(), expected);
+}
+
+TEST_F(UIOptionCardManagerTest, EachReportedSlotGetsItsCardObject)
+{
+    QSignalSpy discovered(mManager, &cUIOptionCardManager::PortBCardIDDiscovered);
+    EXPECT_EQ(mManager->GetOptionCard(0), nullptr);
+    Send({4, 0, 3, 4, 4, 2, 63, 1, 29});
+    EXPECT_EQ(discovered.count(), 4);
+
+    cVOQOptionCard* voq = mManager->GetVOQOptionCard(0);
+    ASSERT_NE(voq, nullptr);
+    EXPECT_STREQ(voq->GetName(), "VOQ Option Card, Port 1");
+    ASSERT_NE(mManager->GetOptionCard(4), nullptr);
+    EXPECT_EQ(mManager->GetOptionCard(4)->GetType(), OptionCardProtocol::eMADI);
+    EXPECT_STREQ(mManager->GetOptionCard(4)->GetName(), "No Option Card, Port 5");
+    EXPECT_EQ(mManager->GetOptionCard(2)->GetType(), OptionCardProtocol::eNoOptionCard);
+    EXPECT_EQ(mManager->GetOptionCard(1)->GetType(), OptionCardProtocol::eAesXlr1In4Out);
+    EXPECT_EQ(mManager->GetOptionCardId(2), 63);
+    ASSERT_EQ(mSockets.mCalls.size(), 4u);
+    EXPECT_EQ(mSockets.mCalls[3], std::make_tuple(1, 2, 8, 0, true));
+}
+
+TEST_F(UIOptionCardManagerTest, ANewReportReplacesTheCard_TheOldOneStaysValidOutOfTheRegistry)
+{
+    Send({1, 0, 3});
+    cOptionCard* first = mManager->GetOptionCard(0);
+    ASSERT_NE(first, nullptr);
+    QSignalSpy discovered(mManager, &cUIOptionCardManager::PortBCardIDDiscovered);
+    Send({1, 0, 3});
+    cOptionCard* second = mManager->GetOptionCard(0);
+    EXPECT_EQ(discovered.count(), 1);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->IsRegistered());
+    EXPECT_FALSE(first->IsRegistered());
+    EXPECT_EQ(first->GetType(), OptionCardProtocol::eVOQ);
+    Send({1, 0, 4});
+    EXPECT_EQ(mManager->GetOptionCard(0)->GetType(), OptionCardProtocol::eMADI);
+    EXPECT_STREQ(mManager->GetOptionCard(0)->GetName(), "No Option Card, Port 1");
+}
+
+TEST_F(UIOptionCardManagerTest, BadSlotListsAndEntriesAreRefusedWithATrace)
+{
+    Send({1, 3, 11});
+    QSignalSpy discovered(mManager, &cUIOptionCardManager::PortBCardIDDiscovered);
+    cTraceCapture capture(false);
+    Send({});
+    Send({3, 0, 4, 1});
+    Send({0});
+    EXPECT_EQ(discovered.count(), 0);
+    EXPECT_EQ(capture.CountPrinted("shorter than"), 2);
+    EXPECT_EQ(mManager->GetOptionCard(0), nullptr);
+
+    // A slot of 5 or more is skipped; the other entries still apply.
+    Send({2, 5, 4, 4, 26});
+    EXPECT_TRUE(capture.Contains("Port out of range"));
+    EXPECT_EQ(discovered.count(), 1);
+    EXPECT_EQ(mManager->GetOptionCard(4)->GetType(), OptionCardProtocol::eQuorl);
+    EXPECT_EQ(mManager->GetOptionCard(3)->GetType(), OptionCardProtocol::eDante);
+}
+
+TEST_F(UIOptionCardManagerTest, VOQCardOnlyWhereOneIsFitted)
+{
+    Send({1, 4, 4});
+    cTraceCapture capture(false);
+    EXPECT_EQ(mManager->GetVOQOptionCard(4), nullptr);
+    EXPECT_EQ(mManager->GetVOQOptionCard(1), nullptr);
+    EXPECT_EQ(mManager->GetVOQOptionCard(7), nullptr);
+    EXPECT_EQ(capture.CountPrinted("Option card is not VOQ"), 3);
+}
+
+TEST_F(UIOptionCardManagerTest, WithoutASocketModelTheCardIsStillReplaced)
+{
+    mManager->SetIOPortSizeListener(nullptr);
+    QSignalSpy discovered(mManager, &cUIOptionCardManager::PortBCardIDDiscovered);
+    cTraceCapture capture(false);
+    Send({1, 2, 17});
+    EXPECT_TRUE(capture.Contains("Socket Manager not constructed"));
+    EXPECT_EQ(discovered.count(), 1);
+    EXPECT_EQ(mManager->GetOptionCard(2)->GetType(), OptionCardProtocol::eGigaVOQ);
+}

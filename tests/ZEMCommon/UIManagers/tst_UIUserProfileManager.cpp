@@ -1,0 +1,259 @@
+#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+
+#include "Common/Qt/cEncryption.h"
+#include "Common/Qt/cSettingsDefaults.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+class cRecordingLoginListener : public cUserLoginListener
+{
+public:
+    void LoginResult(UWORD userID, bool success) override { mResults.emplace_back(userID, success); }
+    std::vector<std::pair<UWORD, bool>> mResults;
+};
+
+class cRecordingPopup : public iTimedNotificationPopup
+{
+public:
+    void NewTimedPopup(const QString& text, int milliseconds, int popupId) override
+    {
+        mText = text;
+        mMilliseconds = milliseconds;
+        mPopupId = popupId;
+    }
+    QString mText;
+    int mMilliseconds = 0;
+    int mPopupId = 0;
+};
+
+ULONG UIUserTestValue(const char* password)
+{
+    ULONG value = 0;
+    EXPECT_TRUE(cEncryption::EncryptPaddedPassword(password, std::strlen(password), value));
+    return value;
+}
+
+class UIUserProfileManagerTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        cRouterFixture::SetUp();
+        mManager = new cUIUserProfileManager("");
+        mSurface = new cProbeObject("Stand-in Surface Identification", cUIUserProfileManager::cNumberOfParameters);
+        for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + cUIUserProfileManager::cNumberOfParameters;
+             ++method)
+            Subscribe(*mManager, *mSurface, method, method);
+    }
+    void TearDown() override
+    {
+        delete mSurface;
+        delete mManager;
+        cRouterFixture::TearDown();
+    }
+
+    void SendWord(UWORD method, UWORD value)
+    {
+        cKVNetMessage word(2);
+        word.SetDataBufferUWORD(0, value);
+        Post(mManager->GetHandle(), method, word.Data(), 2);
+        Pump();
+    }
+    void SendUserID(UWORD userID) { SendWord(cUIUserProfileManager::M_CURRENT_USER, userID); }
+    void SendProfile(UWORD userID, const cUserProfile& profile)
+    {
+        cKVNetMessage message;
+        cUserProfile::PackKVNetMessage(profile, message);
+        Post(mManager->GetHandle(), UWORD(cUIUserProfileManager::M_FIRST_PROFILE + userID), message.Data(),
+             message.mLength);
+        Pump();
+    }
+    static cUserProfile Profile(bool active, const char* password = "", UWORD loginScene = cUserProfile::cNoLoginScene)
+    {
+        cUserProfile profile;
+        std::strcpy(profile.mName, "User");
+        profile.mActive = active;
+        profile.mPassword = UIUserTestValue(password);
+        profile.mLoginScene = loginScene;
+        return profile;
+    }
+    std::vector<cKVNetMessage> Sent(UWORD method) const { return mSurface->ReceivedWith(method); }
+
+    cUIUserProfileManager* mManager = nullptr;
+    cProbeObject* mSurface = nullptr;
+};
+} // namespace
+
+TEST_F(UIUserProfileManagerTest, AFreshManagerHasNobodyLoggedInAndGrantsEverything)
+{
+    EXPECT_EQ(mManager->GetCurrentUserID(), cUIUserProfileManager::cNoUser);
+    EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
+    for (int permission = 0; permission < cNumberOfUserPermissions; ++permission)
+        EXPECT_TRUE(mManager->GetCurrentUserPermission(eUserPermissions(permission)));
+    EXPECT_STREQ(mManager->GetUserProfile(0).mName, "Admin");
+    EXPECT_TRUE(mManager->GetUserProfile(0).mActive);
+}
+
+TEST_F(UIUserProfileManagerTest, FirstLoginAnnouncesEverythingOnce_AndTheNextTickSendsTheID)
+{
+    cRecordingLoginListener listener;
+    QSignalSpy initial(mManager, &cUIUserProfileManager::InitialLogin);
+    QSignalSpy login(mManager, &cUIUserProfileManager::UserLogin);
+    QSignalSpy current(mManager, &cUIUserProfileManager::CurrentUserChanged);
+    QSignalSpy permissions(mManager, &cUIUserProfileManager::PermissionChanged);
+    EXPECT_TRUE(mManager->LoginUser(0, cSettingsDefaults::InitialAdminPasswordValue(), &listener));
+    EXPECT_EQ(listener.mResults, (std::vector<std::pair<UWORD, bool>>{{0, true}}));
+    EXPECT_EQ(initial.count(), 1);
+    EXPECT_EQ(login.count(), 1);
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current[0][0].value<UWORD>(), 0);
+    EXPECT_EQ(permissions.count(), cNumberOfUserPermissions);
+    Tick();
+    ASSERT_EQ(Sent(cUIUserProfileManager::M_CURRENT_USER).size(), 1u);
+    EXPECT_EQ(Sent(cUIUserProfileManager::M_CURRENT_USER)[0].GetDataBufferUWORD(0), 0);
+
+    // The same user again: announced, nothing sent.
+    mSurface->ClearReceived();
+    EXPECT_TRUE(mManager->LoginUser(0, cSettingsDefaults::InitialAdminPasswordValue(), nullptr));
+    EXPECT_EQ(login.count(), 2);
+    EXPECT_EQ(current.count(), 1);
+    Tick();
+    EXPECT_TRUE(Sent(cUIUserProfileManager::M_CURRENT_USER).empty());
+}
+
+TEST_F(UIUserProfileManagerTest, LoginFailsForAWrongPasswordAnInactiveUserOrAnUnknownID)
+{
+    SendProfile(3, Profile(false, "three"));
+    SendProfile(4, Profile(true, "four"));
+    cRecordingLoginListener listener;
+    QSignalSpy login(mManager, &cUIUserProfileManager::UserLogin);
+    cTraceCapture capture(false);
+    EXPECT_FALSE(mManager->LoginUser(3, UIUserTestValue("three"), &listener));
+    EXPECT_FALSE(mManager->LoginUser(4, UIUserTestValue("Four"), &listener));
+    EXPECT_FALSE(mManager->LoginUser(10, UIUserTestValue("four"), &listener));
+    EXPECT_TRUE(capture.Contains("Unknown User ID 10"));
+    EXPECT_FALSE(capture.Contains("four"));
+    EXPECT_EQ(listener.mResults, (std::vector<std::pair<UWORD, bool>>{{3, false}, {4, false}, {10, false}}));
+    EXPECT_EQ(login.count(), 0);
+    EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
+    EXPECT_TRUE(mManager->LoginUser(4, UIUserTestValue("four"), &listener));
+}
+
+TEST_F(UIUserProfileManagerTest, TheSurfaceLoggingOutRestoresThePermissionsUser2Lacked)
+{
+    cUserProfile two = Profile(true);
+    two.SetPermission(false, eUserPermissionRemoteSetup);
+    two.SetPermission(false, eUserPermissionConfiguration);
+    SendProfile(2, two);
+    SendUserID(2);
+    EXPECT_FALSE(mManager->GetCurrentUserPermission(eUserPermissionRemoteSetup));
+    QSignalSpy login(mManager, &cUIUserProfileManager::UserLogin);
+    QSignalSpy current(mManager, &cUIUserProfileManager::CurrentUserChanged);
+    QSignalSpy permissions(mManager, &cUIUserProfileManager::PermissionChanged);
+    SendUserID(cUIUserProfileManager::cNoUser);
+    EXPECT_EQ(login.count(), 0);
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current[0][0].value<UWORD>(), cUIUserProfileManager::cNoUser);
+    ASSERT_EQ(permissions.count(), 2);
+    EXPECT_TRUE(permissions[0][0].toBool());
+    EXPECT_EQ(permissions[0][1].value<eUserPermissions>(), eUserPermissionConfiguration);
+    EXPECT_EQ(permissions[1][1].value<eUserPermissions>(), eUserPermissionRemoteSetup);
+}
+
+TEST_F(UIUserProfileManagerTest, AChangedProfileIsSentOnTheNextTick_AnEqualOneIsNot)
+{
+    QSignalSpy changed(mManager, &cUIUserProfileManager::UserProfileChanged);
+    QSignalSpy active(mManager, &cUIUserProfileManager::NumberOfActiveUsersChanged);
+    mManager->SetUserProfile(0, mManager->GetUserProfile(0));
+    Tick();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(Sent(cUIUserProfileManager::M_FIRST_PROFILE).empty());
+
+    cUserProfile admin = mManager->GetUserProfile(0);
+    admin.mPassword = cSettingsDefaults::BlankPasswordValue() + 1;
+    mManager->SetUserProfile(0, admin);
+    mManager->SetUserProfile(5, Profile(true));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(active.count(), 1);
+    Tick();
+    ASSERT_EQ(Sent(cUIUserProfileManager::M_FIRST_PROFILE).size(), 1u);
+    EXPECT_EQ(cUserProfile::UnpackKVNetMessage(Sent(cUIUserProfileManager::M_FIRST_PROFILE)[0]), admin);
+    EXPECT_EQ(Sent(cUIUserProfileManager::M_FIRST_PROFILE + 5).size(), 1u);
+    Tick();
+    EXPECT_EQ(Sent(cUIUserProfileManager::M_FIRST_PROFILE).size(), 1u);
+}
+
+TEST_F(UIUserProfileManagerTest, InquiryCompletesOnceAfterTheIDAndAllTenProfilesInAnyOrder)
+{
+    QSignalSpy complete(mManager, &cUIUserProfileManager::UserProfileInquiryComplete);
+    for (UWORD user = 9; user > 0; --user)
+        SendProfile(user, Profile(false));
+    SendUserID(cUIUserProfileManager::cNoUser);
+    EXPECT_EQ(complete.count(), 0);
+    SendProfile(0, cUserProfile::CreateAdminProfile());
+    EXPECT_EQ(complete.count(), 1);
+    SendProfile(4, Profile(true));
+    SendUserID(0);
+    EXPECT_EQ(complete.count(), 1);
+}
+
+TEST_F(UIUserProfileManagerTest, LoginSceneRecallFollowsThePreviousAndCurrentUser)
+{
+    SendProfile(4, Profile(true, "", 7));
+    SendProfile(5, Profile(true, "", 8));
+    SendWord(cUIUserProfileManager::M_PREVIOUS_USER, 4);
+    EXPECT_FALSE(mManager->LoginWillCauseSceneRecall(4));
+    EXPECT_TRUE(mManager->LoginWillCauseSceneRecall(5));
+    EXPECT_FALSE(mManager->LoginWillCauseSceneRecall(1));
+    SendUserID(5);
+    EXPECT_FALSE(mManager->LoginWillCauseSceneRecall(5));
+    EXPECT_TRUE(mManager->LoginWillCauseSceneRecall(4));
+}
+
+TEST_F(UIUserProfileManagerTest, BadMessagesAreRefusedOrClearTheProfile)
+{
+    SendProfile(6, Profile(true, "six"));
+    cTraceCapture capture(false);
+    QSignalSpy current(mManager, &cUIUserProfileManager::CurrentUserChanged);
+    Post(mManager->GetHandle(), cUIUserProfileManager::M_CURRENT_USER, std::vector<UBYTE>{6}.data(), 1);
+    Pump();
+    SendUserID(12);
+    EXPECT_TRUE(capture.Contains("Current user ID: payload of 1 bytes is shorter than 2"));
+    EXPECT_TRUE(capture.Contains("Unknown User ID 12"));
+    EXPECT_EQ(current.count(), 0);
+    EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
+
+    const std::vector<UBYTE> foreign = {2, 'X', 0};
+    Post(mManager->GetHandle(), UWORD(cUIUserProfileManager::M_FIRST_PROFILE + 6), foreign.data(), int(foreign.size()));
+    Pump();
+    EXPECT_TRUE(capture.Contains("Version mismatch"));
+    EXPECT_FALSE(mManager->GetUserProfile(6).mActive);
+    EXPECT_FALSE(mManager->LoginUser(6, UIUserTestValue("six"), nullptr));
+}
+
+TEST_F(UIUserProfileManagerTest, ARefusedControlShowsTheTimedNotification)
+{
+    cRecordingPopup popup;
+    mManager->SetNotificationPopup(&popup);
+    Post(mManager->GetHandle(), cUIUserProfileManager::M_PERMISSION_BLOCKED);
+    Pump();
+    EXPECT_TRUE(popup.mText.isEmpty());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(popup.mText, QStringLiteral("Current user does not have permission to use these controls"));
+    EXPECT_EQ(popup.mMilliseconds, 2500);
+    EXPECT_EQ(popup.mPopupId, 1);
+}

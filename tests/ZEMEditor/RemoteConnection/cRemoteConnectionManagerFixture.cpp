@@ -1,0 +1,89 @@
+#include "cRemoteConnectionManagerFixture.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
+#include "ZEMCommon/Services/cSystemBuilderQirvo.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+
+#include <QAbstractState>
+#include <QState>
+#include <QStateMachine>
+#include <QTcpServer>
+
+cRemoteConnectionManagerFixture::cRemoteConnectionManagerFixture() = default;
+
+cRemoteConnectionManagerFixture::~cRemoteConnectionManagerFixture() = default;
+
+void cRemoteConnectionManagerFixture::SetUp()
+{
+    mWithBuilder = false;
+    cTransportFixture::SetUp();
+    mManager->SetKVNetPort(ClosedPort());
+    mManager->SetConnectTimeoutMs(500);
+    mConnection = std::make_unique<cRemoteConnectionManager>();
+    mConnection->SetProgram(&mProgram);
+    {
+        cSyscallPollLocker lock;
+        SetSystemBuilder(new cSystemBuilderQirvo(eSystemBusyDeviceEditor, mConnection.get()));
+        mBusyStatusManager = new cProbeObject(cSystemBuilderQirvo::cBusyStatusManagerName);
+        mShowRecallActivation = new cShowRecallActivationManager(nullptr);
+    }
+    mConnection->SetShowRecallActivationManager(mShowRecallActivation);
+    mLinks = std::make_unique<cLinkCommandRecorder>();
+    mConnection->ConnectNetworkConnectionSignals();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+}
+
+void cRemoteConnectionManagerFixture::TearDown()
+{
+    mLinks.reset();
+    // The network goes first: its last reports still find the manager.
+    if (mManager)
+    {
+        mManager->UninitialiseLostComms();
+        cNetworkConnection::DeleteInstance();
+        mManager = nullptr;
+    }
+    mConnection.reset();
+    {
+        cSyscallPollLocker lock;
+        delete mShowRecallActivation;
+        delete mBusyStatusManager;
+    }
+    cTransportFixture::TearDown();
+}
+
+QSet<QString> cRemoteConnectionManagerFixture::ActiveLeaves() const
+{
+    QSet<QString> leaves;
+    const auto* machine =
+        mConnection->findChild<QStateMachine*>(QLatin1String(cRemoteConnectionManager::cStateMachineName));
+    if (!machine)
+        return leaves;
+    const QSet<QAbstractState*> active = machine->configuration();
+    for (QAbstractState* state : active)
+    {
+        bool hasActiveChild = false;
+        for (QAbstractState* other : active)
+            if (other->parentState() == state)
+                hasActiveChild = true;
+        if (!hasActiveChild)
+            leaves.insert(state->objectName());
+    }
+    return leaves;
+}
+
+bool cRemoteConnectionManagerFixture::WaitForState(const QString& leaf, int timeoutMs)
+{
+    return WaitFor([&] { return IsIn(leaf); }, timeoutMs);
+}
+
+quint16 cRemoteConnectionManagerFixture::ClosedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress(QHostAddress::LocalHost), 0);
+    return server.serverPort();
+}

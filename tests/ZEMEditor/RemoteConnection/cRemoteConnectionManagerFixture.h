@@ -1,0 +1,68 @@
+#pragma once
+
+// The remote connection manager on the real transport, with the program's
+// system builder (the manager as its delegate) and a recording program side.
+// The test plays the discovery objects' reports and the synchronising steps;
+// events run only inside WaitFor.
+
+#include "TestSupport/Network/cTransportFixture.h"
+#include "ZEMEditor/RemoteConnection/iRemoteConnectionProgram.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class cLinkCommandRecorder;
+class cProbeObject;
+class cShowRecallActivationManager;
+class cRemoteConnectionManager;
+
+class cRecordingRemoteConnectionProgram : public iRemoteConnectionProgram
+{
+public:
+    void SelectNoChannel() override { ++mNoChannelSelections; }
+    void DetachRemoteSceneManagers() override { ++mSceneManagerDetaches; }
+    eUserProfileAccess SetUserZeroPasswordValue(ULONG value) override
+    {
+        mUserZeroPasswordValues.push_back(value);
+        return eProfileDone;
+    }
+    eUserProfileAccess LogUserIn(UWORD user) override
+    {
+        mLoggedInUsers.push_back(user);
+        return eProfileDone;
+    }
+
+    int mNoChannelSelections = 0;
+    int mSceneManagerDetaches = 0;
+    std::vector<ULONG> mUserZeroPasswordValues;
+    std::vector<UWORD> mLoggedInUsers;
+};
+
+class cRemoteConnectionManagerFixture : public cTransportFixture
+{
+protected:
+    cRemoteConnectionManagerFixture();
+    ~cRemoteConnectionManagerFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The states the machine is in that have no active child.
+    QSet<QString> ActiveLeaves() const;
+    bool IsIn(const QString& leaf) const { return ActiveLeaves().contains(leaf); }
+    // Runs events until the machine is in the leaf state; bounded.
+    bool WaitForState(const QString& leaf, int timeoutMs = 5000);
+    // A port on loopback where nothing listens (the transport's port for the test).
+    static quint16 ClosedPort();
+
+    std::unique_ptr<cRemoteConnectionManager> mConnection;
+    cRecordingRemoteConnectionProgram mProgram;
+    std::unique_ptr<cLinkCommandRecorder> mLinks;
+    // The local ends the manager links and switches: the busy status
+    // manager and the show-recall activation manager.
+    cProbeObject* mBusyStatusManager = nullptr;
+    cShowRecallActivationManager* mShowRecallActivation = nullptr;
+};

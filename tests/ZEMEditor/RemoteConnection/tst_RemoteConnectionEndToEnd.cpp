@@ -1,0 +1,250 @@
+// The connection state machine against a simulated Tarvex in another network
+// namespace: found by broadcast, reached over KVNet, lost when it dies.
+
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+
+#include "KVNet/QT/KVNetTransport.h"
+#include "KVNet/QT/cNetworkConnection.h"
+#include "KVNet/QT/cUnitFinder.h"
+#include "TestSupport/Network/cNetnsPair.h"
+#include "TestSupport/Network/cPeerProcess.h"
+#include "cRemoteConnectionManagerFixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using M = cRemoteConnectionManager;
+}
+
+// The program side lives in namespace "a", the simulator in "b".
+class RemoteConnectionEndToEnd : public cRemoteConnectionManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        mNetns = std::make_unique<cNetnsPair>();
+        if (!mNetns->IsReady())
+            GTEST_SKIP() << "network namespaces unavailable: " << mNetns->Reason().toStdString();
+        mScope = std::make_unique<cNetnsScope>(mNetns->NamespaceA());
+        if (!mScope->IsEntered())
+            GTEST_SKIP() << "cannot enter the namespace: " << mScope->Reason().toStdString();
+        cRemoteConnectionManagerFixture::SetUp();
+        mManager->SetKVNetPort(KVNetTransport::cTCPPort);
+        mManager->SetConnectTimeoutMs(3000);
+        // Keep-alives as a unit sends them; time to live aged ten times as fast,
+        // so that a frozen unit is lost within seconds.
+        mManager->UninitialiseLostComms();
+        mManager->SetLostCommsPeriods(KVNetTransport::cKeepAlivePeriodMs, KVNetTransport::cAgingPeriodMs / 10);
+        mManager->InitialiseLostComms();
+        // The program's message pump ticks every 20 ms: discovery retries and
+        // answer time-outs run on ticks.
+        QObject::connect(&mTicks, &QTimer::timeout, [] { Tick(); });
+        mTicks.start(20);
+    }
+    void TearDown() override
+    {
+        mTicks.stop();
+        if (mScope && mScope->IsEntered())
+            cRemoteConnectionManagerFixture::TearDown();
+        mSimulator.reset();
+        mScope.reset();
+        mNetns.reset();
+    }
+
+    // Starts the simulator in namespace "b" under the unit name; extra
+    // arguments make it a surface.
+    bool StartSimulator(const QString& name, int bootStatus = 0, const QStringList& extra = QStringList())
+    {
+        mSimulator = std::make_unique<cPeerProcess>(QStringLiteral(REMOTE_UNIT_SIMULATOR));
+        if (!mSimulator->Start(QStringList{QStringLiteral("--name"), name, QStringLiteral("--boot-status"),
+                                           QString::number(bootStatus), QStringLiteral("--data"), mData.path()} +
+                                   extra,
+                               mNetns->NamespaceB()))
+            return false;
+        return !mSimulator->WaitForLine(QStringLiteral("READY"), 8000).isEmpty();
+    }
+    // Finds a unit with the find string by broadcast; its address, or empty.
+    QString FindByBroadcast(const QString& expectedName, const QString& findString = QStringLiteral("ZEM Find"))
+    {
+        cUnitFinder::sNetwork network;
+        network.mPeriodMs = 200;
+        cUnitFinder finder(findString, network, nullptr);
+        QString address;
+        QObject::connect(&finder, &cUnitFinder::UnitFound, [&](sUnit unit) {
+            if (unit.mUnitName == expectedName)
+                address = unit.mAddress.toString();
+        });
+        WaitFor([&] { return !address.isEmpty(); }, 8000);
+        return address;
+    }
+    // Connects to the simulator as a Tarvex alone; the leaf state reached.
+    void ConnectTo(const QString& address)
+    {
+        mConnection->ConnectToUnit("Stage Rack", address.toStdString(), false, M::eDedodUriOnly);
+    }
+
+    std::unique_ptr<cNetnsPair> mNetns;
+    std::unique_ptr<cNetnsScope> mScope;
+    std::unique_ptr<cPeerProcess> mSimulator;
+    QTemporaryDir mData;
+    QTimer mTicks;
+};
+
+TEST_F(RemoteConnectionEndToEnd, FindsTheUnitConnectsAndLosesItWhenItDies)
+{
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    const QString address = FindByBroadcast(QStringLiteral("Stage Rack"));
+    ASSERT_EQ(mNetns->AddressB(), address);
+
+    ConnectTo(address);
+    // The enquiry of the real Tarvex completes: the hand-over to the synchronising steps.
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    EXPECT_EQ(M::eConnecting, mConnection->GetConnectionState());
+    EXPECT_EQ(mNetns->AddressB().toStdString(), mConnection->GetDedodUriHostName());
+    EXPECT_NE(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(address.toStdString()));
+
+    // The synchronising steps, played here, take it to "Connected".
+    for (auto signal :
+         {&M::OptionCardsReceivedSignal, &M::SystemSetupCorrectSignal, &M::AllUserProfilesReceivedSignal,
+          &M::UserSelectedSignal, &M::PasswordOkSignal, &M::SystemBusySyncCompleteSignal, &M::SceneSyncCompleteSignal,
+          &M::MixerConfigSyncCompleteSignal, &M::InputConfigSyncCompleteSignal,
+          &M::VirtualToRemoteParameterLinksCompleteSignal, &M::UserLoggedInSignal})
+        Q_EMIT(mConnection.get()->*signal)();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Connected")));
+    EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
+
+    // The unit dies: the loss is shown and the program is unconnected again.
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    const size_t passwordsBefore = mProgram.mUserZeroPasswordValues.size();
+    mSimulator->Kill();
+    ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+    EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
+    EXPECT_EQ("", mConnection->GetUnitName());
+    EXPECT_EQ(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(address.toStdString()));
+    ASSERT_EQ(passwordsBefore + 1, mProgram.mUserZeroPasswordValues.size());
+    EXPECT_EQ(M::BlankPasswordValue(), mProgram.mUserZeroPasswordValues.back());
+
+    // Back again, it is listed and connects anew.
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    ASSERT_EQ(address, FindByBroadcast(QStringLiteral("Stage Rack")));
+    ConnectTo(address);
+    EXPECT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+}
+
+// A typed address is tested for a listener, tried as a surface, and, when no
+// surface answers there, joined as a Tarvex.
+TEST_F(RemoteConnectionEndToEnd, TypedAddressOfATarvexIsJoinedAfterTheSurfaceTry)
+{
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    QSignalSpy surfaceTimeout(mConnection.get(), &M::SurfaceConnectionTimeoutSignal);
+    mConnection->ConnectToUnit("Custom", mNetns->AddressB().toStdString(), false, M::eUnknownConnection);
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 20000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    EXPECT_EQ(1, surfaceTimeout.count());
+    EXPECT_EQ(M::eDedodUriOnly, mConnection->GetConnectionType());
+    EXPECT_EQ(mNetns->AddressB().toStdString(), mConnection->GetDedodUriHostName());
+}
+
+// A unit that freezes is lost through its keep-alives: the low time to live
+// is shown, then the loss, and the program is unconnected again.
+TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
+{
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    ConnectTo(mNetns->AddressB());
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+
+    QSignalSpy low(mConnection.get(), &M::DedodUriLowTTLWarning);
+    QSignalSpy lost(mConnection.get(), &M::DedodUriLostCommsSignal);
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    mSimulator->Freeze(true);
+    const bool reachedUnconnected = WaitFor([&] { return unconnected.count() == 1; }, 15000);
+    mSimulator->Freeze(false);
+    ASSERT_TRUE(reachedUnconnected);
+    EXPECT_GE(low.count(), 1);
+    EXPECT_EQ(1, lost.count());
+    EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
+}
+
+// Units that must not be joined: another instance of this program, and a
+// unit that failed to boot.
+TEST_F(RemoteConnectionEndToEnd, AnotherProgramAndABootFailureGiveTheirTexts)
+{
+    struct sCase
+    {
+        const char* mName;
+        int mBootStatus;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {M::cEditorUnitName, 0, M::cTextDedodUriIsEditor},
+        {"Stage Rack", 3, M::cTextDedodUriHardwareFailure},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        ASSERT_TRUE(StartSimulator(QLatin1String(c.mName), c.mBootStatus)) << mSimulator->Output().toStdString();
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        ConnectTo(mNetns->AddressB());
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        EXPECT_EQ(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(mNetns->AddressB().toStdString()));
+        mSimulator->Stop();
+    }
+}
+
+// A surface is reached first and names its Tarvex, which is tried next; a
+// surface that is another instance of this program, failed to boot or names
+// no Tarvex ends the attempt with its text.
+TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
+{
+    struct sCase
+    {
+        const char* mName;
+        int mBootStatus;
+        bool mNamesTarvex;
+        const char* mText;
+        int mTimeoutMs;
+    };
+    const sCase cases[] = {
+        // The surface names its own address, where no Tarvex answers: the
+        // Tarvex's time-out sets no text.
+        {"Front Desk", 0, true, "", 15000},
+        {M::cEditorUnitName, 0, true, M::cTextSurfaceIsEditor, 10000},
+        {"Front Desk", 5, true, M::cTextSurfaceHardwareFailure, 10000},
+        {"Front Desk", 0, false, M::cTextNoDedodUriHostName, 20000},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        QStringList surface{QStringLiteral("--surface"), QStringLiteral("9")};
+        if (c.mNamesTarvex)
+            surface << QStringLiteral("--tarvex-host") << mNetns->AddressB();
+        ASSERT_TRUE(StartSimulator(QLatin1String(c.mName), c.mBootStatus, surface))
+            << mSimulator->Output().toStdString();
+        const QString address = FindByBroadcast(QLatin1String(c.mName), QStringLiteral("ZEM Surface Find"));
+        ASSERT_EQ(mNetns->AddressB(), address);
+
+        QSignalSpy surfaceComplete(mConnection.get(), &M::SurfaceConnectionCompleteSignal);
+        QSignalSpy dedodUriTimeout(mConnection.get(), &M::DedodUriConnectionTimeoutSignal);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        mConnection->ConnectToUnit(c.mName, address.toStdString(), false, M::eSurfaceAndDedodUri);
+        ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, c.mTimeoutMs));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        EXPECT_EQ(*c.mText == '\0' || c.mText == std::string(M::cTextNoDedodUriHostName) ? 1 : 0,
+                  surfaceComplete.count());
+        // Only the surface that names its Tarvex has it tried.
+        EXPECT_EQ(*c.mText == '\0' ? 1 : 0, dedodUriTimeout.count());
+        EXPECT_EQ(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(address.toStdString()));
+        mSimulator->Stop();
+    }
+}

@@ -1,0 +1,293 @@
+// Link families as a whole: how many commands each configuration queues,
+// computed here from the families' own rules, and which side is the source.
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "RemoteLinkTestSupport.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMEditor/RemoteConnection/ParameterLink/cRemoteParameterLinkManager.h"
+
+#include <map>
+
+using RemoteLinkTest::cStandInCardIds;
+using RemoteLinkTest::cStandInEnvironment;
+using RemoteLinkTest::StartsWith;
+
+namespace
+{
+const std::string cTarvex = "Tarvex-1/";
+const std::string cDesk = "Desk-1/";
+
+constexpr int cStaticTarvexAlone = 27874;
+constexpr int cStaticWithSurface = 11530;
+
+int LinkedMains(const sMixerConfigurationSettings& c)
+{
+    int mains = 0;
+    for (int i = 0; i < c.GetNumberOfActiveMainMixChannels(); ++i)
+        mains += c.mMainLRStereo && (i == 1 || i == 5) ? 0 : 1;
+    return mains;
+}
+
+// Input mixer, FX return, mix mixer, main PAFL gains and mix processing.
+int ConfigurationLinks(const sMixerConfigurationSettings& c, int stereoPairs)
+{
+    const int mg = c.mNumberOfMonoGroups, sg = c.mNumberOfStereoGroups, mfx = c.mNumberOfMonoFXSends,
+              sfx = c.mNumberOfStereoFXSends, ma = c.mNumberOfMonoAuxes, sa = c.mNumberOfStereoAuxes,
+              mm = c.mNumberOfMonoMatrices, sm = c.mNumberOfStereoMatrices;
+    const int surround = c.mMainMixMode == eMainMix51Surround ? 4 : 0;
+    const int active = c.GetNumberOfActiveMainMixChannels();
+    const int mains = LinkedMains(c);
+    const int input =
+        (128 - stereoPairs) * (8 + mg + sg + 3 * (ma + mfx) + 4 * (sa + sfx) + surround + c.mNumberOfPAFLs + 32);
+    const int fxReturn = 16 * (mg + sg + 3 * (mfx + ma) + 4 * (sfx + sa) + surround);
+    const int outputs = mg + sg + ma + sa + mains + mm + sm;
+    const int mix = outputs * (51 + surround) + 4 * (ma + sa) * (mg + sg) + 4 * (mfx + sfx) * (mg + sg) +
+                    4 * (mm + sm) * (mg + sg + ma + sa + mains);
+    const int paflGains = 20 * active;
+    const int processing = 69 * outputs + (mg + 2 * sg + mfx + ma + 2 * sfx + 2 * sa + active);
+    return input + fxReturn + mix + paflGains + processing;
+}
+
+int CardLinks(UBYTE id)
+{
+    switch (id)
+    {
+    case 3:
+        return 2;
+    case 4:
+        return 5;
+    case 26:
+        return 3;
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+sMixerConfigurationSettings ConfigurationCase(int index)
+{
+    sMixerConfigurationSettings c;
+    switch (index)
+    {
+    case 0:
+        return sMixerConfigurationSettings::Default();
+    case 1:
+        c.mNumberOfMonoGroups = 8;
+        c.mNumberOfStereoGroups = 4;
+        c.mNumberOfMonoFXSends = 4;
+        c.mNumberOfStereoFXSends = 2;
+        c.mNumberOfMonoAuxes = 8;
+        c.mNumberOfStereoAuxes = 4;
+        c.mMainMixMode = eMainMix51Surround;
+        c.mMainLRStereo = true;
+        c.mNumberOfStereoMatrices = 2;
+        c.mNumberOfMonoMatrices = 4;
+        c.mNumberOfPAFLs = 2;
+        return c;
+    case 2:
+        return c;
+    default:
+        c.mNumberOfMonoGroups = 2;
+        c.mNumberOfStereoGroups = 1;
+        c.mNumberOfStereoFXSends = 1;
+        c.mNumberOfMonoAuxes = 4;
+        c.mNumberOfStereoAuxes = 2;
+        c.mMainMixMode = eMainMixLCR;
+        c.mNumberOfStereoMatrices = 1;
+        c.mNumberOfMonoMatrices = 2;
+        c.mNumberOfPAFLs = 3;
+        return c;
+    }
+}
+
+// The local end of a command: the path without a host.
+std::string LocalName(const sParameterLinkingCommand& command)
+{
+    for (const char* path : {command.mSourcePath, command.mDestinationPath})
+        if (!StartsWith(path, cTarvex) && !StartsWith(path, cDesk))
+            return path;
+    return {};
+}
+
+bool IsOnAUnit(const char* path)
+{
+    return StartsWith(path, cTarvex) || StartsWith(path, cDesk);
+}
+
+class RemoteParameterLinkCounts : public cRouterFixture
+{
+protected:
+    cStandInEnvironment mEnvironment;
+    cStandInCardIds mCards;
+};
+}
+
+TEST_F(RemoteParameterLinkCounts, EveryConfiguration_QueuesTheFamiliesFormulas_WithAndWithoutSurface)
+{
+    const std::vector<std::string> banks = {"Channel Left Bank Switcher", "Channel Middle Bank Switcher",
+                                            "Channel Right Bank Switcher"};
+    const UBYTE cards[5] = {4, 3, 28, 26, 3};
+    const UBYTE cardTypes[5] = {7, 0, 0, 9, 0};
+    for (int configuration = 0; configuration < 4; ++configuration)
+    {
+        for (bool surface : {false, true})
+        {
+            SCOPED_TRACE("configuration " + std::to_string(configuration) + (surface ? " with surface" : ""));
+            mEnvironment.mMixer = ConfigurationCase(configuration);
+            mEnvironment.mInput = sIPStereoConfigurationData();
+            const int stereoPairs = configuration == 1 ? 10 : 0;
+            for (int pair = 0; pair < stereoPairs; ++pair)
+                mEnvironment.mInput.mPairIsStereo[3 * pair] = 1;
+            mEnvironment.mBanks = surface ? banks : std::vector<std::string>();
+            for (int slot = 0; slot < 5; ++slot)
+            {
+                mCards.mIds[slot] = slot < 3 || surface ? cards[slot] : 0;
+                mEnvironment.mCardTypes[slot] = cardTypes[slot];
+            }
+
+            int expected = cStaticTarvexAlone + ConfigurationLinks(mEnvironment.mMixer, stereoPairs);
+            if (surface)
+                expected += cStaticWithSurface + static_cast<int>(banks.size());
+            for (int slot = 0; slot < 5; ++slot)
+            {
+                expected += CardLinks(mCards.mIds[slot]);
+                if ((slot < 3 || surface) && (cardTypes[slot] == 7 || cardTypes[slot] == 9))
+                    ++expected;
+            }
+
+            cLinkCommandRecorder recorder;
+            const ULONG requestedBefore = gSystemBuilder->GetRequestedCount();
+            cRemoteParameterLinkManager manager(&mCards, mEnvironment);
+            manager.CreateAssignments(cTarvex, surface ? cDesk : "/", configuration % 2 == 1);
+            EXPECT_EQ(static_cast<int>(gSystemBuilder->GetRequestedCount() - requestedBefore), expected);
+            ASSERT_EQ(static_cast<int>(recorder.Commands().size()), expected);
+
+            std::map<std::string, int> perObject;
+            int preamps = 0;
+            int eventLog = 0;
+            for (const sParameterLinkingCommand& command : recorder.Commands())
+            {
+                const std::string local = LocalName(command);
+                ++perObject[local];
+                preamps += local.find("Analogue Input, Number") != std::string::npos;
+                eventLog += local.find("Event Log Client") != std::string::npos;
+                // Every link joins a local object and one on a unit.
+                EXPECT_NE(IsOnAUnit(command.mSourcePath), IsOnAUnit(command.mDestinationPath)) << local;
+                if (!surface)
+                    ASSERT_FALSE(StartsWith(command.mSourcePath, cDesk) || StartsWith(command.mDestinationPath, cDesk))
+                        << local;
+            }
+            EXPECT_EQ(perObject["DedodUri Lumbra Manager 01"], 308);
+            EXPECT_EQ(perObject["DedodUri Fennix Manager 16"], 332);
+            EXPECT_EQ(perObject["Surface Lumbra Manager 03"], surface ? 308 : 0);
+            EXPECT_EQ(perObject["Surface Fennix Manager 09"], surface ? 332 : 0);
+            EXPECT_EQ(preamps, surface ? 504 : 384);
+            EXPECT_EQ(eventLog, surface ? 60 : 12);
+            EXPECT_EQ(perObject["Channel Mapper"], 294);
+            EXPECT_EQ(perObject["Bank Switcher Manager"], surface ? 16 : 0);
+        }
+    }
+}
+
+TEST_F(RemoteParameterLinkCounts, MeteringLinksComeApart_ThroughTheLocalRepeater)
+{
+    cLinkCommandRecorder recorder;
+    cRemoteParameterLinkManager manager(&mCards, mEnvironment);
+    manager.CreateMeteringAssignments(cTarvex, "/", true);
+    EXPECT_TRUE(recorder.Commands().empty());
+    EXPECT_EQ(mEnvironment.mCalls, std::vector<std::string>({"Metering(Tarvex-1/Metering Sources,0,1)"}));
+}
+
+TEST_F(RemoteParameterLinkCounts, Directions_FollowTheMasterSide_ExceptWhatOnlyTheUnitKnows)
+{
+    for (bool localIsMaster : {false, true})
+    {
+        SCOPED_TRACE(localIsMaster ? "local is master" : "unit is master");
+        cLinkCommandRecorder recorder;
+        cRemoteParameterLinkManager manager(&mCards, mEnvironment);
+        manager.CreateAssignments(cTarvex, cDesk, localIsMaster);
+        // The first command queued for the object and parameter.
+        const auto find = [&](const std::string& local, UWORD parameter) -> const sParameterLinkingCommand* {
+            for (const sParameterLinkingCommand& command : recorder.Commands())
+                if (LocalName(command) == local && command.mSourceMethod == parameter)
+                    return &command;
+            return nullptr;
+        };
+        const auto unitIsSource = [&](const std::string& local, UWORD parameter) {
+            const sParameterLinkingCommand* command = find(local, parameter);
+            EXPECT_NE(command, nullptr) << local;
+            return command && IsOnAUnit(command->mSourcePath);
+        };
+        struct sRow
+        {
+            const char* mLocal;
+            UWORD mParameter;
+            bool mFollowsMaster;
+        };
+        const sRow rows[] = {
+            {"Input Mixer", 0x3000, true},
+            {"Surface Soft Controls", 0x1034, true},
+            {"DedodUri Analogue Input, Number 64", 0x1001, true},
+            {"User Profile Manager", 0x1000, false},
+            {"Date Time Manager", 0x1000, false},
+            {"DedodUri Lumbra Manager 01", 0x1004, false},
+            {"Surface Fennix Manager 16", 0x1007, false},
+            {"Dedoduri Dravex Status Manager", 0x1002, false},
+            {"Tarvex PSU Status", 0x1001, false},
+            {"Home Screen Tarvex Event Log Client", 0x1001, false},
+        };
+        for (const sRow& row : rows)
+            EXPECT_EQ(unitIsSource(row.mLocal, row.mParameter), row.mFollowsMaster ? !localIsMaster : true)
+                << row.mLocal;
+        // The program's blank user 0 is never pushed to the unit.
+        for (const sParameterLinkingCommand& command : recorder.Commands())
+            if (LocalName(command) == "User Profile Manager")
+            {
+                EXPECT_STREQ(command.mSourcePath, "Tarvex-1/User Profile Manager");
+                EXPECT_EQ(command.mBidirectional, 0);
+            }
+        const sParameterLinkingCommand* feed = find("Event Log Form Surface Event Log Client", 0x1006);
+        ASSERT_NE(feed, nullptr);
+        EXPECT_STREQ(feed->mSourcePath, "Event Log Form Surface Event Log Client");
+        EXPECT_EQ(feed->mBidirectional, 0);
+        EXPECT_STREQ(find("Surface Lumbra Manager 01", 0x1004)->mSourcePath, "Desk-1/Surface Lumbra Manager 01");
+        EXPECT_EQ(find("Surface Lumbra Manager 01", 0x1004)->mBidirectional, 0);
+        EXPECT_EQ(find("Surface Lumbra Manager 01", 0x1006)->mBidirectional, 1);
+    }
+}
+
+TEST_F(RemoteParameterLinkCounts, NoSurface_LeavesTheSurfacesHoldersAlone_AndReEnablingRestoresBoth)
+{
+    cRemoteParameterLinkManager manager(&mCards, mEnvironment);
+    manager.CreateAssignments(cTarvex, "/", false);
+    EXPECT_EQ(mEnvironment.mCalls, std::vector<std::string>({"UnlinkGangs", "Prevent(1)", "EngineIP(0)"}));
+    mEnvironment.mCalls.clear();
+    manager.ReEnableSurpressedLocalLinks();
+    EXPECT_EQ(mEnvironment.mCalls,
+              std::vector<std::string>({"Prevent(0)", "LinkGangs", "EngineIP(1)", "SurfaceIP(1)"}));
+}
+
+TEST_F(RemoteParameterLinkCounts, GangsAlreadyPrevented_AreNeitherUnlinkedNorFlagged_ButRelinkedAfterwards)
+{
+    mEnvironment.mPrevent = true;
+    cRemoteParameterLinkManager manager(&mCards, mEnvironment);
+    manager.CreateAssignments(cTarvex, cDesk, false);
+    EXPECT_EQ(mEnvironment.mCalls, std::vector<std::string>({"EngineIP(0)", "SurfaceIP(0)"}));
+    mEnvironment.mCalls.clear();
+    manager.ReEnableSurpressedLocalLinks();
+    EXPECT_EQ(mEnvironment.mCalls,
+              std::vector<std::string>({"Prevent(0)", "LinkGangs", "EngineIP(1)", "SurfaceIP(1)"}));
+
+    // A manager whose ganging link never ran leaves the gangs alone.
+    cRemoteParameterLinkManager unused(&mCards, mEnvironment);
+    mEnvironment.mCalls.clear();
+    unused.ReEnableSurpressedLocalLinks();
+    EXPECT_EQ(mEnvironment.mCalls, std::vector<std::string>({"EngineIP(1)", "SurfaceIP(1)"}));
+}

@@ -1,0 +1,162 @@
+// The program's UI manager holder: built and initialised at the start with
+// the UI utilities and the image caches, given the engine's configuration
+// reports on the GUI thread, and deleted with the application.
+
+#include "cApplicationTestSupport.h"
+
+#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/iUIManagerParts.h"
+#include "ZEMQtGUIComponents/cImageManager.h"
+#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ProgramUIManagerHolderTest
+{
+// Records the utilities' and the image caches' steps in one list.
+class cRecordingSteps : public iUIUtilityLifeCycle, public iUIImageCaches
+{
+public:
+    void Init() override { mSteps.push_back("utilities Init"); }
+    void CleanUp() override { mSteps.push_back("utilities CleanUp"); }
+    void InputConfigurationChanged() override { mSteps.push_back("input"); }
+    void MixerConfigurationChanged() override { mSteps.push_back("mixer"); }
+    void InitImageManager() override { mSteps.push_back("image manager"); }
+    cRotaryImages* CreateRotaryImages() override
+    {
+        mSteps.push_back("create rotary " + std::to_string(++mMade));
+        mLive.push_back(new cRotaryImages);
+        return mLive.back();
+    }
+    void DeleteRotaryImages(cRotaryImages* images) override
+    {
+        if (!images)
+            return;
+        for (size_t k = 0; k < mLive.size(); ++k)
+            if (mLive[k] == images)
+                mSteps.push_back("delete rotary " + std::to_string(k + 1));
+        delete images;
+    }
+
+    std::vector<std::string> mSteps;
+    std::vector<cRotaryImages*> mLive;
+    int mMade = 0;
+};
+} // namespace ProgramUIManagerHolderTest
+
+class ProgramUIManagerHolder : public cProgramFixture
+{
+protected:
+    void TearDown() override
+    {
+        cUIManagerHolder::DeleteInstance();
+        cUIManagerHolder::SetUIImageCaches(nullptr);
+        cUIManagerHolder::SetUIUtilityLifeCycle(nullptr);
+        cProgramFixture::TearDown();
+    }
+};
+
+TEST_F(ProgramUIManagerHolder, HolderRunsUtilitiesThenImageCaches_RemakesThem_DeletesThemBeforeCleanUp)
+{
+    ProgramUIManagerHolderTest::cRecordingSteps steps;
+    cUIManagerHolder::SetUIUtilityLifeCycle(&steps);
+    cUIManagerHolder::SetUIImageCaches(&steps);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    EXPECT_EQ(holder->GetRotaryImages(), nullptr);
+    holder->Init();
+    ASSERT_EQ(steps.mLive.size(), 1u);
+    EXPECT_EQ(holder->GetRotaryImages(), steps.mLive[0]);
+    holder->RecreateImageCaches();
+    ASSERT_EQ(steps.mLive.size(), 2u);
+    EXPECT_EQ(holder->GetRotaryImages(), steps.mLive[1]);
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_EQ(steps.mSteps,
+              (std::vector<std::string>{"utilities Init", "image manager", "create rotary 1", "delete rotary 1",
+                                        "create rotary 2", "delete rotary 2", "utilities CleanUp"}));
+}
+
+TEST_F(ProgramUIManagerHolder, DefaultPartsBuildTheInitialisedHolder_AndTheirDeletionDeletesIt)
+{
+    std::unique_ptr<iUIManagerHolder> parts(
+        cApplicationPartFactory::Get().Provider<iUIManagerParts>().CreateUIManagerHolder());
+    ASSERT_NE(parts, nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    ASSERT_NE(holder, nullptr);
+    // Init ran: the fixed lists and the configuration lists exist.
+    EXPECT_NE(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+    EXPECT_NE(cProjectUIUtility::GetRepresentedData(eChannelStripInput), nullptr);
+    ASSERT_NE(holder->GetRotaryImages(), nullptr);
+    parts->RecreateImageCaches();
+    EXPECT_NE(holder->GetRotaryImages(), nullptr);
+
+    // The engine's reports: a mixer report with neither the flag nor a
+    // change tells nobody; one from the message-pump thread arrives on the
+    // GUI thread.
+    ProgramUIManagerHolderTest::cRecordingSteps steps;
+    cUIManagerHolder::SetUIUtilityLifeCycle(&steps);
+    parts->NewMixerConfiguration(false, false);
+    parts->NewMixerConfiguration(true, false);
+    parts->NewMixerConfiguration(false, true);
+    parts->NewInputConfiguration();
+    std::thread pump([&parts]() { parts->NewMixerConfiguration(false, true); });
+    pump.join();
+    EXPECT_EQ(steps.mSteps, (std::vector<std::string>{"mixer", "mixer", "input"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(steps.mSteps, (std::vector<std::string>{"mixer", "mixer", "input", "mixer"}));
+
+    cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
+    parts.reset();
+    EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
+    EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+    cImageManager::DeleteInstance();
+}
+
+TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_CompletedWithTheEnquiry_GoneAtTheEnd)
+{
+    bool connected = false;
+    bool sawImages = false;
+    bool sawLists = false;
+    bool sawManagers = false;
+    int polls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        cApplication* application = cApplication::Instance();
+        if (++polls > 1500)
+        {
+            poll.stop();
+            QCoreApplication::quit();
+            return;
+        }
+        if (!application || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
+            !application->IsUserInterfaceBuilt())
+            return;
+        connected = true;
+        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        sawImages = holder && holder->GetRotaryImages();
+        sawLists = cProjectUIUtility::GetRepresentedData(eChannelStripInput) != nullptr;
+        // The in-process units' empty prefixes built the enquiry's managers.
+        sawManagers = holder && holder->GetUIUserProfileManager() && holder->GetShowManagerClient() &&
+                      holder->GetUIOptionCardManager();
+        poll.stop();
+        application->GetMainWindow()->close();
+    });
+    poll.start(10);
+    EXPECT_EQ(RunProgram(*qApp), 0);
+
+    EXPECT_TRUE(connected);
+    EXPECT_TRUE(sawImages);
+    EXPECT_TRUE(sawLists);
+    EXPECT_TRUE(sawManagers);
+    EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
+    EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+// Stand-ins for what forms reach beyond this library: the touch-screen
+// dialog (global layer and main slot), the external controller manager and
+// a context menu; flat-filled graphics; renders into the build folder.
+
+#include "QtGUIComponents/Widgets/cFontManager.h"
+#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "ZEMQtGUIComponents/FormBase.h"
+#include "ZEMQtGUIComponents/FormHolder.h"
+#include "ZEMQtGUIComponents/FormServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace FormTest
+{
+inline void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline QString ScreenshotPath(const QString& name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("FormGallery"));
+    return dir.filePath(QStringLiteral("FormGallery/%1.png").arg(name));
+}
+
+inline QImage Render(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Panels, icons and custom widgets in flat colours a probe can tell apart.
+class cFlatGraphics : public cGraphicsFactoryInterface
+{
+public:
+#define FORM_TEST_FLAT(name)                                                                                           \
+    QPixmap name(QSize size, QString style) override                                                                   \
+    {                                                                                                                  \
+        mRequests.push_back({#name, size, style});                                                                     \
+        return Fill(size, FillFor(#name, style));                                                                      \
+    }
+    VANTOR_GRAPHICS_FACTORY_OPERATIONS(FORM_TEST_FLAT)
+#undef FORM_TEST_FLAT
+
+    struct sRequest
+    {
+        std::string mOperation;
+        QSize mSize;
+        QString mStyle;
+    };
+    // GUI thread only in these tests.
+    std::vector<sRequest> mRequests;
+
+    static QColor FillFor(const std::string& operation, const QString& style)
+    {
+        if (style.endsWith(QLatin1String(" ACTIVE")))
+            return QColor(230, 120, 0);
+        if (style.endsWith(QLatin1String(" INACTIVE")))
+            return QColor(50, 50, 90);
+        if (style == QLatin1String("PROGRESS_BAR_BACKGROUND"))
+            return QColor(40, 40, 40);
+        if (style == QLatin1String("PROGRESS_BAR"))
+            return QColor(0, 200, 255);
+        if (style == QLatin1String("PROGRESS_BAR_END"))
+            return QColor(255, 255, 255);
+        if (operation == "GetPanel")
+            return QColor(60, 70, 80);
+        if (operation == "GetIcon")
+            return QColor(250, 200, 0);
+        if (style.contains(QLatin1String("GREEN")))
+            return QColor(0, 160, 0);
+        if (style.contains(QLatin1String("RED")))
+            return QColor(200, 0, 0);
+        return QColor(128, 128, 128);
+    }
+
+private:
+    static QPixmap Fill(QSize size, QColor colour)
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        return QPixmap::fromImage(image);
+    }
+};
+
+class cStandInController : public iFormControllerRelease
+{
+public:
+    void DisconnectCurrentWidget() override { ++mReleases; }
+    int mReleases = 0;
+};
+
+// A context menu that records what the form asks of it.
+class cStandInContextMenu : public QWidget, public iFormContextMenu
+{
+public:
+    explicit cStandInContextMenu(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    QWidget* Widget() override { return this; }
+    void RequestOpen() override
+    {
+        ++mOpenRequests;
+        mClosed = false;
+    }
+    bool IsClosed() const override { return mClosed; }
+    void ForceClose() override
+    {
+        ++mForceCloses;
+        mClosed = true;
+    }
+    bool mClosed = true;
+    int mOpenRequests = 0;
+    int mForceCloses = 0;
+};
+
+// The touch-screen dialog as a 1024 x 768 design-unit window with its own
+// layered layout (the global layer) and the main slot at (117, 0).
+class cStandInDialog : public QWidget, public iFormGlobalLayer, public cMenuHandlerParent
+{
+public:
+    cStandInDialog()
+    {
+        const double s = cScreenScaling::GetScalingFactor();
+        resize(static_cast<int>(1024 * s), static_cast<int>(768 * s));
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor(20, 20, 20));
+        setPalette(colours);
+        mBase = new QWidget;
+        mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size()), this);
+        mLayout->SetBaseWidget(mBase);
+        setLayout(mLayout);
+    }
+
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override
+    {
+        mGlobalAdds.push_back(detail.mWidget);
+        mLayout->AddToLayer(detail);
+    }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+
+    void ShowForm(cFormHolder* holder, eFormPosition position) override
+    {
+        mShown.push_back(position);
+        if (mMain)
+        {
+            mMain->AboutToHideForm();
+            mMain->hide();
+        }
+        const double s = cScreenScaling::GetScalingFactor();
+        if (!holder->parentWidget())
+            holder->setParent(mBase);
+        holder->move(static_cast<int>(117 * s), 0);
+        mMain = holder;
+        holder->AboutToShowForm();
+        holder->show();
+    }
+
+    QWidget* mBase;
+    cLayeredWidgetLayout* mLayout;
+    cFormHolder* mMain = nullptr;
+    std::vector<QWidget*> mGlobalAdds;
+    std::vector<eFormPosition> mShown;
+};
+
+// Fonts at scale 1, flat graphics behind a fresh cache, the stand-in
+// controller registered; the global layer is registered by the tests that
+// want one.
+class cFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cFontManager::Init(1.0f);
+        cScreenScaling::SetScalingFactor(1.0);
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = &mGraphics;
+        cFormServices::SetControllerRelease(&mController);
+        cFormServices::SetGlobalLayer(nullptr);
+    }
+    void TearDown() override
+    {
+        cFormServices::SetControllerRelease(nullptr);
+        cFormServices::SetGlobalLayer(nullptr);
+        cScreenScaling::SetScalingFactor(1.0);
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+    }
+    cFlatGraphics mGraphics;
+    cStandInController mController;
+};
+} // namespace FormTest

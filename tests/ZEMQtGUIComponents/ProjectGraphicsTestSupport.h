@@ -1,0 +1,87 @@
+#pragma once
+
+// Shared by the project graphics tests: the project painter behind a fresh
+// cache at a chosen screen scale, pixel probes, and the gallery folder.
+
+#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/cSwitchImages.h"
+#include "ZEMQtGUIComponents/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/cProjectGraphicsFactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace ProjectGraphicsTest
+{
+inline QColor Pixel(const QPixmap& pixmap, int x, int y)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixelColor(x, y);
+}
+
+inline bool Near(QColor actual, QColor expected, int tolerance = 3)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance &&
+           std::abs(actual.alpha() - expected.alpha()) <= tolerance;
+}
+
+inline std::string Describe(QColor c)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
+}
+
+#define EXPECT_PIXEL(pixmap, x, y, colour)                                                                             \
+    EXPECT_TRUE(::ProjectGraphicsTest::Near(::ProjectGraphicsTest::Pixel(pixmap, x, y), colour))                       \
+        << "at (" << (x) << ", " << (y) << ") "                                                                        \
+        << ::ProjectGraphicsTest::Describe(::ProjectGraphicsTest::Pixel(pixmap, x, y)) << " expected "                 \
+        << ::ProjectGraphicsTest::Describe(colour)
+
+inline QString GalleryPath(const QString& name)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("ProjectGraphicsGallery"));
+    return dir.filePath(QStringLiteral("ProjectGraphicsGallery/%1.png").arg(name));
+}
+
+// The project painter behind a fresh cache, the fonts at scale 1, and the
+// screen scale the test sets.
+class cProjectPainterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mScale = cScreenScaling::GetScalingFactor();
+        cProjectFontManager::Init(1.0f);
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = &mPainter;
+    }
+    void TearDown() override
+    {
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        gProjectGraphicsFactory = nullptr;
+        cScreenScaling::SetScalingFactor(mScale);
+    }
+    // As the program does when the touch screen changes size: both caches
+    // are cleared, so that everything is painted again at the new scale.
+    static void SetScale(double s)
+    {
+        cScreenScaling::SetScalingFactor(s);
+        cGraphicsFactory::Instance()->ClearCache();
+        cSwitchImageFactory::Instance()->ClearCache();
+    }
+
+    cProjectGraphicsFactory mPainter;
+    double mScale = 1.0;
+};
+} // namespace ProjectGraphicsTest

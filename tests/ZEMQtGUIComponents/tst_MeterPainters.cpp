@@ -1,0 +1,188 @@
+#include "ProjectGraphicsTestSupport.h"
+
+#include "TestSupport/cTraceCapture.h"
+
+#include <cmath>
+
+using namespace ProjectGraphicsTest;
+
+namespace
+{
+class MeterPainters : public cProjectPainterTest
+{
+};
+
+// -40 dB to +15 dB.
+const QString cRange = QStringLiteral(" Mono Min:**-10240** Max:**3840** ");
+
+bool AllTransparent(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() != 0)
+                return false;
+    return true;
+}
+
+// The row from the top of a gain, computed in double precision.
+int Row(int gain, int min, int max, int h)
+{
+    return h - static_cast<int>(std::floor((gain - min) * (static_cast<double>(h) / (max - min))));
+}
+
+TEST_F(MeterPainters, ThreeColourBandsAndGradientStopsAtBothScales)
+{
+    for (double s : {1.0, 1.5})
+    {
+        SetScale(s);
+        SCOPED_TRACE(s);
+        const int h = 220;
+        const int top = Row(3584, -10240, 3840, h);
+        const int mid = Row(768, -10240, 3840, h);
+        const QPixmap bands =
+            cGraphicsFactory::Instance()->GetThreeColourMeter(QSize(6, h), "SQUARE_THREE_COLOUR_METER" + cRange);
+        EXPECT_PIXEL(bands, 3, top - 1, QColor(255, 0, 0));
+        EXPECT_PIXEL(bands, 3, top, QColor(255, 255, 0));
+        EXPECT_PIXEL(bands, 3, mid - 1, QColor(255, 255, 0));
+        EXPECT_PIXEL(bands, 3, mid, QColor(0, 255, 0));
+        const QPixmap inactive = cGraphicsFactory::Instance()->GetThreeColourMeter(
+            QSize(6, h), "SQUARE_THREE_COLOUR_METER INACTIVE" + cRange);
+        EXPECT_PIXEL(inactive, 3, top, QColor(111, 112, 0));
+        const QPixmap focused =
+            cGraphicsFactory::Instance()->GetMeterGradient(QSize(6, h), "SQUARE_THRESHOLD_FOCUSED_METER" + cRange);
+        EXPECT_PIXEL(focused, 3, Row(0, -10240, 3840, h) - 1, QColor(255, 255, 0));
+        EXPECT_PIXEL(focused, 3, Row(0, -10240, 3840, h), QColor(0, 255, 0));
+
+        // The +14 dB stop: orange at its row; green below +0.5 dB; the top red.
+        const QPixmap bar = cGraphicsFactory::Instance()->GetMeterGradient(QSize(6, h), "METER_STYLE_DEFAULT" + cRange);
+        EXPECT_TRUE(Near(Pixel(bar, 3, top), QColor(251, 127, 21), 12)) << Describe(Pixel(bar, 3, top));
+        EXPECT_TRUE(Near(Pixel(bar, 3, Row(128, -10240, 3840, h) + 1), QColor(15, 210, 40), 12));
+        EXPECT_GT(Pixel(bar, 3, 0).red(), 240);
+        EXPECT_LT(Pixel(bar, 3, 0).green(), Pixel(bar, 3, top).green() / 2);
+        // Inactive: the same stops at alpha 50 over black.
+        const QPixmap dim =
+            cGraphicsFactory::Instance()->GetMeterGradient(QSize(6, h), "METER_STYLE_DEFAULT INACTIVE" + cRange);
+        const QColor lit = Pixel(bar, 3, 150);
+        const QColor shaded = Pixel(dim, 3, 150);
+        EXPECT_EQ(shaded.alpha(), 255);
+        EXPECT_NEAR(shaded.green(), lit.green() * 50 / 255, 3);
+        EXPECT_NEAR(shaded.red(), lit.red() * 50 / 255, 3);
+    }
+}
+
+TEST_F(MeterPainters, StereoHalvesJoinWithoutTheirInnerCorners)
+{
+    SetScale(1.5);
+    const QString left = "METER_STEREO_STYLE_DEFAULT LEFT Min:**-10240** Max:**3840** ";
+    const QString right = "METER_STEREO_STYLE_DEFAULT RIGHT Min:**-10240** Max:**3840** ";
+    const QPixmap mono = mPainter.GetMeterGradient(QSize(6, 100), left);
+    const QPixmap l = cGraphicsFactory::Instance()->GetStereoMeterGradient(QSize(5, 100), left);
+    const QPixmap r = cGraphicsFactory::Instance()->GetStereoMeterGradient(QSize(5, 100), right);
+    ASSERT_EQ(l.size(), QSize(5, 100));
+    // The mono bar's outer top corners show the rounding; the inner edges of
+    // the halves do not.
+    EXPECT_FALSE(Near(Pixel(mono, 5, 0), Pixel(mono, 4, 0), 2));
+    EXPECT_PIXEL(l, 4, 0, Pixel(mono, 4, 0));
+    EXPECT_PIXEL(r, 0, 0, Pixel(mono, 1, 0));
+    EXPECT_PIXEL(r, 4, 0, Pixel(mono, 5, 0));
+    // Backgrounds likewise (straight from the painter: the cache keys by
+    // size and style only, and the bar above has the same key).
+    const QPixmap monoBackground = mPainter.GetMeterBorderedBackground(QSize(6, 100), left);
+    const QPixmap lb = mPainter.GetStereoMeterBorderedBackground(QSize(5, 100), left);
+    const QPixmap rb = mPainter.GetStereoMeterBorderedBackground(QSize(5, 100), right);
+    EXPECT_PIXEL(lb, 4, 50, QColor(167, 169, 172));
+    EXPECT_PIXEL(lb, 4, 0, Pixel(monoBackground, 4, 0));
+    EXPECT_PIXEL(rb, 0, 0, Pixel(monoBackground, 1, 0));
+    EXPECT_LT(Pixel(lb, 0, 0).alpha(), 255);
+}
+
+TEST_F(MeterPainters, ScaleLinesAndBadgesForMinus40ToPlus15)
+{
+    for (double s : {1.0, 1.5})
+    {
+        SetScale(s);
+        SCOPED_TRACE(s);
+        const int h = 220;
+        const QPixmap lines =
+            mPainter.GetMeterScale(QSize(20, h), "METER_STYLE_DEFAULT" + cRange + "ACTIVE_LINE_SCALE");
+        for (int gain : {0, 2560, -2560, -5120})
+        {
+            const int row = Row(gain, -10240, 3840, h);
+            EXPECT_NEAR(Pixel(lines, 10, row).alpha(), 100, 8) << gain;
+            EXPECT_EQ(Pixel(lines, 10, row - 2).alpha(), 0) << gain;
+            EXPECT_EQ(Pixel(lines, 10, row + 3).alpha(), 0) << gain;
+        }
+        // -40 dB is the bottom of the range: no line.
+        EXPECT_EQ(Pixel(lines, 10, h - 1).alpha(), 0);
+
+        const QPixmap numbers =
+            mPainter.GetMeterScale(QSize(20, h), "METER_STYLE_DEFAULT" + cRange + "ACTIVE_NUMERICAL_SCALE");
+        const int n = qRound(16 * s);
+        const int x = static_cast<int>(10 - n * 0.5);
+        for (int gain : {2560, -2560, -5120})
+        {
+            const int row = Row(gain, -10240, 3840, h);
+            // The badge's disc below the line, left of its text.
+            EXPECT_GT(Pixel(numbers, x + 2, static_cast<int>(row + s + n / 2)).alpha(), 60) << gain;
+        }
+        // None under 0 dB.
+        EXPECT_EQ(Pixel(numbers, x + 2, static_cast<int>(Row(0, -10240, 3840, h) + s + n / 2)).alpha(), 0);
+
+        const QPixmap text = cGraphicsFactory::Instance()->GetSeparateMeterScale(QSize(20, h), "LEFT" + cRange);
+        int inked = 0;
+        for (int y = 0; y < h; ++y)
+            for (int xx = 0; xx < 20; ++xx)
+                inked += Pixel(text, xx, y).alpha() > 0 ? 1 : 0;
+        EXPECT_GT(inked, 10);
+    }
+}
+
+TEST_F(MeterPainters, NarrowScalesAndStereoScaleHalves)
+{
+    const QPixmap narrow =
+        mPainter.GetMeterScale(QSize(6, 220), "METER_STYLE_DEFAULT" + cRange + "ACTIVE_NUMERICAL_SCALE");
+    const QPixmap narrowLines =
+        mPainter.GetMeterScale(QSize(6, 220), "METER_STYLE_DEFAULT" + cRange + "ACTIVE_LINE_SCALE");
+    EXPECT_EQ(narrow.toImage(), narrowLines.toImage());
+    // A 3-pixel stereo half reads a 6-pixel double scale, which has badges.
+    const QString stereo = "METER_STEREO_STYLE_DEFAULT LEFT Min:**-10240** Max:**3840** ACTIVE_NUMERICAL_SCALE";
+    const QPixmap half = cGraphicsFactory::Instance()->GetScaledStereoMeter(QSize(3, 220), stereo);
+    const QPixmap wide = mPainter.GetMeterScale(QSize(6, 220), stereo);
+    const QPixmap wideLines = mPainter.GetMeterScale(
+        QSize(6, 220), "METER_STEREO_STYLE_DEFAULT LEFT Min:**-10240** Max:**3840** ACTIVE_LINE_SCALE");
+    EXPECT_NE(wide.toImage(), wideLines.toImage());
+    EXPECT_EQ(half.size(), QSize(3, 220));
+}
+
+TEST_F(MeterPainters, RangeWithoutExtentAndForeignStyles)
+{
+    cTraceCapture trace;
+    for (const QString& style : {QStringLiteral("METER_STYLE_DEFAULT Mono Min:**0** Max:**0** ACTIVE_NUMERICAL_SCALE"),
+                                 QStringLiteral("METER_STYLE_DEFAULT ACTIVE_NUMERICAL_SCALE")})
+    {
+        SCOPED_TRACE(style.toStdString());
+        const QPixmap scale = mPainter.GetMeterScale(QSize(20, 100), style);
+        ASSERT_FALSE(scale.isNull());
+        EXPECT_TRUE(AllTransparent(scale));
+        EXPECT_FALSE(cGraphicsFactory::Instance()->GetThreeColourMeter(QSize(6, 100), style).isNull());
+        EXPECT_PIXEL(mPainter.GetThreeColourMeter(QSize(6, 100), style), 3, 0, QColor(0, 255, 0));
+        EXPECT_FALSE(mPainter.GetMeterGradient(QSize(6, 100), style).isNull());
+        EXPECT_TRUE(AllTransparent(mPainter.GetSeparateMeterScale(QSize(20, 100), style)));
+    }
+    EXPECT_TRUE(cGraphicsFactory::Instance()->GetMeterGradient(QSize(6, 100), QStringLiteral("PANEL")).isNull());
+    EXPECT_TRUE(trace.Contains("trying to get a meter gradient for a non meter-type widget! PANEL"));
+    EXPECT_TRUE(mPainter.GetMeterScale(QSize(6, 100), "PANEL" + cRange + "NUMERICAL_SCALE").isNull());
+    EXPECT_TRUE(trace.Contains("trying to get a meter scale for an unrecognised/non meter-type widget!"));
+}
+
+TEST_F(MeterPainters, HistogramBackgroundIsSilver)
+{
+    const QPixmap grey = cGraphicsFactory::Instance()->GetMeterBorderedBackground(QSize(100, 20), "GREY_HISTOGRAM");
+    EXPECT_PIXEL(grey, 50, 10, QColor(230, 230, 230));
+    EXPECT_TRUE(Near(Pixel(grey, 3, 10), QColor(167, 169, 172), 6));
+    const QPixmap plain = cGraphicsFactory::Instance()->GetMeterBorderedBackground(QSize(100, 20), "GR_METER");
+    EXPECT_PIXEL(plain, 50, 10, QColor(167, 169, 172));
+    EXPECT_EQ(Pixel(plain, 0, 0).alpha() < 255, true);
+}
+} // namespace

@@ -1,0 +1,188 @@
+#include "ProjectGraphicsTestSupport.h"
+
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+#include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
+#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+
+#include <QMutex>
+
+#include <memory>
+#include <vector>
+
+using namespace ProjectGraphicsTest;
+
+namespace
+{
+// Records every request that reaches the painter behind the cache and
+// answers a flat fill of the requested size.
+class cRecordingPainter : public cProjectGraphicsFactory
+{
+public:
+    struct sRequest
+    {
+        std::string mOperation;
+        QSize mSize;
+        QString mStyle;
+    };
+    QPixmap GetButtonPixmap(QSize size, QString style) override { return Record("GetButtonPixmap", size, style); }
+    QPixmap GetIcon(QSize size, QString style) override { return Record("GetIcon", size, style); }
+    QPixmap GetTabBackground(QSize size, QString style) override { return Record("GetTabBackground", size, style); }
+
+    std::vector<sRequest> mRequests;
+
+private:
+    QPixmap Record(const char* operation, QSize size, const QString& style)
+    {
+        mRequests.push_back({operation, size, style});
+        QPixmap pixmap(size);
+        pixmap.fill(QColor(10, 200, 30));
+        return pixmap;
+    }
+};
+
+class SwitchImageFactory : public cProjectPainterTest
+{
+protected:
+    void SetUp() override
+    {
+        cProjectPainterTest::SetUp();
+        gProjectGraphicsFactory = &mRecorder;
+    }
+    std::unique_ptr<cSwitchImages> Build(QSize size, const char* style)
+    {
+        return std::unique_ptr<cSwitchImages>(mFactory.GetSwitchImages(size, QString::fromLatin1(style)));
+    }
+    cRecordingPainter mRecorder;
+    cProjectSwitchImageFactory mFactory;
+};
+
+TEST_F(SwitchImageFactory, StateCounts)
+{
+    const struct
+    {
+        const char* style;
+        int states;
+    } cases[] = {{"LF_EQ_TYPE_SWITCH", 3},      {"HF_EQ_TYPE_SMALL_SWITCH", 3}, {"TRANSPORT_SKIP_FORWARD_BUTTON", 1},
+                 {"MOMENTARY_ANYTHING", 2},     {"LATCHING_GREY_GREEN", 2},     {"ROUND_ICON_X", 2},
+                 {"TRANSPORT_PAUSE_BUTTON", 2}, {"INDICATOR_ONLY", 2},          {"EDITOR_ORANGE_ROUND_BUTTON", 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(mFactory.GetDefaultNumberOfSwitchStates(QString::fromLatin1(c.style)), c.states) << c.style;
+    cTraceCapture trace;
+    EXPECT_EQ(mFactory.GetDefaultNumberOfSwitchStates(QStringLiteral("GREEN_RECT_BUTTON|-BGCOLOUR:#ff00ff00-|")), 1);
+    EXPECT_TRUE(trace.Contains("Unhandled Style: GREEN_RECT_BUTTON|-BGCOLOUR:#ff00ff00-|"));
+}
+
+TEST_F(SwitchImageFactory, MomentaryGreenAsksForSixButtonNames)
+{
+    const std::unique_ptr<cSwitchImages> images = Build(QSize(80, 40), "MOMENTARY_GREEN");
+    ASSERT_EQ(images->mNumberOfStates, 2);
+    std::vector<QString> names;
+    for (const auto& request : mRecorder.mRequests)
+    {
+        EXPECT_EQ(request.mOperation, "GetButtonPixmap");
+        EXPECT_EQ(request.mSize, QSize(80, 40));
+        names.push_back(request.mStyle);
+    }
+    const std::vector<QString> expected = {"MOMENTARY_GREEN *OFF*",          "MOMENTARY_GREEN *OFF*DOWN*",
+                                           "MOMENTARY_GREEN *OFF*DISABLED*", "MOMENTARY_GREEN *State:1*",
+                                           "MOMENTARY_GREEN *State:1*DOWN*", "MOMENTARY_GREEN *State:1*DISABLED*"};
+    EXPECT_EQ(names, expected);
+    for (UBYTE state = 0; state < 2; ++state)
+    {
+        EXPECT_FALSE(images->GetUpPixmap(state).isNull());
+        EXPECT_FALSE(images->GetDownPixmap(state).isNull());
+        EXPECT_FALSE(images->GetDisabledPixmap(state).isNull());
+    }
+    // The system status buttons ask for the style and the style with "*ON*".
+    mRecorder.mRequests.clear();
+    Build(QSize(50, 30), "SYSTEM_STATUS_PANEL_FIRST_BUTTON");
+    ASSERT_EQ(mRecorder.mRequests.size(), 2u);
+    EXPECT_EQ(mRecorder.mRequests[1].mStyle, "SYSTEM_STATUS_PANEL_FIRST_BUTTON*ON*");
+}
+
+TEST_F(SwitchImageFactory, EQTypesTakeIconsAtScaleWithDerivedImages)
+{
+    SetScale(1.5);
+    const std::unique_ptr<cSwitchImages> images = Build(QSize(10, 10), "LF_EQ_TYPE_SWITCH");
+    ASSERT_EQ(images->mNumberOfStates, 3);
+    ASSERT_EQ(mRecorder.mRequests.size(), 3u);
+    const char* icons[] = {"TYPE_SWITCH_LF_SHELF", "TYPE_SWITCH_LF_BELL", "TYPE_SWITCH_LF_LPASS"};
+    for (UBYTE state = 0; state < 3; ++state)
+    {
+        EXPECT_EQ(mRecorder.mRequests[state].mOperation, "GetIcon");
+        EXPECT_EQ(mRecorder.mRequests[state].mStyle, icons[state]);
+        const QPixmap up = images->GetUpPixmap(state);
+        EXPECT_EQ(up.size(), QSize(69, 159));
+        // Down: shrunk to 98 % and centred, so the edge is transparent.
+        const QPixmap down = images->GetDownPixmap(state);
+        EXPECT_EQ(down.size(), QSize(69, 159));
+        EXPECT_EQ(Pixel(down, 0, 0).alpha(), 0);
+        EXPECT_PIXEL(down, 34, 79, QColor(10, 200, 30));
+        // Disabled: greyed over the up image's pixels.
+        const QColor grey = Pixel(images->GetDisabledPixmap(state), 34, 79);
+        EXPECT_LT(grey.green(), 120);
+        EXPECT_EQ(grey.alpha(), 255);
+    }
+    SetScale(1.0);
+    mRecorder.mRequests.clear();
+    Build(QSize(10, 10), "HF_EQ_TYPE_SMALL_SWITCH");
+    ASSERT_EQ(mRecorder.mRequests.size(), 3u);
+    EXPECT_EQ(mRecorder.mRequests[0].mStyle, "HF_SHELF");
+    EXPECT_EQ(mRecorder.mRequests[2].mStyle, "HPASS");
+    EXPECT_EQ(mRecorder.mRequests[1].mSize, QSize(28, 28));
+}
+
+TEST_F(SwitchImageFactory, PullOutTurnsAndTransportImages)
+{
+    const QColor drag = ProjectStandIns::StandInColour(":/Buttons/Form_Popup_Drag_Button.png");
+    const std::unique_ptr<cSwitchImages> east = Build(QSize(5, 5), "PULLOUT_MENU_EAST_BUTTON");
+    const std::unique_ptr<cSwitchImages> south = Build(QSize(5, 5), "PULLOUT_MENU_SOUTH_BUTTON");
+    ASSERT_EQ(east->mNumberOfStates, 2);
+    for (UBYTE state = 0; state < 2; ++state)
+    {
+        EXPECT_EQ(east->GetUpPixmap(state).size(), QSize(21, 88));
+        EXPECT_EQ(east->GetDisabledPixmap(state).size(), QSize(21, 88));
+        EXPECT_EQ(south->GetDownPixmap(state).size(), QSize(88, 21));
+    }
+    EXPECT_PIXEL(east->GetUpPixmap(0), 10, 40, drag);
+
+    const std::unique_ptr<cSwitchImages> scrub = Build(QSize(5, 5), "TRANSPORT_SCRUB_FORWARD_BUTTON");
+    EXPECT_PIXEL(scrub->GetUpPixmap(0), 29, 22, ProjectStandIns::StandInColour(":/Icons/FF.png"));
+    EXPECT_PIXEL(scrub->GetDownPixmap(0), 29, 22, ProjectStandIns::StandInColour(":/Icons/FF_dis.png"));
+    EXPECT_PIXEL(scrub->GetDownPixmap(1), 29, 22, ProjectStandIns::StandInColour(":/Icons/FF_on_dis.png"));
+    const std::unique_ptr<cSwitchImages> play = Build(QSize(5, 5), "TRANSPORT_PLAY_BUTTON");
+    EXPECT_PIXEL(play->GetDownPixmap(0), 29, 22, ProjectStandIns::StandInColour(":/Icons/Play_pause.png"));
+    const std::unique_ptr<cSwitchImages> skip = Build(QSize(5, 5), "TRANSPORT_SKIP_BACKWARD_BUTTON");
+    ASSERT_EQ(skip->mNumberOfStates, 1);
+    EXPECT_PIXEL(skip->GetDisabledPixmap(0), 29, 22, ProjectStandIns::StandInColour(":/Icons/Rewind_dis.png"));
+    EXPECT_TRUE(mRecorder.mRequests.empty());
+}
+
+TEST_F(SwitchImageFactory, SetsAreNeverWrittenPastTheirStates)
+{
+    cTraceCapture trace;
+    // Begins like a fixed-image family but is no listed name: one state.
+    const std::unique_ptr<cSwitchImages> eq = Build(QSize(10, 10), "LF_EQ_TYPE_SWITCH_WIDE");
+    ASSERT_EQ(eq->mNumberOfStates, 1);
+    EXPECT_FALSE(eq->GetUpPixmap(0).isNull());
+    EXPECT_FALSE(eq->GetDownPixmap(0).isNull());
+    const std::unique_ptr<cSwitchImages> help = Build(QSize(10, 10), "HELP_BUTTON_BIG");
+    ASSERT_EQ(help->mNumberOfStates, 1);
+    EXPECT_EQ(help->GetUpPixmap(0).size(), QSize(40, 40));
+    EXPECT_FALSE(trace.Contains("mNumberOfStates"));
+    EXPECT_FALSE(trace.Contains("Pixmap already exists"));
+}
+
+TEST(ProjectUIUtility, LookUps)
+{
+    EXPECT_EQ(cProjectUIUtility::GetQColour(1), QColor(186, 49, 59));
+    EXPECT_EQ(cProjectUIUtility::GetQColour(7), QColor(230, 231, 232));
+    EXPECT_EQ(cProjectUIUtility::GetQColour(0), QColor(45, 45, 45));
+    EXPECT_EQ(cProjectUIUtility::GetQColour(8), QColor(45, 45, 45));
+    EXPECT_EQ(cProjectUIUtility::GetStereoSideShortSuffix(true, true), "L");
+    EXPECT_EQ(cProjectUIUtility::GetStereoSideShortSuffix(true, false), "R");
+    EXPECT_TRUE(cProjectUIUtility::GetStereoSideShortSuffix(false, true).isEmpty());
+    EXPECT_TRUE(cProjectUIUtility::CreateDownFromUp(QPixmap(), 0.95f).isNull());
+}
+} // namespace
