@@ -22,6 +22,7 @@
 #include "ZEMEditor/ApplicationStateTables.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/cApplicationRemoteProgram.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
 #include "ZEMEditor/iFXRackParts.h"
@@ -149,6 +150,8 @@ cApplication::~cApplication()
     if (cNetworkConnection* network = cNetworkConnection::Published())
         disconnect(network, nullptr, this, nullptr);
     StopApplication();
+    delete mRemoteProgram;
+    mRemoteProgram = nullptr;
     // Normally stopped already by the launcher or the safe shutdown.
     SyscallSetStartTicks(false);
     QuitSyscallAndWait();
@@ -274,9 +277,14 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     CreateTouchScreen();
 
     mRemoteConnectionManager = remoteConnectionManager;
+    if (!mRemoteProgram)
+        mRemoteProgram = new cApplicationRemoteProgram(*this);
     if (mRemoteConnectionManager)
+    {
+        mRemoteConnectionManager->SetProgram(mRemoteProgram);
         connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
                 &cApplication::UpdateWindowedTouchScreenVisibility);
+    }
 
     cQMLEngineManager::InstallAsQmlEngineInitialiser();
     {
@@ -296,6 +304,11 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mMainQmlView->show();
 }
 
+iRemoteConnectionProgram* cApplication::GetRemoteConnectionProgram() const
+{
+    return mRemoteProgram;
+}
+
 void cApplication::CreateServer()
 {
     const sServerAddress& address = ApplicationServerAddress();
@@ -308,6 +321,9 @@ void cApplication::CreateServer()
 void cApplication::StopApplication()
 {
     Q_ASSERT(QThread::currentThread() == thread());
+    // The manager outlives the application: it must not reach it any more.
+    if (mRemoteConnectionManager)
+        mRemoteConnectionManager->SetProgram(nullptr);
     if (mUserInterfaceDialog)
     {
         iTouchScreenDialog* dialog = mUserInterfaceDialog;

@@ -44,12 +44,14 @@
 class cDedodUriDiscoveryObject;
 class cSurfaceDiscoveryObject;
 class cApplicationPartFactory;
+class cApplicationRemoteProgram;
 class cKVNetTCPServer;
 class cQQuickWidgetWithOwnContext;
 class cSurface;
 class cUSBHotPlugFileManager;
 class cYKBox;
 class iConfigurationFollower;
+class iRemoteConnectionProgram;
 class iTouchScreenDialog;
 class iUIManagerHolder;
 
@@ -173,6 +175,8 @@ public:
     QWidget* GetWindowedContainer() const { return mWindowedContainer; }
     bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
     QWidget* GetMainWindow() const { return mMainWindow; }
+    // What the remote connection manager is given while the application runs.
+    iRemoteConnectionProgram* GetRemoteConnectionProgram() const;
 
     // Properties read by QML.
     QObject* surfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
@@ -306,6 +310,7 @@ private:
     iUIManagerHolder* mUIManagerHolder = nullptr;
     QObject* mSurfaceQmlBackEnd = nullptr;
     QPointer<cRemoteConnectionManager> mRemoteConnectionManager;
+    cApplicationRemoteProgram* mRemoteProgram = nullptr;
     float mWidthScalingFactor = 1.0f;
     float mHeightScalingFactor = 1.0f;
     bool mWindowedTouchScreen = false;

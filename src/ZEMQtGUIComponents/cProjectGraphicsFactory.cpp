@@ -18,12 +18,6 @@ using namespace ProjectPainting;
         return Transparent(size);                                                                                      \
     }
 
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetValueWidgetBase)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetListSelectionWidgetBase)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetListSelectionWidgetHandle)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetPanWidgetBase)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetRotary)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetRotaryDial)
 VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetIcon)
 VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetCell)
 VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetCustomWidget)

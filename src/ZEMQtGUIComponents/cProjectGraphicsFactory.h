@@ -41,6 +41,9 @@ public:
     QPixmap CreateProgressBarEnd(QSize size, QString style);
     QPixmap CreateProgressBar(QSize size, QString style);
 
+    // The halo around a selected rotary ("ROTARY") or pan ("PAN") control.
+    QPixmap CreateSelectionGlow(QSize size, QString style);
+
     // The gain range a meter style carries as " Min:**%1** Max:**%2** ";
     // a missing or malformed field reads 0.
     static void ReadGainRange(const QString& style, SWORD& min, SWORD& max);

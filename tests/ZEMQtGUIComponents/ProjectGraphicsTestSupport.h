@@ -26,6 +26,17 @@ inline QColor Pixel(const QPixmap& pixmap, int x, int y)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixelColor(x, y);
 }
 
+// Whether no pixel of the pixmap shows anything.
+inline bool IsFullyTransparent(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
 inline bool Near(QColor actual, QColor expected, int tolerance = 3)
 {
     return std::abs(actual.red() - expected.red()) <= tolerance &&

@@ -15,16 +15,6 @@ class MeterPainters : public cProjectPainterTest
 // -40 dB to +15 dB.
 const QString cRange = QStringLiteral(" Mono Min:**-10240** Max:**3840** ");
 
-bool AllTransparent(const QPixmap& pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).alpha() != 0)
-                return false;
-    return true;
-}
-
 // The row from the top of a gain, computed in double precision.
 int Row(int gain, int min, int max, int h)
 {
@@ -164,11 +154,11 @@ TEST_F(MeterPainters, RangeWithoutExtentAndForeignStyles)
         SCOPED_TRACE(style.toStdString());
         const QPixmap scale = mPainter.GetMeterScale(QSize(20, 100), style);
         ASSERT_FALSE(scale.isNull());
-        EXPECT_TRUE(AllTransparent(scale));
+        EXPECT_TRUE(IsFullyTransparent(scale));
         EXPECT_FALSE(cGraphicsFactory::Instance()->GetThreeColourMeter(QSize(6, 100), style).isNull());
         EXPECT_PIXEL(mPainter.GetThreeColourMeter(QSize(6, 100), style), 3, 0, QColor(0, 255, 0));
         EXPECT_FALSE(mPainter.GetMeterGradient(QSize(6, 100), style).isNull());
-        EXPECT_TRUE(AllTransparent(mPainter.GetSeparateMeterScale(QSize(20, 100), style)));
+        EXPECT_TRUE(IsFullyTransparent(mPainter.GetSeparateMeterScale(QSize(20, 100), style)));
     }
     EXPECT_TRUE(cGraphicsFactory::Instance()->GetMeterGradient(QSize(6, 100), QStringLiteral("PANEL")).isNull());
     EXPECT_TRUE(trace.Contains("trying to get a meter gradient for a non meter-type widget! PANEL"));

@@ -1,0 +1,74 @@
+#include "ZEMEditor/cApplicationRemoteProgram.h"
+
+#include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/iYKBoxSceneManager.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "Surface/Core/cSceneManagerIntermediate.h"
+#include "Surface/Core/cSurface.h"
+#include "Surface/Core/cZEMSurfaceSceneManager.h"
+#include "ZEMCommon/Scenes/cSceneManager.h"
+#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMEditor/cApplication.h"
+
+void cApplicationRemoteProgram::SelectNoChannel()
+{
+    // The user interface has no channel-select listener yet: no selection
+    // to clear.
+    KV_TRACE("No channel-select listener: no channel deselected");
+}
+
+void cApplicationRemoteProgram::DetachRemoteSceneManagers()
+{
+    // The scene managers work on the message-pump thread.
+    cSyscallPollLocker lock;
+    if (cSurface* surface = mApplication.GetSurface())
+    {
+        if (cZEMSurfaceSceneManager* sceneManager = surface->GetSceneManager())
+            sceneManager->SetRemoteSceneManager(nullptr, false);
+        if (cSceneManagerIntermediate* intermediate = surface->GetSceneController())
+            intermediate->SetRemoteSceneManagerIntermediate(nullptr, false);
+    }
+    if (cYKBox* engine = mApplication.GetDedodUri())
+    {
+        if (auto* sceneManager = dynamic_cast<cSceneManager*>(engine->GetSceneManager()))
+            sceneManager->SetRemoteSceneManager(nullptr, false);
+    }
+}
+
+namespace ApplicationRemoteProgram
+{
+// The UI's user profile manager, or why there is none.
+iRemoteConnectionProgram::eUserProfileAccess FindUserProfileManager(cUIUserProfileManager** manager)
+{
+    *manager = nullptr;
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (!holder)
+        return iRemoteConnectionProgram::eNoUIManagerHolder;
+    *manager = holder->GetUIUserProfileManager();
+    return *manager ? iRemoteConnectionProgram::eProfileDone : iRemoteConnectionProgram::eNoUIUserProfileManager;
+}
+} // namespace ApplicationRemoteProgram
+
+iRemoteConnectionProgram::eUserProfileAccess cApplicationRemoteProgram::SetUserZeroPasswordValue(ULONG passwordValue)
+{
+    cUIUserProfileManager* manager = nullptr;
+    const eUserProfileAccess access = ApplicationRemoteProgram::FindUserProfileManager(&manager);
+    if (!manager)
+        return access;
+    cUserProfile profile = manager->GetUserProfile(0);
+    profile.mPassword = passwordValue;
+    manager->SetUserProfile(0, profile);
+    return eProfileDone;
+}
+
+iRemoteConnectionProgram::eUserProfileAccess cApplicationRemoteProgram::LogUserIn(UWORD user)
+{
+    cUIUserProfileManager* manager = nullptr;
+    const eUserProfileAccess access = ApplicationRemoteProgram::FindUserProfileManager(&manager);
+    if (!manager)
+        return access;
+    manager->LoginUser(user, manager->GetUserProfile(user).mPassword, nullptr);
+    return eProfileDone;
+}
