@@ -143,15 +143,9 @@ iSurfaceBankSwitcherPart* cSurfacePartFactory::CreateBankSwitcherManager(
     iSurfaceDisplayPart* const* displays, int displayCount, cDravexStatusManager* surfaceStatus,
     cDravexStatusManager* dedoduriStatus, cNonVolatileStorageManager& storage)
 {
-    // The banks follow the surface's model; a discovery that is no model
-    // gives its unit type.
-    const cSurfaceHardwareDiscoveryBase* model = dynamic_cast<const cSurfaceHardwareDiscoveryBase*>(discovery);
+    // The banks follow the surface's model.
     cSurfaceHardwareDiscoveryBase ownModel;
-    if (!model)
-    {
-        ownModel.SetUnitType(static_cast<eUnitType>(discovery ? discovery->GetUnitType() : GetUnitType()));
-        model = &ownModel;
-    }
+    const cSurfaceHardwareDiscoveryBase* model = &SurfaceModelOf(discovery, ownModel);
     cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks];
     for (int bank = 0; bank < cBankSwitcherManager::cNumberOfBanks; ++bank)
     {

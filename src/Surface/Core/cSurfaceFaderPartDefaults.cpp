@@ -29,15 +29,8 @@ iSurfaceLockablePart* cSurfacePartFactory::CreateMotorFaderDriver(iSurfaceHardwa
                                                                   cUSBManager& board,
                                                                   cNonVolatileStorageManager& storage, UBYTE bank)
 {
-    // A discovery that is no model, or none: its unit type, or else the
-    // offline system's chosen model.
     cSurfaceHardwareDiscoveryBase chosen;
-    const auto* model = dynamic_cast<const cSurfaceHardwareDiscoveryBase*>(discovery);
-    if (!model)
-    {
-        chosen.SetUnitType(static_cast<eUnitType>(discovery ? discovery->GetUnitType() : GetUnitType()));
-        model = &chosen;
-    }
+    const cSurfaceHardwareDiscoveryBase* model = &SurfaceModelOf(discovery, chosen);
     if (!SurfaceFaderPartDefaults::HasFaderBoard(model->GetUnitType(), bank))
     {
         KV_ERR("Unit type %d has no motor-fader board in bank %d", int(model->GetUnitType()), bank);

@@ -12,13 +12,8 @@
 iSurfaceLockablePart* cSurfacePartFactory::CreateSwitchLEDDriver(iSurfaceHardwareDiscoveryPart* discovery,
                                                                  cUSBManager& processingBoard, bool keltSurface)
 {
-    if (const auto* model = dynamic_cast<const cSurfaceHardwareDiscoveryBase*>(discovery))
-        return new cSwitchLEDUSBDriver(*model, &processingBoard, keltSurface);
-    // A discovery that is no model, or none: its unit type, or else the
-    // offline system's chosen model.
     cSurfaceHardwareDiscoveryBase chosen;
-    chosen.SetUnitType(static_cast<eUnitType>(discovery ? discovery->GetUnitType() : GetUnitType()));
-    return new cSwitchLEDUSBDriver(chosen, &processingBoard, keltSurface);
+    return new cSwitchLEDUSBDriver(SurfaceModelOf(discovery, chosen), &processingBoard, keltSurface);
 }
 
 iSurfaceLEDBrightnessPart* cSurfacePartFactory::CreateLEDBrightnessDriver(cUSBManager& processingBoard,

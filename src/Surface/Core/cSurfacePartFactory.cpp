@@ -20,6 +20,15 @@ iSurfaceHardwareDiscoveryPart* cSurfacePartFactory::CreateHardwareDiscovery(cUSB
     return new cSurfaceHardwareDiscovery(&processingBoard);
 }
 
+const cSurfaceHardwareDiscoveryBase& cSurfacePartFactory::SurfaceModelOf(iSurfaceHardwareDiscoveryPart* discovery,
+                                                                         cSurfaceHardwareDiscoveryBase& own)
+{
+    if (const auto* model = dynamic_cast<const cSurfaceHardwareDiscoveryBase*>(discovery))
+        return *model;
+    own.SetUnitType(static_cast<eUnitType>(discovery ? discovery->GetUnitType() : GetUnitType()));
+    return own;
+}
+
 int cSurfacePartFactory::GetUnitType()
 {
     const QSettings settings;

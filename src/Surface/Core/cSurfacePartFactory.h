@@ -22,6 +22,7 @@
 class cDravexStatusManager;
 class cNonVolatileStorageManager;
 class cSurface;
+class cSurfaceHardwareDiscoveryBase;
 class cSurfaceSceneSafesOrRecallFilter;
 class cUSBManager;
 class cZEMSceneStorageManager;
@@ -413,6 +414,13 @@ public:
     // When the surface application state becomes connected.
     // Builds "Show File Manager" (cSurfaceShowPartDefaults.cpp).
     virtual iSurfaceShowFilePart* CreateShowFileManager(cSurface* root);
+
+protected:
+    // The surface model a board driver is laid out from: the discovery when
+    // it is one, else a model of the discovery's unit type (without a
+    // discovery, of GetUnitType()) set up in own.
+    const cSurfaceHardwareDiscoveryBase& SurfaceModelOf(iSurfaceHardwareDiscoveryPart* discovery,
+                                                        cSurfaceHardwareDiscoveryBase& own);
 
 private:
     std::string mEnginePrefix;

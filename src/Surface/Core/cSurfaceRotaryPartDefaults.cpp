@@ -11,11 +11,6 @@ iSurfaceLockablePart* cSurfacePartFactory::CreateRotaryDriver(iSurfaceHardwareDi
 {
     // The key-and-LED driver is null when the root runs without that board's driver.
     auto* switchLEDs = dynamic_cast<cSwitchLEDUSBDriver*>(switchLEDDriver);
-    if (const auto* model = dynamic_cast<const cSurfaceHardwareDiscoveryBase*>(discovery))
-        return new cRotaryUSBDriver(*model, &processingBoard, switchLEDs);
-    // A discovery that is no model, or none: its unit type, or else the
-    // offline system's chosen model.
     cSurfaceHardwareDiscoveryBase chosen;
-    chosen.SetUnitType(static_cast<eUnitType>(discovery ? discovery->GetUnitType() : GetUnitType()));
-    return new cRotaryUSBDriver(chosen, &processingBoard, switchLEDs);
+    return new cRotaryUSBDriver(SurfaceModelOf(discovery, chosen), &processingBoard, switchLEDs);
 }
