@@ -94,6 +94,14 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     }
     dragging = false;
     sender.join();
+    // A remote value can overwrite a drag before a tick sees it; once the remote
+    // side is quiet, a last drag must go out on a tick.
+    const int step = fader->GetPosition() > 0.5f ? 4 : -4;
+    DriversTest::DragTo(fader, fader->GetFaderBounds().center() + QPoint(0, step));
+    EXPECT_TRUE(WaitFor([&] {
+        cSyscallPollLocker lock;
+        return !remote->ReceivedWith(4096).empty();
+    }));
     QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, fader->GetFaderBounds().center());
 
     // After the remote values stop, one last remote value moves the fader.
@@ -107,11 +115,6 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
         SyscallSendMessage(last);
     }
     ASSERT_TRUE(WaitFor([&] { return std::abs(fader->GetPosition() - 0.75f) < 1e-6f; }));
-    // The drags went out on ticks of the pump thread.
-    {
-        cSyscallPollLocker lock;
-        EXPECT_FALSE(remote->ReceivedWith(4096).empty());
-    }
 
     // Deleted while the pump runs: driver and object go first, the name is free.
     fader->SignalDeletion();
