@@ -5,7 +5,7 @@
 // switch, repainted. Goal: under a quarter of a 20 ms tick, and within twice
 // the plain switch.
 
-#include "BenchGuiMain.h"
+#include "BenchProjectGuiMain.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
 #include "ZEMQtGUIComponents/FormBase.h"
@@ -193,12 +193,5 @@ BENCHMARK(BM_PlainTreeSwitch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    cBenchGuiApplication application(argc, argv);
-    cScreenScaling::SetScalingFactor(1.0);
-    cProjectFontManager::Init(1.0f);
-    InstallProjectGraphics();
-    const int result = RunGuiBenchmarks(argc, argv);
-    UninstallProjectGraphics();
-    cProjectFontManager::Cleanup();
-    return result;
+    return RunProjectGraphicsBenchmarks<cProjectFontManager>(argc, argv);
 }

@@ -1,10 +1,15 @@
-// Painting a full screen of strips cold, with the caches cleared before
-// every round: 128 stereo meter halves with their scales and backgrounds,
-// 64 fader knobs and slots, and 128 button faces in three states; beside
-// it, filling as many pixmaps of the same sizes with a plain colour. The
-// goal is one round within five 20 ms ticks.
+// Painting cold, with the caches cleared before every round, each beside
+// filling as many pixmaps of the same sizes with a plain colour:
+// - a full screen of strips: 128 stereo meter halves with their scales and
+//   backgrounds, 64 fader knobs and slots, and 128 button faces in three
+//   states; the goal is one round within five 20 ms ticks;
+// - a form's chrome: two titled panels, 8 tabs, 40 list items in 3 states,
+//   16 icons and 24 rotary sets (off, on and disabled faces and the dial);
+//   the goal is one round within three 20 ms ticks.
+// Every element carries a style of its own, so that the cache paints each
+// one: the worst case of a form shown for the first time.
 
-#include "BenchGuiMain.h"
+#include "BenchProjectGuiMain.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/cSwitchImages.h"
@@ -66,9 +71,47 @@ std::vector<sElement> Screen()
     return elements;
 }
 
-void BM_ProjectStripsCold(benchmark::State& state)
+// A form's chrome.
+std::vector<sElement> FormChrome()
 {
-    const std::vector<sElement> elements = Screen();
+    using F = cGraphicsFactory;
+    std::vector<sElement> elements;
+    int n = 0;
+    const auto unique = [&n](const QString& style) { return style + QStringLiteral(" #%1").arg(n++); };
+    elements.push_back({&F::GetPanel, QSize(480, 400),
+                        unique(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"))});
+    elements.push_back(
+        {&F::GetPanel, QSize(300, 400), unique(QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"))});
+    for (int i = 0; i < 8; ++i)
+    {
+        const char* tab = i == 0   ? "DEFAULT_GLASS_TAB NORMAL_TAB ACTIVE"
+                          : i == 7 ? "DEFAULT_GLASS_TAB LAST_TAB INACTIVE"
+                                   : "DEFAULT_GLASS_TAB NORMAL_TAB INACTIVE";
+        elements.push_back({&F::GetTabBackground, QSize(120, 36), unique(QString::fromLatin1(tab))});
+    }
+    for (int i = 0; i < 40; ++i)
+        for (const char* item : {"LIST_ITEM", "LIST_ITEM SELECTED", "LIST_ITEM TOUCHED"})
+            elements.push_back({&F::GetListboxItemBackground, QSize(240, 30), unique(QString::fromLatin1(item))});
+    for (const char* icon :
+         {"POWER", "WHITE_LOCK", "WHITE_USER", "BELL", "LF_SHELF", "LPASS", "HF_SHELF", "HPASS", "EDIT", "DOT_FILTER",
+          "DELETE_BUTTON", "LOCK_BUTTON", "FILTER_BUTTON", "RECALL_BUTTON", "SWAP", "STORE"})
+        elements.push_back({&F::GetIcon, QSize(32, 32), unique(QStringLiteral("ICON_") + QLatin1String(icon))});
+    // The rotary image sets: eight colours at the three largest standard
+    // sizes.
+    const char* const colours[] = {"YELLOW", "RED", "BLUE", "GREEN", "MAGENTA", "CYAN", "GREY", "WHITE"};
+    for (int size : {80, 40, 35})
+        for (const char* colour : colours)
+        {
+            const QSize pixels(size, size);
+            for (const char* face : {"*OFF*", "*ON*", "*DISABLED*"})
+                elements.push_back({&F::GetRotary, pixels, unique(QLatin1String(colour) + QLatin1String(face))});
+            elements.push_back({&F::GetRotaryDial, pixels, unique(QStringLiteral("DEFAULT"))});
+        }
+    return elements;
+}
+
+void PaintCold(benchmark::State& state, const std::vector<sElement>& elements)
+{
     cGraphicsFactory* cache = cGraphicsFactory::Instance();
     for (auto _ : state)
     {
@@ -78,11 +121,9 @@ void BM_ProjectStripsCold(benchmark::State& state)
     }
     state.counters["pixmaps"] = static_cast<double>(elements.size());
 }
-BENCHMARK(BM_ProjectStripsCold)->Unit(benchmark::kMillisecond);
 
-void BM_PlainFillsSameSizes(benchmark::State& state)
+void FillPlainly(benchmark::State& state, const std::vector<sElement>& elements)
 {
-    const std::vector<sElement> elements = Screen();
     for (auto _ : state)
     {
         for (const sElement& element : elements)
@@ -94,17 +135,33 @@ void BM_PlainFillsSameSizes(benchmark::State& state)
     }
     state.counters["pixmaps"] = static_cast<double>(elements.size());
 }
+
+void BM_ProjectStripsCold(benchmark::State& state)
+{
+    PaintCold(state, Screen());
+}
+BENCHMARK(BM_ProjectStripsCold)->Unit(benchmark::kMillisecond);
+
+void BM_PlainFillsSameSizes(benchmark::State& state)
+{
+    FillPlainly(state, Screen());
+}
 BENCHMARK(BM_PlainFillsSameSizes)->Unit(benchmark::kMillisecond);
+
+void BM_FormChromeCold(benchmark::State& state)
+{
+    PaintCold(state, FormChrome());
+}
+BENCHMARK(BM_FormChromeCold)->Unit(benchmark::kMillisecond);
+
+void BM_FormChromePlainFills(benchmark::State& state)
+{
+    FillPlainly(state, FormChrome());
+}
+BENCHMARK(BM_FormChromePlainFills)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
-    cBenchGuiApplication application(argc, argv);
-    cScreenScaling::SetScalingFactor(1.0);
-    cProjectFontManager::Init(1.0f);
-    InstallProjectGraphics();
-    const int result = RunGuiBenchmarks(argc, argv);
-    UninstallProjectGraphics();
-    cProjectFontManager::Cleanup();
-    return result;
+    return RunProjectGraphicsBenchmarks<cProjectFontManager>(argc, argv);
 }

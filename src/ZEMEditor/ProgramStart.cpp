@@ -20,6 +20,7 @@
 #include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
 #include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
+#include "ZEMEditor/RemoteConnectionQmlTypes.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iFXRackParts.h"
@@ -28,6 +29,8 @@
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
+#include "ZEMQtGUIComponents/HighlightQmlTypes.h"
+#include "ZEMQtGUIComponents/QuickPinchZoom.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -93,7 +96,10 @@ void RegisterMetaTypes()
     // The QML types of the parts this build has; every later subsystem adds
     // its own through its provider.
     RegisterOfflineSystemQmlTypes();
+    RegisterRemoteConnectionQmlTypes();
     RegisterMainWindowQml();
+    cQuickPinchZoom::RegisterQmlTypes();
+    RegisterHighlightQmlTypes();
     cApplicationPartFactory& parts = cApplicationPartFactory::Get();
     parts.RegisterQmlTypes();
     // The widget library is always there: its defaults register its types

@@ -22,7 +22,9 @@
 #include "ZEMEditor/ApplicationStateTables.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/cApplicationRemoteParameterLinkEnvironment.h"
 #include "ZEMEditor/cApplicationRemoteProgram.h"
+#include "ZEMEditor/cApplicationSynchronisingProgram.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
 #include "ZEMEditor/iFXRackParts.h"
@@ -152,6 +154,8 @@ cApplication::~cApplication()
     StopApplication();
     delete mRemoteProgram;
     mRemoteProgram = nullptr;
+    delete mSynchronisingProgram;
+    mSynchronisingProgram = nullptr;
     // Normally stopped already by the launcher or the safe shutdown.
     SyscallSetStartTicks(false);
     QuitSyscallAndWait();
@@ -279,9 +283,14 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mRemoteConnectionManager = remoteConnectionManager;
     if (!mRemoteProgram)
         mRemoteProgram = new cApplicationRemoteProgram(*this);
+    if (!mSynchronisingProgram)
+        mSynchronisingProgram = new cApplicationSynchronisingProgram;
     if (mRemoteConnectionManager)
     {
         mRemoteConnectionManager->SetProgram(mRemoteProgram);
+        mRemoteConnectionManager->SetSynchronisingProgram(mSynchronisingProgram);
+        // Stateless and outliving every turn: the link manager may keep it.
+        mRemoteConnectionManager->SetParameterLinkEnvironment(&cApplicationRemoteParameterLinkEnvironment::Instance());
         connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
                 &cApplication::UpdateWindowedTouchScreenVisibility);
     }
@@ -309,6 +318,11 @@ iRemoteConnectionProgram* cApplication::GetRemoteConnectionProgram() const
     return mRemoteProgram;
 }
 
+iRemoteSynchronisingProgram* cApplication::GetRemoteSynchronisingProgram() const
+{
+    return mSynchronisingProgram;
+}
+
 void cApplication::CreateServer()
 {
     const sServerAddress& address = ApplicationServerAddress();
@@ -323,7 +337,10 @@ void cApplication::StopApplication()
     Q_ASSERT(QThread::currentThread() == thread());
     // The manager outlives the application: it must not reach it any more.
     if (mRemoteConnectionManager)
+    {
         mRemoteConnectionManager->SetProgram(nullptr);
+        mRemoteConnectionManager->SetSynchronisingProgram(nullptr);
+    }
     if (mUserInterfaceDialog)
     {
         iTouchScreenDialog* dialog = mUserInterfaceDialog;

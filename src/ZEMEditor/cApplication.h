@@ -45,6 +45,7 @@ class cDedodUriDiscoveryObject;
 class cSurfaceDiscoveryObject;
 class cApplicationPartFactory;
 class cApplicationRemoteProgram;
+class cApplicationSynchronisingProgram;
 class cKVNetTCPServer;
 class cQQuickWidgetWithOwnContext;
 class cSurface;
@@ -52,6 +53,7 @@ class cUSBHotPlugFileManager;
 class cYKBox;
 class iConfigurationFollower;
 class iRemoteConnectionProgram;
+class iRemoteSynchronisingProgram;
 class iTouchScreenDialog;
 class iUIManagerHolder;
 
@@ -177,6 +179,11 @@ public:
     QWidget* GetMainWindow() const { return mMainWindow; }
     // What the remote connection manager is given while the application runs.
     iRemoteConnectionProgram* GetRemoteConnectionProgram() const;
+    iRemoteSynchronisingProgram* GetRemoteSynchronisingProgram() const;
+    // The program's remote connection manager (the QML facade drives it); null while none.
+    cRemoteConnectionManager* GetRemoteConnectionManager() const { return mRemoteConnectionManager; }
+    // The metering repeater made at the engine's initial enquiry; null before or without one.
+    iConfigurationFollower* GetMeteringRepeater() const { return mMeteringRepeater; }
 
     // Properties read by QML.
     QObject* surfaceQmlBackEnd() const { return mSurfaceQmlBackEnd; }
@@ -311,6 +318,7 @@ private:
     QObject* mSurfaceQmlBackEnd = nullptr;
     QPointer<cRemoteConnectionManager> mRemoteConnectionManager;
     cApplicationRemoteProgram* mRemoteProgram = nullptr;
+    cApplicationSynchronisingProgram* mSynchronisingProgram = nullptr;
     float mWidthScalingFactor = 1.0f;
     float mHeightScalingFactor = 1.0f;
     bool mWindowedTouchScreen = false;

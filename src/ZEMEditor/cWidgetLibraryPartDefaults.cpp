@@ -16,10 +16,12 @@
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iUIUtilityParts.h"
 #include "ZEMEditor/iWidgetLibraryParts.h"
+#include "ZEMQtGUIComponents/cIOScreenCellSize.h"
 
 void iUIUtilityParts::SetScalingFactor(double factor)
 {
     cScreenScaling::SetScalingFactor(factor);
+    cIOScreenCellSize::SetForScalingFactor(factor);
     cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
                                                &cScreenScaling::GetQMLFontScalingFactor);
 }

@@ -2,17 +2,16 @@
 
 #include <QWidget>
 
-iFormGlobalLayer* cFormServices::mGlobalLayer = nullptr;
 iFormControllerRelease* cFormServices::mControllerRelease = nullptr;
 
 void cFormServices::SetGlobalLayer(iFormGlobalLayer* dialog)
 {
-    mGlobalLayer = dialog;
+    cGlobalLayer::Set(dialog);
 }
 
 iFormGlobalLayer* cFormServices::GetGlobalLayer(eTouchScreenType)
 {
-    return mGlobalLayer;
+    return cGlobalLayer::Get();
 }
 
 void cFormServices::SetControllerRelease(iFormControllerRelease* manager)
@@ -37,6 +36,6 @@ void cFormServices::ReleaseExternalControllerWithin(const QWidget* ancestor)
 
 void cFormServices::HideHelp()
 {
-    if (mGlobalLayer)
-        mGlobalLayer->HideHelp();
+    if (iFormGlobalLayer* dialog = cGlobalLayer::Get())
+        dialog->HideHelp();
 }

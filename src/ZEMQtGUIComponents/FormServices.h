@@ -5,7 +5,7 @@
 // global layer, the external controller manager that forms make let go of
 // its control, and the form's context menu.
 
-#include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/cGlobalLayer.h"
 
 #include <QtGlobal>
 
@@ -33,17 +33,6 @@ enum eFormPosition : qint32
     FORM_POSITION_EAST = 4,
     FORM_POSITION_MAIN = 5,
     FORM_POSITION_FULL_SCREEN = 6
-};
-
-// The touch-screen dialog's global layer, which covers the whole screen.
-class iFormGlobalLayer
-{
-public:
-    virtual ~iFormGlobalLayer() = default;
-    virtual void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) = 0;
-    virtual void PublicRemoveFromGlobalLayer(QWidget* widget) = 0;
-    // Closes any help bubble; a completed tab change asks for it.
-    virtual void HideHelp() {}
 };
 
 // The external controller manager as forms use it: it lets go of the control
@@ -85,6 +74,5 @@ public:
     static void HideHelp();
 
 private:
-    static iFormGlobalLayer* mGlobalLayer;
     static iFormControllerRelease* mControllerRelease;
 };

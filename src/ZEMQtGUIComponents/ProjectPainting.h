@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
 
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -26,6 +27,17 @@ inline QPixmap Transparent(QSize size)
     QPixmap pixmap(size);
     pixmap.fill(QColor(0, 0, 0, 0));
     return pixmap;
+}
+
+// The square of the shorter side, centred along the longer one (a knob's,
+// a round button's).
+inline QRectF CentredSquare(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int m = w < h ? w : h;
+    const int d = (w > h ? w - h : h - w) / 2;
+    return QRectF(w >= h ? d : 0, w < h ? d : 0, m, m);
 }
 
 inline bool Has(const QString& style, const char* token)

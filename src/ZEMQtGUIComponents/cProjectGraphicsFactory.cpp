@@ -9,54 +9,11 @@
 
 using namespace ProjectPainting;
 
-// The elements whose painters are still to come: until then they are
-// transparent, as the cache drew them before any painter was installed, so
-// that widgets and QML show nothing for them without a load failure.
-#define VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(name)                                                                      \
-    QPixmap cProjectGraphicsFactory::name(QSize size, QString)                                                         \
-    {                                                                                                                  \
-        return Transparent(size);                                                                                      \
-    }
-
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetIcon)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetCell)
-VANTOR_PROJECT_GRAPHICS_NOT_PAINTED(GetCustomWidget)
-
-#undef VANTOR_PROJECT_GRAPHICS_NOT_PAINTED
-
 namespace ProjectButtonPainting
 {
 const QColor cUnsetColour(255, 105, 180);
 
-// The prefixes whose painters are still to come; their buttons are
-// transparent until then.
-const char* const cOtherButtonFamilies[] = {"GREEN_RECT_BUTTON",
-                                            "GREEN_RECT_NO_BORDER_BUTTON",
-                                            "GREEN_OVAL_BUTTON",
-                                            "BLUE_RECT_BUTTON",
-                                            "BLUE_OVAL_BUTTON",
-                                            "RED_RECT_BUTTON",
-                                            "RED_OVAL_BUTTON",
-                                            "YELLOW_RECT_BUTTON",
-                                            "GREY_OVAL_BUTTON",
-                                            "EDITOR_RED_RECT_BUTTON",
-                                            "EDITOR_BLUE_RECT_BUTTON",
-                                            "EDITOR_GREEN_RECT_BUTTON",
-                                            "EDITOR_GREEN_WHITE_RECT_BUTTON",
-                                            "EDITOR_BLUE_WHITE_RECT_BUTTON",
-                                            "EDITOR_RGB_RECT_BUTTON",
-                                            "EDITOR_GREEN_OVAL_BUTTON",
-                                            "EDITOR_WHITE_OVAL_BUTTON",
-                                            "EDITOR_RED_OVAL_BUTTON",
-                                            "EDITOR_BLUE_OVAL_BUTTON",
-                                            "EDITOR_ORANGE_OVAL_BUTTON",
-                                            "EDITOR_GRAY_WHITE_OVAL_BUTTON",
-                                            "EDITOR_WHITE_ROUND_BUTTON",
-                                            "EDITOR_ORANGE_ROUND_BUTTON"};
-const char* const cLaterButtonFamilies[] = {"TEXT_ENTRY_BUTTON",          "TEXT_EDIT_BUTTON",
-                                            "QUICK_NAME_BUTTON",          "ROUND_ICON",
-                                            "SYSTEM_STATUS_PANEL_BUTTON", "SYSTEM_STATUS_PANEL_FIRST_BUTTON"};
-const char* const cLastButtonFamilies[] = {"MAIN_LR_GANGED_BUTTON", "MAIN_LR_INDIVIDUAL_BUTTON"};
+const char* const cSystemPanelButtonFamilies[] = {"SYSTEM_STATUS_PANEL_BUTTON", "SYSTEM_STATUS_PANEL_FIRST_BUTTON"};
 
 template<size_t N>
 bool StartsWithAny(const QString& style, const char* const (&prefixes)[N])
@@ -121,18 +78,24 @@ QColor Darkened(const QColor& colour)
 QPixmap cProjectGraphicsFactory::GetButtonPixmap(QSize size, QString style)
 {
     using namespace ProjectButtonPainting;
-    if (StartsWithAny(style, cOtherButtonFamilies))
-        return Transparent(size);
+    bool handled = false;
+    QPixmap face = GetFaceButtonPixmap(size, style, handled);
+    if (handled)
+        return face;
     if (Starts(style, "MOMENTARY"))
         return CreateMomentaryButtonPixmap(size, style);
     if (Starts(style, "LATCHING"))
         return CreateLatchingButtonPixmap(size, style);
-    if (StartsWithAny(style, cLaterButtonFamilies))
-        return Transparent(size);
+    if (Starts(style, "ROUND_ICON"))
+        return CreateRoundIconButtonPixmap(size, style);
+    if (StartsWithAny(style, cSystemPanelButtonFamilies))
+        return CreateSystemPanelButtonPixmap(size, style);
     if (Starts(style, "INDICATOR_ONLY"))
         return Transparent(size);
-    if (StartsWithAny(style, cLastButtonFamilies))
-        return Transparent(size);
+    if (Starts(style, "MAIN_LR_GANGED_BUTTON"))
+        return CreateMainLRGangedPixmap(size, style);
+    if (Starts(style, "MAIN_LR_INDIVIDUAL_BUTTON"))
+        return CreateMainLRIndividualPixmap(size, style);
     DebugErrTrace(cFactorySource, __LINE__, __PRETTY_FUNCTION__, "Unhandled Switch Style: %s",
                   style.toLocal8Bit().constData());
     return QPixmap();

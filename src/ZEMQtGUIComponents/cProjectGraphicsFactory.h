@@ -52,4 +52,27 @@ private:
     QPixmap CreateMomentaryButtonPixmap(QSize size, QString style);
     QPixmap CreateLatchingButtonPixmap(QSize size, QString style);
     QPixmap CreateTableHeaderButtonPixmap(QSize size);
+
+    // Soft-key list arrows, LEDs and radio buttons.
+    QPixmap CreateEditorArrow(QSize size, QString style);
+    QPixmap CreateLED(QSize size, QString style);
+    QPixmap CreateRadioButton(QSize size, QString style);
+
+    // The simulated-panel, editor, keyboard, text edit and quick-name
+    // families of the button dispatch; handled is false for any other style.
+    QPixmap GetFaceButtonPixmap(QSize size, const QString& style, bool& handled);
+    QPixmap CreateSimStyleButtonPixmap(QSize size, QString style, QColor colour);
+    QPixmap CreateEditorStyleButtonPixmap(QSize size, QString style, QColor onColour, QColor offColour);
+    QPixmap CreateEditorStyleRGBButtonPixmap(QSize size, QString style, QColor offColour);
+    QPixmap CreateKeyboardKeyPixmap(QSize size, QString style);
+    QPixmap CreateTextEditBoxPixmap(QSize size, QString style);
+    QPixmap CreateTextBasedButtonPixmap(QSize size, QString style, QColor colour);
+
+    // Round icon buttons, the system-status panel's buttons and the main L/R
+    // configuration buttons.
+    QPixmap CreateRoundIconButtonPixmap(QSize size, QString style);
+    QPixmap CreateSystemPanelButtonPixmap(QSize size, QString style);
+    QPixmap CreateMainLRGangedPixmap(QSize size, QString style);
+    QPixmap CreateMainLRIndividualPixmap(QSize size, QString style);
+    QPixmap CreateBlankPixmap(QSize size);
 };

@@ -45,16 +45,6 @@ const sFillStyle& FaceFill(const QString& style)
     return cProjectGradients::FS_GreyRotary();
 }
 
-// The knob's square: the shorter side, centred along the longer one.
-QRectF KnobSquare(QSize size)
-{
-    const int w = size.width();
-    const int h = size.height();
-    const int m = std::min(w, h);
-    const int d = std::abs(w - h) / 2;
-    return QRectF(w >= h ? d : 0, w < h ? d : 0, m, m);
-}
-
 QPainterPath Ellipse(const QRectF& rect)
 {
     QPainterPath path;
@@ -76,7 +66,7 @@ QPixmap cProjectGraphicsFactory::GetRotary(QSize size, QString style)
     const bool on = Has(style, "*ON*");
     const QBrush rim(on ? cRotaryOrange : cRotaryRimOff);
 
-    QRectF knob = KnobSquare(size);
+    QRectF knob = CentredSquare(size);
     const bool glow = Has(style, "GLOW");
     if (glow)
     {
@@ -103,7 +93,7 @@ QPixmap cProjectGraphicsFactory::GetRotaryDial(QSize size, QString)
     if (pixmap.isNull())
         return pixmap;
     const double s = Scale();
-    const QRectF square = KnobSquare(size);
+    const QRectF square = CentredSquare(size);
     const int middle = int(square.width()) / 2;
 
     QPainterPath pointer;

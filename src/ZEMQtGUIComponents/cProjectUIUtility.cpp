@@ -14,8 +14,9 @@ QPixmap cProjectUIUtility::CreateDownFromUp(QPixmap up, float factor)
     down.fill(QColor(0, 0, 0, 0));
     const int w = up.width();
     const int h = up.height();
-    const int sw = qRound(w * factor);
-    const int sh = qRound(h * factor);
+    // Worked in double: a float product would round 10 x 0.95f up to 10.
+    const int sw = qRound(w * static_cast<double>(factor));
+    const int sh = qRound(h * static_cast<double>(factor));
     QPainter painter(&down);
     cDrawingUtility::SetHighQuality(painter);
     painter.drawPixmap(QRect(w / 2 - sw / 2, h / 2 - sh / 2, sw, sh), up);

@@ -1,8 +1,9 @@
 #pragma once
 
 // Small image and look-up helpers of the project's user interface: pressed
-// and disabled images derived from an up image, the LCD backlight colours
-// and the stereo side suffix.
+// and disabled images derived from an up image, the fixed gradients, the
+// sonogram colours, the drop shadow, luminance and contrast, the LCD
+// backlight colours and the stereo side suffix.
 //
 // The texts and lists of the user interface: channel-type names, the
 // value-to-text lists of list-picking controls (fixed ones and those that
@@ -18,6 +19,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QLinearGradient;
+class QWidget;
 class cSwitchImages;
 struct sAudioSource;
 struct sAudioTarget;
@@ -56,6 +59,33 @@ public:
     static QPixmap CreateDisabledFromUp(QPixmap up);
     static void SetDownPixmapsFromUpPixmaps(cSwitchImages* images, float factor);
     static void SetDisabledPixmapsFromUpPixmaps(cSwitchImages* images);
+
+    // The fixed gradients: each writes its stops into the gradient and
+    // leaves its points, spread and coordinate mode as the caller set them.
+    static void SetButtonGradient(QLinearGradient& gradient);
+    static void SetGreenButtonGradient(QLinearGradient& gradient);
+    static void SetRedButtonGradient(QLinearGradient& gradient);
+    static void SetBlueButtonGradient(QLinearGradient& gradient);
+    static void SetGreyButtonGradientUp(QLinearGradient& gradient);
+    static void SetGrayButtonGradientDown(QLinearGradient& gradient);
+    static void SetListSliderGradient(QLinearGradient& gradient);
+    static void SetListItemGradientActive(QLinearGradient& gradient);
+    static void SetListItemGradientTouched(QLinearGradient& gradient);
+    static void SetBackgroundGradient(QLinearGradient& gradient);
+    static void SetPanelSteelGradient(QLinearGradient& gradient);
+    static void SetButtonOuterBorderGradient(QLinearGradient& gradient);
+    static void SetGreyButtonInnerBorderGradient(QLinearGradient& gradient);
+    static void SetBlueButtonInnerBorderGradient(QLinearGradient& gradient);
+
+    // The sonogram's colour of a level 0 to 1 (clamped), always opaque.
+    static QColor GetSonogramColour(double level);
+    // Replaces any graphics effect of the widget by a soft black shadow.
+    static void SetDropShadow(QWidget* widget);
+    // Relative luminance (0 to 1) and contrast ratio; the ratio is above 1
+    // only when the first colour is the lighter one.
+    static double GetLuminance(QColor colour);
+    static double GetLuminancePartial(double component);
+    static double GetContrastRatio(QColor first, QColor second);
 
     // A backlight colour 1 to 7; anything else is the off colour.
     static QColor GetQColour(UBYTE colour);

@@ -13,7 +13,7 @@
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMQtGUIComponents/UITranslationContexts.h"
-#include "ZEMQtGUIComponents/sAudioTarget.h"
+#include "ZEMCommon/Audio/sAudioTarget.h"
 
 #include <QCoreApplication>
 

@@ -53,7 +53,7 @@ public:
     QPixmap name(QSize size, QString style) override                                                                   \
     {                                                                                                                  \
         mRequests.push_back({#name, size, style});                                                                     \
-        return Fill(size, FillFor(#name, style));                                                                      \
+        return Fill(size, ColourOf(#name, style));                                                                     \
     }
     VANTOR_GRAPHICS_FACTORY_OPERATIONS(FORM_TEST_FLAT)
 #undef FORM_TEST_FLAT
@@ -66,6 +66,20 @@ public:
     };
     // GUI thread only in these tests.
     std::vector<sRequest> mRequests;
+
+    int Count(const std::string& operation, const QString& style) const
+    {
+        int n = 0;
+        for (const sRequest& request : mRequests)
+            n += request.mOperation == operation && request.mStyle == style;
+        return n;
+    }
+
+    // The colour every operation fills with; a test's own graphics may choose others.
+    virtual QColor ColourOf(const std::string& operation, const QString& style) const
+    {
+        return FillFor(operation, style);
+    }
 
     static QColor FillFor(const std::string& operation, const QString& style)
     {

@@ -81,10 +81,9 @@ TEST_F(ButtonPainters, DispatchOvalsAndFailures)
     EXPECT_TRUE(cache->GetButtonPixmap(QSize(30, 20), QStringLiteral("momentary_red")).isNull());
     // A null result is not kept: the painter runs, and traces, again.
     EXPECT_EQ(trace.CountPrinted("Unhandled Switch Style: momentary_red"), 2);
-    // Families whose painters are still to come are transparent, untraced.
-    const QPixmap later = cache->GetButtonPixmap(QSize(30, 20), QStringLiteral("EDITOR_RED_RECT_BUTTON"));
-    ASSERT_EQ(later.size(), QSize(30, 20));
-    EXPECT_EQ(Pixel(later, 15, 10).alpha(), 0);
+    // The other families the dispatch knows draw without a trace.
+    const QPixmap other = cache->GetButtonPixmap(QSize(30, 20), QStringLiteral("EDITOR_RED_RECT_BUTTON"));
+    ASSERT_EQ(other.size(), QSize(30, 20));
     EXPECT_EQ(trace.CountPrinted("Unhandled Switch Style"), 2);
 
     cache->GetButtonPixmap(QSize(30, 20), QStringLiteral("LATCHING_PURPLE"));

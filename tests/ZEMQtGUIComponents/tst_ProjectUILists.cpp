@@ -6,7 +6,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
-#include "ZEMQtGUIComponents/sAudioTarget.h"
+#include "ZEMCommon/Audio/sAudioTarget.h"
 
 #include <gtest/gtest.h>
 

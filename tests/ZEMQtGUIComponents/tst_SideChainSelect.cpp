@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "TestSupport/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -25,21 +27,6 @@
 
 namespace SideChainSelectTests
 {
-template<typename F>
-bool WaitFor(F condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 constexpr UWORD cGateMethod = 4130;
 constexpr UWORD cCompressorMethod = 4187;
 // Enough parameters for the selector's compressor side-chain source.
@@ -114,8 +101,8 @@ TEST_F(SideChainSelect, SetChannel_OnTheGuiThread_IsReportedOnceFromThePump_AndR
     cSyscallThread pump;
     pump.StartSyscall();
     mSideChain->SetChannel(sChannelStripKey(eChannelStripInput, 5));
-    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
-    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return !received.empty(); }));
+    ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
     pump.QuitSyscallAndWait();
     QCoreApplication::processEvents();
 

@@ -8,30 +8,9 @@
 // after its message; the old one and the PAFL bus go silent at once.
 
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/Audio/eMonitorSourcePoint.h"
 
 class cMonitorManagerDriver;
-
-// The listen point, one value per source.
-enum eMonitorSourcePoint : UBYTE
-{
-    eMonitorSourceNone = 0,
-    eMonitorSourceHPF = 1,
-    eMonitorSourceLPF = 2,
-    eMonitorSourcePreamp = 3,
-    eMonitorSourceTrim = 4,
-    eMonitorSourceGateSideChainFilter = 5,
-    eMonitorSourceGate = 6,
-    // Not supported by the engine: applied as no listen path at all.
-    eMonitorSourceInsertReturn = 7,
-    eMonitorSourcePEQ = 8,
-    eMonitorSourceGEQ = 9,
-    eMonitorSourceCompressorSideChainFilter = 10,
-    eMonitorSourceCompressor = 11,
-    eMonitorSourceFXPoint1 = 12,
-    eMonitorSourceFXPoint4 = 15,
-    eMonitorSourceMultibandBand1 = 16,
-    eMonitorSourceDynamicEQBand4 = 23,
-};
 
 // The kind of channel a channel point belongs to.
 enum eAudioChannelType : UBYTE

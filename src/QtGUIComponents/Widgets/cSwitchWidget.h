@@ -49,6 +49,8 @@ public:
     void SetOffsets(int top, int right, int bottom, int left);
     void SetFonts(const sFontStyle& off, const sFontStyle& on);
     void SetFonts(const sFontStyle& off, const sFontStyle& on, const sFontStyle& disabled);
+    const sFontStyle& GetOffStyle() const { return mOffStyle; }
+    const sFontStyle& GetOnStyle() const { return mOnStyle; }
     void SetLabelText(QString off, QString on);
     QString GetLabelText() const;
     cTextDisplay* GetLabel() const { return mLabel; }

@@ -4,6 +4,8 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/cDrawingUtility.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +15,89 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
+
+namespace TextDisplaySharedDetail
+{
+uint Mixed(uint hash, uint value)
+{
+    return hash * 31u + value;
+}
+
+uint HashOf(const QColor& colour)
+{
+    return ::qHash(static_cast<quint64>(colour.rgba64())) ^ static_cast<uint>(colour.spec());
+}
+
+uint HashOf(const QSize& size)
+{
+    return Mixed(static_cast<uint>(size.width()), static_cast<uint>(size.height()));
+}
+
+// Inputs as a key of the caches shared by all displays: equal inputs give
+// equal hints and equal pictures, whichever display they come from.
+template<typename tInputs>
+struct sSharedKey
+{
+    tInputs mInputs;
+
+    bool operator==(const sSharedKey& other) const { return mInputs == other.mInputs; }
+};
+
+template<typename tInputs>
+uint qHash(const sSharedKey<tInputs>& key, uint seed = 0)
+{
+    return key.mInputs.Hash(seed);
+}
+
+struct sHints
+{
+    QSize mSizeHint;
+    QSize mMinimumSizeHint;
+};
+
+// Texts measured and pictures drawn, by what they were made from; the
+// pictures costed in KiB (8 MiB of texts).
+template<typename tInputs>
+QCache<sSharedKey<tInputs>, sHints>& SharedHints()
+{
+    static QCache<sSharedKey<tInputs>, sHints> sHintsCache(4096);
+    return sHintsCache;
+}
+
+template<typename tInputs>
+QCache<sSharedKey<tInputs>, QPixmap>& SharedPictures()
+{
+    static QCache<sSharedKey<tInputs>, QPixmap> sPictureCache(8 * 1024);
+    return sPictureCache;
+}
+
+bool gForgetRegistered = false;
+
+template<typename tMeasure, typename tPicture>
+void ForgetShared()
+{
+    SharedHints<tMeasure>().clear();
+    SharedPictures<tPicture>().clear();
+    gForgetRegistered = false;
+}
+
+// Pixmaps go with the application that made them.
+template<typename tMeasure, typename tPicture>
+void ForgetSharedAtExit()
+{
+    if (gForgetRegistered || QCoreApplication::instance() == nullptr)
+        return;
+    gForgetRegistered = true;
+    qAddPostRoutine(&ForgetShared<tMeasure, tPicture>);
+}
+
+int PictureCost(const QPixmap& picture)
+{
+    return std::max(1, picture.width() * picture.height() * 4 / 1024);
+}
+} // namespace TextDisplaySharedDetail
 
 struct cTextDisplay::sMeasureInputs
 {
@@ -31,6 +116,20 @@ struct cTextDisplay::sMeasureInputs
         return std::tie(mText, mFont, mAlign, mIndent, mMargin, mContentsMargins, mMinimumSize, mDirection, mDpi);
     }
     bool operator==(const sMeasureInputs& other) const { return Tied() == other.Tied(); }
+    uint Hash(uint seed) const
+    {
+        using namespace TextDisplaySharedDetail;
+        uint h = ::qHash(mText, seed);
+        h = Mixed(h, ::qHash(mFont, seed));
+        h = Mixed(h, static_cast<uint>(mAlign));
+        h = Mixed(h, static_cast<uint>(mIndent));
+        h = Mixed(h, static_cast<uint>(mMargin));
+        h = Mixed(h, static_cast<uint>(mContentsMargins.left() + 7 * mContentsMargins.top() +
+                                       49 * mContentsMargins.right() + 343 * mContentsMargins.bottom()));
+        h = Mixed(h, HashOf(mMinimumSize));
+        h = Mixed(h, static_cast<uint>(mDirection));
+        return Mixed(h, static_cast<uint>(mDpi));
+    }
 };
 
 struct cTextDisplay::sPictureInputs
@@ -61,6 +160,26 @@ struct cTextDisplay::sPictureInputs
                         mTextWrapMode, mSize, mContentsRect, mDirection);
     }
     bool operator==(const sPictureInputs& other) const { return Tied() == other.Tied(); }
+    uint Hash(uint seed) const
+    {
+        using namespace TextDisplaySharedDetail;
+        uint h = ::qHash(mText, seed);
+        h = Mixed(h, ::qHash(mFont, seed));
+        h = Mixed(h, HashOf(mTextColour));
+        h = Mixed(h, mActive ? HashOf(mActiveColour) : 1u);
+        h = Mixed(h, HashOf(mBackgroundColour));
+        h = Mixed(h, HashOf(mBorderColour));
+        h = Mixed(h, static_cast<uint>(mCornerRadius));
+        h = Mixed(h, static_cast<uint>(mBorderWidth));
+        h = Mixed(h, static_cast<uint>(mAlign));
+        h = Mixed(h, static_cast<uint>(mIndent));
+        h = Mixed(h, static_cast<uint>(mTextOrientation) + (mOccupyMinimumHeight ? 8u : 0u));
+        h = Mixed(h, static_cast<uint>(mMargin));
+        h = Mixed(h, static_cast<uint>(mTextWrapMode));
+        h = Mixed(h, HashOf(mSize));
+        h = Mixed(h, HashOf(QSize(mContentsRect.x(), mContentsRect.y())) ^ HashOf(mContentsRect.size()));
+        return Mixed(h, static_cast<uint>(mDirection));
+    }
 };
 
 cTextDisplay::cTextDisplay(QWidget* parent)
@@ -355,16 +474,30 @@ QSize cTextDisplay::minimumSizeHint() const
     sMeasureInputs inputs = CurrentMeasureInputs();
     if (mMeasuredFrom && *mMeasuredFrom == inputs)
         return mMinimumSizeHint;
-    // The measuring flags carry no wrap flag, so the text is laid out on its
-    // own lines whatever the width and one measurement serves all three
-    // widths; only a text with length variants (U+009C) picks a variant by
-    // the width.
-    std::optional<QSize> measured;
-    std::optional<QSize>* shared = mText.contains(QChar(0x9C)) ? nullptr : &measured;
-    mSizeHint = SizeForWidth(-1, shared);
-    mMinimumSizeHint =
-        QSize(SizeForWidth(0, shared).width(), std::min(SizeForWidth(16777215, shared).height(), mSizeHint.height()));
-    mMeasuredFrom = std::make_unique<sMeasureInputs>(std::move(inputs));
+    using namespace TextDisplaySharedDetail;
+    ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
+    sSharedKey<sMeasureInputs> key{std::move(inputs)};
+    auto& hintsCache = SharedHints<sMeasureInputs>();
+    if (const sHints* hints = hintsCache.object(key))
+    {
+        // Another display measured the same text in the same font and frame.
+        mSizeHint = hints->mSizeHint;
+        mMinimumSizeHint = hints->mMinimumSizeHint;
+    }
+    else
+    {
+        // The measuring flags carry no wrap flag, so the text is laid out on
+        // its own lines whatever the width and one measurement serves all
+        // three widths; only a text with length variants (U+009C) picks a
+        // variant by the width.
+        std::optional<QSize> measured;
+        std::optional<QSize>* shared = mText.contains(QChar(0x9C)) ? nullptr : &measured;
+        mSizeHint = SizeForWidth(-1, shared);
+        mMinimumSizeHint = QSize(SizeForWidth(0, shared).width(),
+                                 std::min(SizeForWidth(16777215, shared).height(), mSizeHint.height()));
+        hintsCache.insert(key, new sHints{mSizeHint, mMinimumSizeHint});
+    }
+    mMeasuredFrom = std::make_unique<sMeasureInputs>(std::move(key.mInputs));
     return mMinimumSizeHint;
 }
 
@@ -417,11 +550,30 @@ void cTextDisplay::paintEvent(QPaintEvent*)
         sPictureInputs inputs = CurrentPictureInputs();
         if (mPixmap.isNull() || !mPictureFrom || !(*mPictureFrom == inputs))
         {
-            // The old picture's memory serves the new one when the size stays.
-            mPixmap.swap(mRecycledPicture);
-            mPixmap = CreatePixmap();
-            mRecycledPicture = QPixmap();
-            mPictureFrom = std::make_unique<sPictureInputs>(std::move(inputs));
+            // Only this class's pictures are shared: a derived display may
+            // draw from state of its own.
+            using namespace TextDisplaySharedDetail;
+            const bool shareable = typeid(*this) == typeid(cTextDisplay);
+            if (shareable)
+                ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
+            sSharedKey<sPictureInputs> key{std::move(inputs)};
+            auto& pictureCache = SharedPictures<sPictureInputs>();
+            const QPixmap* drawn = shareable ? pictureCache.object(key) : nullptr;
+            if (drawn != nullptr)
+            {
+                mPixmap = *drawn;
+            }
+            else
+            {
+                // The old picture's memory serves the new one when the size
+                // stays and no other display shows it.
+                mPixmap.swap(mRecycledPicture);
+                mPixmap = CreatePixmap();
+                mRecycledPicture = QPixmap();
+                if (shareable && !mPixmap.isNull())
+                    pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
+            }
+            mPictureFrom = std::make_unique<sPictureInputs>(std::move(key.mInputs));
         }
     }
     if (mPixmap.isNull())

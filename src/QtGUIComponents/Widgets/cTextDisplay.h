@@ -2,8 +2,10 @@
 
 // The widget library's label: a text in a font style with an optional
 // rounded background and border, drawn once per change into a cached
-// picture. Setters may be called on the GUI thread; other threads reach a
-// display only through ThreadSafeSetVisible and cDrawingUtility::Update.
+// picture. Displays that show the same text in the same look share one
+// measurement and (of this class) one picture. Setters may be called on the
+// GUI thread; other threads reach a display only through
+// ThreadSafeSetVisible and cDrawingUtility::Update.
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"

@@ -19,6 +19,13 @@ constexpr sListText cAESSampleRateTexts[] = {
     QT_TRANSLATE_NOOP3("cUICommonTr", "96kHz (SRC Bypass)", "Audio source/destination"),
 };
 
+constexpr sListText cWordClockOutTexts[] = {
+    QT_TRANSLATE_NOOP3("cUICommonTr", "Off", "Audio source/destination"),
+    QT_TRANSLATE_NOOP3("cUICommonTr", "44.1kHz", "Audio source/destination"),
+    QT_TRANSLATE_NOOP3("cUICommonTr", "48kHz", "Audio source/destination"),
+    QT_TRANSLATE_NOOP3("cUICommonTr", "96kHz", "Audio source/destination"),
+};
+
 QString Translated(const char* text)
 {
     return text ? QCoreApplication::translate(cContext, text, cDisambiguation) : QString();
@@ -48,4 +55,17 @@ QString cClockSourcesListItem::CreateDescription(eClockSource source)
 {
     // The engine's clock source selector names the sources.
     return ClockListItems::Translated(cClockSourceSelectorDriver::ClockSourceName(source));
+}
+
+cWordClockOutListItem::cWordClockOutListItem(eWordClockOut choice, QObject* parent)
+    : cTextListItem(CreateDescription(choice), parent)
+    , mChoice(choice)
+{
+}
+
+QString cWordClockOutListItem::CreateDescription(eWordClockOut choice)
+{
+    using namespace ClockListItems;
+    const bool listed = unsigned(choice) < sizeof cWordClockOutTexts / sizeof cWordClockOutTexts[0];
+    return Translated(listed ? cWordClockOutTexts[choice].mSource : nullptr);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The rows of the setup forms' selection lists of the surface's AES sample
-// rate and of the system's clock source: the value's text, translated, and
-// the value itself for the form that lists it.
+// rate, of the system's clock source and of the word-clock output: the
+// value's text, translated, and the value itself for the form that lists it.
 
 #include "DedodUri/Core/cClockSourceSelectorDriver.h"
+#include "DedodUri/Core/cWordClockOutSelector.h"
 #include "QtGUIComponents/Widgets/cAbstractListItem.h"
 #include "Surface/Core/cSurfaceClockSettings.h"
 
@@ -34,4 +35,18 @@ public:
 
 private:
     eClockSource mSource;
+};
+
+class cWordClockOutListItem : public cTextListItem
+{
+public:
+    cWordClockOutListItem(eWordClockOut choice, QObject* parent);
+
+    // Empty for a value outside the list.
+    static QString CreateDescription(eWordClockOut choice);
+
+    eWordClockOut GetWordClockOut() const { return mChoice; }
+
+private:
+    eWordClockOut mChoice;
 };

@@ -6,6 +6,7 @@
 // objects read.
 
 #include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/Audio/eCopyPasteReset.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
@@ -54,47 +55,6 @@ inline bool IsCopyPasteResetDataType(int value)
 {
     return value > CPR_DATA_NONE && value < cNumberOfCopyPasteResetDataTypes;
 }
-
-enum eCopyPasteResetTarget : int
-{
-    CPR_TARGET_NONE = 0,
-    CPR_TARGET_CHANNEL = 1,
-    CPR_TARGET_MIX_ASSIGNMENTS = 2,
-    CPR_TARGET_DIRECT_OUT = 3,
-    CPR_TARGET_PREAMP_AND_TRIM = 4,
-    CPR_TARGET_PREAMP = 5,
-    CPR_TARGET_TRIM = 6,
-    CPR_TARGET_STEREO_IMAGE = 7,
-    CPR_TARGET_PREAMP_MODEL = 8,
-    CPR_TARGET_FILTER = 9,
-    CPR_TARGET_HPF = 10,
-    CPR_TARGET_LPF = 11,
-    CPR_TARGET_GATE = 12,
-    CPR_TARGET_GATE_SCF = 13,
-    CPR_TARGET_PEQ = 14,
-    CPR_TARGET_PEQ_LF_GAIN = 15,
-    CPR_TARGET_PEQ_LM_GAIN = 16,
-    CPR_TARGET_PEQ_HM_GAIN = 17,
-    CPR_TARGET_PEQ_HF_GAIN = 18,
-    CPR_TARGET_GEQ = 19,
-    CPR_TARGET_COMPRESSOR = 20,
-    CPR_TARGET_FX_PEQ = 21,
-    CPR_TARGET_FX_PEQ_LF_GAIN = 22,
-    CPR_TARGET_FX_PEQ_LM_GAIN = 23,
-    CPR_TARGET_FX_PEQ_HM_GAIN = 24,
-    CPR_TARGET_FX_PEQ_HF_GAIN = 25,
-    CPR_TARGET_METERING_BALLISTICS = 26,
-    CPR_TARGET_DYNAMICS_A = 27,
-    CPR_TARGET_DYNAMICS_B = 28,
-};
-
-enum eCopyPasteResetTask : int
-{
-    CPR_TASK_NONE = 0,
-    CPR_TASK_COPY = 1,
-    CPR_TASK_PASTE = 2,
-    CPR_TASK_RESET = 3,
-};
 
 enum eCopyPasteResetStatus : int
 {

@@ -5,6 +5,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QMetaType>
+
 enum eChannelStripType : int
 {
     eChannelStripNone = 0,
@@ -40,3 +42,7 @@ struct sChannelStripKey
     bool operator==(const sChannelStripKey& other) const { return mType == other.mType && mNumber == other.mNumber; }
     bool operator!=(const sChannelStripKey& other) const { return !(*this == other); }
 };
+
+// Crosses queued connections and is read back from QVariants: every file
+// that names it as a meta type sees this one declaration.
+Q_DECLARE_METATYPE(sChannelStripKey)

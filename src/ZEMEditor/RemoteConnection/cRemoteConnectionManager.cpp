@@ -29,6 +29,10 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     // The link watchdog and the scene poll belong to the synchronising steps.
     mConnectionTimer.setParent(this);
     mSyncScenesTimer.setParent(this);
+    connect(&mConnectionTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
+    connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
+    connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
+            &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
     SetupStateMachine();
@@ -81,6 +85,8 @@ bool cRemoteConnectionManager::IsBuilderBusy()
 void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
                                                int retriesLeft)
 {
+    if (retriesLeft < 0)
+        retriesLeft = mBuilderIdleRetries;
     if (!IsBuilderBusy())
     {
         then();

@@ -15,8 +15,11 @@
 #include "KVNet/Core/cConnectionTerminatedBehaviourDelegate.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"
+#include "ZEMEditor/RemoteConnection/iRemoteConfigurationListener.h"
+#include "ZEMEditor/RemoteConnection/iRemoteSynchronisingProgram.h"
 
 #include <QAbstractSocket>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -36,12 +39,15 @@ class cRemoteUserLoginManager;
 class cShowRecallActivationManager;
 class cSurfaceDiscoveryObject;
 class cSystemBuilderQirvo;
+class cUserProfileLoginInfo;
 class iRemoteConnectionProgram;
+class iRemoteParameterLinkEnvironment;
 
 class cRemoteConnectionManager : public QObject,
                                  public cApplicationSurfaceInterface,
                                  public cApplicationDedoduriInterface,
-                                 public cConnectionTerminatedBehaviourDelegate
+                                 public cConnectionTerminatedBehaviourDelegate,
+                                 public iRemoteConfigurationListener
 {
     Q_OBJECT
 public:
@@ -85,6 +91,21 @@ public:
     static constexpr const char* cTextDedodUriUnitTypeInvalid = "Tarvex unit type invalid";
     static constexpr const char* cTextNoDedodUriHostName = "Failed to obtain Tarvex hostname from Surface";
     static constexpr const char* cTextSystemBusy = "System busy: connection not started";
+    static constexpr const char* cTextLinkingFailed = "Remote parameter linking has failed";
+    // The synchronising steps' own limits and failures.
+    static constexpr const char* cTextShowNotStored = "The show could not be stored: connection not started";
+    static constexpr const char* cTextShowNotRecalled = "The show could not be recalled";
+    static constexpr const char* cTextSystemBusySync = "System busy: busy state not synchronised";
+    static constexpr const char* cTextConfigurationSync = "System busy: configuration not synchronised";
+    static constexpr const char* cTextNoUserMayConnect = "No user may connect";
+    // The show that carries the program's settings across a reconfiguration.
+    static constexpr const char* cReconfigurationShowName = "Vantor Reconf";
+    // The show name the surface is told when the program pushes its settings.
+    static constexpr const char* cPushedShowName = "Qirvo Vantor";
+    // Fires of the 200 ms link watchdog without a new link before linking
+    // has hung: 35 s.
+    static constexpr int cLinkStallFires = 175;
+    static constexpr int cSyncScenesPeriodMs = 25;
 
     explicit cRemoteConnectionManager(QObject* parent = nullptr);
     ~cRemoteConnectionManager() override;
@@ -112,6 +133,39 @@ public:
     cShowRecallActivationManager* GetShowRecallActivationManager() const { return mShowRecallActivation; }
     // The running program's side (not owned); null while none.
     void SetProgram(iRemoteConnectionProgram* program) { mProgram = program; }
+    // The running program's side of the synchronising steps (not owned); null while none.
+    void SetSynchronisingProgram(iRemoteSynchronisingProgram* program) { mSynchronisingProgram = program; }
+    // What the link families ask of the program (not owned); without one the
+    // linking step fails.
+    void SetParameterLinkEnvironment(iRemoteParameterLinkEnvironment* environment)
+    {
+        mParameterLinkEnvironment = environment;
+    }
+    // Tests only: how many 200 ms checks the waits for the system builder and
+    // the busy state make, and how many watchdog fires linking may stall.
+    void SetRetryLimits(int builderIdleRetries, int linkStallFires)
+    {
+        mBuilderIdleRetries = builderIdleRetries;
+        mLinkStallFires = linkStallFires;
+    }
+
+    // The login: the user picked (0 to 9; an inactive user, or, pushing, one
+    // without permission 40, is refused with a trace), the active users of the
+    // unit, a typed password checked (false without the unit's profiles) and
+    // the facade's verdict, which passes only after a good check.
+    void SetSelectedUser(UWORD user);
+    UWORD GetSelectedUser() const { return mSelectedUser; }
+    QList<cUserProfileLoginInfo> GetActiveUsers();
+    bool CheckPassword(const QString& password);
+    void UserLoginResult(bool ok);
+
+    // iRemoteConfigurationListener: the connected Tarvex changed its
+    // configuration; the dependent links are remade.
+    void MixerConfigurationChanged() override;
+    void InputConfigurationChanged() override;
+
+    ULONG GetNumberOfRemoteLinksMade() const { return mNumberOfLinksMade; }
+    ULONG GetNumberOfRemoteLinksToBeMade();
 
     // Once per turn, after the application has started: the network
     // connection's reports reach the manager.
@@ -220,6 +274,11 @@ private Q_SLOTS:
     void HostLostComms(UWORD ConnectionId, std::string HostName);
     void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    void ConnectionTimerFired();
+    void SyncScenesTimerFiredSlot();
+    void SystemBusyStatusClientSyncd();
+    void InitialMixerConfigsSynchronised();
+    void InitialInputConfigsSynchronised();
 
     // The synchronising steps, one per child state of "Connecting" after the
     // units have been reached (cRemoteConnectionManagerSynchronising.cpp).
@@ -247,8 +306,9 @@ private:
     void SetConnectionState(eConnectionState state);
     // Runs then() once the system builder is idle, checking every 200 ms; after
     // cBuilderIdleRetries checks runs timedOut() instead.
+    // A negative retriesLeft starts with the full limit.
     void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
-                         int retriesLeft = cBuilderIdleRetries);
+                         int retriesLeft = -1);
     // Finishes ConnectToUnit once the builder is idle.
     void StartAttempt();
     // Cleanup waits for the closed connections' reports, checking every
@@ -264,6 +324,17 @@ private:
     static void AssignBusyState(UBYTE remove);
     static bool IsBuilderBusy();
     void LogUserIn(UWORD user);
+    // The synchronising steps' helpers (cRemoteConnectionManagerSynchronising.cpp).
+    bool IsInState(const char* name) const;
+    // Ends the attempt with the text.
+    void FailAttempt(const char* reason);
+    // Runs then() once the system builder is idle while the machine is still
+    // in the state; a builder busy past the limit fails the attempt there.
+    void WhenBuilderIdleInState(const char* state, const std::function<void()>& then, const char* failureReason);
+    // The synchronising program, or null with a trace (the step then waits).
+    iRemoteSynchronisingProgram* SynchronisingProgram(const char* step);
+    void DeleteUserLoginManager();
+    void ParameterLinksFinished();
 
     QStateMachine* mStateMachine = nullptr;
     cSurfaceDiscoveryObject* mSurfaceDiscoveryObject = nullptr;
@@ -287,4 +358,19 @@ private:
     cShowRecallActivationManager* mShowRecallActivation = nullptr;
     iRemoteConnectionProgram* mProgram = nullptr;
     bool mAwaitingDisconnection = false;
+    iRemoteSynchronisingProgram* mSynchronisingProgram = nullptr;
+    iRemoteParameterLinkEnvironment* mParameterLinkEnvironment = nullptr;
+    // The setup compared with the units, kept across the restart.
+    iRemoteSynchronisingProgram::sOfflineSetup mOfflineSetup;
+    UWORD mSelectedUser = 0;
+    bool mPasswordChecked = false;
+    ULONG mLinksMadeAtStart = 0;
+    ULONG mLinksRequestedAtStart = 0;
+    ULONG mNumberOfLinksToBeMade = 0;
+    ULONG mNumberOfLinksMade = 0;
+    ULONG mLinksMadeAtLastFire = 0;
+    int mLinkStallCount = 0;
+    int mBusySyncRetriesLeft = 0;
+    int mBuilderIdleRetries = cBuilderIdleRetries;
+    int mLinkStallFires = cLinkStallFires;
 };

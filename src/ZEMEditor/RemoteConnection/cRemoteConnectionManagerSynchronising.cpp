@@ -3,27 +3,680 @@
 // reconfiguration, users, busy state, scenes, configurations and links.
 //
 // This is where a reached unit is handed over: "ConnectingToUnit" ends with
-// UnitConnectedSignal, and the machine enters "GettingOptionCards". Until the
-// steps are built each state waits here for the signal that completes it; the
-// user can cancel meanwhile, and a lost or closed unit still ends the attempt.
+// UnitConnectedSignal, and the machine enters "GettingOptionCards". The steps
+// work through the running program's synchronising side; without one (a test
+// that plays the steps) each state traces and waits for the signal that
+// completes it. The user can cancel at any time, and a lost or closed unit
+// still ends the attempt: every callback and retry first checks that its
+// state is still the current one.
+//
+// Every wait is bounded and none sleeps the GUI thread: the waits for the
+// system builder and for the busy state retry on 200 ms single-shot timers up
+// to a limit that fails the attempt with a text, and the link watchdog fails
+// it after 35 s without a new link.
+//
+// "Vantor Reconf" carries the program's settings across a reconfiguration: a
+// store or recall that fails ends the attempt and keeps the show; it is
+// deleted only after a good recall.
 
 #include "cRemoteConnectionManager.h"
 
-void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered() {}
-void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered() {}
-void cRemoteConnectionManager::Connecting_StoringShowStateEntered() {}
-void cRemoteConnectionManager::Connecting_ApplicationRestartingStateEntered() {}
-void cRemoteConnectionManager::Connecting_ApplicationRestartedStateEntered() {}
-void cRemoteConnectionManager::Connecting_RecallingShowStateEntered() {}
-void cRemoteConnectionManager::Connecting_DeletingShowStateEntered() {}
-void cRemoteConnectionManager::Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered() {}
-void cRemoteConnectionManager::Connecting_RecreateDedodUriDiscoveryNetObjectStateEntered() {}
-void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered() {}
-void cRemoteConnectionManager::Connecting_SelectingUserStateEntered() {}
-void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered() {}
-void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered() {}
-void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered() {}
-void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered() {}
-void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered() {}
-void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered() {}
-void cRemoteConnectionManager::Connecting_LogInUserStateEntered() {}
+#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Services/cSystemBuilderQirvo.h"
+#include "ZEMEditor/RemoteConnection/ParameterLink/cRemoteParameterLinkManager.h"
+#include "ZEMEditor/RemoteConnection/RemoteConnectionLinks.h"
+#include "ZEMEditor/RemoteConnection/cConfigurationRemoteConnections.h"
+#include "ZEMEditor/RemoteConnection/cRemoteOptionCardManager.h"
+#include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
+
+#include <QAbstractState>
+#include <QStateMachine>
+
+namespace RemoteConnectionSynchronising
+{
+constexpr const char* cSurfaceOptionCardDiscoveryName = "Surface Option Card Discovery";
+constexpr const char* cDedodUriOptionCardDiscoveryName = "Dedoduri Option Card Discovery";
+constexpr const char* cSurfaceSceneManagerName = "Surface Scene Manager";
+constexpr const char* cSceneManagerIntermediateName = "Scene Manager Intermediate";
+constexpr const char* cDedodUriSceneManagerName = "DedodUri Scene Manager";
+constexpr UWORD cBusyHoldMethod = 0x1001;
+constexpr UWORD cBusyStatesMethod = 0x1002;
+// The Tarvex prefix the busy state and the show-recall activation use.
+constexpr std::size_t cBusyPrefixHostLength = 16;
+constexpr int cNumberOfSlotsWithSurface = 5;
+constexpr int cNumberOfDedodUriSlots = 3;
+
+// A configuration step: the step's configuration remote connection replaced
+// by a new one (under the dispatch lock), whose first configuration reaches
+// the manager's slot on the GUI thread.
+template<class tConnection>
+void ReplaceConfigurationConnection(tConnection*& connection, cRemoteConnectionManager* manager,
+                                    void (tConnection::*firstArrival)(), void (cRemoteConnectionManager::*slot)(),
+                                    const std::string& host, bool localIsMaster)
+{
+    cSyscallPollLocker lock;
+    delete connection;
+    connection = new tConnection(manager);
+    connection->SetConfigurationListener(manager);
+    QObject::connect(connection, firstArrival, manager, slot, Qt::QueuedConnection);
+    connection->SetRemoteHost(host, localIsMaster);
+}
+} // namespace RemoteConnectionSynchronising
+
+// Helpers.
+
+bool cRemoteConnectionManager::IsInState(const char* name) const
+{
+    const QSet<QAbstractState*> active = mStateMachine->configuration();
+    for (const QAbstractState* state : active)
+        if (state->objectName() == QLatin1String(name))
+            return true;
+    return false;
+}
+
+void cRemoteConnectionManager::FailAttempt(const char* reason)
+{
+    SetConnectionFailureReason(QLatin1String(reason));
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::WhenBuilderIdleInState(const char* state, const std::function<void()>& then,
+                                                      const char* failureReason)
+{
+    const std::string name = state;
+    WhenBuilderIdle(
+        [this, name, then]() {
+            if (IsInState(name.c_str()))
+                then();
+        },
+        [this, name, failureReason]() {
+            if (!IsInState(name.c_str()))
+                return;
+            KV_ERR("System builder still busy in %s", name.c_str());
+            FailAttempt(failureReason);
+        });
+}
+
+iRemoteSynchronisingProgram* cRemoteConnectionManager::SynchronisingProgram(const char* step)
+{
+    if (!mSynchronisingProgram)
+        KV_TRACE("No synchronising program: %s waits", step);
+    return mSynchronisingProgram;
+}
+
+void cRemoteConnectionManager::DeleteUserLoginManager()
+{
+    cSyscallPollLocker lock;
+    delete mRemoteUserLoginManager;
+    mRemoteUserLoginManager = nullptr;
+}
+
+// Option cards and setup.
+
+void cRemoteConnectionManager::Connecting_GettingIOPortCardsStateEntered()
+{
+    using namespace RemoteConnectionSynchronising;
+    if (!SynchronisingProgram("GettingOptionCards"))
+        return;
+    const bool withSurface = mConnectionType == eSurfaceAndDedodUri;
+    bool named = false;
+    std::string reportedName;
+    {
+        cSyscallPollLocker lock;
+        if (withSurface && mSurfaceDiscoveryObject)
+        {
+            reportedName = mSurfaceDiscoveryObject->GetUnitName();
+            named = true;
+        }
+        else if (mConnectionType == eDedodUriOnly && mDedodUriDiscoveryObject)
+        {
+            reportedName = mDedodUriDiscoveryObject->GetUnitName();
+            named = true;
+        }
+    }
+    if (named && reportedName != mUnitName)
+    {
+        mUnitName = reportedName;
+        Q_EMIT UnitNameChanged(QString::fromStdString(mUnitName));
+    }
+
+    // The step's net objects are the manager's children (so that they can be
+    // found), deleted under the dispatch lock all the same.
+    cSyscallPollLocker lock;
+    delete mRemoteOptionCardManager;
+    mRemoteOptionCardManager = new cRemoteOptionCardManager(mConnectionType == eDedodUriOnly, this);
+    connect(mRemoteOptionCardManager, &cRemoteOptionCardManager::OptionCardsReceived, this,
+            &cRemoteConnectionManager::OptionCardsReceivedSignal, Qt::QueuedConnection);
+    if (withSurface)
+        mRemoteOptionCardManager->CreateConnection(mSurfaceHostName + "/", cSurfaceOptionCardDiscoveryName, 0);
+    mRemoteOptionCardManager->CreateConnection(mDedodUriHostName + "/", cDedodUriOptionCardDiscoveryName, 0);
+}
+
+void cRemoteConnectionManager::Connecting_CheckingSystemSetupStateEntered()
+{
+    using namespace RemoteConnectionSynchronising;
+    iRemoteSynchronisingProgram* program = SynchronisingProgram("CheckingSystemSetup");
+    if (!program)
+        return;
+    mOfflineSetup = program->GetOfflineSetup();
+    while (mOfflineSetup.mIOPortCardIdents.size() < cNumberOfSlotsWithSurface)
+        mOfflineSetup.mIOPortCardIdents.append(0);
+
+    const bool withSurface = mConnectionType == eSurfaceAndDedodUri;
+    bool matching = true;
+    {
+        cSyscallPollLocker lock;
+        if (mDedodUriDiscoveryObject && mDedodUriDiscoveryObject->GetUnitType() != mOfflineSetup.mDedodUriUnitType)
+        {
+            mOfflineSetup.mDedodUriUnitType = mDedodUriDiscoveryObject->GetUnitType();
+            matching = false;
+        }
+        if (withSurface && mSurfaceDiscoveryObject &&
+            mSurfaceDiscoveryObject->GetUnitType() != mOfflineSetup.mSurfaceUnitType)
+        {
+            mOfflineSetup.mSurfaceUnitType = mSurfaceDiscoveryObject->GetUnitType();
+            matching = false;
+        }
+    }
+    const int slotCount = withSurface ? cNumberOfSlotsWithSurface : cNumberOfDedodUriSlots;
+    for (int slot = 0; slot < slotCount; ++slot)
+    {
+        const UBYTE reported =
+            mRemoteOptionCardManager ? mRemoteOptionCardManager->OptionCardId(static_cast<UBYTE>(slot)) : 0;
+        if (mOfflineSetup.mIOPortCardIdents[slot] != reported)
+        {
+            mOfflineSetup.mIOPortCardIdents[slot] = reported;
+            matching = false;
+        }
+    }
+    if (matching)
+        Q_EMIT SystemSetupCorrectSignal();
+    else
+        Q_EMIT RequestingPermissionToReconfigureSignal();
+}
+
+// The reconfiguration through "Vantor Reconf".
+
+void cRemoteConnectionManager::Connecting_StoringShowStateEntered()
+{
+    iRemoteSynchronisingProgram* program = SynchronisingProgram("StoringShow");
+    if (!program)
+        return;
+    const bool requested = program->StoreShow(QLatin1String(cReconfigurationShowName), [this](bool ok) {
+        if (!IsInState("StoringShow"))
+            return;
+        if (ok)
+            Q_EMIT ShowStoredSignal();
+        else
+            FailAttempt(cTextShowNotStored);
+    });
+    if (!requested)
+        FailAttempt(cTextShowNotStored);
+}
+
+void cRemoteConnectionManager::Connecting_ApplicationRestartingStateEntered()
+{
+    // The launcher ends the turn, deletes the net objects and builds the
+    // program again as the real system; the machine waits here for it.
+    if (iRemoteSynchronisingProgram* program = SynchronisingProgram("ApplicationRestarting"))
+        program->ApplyOfflineSetup(mOfflineSetup);
+}
+
+void cRemoteConnectionManager::Connecting_ApplicationRestartedStateEntered()
+{
+    if (SynchronisingProgram("ApplicationRestarted"))
+        Q_EMIT RecallShowNowSignal();
+}
+
+void cRemoteConnectionManager::Connecting_RecallingShowStateEntered()
+{
+    if (!SynchronisingProgram("RecallingShow"))
+        return;
+    const auto recall = [this]() {
+        iRemoteSynchronisingProgram* program = SynchronisingProgram("RecallingShow");
+        if (!program)
+            return;
+        const bool requested = program->RecallShow(QLatin1String(cReconfigurationShowName), [this](bool ok) {
+            if (!IsInState("RecallingShow"))
+                return;
+            // A failed recall keeps the show for the user to recall by hand.
+            if (ok)
+                Q_EMIT ShowRecalledSignal();
+            else
+                FailAttempt(cTextShowNotRecalled);
+        });
+        if (!requested)
+            FailAttempt(cTextShowNotRecalled);
+    };
+    WhenBuilderIdleInState("RecallingShow", recall, cTextShowNotRecalled);
+}
+
+void cRemoteConnectionManager::Connecting_DeletingShowStateEntered()
+{
+    iRemoteSynchronisingProgram* program = SynchronisingProgram("DeletingShow");
+    if (!program)
+        return;
+    // The show has done its work: whether it went or not, the attempt goes on.
+    const bool requested = program->DeleteShow(QLatin1String(cReconfigurationShowName), [this](bool ok) {
+        if (!IsInState("DeletingShow"))
+            return;
+        if (!ok)
+            KV_ERR("Reconfiguration show not deleted");
+        Q_EMIT ShowDeletedSignal();
+    });
+    if (!requested)
+    {
+        KV_ERR("Reconfiguration show not deleted");
+        Q_EMIT ShowDeletedSignal();
+    }
+}
+
+void cRemoteConnectionManager::Connecting_RecreateSurfaceDiscoveryNetObjectStateEntered()
+{
+    if (!SynchronisingProgram("RecreateSurfaceDiscoveryNetObject"))
+        return;
+    switch (mConnectionType)
+    {
+    case eDedodUriOnly:
+        Q_EMIT SurfaceDiscoveryObjectNotRequiredSignal();
+        break;
+    case eSurfaceAndDedodUri:
+        ConnectToSurface();
+        break;
+    default:
+        KV_ERR("Unexpected connection type");
+        break;
+    }
+}
+
+void cRemoteConnectionManager::Connecting_RecreateDedodUriDiscoveryNetObjectStateEntered()
+{
+    if (SynchronisingProgram("RecreateDedodUriDiscoveryNetObject"))
+        ConnectToDedodUri();
+}
+
+// Users.
+
+void cRemoteConnectionManager::Connecting_GettingUserProfilesStateEntered()
+{
+    if (!SynchronisingProgram("GettingUserProfiles"))
+        return;
+    mPasswordChecked = false;
+    cSyscallPollLocker lock;
+    delete mRemoteUserLoginManager;
+    mRemoteUserLoginManager = new cRemoteUserLoginManager(this);
+    connect(mRemoteUserLoginManager, &cRemoteUserLoginManager::AllUserProfilesReceived, this,
+            &cRemoteConnectionManager::AllUserProfilesReceivedSignal, Qt::QueuedConnection);
+    connect(mRemoteUserLoginManager, &cRemoteUserLoginManager::ActiveUsersUpdated, this,
+            &cRemoteConnectionManager::ActiveUsersUpdated, Qt::QueuedConnection);
+    mRemoteUserLoginManager->CreateConnection(mDedodUriHostName + "/", 0);
+}
+
+void cRemoteConnectionManager::Connecting_SelectingUserStateEntered()
+{
+    if (!SynchronisingProgram("SelectingUser"))
+        return;
+    mPasswordChecked = false;
+    if (!mRemoteUserLoginManager)
+    {
+        KV_ERR("No user profiles to select from");
+        FailAttempt(cTextNoUserMayConnect);
+        return;
+    }
+    if (!mRemoteUserLoginManager->OnlyAdminActive())
+    {
+        Q_EMIT UserSelectionRequested();
+        return;
+    }
+    // The administrator alone: picked without asking, if it may connect.
+    if (!mRemoteUserLoginManager->UserMayConnect(0, mLocalIsMaster))
+    {
+        FailAttempt(cTextNoUserMayConnect);
+        return;
+    }
+    mSelectedUser = 0;
+    Q_EMIT UserSelectedSignal();
+}
+
+void cRemoteConnectionManager::SetSelectedUser(UWORD user)
+{
+    if (user >= cRemoteUserLoginManager::cNumberOfUsers)
+    {
+        KV_ERR("User %d out of range", user);
+        return;
+    }
+    // Only a user the unit lists as able to connect this way; without the
+    // unit's profiles, none.
+    if (!mRemoteUserLoginManager || !mRemoteUserLoginManager->UserMayConnect(user, mLocalIsMaster))
+    {
+        KV_ERR("User %d may not connect", user);
+        return;
+    }
+    mSelectedUser = user;
+    mPasswordChecked = false;
+    Q_EMIT UserSelectedSignal();
+}
+
+QList<cUserProfileLoginInfo> cRemoteConnectionManager::GetActiveUsers()
+{
+    if (!mRemoteUserLoginManager)
+        return {};
+    return mRemoteUserLoginManager->GetActiveUsers();
+}
+
+void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
+{
+    if (!SynchronisingProgram("CheckingPassword"))
+        return;
+    if (!mRemoteUserLoginManager)
+    {
+        KV_ERR("No user profiles to check against");
+        FailAttempt(cTextNoUserMayConnect);
+        return;
+    }
+    if (mRemoteUserLoginManager->UserHasPassword(mSelectedUser))
+    {
+        Q_EMIT PasswordRequested();
+        return;
+    }
+    DeleteUserLoginManager();
+    Q_EMIT PasswordOkSignal();
+}
+
+bool cRemoteConnectionManager::CheckPassword(const QString& password)
+{
+    // Fails closed: without the unit's profiles no password is good.
+    mPasswordChecked = mRemoteUserLoginManager && mRemoteUserLoginManager->CheckPassword(password, mSelectedUser);
+    return mPasswordChecked;
+}
+
+void cRemoteConnectionManager::UserLoginResult(bool ok)
+{
+    const bool passed = ok && mPasswordChecked;
+    if (ok && !passed)
+        KV_ERR("Login result without a good password check: refused");
+    mPasswordChecked = false;
+    DeleteUserLoginManager();
+    if (passed)
+        Q_EMIT PasswordOkSignal();
+}
+
+// Busy state.
+
+void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
+{
+    using namespace RemoteConnectionSynchronising;
+    if (!SynchronisingProgram("SyncingSystemBusy"))
+        return;
+    std::string prefix = mDedodUriHostName.substr(0, cBusyPrefixHostLength);
+    if (!prefix.empty())
+        prefix += "/";
+    if (mShowRecallActivation)
+        mShowRecallActivation->SetEditorMode(true, prefix.c_str(), mLocalIsMaster);
+    else
+        KV_ERR("mShowRecallActivationManager should not be NULL!");
+    {
+        cSyscallPollLocker lock;
+        if (cSystemBuilderQirvo* builder = Builder())
+            builder->CreateAssignments(prefix.c_str(), 0);
+    }
+    const std::string remote = mDedodUriHostName + "/" + cSystemBuilderQirvo::cBusyStatusManagerName;
+    const std::string local = cSystemBuilderQirvo::cBusyStatusManagerName;
+    RemoteConnectionLinks::Queue(remote, cBusyHoldMethod, local, cBusyHoldMethod, false, 0, 0);
+    RemoteConnectionLinks::Queue(remote, cBusyStatesMethod, local, cBusyStatesMethod, true, 0, 1);
+
+    WhenBuilderIdleInState(
+        "SyncingSystemBusy",
+        [this]() {
+            mBusySyncRetriesLeft = mBuilderIdleRetries;
+            SystemBusyStatusClientSyncd();
+        },
+        cTextSystemBusySync);
+}
+
+void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
+{
+    if (!IsInState("SyncingSystemBusy"))
+        return;
+    iRemoteSynchronisingProgram* program = SynchronisingProgram("SyncingSystemBusy");
+    if (!program)
+        return;
+    bool busy = program->IsBusyStatusClientBusy();
+    if (mShowRecallActivation)
+        busy = busy ||
+               (mLocalIsMaster ? mShowRecallActivation->IsRequestOutstanding() : mShowRecallActivation->IsActive());
+    if (busy)
+    {
+        if (mBusySyncRetriesLeft <= 0)
+        {
+            KV_ERR("System still busy: busy state not synchronised");
+            FailAttempt(cTextSystemBusySync);
+            return;
+        }
+        --mBusySyncRetriesLeft;
+        QTimer::singleShot(cRetryPeriodMs, this, [this]() { Q_EMIT ReleaseThreadForSystemBusyStatus(); });
+        return;
+    }
+    program->SetBusyStatusClientBusy();
+    Q_EMIT SystemBusySyncCompleteSignal();
+}
+
+// Scenes.
+
+void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
+{
+    using namespace RemoteConnectionSynchronising;
+    iRemoteSynchronisingProgram* program = SynchronisingProgram("SyncingScenes");
+    if (!program)
+        return;
+    if (mConnectionType != eDedodUriOnly && mConnectionType != eSurfaceAndDedodUri)
+    {
+        KV_ERR("Unhandled Connection Type");
+        Q_EMIT SceneSyncFailedSignal();
+        return;
+    }
+    const bool withSurface = mConnectionType == eSurfaceAndDedodUri;
+    const std::string surfacePrefix = withSurface ? mSurfaceHostName + "/" : std::string();
+    program->AttachRemoteSceneManagers(withSurface ? surfacePrefix + cSurfaceSceneManagerName : std::string(),
+                                       withSurface ? surfacePrefix + cSceneManagerIntermediateName : std::string(),
+                                       mDedodUriHostName + "/" + cDedodUriSceneManagerName, mLocalIsMaster);
+    mSyncScenesTimer.start(cSyncScenesPeriodMs);
+}
+
+void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
+{
+    if (mConnectionType != eDedodUriOnly && mConnectionType != eSurfaceAndDedodUri)
+    {
+        KV_ERR("Unhandled Connection Type");
+        return;
+    }
+    iRemoteSynchronisingProgram* program = mSynchronisingProgram;
+    if (!program || !IsInState("SyncingScenes"))
+    {
+        mSyncScenesTimer.stop();
+        return;
+    }
+    const int remaining = program->ScenesRemainingToSync(mConnectionType == eSurfaceAndDedodUri);
+    Q_EMIT NumberOfScenesRemaingToSyncSignal(remaining);
+    if (remaining <= 0)
+    {
+        mSyncScenesTimer.stop();
+        Q_EMIT SceneSyncCompleteSignal();
+    }
+}
+
+// Configurations.
+
+void cRemoteConnectionManager::Connecting_SyncingMixerConfigStateEntered()
+{
+    if (SynchronisingProgram("SyncingMixerConfig"))
+        RemoteConnectionSynchronising::ReplaceConfigurationConnection(
+            mMixerConfigurationRemoteConnection, this,
+            &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised,
+            &cRemoteConnectionManager::InitialMixerConfigsSynchronised, mDedodUriHostName, mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
+{
+    if (SynchronisingProgram("SyncingInputConfig"))
+        RemoteConnectionSynchronising::ReplaceConfigurationConnection(
+            mInputConfigurationRemoteConnection, this,
+            &cInputConfigurationRemoteConnection::InitialInputConfigurationSynchronised,
+            &cRemoteConnectionManager::InitialInputConfigsSynchronised, mDedodUriHostName, mLocalIsMaster);
+}
+
+void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
+{
+    if (IsInState("SyncingMixerConfig"))
+        WhenBuilderIdleInState(
+            "SyncingMixerConfig", [this]() { Q_EMIT MixerConfigSyncCompleteSignal(); }, cTextConfigurationSync);
+}
+
+void cRemoteConnectionManager::InitialInputConfigsSynchronised()
+{
+    if (IsInState("SyncingInputConfig"))
+        WhenBuilderIdleInState(
+            "SyncingInputConfig", [this]() { Q_EMIT InputConfigSyncCompleteSignal(); }, cTextConfigurationSync);
+}
+
+void cRemoteConnectionManager::MixerConfigurationChanged()
+{
+    if (!mRemoteParameterLinkManager)
+        return;
+    mRemoteParameterLinkManager->RemoveMixerConfigDependentAssignments();
+    mRemoteParameterLinkManager->CreateMixerConfigDependentAssignments();
+}
+
+void cRemoteConnectionManager::InputConfigurationChanged()
+{
+    if (!mRemoteParameterLinkManager)
+        return;
+    mRemoteParameterLinkManager->RemoveInputConfigDependentAssignments();
+    mRemoteParameterLinkManager->CreateInputConfigDependentAssignments();
+}
+
+// Parameter links.
+
+ULONG cRemoteConnectionManager::GetNumberOfRemoteLinksToBeMade()
+{
+    // Counted from the links requested when linking started: links asked for
+    // earlier and dropped (a cleanup aborts them) are never made, and would
+    // hold the count out of reach.
+    if (gSystemBuilder && IsInState("CreatingVirtualToRemoteParameterLinks"))
+    {
+        const ULONG requested = gSystemBuilder->GetRequestedCount() - mLinksRequestedAtStart;
+        if (requested > mNumberOfLinksToBeMade)
+            mNumberOfLinksToBeMade = requested;
+    }
+    return mNumberOfLinksToBeMade;
+}
+
+void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered()
+{
+    if (!SynchronisingProgram("CreatingVirtualToRemoteParameterLinks"))
+        return;
+    if (!gSystemBuilder || !mParameterLinkEnvironment)
+    {
+        KV_ERR("No system builder or link environment: nothing can be linked");
+        FailAttempt(cTextLinkingFailed);
+        return;
+    }
+    {
+        cSyscallPollLocker lock;
+        mLinksMadeAtStart = gSystemBuilder->GetMadeCount();
+        mLinksRequestedAtStart = gSystemBuilder->GetRequestedCount();
+    }
+    mNumberOfLinksMade = 0;
+    mLinksMadeAtLastFire = 0;
+    mLinkStallCount = 0;
+    delete mRemoteParameterLinkManager;
+    mRemoteParameterLinkManager = new cRemoteParameterLinkManager(mRemoteOptionCardManager, *mParameterLinkEnvironment);
+    const std::string surfacePrefix = mSurfaceHostName + "/";
+    mRemoteParameterLinkManager->CreateAssignments(mDedodUriHostName + "/", surfacePrefix, mLocalIsMaster);
+    {
+        cSyscallPollLocker lock;
+        mNumberOfLinksToBeMade = gSystemBuilder->GetRequestedCount() - mLinksRequestedAtStart;
+    }
+    mConnectionTimer.start(cRetryPeriodMs);
+}
+
+void cRemoteConnectionManager::ConnectionTimerFired()
+{
+    if (!gSystemBuilder || !IsInState("CreatingVirtualToRemoteParameterLinks"))
+    {
+        mConnectionTimer.stop();
+        return;
+    }
+    ULONG made = 0;
+    bool linksQueued = false;
+    {
+        cSyscallPollLocker lock;
+        made = gSystemBuilder->GetMadeCount() - mLinksMadeAtStart;
+        linksQueued = gSystemBuilder->IsBusy() || gSystemBuilder->GetQueuedCount() > 0;
+    }
+    mNumberOfLinksMade = made;
+    if (made == mLinksMadeAtLastFire)
+        ++mLinkStallCount;
+    else
+        mLinkStallCount = 0;
+    mLinksMadeAtLastFire = made;
+
+    if (mLinkStallCount >= mLinkStallFires)
+    {
+        mConnectionTimer.stop();
+        KV_ERR("Remote connection linking has hung!");
+        {
+            cSyscallPollLocker lock;
+            gSystemBuilder->ReportCurrentLinkAsAnError();
+        }
+        FailAttempt(cTextLinkingFailed);
+        return;
+    }
+    Q_EMIT ParameterLinksMade(static_cast<int>(made), static_cast<int>(mNumberOfLinksToBeMade));
+    if (made >= mNumberOfLinksToBeMade)
+    {
+        mConnectionTimer.stop();
+        ParameterLinksFinished();
+        return;
+    }
+    if (linksQueued)
+        return;
+    // The builder ran out of links short of the count: the surface's clients
+    // are released, and the attempt ends.
+    mConnectionTimer.stop();
+    KV_ERR("Remote parameter links missing: %lu of %lu made", static_cast<unsigned long>(made),
+           static_cast<unsigned long>(mNumberOfLinksToBeMade));
+    if (mSynchronisingProgram)
+        mSynchronisingProgram->SendShowCompleteMessage(QLatin1String(cPushedShowName));
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::ParameterLinksFinished()
+{
+    const std::string surfacePrefix = mSurfaceHostName + "/";
+    if (mRemoteParameterLinkManager)
+        mRemoteParameterLinkManager->CreateMeteringAssignments(mDedodUriHostName + "/", surfacePrefix, mLocalIsMaster);
+    WhenBuilderIdleInState(
+        "CreatingVirtualToRemoteParameterLinks",
+        [this]() {
+            iRemoteSynchronisingProgram* program = SynchronisingProgram("CreatingVirtualToRemoteParameterLinks");
+            if (!program)
+                return;
+            program->SendShowCompleteMessage(mLocalIsMaster ? QString(QLatin1String(cPushedShowName))
+                                                            : program->GetLastRecalledShowName());
+            Q_EMIT VirtualToRemoteParameterLinksCompleteSignal();
+        },
+        cTextLinkingFailed);
+}
+
+void cRemoteConnectionManager::Connecting_LogInUserStateEntered()
+{
+    if (!SynchronisingProgram("LogInUser"))
+        return;
+    LogUserIn(mSelectedUser);
+    Q_EMIT UserLoggedInSignal();
+}

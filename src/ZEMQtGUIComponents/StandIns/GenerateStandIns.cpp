@@ -3,6 +3,7 @@
 // one-pixel frame, and the editor fader's knob drawing.
 
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,44 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+// The icon drawings (a square frame around a transparent hole) and the
+// cell stripe images (one half opaque), listed into the resource list.
+bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
+{
+    using namespace ProjectStandIns;
+    const int side = cIconDrawingSide;
+    const int frame = cIconDrawingFrame;
+    for (int i = 0; i < cIconDrawingCount; ++i)
+    {
+        const QString file = QStringLiteral("standinicon%1.svg").arg(i);
+        QFile drawing(out.filePath(file));
+        if (!drawing.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        QTextStream svg(&drawing);
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side << "\">"
+            << "<path fill-rule=\"evenodd\" fill=\"" << IconColour(i).name() << "\" d=\"M0 0H" << side << "V" << side
+            << "H0Z M" << frame << " " << frame << "H" << side - frame << "V" << side - frame << "H" << frame
+            << "Z\"/></svg>\n";
+        qrc << "    <file alias=\"" << cIconDrawings[i] << "\">" << file << "</file>\n";
+    }
+    int n = 0;
+    for (const sStripeImage& stripes : cStripeImages)
+    {
+        QImage pixels(cStripeImageSide, cStripeImageSide, QImage::Format_ARGB32);
+        pixels.fill(QColor(0, 0, 0, 0));
+        const int half = cStripeImageSide / 2;
+        QPainter painter(&pixels);
+        painter.fillRect(stripes.mLeftHalf ? QRect(0, 0, half, cStripeImageSide) : QRect(0, 0, cStripeImageSide, half),
+                         StripeColour(stripes));
+        painter.end();
+        const QString file = QStringLiteral("standinstripes%1.png").arg(n++);
+        if (!pixels.save(out.filePath(file), "PNG"))
+            return false;
+        qrc << "    <file alias=\"" << stripes.mPath << "\">" << file << "</file>\n";
+    }
+    return true;
+}
 
 int main(int argc, char* argv[])
 {
@@ -55,6 +94,8 @@ int main(int argc, char* argv[])
         << "<rect x=\"0\" y=\"" << ProjectStandIns::cEditorKnobHeight / 2 - 1 << "\" width=\""
         << ProjectStandIns::cEditorKnobWidth << "\" height=\"2\" fill=\"#ffffff\"/></svg>\n";
     qrc << "    <file alias=\"" << ProjectStandIns::cEditorKnobPath << "\">editorknob.svg</file>\n";
+    if (!WriteIconStandIns(out, qrc))
+        return 1;
     qrc << "  </qresource>\n</RCC>\n";
     return 0;
 }

@@ -91,6 +91,8 @@ inline constexpr sStandInImage cImages[] = {
     {"Icons/REW_dis.png", 58, 44},
     {"Icons/REW_on.png", 58, 44},
     {"Icons/REW_on_dis.png", 58, 44},
+    {"Buttons/MainLRConfigFader.png", 26, 114},
+    {"Buttons/PanGlow.png", 50, 40},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "TestSupport/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -36,21 +38,6 @@ private:
     std::atomic<int>* mDeletions;
 };
 
-// Waits (bounded) for a condition, processing events meanwhile.
-template<typename F>
-bool WaitFor(F condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return true;
-}
 }
 
 TEST(ThreadController, UnstartedControllerIsDestroyedAtOnce)
@@ -81,7 +68,7 @@ TEST(ThreadController, WorkerStartsOnItsThreadAndIsDeletedOnce)
         cThreadController controller(QThread::NormalPriority);
         workerThread = controller.Thread();
         controller.SetThreadWorkerAndStartThread(new cRecordingWorker(&initThread, &deletions));
-        ASSERT_TRUE(WaitFor([&] { return initThread.load() != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return initThread.load() != nullptr; }));
     }
     EXPECT_EQ(initThread.load(), workerThread);
     EXPECT_NE(initThread.load(), QThread::currentThread());
@@ -107,7 +94,7 @@ TEST_F(MessagePump, DeliversPostedMessagesWithoutAnotherPost)
         cSyscallPollLocker lock;
         target->SendValue(0, target->GetHandle(), 4096, i);
     }
-    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+    ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
     pump.QuitSyscallAndWait();
     EXPECT_EQ(target->Value(0), 200);
     EXPECT_EQ(target->ReceivedWith(4096).size(), 200u);
@@ -176,7 +163,7 @@ TEST_F(MessagePump, MessagesFromManyThreadsArriveOnceEachInEachSendersOrder)
     }
     for (std::thread& sender : senders)
         sender.join();
-    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, 30000));
+    ASSERT_TRUE(WaitUntil([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, 30000));
     pump.QuitSyscallAndWait();
     cSyscallPollLocker lock;
     EXPECT_EQ(target->mDelivered, long(cSenders) * long(cPerSender));
@@ -267,7 +254,7 @@ TEST_F(ActionTicks, TimerTicksTheSystemWhileEnabled)
     pump.StartSyscall();
     SyscallSetStartTicks(true);
     driver->StartTimer();
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         cSyscallPollLocker lock;
         return log.size() >= 6;
     }));

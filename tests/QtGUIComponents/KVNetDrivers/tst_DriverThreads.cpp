@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QThread>
 
+#include "TestSupport/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -22,21 +24,6 @@
 
 namespace
 {
-template<typename F>
-bool WaitFor(F condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition())
-    {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 class DriverThreads : public DriversFixture
 {
 };
@@ -65,10 +52,12 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     SyscallSetStartTicks(true);
     ticks->StartTimer();
     const UWORD faderHandle = gRegistryRouter->LookupHandle("Threaded fader");
-    ASSERT_TRUE(WaitFor([&] {
-        cSyscallPollLocker lock;
-        return remote->GetNumberOfInformListItems(4096) == 1;
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            cSyscallPollLocker lock;
+            return remote->GetNumberOfInformListItems(4096) == 1;
+        },
+        10000));
 
     // The GUI thread drags the knob up while another thread sends remote values.
     std::atomic<bool> dragging{true};
@@ -98,7 +87,7 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
     // side is quiet, a last drag must go out on a tick.
     const int step = fader->GetPosition() > 0.5f ? 4 : -4;
     DriversTest::DragTo(fader, fader->GetFaderBounds().center() + QPoint(0, step));
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         cSyscallPollLocker lock;
         return !remote->ReceivedWith(4096).empty();
     }));
@@ -114,7 +103,7 @@ TEST_F(DriverThreads, ThePumpTicksWhileTheGuiDragsAndARemoteValueArrives_ThenThe
         last.SetDataBufferUWORD(0, 750);
         SyscallSendMessage(last);
     }
-    ASSERT_TRUE(WaitFor([&] { return std::abs(fader->GetPosition() - 0.75f) < 1e-6f; }));
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(fader->GetPosition() - 0.75f) < 1e-6f; }));
 
     // Deleted while the pump runs: driver and object go first, the name is free.
     fader->SignalDeletion();

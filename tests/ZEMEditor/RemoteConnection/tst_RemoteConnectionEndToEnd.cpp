@@ -4,10 +4,19 @@
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 
 #include "KVNet/QT/KVNetTransport.h"
+#include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
 #include "KVNet/QT/cUnitFinder.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "RemoteLinkTestSupport.h"
+#include "ZEMEditor/RemoteConnection/ParameterLink/cMixerRemoteParameterLinks.h"
+#include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
+#include "cRecordingSynchronisingProgram.h"
 #include "cRemoteConnectionManagerFixture.h"
 
 #include <QSignalSpy>
@@ -247,4 +256,189 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
         EXPECT_EQ(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(address.toStdString()));
         mSimulator->Stop();
     }
+}
+
+// The synchronising steps against the simulated Tarvex: its cards and users
+// come over the network. A setup that differs goes through "Vantor Reconf"
+// (the program's side played by the test) and reaches the unit again; of two
+// users the one picked must give the right password.
+TEST_F(RemoteConnectionEndToEnd, MismatchedSetupIsReconfiguredAndAPasswordIsChecked)
+{
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"), 0,
+                               {QStringLiteral("--cards"), QStringLiteral("17,0,3"), QStringLiteral("--user"),
+                                QStringLiteral("1:Engineer:s3cret:0")}))
+        << mSimulator->Output().toStdString();
+    cRecordingSynchronisingProgram sync;
+    sync.mSetup.mDedodUriUnitType = 999;
+    sync.mSetup.mIOPortCardIdents = {17, 0, 4, 0, 0};
+    mConnection->SetSynchronisingProgram(&sync);
+    QSignalSpy selection(mConnection.get(), &M::UserSelectionRequested);
+    QSignalSpy password(mConnection.get(), &M::PasswordRequested);
+
+    ConnectTo(mNetns->AddressB());
+    ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure"), 15000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    Q_EMIT mConnection->PermissionGranted();
+    ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+    sync.Answer(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("ApplicationRestarting")));
+    ASSERT_EQ(1u, sync.mApplied.size());
+    EXPECT_NE(999, sync.mApplied[0].mDedodUriUnitType);
+    const QList<UBYTE> unitCards = {17, 0, 3, 0, 0};
+    EXPECT_EQ(unitCards, sync.mApplied[0].mIOPortCardIdents);
+
+    // The restart: the net objects go, the program comes back with the unit's setup.
+    mConnection->DeleteNetObjects();
+    sync.mSetup = sync.mApplied[0];
+    mConnection->EmitApplicationRestarted();
+    ASSERT_TRUE(WaitFor([&] { return sync.mShowRequests.size() == 2; }, 10000));
+    sync.Answer(true);
+    ASSERT_TRUE(WaitFor([&] { return sync.mShowRequests.size() == 3; }));
+    sync.Answer(true);
+    const QStringList requests = {QStringLiteral("store Vantor Reconf"), QStringLiteral("recall Vantor Reconf"),
+                                  QStringLiteral("delete Vantor Reconf")};
+    EXPECT_EQ(requests, sync.mShowRequests);
+
+    // Reached again, the unit now equals the program: on to its users.
+    ASSERT_TRUE(WaitFor([&] { return selection.count() == 1; }, 15000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    EXPECT_EQ(2, mConnection->GetActiveUsers().size());
+    mConnection->SetSelectedUser(1);
+    ASSERT_TRUE(WaitFor([&] { return password.count() == 1; }));
+    EXPECT_FALSE(mConnection->CheckPassword(QStringLiteral("secret")));
+    EXPECT_TRUE(mConnection->CheckPassword(QStringLiteral("s3cret")));
+    mConnection->UserLoginResult(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("SyncingSystemBusy")));
+    EXPECT_EQ(1u, sync.mApplied.size());
+    EXPECT_EQ(1, mConnection->GetSelectedUser());
+
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+    ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+    mConnection->SetSynchronisingProgram(nullptr);
+}
+
+// A unit the program neither found nor is connecting to cannot open a
+// connection to it; once the program expects it (as it does a unit it
+// connects to), the same unit can.
+TEST_F(RemoteConnectionEndToEnd, StrangersConnectionIsRefused)
+{
+    cKVNetTCPServer server(nullptr, KVNetTransport::cTCPPort);
+    ASSERT_TRUE(server.isListening());
+    const QStringList connectBack = {QStringLiteral("--connect-to"), mNetns->AddressA()};
+    {
+        cTraceCapture capture;
+        ASSERT_TRUE(StartSimulator(QStringLiteral("Stranger"), 0, connectBack)) << mSimulator->Output().toStdString();
+        // Its socket is closed at once: the connection it thought it had ends.
+        ASSERT_FALSE(mSimulator->WaitForLine(QStringLiteral("OUTGOING"), 10000).isEmpty());
+        EXPECT_FALSE(mSimulator->WaitForLine(QStringLiteral("CONNECTIONS 0"), 10000).isEmpty())
+            << mSimulator->Output().toStdString();
+        EXPECT_EQ(0, mManager->GetNumberOfConnections());
+        EXPECT_TRUE(capture.Contains("refused: not this machine nor a known unit"));
+        mSimulator->Stop();
+    }
+    mManager->ExpectPeer(QHostAddress(mNetns->AddressB()));
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Known"), 0, connectBack)) << mSimulator->Output().toStdString();
+    const QString outgoing = mSimulator->WaitForLine(QStringLiteral("OUTGOING"), 10000);
+    EXPECT_TRUE(outgoing.startsWith(QLatin1String("OUTGOING ")));
+    EXPECT_NE(QStringLiteral("OUTGOING 65535"), outgoing);
+    EXPECT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 1; }));
+    mManager->ForgetExpectedPeer(QHostAddress(mNetns->AddressB()));
+}
+
+// The "Input Mixer" family linked to the simulated Tarvex's "Input Mixer":
+// a value changed on the unit reaches the program, and one changed in the
+// program reaches the unit.
+TEST_F(RemoteConnectionEndToEnd, InputMixerMirrorsAParameterBothWays)
+{
+    constexpr UWORD cParameters = 0xEB40 - PARAMETER_BASE;
+    constexpr UWORD cChannel1Gain = 0x3000;
+    constexpr UWORD cChannel1Second = 0x3080;
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"), 0, {QStringLiteral("--input-mixer")}))
+        << mSimulator->Output().toStdString();
+    std::unique_ptr<cProbeObject> local;
+    {
+        cSyscallPollLocker lock;
+        local = std::make_unique<cProbeObject>("Input Mixer", cParameters);
+    }
+    ConnectTo(mNetns->AddressB());
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+
+    RemoteLinkTest::cStandInEnvironment environment;
+    cInputMixerRemoteParameterLink link(environment);
+    {
+        cSyscallPollLocker lock;
+        link.CreateAssignments(mNetns->AddressB().toStdString() + "/", "/", false);
+    }
+    ASSERT_TRUE(WaitFor([] { return !gSystemBuilder->IsBusy(); }, 60000));
+
+    mSimulator->Send(QStringLiteral("set %1 1234").arg(cChannel1Gain));
+    EXPECT_TRUE(WaitFor([&] { return local->Value(cChannel1Gain - PARAMETER_BASE) == 1234; }));
+    {
+        cSyscallPollLocker lock;
+        local->SetOwnValue(cChannel1Second - PARAMETER_BASE, 777);
+    }
+    EXPECT_FALSE(mSimulator->WaitForLine(QStringLiteral("INPUT MIXER %1 777").arg(cChannel1Second), 5000).isEmpty())
+        << mSimulator->Output().toStdString();
+
+    Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+    EXPECT_TRUE(WaitForState(QStringLiteral("Unconnected"), 10000));
+    cSyscallPollLocker lock;
+    local.reset();
+}
+
+// A surface that works with its Tarvex (one simulated unit here): the cards
+// of all five slots are compared, and the scenes of both are synchronised.
+TEST_F(RemoteConnectionEndToEnd, SurfaceAndItsTarvexAreSynchronisedTogether)
+{
+    const QString address = mNetns->AddressB();
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Front Desk"), 0,
+                               {QStringLiteral("--surface"), QStringLiteral("9"), QStringLiteral("--tarvex-host"),
+                                address, QStringLiteral("--with-tarvex"), QStringLiteral("--cards"),
+                                QStringLiteral("17,0,3"), QStringLiteral("--surface-cards"), QStringLiteral("4,0")}))
+        << mSimulator->Output().toStdString();
+    cRecordingSynchronisingProgram sync;
+    sync.mSetup.mIOPortCardIdents = {17, 0, 3, 0, 0};
+    mConnection->SetSynchronisingProgram(&sync);
+    QSignalSpy scenes(mConnection.get(), &M::NumberOfScenesRemaingToSyncSignal);
+
+    // The program's setup differs in slot 3: the unit's setup, all five
+    // slots, is what a reconfiguration would restart with.
+    mConnection->ConnectToUnit("Front Desk", address.toStdString(), false, M::eSurfaceAndDedodUri);
+    ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure"), 20000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    EXPECT_EQ(M::eSurfaceAndDedodUri, mConnection->GetConnectionType());
+    Q_EMIT mConnection->PermissionGranted();
+    ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+    sync.Answer(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("ApplicationRestarting")));
+    ASSERT_EQ(1u, sync.mApplied.size());
+    const QList<UBYTE> unitCards = {17, 0, 3, 4, 0};
+    EXPECT_EQ(unitCards, sync.mApplied[0].mIOPortCardIdents);
+    EXPECT_EQ(9, sync.mApplied[0].mSurfaceUnitType);
+    Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected"), 10000));
+
+    // A program with the unit's setup, pushing it, goes straight on to the
+    // users, the busy state (the unit grants the program's show-recall
+    // activation) and the scenes of both units.
+    sync.mSetup = sync.mApplied[0];
+    mConnection->ConnectToUnit("Front Desk", address.toStdString(), true, M::eSurfaceAndDedodUri);
+    ASSERT_TRUE(WaitForState(QStringLiteral("SyncingScenes"), 30000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    const std::vector<std::string> paths = {address.toStdString() + "/Surface Scene Manager",
+                                            address.toStdString() + "/Scene Manager Intermediate",
+                                            address.toStdString() + "/DedodUri Scene Manager"};
+    EXPECT_EQ(paths, sync.mSceneManagerPaths);
+    EXPECT_TRUE(sync.mScenesPushed);
+    ASSERT_TRUE(WaitFor([&] { return scenes.count() > 0; }));
+    EXPECT_EQ(1000, scenes.last().at(0).toInt());
+    sync.mScenesRemaining = 0;
+    EXPECT_TRUE(WaitForState(QStringLiteral("SyncingMixerConfig")));
+    EXPECT_EQ(1u, sync.mApplied.size());
+
+    Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected"), 10000));
+    mConnection->SetSynchronisingProgram(nullptr);
 }

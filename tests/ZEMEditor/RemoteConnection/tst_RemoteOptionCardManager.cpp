@@ -6,6 +6,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "cSlotListStandIn.h"
 
 #include <QSignalSpy>
 
@@ -15,26 +16,6 @@
 
 namespace
 {
-// A unit's option-card discovery object: answers a sync with its slot list.
-class cSlotListStandIn : public cNetObject
-{
-public:
-    cSlotListStandIn(const char* name, std::vector<UBYTE> list)
-        : cNetObject(name, 1, false, false)
-        , mList(std::move(list))
-    {
-    }
-    ~cSlotListStandIn() override { Unregister(); }
-
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
-    {
-        SendBytes(connectionId, handle, destinationMethod, mList);
-    }
-
-private:
-    std::vector<UBYTE> mList;
-};
-
 class RemoteOptionCardManagerTest : public cRouterFixture
 {
 protected:

@@ -1,0 +1,48 @@
+#pragma once
+
+// The running program's side of synchronising with a reached unit: the
+// offline setup from the settings (and a restart with the unit's), the
+// reconfiguration show through the user interface's show manager client, the
+// scene managers' remote peers, the surface's show-complete message and the
+// engine's last recalled show. Every answer looks for the objects afresh
+// (none while no application runs): a missing object is traced and the call
+// fails. The application owns it for one turn and hands it to the remote
+// connection manager. GUI thread only.
+
+#include "ZEMEditor/RemoteConnection/iRemoteSynchronisingProgram.h"
+
+#include <QObject>
+
+class cShowManagerClient;
+
+class cApplicationSynchronisingProgram : public iRemoteSynchronisingProgram
+{
+public:
+    sOfflineSetup GetOfflineSetup() override;
+    void ApplyOfflineSetup(const sOfflineSetup& setup) override;
+
+    bool StoreShow(const QString& name, tShowResult done) override;
+    bool RecallShow(const QString& name, tShowResult done) override;
+    bool DeleteShow(const QString& name, tShowResult done) override;
+
+    void AttachRemoteSceneManagers(const std::string& surfaceSceneManager,
+                                   const std::string& surfaceSceneManagerIntermediate,
+                                   const std::string& engineSceneManager, bool localIsMaster) override;
+    int ScenesRemainingToSync(bool withSurface) override;
+
+    bool IsBusyStatusClientBusy() override;
+    void SetBusyStatusClientBusy() override;
+
+    void SendShowCompleteMessage(const QString& showName) override;
+    QString GetLastRecalledShowName() override;
+
+private:
+    // The show manager client for a request of what, or null (traced).
+    cShowManagerClient* ShowManagerClient(const char* what) const;
+    // A watcher of one request's answers; it replaces an unanswered one.
+    QObject* NewShowRequest(const char* what, tShowResult done);
+
+    // Parent of the unanswered show requests' watchers.
+    QObject mShowRequests;
+    bool mBusyClientReported = false;
+};

@@ -1,0 +1,15 @@
+#include "ZEMQtGUIComponents/HighlightQmlTypes.h"
+
+#include "ZEMQtGUIComponents/ListenHighlightBackEnd.h"
+#include "ZEMQtGUIComponents/TargetHighlightBackEnd.h"
+
+#include <QtQml>
+
+void RegisterHighlightQmlTypes()
+{
+    Q_INIT_RESOURCE(HighlightQml);
+    cUIManagerServices::RegisterMetaTypes();
+    qRegisterMetaType<iUIChannel*>("iUIChannel*");
+    qmlRegisterType<cTargetHighlightBackEnd>("KVQml", 1, 0, "TargetHighlightBackEnd");
+    qmlRegisterType<cListenHighlightBackEnd>("KVQml", 1, 0, "ListenHighlightBackEnd");
+}

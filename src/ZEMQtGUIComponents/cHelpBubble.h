@@ -1,0 +1,104 @@
+#pragma once
+
+// One speech-bubble note of the on-screen help: a yellow rounded box with a
+// short rich text and a tip reaching out to the control it explains. In edit
+// mode the text is editable and the bubble carries drag handles for the box
+// and the tip, a tag chooser and a delete button. All geometry is in the
+// coordinates of the top-level window; the help viewer places the bubble,
+// its body and its edit widgets on one layer of the layered layout.
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QComboBox;
+class QPainterPath;
+class QTextEdit;
+QT_END_NAMESPACE
+class cColouredWidget;
+
+class cHelpBubble : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int mBorderWidth = 5;
+    static constexpr double mCornerRadius = 10.0;
+    static constexpr double mGapFraction = 0.25;
+    static constexpr double mCornerOffsetFraction = 0.17;
+    static constexpr double mOutlineWidth = 2.0;
+    static constexpr int mEditWidgetSize = 30;
+    static const QColor mFillColor;
+
+    cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int TargetY, QString Text, bool EditMode,
+                QWidget* Parent);
+    ~cHelpBubble() override;
+
+    void SetShown(bool Shown);
+    void SetHelpTags(QStringList Tags);
+    void SetDirty(bool Dirty);
+    void CalculateBubbleSizes();
+    void AddImageResources();
+
+    // The side and half the tip leaves the box from (0 to 7), or -1 for a
+    // target inside the box.
+    static int TipSide(int BubbleX, int BubbleY, int Width, int Height, int TargetX, int TargetY);
+    // The outline in the bubble's own coordinates: box (Left, Top, Size), tip
+    // at Tip leaving from Side.
+    static QPainterPath Outline(double Left, double Top, QSize Size, QPointF Tip, int Side);
+    // The text as the user sees it, for measuring: line breaks as newlines,
+    // no tags, a heading's text dropped (Heading tells whether there was one).
+    static QString MeasuredText(const QString& Html, bool& Heading);
+    // The text box's HTML cleaned down to bold, line breaks, tables and
+    // images.
+    static QString CleanedEditorHtml(const QString& Html);
+
+    QString mTag;
+    int mBubbleX;
+    int mBubbleY;
+    int mTargetX;
+    int mTargetY;
+    QString mText;
+    bool mEditMode;
+    QTextEdit* mTextEdit = nullptr;
+    int mDirection = -1;
+    QSize mBubbleSize;
+    QWidget* mBodyWidget = nullptr;
+    bool mShown = false;
+    bool mTextLoaded = false;
+    cColouredWidget* mBubbleHandle = nullptr;
+    cColouredWidget* mTargetHandle = nullptr;
+    QComboBox* mTagCombo = nullptr;
+    cColouredWidget* mDeleteButton = nullptr;
+    QList<QWidget*> mEditWidgets;
+    bool mDirty = false;
+    bool mSizesPending = true;
+
+signals:
+    void ShownChanged(bool Visible);
+    void DeletePressed();
+    void DirtyChanged();
+    void TagChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void UpdateTextFromEditBox();
+    void SetNewTag(QString Tag);
+
+private:
+    void LoadTextOnce();
+    void DismissByPress();
+    void DragTo(QObject* watched, QPoint windowPoint);
+
+    // The body and the edit widgets, which the layered layout may have taken
+    // from the bubble: they go with it.
+    QList<QPointer<QWidget>> mParts;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// The running program's synchronising side as a test plays it: the offline
+// setup it runs, the setups it was asked to restart with, the show requests
+// (answered by the test), the scene managers' peers, the busy status client
+// and the show-complete messages.
+
+#include "ZEMEditor/RemoteConnection/iRemoteSynchronisingProgram.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class cRecordingSynchronisingProgram : public iRemoteSynchronisingProgram
+{
+public:
+    sOfflineSetup GetOfflineSetup() override { return mSetup; }
+    void ApplyOfflineSetup(const sOfflineSetup& setup) override { mApplied.push_back(setup); }
+    bool StoreShow(const QString& name, tShowResult done) override { return Request("store " + name, done); }
+    bool RecallShow(const QString& name, tShowResult done) override { return Request("recall " + name, done); }
+    bool DeleteShow(const QString& name, tShowResult done) override { return Request("delete " + name, done); }
+    void AttachRemoteSceneManagers(const std::string& surface, const std::string& intermediate,
+                                   const std::string& engine, bool localIsMaster) override
+    {
+        mSceneManagerPaths = {surface, intermediate, engine};
+        mScenesPushed = localIsMaster;
+    }
+    int ScenesRemainingToSync(bool withSurface) override
+    {
+        return withSurface ? 2 * mScenesRemaining : mScenesRemaining;
+    }
+    bool IsBusyStatusClientBusy() override { return mBusy; }
+    void SetBusyStatusClientBusy() override { ++mBusyEntered; }
+    void SendShowCompleteMessage(const QString& showName) override { mShowCompleteNames.push_back(showName); }
+    QString GetLastRecalledShowName() override { return QStringLiteral("Unit Show"); }
+
+    // Answers the last show request.
+    void Answer(bool ok)
+    {
+        tShowResult done = mPending;
+        mPending = nullptr;
+        ASSERT_TRUE(done);
+        done(ok);
+    }
+
+    sOfflineSetup mSetup;
+    std::vector<sOfflineSetup> mApplied;
+    bool mShowClient = true;
+    QStringList mShowRequests;
+    tShowResult mPending;
+    std::vector<std::string> mSceneManagerPaths;
+    bool mScenesPushed = false;
+    int mScenesRemaining = 500;
+    bool mBusy = false;
+    int mBusyEntered = 0;
+    QStringList mShowCompleteNames;
+
+private:
+    bool Request(const QString& what, tShowResult done)
+    {
+        if (!mShowClient)
+            return false;
+        mShowRequests << what;
+        mPending = std::move(done);
+        return true;
+    }
+};

@@ -1,0 +1,480 @@
+// The synchronising steps after a unit has been reached, on the real
+// transport with the program's system builder: the test plays the unit (slot
+// lists and profiles posted to the manager's own objects, the builder's queue
+// emptied where the unit would have answered) and the program's side (a
+// recording synchronising program).
+
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+
+#include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Common/Qt/cEncryption.h"
+#include "RemoteLinkTestSupport.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Services/cUserProfile.h"
+#include "ZEMEditor/RemoteConnection/cConfigurationRemoteConnections.h"
+#include "ZEMEditor/RemoteConnection/cRemoteOptionCardManager.h"
+#include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
+#include "cRecordingSynchronisingProgram.h"
+#include "cRemoteConnectionManagerFixture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using M = cRemoteConnectionManager;
+
+cUserProfile SyncTestProfile(const char* name, bool active, const char* password, bool push)
+{
+    cUserProfile profile;
+    std::strncpy(profile.mName, name, cUserProfile::cNameLength);
+    profile.mActive = active;
+    EXPECT_TRUE(cEncryption::EncryptPaddedPassword(password, std::strlen(password), profile.mPassword));
+    profile.SetPermission(push, eUserPermissionRemoteSetup);
+    return profile;
+}
+
+bool HasLink(const cLinkCommandRecorder& links, const std::string& line)
+{
+    for (const std::string& recorded : links.Lines())
+        if (recorded == line)
+            return true;
+    return false;
+}
+} // namespace
+
+class RemoteConnectionSynchronising : public cRemoteConnectionManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRemoteConnectionManagerFixture::SetUp();
+        mSync.mSetup.mIOPortCardIdents = {0x11, 0x12, 0x13, 0x30, 0x31};
+        mConnection->SetSynchronisingProgram(&mSync);
+    }
+
+    // A Tarvex alone on loopback, reached: the machine in "GettingOptionCards".
+    void Reach(bool localIsMaster)
+    {
+        mConnection->ConnectToUnit("Rack", "127.0.0.1", localIsMaster, M::eDedodUriOnly);
+        ASSERT_TRUE(WaitForState(QStringLiteral("ConnectoToDedodUriOnly")));
+        Q_EMIT mConnection->DedodUriConnectionCompleteSignal();
+        ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards")));
+    }
+    // The unit's option-card discovery object reports its three slots.
+    void ReportCards(UBYTE slot0, UBYTE slot1, UBYTE slot2)
+    {
+        auto* cards = mConnection->findChild<cRemoteOptionCardManager*>();
+        ASSERT_NE(nullptr, cards);
+        const UBYTE list[] = {3, 0, slot0, 1, slot1, 2, slot2};
+        Post(cards->GetHandle(), OptionCardProtocol::P_SLOT_LIST, list, sizeof list);
+        Pump();
+    }
+    // The unit's ten profiles: user 0 as given, the rest as the others.
+    void ReportProfiles(const cUserProfile& admin, const std::vector<cUserProfile>& others = {})
+    {
+        auto* login = mConnection->findChild<cRemoteUserLoginManager*>();
+        ASSERT_NE(nullptr, login);
+        for (UWORD user = 0; user < cRemoteUserLoginManager::cNumberOfUsers; ++user)
+        {
+            const cUserProfile profile = user == 0                       ? admin
+                                         : user - 1 < int(others.size()) ? others[user - 1]
+                                                                         : SyncTestProfile("Off", false, "", false);
+            cKVNetMessage packed;
+            cUserProfile::PackKVNetMessage(profile, packed);
+            Post(login->GetHandle(), PARAMETER_BASE + user, packed.Data(), packed.mLength);
+        }
+        Pump();
+    }
+    // The unit answered every link queued so far.
+    static void DrainBuilder()
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    // From "GettingOptionCards" with matching cards and an administrator
+    // without a password to "SyncingSystemBusy".
+    void ToBusySync()
+    {
+        ReportCards(0x11, 0x12, 0x13);
+        ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+        ReportProfiles(SyncTestProfile("Admin", true, "", true));
+        ASSERT_TRUE(WaitForState(QStringLiteral("SyncingSystemBusy")));
+    }
+    // Pulling: the unit's mixer and then input configuration arrive.
+    void PullConfigurations()
+    {
+        ASSERT_TRUE(WaitForState(QStringLiteral("SyncingMixerConfig")));
+        DrainBuilder();
+        auto* mixer = mConnection->findChild<cMixerConfigurationRemoteConnection*>();
+        ASSERT_NE(nullptr, mixer);
+        mixer->MixerConfigurationReceived();
+        ASSERT_TRUE(WaitForState(QStringLiteral("SyncingInputConfig")));
+        DrainBuilder();
+        auto* input = mConnection->findChild<cInputConfigurationRemoteConnection*>();
+        ASSERT_NE(nullptr, input);
+        input->LocalInputConfigurationReceived();
+    }
+    // A unit equal to the program, pulled from, up to the linking step.
+    void ToLinking()
+    {
+        mSync.mScenesRemaining = 0;
+        Reach(false);
+        ToBusySync();
+        DrainBuilder();
+        PullConfigurations();
+        DrainBuilder();
+    }
+    bool WaitUnconnected(QSignalSpy& unconnected, int timeoutMs = 5000)
+    {
+        return WaitFor([&] { return unconnected.count() > 0; }, timeoutMs);
+    }
+
+    cRecordingSynchronisingProgram mSync;
+};
+
+// A unit equal to the offline setup: no question, the administrator alone
+// picked without a password, busy state, scenes and both configurations
+// synchronised in turn; without a link environment linking fails with its text.
+TEST_F(RemoteConnectionSynchronising, MatchingUnitWalksEveryStepInOrder)
+{
+    QSignalSpy permission(mConnection.get(), &M::RequestingPermissionToReconfigureSignal);
+    QSignalSpy selection(mConnection.get(), &M::UserSelectionRequested);
+    QSignalSpy password(mConnection.get(), &M::PasswordRequested);
+    QSignalSpy scenes(mConnection.get(), &M::NumberOfScenesRemaingToSyncSignal);
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    Reach(false);
+    // Only the Tarvex's option cards are asked for; its three slots decide.
+    EXPECT_TRUE(HasLink(*mLinks, "127.0.0.1/Dedoduri Option Card Discovery 0x1000 -> Editor Option Card Manager "
+                                 "0x1000 sync 1 remove 0 bidirectional 0"));
+    EXPECT_FALSE(HasLink(*mLinks, "127.0.0.1/Surface Option Card Discovery 0x1000 -> Editor Option Card Manager "
+                                  "0x1000 sync 1 remove 0 bidirectional 0"));
+    ToBusySync();
+    EXPECT_EQ(0, permission.count());
+    EXPECT_EQ(0, selection.count());
+    EXPECT_EQ(0, password.count());
+    EXPECT_EQ(0, mConnection->GetSelectedUser());
+    EXPECT_TRUE(HasLink(*mLinks, "127.0.0.1/System Busy Status Manager 0x1001 -> System Busy Status Manager 0x1001 "
+                                 "sync 0 remove 0 bidirectional 0"));
+    EXPECT_TRUE(HasLink(*mLinks, "127.0.0.1/System Busy Status Manager 0x1002 -> System Busy Status Manager 0x1002 "
+                                 "sync 1 remove 0 bidirectional 1"));
+
+    DrainBuilder();
+    ASSERT_TRUE(WaitForState(QStringLiteral("SyncingScenes")));
+    EXPECT_EQ(1, mSync.mBusyEntered);
+    const std::vector<std::string> paths = {"", "", "127.0.0.1/DedodUri Scene Manager"};
+    EXPECT_EQ(paths, mSync.mSceneManagerPaths);
+    EXPECT_FALSE(mSync.mScenesPushed);
+    ASSERT_TRUE(WaitFor([&] { return scenes.count() > 0; }));
+    EXPECT_EQ(500, scenes.last().at(0).toInt());
+    mSync.mScenesRemaining = 0;
+
+    PullConfigurations();
+    ASSERT_TRUE(WaitUnconnected(unconnected));
+    EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+}
+
+// A unit whose cards differ: the user agrees, "Vantor Reconf" is stored, the
+// program restarts with the unit's setup, recalls and only then deletes the
+// show, reaches the unit again and finds it equal.
+TEST_F(RemoteConnectionSynchronising, ReconfigurationStoresRestartsRecallsThenDeletes)
+{
+    Reach(false);
+    ReportCards(0x11, 0x22, 0x13);
+    ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure")));
+    EXPECT_TRUE(mSync.mShowRequests.isEmpty());
+
+    Q_EMIT mConnection->PermissionGranted();
+    ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+    EXPECT_EQ(QStringList{QStringLiteral("store Vantor Reconf")}, mSync.mShowRequests);
+    EXPECT_TRUE(mSync.mApplied.empty());
+    mSync.Answer(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("ApplicationRestarting")));
+    ASSERT_EQ(1u, mSync.mApplied.size());
+    const QList<UBYTE> corrected = {0x11, 0x22, 0x13, 0x30, 0x31};
+    EXPECT_EQ(corrected, mSync.mApplied[0].mIOPortCardIdents);
+
+    // The launcher's restart: the net objects go, the rebuilt program runs the unit's setup.
+    mConnection->DeleteNetObjects();
+    mSync.mSetup = mSync.mApplied[0];
+    DrainBuilder();
+    mConnection->EmitApplicationRestarted();
+    ASSERT_TRUE(WaitForState(QStringLiteral("RecallingShow")));
+    ASSERT_TRUE(WaitFor([&] { return mSync.mShowRequests.size() == 2; }));
+    EXPECT_EQ(QStringLiteral("recall Vantor Reconf"), mSync.mShowRequests[1]);
+    mSync.Answer(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("DeletingShow")));
+    EXPECT_EQ(QStringLiteral("delete Vantor Reconf"), mSync.mShowRequests.value(2));
+    // A delete that fails does not hold the attempt.
+    mSync.Answer(false);
+    ASSERT_TRUE(WaitForState(QStringLiteral("RecreateDedodUriDiscoveryNetObject")));
+    Q_EMIT mConnection->DedodUriConnectionCompleteSignal();
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards")));
+    ReportCards(0x11, 0x22, 0x13);
+    EXPECT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+    EXPECT_EQ(1u, mSync.mApplied.size());
+}
+
+// A store or recall that fails, or cannot be asked for, ends the attempt with
+// its text; the show is never deleted then.
+TEST_F(RemoteConnectionSynchronising, FailedStoreOrRecallEndsTheAttemptAndKeepsTheShow)
+{
+    struct sCase
+    {
+        const char* mName;
+        bool mFailRecall;
+        bool mNoShowClient;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {"store fails", false, false, M::cTextShowNotStored},
+        {"no show client to store", false, true, M::cTextShowNotStored},
+        {"recall fails", true, false, M::cTextShowNotRecalled},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mSync.mShowRequests.clear();
+        mSync.mApplied.clear();
+        mSync.mShowClient = !c.mNoShowClient;
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        Reach(false);
+        ReportCards(0x11, 0x22, 0x13);
+        ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure")));
+        Q_EMIT mConnection->PermissionGranted();
+        if (c.mFailRecall)
+        {
+            ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+            mSync.Answer(true);
+            ASSERT_TRUE(WaitForState(QStringLiteral("ApplicationRestarting")));
+            mConnection->DeleteNetObjects();
+            DrainBuilder();
+            mConnection->EmitApplicationRestarted();
+            ASSERT_TRUE(WaitFor([&] { return mSync.mShowRequests.size() == 2; }));
+        }
+        else if (!c.mNoShowClient)
+        {
+            ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+        }
+        if (!c.mNoShowClient)
+            mSync.Answer(false);
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        EXPECT_FALSE(mSync.mShowRequests.contains(QStringLiteral("delete Vantor Reconf")));
+        EXPECT_EQ(c.mFailRecall ? 1u : 0u, mSync.mApplied.size());
+    }
+}
+
+// Several users: only an active user (pushing: with permission 40) may be
+// picked; a password is asked for and must have been checked before the
+// facade's verdict passes.
+TEST_F(RemoteConnectionSynchronising, LoginTakesOnlyAllowedUsersAndACheckedPassword)
+{
+    QSignalSpy selection(mConnection.get(), &M::UserSelectionRequested);
+    QSignalSpy password(mConnection.get(), &M::PasswordRequested);
+    cTraceCapture capture;
+    Reach(true);
+    ReportCards(0x11, 0x12, 0x13);
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+    ReportProfiles(SyncTestProfile("Admin", true, "root pw", true),
+                   {SyncTestProfile("Guest", true, "", false), SyncTestProfile("Engineer", true, "s3cret", true),
+                    SyncTestProfile("Gone", false, "", true)});
+    ASSERT_TRUE(WaitForState(QStringLiteral("SelectingUser")));
+    ASSERT_TRUE(WaitFor([&] { return selection.count() == 1; }));
+    EXPECT_EQ(3, mConnection->GetActiveUsers().size());
+
+    mConnection->SetSelectedUser(10); // out of range
+    mConnection->SetSelectedUser(1);  // no push permission
+    mConnection->SetSelectedUser(3);  // inactive
+    WaitFor([] { return false; }, 100);
+    EXPECT_TRUE(IsIn(QStringLiteral("SelectingUser")));
+    EXPECT_TRUE(capture.Contains("User 10 out of range"));
+    EXPECT_EQ(1, capture.CountPrinted("User 1 may not connect"));
+    EXPECT_EQ(1, capture.CountPrinted("User 3 may not connect"));
+
+    mConnection->SetSelectedUser(2);
+    ASSERT_TRUE(WaitForState(QStringLiteral("CheckingPassword")));
+    ASSERT_TRUE(WaitFor([&] { return password.count() == 1; }));
+    // A verdict without a good check, and a wrong password, change nothing.
+    mConnection->UserLoginResult(true);
+    EXPECT_FALSE(mConnection->CheckPassword(QStringLiteral("wrong")));
+    WaitFor([] { return false; }, 100);
+    EXPECT_TRUE(IsIn(QStringLiteral("CheckingPassword")));
+    EXPECT_FALSE(mConnection->CheckPassword(QStringLiteral("s3cret")));
+    EXPECT_TRUE(capture.Contains("Login result without a good password check: refused"));
+    // The refused verdict dropped the profiles: every check now fails closed.
+    EXPECT_TRUE(mConnection->GetActiveUsers().isEmpty());
+    Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+
+    // Again, with the right password checked first.
+    password.clear();
+    Reach(true);
+    ReportCards(0x11, 0x12, 0x13);
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+    ReportProfiles(SyncTestProfile("Admin", true, "root pw", true),
+                   {SyncTestProfile("Guest", true, "", false), SyncTestProfile("Engineer", true, "s3cret", true)});
+    ASSERT_TRUE(WaitForState(QStringLiteral("SelectingUser")));
+    mConnection->SetSelectedUser(2);
+    ASSERT_TRUE(WaitFor([&] { return password.count() == 1; }));
+    EXPECT_TRUE(mConnection->CheckPassword(QStringLiteral("s3cret")));
+    mConnection->UserLoginResult(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("SyncingSystemBusy")));
+    EXPECT_EQ(2, mConnection->GetSelectedUser());
+    // Once past the password no other user can be slipped in.
+    mConnection->SetSelectedUser(0);
+    EXPECT_EQ(2, mConnection->GetSelectedUser());
+}
+
+// The administrator alone, not allowed to push, cannot connect pushing.
+TEST_F(RemoteConnectionSynchronising, AdministratorWithoutPushPermissionCannotPush)
+{
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    Reach(true);
+    ReportCards(0x11, 0x12, 0x13);
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+    ReportProfiles(SyncTestProfile("Admin", true, "", false));
+    ASSERT_TRUE(WaitUnconnected(unconnected));
+    EXPECT_EQ(QLatin1String(M::cTextNoUserMayConnect), mConnection->GetConnectionFailureReason());
+}
+
+// The waits are bounded: a builder that stays busy at the start, a busy
+// state that never clears and linking that stops each fail with their text.
+TEST_F(RemoteConnectionSynchronising, WaitsEndAtTheirLimitsWithTheirTexts)
+{
+    mConnection->SetRetryLimits(3, 3);
+    {
+        // The builder busy for good: the attempt never starts.
+        sParameterLinkingCommand command;
+        std::strcpy(command.mSourcePath, "10.9.9.9/Input Mixer");
+        std::strcpy(command.mDestinationPath, "Input Mixer");
+        gSystemBuilder->AddLinkCommandToList(command, false);
+        QSignalSpy reason(mConnection.get(), &M::ConnectionFailureReasonChanged);
+        mConnection->ConnectToUnit("Rack", "127.0.0.1", false, M::eDedodUriOnly);
+        ASSERT_TRUE(WaitFor([&] { return mConnection->GetConnectionFailureReason() == M::cTextSystemBusy; }, 3000));
+        EXPECT_TRUE(IsIn(QStringLiteral("Unconnected")));
+        ASSERT_FALSE(mLinks->Commands().empty());
+        EXPECT_EQ(0, mLinks->Commands().back().mRemove);
+        DrainBuilder();
+    }
+    {
+        // The busy state never clears.
+        SCOPED_TRACE("busy");
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        mSync.mBusy = true;
+        Reach(false);
+        ToBusySync();
+        DrainBuilder();
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ(QLatin1String(M::cTextSystemBusySync), mConnection->GetConnectionFailureReason());
+        EXPECT_EQ(0, mSync.mBusyEntered);
+        mSync.mBusy = false;
+    }
+    {
+        // Linking stalls: the links to the unit are never answered.
+        SCOPED_TRACE("linking");
+        RemoteLinkTest::cStandInEnvironment environment;
+        mConnection->SetParameterLinkEnvironment(&environment);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        QSignalSpy progress(mConnection.get(), &M::ParameterLinksMade);
+        cTraceCapture capture;
+        ToLinking();
+        const std::size_t linksBefore = mLinks->Commands().size();
+        ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        // Counted from this step on: the links dropped by earlier drains and
+        // cleanups are not expected.
+        const ULONG requested = mConnection->GetNumberOfRemoteLinksToBeMade();
+        EXPECT_GT(requested, 20000u);
+        EXPECT_EQ(mLinks->Commands().size() - linksBefore, requested);
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+        EXPECT_TRUE(capture.Contains("Remote connection linking has hung!"));
+        ASSERT_GE(progress.count(), 1);
+        EXPECT_EQ(int(requested), progress.first().at(1).toInt());
+        mConnection->SetParameterLinkEnvironment(nullptr);
+    }
+}
+
+// While linking, a configuration change remakes the dependent links; the
+// builder running dry short of the links asked for releases the surface's
+// clients and ends the attempt without a text.
+TEST_F(RemoteConnectionSynchronising, ConfigurationChangeRemakesLinks_MissingLinksEndTheAttempt)
+{
+    RemoteLinkTest::cStandInEnvironment environment;
+    mConnection->SetParameterLinkEnvironment(&environment);
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    ToLinking();
+    ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+    // A configuration change of the Tarvex remakes the links that depend on
+    // it: every one removed before any is made again.
+    mLinks->Clear();
+    mConnection->MixerConfigurationChanged();
+    const std::vector<sParameterLinkingCommand> changed = mLinks->Commands();
+    const auto removal = [](const sParameterLinkingCommand& command) { return command.mRemove != 0; };
+    const auto removals = std::count_if(changed.begin(), changed.end(), removal);
+    EXPECT_GT(removals, 0);
+    EXPECT_EQ(changed.size(), std::size_t(2 * removals));
+    EXPECT_TRUE(std::is_partitioned(changed.begin(), changed.end(), removal));
+
+    DrainBuilder();
+    ASSERT_TRUE(WaitUnconnected(unconnected));
+    EXPECT_EQ(QString(), mConnection->GetConnectionFailureReason());
+    EXPECT_EQ(QStringList{QStringLiteral("Qirvo Vantor")}, mSync.mShowCompleteNames);
+    mConnection->SetParameterLinkEnvironment(nullptr);
+}
+
+// Every link counted as made completes the step: the metering links follow,
+// the surface is told the unit's show is complete, the user is logged in and
+// the program is "Connected". The unit's answers are stood in for by as many
+// links between two local objects as the families asked for.
+TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect)
+{
+    RemoteLinkTest::cStandInEnvironment environment;
+    mConnection->SetParameterLinkEnvironment(&environment);
+    QSignalSpy progress(mConnection.get(), &M::ParameterLinksMade);
+    ToLinking();
+    ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+    const ULONG requested = mConnection->GetNumberOfRemoteLinksToBeMade();
+    DrainBuilder();
+    std::unique_ptr<cProbeObject> source;
+    std::unique_ptr<cProbeObject> sink;
+    {
+        cSyscallPollLocker lock;
+        source = std::make_unique<cProbeObject>("Link Source", 1);
+        sink = std::make_unique<cProbeObject>("Link Sink", 1);
+        for (ULONG link = 0; link < requested; ++link)
+            gSystemBuilder->AddLinkCommandToList(
+                CreateLinkingCommand("Link Source", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0), false);
+    }
+    // The metering links are asked of the unit once every other link is made.
+    ASSERT_TRUE(WaitFor(
+        [&] { return !environment.mCalls.empty() && environment.mCalls.back().rfind("Metering(", 0) == 0; }, 60000));
+    DrainBuilder();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Connected")));
+    EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
+    EXPECT_EQ(int(requested), progress.last().at(0).toInt());
+    EXPECT_EQ(int(requested), progress.last().at(1).toInt());
+    // Pulling: the surface hears the name of the show the unit holds.
+    EXPECT_EQ(QStringList{QStringLiteral("Unit Show")}, mSync.mShowCompleteNames);
+    ASSERT_FALSE(mProgram.mLoggedInUsers.empty());
+    EXPECT_EQ(0, mProgram.mLoggedInUsers.back());
+
+    Q_EMIT mConnection->UserDisconnectedSignal();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+    mConnection->SetParameterLinkEnvironment(nullptr);
+    cSyscallPollLocker lock;
+    sink.reset();
+    source.reset();
+}

@@ -1,0 +1,363 @@
+#include "FormTestSupport.h"
+#include "HelpTestSupport.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/cHelpBubble.h"
+#include "ZEMQtGUIComponents/cHelpViewer.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+
+namespace HelpViewerTest
+{
+using namespace FormTest;
+using namespace HelpTest;
+
+// Help and USB folders in temporary folders, a 1024 x 768 window with its
+// layered layout; the viewer is made by each test once the files are set.
+class HelpViewer : public cFormTest
+{
+protected:
+    void SetUp() override
+    {
+        cFormTest::SetUp();
+        ASSERT_TRUE(mFactory.isValid() && mUSB.isValid());
+        cFileLocations::SetFactoryDataFolder(mFactory.path());
+        QDir().mkpath(cFileLocations::HelpDirectory());
+        const QString usbFolder = mUSB.path() + QLatin1Char('/');
+        cHelpViewer::SetUSBFolderSource([usbFolder] { return usbFolder; });
+        mWindow.resize(1024, 768);
+        mLayout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &mWindow);
+        mLayout->SetBaseWidget(new QWidget);
+        mWindow.setLayout(mLayout);
+    }
+    void TearDown() override
+    {
+        mViewer.reset();
+        cHelpViewer::SetUSBFolderSource(nullptr);
+        cFileLocations::SetFactoryDataFolder(QString());
+        cFormTest::TearDown();
+    }
+
+    void WriteHelp(const QByteArray& content)
+    {
+        QFile file(cHelpViewer::HelpFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray ReadHelp() const
+    {
+        QFile file(cHelpViewer::HelpFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    void EnableEditing()
+    {
+        const QString marker = mUSB.path() + QLatin1Char('/') + cFileLocations::HelpEnableEditFileUSBPath();
+        QDir().mkpath(QFileInfo(marker).path());
+        QFile file(marker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    cHelpViewer* MakeViewer()
+    {
+        mViewer = std::make_unique<cHelpViewer>(mLayout, &mWindow);
+        return mViewer.get();
+    }
+    int ShownBubbles() const
+    {
+        int shown = 0;
+        for (cHelpBubble* bubble : mViewer->mHelpBubbles)
+            shown += bubble->mShown ? 1 : 0;
+        return shown;
+    }
+    bool OnLayer(QWidget* widget) const { return widget->parentWidget() == &mWindow && widget->isVisibleTo(&mWindow); }
+
+    QTemporaryDir mFactory;
+    QTemporaryDir mUSB;
+    QWidget mWindow;
+    cLayeredWidgetLayout* mLayout = nullptr;
+    std::unique_ptr<cHelpViewer> mViewer;
+};
+
+const QByteArray cThreeBubbles = "Mixer|100|50|120|20|Fader <b>level</b>\n"
+                                 "\n"
+                                 "Mixer|100|50|120|20|Fader <b>level</b>\n"
+                                 "Routing|10|10|0|0|Line one\\nline two\n"
+                                 "|5|5|0|0|No tag\n";
+
+TEST_F(HelpViewer, Path_ShowsMatchingTags_AndTurnsHelpOffWhenNothingShows)
+{
+    WriteHelp(cThreeBubbles);
+    cHelpViewer* viewer = MakeViewer();
+    EXPECT_FALSE(viewer->mEditMode);
+    ASSERT_EQ(viewer->mHelpBubbles.size(), 4);
+    // Duplicates are two bubbles under one tag.
+    EXPECT_EQ(viewer->mHelpBubbles.count(QStringLiteral("Mixer")), 2);
+    EXPECT_EQ(viewer->mHelpBubbles.value(QStringLiteral("Routing"))->mText, QStringLiteral("Line one\nline two"));
+
+    QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);
+    viewer->SetHelpPath({QStringLiteral("ProcessingScreen"), QString(), QStringLiteral("Mixer")});
+    EXPECT_EQ(viewer->mHelpPath, QStringList({QStringLiteral("ProcessingScreen"), QStringLiteral("Mixer")}));
+    EXPECT_EQ(ShownBubbles(), 2);
+    EXPECT_EQ(viewer->mHelpBubblesShownCount, 2);
+    EXPECT_EQ(off.count(), 0);
+    viewer->Show();
+    for (cHelpBubble* bubble : viewer->mHelpBubbles.values(QStringLiteral("Mixer")))
+    {
+        EXPECT_TRUE(OnLayer(bubble));
+        EXPECT_TRUE(OnLayer(bubble->mBodyWidget));
+    }
+
+    // An empty tag never shows; a path that matches nothing turns help off.
+    viewer->Hide();
+    EXPECT_EQ(viewer->mHelpBubblesShownCount, 0);
+    EXPECT_EQ(off.count(), 1);
+    viewer->SetHelpPath({QString(), QStringLiteral("Nothing")});
+    EXPECT_EQ(ShownBubbles(), 0);
+    EXPECT_EQ(off.count(), 2);
+
+    // The top override tag replaces whatever path is given.
+    viewer->PushOverrideHelpTag(QStringLiteral("Mixer"));
+    viewer->PushOverrideHelpTag(QStringLiteral("Routing"));
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    EXPECT_EQ(viewer->mHelpPath, QStringList({QStringLiteral("Routing")}));
+    EXPECT_EQ(ShownBubbles(), 1);
+    viewer->PopOverrideHelpTag();
+    viewer->SetHelpPath({QStringLiteral("Routing")});
+    EXPECT_EQ(viewer->mHelpPath, QStringList({QStringLiteral("Mixer")}));
+    EXPECT_EQ(ShownBubbles(), 2);
+    viewer->PopOverrideHelpTag();
+    viewer->PopOverrideHelpTag();
+    viewer->SetHelpPath({QStringLiteral("Routing")});
+    EXPECT_EQ(ShownBubbles(), 1);
+}
+
+TEST_F(HelpViewer, EmptyOrMissingFile_GivesNoBubbles)
+{
+    cTraceCapture traces;
+    cHelpViewer* viewer = MakeViewer();
+    EXPECT_TRUE(viewer->mHelpBubbles.isEmpty());
+    EXPECT_TRUE(traces.Contains("Could not open help file"));
+    WriteHelp("");
+    viewer->LoadHelpFile();
+    QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    EXPECT_EQ(off.count(), 1);
+}
+
+TEST_F(HelpViewer, FieldCount_StopsLoadingAtTheBadLine)
+{
+    WriteHelp("Mixer|1|2|3|4|First\n"
+              "\n"
+              "Mixer|1|2|3|Five fields\n"
+              "Routing|1|2|3|4|Never read\n");
+    cTraceCapture traces;
+    cHelpViewer* viewer = MakeViewer();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 1);
+    EXPECT_TRUE(traces.Contains("Wrong number of fields in line 'Mixer|1|2|3|Five fields'"));
+    EXPECT_TRUE(traces.Contains("Unable to parse line 2 of help file"));
+    EXPECT_EQ(viewer->mUnreadLines,
+              QStringList({QStringLiteral("Mixer|1|2|3|Five fields"), QStringLiteral("Routing|1|2|3|4|Never read")}));
+    // Seven fields are no better.
+    EXPECT_EQ(viewer->CreateHelpBubbleFromFileLine(QStringLiteral("a|1|2|3|4|5|6")), nullptr);
+}
+
+TEST_F(HelpViewer, Lines_ScaleAndEscapeBothWays)
+{
+    cScreenScaling::SetScalingFactor(1.5);
+    cHelpViewer* viewer = MakeViewer();
+    std::unique_ptr<cHelpBubble> bubble(
+        viewer->CreateHelpBubbleFromFileLine(QStringLiteral("Mixer|100|51|0|7|a&#124;b\\nc")));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->mBubbleX, 150);
+    EXPECT_EQ(bubble->mBubbleY, 77); // 76.5 rounds up
+    EXPECT_EQ(bubble->mTargetY, 11); // 10.5 rounds up
+    EXPECT_EQ(bubble->mText, QStringLiteral("a&#124;b\nc"));
+    EXPECT_EQ(viewer->CreateFileLineFromHelpBubble(bubble.get()), QStringLiteral("Mixer|100|51|0|7|a&#124;b\\nc\n"));
+    // The text box shows the bar itself; one typed in is kept out of the
+    // field separators.
+    bubble->SetShown(true);
+    EXPECT_EQ(bubble->mTextEdit->toPlainText(), QStringLiteral("a|b c"));
+    bubble->mText = QStringLiteral("x|y");
+    EXPECT_EQ(viewer->CreateFileLineFromHelpBubble(bubble.get()), QStringLiteral("Mixer|100|51|0|7|x&#124;y\n"));
+}
+
+TEST_F(HelpViewer, DismissingTheLastBubble_TurnsHelpOff_OutsideEditMode)
+{
+    WriteHelp("Mixer|100|100|50|50|Fader\nMixer|300|100|250|50|Pan\n");
+    cHelpViewer* viewer = MakeViewer();
+    mWindow.show();
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    viewer->Show();
+    Settle();
+    QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);
+    ClickAt(&mWindow, QPoint(105, 105));
+    EXPECT_EQ(viewer->mHelpBubblesShownCount, 1);
+    EXPECT_EQ(off.count(), 0);
+    ClickAt(&mWindow, QPoint(305, 105));
+    EXPECT_EQ(viewer->mHelpBubblesShownCount, 0);
+    EXPECT_EQ(off.count(), 1);
+
+    // The dismissed bubbles are still on their layer: showing them again and
+    // rebuilding them leaves no stale entry behind.
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    viewer->Show();
+    viewer->Hide();
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    ClickAt(&mWindow, QPoint(105, 105));
+    viewer->LoadHelpFile();
+    mLayout->ValidateStack();
+    mLayout->setGeometry(QRect(0, 0, 1024, 768));
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+}
+
+TEST_F(HelpViewer, EditMode_NewSaveReloadDeleteRetag)
+{
+    WriteHelp("Mixer|100|100|50|50|Fader\n");
+    EnableEditing();
+    cHelpViewer* viewer = MakeViewer();
+    ASSERT_TRUE(viewer->mEditMode);
+    ASSERT_NE(viewer->mNewButton, nullptr);
+    EXPECT_EQ(viewer->mSaveButton->geometry(), QRect(497, 20, 30, 30));
+    EXPECT_FALSE(viewer->mSaveButton->isEnabled());
+    QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);
+
+    // No path, no new bubble.
+    viewer->mNewButton->click();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 1);
+
+    viewer->SetHelpPath({QStringLiteral("ProcessingScreen"), QStringLiteral("Mixer")});
+    viewer->Show();
+    EXPECT_TRUE(OnLayer(viewer->mNewButton));
+    cHelpBubble* fader = viewer->mHelpBubbles.value(QStringLiteral("Mixer"));
+    EXPECT_EQ(fader->mTagCombo->count(), 2);
+    for (QWidget* widget : fader->mEditWidgets)
+        EXPECT_TRUE(OnLayer(widget));
+    // Showing an editable bubble cleans its text and dirties it.
+    EXPECT_TRUE(viewer->mSaveButton->isEnabled());
+
+    viewer->mNewButton->click();
+    ASSERT_EQ(viewer->mHelpBubbles.count(QStringLiteral("Mixer")), 2);
+    cHelpBubble* added = viewer->mHelpBubbles.values(QStringLiteral("Mixer")).first();
+    EXPECT_EQ(added->mText, QStringLiteral("Enter text"));
+    EXPECT_EQ(QPoint(added->mBubbleX, added->mBubbleY), QPoint(462, 70));
+    EXPECT_TRUE(OnLayer(added));
+
+    viewer->mSaveButton->click();
+    EXPECT_EQ(ReadHelp(), QByteArray("Mixer|100|100|50|50|Fader\nMixer|462|70|562|90|Enter text\n"));
+    EXPECT_FALSE(viewer->mSaveButton->isEnabled());
+    EXPECT_FALSE(viewer->mReloadButton->isEnabled());
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+
+    // Retag the first, delete the second.
+    QList<cHelpBubble*> mixer = viewer->mHelpBubbles.values(QStringLiteral("Mixer"));
+    mixer.at(0)->mTagCombo->setCurrentText(QStringLiteral("ProcessingScreen"));
+    EXPECT_EQ(viewer->mHelpBubbles.count(QStringLiteral("ProcessingScreen")), 1);
+    emit mixer.at(1)->DeletePressed();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 1);
+    EXPECT_FALSE(OnLayer(mixer.at(1)));
+    viewer->mSaveButton->click();
+    const QString kept = viewer->CreateFileLineFromHelpBubble(viewer->mHelpBubbles.first());
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("ProcessingScreen|")));
+    EXPECT_EQ(ReadHelp(), kept.toUtf8());
+
+    // Reload drops unsaved changes.
+    viewer->mNewButton->click();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+    viewer->mReloadButton->click();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 1);
+    EXPECT_EQ(off.count(), 0);
+}
+
+TEST_F(HelpViewer, EditMode_NeverTurnsHelpOff)
+{
+    WriteHelp("Mixer|100|100|50|50|Fader\n");
+    EnableEditing();
+    cHelpViewer* viewer = MakeViewer();
+    QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);
+    viewer->SetHelpPath({QStringLiteral("Nothing")});
+    viewer->SetHelpBubblesShownCount(0);
+    EXPECT_EQ(off.count(), 0);
+}
+
+TEST_F(HelpViewer, Save_KeepsUnreadLines_AndRefusesBarredTags)
+{
+    WriteHelp("Mixer|100|100|50|50|Fader\n"
+              "Broken|1|2\n"
+              "Routing|1|2|3|4|After the break\n");
+    EnableEditing();
+    cTraceCapture traces;
+    cHelpViewer* viewer = MakeViewer();
+    viewer->SetHelpPath({QStringLiteral("Mixer|Inputs")});
+    viewer->mNewButton->click();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 1);
+    EXPECT_TRUE(traces.Contains("contains '|'"));
+
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    viewer->mSaveButton->click();
+    EXPECT_EQ(ReadHelp(), QByteArray("Mixer|100|100|50|50|Fader\n"
+                                     "Broken|1|2\n"
+                                     "Routing|1|2|3|4|After the break\n"));
+}
+
+TEST_F(HelpViewer, FailedSave_KeepsFileAndEdits)
+{
+    const QByteArray original = "Mixer|100|100|50|50|Fader\n";
+    WriteHelp(original);
+    EnableEditing();
+    cHelpViewer* viewer = MakeViewer();
+    viewer->SetHelpPath({QStringLiteral("Mixer")});
+    viewer->Show();
+    viewer->mNewButton->click();
+    viewer->mHelpBubbles.first()->mText = QString(4000, QLatin1Char('x'));
+
+    // A full disk, as far as this process can tell: files may not grow past
+    // 1 KiB (room enough for the trace).
+    cTraceCapture traces;
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    viewer->mSaveButton->click();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(traces.Contains("Could not write help file"));
+    EXPECT_EQ(ReadHelp(), original);
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+    EXPECT_EQ(viewer->mHelpBubbles.first()->mText, QString(4000, QLatin1Char('x')));
+    EXPECT_TRUE(viewer->mSaveButton->isEnabled());
+    EXPECT_EQ(QDir(cFileLocations::HelpDirectory()).entryList(QDir::Files), QStringList({"HelpBubbles.txt"}));
+
+    // Nowhere to write at all.
+    ASSERT_TRUE(QFile::remove(cHelpViewer::HelpFilePath()));
+    ASSERT_TRUE(QDir().mkpath(cHelpViewer::HelpFilePath()));
+    viewer->mSaveButton->click();
+    EXPECT_EQ(viewer->mHelpBubbles.size(), 2);
+    EXPECT_TRUE(viewer->mSaveButton->isEnabled());
+}
+
+TEST_F(HelpViewer, Version_IsTheTrimmedFirstLine)
+{
+    cTraceCapture traces;
+    EXPECT_EQ(cHelpViewer::GetHelpVersion(), QString());
+    EXPECT_TRUE(traces.Contains("Could not open help version file"));
+    QFile file(cFileLocations::HelpDirectory() + QStringLiteral("Version.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("  2.1.0 r\xC3\xA9v\0junk\nsecond line\n", 30));
+    file.close();
+    EXPECT_EQ(cHelpViewer::GetHelpVersion(), QString::fromUtf8("2.1.0 r\xC3\xA9v"));
+}
+} // namespace HelpViewerTest
