@@ -5,6 +5,7 @@
 // and icon style a colour of its own and record what was asked, and the
 // touch-screen fonts at scale 1.
 
+#include "TestSupport/ColourProbes.h"
 #include "FormTestSupport.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
@@ -135,26 +136,9 @@ inline QString ScreenshotPath(const QString& name)
     return dir.filePath(QStringLiteral("ListGallery/%1.png").arg(name));
 }
 
-inline bool Near(QColor actual, QColor expected, int tolerance = 3)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance &&
-           std::abs(actual.alpha() - expected.alpha()) <= tolerance;
-}
-
-inline std::string Describe(QColor c)
-{
-    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
-}
-
-// A colour with alpha drawn over an opaque one.
-inline QColor Over(QColor top, QColor under)
-{
-    const double a = top.alphaF();
-    auto mix = [a](int t, int u) { return static_cast<int>(t * a + u * (1.0 - a) + 0.5); };
-    return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()), mix(top.blue(), under.blue()));
-}
+using ColourProbe::Describe;
+using ColourProbe::Near;
+using ColourProbe::Over;
 
 #define EXPECT_LIST_COLOUR(image, x, y, colour)                                                                        \
     EXPECT_TRUE(::ListTest::Near((image).pixelColor(x, y), colour))                                                    \

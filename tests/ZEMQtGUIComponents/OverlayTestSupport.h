@@ -4,6 +4,7 @@
 // highlights read: a channel of every kind, the selected channel, the
 // logged-in user's permissions and the scene client.
 
+#include "TestSupport/ColourProbes.h"
 #include "ZEMQtGUIComponents/UIManagerServices.h"
 
 #include <QColor>
@@ -19,14 +20,7 @@
 
 namespace OverlayTest
 {
-// The colour over an opaque background at its alpha.
-inline QColor Over(QColor colour, QColor background)
-{
-    const double a = colour.alphaF();
-    return QColor(qRound(colour.red() * a + background.red() * (1 - a)),
-                  qRound(colour.green() * a + background.green() * (1 - a)),
-                  qRound(colour.blue() * a + background.blue() * (1 - a)));
-}
+using ColourProbe::Over;
 
 // A probe of one pixel, within a tolerance on each channel.
 inline ::testing::AssertionResult ColourAt(const QImage& image, QPoint point, QColor expected, int tolerance = 3)

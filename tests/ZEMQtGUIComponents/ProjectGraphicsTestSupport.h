@@ -3,6 +3,7 @@
 // Shared by the project graphics tests: the project painter behind a fresh
 // cache at a chosen screen scale, pixel probes, and the gallery folder.
 
+#include "TestSupport/ColourProbes.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/cSwitchImages.h"
@@ -37,18 +38,8 @@ inline bool IsFullyTransparent(const QPixmap& pixmap)
     return true;
 }
 
-inline bool Near(QColor actual, QColor expected, int tolerance = 3)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance &&
-           std::abs(actual.alpha() - expected.alpha()) <= tolerance;
-}
-
-inline std::string Describe(QColor c)
-{
-    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
-}
+using ColourProbe::Describe;
+using ColourProbe::Near;
 
 #define EXPECT_PIXEL(pixmap, x, y, colour)                                                                             \
     EXPECT_TRUE(::ProjectGraphicsTest::Near(::ProjectGraphicsTest::Pixel(pixmap, x, y), colour))                       \

@@ -3,6 +3,7 @@
 // thread, suspend, resume, full screen, the press that opens its page).
 // Animations run on a driver the test advances.
 
+#include "TestSupport/ColourProbes.h"
 #include "FormTestSupport.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -110,8 +111,7 @@ QImage RenderAlone(QWidget* widget)
 
 bool Near(QColor a, QColor b, int tolerance = 2)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+    return ColourProbe::Near(a, b, tolerance);
 }
 
 class Notifications : public cRouterFixture

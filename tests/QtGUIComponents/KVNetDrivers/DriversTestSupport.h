@@ -4,6 +4,7 @@
 // fonts for real widgets, gestures and event settling, the gallery folder,
 // and readers of what probes received.
 
+#include "TestSupport/ColourProbes.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -36,10 +37,7 @@ inline void DragTo(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers 
     QCoreApplication::sendEvent(widget, &move);
 }
 
-inline std::string Describe(QColor c)
-{
-    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
-}
+using ColourProbe::Describe;
 
 // Pictures for people to look at, beside the test program.
 inline QString GalleryPath(const QString& name)

@@ -4,6 +4,7 @@
 // renders with pixel probes, the gallery folder, and a stand-in for the
 // project graphics that records each request and draws a flat fill.
 
+#include "TestSupport/ColourProbes.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 
@@ -55,18 +56,8 @@ inline QImage Render(QWidget* widget)
     return image;
 }
 
-inline bool Near(QColor actual, QColor expected, int tolerance = 3)
-{
-    return std::abs(actual.red() - expected.red()) <= tolerance &&
-           std::abs(actual.green() - expected.green()) <= tolerance &&
-           std::abs(actual.blue() - expected.blue()) <= tolerance &&
-           std::abs(actual.alpha() - expected.alpha()) <= tolerance;
-}
-
-inline std::string Describe(QColor c)
-{
-    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
-}
+using ColourProbe::Describe;
+using ColourProbe::Near;
 
 // The gallery: one PNG per widget kind beside the test program.
 inline QString GalleryPath(const QString& name)
