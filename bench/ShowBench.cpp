@@ -82,12 +82,28 @@ public:
         mSection = section;
         return true;
     }
-    void PostGetDedodUriScene(UWORD scene) override { mGets.push_back({0, scene}); }
-    void PostGetSurfaceScene(UWORD scene) override { mGets.push_back({1, scene}); }
+    bool PostGetDedodUriScene(UWORD scene) override
+    {
+        mGets.push_back({0, scene});
+        return true;
+    }
+    bool PostGetSurfaceScene(UWORD scene) override
+    {
+        mGets.push_back({1, scene});
+        return true;
+    }
     const cDedodUriScene* GetFetchedDedodUriScene() const override { return &mFetchedEngine; }
     const cSurfaceScene* GetFetchedSurfaceScene() const override { return &mFetchedSurface; }
-    void SetDedodUriScene(UWORD, const cDedodUriScene&) override { mSets.push_back(0); }
-    void SetSurfaceScene(UWORD, const cSurfaceScene&) override { mSets.push_back(1); }
+    bool SetDedodUriScene(UWORD, const cDedodUriScene&) override
+    {
+        mSets.push_back(0);
+        return true;
+    }
+    bool SetSurfaceScene(UWORD, const cSurfaceScene&) override
+    {
+        mSets.push_back(1);
+        return true;
+    }
     void RecallCurrentSettings() override {}
 
     // Answers what was waiting (not what the answers ask for in turn, which

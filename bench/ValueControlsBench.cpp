@@ -1,11 +1,13 @@
 // A form of value controls against a plain widget: 100 rotary value widgets
 // and 100 value boxes in one offscreen window, each given a new value on
 // every tick through its value interpreter (formatted on the GUI thread, as
-// the drivers' interpreters do) and a new position, then repainted. The
-// baseline is one QWidget that draws 200 rectangles and number texts. The
-// values are written from the GUI thread here: the interpreters hand every
-// request through the event loop either way. One iteration is one 20 ms
-// tick's work; the goal is under a quarter of the tick.
+// the drivers' interpreters do) and a new position, then repainted. As in
+// the program, a thread of its own (standing for the message pump) writes
+// the values and positions, and the GUI thread then takes what they asked
+// for. The baseline is one QWidget that draws 200 rectangles and number
+// texts. One iteration is one 20 ms tick's work, the writing thread's and
+// the GUI thread's, timed where each runs (not the hand-over between
+// them); the goal is under a quarter of the tick.
 
 #include "BenchGuiMain.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
@@ -22,7 +24,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace ValueControlsBenchDetail
@@ -34,6 +41,61 @@ UWORD TickValue(int tick, int index)
 {
     return static_cast<UWORD>((tick * 977 + index * 131) % 65536);
 }
+
+// The thread standing for the message pump: runs one job per tick while the
+// GUI thread waits for it, and tells how long the job took there (the
+// hand-over between the threads is no work of the tick's).
+class cPumpThread
+{
+public:
+    cPumpThread()
+        : mThread([this] { Run(); })
+    {
+    }
+    ~cPumpThread()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mStop = true;
+        }
+        mWake.notify_all();
+        mThread.join();
+    }
+
+    // Seconds the job ran.
+    double RunAndWait(std::function<void()> job)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mJob = std::move(job);
+        mWake.notify_all();
+        mWake.wait(lock, [this] { return !mJob; });
+        return mSeconds;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;)
+        {
+            mWake.wait(lock, [this] { return mStop || mJob; });
+            if (mStop)
+                return;
+            const auto start = std::chrono::steady_clock::now();
+            mJob();
+            mSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            mJob = nullptr;
+            mWake.notify_all();
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::function<void()> mJob;
+    double mSeconds = 0.0;
+    bool mStop = false;
+    std::thread mThread;
+};
 
 // The baseline: 200 boxes with a value text, drawn by hand.
 class cPlainReadouts : public QWidget
@@ -92,23 +154,33 @@ static void BM_ValueControlsTick(benchmark::State& state)
     window.show();
     SettleGui();
 
+    cPumpThread pump;
     int tick = 0;
-    for (auto _ : state)
-    {
+    auto writeTick = [&] {
         for (int i = 0; i < cControls; ++i)
         {
             const UWORD value = TickValue(tick, i);
             interpreters[i]->EmitInterpretedValue(value);
             controls[i]->UpdateToPos(value / 65535.0f);
         }
+    };
+    for (auto _ : state)
+    {
+        const double pumpSeconds = pump.RunAndWait(writeTick);
         ++tick;
+        const auto start = std::chrono::steady_clock::now();
         SettleGui();
+        state.SetIterationTime(pumpSeconds +
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    // The last tick's values must be on show, formatted.
+    // The last tick's values must be on show, formatted, at their positions.
     for (int i = 0; i < cControls; ++i)
     {
-        const QString expected = format.InterpretValue(TickValue(tick - 1, i), 1.0).mValue;
-        if (controls[i]->GetTextDisplay()->GetText() != expected)
+        const UWORD value = TickValue(tick - 1, i);
+        const QString expected = format.InterpretValue(value, 1.0).mValue;
+        const float position = i % 2 == 0 ? static_cast<cRotaryValueWidget*>(controls[i])->GetPosition()
+                                          : static_cast<cValueWidget*>(controls[i])->GetPosition();
+        if (controls[i]->GetTextDisplay()->GetText() != expected || position != value / 65535.0f)
         {
             state.SkipWithError("a control does not show its last value");
             break;
@@ -116,7 +188,7 @@ static void BM_ValueControlsTick(benchmark::State& state)
     }
     state.counters["controls"] = cControls;
 }
-BENCHMARK(BM_ValueControlsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValueControlsTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 static void BM_PlainReadoutsTick(benchmark::State& state)
 {

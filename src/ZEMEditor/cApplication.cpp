@@ -285,6 +285,9 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         mRemoteProgram = new cApplicationRemoteProgram(*this);
     if (!mSynchronisingProgram)
         mSynchronisingProgram = new cApplicationSynchronisingProgram;
+    // The busy status client the touch-screen dialog is to own; the program's
+    // until then, on the engine's objects.
+    mSynchronisingProgram->CreateBusyStatusClient(ApplicationSurfaceEngine::EngineView()->GetEnginePrefix());
     if (mRemoteConnectionManager)
     {
         mRemoteConnectionManager->SetProgram(mRemoteProgram);
@@ -341,6 +344,9 @@ void cApplication::StopApplication()
         mRemoteConnectionManager->SetProgram(nullptr);
         mRemoteConnectionManager->SetSynchronisingProgram(nullptr);
     }
+    // Before the engine and the UI manager holder go.
+    if (mSynchronisingProgram)
+        mSynchronisingProgram->DeleteBusyStatusClient();
     if (mUserInterfaceDialog)
     {
         iTouchScreenDialog* dialog = mUserInterfaceDialog;

@@ -5,11 +5,13 @@
 #include "DedodUri/Core/iYKBoxSceneManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "Surface/Core/cSceneManagerIntermediate.h"
 #include "Surface/Core/cSurface.h"
 #include "Surface/Core/cZEMSurfaceSceneManager.h"
+#include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Surface/sShowKey.h"
@@ -18,10 +20,17 @@
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/cApplication.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <utility>
 
 namespace ApplicationSynchronisingProgram
 {
+// A request waiting for the system builder asks again this often, this many times.
+constexpr int cBuilderRetryMs = 200;
+constexpr int cBuilderRetries = 150;
+
 // The show of that name in the internal location.
 sShowKey InternalShowKey(const QString& name)
 {
@@ -64,8 +73,20 @@ public:
     {
     }
 
+    // Asks at once when the system builder is idle, else every 200 ms until
+    // it is; after 30 s the request fails unasked.
+    void AskWhenBuilderIdle(std::function<void()> ask)
+    {
+        mAsk = std::move(ask);
+        mRetry.setSingleShot(true);
+        mRetry.setInterval(cBuilderRetryMs);
+        QObject::connect(&mRetry, &QTimer::timeout, this, [this]() { TryAsk(); });
+        TryAsk();
+    }
+
     void Finish(bool ok)
     {
+        mRetry.stop();
         if (!mDone)
             return;
         iRemoteSynchronisingProgram::tShowResult done = std::move(mDone);
@@ -79,8 +100,35 @@ public:
     }
 
 private:
+    void TryAsk()
+    {
+        bool busy = false;
+        {
+            cSyscallPollLocker lock;
+            busy = gSystemBuilder && gSystemBuilder->IsBusy();
+        }
+        if (!busy)
+        {
+            std::function<void()> ask = std::move(mAsk);
+            mAsk = nullptr;
+            if (ask)
+                ask();
+            return;
+        }
+        if (++mRetries > cBuilderRetries)
+        {
+            KV_ERR("System builder still busy: show %s not requested", mWhat);
+            Finish(false);
+            return;
+        }
+        mRetry.start();
+    }
+
     const char* mWhat;
     iRemoteSynchronisingProgram::tShowResult mDone;
+    std::function<void()> mAsk;
+    QTimer mRetry;
+    int mRetries = 0;
 };
 } // namespace ApplicationSynchronisingProgram
 
@@ -145,7 +193,16 @@ bool cApplicationSynchronisingProgram::StoreShow(const QString& name, tShowResul
                      });
     QObject::connect(client, &cShowManagerClient::ShowArchived, request,
                      [request](eShowArchiveCompleteResult result) { request->Finish(result == eShowArchiveComplete); });
-    client->CreateShow(ApplicationSynchronisingProgram::InternalShowKey(name));
+    // The client hears the store's end through links the system builder
+    // makes: a store asked before they are made would never be answered.
+    const QPointer<cShowManagerClient> asked(client);
+    const sShowKey key = ApplicationSynchronisingProgram::InternalShowKey(name);
+    request->AskWhenBuilderIdle([asked, key, request]() {
+        if (asked)
+            asked->CreateShow(key);
+        else
+            request->Finish(false);
+    });
     return true;
 }
 
@@ -232,10 +289,34 @@ int cApplicationSynchronisingProgram::ScenesRemainingToSync(bool withSurface)
     return static_cast<int>(remaining);
 }
 
+cApplicationSynchronisingProgram::~cApplicationSynchronisingProgram()
+{
+    DeleteBusyStatusClient();
+}
+
+void cApplicationSynchronisingProgram::CreateBusyStatusClient(const std::string& enginePrefix)
+{
+    DeleteBusyStatusClient();
+    cSyscallPollLocker lock;
+    mBusyStatusClient = new cSystemBusyStatusClient;
+    mBusyStatusClient->CreateAssignments(enginePrefix.c_str());
+    mBusyClientReported = false;
+}
+
+void cApplicationSynchronisingProgram::DeleteBusyStatusClient()
+{
+    if (!mBusyStatusClient)
+        return;
+    cSyscallPollLocker lock;
+    delete mBusyStatusClient;
+    mBusyStatusClient = nullptr;
+}
+
 bool cApplicationSynchronisingProgram::IsBusyStatusClientBusy()
 {
-    // The touch screen's busy status client is not part of the program yet:
-    // nothing of it can be busy.
+    if (mBusyStatusClient)
+        return mBusyStatusClient->IsSystemBusy();
+    // Without a client (no application running) nothing of it can be busy.
     if (!mBusyClientReported)
     {
         KV_TRACE("No busy status client: not busy");
@@ -246,11 +327,31 @@ bool cApplicationSynchronisingProgram::IsBusyStatusClientBusy()
 
 void cApplicationSynchronisingProgram::SetBusyStatusClientBusy()
 {
+    if (mBusyStatusClient)
+    {
+        mBusyStatusClient->SetSystemBusy(true);
+        return;
+    }
     if (!mBusyClientReported)
     {
         KV_TRACE("No busy status client: not busy");
         mBusyClientReported = true;
     }
+}
+
+bool cApplicationSynchronisingProgram::OnBusyValueReceived(QObject* context, std::function<void()> notify)
+{
+    if (!mBusyStatusClient)
+        return false;
+    QObject::connect(mBusyStatusClient, &cSystemBusyStatusClient::ManualEnterBusy, context, std::move(notify),
+                     Qt::QueuedConnection);
+    return true;
+}
+
+void cApplicationSynchronisingProgram::StopBusyValueNotifications(QObject* context)
+{
+    if (mBusyStatusClient)
+        QObject::disconnect(mBusyStatusClient, &cSystemBusyStatusClient::ManualEnterBusy, context, nullptr);
 }
 
 void cApplicationSynchronisingProgram::SendShowCompleteMessage(const QString& showName)

@@ -13,14 +13,21 @@
 
 #include <QObject>
 
+#include <string>
+
 class cShowManagerClient;
+class cSystemBusyStatusClient;
 
 class cApplicationSynchronisingProgram : public iRemoteSynchronisingProgram
 {
 public:
+    ~cApplicationSynchronisingProgram() override;
+
     sOfflineSetup GetOfflineSetup() override;
     void ApplyOfflineSetup(const sOfflineSetup& setup) override;
 
+    // Asked once the system builder is idle (checked every 200 ms, failed
+    // after 30 s): the store's end reaches the client through its links.
     bool StoreShow(const QString& name, tShowResult done) override;
     bool RecallShow(const QString& name, tShowResult done) override;
     bool DeleteShow(const QString& name, tShowResult done) override;
@@ -32,6 +39,18 @@ public:
 
     bool IsBusyStatusClientBusy() override;
     void SetBusyStatusClientBusy() override;
+    bool OnBusyValueReceived(QObject* context, std::function<void()> notify) override;
+    void StopBusyValueNotifications(QObject* context) override;
+
+    // The touch screen's busy status client, which answers the two above. The
+    // touch-screen dialog is to own it; until the program has one, the program
+    // makes its own, linked to the engine behind the name prefix, once the
+    // engine's objects exist, and deletes it before they go. Replaces an
+    // earlier one; both take the dispatch lock.
+    void CreateBusyStatusClient(const std::string& enginePrefix);
+    void DeleteBusyStatusClient();
+    // Null while there is none.
+    cSystemBusyStatusClient* GetBusyStatusClient() const { return mBusyStatusClient; }
 
     void SendShowCompleteMessage(const QString& showName) override;
     QString GetLastRecalledShowName() override;
@@ -44,5 +63,6 @@ private:
 
     // Parent of the unanswered show requests' watchers.
     QObject mShowRequests;
+    cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     bool mBusyClientReported = false;
 };

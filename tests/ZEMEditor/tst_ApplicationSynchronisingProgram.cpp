@@ -4,9 +4,14 @@
 // managers, show file manager, last recalled show) and fails, traced, where
 // an object is missing.
 
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cApplicationTestSupport.h"
 
+#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/UIManagers/cUIManagerHolder.h"
@@ -40,6 +45,23 @@ void RunProbeStep(cRemoteConnectionManager* manager)
 {
     QMetaObject::invokeMethod(manager, "Connecting_ApplicationRestartedStateEntered", Qt::DirectConnection);
 }
+
+// The running program once its user interface is built, else null; after
+// the limit of polls the run ends.
+cApplication* BuiltProgram(QTimer& poll, int& polls, int limit)
+{
+    cApplication* application = cApplication::Instance();
+    if (++polls > limit)
+    {
+        poll.stop();
+        QCoreApplication::quit();
+        return nullptr;
+    }
+    if (!application || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
+        !application->IsUserInterfaceBuilt())
+        return nullptr;
+    return application;
+}
 } // namespace ApplicationSynchronisingProgramTest
 
 class ApplicationSynchronisingProgram : public cProgramFixture
@@ -68,7 +90,6 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
     int scenesAttachedEngine = -1;
     int scenesAttachedBoth = -1;
     int scenesDetached = -1;
-    bool busy = true;
     // Each show request runs once the previous one has been answered.
     using tShowResult = iRemoteSynchronisingProgram::tShowResult;
     std::vector<std::pair<std::string, std::function<bool(tShowResult)>>> showSteps;
@@ -133,8 +154,6 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
         settingsSetup.mSurfaceUnitType = offline.GetSurfaceTypeCode();
         settingsSetup.mIOPortCardIdents = offline.GetIOPortCardIdents();
 
-        busy = program->IsBusyStatusClientBusy() || program->IsBusyStatusClientBusy();
-        program->SetBusyStatusClientBusy();
         program->GetLastRecalledShowName();
         program->SendShowCompleteMessage(QStringLiteral("Qirvo Vantor"));
 
@@ -180,8 +199,6 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
     EXPECT_EQ(setup.mSurfaceUnitType, settingsSetup.mSurfaceUnitType);
     EXPECT_EQ(setup.mIOPortCardIdents, settingsSetup.mIOPortCardIdents);
     EXPECT_EQ(setup.mIOPortCardIdents.size(), 5);
-    EXPECT_FALSE(busy);
-    EXPECT_EQ(capture.CountPrinted("No busy status client: not busy"), 1);
     EXPECT_EQ(capture.CountPrinted("No show file manager"), 0);
     EXPECT_EQ(capture.CountPrinted("No last show recalled manager"), 0);
     EXPECT_EQ(results, (std::vector<std::string>{"store failed", "delete ok", "delete again failed", "recall failed"}));
@@ -210,6 +227,13 @@ TEST_F(ApplicationSynchronisingProgram, NoApplication_EveryCallFailsTraced)
     EXPECT_EQ(program.ScenesRemainingToSync(false), MAX_SCENES);
     EXPECT_EQ(program.ScenesRemainingToSync(true), 2 * MAX_SCENES);
 
+    // No client, nothing busy: said once.
+    EXPECT_FALSE(program.IsBusyStatusClientBusy());
+    program.SetBusyStatusClientBusy();
+    EXPECT_FALSE(program.IsBusyStatusClientBusy());
+    EXPECT_EQ(program.GetBusyStatusClient(), nullptr);
+    EXPECT_EQ(capture.CountPrinted("No busy status client: not busy"), 1);
+
     program.SendShowCompleteMessage(QStringLiteral("Qirvo Vantor"));
     EXPECT_TRUE(capture.Contains("No application: show complete not sent"));
     EXPECT_TRUE(program.GetLastRecalledShowName().isEmpty());
@@ -231,15 +255,8 @@ TEST_F(ApplicationSynchronisingProgram, ApplyOfflineSetup_StoresTheUnitsSetup_An
     int polls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        cApplication* application = cApplication::Instance();
-        if (++polls > 6000)
-        {
-            poll.stop();
-            QCoreApplication::quit();
-            return;
-        }
-        if (!application || application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
-            !application->IsUserInterfaceBuilt())
+        cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, polls, 6000);
+        if (!application)
             return;
         if (!applied)
         {
@@ -273,4 +290,102 @@ TEST_F(ApplicationSynchronisingProgram, ApplyOfflineSetup_StoresTheUnitsSetup_An
     ASSERT_EQ(rebuiltIdents.size(), 5);
     EXPECT_EQ(rebuiltIdents[0], cNoneCard);
     EXPECT_EQ(rebuiltIdents[3], cNoneCard);
+}
+
+// The program's busy status client on the whole engine: the hold it asks for
+// reaches the engine's busy status manager and keeps the client busy; a
+// unit's hold arriving at that manager comes back as ManualEnterBusy; the
+// busy step's check passes once the holds have run out; the client goes
+// before the engine does.
+TEST_F(ApplicationSynchronisingProgram, BusyStatusClient_HoldReachesTheEngine_AUnitsHoldComesBack_ThenNotBusy)
+{
+    auto* launcher = new cApplicationLauncher(nullptr);
+    enum eStep
+    {
+        eStarting,
+        eHoldRequested,
+        eUnitHoldSent,
+        eDone,
+    };
+    eStep step = eStarting;
+    cApplicationSynchronisingProgram* program = nullptr;
+    bool busyAfterRequest = false;
+    int engineHold = 0;
+    int manualEnterBusy = 0;
+    int statesUpdated = 0;
+    bool clientWentBeforeEngine = false;
+
+    int polls = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, polls, 6000);
+        if (!application)
+            return;
+        if (!program)
+        {
+            program = dynamic_cast<cApplicationSynchronisingProgram*>(application->GetRemoteSynchronisingProgram());
+            cSystemBusyStatusClient* client = program ? program->GetBusyStatusClient() : nullptr;
+            if (!client)
+            {
+                poll.stop();
+                application->GetMainWindow()->close();
+                return;
+            }
+            QObject::connect(client, &cSystemBusyStatusClient::ManualEnterBusy, client,
+                             [&manualEnterBusy]() { ++manualEnterBusy; });
+            QObject::connect(client, &cSystemBusyStatusClient::SystemBusyStatesUpdated, client,
+                             [&statesUpdated]() { ++statesUpdated; });
+            QObject::connect(client, &QObject::destroyed, [&clientWentBeforeEngine]() {
+                cApplication* running = cApplication::Instance();
+                clientWentBeforeEngine = running && running->GetDedodUri();
+            });
+        }
+        switch (step)
+        {
+        case eStarting:
+            // The client is linked (its synchronised link has brought the
+            // manager's states) and the program's own linking has ended.
+            if (statesUpdated == 0 || program->IsBusyStatusClientBusy())
+                return;
+            program->SetBusyStatusClientBusy();
+            busyAfterRequest = program->IsBusyStatusClientBusy();
+            step = eHoldRequested;
+            return;
+        case eHoldRequested:
+        {
+            cSyscallPollLocker lock;
+            auto* manager = dynamic_cast<cSystemBusyStatusManager*>(
+                gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cSystemBusyStatusManager::cObjectName)));
+            if (!manager || manager->GetManualBusyCount() == 0)
+                return;
+            engineHold = manager->GetManualBusyCount();
+            // A unit's hold, as the link to the unit's manager delivers it.
+            cProbeObject unit("Unit Busy Status Manager");
+            unit.SendValue(0, manager->GetHandle(), cSystemBusyStatusManager::P_MANUAL_BUSY, 20);
+            step = eUnitHoldSent;
+            return;
+        }
+        case eUnitHoldSent:
+            if (manualEnterBusy == 0 || program->IsBusyStatusClientBusy())
+                return;
+            step = eDone;
+            poll.stop();
+            application->GetMainWindow()->close();
+            return;
+        case eDone:
+            return;
+        }
+    });
+    poll.start(10);
+    const int result = launcher->exec(*qApp);
+    delete launcher;
+
+    EXPECT_EQ(result, 0);
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(step, eDone);
+    EXPECT_TRUE(busyAfterRequest);
+    EXPECT_GT(engineHold, 0);
+    EXPECT_LE(engineHold, cSystemBusyStatusClient::cManualBusyTicks);
+    EXPECT_EQ(manualEnterBusy, 1);
+    EXPECT_TRUE(clientWentBeforeEngine);
 }

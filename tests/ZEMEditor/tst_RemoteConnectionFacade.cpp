@@ -7,9 +7,14 @@
 #include "cApplicationTestSupport.h"
 
 #include "Common/Qt/SettingsKeys.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/QT/cMultiUnitFinder.h"
+#include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
 #include "ZEMEditor/RemoteConnectionQmlTypes.h"
+#include "ZEMEditor/cApplicationSynchronisingProgram.h"
 #include "ZEMEditor/cQmlUnit.h"
 #include "ZEMEditor/cRemoteConnectionManagerInterface.h"
 
@@ -21,6 +26,7 @@
 #include <QSettings>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -465,6 +471,84 @@ TEST_F(RemoteConnectionFacade, Answers_CancelIsQueued_DisconnectAndPermissionAre
     alone.cancelConnection();
     alone.disconnect();
 }
+// The unit's profiles have reached the manager: the administrator and a
+// user who may push, and one who may not.
+class RemoteConnectionFacadeUsers : public RemoteConnectionFacade
+{
+protected:
+    void SetUp() override
+    {
+        RemoteConnectionFacade::SetUp();
+        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+        mManager->SetSynchronisingProgram(&mProgram);
+        QMetaObject::invokeMethod(mManager.get(), "Connecting_GettingUserProfilesStateEntered", Qt::DirectConnection);
+        auto* login = mManager->findChild<cRemoteUserLoginManager*>();
+        ASSERT_NE(login, nullptr);
+        for (UWORD user = 0; user < cRemoteUserLoginManager::cNumberOfUsers; ++user)
+        {
+            cUserProfile profile;
+            const char* names[] = {"Admin", "Pusher", "Viewer"};
+            if (user < 3)
+            {
+                std::strncpy(profile.mName, names[user], cUserProfile::cNameLength);
+                profile.mActive = true;
+                profile.SetPermission(user != 2, eUserPermissionRemoteSetup);
+            }
+            cKVNetMessage message;
+            cUserProfile::PackKVNetMessage(profile, message);
+            message.mMethod = static_cast<UWORD>(PARAMETER_BASE + user);
+            login->EntrypointMessage(message);
+        }
+        // The manager relays the list queued.
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        RemoteConnectionFacade::TearDown();
+        UninitialiseSyscall();
+    }
+    // Sets the direction as the user's connect does, without a unit selected.
+    static void SetPushing(cRemoteConnectionManagerInterface& facade, bool pushing)
+    {
+        for (int i = 0; i < facade.GetNumberOfUnits(); ++i)
+            facade.GetUnit(i)->SetSelected(false);
+        facade.connectToUnit(pushing, QString());
+        ASSERT_EQ(facade.connectingAsMaster(), pushing);
+    }
+
+    cApplicationSynchronisingProgram mProgram;
+};
+
+TEST_F(RemoteConnectionFacadeUsers, SelectActiveUser_PushingNeedsPermission40_PullingAnyActiveUser)
+{
+    cRemoteConnectionManagerInterface& facade = MakeFacade();
+    ASSERT_EQ(facade.activeUserList()->count(), 3);
+    int selections = 0;
+    QObject::connect(mManager.get(), &cRemoteConnectionManager::UserSelectedSignal, [&selections]() { ++selections; });
+
+    struct sCase
+    {
+        bool mPushing;
+        int mIndex;
+        bool mSelected;
+        UWORD mUser;
+    };
+    const sCase cases[] = {
+        {true, 2, false, 0},                                           // "Viewer": no permission 40
+        {true, 1, true, 1},                                            // "Pusher"
+        {true, 0, true, 0},                                            // "Admin"
+        {false, 2, true, 2}, {false, 1, true, 1}, {true, 3, false, 1}, // past the list
+    };
+    for (const sCase& c : cases)
+    {
+        SetPushing(facade, c.mPushing);
+        const int before = selections;
+        facade.selectActiveUser(c.mIndex);
+        EXPECT_EQ(selections - before, c.mSelected ? 1 : 0) << (c.mPushing ? "pushing " : "pulling ") << c.mIndex;
+        EXPECT_EQ(mManager->GetSelectedUser(), c.mUser) << (c.mPushing ? "pushing " : "pulling ") << c.mIndex;
+    }
+}
+
 TEST_F(RemoteConnectionFacade, Qml_CreatesTheRegisteredType_AndReadsItsListsAndAnswers)
 {
     RegisterRemoteConnectionQmlTypes();

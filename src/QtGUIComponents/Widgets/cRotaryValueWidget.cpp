@@ -77,8 +77,10 @@ void cRotaryValueWidget::LayoutTextDisplays()
 {
     if (mValueTextDisplay == nullptr)
         return;
-    cUIUtility::LayoutTwinTextDisplays(QRect(mHorizontalMargin, 0, width() - 2 * mHorizontalMargin, height()),
-                                       mValueTextDisplay, mUnitsTextDisplay, mTextAlignment);
+    if (!mTextPlacement)
+        mTextPlacement = std::make_unique<sTwinTextPlacement>();
+    mTextPlacement->Place(QRect(mHorizontalMargin, 0, width() - 2 * mHorizontalMargin, height()), mValueTextDisplay,
+                          mUnitsTextDisplay, mTextAlignment);
 }
 
 void cRotaryValueWidget::UpdateSizes()

@@ -9,6 +9,7 @@
 
 class cTextDisplay;
 class cValueInterpreterQObject;
+struct sTwinTextPlacement;
 
 class cRotaryValueWidget : public cRotaryWidget
 {
@@ -53,4 +54,5 @@ private:
     unsigned char mHorizontalMargin = 0;
     cTextDisplay* mValueTextDisplay = nullptr;
     cTextDisplay* mUnitsTextDisplay = nullptr;
+    std::unique_ptr<sTwinTextPlacement> mTextPlacement;
 };

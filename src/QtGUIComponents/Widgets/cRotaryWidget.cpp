@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
 
 #include <QCache>
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +146,18 @@ bool PremultipliedTarget(QPainter& painter)
 QString FloatKey(float value)
 {
     return QString::number(static_cast<double>(value), 'g', 9);
+}
+
+// cDrawingUtility::Update, whose request from another thread waits on the
+// widget's thread with the other requests made there.
+void UpdateFromAnyThread(QWidget* widget)
+{
+    if (!cDrawingUtility::mAllowUpdates)
+        return;
+    if (QThread::currentThread() == widget->thread())
+        cDrawingUtility::Update(widget);
+    else
+        cQueuedCallBatch::Post(widget, [widget] { cDrawingUtility::Update(widget); });
 }
 } // namespace RotaryWidgetDetail
 
@@ -295,7 +309,7 @@ void cRotaryWidget::UpdateToPos(float position)
     mCurrentPos = clamped;
     mPointerAngle = QuantisedAngle(clamped);
     mRotatedPixmapValid = false;
-    cDrawingUtility::Update(this);
+    RotaryWidgetDetail::UpdateFromAnyThread(this);
 }
 
 void cRotaryWidget::UpdateRadius()

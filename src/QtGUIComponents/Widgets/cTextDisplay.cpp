@@ -3,6 +3,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/cUIUtility.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -215,9 +216,25 @@ void cTextDisplay::InvalidateHints()
 
 void cTextDisplay::SetText(QString Text)
 {
+    // Hints measured before: the new text is measured at once, and a text
+    // that measures as the last one did leaves every layout where it is, so
+    // no relayout is asked for. The hints still count as invalid, to be
+    // checked against the display's inputs when next asked for.
+    const bool measured = mValidHints && mMeasuredFrom && sizePolicy() == mHintSizePolicy;
+    const QSize sizeHint = mSizeHint;
+    const QSize minimumSizeHint = mMinimumSizeHint;
     mText = Text;
-    InvalidateHints();
+    mValidHints = false;
+    if (!measured || !MeasuresAs(sizeHint, minimumSizeHint))
+        updateGeometry();
     emit UpdateVisuals();
+}
+
+bool cTextDisplay::MeasuresAs(QSize sizeHint, QSize minimumSizeHint) const
+{
+    cTextDisplay::minimumSizeHint();
+    mValidHints = false;
+    return mSizeHint == sizeHint && mMinimumSizeHint == minimumSizeHint;
 }
 
 void cTextDisplay::TextChanged(QString Text)
@@ -358,7 +375,8 @@ void cTextDisplay::UpdatePixmap()
 {
     // The picture last painted was made from exactly these inputs: the
     // display already shows what a rebuild would draw.
-    if (!mPixmapDirty && !mPixmap.isNull() && mPictureFrom && *mPictureFrom == CurrentPictureInputs())
+    if (!mPixmapDirty && !mPixmap.isNull() && mPictureFrom && mPictureFrom->mText == mText &&
+        *mPictureFrom == CurrentPictureInputs())
         return;
     mPixmapDirty = true;
     if (width() != 0 && height() != 0)
@@ -497,7 +515,10 @@ QSize cTextDisplay::minimumSizeHint() const
                                  std::min(SizeForWidth(16777215, shared).height(), mSizeHint.height()));
         hintsCache.insert(key, new sHints{mSizeHint, mMinimumSizeHint});
     }
-    mMeasuredFrom = std::make_unique<sMeasureInputs>(std::move(key.mInputs));
+    if (mMeasuredFrom)
+        *mMeasuredFrom = std::move(key.mInputs);
+    else
+        mMeasuredFrom = std::make_unique<sMeasureInputs>(std::move(key.mInputs));
     return mMinimumSizeHint;
 }
 
@@ -573,7 +594,10 @@ void cTextDisplay::paintEvent(QPaintEvent*)
                 if (shareable && !mPixmap.isNull())
                     pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
             }
-            mPictureFrom = std::make_unique<sPictureInputs>(std::move(key.mInputs));
+            if (mPictureFrom)
+                *mPictureFrom = std::move(key.mInputs);
+            else
+                mPictureFrom = std::make_unique<sPictureInputs>(std::move(key.mInputs));
         }
     }
     if (mPixmap.isNull())
@@ -649,6 +673,27 @@ QPixmap cTextDisplay::CreatePixmap()
                       (mAlign & ~0x1FF) | mTextWrapMode;
     painter.drawText(r, flags, mText);
     return pixmap;
+}
+
+void sTwinTextPlacement::Place(QRect area, cTextDisplay* value, cTextDisplay* units, int alignment)
+{
+    if (value == nullptr || units == nullptr)
+    {
+        mPlaced = false;
+        cUIUtility::LayoutTwinTextDisplays(area, value, units, static_cast<cUIUtility::eAlignment>(alignment));
+        return;
+    }
+    const QSize valueHint = value->sizeHint();
+    const QSize unitsHint = units->sizeHint();
+    const int valueAscent = value->GetAscent();
+    const int unitsAscent = units->GetAscent();
+    if (mPlaced && area == mArea && alignment == mAlignment && valueHint == mValueHint && unitsHint == mUnitsHint &&
+        valueAscent == mValueAscent && unitsAscent == mUnitsAscent && value->geometry() == mValueGeometry &&
+        units->geometry() == mUnitsGeometry)
+        return;
+    cUIUtility::LayoutTwinTextDisplays(area, value, units, static_cast<cUIUtility::eAlignment>(alignment));
+    *this = sTwinTextPlacement{true,        area,        alignment,         valueHint,        unitsHint,
+                               valueAscent, unitsAscent, value->geometry(), units->geometry()};
 }
 
 QPixmap cOutlinedTextDisplay::CreatePixmap()

@@ -116,6 +116,8 @@ private:
     // The repaint of a changed picture; see cDrawingUtility::Update.
     void RequestRepaint();
     sMeasureInputs CurrentMeasureInputs() const;
+    // Measures the current inputs; whether they give these hints.
+    bool MeasuresAs(QSize sizeHint, QSize minimumSizeHint) const;
     sPictureInputs CurrentPictureInputs() const;
     // With textSize given, a size held there stands for the text's
     // measurement; an empty one receives the measurement made.
@@ -125,6 +127,26 @@ private:
     // The picture being replaced, while the new one is drawn.
     mutable QPixmap mRecycledPicture;
     std::unique_ptr<sPictureInputs> mPictureFrom;
+};
+
+// A value display and a units display placed side by side in an area (see
+// cUIUtility::LayoutTwinTextDisplays), remembering the last placement: when
+// the area, the alignment and both displays' hints and ascents are as then
+// and the displays still stand where they were put, placing them again
+// would change nothing and is left out.
+struct sTwinTextPlacement
+{
+    void Place(QRect area, cTextDisplay* value, cTextDisplay* units, int alignment);
+
+    bool mPlaced = false;
+    QRect mArea;
+    int mAlignment = 0;
+    QSize mValueHint;
+    QSize mUnitsHint;
+    int mValueAscent = 0;
+    int mUnitsAscent = 0;
+    QRect mValueGeometry;
+    QRect mUnitsGeometry;
 };
 
 // Text filled in its colour and outlined in black, for texts over pictures.

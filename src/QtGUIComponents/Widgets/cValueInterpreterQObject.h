@@ -12,9 +12,22 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class cKVCCFormat;
 class cUserControl;
+
+// Calls asked for from any thread, run on the receiver's thread in the
+// order asked for and dropped should the receiver go first, as a queued
+// connection runs them. Calls for objects of the application's thread that
+// wait together are taken in one turn of its event loop: one posted event
+// (one wake-up) for all of them instead of one each.
+class cQueuedCallBatch
+{
+public:
+    // Any thread.
+    static void Post(QObject* receiver, std::function<void()> call);
+};
 
 class cValueInterpreterQObject : public QObject
 {

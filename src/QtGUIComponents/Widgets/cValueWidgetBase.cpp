@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -88,7 +89,20 @@ void cValueWidgetBase::InitBase(const sFontStyle& valueStyle, const sFontStyle& 
 {
     connect(this, &cUserControl::ConnectionChanged, this, &cValueWidgetBase::RequestSliderPixmapUpdate);
     if (displayStyle == SLIDER_BOX)
-        connect(this, &cValueWidgetBase::RequestSliderPixmapUpdate, this, &cValueWidgetBase::UpdateSliderPixmap);
+    {
+        // As an automatic connection: at once on the box's thread, queued
+        // from any other (the message pump's position writes), with the
+        // other requests waiting there.
+        connect(
+            this, &cValueWidgetBase::RequestSliderPixmapUpdate, this,
+            [this] {
+                if (QThread::currentThread() == thread())
+                    UpdateSliderPixmap();
+                else
+                    cQueuedCallBatch::Post(this, [this] { UpdateSliderPixmap(); });
+            },
+            Qt::DirectConnection);
+    }
     mCurrentPos = 1.0f;
     mDisplayStyle = displayStyle;
     mImages = images;
@@ -189,8 +203,10 @@ void cValueWidgetBase::LayoutTextDisplays()
     const int h = height();
     const int m = mTextMargin;
     const int c = mDisplayStyle == SLIDER_BOX ? static_cast<int>(h * 0.225) : 0;
-    cUIUtility::LayoutTwinTextDisplays(QRect(QPoint(m, 0), QPoint(w - 1 - m, h - 1 - c)), mValueTextDisplay,
-                                       mUnitsTextDisplay, mTextAlignment);
+    if (!mTextPlacement)
+        mTextPlacement = std::make_unique<sTwinTextPlacement>();
+    mTextPlacement->Place(QRect(QPoint(m, 0), QPoint(w - 1 - m, h - 1 - c)), mValueTextDisplay, mUnitsTextDisplay,
+                          mTextAlignment);
 }
 
 void cValueWidgetBase::GetBasePixmaps()
@@ -235,9 +251,9 @@ void cValueWidgetBase::CreateSliderClipPath()
     mClipPathMade = mSliderClipPath != nullptr;
     if (mClipPathMade)
     {
-        const QRectF bounds = mSliderClipPath->boundingRect();
-        mClipLeft = bounds.left();
-        mClipWidth = bounds.width();
+        mClipBounds = mSliderClipPath->boundingRect();
+        mClipLeft = mClipBounds.left();
+        mClipWidth = mClipBounds.width();
     }
 }
 
@@ -250,6 +266,7 @@ void cValueWidgetBase::UpdateSliderPixmap()
     if (mSliderPixmap.size() != size())
         mSliderPixmap = QPixmap(size());
     mSliderPixmap.fill(QColor(0, 0, 0, 0));
+    mSliderArea = QRect();
     // Without a track outline yet (a box disabled at every resize so far)
     // there is nothing to clip the bar to: no bar.
     if (mClipPathMade && mSliderClipPath)
@@ -260,7 +277,11 @@ void cValueWidgetBase::UpdateSliderPixmap()
         const QRectF bar(0, mSliderPixmap.height() - b, mClipLeft + mClipWidth * mCurrentPos, b);
         painter.setClipPath(*mSliderClipPath, Qt::ReplaceClip);
         painter.fillRect(bar, mDisplayAsConnected ? QColor(247, 173, 52) : QColor(189, 189, 189));
+        // Antialiasing touches only pixels the bar and the track both
+        // reach; a pixel more all round is kept for the rounding.
+        mSliderArea = (bar.toAlignedRect() & mClipBounds.toAlignedRect()).adjusted(-1, -1, 1, 1) & mSliderPixmap.rect();
     }
+    mSliderAreaKey = mSliderPixmap.cacheKey();
     cDrawingUtility::Update(this);
 }
 
@@ -282,8 +303,14 @@ void cValueWidgetBase::paintEvent(QPaintEvent*)
         draw(mDisabledBackground);
     else
         draw(mDisplayAsConnected ? mActiveBackground : mInactiveBackground);
-    if (mDisplayStyle == SLIDER_BOX && isEnabled())
+    if (mDisplayStyle != SLIDER_BOX || !isEnabled() || mSliderPixmap.isNull())
+        return;
+    // Fully transparent pixels leave what is under them as it is: of the
+    // bar drawn here only its area is copied.
+    if (mSliderPixmap.cacheKey() != mSliderAreaKey)
         draw(mSliderPixmap);
+    else if (!mSliderArea.isEmpty())
+        painter.drawPixmap(mSliderArea.topLeft(), mSliderPixmap, mSliderArea);
 }
 
 void cValueWidgetBase::changeEvent(QEvent* event)

@@ -17,6 +17,7 @@
 
 class QPainterPath;
 class cTextDisplay;
+struct sTwinTextPlacement;
 class cValueInterpreterQObject;
 
 struct sValueWidgetImages
@@ -125,6 +126,12 @@ protected:
     bool mClipPathMade = false;
     double mClipLeft = 0.0;
     double mClipWidth = 0.0;
+    QRectF mClipBounds;
+    // Where the slider pixmap drawn here may have visible pixels, and the
+    // picture that holds for (a pixmap set elsewhere is drawn whole).
+    QRect mSliderArea;
+    qint64 mSliderAreaKey = 0;
     cUIUtility::eAlignment mTextAlignment = cUIUtility::eCentre;
     UBYTE mTextMargin = 0;
+    std::unique_ptr<sTwinTextPlacement> mTextPlacement;
 };

@@ -355,7 +355,6 @@ void cSceneManagerIntermediate::ActionTick()
         mUndoInProgress = false;
     }
     CueSyncTick();
-    cSeekObject::ActionTick();
 }
 
 // ---- what subscribers are told ----
@@ -670,14 +669,14 @@ bool cSceneManagerIntermediate::GetSceneExistsWithData(UWORD scene) const
     return mDedodUriData->GetSceneExistsWithData(scene) || mSurfaceData->GetSceneExistsWithData(scene);
 }
 
-void cSceneManagerIntermediate::PostGetDedodUriScene(UWORD scene)
+bool cSceneManagerIntermediate::PostGetDedodUriScene(UWORD scene)
 {
-    mDedodUriData->PostGetScene(scene);
+    return mDedodUriData->PostGetScene(scene);
 }
 
-void cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
+bool cSceneManagerIntermediate::PostGetSurfaceScene(UWORD scene)
 {
-    mSurfaceData->PostGetScene(scene);
+    return mSurfaceData->PostGetScene(scene);
 }
 
 void cSceneManagerIntermediate::StoreCurrentSettings()

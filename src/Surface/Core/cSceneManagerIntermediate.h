@@ -194,8 +194,9 @@ public:
     void ImportScene(UWORD scene, const cDedodUriScene& dedodUriScene, const cSurfaceScene& surfaceScene);
     bool GetSceneLocked(UWORD scene) const;
     bool GetSceneExistsWithData(UWORD scene) const;
-    void PostGetDedodUriScene(UWORD scene);
-    void PostGetSurfaceScene(UWORD scene);
+    // False when the proxy refused the fetch (it is busy): no event follows.
+    bool PostGetDedodUriScene(UWORD scene);
+    bool PostGetSurfaceScene(UWORD scene);
     // Null while no show section is working.
     void SetSceneArchiverRestorer(iSceneArchiverRestorer* restorer) { mSceneArchiverRestorer = restorer; }
     void StoreCurrentSettings();

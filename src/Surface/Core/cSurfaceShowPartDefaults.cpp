@@ -55,15 +55,17 @@ public:
         controller->SetSceneArchiverRestorer(section ? this : nullptr);
         return true;
     }
-    void PostGetDedodUriScene(UWORD scene) override
+    // A busy proxy is not asked (it would refuse with a trace): the section
+    // asks again on a later tick.
+    bool PostGetDedodUriScene(UWORD scene) override
     {
-        if (cSceneManagerIntermediate* controller = mRoot.GetSceneController())
-            controller->PostGetDedodUriScene(scene);
+        cSceneManagerIntermediate* controller = mRoot.GetSceneController();
+        return controller && IsIdle(controller->DedodUriData()) && controller->PostGetDedodUriScene(scene);
     }
-    void PostGetSurfaceScene(UWORD scene) override
+    bool PostGetSurfaceScene(UWORD scene) override
     {
-        if (cSceneManagerIntermediate* controller = mRoot.GetSceneController())
-            controller->PostGetSurfaceScene(scene);
+        cSceneManagerIntermediate* controller = mRoot.GetSceneController();
+        return controller && IsIdle(controller->SurfaceData()) && controller->PostGetSurfaceScene(scene);
     }
     const cDedodUriScene* GetFetchedDedodUriScene() const override
     {
@@ -75,15 +77,17 @@ public:
         cSceneManagerIntermediate* controller = mRoot.GetSceneController();
         return controller ? &controller->SurfaceData().GetScene() : nullptr;
     }
-    void SetDedodUriScene(UWORD scene, const cDedodUriScene& value) override
+    bool SetDedodUriScene(UWORD scene, const cDedodUriScene& value) override
     {
-        if (cSceneManagerIntermediate* controller = mRoot.GetSceneController())
-            controller->DedodUriData().SetDedodUriScene(scene, value);
+        cSceneManagerIntermediate* controller = mRoot.GetSceneController();
+        return controller && IsIdle(controller->DedodUriData()) &&
+               controller->DedodUriData().SetDedodUriScene(scene, value);
     }
-    void SetSurfaceScene(UWORD scene, const cSurfaceScene& value) override
+    bool SetSurfaceScene(UWORD scene, const cSurfaceScene& value) override
     {
-        if (cSceneManagerIntermediate* controller = mRoot.GetSceneController())
-            controller->SurfaceData().SetSurfaceScene(scene, value);
+        cSceneManagerIntermediate* controller = mRoot.GetSceneController();
+        return controller && IsIdle(controller->SurfaceData()) &&
+               controller->SurfaceData().SetSurfaceScene(scene, value);
     }
     void RecallCurrentSettings() override
     {
@@ -123,6 +127,11 @@ public:
     }
 
 private:
+    static bool IsIdle(const cSceneManagerIntermediateData& proxy)
+    {
+        return proxy.GetState() == cSceneManagerIntermediateData::STATE_IDLE;
+    }
+
     const cSurface& mRoot;
     cSceneArchiverRestorer* mSection = nullptr;
 };

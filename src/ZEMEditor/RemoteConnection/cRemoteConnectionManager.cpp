@@ -365,6 +365,8 @@ void cRemoteConnectionManager::DedodUriUnitTypeInvalid()
 
 void cRemoteConnectionManager::CleanupStateEntered()
 {
+    if (mSynchronisingProgram)
+        mSynchronisingProgram->StopBusyValueNotifications(this);
     // Links still queued to the units being left would keep the builder busy
     // for as long as it seeks them: they go first.
     if (IsBuilderBusy())

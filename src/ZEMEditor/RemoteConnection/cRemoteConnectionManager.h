@@ -277,6 +277,7 @@ private Q_SLOTS:
     void ConnectionTimerFired();
     void SyncScenesTimerFiredSlot();
     void SystemBusyStatusClientSyncd();
+    void BusyValueReceived();
     void InitialMixerConfigsSynchronised();
     void InitialInputConfigsSynchronised();
 
@@ -366,11 +367,19 @@ private:
     bool mPasswordChecked = false;
     ULONG mLinksMadeAtStart = 0;
     ULONG mLinksRequestedAtStart = 0;
+    // Links the builder held waiting for a local object when linking started.
+    int mLinksWaitingAtStart = 0;
+    bool mWaitingLinksReported = false;
     ULONG mNumberOfLinksToBeMade = 0;
     ULONG mNumberOfLinksMade = 0;
     ULONG mLinksMadeAtLastFire = 0;
     int mLinkStallCount = 0;
     int mBusySyncRetriesLeft = 0;
+    // "SyncingSystemBusy": the unit's busy state has reached the busy status
+    // client, the builder has made the busy links, a check is due.
+    bool mBusyValueSeen = false;
+    bool mBusyLinksMade = false;
+    bool mBusyCheckPending = false;
     int mBuilderIdleRetries = cBuilderIdleRetries;
     int mLinkStallFires = cLinkStallFires;
 };

@@ -36,6 +36,8 @@
 #include <QAbstractState>
 #include <QStateMachine>
 
+#include <algorithm>
+
 namespace RemoteConnectionSynchronising
 {
 constexpr const char* cSurfaceOptionCardDiscoveryName = "Surface Option Card Discovery";
@@ -427,25 +429,46 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
     const std::string remote = mDedodUriHostName + "/" + cSystemBuilderQirvo::cBusyStatusManagerName;
     const std::string local = cSystemBuilderQirvo::cBusyStatusManagerName;
     RemoteConnectionLinks::Queue(remote, cBusyHoldMethod, local, cBusyHoldMethod, false, 0, 0);
+    // The unit's busy value comes with the second link: the state is known
+    // once it has reached the busy status client.
+    iRemoteSynchronisingProgram* program = mSynchronisingProgram;
+    program->StopBusyValueNotifications(this);
+    mBusyLinksMade = false;
+    mBusyCheckPending = false;
+    mBusyValueSeen = !program->OnBusyValueReceived(this, [this]() { BusyValueReceived(); });
+    if (mBusyValueSeen)
+        KV_TRACE("No busy status client: the unit's busy state is not awaited");
     RemoteConnectionLinks::Queue(remote, cBusyStatesMethod, local, cBusyStatesMethod, true, 0, 1);
 
     WhenBuilderIdleInState(
         "SyncingSystemBusy",
         [this]() {
             mBusySyncRetriesLeft = mBuilderIdleRetries;
+            mBusyLinksMade = true;
             SystemBusyStatusClientSyncd();
         },
         cTextSystemBusySync);
 }
 
+void cRemoteConnectionManager::BusyValueReceived()
+{
+    if (!IsInState("SyncingSystemBusy"))
+        return;
+    mBusyValueSeen = true;
+    // A check already due sees it; otherwise check now.
+    if (mBusyLinksMade && !mBusyCheckPending)
+        SystemBusyStatusClientSyncd();
+}
+
 void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
 {
+    mBusyCheckPending = false;
     if (!IsInState("SyncingSystemBusy"))
         return;
     iRemoteSynchronisingProgram* program = SynchronisingProgram("SyncingSystemBusy");
     if (!program)
         return;
-    bool busy = program->IsBusyStatusClientBusy();
+    bool busy = !mBusyValueSeen || program->IsBusyStatusClientBusy();
     if (mShowRecallActivation)
         busy = busy ||
                (mLocalIsMaster ? mShowRecallActivation->IsRequestOutstanding() : mShowRecallActivation->IsActive());
@@ -453,14 +476,20 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
     {
         if (mBusySyncRetriesLeft <= 0)
         {
-            KV_ERR("System still busy: busy state not synchronised");
+            if (mBusyValueSeen)
+                KV_ERR("System still busy: busy state not synchronised");
+            else
+                KV_ERR("The unit's busy state never arrived: busy state not synchronised");
+            program->StopBusyValueNotifications(this);
             FailAttempt(cTextSystemBusySync);
             return;
         }
         --mBusySyncRetriesLeft;
+        mBusyCheckPending = true;
         QTimer::singleShot(cRetryPeriodMs, this, [this]() { Q_EMIT ReleaseThreadForSystemBusyStatus(); });
         return;
     }
+    program->StopBusyValueNotifications(this);
     program->SetBusyStatusClientBusy();
     Q_EMIT SystemBusySyncCompleteSignal();
 }
@@ -589,7 +618,9 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
         cSyscallPollLocker lock;
         mLinksMadeAtStart = gSystemBuilder->GetMadeCount();
         mLinksRequestedAtStart = gSystemBuilder->GetRequestedCount();
+        mLinksWaitingAtStart = gSystemBuilder->GetParkedCount();
     }
+    mWaitingLinksReported = false;
     mNumberOfLinksMade = 0;
     mLinksMadeAtLastFire = 0;
     mLinkStallCount = 0;
@@ -611,12 +642,27 @@ void cRemoteConnectionManager::ConnectionTimerFired()
         mConnectionTimer.stop();
         return;
     }
+    // A link to a local object that is not built yet waits aside in the
+    // builder until the object registers: the attempt goes on without it, so
+    // it counts as done here and not as queued work (otherwise it holds the
+    // count short and linking "hangs"). A waiting link that is made later
+    // leaves the waiting count as it enters the made count.
     ULONG made = 0;
+    ULONG waiting = 0;
     bool linksQueued = false;
     {
         cSyscallPollLocker lock;
-        made = gSystemBuilder->GetMadeCount() - mLinksMadeAtStart;
-        linksQueued = gSystemBuilder->IsBusy() || gSystemBuilder->GetQueuedCount() > 0;
+        const int parked = gSystemBuilder->GetParkedCount();
+        waiting = parked > mLinksWaitingAtStart ? static_cast<ULONG>(parked - mLinksWaitingAtStart) : 0;
+        made = gSystemBuilder->GetMadeCount() - mLinksMadeAtStart + waiting;
+        linksQueued =
+            gSystemBuilder->IsBusy() || gSystemBuilder->GetQueuedCount() > static_cast<ULONG>(std::max(parked, 0));
+    }
+    if (waiting > 0 && !mWaitingLinksReported && made >= mNumberOfLinksToBeMade)
+    {
+        mWaitingLinksReported = true;
+        KV_TRACE("%lu remote parameter link(s) wait for local objects not built yet; linking goes on without them",
+                 static_cast<unsigned long>(waiting));
     }
     mNumberOfLinksMade = made;
     if (made == mLinksMadeAtLastFire)

@@ -11,6 +11,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -55,6 +56,11 @@ public:
     // The touch screen's busy status client: its busy state, and entering busy.
     virtual bool IsBusyStatusClientBusy() = 0;
     virtual void SetBusyStatusClientBusy() = 0;
+    // Calls notify, queued to context's thread, whenever a busy value reaches
+    // the busy status client through its links (false, and never called,
+    // when there is no client); the second call ends that for the context.
+    virtual bool OnBusyValueReceived(QObject* context, std::function<void()> notify) = 0;
+    virtual void StopBusyValueNotifications(QObject* context) = 0;
 
     // The surface's show file manager tells its clients that the show of that
     // name is complete (takes the dispatch lock itself).

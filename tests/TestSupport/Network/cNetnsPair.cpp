@@ -84,3 +84,14 @@ cNetnsScope::~cNetnsScope()
     if (mOriginal >= 0)
         ::close(mOriginal);
 }
+
+QString EnterNamespaceA(std::unique_ptr<cNetnsPair>& pair, std::unique_ptr<cNetnsScope>& scope)
+{
+    pair = std::make_unique<cNetnsPair>();
+    if (!pair->IsReady())
+        return QStringLiteral("network namespaces unavailable: ") + pair->Reason();
+    scope = std::make_unique<cNetnsScope>(pair->NamespaceA());
+    if (!scope->IsEntered())
+        return QStringLiteral("cannot enter the namespace: ") + scope->Reason();
+    return QString();
+}

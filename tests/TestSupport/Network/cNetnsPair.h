@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class cNetnsPair
 {
 public:
@@ -52,3 +54,8 @@ private:
     bool mEntered = false;
     QString mReason;
 };
+
+// Makes the pair and moves the calling thread into "a", as a test or a
+// benchmark that runs the program side starts. Empty when done; otherwise
+// why not (namespaces refused, "a" not entered), for the caller to skip with.
+QString EnterNamespaceA(std::unique_ptr<cNetnsPair>& pair, std::unique_ptr<cNetnsScope>& scope);

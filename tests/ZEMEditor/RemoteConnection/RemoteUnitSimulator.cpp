@@ -11,8 +11,19 @@
 // KVNet connection to a program itself, as a stranger would, and may serve
 // an "Input Mixer" whose parameters the test sets and sees set. A surface may
 // be its own Tarvex as well (--with-tarvex) and report the cards of slots 3
-// and 4 ("Surface Option Card Discovery"). It reports on
-// standard output, one line per event, and takes "quit" on standard input.
+// and 4 ("Surface Option Card Discovery"). As the whole engine
+// (--whole-engine) a Tarvex is the project's own engine root with what the
+// unit's application builds beside it (busy status, show-recall activation,
+// the event logger and its "Event Log Server") instead of the stand-ins: its
+// identification takes the unit name (and a unit type when given), its
+// "User Profile Manager" the users given, and the "Input Mixer" parameters
+// named with --watch are followed. A surface (--surface <type> --whole-engine)
+// is the project's own surface root, of that type, working with the whole
+// engine in the same process (--with-tarvex) or with the Tarvex named; a watched value may be echoed on another
+// of its parameters (--echo <method>:<method>), and "Unit Simulator Echo"
+// sends every parameter message straight back to its sender, for round trips
+// through the engine and over the bare transport. It reports on standard output, one line
+// per event, and takes "quit" on standard input.
 //
 //   RemoteUnitSimulator --name <unit name> --data <folder> [--boot-status <n>]
 //                       [--surface <unit type> [--tarvex-host <host>]]
@@ -20,6 +31,8 @@
 //                       [--find <find string>] [--find-port <port>] [--port <KVNet port>]
 //                       [--connect-to <host>] [--input-mixer]
 //                       [--with-tarvex] [--surface-cards <id>,<id>]
+//                       [--whole-engine [--unit-type <n>] [--watch <method>,<method>...]
+//                                       [--echo <method>:<method>]...]
 //   READY <KVNet port>; CONNECTIONS <n> as peers come and go; OUTGOING <connection id,
 //   65535 when none> after --connect-to; INPUT MIXER <method> <value> as a value reaches
 //   the "Input Mixer". Standard input: "set <method> <value>" changes one of its values.
@@ -27,16 +40,28 @@
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "DedodUri/Core/cUserProfileManager.h"
+#include "DedodUri/Core/cYKBox.h"
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iYKIdentificationAudioCore.h"
 #include "DedodUri/Core/iYKIdentificationRoot.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/EventLog/cEventLogServer.h"
+#include "KVNet/EventLog/cEventLoggerController.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cFindMe.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "Common/Qt/SettingsKeys.h"
+#include "Surface/Core/cSurface.h"
 #include "Surface/Core/cSurfaceIdentification.h"
+#include "Surface/Core/iSurfaceEngineView.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "Surface/Core/iSurfaceApplication.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cUserProfilePublisher.h"
@@ -116,6 +141,160 @@ public:
     }
 };
 
+// The whole engine as a Tarvex: the engine root with its own parts, and what
+// the unit's application builds beside it for a program to link to (the busy
+// status, the show-recall activation and the event log server, whose logger
+// runs first). A probe follows the real "Input
+// Mixer": the parameters watched are linked to it, and a value set by the
+// test is sent to the mixer as a control of the unit would.
+class cWholeEngineUnit
+{
+public:
+    static constexpr const char* cProbeName = "Unit Simulator Input Mixer Probe";
+    static constexpr const char* cEchoName = "Unit Simulator Echo";
+
+    cWholeEngineUnit()
+        : mLogger(cEventLoggerController::InitEventLogger())
+        , mBox(new cYKBox(nullptr, nullptr))
+    {
+        mEventLogServer = std::make_unique<cEventLogServer>("Event Log Server");
+        mBusyStatus = std::make_unique<cSystemBusyStatusManager>();
+        mActivation = std::make_unique<cShowRecallActivationManager>(mBusyStatus.get());
+        mProbe = std::make_unique<cReportingProbe>(*this);
+        mEcho = std::make_unique<cEcho>();
+    }
+    ~cWholeEngineUnit()
+    {
+        mEcho.reset();
+        mProbe.reset();
+        mActivation.reset();
+        mBusyStatus.reset();
+        mEventLogServer.reset();
+        mBox.reset();
+    }
+    cWholeEngineUnit(const cWholeEngineUnit&) = delete;
+    cWholeEngineUnit& operator=(const cWholeEngineUnit&) = delete;
+
+    // Releases the message-pump lock's holder: the MIDI-over-TCP thread goes
+    // before the root is deleted.
+    void StopThreads() { mBox->DestroyTCPMIDIServerThread(); }
+    cYKIdentification* Identification() const { return mBox->GetIdentification(); }
+    UBYTE BootStatus() const { return mBox->GetBootStatus(); }
+    // False when the engine built no profile manager.
+    bool SetUserProfile(int user, const cUserProfile& profile)
+    {
+        auto* manager = dynamic_cast<cUserProfileManager*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cUserProfileManager::cObjectName)));
+        if (!manager)
+            return false;
+        manager->SetUserProfile(profile, static_cast<UWORD>(user));
+        return true;
+    }
+    void Watch(UWORD method) { CreateAssignmentsUtility("Input Mixer", method, cProbeName, method, false, 0, 0); }
+    // A value of from that reaches the probe is set on to.
+    void Echo(UWORD from, UWORD to) { mEchoes.emplace_back(from, to); }
+    void Set(UWORD method, UWORD value)
+    {
+        const UWORD mixer = gRegistryRouter->LookupHandle("Input Mixer");
+        if (mixer != KVNet::cNoHandle)
+            mProbe->SendValue(KVNet::cLocalConnection, mixer, method, value);
+    }
+
+private:
+    class cReportingProbe : public cProbeObject
+    {
+    public:
+        explicit cReportingProbe(cWholeEngineUnit& unit)
+            : cProbeObject(cProbeName, cReportingInputMixer::cNumberOfParameters)
+            , mUnit(unit)
+        {
+        }
+        void EntrypointMessage(cKVNetMessage& message) override
+        {
+            const bool parameter = message.mMethod >= PARAMETER_BASE &&
+                                   message.mMethod < PARAMETER_BASE + cReportingInputMixer::cNumberOfParameters &&
+                                   message.mLength >= 2;
+            const UWORD value = parameter ? message.GetDataBufferUWORD(0) : 0;
+            const UWORD method = message.mMethod;
+            cProbeObject::EntrypointMessage(message);
+            if (!parameter)
+                return;
+            // An echoed value is not reported: the echo is its answer, and
+            // round trips are timed through it.
+            for (const auto& echo : mUnit.mEchoes)
+                if (echo.first == method)
+                {
+                    mUnit.Set(echo.second, value);
+                    return;
+                }
+            Say(QStringLiteral("INPUT MIXER %1 %2").arg(method).arg(value));
+        }
+
+    private:
+        cWholeEngineUnit& mUnit;
+    };
+    // Sends every parameter message back to the object it came from, on the
+    // connection it came over.
+    class cEcho : public cProbeObject
+    {
+    public:
+        cEcho()
+            : cProbeObject(cEchoName, 16)
+        {
+        }
+        void EntrypointMessage(cKVNetMessage& message) override
+        {
+            if (message.mMethod >= PARAMETER_BASE && message.mMethod < PARAMETER_BASE + 16 && message.mLength >= 2)
+            {
+                SendValue(message.mConnectionId, message.mSource, message.mMethod, message.GetDataBufferUWORD(0));
+                return;
+            }
+            cProbeObject::EntrypointMessage(message);
+        }
+    };
+
+    std::unique_ptr<cEventLoggerController> mLogger;
+    std::unique_ptr<cYKBox> mBox;
+    std::unique_ptr<cEventLogServer> mEventLogServer;
+    std::unique_ptr<cSystemBusyStatusManager> mBusyStatus;
+    std::unique_ptr<cShowRecallActivationManager> mActivation;
+    std::unique_ptr<cReportingProbe> mProbe;
+    std::unique_ptr<cEcho> mEcho;
+    std::vector<std::pair<UWORD, UWORD>> mEchoes;
+};
+
+// The engine as the whole surface reads it: the engine in this process (no
+// prefix, its configurations) or the Tarvex named (its host, configurations
+// not known yet).
+class cSimulatedEngineView : public iSurfaceEngineView
+{
+public:
+    cSimulatedEngineView(const cWholeEngineUnit* unit, const QString& tarvexHost)
+        : mUnit(unit)
+        , mPrefix(unit ? std::string() : tarvexHost.toStdString() + "/")
+    {
+    }
+    std::string GetEnginePrefix() const override { return mPrefix; }
+    bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        if (!mUnit)
+            return false;
+        settings = mUnit->Identification()->GetMixerConfiguration();
+        return true;
+    }
+    bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        if (!mUnit)
+            return false;
+        settings = mUnit->Identification()->GetInputStereoConfiguration();
+        return true;
+    }
+
+private:
+    const cWholeEngineUnit* mUnit;
+    std::string mPrefix;
+};
+
 // The slot list of comma-separated card ids, numbered from the first slot.
 std::vector<UBYTE> SlotList(const QString& ids, int firstSlot)
 {
@@ -186,11 +365,21 @@ int main(int argc, char** argv)
                                               QStringLiteral("a surface that is its own Tarvex too"));
     const QCommandLineOption surfaceCardsOption(QStringLiteral("surface-cards"),
                                                 QStringLiteral("card ids of slots 3 and 4"), QStringLiteral("ids"));
+    const QCommandLineOption wholeEngineOption(QStringLiteral("whole-engine"),
+                                               QStringLiteral("the project's own engine as the Tarvex"));
+    const QCommandLineOption unitTypeOption(QStringLiteral("unit-type"), QStringLiteral("the Tarvex's unit type"),
+                                            QStringLiteral("n"));
+    const QCommandLineOption watchOption(QStringLiteral("watch"), QStringLiteral("Input Mixer methods to follow"),
+                                         QStringLiteral("methods"));
+    const QCommandLineOption echoOption(QStringLiteral("echo"), QStringLiteral("a watched method echoed on another"),
+                                        QStringLiteral("from:to"));
     parser.addOptions({nameOption, bootOption, findOption, findPortOption, portOption, dataOption, surfaceOption,
                        tarvexHostOption, cardsOption, userOption, connectToOption, inputMixerOption, withTarvexOption,
-                       surfaceCardsOption});
+                       surfaceCardsOption, wholeEngineOption, unitTypeOption, watchOption, echoOption});
     parser.process(application);
     const bool surface = parser.isSet(surfaceOption);
+    const bool wholeEngine = parser.isSet(wholeEngineOption) && (!surface || parser.isSet(withTarvexOption));
+    const bool wholeSurface = parser.isSet(wholeEngineOption) && surface;
     const QString name = parser.value(nameOption);
     const QString data = parser.value(dataOption);
     if (name.isEmpty() || data.isEmpty() || !QDir().mkpath(data))
@@ -231,8 +420,72 @@ int main(int argc, char** argv)
     network->InitialiseLostComms();
     QObject::connect(network, &cNetworkConnection::NumberOfConnectionsChanged,
                      [](UBYTE count) { Say(QStringLiteral("CONNECTIONS %1").arg(count)); });
+    // The engine root is built before the message pump runs, as on a unit.
+    std::unique_ptr<cWholeEngineUnit> engineUnit;
+    if (wholeEngine)
+    {
+        engineUnit = std::make_unique<cWholeEngineUnit>();
+        cYKIdentification* identification = engineUnit->Identification();
+        if (!identification)
+        {
+            Say(QStringLiteral("FAILED engine"));
+            return 2;
+        }
+        identification->SetUnitName(name.toLatin1().constData());
+        if (parser.isSet(unitTypeOption))
+            identification->SetUnitType(parser.value(unitTypeOption).toInt());
+        for (const QString& text : parser.values(userOption))
+        {
+            int user = 0;
+            cUserProfile profile;
+            ParseUser(text, user, profile);
+            if (!engineUnit->SetUserProfile(user, profile))
+            {
+                Say(QStringLiteral("FAILED users"));
+                return 2;
+            }
+        }
+        for (const QString& method : parser.value(watchOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            engineUnit->Watch(static_cast<UWORD>(method.toUInt()));
+        for (const QString& echo : parser.values(echoOption))
+            engineUnit->Echo(static_cast<UWORD>(echo.section(QLatin1Char(':'), 0, 0).toUInt()),
+                             static_cast<UWORD>(echo.section(QLatin1Char(':'), 1, 1).toUInt()));
+        gRegistryRouter->SyscallPoll();
+        Say(QStringLiteral("ENGINE %1 objects, boot status %2")
+                .arg(gRegistryRouter->GetNumberOfObjects())
+                .arg(engineUnit->BootStatus()));
+    }
+    // The surface root too, of the type given.
+    cSurfaceApplicationStub wholeSurfaceApplication;
+    std::unique_ptr<cSimulatedEngineView> engineView;
+    std::unique_ptr<cSurface> surfaceRoot;
+    if (wholeSurface)
+    {
+        QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), parser.value(surfaceOption).toInt());
+        engineView = std::make_unique<cSimulatedEngineView>(engineUnit.get(), parser.value(tarvexHostOption));
+        surfaceRoot = std::make_unique<cSurface>(&wholeSurfaceApplication, nullptr, engineView.get());
+        if (!surfaceRoot->GetIdentification())
+        {
+            Say(QStringLiteral("FAILED surface"));
+            return 2;
+        }
+        surfaceRoot->GetIdentification()->SetUnitName(name.toLatin1().constData());
+        surfaceRoot->GetIdentification()->SetBootStatus(0);
+        gRegistryRouter->SyscallPoll();
+        Say(QStringLiteral("SURFACE type %1, %2 objects")
+                .arg(surfaceRoot->GetIdentification()->GetUnitType())
+                .arg(gRegistryRouter->GetNumberOfObjects()));
+    }
     cSyscallThread pump;
     pump.StartSyscall();
+    if (wholeEngine || wholeSurface)
+        SyscallSetStartTicks(true);
+    if (surfaceRoot)
+    {
+        // Its engine has been enquired: the surface builds its logic layer.
+        cSyscallPollLocker lock;
+        surfaceRoot->InitialEnquiryComplete();
+    }
 
     const UBYTE bootStatus = static_cast<UBYTE>(parser.value(bootOption).toUInt());
     cEngineStub engine(bootStatus);
@@ -249,7 +502,7 @@ int main(int argc, char** argv)
     std::unique_ptr<cSlotListStandIn> surfaceSlotList;
     std::unique_ptr<cUserProfilePublisher> users;
     std::unique_ptr<cReportingInputMixer> inputMixer;
-    if (surface)
+    if (surface && !wholeSurface)
     {
         cSyscallPollLocker lock;
         surfaceIdentification =
@@ -260,7 +513,7 @@ int main(int argc, char** argv)
             surfaceSlotList = std::make_unique<cSlotListStandIn>("Surface Option Card Discovery",
                                                                  SlotList(parser.value(surfaceCardsOption), 3));
     }
-    if (!surface || parser.isSet(withTarvexOption))
+    if (!wholeEngine && (!surface || parser.isSet(withTarvexOption)))
     {
         cSyscallPollLocker lock;
         identification = std::make_unique<cYKIdentification>(&engine, storage);
@@ -323,24 +576,36 @@ int main(int argc, char** argv)
         for (const QByteArray& line : text.split('\n'))
         {
             const QList<QByteArray> words = line.simplified().split(' ');
-            if (words.size() != 3 || words[0] != "set" || !inputMixer)
+            if (words.size() != 3 || words[0] != "set" || (!inputMixer && !engineUnit))
                 continue;
             const UWORD method = static_cast<UWORD>(words[1].toUInt());
             if (method < PARAMETER_BASE || method >= PARAMETER_BASE + cReportingInputMixer::cNumberOfParameters)
                 continue;
+            const UWORD value = static_cast<UWORD>(words[2].toUInt());
             cSyscallPollLocker lock;
-            inputMixer->SetOwnValue(static_cast<UWORD>(method - PARAMETER_BASE), static_cast<UWORD>(words[2].toUInt()));
+            if (engineUnit)
+                engineUnit->Set(method, value);
+            else
+                inputMixer->SetOwnValue(static_cast<UWORD>(method - PARAMETER_BASE), value);
         }
     });
     const int result = application.exec();
 
     server.reset();
+    if (engineUnit || surfaceRoot)
+    {
+        SyscallSetStartTicks(false);
+        if (engineUnit)
+            engineUnit->StopThreads();
+    }
     pump.QuitSyscallAndWait();
     network->UninitialiseLostComms();
     cNetworkConnection::DeleteInstance();
     cNetworkConnection::AllowInstanceOf(false);
     {
         cSyscallPollLocker lock;
+        surfaceRoot.reset();
+        engineUnit.reset();
         users.reset();
         inputMixer.reset();
         slotList.reset();

@@ -34,8 +34,25 @@ public:
     }
     bool IsBusyStatusClientBusy() override { return mBusy; }
     void SetBusyStatusClientBusy() override { ++mBusyEntered; }
+    bool OnBusyValueReceived(QObject* context, std::function<void()> notify) override
+    {
+        if (!mBusyClient)
+            return false;
+        mBusyContext = context;
+        mBusyNotify = std::move(notify);
+        return true;
+    }
+    void StopBusyValueNotifications(QObject*) override { mBusyNotify = nullptr; }
     void SendShowCompleteMessage(const QString& showName) override { mShowCompleteNames.push_back(showName); }
     QString GetLastRecalledShowName() override { return QStringLiteral("Unit Show"); }
+
+    // A busy value reaches the busy status client (queued, as the client's
+    // signal is).
+    void BusyValueArrives()
+    {
+        if (mBusyNotify)
+            QMetaObject::invokeMethod(mBusyContext, mBusyNotify, Qt::QueuedConnection);
+    }
 
     // Answers the last show request.
     void Answer(bool ok)
@@ -56,6 +73,10 @@ public:
     int mScenesRemaining = 500;
     bool mBusy = false;
     int mBusyEntered = 0;
+    // Without a client nothing is awaited from the unit's busy state.
+    bool mBusyClient = false;
+    QObject* mBusyContext = nullptr;
+    std::function<void()> mBusyNotify;
     QStringList mShowCompleteNames;
 
 private:

@@ -38,12 +38,9 @@ class RemoteConnectionEndToEnd : public cRemoteConnectionManagerFixture
 protected:
     void SetUp() override
     {
-        mNetns = std::make_unique<cNetnsPair>();
-        if (!mNetns->IsReady())
-            GTEST_SKIP() << "network namespaces unavailable: " << mNetns->Reason().toStdString();
-        mScope = std::make_unique<cNetnsScope>(mNetns->NamespaceA());
-        if (!mScope->IsEntered())
-            GTEST_SKIP() << "cannot enter the namespace: " << mScope->Reason().toStdString();
+        const QString refused = EnterNamespaceA(mNetns, mScope);
+        if (!refused.isEmpty())
+            GTEST_SKIP() << refused.toStdString();
         cRemoteConnectionManagerFixture::SetUp();
         mManager->SetKVNetPort(KVNetTransport::cTCPPort);
         mManager->SetConnectTimeoutMs(3000);

@@ -24,6 +24,7 @@
 #include "cRemoteConnectionManagerFixture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,31 @@ TEST_F(RemoteConnectionSynchronising, MatchingUnitWalksEveryStepInOrder)
     PullConfigurations();
     ASSERT_TRUE(WaitUnconnected(unconnected));
     EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+}
+
+// With a busy status client the step waits, after the busy links are made,
+// for the unit's busy value to reach it: a value before the links are made
+// counts, one while the client is busy is checked again until it clears.
+TEST_F(RemoteConnectionSynchronising, BusyStepWaitsForTheUnitsBusyValue)
+{
+    mSync.mBusyClient = true;
+    Reach(false);
+    ToBusySync();
+    DrainBuilder();
+    Pump();
+    QTest::qWait(300);
+    EXPECT_TRUE(IsIn(QStringLiteral("SyncingSystemBusy")));
+    EXPECT_EQ(0, mSync.mBusyEntered);
+
+    mSync.mBusy = true;
+    mSync.BusyValueArrives();
+    QTest::qWait(300);
+    EXPECT_TRUE(IsIn(QStringLiteral("SyncingSystemBusy")));
+    mSync.mBusy = false;
+    ASSERT_TRUE(WaitForState(QStringLiteral("SyncingScenes")));
+    EXPECT_EQ(1, mSync.mBusyEntered);
+    // Done with: later values are not listened to.
+    EXPECT_FALSE(mSync.mBusyNotify);
 }
 
 // A unit whose cards differ: the user agrees, "Vantor Reconf" is stored, the
@@ -383,6 +409,21 @@ TEST_F(RemoteConnectionSynchronising, WaitsEndAtTheirLimitsWithTheirTexts)
         mSync.mBusy = false;
     }
     {
+        // The unit's busy value never reaches the busy status client.
+        SCOPED_TRACE("busy value");
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        cTraceCapture capture;
+        mSync.mBusyClient = true;
+        Reach(false);
+        ToBusySync();
+        DrainBuilder();
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ(QLatin1String(M::cTextSystemBusySync), mConnection->GetConnectionFailureReason());
+        EXPECT_TRUE(capture.Contains("The unit's busy state never arrived"));
+        EXPECT_EQ(0, mSync.mBusyEntered);
+        mSync.mBusyClient = false;
+    }
+    {
         // Linking stalls: the links to the unit are never answered.
         SCOPED_TRACE("linking");
         RemoteLinkTest::cStandInEnvironment environment;
@@ -438,41 +479,61 @@ TEST_F(RemoteConnectionSynchronising, ConfigurationChangeRemakesLinks_MissingLin
 // Every link counted as made completes the step: the metering links follow,
 // the surface is told the unit's show is complete, the user is logged in and
 // the program is "Connected". The unit's answers are stood in for by as many
-// links between two local objects as the families asked for.
-TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect)
+// links between two local objects as the families asked for. Links to local
+// objects that are not built yet (a later subsystem's clients) wait in the
+// builder until the objects register: linking goes on without them, counting
+// them as done, instead of hanging until the watchdog fails the attempt.
+TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect_LinksWaitingForLocalObjectsCountAsDone)
 {
     RemoteLinkTest::cStandInEnvironment environment;
     mConnection->SetParameterLinkEnvironment(&environment);
-    QSignalSpy progress(mConnection.get(), &M::ParameterLinksMade);
-    ToLinking();
-    ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
-    const ULONG requested = mConnection->GetNumberOfRemoteLinksToBeMade();
-    DrainBuilder();
+    // Three fires without a new link would fail the attempt.
+    mConnection->SetRetryLimits(cRemoteConnectionManager::cBuilderIdleRetries, 3);
     std::unique_ptr<cProbeObject> source;
     std::unique_ptr<cProbeObject> sink;
     {
         cSyscallPollLocker lock;
         source = std::make_unique<cProbeObject>("Link Source", 1);
         sink = std::make_unique<cProbeObject>("Link Sink", 1);
-        for (ULONG link = 0; link < requested; ++link)
-            gSystemBuilder->AddLinkCommandToList(
-                CreateLinkingCommand("Link Source", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0), false);
     }
-    // The metering links are asked of the unit once every other link is made.
-    ASSERT_TRUE(WaitFor(
-        [&] { return !environment.mCalls.empty() && environment.mCalls.back().rfind("Metering(", 0) == 0; }, 60000));
-    DrainBuilder();
-    ASSERT_TRUE(WaitForState(QStringLiteral("Connected")));
-    EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
-    EXPECT_EQ(int(requested), progress.last().at(0).toInt());
-    EXPECT_EQ(int(requested), progress.last().at(1).toInt());
-    // Pulling: the surface hears the name of the show the unit holds.
-    EXPECT_EQ(QStringList{QStringLiteral("Unit Show")}, mSync.mShowCompleteNames);
-    ASSERT_FALSE(mProgram.mLoggedInUsers.empty());
-    EXPECT_EQ(0, mProgram.mLoggedInUsers.back());
+    for (const ULONG waiting : {0UL, 12UL})
+    {
+        SCOPED_TRACE(waiting);
+        QSignalSpy progress(mConnection.get(), &M::ParameterLinksMade);
+        cTraceCapture capture;
+        ToLinking();
+        ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        const ULONG requested = mConnection->GetNumberOfRemoteLinksToBeMade();
+        DrainBuilder();
+        {
+            cSyscallPollLocker lock;
+            for (ULONG link = 0; link < requested; ++link)
+                gSystemBuilder->AddLinkCommandToList(
+                    CreateLinkingCommand("Link Source", PARAMETER_BASE,
+                                         link < waiting ? "Client Not Built" : "Link Sink", PARAMETER_BASE, false, 0,
+                                         0),
+                    false);
+        }
+        // The metering links are asked of the unit once every other link is made.
+        ASSERT_TRUE(WaitFor(
+            [&] { return !environment.mCalls.empty() && environment.mCalls.back().rfind("Metering(", 0) == 0; }, 60000))
+            << mConnection->GetConnectionFailureReason().toStdString();
+        environment.mCalls.clear();
+        DrainBuilder();
+        ASSERT_TRUE(WaitForState(QStringLiteral("Connected")));
+        EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
+        EXPECT_EQ(int(requested), progress.last().at(0).toInt());
+        EXPECT_EQ(int(requested), progress.last().at(1).toInt());
+        EXPECT_EQ(waiting > 0, capture.Contains("12 remote parameter link(s) wait for local objects not built yet"));
+        // Pulling: the surface hears the name of the show the unit holds.
+        ASSERT_FALSE(mSync.mShowCompleteNames.isEmpty());
+        EXPECT_EQ(QStringLiteral("Unit Show"), mSync.mShowCompleteNames.last());
+        ASSERT_FALSE(mProgram.mLoggedInUsers.empty());
+        EXPECT_EQ(0, mProgram.mLoggedInUsers.back());
 
-    Q_EMIT mConnection->UserDisconnectedSignal();
-    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+        Q_EMIT mConnection->UserDisconnectedSignal();
+        ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+    }
     mConnection->SetParameterLinkEnvironment(nullptr);
     cSyscallPollLocker lock;
     sink.reset();

@@ -45,6 +45,9 @@ public:
     // showFolder: the show's "Show" folder.
     virtual void Archive(const QDir& showFolder) = 0;
     virtual void Restore(const QDir& showFolder, UBYTE showVersion) = 0;
+    // Called on every tick of the show file manager while a store or a
+    // recall of the sections runs.
+    virtual void SectionTick() {}
 
     // What went wrong in the last store or recall; eNone when nothing did
     // (or while a store is still running).

@@ -139,6 +139,7 @@ void cSceneArchiverRestorer::Archive(const QDir& showFolder)
     {
         side->mFetchIndex = cCurrentSettingsScene;
         side->mAllReceived = false;
+        side->mRefused = false;
     }
     if (!RegisterWithSceneManagerIntermediate(true))
     {
@@ -156,12 +157,33 @@ void cSceneArchiverRestorer::Archive(const QDir& showFolder)
     PostGet(mSurface, cCurrentSettingsScene);
 }
 
-void cSceneArchiverRestorer::PostGet(const sSide& side, UWORD scene)
+void cSceneArchiverRestorer::PostGet(sSide& side, UWORD scene)
 {
-    if (&side == &mDedodUri)
-        mController.PostGetDedodUriScene(scene);
-    else
-        mController.PostGetSurfaceScene(scene);
+    const bool asked =
+        &side == &mDedodUri ? mController.PostGetDedodUriScene(scene) : mController.PostGetSurfaceScene(scene);
+    NoteRefused(side, !asked, "Fetch", scene);
+}
+
+void cSceneArchiverRestorer::NoteRefused(sSide& side, bool refused, const char* what, UWORD scene)
+{
+    if (refused && !side.mRefused)
+        KV_TRACE("%s of %s scene %d refused: asked again", what, side.mPrefix, int(scene));
+    side.mRefused = refused;
+}
+
+void cSceneArchiverRestorer::SectionTick()
+{
+    for (sSide* side : {&mDedodUri, &mSurface})
+    {
+        if (!side->mRefused)
+            continue;
+        if (mMode == eMode::eArchiving)
+            PostGet(*side, side->mFetchIndex);
+        else if (mMode == eMode::eRestoring)
+            HandOverAndReadNext(*side);
+        else
+            side->mRefused = false;
+    }
 }
 
 void cSceneArchiverRestorer::DedodUriSceneReceived()
@@ -263,6 +285,7 @@ void cSceneArchiverRestorer::Restore(const QDir& showFolder, UBYTE)
     {
         side->mSendIndex = 0;
         side->mLoadIndex = 0;
+        side->mRefused = false;
     }
     if (!RegisterWithSceneManagerIntermediate(true))
     {
@@ -275,12 +298,8 @@ void cSceneArchiverRestorer::Restore(const QDir& showFolder, UBYTE)
     mMode = eMode::eRestoring;
     LoadInto(mDedodUri, 0);
     LoadInto(mSurface, 0);
-    HandOver(mDedodUri, 0);
-    HandOver(mSurface, 0);
-    mDedodUri.mLoadIndex = 1;
-    mSurface.mLoadIndex = 1;
-    LoadInto(mDedodUri, 1);
-    LoadInto(mSurface, 1);
+    HandOverAndReadNext(mDedodUri);
+    HandOverAndReadNext(mSurface);
 }
 
 bool cSceneArchiverRestorer::LoadInto(const sSide& side, UWORD scene)
@@ -288,15 +307,25 @@ bool cSceneArchiverRestorer::LoadInto(const sSide& side, UWORD scene)
     return LoadScene(GetSceneFileName(side.mPrefix, scene), BufferOf(side));
 }
 
-void cSceneArchiverRestorer::HandOver(const sSide& side, UWORD scene)
+bool cSceneArchiverRestorer::HandOver(const sSide& side, UWORD scene)
 {
     // Nothing more once a read or a hand-over has failed.
     if (mRestoreFinished)
-        return;
+        return true;
     if (&side == &mDedodUri)
-        mController.SetDedodUriScene(scene, *mDedodUriBuffer);
-    else
-        mController.SetSurfaceScene(scene, *mSurfaceBuffer);
+        return mController.SetDedodUriScene(scene, *mDedodUriBuffer);
+    return mController.SetSurfaceScene(scene, *mSurfaceBuffer);
+}
+
+void cSceneArchiverRestorer::HandOverAndReadNext(sSide& side)
+{
+    const UWORD scene = side.mSendIndex;
+    NoteRefused(side, !HandOver(side, scene), "Hand-over", scene);
+    if (side.mRefused || scene == cCurrentSettingsScene)
+        return;
+    side.mLoadIndex = UWORD(scene + 1);
+    if (side.mLoadIndex < cScenesPerSide)
+        LoadInto(side, side.mLoadIndex);
 }
 
 void cSceneArchiverRestorer::DedodUriSceneSet()
@@ -320,10 +349,7 @@ void cSceneArchiverRestorer::SceneSet(sSide& side, const sSide& other)
         if (side.mSendIndex < cScenesPerSide)
         {
             // The buffer holds the scene read while the previous one was stored.
-            HandOver(side, side.mSendIndex);
-            side.mLoadIndex = UWORD(side.mLoadIndex + 1);
-            if (side.mLoadIndex < cScenesPerSide)
-                LoadInto(side, side.mLoadIndex);
+            HandOverAndReadNext(side);
         }
         else if (other.mSendIndex == cSideWaiting)
             RestorCurrentSettings();
@@ -333,7 +359,8 @@ void cSceneArchiverRestorer::SceneSet(sSide& side, const sSide& other)
         if (other.mSendIndex == cSideWaiting)
             RestorCurrentSettings();
     }
-    else if (sent == cCurrentSettingsScene && other.mSendIndex == cCurrentSettingsScene)
+    // Not before the other side's current settings have been taken.
+    else if (sent == cCurrentSettingsScene && other.mSendIndex == cCurrentSettingsScene && !other.mRefused)
         RestoringScenesComplete();
 }
 
@@ -343,8 +370,8 @@ void cSceneArchiverRestorer::RestorCurrentSettings()
     mSurface.mSendIndex = cCurrentSettingsScene;
     LoadInto(mDedodUri, cCurrentSettingsScene);
     LoadInto(mSurface, cCurrentSettingsScene);
-    HandOver(mDedodUri, cCurrentSettingsScene);
-    HandOver(mSurface, cCurrentSettingsScene);
+    HandOverAndReadNext(mDedodUri);
+    HandOverAndReadNext(mSurface);
 }
 
 void cSceneArchiverRestorer::RestoringScenesComplete()

@@ -14,7 +14,9 @@
 //
 // A fetch refused, a scene not written, a scene file missing, damaged or
 // holding more than its scene, or a hand-over refused is recorded as the
-// section's failure; the section still reports itself done.
+// section's failure; the section still reports itself done. A fetch or a
+// hand-over that a busy proxy refuses is asked for again on a later tick
+// (the show file manager's stall limit bounds the wait).
 //
 // Threads: Archive, Restore and the controller's events run on the
 // message-pump thread; the compressor's slots on the thread that created it.
@@ -43,13 +45,16 @@ public:
     // While registered the section hears the proxies' events; null
     // unregisters. False when there is no controller.
     virtual bool RegisterSceneSection(cSceneArchiverRestorer* section) = 0;
-    virtual void PostGetDedodUriScene(UWORD scene) = 0;
-    virtual void PostGetSurfaceScene(UWORD scene) = 0;
+    // The requests below return false when refused (no controller, or its
+    // proxy busy with another request): nothing was sent and no event will
+    // come for it.
+    virtual bool PostGetDedodUriScene(UWORD scene) = 0;
+    virtual bool PostGetSurfaceScene(UWORD scene) = 0;
     // The scene a proxy fetched last; null when there is no proxy.
     virtual const cDedodUriScene* GetFetchedDedodUriScene() const = 0;
     virtual const cSurfaceScene* GetFetchedSurfaceScene() const = 0;
-    virtual void SetDedodUriScene(UWORD scene, const cDedodUriScene& value) = 0;
-    virtual void SetSurfaceScene(UWORD scene, const cSurfaceScene& value) = 0;
+    virtual bool SetDedodUriScene(UWORD scene, const cDedodUriScene& value) = 0;
+    virtual bool SetSurfaceScene(UWORD scene, const cSurfaceScene& value) = 0;
     virtual void RecallCurrentSettings() = 0;
 };
 
@@ -105,6 +110,8 @@ public:
     void Archive(const QDir& showFolder) override;
     // The show's version makes no difference to the scene files.
     void Restore(const QDir& showFolder, UBYTE showVersion) override;
+    // Asks again for a fetch or a hand-over that a busy proxy refused.
+    void SectionTick() override;
 
     // The controller's events, by side.
     void DedodUriSceneReceived();
@@ -149,12 +156,22 @@ private:
         bool mAllReceived = false;
         UWORD mSendIndex = 0;
         UWORD mLoadIndex = 0;
+        // The request for the fetch index (store) or the send index
+        // (recall) was refused: it is asked for again on a later tick.
+        bool mRefused = false;
     };
 
     void SceneReceived(sSide& side, const cScene* fetched);
     void SceneSet(sSide& side, const sSide& other);
-    void PostGet(const sSide& side, UWORD scene);
-    void HandOver(const sSide& side, UWORD scene);
+    void PostGet(sSide& side, UWORD scene);
+    // False when the proxy refused the scene; true when it took it, or when
+    // the recall has ended and nothing is handed over.
+    bool HandOver(const sSide& side, UWORD scene);
+    // Hands the buffered scene of the send index over and, once it is
+    // taken, reads the next one into the buffer; a refused scene stays in
+    // the buffer for the next try.
+    void HandOverAndReadNext(sSide& side);
+    void NoteRefused(sSide& side, bool refused, const char* what, UWORD scene);
     bool LoadInto(const sSide& side, UWORD scene);
     cScene& BufferOf(const sSide& side);
 

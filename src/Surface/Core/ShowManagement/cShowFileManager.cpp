@@ -1000,6 +1000,9 @@ void cShowFileManager::InformRestoreProgess()
 
 void cShowFileManager::ActionTick()
 {
+    if (mArchiving || mRestoring)
+        for (const auto& section : mSections)
+            section->SectionTick();
     ArchiveComplete();
     RestoreComplete();
     if (mStoreProgressOn)

@@ -79,13 +79,14 @@ void cDedodUriSceneManagerIntermediateData::SetDedodUriRecallFilter(UWORD scene,
     SendRecallFilterSections(cSceneManager::SET_RECALL_FILTER_COMMAND, filter);
 }
 
-void cDedodUriSceneManagerIntermediateData::SetDedodUriScene(UWORD scene, const cDedodUriScene& sceneToSet)
+bool cDedodUriSceneManagerIntermediateData::SetDedodUriScene(UWORD scene, const cDedodUriScene& sceneToSet)
 {
     if (!BeginSetScene(scene, sceneToSet.mHeader))
-        return;
+        return false;
     SendSceneHeader(sceneToSet.mHeader);
     SendRecallFilterSections(cSceneManager::UPLOAD_COMMAND, sceneToSet.mRecallFilter);
     SendSceneData(sceneToSet.mData);
+    return true;
 }
 
 void cDedodUriSceneManagerIntermediateData::UpdateScenes(const std::vector<UWORD>& scenes,

@@ -132,8 +132,9 @@ public:
     void SceneStoreAll(UWORD scene);
     void DeleteScene(UWORD scene);
     void GetSceneHeader(UWORD scene);
-    // Only 0..499 and CURRENT_SETTINGS_SCENE are asked for.
-    void PostGetScene(UWORD scene);
+    // Only 0..499 and CURRENT_SETTINGS_SCENE are asked for. False when
+    // refused (nothing sent, no event follows).
+    bool PostGetScene(UWORD scene);
     void Copy(UWORD scene);
     void Paste(UWORD scene);
     void SetSceneName(UWORD scene, const QString& name);
@@ -320,7 +321,8 @@ public:
     // Method 272: the scene, then the eight sections. No answer is awaited.
     void SetDedodUriRecallFilter(UWORD scene, const cDedodUriSceneSafesOrRecallFilter& filter);
     // Method 262: writes a whole scene (0..499 or CURRENT_SETTINGS_SCENE).
-    void SetDedodUriScene(UWORD scene, const cDedodUriScene& sceneToSet);
+    // False when refused (nothing sent, no event follows).
+    bool SetDedodUriScene(UWORD scene, const cDedodUriScene& sceneToSet);
     // Method 280: updates the scenes, with the filter's sections when one is given.
     void UpdateScenes(const std::vector<UWORD>& scenes, const cDedodUriSceneSafesOrRecallFilter* filter = nullptr);
 
@@ -375,7 +377,8 @@ public:
     // Method 272: the scene and the 176 filter bytes. No answer is awaited.
     void SetSurfaceRecallFilter(UWORD scene, const cSurfaceSceneSafesOrRecallFilter& filter);
     // Method 262: writes a whole scene (0..499 or CURRENT_SETTINGS_SCENE).
-    void SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneToSet);
+    // False when refused (nothing sent, no event follows).
+    bool SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneToSet);
     // Method 280: updates the scenes, with the filter when one is given.
     void UpdateScenes(const std::vector<UWORD>& scenes, const cSurfaceSceneSafesOrRecallFilter* filter = nullptr);
 

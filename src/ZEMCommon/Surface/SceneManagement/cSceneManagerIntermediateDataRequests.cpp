@@ -110,14 +110,14 @@ void cSceneManagerIntermediateData::GetSceneHeader(UWORD scene)
     SendSceneNumberToManager(cSceneManager::HEADER_DOWNLOAD_COMMAND, scene);
 }
 
-void cSceneManagerIntermediateData::PostGetScene(UWORD scene)
+bool cSceneManagerIntermediateData::PostGetScene(UWORD scene)
 {
     if (!CheckState(STATE_IDLE))
-        return;
+        return false;
     if (scene >= MAX_SCENES && scene != CURRENT_SETTINGS_SCENE)
     {
         KV_ERR("Fetch of scene %d refused: not a scene number", int(scene));
-        return;
+        return false;
     }
     mPartCounter = 0;
     mDataPosition = 0;
@@ -125,6 +125,7 @@ void cSceneManagerIntermediateData::PostGetScene(UWORD scene)
     mFetchingCurrentSettings = scene == CURRENT_SETTINGS_SCENE;
     SetState(STATE_GETTING_SCENE);
     SendSceneNumberToManager(cSceneManager::DOWNLOAD_COMMAND, scene);
+    return true;
 }
 
 void cSceneManagerIntermediateData::SendSceneFlagRequest(UWORD method, UWORD scene)

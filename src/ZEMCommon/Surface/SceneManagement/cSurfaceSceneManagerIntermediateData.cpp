@@ -38,16 +38,17 @@ void cSurfaceSceneManagerIntermediateData::SetSurfaceRecallFilter(UWORD scene,
     SendToManager();
 }
 
-void cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneToSet)
+bool cSurfaceSceneManagerIntermediateData::SetSurfaceScene(UWORD scene, const cSurfaceScene& sceneToSet)
 {
     if (!BeginSetScene(scene, sceneToSet.mHeader))
-        return;
+        return false;
     SendSceneHeader(sceneToSet.mHeader);
     AddressToManager(cSceneManager::UPLOAD_COMMAND, cSurfaceSceneSafesOrRecallFilter::cMessageLength);
     UWORD position = 0;
     sceneToSet.mRecallFilter.AddSceneSafesOrRecallFilterToKVNetMessage(mOutMessage, position);
     SendToManager();
     SendSceneData(sceneToSet.mData);
+    return true;
 }
 
 void cSurfaceSceneManagerIntermediateData::UpdateScenes(const std::vector<UWORD>& scenes,

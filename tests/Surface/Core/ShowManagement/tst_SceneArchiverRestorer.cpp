@@ -89,23 +89,36 @@ public:
         mSection = section;
         return true;
     }
-    void PostGetDedodUriScene(UWORD scene) override { mGets.push_back({eEngine, scene}); }
-    void PostGetSurfaceScene(UWORD scene) override { mGets.push_back({eSurfaceSide, scene}); }
+    bool PostGetDedodUriScene(UWORD scene) override { return Get(eEngine, scene); }
+    bool PostGetSurfaceScene(UWORD scene) override { return Get(eSurfaceSide, scene); }
+    bool Get(int side, UWORD scene)
+    {
+        if (mBusy[side])
+            return false;
+        mGets.push_back({side, scene});
+        return true;
+    }
     const cDedodUriScene* GetFetchedDedodUriScene() const override { return &mFetchedEngine; }
     const cSurfaceScene* GetFetchedSurfaceScene() const override { return &mFetchedSurface; }
-    void SetDedodUriScene(UWORD scene, const cDedodUriScene& value) override
+    bool SetDedodUriScene(UWORD scene, const cDedodUriScene& value) override
     {
+        if (mBusy[eEngine])
+            return false;
         auto copy = std::make_unique<cDedodUriScene>();
         copy->Copy(value);
         mEngineSets.push_back({scene, std::move(copy)});
         mHanded.push_back({eEngine, scene});
+        return true;
     }
-    void SetSurfaceScene(UWORD scene, const cSurfaceScene& value) override
+    bool SetSurfaceScene(UWORD scene, const cSurfaceScene& value) override
     {
+        if (mBusy[eSurfaceSide])
+            return false;
         auto copy = std::make_unique<cSurfaceScene>();
         copy->Copy(value);
         mSurfaceSets.push_back({scene, std::move(copy)});
         mHanded.push_back({eSurfaceSide, scene});
+        return true;
     }
     void RecallCurrentSettings() override { ++mCurrentRecalls; }
 
@@ -181,6 +194,8 @@ public:
     }
 
     bool mPresent = true;
+    // A busy proxy refuses every request of its side.
+    bool mBusy[2] = {false, false};
     cSceneArchiverRestorer* mSection = nullptr;
     std::map<UWORD, QByteArray> mEngineScenes;
     std::map<UWORD, QByteArray> mSurfaceScenes;
@@ -437,6 +452,74 @@ TEST_F(SceneSection, RefusedHandOverOrFetch_EndsTheOperationAsFailed)
     EXPECT_TRUE(mSection.IsArchiveDone());
     EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eStatusRefused);
     EXPECT_TRUE(trace.Contains("Failed to get scene"));
+}
+
+// A proxy busy with another request (its header search, say) refuses the
+// section's request: asked again on a later tick, nothing skipped or lost.
+TEST_F(SceneSection, BusyProxy_RefusedRequestAskedAgainOnALaterTick)
+{
+    cTraceCapture trace;
+    mController.mBusy[eEngine] = mController.mBusy[eSurfaceSide] = true;
+    mSection.Archive(mShow);
+    mSection.SectionTick();
+    EXPECT_TRUE(mController.mGets.empty());
+    EXPECT_EQ(trace.CountPrinted("refused: asked again"), 2);
+    mController.mBusy[eEngine] = mController.mBusy[eSurfaceSide] = false;
+    mSection.SectionTick();
+    ASSERT_EQ(mController.mGets.size(), 2u);
+    // Busy again mid-store: the next engine fetch waits for a tick.
+    for (int i = 0; i < 10; ++i)
+        mController.DeliverGet(eEngine);
+    mController.mBusy[eEngine] = true;
+    mController.DeliverGet(eEngine);
+    EXPECT_FALSE(mController.DeliverGet(eEngine));
+    mController.mBusy[eEngine] = false;
+    mSection.SectionTick();
+    mController.DeliverAllGets();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mSection.IsArchiveDone());
+    EXPECT_EQ(mSection.GetArchiveFailure(), eSectionFailure::eNone);
+    EXPECT_EQ(ScenesFiles("*.tar.gz").size(), 1002);
+    for (int side : {eEngine, eSurfaceSide})
+    {
+        ASSERT_EQ(mController.mRequested[side].size(), 501u);
+        for (UWORD number = 0; number < 500; ++number)
+            EXPECT_EQ(mController.mRequested[side][number + 1], number);
+    }
+
+    // Recall: the surface busy at the start, the engine mid-way, the
+    // surface again for its current settings.
+    mController.ForgetScenes();
+    mController.mBusy[eSurfaceSide] = true;
+    mSection.Restore(mShow, 8);
+    ASSERT_EQ(mController.mHanded.size(), 1u);
+    for (int i = 0; i < 20; ++i)
+        mController.AcknowledgeSet(eEngine);
+    mController.mBusy[eEngine] = true;
+    mController.AcknowledgeSet(eEngine);
+    EXPECT_FALSE(mController.AcknowledgeSet(eEngine));
+    mController.mBusy[eEngine] = mController.mBusy[eSurfaceSide] = false;
+    mSection.SectionTick();
+    while (mController.AcknowledgeSet(eEngine))
+    {
+    }
+    while (!mController.mSurfaceSets.empty() && mController.mSurfaceSets.front().first != 499)
+        mController.AcknowledgeSet(eSurfaceSide);
+    // The surface is busy when the current settings go.
+    mController.mBusy[eSurfaceSide] = true;
+    ASSERT_TRUE(mController.AcknowledgeSet(eSurfaceSide));
+    EXPECT_EQ(mController.mHanded.back(), std::make_pair(int(eEngine), cCurrent));
+    mController.AcknowledgeAll();
+    EXPECT_FALSE(mSection.IsRestoreDone()) << "the surface's current settings are not taken yet";
+    EXPECT_EQ(mController.mCurrentRecalls, 0);
+    mController.mBusy[eSurfaceSide] = false;
+    mSection.SectionTick();
+    mController.AcknowledgeAll();
+    EXPECT_TRUE(mSection.IsRestoreDone());
+    EXPECT_EQ(mSection.GetRestoreFailure(), eSectionFailure::eNone);
+    EXPECT_EQ(mController.mCurrentRecalls, 1);
+    EXPECT_EQ(mController.mHanded.size(), 1002u);
+    EXPECT_TRUE(mController.HoldsOriginalScenes());
 }
 
 TEST_F(SceneSection, SceneNotWritten_IsCountedAndRecorded)

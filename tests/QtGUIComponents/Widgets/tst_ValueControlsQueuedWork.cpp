@@ -1,0 +1,373 @@
+// Work that reaches value controls from the message pump's thread: the
+// interpreters' requests of many controls taken together in one turn of the
+// GUI thread, each still delivered and in order; positions written from the
+// pump thread; and a text display that asks for a relayout only when its
+// new text measures differently.
+
+#include "QtGUIComponents/Widgets/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/cValueWidgetBase.h"
+#include "WidgetTestSupport.h"
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ValueControlsQueuedWorkTest
+{
+using WidgetTest::Settle;
+
+// Counts the events of one type an object receives.
+class cEventCounter : public QObject
+{
+public:
+    cEventCounter(QObject* watched, QEvent::Type type)
+        : mType(type)
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == mType)
+            ++mCount;
+        return false;
+    }
+    QEvent::Type mType;
+    int mCount = 0;
+};
+
+TEST(ValueControlsQueuedWork, RequestsOfManyInterpretersArriveTogetherEachInOrder)
+{
+    const cKVCCFormat gain(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
+    const cKVCCFormat percent(cKVCCFormat::NO_UNITS, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    constexpr int cInterpreters = 12;
+    std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
+    std::vector<std::vector<std::string>> shown(cInterpreters);
+    std::vector<bool> onGuiThread(cInterpreters, true);
+    for (int i = 0; i < cInterpreters; ++i)
+    {
+        interpreters.push_back(std::make_unique<cKVCCValueInterpreterQObject>(0, &gain, nullptr));
+        QObject::connect(interpreters[i].get(), &cValueInterpreterQObject::ValueTextChanged,
+                         [&shown, &onGuiThread, i](QString text) {
+                             shown[i].push_back(text.toStdString());
+                             onGuiThread[i] = onGuiThread[i] && QThread::currentThread() == qApp->thread();
+                         });
+    }
+    Settle();
+    cEventCounter wakeUps(qApp, QEvent::MetaCall);
+
+    // Three values each, with an exponent and a format change between them
+    // for two of the interpreters, all asked for before the GUI thread runs.
+    auto value = [](int round, int i) { return static_cast<UWORD>(1000 + round * 7000 + i * 300); };
+    std::thread pump([&] {
+        for (int round = 0; round < 3; ++round)
+        {
+            for (int i = 0; i < cInterpreters; ++i)
+                interpreters[i]->EmitInterpretedValue(value(round, i));
+            if (round == 0)
+                interpreters[3]->SetExponent(-5120.0);
+            if (round == 1)
+                interpreters[5]->SetFormat(&percent);
+        }
+    });
+    pump.join();
+    EXPECT_TRUE(shown[0].empty());
+    Settle();
+
+    EXPECT_EQ(wakeUps.mCount, 1);
+    for (int i = 0; i < cInterpreters; ++i)
+    {
+        SCOPED_TRACE(i);
+        std::vector<std::string> expected;
+        const cKVCCFormat* format = &gain;
+        double exponent = 1.0;
+        for (int round = 0; round < 3; ++round)
+        {
+            expected.push_back(format->InterpretValue(value(round, i), exponent).mValue.toStdString());
+            if (round == 0 && i == 3)
+            {
+                exponent = -5120.0;
+                expected.push_back(format->InterpretValue(value(round, i), exponent).mValue.toStdString());
+            }
+            if (round == 1 && i == 5)
+            {
+                format = &percent;
+                expected.push_back(format->InterpretValue(value(round, i), exponent).mValue.toStdString());
+            }
+        }
+        EXPECT_EQ(shown[i], expected);
+        EXPECT_TRUE(onGuiThread[i]);
+        EXPECT_EQ(interpreters[i]->GetValue(), value(2, i));
+    }
+}
+
+TEST(ValueControlsQueuedWork, AnInterpreterGoneBeforeItsTurnMissesItAlone)
+{
+    const cKVCCFormat gain(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
+    auto gone = std::make_unique<cKVCCValueInterpreterQObject>(0, &gain, nullptr);
+    cKVCCValueInterpreterQObject kept(0, &gain, nullptr);
+    QSignalSpy keptTexts(&kept, &cValueInterpreterQObject::ValueTextChanged);
+    std::thread pump([&] {
+        gone->EmitInterpretedValue(100);
+        kept.EmitInterpretedValue(200);
+        gone->EmitInterpretedValue(300);
+    });
+    pump.join();
+    gone.reset();
+    Settle();
+    ASSERT_EQ(keptTexts.count(), 1);
+    EXPECT_EQ(keptTexts.at(0).at(0).toString(), gain.InterpretValue(200, 1.0).mValue);
+
+    // Requests made on the GUI thread itself wait for the event loop too.
+    kept.EmitInterpretedValue(400);
+    EXPECT_EQ(keptTexts.count(), 1);
+    Settle();
+    EXPECT_EQ(keptTexts.count(), 2);
+}
+
+class ValueControlsFromThePumpTest : public WidgetTest::cStandInGraphicsTest
+{
+};
+
+TEST_F(ValueControlsFromThePumpTest, PositionsWrittenByThePumpShowAsIfWrittenOnTheGuiThread)
+{
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(300, 100);
+    auto* box =
+        new cValueWidgetBase(cFontManager::Instance()->mWhite12, QSize(100, 40), cValueWidgetBase::SLIDER_BOX, &window);
+    auto* knob = new cRotaryWidget(&window);
+    knob->setGeometry(150, 0, 60, 60);
+    window.show();
+    Settle();
+    cEventCounter boxPaints(box, QEvent::Paint);
+    cEventCounter knobPaints(knob, QEvent::Paint);
+
+    std::thread pump([&] {
+        box->UpdateToPos(0.3f);
+        knob->UpdateToPos(0.8f);
+        box->UpdateToPos(0.55f);
+    });
+    pump.join();
+    Settle();
+    EXPECT_GE(boxPaints.mCount, 1);
+    EXPECT_GE(knobPaints.mCount, 1);
+    EXPECT_EQ(box->GetPosition(), 0.55f);
+
+    auto fresh = std::make_unique<cValueWidgetBase>(cFontManager::Instance()->mWhite12, QSize(100, 40),
+                                                    cValueWidgetBase::SLIDER_BOX, nullptr);
+    fresh->UpdateSizes();
+    fresh->UpdateToPos(0.55f);
+    EXPECT_EQ(box->GetSliderPixmap().toImage(), fresh->GetSliderPixmap().toImage());
+    cRotaryWidget freshKnob(nullptr);
+    freshKnob.resize(60, 60);
+    freshKnob.UpdateToPos(0.8f);
+    EXPECT_EQ(knob->GetPointerAngle(), freshKnob.GetPointerAngle());
+    EXPECT_EQ(WidgetTest::Render(knob), WidgetTest::Render(&freshKnob));
+}
+
+// A box that draws its slider pixmap whole, as a slider pixmap made by a
+// derived box is drawn.
+class cWholeSliderBox : public cValueWidgetBase
+{
+public:
+    using cValueWidgetBase::cValueWidgetBase;
+    void UpdateSliderPixmap() override
+    {
+        cValueWidgetBase::UpdateSliderPixmap();
+        mSliderPixmap = mSliderPixmap.copy();
+    }
+};
+
+QImage RenderOver(QWidget* widget, QColor underlay)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(underlay);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+TEST_F(ValueControlsFromThePumpTest, SliderBarCopiedByItsAreaGivesTheWholePixmapsPixels)
+{
+    const QSize sizes[] = {QSize(100, 40), QSize(70, 30), QSize(61, 27)};
+    const QColor underlays[] = {QColor(20, 90, 160), QColor(0, 0, 0, 0)};
+    for (const QSize& size : sizes)
+    {
+        cValueWidgetBase box(cFontManager::Instance()->mWhite12, size, cValueWidgetBase::SLIDER_BOX, nullptr);
+        cWholeSliderBox whole(cFontManager::Instance()->mWhite12, size, cValueWidgetBase::SLIDER_BOX, nullptr);
+        box.UpdateSizes();
+        whole.UpdateSizes();
+        ASSERT_TRUE(box.IsClipPathMade());
+        for (int connected = 0; connected < 2; ++connected)
+        {
+            for (QWidget* widget : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&whole)})
+            {
+                auto* control = static_cast<cValueWidgetBase*>(widget);
+                if (connected != 0)
+                    control->DisplayAsConnectedToExternalControl();
+                else
+                    control->DisplayAsDisconnectedFromExternalControl();
+            }
+            for (int step = 0; step <= 97; ++step)
+            {
+                const float position = step / 97.0f;
+                box.UpdateToPos(position);
+                whole.UpdateToPos(position);
+                for (const QColor& underlay : underlays)
+                {
+                    const QImage actual = RenderOver(&box, underlay);
+                    const QImage expected = RenderOver(&whole, underlay);
+                    if (actual != expected)
+                    {
+                        ADD_FAILURE() << size.width() << "x" << size.height() << " at " << position << " connected "
+                                      << connected << " over alpha " << underlay.alpha();
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ValueControlsFromThePumpTest, TwinTextsStandWhereAFreshControlPutsThem)
+{
+    const cKVCCFormat gain(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
+    const sFontStyle& style = cFontManager::Instance()->mWhite12;
+    struct sControls
+    {
+        explicit sControls(const sFontStyle& style)
+            : mKnob(style, nullptr)
+            , mBox(style, QSize(90, 40), cValueWidgetBase::SLIDER_BOX, nullptr)
+        {
+            mKnob.resize(80, 80);
+            mBox.UpdateSizes();
+        }
+        void Show(const cValueUnitStrings& texts, cUIUtility::eAlignment alignment)
+        {
+            mKnob.SetTwinTextAlignment(alignment, 4);
+            mBox.SetTwinTextAlignment(alignment, 4);
+            mKnob.GetTextDisplay()->TextChanged(texts.mValue);
+            mKnob.GetUnitsTextDisplay()->TextChanged(texts.mUnits);
+            mBox.GetTextDisplay()->TextChanged(texts.mValue);
+            mBox.GetUnitsTextDisplay()->TextChanged(texts.mUnits);
+        }
+        std::vector<QRect> Placed()
+        {
+            return {mKnob.GetTextDisplay()->geometry(), mKnob.GetUnitsTextDisplay()->geometry(),
+                    mBox.GetTextDisplay()->geometry(), mBox.GetUnitsTextDisplay()->geometry()};
+        }
+        cRotaryValueWidget mKnob;
+        cValueWidgetBase mBox;
+    };
+    struct sStep
+    {
+        UWORD mValue;
+        cUIUtility::eAlignment mAlignment;
+        bool mMoveAside;
+    };
+    const sStep steps[] = {{1000, cUIUtility::eCentre, false},  {1000, cUIUtility::eCentre, true},
+                           {30000, cUIUtility::eCentre, false}, {30000, cUIUtility::eLeft, false},
+                           {65000, cUIUtility::eLeft, true},    {65000, cUIUtility::eRight, false},
+                           {65000, cUIUtility::eRight, true}};
+    sControls controls(style);
+    for (const sStep& step : steps)
+    {
+        SCOPED_TRACE(step.mValue);
+        if (step.mMoveAside)
+        {
+            // Moved by hand: the next text puts the displays back.
+            controls.mKnob.GetTextDisplay()->move(0, 0);
+            controls.mBox.GetUnitsTextDisplay()->move(1, 1);
+        }
+        const cValueUnitStrings texts = gain.InterpretValue(step.mValue, 1.0);
+        controls.Show(texts, step.mAlignment);
+        sControls fresh(style);
+        fresh.Show(texts, step.mAlignment);
+        EXPECT_EQ(controls.Placed(), fresh.Placed());
+    }
+}
+
+// Hints of a display of its own showing the text.
+std::pair<QSize, QSize> FreshHints(const QString& text)
+{
+    cTextDisplay display(text, cFontManager::Instance()->mWhite12, nullptr);
+    return {display.sizeHint(), display.minimumSizeHint()};
+}
+
+TEST(ValueControlsQueuedWork, ATextMeasuringAsTheLastAsksForNoRelayout)
+{
+    WidgetTest::InitFonts();
+    QWidget parent;
+    parent.setAttribute(Qt::WA_DontShowOnScreen);
+    parent.resize(200, 50);
+    auto* display = new cTextDisplay(QStringLiteral("dB"), cFontManager::Instance()->mWhite12, &parent);
+    parent.show();
+    display->adjustSize();
+    Settle();
+    QSignalSpy visuals(display, &cTextDisplay::UpdateVisuals);
+    cEventCounter relayouts(&parent, QEvent::LayoutRequest);
+
+    const QString texts[] = {QStringLiteral("dB"),    QStringLiteral("-12.5"), QStringLiteral("-12.5"),
+                             QStringLiteral("-13.5"), QStringLiteral("1.0"),   QStringLiteral("Hz"),
+                             QStringLiteral("Hz")};
+    QString previous = display->GetText();
+    int visualsExpected = 0;
+    for (const QString& text : texts)
+    {
+        SCOPED_TRACE(text.toStdString());
+        const bool measuresAlike = FreshHints(text) == FreshHints(previous);
+        relayouts.mCount = 0;
+        display->TextChanged(text);
+        ++visualsExpected;
+        Settle();
+        EXPECT_EQ(relayouts.mCount, measuresAlike ? 0 : 1);
+        EXPECT_EQ(visuals.count(), visualsExpected);
+        EXPECT_EQ(std::make_pair(display->sizeHint(), display->minimumSizeHint()), FreshHints(text));
+        previous = text;
+    }
+}
+
+TEST(ValueControlsQueuedWork, DisplaysInALayoutEndWhereFreshOnesAre)
+{
+    WidgetTest::InitFonts();
+    auto laidOut = [](const std::vector<QString>& texts) {
+        auto window = std::make_unique<QWidget>();
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        auto* layout = new QHBoxLayout(window.get());
+        std::vector<cTextDisplay*> displays;
+        for (int i = 0; i < 3; ++i)
+        {
+            displays.push_back(new cTextDisplay(QStringLiteral("0.0"), cFontManager::Instance()->mWhite12, nullptr));
+            layout->addWidget(displays.back());
+        }
+        layout->addStretch();
+        window->show();
+        Settle();
+        for (const QString& text : texts)
+        {
+            for (cTextDisplay* display : displays)
+                display->SetText(text);
+            Settle();
+        }
+        std::vector<QRect> geometry;
+        for (cTextDisplay* display : displays)
+            geometry.push_back(display->geometry());
+        return geometry;
+    };
+    const std::vector<QString> texts = {QStringLiteral("1.0"),    QStringLiteral("2.0"),    QStringLiteral("-100.0"),
+                                        QStringLiteral("-100.0"), QStringLiteral("-200.0"), QStringLiteral("3.5")};
+    EXPECT_EQ(laidOut(texts), laidOut({texts.back()}));
+    EXPECT_EQ(laidOut({texts.begin(), texts.begin() + 5}), laidOut({texts[4]}));
+}
+} // namespace ValueControlsQueuedWorkTest

@@ -1,0 +1,388 @@
+#include "cWholeEngineConnection.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "TestSupport/Network/cPeerProcess.h"
+#include "TestSupport/cProbeObject.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cApplicationLauncher.h"
+#include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/cApplicationRemoteParameterLinkEnvironment.h"
+#include "ZEMEditor/cQmlUnit.h"
+#include "ZEMEditor/cRemoteConnectionManagerInterface.h"
+#include "ZEMEditor/iEngineRootParts.h"
+
+#include <QAbstractState>
+#include <QRandomGenerator>
+#include <QCoreApplication>
+#include <QSettings>
+#include <QState>
+#include <QStateMachine>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <chrono>
+#include <map>
+
+namespace WholeEngineConnection
+{
+constexpr const char* cProbeName = "Vantor Test Input Mixer Probe";
+// Up to the last send level of channel 64, as the engine's mixer.
+constexpr UWORD cProbeParameters = 0xEB40 - PARAMETER_BASE;
+constexpr int cPollMs = 10;
+constexpr qint64 cStepTimeoutMs = 20000;
+
+cWholeEngineConnection::sBuilderCounts BuilderCounts()
+{
+    cSyscallPollLocker lock;
+    cWholeEngineConnection::sBuilderCounts counts;
+    counts.mRequested = gSystemBuilder->GetRequestedCount();
+    counts.mMade = gSystemBuilder->GetMadeCount();
+    counts.mQueued = gSystemBuilder->GetQueuedCount();
+    counts.mParked = gSystemBuilder->GetParkedCount();
+    counts.mBusy = gSystemBuilder->IsBusy();
+    return counts;
+}
+
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QStringList SimulatorArguments(const QString& name, const QString& data, int unitType, int surfaceType,
+                               const QString& address)
+{
+    QStringList arguments = {QStringLiteral("--name"),
+                             name,
+                             QStringLiteral("--data"),
+                             data,
+                             QStringLiteral("--whole-engine"),
+                             QStringLiteral("--unit-type"),
+                             QString::number(unitType),
+                             QStringLiteral("--watch"),
+                             QStringLiteral("%1,%2").arg(cProgramSetMethod).arg(cEchoFromMethod),
+                             QStringLiteral("--echo"),
+                             QStringLiteral("%1:%2").arg(cEchoFromMethod).arg(cEchoToMethod)};
+    if (surfaceType >= 0)
+        arguments << QStringLiteral("--surface") << QString::number(surfaceType) << QStringLiteral("--with-tarvex")
+                  << QStringLiteral("--tarvex-host") << address;
+    return arguments;
+}
+} // namespace WholeEngineConnection
+
+class cWholeEngineProgramSetUp::cParts : public cApplicationPartFactory, public iEngineRootParts
+{
+public:
+    cParts() { Provide<iEngineRootParts>(this); }
+    cYKBoxPartFactory* EngineParts() override { return nullptr; }
+};
+
+cWholeEngineProgramSetUp::cWholeEngineProgramSetUp()
+    : mRoot(std::make_unique<QTemporaryDir>())
+    , mParts(std::make_unique<cParts>())
+{
+    SetApplicationNames();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot->filePath("settings"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mRoot->filePath("settings"));
+    cFileLocations::SetRootFolders(mRoot->filePath("home"), mRoot->filePath("data"));
+    QSettings().setValue(QLatin1String(gSettingsKeyShowInitialSetup), false);
+    cUnitFinder::sNetwork finders;
+    finders.mPeriodMs = 200;
+    cApplicationLauncher::SetUnitFinderNetwork(finders);
+    cApplication::sServerAddress server;
+    server.mOverride = true;
+    server.mAddress = QHostAddress(QHostAddress::LocalHost);
+    cApplication::SetServerAddress(server);
+    cApplicationPartFactory::Install(mParts.get());
+}
+
+cWholeEngineProgramSetUp::~cWholeEngineProgramSetUp()
+{
+    cApplicationPartFactory::Install(nullptr);
+    cApplication::SetServerAddress(cApplication::sServerAddress());
+    cFileLocations::ResetRootFolders();
+}
+
+bool cWholeEngineProgramSetUp::IsValid() const
+{
+    return mRoot->isValid();
+}
+
+// Follows the program's "Input Mixer": the value and the arrival time of the
+// last message of each parameter, kept under the dispatch lock. Nothing it
+// receives is passed on, so that a link both ways never bounces a value.
+class cWholeEngineConnectionProbe : public cProbeObject
+{
+public:
+    struct sArrival
+    {
+        UWORD mValue = 0;
+        qint64 mTimeNs = 0;
+    };
+
+    cWholeEngineConnectionProbe()
+        : cProbeObject(WholeEngineConnection::cProbeName, WholeEngineConnection::cProbeParameters)
+    {
+    }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE &&
+            message.mMethod < PARAMETER_BASE + WholeEngineConnection::cProbeParameters && message.mLength >= 2)
+        {
+            mArrivals[message.mMethod] = {message.GetDataBufferUWORD(0), WholeEngineConnection::NowNs()};
+            return;
+        }
+        cProbeObject::EntrypointMessage(message);
+    }
+    // Under the dispatch lock.
+    bool Has(UWORD method, UWORD value) const
+    {
+        const auto found = mArrivals.find(method);
+        return found != mArrivals.end() && found->second.mValue == value;
+    }
+    qint64 ArrivalNs(UWORD method) const
+    {
+        const auto found = mArrivals.find(method);
+        return found == mArrivals.end() ? 0 : found->second.mTimeNs;
+    }
+
+private:
+    std::map<UWORD, sArrival> mArrivals;
+};
+
+cWholeEngineConnection::cWholeEngineConnection(cPeerProcess& simulator, const QString& unitName, bool localIsMaster,
+                                               int timeoutMs)
+    : mSimulator(simulator)
+    , mUnitName(unitName)
+    , mLocalIsMaster(localIsMaster)
+    , mTimeoutMs(timeoutMs)
+{
+    mSinceStart.start();
+    mStepTime.start();
+    connect(&mTimer, &QTimer::timeout, this, [this]() { Poll(); });
+    mTimer.start(WholeEngineConnection::cPollMs);
+}
+
+cWholeEngineConnection::~cWholeEngineConnection() = default;
+
+void cWholeEngineConnection::WatchStates()
+{
+    cRemoteConnectionManager* manager = cApplication::Instance()->GetRemoteConnectionManager();
+    auto* machine = manager->findChild<QStateMachine*>(QLatin1String(cRemoteConnectionManager::cStateMachineName));
+    if (!machine)
+        return;
+    const QList<QState*> states = machine->findChildren<QState*>();
+    for (QState* state : states)
+    {
+        if (!state->findChildren<QAbstractState*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        connect(state, &QState::entered, this, [this, state]() {
+            if (mSinceConnect.isValid())
+                mResult.mStates.emplace_back(state->objectName(), mSinceConnect.elapsed());
+        });
+    }
+    connect(manager, &cRemoteConnectionManager::ParameterLinksMade, this, [this](int made, int requested) {
+        mResult.mLinksMade = made;
+        mResult.mLinksRequested = requested;
+    });
+}
+
+void cWholeEngineConnection::Poll()
+{
+    using namespace WholeEngineConnection;
+    cApplication* application = cApplication::Instance();
+    if (mSinceStart.elapsed() > mTimeoutMs || (mStep != eStep::eStarting && !application))
+    {
+        mResult.mTimedOut = mSinceStart.elapsed() > mTimeoutMs;
+        Finish();
+        return;
+    }
+    if (!application)
+        return;
+    cRemoteConnectionManager* manager = application->GetRemoteConnectionManager();
+    switch (mStep)
+    {
+    case eStep::eStarting:
+        if (application->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK ||
+            !application->IsUserInterfaceBuilt() || !manager)
+            return;
+        mFacade = std::make_unique<cRemoteConnectionManagerInterface>();
+        WatchStates();
+        mStep = eStep::eFinding;
+        return;
+    case eStep::eFinding:
+    {
+        // The program's own start-up links are worked through first.
+        cSyscallPollLocker lock;
+        if (gSystemBuilder->IsBusy())
+            return;
+    }
+        for (int index = 0; index < mFacade->GetNumberOfUnits(); ++index)
+        {
+            cQmlUnit* unit = mFacade->GetUnit(index);
+            if (unit->name() != mUnitName)
+                continue;
+            mResult.mFound = true;
+            mResult.mFoundMs = mSinceStart.elapsed();
+            mRemoteEchoPath = unit->ipAddress().toStdString() + "/" + cUnitEchoName;
+            unit->SetSelected(true);
+            mResult.mBuilderBefore = BuilderCounts();
+            mSinceConnect.start();
+            mFacade->connectToUnit(mLocalIsMaster, QString());
+            mStep = eStep::eConnecting;
+            return;
+        }
+        return;
+    case eStep::eConnecting:
+        if (manager->GetConnectionState() == cRemoteConnectionManager::eConnected)
+        {
+            mResult.mConnected = true;
+            mResult.mConnectedMs = mSinceConnect.elapsed();
+            mResult.mProgress = mFacade->progressBarLevel();
+            mResult.mBankSwitchers = static_cast<int>(
+                cApplicationRemoteParameterLinkEnvironment::Instance().GetSurfaceBankSwitcherNames().size());
+            mStepTime.restart();
+            mStep = eStep::eSettling;
+            return;
+        }
+        // Failed: back to "Unconnected" with a text.
+        if (manager->GetConnectionState() == cRemoteConnectionManager::eUnconnected && mResult.mStates.size() > 1 &&
+            mResult.mStates.back().first == QLatin1String("Unconnected"))
+        {
+            mResult.mFailure = manager->GetConnectionFailureReason();
+            Finish();
+        }
+        return;
+    case eStep::eSettling:
+        // Logging the user in queues a few links of its own.
+        mResult.mBuilderConnected = BuilderCounts();
+        if (mResult.mBuilderConnected.mBusy && mStepTime.elapsed() < cStepTimeoutMs)
+            return;
+        {
+            cSyscallPollLocker lock;
+            mProbe = std::make_unique<cWholeEngineConnectionProbe>();
+            for (UWORD method : {cUnitSetMethod, cProgramSetMethod, cEchoFromMethod, cEchoToMethod})
+                CreateAssignmentsUtility("Input Mixer", method, cProbeName, method, true, 0, 0);
+            CreateAssignmentsUtility(cProbeName, cRawMethod, mRemoteEchoPath.c_str(), cRawMethod, false, 0, 0);
+        }
+        mStepTime.restart();
+        mStep = eStep::eLinkingProbe;
+        return;
+    case eStep::eLinkingProbe:
+    {
+        cSyscallPollLocker lock;
+        if (gSystemBuilder->IsBusy() && mStepTime.elapsed() < cStepTimeoutMs)
+            return;
+        mSimulator.Send(QStringLiteral("set %1 1234").arg(cUnitSetMethod));
+        mStepTime.restart();
+        mStep = eStep::eUnitToProgram;
+        return;
+    }
+    case eStep::eUnitToProgram:
+    {
+        cSyscallPollLocker lock;
+        mResult.mUnitToProgram = mProbe->Has(cUnitSetMethod, 1234);
+        if (!mResult.mUnitToProgram && mStepTime.elapsed() < cStepTimeoutMs)
+            return;
+        mProbe->SetOwnValue(cProgramSetMethod - PARAMETER_BASE, 777);
+        mStepTime.restart();
+        mStep = eStep::eProgramToUnit;
+        return;
+    }
+    case eStep::eProgramToUnit:
+        mResult.mProgramToUnit = mSimulator.HasLine(QStringLiteral("INPUT MIXER %1 777").arg(cProgramSetMethod));
+        if (!mResult.mProgramToUnit && mStepTime.elapsed() < cStepTimeoutMs)
+            return;
+        mStep = eStep::eRoundTrips;
+        if (mRoundTrips <= 0 || !StartRoundTrip())
+            Finish();
+        return;
+    case eStep::eRoundTrips:
+    {
+        const UWORD method = mRawTurn ? cRawMethod : cEchoToMethod;
+        qint64 arrival = 0;
+        {
+            cSyscallPollLocker lock;
+            if (mProbe->Has(method, mRoundTripValue))
+                arrival = mProbe->ArrivalNs(method);
+        }
+        if (arrival == 0)
+        {
+            if (mStepTime.elapsed() > cStepTimeoutMs)
+                Finish();
+            return;
+        }
+        const double us = static_cast<double>(arrival - mRoundTripStartNs) / 1000.0;
+        (mRawTurn ? mResult.mRawRoundTripsUs : mResult.mMirroredRoundTripsUs).push_back(us);
+        // The next starts after a random part of a tick period, so that
+        // neither kind keeps meeting the engines' ticks at the same phase.
+        mStep = eStep::eRoundTripPause;
+        QTimer::singleShot(static_cast<int>(mRandom.bounded(1U, 20U)), this, [this]() {
+            if (mStep != eStep::eRoundTripPause)
+                return;
+            mStep = eStep::eRoundTrips;
+            if (!StartRoundTrip())
+                Finish();
+        });
+        return;
+    }
+    case eStep::eRoundTripPause:
+        return;
+    case eStep::eDone:
+        return;
+    }
+}
+
+// The next round trip, the raw and the mirrored in turns, each with a value
+// of its own; false when all have been made.
+bool cWholeEngineConnection::StartRoundTrip()
+{
+    using namespace WholeEngineConnection;
+    if (mRoundTrip >= 2 * mRoundTrips)
+        return false;
+    mRawTurn = mRoundTrip % 2 == 1;
+    mRoundTripValue = static_cast<UWORD>(1000 + mRoundTrip);
+    ++mRoundTrip;
+    mStepTime.restart();
+    cSyscallPollLocker lock;
+    mRoundTripStartNs = NowNs();
+    mProbe->SetOwnValue((mRawTurn ? cRawMethod : cEchoFromMethod) - PARAMETER_BASE, mRoundTripValue);
+    return true;
+}
+
+void cWholeEngineConnection::Finish()
+{
+    if (mStep == eStep::eDone)
+        return;
+    mStep = eStep::eDone;
+    mTimer.stop();
+    cApplication* application = cApplication::Instance();
+    if (application)
+    {
+        if (cRemoteConnectionManager* manager = application->GetRemoteConnectionManager())
+            mResult.mFailure = mResult.mFailure.isEmpty() ? manager->GetConnectionFailureReason() : mResult.mFailure;
+        if (mFacade && mResult.mConnected)
+            mFacade->disconnect();
+    }
+    // The probe goes before the program takes its engine down.
+    {
+        cSyscallPollLocker lock;
+        mProbe.reset();
+    }
+    mFacade.reset();
+    // The disconnection runs in the event loop; the window closes after it.
+    QTimer::singleShot(2000, this, []() {
+        cApplication* application = cApplication::Instance();
+        if (application && application->GetMainWindow())
+            application->GetMainWindow()->close();
+        else
+            QCoreApplication::quit();
+    });
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+// The real program, headless and in process, taken online with a unit
+// simulator that serves the whole engine: the program is started (the
+// caller's event loop runs it), the unit is found by broadcast in the
+// connection screen's list, selected and joined through the program's own
+// facade; every synchronising step runs on the program's side until
+// "Connected", or the attempt fails. Once connected the driver mirrors an
+// "Input Mixer" parameter both ways and may time round trips, then closes the
+// main window, which ends the program. Every wait is bounded.
+//
+// A program-side probe follows the program's own "Input Mixer"; the times of
+// parameter messages are taken where they arrive, on the message pump, so the
+// GUI thread's polling adds nothing to a measured round trip.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QTemporaryDir;
+class cPeerProcess;
+class cRemoteConnectionManagerInterface;
+class cWholeEngineConnectionProbe;
+
+namespace WholeEngineConnection
+{
+// The "Input Mixer" parameters the run mirrors: a value set on the unit, one
+// set in the program, and the pair the unit echoes for round trips.
+constexpr UWORD cUnitSetMethod = 0x3000;
+constexpr UWORD cProgramSetMethod = 0x3080;
+constexpr UWORD cEchoFromMethod = 0x3001;
+constexpr UWORD cEchoToMethod = 0x3081;
+// The unit's parameter echo, and the parameter of it the raw round trip uses.
+constexpr const char* cUnitEchoName = "Unit Simulator Echo";
+constexpr UWORD cRawMethod = 0x1001;
+// The simulator's arguments for the whole engine with these parameters
+// followed and echoed; with a surface type, a surface of that type at the
+// address, with the whole engine as its Tarvex.
+QStringList SimulatorArguments(const QString& name, const QString& data, int unitType, int surfaceType = -1,
+                               const QString& address = QString());
+} // namespace WholeEngineConnection
+
+// What the program needs to run here, for the object's lifetime: every file
+// and setting in a temporary data root, the unit finders broadcasting every
+// 200 ms on the network the caller is in, the program's own server on
+// loopback, and its parts with the whole engine (the engine root's default
+// parts). The Qt application must exist.
+class cWholeEngineProgramSetUp
+{
+public:
+    cWholeEngineProgramSetUp();
+    ~cWholeEngineProgramSetUp();
+    cWholeEngineProgramSetUp(const cWholeEngineProgramSetUp&) = delete;
+    cWholeEngineProgramSetUp& operator=(const cWholeEngineProgramSetUp&) = delete;
+
+    bool IsValid() const;
+
+private:
+    class cParts;
+    std::unique_ptr<QTemporaryDir> mRoot;
+    std::unique_ptr<cParts> mParts;
+};
+
+class cWholeEngineConnection : public QObject
+{
+public:
+    // The program's system builder's counters.
+    struct sBuilderCounts
+    {
+        ULONG mRequested = 0;
+        ULONG mMade = 0;
+        ULONG mQueued = 0;
+        int mParked = 0;
+        bool mBusy = false;
+    };
+    struct sResult
+    {
+        bool mFound = false;
+        bool mConnected = false;
+        bool mTimedOut = false;
+        QString mFailure;
+        // Leaf states in the order entered, with the milliseconds since the
+        // program asked to connect.
+        std::vector<std::pair<QString, qint64>> mStates;
+        qint64 mFoundMs = -1;
+        qint64 mConnectedMs = -1;
+        // The link counts when "Connected" was entered, as the manager and
+        // the progress signal had them.
+        int mLinksMade = -1;
+        int mLinksRequested = -1;
+        float mProgress = -1.0F;
+        // The bank switchers of the surface, as the link families saw them.
+        int mBankSwitchers = -1;
+        // The builder just before the program asked to connect, and once
+        // idle after "Connected" was entered.
+        sBuilderCounts mBuilderBefore;
+        sBuilderCounts mBuilderConnected;
+        bool mUnitToProgram = false;
+        bool mProgramToUnit = false;
+        // Round trips in microseconds, the mirrored and the raw in turns.
+        std::vector<double> mMirroredRoundTripsUs;
+        std::vector<double> mRawRoundTripsUs;
+    };
+
+    // The simulator must be running; unitName is what it reports. Polls every
+    // 10 ms; the whole run gives up after timeoutMs.
+    cWholeEngineConnection(cPeerProcess& simulator, const QString& unitName, bool localIsMaster, int timeoutMs);
+    ~cWholeEngineConnection() override;
+
+    // Round trips to time once connected (0: none).
+    void SetRoundTrips(int count) { mRoundTrips = count; }
+    const sResult& Result() const { return mResult; }
+
+private:
+    enum class eStep
+    {
+        eStarting,
+        eFinding,
+        eConnecting,
+        eSettling,
+        eLinkingProbe,
+        eUnitToProgram,
+        eProgramToUnit,
+        eRoundTrips,
+        eRoundTripPause,
+        eDone,
+    };
+    void Poll();
+    void Finish();
+    void WatchStates();
+    bool StartRoundTrip();
+
+    cPeerProcess& mSimulator;
+    QString mUnitName;
+    bool mLocalIsMaster;
+    int mTimeoutMs;
+    int mRoundTrips = 0;
+    eStep mStep = eStep::eStarting;
+    QTimer mTimer;
+    QElapsedTimer mSinceStart;
+    QElapsedTimer mSinceConnect;
+    QElapsedTimer mStepTime;
+    std::unique_ptr<cRemoteConnectionManagerInterface> mFacade;
+    std::unique_ptr<cWholeEngineConnectionProbe> mProbe;
+    std::string mRemoteEchoPath;
+    int mRoundTrip = 0;
+    bool mRawTurn = false;
+    qint64 mRoundTripStartNs = 0;
+    UWORD mRoundTripValue = 0;
+    // Fixed seed: the same pauses in every run.
+    QRandomGenerator mRandom{34};
+    sResult mResult;
+};

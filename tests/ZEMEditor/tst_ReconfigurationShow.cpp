@@ -1,0 +1,145 @@
+// The reconfiguration show in the headless program with the whole engine:
+// stored through the synchronising program into the internal location with
+// every scene, the program restarted with the setup, the show recalled and
+// then deleted.
+
+#include "TestSupport/cTraceCapture.h"
+#include "cApplicationTestSupport.h"
+
+#include "Common/Archive/cArchiveManager.h"
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "ZEMCommon/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/RemoteConnection/iRemoteSynchronisingProgram.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/cApplicationLauncher.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace ReconfigurationShowTest
+{
+// The stand-in parts of the other program tests, but the engine root builds
+// with its own defaults: the whole engine.
+class cWholeEngineShowParts : public cStandInApplicationParts
+{
+public:
+    cYKBoxPartFactory* EngineParts() override { return nullptr; }
+};
+
+QString ShowFile()
+{
+    return QDir(cFileLocations::InternalShowDirectory())
+        .filePath(QLatin1String(cRemoteConnectionManager::cReconfigurationShowName) + QLatin1String(".tar.gz"));
+}
+
+// The program is ready for show requests: connected offline, its user
+// interface built and the show manager client linked to the show file manager.
+iRemoteSynchronisingProgram* ReadyProgram(cApplication& application)
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cShowManagerClient* client = holder ? holder->GetShowManagerClient() : nullptr;
+    if (application.GetTouchscreenApplicationState() != TSAS_CONNECTED_OK || !application.IsUserInterfaceBuilt() ||
+        !client || !client->HasFoundShowFileManager())
+        return nullptr;
+    return application.GetRemoteSynchronisingProgram();
+}
+
+bool BuilderBusy()
+{
+    cSyscallPollLocker lock;
+    return gSystemBuilder && gSystemBuilder->IsBusy();
+}
+} // namespace ReconfigurationShowTest
+
+class ReconfigurationShow : public cProgramFixture
+{
+};
+
+// The store is asked for as soon as the program can (its scene proxies
+// still fetching their headers, its links still being made); the recall, as
+// the connection does, once the restarted system's links are made.
+TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDeleted)
+{
+    using namespace ReconfigurationShowTest;
+    cWholeEngineShowParts parts;
+    cApplicationPartFactory::Install(&parts);
+    cTraceCapture capture;
+    auto* launcher = new cApplicationLauncher(nullptr);
+    std::vector<int> turns;
+    QObject::connect(launcher, &cApplicationLauncher::TurnStarted, [&turns](int turn) { turns.push_back(turn); });
+
+    const QString name = QLatin1String(cRemoteConnectionManager::cReconfigurationShowName);
+    std::vector<std::string> results;
+    QStringList storedEntries;
+    bool existsAfterRecall = false;
+    bool stored = false;
+    bool requested = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        cApplication* application = cApplication::Instance();
+        iRemoteSynchronisingProgram* program = application ? ReadyProgram(*application) : nullptr;
+        if (!program || requested || (stored && BuilderBusy()))
+            return;
+        requested = true;
+        const auto close = [application]() { application->GetMainWindow()->close(); };
+        if (!stored)
+        {
+            const bool asked = program->StoreShow(name, [&, program, close](bool ok) {
+                results.push_back(ok ? "store ok" : "store failed");
+                storedEntries = cArchiveManager::GetFileList(ShowFile());
+                if (!ok)
+                    return close();
+                stored = true;
+                requested = false;
+                // The unit's setup: the program starts again with it.
+                program->ApplyOfflineSetup(program->GetOfflineSetup());
+            });
+            if (!asked)
+                close();
+            return;
+        }
+        const bool asked = program->RecallShow(name, [&, program, close](bool ok) {
+            results.push_back(ok ? "recall ok" : "recall failed");
+            existsAfterRecall = QFile::exists(ShowFile());
+            const bool deleting = ok && program->DeleteShow(name, [&, close](bool deleted) {
+                results.push_back(deleted ? "delete ok" : "delete failed");
+                close();
+            });
+            if (!deleting)
+                close();
+        });
+        if (!asked)
+            close();
+    });
+    poll.start(10);
+    // Every wait above is bounded: an answer that never comes ends the run
+    // (a stalled store or recall is given up after 60 s).
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
+    limit.start(150000);
+    const int result = launcher->exec(*qApp);
+    delete launcher;
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(turns, (std::vector<int>{1, 2}));
+    EXPECT_EQ(results, (std::vector<std::string>{"store ok", "recall ok", "delete ok"}));
+    // Both sides' 500 scenes and current settings, each packed.
+    const QRegularExpression sceneFile(QStringLiteral("^Show/Scenes/(DedodUri|Surface)Scene\\d+\\.tar\\.gz$"));
+    EXPECT_EQ(storedEntries.filter(sceneFile).size(), 1002);
+    EXPECT_TRUE(existsAfterRecall);
+    EXPECT_FALSE(QFile::exists(ShowFile()));
+    EXPECT_EQ(capture.CountPrinted("made no progress"), 0);
+    EXPECT_EQ(capture.CountPrinted("scanned with no ActionTick"), 0);
+}
