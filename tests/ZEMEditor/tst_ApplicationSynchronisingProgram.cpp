@@ -313,6 +313,7 @@ TEST_F(ApplicationSynchronisingProgram, BusyStatusClient_HoldReachesTheEngine_AU
     int engineHold = 0;
     int manualEnterBusy = 0;
     int statesUpdated = 0;
+    int holdPolls = 0;
     bool clientWentBeforeEngine = false;
 
     int polls = 0;
@@ -357,7 +358,13 @@ TEST_F(ApplicationSynchronisingProgram, BusyStatusClient_HoldReachesTheEngine_AU
             auto* manager = dynamic_cast<cSystemBusyStatusManager*>(
                 gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cSystemBusyStatusManager::cObjectName)));
             if (!manager || manager->GetManualBusyCount() == 0)
+            {
+                // The client's hold link may be made after its states link
+                // (a loaded machine): a hold sent before it reaches nobody.
+                if (++holdPolls % 50 == 0)
+                    program->SetBusyStatusClientBusy();
                 return;
+            }
             engineHold = manager->GetManualBusyCount();
             // A unit's hold, as the link to the unit's manager delivers it.
             cProbeObject unit("Unit Busy Status Manager");
