@@ -24,8 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -164,15 +166,22 @@ static void BM_ValueControlsTick(benchmark::State& state)
             controls[i]->UpdateToPos(value / 65535.0f);
         }
     };
+    double pumpTotal = 0.0;
+    double guiTotal = 0.0;
     for (auto _ : state)
     {
         const double pumpSeconds = pump.RunAndWait(writeTick);
         ++tick;
         const auto start = std::chrono::steady_clock::now();
         SettleGui();
-        state.SetIterationTime(pumpSeconds +
-                               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double guiSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        pumpTotal += pumpSeconds;
+        guiTotal += guiSeconds;
+        state.SetIterationTime(pumpSeconds + guiSeconds);
     }
+    // Where the tick's time goes: the pump thread's writing, the GUI thread's work.
+    state.counters["pump_ms"] = benchmark::Counter(pumpTotal * 1e3 / std::max(tick, 1));
+    state.counters["gui_ms"] = benchmark::Counter(guiTotal * 1e3 / std::max(tick, 1));
     // The last tick's values must be on show, formatted, at their positions.
     for (int i = 0; i < cControls; ++i)
     {
@@ -216,5 +225,11 @@ int main(int argc, char** argv)
 {
     cBenchGuiApplication application(argc, argv);
     cFontManager::Init(1.0f);
+    // For profiling: a run of a fixed number of ticks, so that two runs'
+    // difference is the ticks' own work without the setting up.
+    if (const char* ticks = std::getenv("VALUE_CONTROLS_TICKS"))
+        benchmark::RegisterBenchmark("BM_ValueControlsTick/fixed", BM_ValueControlsTick)
+            ->UseManualTime()
+            ->Iterations(std::max(1, std::atoi(ticks)));
     return RunGuiBenchmarks(argc, argv);
 }

@@ -21,7 +21,9 @@ QString Unit(const char* unit, const char* comment, bool compress)
 
 QString Fixed(double value, int places)
 {
-    return QStringLiteral("%1").arg(value, 0, 'f', places, QLatin1Char(' '));
+    // The C locale's fixed form, as "%1".arg(value, 0, 'f', places) gives
+    // it, without the placeholder search.
+    return QString::number(value, 'f', places);
 }
 
 double PowerOfTen(int places)

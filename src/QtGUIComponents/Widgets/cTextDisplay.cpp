@@ -691,9 +691,48 @@ void sTwinTextPlacement::Place(QRect area, cTextDisplay* value, cTextDisplay* un
         valueAscent == mValueAscent && unitsAscent == mUnitsAscent && value->geometry() == mValueGeometry &&
         units->geometry() == mUnitsGeometry)
         return;
-    cUIUtility::LayoutTwinTextDisplays(area, value, units, static_cast<cUIUtility::eAlignment>(alignment));
+    const cUIUtility::sTwinTextGeometry places = cUIUtility::TwinTextGeometry(
+        area, valueHint, unitsHint, valueAscent, unitsAscent, static_cast<cUIUtility::eAlignment>(alignment));
+    FoldedSetGeometry(value, units, places.mValue, places.mUnits);
     *this = sTwinTextPlacement{true,        area,        alignment,         valueHint,        unitsHint,
                                valueAscent, unitsAscent, value->geometry(), units->geometry()};
+}
+
+void sTwinTextPlacement::FoldedSetGeometry(cTextDisplay* value, cTextDisplay* units, const QRect& valueGeometry,
+                                           const QRect& unitsGeometry)
+{
+    // Moving or resizing a shown display marks its old and new areas for
+    // repainting, from the window down, as loose pieces of the window's
+    // dirty region; on a form of many controls every later piece of
+    // repaint bookkeeping grows with them. The parent is asked instead to
+    // repaint the one rectangle that holds both displays' old and new
+    // areas: the same widgets are drawn over the same pixels, and a control
+    // repainting itself anyway takes the request into its own.
+    QWidget* parent = value->parentWidget();
+    const QRect valueOld = value->geometry();
+    const QRect unitsOld = units->geometry();
+    const bool changes = valueOld != valueGeometry || unitsOld != unitsGeometry;
+    const auto quiet = [](QWidget* widget) {
+        return widget->testAttribute(Qt::WA_WState_Created) && widget->testAttribute(Qt::WA_Moved) &&
+               widget->testAttribute(Qt::WA_Resized) && !widget->testAttribute(Qt::WA_NativeWindow) &&
+               widget->updatesEnabled() && widget->isVisible();
+    };
+    if (!changes || parent == nullptr || units->parentWidget() != parent || parent->isWindow() ||
+        !cDrawingUtility::mAllowUpdates || QThread::currentThread() != parent->thread() || !quiet(value) ||
+        !quiet(units) || !parent->updatesEnabled() || !parent->isVisible())
+    {
+        cUIUtility::SetGeometryIfChanged(value, valueGeometry);
+        cUIUtility::SetGeometryIfChanged(units, unitsGeometry);
+        return;
+    }
+    QWidget* const widgets[] = {parent, value, units};
+    for (QWidget* widget : widgets)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    cUIUtility::SetGeometryIfChanged(value, valueGeometry);
+    cUIUtility::SetGeometryIfChanged(units, unitsGeometry);
+    for (QWidget* widget : widgets)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    parent->update(valueOld.united(unitsOld).united(value->geometry()).united(units->geometry()));
 }
 
 QPixmap cOutlinedTextDisplay::CreatePixmap()

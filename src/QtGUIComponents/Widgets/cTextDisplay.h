@@ -133,10 +133,14 @@ private:
 // cUIUtility::LayoutTwinTextDisplays), remembering the last placement: when
 // the area, the alignment and both displays' hints and ascents are as then
 // and the displays still stand where they were put, placing them again
-// would change nothing and is left out.
+// would change nothing and is left out. Displays of a shown parent are moved
+// with one repaint request to the parent (see FoldedSetGeometry).
 struct sTwinTextPlacement
 {
     void Place(QRect area, cTextDisplay* value, cTextDisplay* units, int alignment);
+    // Moves two displays of one parent to their new places.
+    static void FoldedSetGeometry(cTextDisplay* value, cTextDisplay* units, const QRect& valueGeometry,
+                                  const QRect& unitsGeometry);
 
     bool mPlaced = false;
     QRect mArea;

@@ -44,12 +44,22 @@ void cUIUtility::LayoutTwinTextDisplays(QRect r, cTextDisplay* value, cTextDispl
 {
     const QSize valueHint = value ? value->sizeHint() : QSize(-1, -1);
     const QSize unitsHint = units ? units->sizeHint() : QSize(-1, -1);
+    const int valueAscent = value ? value->GetAscent() : 0;
+    const int unitsAscent = units ? units->GetAscent() : 0;
+    const sTwinTextGeometry places = TwinTextGeometry(r, valueHint, unitsHint, valueAscent, unitsAscent, alignment);
+    if (value)
+        SetGeometryIfChanged(value, places.mValue);
+    if (units)
+        SetGeometryIfChanged(units, places.mUnits);
+}
+
+cUIUtility::sTwinTextGeometry cUIUtility::TwinTextGeometry(QRect r, QSize valueHint, QSize unitsHint, int valueAscent,
+                                                           int unitsAscent, eAlignment alignment)
+{
     const int vw = valueHint.width();
     const int vh = valueHint.height();
     const int uw = unitsHint.width();
     const int uh = unitsHint.height();
-    const int valueAscent = value ? value->GetAscent() : 0;
-    const int unitsAscent = units ? units->GetAscent() : 0;
 
     const int c = r.top() + (r.bottom() - r.top() + 1 - vh) / 2;
     int valueTop = c;
@@ -75,10 +85,18 @@ void cUIUtility::LayoutTwinTextDisplays(QRect r, cTextDisplay* value, cTextDispl
         KV_ERR("Unhandled enum value");
         break;
     }
-    if (value)
-        value->setGeometry(x, valueTop, vw, vh);
-    if (units)
-        units->setGeometry(x + vw, unitsTop, uw, uh);
+    return sTwinTextGeometry{QRect(x, valueTop, vw, vh), QRect(x + vw, unitsTop, uw, uh)};
+}
+
+void cUIUtility::SetGeometryIfChanged(QWidget* widget, const QRect& geometry)
+{
+    // A created widget placed and sized before keeps everything as it is
+    // when given its own geometry again; any other call has an effect
+    // (pending move and resize events, the size adjusted at showing).
+    if (widget->testAttribute(Qt::WA_WState_Created) && widget->testAttribute(Qt::WA_Moved) &&
+        widget->testAttribute(Qt::WA_Resized) && widget->geometry() == geometry)
+        return;
+    widget->setGeometry(geometry);
 }
 
 QStringTr cUIUtility::GetKeyboardButtonLabel(unsigned int key)

@@ -9,11 +9,11 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QMouseEvent;
 class QObject;
-class QSize;
 class QTouchEvent;
 class QWidget;
 class cTextDisplay;
@@ -39,6 +39,18 @@ public:
     static cTextDisplay* Label(QWidget* component, QString text, const sFontStyle& style);
     static cTextDisplay* Label(QWidget* component, QString text, const sFontStyle& style, QSize size);
     static void LayoutTwinTextDisplays(QRect r, cTextDisplay* value, cTextDisplay* units, eAlignment alignment);
+    // Where LayoutTwinTextDisplays puts the two displays, from their size
+    // hints and ascents (a missing display: hint (-1, -1), ascent 0).
+    struct sTwinTextGeometry
+    {
+        QRect mValue;
+        QRect mUnits;
+    };
+    static sTwinTextGeometry TwinTextGeometry(QRect r, QSize valueHint, QSize unitsHint, int valueAscent,
+                                              int unitsAscent, eAlignment alignment);
+    // Sets the geometry unless the widget already stands there; the same
+    // as QWidget::setGeometry in every case.
+    static void SetGeometryIfChanged(QWidget* widget, const QRect& geometry);
     static QStringTr GetKeyboardButtonLabel(unsigned int key);
     static bool IsNearBounds(QRect r, const QPoint& p, int margin);
     static bool IsNearBounds(QWidget* w, QMouseEvent* e);

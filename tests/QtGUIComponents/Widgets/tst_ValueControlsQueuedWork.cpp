@@ -12,12 +12,17 @@
 #include "QtGUIComponents/Widgets/cValueWidgetBase.h"
 #include "WidgetTestSupport.h"
 
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -295,6 +300,139 @@ TEST_F(ValueControlsFromThePumpTest, TwinTextsStandWhereAFreshControlPutsThem)
         sControls fresh(style);
         fresh.Show(texts, step.mAlignment);
         EXPECT_EQ(controls.Placed(), fresh.Placed());
+    }
+}
+
+// The value texts as they were made before: a placeholder filled in.
+QString FixedByPlaceholder(double value, int places)
+{
+    return QStringLiteral("%1").arg(value, 0, 'f', places, QLatin1Char(' '));
+}
+
+TEST(ValueControlsQueuedWork, ValueTextsAreTheTextsAPlaceholderGave)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0,    -0.0,     0.05,      -0.05,         0.15, 1.005, 2.675,
+                             -12.25, -127.996, 99.95,     999.5,         1e-9, -1e-9, 123456.7,
+                             1e21,   -1e21,    1.0 / 3.0, 65535.0 / 256, -inf, inf,   std::nan("")};
+    for (double value : values)
+    {
+        for (int places = 0; places <= 3; ++places)
+        {
+            SCOPED_TRACE(places);
+            EXPECT_EQ(QString::number(value, 'f', places), FixedByPlaceholder(value, places)) << value;
+        }
+    }
+    // Values as the formats compute them: words scaled, offset and rounded.
+    for (int word = 0; word <= 65535; word += 3)
+    {
+        const double scaled[] = {word / 256.0 - 128.0, word * 0.0123456, std::pow(10.0, word / 8192.0) * 20.0};
+        for (double value : scaled)
+        {
+            for (int places = 0; places <= 3; ++places)
+                ASSERT_EQ(QString::number(value, 'f', places), FixedByPlaceholder(value, places)) << value;
+        }
+    }
+}
+
+// What the window shows: its backing store's pixels, as painted so far.
+QImage Shown(QWidget* window)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The window painted whole, from nothing.
+QImage PaintedWhole(QWidget* window)
+{
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    window->render(&image);
+    return image;
+}
+
+TEST_F(ValueControlsFromThePumpTest, TextsMovingInShownControlsLeaveNoStalePixels)
+{
+    const cKVCCFormat gain(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
+    const cKVCCFormat hertz(cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    const sFontStyle& style = cFontManager::Instance()->mWhite12;
+    QWidget window;
+    window.resize(330, 110);
+    auto* grid = new QGridLayout(&window);
+    grid->setSpacing(3);
+    std::vector<cUserControl*> controls;
+    std::vector<std::unique_ptr<cKVCCValueInterpreterQObject>> interpreters;
+    for (int i = 0; i < 6; ++i)
+    {
+        interpreters.push_back(std::make_unique<cKVCCValueInterpreterQObject>(0, i < 4 ? &gain : &hertz, nullptr));
+        cUserControl* control = nullptr;
+        if (i % 2 == 0)
+        {
+            auto* knob = new cRotaryValueWidget(style, &window);
+            knob->ConnectToValueInterpreter(interpreters.back().get());
+            knob->SetTwinTextAlignment(i == 2 ? cUIUtility::eLeft : cUIUtility::eCentre, 2);
+            control = knob;
+        }
+        else
+        {
+            auto* box = new cValueWidgetBase(style, QSize(100, 45), cValueWidgetBase::SLIDER_BOX, &window);
+            box->ConnectToValueInterpreter(interpreters.back().get());
+            box->SetTwinTextAlignment(i == 3 ? cUIUtility::eRight : cUIUtility::eCentre, 2);
+            control = box;
+        }
+        control->setFixedSize(100, 45);
+        grid->addWidget(control, i / 3, i % 3);
+        controls.push_back(control);
+    }
+    window.show();
+    Settle();
+    ASSERT_EQ(Shown(&window).size(), window.size());
+
+    // New texts of other widths (the displays move and resize), with and
+    // without a new position; from the pump's thread and from the GUI
+    // thread; one control hidden and shown again between.
+    struct sStep
+    {
+        UWORD mValue;
+        bool mMove;
+        bool mFromPump;
+    };
+    const sStep steps[] = {{1, true, true},      {40000, false, true}, {65535, true, false}, {300, false, false},
+                           {12000, true, true},  {65535, false, true}, {2, false, false},    {33000, true, true},
+                           {33000, false, true}, {100, true, false}};
+    int round = 0;
+    for (const sStep& step : steps)
+    {
+        SCOPED_TRACE(round);
+        auto write = [&] {
+            for (size_t i = 0; i < controls.size(); ++i)
+            {
+                const UWORD value = static_cast<UWORD>(step.mValue + i * 7 * round);
+                interpreters[i]->EmitInterpretedValue(value);
+                if (step.mMove)
+                    controls[i]->UpdateToPos(value / 65535.0f);
+            }
+        };
+        if (step.mFromPump)
+            std::thread(write).join();
+        else
+            write();
+        if (round == 4)
+            controls[1]->hide();
+        if (round == 6)
+            controls[1]->show();
+        Settle();
+        const QImage shown = Shown(&window);
+        if (shown != PaintedWhole(&window))
+        {
+            shown.save(WidgetTest::GalleryPath(QStringLiteral("StalePixels-shown")));
+            PaintedWhole(&window).save(WidgetTest::GalleryPath(QStringLiteral("StalePixels-whole")));
+            ADD_FAILURE() << "the window shows pixels a whole repaint does not give";
+            return;
+        }
+        ++round;
     }
 }
 
