@@ -24,6 +24,7 @@ class cInfiniteRotaryWidget;
 class cDeltaChangeListener
 {
 public:
+    virtual ~cDeltaChangeListener() = default;
     virtual void DeltaChanged(cInfiniteRotaryWidget* rotary, short delta) = 0;
 };
 
