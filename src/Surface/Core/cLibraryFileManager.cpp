@@ -129,12 +129,15 @@ void cLibraryFileManager::ValidateVersionString(eLibraryLocation location)
     const QString path = GetFilePath(location);
     if (path.isEmpty())
         return;
+    mFileRefused[location] = false;
     const QFileInfo info(path);
     if (!info.exists() || info.size() == 0)
     {
         UpdateLibraryFile(location);
         return;
     }
+    // Until it reads soundly, the file is what the location holds on disk.
+    mFileRefused[location] = true;
     QFile file(path);
     if (info.size() > cMaxFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
@@ -145,8 +148,35 @@ void cLibraryFileManager::ValidateVersionString(eLibraryLocation location)
     tLibraries read;
     if (!ReadLibraryFile(stream, location, path, read))
         return;
+    mFileRefused[location] = false;
     RemoveLibrariesByLocation(location);
     mLibraries[location] = std::move(read);
+}
+
+bool cLibraryFileManager::KeepRefusedFile(eLibraryLocation location)
+{
+    const QString path = GetFilePath(location);
+    if (!QFileInfo(path).exists())
+    {
+        mFileRefused[location] = false;
+        return true;
+    }
+    // QFile::rename never replaces a file: a name taken by an earlier
+    // refused file is passed over.
+    for (int copy = 0; copy < cMaxRefusedCopies; ++copy)
+    {
+        QString kept = path + QLatin1String(cRefusedSuffix);
+        if (copy > 0)
+            kept += QLatin1Char('.') + QString::number(copy);
+        if (QFileInfo(kept).exists() || QFileInfo(kept).isSymLink() || !QFile::rename(path, kept))
+            continue;
+        mFileRefused[location] = false;
+        KV_ERR("Library file %s could not be read: kept whole as %s, a new file holds the libraries from now on",
+               qPrintable(path), qPrintable(kept));
+        return true;
+    }
+    KV_ERR("Library file %s could not be read nor moved aside: it is not written over", qPrintable(path));
+    return false;
 }
 
 bool cLibraryFileManager::ReadLibraryFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
@@ -194,6 +224,8 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
 {
     const QString path = GetFilePath(location);
     if (path.isEmpty())
+        return false;
+    if (mFileRefused[location] && !KeepRefusedFile(location))
         return false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
@@ -361,6 +393,7 @@ void cLibraryFileManager::ReSync(eLibraryLocation location)
 void cLibraryFileManager::USBHotplugChanged()
 {
     RemoveLibrariesByLocation(eLibraryLocationUSB);
+    mFileRefused[eLibraryLocationUSB] = false;
     QString folder;
     if (mUSBDrive(folder))
     {

@@ -11,7 +11,10 @@
 // as it was. Library names are checked as every stored name is, at most 18
 // characters; a change naming any other is refused with a trace and not
 // relayed. Every rewrite goes through a temporary file renamed over the old
-// one.
+// one. A file that is there but refused (or cannot be read) is never written
+// over: before the first change of its location rewrites it, it is moved
+// aside whole ("Library.dat.refused", numbered when taken), traced as an
+// error, so every library it holds stays on disk.
 //
 // Threads: message pump, under the dispatch lock.
 
@@ -101,6 +104,10 @@ public:
 
     // The file of a location; empty for the USB location without a drive.
     QString GetFilePath(eLibraryLocation location) const;
+    // Where a refused file of that path is kept: the path with this suffix,
+    // and a number after it when that name is taken.
+    static constexpr const char* cRefusedSuffix = ".refused";
+    static constexpr int cMaxRefusedCopies = 100;
 
     // At most cMaxNameLength characters passing the stored-name check.
     static bool IsAcceptableName(const QString& name);
@@ -124,6 +131,8 @@ private:
     static UWORD LibraryMethodOf(eLibraryLocation location);
     tLibraries* ListOf(eLibraryLocation location);
     void FileChanged(eLibraryLocation location);
+    // Moves a location's refused file aside; false (traced) when it stays.
+    bool KeepRefusedFile(eLibraryLocation location);
 
     void DeleteLibrary(cKVNetMessage& message);
     void AddLibrary(cKVNetMessage& message);
@@ -133,6 +142,9 @@ private:
     tUSBDriveQuery mUSBDrive;
     std::array<QString, cLocations> mFilePaths;
     std::array<tLibraries, cLocations> mLibraries;
+    // The location's file is there but was not loaded: it is moved aside
+    // before anything is written in its place.
+    std::array<bool, cLocations> mFileRefused{};
     // The text of the file last written.
     QByteArray mFileText;
 };

@@ -256,6 +256,52 @@ TEST_F(LibraryFileManager, Reading_VersionsMarkersDuplicatesAndCutFiles)
     ASSERT_EQ(mManager->GetLibrariesList(eLibraryLocationUser).size(), 0u);
 }
 
+TEST_F(LibraryFileManager, RefusedFile_IsMovedAsideWholeBeforeTheFirstChangeRewritesItsLocation)
+{
+    // Two intact libraries and a third cut short at the end: the file is refused.
+    QByteArray damaged = FileOf("2", {Library("One", eLibraryLocationUser), Library("Two", eLibraryLocationUser),
+                                      Library("Three", eLibraryLocationUser)});
+    damaged.chop(12);
+    WriteBytes(UserPath(), damaged);
+    QByteArray usbDamaged = FileOf("2", {Library("Stick", eLibraryLocationUSB)});
+    usbDamaged.chop(12);
+    WriteBytes(USBPath(), usbDamaged);
+    // An earlier refused file keeps its name.
+    WriteBytes(USBPath() + ".refused", "earlier");
+    {
+        cTraceCapture trace;
+        Build();
+        mDrivePresent = true;
+        Send(tManager::cUSBHotplugMethod, {1});
+    }
+    ASSERT_TRUE(Names(eLibraryLocationUser).empty());
+    ASSERT_TRUE(Names(eLibraryLocationUSB).empty());
+
+    {
+        cTraceCapture trace;
+        SendLibrary(Library("New", eLibraryLocationUser), tManager::cUserAddMethod);
+        EXPECT_EQ(Contents(UserPath() + ".refused"), damaged) << "every intact library is kept on disk";
+        EXPECT_EQ(Contents(UserPath()), FileOf("2", {Library("New", eLibraryLocationUser)}));
+        EXPECT_TRUE(trace.Contains("kept whole as"));
+        EXPECT_TRUE(trace.Logged("kept whole as", EventLogger::eError));
+    }
+    {
+        // Once moved aside, later changes rewrite the new file alone.
+        cTraceCapture trace;
+        Send(tManager::cUserDeleteMethod, KeyPayload("New", 1, eLibraryTypeGate));
+        EXPECT_EQ(Contents(UserPath()), QByteArray("2\n"));
+        EXPECT_FALSE(trace.Contains("kept whole as"));
+        EXPECT_FALSE(QFileInfo::exists(UserPath() + ".refused.1"));
+        EXPECT_EQ(Contents(UserPath() + ".refused"), damaged);
+    }
+    // A move onto the drive rewrites its refused file too: aside under the next free name.
+    SendLibrary(Library("Moving", eLibraryLocationUser), tManager::cUserAddMethod);
+    Send(tManager::cUserRenameMethod, RenamePayload("Moving", 1, eLibraryTypeGate, "Moving", 2));
+    EXPECT_EQ(Contents(USBPath() + ".refused"), QByteArray("earlier"));
+    EXPECT_EQ(Contents(USBPath() + ".refused.1"), usbDamaged);
+    EXPECT_EQ(Contents(USBPath()), FileOf("2", {Library("Moving", eLibraryLocationUSB)}));
+}
+
 TEST_F(LibraryFileManager, ShowCopy_SoundReplacesAndResyncs_BadKeepsTheUserSet)
 {
     Build();
