@@ -7,11 +7,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTextStream>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace ShowArchiveLayout
@@ -62,7 +68,7 @@ UWORD ShowLayoutListSteps()
     return total;
 }
 
-bool ShowLayoutFlush(const QString& path, bool folder)
+bool ShowLayoutFsync(const QString& path, bool folder)
 {
     const QByteArray local = QFile::encodeName(path);
     const int descriptor = ::open(local.constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
@@ -71,6 +77,41 @@ bool ShowLayoutFlush(const QString& path, bool folder)
     const bool flushed = ::fsync(descriptor) == 0;
     ::close(descriptor);
     return flushed;
+}
+
+std::atomic<tFlushStep> gShowLayoutFlushStep{nullptr};
+
+bool ShowLayoutFlush(const QString& path, bool folder)
+{
+    const tFlushStep step = gShowLayoutFlushStep.load();
+    return step ? step(path, folder) : ShowLayoutFsync(path, folder);
+}
+
+// The process that wrote a temporary archive still runs: its name's process
+// id is that of a live process. A name without one tells nothing: it is
+// taken as running.
+bool ShowLayoutWriterRuns(const QString& fileName)
+{
+    const QStringList parts = fileName.mid(int(qstrlen(cTemporaryArchivePrefix))).split(QLatin1Char('_'));
+    bool isNumber = false;
+    const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
+    if (!isNumber || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Renames without replacing: the kernel refuses an existing target in the same
+// step; a file system that cannot do that is asked first.
+bool ShowLayoutRenameNew(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat existing;
+    if (::lstat(to.constData(), &existing) == 0 || errno != ENOENT)
+        return false;
+    return std::rename(from.constData(), to.constData()) == 0;
 }
 
 QString ShowLayoutOwnTemporaryPrefix()
@@ -105,8 +146,8 @@ void ShowLayoutListFolder(const QString& folder, int depth, QFileInfoList& shows
             continue;
         if (IsTemporaryArchiveName(entry.fileName()))
         {
-            // This process's own may be a store being written right now.
-            if (entry.fileName().startsWith(ShowLayoutOwnTemporaryPrefix()))
+            // A running process's may be a store being written right now.
+            if (ShowLayoutWriterRuns(entry.fileName()))
                 continue;
             if (!QFile::remove(entry.absoluteFilePath()))
                 KV_ERR("Unable to remove the unfinished show %s", qPrintable(entry.absoluteFilePath()));
@@ -224,17 +265,36 @@ QString ShowNameOfArchive(const QString& fileName)
     return fileName.left(fileName.size() - int(qstrlen(cArchiveSuffix)));
 }
 
-bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath)
+tFlushStep SetFlushStep(tFlushStep step)
 {
+    return gShowLayoutFlushStep.exchange(step);
+}
+
+bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath, bool replace)
+{
+    // A file renamed into place before it is on the disk could be empty or
+    // cut after a power cut, with the previous one gone.
     if (!ShowLayoutFlush(temporaryPath, false))
-        KV_TRACE("Unable to flush %s", qPrintable(temporaryPath));
-    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+    {
+        KV_ERR("Unable to flush %s: %s is left as it was", qPrintable(temporaryPath), qPrintable(targetPath));
+        QFile::remove(temporaryPath);
+        return false;
+    }
+    const QByteArray from = QFile::encodeName(temporaryPath);
+    const QByteArray to = QFile::encodeName(targetPath);
+    if (replace ? std::rename(from.constData(), to.constData()) != 0 : !ShowLayoutRenameNew(from, to))
     {
         KV_ERR("Unable to rename file %s to %s", qPrintable(temporaryPath), qPrintable(targetPath));
         QFile::remove(temporaryPath);
         return false;
     }
-    ShowLayoutFlush(QFileInfo(targetPath).absolutePath(), true);
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    if (!ShowLayoutFlush(folder, true))
+    {
+        KV_ERR("Unable to flush the folder %s: %s may not outlive a power cut", qPrintable(folder),
+               qPrintable(targetPath));
+        return false;
+    }
     return true;
 }
 
@@ -247,7 +307,7 @@ bool CopyFileSafely(const QString& sourcePath, const QString& targetPath)
         QFile::remove(temporary);
         return false;
     }
-    return CommitTemporaryFile(temporary, targetPath);
+    return CommitTemporaryFile(temporary, targetPath, false);
 }
 
 QFileInfoList ListShowArchives(const QString& folder)

@@ -95,15 +95,26 @@ bool IsTemporaryArchiveName(const QString& fileName);
 QString ShowNameOfArchive(const QString& fileName);
 
 // Moves a written temporary file over target: flushes it, renames it in one
-// step and flushes the folder. False (traced) leaves target as it was and
-// removes the temporary file.
-bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath);
-// Copies source to target through a temporary file in target's folder.
+// step and flushes the folder. A temporary file that cannot be flushed, or
+// renamed (onto an existing target when replace is false), is removed and
+// target is left as it was. A folder that cannot be flushed after the rename
+// also gives false: the file is in place but may not outlive a power cut.
+// Every false is traced.
+bool CommitTemporaryFile(const QString& temporaryPath, const QString& targetPath, bool replace = true);
+// Copies source to target through a temporary file in target's folder; never
+// replaces a file already at target.
 bool CopyFileSafely(const QString& sourcePath, const QString& targetPath);
+
+// The flush of a written file, or of a folder after a rename in it. Tests put
+// in one that fails; returns the one replaced, and null puts the real one back.
+using tFlushStep = bool (*)(const QString& path, bool folder);
+tFlushStep SetFlushStep(tFlushStep step);
 
 // The show archives below folder, a folder's entries sorted by name ignoring
 // case; sub-folders are searched up to the depth cap, links are never
-// followed, and leftover temporary archives are removed, never listed.
+// followed, and temporary archives are never listed: those of a process that
+// is gone are removed, those of a running one (this one too) are its stores
+// and copies in progress and stay.
 QFileInfoList ListShowArchives(const QString& folder);
 
 // True when every entry of an archive lies in "Show" and none climbs out.

@@ -13,7 +13,19 @@
 #include <QList>
 #include <QSaveFile>
 
+#include <atomic>
+
+namespace
+{
+std::atomic<cArchiverRestorerBase::tSectionWrite> gArchiverRestorerSectionWrite{nullptr};
+} // namespace
+
 cArchiverRestorerBase::~cArchiverRestorerBase() = default;
+
+cArchiverRestorerBase::tSectionWrite cArchiverRestorerBase::SetSectionWrite(tSectionWrite write)
+{
+    return gArchiverRestorerSectionWrite.exchange(write);
+}
 
 QString cArchiverRestorerBase::PathInFolder(const QString& folder, const char* name)
 {
@@ -35,7 +47,9 @@ bool cArchiverRestorerBase::StoreSectionFile(const QDir& showFolder, const sSect
     }
     const QString path = PathInFolder(folder, file.mFileName);
     QSaveFile out(path);
-    if (path.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+    const tSectionWrite write = gArchiverRestorerSectionWrite.load();
+    if (path.isEmpty() || !out.open(QIODevice::WriteOnly) ||
+        !(write ? write(out, content) : out.write(content) == content.size()) || !out.commit())
     {
         KV_ERR("%s %s", file.mWriteMessage, qPrintable(folder + QLatin1Char('/') + file.mFileName));
         ArchiveFailed(eSectionFailure::eNotWritten);
@@ -315,7 +329,7 @@ void cStatusArchiverRestorer::ActionTick()
         return;
     if (++mTicksWaited < cReplyTicks)
         return;
-    KV_ERR("%s: \"%s\" did not answer get status within %d ticks; the show goes on without it", GetName(),
+    KV_ERR("%s: \"%s\" did not answer get status within %d ticks: the store fails", GetName(),
            CurrentObjectPath().c_str(), cReplyTicks);
     EndArchive(eSectionFailure::eTimedOut);
 }

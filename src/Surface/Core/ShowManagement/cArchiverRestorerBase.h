@@ -20,6 +20,7 @@
 
 class QByteArray;
 class QDir;
+class QIODevice;
 
 // Why the last store or recall of a section did not do its whole job.
 enum class eSectionFailure : UBYTE
@@ -58,6 +59,12 @@ public:
     // it would not be a plain entry of that folder, such as through a link
     // that leads elsewhere.
     static QString PathInFolder(const QString& folder, const char* name);
+
+    // The write of a section file's content into its temporary file; tests
+    // put in one that fails. Returns the one replaced; null puts the plain
+    // write back.
+    using tSectionWrite = bool (*)(QIODevice& file, const QByteArray& content);
+    static tSectionWrite SetSectionWrite(tSectionWrite write);
 
 protected:
     void BeginArchive() { mArchiveFailure = eSectionFailure::eNone; }

@@ -95,7 +95,7 @@ void cSceneSafesArchiverRestorerBase::ActionTick()
 {
     if (!mAwaitingReply || ++mTicksWaited < cReplyTicks)
         return;
-    KV_ERR("%s: \"%s\" did not send its whole status within %d ticks; the show goes on without it", GetName(),
+    KV_ERR("%s: \"%s\" did not send its whole status within %d ticks: the store fails", GetName(),
            CurrentObjectPath().c_str(), cReplyTicks);
     EndArchive(eSectionFailure::eTimedOut);
 }
@@ -236,8 +236,8 @@ cSceneSafesArchiverRestorerBase::eTaken cDedodUriSceneSafesArchiverRestorer::
     const int step = mReplyStep;
     if (reply.mLength != StatusMessageLength(step))
     {
-        KV_ERR("Scene safes status part %d of %d bytes where %d belong: the store goes on without the safes", step,
-               int(reply.mLength), int(StatusMessageLength(step)));
+        KV_ERR("Scene safes status part %d of %d bytes where %d belong: the store fails", step, int(reply.mLength),
+               int(StatusMessageLength(step)));
         mReplyStep = 0;
         return eTaken::eRefused;
     }
@@ -345,8 +345,8 @@ cSceneSafesArchiverRestorerBase::eTaken cSurfaceSceneSafesArchiverRestorer::GetS
 {
     if (reply.mLength != cStatusLength)
     {
-        KV_ERR("Surface scene safes status of %d bytes where %d belong: the store goes on without the safes",
-               int(reply.mLength), int(cStatusLength));
+        KV_ERR("Surface scene safes status of %d bytes where %d belong: the store fails", int(reply.mLength),
+               int(cStatusLength));
         return eTaken::eRefused;
     }
     cSurfaceSceneSafesOrRecallFilter incoming = *mSafes;

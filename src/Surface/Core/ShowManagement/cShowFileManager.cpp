@@ -611,9 +611,10 @@ bool cShowFileManager::AnySectionFailed(bool archive) const
         const eSectionFailure failure = archive ? section.GetArchiveFailure() : section.GetRestoreFailure();
         if (required)
             return failure != eSectionFailure::eNone;
-        // A store stands without an optional section; a recall fails when a
-        // section could not read or hand over what the show holds.
-        return !archive && failure != eSectionFailure::eNone && failure != eSectionFailure::eObjectUnfound;
+        // An optional section whose live object this configuration lacks has
+        // nothing to store or restore; any other failure leaves the show, or
+        // the recall, short of what it should hold.
+        return failure != eSectionFailure::eNone && failure != eSectionFailure::eObjectUnfound;
     };
     if (archive && failed(*mMixConfiguration, true))
         return true;
@@ -966,6 +967,14 @@ void cShowFileManager::CopyShow(cKVNetMessage& message)
     const QString folder = LocationFolder(destination);
     const QString target =
         folder.isEmpty() ? QString() : StoredFileNames::ResolveInFolder(folder, show->GetFile().fileName());
+    // A file the list does not know (put there behind this object's back) is
+    // never written over.
+    if (!target.isEmpty() && (QFileInfo::exists(target) || QFileInfo(target).isSymLink()))
+    {
+        KV_ERR("Cannot copy show %s: %s is already there", qPrintable(key.Description()), qPrintable(target));
+        Reply(message, eCopyReply, eShowCopyFailed);
+        return;
+    }
     if (target.isEmpty() || !QDir().mkpath(folder) ||
         !ShowArchiveLayout::CopyFileSafely(show->GetFile().absoluteFilePath(), target))
     {

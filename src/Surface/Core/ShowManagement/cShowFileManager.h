@@ -222,8 +222,8 @@ public:
     void Finished() override;
 
     // Adds a section to the end of the list (owned). A required section fails
-    // a store or recall whenever it fails; another fails a recall when it
-    // could not read the show (not when its live owner is missing).
+    // a store or recall whenever it fails; another fails it unless only its
+    // live object is missing (this configuration lacks it).
     void AddSection(cArchiverRestorerBase* section, bool required = false);
     // Builds the factory, user and internal lists again.
     void InitalizeShowFileLists();

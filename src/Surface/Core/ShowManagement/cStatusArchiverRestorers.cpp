@@ -208,7 +208,7 @@ void cIPCtlrArchiverRestorer::ActionTick()
 {
     if (!mPulling || ++mTicksWaited < cAnswerTicks)
         return;
-    KV_ERR("%s: \"%s\" did not answer the host name of kind %d index %d within %d ticks; stored without it", GetName(),
+    KV_ERR("%s: \"%s\" did not answer the host name of kind %d index %d within %d ticks: the store fails", GetName(),
            CurrentObjectPath().c_str(), mAnswerCount / cManagersPerKind, mAnswerCount % cManagersPerKind, cAnswerTicks);
     EndArchive(eSectionFailure::eTimedOut);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small file helpers of the show tests: a file written whole (its folder
-// made first), a file read whole, and a fixture with an empty show folder.
+// made first), a file read whole, a fixture with an empty show folder, and
+// failing steps of a store put in for a while.
 
 #include <QByteArray>
 #include <QDir>
@@ -45,4 +46,35 @@ protected:
     QTemporaryDir mFolder;
     QDir mShow;
 };
+
+// Puts one of the store's file steps in (through its setter) for the guard's
+// lifetime, then the previous one back.
+template<typename tStep>
+class cStepGuard
+{
+public:
+    cStepGuard(tStep (*set)(tStep), tStep step)
+        : mSet(set)
+        , mPrevious(set(step))
+    {
+    }
+    ~cStepGuard() { mSet(mPrevious); }
+    cStepGuard(const cStepGuard&) = delete;
+    cStepGuard& operator=(const cStepGuard&) = delete;
+
+private:
+    tStep (*mSet)(tStep);
+    tStep mPrevious;
+};
+
+// Flush steps that fail for files, or for folders, as a failing disk does;
+// the others are reported done.
+inline bool FailFileFlush(const QString& /*path*/, bool folder)
+{
+    return folder;
+}
+inline bool FailFolderFlush(const QString& /*path*/, bool folder)
+{
+    return !folder;
+}
 } // namespace ShowTestFiles

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -331,23 +333,30 @@ TEST_F(StatusArchiverRestorer, FailedRewrite_KeepsTheOldFile)
     MakeHolder();
     MakeSection();
     WriteFile("1\n2,\n");
-    // A read-only section folder: the temporary file beside the old one
-    // cannot be made.
-    QFile::setPermissions(mShow.absoluteFilePath("TestSection"), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(mShow.absoluteFilePath("TestSection/probe"));
-    if (probe.open(QIODevice::WriteOnly))
+    // The write stops half way, as on a full disk.
+    struct sHalfWrite
     {
-        probe.remove();
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    }
-    mHolder->mStatus = {9};
+        static bool Write(QIODevice& file, const QByteArray& content)
+        {
+            file.write(content.left(content.size() / 2));
+            return false;
+        }
+    };
+    mHolder->mStatus = {9, 9, 9, 9};
     cTraceCapture trace;
-    mSection->Archive(mShow);
-    Pump();
-    QFile::setPermissions(mShow.absoluteFilePath("TestSection"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        ShowTestFiles::cStepGuard<cArchiverRestorerBase::tSectionWrite> failing(&cArchiverRestorerBase::SetSectionWrite,
+                                                                                &sHalfWrite::Write);
+        mSection->Archive(mShow);
+        Pump();
+    }
+    EXPECT_TRUE(mSection->IsArchiveDone());
     EXPECT_EQ(mSection->GetArchiveFailure(), eSectionFailure::eNotWritten);
+    EXPECT_TRUE(trace.Contains("Could not write to file"));
     EXPECT_EQ(FileText(), QByteArray("1\n2,\n"));
+    EXPECT_EQ(QDir(mShow.absoluteFilePath("TestSection")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"TestSection.dat"}))
+        << "no part-written file is left";
 }
 
 TEST_F(StatusArchiverRestorer, SectionFolderLinkedElsewhere_IsNotWrittenThrough)

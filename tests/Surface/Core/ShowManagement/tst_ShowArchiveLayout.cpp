@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace ShowArchiveLayoutTests
 {
 using namespace ShowArchiveLayout;
@@ -191,14 +193,43 @@ TEST(ShowFiles, CommitReplacesTheTargetAndFailureKeepsIt)
     EXPECT_EQ(ReadFile(target), QByteArray("new"));
     EXPECT_TRUE(trace.Contains("Unable to rename file"));
 
-    // Copies go the same way.
+    // Copies go the same way, but never over a file already there.
     const QString copy = folder.filePath("Copy.tar.gz");
     WriteFile(copy, "previous");
+    EXPECT_FALSE(CopyFileSafely(target, copy));
+    EXPECT_EQ(ReadFile(copy), QByteArray("previous"));
+    ASSERT_TRUE(QFile::remove(copy));
     EXPECT_TRUE(CopyFileSafely(target, copy));
     EXPECT_EQ(ReadFile(copy), QByteArray("new"));
-    EXPECT_FALSE(CopyFileSafely(folder.filePath("absent.tar.gz"), copy));
-    EXPECT_EQ(ReadFile(copy), QByteArray("new"));
+    EXPECT_FALSE(CopyFileSafely(folder.filePath("absent.tar.gz"), folder.filePath("Other.tar.gz")));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left";
+}
+
+TEST(ShowFiles, CommitFailsWhenTheFileOrItsFolderCannotBeFlushed)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("Show.tar.gz");
+    WriteFile(target, "old");
+    cTraceCapture trace;
+    {
+        // Not renamed over the previous file: it could be cut after a power cut.
+        ShowTestFiles::cStepGuard<tFlushStep> failing(&SetFlushStep, &ShowTestFiles::FailFileFlush);
+        const QString temporary = TemporaryArchivePath(folder.path());
+        WriteFile(temporary, "new");
+        EXPECT_FALSE(CommitTemporaryFile(temporary, target));
+        EXPECT_FALSE(QFileInfo::exists(temporary));
+        EXPECT_EQ(ReadFile(target), QByteArray("old"));
+        EXPECT_TRUE(trace.Contains("Unable to flush"));
+    }
+    {
+        // Renamed, but the rename may not last: not reported as done.
+        ShowTestFiles::cStepGuard<tFlushStep> failing(&SetFlushStep, &ShowTestFiles::FailFolderFlush);
+        const QString temporary = TemporaryArchivePath(folder.path());
+        WriteFile(temporary, "new");
+        EXPECT_FALSE(CommitTemporaryFile(temporary, target));
+        EXPECT_TRUE(trace.Contains("may not outlive a power cut"));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Show.tar.gz"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -254,15 +285,19 @@ TEST(ShowListing, LeftoversOfInterruptedStoresAreRemovedNotListed)
 {
     QTemporaryDir folder;
     WriteFile(folder.filePath("Kept.tar.gz"), "k");
-    // Another process's leftover goes; this process's own may be a store
-    // running now and stays, unlisted.
+    // The leftover of a process that is gone goes; this process's own, and
+    // another running process's, may be a store running now and stay, unlisted.
     const QString leftover = folder.filePath(QString(cTemporaryArchivePrefix) + "999999999_3.tar.gz");
     WriteFile(leftover, "partial");
     const QString own = TemporaryArchivePath(folder.path());
     WriteFile(own, "running");
+    const QString other =
+        folder.filePath(QString(cTemporaryArchivePrefix) + QString::number(::getppid()) + "_1.tar.gz");
+    WriteFile(other, "running elsewhere");
     EXPECT_EQ(Names(ListShowArchives(folder.path()), folder.path()), QStringList({"Kept.tar.gz"}));
     EXPECT_FALSE(QFileInfo::exists(leftover));
     EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 // ---------------------------------------------------------------------------

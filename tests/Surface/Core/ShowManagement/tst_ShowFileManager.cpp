@@ -133,7 +133,7 @@ public:
         BeginArchive();
         ++mArchives;
         if (mFailArchive)
-            ArchiveFailed(eSectionFailure::eNotWritten);
+            ArchiveFailed(mArchiveFailure);
         else
             StoreSectionFile(showFolder, {mName.constData(), mFile.constData(), "path %s", "write %s"}, mLive);
         mArchiveDone = !mLater;
@@ -162,6 +162,7 @@ public:
     QByteArray mLive;
     bool mLater = false;
     bool mFailArchive = false;
+    eSectionFailure mArchiveFailure = eSectionFailure::eNotWritten;
     UWORD mSteps = 1;
     bool mArchiveDone = true;
     bool mRestoreDone = true;
@@ -617,6 +618,13 @@ TEST_F(ShowFileManagerTest, DeleteRenameCopy_KeepListsAndFilesInStep)
     EXPECT_EQ(Keys(cShowFileManager::eShowRemoved), std::vector<QString>({"1:Alpha"}));
     EXPECT_EQ(Keys(cShowFileManager::eShowAdded), std::vector<QString>({"1:Omega"}));
 
+    // A file put on the drive behind the manager's back is not written over.
+    WriteFile(USBShowPath("Omega"), "not listed");
+    Send(cShowFileManager::eCopy, KeyMessage("Omega", eShowLocationUser));
+    EXPECT_EQ(Last(cShowFileManager::eCopyReply), eShowCopyFailed);
+    EXPECT_EQ(ReadFile(USBShowPath("Omega")), QByteArray("not listed"));
+    ASSERT_TRUE(QFile::remove(USBShowPath("Omega")));
+
     Send(cShowFileManager::eCopy, KeyMessage("Omega", eShowLocationUser));
     EXPECT_EQ(Last(cShowFileManager::eCopyReply), eShowCopied);
     EXPECT_EQ(ReadFile(USBShowPath("Omega")), ReadFile(ShowPath(eShowLocationUser, "Omega")));
@@ -849,10 +857,46 @@ TEST_F(ShowFileManagerTest, FailedStore_AnswersOneAndIsNotListed)
     EXPECT_EQ(QDir(Folder(eShowLocationInternal)).entryList(QDir::Files), QStringList({"Keep.tar.gz"}));
     EXPECT_TRUE(trace.Contains("a section failed"));
 
-    // An optional section's failure is traced by the section alone.
+    // An optional section that could not store its part fails the store too;
+    // one whose live object this configuration lacks has nothing to store.
     scenes.mFailArchive = false;
-    AddStub("Optional").mFailArchive = true;
+    cStubSection& optional = AddStub("Optional");
+    optional.mFailArchive = true;
+    for (eSectionFailure failure : {eSectionFailure::eNotWritten, eSectionFailure::eNotRead,
+                                    eSectionFailure::eStatusRefused, eSectionFailure::eTimedOut})
+    {
+        optional.mArchiveFailure = failure;
+        EXPECT_EQ(Store("Other", eShowLocationUser), std::make_pair(0, int(eShowArchiveFailed))) << int(failure);
+        EXPECT_FALSE(QFileInfo::exists(ShowPath(eShowLocationUser, "Other"))) << int(failure);
+    }
+    optional.mArchiveFailure = eSectionFailure::eObjectUnfound;
     EXPECT_EQ(Store("Other", eShowLocationUser), std::make_pair(0, int(eShowArchiveComplete)));
+}
+
+TEST_F(ShowFileManagerTest, FailedFlush_AnswersOneAndKeepsThePreviousShow)
+{
+    Make();
+    cStubSection& stub = AddStub("Stub", "previous");
+    ASSERT_EQ(Store("Keep", eShowLocationInternal), std::make_pair(0, 0));
+    const QByteArray before = ReadFile(ShowPath(eShowLocationInternal, "Keep"));
+    stub.mLive = "next";
+    cTraceCapture trace;
+    {
+        ShowTestFiles::cStepGuard<ShowArchiveLayout::tFlushStep> failing(&ShowArchiveLayout::SetFlushStep,
+                                                                         &ShowTestFiles::FailFileFlush);
+        EXPECT_EQ(Store("Keep", eShowLocationInternal), std::make_pair(0, int(eShowArchiveFailed)));
+    }
+    EXPECT_EQ(ReadFile(ShowPath(eShowLocationInternal, "Keep")), before);
+    EXPECT_EQ(QDir(Folder(eShowLocationInternal)).entryList(QDir::Files), QStringList({"Keep.tar.gz"}))
+        << "the temporary archive is removed";
+    {
+        ShowTestFiles::cStepGuard<ShowArchiveLayout::tFlushStep> failing(&ShowArchiveLayout::SetFlushStep,
+                                                                         &ShowTestFiles::FailFolderFlush);
+        EXPECT_EQ(Store("New", eShowLocationUser), std::make_pair(0, int(eShowArchiveFailed)));
+    }
+    EXPECT_EQ(Count(cShowFileManager::eShowAdded), 1) << "only the first store was listed";
+    EXPECT_EQ(mManager->GetShowsList(eShowLocationInternal)->size(), 1u);
+    EXPECT_TRUE(mManager->GetShowsList(eShowLocationUser)->empty());
 }
 
 TEST_F(ShowFileManagerTest, StalledStoreAndRefusedActivationEndAsFailed)
