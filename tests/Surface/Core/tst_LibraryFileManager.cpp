@@ -302,6 +302,29 @@ TEST_F(LibraryFileManager, RefusedFile_IsMovedAsideWholeBeforeTheFirstChangeRewr
     EXPECT_EQ(Contents(USBPath()), FileOf("2", {Library("Moving", eLibraryLocationUSB)}));
 }
 
+TEST_F(LibraryFileManager, RefusedFileThatCannotBeMovedAside_IsNotWrittenOverUntilItCan)
+{
+    const QByteArray damaged = FileOf("2", {Library("One", eLibraryLocationUser)}).left(20);
+    WriteBytes(UserPath(), damaged);
+    WriteBytes(UserPath() + ".refused", "taken");
+    for (int copy = 1; copy < tManager::cMaxRefusedCopies; ++copy)
+        WriteBytes(UserPath() + ".refused." + QString::number(copy), "taken");
+    Build();
+    {
+        cTraceCapture trace;
+        SendLibrary(Library("New", eLibraryLocationUser), tManager::cUserAddMethod);
+        EXPECT_TRUE(trace.Contains("nor moved aside"));
+        EXPECT_EQ(Contents(UserPath()), damaged);
+        EXPECT_EQ(Names(eLibraryLocationUser), std::vector<QString>{"New"});
+    }
+    // Room again: the next change moves it aside and writes the whole list.
+    ASSERT_TRUE(QFile::remove(UserPath() + ".refused.7"));
+    SendLibrary(Library("Next", eLibraryLocationUser), tManager::cUserAddMethod);
+    EXPECT_EQ(Contents(UserPath() + ".refused.7"), damaged);
+    EXPECT_EQ(Contents(UserPath()),
+              FileOf("2", {Library("New", eLibraryLocationUser), Library("Next", eLibraryLocationUser)}));
+}
+
 TEST_F(LibraryFileManager, ShowCopy_SoundReplacesAndResyncs_BadKeepsTheUserSet)
 {
     Build();
