@@ -4,13 +4,16 @@
 // dialog (global layer and main slot), the external controller manager and
 // a context menu; flat-filled graphics; renders into the build folder.
 
+#include "TestSupport/GalleryImages.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/cSwitchImages.h"
 #include "ZEMQtGUIComponents/FormBase.h"
 #include "ZEMQtGUIComponents/FormHolder.h"
 #include "ZEMQtGUIComponents/FormServices.h"
+#include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,11 +33,10 @@ inline void Settle()
         QCoreApplication::processEvents();
 }
 
-inline QString ScreenshotPath(const QString& name)
+// Written only when the picture shows something.
+inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("FormGallery"));
-    return dir.filePath(QStringLiteral("FormGallery/%1.png").arg(name));
+    return Gallery::Save(picture, QStringLiteral("FormGallery"), name);
 }
 
 inline QImage Render(QWidget* widget)
@@ -113,6 +115,30 @@ private:
         image.fill(colour);
         return QPixmap::fromImage(image);
     }
+};
+
+// The project's switch images, drawn from the test's graphics, for as long as
+// it lives: buttons look as they do in the program instead of being drawn by
+// hand. The switch image cache is emptied at both ends, so no set outlives
+// the graphics it was drawn from; switches that use it go first.
+class cProjectSwitchImagesInUse
+{
+public:
+    cProjectSwitchImagesInUse()
+    {
+        cSwitchImageFactory::DeleteInstance();
+        gProjectSwitchImageFactory = &mFactory;
+    }
+    ~cProjectSwitchImagesInUse()
+    {
+        cSwitchImageFactory::DeleteInstance();
+        gProjectSwitchImageFactory = nullptr;
+    }
+    cProjectSwitchImagesInUse(const cProjectSwitchImagesInUse&) = delete;
+    cProjectSwitchImagesInUse& operator=(const cProjectSwitchImagesInUse&) = delete;
+
+private:
+    cProjectSwitchImageFactory mFactory;
 };
 
 class cStandInController : public iFormControllerRelease

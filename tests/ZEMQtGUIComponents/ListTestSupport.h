@@ -6,6 +6,7 @@
 // touch-screen fonts at scale 1.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "FormTestSupport.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
@@ -129,11 +130,10 @@ public:
     }
 };
 
-inline QString ScreenshotPath(const QString& name)
+// Written only when the picture shows something.
+inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("ListGallery"));
-    return dir.filePath(QStringLiteral("ListGallery/%1.png").arg(name));
+    return Gallery::Save(picture, QStringLiteral("ListGallery"), name);
 }
 
 using ColourProbe::Describe;

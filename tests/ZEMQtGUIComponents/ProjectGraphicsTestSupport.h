@@ -4,6 +4,7 @@
 // cache at a chosen screen scale, pixel probes, and the gallery folder.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/cSwitchImages.h"
@@ -47,11 +48,15 @@ using ColourProbe::Near;
         << ::ProjectGraphicsTest::Describe(::ProjectGraphicsTest::Pixel(pixmap, x, y)) << " expected "                 \
         << ::ProjectGraphicsTest::Describe(colour)
 
-inline QString GalleryPath(const QString& name)
+// Written only when the picture shows something.
+inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("ProjectGraphicsGallery"));
-    return dir.filePath(QStringLiteral("ProjectGraphicsGallery/%1.png").arg(name));
+    return Gallery::Save(picture, QStringLiteral("ProjectGraphicsGallery"), name);
+}
+
+inline ::testing::AssertionResult SaveToGallery(const QPixmap& picture, const QString& name)
+{
+    return Gallery::Save(picture, QStringLiteral("ProjectGraphicsGallery"), name);
 }
 
 // The project painter behind a fresh cache, the fonts at scale 1, and the

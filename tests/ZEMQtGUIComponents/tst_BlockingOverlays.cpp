@@ -453,7 +453,7 @@ TEST_F(BlockingOverlays, ScreenshotPixelsBeneathABlockingOverlayAreUnchanged)
     ASSERT_TRUE(overlay->isVisible() && whole->isVisible());
     FormTest::Settle();
     const QImage after = FormTest::Render(mHolder.get());
-    after.save(FormTest::ScreenshotPath("BlockingOverlay"));
+    EXPECT_TRUE(FormTest::SaveToGallery(after, "BlockingOverlay"));
     ASSERT_EQ(before.size(), after.size());
     EXPECT_EQ(before, after);
     // Probes: the form, the panel and the control show through.

@@ -147,7 +147,7 @@ TEST_F(FontTestWidget, ThePageIsLaidOutAndFramed)
     EXPECT_EQ(page->GetAttackBox()->size(), QSize(80, 40));
 
     const QImage image = FormTest::Render(page);
-    image.save(FormTest::ScreenshotPath(QStringLiteral("FontTestWidget")));
+    EXPECT_TRUE(FormTest::SaveToGallery(image, QStringLiteral("FontTestWidget")));
     EXPECT_EQ(image.pixelColor(0, 250), PROJECT_COLOUR_SLATE);
     EXPECT_EQ(image.pixelColor(1, 250), PROJECT_COLOUR_SLATE);
     EXPECT_EQ(image.pixelColor(3, 250), PROJECT_COLOUR_DARK);

@@ -7,6 +7,7 @@
 #include "ZEMQtGUIComponents/cZEMScreenScaling.h"
 
 #include <memory>
+#include <utility>
 
 using namespace FormTest;
 
@@ -104,12 +105,14 @@ protected:
     {
         Settle();
         const QImage image = Render(mDialog.get());
-        image.save(ScreenshotPath(QString("%1_%2").arg(name).arg(mScale == 1.0 ? "1" : "1_5")));
+        EXPECT_TRUE(SaveToGallery(image, QString("%1_%2").arg(name).arg(mScale == 1.0 ? "1" : "1_5")));
         return image;
     }
     int S(double designUnits) const { return static_cast<int>(designUnits * mScale); }
 
     double mScale = 1.0;
+    // Declared before the dialog, so that it outlives it and its popups.
+    cProjectSwitchImagesInUse mSwitchImages;
     std::unique_ptr<cStandInDialog> mDialog;
     std::unique_ptr<cOneFormHandler> mHandler;
     QRect mHolderRect;
@@ -189,6 +192,19 @@ TEST_P(FormGallery, GlobalLayerPopupWithButtons)
     const QColor between = image.pixelColor(panel.left() + e / 2, panel.top() + top + button.height() / 2);
     EXPECT_TRUE(Near(between, QColor(60, 70, 80))) << Name(between);
     EXPECT_FALSE(Near(image.pixelColor(panel.topLeft() + ok->geometry().center()), QColor(60, 70, 80)));
+    // The buttons are the project's switch images of their styles, not keys
+    // drawn by hand: here the flat fills of "MOMENTARY_GREEN" and "MOMENTARY_RED".
+    for (const std::pair<QWidget*, QColor>& button :
+         {std::make_pair(ok, QColor(0, 160, 0)), std::make_pair(cancel, QColor(200, 0, 0))})
+    {
+        const QRect shown = button.first->geometry().translated(panel.topLeft());
+        for (const QPoint& probe : {QPoint(shown.left() + 3, shown.center().y()),
+                                    QPoint(shown.right() - 3, shown.center().y()), shown.topLeft() + QPoint(3, 3)})
+        {
+            const QColor seen = image.pixelColor(probe);
+            EXPECT_TRUE(Near(seen, button.second)) << button.first->objectName().toStdString() << " " << Name(seen);
+        }
+    }
     popup.Close();
 }
 

@@ -307,7 +307,7 @@ TEST_F(HelpBubble, Gallery_BubblesOnEachTipSide)
     QImage image(window.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    image.save(FormTest::ScreenshotPath(QStringLiteral("HelpBubbles")));
+    EXPECT_TRUE(FormTest::SaveToGallery(image, QStringLiteral("HelpBubbles")));
 
     auto near = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&

@@ -374,7 +374,7 @@ TEST_F(HighlightBackEnds, BothQmlItemsRenderAndReportPresses)
     const QColor background(0x14, 0x14, 0x14);
     const QImage image = view.grabFramebuffer();
     ASSERT_EQ(image.size(), QSize(420, 160)) << image.isNull();
-    image.save(FormTest::ScreenshotPath("QmlHighlights"));
+    EXPECT_TRUE(FormTest::SaveToGallery(image, "QmlHighlights"));
     struct sProbe
     {
         QPoint mOrigin;

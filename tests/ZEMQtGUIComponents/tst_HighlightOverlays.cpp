@@ -571,7 +571,7 @@ TEST_F(HighlightOverlays, ScreenshotBothHighlights)
     heard->HighlightIfMatchingSourceAndChannel(MONITOR_GATE, cInput3, 0);
     ASSERT_TRUE(heard->IsHighlighted());
     const QImage image = FormTest::Render(&canvas);
-    image.save(FormTest::ScreenshotPath("HighlightOverlays"));
+    EXPECT_TRUE(FormTest::SaveToGallery(image, "HighlightOverlays"));
 
     struct sProbe
     {

@@ -206,9 +206,9 @@ TEST_F(IconPainters, Gallery)
     cGraphicsFactory* cache = cGraphicsFactory::Instance();
     const char* const icons[] = {"ICON_LOCK", "ICON_WARNING", "ICON", "ROUND_ICON_DEFAULT_PLUS"};
     for (const char* name : icons)
-        EXPECT_TRUE(cache->GetIcon(QSize(60, 40), name).save(GalleryPath(QStringLiteral("Icon_%1").arg(name))));
+        EXPECT_TRUE(SaveToGallery(cache->GetIcon(QSize(60, 40), name), QStringLiteral("Icon_%1").arg(name)));
     const char* const cells[] = {"CELL", "CELL_INVALID_VSRECORD", "CELL_STEREO_VS", "CELL_STEREO_INVALID_VSRECORD"};
     for (const char* name : cells)
-        EXPECT_TRUE(cache->GetCell(QSize(120, 40), name).save(GalleryPath(QStringLiteral("Cell_%1").arg(name))));
+        EXPECT_TRUE(SaveToGallery(cache->GetCell(QSize(120, 40), name), QStringLiteral("Cell_%1").arg(name)));
 }
 } // namespace IconPainterTests

@@ -4,6 +4,7 @@
 // Animations run on a driver the test advances.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "FormTestSupport.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -94,11 +95,9 @@ public:
     std::vector<std::string> mCalls;
 };
 
-QString GalleryPath(const QString& name)
+::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("NotificationGallery"));
-    return dir.filePath(QStringLiteral("NotificationGallery/%1.png").arg(name));
+    return Gallery::Save(picture, QStringLiteral("NotificationGallery"), name);
 }
 
 QImage RenderAlone(QWidget* widget)
@@ -323,7 +322,7 @@ TEST_F(Notifications, Frame_Screenshots)
         popup.SetLookAndFeel(look);
         popup.SetText(QStringLiteral("USB drive connected"));
         const QImage image = RenderAlone(&popup);
-        image.save(GalleryPath(scale == 1.0 ? "Popup_1" : "Popup_1_5"));
+        EXPECT_TRUE(SaveToGallery(image, scale == 1.0 ? "Popup_1" : "Popup_1_5"));
         if (scale != 1.0)
             continue;
         // A 1.5-pixel frame on the top, left and right, open at the bottom.
@@ -498,13 +497,13 @@ TEST_F(SoundCheckBanner, Screenshot)
     MakeBanner();
     mBanner->Show();
     const QImage alone = RenderAlone(mBanner.get());
-    alone.save(GalleryPath("SoundCheckBanner"));
+    EXPECT_TRUE(SaveToGallery(alone, "SoundCheckBanner"));
     EXPECT_TRUE(Near(alone.pixelColor(8, 17), QColor(255, 90, 0, 210)));
     EXPECT_LT(alone.pixelColor(0, 0).alpha(), 100) << "round corners";
 
     mScreen->setStyleSheet(QStringLiteral("background: black"));
     const QImage screen = Render(mScreen.get());
-    screen.save(GalleryPath("SoundCheckBanner_Screen"));
+    EXPECT_TRUE(SaveToGallery(screen, "SoundCheckBanner_Screen"));
     // At 362, 605 on the screen, over black.
     EXPECT_TRUE(Near(screen.pixelColor(362 + 8, 605 + 17), QColor(210, 74, 0)));
     EXPECT_TRUE(Near(screen.pixelColor(361, 622), QColor(0, 0, 0)));

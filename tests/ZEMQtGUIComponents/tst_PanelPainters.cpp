@@ -269,8 +269,8 @@ TEST_F(PanelPainters, Gallery)
         const QPixmap panel = Panel(QSize(240, 160), style);
         ASSERT_FALSE(panel.isNull()) << style;
         const QString name = QString::fromLatin1(style).replace(QRegularExpression("[^A-Z0-9_]+"), "_");
-        EXPECT_TRUE(panel.save(GalleryPath("Panel_" + name))) << style;
+        EXPECT_TRUE(SaveToGallery(panel, "Panel_" + name)) << style;
     }
-    EXPECT_TRUE(mPainter.CreateProgressBar(QSize(200, 14), QString()).save(GalleryPath("ProgressBar")));
+    EXPECT_TRUE(SaveToGallery(mPainter.CreateProgressBar(QSize(200, 14), QString()), "ProgressBar"));
 }
 } // namespace PanelPainterTests

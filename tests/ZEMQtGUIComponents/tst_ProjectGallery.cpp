@@ -4,7 +4,6 @@
 #include "ZEMQtGUIComponents/cImageManager.h"
 #include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 #include <vector>
@@ -42,9 +41,7 @@ protected:
             x += p.width() + 4;
         }
         painter.end();
-        const QString path = GalleryPath(name);
-        ASSERT_TRUE(sheet.save(path));
-        EXPECT_GT(QFileInfo(path).size(), 0);
+        ASSERT_TRUE(SaveToGallery(sheet, name));
     }
 };
 
@@ -361,6 +358,15 @@ TEST_F(ProjectGallery, EveryOperationInItsMainStylesAndStates)
                 const QPixmap pixmap = (cache->*row.mOperation)(size, name);
                 EXPECT_FALSE(pixmap.isNull()) << row.mSheet << ": " << style;
                 pixmaps.push_back(pixmap);
+            }
+            // The tab bar's strip and the page control's background are fully
+            // transparent whatever the name: nothing to look at.
+            if (row.mOperation == &cGraphicsFactory::GetTabBar ||
+                row.mOperation == &cGraphicsFactory::GetPageControlBackground)
+            {
+                for (const QPixmap& pixmap : pixmaps)
+                    EXPECT_TRUE(IsFullyTransparent(pixmap)) << row.mSheet;
+                continue;
             }
             Save(QStringLiteral("Operation_%1_%2").arg(row.mOrder, 2, 10, QLatin1Char('0')).arg(row.mSheet) + suffix,
                  pixmaps);

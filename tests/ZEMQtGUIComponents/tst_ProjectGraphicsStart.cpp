@@ -135,7 +135,7 @@ TEST_F(ProjectGraphicsQml, ImagesThroughTheProviderShowThePaintedColours)
     EXPECT_PIXEL(frame, 40, 20, QColor(0, 0, 0));
     EXPECT_TRUE(Near(Pixel(frame, 103, 215), QColor(5, 130, 25), 12)) << Describe(Pixel(frame, 103, 215));
     EXPECT_PIXEL(frame, 140, 30, QColor(209, 211, 212));
-    shot.save(GalleryPath(QStringLiteral("QmlThroughProvider")));
+    EXPECT_TRUE(SaveToGallery(shot, QStringLiteral("QmlThroughProvider")));
 }
 
 TEST_F(ProjectGraphicsQml, AClearedCacheRepaintsAtANewScale)

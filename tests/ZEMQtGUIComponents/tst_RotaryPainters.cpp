@@ -195,9 +195,9 @@ TEST_F(RotaryPainters, Gallery)
     const char* const styles[] = {"YELLOW*OFF*", "RED*ON*", "GREY*DISABLED*", "ROTARY GLOW CYAN*ON*",
                                   "ROTARY GLOW SURFACE MAGENTA*ON*"};
     for (const char* style : styles)
-        EXPECT_TRUE(cache->GetRotary(QSize(60, 60), style)
-                        .save(GalleryPath(QStringLiteral("Rotary_%1").arg(style).replace('*', '_').replace(' ', '_'))));
-    EXPECT_TRUE(cache->GetRotaryDial(QSize(60, 60), "DEFAULT").save(GalleryPath("RotaryDial")));
-    EXPECT_TRUE(mPainter.CreateSelectionGlow(QSize(80, 80), "ROTARY").save(GalleryPath("SelectionGlow_ROTARY")));
+        EXPECT_TRUE(SaveToGallery(cache->GetRotary(QSize(60, 60), style),
+                                  QStringLiteral("Rotary_%1").arg(style).replace('*', '_').replace(' ', '_')));
+    EXPECT_TRUE(SaveToGallery(cache->GetRotaryDial(QSize(60, 60), "DEFAULT"), "RotaryDial"));
+    EXPECT_TRUE(SaveToGallery(mPainter.CreateSelectionGlow(QSize(80, 80), "ROTARY"), "SelectionGlow_ROTARY"));
 }
 } // namespace RotaryPainterTests

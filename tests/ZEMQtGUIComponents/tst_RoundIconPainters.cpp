@@ -245,6 +245,6 @@ TEST_F(RoundIconPainters, Gallery)
     };
     for (const auto& b : buttons)
         EXPECT_TRUE(
-            Button(b.mSize, b.mStyle).save(GalleryPath(QStringLiteral("Button_%1").arg(b.mStyle).replace('*', '_'))));
+            SaveToGallery(Button(b.mSize, b.mStyle), QStringLiteral("Button_%1").arg(b.mStyle).replace('*', '_')));
 }
 } // namespace RoundIconPainterTests

@@ -337,7 +337,7 @@ TEST_F(ScenesListbox, ScreenshotOfAScenesListWithAFadeIconsAndTheCurrentAndGoRow
     QCoreApplication::processEvents();
     ASSERT_EQ(list.GetPixelsOffset(), 0);
     const QImage image = Render(list);
-    ASSERT_TRUE(image.save(ScreenshotPath("ScenesList")));
+    ASSERT_TRUE(SaveToGallery(image, "ScenesList"));
 
     // Rows in list coordinates: the painted area is 4 in, a row is 584 wide
     // and pitch - 4 high.

@@ -126,7 +126,7 @@ TEST_F(SmallWidgets, ColouredPanel_Gallery)
     on->setGeometry(110, 10, 80, 40);
     on->SetState(1);
     const QImage image = Render(&window);
-    image.save(FormTest::ScreenshotPath(QStringLiteral("ColouredPanels")));
+    EXPECT_TRUE(FormTest::SaveToGallery(image, QStringLiteral("ColouredPanels")));
     EXPECT_EQ(image.pixelColor(50, 30), QColor(60, 60, 60));
     EXPECT_EQ(image.pixelColor(150, 30), QColor(255, 120, 0));
     EXPECT_EQ(image.pixelColor(10, 10), QColor(20, 20, 20));
@@ -222,7 +222,7 @@ TEST_F(SmallWidgets, Toolbar_DrawsTheSubtitleAfterTheTitleWidth)
     // The subtitle's baseline: nothing of it lies below the descent.
     EXPECT_FALSE(
         HasInk(image, QRect(origin.x(), origin.y() + 6, subtitleArea.width(), 40 - origin.y() - 6), background));
-    image.save(FormTest::ScreenshotPath(QStringLiteral("ToolbarSubtitle")));
+    EXPECT_TRUE(FormTest::SaveToGallery(image, QStringLiteral("ToolbarSubtitle")));
     // Text changes keep the background; size and colour remake it.
     EXPECT_EQ(bar.mCreated, 1);
     bar.resize(500, 40);

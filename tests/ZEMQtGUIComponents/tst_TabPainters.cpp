@@ -229,7 +229,7 @@ TEST_F(TabPainters, Gallery)
     for (const auto& shot : shots)
     {
         ASSERT_FALSE(shot.mPixmap.isNull()) << shot.mName;
-        EXPECT_TRUE(shot.mPixmap.save(GalleryPath(shot.mName))) << shot.mName;
+        EXPECT_TRUE(SaveToGallery(shot.mPixmap, shot.mName)) << shot.mName;
     }
 }
 } // namespace TabPainterTests

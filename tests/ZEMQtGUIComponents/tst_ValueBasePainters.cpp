@@ -248,15 +248,15 @@ TEST_F(ValueBasePainters, Gallery)
     const char* const valueStyles[] = {"VALUE ACTIVE", "VALUE INACTIVE PEQ_BAND_1", "VALUE DISABLED",
                                        "VALUE SLIDER WIDTH ACTIVE", "VALUE SLIDER INACTIVE GREEN"};
     for (const char* style : valueStyles)
-        EXPECT_TRUE(cache->GetValueWidgetBase(QSize(120, 36), style)
-                        .save(GalleryPath(QStringLiteral("ValueBase_%1").arg(style).replace(' ', '_'))));
-    EXPECT_TRUE(cache->GetListSelectionWidgetBase(QSize(160, 36), "LIST").save(GalleryPath("ListSelectionBase")));
-    EXPECT_TRUE(cache->GetListSelectionWidgetHandle(QSize(36, 36), "LIST").save(GalleryPath("ListSelectionHandle")));
-    EXPECT_TRUE(cache->GetListSelectionWidgetBase(QSize(160, 36), "LIST DISABLED")
-                    .save(GalleryPath("ListSelectionBase_DISABLED")));
+        EXPECT_TRUE(SaveToGallery(cache->GetValueWidgetBase(QSize(120, 36), style),
+                                  QStringLiteral("ValueBase_%1").arg(style).replace(' ', '_')));
+    EXPECT_TRUE(SaveToGallery(cache->GetListSelectionWidgetBase(QSize(160, 36), "LIST"), "ListSelectionBase"));
+    EXPECT_TRUE(SaveToGallery(cache->GetListSelectionWidgetHandle(QSize(36, 36), "LIST"), "ListSelectionHandle"));
+    EXPECT_TRUE(SaveToGallery(cache->GetListSelectionWidgetBase(QSize(160, 36), "LIST DISABLED"),
+                              "ListSelectionBase_DISABLED"));
     const char* const panStyles[] = {"PAN ACTIVE", "PAN INACTIVE AUX", "PAN DISABLED", "PAN ACTIVE NO_LR"};
     for (const char* style : panStyles)
-        EXPECT_TRUE(cache->GetPanWidgetBase(QSize(80, 40), style)
-                        .save(GalleryPath(QStringLiteral("PanBase_%1").arg(style).replace(' ', '_'))));
+        EXPECT_TRUE(SaveToGallery(cache->GetPanWidgetBase(QSize(80, 40), style),
+                                  QStringLiteral("PanBase_%1").arg(style).replace(' ', '_')));
 }
 } // namespace ValueBasePainterTests

@@ -5,6 +5,7 @@
 // and readers of what probes received.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -39,12 +40,11 @@ inline void DragTo(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers 
 
 using ColourProbe::Describe;
 
-// Pictures for people to look at, beside the test program.
-inline QString GalleryPath(const QString& name)
+// Pictures for people to look at, beside the test program, written only
+// when they show something.
+inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("WidgetGallery"));
-    return dir.filePath(QStringLiteral("WidgetGallery/%1.png").arg(name));
+    return Gallery::Save(picture, QStringLiteral("WidgetGallery"), name);
 }
 } // namespace DriversTest
 

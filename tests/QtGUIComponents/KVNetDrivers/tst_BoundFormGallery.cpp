@@ -18,8 +18,6 @@
 #include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/cValueWidgetBase.h"
 
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,9 +129,7 @@ TEST_F(BoundForm, ShowsRemoteValuesAndIsSavedAsAPicture)
     EXPECT_LT(high.green(), 100) << DriversTest::Describe(high);
     const int travel = fader->GetTravel();
     EXPECT_NEAR(fader->GetFaderBounds().top(), travel * (1.0f - fader->GetPosition()), 1.0);
-    const QString path = DriversTest::GalleryPath(QStringLiteral("BoundForm"));
-    ASSERT_TRUE(image.scaled(image.size() * 2).save(path));
-    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(DriversTest::SaveToGallery(image.scaled(image.size() * 2), QStringLiteral("BoundForm")));
 
     {
         cSyscallPollLocker lock;

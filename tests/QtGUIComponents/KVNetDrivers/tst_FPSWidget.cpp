@@ -76,7 +76,7 @@ TEST_F(FPSWidget, APlainStripSits200By10AtTheTopLeftAndItsObjectTicks)
     EXPECT_GE(strip->GetPaints(), 1);
     EXPECT_EQ(strip->GetMissed(), 0);
     const QImage picture = strip->grab().toImage();
-    picture.save(DriversTest::GalleryPath(QStringLiteral("FPSWidget")));
+    EXPECT_TRUE(DriversTest::SaveToGallery(picture, QStringLiteral("FPSWidget")));
     EXPECT_EQ(picture.pixelColor(199, 0), QColor(240, 50, 60));
 
     strip.reset();

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -222,4 +224,69 @@ TEST_F(PEQGraph, ARemoteChangeRedrawsOnTheNextGraphTickWithThePumpOnItsOwnThread
     cSyscallPollLocker lock;
     wrapper.reset();
     remote.reset();
+}
+
+namespace
+{
+// The combined curve's y at column x, read between its kept points.
+double CombinedCurveAt(const std::vector<QPointF>& curve, double x)
+{
+    for (size_t i = 1; i < curve.size(); ++i)
+        if (curve[i].x() >= x)
+        {
+            const QPointF& a = curve[i - 1];
+            const QPointF& b = curve[i];
+            return b.x() == a.x() ? b.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+        }
+    return curve.empty() ? 0.0 : curve.back().y();
+}
+} // namespace
+
+TEST_F(PEQGraph, TheCombinedCurveSumsOnlyTheActiveBands)
+{
+    // Three +6 dB bells; band 2 is not added to the combined curve.
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand bands[3];
+    const UWORD frequencies[] = {30000, 30000, 40000};
+    for (int i = 0; i < 3; ++i)
+    {
+        bands[i].SetFrequency(frequencies[i]);
+        bands[i].SetWidth(0x0400);
+        bands[i].SetGain(6 * 256);
+        graph.AppendBand(&bands[i]);
+    }
+    bands[2].SetAddToCombined(false);
+    graph.setQMLPEQObjectAndStart(nullptr);
+
+    struct sStep
+    {
+        const char* mWhat;
+        std::function<void()> mChange;
+        std::vector<int> mSummed;
+    };
+    const sStep steps[] = {
+        {"bands 0 and 1 active", [] {}, {0, 1}},
+        {"band 1 bypassed", [&] { graph.SetBypass(1, true); }, {0}},
+        {"the whole EQ bypassed: only the colours change", [&] { graph.SetFullyBypassed(true); }, {0}},
+        {"band 1 back", [&] { graph.SetBypass(1, false); }, {0, 1}},
+    };
+    for (const sStep& step : steps)
+    {
+        step.mChange();
+        graph.InternalActionTick();
+        const std::vector<QPointF>& combined = graph.GetCombinedCurve();
+        ASSERT_FALSE(combined.empty()) << step.mWhat;
+        int wrong = 0;
+        for (int x = 0; x <= graph.GetGraphWidth(); ++x)
+        {
+            double sum = 0.0;
+            for (int band : step.mSummed)
+                sum += bands[band].GetDecibels()[static_cast<size_t>(x)];
+            const double expected = graph.GetGraphPosFromGain(sum);
+            if (std::abs(CombinedCurveAt(combined, x) - expected) > 1.0 && wrong++ < 3)
+                ADD_FAILURE() << step.mWhat << ": column " << x << " at " << CombinedCurveAt(combined, x) << ", not "
+                              << expected;
+        }
+        EXPECT_EQ(wrong, 0) << step.mWhat;
+    }
 }

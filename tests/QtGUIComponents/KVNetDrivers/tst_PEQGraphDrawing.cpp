@@ -4,6 +4,7 @@
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QPointF>
 #include <QSGGeometryNode>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -98,24 +100,38 @@ TEST(PEQGraphDrawing, ClipCodesAndTheirTriangles)
     // Clipping at the left edge: x below 0 is outside.
     const QSGGeometry::Point2D p{0, 0};
     const QSGGeometry::Point2D d{0, -1};
+    // One triangle a (x, 0), b (x, 10), c (x, 20), each vertex at x 2 inside
+    // or -2 outside, so every crossing lies halfway: a-b at (0, 5), a-c at
+    // (0, 10), b-c at (0, 15). The strip of the clipped triangle, vertex for
+    // vertex, in the order each code appends them.
     struct sCase
     {
         float ax, bx, cx;
         int code;
-        size_t vertices; // a strip of this one triangle, clipped
+        std::vector<QPointF> strip;
     };
     const sCase cases[] = {
-        {1, 2, 3, 0, 3},  {-1, 2, 3, 1, 5},  {1, -2, 3, 2, 5},  {-1, -2, 3, 3, 4},
-        {1, 2, -3, 4, 5}, {-1, 2, -3, 5, 3}, {1, -2, -3, 6, 4}, {-1, -2, -3, 7, 0},
+        {2, 2, 2, 0, {{2, 0}, {2, 10}, {2, 20}}},
+        {-2, 2, 2, 1, {{0, 5}, {2, 10}, {0, 10}, {2, 10}, {2, 20}}},
+        {2, -2, 2, 2, {{2, 0}, {0, 5}, {2, 20}, {0, 15}, {2, 20}}},
+        {-2, -2, 2, 3, {{0, 10}, {0, 10}, {0, 15}, {2, 20}}},
+        {2, 2, -2, 4, {{2, 0}, {2, 10}, {0, 10}, {2, 10}, {0, 15}}},
+        {-2, 2, -2, 5, {{0, 5}, {2, 10}, {0, 15}}},
+        {2, -2, -2, 6, {{2, 0}, {0, 5}, {0, 10}, {0, 10}}},
+        {-2, -2, -2, 7, {}},
     };
     for (const sCase& c : cases)
     {
         const tVertex a = V(c.ax, 0), b = V(c.bx, 10), cc = V(c.cx, 20);
         EXPECT_EQ(cPEQQmlBackEnd::GetClipCode(p, d, a, b, cc), c.code);
         const tStrip clipped = cPEQQmlBackEnd::ClipTriangleStrip({a, b, cc}, p, d);
-        EXPECT_EQ(clipped.size(), c.vertices) << "code " << c.code;
-        for (const tVertex& v : clipped)
-            EXPECT_GE(v.x, -1e-5f) << "code " << c.code;
+        ASSERT_EQ(clipped.size(), c.strip.size()) << "code " << c.code;
+        for (size_t i = 0; i < clipped.size(); ++i)
+        {
+            const QPointF expected = c.strip[i];
+            EXPECT_TRUE(Same(clipped[i], V(static_cast<float>(expected.x()), static_cast<float>(expected.y()))))
+                << "code " << c.code << " vertex " << i << ": (" << clipped[i].x << ", " << clipped[i].y << ")";
+        }
     }
 
     // Only the third vertex outside: a, b, I1, then b, I2; the crossing keeps the fade.

@@ -5,6 +5,7 @@
 // project graphics that records each request and draws a flat fill.
 
 #include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "QtGUIComponents/Widgets/cFontManager.h"
 #include "QtGUIComponents/Widgets/cGraphicsFactory.h"
 
@@ -59,12 +60,11 @@ inline QImage Render(QWidget* widget)
 using ColourProbe::Describe;
 using ColourProbe::Near;
 
-// The gallery: one PNG per widget kind beside the test program.
-inline QString GalleryPath(const QString& name)
+// The gallery: one PNG per widget kind beside the test program, written
+// only when it shows something.
+inline ::testing::AssertionResult SaveToGallery(const QImage& picture, const QString& name)
 {
-    QDir dir(QCoreApplication::applicationDirPath());
-    dir.mkpath(QStringLiteral("WidgetGallery"));
-    return dir.filePath(QStringLiteral("WidgetGallery/%1.png").arg(name));
+    return Gallery::Save(picture, QStringLiteral("WidgetGallery"), name);
 }
 
 struct sGraphicsRequest

@@ -119,7 +119,7 @@ TEST(BasicMeter, PaintsLitUnlitAndPeak)
         EXPECT_EQ(image.pixelColor(c.mLit), QColor(255, 0, 0)) << Describe(image.pixelColor(c.mLit));
         EXPECT_EQ(image.pixelColor(c.mUnlit), QColor(0, 0, 255));
         EXPECT_EQ(image.pixelColor(c.mPeakProbe), QColor(255, 0, 0));
-        image.save(WidgetTest::GalleryPath(c.mName));
+        EXPECT_TRUE(WidgetTest::SaveToGallery(image, c.mName));
         probe.mMeter.SetLevelAndPeakInPixels(c.mLevel, c.mLevel);
         EXPECT_EQ(Render(&probe.mMeter).pixelColor(c.mPeakProbe), QColor(0, 0, 255));
     }

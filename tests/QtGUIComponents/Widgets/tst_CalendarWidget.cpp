@@ -73,7 +73,7 @@ TEST_F(CalendarTest, GridCellsAndBorders)
     mCalendar.show();
     QCoreApplication::processEvents();
     const QImage image = WidgetTest::Render(&mCalendar);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("CalendarWidget")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("CalendarWidget")));
     const auto centreOf = [this](int index) {
         const QRect r = mCalendar.GetCellAtIndex(index)->geometry();
         return QPoint(r.left() + 4, r.top() + 4);

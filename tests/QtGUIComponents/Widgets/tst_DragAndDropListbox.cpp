@@ -143,7 +143,7 @@ TEST_F(DragAndDropListboxTest, DropRowLineAndListener)
     EXPECT_EQ(target->GetDropIndex(), -1);
 
     // Drop row 1 at offset 0: the line spans y h - 6 to h + 1 of the painted area.
-    withLine.save(WidgetTest::GalleryPath(QStringLiteral("DragAndDropListboxLine")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(withLine, QStringLiteral("DragAndDropListboxLine")));
     const QColor line = withLine.pixelColor(20, h - 2);
     EXPECT_GE(line.red(), 190);
     EXPECT_LT(line.green(), 80);

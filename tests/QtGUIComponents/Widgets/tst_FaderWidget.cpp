@@ -191,6 +191,16 @@ TEST_F(FaderTest, DefaultLookAndWorkerUpdates)
     EXPECT_TRUE(WidgetTest::Near(image.pixelColor(15, 100), Qt::white, 10)) << Describe(image.pixelColor(15, 100));
     EXPECT_EQ(image.pixelColor(15, 150), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(3, 150).alpha(), 0);
+    // The knob's body (1, 1, 28, 38) is outlined in (102, 102, 102), 2 pixels
+    // wide: the two outer columns and rows of its straight edges (the knob's
+    // top at 80, its centre line at 100).
+    for (const QPoint& onOutline : {QPoint(0, 90), QPoint(1, 90), QPoint(28, 110), QPoint(29, 110), QPoint(15, 80),
+                                    QPoint(15, 81), QPoint(10, 118), QPoint(10, 119)})
+    {
+        const QColor outline = image.pixelColor(onOutline);
+        EXPECT_TRUE(WidgetTest::Near(outline, QColor(102, 102, 102)))
+            << onOutline.x() << "," << onOutline.y() << " " << Describe(outline);
+    }
     mFader.DisplayAsConnectedToExternalControl();
     mFader.RequestUpdate();
     QColor slot = Render(&mFader).pixelColor(15, 150);
@@ -198,7 +208,7 @@ TEST_F(FaderTest, DefaultLookAndWorkerUpdates)
     QImage gallery(mFader.size(), QImage::Format_ARGB32);
     gallery.fill(QColor(90, 90, 90));
     mFader.render(&gallery);
-    EXPECT_TRUE(gallery.scaled(gallery.size() * 2).save(WidgetTest::GalleryPath(QStringLiteral("FaderAttached"))));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(gallery.scaled(gallery.size() * 2), QStringLiteral("FaderAttached")));
 }
 
 TEST(FaderWidget, TeardownAnnouncesDeletionFirstAndAgain)

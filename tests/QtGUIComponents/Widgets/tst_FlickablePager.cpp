@@ -78,7 +78,7 @@ TEST_F(FlickablePagerTest, DotsAndDotPresses)
     QImage image(mPager.size(), QImage::Format_ARGB32);
     image.fill(Qt::black);
     mPager.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("FlickablePagerDots")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("FlickablePagerDots")));
     EXPECT_TRUE(Near(image.pixelColor(110, 190), QColor(209, 211, 212), 6));
     EXPECT_TRUE(Near(image.pixelColor(150, 190), QColor(209, 211, 212).darker(200), 6));
     EXPECT_FALSE(Near(image.pixelColor(130, 190), QColor(209, 211, 212).darker(200), 6));

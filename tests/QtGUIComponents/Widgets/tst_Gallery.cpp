@@ -7,8 +7,6 @@
 #include "QtGUIComponents/Widgets/cTwinTextLayout.h"
 #include "WidgetTestSupport.h"
 
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -21,9 +19,8 @@ void Save(QWidget* widget, const QString& name)
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(QColor(90, 90, 90));
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString path = WidgetTest::GalleryPath(name);
-    ASSERT_TRUE(image.scaled(image.size() * 4, Qt::KeepAspectRatio, Qt::FastTransformation).save(path));
-    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(
+        WidgetTest::SaveToGallery(image.scaled(image.size() * 4, Qt::KeepAspectRatio, Qt::FastTransformation), name));
 }
 } // namespace
 

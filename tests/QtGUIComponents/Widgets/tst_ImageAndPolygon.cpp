@@ -41,17 +41,21 @@ TEST_F(ImageWidgetTest, ScaleModes)
     EXPECT_EQ(widget.GetScaleMode(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
 
     cImageWidget none(nullptr);
-    none.resize(30, 10);
+    none.resize(50, 10);
     none.SetPixmap(Quarters(QSize(80, 40)), cImageWidget::SCALE_MODE_NONE);
     QImage image = WidgetTest::Render(&none);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ImageWidgetCut")));
-    EXPECT_TRUE(Near(image.pixelColor(29, 5), QColor(255, 0, 0))); // cut off: only the red half shows
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ImageWidgetCut")));
+    // Unscaled from its top-left corner and cut at the widget's edge: the
+    // red half and 10 columns of the blue one.
+    EXPECT_TRUE(Near(image.pixelColor(29, 5), QColor(255, 0, 0)));
+    EXPECT_TRUE(Near(image.pixelColor(39, 5), QColor(255, 0, 0)));
+    EXPECT_TRUE(Near(image.pixelColor(40, 5), QColor(0, 0, 255)));
 
     cImageWidget stretch(nullptr);
     stretch.resize(30, 10);
     stretch.SetPixmap(Quarters(QSize(80, 40)), cImageWidget::SCALE_MODE_STRETCH);
     image = WidgetTest::Render(&stretch);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ImageWidgetStretched")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ImageWidgetStretched")));
     EXPECT_TRUE(Near(image.pixelColor(5, 5), QColor(255, 0, 0)));
     EXPECT_TRUE(Near(image.pixelColor(25, 5), QColor(0, 0, 255)));
 }
@@ -101,7 +105,7 @@ TEST(PolygonPanel, TriangleSizeMaskAndPainting)
     QImage image(panel->size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     panel->render(&image);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("PolygonPanel")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("PolygonPanel")));
     const QColor inside = image.pixelColor(50, 30);
     EXPECT_GT(inside.alpha(), 200);
     EXPECT_LT(inside.red(), 90);

@@ -92,7 +92,7 @@ TEST(InfiniteRotary, TurnsByStepsAndTellsEveryDelta)
 
     const QImage image = Render(&rotary);
     EXPECT_EQ(image.pixelColor(1, 1), QColor(60, 60, 60));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("InfiniteRotary")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("InfiniteRotary")));
 }
 
 TEST(InfiniteRotary, RefusesADeltaBeforeItsImages)

@@ -142,6 +142,25 @@ TEST(LEDWidget, ColourLampGeometryLitAndDark)
     EXPECT_LT(dim.alpha(), 200) << Describe(dim);
     EXPECT_LT(dim.green(), centre.green()) << Describe(dim);
     EXPECT_EQ(dark.pixelColor(3, 6).alpha(), 0);
+
+    // Exactly, over black: the lamp's middle lies beyond the gloss's radius
+    // (10 from (3, 15)), so the gloss adds its outer (255, 255, 255, 50) over
+    // the lamp's brush: the colour when lit; when dark, the colour darker by
+    // 200 at half the colour's alpha, (0, 127, 0, 127).
+    auto overBlack = [&led] {
+        QImage image(led.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        led.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image.pixelColor(10, 6);
+    };
+    const QColor gloss(255, 255, 255, 50);
+    const QColor darkMiddle = overBlack();
+    const QColor expectedDark = ColourProbe::Over(gloss, ColourProbe::Over(QColor(0, 127, 0, 127), Qt::black));
+    EXPECT_TRUE(Near(darkMiddle, expectedDark)) << Describe(darkMiddle) << " expected " << Describe(expectedDark);
+    led.SetLED(true);
+    const QColor litMiddle = overBlack();
+    const QColor expectedLit = ColourProbe::Over(gloss, QColor(0, 255, 0));
+    EXPECT_TRUE(Near(litMiddle, expectedLit)) << Describe(litMiddle) << " expected " << Describe(expectedLit);
 }
 
 TEST(LEDWidget, ResizedLampPaintsTheOldPixmapsScaled)

@@ -5,9 +5,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -19,6 +23,21 @@ QImage Flat(QColor colour, QSize size = QSize(8, 8))
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
+}
+
+// The widget as shown at each level, side by side, 2 pixels apart on grey:
+// a gallery picture of all its looks.
+QImage AtEachLevel(QWidget* widget, const std::vector<GAIN>& levels, const std::function<void(GAIN)>& show)
+{
+    QImage sheet(static_cast<int>(levels.size()) * (widget->width() + 2), widget->height(), QImage::Format_ARGB32);
+    sheet.fill(QColor(90, 90, 90));
+    QPainter painter(&sheet);
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        show(levels[i]);
+        painter.drawImage(static_cast<int>(i) * (widget->width() + 2), 0, WidgetTest::Render(widget));
+    }
+    return sheet;
 }
 
 // Exposes the protected slot.
@@ -75,8 +94,10 @@ TEST(VUMeter, FramesByLevelTypeAndConnection)
     // Disconnected: the rest frame whatever the level.
     EXPECT_TRUE(Near(WidgetTest::Render(&meter).pixelColor(5, 5), colours[0]));
     meter.SetConnected(true);
+    EXPECT_TRUE(WidgetTest::SaveToGallery(
+        AtEachLevel(&meter, {-3000, -1280, -100, 768}, [&meter](GAIN level) { meter.NewMeterValueLog(level, 0); }),
+        QStringLiteral("VUMeterFrames")));
     const QImage shown = WidgetTest::Render(&meter);
-    shown.save(WidgetTest::GalleryPath(QStringLiteral("VUMeterFrame3")));
     EXPECT_TRUE(Near(shown.pixelColor(5, 5), colours[3]));
 
     // The expanded scale, offset 0.
@@ -129,7 +150,7 @@ TEST(VUMeter, SaveAllAndLazyFramesFromFiles)
     rendered.SaveAll(prefix);
     for (int i = 1; i <= 3; ++i)
         EXPECT_TRUE(QFileInfo::exists(prefix + QStringLiteral("_%1.png").arg(i))) << i;
-    rendered.mFrames[1].save(WidgetTest::GalleryPath(QStringLiteral("VUMeterRendered")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(rendered.mFrames[1].toImage(), QStringLiteral("VUMeterRendered")));
     // The upright needle of the middle frame stands over the pivot.
     EXPECT_TRUE(Near(rendered.mFrames[1].toImage().pixelColor(20, 20), QColor(255, 255, 255), 40));
 
@@ -167,8 +188,10 @@ TEST(MultiLED, ImagesByThresholdAndConnection)
         EXPECT_TRUE(Near(WidgetTest::Render(&led).pixelColor(4, 4), colours[0])) << "disconnected";
     }
     led.SetConnected(true);
+    EXPECT_TRUE(WidgetTest::SaveToGallery(
+        AtEachLevel(&led, {-8000, -7680, -3000, 0}, [&led](GAIN level) { led.NewMeterValueLog(level, 0); }),
+        QStringLiteral("MultiLEDByLevel")));
     const QImage lit = WidgetTest::Render(&led);
-    lit.save(WidgetTest::GalleryPath(QStringLiteral("MultiLED")));
     EXPECT_TRUE(Near(lit.pixelColor(4, 4), colours[3]));
     led.NewMeterValueLog(-3000, 0);
     EXPECT_TRUE(Near(WidgetTest::Render(&led).pixelColor(4, 4), colours[2]));

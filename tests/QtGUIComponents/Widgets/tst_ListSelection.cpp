@@ -122,7 +122,7 @@ TEST_F(ListSelectionTest, OpensOnReleaseAndClosesOnARow)
 
     // Picture: the dimmed area, the popup's panel and the list box.
     const QImage image = Render(mParent.mArea.get());
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ListSelectionPopup")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ListSelectionPopup")));
 
     // A tap on row 1 selects it and closes the popup.
     cListboxWidget* list = mBar->GetUserControl();
@@ -221,13 +221,17 @@ TEST_F(ListSelectionTest, BarLayoutAndPictures)
 {
     EXPECT_EQ(mBar->GetTextRect(), QRect(10, 0, 150, 40));
     EXPECT_EQ(mBar->GetHandleRect(), QRect(160, 0, 40, 40));
+    // A chosen item, so that the pictures show its text on the bar.
+    Fill(3);
+    mBar->SetCurrentIndexSquish(1);
+    Settle();
     QImage image = Render(mBar);
     EXPECT_EQ(image.pixelColor(100, 2), QColor(0, 0, 255));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ListSelectionEnabled")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ListSelectionEnabled")));
     mBar->setEnabled(false);
     image = Render(mBar);
     EXPECT_EQ(image.pixelColor(100, 2), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(180, 20), QColor(255, 0, 0));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ListSelectionDisabled")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ListSelectionDisabled")));
 }
 } // namespace

@@ -449,7 +449,7 @@ TEST_F(ListboxTest, RowsAreDrawnByState)
             if (WidgetTest::Near(image.pixelColor(x, y), QColor(255, 0, 0), 60))
                 ++red;
     EXPECT_GT(red, 10);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ListboxRows")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ListboxRows")));
 
     // Attached: the selected row in "TFTACTIVE", inactive rows ordinary.
     list->EnableExternalControlEffect(false); // the glow is the user control's
@@ -485,6 +485,6 @@ TEST_F(ListboxTest, RowsAreDrawnByState)
     const QRect slider = scrolled->GetListboxBoxWidget()->GetScrollerRect().translated(4, 4);
     EXPECT_EQ(image.pixelColor(slider.center()), QColor(255, 255, 0));
     EXPECT_EQ(image.pixelColor(slider.center().x(), slider.bottom() + 5), QColor(128, 128, 128));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("ListboxScrolled")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ListboxScrolled")));
 }
 } // namespace

@@ -133,7 +133,7 @@ TEST_F(MeterVariantsTest, PeakBand_SwapsItsPairsWithoutAskingAgain)
     meter.SetConnected(true);
     meter.resize(11, 80);
     const QImage image = WidgetTest::Render(&meter);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("PeakBandMeter")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("PeakBandMeter")));
     EXPECT_TRUE(WidgetTest::Near(image.pixelColor(5, 40), QColor(255, 0, 0)))
         << WidgetTest::Describe(image.pixelColor(5, 40));
     meter.SetIsPeakBand(false);
@@ -204,7 +204,7 @@ TEST_F(MeterVariantsTest, Histogram_LitAboveTheHistoryLine)
     for (int i = 0; i < 48; ++i)
         histogram.NewMeterValueLog(-3200, 0); // half the height hangs down
     QImage image = WidgetTest::Render(histogram.GetInnerHistogram());
-    image.save(WidgetTest::GalleryPath(QStringLiteral("Histogram")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("Histogram")));
     const QColor red(255, 0, 0);
     const QColor green(0, 255, 0);
     EXPECT_TRUE(WidgetTest::Near(image.pixelColor(90, 4), red)) << WidgetTest::Describe(image.pixelColor(90, 4));

@@ -95,7 +95,7 @@ TEST_F(PanelTest, TitleNamesThePanelAndIsDrawnTopOrSide)
     EXPECT_EQ(whiteColumns(0, 99, 290, 299), 0);
     EXPECT_GT(whiteColumns(0, 39, 10, 289), 100);
     EXPECT_EQ(whiteColumns(40, 99, 0, 299), 0);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("PanelTopTitle")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("PanelTopTitle")));
 
     // A side title runs up the left edge, title height wide.
     cStyledPanel side(nullptr);
@@ -108,7 +108,7 @@ TEST_F(PanelTest, TitleNamesThePanelAndIsDrawnTopOrSide)
     EXPECT_GT(whiteColumns(0, 199, 0, 39), 5);
     EXPECT_EQ(whiteColumns(0, 199, 40, 299), 0);
     EXPECT_EQ(image.pixelColor(150, 100), QColor(0, 0, 255));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("PanelSideTitle")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("PanelSideTitle")));
 }
 
 TEST(ColouredWidget, OpacityFollowsAlphaAndRadii)
@@ -155,7 +155,7 @@ TEST(ColouredWidget, RoundsTheFlaggedCorners)
         EXPECT_EQ(cut(98, 58), c.bottomRight) << c.flags;
         EXPECT_EQ(image.pixelColor(50, 30), QColor(255, 0, 0));
         if (c.flags == 7)
-            image.save(WidgetTest::GalleryPath(QStringLiteral("ColouredWidgetCorners")));
+            EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("ColouredWidgetCorners")));
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(LayeredLayoutTest, BlockingEntryDimsTheAreaAndAsksToClose)
     EXPECT_TRUE(WidgetTest::Near(image.pixelColor(600, 500), QColor(101, 101, 101, 255), 2))
         << WidgetTest::Describe(image.pixelColor(600, 500));
     EXPECT_EQ(image.pixelColor(150, 100), QColor(0, 255, 0));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("BlockingLayer")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("BlockingLayer")));
 
     QPointer<cColouredWidget> guard(dimmer);
     mLayout->RemoveFromLayer(popup);

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <thread>
 
 namespace
@@ -25,7 +27,7 @@ void SaveRotary(QWidget* widget, const QString& name)
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(QColor(90, 90, 90));
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    EXPECT_TRUE(image.scaled(image.size() * 4).save(WidgetTest::GalleryPath(name)));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image.scaled(image.size() * 4), name));
 }
 
 // A point at distance d from the centre of an 80 x 80 colour rotary, in the
@@ -98,6 +100,50 @@ TEST(RotaryWidget, ZeroPointsAndArcSpans)
     EXPECT_NEAR(tick.y1(), 40 + 32 * std::sqrt(0.5), 0.01);
     EXPECT_NEAR(tick.x2(), 40 - 40 * std::sqrt(0.5), 0.01);
     EXPECT_NEAR(tick.y2(), 40 + 40 * std::sqrt(0.5), 0.01);
+}
+
+TEST(RotaryWidget, ZeroTickIsPaintedInTheZeroPointColour)
+{
+    cRotaryWidget rotary(nullptr);
+    rotary.MakeRigid(80, 80);
+    rotary.resize(80, 80);
+    Settle();
+    // The colour put down along row 65 between the widget's edge and the
+    // knob, channel by channel, over black: zero angle 135 makes the tick run
+    // from (17.4, 62.6) on the knob's circle to (11.7, 68.3), across that
+    // row at x 14.5; a 1-pixel line puts its colour down once per row,
+    // shared by the pixels it passes between.
+    auto inkOnRow65 = [&rotary] {
+        QImage image(rotary.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        rotary.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int red = 0, green = 0, blue = 0;
+        for (int x = 10; x <= 18; ++x)
+        {
+            const QColor c = image.pixelColor(x, 65);
+            red += c.red();
+            green += c.green();
+            blue += c.blue();
+        }
+        return std::array<int, 3>{red, green, blue};
+    };
+    using tInk = std::array<int, 3>;
+    auto near = [](const tInk& ink, const tInk& expected) {
+        for (size_t i = 0; i < 3; ++i)
+            if (std::abs(ink[i] - expected[i]) > 25)
+                return false;
+        return true;
+    };
+    auto describe = [](const tInk& ink) {
+        return std::to_string(ink[0]) + ", " + std::to_string(ink[1]) + ", " + std::to_string(ink[2]);
+    };
+    EXPECT_TRUE(near(inkOnRow65(), {0, 0, 0})) << "no tick before a zero point is set: " << describe(inkOnRow65());
+
+    rotary.SetZeroPoint(0.0f);
+    EXPECT_TRUE(near(inkOnRow65(), {255, 255, 255})) << "white by default: " << describe(inkOnRow65());
+    SaveRotary(&rotary, QStringLiteral("RotaryZeroTick"));
+    rotary.SetZeroPointColour(QColor(255, 0, 0));
+    EXPECT_TRUE(near(inkOnRow65(), {255, 0, 0})) << describe(inkOnRow65());
 }
 
 TEST(RotaryWidget, StandardSizes)

@@ -38,7 +38,7 @@ TEST_F(ScrollWidgetsTest, ScrollBar_HandleAndGroove)
     EXPECT_TRUE(Asked("GetListboxSlider", QSize(8, 28), QStringLiteral("CustomScrollBar Vertical")));
     EXPECT_TRUE(Asked("GetListboxSliderGroove", QSize(8, 300), QStringLiteral("DEFAULT")));
     QImage image = WidgetTest::Render(&bar);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("CustomScrollBar")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("CustomScrollBar")));
     // The handle from y 136 to 163 over the grey groove.
     EXPECT_TRUE(Near(image.pixelColor(4, 136), QColor(255, 255, 0)));
     EXPECT_TRUE(Near(image.pixelColor(4, 163), QColor(255, 255, 0)));
@@ -82,7 +82,7 @@ TEST_F(ScrollWidgetsTest, Header_ButtonsTextsIconsAndClicks)
     EXPECT_EQ(header.height(), 40);
 
     const QImage image = WidgetTest::Render(&header);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("CustomHeader")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("CustomHeader")));
     EXPECT_TRUE(Asked("GetButtonPixmap", QSize(106, 38), QStringLiteral("TABLE_HEADER_BUTTON")));
     // The button spans (2, 0) to (107, 37) of the first section.
     EXPECT_TRUE(Near(image.pixelColor(2, 0), QColor(128, 128, 128)));

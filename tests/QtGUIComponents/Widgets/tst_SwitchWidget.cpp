@@ -34,6 +34,17 @@ void MoveHeld(cSwitchWidget& w, QPoint p)
     WidgetTest::DragTo(&w, p);
 }
 
+// The smallest rectangle holding every pixel more opaque than not.
+QRect OpaqueBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 struct SwitchFixture : ::testing::Test
 {
     SwitchFixture()
@@ -249,22 +260,28 @@ TEST_F(SwitchFixture, HandDrawnKeysOnOffPressedDisabled)
     EXPECT_GT(on.pixelColor(middle).green(), 200) << Describe(on.pixelColor(middle));
     EXPECT_GT(on.pixelColor(middle).green(), on.pixelColor(middle).red() + 60);
     EXPECT_EQ(on.pixelColor(1, 9).alpha() > 200, true);
-    QImage(on).scaled(160, 80).save(WidgetTest::GalleryPath("SwitchKeyOn"));
-    QImage(off).scaled(160, 80).save(WidgetTest::GalleryPath("SwitchKeyOff"));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(QImage(on).scaled(160, 80), "SwitchKeyOn"));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(QImage(off).scaled(160, 80), "SwitchKeyOff"));
 
     mSwitch.SetMouseControlSuspended(true);
     Press(mSwitch);
     QImage pressed = Render(&mSwitch);
     EXPECT_LT(pressed.pixelColor(0, 9).alpha(), 60) << Describe(pressed.pixelColor(0, 9));
     EXPECT_GT(pressed.pixelColor(2, 9).alpha(), 200);
-    pressed.scaled(160, 80).save(WidgetTest::GalleryPath("SwitchKeyPressed"));
+    // The key's body, shown and pressed: where the pixels are mostly opaque.
+    auto text = [](QRect r) {
+        return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    };
+    EXPECT_EQ(text(OpaqueBounds(off)), text(QRect(0, 0, 38, 18)));
+    EXPECT_EQ(text(OpaqueBounds(pressed)), text(QRect(1, 1, 36, 17)));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(pressed.scaled(160, 80), "SwitchKeyPressed"));
     Release(mSwitch);
 
     mSwitch.setEnabled(false);
     QImage disabled = Render(&mSwitch);
     const QColor d = disabled.pixelColor(middle);
     EXPECT_LT(std::abs(d.red() - d.green()), 60) << Describe(d);
-    disabled.scaled(160, 80).save(WidgetTest::GalleryPath("SwitchKeyDisabled"));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(disabled.scaled(160, 80), "SwitchKeyDisabled"));
 }
 
 struct cSinkObjectProbe : cSwitchControlObject

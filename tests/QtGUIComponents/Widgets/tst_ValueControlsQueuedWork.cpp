@@ -427,8 +427,8 @@ TEST_F(ValueControlsFromThePumpTest, TextsMovingInShownControlsLeaveNoStalePixel
         const QImage shown = Shown(&window);
         if (shown != PaintedWhole(&window))
         {
-            shown.save(WidgetTest::GalleryPath(QStringLiteral("StalePixels-shown")));
-            PaintedWhole(&window).save(WidgetTest::GalleryPath(QStringLiteral("StalePixels-whole")));
+            EXPECT_TRUE(WidgetTest::SaveToGallery(shown, QStringLiteral("StalePixels-shown")));
+            EXPECT_TRUE(WidgetTest::SaveToGallery(PaintedWhole(&window), QStringLiteral("StalePixels-whole")));
             ADD_FAILURE() << "the window shows pixels a whole repaint does not give";
             return;
         }

@@ -71,7 +71,7 @@ TEST_F(ReadoutTest, RotaryValueWidgetShowsTextsAndReportsPositions)
     EXPECT_FALSE(knob.IsControlConnected());
     EXPECT_EQ(active.count(), 2);
     QImage image = Render(&knob);
-    image.save(WidgetTest::GalleryPath(QStringLiteral("RotaryValueWidget")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("RotaryValueWidget")));
 }
 
 TEST_F(ReadoutTest, PaddedBoxPadsOnlyTheValue)
@@ -128,7 +128,7 @@ TEST_F(ReadoutTest, WidthBarGrowsFromTheMiddle)
     EXPECT_EQ(slider.pixelColor(20, 35).alpha(), 0);
     EXPECT_EQ(slider.pixelColor(80, 35).alpha(), 0);
     EXPECT_EQ(slider.pixelColor(50, 25).alpha(), 0);
-    Render(&box).save(WidgetTest::GalleryPath(QStringLiteral("WidthValueWidget")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(Render(&box), QStringLiteral("WidthValueWidget")));
 }
 
 TEST_F(ReadoutTest, PagePipsAndPaging)
@@ -146,7 +146,7 @@ TEST_F(ReadoutTest, PagePipsAndPaging)
     EXPECT_EQ(image.pixelColor(5, 5), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(21, 5), QColor(255, 255, 255));
     EXPECT_EQ(image.pixelColor(14, 5), QColor(0, 0, 0));
-    image.save(WidgetTest::GalleryPath(QStringLiteral("PageControl")));
+    EXPECT_TRUE(WidgetTest::SaveToGallery(image, QStringLiteral("PageControl")));
     pages.SetPipSize(QSize(11, 11));
     pages.SetPipSpace(5);
     EXPECT_EQ(pages.GetPipRect(0), QRect(2, 0, 11, 11));

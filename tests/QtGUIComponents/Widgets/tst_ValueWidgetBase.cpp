@@ -128,8 +128,9 @@ TEST_F(ValueBoxTest, SliderBarGreyOrangeAndNoneWithoutTrack)
     box->UpdateSliderPixmap();
     QColor orange = box->GetSliderPixmap().toImage().pixelColor(onBar);
     EXPECT_EQ(orange, QColor(247, 173, 52)) << Describe(orange);
-    QImage gallery = Render(box.get());
-    gallery.scaled(gallery.size() * 2).save(WidgetTest::GalleryPath("ValueBoxSliderAttached"));
+    // grab() paints the bar as the screen shows it.
+    QImage gallery = box->grab().toImage();
+    EXPECT_TRUE(WidgetTest::SaveToGallery(gallery.scaled(gallery.size() * 2), "ValueBoxSliderAttached"));
     box->DisplayAsDisconnectedFromExternalControl();
     box->UpdateToPos(0.0f);
     EXPECT_EQ(box->GetSliderPixmap().toImage().pixelColor(onBar).alpha(), 0);

@@ -4,11 +4,10 @@
 #include "Surface/Core/cDisplayADriver.h"
 #include "Surface/Core/cOfflineStripDrivers.h"
 #include "Surface/Core/cSurfacePartFactory.h"
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/Rings/cRecordingUSBDevice.h"
 #include "TestSupport/cTraceCapture.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -657,9 +656,7 @@ TEST_F(DisplayADriver, GalleryOfFourStripDisplays)
                 image.setPixel(display * (cWidth + cGap) + x, y, on ? lit : dark);
             }
     const QImage scaled = image.scaled(image.size() * cScale);
-    QDir folder(QCoreApplication::applicationDirPath());
-    ASSERT_TRUE(folder.mkpath(QStringLiteral("StripDisplayGallery")));
-    EXPECT_TRUE(scaled.save(folder.filePath(QStringLiteral("StripDisplayGallery/StripDisplays.png"))));
+    EXPECT_TRUE(Gallery::Save(scaled, QStringLiteral("StripDisplayGallery"), QStringLiteral("StripDisplays")));
 
     const auto probe = [&](int display, int x, int y) {
         return scaled.pixel((display * (cWidth + cGap) + x) * cScale + cScale / 2, y * cScale + cScale / 2);

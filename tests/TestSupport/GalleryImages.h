@@ -1,0 +1,58 @@
+#pragma once
+
+// The one way the painting tests write their gallery pictures (PNGs beside
+// the test program, for people to look at): a picture is written only when
+// it shows something, so a test that painted nothing fails instead of
+// leaving a blank file behind. Include only from programs that link QtGui.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace Gallery
+{
+// Content: not null and not one colour all over (fully transparent counts as
+// one colour, whatever the colour channels of its pixels hold).
+inline ::testing::AssertionResult HasContent(const QImage& picture)
+{
+    if (picture.isNull())
+        return ::testing::AssertionFailure() << "the picture is null";
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != first)
+                return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the " << image.width() << " x " << image.height()
+                                         << " picture is one colour all over (ARGB 0x"
+                                         << QString::number(first, 16).toStdString() << ")";
+}
+
+// Writes the picture as <folder>/<name>.png beside the test program when it
+// has content; the result says whether it had and was written.
+inline ::testing::AssertionResult Save(const QImage& picture, const QString& folder, const QString& name)
+{
+    const ::testing::AssertionResult content = HasContent(picture);
+    if (!content)
+        return ::testing::AssertionFailure()
+               << folder.toStdString() << "/" << name.toStdString() << ": " << content.message();
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(folder);
+    const QString path = dir.filePath(QStringLiteral("%1/%2.png").arg(folder, name));
+    if (!picture.save(path))
+        return ::testing::AssertionFailure() << "could not write " << path.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult Save(const QPixmap& picture, const QString& folder, const QString& name)
+{
+    return Save(picture.toImage(), folder, name);
+}
+} // namespace Gallery
