@@ -98,6 +98,29 @@ const std::vector<UBYTE>& cBlockIntermediate::GetCached(UWORD method) const
     return index < mCache.size() ? mCache[index] : cNone;
 }
 
+void cBlockIntermediate::SetCachedValue(UWORD method, SLONG value)
+{
+    const sBlockIntermediateParameter* parameter = Find(method);
+    const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
+    if (!parameter || parameter->mWire == eBlockWire::Record || index >= mCache.size() || mCache[index].empty())
+    {
+        KV_ERR("%s - parameter %d is not cached as a value: refused", GetName(), int(index));
+        return;
+    }
+    std::vector<UBYTE>& cached = mCache[index];
+    if (parameter->mWire == eBlockWire::Bool)
+        value = value != 0 ? 1 : 0;
+    if (cached.size() == 2)
+    {
+        cached[0] = static_cast<UBYTE>(value >> 8);
+        cached[1] = static_cast<UBYTE>(value);
+    }
+    else if (cached.size() == 1)
+    {
+        cached[0] = static_cast<UBYTE>(value);
+    }
+}
+
 SLONG cBlockIntermediate::GetCachedValue(UWORD method) const
 {
     const std::vector<UBYTE>& cached = GetCached(method);

@@ -50,6 +50,11 @@ public:
     // A cached byte, bool or word as a number (0 for a method not carried).
     SLONG GetCachedValue(UWORD method) const;
 
+protected:
+    // Caches a byte, bool or word (a gain as its word) the owner set, without
+    // relaying it; a method not carried as such a value is refused (traced).
+    void SetCachedValue(UWORD method, SLONG value);
+
 private:
     cBlockIntermediate(const char* name, UWORD numberOfParameters, const sBlockIntermediateParameter* parameters,
                        int count, const char* audioObject, const char* partner);

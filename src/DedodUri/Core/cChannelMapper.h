@@ -488,6 +488,20 @@ public:
     static bool IsArrayDirty(const bool* flags, int count);
     bool GetDirty() const;
     void SetRecallFilter(sChannelMapperSceneSafeRecallFilter filter);
+    // The merge rules of a scene update for one run of count entries of a
+    // record at position: each reads the run into table, taking the entries
+    // its rule gives and keeping the others, and moves position past the
+    // run. False (traced), nothing read or moved, when the payload is short.
+    // Every entry whose change flag is clear.
+    bool UnpackAudioSourcesByDirtyArray(sAudioSource* table, const bool* flags, UWORD count,
+                                        const cKVNetMessage& message, int& position) const;
+    // Every entry when read, none otherwise.
+    bool UnpackAllAudioSourcesIfFlaged(sAudioSource* table, bool read, UWORD count, const cKVNetMessage& message,
+                                       int& position) const;
+    // As UnpackAllAudioSourcesIfFlaged, except that with insertsToo an entry
+    // whose current or read source is an insert send is kept.
+    bool UnpackAudioSourcesInsertAware(sAudioSource* table, bool read, bool insertsToo, UWORD count,
+                                       const cKVNetMessage& message, int& position) const;
 
     // Input gains and expander status.
     // Gain in 1/256 dB, -32767 for off. Ignored while the hardware is offline.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace ChannelMapperStatus
 {
@@ -198,10 +199,21 @@ bool IsSafe(eSafe safe, const sChannelMapperSceneSafeRecallFilter& filter)
     return false;
 }
 
-// Whether the record entry at entry (its type byte first) names an insert send.
-bool IsInsertSendEntry(const UBYTE* entry)
+// Reads count entries at position and puts into table each that take(i, read
+// source) accepts; false, with nothing read, when the payload is short.
+template<class tTake>
+bool UnpackRun(const cChannelMapper& mapper, sAudioSource* table, UWORD count, const cKVNetMessage& message,
+               int& position, tTake&& take)
 {
-    return cChannelMapper::IsInsertSend(sAudioSource(eAudioSourceType(entry[0]), 0));
+    if (!mapper.PatchPayloadCovers(message, position, count))
+        return false;
+    for (int i = 0; i < count; ++i)
+    {
+        const sAudioSource source = cChannelMapper::ReadAudioSource(message, position);
+        if (take(i, source))
+            table[i] = source;
+    }
+    return true;
 }
 
 // The length a record of this version must have, or 0 for a version this mapper does not read.
@@ -457,19 +469,27 @@ void cChannelMapper::UpdateCurrentStore(cKVNetMessage& message)
         const int from = RunOffset(r, version);
         const int to = RunOffset(r, cCurrentVersion);
         const bool runKept = !mTrackingChanges && IsSafe(run.mSafe, scope);
-        const bool insertsKept = !mTrackingChanges && run.mFollowsInserts && scope.mInsertPatchbay;
+        if (run.mKind == eSources)
+        {
+            std::vector<sAudioSource> sources(this->*run.mTable, this->*run.mTable + run.mEntries);
+            int position = from;
+            if (mTrackingChanges)
+                UnpackAudioSourcesByDirtyArray(sources.data(), mSceneUpdateDirty + run.mFirstFlag, run.mEntries,
+                                               message, position);
+            else if (run.mFollowsInserts)
+                UnpackAudioSourcesInsertAware(sources.data(), !runKept, scope.mInsertPatchbay, run.mEntries, message,
+                                              position);
+            else
+                UnpackAllAudioSourcesIfFlaged(sources.data(), !runKept, run.mEntries, message, position);
+            position = to;
+            FillInMessageData(sources.data(), run.mEntries, position);
+            continue;
+        }
         for (int i = 0; i < run.mEntries; ++i)
         {
-            const UBYTE* storedEntry = stored + from + size * i;
-            UBYTE* mergedEntry = merged + to + size * i;
-            bool keepCurrent;
-            if (mTrackingChanges)
-                keepCurrent = mSceneUpdateDirty[run.mFirstFlag + i];
-            else
-                keepCurrent =
-                    runKept || (insertsKept && (IsInsertSendEntry(storedEntry) || IsInsertSendEntry(mergedEntry)));
+            const bool keepCurrent = mTrackingChanges ? mSceneUpdateDirty[run.mFirstFlag + i] : runKept;
             if (!keepCurrent)
-                std::copy(storedEntry, storedEntry + size, mergedEntry);
+                std::copy(stored + from + size * i, stored + from + size * (i + 1), merged + to + size * i);
         }
     }
     SyscallSendMessage(mOutMessage);
@@ -486,6 +506,28 @@ void cChannelMapper::SetTrackingChanges(cKVNetMessage& message)
 void cChannelMapper::ResetSceneUpdateDirty()
 {
     std::fill(std::begin(mSceneUpdateDirty), std::end(mSceneUpdateDirty), false);
+}
+
+bool cChannelMapper::UnpackAudioSourcesByDirtyArray(sAudioSource* table, const bool* flags, UWORD count,
+                                                    const cKVNetMessage& message, int& position) const
+{
+    return ChannelMapperStatus::UnpackRun(*this, table, count, message, position,
+                                          [&](int i, const sAudioSource&) { return !flags[i]; });
+}
+
+bool cChannelMapper::UnpackAllAudioSourcesIfFlaged(sAudioSource* table, bool read, UWORD count,
+                                                   const cKVNetMessage& message, int& position) const
+{
+    return UnpackAudioSourcesInsertAware(table, read, false, count, message, position);
+}
+
+bool cChannelMapper::UnpackAudioSourcesInsertAware(sAudioSource* table, bool read, bool insertsToo, UWORD count,
+                                                   const cKVNetMessage& message, int& position) const
+{
+    return ChannelMapperStatus::UnpackRun(
+        *this, table, count, message, position, [&](int i, const sAudioSource& source) {
+            return read && !(insertsToo && (IsInsertSend(table[i]) || IsInsertSend(source)));
+        });
 }
 
 bool cChannelMapper::IsArrayDirty(const bool* flags, int count)

@@ -331,6 +331,67 @@ void cPreampModel::InformObjectsOfNewSettings()
 }
 
 // ---------------------------------------------------------------------------
+// The owner's settings
+
+template<typename tValue>
+void cPreampModel::NewSetting(tValue* setting, tValue value)
+{
+    mChanged = true;
+    *setting = value;
+    UpdatePreampModel();
+}
+
+void cPreampModel::NewMode(UBYTE mode)
+{
+    NewSetting(mMode, mode);
+}
+
+void cPreampModel::NewIn(UBYTE in)
+{
+    NewSetting(mIn, in);
+}
+
+void cPreampModel::NewStage1ValveType(UBYTE type)
+{
+    NewSetting(mStage1ValveType, type);
+}
+
+void cPreampModel::NewHarmonicGain(UWORD gain)
+{
+    NewSetting(mHarmonicGain, LimitedHarmonicGain(gain));
+}
+
+void cPreampModel::NewStage2ValveType(UBYTE type)
+{
+    NewSetting(mStage2ValveType, type);
+}
+
+void cPreampModel::NewHiDrive(UBYTE hiDrive)
+{
+    NewSetting(mHiDrive, hiDrive);
+}
+
+void cPreampModel::NewStage2Bias(UWORD bias)
+{
+    if (bias > cHighestStage2Bias)
+    {
+        BlockParameters::TraceRefused(GetName(), "Stage 2 bias", bias);
+        return;
+    }
+    NewSetting(mStage2Bias, bias);
+}
+
+void cPreampModel::NewHF(UWORD gain)
+{
+    NewSetting(mHF, gain);
+}
+
+void cPreampModel::NewOutTrim(UWORD gain)
+{
+    NewSetting(mOutTrim, gain);
+}
+
+// ---------------------------------------------------------------------------
 // Messages
 
 UWORD cPreampModel::LimitedHarmonicGain(UWORD word) const

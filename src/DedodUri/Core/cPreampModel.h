@@ -93,6 +93,19 @@ public:
     // Works the words out from the settings and writes them.
     void UpdatePreampModel();
 
+    // The owner's settings: each marks the model changed, is stored and
+    // written, and is told to no one. A bias past the clip tables is refused
+    // and a harmonic gain outside -9..+9 dB limited, as from a message.
+    void NewMode(UBYTE mode);
+    void NewIn(UBYTE in);
+    void NewStage1ValveType(UBYTE type);
+    void NewHarmonicGain(UWORD gain);
+    void NewStage2ValveType(UBYTE type);
+    void NewHiDrive(UBYTE hiDrive);
+    void NewStage2Bias(UWORD bias);
+    void NewHF(UWORD gain);
+    void NewOutTrim(UWORD gain);
+
     sPreampModelSettings GetSettings() const;
     // The words of a set of settings; an unknown mode is traced here.
     static sPreampModelWords CalculateWords(const sPreampModelSettings& settings);
@@ -116,6 +129,8 @@ private:
     // Harmonic gains outside -9..+9 dB are limited to it, with a trace.
     UWORD LimitedHarmonicGain(UWORD word) const;
     void ReceiveHarmonicGain(const cKVNetMessage& message, SLONG value);
+    template<typename tValue>
+    void NewSetting(tValue* setting, tValue value);
 
     cPreampModelDriver* mDriver;
 

@@ -22,3 +22,48 @@ cPreampModelIntermediate::cPreampModelIntermediate(const char* name, const char*
     : cBlockIntermediate(name, cPreampModel::cNumberOfParameters, cPreampModelIntermediateParameters, model, partner)
 {
 }
+
+void cPreampModelIntermediate::NewMode(UBYTE mode)
+{
+    SetCachedValue(cPreampModel::P_MODE, mode);
+}
+
+void cPreampModelIntermediate::NewIn(UBYTE in)
+{
+    SetCachedValue(cPreampModel::P_IN, in);
+}
+
+void cPreampModelIntermediate::NewStage1ValveType(UBYTE type)
+{
+    SetCachedValue(cPreampModel::P_STAGE1_VALVE_TYPE, type);
+}
+
+void cPreampModelIntermediate::NewHarmonicGain(UWORD gain)
+{
+    SetCachedValue(cPreampModel::P_HARMONIC_GAIN, gain);
+}
+
+void cPreampModelIntermediate::NewStage2ValveType(UBYTE type)
+{
+    SetCachedValue(cPreampModel::P_STAGE2_VALVE_TYPE, type);
+}
+
+void cPreampModelIntermediate::NewHiDrive(UBYTE hiDrive)
+{
+    SetCachedValue(cPreampModel::P_HI_DRIVE, hiDrive);
+}
+
+void cPreampModelIntermediate::NewStage2Bias(UWORD bias)
+{
+    SetCachedValue(cPreampModel::P_STAGE2_BIAS, bias);
+}
+
+void cPreampModelIntermediate::NewHF(UWORD gain)
+{
+    SetCachedValue(cPreampModel::P_HF, gain);
+}
+
+void cPreampModelIntermediate::NewOutTrim(UWORD gain)
+{
+    SetCachedValue(cPreampModel::P_OUT_TRIM, gain);
+}

@@ -586,7 +586,6 @@ void cZEMDedodUriSceneManager::RemoveEmbeddedSceneRecall(cKVNetMessage& message)
     const UWORD index = message.GetDataBufferUWORD(2);
     if (scene >= MAX_SCENES)
         return;
-    const bool held = mSceneSceneNumber == scene;
     if (!LoadScene(scene, mScratchScene, true))
         return;
     cDedodUriScene& edited = mScratchScene;
@@ -594,8 +593,8 @@ void cZEMDedodUriSceneManager::RemoveEmbeddedSceneRecall(cKVNetMessage& message)
     if (!left)
         edited.mHeader.mHasEmbeddedRecalls = SceneRecords::CountEmbeddedSceneRecalls(edited.mData) > 0;
     const bool filed = SaveScene(scene, edited);
-    if (held)
-        DiscardmScene();
+    if (filed)
+        WorkingSceneFileReplaced(scene);
     if (!left && filed)
         InformOthersSceneHeaderChanged(scene);
 }

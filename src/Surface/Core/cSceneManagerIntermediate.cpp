@@ -182,7 +182,9 @@ bool cSceneManagerIntermediate::HandleCommand(cKVNetMessage& message)
         UndoRecall();
         return true;
     case GO_COMMAND:
-        StartGo(false, false);
+        // A Go by message recalls as the Go key does, so it needs the same permission.
+        if (CheckPermission(eUserPermissionSceneRecall))
+            StartGo(false, false);
         return true;
     case RECALL_CURRENT_SETTINGS_COMMAND:
         RecallCurrentSettings();

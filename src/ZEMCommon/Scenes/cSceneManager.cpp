@@ -687,6 +687,7 @@ void cSceneManager::Undo()
 
 void cSceneManager::CheckRecallQ()
 {
+    CatchUpWorkingScene();
     if (!mRecallQueue.empty())
     {
         const sRecallRequest request = mRecallQueue.front();

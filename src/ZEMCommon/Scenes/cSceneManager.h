@@ -341,6 +341,9 @@ protected:
     void ExtractSceneData(cKVNetMessage& message);
     // Gives up the upload on a bad message; its sender is told unless it is a fetch.
     void RefuseUpload(const cKVNetMessage& message, const char* reason);
+    // The file of scene was just replaced. A working scene holding it follows
+    // at once or, while a recall, store or update works on it, when that ends.
+    void WorkingSceneFileReplaced(UWORD scene);
 
     UWORD mUploadTarget = 0xFFFF; // NO_SCENE
     UBYTE mUploadCounter = 0;
@@ -482,13 +485,16 @@ private:
     void TransferTick();
     // A transfer from a connection that closed is given up.
     void TransferConnectionTerminated(UWORD connectionId);
-    // The data an upload fills: the working scene's for the current settings.
-    cSceneData& ReceivingData();
     void SceneUploadStart(const cKVNetMessage& message);
     void StartUpload(UWORD scene, UWORD connectionId, UWORD handle);
     void FinishUpload(const cKVNetMessage& message);
-    // Gives up the upload: nothing is filed.
+    // Gives up the upload: nothing is filed and the working scene is untouched.
     void AbandonUpload(const char* reason);
+    // A recall, store or update works on the working scene (it must not be swapped).
+    bool IsWorkingSceneInUse() const;
+    // What waited for the working scene to be free: a scene whose file was
+    // replaced meanwhile is read again, and received current settings move in.
+    void CatchUpWorkingScene();
     void SceneHeaderChanged(const cKVNetMessage& message);
     bool IsFromRemote(const cKVNetMessage& message) const;
     bool IsFromUploadSender(const cKVNetMessage& message) const;
@@ -505,4 +511,8 @@ private:
     UWORD mUploadSenderConnection = KVNet::cNoConnection;
     UWORD mUploadSenderHandle = KVNet::cNoHandle;
     int mTransferWaitTicks = 0;
+    // Received current settings wait in the upload scene for the working scene.
+    bool mCurrentSettingsWaiting = false;
+    // The working scene's file was replaced while it was in use.
+    UWORD mReplacedWhileInUse = 0xFFFF; // NO_SCENE
 };

@@ -179,11 +179,7 @@ bool cSceneManagerOfKind::FilePastedScene(UWORD target, cScene& copy)
 {
     if (!SaveScene(target, copy))
         return false;
-    if (mSceneSceneNumber == target)
-    {
-        DiscardmScene();
-        UpdatemScene(target);
-    }
+    WorkingSceneFileReplaced(target);
     InformOthersSceneHeaderChanged(target);
     CheckSyncQ();
     return true;

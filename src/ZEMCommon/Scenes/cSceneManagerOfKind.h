@@ -81,7 +81,8 @@ protected:
     // The copy buffer into copy; false (traced) when there is none.
     bool LoadCopyBuffer(cScene& copy);
     // Files a pasted scene under target, reloads mScene when it holds target
-    // and announces the change; false when it could not be filed.
+    // (once a recall walking it has ended) and announces the change; false
+    // when it could not be filed.
     bool FilePastedScene(UWORD target, cScene& copy);
 
     // Header, the recall-filter messages and the data, all with method.

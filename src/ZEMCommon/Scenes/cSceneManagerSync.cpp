@@ -168,9 +168,10 @@ void cSceneManager::SceneUploadStart(const cKVNetMessage& message)
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
         return;
     }
-    // A store or recall working on the scene the upload would replace keeps it.
-    const bool busy = mState != IDLE && mState != LINK_CLEARED && mState != SYNCING;
-    if (busy && (scene == CURRENT_SETTINGS_SCENE || scene == mSceneSceneNumber))
+    // A store or recall working on the scene the upload would replace keeps
+    // it, and received current settings keep the upload scene until they move in.
+    const bool busy = IsWorkingSceneInUse();
+    if ((busy && (scene == CURRENT_SETTINGS_SCENE || scene == mSceneSceneNumber)) || mCurrentSettingsWaiting)
     {
         KV_ERR("Scene upload start to scene %d refused: the scene is in use, mState: %d", int(scene) + 1, int(mState));
         SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
@@ -196,20 +197,10 @@ void cSceneManager::StartUpload(UWORD scene, UWORD connectionId, UWORD handle)
     mUploadSenderConnection = connectionId;
     mUploadSenderHandle = handle;
     mTransferWaitTicks = 0;
-    if (scene == CURRENT_SETTINGS_SCENE)
-    {
-        UpdatemScene(CURRENT_SETTINGS_SCENE);
-        ResetmScene();
-    }
-    else
-    {
-        mUploadScene.Reset();
-    }
-}
-
-cSceneData& cSceneManager::ReceivingData()
-{
-    return mUploadTarget == CURRENT_SETTINGS_SCENE ? mScene.mData : mUploadScene.mData;
+    // Every upload, the current settings too, is received into the upload
+    // scene: the working scene may be recalled or stored between two of its
+    // messages, and an upload given up leaves it as it was.
+    mUploadScene.Reset();
 }
 
 void cSceneManager::ReceiveSceneUploadMessage(cKVNetMessage& message, UBYTE filterMessages)
@@ -250,8 +241,7 @@ void cSceneManager::ReceiveSceneUploadMessage(cKVNetMessage& message, UBYTE filt
 void cSceneManager::ExtractSceneHeader(cKVNetMessage& message)
 {
     // A sender always sends the whole 328-byte header.
-    cSceneHeader& header = mUploadTarget == CURRENT_SETTINGS_SCENE ? mScene.mHeader : mUploadScene.mHeader;
-    if (message.mLength != cSceneHeader::cMessageLength || !header.UnpackKVNetMessage(message))
+    if (message.mLength != cSceneHeader::cMessageLength || !mUploadScene.mHeader.UnpackKVNetMessage(message))
     {
         RefuseUpload(message, "its header message is malformed");
         return;
@@ -267,7 +257,7 @@ void cSceneManager::ExtractSceneDataLength(cKVNetMessage& message)
         RefuseUpload(message, "its data length is refused");
         return;
     }
-    ReceivingData().mLength = length;
+    mUploadScene.mData.mLength = length;
     mUploadPosition = 0;
     if (length == 0)
         FinishUpload(message);
@@ -275,7 +265,7 @@ void cSceneManager::ExtractSceneDataLength(cKVNetMessage& message)
 
 void cSceneManager::ExtractSceneData(cKVNetMessage& message)
 {
-    cSceneData& data = ReceivingData();
+    cSceneData& data = mUploadScene.mData;
     if (mUploadPosition + message.mLength > data.mLength || !data.UnpackKVNetMessage(message, mUploadPosition))
     {
         RefuseUpload(message, "its data runs past the announced length");
@@ -288,22 +278,18 @@ void cSceneManager::ExtractSceneData(cKVNetMessage& message)
 void cSceneManager::FinishUpload(const cKVNetMessage& message)
 {
     const UWORD target = mUploadTarget;
-    bool filed = true;
-    if (target != CURRENT_SETTINGS_SCENE)
+    // Only a scene that passes its record checks is taken.
+    bool filed = mUploadScene.mData.AreRecordsWellFormed();
+    if (filed && target == CURRENT_SETTINGS_SCENE)
     {
-        // Only a scene that passes its record checks is filed.
-        filed = mUploadScene.mData.AreRecordsWellFormed() && SavemUploadScene(target);
-        if (filed && mSceneSceneNumber == target)
-        {
-            mScene.Copy(mUploadScene);
-            mDirty = false;
-            mSceneUnreadable = false;
-        }
+        mCurrentSettingsWaiting = true;
+        CatchUpWorkingScene();
     }
-    else if (!mScene.mData.AreRecordsWellFormed())
+    else if (filed)
     {
-        filed = false;
-        ResetmScene();
+        filed = SavemUploadScene(target);
+        if (filed)
+            WorkingSceneFileReplaced(target);
     }
     if (filed)
         InformOthersSceneHeaderChanged(target);
@@ -327,8 +313,6 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
 void cSceneManager::AbandonUpload(const char* reason)
 {
     KV_ERR("Upload of scene %d given up, nothing filed: %s", int(mUploadTarget) + 1, reason);
-    if (mUploadTarget == CURRENT_SETTINGS_SCENE)
-        ResetmScene();
     mLoopbackTest = false;
     mUploadInProgress = false;
     mFetching = false;
@@ -336,6 +320,46 @@ void cSceneManager::AbandonUpload(const char* reason)
     mUploadPosition = 0;
     mUploadSenderConnection = KVNet::cNoConnection;
     mUploadSenderHandle = KVNet::cNoHandle;
+}
+
+bool cSceneManager::IsWorkingSceneInUse() const
+{
+    return mState != IDLE && mState != LINK_CLEARED && mState != SYNCING;
+}
+
+void cSceneManager::WorkingSceneFileReplaced(UWORD scene)
+{
+    if (mSceneSceneNumber != scene)
+        return;
+    // A recall walking the scene goes on with the records it started with.
+    if (IsWorkingSceneInUse())
+    {
+        mReplacedWhileInUse = scene;
+        return;
+    }
+    DiscardmScene();
+    UpdatemScene(scene);
+}
+
+void cSceneManager::CatchUpWorkingScene()
+{
+    if (IsWorkingSceneInUse())
+        return;
+    if (mReplacedWhileInUse != NO_SCENE)
+    {
+        const UWORD replaced = mReplacedWhileInUse;
+        mReplacedWhileInUse = NO_SCENE;
+        if (mSceneSceneNumber == replaced && !mDirty)
+            DiscardmScene();
+    }
+    if (mCurrentSettingsWaiting)
+    {
+        mCurrentSettingsWaiting = false;
+        UpdatemScene(CURRENT_SETTINGS_SCENE);
+        mScene.Copy(mUploadScene);
+        mDirty = false;
+        mSceneUnreadable = false;
+    }
 }
 
 void cSceneManager::RefuseUpload(const cKVNetMessage& message, const char* reason)

@@ -3,10 +3,14 @@
 // scene update of method 15 with and without change tracking, and the
 // records that are refused.
 
+#include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cChannelMapperFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace ChannelMapperStatusTest
 {
@@ -456,4 +460,78 @@ TEST_F(ChannelMapperStatus, Update_OfVersion1_AnswersVersion2WithCurrentVirtualA
     EXPECT_EQ(reply.second, stored);
     EXPECT_EQ(EntryAt(reply.second, cVirtualInputs, 1), Local(11));
     EXPECT_EQ(EntryAt(reply.second, cDynamicsInputs, 2), Local(2));
+}
+
+// The merge rules of one run, read from a record of four entries at offset 1.
+TEST_F(ChannelMapperStatus, Unpack_EachRuleTakesItsEntriesAndMovesPastTheRun)
+{
+    using namespace ChannelMapperStatusTest;
+    const sAudioSource read[4] = {Local(1), InsertSendA(2), Local(3), Local(4)};
+    const std::vector<sAudioSource> current = {Local(10), Local(11), InsertSendA(12), Local(13)};
+    cKVNetMessage record(1 + 3 * 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        record.SetDataBufferUBYTE(1 + 3 * i, UBYTE(read[i].mSourceType));
+        record.SetDataBufferUWORD(2 + 3 * i, read[i].mSourceNumber);
+    }
+    const bool flags[4] = {false, true, false, true};
+    using tUnpack = std::function<bool(std::vector<sAudioSource>&, int&)>;
+    struct sCase
+    {
+        const char* mName;
+        tUnpack mUnpack;
+        std::vector<sAudioSource> mResult;
+    } const cases[] = {
+        {"ByDirtyArray",
+         [&](std::vector<sAudioSource>& t, int& p) {
+             return Mapper().UnpackAudioSourcesByDirtyArray(t.data(), flags, 4, record, p);
+         },
+         {Local(1), Local(11), Local(3), Local(13)}},
+        {"AllIfFlagedRead",
+         [&](std::vector<sAudioSource>& t, int& p) {
+             return Mapper().UnpackAllAudioSourcesIfFlaged(t.data(), true, 4, record, p);
+         },
+         {Local(1), InsertSendA(2), Local(3), Local(4)}},
+        {"AllIfFlagedSkipped",
+         [&](std::vector<sAudioSource>& t, int& p) {
+             return Mapper().UnpackAllAudioSourcesIfFlaged(t.data(), false, 4, record, p);
+         },
+         current},
+        {"InsertAwareKeepsInsertSends",
+         [&](std::vector<sAudioSource>& t, int& p) {
+             return Mapper().UnpackAudioSourcesInsertAware(t.data(), true, true, 4, record, p);
+         },
+         {Local(1), Local(11), InsertSendA(12), Local(4)}},
+        {"InsertAwareWithoutInserts",
+         [&](std::vector<sAudioSource>& t, int& p) {
+             return Mapper().UnpackAudioSourcesInsertAware(t.data(), true, false, 4, record, p);
+         },
+         {Local(1), InsertSendA(2), Local(3), Local(4)}},
+        {"InsertAwareSkipped",
+         [&](std::vector<sAudioSource>& t, int& p) {
+             return Mapper().UnpackAudioSourcesInsertAware(t.data(), false, true, 4, record, p);
+         },
+         current},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        std::vector<sAudioSource> table = current;
+        int position = 1;
+        EXPECT_TRUE(c.mUnpack(table, position));
+        EXPECT_EQ(table, c.mResult);
+        EXPECT_EQ(position, 13);
+    }
+
+    // A run the payload does not hold is refused whole, by each rule.
+    const bool noFlags[5] = {};
+    cTraceCapture trace;
+    std::vector<sAudioSource> table(5, Local(9));
+    int position = 1;
+    EXPECT_FALSE(Mapper().UnpackAudioSourcesByDirtyArray(table.data(), noFlags, 5, record, position));
+    EXPECT_FALSE(Mapper().UnpackAllAudioSourcesIfFlaged(table.data(), true, 5, record, position));
+    EXPECT_FALSE(Mapper().UnpackAudioSourcesInsertAware(table.data(), true, false, 5, record, position));
+    EXPECT_EQ(table, std::vector<sAudioSource>(5, Local(9)));
+    EXPECT_EQ(position, 1);
+    EXPECT_TRUE(trace.Contains("5 entries need 15"));
 }

@@ -441,6 +441,34 @@ TEST_F(DedodUriSceneManagerTest, RemoveEmbeddedRecall_ClearsTheFlagWhenTheLastGo
     EXPECT_EQ(Announced(PARAMETER_BASE + 4), std::vector<UWORD>({3}));
 }
 
+// An embedded recall removed from the scene a recall holds leaves that
+// recall whole; the next recall of the scene is without it.
+TEST_F(DedodUriSceneManagerTest, RemoveEmbeddedRecall_FromTheSceneBeingRecalledWaitsForTheRecallToEnd)
+{
+    AddObject("Input Mixer");
+    AddObject("Channel Ganging");
+    AddObject("Mix Mixer");
+    AddObject(cEmbeddedSceneRecallObjectName);
+    PutScene(4, {"Input Mixer", cEmbeddedSceneRecallObjectName, "Channel Ganging", "Mix Mixer"});
+
+    gSystemBuilder->EnterBusy();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    ASSERT_EQ(mManager->State(), cSceneManager::PRE_RECALL);
+    Send(cSceneManager::REMOVE_EMBEDDED_RECALL_COMMAND, {0, 4, 0, 0});
+    EXPECT_EQ(Stored(4).mData.FindRecord(cEmbeddedSceneRecallObjectName), -1);
+    gSystemBuilder->ExitBusy();
+    Tick();
+    const std::string embedded = std::string(cEmbeddedSceneRecallObjectName) + " 14";
+    EXPECT_EQ(mLog, std::vector<std::string>(
+                        {"Channel Ganging 14", "Input Mixer 14", embedded, "Channel Ganging 14", "Mix Mixer 14"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+
+    mLog.clear();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    EXPECT_EQ(mLog,
+              std::vector<std::string>({"Channel Ganging 14", "Input Mixer 14", "Channel Ganging 14", "Mix Mixer 14"}));
+}
+
 TEST_F(DedodUriSceneManagerTest, DownloadAndUpload_CarryHeaderEightFilterMessagesAndData)
 {
     PutScene(2, {"Input Mixer", "Mix Mixer"}, "Intro");

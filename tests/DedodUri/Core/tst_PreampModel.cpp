@@ -413,6 +413,131 @@ TEST_F(PreampModel, StatusRoundTripDefaultsAndSceneMethods)
     EXPECT_EQ(synced[8].mPayload, Bytes(0x7400));
 }
 
+// The owner's settings write what the same message writes and store the
+// same, but tell no one; each marks the model changed.
+TEST_F(PreampModel, OwnerSettings_WriteAndStoreLikeTheirMessagesWithoutTelling)
+{
+    const std::vector<UBYTE> start = Record(1, 1, 1, 0x8000, 2, 0, 4, 0x8000, 0x8000);
+    struct sCase
+    {
+        const char* mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+        void (*mCall)(cPreampModel&);
+    } const cases[] = {
+        {"NewMode", cPreampModel::P_MODE, {0}, [](cPreampModel& m) { m.NewMode(0); }},
+        {"NewIn", cPreampModel::P_IN, {0}, [](cPreampModel& m) { m.NewIn(0); }},
+        {"NewStage1ValveType",
+         cPreampModel::P_STAGE1_VALVE_TYPE,
+         {0},
+         [](cPreampModel& m) { m.NewStage1ValveType(0); }},
+        {"NewHarmonicGain", cPreampModel::P_HARMONIC_GAIN, Bytes(0x8400),
+         [](cPreampModel& m) { m.NewHarmonicGain(0x8400); }},
+        {"NewStage2ValveType",
+         cPreampModel::P_STAGE2_VALVE_TYPE,
+         {1},
+         [](cPreampModel& m) { m.NewStage2ValveType(1); }},
+        {"NewHiDrive", cPreampModel::P_HI_DRIVE, {1}, [](cPreampModel& m) { m.NewHiDrive(1); }},
+        {"NewStage2Bias", cPreampModel::P_STAGE2_BIAS, Bytes(17), [](cPreampModel& m) { m.NewStage2Bias(17); }},
+        {"NewHF", cPreampModel::P_HF, Bytes(0x8300), [](cPreampModel& m) { m.NewHF(0x8300); }},
+        {"NewOutTrim", cPreampModel::P_OUT_TRIM, Bytes(0x7000), [](cPreampModel& m) { m.NewOutTrim(0x7000); }},
+    };
+    SubscribeAll(Model(), *mOther);
+    const UBYTE on = 1;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        SetStatus(start);
+        Clear();
+        Send(Model(), c.mMethod, c.mPayload);
+        TakeModelWords();
+        const std::map<int, ULONG> byMessage = mWords;
+        const std::vector<UBYTE> storedByMessage = Status();
+
+        SetStatus(start);
+        Post(Model().GetHandle(), M_CURRENT_STORE_TRACKING_CHANGES, &on, 1);
+        Pump();
+        ASSERT_FALSE(Model().IsChanged());
+        Clear();
+        c.mCall(Model());
+        Pump();
+        TakeModelWords();
+        EXPECT_EQ(mWords.size(), size_t(cPreampModelDriver::cNumberOfSlots));
+        EXPECT_EQ(mWords, byMessage);
+        EXPECT_EQ(Status(), storedByMessage);
+        EXPECT_NE(Status(), start);
+        EXPECT_TRUE(Heard(*mOther).empty());
+        EXPECT_TRUE(Model().IsChanged());
+    }
+
+    // A bias past the clip tables is refused: nothing stored, written or marked.
+    SetStatus(start);
+    Post(Model().GetHandle(), M_CURRENT_STORE_TRACKING_CHANGES, &on, 1);
+    Pump();
+    Clear();
+    cTraceCapture trace;
+    Model().NewStage2Bias(23);
+    TakeModelWords();
+    EXPECT_TRUE(mWords.empty());
+    EXPECT_EQ(Status(), start);
+    EXPECT_FALSE(Model().IsChanged());
+    EXPECT_TRUE(trace.Contains("Stage 2 bias out of range = 23, refused"));
+    // A harmonic gain outside -9..+9 dB is limited, still untold.
+    Model().NewHarmonicGain(0);
+    Pump();
+    EXPECT_EQ(Model().GetSettings().mHarmonicGain, cPreampModel::cLowestHarmonicGain);
+    EXPECT_TRUE(Heard(*mOther).empty());
+    EXPECT_TRUE(trace.Contains("harmonic gain word 0x0000 outside -9..+9 dB, limited to 0x7700"));
+}
+
+// The front end's owner settings only change its cache: nothing is relayed,
+// and a new subscriber hears the cached value.
+TEST_F(PreampModel, FrontEnd_OwnerSettingsOnlyChangeTheCache)
+{
+    SetStatus(Record(1, 1, 1, 0x8000, 2, 0, 4, 0x8000, 0x8000));
+    cPreampModelIntermediate frontEnd("Preamp Model Input Channel 01 - Intermediate", "Preamp Model Input Channel 01",
+                                      nullptr);
+    Pump();
+    SubscribeAll(frontEnd, *mSender);
+    SubscribeAll(Model(), *mOther);
+    Clear();
+    frontEnd.NewMode(0);
+    frontEnd.NewIn(0);
+    frontEnd.NewStage1ValveType(0);
+    frontEnd.NewHarmonicGain(0x8400);
+    frontEnd.NewStage2ValveType(1);
+    frontEnd.NewHiDrive(1);
+    frontEnd.NewStage2Bias(17);
+    frontEnd.NewHF(0x8300);
+    frontEnd.NewOutTrim(0x7000);
+    Pump();
+    const std::pair<UWORD, SLONG> cached[] = {
+        {cPreampModel::P_MODE, 0},
+        {cPreampModel::P_IN, 0},
+        {cPreampModel::P_STAGE1_VALVE_TYPE, 0},
+        {cPreampModel::P_HARMONIC_GAIN, 0x8400},
+        {cPreampModel::P_STAGE2_VALVE_TYPE, 1},
+        {cPreampModel::P_HI_DRIVE, 1},
+        {cPreampModel::P_STAGE2_BIAS, 17},
+        {cPreampModel::P_HF, 0x8300},
+        {cPreampModel::P_OUT_TRIM, 0x7000},
+    };
+    for (const auto& value : cached)
+        EXPECT_EQ(frontEnd.GetCachedValue(value.first), value.second) << value.first;
+    EXPECT_TRUE(Heard(*mSender).empty());
+    EXPECT_TRUE(Heard(*mOther).empty());
+    EXPECT_EQ(Status(), Record(1, 1, 1, 0x8000, 2, 0, 4, 0x8000, 0x8000));
+    TakeModelWords();
+    EXPECT_TRUE(mWords.empty());
+
+    cProbeObject late("Preamp front end late listener", cPreampModel::cNumberOfParameters);
+    SubscribeAll(frontEnd, late, true);
+    const tHeard synced = Heard(late);
+    ASSERT_EQ(synced.size(), 9u);
+    EXPECT_EQ(synced[3].mPayload, Bytes(0x8400));
+    EXPECT_EQ(synced[6].mPayload, Bytes(17));
+}
+
 TEST_F(PreampModel, Construction_StoredFreshAndCorrupt)
 {
     const std::vector<UBYTE> record = Record(1, 1, 1, 0x8100, 1, 1, 7, 0x8000, 0x7800);

@@ -428,20 +428,31 @@ TEST_F(SceneManagerIntermediate, GoKey_IgnoredWhileTheEngineUpdatesAutomatically
     EXPECT_EQ(mSurface->mRecalls, std::vector<UWORD>{3});
 }
 
-// Undo and a store by command are refused without their permissions: Undo
-// reports it, the store stays silent.
-TEST_F(SceneManagerIntermediate, UndoAndStoreCommands_WithoutPermission)
+// Undo, Go and a store by command are refused without their permissions:
+// Undo and Go report it, the store stays silent.
+TEST_F(SceneManagerIntermediate, UndoGoAndStoreCommands_WithoutPermission)
 {
     SetData({3});
     Build();
+    SetPositions(0, 3);
     Permit(eUserPermissionSceneRecall, false);
     Permit(eUserPermissionSceneStore, false);
     Command(cSceneManagerIntermediate::UNDO_RECALL_COMMAND);
+    Command(cSceneManagerIntermediate::GO_COMMAND);
     Command(cSceneManagerIntermediate::SCENE_STORE_ALL_COMMAND, {3});
-    EXPECT_EQ(PermissionBlockedCount(), 1u);
+    EXPECT_EQ(PermissionBlockedCount(), 2u);
     EXPECT_EQ(mEngine->mUndos + mSurface->mUndos, 0);
+    EXPECT_TRUE(mSurface->mRecalls.empty());
+    EXPECT_TRUE(Informed(tParameter::GO_PERFORMED_PARAMETER).empty());
+    EXPECT_EQ(mController->GetCurrentSceneIndex(), 0);
     EXPECT_TRUE(mEngine->mStores.empty());
     EXPECT_TRUE(mSurface->mStores.empty());
+
+    // Given the permission, the same Go recalls.
+    Permit(eUserPermissionSceneRecall, true);
+    Command(cSceneManagerIntermediate::GO_COMMAND);
+    EXPECT_EQ(mSurface->mRecalls, std::vector<UWORD>{3});
+    EXPECT_EQ(mController->GetCurrentSceneIndex(), 3);
 }
 
 TEST_F(SceneManagerIntermediate, Go_RecallsThroughTheSurface_AnnouncesOnce_AndAdvances)

@@ -254,6 +254,34 @@ TEST_F(SurfaceSceneManagerTest, Paste_GivesTheTargetTheCopysNameAndContentsAndRe
     EXPECT_TRUE(trace.Contains("no copied scene"));
 }
 
+// A paste onto the scene a recall is walking lands in its file at once; the
+// recall goes on with the records it started with, and the next recall
+// sends the pasted ones.
+TEST_F(SurfaceSceneManagerTest, Paste_OntoTheSceneBeingRecalledWaitsForTheRecallToEnd)
+{
+    for (const char* name :
+         {"LED Brightness", "Channel Ganging", "Surface Soft Controls", "Channel Left Bank Switcher"})
+        AddObject(name);
+    PutScene(4, {"LED Brightness", "Channel Ganging", "Surface Soft Controls"}, "Four");
+    PutScene(3, {"Channel Left Bank Switcher"}, "Three");
+    Send(cSceneManager::COPY_COMMAND, Word(3));
+
+    // The paste arrives while the recall waits for its first object.
+    const tBytes four = Word(4);
+    Post(mManager->GetHandle(), cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, four.data(), 2, mClient->GetHandle());
+    Post(mManager->GetHandle(), cSceneManager::PASTE_COMMAND, four.data(), 2, mClient->GetHandle());
+    Pump();
+    EXPECT_EQ(mLog, std::vector<std::string>({"LED Brightness 14", "Channel Ganging 14", "Surface Soft Controls 14"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+    EXPECT_STREQ(Stored(4).mHeader.mName, "Three");
+    EXPECT_EQ(Announced(), std::vector<UWORD>({4}));
+
+    mLog.clear();
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, four);
+    EXPECT_EQ(mLog, std::vector<std::string>({"Channel Left Bank Switcher 14"}));
+    EXPECT_EQ(mManager->WorkingScene().mData, Stored(3).mData);
+}
+
 TEST_F(SurfaceSceneManagerTest, ManualUpdate_LeftBankOnlyQueuesItsSwitcherAndTheAlwaysUpdatedManagers)
 {
     const std::vector<std::string> names = {

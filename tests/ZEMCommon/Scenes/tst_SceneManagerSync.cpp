@@ -227,6 +227,72 @@ TEST_F(SceneSyncTest, LoopbackTestAndCurrentSettingsUpload)
     EXPECT_EQ(mRemote->Working().mData.mLength, 2u * (2 + 9 + 40000));
 }
 
+// An upload of the current settings is received apart from the working
+// scene: a recall between two of its messages, and an upload that then stops
+// and is given up, leave the recalled scene as it is stored.
+TEST_F(SceneSyncTest, AnUploadOfTheCurrentSettingsLeavesARecalledSceneAlone)
+{
+    StoreBothSides();
+    cUpdatableObject object("Object A", mLog, {});
+    // The first record names no object: a recall of scene 5 waits for its seek.
+    cTestScene five = MakeScene("Remote five", {{"Object Gone", {1}}, {"Object A", {5, 5}}});
+    ASSERT_TRUE(mRemoteStorage->SaveScene(5, five));
+    Pump();
+    // The messages of scene 3 as a sender sends them: header, filter, length, three slices.
+    mRemote->SendStoredScene(3, KVNet::cLocalConnection, mClient->GetHandle(), cSceneManager::UPLOAD_COMMAND);
+    Pump();
+    const std::vector<cKVNetMessage> parts = mClient->ReceivedWith(cSceneManager::UPLOAD_COMMAND);
+    ASSERT_EQ(parts.size(), 6u);
+    auto sendPart = [&](size_t index) {
+        const cKVNetMessage& part = parts[index];
+        Send(*mRemote, cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
+    };
+    auto recallFive = [&] {
+        mLog.clear();
+        object.mStatus.clear();
+        Send(*mRemote, cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(5));
+        EXPECT_EQ(mLog, std::vector<std::string>{"Object A 14"});
+        EXPECT_EQ(object.mStatus, (std::vector<UBYTE>{5, 5}));
+    };
+
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(CURRENT_SETTINGS_SCENE));
+    sendPart(0);
+    sendPart(1);
+    recallFive();
+    for (size_t index = 2; index < parts.size(); ++index)
+        sendPart(index);
+    EXPECT_FALSE(mRemote->IsUploadInProgress());
+    EXPECT_EQ(mClient->ReceivedWith(M_REPLY_OK).size(), 1u);
+    EXPECT_STREQ(mRemote->Working().mHeader.mName, "Remote three");
+    recallFive();
+
+    // One that ends while a recall walks moves in once the recall has ended.
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(CURRENT_SETTINGS_SCENE));
+    for (size_t index = 0; index + 1 < parts.size(); ++index)
+        sendPart(index);
+    mLog.clear();
+    const std::vector<UBYTE> fiveWord = Word(5);
+    Post(mRemote->GetHandle(), cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, fiveWord.data(), 2,
+         mClient->GetHandle());
+    Post(mRemote->GetHandle(), cSceneManager::UPLOAD_COMMAND, parts.back().Data(), parts.back().mLength,
+         mClient->GetHandle());
+    Pump();
+    EXPECT_EQ(mLog, std::vector<std::string>{"Object A 14"});
+    EXPECT_EQ(object.mStatus, (std::vector<UBYTE>{5, 5}));
+    EXPECT_EQ(mClient->ReceivedWith(M_REPLY_OK).size(), 2u);
+    EXPECT_STREQ(mRemote->Working().mHeader.mName, "Remote three");
+    EXPECT_EQ(mRemote->Working().mData.mLength, 2u * (2 + 9 + 40000));
+
+    Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(CURRENT_SETTINGS_SCENE));
+    sendPart(0);
+    recallFive();
+    for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+    EXPECT_FALSE(mRemote->IsUploadInProgress());
+    recallFive();
+    EXPECT_TRUE(mRemote->mFiled.empty());
+}
+
 // An upload belongs to the sender that started it; a data length above
 // 299,999, an upload that stops and one that cannot be filed are refused,
 // and the stored scene is unchanged.
