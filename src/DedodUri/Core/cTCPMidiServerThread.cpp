@@ -3,7 +3,6 @@
 #include "Common/MIDI/cMIDIManager.h"
 #include "DedodUri/Core/cTCPMidiServer.h"
 #include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cTrace.h"
 
 #include <algorithm>
 
@@ -53,10 +52,6 @@ bool cTCPMidiServerThread::QuitAndWait(QThread& thread, unsigned long timeoutMs)
     if (thread.wait(timeoutMs))
         return true;
     if (auto* server = qobject_cast<cTCPMidiServerThread*>(&thread))
-    {
-        KV_ERR("The MIDI over TCP thread did not stop within %lu ms: its clients' MIDI managers are unregistered",
-               timeoutMs);
         server->mClientManagers.UnregisterAll();
-    }
     return false;
 }

@@ -237,7 +237,9 @@ void cYKBox::DestroyTCPMIDIServerThread()
     // its clients' MIDI managers out of the registry.
     if (!cTCPMidiServerThread::QuitAndWait(*mTCPMidiServerThread, mTCPMidiStopTimeoutMs))
     {
-        KV_ERR("The MIDI over TCP thread did not stop within %lu ms and is left running", mTCPMidiStopTimeoutMs);
+        KV_ERR("The MIDI over TCP thread did not stop within %lu ms and is left running, its clients' MIDI managers "
+               "unregistered",
+               mTCPMidiStopTimeoutMs);
         mTCPMidiServerThread = nullptr;
         return;
     }

@@ -302,7 +302,7 @@ TEST_F(YKBox, TCPMidiThread_ThatDoesNotStopInTimeLeavesNoClientManagerRegistered
     EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
     EXPECT_TRUE(thread->isRunning());
     EXPECT_FALSE(clientManagerRegistered());
-    EXPECT_EQ(mTrace.CountPrinted("did not stop within 50 ms"), 2);
+    EXPECT_EQ(mTrace.CountPrinted("did not stop within 50 ms"), 1);
 
     // Freed, the thread ends and deletes its client with the manager.
     release.release();
