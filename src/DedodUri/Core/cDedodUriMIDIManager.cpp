@@ -4,11 +4,10 @@
 #include "DedodUri/Core/cAnalogueInputDriverBase.h"
 #include "DedodUri/Core/cDCALevelsAndMutes.h"
 #include "DedodUri/Core/cMixMixer.h"
+#include "DedodUri/Core/iMillisecondClock.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
-
-#include <QDateTime>
 
 #include <cmath>
 #include <cstring>
@@ -73,6 +72,7 @@ cDedodUriMIDIManager::cDedodUriMIDIManager(const char* name, const sDedodUriMIDI
     , mDCAStrips(new sPendingStrip[cNumberOfDCAs])
     , mFXSends(new sPendingStrip[DedodUriMIDI::cNumberOfFXUnits])
     , mFXReturns(new sPendingStrip[DedodUriMIDI::cNumberOfFXUnits])
+    , mClock(&iMillisecondClock::System())
 {
     mStartGuard = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mStoredChannel = static_cast<UBYTE*>(storage.AllocateBBSRAM(sizeof(UBYTE)));
@@ -651,8 +651,13 @@ bool cDedodUriMIDIManager::ProcessPitchChange(UBYTE channel, UBYTE first, UBYTE 
 bool cDedodUriMIDIManager::SystemRealtime(UBYTE byte)
 {
     if (byte == 0xF8)
-        MidiTimingClock(QDateTime::currentMSecsSinceEpoch());
+        MidiTimingClock(mClock->NowMs());
     return false;
+}
+
+void cDedodUriMIDIManager::SetClock(const iMillisecondClock* clock)
+{
+    mClock = clock ? clock : &iMillisecondClock::System();
 }
 
 void cDedodUriMIDIManager::MidiTimingClock(long long nowMs)
@@ -668,7 +673,8 @@ void cDedodUriMIDIManager::MidiTimingClock(long long nowMs)
         if (span > 0)
         {
             mTempo = UWORD(std::floor(60000.0 / double(span) + 0.5));
-            // The FX rack's global tap tempo takes it here once the FX engine has one.
+            // Only the subscribers take it: the FX rack's global tap tempo does
+            // not follow the MIDI clock.
             InformSubscribersUWORD(cTempoMethod, mTempo);
         }
     }

@@ -23,6 +23,7 @@ class cAnalogueInputDriverBase;
 class cAudioCoreQZ;
 class cMixMixer;
 class cNonVolatileStorageManager;
+class iMillisecondClock;
 struct sMixerConfigurationSettings;
 
 // Names and colours of channel strips, as the audio core keeps them.
@@ -91,7 +92,10 @@ public:
     bool ProcessSysex() override;
     bool MIDIChannelIsValid(UBYTE status) const override;
 
-    // One timing clock at a time in milliseconds since the epoch.
+    // Timing clocks are timed on this clock (the clock must outlive the
+    // manager); null restores the system clock.
+    void SetClock(const iMillisecondClock* clock);
+    // One timing clock at a time, at nowMs on the manager's clock.
     void MidiTimingClock(long long nowMs);
     UWORD GetTempo() const { return mTempo; }
     UBYTE GetProgramBank() const { return mProgramBank; }
@@ -202,4 +206,5 @@ private:
     UBYTE mClockCount = 0;
     UBYTE mClockNext = 0;
     UWORD mTempo = 0;
+    const iMillisecondClock* mClock;
 };

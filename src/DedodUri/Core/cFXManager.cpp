@@ -12,8 +12,6 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/cFXTapUtility.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <cstring>
 
@@ -47,12 +45,6 @@ constexpr UBYTE cPartnerB[cFXManagerNetObject::cNumberOfFXUnits] = {3,  3,  1, 1
 // The program images are data supplied with the DSP programs; this build
 // carries a zero-filled stand-in of the right size for each of them.
 const ULONG cCodeImageStandIn[cFXManagerNetObject::cCodeWords] = {};
-
-class cSystemMillisecondClock : public iFXMillisecondClock
-{
-public:
-    long long NowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
-};
 
 UWORD StepWord(int step)
 {
@@ -169,8 +161,7 @@ void cFXManagerNetObject::SetClock(const iFXMillisecondClock* clock)
 
 const iFXMillisecondClock& cFXManagerNetObject::SystemClock()
 {
-    static const FXManagerDetail::cSystemMillisecondClock clock;
-    return clock;
+    return iMillisecondClock::System();
 }
 
 const ULONG* cFXManagerNetObject::GetDSPCodeImage(UBYTE code)
@@ -705,9 +696,10 @@ bool cFXManagerNetObject::DispatchToFamily(const sIFXCCParameter& parameter)
     }
 }
 
-// The effect families' parameter routines. Each family fills in its own
-// routine with its DSP words; until it does, its parameters stay pending and
-// the dispatch reports them as not applied.
+// The effect families' parameter routines live beside their DSP words, one
+// file per family (cFXManagerDriverReverb.cpp, cFXManagerDriverDelay.cpp and
+// so on). The words of a program without a routine (overdrive, distortion,
+// channel model) are traced and dropped by ProcessFXParameter.
 
 // ---------------------------------------------------------------------------
 // Parameters: ranging.

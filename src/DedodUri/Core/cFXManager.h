@@ -8,9 +8,10 @@
 // driver (cFXManagerDriver) creates it and writes the DSP.
 //
 // Threads: the message pump only (messages and the 20 ms tick); waits that
-// span ticks run on a millisecond wall clock, which tests replace.
+// span ticks run on a monotonic millisecond clock, which tests replace.
 
 #include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/iMillisecondClock.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 class cFXGlobalTapTempo;
@@ -18,21 +19,9 @@ class cKVNetWriter;
 class cMonitorManager;
 class cNonVolatileStorageManager;
 
-// Milliseconds of wall-clock time; the program load's waits are measured on it.
-class iFXMillisecondClock
-{
-public:
-    virtual ~iFXMillisecondClock() = default;
-    virtual long long NowMs() const = 0;
-};
-
-// A clock moved by hand, for whatever drives the units' time itself (tests, benchmarks).
-class cFXManualClock : public iFXMillisecondClock
-{
-public:
-    long long NowMs() const override { return mNow; }
-    long long mNow = 0;
-};
+// The clock the program load's and the reverb's waits are measured on.
+using iFXMillisecondClock = iMillisecondClock;
+using cFXManualClock = cManualMillisecondClock;
 
 class cFXManagerNetObject : public cFXManagerNetObjectBase
 {

@@ -10,8 +10,6 @@
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <cmath>
 
@@ -125,7 +123,7 @@ void cFXManagerNetObject::HandOverIfChanged(eIFXDSPParamType type, eIFXDSPParamS
 bool cFXManagerDriver::ParameterStateMachineIsWaiting()
 {
     const cFXManagerNetObject* net = GetFamilyNetObject();
-    const std::int64_t now = net ? std::int64_t(net->GetNowMs()) : std::int64_t(QDateTime::currentMSecsSinceEpoch());
+    const std::int64_t now = net ? net->GetNowMs() : cFXManagerNetObject::SystemClock().NowMs();
     switch (mNetObject->GetIFXProgramState())
     {
     case PROGRAM_IDLE:

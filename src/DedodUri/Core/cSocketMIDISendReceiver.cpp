@@ -1,6 +1,7 @@
 #include "DedodUri/Core/cSocketMIDISendReceiver.h"
 
 #include "Common/MIDI/cMIDIManager.h"
+#include "DedodUri/Core/cTCPMidiServerThread.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -16,10 +17,12 @@
 
 #include <unistd.h>
 
-cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE slotIndex, QObject* parent)
+cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE slotIndex,
+                                                 cTCPMidiClientManagers* managers, QObject* parent)
     : QObject(parent)
     , mSocket(new QTcpSocket(this))
     , mSlotIndex(slotIndex)
+    , mClientManagers(managers)
 {
     if (!mSocket->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite))
     {
@@ -49,6 +52,8 @@ cSocketMIDISendReceiver::~cSocketMIDISendReceiver()
     if (mMIDIManager)
     {
         cSyscallPollLocker lock;
+        if (mClientManagers)
+            mClientManagers->Remove(mMIDIManager);
         delete mMIDIManager;
         mMIDIManager = nullptr;
     }
@@ -68,7 +73,14 @@ void cSocketMIDISendReceiver::CreateMIDIManager()
     char name[32];
     std::snprintf(name, sizeof(name), "TCP MIDI Manager %02d", mSlotIndex);
     cSyscallPollLocker lock;
+    if (mClientManagers && !mClientManagers->MayAdd())
+    {
+        Finish("the engine it would be linked to has gone");
+        return;
+    }
     mMIDIManager = new cMIDIManager(name, this, cMIDIManagerParameters);
+    if (mClientManagers)
+        mClientManagers->Add(mMIDIManager);
     for (UWORD method : {cMIDIManager::cOffNodeMethod, cMIDIManager::cSecondOffNodeMethod})
         CreateAssignmentsUtility(name, method, cEngineMIDIManagerName, method, true, 0, 0);
 }

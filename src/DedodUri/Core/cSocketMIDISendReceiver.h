@@ -32,6 +32,7 @@ class QTcpSocket;
 QT_END_NAMESPACE
 
 class cMIDIManager;
+class cTCPMidiClientManagers;
 
 class cSocketMIDISendReceiver : public QObject, public cAbstractMIDISendReceiver
 {
@@ -48,14 +49,17 @@ public:
     // reading shows in the backlog soon.
     static constexpr int cSocketSendBufferSize = 32 * 1024;
 
-    // Takes over an accepted, connected socket.
-    cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE slotIndex, QObject* parent = nullptr);
+    // Takes over an accepted, connected socket. managers: where the manager
+    // is kept while it is registered (none when null).
+    cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE slotIndex, cTCPMidiClientManagers* managers = nullptr,
+                            QObject* parent = nullptr);
     ~cSocketMIDISendReceiver() override;
     cSocketMIDISendReceiver(const cSocketMIDISendReceiver&) = delete;
     cSocketMIDISendReceiver& operator=(const cSocketMIDISendReceiver&) = delete;
 
     // Builds the manager "TCP MIDI Manager %02d" and queues its two links
-    // (0x1001 and 0x1002, both ways) with the engine's "MIDI Manager".
+    // (0x1001 and 0x1002, both ways) with the engine's "MIDI Manager"; none
+    // once the server's managers have been unregistered.
     void CreateMIDIManager();
 
     UWORD GetData(UBYTE* buffer) override;
@@ -88,6 +92,7 @@ private:
     QString mPeer;
     const UBYTE mSlotIndex;
     cMIDIManager* mMIDIManager = nullptr;
+    cTCPMidiClientManagers* const mClientManagers;
     std::atomic<bool> mFinished{false};
 
     mutable QMutex mReceiveLock;

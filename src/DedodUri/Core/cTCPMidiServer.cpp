@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
-cTCPMidiServer::cTCPMidiServer(QObject* parent, const sTCPMidiServerSettings& settings)
+cTCPMidiServer::cTCPMidiServer(QObject* parent, const sTCPMidiServerSettings& settings,
+                               cTCPMidiClientManagers* managers)
     : QTcpServer(parent)
+    , mClientManagers(managers)
 {
     const QHostAddress address = settings.ListenAddress();
     if (!listen(address, settings.mPort))
@@ -59,6 +61,6 @@ void cTCPMidiServer::incomingConnection(qintptr socketDescriptor)
         ::close(static_cast<int>(socketDescriptor));
         return;
     }
-    mConnections[slot] = new cSocketMIDISendReceiver(socketDescriptor, static_cast<UBYTE>(slot));
+    mConnections[slot] = new cSocketMIDISendReceiver(socketDescriptor, static_cast<UBYTE>(slot), mClientManagers);
     mConnections[slot]->CreateMIDIManager();
 }

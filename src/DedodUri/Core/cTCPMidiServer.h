@@ -10,6 +10,7 @@
 #include <array>
 
 class cSocketMIDISendReceiver;
+class cTCPMidiClientManagers;
 
 class cTCPMidiServer : public QTcpServer
 {
@@ -17,7 +18,9 @@ class cTCPMidiServer : public QTcpServer
 public:
     static constexpr int cNumberOfConnections = 4;
 
-    cTCPMidiServer(QObject* parent, const sTCPMidiServerSettings& settings);
+    // managers: where the clients' MIDI managers are kept (none when null);
+    // it must outlive the server.
+    cTCPMidiServer(QObject* parent, const sTCPMidiServerSettings& settings, cTCPMidiClientManagers* managers = nullptr);
     ~cTCPMidiServer() override;
     cTCPMidiServer(const cTCPMidiServer&) = delete;
     cTCPMidiServer& operator=(const cTCPMidiServer&) = delete;
@@ -33,4 +36,5 @@ protected:
 
 private:
     std::array<cSocketMIDISendReceiver*, cNumberOfConnections> mConnections{};
+    cTCPMidiClientManagers* const mClientManagers;
 };

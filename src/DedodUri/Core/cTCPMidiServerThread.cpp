@@ -1,6 +1,30 @@
 #include "DedodUri/Core/cTCPMidiServerThread.h"
 
+#include "Common/MIDI/cMIDIManager.h"
 #include "DedodUri/Core/cTCPMidiServer.h"
+#include "KVNet/Core/cSyscall.h"
+
+#include <algorithm>
+
+void cTCPMidiClientManagers::Add(cMIDIManager* manager)
+{
+    KV_ASSERT_DISPATCH_CONTEXT();
+    mManagers.push_back(manager);
+}
+
+void cTCPMidiClientManagers::Remove(cMIDIManager* manager)
+{
+    KV_ASSERT_DISPATCH_CONTEXT();
+    mManagers.erase(std::remove(mManagers.begin(), mManagers.end(), manager), mManagers.end());
+}
+
+void cTCPMidiClientManagers::UnregisterAll()
+{
+    cSyscallPollLocker lock;
+    mUnregistered = true;
+    for (cMIDIManager* manager : mManagers)
+        manager->Unregister();
+}
 
 cTCPMidiServerThread::cTCPMidiServerThread(QObject* parent, const sTCPMidiServerSettings& settings)
     : QThread(parent)
@@ -13,7 +37,7 @@ cTCPMidiServerThread::~cTCPMidiServerThread() = default;
 void cTCPMidiServerThread::run()
 {
     setPriority(QThread::NormalPriority);
-    cTCPMidiServer* server = new cTCPMidiServer(nullptr, mSettings);
+    cTCPMidiServer* server = new cTCPMidiServer(nullptr, mSettings, &mClientManagers);
     mListeningPort = server->isListening() ? int(server->serverPort()) : -1;
     mServer = server;
     exec();
@@ -25,5 +49,9 @@ void cTCPMidiServerThread::run()
 bool cTCPMidiServerThread::QuitAndWait(QThread& thread, unsigned long timeoutMs)
 {
     thread.quit();
-    return thread.wait(timeoutMs);
+    if (thread.wait(timeoutMs))
+        return true;
+    if (auto* server = qobject_cast<cTCPMidiServerThread*>(&thread))
+        server->mClientManagers.UnregisterAll();
+    return false;
 }

@@ -10,8 +10,29 @@
 #include <QThread>
 
 #include <atomic>
+#include <vector>
 
+class cMIDIManager;
 class cTCPMidiServer;
+
+// The registered MIDI managers of one server's clients, so that they can be
+// taken out of the registry when the server's thread does not stop in time.
+// Read and changed only under the dispatch lock.
+class cTCPMidiClientManagers
+{
+public:
+    // False once the managers have been unregistered: no new one is made then.
+    bool MayAdd() const { return !mUnregistered; }
+    void Add(cMIDIManager* manager);
+    void Remove(cMIDIManager* manager);
+    // Takes the dispatch lock, unregisters every manager and refuses new ones.
+    // Each manager stays owned, and is deleted, by its client.
+    void UnregisterAll();
+
+private:
+    std::vector<cMIDIManager*> mManagers;
+    bool mUnregistered = false;
+};
 
 class cTCPMidiServerThread : public QThread
 {
@@ -27,8 +48,10 @@ public:
     cTCPMidiServer* GetServer() const { return mServer.load(); }
 
     // Ends a thread's event loop and waits at most timeoutMs for the thread;
-    // false when it still runs. The caller must not hold the dispatch lock:
-    // the thread takes it to delete the clients' MIDI managers.
+    // false when it still runs. A server thread that still runs has its
+    // clients' MIDI managers unregistered then, so that none stays linked to
+    // an engine that goes. The caller must not hold the dispatch lock: the
+    // thread takes it to delete the clients' MIDI managers.
     static bool QuitAndWait(QThread& thread, unsigned long timeoutMs);
 
 protected:
@@ -38,4 +61,5 @@ private:
     const sTCPMidiServerSettings mSettings;
     std::atomic<int> mListeningPort{0};
     std::atomic<cTCPMidiServer*> mServer{nullptr};
+    cTCPMidiClientManagers mClientManagers;
 };

@@ -49,7 +49,6 @@ constexpr char cYKBoxExpanderStatusName[] = "Dedoduri Dravex Status Manager";
 constexpr char cYKBoxExpanderObjectName[] = "Dedoduri Dravex NetObject";
 constexpr char cYKBoxMIDIManagerName[] = "MIDI Manager";
 constexpr char cYKBoxMMCMediatorName[] = "MIDI MMC Mediator";
-constexpr unsigned long cYKBoxTCPMidiStopTimeoutMs = 5000;
 constexpr char cYKBoxWordClockBNCName[] = "DedodUri Word Clock BNC controller";
 
 // The two links between the MIDI manager and its MMC mediator, both one-way.
@@ -234,10 +233,13 @@ void cYKBox::DestroyTCPMIDIServerThread()
     if (!mTCPMidiServerThread)
         return;
     // Bounded: shutdown goes on even if the thread hangs. A thread still
-    // running cannot be deleted, so it is then left behind with an error.
-    if (!cTCPMidiServerThread::QuitAndWait(*mTCPMidiServerThread, cYKBoxTCPMidiStopTimeoutMs))
+    // running cannot be deleted, so it is then left behind with an error,
+    // its clients' MIDI managers out of the registry.
+    if (!cTCPMidiServerThread::QuitAndWait(*mTCPMidiServerThread, mTCPMidiStopTimeoutMs))
     {
-        KV_ERR("The MIDI over TCP thread did not stop within %lu ms and is left running", cYKBoxTCPMidiStopTimeoutMs);
+        KV_ERR("The MIDI over TCP thread did not stop within %lu ms and is left running, its clients' MIDI managers "
+               "unregistered",
+               mTCPMidiStopTimeoutMs);
         mTCPMidiServerThread = nullptr;
         return;
     }

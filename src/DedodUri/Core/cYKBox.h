@@ -56,9 +56,12 @@ public:
     cYKBox(const cYKBox&) = delete;
     cYKBox& operator=(const cYKBox&) = delete;
 
-    // Quits the MIDI-over-TCP thread and waits for it; before deleting the root
-    // the application calls this with the message-pump lock released.
+    // Quits the MIDI-over-TCP thread and waits for it, at most the stop bound;
+    // before deleting the root the application calls this with the
+    // message-pump lock released.
     void DestroyTCPMIDIServerThread();
+    static constexpr unsigned long cTCPMidiStopTimeoutMs = 5000;
+    void SetTCPMidiStopTimeoutMs(unsigned long timeoutMs) { mTCPMidiStopTimeoutMs = timeoutMs; }
 
     // Called by the engine's scene manager.
     void SetRecallFilters(cDedodUriSceneSafesOrRecallFilter& filter);
@@ -120,6 +123,7 @@ private:
     iYKBoxPart* mWordClockOutSelectorDriver = nullptr;
     iYKBoxPart* mWordClockBNCController = nullptr;
     QThread* mTCPMidiServerThread = nullptr;
+    unsigned long mTCPMidiStopTimeoutMs = cTCPMidiStopTimeoutMs;
     iYKBoxPart* mUserProfileManager = nullptr;
     cFindMe* mFindMe = nullptr;
     iYKBoxPart* mEmbeddedPatchRecall = nullptr;

@@ -561,7 +561,10 @@ void cIPCtlrManagerBase::StoreVersion(cKVNetMessage& message)
         bytes.truncate(zero);
     const QString fileVersion = QString::fromLatin1(bytes).simplified();
     const QString unitVersion = QString::fromLatin1(mVersion);
-    if (fileVersion == unitVersion)
+    const bool wellFormed = IsValidFirmwareVersion(fileVersion) && IsValidFirmwareVersion(unitVersion);
+    // The same text, or the same version written otherwise ("1.2.5.0" and
+    // "1.2.5"): the unit is current.
+    if (fileVersion == unitVersion || (wellFormed && CompareFirmwareVersions(fileVersion, unitVersion) == 0))
     {
         SetConnectionStateAndInform(eIPConnected);
         FindUnitName();
@@ -571,7 +574,7 @@ void cIPCtlrManagerBase::StoreVersion(cKVNetMessage& message)
     // Only a well-formed, newer firmware goes on the unit by itself; an
     // older one waits for the user's consent.
     char text[96];
-    if (!IsValidFirmwareVersion(fileVersion) || !IsValidFirmwareVersion(unitVersion))
+    if (!wellFormed)
     {
         KV_ERR("%s - firmware version \"%s\" or unit version \"%s\" is not a version: no update", GetName(),
                qPrintable(fileVersion), mVersion);
@@ -732,6 +735,15 @@ void cIPCtlrManagerBase::ActionTick()
     {
         KV_ERR("%s - firmware update stopped answering: abandoned", GetName());
         ReportExplicitError("IP Controller firmware update stopped answering");
+        InitialiseValues();
+    }
+    // After a version match the slot is connected and the retry below no
+    // longer starts the sequence over: a unit that does not answer its name
+    // or network-settings request is given up after as long, and tried again.
+    if (mLocalDeviceLinking && (mSequenceState == 3 || mSequenceState == 4) && ++mTicksWithoutAnswer >= cRetryTicks)
+    {
+        KV_ERR("%s - no answer to the %s request: starting over", GetName(),
+               mSequenceState == 3 ? "unit name" : "network settings");
         InitialiseValues();
     }
     if (mLocalDeviceLinking && (mConnectionState == eIPNotConnected || mConnectionState == eIPConnecting) &&

@@ -460,6 +460,7 @@ private:
     bool mFirmwareOpen = false;
     QByteArray mFirmware;
     int mFirmwarePosition = 0;
+    // Ticks an update, or a read of the unit's name or network settings, has waited for an answer.
     int mTicksWithoutAnswer = 0;
     bool mOlderFirmwareConfirmed = false;
 };

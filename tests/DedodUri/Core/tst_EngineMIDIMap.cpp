@@ -6,6 +6,7 @@
 #include "DedodUri/Core/cInputMixerDriver.h"
 #include "DedodUri/Core/cMixMixer.h"
 #include "DedodUri/Core/cMixMixerDriver.h"
+#include "DedodUri/Core/iMillisecondClock.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -300,6 +301,24 @@ TEST_F(EngineMIDIMap, TimingClock_Reports125AtThe24thClockThen120_AndNeverDivide
     cProbeObject asker("Tempo asker", 1);
     Subscribe(*mManager, asker, PARAMETER_BASE, cDedodUriMIDIManager::cTempoMethod, true);
     EXPECT_EQ(EngineMIDIPayloads(asker, PARAMETER_BASE), std::vector<std::string>{"00 78"});
+}
+
+// The clocks that arrive are timed on the manager's clock (by default the
+// monotonic system clock, which setting the time does not move).
+TEST_F(EngineMIDIMap, TimingClock_ArrivingClocksAreTimedOnTheManagersClock)
+{
+    cManualMillisecondClock clock;
+    mManager->SetClock(&clock);
+    for (int i = 0; i < 24; ++i)
+    {
+        clock.mNow = 7000 + i * 500 / 24;
+        Send({0xF8});
+    }
+    EXPECT_EQ(mManager->GetTempo(), 125);
+    clock.mNow += 500 / 24;
+    Send({0xF8});
+    EXPECT_EQ(mManager->GetTempo(), 120);
+    mManager->SetClock(nullptr);
 }
 
 TEST_F(EngineMIDIMap, PitchBend_SetsPreampGainsOnChannelNOnly)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -253,6 +254,25 @@ TEST_F(FXManagerTest, Load_BlankUnit_MutesWaits120And80ThenLoadsTheMuteImage)
     EXPECT_EQ(unit.GetIFXProgramState(), PROGRAM_IDLE);
     EXPECT_EQ(unit.GetProgType(), IFX_EMPTY_RACK_PROG);
     EXPECT_FALSE(cFXManagerNetObject::HoldsScrubbingAccess(0));
+}
+
+// A load's and the reverb's waits run on the unit's clock. By default that is
+// the monotonic system clock, so setting the time back (or on) neither holds
+// a loading unit muted nor cuts its waits short.
+TEST_F(FXManagerTest, Load_TheUnitsDefaultClockIsMonotonic)
+{
+    cLoggingFXManager& unit = Unit(0);
+    unit.SetClock(nullptr);
+    const auto steadyMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    const long long before = steadyMs();
+    const long long now = unit.GetNowMs();
+    const long long after = steadyMs();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
 }
 
 TEST_F(FXManagerTest, Load_Unit2WaitsMutedWhileUnit0OfTheNeighbouringCoreLoads)

@@ -359,6 +359,36 @@ TEST_F(TCPMidi, MMCPlayOnChannel3ReachesEveryClientAndSwitchingItOffSendsNothing
     EXPECT_EQ(second.mReceived, play);
 }
 
+// Once a server's client managers have been unregistered (its thread did not
+// stop in time and the engine went on), a client it still takes gets none and
+// is closed.
+TEST_F(TCPMidi, AClientTakenAfterTheManagersWereUnregisteredGetsNoneAndIsClosed)
+{
+    cTraceCapture capture;
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    TCPMidiTest::cStalledClient client(ntohs(address.sin_port));
+    ASSERT_TRUE(client.mConnected);
+    const int accepted = ::accept(listener, nullptr, nullptr);
+    ::close(listener);
+    ASSERT_GE(accepted, 0);
+
+    cTCPMidiClientManagers managers;
+    managers.UnregisterAll();
+    cSocketMIDISendReceiver connection(accepted, 3, &managers);
+    connection.CreateMIDIManager();
+    EXPECT_EQ(connection.GetMIDIManager(), nullptr);
+    EXPECT_FALSE(HasManager(3));
+    EXPECT_TRUE(connection.GetFinished());
+    EXPECT_EQ(capture.CountPrinted("the engine it would be linked to has gone"), 1);
+}
+
 TEST(TCPMidiServerThread, WaitForItsEndIsBounded)
 {
     class cStuckThread : public QThread

@@ -2,16 +2,21 @@
 #include "DedodUri/Core/cAudioCoreQZ.h"
 #include "DedodUri/Core/cChannelMapper.h"
 #include "DedodUri/Core/cChannelMapperUSBDriver.h"
+#include "DedodUri/Core/cTCPMidiServer.h"
+#include "DedodUri/Core/cTCPMidiServerThread.h"
 #include "DedodUri/Core/cYKBox.h"
 #include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Core/sTCPMidiServerSettings.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/EventLog/cApplicationBase.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 #include "cYKBoxForwardingApplication.h"
@@ -20,6 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QSemaphore>
+#include <QTcpSocket>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -250,6 +258,57 @@ TEST_F(YKBox, EveryPart_BuiltInOrderWiredAndTornDownInReverse)
     };
     EXPECT_EQ(parts.mLog.mEntries, tornDown);
     EXPECT_FALSE(cYKBoxLoggedThread::mWasRunningAtDeletion);
+    EXPECT_EQ(EngineObjects(), 0);
+}
+
+namespace YKBoxTCPMidiTest
+{
+// The recorded stand-ins, with the real MIDI-over-TCP thread on a free port.
+class cRealTCPMidiParts : public cYKBoxRecordingFactory
+{
+public:
+    QThread* CreateTCPMidiServerThread() override
+    {
+        sTCPMidiServerSettings settings;
+        settings.mPort = 0;
+        mServerThread = new cTCPMidiServerThread(nullptr, settings);
+        return mServerThread;
+    }
+    cTCPMidiServerThread* mServerThread = nullptr;
+};
+}
+
+TEST_F(YKBox, TCPMidiThread_ThatDoesNotStopInTimeLeavesNoClientManagerRegistered)
+{
+    YKBoxTCPMidiTest::cRealTCPMidiParts parts;
+    Build(parts.Factory());
+    cTCPMidiServerThread* thread = parts.mServerThread;
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return thread->GetListeningPort() > 0; }));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), quint16(thread->GetListeningPort()));
+    const auto clientManagerRegistered = [] {
+        cSyscallPollLocker lock;
+        return IsRegistered("TCP MIDI Manager 00");
+    };
+    ASSERT_TRUE(WaitUntil(clientManagerRegistered));
+
+    // The server's thread is kept busy past the stop bound.
+    QSemaphore release;
+    QMetaObject::invokeMethod(
+        thread->GetServer(), [&release] { release.acquire(); }, Qt::QueuedConnection);
+    mBox->SetTCPMidiStopTimeoutMs(50);
+    mBox->DestroyTCPMIDIServerThread();
+    EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
+    EXPECT_TRUE(thread->isRunning());
+    EXPECT_FALSE(clientManagerRegistered());
+    EXPECT_EQ(mTrace.CountPrinted("did not stop within 50 ms"), 1);
+
+    // Freed, the thread ends and deletes its client with the manager.
+    release.release();
+    EXPECT_TRUE(thread->wait(5000));
+    delete thread;
+    TearDownBox();
     EXPECT_EQ(EngineObjects(), 0);
 }
 

@@ -99,8 +99,9 @@ protected:
         cTransportFixture::TearDown();
     }
 
-    // A unit of the given type and version serving its identity object.
-    void StartUnit(int unitType, const char* version, bool answerData = true)
+    // A unit of the given type and version serving its identity object; it
+    // leaves the unanswered method (if any) without an answer.
+    void StartUnit(int unitType, const char* version, bool answerData = true, UWORD unanswered = 0)
     {
         mUnit = std::make_unique<cFakeUnit>(QStringLiteral("IP Controller"));
         const quint16 port = mUnit->Listen();
@@ -109,9 +110,11 @@ protected:
         mUnit->AddObject(QStringLiteral("IP Controller Identity"), cIdentity);
         mUnit->AddAnswer(cIdentity, 4096, M_REPLY_OK, QByteArray(1, char(unitType)));
         mUnit->AddAnswer(cIdentity, 4097, M_REPLY_OK, Text(version));
-        mUnit->AddAnswer(cIdentity, 4100, M_REPLY_OK, Text("Stage Left"));
+        if (unanswered != 4100)
+            mUnit->AddAnswer(cIdentity, 4100, M_REPLY_OK, Text("Stage Left"));
         const char network[13] = {0, 10, 0, 0, 7, char(255), char(255), 0, 0, 10, 0, 0, 1};
-        mUnit->AddAnswer(cIdentity, 4102, M_REPLY_OK, QByteArray(network, 13));
+        if (unanswered != 4102)
+            mUnit->AddAnswer(cIdentity, 4102, M_REPLY_OK, QByteArray(network, 13));
         mUnit->AddAnswer(cIdentity, 4098, M_REPLY_OK, QByteArray());
         if (answerData)
             mUnit->AddAnswer(cIdentity, 4099, M_REPLY_OK, QByteArray());
@@ -151,6 +154,13 @@ protected:
             manager->InitSoftContinuousControllers();
         }
         return manager;
+    }
+    // The end of a table row: its manager and its unit go.
+    void EndRow()
+    {
+        mManager.reset();
+        mUnit.reset();
+        Pump();
     }
     // Ticks through the retry countdown to the next attempt.
     void Attempt()
@@ -229,9 +239,7 @@ TEST_F(IPCtlrManager, SequenceForEachUnitType)
         EXPECT_EQ(cIdentity, manager.GetUnitHandle());
         EXPECT_EQ(1, manager.mAssignments);
         EXPECT_TRUE(ToUnit(4098).empty());
-        mManager.reset();
-        mUnit.reset();
-        Pump();
+        EndRow();
     }
 }
 
@@ -358,9 +366,78 @@ TEST_F(IPCtlrManager, RefusedPushesSendNoBlock)
         EXPECT_EQ(5, manager.GetSequenceState());
         EXPECT_EQ(0, manager.mAssignments);
         EXPECT_TRUE(capture.Logged("", EventLogger::eExplicitError));
-        mManager.reset();
-        mUnit.reset();
-        Pump();
+        EndRow();
+    }
+}
+
+TEST_F(IPCtlrManager, FirmwareIsPushedOnlyWhenTheFileIsNewer)
+{
+    const QByteArray binary = Firmware(600);
+    struct sCase
+    {
+        const char* mFileVersion;
+        const char* mUnitVersion;
+        bool mPushed;
+    };
+    const sCase cases[] = {
+        {"1.2.5.0", "1.2.5", false}, {"1.2.5", "1.2.5.0", false}, {"1.02.5", "1.2.5", false},
+        {"1.2.5.1", "1.2.5", true},  {"1.10", "1.9.9", true},
+    };
+    int turn = 0;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.mFileVersion) + " on file, " + c.mUnitVersion + " on the unit");
+        WriteLumbraFirmware(c.mFileVersion, binary, Digest(binary));
+        StartUnit(3, c.mUnitVersion);
+        const std::string host = "desk-version-" + std::to_string(++turn);
+        cTestIPCtlrManager& manager = Make(eIPControllerLumbra, host.c_str());
+        Attempt();
+        if (c.mPushed)
+        {
+            EXPECT_TRUE(WaitFor([&] { return ToUnit(4099).size() == 2 && !manager.IsFirmwareFileOpen(); }));
+            EXPECT_EQ(1u, ToUnit(4098).size());
+        }
+        else
+        {
+            ASSERT_TRUE(WaitForSequence(5));
+            EXPECT_EQ(eIPConnected, manager.GetConnectionState());
+            EXPECT_FALSE(manager.GetErrorState());
+            EXPECT_EQ(1, manager.mAssignments);
+            EXPECT_TRUE(ToUnit(4098).empty());
+        }
+        EndRow();
+    }
+}
+
+TEST_F(IPCtlrManager, UnansweredNameOrNetworkSettingsAfterAVersionMatchStartOver)
+{
+    WriteFile(cFileLocations::LumbraFirmwareVersionPath(), "1.2.0");
+    for (const UWORD unanswered : {UWORD(4100), UWORD(4102)})
+    {
+        SCOPED_TRACE(unanswered);
+        cTraceCapture capture;
+        const int waiting = unanswered == 4100 ? 3 : 4;
+        StartUnit(3, "1.2.0", true, unanswered);
+        const std::string host = "desk-" + std::to_string(unanswered);
+        cTestIPCtlrManager& manager = Make(eIPControllerLumbra, host.c_str());
+        Attempt();
+        ASSERT_TRUE(WaitFor([&] { return manager.GetSequenceState() == waiting && !ToUnit(unanswered).empty(); }));
+        EXPECT_EQ(eIPConnected, manager.GetConnectionState());
+
+        // Given up within as many ticks as an unanswered find waits for its retry.
+        for (int i = 0; i <= cIPCtlrManagerBase::cRetryTicks && manager.GetSequenceState() == waiting; ++i)
+            Tick();
+        EXPECT_EQ(0, manager.GetSequenceState());
+        EXPECT_EQ(eIPNotConnected, manager.GetConnectionState());
+        EXPECT_TRUE(capture.Contains("starting over"));
+        EXPECT_EQ(0, manager.mAssignments);
+
+        // And tried again after the retry countdown.
+        const int finds = mUnit->FindRequests();
+        Attempt();
+        EXPECT_TRUE(WaitFor([&] { return mUnit->FindRequests() == finds + 1; }));
+        EXPECT_TRUE(WaitFor([&] { return ToUnit(unanswered).size() == 2; }));
+        EndRow();
     }
 }
 
