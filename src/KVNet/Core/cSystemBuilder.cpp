@@ -444,6 +444,8 @@ void cSystemBuilder::ActionTick()
         ReportCurrentLinkAsAnError();
         mGivenUpNames.emplace_back(sought);
         AbandonSeek();
+        if (mDelegate)
+            mDelegate->LinkGivenUp(mGivenUpNames.back().c_str());
         DropCurrentCommand();
         return;
     }
