@@ -16,7 +16,12 @@ public:
     virtual ~cConnectionTerminatedBehaviourDelegate() = default;
     virtual eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) = 0;
     // The builder gave up a link because the name on another unit (host
-    // prefix and object name) was not found in time. Called on the message
-    // pump under the dispatch lock.
-    virtual void LinkGivenUp(const char* name) { (void)name; }
+    // prefix and object name) was not found in time: the unit answered that
+    // it has no such object (answered), or never answered at all. Called on
+    // the message pump under the dispatch lock.
+    virtual void LinkGivenUp(const char* name, bool answered)
+    {
+        (void)name;
+        (void)answered;
+    }
 };

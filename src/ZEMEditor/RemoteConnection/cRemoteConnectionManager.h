@@ -126,8 +126,9 @@ public:
 
     eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) override;
     // Message-pump thread: a link to a unit being connected has been given
-    // up, which ends the attempt.
-    void LinkGivenUp(const char* name) override;
+    // up, which ends the attempt, unless it is a link of the linking step to
+    // an object the unit answered that it does not have.
+    void LinkGivenUp(const char* name, bool answered) override;
     // The delegate the launcher hands to the program's system builder.
     cConnectionTerminatedBehaviourDelegate* GetConnectionTerminatedBehaviourDelegate() { return this; }
 
@@ -357,8 +358,8 @@ private:
     QString StepFailureText(const QString& why) const;
     // Starts the step's time limit, if it has one.
     void StartStepLimit(const QString& state);
-    // The link given up names one of the units of the attempt.
-    void UnitLinkGivenUp(const std::string& name);
+    // GUI thread: the link given up, if it names one of the units of the attempt.
+    void UnitLinkGivenUp(const std::string& name, bool answered);
     bool IsUnitHost(const std::string& host) const;
     // Runs then() once the system builder is idle while the machine is still
     // in the state; a builder busy past the limit fails the attempt there.

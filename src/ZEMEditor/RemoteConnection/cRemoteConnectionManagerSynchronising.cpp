@@ -207,22 +207,31 @@ bool cRemoteConnectionManager::IsUnitHost(const std::string& host) const
     return false;
 }
 
-void cRemoteConnectionManager::LinkGivenUp(const char* name)
+void cRemoteConnectionManager::LinkGivenUp(const char* name, bool answered)
 {
     const std::string givenUp = name ? name : "";
     QMetaObject::invokeMethod(
-        this, [this, givenUp]() { UnitLinkGivenUp(givenUp); }, Qt::QueuedConnection);
+        this, [this, givenUp, answered]() { UnitLinkGivenUp(givenUp, answered); }, Qt::QueuedConnection);
 }
 
-void cRemoteConnectionManager::UnitLinkGivenUp(const std::string& name)
+void cRemoteConnectionManager::UnitLinkGivenUp(const std::string& name, bool answered)
 {
     if (!IsInState("Connecting") || !IsUnitHost(HostPartOfPath(name.c_str())))
         return;
+    // Linking goes on past an object the unit says it does not have (a unit
+    // of another build); a unit that no longer answers ends it at once.
+    if (answered && IsInState("CreatingVirtualToRemoteParameterLinks"))
+    {
+        KV_TRACE("The unit has no %s: linking goes on without it", name.c_str());
+        return;
+    }
     // Nothing the step waits for can come through a link that was never made.
     KV_ERR("Link to %s given up: the connection attempt ends", name.c_str());
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
-    FailStep(QStringLiteral("\"%1\" was not found on the unit").arg(QString::fromStdString(name)));
+    FailStep(
+        (answered ? QStringLiteral("the unit has no \"%1\"") : QStringLiteral("no answer from the unit for \"%1\""))
+            .arg(QString::fromStdString(name)));
 }
 
 void cRemoteConnectionManager::WhenBuilderIdleInState(const char* state, const std::function<void()>& then,

@@ -181,9 +181,9 @@ TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
     EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
 }
 
-// A Tarvex that keeps its connection but never provides its option cards:
-// the builder gives the link up, and the attempt ends there with a text
-// naming the step and the object, instead of waiting on the step.
+// A Tarvex without option cards: the builder gives the link up, and the
+// attempt ends there with a text naming the step and the object, instead of
+// waiting on the step.
 TEST_F(RemoteConnectionEndToEnd, OptionCardLinkGivenUpEndsTheAttempt)
 {
     ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
@@ -195,10 +195,10 @@ TEST_F(RemoteConnectionEndToEnd, OptionCardLinkGivenUpEndsTheAttempt)
     QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
     ConnectTo(mNetns->AddressB());
     ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 20000));
-    EXPECT_EQ(
-        QStringLiteral("Getting the option cards: \"%1/Dedoduri Option Card Discovery\" was not found on the unit")
-            .arg(mNetns->AddressB()),
-        mConnection->GetConnectionFailureReason());
+    EXPECT_EQ(QStringLiteral("Getting the option cards: the unit has no \"%1/Dedoduri Option Card Discovery\"")
+                  .arg(mNetns->AddressB())
+                  .toStdString(),
+              mConnection->GetConnectionFailureReason().toStdString());
     EXPECT_EQ(0, lost.count());
     mConnection->SetSynchronisingProgram(nullptr);
 }

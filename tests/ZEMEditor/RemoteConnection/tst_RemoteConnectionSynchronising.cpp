@@ -14,6 +14,7 @@
 #include "KVNet/QT/cNetworkConnection.h"
 #include "Common/Qt/cEncryption.h"
 #include "RemoteLinkTestSupport.h"
+#include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -741,27 +742,38 @@ TEST_F(RemoteConnectionSynchronising, LinkWatchdogFailsAfterItsLimit_ProgressRes
     source.reset();
 }
 
-// A link to the unit that the builder gives up (its name never found) ends
-// the attempt at once, whatever the step waits for, with a text naming the
-// step and the object: a given-up link used to count as made, so a unit that
+// A link to the unit that the builder gives up ends the attempt at once,
+// with a text naming the step, the object and why: nothing the step waits for
+// can come through it. A given-up link used to count as made, so a unit that
 // stayed connected but stopped answering held the step, and linking moved on
-// one link per give-up, each one restarting the watchdog's count. A link
-// given up on another host is not the attempt's.
-TEST_F(RemoteConnectionSynchronising, LinkToTheUnitGivenUpEndsTheAttemptAtOnce)
+// one link per give-up, each restarting the watchdog's count. Linking alone
+// goes on past an object the unit answers it does not have; a link given up
+// on another host is not the attempt's.
+TEST_F(RemoteConnectionSynchronising, LinkToTheUnitGivenUpEndsTheAttempt_UnlessLinkingToAnObjectTheUnitLacks)
 {
+    RemoteLinkTest::cStandInEnvironment environment;
+    mConnection->SetParameterLinkEnvironment(&environment);
+    M::sStepLimits limits;
+    limits.mLinkWatchdogPeriodMs = 3600 * 1000;
+    mConnection->SetStepLimits(limits);
     constexpr int cGiveUpTicks = 3;
     gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, cGiveUpTicks);
-    const auto giveUp = [] {
-        for (int tick = 0; tick <= cGiveUpTicks; ++tick)
-            Tick();
-    };
     const auto queue = [](const char* remote) {
         cSyscallPollLocker lock;
         gSystemBuilder->AddLinkCommandToList(
             CreateLinkingCommand(remote, PARAMETER_BASE, EDITOR_OPTION_CARD_MANAGER_NAME, PARAMETER_BASE, false, 0, 1),
             false);
     };
+    // The builder's ticks run out while the find is answered, or not.
+    const auto giveUp = [this]() {
+        for (int tick = 0; tick <= cGiveUpTicks; ++tick)
+        {
+            WaitFor([] { return false; }, 50);
+            Tick();
+        }
+    };
     {
+        // Nothing listens at the unit's port: every find of it fails.
         SCOPED_TRACE("option cards");
         QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
         cTraceCapture capture;
@@ -775,26 +787,44 @@ TEST_F(RemoteConnectionSynchronising, LinkToTheUnitGivenUpEndsTheAttemptAtOnce)
         queue("127.0.0.1/Dedoduri Option Card Discovery");
         giveUp();
         ASSERT_TRUE(WaitUnconnected(unconnected));
-        EXPECT_EQ(QLatin1String("Getting the option cards: \"127.0.0.1/Dedoduri Option Card Discovery\" was not found "
-                                "on the unit"),
-                  mConnection->GetConnectionFailureReason());
+        EXPECT_EQ("Getting the option cards: the unit has no \"127.0.0.1/Dedoduri Option Card Discovery\"",
+                  mConnection->GetConnectionFailureReason().toStdString());
     }
     {
-        SCOPED_TRACE("linking");
-        RemoteLinkTest::cStandInEnvironment environment;
-        mConnection->SetParameterLinkEnvironment(&environment);
-        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        SCOPED_TRACE("linking, the object missing");
+        cTraceCapture capture;
         ToLinking();
         ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
         DrainBuilder();
         queue("127.0.0.1/Input Mixer");
+        giveUp();
+        ASSERT_TRUE(WaitFor([&] { return capture.Contains("The unit has no 127.0.0.1/Input Mixer"); }));
+        EXPECT_TRUE(IsIn(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+        ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+        DrainBuilder();
+    }
+    {
+        // The unit on loopback keeps its connection but answers no find.
+        SCOPED_TRACE("linking, the unit silent");
+        cFakeUnit unit;
+        const quint16 port = unit.Listen();
+        ASSERT_NE(0, port);
+        unit.AnswerFinds(false);
+        mManager->SetKVNetPort(port);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        ToLinking();
+        ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        DrainBuilder();
+        const int finds = unit.FindRequests();
         queue("127.0.0.1/Output Mixer");
+        ASSERT_TRUE(WaitFor([&] { return unit.FindRequests() > finds; }));
         giveUp();
         ASSERT_TRUE(WaitUnconnected(unconnected));
-        EXPECT_EQ(QLatin1String("Linking: \"127.0.0.1/Input Mixer\" was not found on the unit"),
-                  mConnection->GetConnectionFailureReason());
-        mConnection->SetParameterLinkEnvironment(nullptr);
+        EXPECT_EQ("Linking: no answer from the unit for \"127.0.0.1/Output Mixer\"",
+                  mConnection->GetConnectionFailureReason().toStdString());
     }
+    mConnection->SetParameterLinkEnvironment(nullptr);
 }
 
 // A unit lost, or closing its connection, during a step ends the attempt
