@@ -231,6 +231,7 @@ TEST_F(RemoteConnectionStates, LossesAndWarningsFollowTheirUnit)
     Q_EMIT mManager->LostComms(9, std::string("10.9.9.9"));
     Walk({{&M::SurfaceLostCommsSignal, "Connected"}});
     EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
+    EXPECT_EQ(QString(), mConnection->GetConnectionFailureReason());
 
     // The Tarvex's loss: cleanup closes its connection and waits for the report.
     QSignalSpy allDisconnected(mConnection.get(), &M::AllDisconnected);
@@ -238,6 +239,7 @@ TEST_F(RemoteConnectionStates, LossesAndWarningsFollowTheirUnit)
     ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
     EXPECT_EQ(1, allDisconnected.count());
     EXPECT_EQ("", mConnection->GetUnitName());
+    EXPECT_EQ("While connected: lost contact with the Tarvex", mConnection->GetConnectionFailureReason().toStdString());
     EXPECT_EQ(0, mConnection->GetConnectionTerminatedBehaviour(id));
 }
 

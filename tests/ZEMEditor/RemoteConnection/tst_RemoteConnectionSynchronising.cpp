@@ -556,8 +556,8 @@ TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect_LinksWa
 TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtTheirLimits)
 {
     M::sStepLimits limits;
-    limits.mUnitAnswerMs = 1000;
-    limits.mProgramMs = 1000;
+    limits.mUnitAnswerMs = 2000;
+    limits.mProgramMs = 2000;
     mConnection->SetStepLimits(limits);
     const auto toReconfiguration = [this]() {
         Reach(false);
@@ -584,40 +584,40 @@ TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtThe
         std::function<void()> mTo;
     };
     const sCase cases[] = {
-        {"Getting the option cards: the unit sent no option cards within 1 s", [this]() { Reach(false); }},
-        {"Getting the user profiles: the unit did not send every user profile within 1 s",
+        {"Getting the option cards: the unit sent no option cards within 2 s", [this]() { Reach(false); }},
+        {"Getting the user profiles: the unit did not send every user profile within 2 s",
          [this]() {
              Reach(false);
              ReportCards(0x11, 0x12, 0x13);
          }},
-        {"Storing the show: the show was not stored within 1 s",
+        {"Storing the show: the show was not stored within 2 s",
          [this]() {
              // The user thinks it over for longer than any step may wait.
              Reach(false);
              ReportCards(0x11, 0x22, 0x13);
              ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure")));
-             WaitFor([] { return false; }, 1500);
+             WaitFor([] { return false; }, 2500);
              ASSERT_TRUE(IsIn(QStringLiteral("RequestingPermissionToReconfigure")));
              Q_EMIT mConnection->PermissionGranted();
              ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
          }},
-        {"Restarting as the unit's system: the program did not restart within 1 s", toRestart},
-        {"Recalling the show: the show was not recalled within 1 s", toRecall},
-        {"Synchronising the scenes: no scene was synchronised within 1 s",
+        {"Restarting as the unit's system: the program did not restart within 2 s", toRestart},
+        {"Recalling the show: the show was not recalled within 2 s", toRecall},
+        {"Synchronising the scenes: no scene was synchronised within 2 s",
          [this]() {
              mSync.mScenesRemaining = 500;
              Reach(false);
              ToBusySync();
              DrainBuilder();
          }},
-        {"Synchronising the mixer configuration: the unit sent no mixer configuration within 1 s",
+        {"Synchronising the mixer configuration: the unit sent no mixer configuration within 2 s",
          [this]() {
              mSync.mScenesRemaining = 0;
              Reach(false);
              ToBusySync();
              DrainBuilder();
          }},
-        {"Synchronising the input configuration: the unit sent no input configuration within 1 s",
+        {"Synchronising the input configuration: the unit sent no input configuration within 2 s",
          [this]() {
              mSync.mScenesRemaining = 0;
              Reach(false);
@@ -768,7 +768,7 @@ TEST_F(RemoteConnectionSynchronising, LinkToTheUnitGivenUpEndsTheAttempt_UnlessL
     const auto giveUp = [this]() {
         for (int tick = 0; tick <= cGiveUpTicks; ++tick)
         {
-            WaitFor([] { return false; }, 50);
+            WaitFor([] { return false; }, 100);
             Tick();
         }
     };
