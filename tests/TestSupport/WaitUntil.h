@@ -21,3 +21,21 @@ bool WaitUntil(F condition, int timeoutMs = 5000)
     }
     return true;
 }
+
+// The time bound of a wait that the event loop of the code under test runs
+// (a timer that polls a running program until it is done), where WaitUntil
+// cannot loop itself: started when made.
+class cTimeBound
+{
+public:
+    explicit cTimeBound(qint64 timeoutMs)
+        : mTimeoutMs(timeoutMs)
+    {
+        mTimer.start();
+    }
+    bool Passed() const { return mTimer.hasExpired(mTimeoutMs); }
+
+private:
+    QElapsedTimer mTimer;
+    qint64 mTimeoutMs;
+};

@@ -11,11 +11,18 @@
 #include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// How long a test may run the program until what it waits for holds: the
+// sanitised build on a loaded 2-core machine, with room to spare. A run with
+// the whole engine builds several thousand objects first.
+constexpr qint64 cProgramRunLimitMs = 120000;
+constexpr qint64 cWholeEngineRunLimitMs = 240000;
 
 // An engine audio core that holds nothing: enough for the engine to report
 // that its core is ready.

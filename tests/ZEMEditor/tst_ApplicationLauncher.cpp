@@ -1,5 +1,7 @@
 #include "cApplicationTestSupport.h"
 
+#include "TestSupport/WaitUntil.h"
+
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/cDSPManager.h"
@@ -43,12 +45,11 @@ public:
 
 private:
     static constexpr int cPeriodMs = 10;
-    static constexpr int cMaxPolls = 1500;
 
     void Poll()
     {
         cApplication* application = cApplication::Instance();
-        if (++mPolls > cMaxPolls)
+        if (mBound.Passed())
         {
             mTimedOut = true;
             if (application)
@@ -67,7 +68,7 @@ private:
 
     tStep mStep;
     QTimer mTimer;
-    int mPolls = 0;
+    const cTimeBound mBound{cProgramRunLimitMs};
     bool mTimedOut = false;
 };
 

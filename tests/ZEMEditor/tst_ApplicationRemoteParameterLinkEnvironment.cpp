@@ -8,6 +8,7 @@
 
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 #include "cApplicationTestSupport.h"
 
 #include "DedodUri/Core/cChannelGangingBase.h"
@@ -178,11 +179,11 @@ TEST_F(ApplicationRemoteParameterLinkEnvironment, AnswersFromTheRunningProgramsO
     tEnvironment& environment = tEnvironment::Instance();
 
     sSeen seen;
-    int polls = 0;
+    const cTimeBound bound(cWholeEngineRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = cApplication::Instance();
-        if (++polls > 3000)
+        if (bound.Passed())
         {
             poll.stop();
             QCoreApplication::quit();
@@ -196,7 +197,7 @@ TEST_F(ApplicationRemoteParameterLinkEnvironment, AnswersFromTheRunningProgramsO
         {
             // The links the connection queued are worked through first.
             cSyscallPollLocker lock;
-            if (gSystemBuilder->IsBusy() && polls < 2500)
+            if (gSystemBuilder->IsBusy())
                 return;
         }
         poll.stop();

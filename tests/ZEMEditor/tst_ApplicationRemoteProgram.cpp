@@ -3,6 +3,7 @@
 // manager no longer goes without it.
 
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 #include "cApplicationTestSupport.h"
 
 #include "ZEMCommon/UIManagers/cUIManagerHolder.h"
@@ -36,11 +37,11 @@ TEST_F(ApplicationRemoteProgram, OfflineProgram_HandsItsSideToTheManager_Reaches
     iRemoteConnectionProgram::eUserProfileAccess loginAccess = iRemoteConnectionProgram::eNoUIManagerHolder;
     ULONG storedValue = 0;
     std::vector<int> logins;
-    int polls = 0;
+    const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = cApplication::Instance();
-        if (++polls > 1500)
+        if (bound.Passed())
         {
             poll.stop();
             QCoreApplication::quit();

@@ -6,6 +6,7 @@
 
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 #include "cApplicationTestSupport.h"
 
 #include "DedodUri/Core/cSystemBusyStatusManager.h"
@@ -46,12 +47,12 @@ void RunProbeStep(cRemoteConnectionManager* manager)
     QMetaObject::invokeMethod(manager, "Connecting_ApplicationRestartedStateEntered", Qt::DirectConnection);
 }
 
-// The running program once its user interface is built, else null; after
-// the limit of polls the run ends.
-cApplication* BuiltProgram(QTimer& poll, int& polls, int limit)
+// The running program once its user interface is built, else null; at the
+// time bound the run ends.
+cApplication* BuiltProgram(QTimer& poll, const cTimeBound& bound)
 {
     cApplication* application = cApplication::Instance();
-    if (++polls > limit)
+    if (bound.Passed())
     {
         poll.stop();
         QCoreApplication::quit();
@@ -109,12 +110,12 @@ TEST_F(ApplicationSynchronisingProgram, OfflineProgram_AnswersTheSteps_ShowReque
             afterShowSteps();
         }
     };
-    int polls = 0;
+    const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
 
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = cApplication::Instance();
-        if (++polls > 3000)
+        if (bound.Passed())
         {
             poll.stop();
             QCoreApplication::quit();
@@ -252,10 +253,10 @@ TEST_F(ApplicationSynchronisingProgram, ApplyOfflineSetup_StoresTheUnitsSetup_An
 
     bool applied = false;
     QList<UBYTE> rebuiltIdents;
-    int polls = 0;
+    const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, polls, 6000);
+        cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, bound);
         if (!application)
             return;
         if (!applied)
@@ -316,10 +317,10 @@ TEST_F(ApplicationSynchronisingProgram, BusyStatusClient_HoldReachesTheEngine_AU
     int holdPolls = 0;
     bool clientWentBeforeEngine = false;
 
-    int polls = 0;
+    const cTimeBound bound(cProgramRunLimitMs);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
-        cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, polls, 6000);
+        cApplication* application = ApplicationSynchronisingProgramTest::BuiltProgram(poll, bound);
         if (!application)
             return;
         if (!program)

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QSettings>
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -48,12 +49,11 @@ public:
 
 private:
     static constexpr int cPeriodMs = 10;
-    static constexpr int cMaxPolls = 1500;
 
     void Poll()
     {
         cApplication* application = cApplication::Instance();
-        if (++mPolls > cMaxPolls)
+        if (mBound.Passed())
         {
             mTimedOut = true;
             ADD_FAILURE() << "timed out in stage " << mNext;
@@ -74,7 +74,7 @@ private:
     std::vector<tStage> mStages;
     size_t mNext = 0;
     QTimer mTimer;
-    int mPolls = 0;
+    const cTimeBound mBound{cProgramRunLimitMs};
     bool mTimedOut = false;
 };
 

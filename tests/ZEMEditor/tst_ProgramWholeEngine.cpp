@@ -6,6 +6,8 @@
 
 #include "cApplicationTestSupport.h"
 
+#include "TestSupport/WaitUntil.h"
+
 #include "DedodUri/Core/cChannelSelectorManager.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -33,7 +35,8 @@ public:
 };
 
 // Polls the running program every 10 ms until the check says it is done, then
-// closes the main window, which ends the program. Gives up after 30 s.
+// closes the main window, which ends the program. Gives up at the time bound
+// of a run with the whole engine.
 class cConnectedProgramDriver : public QObject
 {
 public:
@@ -51,7 +54,7 @@ private:
     void Poll()
     {
         cApplication* application = cApplication::Instance();
-        if (++mPolls > 3000)
+        if (mBound.Passed())
         {
             mTimedOut = true;
             mTimer.stop();
@@ -64,7 +67,7 @@ private:
 
     tCheck mCheck;
     QTimer mTimer;
-    int mPolls = 0;
+    const cTimeBound mBound{cWholeEngineRunLimitMs};
     bool mTimedOut = false;
 };
 
@@ -130,15 +133,15 @@ TEST_F(ProgramWholeEngine, HeadlessProgram_ConnectsWithTheWholeEngine_DiscoveryH
     cApplicationPartFactory::Install(&parts);
 
     sSeen seen;
-    int idlePolls = 0;
     cConnectedProgramDriver driver([&](cApplication& application) {
         if (application.GetSurfaceApplicationState() != SAS_CONNECTED_OK ||
             application.GetTouchscreenApplicationState() != TSAS_CONNECTED_OK)
             return false;
         seen.mConnected = true;
         cSyscallPollLocker lock;
-        // The links the connection queued are worked through on ticks.
-        if (gSystemBuilder->IsBusy() && ++idlePolls < 500)
+        // The links the connection queued are worked through on ticks; the
+        // driver's time bound ends a builder that never goes idle.
+        if (gSystemBuilder->IsBusy())
             return false;
         seen.mBuilderIdle = !gSystemBuilder->IsBusy();
         Look(seen);

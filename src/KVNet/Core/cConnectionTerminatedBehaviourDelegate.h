@@ -2,7 +2,8 @@
 
 #include "KVTypes.h"
 
-// Decides what a closed connection does to the system builder's queue.
+// Decides what a closed connection does to the system builder's queue, and
+// hears of the links the builder gives up.
 class cConnectionTerminatedBehaviourDelegate
 {
 public:
@@ -14,4 +15,13 @@ public:
 
     virtual ~cConnectionTerminatedBehaviourDelegate() = default;
     virtual eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) = 0;
+    // The builder gave up a link because the name on another unit (host
+    // prefix and object name) was not found in time: the unit answered that
+    // it has no such object (answered), or never answered at all. Called on
+    // the message pump under the dispatch lock.
+    virtual void LinkGivenUp(const char* name, bool answered)
+    {
+        (void)name;
+        (void)answered;
+    }
 };

@@ -102,6 +102,7 @@ void cSystemBuilder::NextLinkingCommand()
 {
     mCommandTicks = 0;
     mRetryOnTick = false;
+    mNotFoundAnswered = false;
     ProcessEvent(eNextCommand, KVNet::cNoConnection, KVNet::cNoHandle);
 }
 
@@ -306,6 +307,7 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
     // Seek again on the next tick rather than at once: a unit that is not
     // there must not keep the message pump busy.
     mRetryOnTick = true;
+    mNotFoundAnswered = true;
 }
 
 // The local object is not built yet (or is gone): the link waits aside for an
@@ -444,6 +446,8 @@ void cSystemBuilder::ActionTick()
         ReportCurrentLinkAsAnError();
         mGivenUpNames.emplace_back(sought);
         AbandonSeek();
+        if (mDelegate)
+            mDelegate->LinkGivenUp(mGivenUpNames.back().c_str(), mNotFoundAnswered);
         DropCurrentCommand();
         return;
     }

@@ -131,6 +131,8 @@ private:
     // Ticks the current command has waited; a remote name not found waits for a tick.
     int mCommandTicks = 0;
     bool mRetryOnTick = false;
+    // The current command's name was answered as not found at least once.
+    bool mNotFoundAnswered = false;
     int mLocalResendTicks = cDefaultLocalResendTicks;
     int mRemoteGiveUpTicks = cDefaultRemoteGiveUpTicks;
     // Remote names given up in the present batch: later links to them are

@@ -29,8 +29,11 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     // The link watchdog and the scene poll belong to the synchronising steps.
     mConnectionTimer.setParent(this);
     mSyncScenesTimer.setParent(this);
+    mStepTimer.setParent(this);
+    mStepTimer.setSingleShot(true);
     connect(&mConnectionTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
     connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
+    connect(&mStepTimer, &QTimer::timeout, this, &cRemoteConnectionManager::StepLimitReached);
     connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
             &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
@@ -130,6 +133,10 @@ void cRemoteConnectionManager::ConnectToUnit(std::string unitName, std::string h
                         KV_ERR("System builder still busy: connection not started");
                         AssignBusyState(0);
                         SetConnectionFailureReason(QLatin1String(cTextSystemBusy));
+                        // The screen waits to hear how the attempt went; an
+                        // attempt already under way is not this one's to end.
+                        if (IsInState("Unconnected"))
+                            Q_EMIT ConnectionAttemptFailedSignal();
                     });
 }
 
@@ -297,7 +304,16 @@ void cRemoteConnectionManager::QueueReport(void (cRemoteConnectionManager::*sign
 
 void cRemoteConnectionManager::SurfaceConnectionTimeout()
 {
-    QueueReport(&cRemoteConnectionManager::SurfaceConnectionTimeoutSignal);
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            // Only where it ends the attempt: a typed address is tried as a
+            // Tarvex next.
+            if (IsInState("ConnectToSurfaceAndDedodUri") || IsInState("RecreateSurfaceDiscoveryNetObject"))
+                SetConnectionFailureReason(StepFailureText(QStringLiteral("the surface did not answer")));
+            Q_EMIT SurfaceConnectionTimeoutSignal();
+        },
+        Qt::QueuedConnection);
 }
 
 void cRemoteConnectionManager::SurfaceUnitTypeInvalid()
@@ -336,7 +352,15 @@ void cRemoteConnectionManager::NewInputConfiguration() {}
 
 void cRemoteConnectionManager::DedodUriConnectionTimeout()
 {
-    QueueReport(&cRemoteConnectionManager::DedodUriConnectionTimeoutSignal);
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (IsInState("ConnectoToDedodUriOnly") || IsInState("ConnectToDedodUri") ||
+                IsInState("RecreateDedodUriDiscoveryNetObject"))
+                SetConnectionFailureReason(StepFailureText(QStringLiteral("the Tarvex did not answer")));
+            Q_EMIT DedodUriConnectionTimeoutSignal();
+        },
+        Qt::QueuedConnection);
 }
 
 void cRemoteConnectionManager::DedodUriInitialEnquiryComplete()
@@ -419,6 +443,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mTcpPingSocket = nullptr;
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
+    mStepTimer.stop();
     if (mProgram)
         mProgram->DetachRemoteSceneManagers();
     DeleteNetObjects();
@@ -535,12 +560,17 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string hostName)
         return;
     if (hostName == mSurfaceHostName)
     {
+        // Connected, the surface may go; the Tarvex may not.
+        if (IsInState("Connecting"))
+            SetConnectionFailureReason(StepFailureText(QStringLiteral("lost contact with the surface")));
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceLostCommsSignal();
     }
     else if (hostName == mDedodUriHostName)
     {
+        if (IsInState("Connecting") || IsInState("Connected"))
+            SetConnectionFailureReason(StepFailureText(QStringLiteral("lost contact with the Tarvex")));
         mDedodUriHostName.clear();
         mUnitName.clear();
         Q_EMIT DedodUriLostCommsSignal();
@@ -554,6 +584,8 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     const std::string* other = nullptr;
     if (hostName == mSurfaceHostName)
     {
+        if (IsInState("Connecting"))
+            SetConnectionFailureReason(StepFailureText(QStringLiteral("the surface closed the connection")));
         mSurfaceHostName.clear();
         mUnitName.clear();
         Q_EMIT SurfaceDisconnected();
@@ -561,6 +593,8 @@ void cRemoteConnectionManager::HostDisconnected(UWORD, std::string hostName)
     }
     else if (hostName == mDedodUriHostName)
     {
+        if (IsInState("Connecting") || IsInState("Connected"))
+            SetConnectionFailureReason(StepFailureText(QStringLiteral("the Tarvex closed the connection")));
         mDedodUriHostName.clear();
         mUnitName.clear();
         Q_EMIT DedodUriDisconnected();

@@ -10,7 +10,9 @@
 // message-pump thread under the dispatch lock; the callbacks only read their
 // discovery object there and queue the rest to the GUI thread. Every wait for
 // the system builder retries on a 200 ms single-shot timer up to a limit, so
-// the GUI thread never sleeps.
+// the GUI thread never sleeps. Every step that waits for the unit or the
+// program is bounded, a link to the unit that the builder gives up ends the
+// attempt at once, and every failure leaves a text naming its step and why.
 
 #include "KVNet/Core/cConnectionTerminatedBehaviourDelegate.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
@@ -106,6 +108,13 @@ public:
     // has hung: 35 s.
     static constexpr int cLinkStallFires = 175;
     static constexpr int cSyncScenesPeriodMs = 25;
+    // How long a step may wait for the unit's answer (the option cards, the
+    // user profiles, a configuration; the scenes without one synchronised),
+    // and for the program itself (the reconfiguration show and the restart).
+    static constexpr int cUnitAnswerLimitMs = 30000;
+    static constexpr int cProgramLimitMs = 300000;
+    // What a failure text says of the step while connected.
+    static constexpr const char* cWhileConnected = "While connected";
 
     explicit cRemoteConnectionManager(QObject* parent = nullptr);
     ~cRemoteConnectionManager() override;
@@ -116,6 +125,10 @@ public:
     bool DisconnectFromHosts();
 
     eConnectionTerminatedBehaviour GetConnectionTerminatedBehaviour(UWORD connectionId) override;
+    // Message-pump thread: a link to a unit being connected has been given
+    // up, which ends the attempt, unless it is a link of the linking step to
+    // an object the unit answered that it does not have.
+    void LinkGivenUp(const char* name, bool answered) override;
     // The delegate the launcher hands to the program's system builder.
     cConnectionTerminatedBehaviourDelegate* GetConnectionTerminatedBehaviourDelegate() { return this; }
 
@@ -148,6 +161,14 @@ public:
         mBuilderIdleRetries = builderIdleRetries;
         mLinkStallFires = linkStallFires;
     }
+    struct sStepLimits
+    {
+        int mUnitAnswerMs = cUnitAnswerLimitMs;
+        int mProgramMs = cProgramLimitMs;
+        int mLinkWatchdogPeriodMs = cRetryPeriodMs;
+    };
+    // Tests only: the steps' time limits and the link watchdog's period.
+    void SetStepLimits(const sStepLimits& limits) { mStepLimits = limits; }
 
     // The login: the user picked (0 to 9; an inactive user, or, pushing, one
     // without permission 40, is refused with a trace), the active users of the
@@ -280,6 +301,7 @@ private Q_SLOTS:
     void BusyValueReceived();
     void InitialMixerConfigsSynchronised();
     void InitialInputConfigsSynchronised();
+    void StepLimitReached();
 
     // The synchronising steps, one per child state of "Connecting" after the
     // units have been reached (cRemoteConnectionManagerSynchronising.cpp).
@@ -329,6 +351,16 @@ private:
     bool IsInState(const char* name) const;
     // Ends the attempt with the text.
     void FailAttempt(const char* reason);
+    // Ends the attempt with a text naming the step it was in and why.
+    void FailStep(const QString& why);
+    // "<step>: <why>", the step being the current child of "Connecting", or
+    // cWhileConnected.
+    QString StepFailureText(const QString& why) const;
+    // Starts the step's time limit, if it has one.
+    void StartStepLimit(const QString& state);
+    // GUI thread: the link given up, if it names one of the units of the attempt.
+    void UnitLinkGivenUp(const std::string& name, bool answered);
+    bool IsUnitHost(const std::string& host) const;
     // Runs then() once the system builder is idle while the machine is still
     // in the state; a builder busy past the limit fails the attempt there.
     void WhenBuilderIdleInState(const char* state, const std::function<void()>& then, const char* failureReason);
@@ -382,4 +414,10 @@ private:
     bool mBusyCheckPending = false;
     int mBuilderIdleRetries = cBuilderIdleRetries;
     int mLinkStallFires = cLinkStallFires;
+    sStepLimits mStepLimits;
+    // The time limit of the current step, and that step.
+    QTimer mStepTimer;
+    QString mLimitedStep;
+    // "SyncingScenes": the fewest scenes left so far; fewer restart the limit.
+    int mFewestScenesRemaining = 0;
 };

@@ -183,6 +183,13 @@ void cRemoteConnectionManager::SetupStateMachine()
     connect(syncingInputConfig, &QState::entered, this, &M::Connecting_SyncingInputConfigStateEntered);
     connect(creatingLinks, &QState::entered, this, &M::Connecting_CreatingVirtualToRemoteParameterLinksStateEntered);
     connect(logInUser, &QState::entered, this, &M::Connecting_LogInUserStateEntered);
+    // Each step's time limit runs while the machine is in it.
+    const QList<QState*> steps = connecting->findChildren<QState*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QState* step : steps)
+    {
+        connect(step, &QState::entered, this, [this, step]() { StartStepLimit(step->objectName()); });
+        connect(step, &QState::exited, &mStepTimer, &QTimer::stop);
+    }
 
     connect(this, &M::ConnectionStateChanged, this, &M::RemoteConnectionStateChanging);
     connect(this, &M::AllDisconnected, this, &M::ReEnableSurpressedLocalLinks, Qt::QueuedConnection);

@@ -13,7 +13,12 @@
 // Every wait is bounded and none sleeps the GUI thread: the waits for the
 // system builder and for the busy state retry on 200 ms single-shot timers up
 // to a limit that fails the attempt with a text, and the link watchdog fails
-// it after 35 s without a new link.
+// it after 35 s without a new link. A step that waits for the unit's answer
+// or for the program has a time limit of its own (the scenes' restarts with
+// every scene synchronised), and a link to the unit that the builder gives up
+// ends the attempt at once: a unit that keeps its connection alive but stops
+// answering can hold no step. The steps that wait for the user have no limit;
+// the user can cancel. Every failure's text names its step and why.
 //
 // "Vantor Reconf" carries the program's settings across a reconfiguration: a
 // store or recall that fails ends the attempt and keeps the show; it is
@@ -24,6 +29,7 @@
 #include "DedodUri/Core/cShowRecallActivationManager.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
@@ -37,6 +43,7 @@
 #include <QStateMachine>
 
 #include <algorithm>
+#include <climits>
 
 namespace RemoteConnectionSynchronising
 {
@@ -51,6 +58,54 @@ constexpr UWORD cBusyStatesMethod = 0x1002;
 constexpr std::size_t cBusyPrefixHostLength = 16;
 constexpr int cNumberOfSlotsWithSurface = 5;
 constexpr int cNumberOfDedodUriSlots = 3;
+
+enum eStepLimit
+{
+    eNoLimit,   // waits for the user, or has bounds of its own
+    eUnitLimit, // waits for the unit's answer
+    eProgramLimit,
+};
+
+// Each child of "Connecting": what a failure text calls it, its time limit
+// and what that limit says when reached (none: the step goes on).
+struct sStep
+{
+    const char* mState;
+    const char* mName;
+    eStepLimit mLimit;
+    const char* mLimitReached;
+};
+
+constexpr sStep cSteps[] = {
+    {"ConnectingToUnit", "Reaching the unit", eNoLimit, nullptr},
+    {"GettingOptionCards", "Getting the option cards", eUnitLimit, "the unit sent no option cards"},
+    {"CheckingSystemSetup", "Checking the system setup", eNoLimit, nullptr},
+    {"RequestingPermissionToReconfigure", "Asking to reconfigure", eNoLimit, nullptr},
+    {"StoringShow", "Storing the show", eProgramLimit, "the show was not stored"},
+    {"ApplicationRestarting", "Restarting as the unit's system", eProgramLimit, "the program did not restart"},
+    {"ApplicationRestarted", "Restarting as the unit's system", eNoLimit, nullptr},
+    {"RecallingShow", "Recalling the show", eProgramLimit, "the show was not recalled"},
+    {"DeletingShow", "Deleting the show", eProgramLimit, nullptr},
+    {"RecreateSurfaceDiscoveryNetObject", "Reaching the surface again", eNoLimit, nullptr},
+    {"RecreateDedodUriDiscoveryNetObject", "Reaching the Tarvex again", eNoLimit, nullptr},
+    {"GettingUserProfiles", "Getting the user profiles", eUnitLimit, "the unit did not send every user profile"},
+    {"SelectingUser", "Selecting the user", eNoLimit, nullptr},
+    {"CheckingPassword", "Checking the password", eNoLimit, nullptr},
+    {"SyncingSystemBusy", "Synchronising the busy state", eNoLimit, nullptr},
+    {"SyncingScenes", "Synchronising the scenes", eUnitLimit, "no scene was synchronised"},
+    {"SyncingMixerConfig", "Synchronising the mixer configuration", eUnitLimit, "the unit sent no mixer configuration"},
+    {"SyncingInputConfig", "Synchronising the input configuration", eUnitLimit, "the unit sent no input configuration"},
+    {"CreatingVirtualToRemoteParameterLinks", "Linking", eNoLimit, nullptr},
+    {"LogInUser", "Logging the user in", eNoLimit, nullptr},
+};
+
+const sStep* FindStep(const QString& state)
+{
+    for (const sStep& step : cSteps)
+        if (state == QLatin1String(step.mState))
+            return &step;
+    return nullptr;
+}
 
 // A configuration step: the step's configuration remote connection replaced
 // by a new one (under the dispatch lock), whose first configuration reaches
@@ -84,6 +139,99 @@ void cRemoteConnectionManager::FailAttempt(const char* reason)
 {
     SetConnectionFailureReason(QLatin1String(reason));
     Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+void cRemoteConnectionManager::FailStep(const QString& why)
+{
+    SetConnectionFailureReason(StepFailureText(why));
+    Q_EMIT ConnectionAttemptFailedSignal();
+}
+
+QString cRemoteConnectionManager::StepFailureText(const QString& why) const
+{
+    using namespace RemoteConnectionSynchronising;
+    QString step = QLatin1String(cWhileConnected);
+    const QSet<QAbstractState*> active = mStateMachine->configuration();
+    for (const QAbstractState* state : active)
+    {
+        const QAbstractState* parent = state->parentState();
+        if (!parent || parent->objectName() != QLatin1String("Connecting"))
+            continue;
+        const sStep* found = FindStep(state->objectName());
+        step = found ? QLatin1String(found->mName) : state->objectName();
+    }
+    return QStringLiteral("%1: %2").arg(step, why);
+}
+
+void cRemoteConnectionManager::StartStepLimit(const QString& state)
+{
+    using namespace RemoteConnectionSynchronising;
+    const sStep* step = FindStep(state);
+    if (!step || step->mLimit == eNoLimit)
+        return;
+    mLimitedStep = state;
+    mStepTimer.start(step->mLimit == eUnitLimit ? mStepLimits.mUnitAnswerMs : mStepLimits.mProgramMs);
+}
+
+void cRemoteConnectionManager::StepLimitReached()
+{
+    using namespace RemoteConnectionSynchronising;
+    const sStep* step = FindStep(mLimitedStep);
+    if (!step || !IsInState(step->mState))
+        return;
+    const int limitMs = step->mLimit == eUnitLimit ? mStepLimits.mUnitAnswerMs : mStepLimits.mProgramMs;
+    KV_ERR("%s: no answer within %d ms", step->mState, limitMs);
+    if (!step->mLimitReached)
+    {
+        // The show has done its work: the attempt goes on without the answer.
+        Q_EMIT ShowDeletedSignal();
+        return;
+    }
+    mSyncScenesTimer.stop();
+    FailStep(QStringLiteral("%1 within %2 s").arg(QLatin1String(step->mLimitReached)).arg((limitMs + 999) / 1000));
+}
+
+bool cRemoteConnectionManager::IsUnitHost(const std::string& host) const
+{
+    using namespace RemoteConnectionSynchronising;
+    if (host.empty())
+        return false;
+    for (const std::string* unit : {&mSurfaceHostName, &mDedodUriHostName})
+    {
+        if (host == *unit)
+            return true;
+        // The busy state's links name the Tarvex by the start of its host.
+        if (host.size() == cBusyPrefixHostLength && unit->compare(0, host.size(), host) == 0)
+            return true;
+    }
+    return false;
+}
+
+void cRemoteConnectionManager::LinkGivenUp(const char* name, bool answered)
+{
+    const std::string givenUp = name ? name : "";
+    QMetaObject::invokeMethod(
+        this, [this, givenUp, answered]() { UnitLinkGivenUp(givenUp, answered); }, Qt::QueuedConnection);
+}
+
+void cRemoteConnectionManager::UnitLinkGivenUp(const std::string& name, bool answered)
+{
+    if (!IsInState("Connecting") || !IsUnitHost(HostPartOfPath(name.c_str())))
+        return;
+    // Linking goes on past an object the unit says it does not have (a unit
+    // of another build); a unit that no longer answers ends it at once.
+    if (answered && IsInState("CreatingVirtualToRemoteParameterLinks"))
+    {
+        KV_TRACE("The unit has no %s: linking goes on without it", name.c_str());
+        return;
+    }
+    // Nothing the step waits for can come through a link that was never made.
+    KV_ERR("Link to %s given up: the connection attempt ends", name.c_str());
+    mSyncScenesTimer.stop();
+    mConnectionTimer.stop();
+    FailStep(
+        (answered ? QStringLiteral("the unit has no \"%1\"") : QStringLiteral("no answer from the unit for \"%1\""))
+            .arg(QString::fromStdString(name)));
 }
 
 void cRemoteConnectionManager::WhenBuilderIdleInState(const char* state, const std::function<void()>& then,
@@ -513,6 +661,7 @@ void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
     program->AttachRemoteSceneManagers(withSurface ? surfacePrefix + cSurfaceSceneManagerName : std::string(),
                                        withSurface ? surfacePrefix + cSceneManagerIntermediateName : std::string(),
                                        mDedodUriHostName + "/" + cDedodUriSceneManagerName, mLocalIsMaster);
+    mFewestScenesRemaining = INT_MAX;
     mSyncScenesTimer.start(cSyncScenesPeriodMs);
 }
 
@@ -530,6 +679,14 @@ void cRemoteConnectionManager::SyncScenesTimerFiredSlot()
         return;
     }
     const int remaining = program->ScenesRemainingToSync(mConnectionType == eSurfaceAndDedodUri);
+    // A scene synchronised restarts the step's time limit: slow but moving
+    // is never cut short.
+    if (remaining < mFewestScenesRemaining)
+    {
+        mFewestScenesRemaining = remaining;
+        if (mStepTimer.isActive() && mLimitedStep == QLatin1String("SyncingScenes"))
+            mStepTimer.start();
+    }
     Q_EMIT NumberOfScenesRemaingToSyncSignal(remaining);
     if (remaining <= 0)
     {
@@ -632,7 +789,7 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
         cSyscallPollLocker lock;
         mNumberOfLinksToBeMade = gSystemBuilder->GetRequestedCount() - mLinksRequestedAtStart;
     }
-    mConnectionTimer.start(cRetryPeriodMs);
+    mConnectionTimer.start(mStepLimits.mLinkWatchdogPeriodMs);
 }
 
 void cRemoteConnectionManager::ConnectionTimerFired()
@@ -698,7 +855,7 @@ void cRemoteConnectionManager::ConnectionTimerFired()
            static_cast<unsigned long>(mNumberOfLinksToBeMade));
     if (mSynchronisingProgram)
         mSynchronisingProgram->SendShowCompleteMessage(QLatin1String(cPushedShowName));
-    Q_EMIT ConnectionAttemptFailedSignal();
+    FailStep(QStringLiteral("only %1 of %2 links could be made").arg(made).arg(mNumberOfLinksToBeMade));
 }
 
 void cRemoteConnectionManager::ParameterLinksFinished()

@@ -46,6 +46,12 @@ bool cRemoteOptionCardManager::StoreSlotList(const cKVNetMessage& message)
     if (!RequirePayload(message, 1, "Option card slot list"))
         return false;
     const int count = message.GetDataBufferUBYTE(0);
+    // A list that reports no slot would complete a Tarvex's report with no card known.
+    if (count == 0)
+    {
+        KV_ERR("Option card slot list with no entries refused");
+        return false;
+    }
     if (!RequirePayload(message, OptionCardProtocol::SlotListLength(count), "Option card slot list"))
         return false;
     for (int entry = 0; entry < count; ++entry)

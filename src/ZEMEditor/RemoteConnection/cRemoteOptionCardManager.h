@@ -44,8 +44,8 @@ Q_SIGNALS:
     void OptionCardsReceived();
 
 private:
-    // False, traced, when the slot list does not fit its payload or names a
-    // slot outside 0 to 4; then nothing is stored.
+    // False, traced, when the slot list has no entries, does not fit its
+    // payload or names a slot outside 0 to 4; then nothing is stored.
     bool StoreSlotList(const cKVNetMessage& message);
 
     bool mDedodUriOnly;

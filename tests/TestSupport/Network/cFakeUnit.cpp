@@ -270,6 +270,8 @@ void cFakeUnit::MessageArrived(int index, cKVNetMessage& message)
     if (message.mDestination == KVNet::cRouterHandle && message.mMethod == M_REG_FIND_OBJECT)
     {
         ++mFindRequests;
+        if (!mAnswerFinds)
+            return;
         const QString name = message.HasStringAt(0) ? QString::fromUtf8(message.GetDataBufferString(0)) : QString();
         auto it = mNames.find(name);
         if (it == mNames.end())

@@ -80,6 +80,9 @@ public:
     quint16 PeerUDPPort(int index = 0) const;
     int SubscriberCount(UWORD handle, UWORD parameter) const;
     int FindRequests() const { return mFindRequests; }
+    // Whether registry finds are answered (a unit that stops answering, its
+    // connection kept alive, answers none).
+    void AnswerFinds(bool answer) { mAnswerFinds = answer; }
 
     // Processes events until the condition holds or the time is up.
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
@@ -118,4 +121,5 @@ private:
     int mByesReceived = 0;
     int mKeepAlivesReceived = 0;
     int mFindRequests = 0;
+    bool mAnswerFinds = true;
 };

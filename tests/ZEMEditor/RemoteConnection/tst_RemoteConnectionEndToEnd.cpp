@@ -181,6 +181,28 @@ TEST_F(RemoteConnectionEndToEnd, FrozenUnitIsLostThroughItsTimeToLive)
     EXPECT_EQ(M::eUnconnected, mConnection->GetConnectionState());
 }
 
+// A Tarvex without option cards: the builder gives the link up, and the
+// attempt ends there with a text naming the step and the object, instead of
+// waiting on the step.
+TEST_F(RemoteConnectionEndToEnd, OptionCardLinkGivenUpEndsTheAttempt)
+{
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    cRecordingSynchronisingProgram sync;
+    mConnection->SetSynchronisingProgram(&sync);
+    // Given up after 1 s of ticks rather than 10 s.
+    gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, 50);
+    QSignalSpy lost(mConnection.get(), &M::DedodUriLostCommsSignal);
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    ConnectTo(mNetns->AddressB());
+    ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 20000));
+    EXPECT_EQ(QStringLiteral("Getting the option cards: the unit has no \"%1/Dedoduri Option Card Discovery\"")
+                  .arg(mNetns->AddressB())
+                  .toStdString(),
+              mConnection->GetConnectionFailureReason().toStdString());
+    EXPECT_EQ(0, lost.count());
+    mConnection->SetSynchronisingProgram(nullptr);
+}
+
 // Units that must not be joined: another instance of this program, and a
 // unit that failed to boot.
 TEST_F(RemoteConnectionEndToEnd, AnotherProgramAndABootFailureGiveTheirTexts)
@@ -222,9 +244,8 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
         int mTimeoutMs;
     };
     const sCase cases[] = {
-        // The surface names its own address, where no Tarvex answers: the
-        // Tarvex's time-out sets no text.
-        {"Front Desk", 0, true, "", 15000},
+        // The surface names its own address, where no Tarvex answers.
+        {"Front Desk", 0, true, "Reaching the unit: the Tarvex did not answer", 15000},
         {M::cEditorUnitName, 0, true, M::cTextSurfaceIsEditor, 10000},
         {"Front Desk", 5, true, M::cTextSurfaceHardwareFailure, 10000},
         {"Front Desk", 0, false, M::cTextNoDedodUriHostName, 20000},
@@ -246,10 +267,10 @@ TEST_F(RemoteConnectionEndToEnd, SurfaceIsReachedFirstAndNamesItsTarvex)
         mConnection->ConnectToUnit(c.mName, address.toStdString(), false, M::eSurfaceAndDedodUri);
         ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, c.mTimeoutMs));
         EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
-        EXPECT_EQ(*c.mText == '\0' || c.mText == std::string(M::cTextNoDedodUriHostName) ? 1 : 0,
-                  surfaceComplete.count());
+        const bool tarvexTried = c.mNamesTarvex && c.mBootStatus == 0 && c.mName != std::string(M::cEditorUnitName);
+        EXPECT_EQ(tarvexTried || !c.mNamesTarvex ? 1 : 0, surfaceComplete.count());
         // Only the surface that names its Tarvex has it tried.
-        EXPECT_EQ(*c.mText == '\0' ? 1 : 0, dedodUriTimeout.count());
+        EXPECT_EQ(tarvexTried ? 1 : 0, dedodUriTimeout.count());
         EXPECT_EQ(KVNet::cNoConnection, mManager->GetConnectionIDFromHostName(address.toStdString()));
         mSimulator->Stop();
     }

@@ -103,13 +103,13 @@ TEST_F(RemoteConnectionStates, FailuresGiveTheirTextsAndEndUnconnected)
         {"surface type", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
          [](M& m) { m.SurfaceUnitTypeInvalid(); }, M::cTextSurfaceUnitTypeInvalid, 5000},
         {"surface time-out", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
-         [](M& m) { m.SurfaceConnectionTimeout(); }, "", 5000},
+         [](M& m) { m.SurfaceConnectionTimeout(); }, "Reaching the unit: the surface did not answer", 5000},
         {"tarvex version", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriVersionMissmatch(); },
          M::cTextDedodUriVersionMismatch, 5000},
         {"tarvex type", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriUnitTypeInvalid(); },
          M::cTextDedodUriUnitTypeInvalid, 5000},
-        {"tarvex time-out", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriConnectionTimeout(); }, "",
-         5000},
+        {"tarvex time-out", M::eDedodUriOnly, "ConnectoToDedodUriOnly", [](M& m) { m.DedodUriConnectionTimeout(); },
+         "Reaching the unit: the Tarvex did not answer", 5000},
         {"tarvex after surface", M::eSurfaceAndDedodUri, "ConnectToSurfaceAndDedodUri",
          [](M& m) { Q_EMIT m.SurfaceConnectionCompleteSignal(); }, M::cTextNoDedodUriHostName, 15000},
         {"cancelled", M::eDedodUriOnly, "ConnectoToDedodUriOnly",
@@ -231,6 +231,7 @@ TEST_F(RemoteConnectionStates, LossesAndWarningsFollowTheirUnit)
     Q_EMIT mManager->LostComms(9, std::string("10.9.9.9"));
     Walk({{&M::SurfaceLostCommsSignal, "Connected"}});
     EXPECT_EQ(M::eConnected, mConnection->GetConnectionState());
+    EXPECT_EQ(QString(), mConnection->GetConnectionFailureReason());
 
     // The Tarvex's loss: cleanup closes its connection and waits for the report.
     QSignalSpy allDisconnected(mConnection.get(), &M::AllDisconnected);
@@ -238,6 +239,7 @@ TEST_F(RemoteConnectionStates, LossesAndWarningsFollowTheirUnit)
     ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
     EXPECT_EQ(1, allDisconnected.count());
     EXPECT_EQ("", mConnection->GetUnitName());
+    EXPECT_EQ("While connected: lost contact with the Tarvex", mConnection->GetConnectionFailureReason().toStdString());
     EXPECT_EQ(0, mConnection->GetConnectionTerminatedBehaviour(id));
 }
 

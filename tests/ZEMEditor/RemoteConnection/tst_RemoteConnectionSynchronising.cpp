@@ -11,8 +11,10 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/QT/cNetworkConnection.h"
 #include "Common/Qt/cEncryption.h"
 #include "RemoteLinkTestSupport.h"
+#include "TestSupport/Network/cFakeUnit.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
@@ -23,6 +25,7 @@
 #include "cRecordingSynchronisingProgram.h"
 #include "cRemoteConnectionManagerFixture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +33,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -388,9 +393,12 @@ TEST_F(RemoteConnectionSynchronising, WaitsEndAtTheirLimitsWithTheirTexts)
         std::strcpy(command.mDestinationPath, "Input Mixer");
         gSystemBuilder->AddLinkCommandToList(command, false);
         QSignalSpy reason(mConnection.get(), &M::ConnectionFailureReasonChanged);
+        QSignalSpy failed(mConnection.get(), &M::ConnectionAttemptFailedSignal);
         mConnection->ConnectToUnit("Rack", "127.0.0.1", false, M::eDedodUriOnly);
         ASSERT_TRUE(WaitFor([&] { return mConnection->GetConnectionFailureReason() == M::cTextSystemBusy; }, 3000));
         EXPECT_TRUE(IsIn(QStringLiteral("Unconnected")));
+        // The screen hears that the attempt failed.
+        EXPECT_EQ(1, failed.count());
         ASSERT_FALSE(mLinks->Commands().empty());
         EXPECT_EQ(0, mLinks->Commands().back().mRemove);
         DrainBuilder();
@@ -450,7 +458,7 @@ TEST_F(RemoteConnectionSynchronising, WaitsEndAtTheirLimitsWithTheirTexts)
 
 // While linking, a configuration change remakes the dependent links; the
 // builder running dry short of the links asked for releases the surface's
-// clients and ends the attempt without a text.
+// clients and ends the attempt, saying how many links were made.
 TEST_F(RemoteConnectionSynchronising, ConfigurationChangeRemakesLinks_MissingLinksEndTheAttempt)
 {
     RemoteLinkTest::cStandInEnvironment environment;
@@ -471,7 +479,9 @@ TEST_F(RemoteConnectionSynchronising, ConfigurationChangeRemakesLinks_MissingLin
 
     DrainBuilder();
     ASSERT_TRUE(WaitUnconnected(unconnected));
-    EXPECT_EQ(QString(), mConnection->GetConnectionFailureReason());
+    EXPECT_TRUE(mConnection->GetConnectionFailureReason().startsWith(QLatin1String("Linking: only ")))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    EXPECT_TRUE(mConnection->GetConnectionFailureReason().endsWith(QLatin1String(" links could be made")));
     EXPECT_EQ(QStringList{QStringLiteral("Qirvo Vantor")}, mSync.mShowCompleteNames);
     mConnection->SetParameterLinkEnvironment(nullptr);
 }
@@ -538,4 +548,312 @@ TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect_LinksWa
     cSyscallPollLocker lock;
     sink.reset();
     source.reset();
+}
+
+// Each step that waits for the unit or for the program ends at its time limit
+// with a text naming the step and why; the question to the user has no limit,
+// and deleting the show goes on without its answer.
+TEST_F(RemoteConnectionSynchronising, StepsWaitingForTheUnitOrTheProgramEndAtTheirLimits)
+{
+    M::sStepLimits limits;
+    limits.mUnitAnswerMs = 2000;
+    limits.mProgramMs = 2000;
+    mConnection->SetStepLimits(limits);
+    const auto toReconfiguration = [this]() {
+        Reach(false);
+        ReportCards(0x11, 0x22, 0x13);
+        ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure")));
+        Q_EMIT mConnection->PermissionGranted();
+        ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+    };
+    const auto toRestart = [this, toReconfiguration]() {
+        toReconfiguration();
+        mSync.Answer(true);
+        ASSERT_TRUE(WaitForState(QStringLiteral("ApplicationRestarting")));
+    };
+    const auto toRecall = [this, toRestart]() {
+        toRestart();
+        mConnection->DeleteNetObjects();
+        DrainBuilder();
+        mConnection->EmitApplicationRestarted();
+        ASSERT_TRUE(WaitFor([&] { return mSync.mShowRequests.size() == 2; }));
+    };
+    struct sCase
+    {
+        const char* mText;
+        std::function<void()> mTo;
+    };
+    const sCase cases[] = {
+        {"Getting the option cards: the unit sent no option cards within 2 s", [this]() { Reach(false); }},
+        {"Getting the user profiles: the unit did not send every user profile within 2 s",
+         [this]() {
+             Reach(false);
+             ReportCards(0x11, 0x12, 0x13);
+         }},
+        {"Storing the show: the show was not stored within 2 s",
+         [this]() {
+             // The user thinks it over for longer than any step may wait.
+             Reach(false);
+             ReportCards(0x11, 0x22, 0x13);
+             ASSERT_TRUE(WaitForState(QStringLiteral("RequestingPermissionToReconfigure")));
+             WaitFor([] { return false; }, 2500);
+             ASSERT_TRUE(IsIn(QStringLiteral("RequestingPermissionToReconfigure")));
+             Q_EMIT mConnection->PermissionGranted();
+             ASSERT_TRUE(WaitForState(QStringLiteral("StoringShow")));
+         }},
+        {"Restarting as the unit's system: the program did not restart within 2 s", toRestart},
+        {"Recalling the show: the show was not recalled within 2 s", toRecall},
+        {"Synchronising the scenes: no scene was synchronised within 2 s",
+         [this]() {
+             mSync.mScenesRemaining = 500;
+             Reach(false);
+             ToBusySync();
+             DrainBuilder();
+         }},
+        {"Synchronising the mixer configuration: the unit sent no mixer configuration within 2 s",
+         [this]() {
+             mSync.mScenesRemaining = 0;
+             Reach(false);
+             ToBusySync();
+             DrainBuilder();
+         }},
+        {"Synchronising the input configuration: the unit sent no input configuration within 2 s",
+         [this]() {
+             mSync.mScenesRemaining = 0;
+             Reach(false);
+             ToBusySync();
+             DrainBuilder();
+             ASSERT_TRUE(WaitForState(QStringLiteral("SyncingMixerConfig")));
+             DrainBuilder();
+             auto* mixer = mConnection->findChild<cMixerConfigurationRemoteConnection*>();
+             ASSERT_NE(nullptr, mixer);
+             mixer->MixerConfigurationReceived();
+         }},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        mSync.mShowRequests.clear();
+        mSync.mApplied.clear();
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        c.mTo();
+        ASSERT_TRUE(WaitUnconnected(unconnected, 10000));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        DrainBuilder();
+    }
+
+    // The show has done its work once recalled: deleting it may go unanswered.
+    toRecall();
+    mSync.Answer(true);
+    ASSERT_TRUE(WaitForState(QStringLiteral("DeletingShow")));
+    EXPECT_TRUE(WaitForState(QStringLiteral("RecreateDedodUriDiscoveryNetObject"), 10000));
+    Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+    ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+}
+
+// The scenes' limit counts from the last scene synchronised: a slow but
+// moving synchronisation goes on for longer than the limit, and fails only
+// once it stops.
+TEST_F(RemoteConnectionSynchronising, ScenesLimitRestartsWithEverySceneSynchronised)
+{
+    M::sStepLimits limits;
+    limits.mUnitAnswerMs = 1500;
+    mConnection->SetStepLimits(limits);
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    mSync.mScenesRemaining = 40;
+    Reach(false);
+    ToBusySync();
+    DrainBuilder();
+    ASSERT_TRUE(WaitForState(QStringLiteral("SyncingScenes")));
+    QElapsedTimer moving;
+    moving.start();
+    while (moving.elapsed() < 3500)
+    {
+        WaitFor([] { return false; }, 250);
+        ASSERT_TRUE(IsIn(QStringLiteral("SyncingScenes"))) << moving.elapsed() << " ms";
+        --mSync.mScenesRemaining;
+    }
+    ASSERT_GT(mSync.mScenesRemaining, 0);
+    ASSERT_TRUE(WaitUnconnected(unconnected, 10000));
+    EXPECT_EQ(QLatin1String("Synchronising the scenes: no scene was synchronised within 2 s"),
+              mConnection->GetConnectionFailureReason());
+}
+
+// The link watchdog, fired here by the test: a fire without a new link counts
+// towards the limit, a fire that finds one restarts the count, and the limit
+// reached in a row fails the attempt with its text.
+TEST_F(RemoteConnectionSynchronising, LinkWatchdogFailsAfterItsLimit_ProgressRestartsTheCount)
+{
+    RemoteLinkTest::cStandInEnvironment environment;
+    mConnection->SetParameterLinkEnvironment(&environment);
+    mConnection->SetRetryLimits(M::cBuilderIdleRetries, 3);
+    M::sStepLimits limits;
+    limits.mLinkWatchdogPeriodMs = 3600 * 1000;
+    mConnection->SetStepLimits(limits);
+    std::unique_ptr<cProbeObject> source;
+    std::unique_ptr<cProbeObject> sink;
+    {
+        cSyscallPollLocker lock;
+        source = std::make_unique<cProbeObject>("Link Source", 1);
+        sink = std::make_unique<cProbeObject>("Link Sink", 1);
+    }
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    cTraceCapture capture;
+    ToLinking();
+    ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+    // One new link, then a link to the unit that is never answered: the
+    // builder stays at work without making another.
+    const auto oneLinkMade = [this]() {
+        DrainBuilder();
+        ULONG made = 0;
+        {
+            cSyscallPollLocker lock;
+            made = gSystemBuilder->GetMadeCount();
+            gSystemBuilder->AddLinkCommandToList(
+                CreateLinkingCommand("Link Source", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0), false);
+            gSystemBuilder->AddLinkCommandToList(
+                CreateLinkingCommand("127.0.0.1/Input Mixer", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0),
+                false);
+        }
+        ASSERT_TRUE(WaitFor([&] { return gSystemBuilder->GetMadeCount() == made + 1; }));
+    };
+    const auto fire = [this]() {
+        QMetaObject::invokeMethod(mConnection.get(), "ConnectionTimerFired", Qt::DirectConnection);
+    };
+    const QString linking = QStringLiteral("CreatingVirtualToRemoteParameterLinks");
+    oneLinkMade();
+    fire(); // a new link
+    fire();
+    fire(); // two without
+    ASSERT_TRUE(IsIn(linking));
+    oneLinkMade();
+    fire(); // restarts the count
+    fire();
+    fire(); // four without in all, but only two in a row
+    ASSERT_TRUE(IsIn(linking));
+    EXPECT_FALSE(capture.Contains("Remote connection linking has hung!"));
+    fire(); // the third in a row
+    ASSERT_TRUE(WaitUnconnected(unconnected));
+    EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
+    EXPECT_TRUE(capture.Contains("Remote connection linking has hung!"));
+    mConnection->SetParameterLinkEnvironment(nullptr);
+    cSyscallPollLocker lock;
+    sink.reset();
+    source.reset();
+}
+
+// A link to the unit that the builder gives up ends the attempt at once,
+// with a text naming the step, the object and why: nothing the step waits for
+// can come through it. A given-up link used to count as made, so a unit that
+// stayed connected but stopped answering held the step, and linking moved on
+// one link per give-up, each restarting the watchdog's count. Linking alone
+// goes on past an object the unit answers it does not have; a link given up
+// on another host is not the attempt's.
+TEST_F(RemoteConnectionSynchronising, LinkToTheUnitGivenUpEndsTheAttempt_UnlessLinkingToAnObjectTheUnitLacks)
+{
+    RemoteLinkTest::cStandInEnvironment environment;
+    mConnection->SetParameterLinkEnvironment(&environment);
+    M::sStepLimits limits;
+    limits.mLinkWatchdogPeriodMs = 3600 * 1000;
+    mConnection->SetStepLimits(limits);
+    constexpr int cGiveUpTicks = 3;
+    gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, cGiveUpTicks);
+    const auto queue = [](const char* remote) {
+        cSyscallPollLocker lock;
+        gSystemBuilder->AddLinkCommandToList(
+            CreateLinkingCommand(remote, PARAMETER_BASE, EDITOR_OPTION_CARD_MANAGER_NAME, PARAMETER_BASE, false, 0, 1),
+            false);
+    };
+    // The builder's ticks run out while the find is answered, or not.
+    const auto giveUp = [this]() {
+        for (int tick = 0; tick <= cGiveUpTicks; ++tick)
+        {
+            WaitFor([] { return false; }, 100);
+            Tick();
+        }
+    };
+    {
+        // Nothing listens at the unit's port: every find of it fails.
+        SCOPED_TRACE("option cards");
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        cTraceCapture capture;
+        Reach(false);
+        DrainBuilder();
+        queue("10.9.9.9/Dedoduri Option Card Discovery");
+        giveUp();
+        ASSERT_TRUE(capture.Contains("Link given up"));
+        WaitFor([] { return false; }, 200);
+        ASSERT_TRUE(IsIn(QStringLiteral("GettingOptionCards")));
+        queue("127.0.0.1/Dedoduri Option Card Discovery");
+        giveUp();
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ("Getting the option cards: the unit has no \"127.0.0.1/Dedoduri Option Card Discovery\"",
+                  mConnection->GetConnectionFailureReason().toStdString());
+    }
+    {
+        SCOPED_TRACE("linking, the object missing");
+        cTraceCapture capture;
+        ToLinking();
+        ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        DrainBuilder();
+        queue("127.0.0.1/Input Mixer");
+        giveUp();
+        ASSERT_TRUE(WaitFor([&] { return capture.Contains("The unit has no 127.0.0.1/Input Mixer"); }));
+        EXPECT_TRUE(IsIn(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        Q_EMIT mConnection->UserCancelledConnectionAttemptSignal();
+        ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
+        DrainBuilder();
+    }
+    {
+        // The unit on loopback keeps its connection but answers no find.
+        SCOPED_TRACE("linking, the unit silent");
+        cFakeUnit unit;
+        const quint16 port = unit.Listen();
+        ASSERT_NE(0, port);
+        unit.AnswerFinds(false);
+        mManager->SetKVNetPort(port);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        ToLinking();
+        ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+        DrainBuilder();
+        const int finds = unit.FindRequests();
+        queue("127.0.0.1/Output Mixer");
+        ASSERT_TRUE(WaitFor([&] { return unit.FindRequests() > finds; }));
+        giveUp();
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ("Linking: no answer from the unit for \"127.0.0.1/Output Mixer\"",
+                  mConnection->GetConnectionFailureReason().toStdString());
+    }
+    mConnection->SetParameterLinkEnvironment(nullptr);
+}
+
+// A unit lost, or closing its connection, during a step ends the attempt
+// with a text naming the step.
+TEST_F(RemoteConnectionSynchronising, UnitLostDuringAStepNamesTheStep)
+{
+    struct sCase
+    {
+        std::function<void()> mLose;
+        const char* mText;
+    };
+    const sCase cases[] = {
+        {[this]() { Q_EMIT mManager->LostComms(7, "127.0.0.1"); },
+         "Getting the user profiles: lost contact with the Tarvex"},
+        {[this]() {
+             Q_EMIT mManager->ConnectionDisconnected(7, "127.0.0.1", false, QAbstractSocket::UnknownSocketError);
+         },
+         "Getting the user profiles: the Tarvex closed the connection"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        Reach(false);
+        ReportCards(0x11, 0x12, 0x13);
+        ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+        c.mLose();
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ(QLatin1String(c.mText), mConnection->GetConnectionFailureReason());
+        DrainBuilder();
+    }
 }

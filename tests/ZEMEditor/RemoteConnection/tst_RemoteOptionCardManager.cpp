@@ -96,6 +96,8 @@ TEST_F(RemoteOptionCardManagerTest, MalformedSlotListsAreRefusedAndKeepWhatIsSto
     };
     const sCase cases[] = {
         {"empty", {}, "payload of 0 bytes is shorter than 1"},
+        {"no entries", {0}, "Option card slot list with no entries refused"},
+        {"no entries, bytes after", {0, 1, 9}, "Option card slot list with no entries refused"},
         {"count beyond the payload", {3, 0, 9, 1, 9}, "payload of 5 bytes is shorter than 7"},
         {"slot 5", {2, 0, 9, 5, 9}, "Option card slot list naming slot 5 refused"},
         {"slot 255", {1, 255, 9}, "Option card slot list naming slot 255 refused"},
