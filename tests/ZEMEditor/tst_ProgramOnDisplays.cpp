@@ -92,8 +92,7 @@ private:
 struct sDisplay
 {
     const char* mName;
-    // QT_QPA_PLATFORM; the VNC server listens on loopback, on a port the
-    // system chooses.
+    // QT_QPA_PLATFORM; the VNC server listens on a port the system chooses.
     const char* mPlatform;
     bool mNeedsX;
 };
@@ -106,7 +105,7 @@ void PrintTo(const sDisplay& display, std::ostream* out)
 const sDisplay cDisplays[] = {
     {"Offscreen", "offscreen", false},
     {"X11", "xcb", true},
-    {"VNC", "vnc:size=1280x800:addr=127.0.0.1:port=0", false},
+    {"VNC", "vnc:size=1280x800:port=0", false},
 };
 
 struct sRun
@@ -170,13 +169,40 @@ bool IsQmlWarning(const QString& message)
            text.contains(QLatin1String("qrc:"));
 }
 
+// The program listens on its standard KVNet port on every address, and the
+// VNC platform on every address too: where the system allows it, the program
+// runs in a network of its own (only loopback), so that nothing outside
+// reaches it and no other program's ports meet its own. The X server is
+// still reached through its socket file.
+bool CanIsolateNetwork()
+{
+    static const bool can =
+        QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) == 0;
+    return can;
+}
+
+void StartProgram(QProcess& program)
+{
+    const QString path = QStringLiteral(VANTOR_PROGRAM_PATH);
+    if (!CanIsolateNetwork())
+    {
+        program.start(path, QStringList());
+        return;
+    }
+    // unshare and the shell hand their process over (exec): the program
+    // gets the signals sent to the process started.
+    program.start(QStringLiteral("unshare"),
+                  {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("ip link set lo up && exec \"$0\""), path});
+}
+
 sRun RunProgramUntilBuilt(const QProcessEnvironment& environment, const QString& folder)
 {
     sRun run;
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(VANTOR_PROGRAM_PATH), QStringList());
+    StartProgram(program);
     if (!program.waitForStarted(cQuitTimeoutMs))
     {
         run.mErrorOutput = program.errorString();
