@@ -4,6 +4,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/cYKBox.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
@@ -43,6 +44,7 @@
 #include <QMessageBox>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWidget>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -61,6 +63,7 @@ constexpr int cApplicationTouchScreenWidth = cApplicationScreenScaling::cTouchSc
 constexpr int cApplicationTouchScreenHeight = cApplicationScreenScaling::cTouchScreenHeight;
 constexpr int cApplicationSidePanelWidth = 100;
 constexpr int cApplicationIncubationPollMs = 50;
+constexpr int cApplicationBuilderPollMs = 50;
 constexpr int cApplicationFirmwareHistoryLength = 18;
 
 // The server's address for the next StartApplication (GUI thread only).
@@ -71,7 +74,9 @@ cApplication::sServerAddress& ApplicationServerAddress()
 }
 
 // A QML page that exists in the program's resources; a missing one is only
-// traced, so that a build without it still runs.
+// traced, so that a build without it still runs. A page that is there but
+// does not load (a QML module it imports is missing, say) leaves its view
+// empty: that is an error (QML's own reasons are printed as it loads).
 bool ApplicationLoadPage(cQQuickWidgetWithOwnContext* view, const char* url)
 {
     if (!view)
@@ -83,6 +88,11 @@ bool ApplicationLoadPage(cQQuickWidgetWithOwnContext* view, const char* url)
         return false;
     }
     view->setSource(QUrl(QString::fromLatin1(url)));
+    if (!view->rootObject())
+    {
+        KV_ERR("QML page %s could not be loaded: its view stays empty", url);
+        return false;
+    }
     return true;
 }
 }
@@ -1061,6 +1071,31 @@ void cApplication::InitialEnquiryComplete()
         mIncubationWaitPending = false;
     }
     mUserInterfaceBuilt = true;
+    KV_TRACE("User interface built");
+    TraceWhenSystemBuilt();
+}
+
+void cApplication::TraceWhenSystemBuilt()
+{
+    bool busy = true;
+    ULONG made = 0;
+    int waiting = 0;
+    {
+        cSyscallPollLocker lock;
+        if (gSystemBuilder)
+        {
+            busy = gSystemBuilder->IsBusy();
+            made = gSystemBuilder->GetMadeCount();
+            waiting = gSystemBuilder->GetParkedCount();
+        }
+    }
+    if (busy)
+    {
+        QTimer::singleShot(cApplicationBuilderPollMs, this, &cApplication::TraceWhenSystemBuilt);
+        return;
+    }
+    KV_TRACE("System built: %lu links made, %d waiting for objects not built", static_cast<unsigned long>(made),
+             waiting);
 }
 
 void cApplication::SafeShutDown(bool quit)

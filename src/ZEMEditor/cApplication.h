@@ -262,6 +262,11 @@ private:
     void RequestTouchscreenState(eTouchScreenApplicationState state,
                                  eTouchScreenConnectionFailedSubTypes subType = TSCFST_INVALID_STATE);
     void InitialEnquiryComplete();
+    // Traces "System built" with the builder's counts the first time the
+    // system builder is idle once the user interface is built: the links
+    // that the built objects asked for are then made (or wait for objects
+    // not built).
+    void TraceWhenSystemBuilt();
     void ConnectSurfaceDiscoveryToTarget();
     void ConnectDedoduriDiscoveryToSurfaceEngine();
     void ConnectRemoteConnectionToTouchScreen();

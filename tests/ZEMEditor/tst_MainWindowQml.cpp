@@ -284,14 +284,12 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
 {
     QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), 8);
     auto* launcher = new cApplicationLauncher(nullptr);
-    const cApplication* firstTurn = nullptr;
     int surfaceTypes[2] = {};
     int shownSurfaceModel = -1;
     cMainWindowStages stages({
         [&](cApplication* application) {
             if (!Connected(application))
                 return false;
-            firstTurn = application;
             surfaceTypes[0] = application->GetSurface()->GetUnitType();
             QObject* surfaceModel = Find(application, "surfaceModel");
             auto* apply = qobject_cast<QQuickItem*>(Find(application, "applyButton"));
@@ -311,7 +309,9 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
             return true;
         },
         [&](cApplication* application) {
-            if (application == firstTurn || !Connected(application))
+            // The second turn's application may take the first one's
+            // address: the launcher's count tells the turns apart.
+            if (launcher->GetNumberOfTurns() < 2 || !Connected(application))
                 return false;
             surfaceTypes[1] = application->GetSurface()->GetUnitType();
             QObject* surfaceModel = Find(application, "surfaceModel");

@@ -311,19 +311,18 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
 }
 
 // The local object is not built yet (or is gone): the link waits aside for an
-// object to register under the name, and the queue goes on without it. Only
-// the first link parked for a name is reported, so that a batch of links to
-// an object built later does not flood the trace.
+// object to register under the name, and the queue goes on without it. That
+// is no error (the link is made when the object comes; a part that builds it
+// later, or not in this program, leaves its links waiting). Only the first
+// link parked for a name is reported, so that a batch of links to an object
+// built later does not flood the trace.
 void cSystemBuilder::ParkCurrentCommand(const char* name)
 {
     const sParameterLinkingCommand& command = mQueue.front();
     std::vector<sParameterLinkingCommand>& waiting = mParked[name];
     if (waiting.empty())
-    {
-        KV_ERR("Can't find = %s", name);
-        ReportCurrentLinkAsAnError();
-        KV_TRACE("Links to \"%s\" wait until it is registered", name);
-    }
+        KV_TRACE("Can't find = %s. Links to \"%s\" wait until it is registered; the first: %s %d -> %s %d", name, name,
+                 command.mSourcePath, command.mSourceMethod, command.mDestinationPath, command.mDestinationMethod);
     waiting.push_back(command);
     ++mParkedEnds[command.mSourcePath];
     ++mParkedEnds[command.mDestinationPath];

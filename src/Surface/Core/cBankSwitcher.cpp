@@ -35,6 +35,15 @@ std::vector<UBYTE> RangeBytes(UWORD lower, UWORD upper, bool levelType)
     return {UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), UBYTE(levelType ? 1 : 0)};
 }
 
+// A strip's display text as the views take it: the characters, then a NUL.
+std::vector<UBYTE> TextBytes(const char* text)
+{
+    const std::string value = text ? text : "";
+    std::vector<UBYTE> bytes(value.begin(), value.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
 const cFaderLookup& FaderLaw()
 {
     static const cFaderLookup law = FaderLookupTo10dB();
@@ -520,10 +529,7 @@ void cBankSwitcher::UpdateMeter(UBYTE index, SWORD level, SWORD second)
 
 void cBankSwitcher::UpdateStripText(UBYTE index, const char* text)
 {
-    const std::string value = text ? text : "";
-    std::vector<UBYTE> bytes(value.begin(), value.end());
-    bytes.push_back(0);
-    InformBytes(P_TEXT + index, bytes);
+    InformBytes(P_TEXT + index, BankSwitcherDetail::TextBytes(text));
 }
 
 void cBankSwitcher::UpdateGainRotaryRange(UBYTE index, UWORD lower, UWORD upper)
@@ -1174,8 +1180,111 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         const UBYTE s = UBYTE(parameter - P_ROTARY_TYPE);
         SendUBYTE(connectionId, handle, destinationMethod, s < mStrips ? UBYTE(mStripState[s].mRotaryType) : 0);
     }
-    else
+    else if (!SendStripViewValue(connectionId, handle, destinationMethod, sourceMethod))
         KV_ERR("Method undefined at this level - SourceMethod = 0x%X", sourceMethod);
+}
+
+// What a strip's view keeps (its rotaries' values and ranges, icons, modes,
+// text, colours and types) goes to a new subscriber in the layout it is
+// informed in; false for a parameter that is none of these.
+bool cBankSwitcher::SendStripViewValue(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    using BankSwitcherDetail::RangeBytes;
+    const int parameter = sourceMethod - PARAMETER_BASE;
+    // Each custom rotary id has a family of values and one of ranges.
+    const int customFamilies = eCustomRotary3 + 1;
+    int family = -1;
+    auto rotary = eCustomRotary0;
+    UBYTE strip = 0;
+    if (parameter >= P_CUSTOM_ROTARY && parameter < P_CUSTOM_ROTARY + cMaxStrips * customFamilies)
+        family = P_CUSTOM_ROTARY;
+    else if (parameter >= P_CUSTOM_RANGE && parameter < P_CUSTOM_RANGE + cMaxStrips * customFamilies)
+        family = P_CUSTOM_RANGE;
+    if (family >= 0)
+    {
+        rotary = eCustomRotaryId((parameter - family) / cMaxStrips);
+        if ((parameter - family) % cMaxStrips >= mStrips)
+            return false;
+        strip = UBYTE((parameter - family) % cMaxStrips);
+    }
+    else
+    {
+        for (int first : {P_GAIN_ROTARY, P_GAIN_RANGE, P_PAN_ROTARY, P_PAN_RANGE, P_SOR_ROTARY, P_PRE_ICON,
+                          P_PRE_POST_MODE, P_ASSIGN_ICON, P_ASSIGN_MODE, P_IN_DCA, P_SAFE, P_TEXT, P_COLOUR,
+                          P_ROTARY_COLOUR, P_CHANNEL_TYPE, P_STRIP_PEAK, P_LOWER_DISPLAY})
+            if (StripParameter(sourceMethod, first, strip))
+                family = first;
+        if (family < 0)
+            return false;
+    }
+    const cChannelListener& view = *mStripState[strip].mListener;
+    const auto byte = [&](UBYTE value) { SendUBYTE(connectionId, handle, destinationMethod, value); };
+    const auto word = [&](UWORD value) { SendUWORD(connectionId, handle, destinationMethod, value); };
+    const auto bytes = [&](const std::vector<UBYTE>& value) {
+        SendBytes(connectionId, handle, destinationMethod, value);
+    };
+    switch (family)
+    {
+    case P_GAIN_ROTARY:
+        word(view.GetGainRotaryValue());
+        break;
+    case P_GAIN_RANGE:
+        bytes(RangeBytes(view.GetGainRotaryLower(), view.GetGainRotaryUpper(), false));
+        break;
+    case P_PAN_ROTARY:
+        word(view.GetPanRotaryValue());
+        break;
+    case P_PAN_RANGE:
+        bytes(RangeBytes(view.GetPanRotaryLower(), view.GetPanRotaryUpper(), false));
+        break;
+    case P_CUSTOM_ROTARY:
+        word(view.GetCustomRotaryValue(rotary));
+        break;
+    case P_CUSTOM_RANGE:
+        bytes(RangeBytes(view.GetCustomRotaryRangeLower(rotary), view.GetCustomRotaryRangeUpper(rotary),
+                         view.GetCustomRotaryRangeLevelType(rotary)));
+        break;
+    case P_SOR_ROTARY:
+        word(view.GetSORRotaryValue());
+        break;
+    case P_PRE_ICON:
+        byte(view.GetPreIconShowing() ? 1 : 0);
+        break;
+    case P_PRE_POST_MODE:
+        byte(UBYTE(view.GetPrePostMode()));
+        break;
+    case P_ASSIGN_ICON:
+        byte(view.GetMixAssignIconShowing() ? 1 : 0);
+        break;
+    case P_ASSIGN_MODE:
+        byte(UBYTE(view.GetMixAssignMode()));
+        break;
+    case P_IN_DCA:
+        byte(view.GetInDCAGroup() ? 1 : 0);
+        break;
+    case P_SAFE:
+        byte(view.GetSafe() ? 1 : 0);
+        break;
+    case P_TEXT:
+        bytes(BankSwitcherDetail::TextBytes(view.GetDisplayText()));
+        break;
+    case P_COLOUR:
+        byte(UBYTE(view.GetColour()));
+        break;
+    case P_ROTARY_COLOUR:
+        byte(UBYTE(view.GetRotaryColour()));
+        break;
+    case P_CHANNEL_TYPE:
+        byte(UBYTE(view.GetChannelStripType()));
+        break;
+    case P_STRIP_PEAK:
+        byte(view.GetPeaking() ? 1 : 0);
+        break;
+    default: // P_LOWER_DISPLAY
+        byte(UBYTE(view.GetLowerDisplayType()));
+        break;
+    }
+    return true;
 }
 
 void cBankSwitcher::ActionTick()

@@ -218,6 +218,7 @@ private:
     void GEQSelectedChannel();
     void CreateGEQAssignments();
     bool IsPrePostMode() const { return mLeftPrePost || mMiddlePrePost; }
+    bool SendStripViewValue(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
 
     void InformByte(int parameter, UBYTE value);
     void InformWord(int parameter, UWORD value);

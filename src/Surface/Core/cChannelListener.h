@@ -112,6 +112,8 @@ public:
     UWORD GetGainRotaryLower() const { return mGainRotaryLower; }
     UWORD GetGainRotaryUpper() const { return mGainRotaryUpper; }
     UWORD GetPanRotaryValue() const { return mPanRotaryValue; }
+    UWORD GetPanRotaryLower() const { return mPanRotaryLower; }
+    UWORD GetPanRotaryUpper() const { return mPanRotaryUpper; }
     UWORD GetSORRotaryValue() const { return mSORRotaryValue; }
     UBYTE GetTextTimeout() const { return mTextTimeout; }
     UBYTE GetBankIndex() const { return mBankIndex; }

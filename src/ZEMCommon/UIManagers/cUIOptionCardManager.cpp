@@ -72,6 +72,35 @@ std::unique_ptr<cOptionCard> cUIOptionCardManager::MakeCard(UBYTE slot, UBYTE ca
                                          1, false);
 }
 
+void cUIOptionCardManager::SetIOPortSizeListener(iIOPortSizeListener* listener)
+{
+    std::vector<UBYTE> reported;
+    {
+        QMutexLocker lock(&mMutex);
+        mSocketManager = listener;
+        for (UBYTE slot = 0; slot < cNumberOfSlots; ++slot)
+            if (mCards[slot])
+                reported.push_back(slot);
+    }
+    if (listener)
+        for (UBYTE slot : reported)
+            TellIOPortSize(*listener, slot);
+}
+
+void cUIOptionCardManager::TellIOPortSize(iIOPortSizeListener& listener, UBYTE slot)
+{
+    int inputs = 0;
+    int outputs = 0;
+    bool aes = false;
+    {
+        QMutexLocker lock(&mMutex);
+        inputs = mCards[slot]->GetMaximumSupportedInputChannels();
+        outputs = mCards[slot]->GetMaximumSupportedOutputChannels();
+        aes = mCards[slot]->IsAES();
+    }
+    listener.SetIOPortSizeAndAES(slot, inputs, outputs, 0, aes);
+}
+
 void cUIOptionCardManager::OptionCardIDReceived(UBYTE slot, UBYTE cardId)
 {
     if (slot >= cNumberOfSlots)
@@ -79,9 +108,7 @@ void cUIOptionCardManager::OptionCardIDReceived(UBYTE slot, UBYTE cardId)
         KV_ERR("Port out of range");
         return;
     }
-    int inputs = 0;
-    int outputs = 0;
-    bool aes = false;
+    iIOPortSizeListener* socketManager = nullptr;
     {
         QMutexLocker lock(&mMutex);
         mCardIds[slot] = cardId;
@@ -92,14 +119,14 @@ void cUIOptionCardManager::OptionCardIDReceived(UBYTE slot, UBYTE cardId)
             mRetiredCards.push_back(std::move(mCards[slot]));
         }
         mCards[slot] = MakeCard(slot, cardId);
-        inputs = mCards[slot]->GetMaximumSupportedInputChannels();
-        outputs = mCards[slot]->GetMaximumSupportedOutputChannels();
-        aes = mCards[slot]->IsAES();
+        socketManager = mSocketManager;
     }
-    if (mSocketManager)
-        mSocketManager->SetIOPortSizeAndAES(slot, inputs, outputs, 0, aes);
+    // Without a socket model yet the card's limits wait with the card for
+    // the one set later.
+    if (socketManager)
+        TellIOPortSize(*socketManager, slot);
     else
-        KV_ERR("Socket Manager not constructed");
+        KV_TRACE("Socket Manager not constructed: the limits of port %d wait for it", slot + 1);
     Q_EMIT PortBCardIDDiscovered(slot);
 }
 

@@ -55,14 +55,18 @@ public:
     void OptionCardIDReceived(UBYTE slot, UBYTE cardId);
     void EntrypointMessage(cKVNetMessage& message) override;
 
-    // Null until the socket model exists; each report is then only traced.
-    void SetIOPortSizeListener(iIOPortSizeListener* listener) { mSocketManager = listener; }
+    // Null until the socket model exists: each slot's channel limits are then
+    // kept, and a socket model set later is told those of every slot reported
+    // so far at once.
+    void SetIOPortSizeListener(iIOPortSizeListener* listener);
 
 Q_SIGNALS:
     void PortBCardIDDiscovered(UBYTE Port);
 
 private:
     std::unique_ptr<cOptionCard> MakeCard(UBYTE slot, UBYTE cardId) const;
+    // The limits of the card in the slot (which holds one).
+    void TellIOPortSize(iIOPortSizeListener& listener, UBYTE slot);
 
     std::string mDedodUriPrefix;
     std::string mSurfacePrefix;

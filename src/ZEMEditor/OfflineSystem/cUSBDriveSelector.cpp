@@ -4,7 +4,9 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -29,6 +31,11 @@ cUSBDriveSelector::cUSBDriveSelector(QObject* parent)
 {
     if (cUSBHotPlugFileManager* manager = USBDriveSelectorManager().data())
         connect(manager, &cUSBHotPlugFileManager::USBHotplugChanged, this, &cUSBDriveSelector::currentDriveChanged);
+}
+
+cUSBDriveSelector::~cUSBDriveSelector()
+{
+    delete mChooser.data();
 }
 
 QUrl cUSBDriveSelector::StoredDrive()
@@ -75,4 +82,26 @@ void cUSBDriveSelector::setUSBLocation(const QUrl& URI)
     else
         KV_ERR("No USB hot-plug file manager runs; the drive is watched from the next start");
     emit currentDriveChanged();
+}
+
+void cUSBDriveSelector::chooseUSBLocation()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (mChooser)
+    {
+        mChooser->raise();
+        mChooser->activateWindow();
+        return;
+    }
+    mChooser = new QFileDialog(QApplication::activeWindow(), tr(cChooserTitle));
+    mChooser->setAttribute(Qt::WA_DeleteOnClose);
+    mChooser->setFileMode(QFileDialog::Directory);
+    mChooser->setOption(QFileDialog::ShowDirsOnly);
+    mChooser->setAcceptMode(QFileDialog::AcceptOpen);
+    mChooser->setDirectoryUrl(currentDrive());
+    // Emitted by the dialog Qt draws and by a desktop's own alike, for a folder
+    // on this computer (the only kind that can stand for the drive).
+    connect(mChooser.data(), &QFileDialog::fileSelected, this,
+            [this](const QString& folder) { setUSBLocation(QUrl::fromLocalFile(folder)); });
+    mChooser->open();
 }

@@ -6,8 +6,13 @@
 // both properties. GUI thread only.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+
+QT_BEGIN_NAMESPACE
+class QFileDialog;
+QT_END_NAMESPACE
 
 class cUSBHotPlugFileManager;
 
@@ -24,7 +29,11 @@ public:
     // manager; selectors made while one is published follow it.
     static void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager);
 
+    static constexpr const char* cChooserTitle = "Select your USB drive or directory";
+
     explicit cUSBDriveSelector(QObject* parent = nullptr);
+    // Closes a folder chooser still open.
+    ~cUSBDriveSelector() override;
 
     // The stored folder, or the home folder when none is stored.
     QUrl currentDrive() const;
@@ -33,6 +42,11 @@ public:
 
     // Stores a local folder and hands it to the hot-plug file manager at once.
     Q_INVOKABLE void setUSBLocation(const QUrl& URI);
+    // Opens the folder chooser at the current drive (folders only), modal to
+    // the active window; the folder the user accepts goes to setUSBLocation.
+    // The chooser is Qt's file dialog, the same on every platform the program
+    // shows on; while one is open, asking again brings it to the front.
+    Q_INVOKABLE void chooseUSBLocation();
 
 signals:
     void currentDriveChanged();
@@ -40,4 +54,6 @@ signals:
 private:
     // The stored folder; an empty URL when none (or no local folder) is stored.
     static QUrl StoredDrive();
+
+    QPointer<QFileDialog> mChooser;
 };

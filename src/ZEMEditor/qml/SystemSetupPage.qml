@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Dialogs 1.3
 import QtQuick.Layouts 1.12
 import KVQml 1.0
 
@@ -29,26 +28,10 @@ Rectangle {
     implicitHeight: 1959
     color: Qt.rgba(75 / 255, 89 / 255, 91 / 255, 1)
 
+    // It also opens the folder chooser: Qt's file dialog, the same on every
+    // platform the program shows on.
     USBDriveSelector {
         id: usbDriveSelector
-    }
-
-    FileDialog {
-        id: usbDriveDialog
-        objectName: "usbDriveDialog"
-        title: qsTr("Select your USB drive or directory")
-        selectFolder: true
-        selectExisting: true
-        selectMultiple: false
-        onAccepted: usbDriveSelector.setUSBLocation(fileUrl)
-
-        // Opens at the current drive: the folder is given before the chooser
-        // shows and again once it exists, as some choosers are made on opening.
-        function openAtCurrentDrive() {
-            folder = usbDriveSelector.currentDrive
-            open()
-            folder = usbDriveSelector.currentDrive
-        }
     }
 
     // The keys at the top right.
@@ -145,7 +128,7 @@ Rectangle {
             fontPixelSize: systemSetupPage.buttonFontSize
             onOnChanged: {
                 if (!on && !cancelled)
-                    usbDriveDialog.openAtCurrentDrive()
+                    usbDriveSelector.chooseUSBLocation()
             }
         }
     }

@@ -159,6 +159,8 @@ TEST_F(SystemBuilder, MissingLocalNameParksItsLink_AndTheQueueGoesOn)
     EXPECT_EQ(mBuilder->GetParkedCount(), 1);
     EXPECT_EQ(mBuilder->GetQueuedCount(), 1u);
     EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
+    // Waiting is no error: the link is made when the object comes.
+    EXPECT_FALSE(capture.Contains("ERROR")) << capture.Printed();
 
     // Waiting costs nothing: ticks neither seek nor trace.
     const std::string printed = capture.Printed();

@@ -5,11 +5,13 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/cBankSwitcher.h"
 #include "Surface/Core/cBankSwitcherSettings.h"
+#include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cOfflineStripDrivers.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
 #include <QTemporaryDir>
 
@@ -380,4 +382,80 @@ TEST_F(BankSwitcher, ShowsASpilledLayoutUntilItIsRemoved)
     EXPECT_EQ(Received(cBankSwitcher::P_SPILL_SHOWN), (std::vector<int>{1, 0}));
     mBank->UseSpillConfig(std::vector<sStripConfig>(5));
     EXPECT_TRUE(mCapture.Contains("Spill layout size is wrong 5 24"));
+}
+
+// What a strip's view keeps reaches a subscriber that links with sync, in the
+// layout it is informed in; a parameter without a current value still traces.
+TEST_F(BankSwitcher, NewSubscribersGetWhatTheStripViewsKeep)
+{
+    Build(eBankLeft, 4);
+    cChannelListener& view = *mBank->GetListener(2);
+    view.SetGainRotaryRange(0x8500, 0xBC00);
+    view.SetGainRotary(0x9A00);
+    view.SetPanRotaryRange(0, 74);
+    view.SetPanRotary(37);
+    view.SetCustomRotaryValue(eCustomRotary2, 0x1234);
+    view.SetCustomRotaryRange(eCustomRotary3, 0x5800, 0x8A00, true);
+    view.SetSORRotary(0x7000);
+    view.SetPreIcon(true);
+    view.SetPrePostMode(SHIFT_MODE_NONE);
+    view.SetOnIcon(true);
+    view.SetMixAssignMode(SHIFT_MODE_SELECTED_MIX);
+    view.SetInDCAGroup(true);
+    view.SetSafeIcon(true);
+    view.SetText("Vox");
+    view.SetColour(eLCDBacklightColours(5));
+    view.SetRotaryColour(eRGBLEDBlue);
+    view.SetChannelType(eChannelStripMonoAux);
+    view.SetPeaking(true);
+    view.SetLowerDisplay(LOWER_DISPLAY_PAN, 3);
+    Pump();
+
+    using B = cBankSwitcher;
+    const std::vector<std::pair<int, std::vector<UBYTE>>> cases = {
+        {B::P_GAIN_ROTARY + 2, {0x9A, 0x00}},
+        {B::P_GAIN_RANGE + 2, {0x85, 0x00, 0xBC, 0x00, 0}},
+        {B::P_PAN_ROTARY + 2, {0, 37}},
+        {B::P_PAN_RANGE + 2, {0, 0, 0, 74, 0}},
+        {B::P_CUSTOM_ROTARY + 2 * B::cMaxStrips + 2, {0x12, 0x34}},
+        {B::P_CUSTOM_RANGE + 3 * B::cMaxStrips + 2, {0x58, 0x00, 0x8A, 0x00, 1}},
+        {B::P_SOR_ROTARY + 2, {0x70, 0x00}},
+        {B::P_PRE_ICON + 2, {1}},
+        {B::P_PRE_POST_MODE + 2, {UBYTE(SHIFT_MODE_NONE)}},
+        {B::P_ASSIGN_ICON + 2, {1}},
+        {B::P_ASSIGN_MODE + 2, {UBYTE(SHIFT_MODE_SELECTED_MIX)}},
+        {B::P_IN_DCA + 2, {1}},
+        {B::P_SAFE + 2, {1}},
+        {B::P_TEXT + 2, {'V', 'o', 'x', 0}},
+        {B::P_COLOUR + 2, {5}},
+        {B::P_ROTARY_COLOUR + 2, {UBYTE(eRGBLEDBlue)}},
+        {B::P_CHANNEL_TYPE + 2, {UBYTE(eChannelStripMonoAux)}},
+        {B::P_STRIP_PEAK + 2, {1}},
+        {B::P_LOWER_DISPLAY + 2, {UBYTE(LOWER_DISPLAY_PAN)}},
+        // Another strip's view: its own (untouched) value.
+        {B::P_PRE_ICON + 1, {0}},
+    };
+    for (const auto& [parameter, expected] : cases)
+    {
+        mProbe->ClearReceived();
+        Subscribe(*mBank, *mProbe, B::Method(parameter), B::Method(parameter), true);
+        Pump();
+        const std::vector<cKVNetMessage> received = mProbe->ReceivedWith(B::Method(parameter));
+        ASSERT_EQ(received.size(), 1u) << parameter;
+        std::vector<UBYTE> payload;
+        for (int i = 0; i < received[0].mLength; ++i)
+            payload.push_back(received[0].GetDataBufferUBYTE(i));
+        EXPECT_EQ(payload, expected) << parameter;
+    }
+    EXPECT_FALSE(mCapture.Contains("Method undefined at this level"));
+
+    // Beyond the bank's strips, and a meter, have no current value.
+    for (int parameter : {B::P_GAIN_ROTARY + 4, B::P_CUSTOM_RANGE + 3 * B::cMaxStrips + 4, B::P_METER + 2})
+    {
+        mProbe->ClearReceived();
+        Subscribe(*mBank, *mProbe, B::Method(parameter), B::Method(parameter), true);
+        Pump();
+        EXPECT_TRUE(mProbe->ReceivedWith(B::Method(parameter)).empty()) << parameter;
+    }
+    EXPECT_EQ(mCapture.CountPrinted("Method undefined at this level"), 3);
 }

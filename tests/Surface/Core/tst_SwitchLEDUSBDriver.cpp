@@ -13,7 +13,11 @@
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <array>
@@ -206,6 +210,50 @@ protected:
     }
 };
 
+namespace SwitchLEDUSBDriverTest
+{
+// The golden list of a model; empty when there is none.
+std::vector<std::string> ReadGoldenList(const QString& path)
+{
+    QFile golden(path);
+    std::vector<std::string> expected;
+    if (golden.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        QTextStream in(&golden);
+        while (!in.atEnd())
+            expected.push_back(in.readLine().toStdString());
+    }
+    return expected;
+}
+
+// Where a list that differs from its golden one is written, to compare the
+// two: beside the test program in the build folder, whatever folder the
+// program runs in.
+QString ActualListPath(const char* modelName)
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    dir.mkpath(QStringLiteral("SwitchLEDPanelActual"));
+    return dir.filePath(QStringLiteral("SwitchLEDPanelActual/SwitchLEDPanel_%1.txt").arg(modelName));
+}
+
+// The list compared with the golden one; when they differ, what the driver
+// builds now is written to ActualListPath.
+bool MatchesGoldenList(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
+                       const char* modelName)
+{
+    if (actual == expected)
+        return true;
+    QFile out(ActualListPath(modelName));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Text))
+    {
+        QTextStream stream(&out);
+        for (const std::string& line : actual)
+            stream << QString::fromStdString(line) << '\n';
+    }
+    return false;
+}
+} // namespace SwitchLEDUSBDriverTest
+
 TEST_P(SwitchLEDPanelGolden, EveryKeyLEDAndMeterOfTheModel_AnswersWhereTheGoldenListSays)
 {
     const sModel& model = GetParam();
@@ -214,28 +262,34 @@ TEST_P(SwitchLEDPanelGolden, EveryKeyLEDAndMeterOfTheModel_AnswersWhereTheGolden
 
     const QString goldenPath =
         QStringLiteral(VANTOR_SURFACE_BOARD_GOLDEN_DIR "/SwitchLEDPanel_%1.txt").arg(model.mName);
-    QFile golden(goldenPath);
-    std::vector<std::string> expected;
-    if (golden.open(QIODevice::ReadOnly | QIODevice::Text))
-    {
-        QTextStream in(&golden);
-        while (!in.atEnd())
-            expected.push_back(in.readLine().toStdString());
-    }
-    if (actual != expected)
-    {
-        // What the driver builds now, to compare with the golden list.
-        QFile out(QStringLiteral("SwitchLEDPanel_%1.txt").arg(model.mName));
-        if (out.open(QIODevice::WriteOnly | QIODevice::Text))
-        {
-            QTextStream stream(&out);
-            for (const std::string& line : actual)
-                stream << QString::fromStdString(line) << '\n';
-        }
-    }
-    ASSERT_EQ(actual.size(), expected.size()) << goldenPath.toStdString();
+    const std::vector<std::string> expected = ReadGoldenList(goldenPath);
+    if (MatchesGoldenList(actual, expected, model.mName))
+        return;
+    ASSERT_EQ(actual.size(), expected.size())
+        << goldenPath.toStdString() << "; the list built now: " << ActualListPath(model.mName).toStdString();
     for (size_t line = 0; line < actual.size(); ++line)
         EXPECT_EQ(actual[line], expected[line]);
+}
+
+// A list that differs goes to the build folder, never to the folder the test
+// program runs in (which may be the sources).
+TEST(SwitchLEDPanelGoldenList, ADifferentList_IsWrittenBesideTheProgram_NotIntoTheWorkingFolder)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    QFile::remove(ActualListPath("Probe"));
+
+    const bool matches = MatchesGoldenList({"Probe Key 1 1"}, {}, "Probe");
+    const QStringList left = QDir(working.path()).entryList(QDir::Files);
+    QDir::setCurrent(before);
+
+    EXPECT_FALSE(matches);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ReadGoldenList(ActualListPath("Probe")), std::vector<std::string>{"Probe Key 1 1"});
+    EXPECT_TRUE(ActualListPath("Probe").startsWith(QCoreApplication::applicationDirPath()));
+    QFile::remove(ActualListPath("Probe"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SwitchLEDPanelGolden, ::testing::ValuesIn(cModels),

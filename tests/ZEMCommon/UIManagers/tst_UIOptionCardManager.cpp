@@ -140,3 +140,31 @@ TEST_F(UIOptionCardManagerTest, WithoutASocketModelTheCardIsStillReplaced)
     EXPECT_EQ(discovered.count(), 1);
     EXPECT_EQ(mManager->GetOptionCard(2)->GetType(), OptionCardProtocol::eGigaVOQ);
 }
+
+// Cards reported before the socket model exists (their links are made with
+// sync as soon as the manager is) are no error: the model set later is told
+// the limits of every slot reported so far, the latest card of each.
+TEST_F(UIOptionCardManagerTest, ASocketModelSetLater_IsToldTheLimitsOfTheCardsReportedBefore)
+{
+    mManager->SetIOPortSizeListener(nullptr);
+    cTraceCapture capture(false);
+    Send({2, 0, 3, 1, 29});
+    Send({1, 1, 4});
+    EXPECT_FALSE(capture.Contains("ERROR: Socket Manager"));
+    EXPECT_TRUE(mSockets.mCalls.empty());
+
+    mManager->SetIOPortSizeListener(&mSockets);
+    std::vector<std::tuple<int, int, int, int, bool>> expected;
+    for (UBYTE slot : {0, 1})
+    {
+        const cOptionCard* card = mManager->GetOptionCard(slot);
+        expected.emplace_back(slot, card->GetMaximumSupportedInputChannels(), card->GetMaximumSupportedOutputChannels(),
+                              0, card->IsAES());
+    }
+    EXPECT_EQ(mSockets.mCalls, expected);
+    EXPECT_EQ(mManager->GetOptionCard(1)->GetType(), OptionCardProtocol::eMADI);
+
+    // From then on each report goes to it at once.
+    Send({1, 4, 4});
+    EXPECT_EQ(mSockets.mCalls.size(), 3u);
+}
