@@ -23,6 +23,18 @@ enum eBuses : int
     eMonitorMixes,     // the monitor mixer's mix (wedge 0, IEM 1)
 };
 
+// The engine object that holds a strip's fader, mute and sends; each
+// object's name stands in its protocol header.
+enum eMixer : int
+{
+    eNoMixer,
+    eInputMixer,        // InputMixerProtocol
+    eMixMixer,          // MixMixerProtocol
+    eFXReturnMixer,     // "FX Return Mixer"
+    eDCALevelsAndMutes, // "DCA Levels and Mutes"
+    eMonitorMixer,      // "Monitor Mixer"
+};
+
 struct sChannelType
 {
     eChannelStripType mType;
@@ -38,9 +50,7 @@ struct sChannelType
     // The most strips of the type, and where their numbers lead.
     int mCount;
     eBuses mBuses;
-    // The engine object that holds the strip's fader, mute and sends;
-    // nullptr for a type without one.
-    const char* mMixer;
+    eMixer mMixer;
     // The name and colour manager of the type and, for a manager shared by
     // types, the strip's first channel within it.
     const char* mNameColourManager;
@@ -49,21 +59,21 @@ struct sChannelType
 
 // clang-format off
 constexpr sChannelType cTypes[] = {
-    {eChannelStripInput,        "Input",          "Ip",    nullptr,         1, 128, eInputChannels,    "Input Mixer",          "Input Channel Name Colour Manager",          0},
-    {eChannelStripMonoGroup,    "Mono Group",     "Grp",   "Mono Group",    1, 64,  eMixBuses,         "Mix Mixer",            "Mono Group Channel Name Colour Manager",     0},
-    {eChannelStripStereoGroup,  "Stereo Group",   "Grp",   "Stereo Group",  2, 32,  eMixBuses,         "Mix Mixer",            "Stereo Group Channel Name Colour Manager",   0},
-    {eChannelStripMonoAux,      "Mono Aux",       "Aux",   "Mono Aux",      1, 64,  eMixBuses,         "Mix Mixer",            "Mono Aux Channel Name Colour Manager",       0},
-    {eChannelStripStereoAux,    "Stereo Aux",     "Aux",   "Stereo Aux",    2, 32,  eMixBuses,         "Mix Mixer",            "Stereo Aux Channel Name Colour Manager",     0},
-    {eChannelStripMonoFXSend,   "Mono FX Send",   "FX",    "Mono FX",       1, 16,  eMixBuses,         "Mix Mixer",            "Mono FX Send Channel Name Colour Manager",   0},
-    {eChannelStripStereoFXSend, "Stereo FX Send", "FX",    "Stereo FX",     2, 16,  eMixBuses,         "Mix Mixer",            "Stereo FX Send Channel Name Colour Manager", 0},
-    {eChannelStripMain,         "Main",           "Main",  "Main",          1, 6,   eMixBuses,         "Mix Mixer",            "Main Channel Name Colour Manager",           0},
-    {eChannelStripMonoMatrix,   "Mono Matrix",    "Mtx",   "Mono Matrix",   1, 64,  eMixBuses,         "Mix Mixer",            "Mono Matrix Channel Name Colour Manager",    0},
-    {eChannelStripStereoMatrix, "Stereo Matrix",  "Mtx",   "Stereo Matrix", 2, 32,  eMixBuses,         "Mix Mixer",            "Stereo Matrix Channel Name Colour Manager",  0},
-    {eChannelStripFXReturn,     "FX Return",      "FXRet", nullptr,         2, 16,  eFXReturnChannels, "FX Return Mixer",      "FX Return Channel Name Colour Manager",      0},
-    {eChannelStripDCA,          "DCA",            "DCA",   nullptr,         0, 24,  eDCAGroups,        "DCA Levels and Mutes", "DCA Channel Name Colour Manager",            0},
-    {eChannelStripMonoWedge,    "Mono Wedge",     "PAFL",  "Mono Wedge",    1, 1,   eMonitorMixes,     "Monitor Mixer",        "Monitor Channel Name Colour Manager",        0},
-    {eChannelStripStereoIEM,    "Stereo IEM",     "PAFL",  "Stereo IEM",    2, 1,   eMonitorMixes,     "Monitor Mixer",        "Monitor Channel Name Colour Manager",        1},
-    {eChannelStripMIDI,         "MIDI",           "MIDI",  nullptr,         0, 32,  eNoBuses,          nullptr,                "MIDI Strip Name Colour Manager",             0},
+    {eChannelStripInput,        "Input",          "Ip",    nullptr,         1, 128, eInputChannels,    eInputMixer,        "Input Channel Name Colour Manager",          0},
+    {eChannelStripMonoGroup,    "Mono Group",     "Grp",   "Mono Group",    1, 64,  eMixBuses,         eMixMixer,          "Mono Group Channel Name Colour Manager",     0},
+    {eChannelStripStereoGroup,  "Stereo Group",   "Grp",   "Stereo Group",  2, 32,  eMixBuses,         eMixMixer,          "Stereo Group Channel Name Colour Manager",   0},
+    {eChannelStripMonoAux,      "Mono Aux",       "Aux",   "Mono Aux",      1, 64,  eMixBuses,         eMixMixer,          "Mono Aux Channel Name Colour Manager",       0},
+    {eChannelStripStereoAux,    "Stereo Aux",     "Aux",   "Stereo Aux",    2, 32,  eMixBuses,         eMixMixer,          "Stereo Aux Channel Name Colour Manager",     0},
+    {eChannelStripMonoFXSend,   "Mono FX Send",   "FX",    "Mono FX",       1, 16,  eMixBuses,         eMixMixer,          "Mono FX Send Channel Name Colour Manager",   0},
+    {eChannelStripStereoFXSend, "Stereo FX Send", "FX",    "Stereo FX",     2, 16,  eMixBuses,         eMixMixer,          "Stereo FX Send Channel Name Colour Manager", 0},
+    {eChannelStripMain,         "Main",           "Main",  "Main",          1, 6,   eMixBuses,         eMixMixer,          "Main Channel Name Colour Manager",           0},
+    {eChannelStripMonoMatrix,   "Mono Matrix",    "Mtx",   "Mono Matrix",   1, 64,  eMixBuses,         eMixMixer,          "Mono Matrix Channel Name Colour Manager",    0},
+    {eChannelStripStereoMatrix, "Stereo Matrix",  "Mtx",   "Stereo Matrix", 2, 32,  eMixBuses,         eMixMixer,          "Stereo Matrix Channel Name Colour Manager",  0},
+    {eChannelStripFXReturn,     "FX Return",      "FXRet", nullptr,         2, 16,  eFXReturnChannels, eFXReturnMixer,     "FX Return Channel Name Colour Manager",      0},
+    {eChannelStripDCA,          "DCA",            "DCA",   nullptr,         0, 24,  eDCAGroups,        eDCALevelsAndMutes, "DCA Channel Name Colour Manager",            0},
+    {eChannelStripMonoWedge,    "Mono Wedge",     "PAFL",  "Mono Wedge",    1, 1,   eMonitorMixes,     eMonitorMixer,      "Monitor Channel Name Colour Manager",        0},
+    {eChannelStripStereoIEM,    "Stereo IEM",     "PAFL",  "Stereo IEM",    2, 1,   eMonitorMixes,     eMonitorMixer,      "Monitor Channel Name Colour Manager",        1},
+    {eChannelStripMIDI,         "MIDI",           "MIDI",  nullptr,         0, 32,  eNoBuses,          eNoMixer,           "MIDI Strip Name Colour Manager",             0},
 };
 // clang-format on
 

@@ -1,7 +1,5 @@
 #include "ZEMCommon/Audio/ChannelTypes.h"
 
-#include "DedodUri/Protocol/InputMixerProtocol.h"
-#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
@@ -34,19 +32,19 @@ TEST(ChannelTypes, NamesWidthsAndCounts)
         const char* mShortName;
         int mWidth;
         int mCount;
-        const char* mMixer;
+        ChannelTypes::eMixer mMixer;
     };
     const sCase cases[] = {
-        {eChannelStripInput, "Input", "Ip", 1, 128, "Input Mixer"},
-        {eChannelStripStereoGroup, "Stereo Group", "Grp", 2, 32, "Mix Mixer"},
-        {eChannelStripMonoAux, "Mono Aux", "Aux", 1, 64, "Mix Mixer"},
-        {eChannelStripStereoFXSend, "Stereo FX Send", "FX", 2, 16, "Mix Mixer"},
-        {eChannelStripMain, "Main", "Main", 1, 6, "Mix Mixer"},
-        {eChannelStripMonoMatrix, "Mono Matrix", "Mtx", 1, 64, "Mix Mixer"},
-        {eChannelStripFXReturn, "FX Return", "FXRet", 2, 16, "FX Return Mixer"},
-        {eChannelStripDCA, "DCA", "DCA", 0, 24, "DCA Levels and Mutes"},
-        {eChannelStripStereoIEM, "Stereo IEM", "PAFL", 2, 1, "Monitor Mixer"},
-        {eChannelStripMIDI, "MIDI", "MIDI", 0, 32, nullptr},
+        {eChannelStripInput, "Input", "Ip", 1, 128, ChannelTypes::eInputMixer},
+        {eChannelStripStereoGroup, "Stereo Group", "Grp", 2, 32, ChannelTypes::eMixMixer},
+        {eChannelStripMonoAux, "Mono Aux", "Aux", 1, 64, ChannelTypes::eMixMixer},
+        {eChannelStripStereoFXSend, "Stereo FX Send", "FX", 2, 16, ChannelTypes::eMixMixer},
+        {eChannelStripMain, "Main", "Main", 1, 6, ChannelTypes::eMixMixer},
+        {eChannelStripMonoMatrix, "Mono Matrix", "Mtx", 1, 64, ChannelTypes::eMixMixer},
+        {eChannelStripFXReturn, "FX Return", "FXRet", 2, 16, ChannelTypes::eFXReturnMixer},
+        {eChannelStripDCA, "DCA", "DCA", 0, 24, ChannelTypes::eDCALevelsAndMutes},
+        {eChannelStripStereoIEM, "Stereo IEM", "PAFL", 2, 1, ChannelTypes::eMonitorMixer},
+        {eChannelStripMIDI, "MIDI", "MIDI", 0, 32, ChannelTypes::eNoMixer},
     };
     for (const sCase& c : cases)
     {
@@ -56,13 +54,8 @@ TEST(ChannelTypes, NamesWidthsAndCounts)
         EXPECT_STREQ(row->mShortName, c.mShortName) << c.mName;
         EXPECT_EQ(row->mWidth, c.mWidth) << c.mName;
         EXPECT_EQ(row->mCount, c.mCount) << c.mName;
-        if (c.mMixer)
-            EXPECT_STREQ(row->mMixer, c.mMixer) << c.mName;
-        else
-            EXPECT_EQ(row->mMixer, nullptr) << c.mName;
+        EXPECT_EQ(row->mMixer, c.mMixer) << c.mName;
     }
-    EXPECT_STREQ(ChannelTypes::Find(eChannelStripInput)->mMixer, InputMixerProtocol::cName);
-    EXPECT_STREQ(ChannelTypes::Find(eChannelStripMonoGroup)->mMixer, MixMixerProtocol::cName);
 }
 
 // A type with a manager of its own names it after the type.
