@@ -65,7 +65,9 @@ TEST(ChannelTypes, NameColourManagers)
     {
         const bool shared = row.mBuses == ChannelTypes::eMonitorMixes || row.mType == eChannelStripMIDI;
         if (!shared)
+        {
             EXPECT_EQ(row.mNameColourManager, NameColourProtocol::ManagerName(row.mName));
+        }
     }
     EXPECT_STREQ(ChannelTypes::Find(eChannelStripMonoWedge)->mNameColourManager, "Monitor Channel Name Colour Manager");
     EXPECT_EQ(ChannelTypes::Find(eChannelStripStereoIEM)->mFirstNameColourChannel, 1);
