@@ -6,6 +6,7 @@
 // how stored state is found again.
 
 #include "DedodUri/Core/iAudioCoreChannelParts.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 // Tables laid out by hand, a row per entry.
@@ -111,9 +112,9 @@ constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
     {eFrontEndGate, "Gate, Input Channel %02d - Intermediate", "Gate, Input Channel %02d", 0, nullptr, false},
     {eFrontEndSideChainSelect, "SC Select Gate, Input Channel %02d - Intermediate",
      "Gate side chain source, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndCompressor, "Compressor, Input Channel %02d - Intermediate", "Compressor, Input Channel %02d", 0, nullptr,
+    {eFrontEndCompressor, CompressorProtocol::cInputChannelIntermediatePattern, CompressorProtocol::cInputChannelNamePattern, 0, nullptr,
      false},
-    {eFrontEndSideChainSelect, "SC Select Compressor, Input Channel %02d - Intermediate",
+    {eFrontEndSideChainSelect, CompressorProtocol::cInputSideChainSelectPattern,
      "Compressor side chain source, Input Channel %02d", 0, nullptr, false},
     {eFrontEndInsert, "Insert 1, Input Channel %02d - Intermediate", "Insert 1, Input Channel %02d", 0, nullptr, false},
     {eFrontEndInsert, "Insert 2, Input Channel %02d - Intermediate", "Insert 2, Input Channel %02d", 0, nullptr, false},
@@ -137,9 +138,9 @@ constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
      "Mix Type PEQ Attributes", false},
     {eFrontEndGraphicEq, "Graphic EQ, Mix Channel %02d - Intermediate", "Graphic EQ, %s Channel %02d %s", 0, nullptr,
      false},
-    {eFrontEndCompressor, "Compressor, Mix Channel %02d - Intermediate", "Compressor, %s Channel %02d %s", 0, nullptr,
+    {eFrontEndCompressor, CompressorProtocol::cMixChannelIntermediatePattern, CompressorProtocol::cMixChannelNamePattern, 0, nullptr,
      false},
-    {eFrontEndSideChainSelect, "SC Select Compressor, Mix Channel %02d - Intermediate",
+    {eFrontEndSideChainSelect, CompressorProtocol::cMixSideChainSelectPattern,
      "Compressor side chain source, %s Channel %02d %s", 0, nullptr, false},
     {eFrontEndInsert, "Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s", 0, nullptr, false},
     {eFrontEndDelay, "Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s", 0, nullptr, false},

@@ -54,7 +54,7 @@ cChannelMapper::cChannelMapper(cNonVolatileStorageManager& storage, iChannelMapp
                                cDravexStatusManager* expanderStatus,
                                const cDedodUriSceneSafesOrRecallFilter& sceneUpdateFilter,
                                const iMixerConfigurationSource* configuration)
-    : cChannelMapperBase("Channel Mapper", cNumberOfParameters, true)
+    : cChannelMapperBase(ChannelMapperProtocol::cName, cNumberOfParameters, true)
     , mChannelMapMutex(new QRecursiveMutex)
     , mCoeffRAMMutex(new QRecursiveMutex)
     , mAudioCore(audioCore)

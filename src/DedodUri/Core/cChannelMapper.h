@@ -26,6 +26,7 @@
 #include "DedodUri/Core/iDynamicsPatching.h"
 #include "DedodUri/Core/iOutputPolarityPatching.h"
 #include "DedodUri/Core/iSideChainMapper.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 
@@ -114,7 +115,7 @@ public:
         UWORD mNumberOfElements;
     };
 
-    static constexpr UWORD cNumberOfParameters = 330;
+    static constexpr UWORD cNumberOfParameters = ChannelMapperProtocol::cNumberOfParameters;
     static constexpr UWORD cNumberOfChannelMapPorts = 20;
     static constexpr int cChannelMapSize = 3800;
     static constexpr UWORD cChannelMapEntries = 3633; // what the port table lays out
@@ -188,50 +189,52 @@ public:
     static constexpr int cGVOQVirtualBlockB = 176;
     static constexpr int cGVOQVirtualBlockSize = 128;
 
-    // The methods of the parameters (parameter n is method 4096 + n).
+    // The methods of the parameters (ChannelMapperProtocol).
     enum eMethod : UWORD
     {
-        eInputChannelsMethod = 4096,
-        eVirtualSoundCheckMethod = 4097, // the virtual inputs, then the virtual outputs
-        eRangeStartMethod = 4098,
-        eRangeEndMethod = 4099,
-        eRangeStartLimitsMethod = 4100,
-        eRangeEndLimitsMethod = 4101,
-        eFirstVirtualInputActiveMethod = 4102,
-        eLastVirtualInputActiveMethod = 4229,
-        eVirtualSoundCheckModeMethod = 4230,
-        eVirtualSoundCheckPortMethod = 4231,
-        eLocalOutputsMethod = 4232,
-        eInsertReturns1Method = 4233,
-        eInsertReturns2Method = 4234,
-        eIOModule1OutputsMethod = 4235,
-        eIOModule2OutputsMethod = 4236,
-        eIOModule3OutputsMethod = 4237,
-        eGVOQOutputsMethod = 4238,
-        eDravex1OutputsMethod = 4239,
-        eDravex2OutputsMethod = 4240,
-        eQOOutputsMethod = 4241,
-        eFirstMixExternalInputsMethod = 4242, // the seven mix tables in eMixTable order
-        eMainExternalInputsMethod = 4246,
-        eFirstMixInsertReturnsMethod = 4249, // likewise
-        eMainInsertReturnsMethod = 4253,
-        eRackInputsMethod = 4256,
-        eTalkbackSourceMethod = 4257,
-        eFirstTalkbackAssignMethod = 4258,
-        eLastTalkbackAssignMethod = 4321,
-        eTalkbackAssignClearMethod = 4322,
-        eTalkSwitch1Method = 4323,
-        eTalkSwitch2Method = 4324,
-        eTalkbackActiveMethod = 4325,
-        eTalkbackResetMethod = 4326,
-        eFirstSignalGeneratorAssignMethod = 4327,
-        eLastSignalGeneratorAssignMethod = 4390,
-        eFirstShortReturnMethod = 4391,
-        eFirstShortSendMethod = 4407,
-        eLastShortSendMethod = 4422,
-        eExternalTalkToPAFLMethod = 4423,
-        eSurfaceHeadphonePAFLMethod = 4424,
-        eDynamicsUnitInputsMethod = 4425,
+        eInputChannelsMethod = ChannelMapperProtocol::P_INPUT_CHANNELS,
+        eVirtualSoundCheckMethod =
+            ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK, // the virtual inputs, then the virtual outputs
+        eRangeStartMethod = ChannelMapperProtocol::P_RANGE_START,
+        eRangeEndMethod = ChannelMapperProtocol::P_RANGE_END,
+        eRangeStartLimitsMethod = ChannelMapperProtocol::P_RANGE_START_LIMITS,
+        eRangeEndLimitsMethod = ChannelMapperProtocol::P_RANGE_END_LIMITS,
+        eFirstVirtualInputActiveMethod = ParameterFamily::Base(ChannelMapperProtocol::eVirtualInputActive),
+        eLastVirtualInputActiveMethod = ParameterFamily::Base(ChannelMapperProtocol::eVirtualInputActive) + 127,
+        eVirtualSoundCheckModeMethod = ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE,
+        eVirtualSoundCheckPortMethod = ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_PORT,
+        eLocalOutputsMethod = ChannelMapperProtocol::P_LOCAL_OUTPUTS,
+        eInsertReturns1Method = ChannelMapperProtocol::P_INSERT_RETURNS_1,
+        eInsertReturns2Method = ChannelMapperProtocol::P_INSERT_RETURNS_2,
+        eIOModule1OutputsMethod = ChannelMapperProtocol::P_IO_MODULE_1_OUTPUTS,
+        eIOModule2OutputsMethod = ChannelMapperProtocol::P_IO_MODULE_2_OUTPUTS,
+        eIOModule3OutputsMethod = ChannelMapperProtocol::P_IO_MODULE_3_OUTPUTS,
+        eGVOQOutputsMethod = ChannelMapperProtocol::P_GVOQ_OUTPUTS,
+        eDravex1OutputsMethod = ChannelMapperProtocol::P_DRAVEX_1_OUTPUTS,
+        eDravex2OutputsMethod = ChannelMapperProtocol::P_DRAVEX_2_OUTPUTS,
+        eQOOutputsMethod = ChannelMapperProtocol::P_QO_OUTPUTS,
+        eFirstMixExternalInputsMethod =
+            ChannelMapperProtocol::P_FIRST_MIX_EXTERNAL_INPUTS, // the seven mix tables in eMixTable order
+        eMainExternalInputsMethod = ChannelMapperProtocol::P_MAIN_EXTERNAL_INPUTS,
+        eFirstMixInsertReturnsMethod = ChannelMapperProtocol::P_FIRST_MIX_INSERT_RETURNS, // likewise
+        eMainInsertReturnsMethod = ChannelMapperProtocol::P_MAIN_INSERT_RETURNS,
+        eRackInputsMethod = ChannelMapperProtocol::P_RACK_INPUTS,
+        eTalkbackSourceMethod = ChannelMapperProtocol::P_TALKBACK_SOURCE,
+        eFirstTalkbackAssignMethod = ParameterFamily::Base(ChannelMapperProtocol::eTalkbackAssign),
+        eLastTalkbackAssignMethod = ParameterFamily::Base(ChannelMapperProtocol::eTalkbackAssign) + 63,
+        eTalkbackAssignClearMethod = ChannelMapperProtocol::P_TALKBACK_ASSIGN_CLEAR,
+        eTalkSwitch1Method = ChannelMapperProtocol::P_TALK_SWITCH_1,
+        eTalkSwitch2Method = ChannelMapperProtocol::P_TALK_SWITCH_2,
+        eTalkbackActiveMethod = ChannelMapperProtocol::P_TALKBACK_ACTIVE,
+        eTalkbackResetMethod = ChannelMapperProtocol::P_TALKBACK_RESET,
+        eFirstSignalGeneratorAssignMethod = ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign),
+        eLastSignalGeneratorAssignMethod = ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign) + 63,
+        eFirstShortReturnMethod = ParameterFamily::Base(ChannelMapperProtocol::eShortReturn),
+        eFirstShortSendMethod = ParameterFamily::Base(ChannelMapperProtocol::eShortSend),
+        eLastShortSendMethod = ParameterFamily::Base(ChannelMapperProtocol::eShortSend) + 15,
+        eExternalTalkToPAFLMethod = ChannelMapperProtocol::P_EXTERNAL_TALK_TO_PAFL,
+        eSurfaceHeadphonePAFLMethod = ChannelMapperProtocol::P_SURFACE_HEADPHONE_PAFL,
+        eDynamicsUnitInputsMethod = ChannelMapperProtocol::P_DYNAMICS_UNIT_INPUTS,
     };
 
     // External-input change machine states.

@@ -15,6 +15,7 @@
 // Threads: the message-pump thread only. Links are only queued here; the
 // system builder makes them later.
 
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -50,12 +51,12 @@ public:
 class cChannelSelector : public cNetObject
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 18036;
-    static constexpr UWORD cFirstSelectedMethod = 4096;
-    static constexpr UWORD cLastSelectedMethod = 4226;
-    static constexpr UWORD cFirstChannelMethod = 4227;
-    static constexpr UWORD cLastChannelMethod = 22130;
-    static constexpr UWORD cPAFLClearMethod = 22131;
+    static constexpr UWORD cNumberOfParameters = ChannelSelectorProtocol::cNumberOfParameters;
+    static constexpr UWORD cFirstSelectedMethod = ChannelSelectorProtocol::cFirstSelectedMethod;
+    static constexpr UWORD cLastSelectedMethod = ChannelSelectorProtocol::cLastSelectedMethod;
+    static constexpr UWORD cFirstChannelMethod = ChannelSelectorProtocol::cFirstChannelMethod;
+    static constexpr UWORD cLastChannelMethod = ChannelSelectorProtocol::cLastChannelMethod;
+    static constexpr UWORD cPAFLClearMethod = ChannelSelectorProtocol::cPAFLClearMethod;
     static constexpr int cNumberOfInputs = 128;
     static constexpr int cNumberOfFXReturns = 16;
     static constexpr int cNumberOfMixes = 64;
@@ -68,38 +69,38 @@ public:
     // Selected-channel parameters with their own handling.
     enum eSelectedMethod : UWORD
     {
-        P_PREAMP_GAIN = 4104,
-        P_PHANTOM = 4106,
-        P_PAD = 4107,
-        P_POLARITY = 4108,
-        P_IGNORED = 4109,
-        P_SRC_BYPASS = 4110,
-        P_BAND1_Q = 4137,
-        P_BAND4_Q = 4152,
-        P_BAND1_TYPE = 4158,
-        P_BAND4_TYPE = 4159,
-        P_GEQ_GRAPH = 4218,
-        P_GEQ_REDRAW = 4219,
-        P_CHANNEL_SELECT = 4220,
-        P_UNLOCK = 4221,
-        P_PAFL_NUMBER = 4225,
-        P_PAFL_CLEAR = 4226,
+        P_PREAMP_GAIN = ChannelSelectorProtocol::P_PREAMP_GAIN,
+        P_PHANTOM = ChannelSelectorProtocol::P_PHANTOM,
+        P_PAD = ChannelSelectorProtocol::P_PAD,
+        P_POLARITY = ChannelSelectorProtocol::P_POLARITY,
+        P_IGNORED = ChannelSelectorProtocol::P_IGNORED,
+        P_SRC_BYPASS = ChannelSelectorProtocol::P_SRC_BYPASS,
+        P_BAND1_Q = ChannelSelectorProtocol::P_BAND1_Q,
+        P_BAND4_Q = ChannelSelectorProtocol::P_BAND4_Q,
+        P_BAND1_TYPE = ChannelSelectorProtocol::P_BAND1_TYPE,
+        P_BAND4_TYPE = ChannelSelectorProtocol::P_BAND4_TYPE,
+        P_GEQ_GRAPH = ChannelSelectorProtocol::P_GEQ_GRAPH,
+        P_GEQ_REDRAW = ChannelSelectorProtocol::P_GEQ_REDRAW,
+        P_CHANNEL_SELECT = ChannelSelectorProtocol::P_CHANNEL_SELECT,
+        P_UNLOCK = ChannelSelectorProtocol::P_UNLOCK,
+        P_PAFL_NUMBER = ChannelSelectorProtocol::P_PAFL_NUMBER,
+        P_PAFL_CLEAR = ChannelSelectorProtocol::P_PAFL_CLEAR,
     };
 
     // Per-channel bases that other parts of the engine meet.
     enum eChannelBase : UWORD
     {
-        B_INPUT_GAIN = 5251,
-        B_INPUT_PHANTOM = 5379,
-        B_INPUT_PAD = 5763,
-        B_INPUT_DIGITAL = 5891,
-        B_MIX_GAIN = 21555,
-        B_MIX_PHANTOM = 21619,
-        B_MIX_PAD = 21811,
-        B_MIX_DIGITAL = 21875,
-        B_GEQ_BANDS = 19507,
-        B_GEQ_GRAPH = 21427,
-        B_GEQ_REDRAW = 21491,
+        B_INPUT_GAIN = ChannelSelectorProtocol::B_INPUT_GAIN,
+        B_INPUT_PHANTOM = ChannelSelectorProtocol::B_INPUT_PHANTOM,
+        B_INPUT_PAD = ChannelSelectorProtocol::B_INPUT_PAD,
+        B_INPUT_DIGITAL = ChannelSelectorProtocol::B_INPUT_DIGITAL,
+        B_MIX_GAIN = ChannelSelectorProtocol::B_MIX_GAIN,
+        B_MIX_PHANTOM = ChannelSelectorProtocol::B_MIX_PHANTOM,
+        B_MIX_PAD = ChannelSelectorProtocol::B_MIX_PAD,
+        B_MIX_DIGITAL = ChannelSelectorProtocol::B_MIX_DIGITAL,
+        B_GEQ_BANDS = ChannelSelectorProtocol::B_GEQ_BANDS,
+        B_GEQ_GRAPH = ChannelSelectorProtocol::B_GEQ_GRAPH,
+        B_GEQ_REDRAW = ChannelSelectorProtocol::B_GEQ_REDRAW,
     };
 
     // prefix goes in front of the front-end names (at most 16 characters).

@@ -5,6 +5,7 @@
 #include "DedodUri/Core/cAudioCoreName.h"
 #include "DedodUri/Core/cChannelSelector.h"
 #include "DedodUri/Core/cMonitorManager.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/cDravexStatusManager.h"
@@ -18,10 +19,10 @@ namespace
 constexpr const char cPEQInput[] = "Parametric EQ, Input Channel %02d - Intermediate";
 constexpr const char cPEQFXReturn[] = "Parametric EQ, FX Return %02d - Intermediate";
 constexpr const char cPEQMix[] = "Parametric EQ, Mix Channel %02d - Intermediate";
-constexpr const char cCompressorInput[] = "Compressor, Input Channel %02d - Intermediate";
-constexpr const char cCompressorMix[] = "Compressor, Mix Channel %02d - Intermediate";
-constexpr const char cSideChainCompressorInput[] = "SC Select Compressor, Input Channel %02d - Intermediate";
-constexpr const char cSideChainCompressorMix[] = "SC Select Compressor, Mix Channel %02d - Intermediate";
+constexpr const char* cCompressorInput = CompressorProtocol::cInputChannelIntermediatePattern;
+constexpr const char* cCompressorMix = CompressorProtocol::cMixChannelIntermediatePattern;
+constexpr const char* cSideChainCompressorInput = CompressorProtocol::cInputSideChainSelectPattern;
+constexpr const char* cSideChainCompressorMix = CompressorProtocol::cMixSideChainSelectPattern;
 constexpr const char cGEQ[] = "Graphic EQ, Mix Channel %02d - Intermediate";
 constexpr const char cScf[] = "SCF Gate, Input Channel %02d - Intermediate";
 constexpr const char cGateFormat[] = "Gate, Input Channel %02d - Intermediate";

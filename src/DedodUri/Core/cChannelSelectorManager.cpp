@@ -11,8 +11,8 @@
 
 namespace ChannelSelectorManager
 {
-constexpr char cManagerName[] = "Channel Selector Manager";
-constexpr char cSelectorNameFormat[] = "Control Surface Channel Selector %02d";
+constexpr const char* cManagerName = ChannelSelectorProtocol::cManagerName;
+constexpr const char* cSelectorNameFormat = ChannelSelectorProtocol::cSelectorNamePattern;
 constexpr char cSelectorPrefix[] = "";
 constexpr UWORD cManagerLocalConnection = 0;
 } // namespace ChannelSelectorManager

@@ -5,6 +5,7 @@
 #include "DedodUri/Core/cDirectOutputDriver.h"
 #include "DedodUri/Core/cInputMixer.h"
 #include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
@@ -64,10 +65,10 @@ void cDirectOutput::CreateAssignments(bool remove)
 {
     const UBYTE channel = SourceChannel();
     const UBYTE removeFlag = remove ? 1 : 0;
-    CreateAssignmentsUtility("Input Mixer", UWORD(cInputMixer::cMainGainBase + channel), GetName(), C_CHANNEL_FADER,
-                             false, removeFlag, 1);
-    CreateAssignmentsUtility("Input Mixer", UWORD(cInputMixer::cMuteBase + channel), GetName(), C_CHANNEL_MUTE, false,
-                             removeFlag, 1);
+    CreateAssignmentsUtility(InputMixerProtocol::cName, ParameterFamily::Method(InputMixerProtocol::eMainGain, channel),
+                             GetName(), C_CHANNEL_FADER, false, removeFlag, 1);
+    CreateAssignmentsUtility(InputMixerProtocol::cName, ParameterFamily::Method(InputMixerProtocol::eMute, channel),
+                             GetName(), C_CHANNEL_MUTE, false, removeFlag, 1);
 }
 
 void cDirectOutput::NewInputStereoConfiguration()

@@ -48,8 +48,8 @@ cDynamicsManager::cDynamicsManager(cFPGADynProc* processor, iDynamicsPatching* p
             mUnits[k + 1]->PushAllUnitSettings();
     }
     // Every change of the units' input patch revalidates the pairing.
-    CreateAssignmentsUtility("Channel Mapper", cChannelMapperDynamicsPatch, "Dynamics Manager", PARAMETER_BASE, false,
-                             0, 1);
+    CreateAssignmentsUtility(ChannelMapperProtocol::cName, cChannelMapperDynamicsPatch, "Dynamics Manager",
+                             PARAMETER_BASE, false, 0, 1);
 }
 
 cDynamicsManager::~cDynamicsManager()

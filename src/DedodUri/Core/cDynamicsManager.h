@@ -6,6 +6,7 @@
 // scene-safe flags.
 
 #include "DedodUri/Core/iAudioCoreChannelParts.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <array>
@@ -25,7 +26,7 @@ public:
     static constexpr int cNumberOfUnits = 64;
     static constexpr UWORD cNumberOfParameters = 1;
     // "Channel Mapper" parameter: the patch of the 64 units' inputs.
-    static constexpr UWORD cChannelMapperDynamicsPatch = 4425;
+    static constexpr UWORD cChannelMapperDynamicsPatch = ChannelMapperProtocol::P_DYNAMICS_UNIT_INPUTS;
 
     // patching: null until the channel mapper is built (every pair mono);
     // configuration: where the mixer and input stereo configurations are read.

@@ -23,6 +23,7 @@
 #include "DedodUri/Core/cStereoImageDriver.h"
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iAudioCorePatchingParts.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "ZEMCommon/Scenes/sInputSceneSafeRecallFilter.h"
 
 namespace
@@ -36,7 +37,7 @@ constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = 
     "SCF Gate, Input Channel %02d",
     "Gate, Input Channel %02d",
     "Parametric EQ, Input Channel %02d",
-    "Compressor, Input Channel %02d",
+    CompressorProtocol::cInputChannelNamePattern,
     "Direct Output, Input Channel %02d",
     "Insert 1, Input Channel %02d",
     "Insert 2, Input Channel %02d",

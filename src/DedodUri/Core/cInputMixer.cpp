@@ -10,61 +10,55 @@ namespace InputMixerParameters
 {
 constexpr int cNoLink = -1;
 
-// clang-format off
-// Methods base + input x stride + index for the inputs below the count, in kind order.
+// Methods base + input x stride + index for the inputs below the count, in
+// kind order, as the protocol's families number them.
+constexpr cMixer::sParameterRange Range(cMixer::eChannelParameter kind)
+{
+    const InputMixerProtocol::sRow& row = InputMixerProtocol::cFamilies[kind];
+    return {row.mBase, row.mSplit.mStride, UBYTE(row.mCount / row.mSplit.mStride)};
+}
 constexpr cMixer::tParameterRanges cRanges = {
-    {cInputMixer::cRawGainBase,       64, 128},
-    {cInputMixer::cMainGainBase,       1, 128},
-    {cInputMixer::cMainOnBase,         1, 128},
-    {cInputMixer::cMainMonoOnBase,     1, 128},
-    {cInputMixer::cMuteBase,           1, 128},
-    {cInputMixer::cImageControl1Base,  1, 128},
-    {cInputMixer::cImageControl2Base,  1, 128},
-    {cInputMixer::cLCRModeBase,        1, 128},
-    {cInputMixer::cDivergenceBase,     1, 128},
-    {cInputMixer::cLFESendBase,        1, 128},
-    {cInputMixer::cNonLFELevelBase,    1, 128},
-    {cInputMixer::cPAFLOnBase,        10, 128},
-    {cInputMixer::cGroupOnBase,       64, 128},
-    {cInputMixer::cAuxOnBase,         64, 128},
-    {cInputMixer::cAuxPreBase,        64, 128},
-    {cInputMixer::cSendLevelBase,     64, 128},
-    {cInputMixer::cAuxPanBase,        64, 128},
-    {cInputMixer::cInDCAGroupBase,    32, 128},
-    {cInputMixer::cMutedByDCABase,     1, 128},
-    {cInputMixer::cWedgeOnBase,        1, 128},
-    {cInputMixer::cIEMOnBase,          1, 128},
-    {cInputMixer::cAllGroupOnBase,    64,   1},
-    {cInputMixer::cAllAuxOnBase,      64,   1},
-    {cInputMixer::cAllAuxPreBase,     64,   1},
+    Range(cMixer::eRawGain),       Range(cMixer::eMainGain),       Range(cMixer::eMainOn),
+    Range(cMixer::eMainMonoOn),    Range(cMixer::eMute),           Range(cMixer::eImageControl1),
+    Range(cMixer::eImageControl2), Range(cMixer::eLCRModeSetting), Range(cMixer::eDivergence),
+    Range(cMixer::eLFESend),       Range(cMixer::eNonLFELevel),    Range(cMixer::ePAFLOn),
+    Range(cMixer::eGroupOn),       Range(cMixer::eAuxOn),          Range(cMixer::eAuxPre),
+    Range(cMixer::eSendLevel),     Range(cMixer::eAuxPan),         Range(cMixer::eInDCAGroup),
+    Range(cMixer::eMutedByDCA),    Range(cMixer::eWedgeOn),        Range(cMixer::eIEMOn),
+    Range(cMixer::eAllGroupOn),    Range(cMixer::eAllAuxOn),       Range(cMixer::eAllAuxPre),
 };
+static_assert(int(InputMixerProtocol::cNumberOfFamilies) == int(cMixer::cNumberOfParameterKinds) &&
+                  int(InputMixerProtocol::eAllAuxPre) == int(cMixer::eAllAuxPre) &&
+                  int(InputMixerProtocol::eInDCAGroup) == int(cMixer::eInDCAGroup) &&
+                  int(InputMixerProtocol::ePAFLOn) == int(cMixer::ePAFLOn),
+              "the mixer's kinds are the protocol's families, in the same order");
 
 // The gang link that spreads each kind over an input gang, in kind order.
 constexpr int cLinks[cInputMixer::cNumberOfParameterKinds] = {
-    cNoLink,                          // raw gain
-    sChannelGang::eLinkFader,         // main gain
-    sChannelGang::eLinkRouting,       // main on
-    sChannelGang::eLinkRouting,       // main mono on
-    sChannelGang::eLinkMute,          // mute
-    sChannelGang::eLinkPanAndImage,   // image control 1
-    sChannelGang::eLinkPanAndImage,   // image control 2
-    cNoLink,                          // LCR mode
-    sChannelGang::eLinkPanAndImage,   // divergence
-    sChannelGang::eLinkRouting,       // LFE send
-    sChannelGang::eLinkRouting,       // non-LFE level
-    cNoLink,                          // PAFL on
-    sChannelGang::eLinkRouting,       // group on
-    sChannelGang::eLinkRouting,       // aux on
-    sChannelGang::eLinkRouting,       // aux pre
-    sChannelGang::eLinkRouting,       // send level
-    sChannelGang::eLinkPanAndImage,   // aux pan
-    sChannelGang::eLinkRouting,       // in DCA group
-    cNoLink,                          // muted by DCA
-    cNoLink,                          // wedge on
-    cNoLink,                          // IEM on
-    cNoLink,                          // all group on
-    cNoLink,                          // all aux on
-    cNoLink,                          // all aux pre
+    cNoLink,                        // raw gain
+    sChannelGang::eLinkFader,       // main gain
+    sChannelGang::eLinkRouting,     // main on
+    sChannelGang::eLinkRouting,     // main mono on
+    sChannelGang::eLinkMute,        // mute
+    sChannelGang::eLinkPanAndImage, // image control 1
+    sChannelGang::eLinkPanAndImage, // image control 2
+    cNoLink,                        // LCR mode
+    sChannelGang::eLinkPanAndImage, // divergence
+    sChannelGang::eLinkRouting,     // LFE send
+    sChannelGang::eLinkRouting,     // non-LFE level
+    cNoLink,                        // PAFL on
+    sChannelGang::eLinkRouting,     // group on
+    sChannelGang::eLinkRouting,     // aux on
+    sChannelGang::eLinkRouting,     // aux pre
+    sChannelGang::eLinkRouting,     // send level
+    sChannelGang::eLinkPanAndImage, // aux pan
+    sChannelGang::eLinkRouting,     // in DCA group
+    cNoLink,                        // muted by DCA
+    cNoLink,                        // wedge on
+    cNoLink,                        // IEM on
+    cNoLink,                        // all group on
+    cNoLink,                        // all aux on
+    cNoLink,                        // all aux pre
 };
 // clang-format on
 
@@ -89,8 +83,8 @@ cInputMixer::cInputMixer(cNonVolatileStorageManager& storage, cMixerDriver* driv
                          const sInputConfigurationSettings& inputConfiguration, cDCALevelsAndMutes* dcas,
                          iInputGanging* ganging, const cDedodUriSceneSafesOrRecallFilter& recallFilter,
                          const cDedodUriSceneSafesOrRecallFilter& updateFilter)
-    : cMixer("Input Mixer", cNumberOfParameters, storage, cNumberOfInputs, driver, configuration, dcas, recallFilter,
-             updateFilter)
+    : cMixer(InputMixerProtocol::cName, cNumberOfParameters, storage, cNumberOfInputs, driver, configuration, dcas,
+             recallFilter, updateFilter)
     , mInputConfiguration(inputConfiguration)
     , mDCALevelsAndMutes(dcas)
     , mGanging(ganging)

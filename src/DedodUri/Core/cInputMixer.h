@@ -6,6 +6,7 @@
 // pan, mute, routing and DCA change of an input channel ends here.
 
 #include "DedodUri/Core/cMixer.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
 
 class cDCALevelsAndMutes;
 class iInputGanging;
@@ -26,34 +27,34 @@ public:
 class cInputMixer : public cMixer
 {
 public:
-    static constexpr UBYTE cNumberOfInputs = 128;
-    static constexpr UWORD cNumberOfParameters = 56384;
+    static constexpr UBYTE cNumberOfInputs = InputMixerProtocol::cNumberOfInputs;
+    static constexpr UWORD cNumberOfParameters = InputMixerProtocol::cNumberOfParameters;
 
     // Parameter methods: base + input x stride + index (see ParameterRanges).
-    static constexpr UWORD cRawGainBase = 0x1000;
-    static constexpr UWORD cMainGainBase = 0x3000;
-    static constexpr UWORD cMainOnBase = 0x3080;
-    static constexpr UWORD cMainMonoOnBase = 0x3100;
-    static constexpr UWORD cMuteBase = 0x3180;
-    static constexpr UWORD cImageControl1Base = 0x3200;
-    static constexpr UWORD cImageControl2Base = 0x3280;
-    static constexpr UWORD cLCRModeBase = 0x3300;
-    static constexpr UWORD cDivergenceBase = 0x3380;
-    static constexpr UWORD cLFESendBase = 0x3400;
-    static constexpr UWORD cNonLFELevelBase = 0x3480;
-    static constexpr UWORD cPAFLOnBase = 0x3500;
-    static constexpr UWORD cGroupOnBase = 0x3A00;
-    static constexpr UWORD cAuxOnBase = 0x5A00;
-    static constexpr UWORD cAuxPreBase = 0x7A00;
-    static constexpr UWORD cSendLevelBase = 0x9A00;
-    static constexpr UWORD cAuxPanBase = 0xBA00;
-    static constexpr UWORD cInDCAGroupBase = 0xDA00;
-    static constexpr UWORD cMutedByDCABase = 0xEA00;
-    static constexpr UWORD cWedgeOnBase = 0xEA80;
-    static constexpr UWORD cIEMOnBase = 0xEB00;
-    static constexpr UWORD cAllGroupOnBase = 0xEB80;
-    static constexpr UWORD cAllAuxOnBase = 0xEBC0;
-    static constexpr UWORD cAllAuxPreBase = 0xEC00;
+    static constexpr UWORD cRawGainBase = ParameterFamily::Base(InputMixerProtocol::eRawGain);
+    static constexpr UWORD cMainGainBase = ParameterFamily::Base(InputMixerProtocol::eMainGain);
+    static constexpr UWORD cMainOnBase = ParameterFamily::Base(InputMixerProtocol::eMainOn);
+    static constexpr UWORD cMainMonoOnBase = ParameterFamily::Base(InputMixerProtocol::eMainMonoOn);
+    static constexpr UWORD cMuteBase = ParameterFamily::Base(InputMixerProtocol::eMute);
+    static constexpr UWORD cImageControl1Base = ParameterFamily::Base(InputMixerProtocol::eImageControl1);
+    static constexpr UWORD cImageControl2Base = ParameterFamily::Base(InputMixerProtocol::eImageControl2);
+    static constexpr UWORD cLCRModeBase = ParameterFamily::Base(InputMixerProtocol::eLCRModeSetting);
+    static constexpr UWORD cDivergenceBase = ParameterFamily::Base(InputMixerProtocol::eDivergence);
+    static constexpr UWORD cLFESendBase = ParameterFamily::Base(InputMixerProtocol::eLFESend);
+    static constexpr UWORD cNonLFELevelBase = ParameterFamily::Base(InputMixerProtocol::eNonLFELevel);
+    static constexpr UWORD cPAFLOnBase = ParameterFamily::Base(InputMixerProtocol::ePAFLOn);
+    static constexpr UWORD cGroupOnBase = ParameterFamily::Base(InputMixerProtocol::eGroupOn);
+    static constexpr UWORD cAuxOnBase = ParameterFamily::Base(InputMixerProtocol::eAuxOn);
+    static constexpr UWORD cAuxPreBase = ParameterFamily::Base(InputMixerProtocol::eAuxPre);
+    static constexpr UWORD cSendLevelBase = ParameterFamily::Base(InputMixerProtocol::eSendLevel);
+    static constexpr UWORD cAuxPanBase = ParameterFamily::Base(InputMixerProtocol::eAuxPan);
+    static constexpr UWORD cInDCAGroupBase = ParameterFamily::Base(InputMixerProtocol::eInDCAGroup);
+    static constexpr UWORD cMutedByDCABase = ParameterFamily::Base(InputMixerProtocol::eMutedByDCA);
+    static constexpr UWORD cWedgeOnBase = ParameterFamily::Base(InputMixerProtocol::eWedgeOn);
+    static constexpr UWORD cIEMOnBase = ParameterFamily::Base(InputMixerProtocol::eIEMOn);
+    static constexpr UWORD cAllGroupOnBase = ParameterFamily::Base(InputMixerProtocol::eAllGroupOn);
+    static constexpr UWORD cAllAuxOnBase = ParameterFamily::Base(InputMixerProtocol::eAllAuxOn);
+    static constexpr UWORD cAllAuxPreBase = ParameterFamily::Base(InputMixerProtocol::eAllAuxPre);
 
     // The kinds of parameter and one parameter, as the base numbers them.
     using eParameter = eChannelParameter;

@@ -14,6 +14,7 @@
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iAudioCorePatchingParts.h"
 #include "DedodUri/Core/iAudioCoreServiceParts.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
 
 namespace
@@ -22,7 +23,7 @@ constexpr const char* cMixChannelBlockNames[cMixChannel::cNumberOfBlocks] = {
     "Digital Attenuator, %s Channel %02d %s",
     "Parametric EQ, %s Channel %02d %s",
     "Graphic EQ, %s Channel %02d %s",
-    "Compressor, %s Channel %02d %s",
+    CompressorProtocol::cMixChannelNamePattern,
     "Compressor side chain source, %s Channel %02d %s",
     "Insert, %s Channel %02d %s",
     "Mix Delay, %s Channel %02d %s",

@@ -13,6 +13,7 @@
 #include "DedodUri/Core/eMixType.h"
 #include "DedodUri/Core/iDCAMixers.h"
 #include "DedodUri/Core/sCrossFade.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <memory>
@@ -30,12 +31,12 @@ struct sMixerConfigurationSettings;
 class cMixMixer : public cNetObject, public iDCAMixMixer
 {
 public:
-    static constexpr const char* cName = "Mix Mixer";
-    static constexpr int cNumberOfMixes = 64;
-    static constexpr int cNumberOfDCAs = 32;
-    static constexpr int cNumberOfPAFLBuses = 10;
-    static constexpr int cNumberOfMains = 6;
-    static constexpr UWORD cNumberOfParameters = 40824;
+    static constexpr const char* cName = MixMixerProtocol::cName;
+    static constexpr int cNumberOfMixes = MixMixerProtocol::cNumberOfMixes;
+    static constexpr int cNumberOfDCAs = MixMixerProtocol::cNumberOfDCAs;
+    static constexpr int cNumberOfPAFLBuses = MixMixerProtocol::cNumberOfPAFLBuses;
+    static constexpr int cNumberOfMains = MixMixerProtocol::cNumberOfMains;
+    static constexpr UWORD cNumberOfParameters = MixMixerProtocol::cNumberOfParameters;
     static constexpr GAIN cStereoToMonoOffset = -1536; // -6 dB
     static constexpr UWORD cFirstSentinel = 0x7FEF;
     static constexpr UWORD cSecondSentinel = 0xBFBE;
@@ -58,37 +59,37 @@ public:
 
     // Methods. Bus-to-bus gains put the destination in the high part
     // (cRawGainBase + 64 d + s), sends the source (base + 64 s + d).
-    static constexpr UWORD cRawGainBase = 4096;
-    static constexpr UWORD cFaderBase = 8192;
-    static constexpr UWORD cMuteBase = 8256;
-    static constexpr UWORD cMainOnBase = 8320;
-    static constexpr UWORD cMainMonoOnBase = 8384;
-    static constexpr UWORD cImageControl1Base = 8448;
-    static constexpr UWORD cImageControl2Base = 8512;
-    static constexpr UWORD cLCRModeBase = 8576;
-    static constexpr UWORD cDivergenceBase = 8640;
-    static constexpr UWORD cLFESendBase = 8704;
-    static constexpr UWORD cNonLFELevelBase = 8768;
-    static constexpr UWORD cAuxOnBase = 8832;
-    static constexpr UWORD cAuxPreBase = 12928;
-    static constexpr UWORD cAuxGainBase = 17024;
-    static constexpr UWORD cAuxPanBase = 21120;
-    static constexpr UWORD cMatrixOnBase = 25216;
-    static constexpr UWORD cMatrixPreBase = 29312;
-    static constexpr UWORD cMatrixGainBase = 33408;
-    static constexpr UWORD cMatrixPanBase = 37504;
-    static constexpr UWORD cPAFLBase = 41600;          // + 10 b + p
-    static constexpr UWORD cDCAAssignBase = 42240;     // + 64 k + b
-    static constexpr UWORD cMainPAFLLeftBase = 44288;  // + 10 m + p
-    static constexpr UWORD cMainPAFLRightBase = 44348; // + 10 m + p
-    static constexpr UWORD cMutedByDCABase = 44408;
-    static constexpr UWORD cWedgeBase = 44472;
-    static constexpr UWORD cIEMBase = 44536;
-    static constexpr UWORD cAllAuxOnBase = 44600;
-    static constexpr UWORD cAllMatrixOnBase = 44664;
-    static constexpr UWORD cAllAuxPreBase = 44728;
-    static constexpr UWORD cAllMatrixPreBase = 44792;
-    static constexpr UWORD cOutputBalanceBase = 44856;
+    static constexpr UWORD cRawGainBase = ParameterFamily::Base(MixMixerProtocol::eRawGain);
+    static constexpr UWORD cFaderBase = ParameterFamily::Base(MixMixerProtocol::eFader);
+    static constexpr UWORD cMuteBase = ParameterFamily::Base(MixMixerProtocol::eMute);
+    static constexpr UWORD cMainOnBase = ParameterFamily::Base(MixMixerProtocol::eMainOn);
+    static constexpr UWORD cMainMonoOnBase = ParameterFamily::Base(MixMixerProtocol::eMainMonoOn);
+    static constexpr UWORD cImageControl1Base = ParameterFamily::Base(MixMixerProtocol::eImageControl1);
+    static constexpr UWORD cImageControl2Base = ParameterFamily::Base(MixMixerProtocol::eImageControl2);
+    static constexpr UWORD cLCRModeBase = ParameterFamily::Base(MixMixerProtocol::eLCRModeSetting);
+    static constexpr UWORD cDivergenceBase = ParameterFamily::Base(MixMixerProtocol::eDivergence);
+    static constexpr UWORD cLFESendBase = ParameterFamily::Base(MixMixerProtocol::eLFESend);
+    static constexpr UWORD cNonLFELevelBase = ParameterFamily::Base(MixMixerProtocol::eNonLFELevel);
+    static constexpr UWORD cAuxOnBase = ParameterFamily::Base(MixMixerProtocol::eAuxOn);
+    static constexpr UWORD cAuxPreBase = ParameterFamily::Base(MixMixerProtocol::eAuxPre);
+    static constexpr UWORD cAuxGainBase = ParameterFamily::Base(MixMixerProtocol::eAuxGain);
+    static constexpr UWORD cAuxPanBase = ParameterFamily::Base(MixMixerProtocol::eAuxPan);
+    static constexpr UWORD cMatrixOnBase = ParameterFamily::Base(MixMixerProtocol::eMatrixOn);
+    static constexpr UWORD cMatrixPreBase = ParameterFamily::Base(MixMixerProtocol::eMatrixPre);
+    static constexpr UWORD cMatrixGainBase = ParameterFamily::Base(MixMixerProtocol::eMatrixGain);
+    static constexpr UWORD cMatrixPanBase = ParameterFamily::Base(MixMixerProtocol::eMatrixPan);
+    static constexpr UWORD cPAFLBase = ParameterFamily::Base(MixMixerProtocol::ePAFL);
+    static constexpr UWORD cDCAAssignBase = ParameterFamily::Base(MixMixerProtocol::eDCAAssign);
+    static constexpr UWORD cMainPAFLLeftBase = ParameterFamily::Base(MixMixerProtocol::eMainPAFLLeft);
+    static constexpr UWORD cMainPAFLRightBase = ParameterFamily::Base(MixMixerProtocol::eMainPAFLRight);
+    static constexpr UWORD cMutedByDCABase = ParameterFamily::Base(MixMixerProtocol::eMutedByDCA);
+    static constexpr UWORD cWedgeBase = ParameterFamily::Base(MixMixerProtocol::eWedge);
+    static constexpr UWORD cIEMBase = ParameterFamily::Base(MixMixerProtocol::eIEM);
+    static constexpr UWORD cAllAuxOnBase = ParameterFamily::Base(MixMixerProtocol::eAllAuxOn);
+    static constexpr UWORD cAllMatrixOnBase = ParameterFamily::Base(MixMixerProtocol::eAllMatrixOn);
+    static constexpr UWORD cAllAuxPreBase = ParameterFamily::Base(MixMixerProtocol::eAllAuxPre);
+    static constexpr UWORD cAllMatrixPreBase = ParameterFamily::Base(MixMixerProtocol::eAllMatrixPre);
+    static constexpr UWORD cOutputBalanceBase = ParameterFamily::Base(MixMixerProtocol::eOutputBalance);
 
     // One bus, kept in battery-backed storage in this exact layout (2408
     // bytes). The arrays indexed by a destination bus d hold the send of this
@@ -275,7 +276,7 @@ private:
     struct sStatusCounts;
     struct sStatusApply;
     struct sStatusSend;
-    enum eParameter : int;
+    using eParameter = MixMixerProtocol::eFamily;
 
     // ---- Construction, layout, storage, informs (cMixMixer.cpp) ----
     void TakeStorage(cNonVolatileStorageManager& storage);

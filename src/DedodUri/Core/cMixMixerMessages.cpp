@@ -5,141 +5,8 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
-// The parameter families, in method order.
-enum cMixMixer::eParameter : int
-{
-    eMixParamRawGain,
-    eMixParamFader,
-    eMixParamMute,
-    eMixParamMainOn,
-    eMixParamMainMonoOn,
-    eMixParamImageControl1,
-    eMixParamImageControl2,
-    eMixParamLCRMode,
-    eMixParamDivergence,
-    eMixParamLFESend,
-    eMixParamNonLFELevel,
-    eMixParamAuxOn,
-    eMixParamAuxPre,
-    eMixParamAuxGain,
-    eMixParamAuxPan,
-    eMixParamMatrixOn,
-    eMixParamMatrixPre,
-    eMixParamMatrixGain,
-    eMixParamMatrixPan,
-    eMixParamPAFL,
-    eMixParamDCAAssign,
-    eMixParamMainPAFLLeft,
-    eMixParamMainPAFLRight,
-    eMixParamMutedByDCA,
-    eMixParamWedge,
-    eMixParamIEM,
-    eMixParamAllAuxOn,
-    eMixParamAllMatrixOn,
-    eMixParamAllAuxPre,
-    eMixParamAllMatrixPre,
-    eMixParamOutputBalance,
-};
-
 namespace
 {
-// How a family's index splits into a bus and a second index.
-enum eMixParamSplit : int
-{
-    eMixSplitBus,     // b
-    eMixSplitSend,    // 64 s + d: bus s, index d
-    eMixSplitRawGain, // 64 d + s: bus s, index d
-    eMixSplitTen,     // 10 b + p (and 10 m + p): bus b, index p
-    eMixSplitDCA,     // 64 k + b: bus b, index k
-};
-
-struct sMixParamFamily
-{
-    UWORD mBase;
-    UWORD mCount;
-    int mPayload; // bytes
-    eMixParamSplit mSplit;
-};
-
-// Indexed by eParameter.
-constexpr sMixParamFamily cMixParamFamilies[] = {
-    {cMixMixer::cRawGainBase, 4096, 2, eMixSplitRawGain}, {cMixMixer::cFaderBase, 64, 2, eMixSplitBus},
-    {cMixMixer::cMuteBase, 64, 1, eMixSplitBus},          {cMixMixer::cMainOnBase, 64, 1, eMixSplitBus},
-    {cMixMixer::cMainMonoOnBase, 64, 1, eMixSplitBus},    {cMixMixer::cImageControl1Base, 64, 2, eMixSplitBus},
-    {cMixMixer::cImageControl2Base, 64, 2, eMixSplitBus}, {cMixMixer::cLCRModeBase, 64, 1, eMixSplitBus},
-    {cMixMixer::cDivergenceBase, 64, 2, eMixSplitBus},    {cMixMixer::cLFESendBase, 64, 2, eMixSplitBus},
-    {cMixMixer::cNonLFELevelBase, 64, 2, eMixSplitBus},   {cMixMixer::cAuxOnBase, 4096, 1, eMixSplitSend},
-    {cMixMixer::cAuxPreBase, 4096, 1, eMixSplitSend},     {cMixMixer::cAuxGainBase, 4096, 2, eMixSplitSend},
-    {cMixMixer::cAuxPanBase, 4096, 2, eMixSplitSend},     {cMixMixer::cMatrixOnBase, 4096, 1, eMixSplitSend},
-    {cMixMixer::cMatrixPreBase, 4096, 1, eMixSplitSend},  {cMixMixer::cMatrixGainBase, 4096, 2, eMixSplitSend},
-    {cMixMixer::cMatrixPanBase, 4096, 2, eMixSplitSend},  {cMixMixer::cPAFLBase, 640, 1, eMixSplitTen},
-    {cMixMixer::cDCAAssignBase, 2048, 1, eMixSplitDCA},   {cMixMixer::cMainPAFLLeftBase, 60, 2, eMixSplitTen},
-    {cMixMixer::cMainPAFLRightBase, 60, 2, eMixSplitTen}, {cMixMixer::cMutedByDCABase, 64, 1, eMixSplitBus},
-    {cMixMixer::cWedgeBase, 64, 1, eMixSplitBus},         {cMixMixer::cIEMBase, 64, 1, eMixSplitBus},
-    {cMixMixer::cAllAuxOnBase, 64, 1, eMixSplitBus},      {cMixMixer::cAllMatrixOnBase, 64, 1, eMixSplitBus},
-    {cMixMixer::cAllAuxPreBase, 64, 1, eMixSplitBus},     {cMixMixer::cAllMatrixPreBase, 64, 1, eMixSplitBus},
-    {cMixMixer::cOutputBalanceBase, 64, 2, eMixSplitBus},
-};
-constexpr int cMixParamFamilyCount = int(sizeof cMixParamFamilies / sizeof cMixParamFamilies[0]);
-static_assert(cMixMixer::cOutputBalanceBase + 64 == PARAMETER_BASE + cMixMixer::cNumberOfParameters,
-              "the families cover every parameter");
-
-// The family of a method and its bus and index; false for a method that is not a parameter.
-bool MixParamDecode(UWORD method, int& family, UBYTE& bus, UBYTE& index)
-{
-    for (int f = 0; f < cMixParamFamilyCount; ++f)
-    {
-        const sMixParamFamily& row = cMixParamFamilies[f];
-        if (method < row.mBase || method - row.mBase >= row.mCount)
-            continue;
-        const int i = method - row.mBase;
-        family = f;
-        switch (row.mSplit)
-        {
-        case eMixSplitBus:
-            bus = UBYTE(i);
-            index = 0;
-            break;
-        case eMixSplitSend:
-            bus = UBYTE(i / 64);
-            index = UBYTE(i % 64);
-            break;
-        case eMixSplitRawGain:
-            bus = UBYTE(i % 64);
-            index = UBYTE(i / 64);
-            break;
-        case eMixSplitTen:
-            bus = UBYTE(i / 10);
-            index = UBYTE(i % 10);
-            break;
-        case eMixSplitDCA:
-            bus = UBYTE(i % 64);
-            index = UBYTE(i / 64);
-            break;
-        }
-        return true;
-    }
-    return false;
-}
-
-UWORD MixParamMethod(int family, UBYTE bus, UBYTE index)
-{
-    const sMixParamFamily& row = cMixParamFamilies[family];
-    switch (row.mSplit)
-    {
-    case eMixSplitSend:
-        return UWORD(row.mBase + 64 * bus + index);
-    case eMixSplitRawGain:
-        return UWORD(row.mBase + 64 * index + bus);
-    case eMixSplitTen:
-        return UWORD(row.mBase + 10 * bus + index);
-    case eMixSplitDCA:
-        return UWORD(row.mBase + 64 * index + bus);
-    default:
-        return UWORD(row.mBase + bus);
-    }
-}
-
 UWORD MixPositionWord(UWORD position)
 {
     return UWORD(position << 8);
@@ -181,22 +48,21 @@ void cMixMixer::EntrypointMessage(cKVNetMessage& message)
 
 void cMixMixer::HandleParameter(cKVNetMessage& message)
 {
-    static_assert(cMixParamFamilyCount == eMixParamOutputBalance + 1, "one row per family");
-    int family = 0;
-    UBYTE bus = 0;
-    UBYTE index = 0;
-    if (!MixParamDecode(message.mMethod, family, bus, index) || family == eMixParamRawGain ||
-        family == eMixParamMutedByDCA)
+    const auto decoded = ParameterFamily::Decode<MixMixerProtocol::eFamily>(message.mMethod);
+    const eParameter family = decoded.mAddress.mFamily;
+    if (!decoded || family == MixMixerProtocol::eRawGain || family == MixMixerProtocol::eMutedByDCA)
     {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (!RequirePayload(message, cMixParamFamilies[family].mPayload, cName))
+    if (!RequirePayload(message, ParameterFamily::PayloadSize(family), cName))
         return;
+    const UBYTE bus = decoded.mAddress.mBus;
+    const UBYTE index = decoded.mAddress.mIndex;
     cKVNetReader reader(message);
-    ApplyParameter(eParameter(family), bus, index, reader);
-    SpreadToGang(eParameter(family), bus, index, message);
-    SendMIDIFeedback(eParameter(family), bus, index, message);
+    ApplyParameter(family, bus, index, reader);
+    SpreadToGang(family, bus, index, message);
+    SendMIDIFeedback(family, bus, index, message);
     InformOtherObjects(message);
 }
 
@@ -206,83 +72,83 @@ void cMixMixer::ApplyParameter(eParameter family, UBYTE bus, UBYTE index, cKVNet
     const UBYTE d = index;
     switch (family)
     {
-    case eMixParamFader:
+    case MixMixerProtocol::eFader:
         StoreFader(bus, UWORDToGain(reader.Word()));
         return;
-    case eMixParamMute:
+    case MixMixerProtocol::eMute:
         SetMainMute(bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamMainOn:
+    case MixMixerProtocol::eMainOn:
         SetMainOnSwitch(bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamMainMonoOn:
+    case MixMixerProtocol::eMainMonoOn:
         SetMainMonoOnSwitch(bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamImageControl1:
+    case MixMixerProtocol::eImageControl1:
         SetImageControl(1, bus, reader.Word());
         return;
-    case eMixParamImageControl2:
+    case MixMixerProtocol::eImageControl2:
         SetImageControl(2, bus, reader.Word());
         return;
-    case eMixParamLCRMode:
+    case MixMixerProtocol::eLCRModeSetting:
         SetLCRMode(bus, eLCRMode(reader.Byte()));
         return;
-    case eMixParamDivergence:
+    case MixMixerProtocol::eDivergence:
         SetDivergence(bus, reader.Word());
         return;
-    case eMixParamLFESend:
+    case MixMixerProtocol::eLFESend:
         SetLFESend(bus, UWORDToGain(reader.Word()));
         return;
-    case eMixParamNonLFELevel:
+    case MixMixerProtocol::eNonLFELevel:
         SetNonLFELevel(bus, UWORDToGain(reader.Word()));
         return;
-    case eMixParamAuxOn:
+    case MixMixerProtocol::eAuxOn:
         SetAuxOnSwitch(s, d, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamAuxPre:
+    case MixMixerProtocol::eAuxPre:
         SetAuxPreSwitch(s, d, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamAuxGain:
+    case MixMixerProtocol::eAuxGain:
         SetAuxGain(s, d, UWORDToGain(reader.Word()));
         return;
-    case eMixParamAuxPan:
+    case MixMixerProtocol::eAuxPan:
         SetAuxPan(mRecords, s, d, MixPositionWord(reader.Word()), true);
         return;
-    case eMixParamMatrixOn:
+    case MixMixerProtocol::eMatrixOn:
         SetMatrixOnSwitch(s, d, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamMatrixPre:
+    case MixMixerProtocol::eMatrixPre:
         SetMatrixPreSwitch(s, d, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamMatrixGain:
+    case MixMixerProtocol::eMatrixGain:
         SetMatrixGain(s, d, UWORDToGain(reader.Word()));
         return;
-    case eMixParamMatrixPan:
+    case MixMixerProtocol::eMatrixPan:
         SetMatrixPan(mRecords, s, d, MixPositionWord(reader.Word()), true);
         return;
-    case eMixParamPAFL:
+    case MixMixerProtocol::ePAFL:
         SetPAFLState(bus, index, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamDCAAssign:
+    case MixMixerProtocol::eDCAAssign:
         SetDCAGroupAssign(index, bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamMainPAFLLeft:
-    case eMixParamMainPAFLRight:
-        SetMainPAFLGain(family == eMixParamMainPAFLRight, bus, index, UWORDToGain(reader.Word()));
+    case MixMixerProtocol::eMainPAFLLeft:
+    case MixMixerProtocol::eMainPAFLRight:
+        SetMainPAFLGain(family == MixMixerProtocol::eMainPAFLRight, bus, index, UWORDToGain(reader.Word()));
         return;
-    case eMixParamWedge:
+    case MixMixerProtocol::eWedge:
         SetWedgeMember(bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamIEM:
+    case MixMixerProtocol::eIEM:
         SetIEMMember(bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamAllAuxOn:
-    case eMixParamAllMatrixOn:
-    case eMixParamAllAuxPre:
-    case eMixParamAllMatrixPre:
+    case MixMixerProtocol::eAllAuxOn:
+    case MixMixerProtocol::eAllMatrixOn:
+    case MixMixerProtocol::eAllAuxPre:
+    case MixMixerProtocol::eAllMatrixPre:
         SetAllSwitches(family, bus, UBYTEToBool(reader.Byte()));
         return;
-    case eMixParamOutputBalance:
+    case MixMixerProtocol::eOutputBalance:
         SetOutputBalance(bus, reader.Word());
         return;
     default:
@@ -294,27 +160,27 @@ bool cMixMixer::GangFlag(eParameter family, const sChannelGang& gang) const
 {
     switch (family)
     {
-    case eMixParamFader:
+    case MixMixerProtocol::eFader:
         return gang.IsLinked(sChannelGang::eLinkFader);
-    case eMixParamMute:
+    case MixMixerProtocol::eMute:
         return gang.IsLinked(sChannelGang::eLinkMute);
-    case eMixParamImageControl1:
-    case eMixParamImageControl2:
-    case eMixParamDivergence:
-    case eMixParamAuxPan:
-    case eMixParamMatrixPan:
+    case MixMixerProtocol::eImageControl1:
+    case MixMixerProtocol::eImageControl2:
+    case MixMixerProtocol::eDivergence:
+    case MixMixerProtocol::eAuxPan:
+    case MixMixerProtocol::eMatrixPan:
         return gang.IsLinked(sChannelGang::eLinkPanAndImage);
-    case eMixParamMainOn:
-    case eMixParamMainMonoOn:
-    case eMixParamLFESend:
-    case eMixParamNonLFELevel:
-    case eMixParamAuxOn:
-    case eMixParamAuxPre:
-    case eMixParamAuxGain:
-    case eMixParamMatrixOn:
-    case eMixParamMatrixPre:
-    case eMixParamMatrixGain:
-    case eMixParamDCAAssign:
+    case MixMixerProtocol::eMainOn:
+    case MixMixerProtocol::eMainMonoOn:
+    case MixMixerProtocol::eLFESend:
+    case MixMixerProtocol::eNonLFELevel:
+    case MixMixerProtocol::eAuxOn:
+    case MixMixerProtocol::eAuxPre:
+    case MixMixerProtocol::eAuxGain:
+    case MixMixerProtocol::eMatrixOn:
+    case MixMixerProtocol::eMatrixPre:
+    case MixMixerProtocol::eMatrixGain:
+    case MixMixerProtocol::eDCAAssign:
         return gang.IsLinked(sChannelGang::eLinkRouting);
     default:
         return false;
@@ -339,7 +205,7 @@ void cMixMixer::SpreadToGang(eParameter family, UBYTE bus, UBYTE index, const cK
         ApplyParameter(family, memberBus, index, reader);
         // The member's report carries the received payload as it came.
         mOutMessage = message;
-        mOutMessage.mMethod = MixParamMethod(family, memberBus, index);
+        mOutMessage.mMethod = ParameterFamily::Method(family, memberBus, index);
         mOutMessage.mConnectionId = KVNet::cNoConnection;
         mOutMessage.mDestination = KVNet::cNoHandle;
         mOutMessage.mSource = GetHandle();
@@ -353,20 +219,20 @@ void cMixMixer::SendMIDIFeedback(eParameter family, UBYTE bus, UBYTE index, cons
         return;
     switch (family)
     {
-    case eMixParamFader:
+    case MixMixerProtocol::eFader:
         mMIDIManager->SendMixMainGain(bus, message.GetDataBufferUWORD(0));
         break;
-    case eMixParamMute:
+    case MixMixerProtocol::eMute:
         mMIDIManager->SendMixMute(bus, UBYTEToBool(message.GetDataBufferUBYTE(0)));
         break;
-    case eMixParamMainOn:
+    case MixMixerProtocol::eMainOn:
         mMIDIManager->SendMixMainOn(bus, UBYTEToBool(message.GetDataBufferUBYTE(0)));
         break;
-    case eMixParamAuxGain:
-    case eMixParamMatrixGain:
+    case MixMixerProtocol::eAuxGain:
+    case MixMixerProtocol::eMatrixGain:
         mMIDIManager->SendMixSendGain(bus, index, message.GetDataBufferUWORD(0));
         break;
-    case eMixParamDCAAssign:
+    case MixMixerProtocol::eDCAAssign:
         mMIDIManager->SendMixDCAGroupAssign(bus, index, UBYTEToBool(message.GetDataBufferUBYTE(0)));
         break;
     default:
@@ -643,8 +509,8 @@ void cMixMixer::SetMainPAFLGain(bool right, UBYTE m, UBYTE p, GAIN gain)
 
 void cMixMixer::SetAllSwitches(eParameter family, UBYTE d, bool on)
 {
-    const bool matrix = family == eMixParamAllMatrixOn || family == eMixParamAllMatrixPre;
-    const bool pre = family == eMixParamAllAuxPre || family == eMixParamAllMatrixPre;
+    const bool matrix = family == MixMixerProtocol::eAllMatrixOn || family == MixMixerProtocol::eAllMatrixPre;
+    const bool pre = family == MixMixerProtocol::eAllAuxPre || family == MixMixerProtocol::eAllMatrixPre;
     const UBYTE end = matrix ? mFirstMatrix : mFirstMonoAux;
     const UWORD base = matrix ? (pre ? cMatrixPreBase : cMatrixOnBase) : (pre ? cAuxPreBase : cAuxOnBase);
     for (UBYTE s = 0; s < end && s < cNumberOfMixes; ++s)
@@ -669,90 +535,90 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinat
 
 bool cMixMixer::AnswerValue(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD method)
 {
-    int family = 0;
-    UBYTE b = 0;
-    UBYTE i = 0;
-    if (!MixParamDecode(method, family, b, i))
+    const auto decoded = ParameterFamily::Decode<MixMixerProtocol::eFamily>(method);
+    if (!decoded)
         return false;
+    const UBYTE b = decoded.mAddress.mBus;
+    const UBYTE i = decoded.mAddress.mIndex;
     const sMixAttributes& record = mRecords[b];
     const auto byte = [&](bool value) { SendUBYTE(connectionId, handle, destinationMethod, BoolToUBYTE(value)); };
     const auto gain = [&](GAIN value) { SendUWORD(connectionId, handle, destinationMethod, GainToUWORD(value)); };
     const auto position = [&](UWORD word) { SendUWORD(connectionId, handle, destinationMethod, UWORD(word >> 8)); };
-    switch (family)
+    switch (decoded.mAddress.mFamily)
     {
-    case eMixParamRawGain:
+    case MixMixerProtocol::eRawGain:
         gain(mRawGain[b][i]);
         return true;
-    case eMixParamFader:
+    case MixMixerProtocol::eFader:
         gain(record.mMainGain.mCurrent);
         return true;
-    case eMixParamMute:
+    case MixMixerProtocol::eMute:
         byte(record.mMute);
         return true;
-    case eMixParamMainOn:
+    case MixMixerProtocol::eMainOn:
         byte(record.mMainOn);
         return true;
-    case eMixParamMainMonoOn:
+    case MixMixerProtocol::eMainMonoOn:
         byte(record.mMainMonoOn);
         return true;
-    case eMixParamImageControl1:
+    case MixMixerProtocol::eImageControl1:
         position(record.mImageControl1.mCurrent);
         return true;
-    case eMixParamImageControl2:
+    case MixMixerProtocol::eImageControl2:
         position(record.mImageControl2.mCurrent);
         return true;
-    case eMixParamLCRMode:
+    case MixMixerProtocol::eLCRModeSetting:
         SendUBYTE(connectionId, handle, destinationMethod, UBYTE(record.mLCRMode));
         return true;
-    case eMixParamDivergence:
+    case MixMixerProtocol::eDivergence:
         position(record.mDivergence);
         return true;
-    case eMixParamLFESend:
+    case MixMixerProtocol::eLFESend:
         gain(record.mLFESend);
         return true;
-    case eMixParamNonLFELevel:
+    case MixMixerProtocol::eNonLFELevel:
         gain(record.mNonLFELevel);
         return true;
-    case eMixParamAuxOn:
+    case MixMixerProtocol::eAuxOn:
         byte(record.mAuxOn[i]);
         return true;
-    case eMixParamAuxPre:
+    case MixMixerProtocol::eAuxPre:
         byte(record.mAuxPre[i]);
         return true;
-    case eMixParamAuxGain:
+    case MixMixerProtocol::eAuxGain:
         gain(record.mAuxGain[i].mCurrent);
         return true;
-    case eMixParamAuxPan:
+    case MixMixerProtocol::eAuxPan:
         position(record.mAuxPan[i].mCurrent);
         return true;
-    case eMixParamMatrixOn:
+    case MixMixerProtocol::eMatrixOn:
         byte(record.mMatrixOn[i]);
         return true;
-    case eMixParamMatrixPre:
+    case MixMixerProtocol::eMatrixPre:
         byte(record.mMatrixPre[i]);
         return true;
-    case eMixParamMatrixGain:
+    case MixMixerProtocol::eMatrixGain:
         gain(record.mMatrixGain[i].mCurrent);
         return true;
-    case eMixParamMatrixPan:
+    case MixMixerProtocol::eMatrixPan:
         position(record.mMatrixPan[i].mCurrent);
         return true;
-    case eMixParamPAFL:
+    case MixMixerProtocol::ePAFL:
         byte(record.mPAFL[i]);
         return true;
-    case eMixParamDCAAssign:
+    case MixMixerProtocol::eDCAAssign:
         byte(record.mDCAGroupAssign[i]);
         return true;
-    case eMixParamMutedByDCA:
+    case MixMixerProtocol::eMutedByDCA:
         byte(IsChannelMutedByDCA(b));
         return true;
-    case eMixParamWedge:
+    case MixMixerProtocol::eWedge:
         byte(record.mWedgeMember);
         return true;
-    case eMixParamIEM:
+    case MixMixerProtocol::eIEM:
         byte(record.mIEMMember);
         return true;
-    case eMixParamOutputBalance:
+    case MixMixerProtocol::eOutputBalance:
         SendUWORD(connectionId, handle, destinationMethod, record.mOutputBalance);
         return true;
     default:

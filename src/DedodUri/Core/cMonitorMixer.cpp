@@ -29,8 +29,8 @@ cMonitorMixer::cMonitorMixer(cNonVolatileStorageManager& storage, cMonitorMixerD
     WriteIEM();
     for (UBYTE bus = 0; bus < cNumberOfTrimmedBuses; ++bus)
         SetPFLTrim(bus);
-    CreateAssignmentsUtility("Channel Mapper", cChannelMapperTalkbackMethod, GetName(), cTalkbackActiveMethod, false, 0,
-                             1);
+    CreateAssignmentsUtility(ChannelMapperProtocol::cName, cChannelMapperTalkbackMethod, GetName(),
+                             cTalkbackActiveMethod, false, 0, 1);
 }
 
 cMonitorMixer::~cMonitorMixer()

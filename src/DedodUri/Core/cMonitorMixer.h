@@ -7,6 +7,7 @@
 // IEM follow switches is listened to on PAFL bus 0.
 
 #include "DedodUri/Core/iDCAMixers.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cDCALevelsAndMutes;
@@ -32,7 +33,7 @@ public:
     static constexpr UWORD cFirstSentinel = 21522;
     static constexpr UWORD cSecondSentinel = 64178;
     // The channel mapper's talkback-active parameter, which 4103 follows.
-    static constexpr UWORD cChannelMapperTalkbackMethod = 4325;
+    static constexpr UWORD cChannelMapperTalkbackMethod = ChannelMapperProtocol::P_TALKBACK_ACTIVE;
 
     // Kept in battery-backed storage between two sentinels, in this order.
     struct sSettings

@@ -35,7 +35,7 @@ cNameColourManager::cNameColourManager(const char* name, UBYTE numberOfChannels,
                                        const char* namePrefix, cNonVolatileStorageManager& storage, UBYTE firstNumber)
     : cNetObject(name, static_cast<UWORD>(2 * numberOfChannels), false, false)
     , mNumberOfChannels(numberOfChannels)
-    , mFirstColourMethod(static_cast<UWORD>(PARAMETER_BASE + numberOfChannels))
+    , mFirstColourMethod(NameColourProtocol::ColourMethod(numberOfChannels, 0))
     , mRecallFilter(new bool[numberOfChannels]())
     , mSceneUpdateFilter(new bool[numberOfChannels]())
     , mNameChanged(new bool[numberOfChannels]())
@@ -136,7 +136,7 @@ void cNameColourManager::StoreChannelColour(UBYTE channel, UBYTE colour)
 void cNameColourManager::InformOtherObjectsOfNewName(UBYTE channel)
 {
     if (IsChannel(channel))
-        Inform(static_cast<UWORD>(PARAMETER_BASE + channel), reinterpret_cast<const UBYTE*>(NameSlot(mStored, channel)),
+        Inform(NameColourProtocol::NameMethod(channel), reinterpret_cast<const UBYTE*>(NameSlot(mStored, channel)),
                cNameSlot, KVNet::cNoConnection, GetHandle());
 }
 

@@ -5,6 +5,7 @@
 // parameter i, its colour parameter N + i), stored and recalled by scenes
 // and merged into scenes by scene updates.
 
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <memory>
@@ -26,10 +27,10 @@ class cNameColourManager : public cNetObject
 {
 public:
     // Names hold at most this many characters; a stored name has a NUL after them.
-    static constexpr int cNameLength = 8;
+    static constexpr int cNameLength = NameColourProtocol::cNameLength;
     static constexpr int cNameSlot = cNameLength + 1;
     static constexpr UBYTE cStatusVersion = 1;
-    static constexpr UBYTE cHighestColour = 7;
+    static constexpr UBYTE cHighestColour = NameColourProtocol::cHighestColour;
     static constexpr UWORD cFirstSentinel = 49622;
     static constexpr UWORD cSecondSentinel = 53960;
 

@@ -10,9 +10,10 @@ cVirtualSoundCheckIntermediate::cVirtualSoundCheckIntermediate(const char* name,
     , mStereo(stereo)
 {
     const UWORD mapperSwitch = UWORD(cMapperFirstSwitch + input);
-    CreateAssignmentsUtility("Channel Mapper", mapperSwitch, name, P_SWITCH, true, 0, 1);
+    CreateAssignmentsUtility(ChannelMapperProtocol::cName, mapperSwitch, name, P_SWITCH, true, 0, 1);
     if (stereo)
-        CreateAssignmentsUtility("Channel Mapper", UWORD(mapperSwitch + 1), name, P_PARTNER_SWITCH, true, 0, 1);
+        CreateAssignmentsUtility(ChannelMapperProtocol::cName, UWORD(mapperSwitch + 1), name, P_PARTNER_SWITCH, true, 0,
+                                 1);
 }
 
 cVirtualSoundCheckIntermediate::~cVirtualSoundCheckIntermediate()

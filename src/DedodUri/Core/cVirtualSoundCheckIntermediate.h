@@ -7,6 +7,7 @@
 // sent on to the right, and a right switch that differs is put back.
 
 #include "DedodUri/Core/iAudioCorePart.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cVirtualSoundCheckIntermediate : public cNetObject, public iAudioCorePart
@@ -16,7 +17,7 @@ public:
     static constexpr UWORD P_PARTNER_SWITCH = PARAMETER_BASE + 1; // the right input's switch
     static constexpr UWORD cNumberOfParameters = 2;
     // The channel mapper's switch of input n is its parameter cMapperFirstSwitch + n.
-    static constexpr UWORD cMapperFirstSwitch = PARAMETER_BASE + 6;
+    static constexpr UWORD cMapperFirstSwitch = ParameterFamily::Base(ChannelMapperProtocol::eVirtualInputActive);
 
     // input: the 0-based input (the left one of a stereo pair).
     cVirtualSoundCheckIntermediate(const char* name, UBYTE input, bool stereo);

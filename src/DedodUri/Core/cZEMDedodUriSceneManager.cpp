@@ -4,6 +4,10 @@
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iYKBoxAudioCore.h"
 #include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
@@ -32,7 +36,7 @@ constexpr sMixObject cMixObjects[] = {
     {"Digital Attenuator, ", &sMixSceneSafeRecallFilter::mExternalInputTrim},
     {"Parametric EQ, ", &sMixSceneSafeRecallFilter::mPEQ},
     {"Graphic EQ, ", &sMixSceneSafeRecallFilter::mGEQ},
-    {"Compressor, ", &sMixSceneSafeRecallFilter::mComp},
+    {CompressorProtocol::cNamePrefix, &sMixSceneSafeRecallFilter::mComp},
     {"Compressor side chain source, ", &sMixSceneSafeRecallFilter::mComp},
     {"Insert, ", &sMixSceneSafeRecallFilter::mInsert},
 };
@@ -742,7 +746,7 @@ void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
         }
     }
     QueueUpdate(scene, "Input Channel Name Colour Manager", false, true);
-    QueueUpdate(scene, "Input Mixer", true, true);
+    QueueUpdate(scene, InputMixerProtocol::cName, true, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateScenesFXs(UWORD scene)
@@ -785,7 +789,7 @@ void cZEMDedodUriSceneManager::UpdateScenesMixes(UWORD scene)
     };
     for (const char* manager : cManagers)
         QueueUpdate(scene, manager, false, true);
-    QueueUpdate(scene, "Mix Mixer", true, true);
+    QueueUpdate(scene, MixMixerProtocol::cName, true, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateScenesFXSends(UWORD scene)
@@ -820,7 +824,7 @@ void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
 {
     const sDedodUriOtherSceneSafeRecallFilter& other = mUpdateFilter.mOther;
     if (other.mInputPatchbay || other.mInsertPatchbay || other.mOutputPatchbay || other.mVirtualSoundcheck)
-        QueueUpdate(scene, "Channel Mapper", false, true);
+        QueueUpdate(scene, ChannelMapperProtocol::cName, false, true);
     if (other.mOutputPolarity)
         QueueUpdate(scene, "Output Socket Polarity");
     if (other.mGanging)

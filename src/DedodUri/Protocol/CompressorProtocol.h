@@ -8,6 +8,9 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Protocol/NameFormat.h"
+
+#include <string>
 
 namespace CompressorProtocol
 {
@@ -15,6 +18,40 @@ namespace CompressorProtocol
 constexpr char cInputChannelNamePattern[] = "Compressor, Input Channel %02d";
 // The compressor of a mix channel: its type name, number (1 on) and suffix.
 constexpr char cMixChannelNamePattern[] = "Compressor, %s Channel %02d %s";
+// The intermediates the user interfaces link to, by input channel or mix
+// bus (1 on), and the intermediates of their side-chain source selectors.
+constexpr char cInputChannelIntermediatePattern[] = "Compressor, Input Channel %02d - Intermediate";
+constexpr char cMixChannelIntermediatePattern[] = "Compressor, Mix Channel %02d - Intermediate";
+constexpr char cInputSideChainSelectPattern[] = "SC Select Compressor, Input Channel %02d - Intermediate";
+constexpr char cMixSideChainSelectPattern[] = "SC Select Compressor, Mix Channel %02d - Intermediate";
+// What every compressor's name begins with.
+constexpr char cNamePrefix[] = "Compressor, ";
+
+// The names themselves; number counts from 1.
+inline std::string InputChannelName(int number)
+{
+    return KVNetName::Format(cInputChannelNamePattern, number);
+}
+inline std::string MixChannelName(const char* typeName, int number, const char* suffix)
+{
+    return KVNetName::Format(cMixChannelNamePattern, typeName, number, suffix);
+}
+inline std::string InputChannelIntermediateName(int number)
+{
+    return KVNetName::Format(cInputChannelIntermediatePattern, number);
+}
+inline std::string MixChannelIntermediateName(int number)
+{
+    return KVNetName::Format(cMixChannelIntermediatePattern, number);
+}
+inline std::string InputSideChainSelectName(int number)
+{
+    return KVNetName::Format(cInputSideChainSelectPattern, number);
+}
+inline std::string MixSideChainSelectName(int number)
+{
+    return KVNetName::Format(cMixSideChainSelectPattern, number);
+}
 
 constexpr UWORD P_THRESHOLD = PARAMETER_BASE + 0;
 constexpr UWORD P_KNEE = PARAMETER_BASE + 1;

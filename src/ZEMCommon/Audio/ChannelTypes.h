@@ -1,0 +1,101 @@
+#pragma once
+
+// One row per channel strip type: what every subsystem otherwise asks a
+// switch over eChannelStripType. Its name (as mix types and name and colour
+// managers are named), short name, width in audio channels, the engine
+// objects that hold its strips' controls, and how many strips of the type
+// there can be and where their numbers come from.
+
+#include "ZEMCommon/Audio/sChannelStripKey.h"
+
+#include <cstddef>
+
+namespace ChannelTypes
+{
+// Where a strip's number leads among the engine's buses and channels.
+enum eBuses : int
+{
+    eNoBuses,          // no audio (DCAs, MIDI strips)
+    eInputChannels,    // the input channel of the same number
+    eMixBuses,         // the mixer configuration's bus of the type's n-th mix
+    eFXReturnChannels, // the FX return mixer's channels 2n and 2n + 1
+    eDCAGroups,        // DCA n
+    eMonitorMixes,     // the monitor mixer's mix (wedge 0, IEM 1)
+};
+
+// The engine object that holds a strip's fader, mute and sends; each
+// object's name stands in its protocol header.
+enum eMixer : int
+{
+    eNoMixer,
+    eInputMixer,        // InputMixerProtocol
+    eMixMixer,          // MixMixerProtocol
+    eFXReturnMixer,     // "FX Return Mixer"
+    eDCALevelsAndMutes, // "DCA Levels and Mutes"
+    eMonitorMixer,      // "Monitor Mixer"
+};
+
+struct sChannelType
+{
+    eChannelStripType mType;
+    const char* mName;      // "Mono Aux"
+    const char* mShortName; // "Aux"
+    // The type's word in the names of its engine objects ("Compressor, Mono
+    // FX Channel 03 ..."); nullptr for a type whose objects are named otherwise.
+    const char* mObjectTypeName;
+    // Audio channels of one strip: 1 mono, 2 stereo, 0 none. Mains are
+    // mono; the mixer configuration may pair L and R (and Ls and Rs) into
+    // one stereo strip (sMixerConfigurationSettings::IsMixChannelStereo).
+    int mWidth;
+    // The most strips of the type, and where their numbers lead.
+    int mCount;
+    eBuses mBuses;
+    eMixer mMixer;
+    // The name and colour manager of the type and, for a manager shared by
+    // types, the strip's first channel within it.
+    const char* mNameColourManager;
+    int mFirstNameColourChannel;
+};
+
+// clang-format off
+constexpr sChannelType cTypes[] = {
+    {eChannelStripInput,        "Input",          "Ip",    nullptr,         1, 128, eInputChannels,    eInputMixer,        "Input Channel Name Colour Manager",          0},
+    {eChannelStripMonoGroup,    "Mono Group",     "Grp",   "Mono Group",    1, 64,  eMixBuses,         eMixMixer,          "Mono Group Channel Name Colour Manager",     0},
+    {eChannelStripStereoGroup,  "Stereo Group",   "Grp",   "Stereo Group",  2, 32,  eMixBuses,         eMixMixer,          "Stereo Group Channel Name Colour Manager",   0},
+    {eChannelStripMonoAux,      "Mono Aux",       "Aux",   "Mono Aux",      1, 64,  eMixBuses,         eMixMixer,          "Mono Aux Channel Name Colour Manager",       0},
+    {eChannelStripStereoAux,    "Stereo Aux",     "Aux",   "Stereo Aux",    2, 32,  eMixBuses,         eMixMixer,          "Stereo Aux Channel Name Colour Manager",     0},
+    {eChannelStripMonoFXSend,   "Mono FX Send",   "FX",    "Mono FX",       1, 16,  eMixBuses,         eMixMixer,          "Mono FX Send Channel Name Colour Manager",   0},
+    {eChannelStripStereoFXSend, "Stereo FX Send", "FX",    "Stereo FX",     2, 16,  eMixBuses,         eMixMixer,          "Stereo FX Send Channel Name Colour Manager", 0},
+    {eChannelStripMain,         "Main",           "Main",  "Main",          1, 6,   eMixBuses,         eMixMixer,          "Main Channel Name Colour Manager",           0},
+    {eChannelStripMonoMatrix,   "Mono Matrix",    "Mtx",   "Mono Matrix",   1, 64,  eMixBuses,         eMixMixer,          "Mono Matrix Channel Name Colour Manager",    0},
+    {eChannelStripStereoMatrix, "Stereo Matrix",  "Mtx",   "Stereo Matrix", 2, 32,  eMixBuses,         eMixMixer,          "Stereo Matrix Channel Name Colour Manager",  0},
+    {eChannelStripFXReturn,     "FX Return",      "FXRet", nullptr,         2, 16,  eFXReturnChannels, eFXReturnMixer,     "FX Return Channel Name Colour Manager",      0},
+    {eChannelStripDCA,          "DCA",            "DCA",   nullptr,         0, 24,  eDCAGroups,        eDCALevelsAndMutes, "DCA Channel Name Colour Manager",            0},
+    {eChannelStripMonoWedge,    "Mono Wedge",     "PAFL",  "Mono Wedge",    1, 1,   eMonitorMixes,     eMonitorMixer,      "Monitor Channel Name Colour Manager",        0},
+    {eChannelStripStereoIEM,    "Stereo IEM",     "PAFL",  "Stereo IEM",    2, 1,   eMonitorMixes,     eMonitorMixer,      "Monitor Channel Name Colour Manager",        1},
+    {eChannelStripMIDI,         "MIDI",           "MIDI",  nullptr,         0, 32,  eNoBuses,          eNoMixer,           "MIDI Strip Name Colour Manager",             0},
+};
+// clang-format on
+
+// The row of a type; nullptr for eChannelStripNone and numbers that are no type.
+constexpr const sChannelType* Find(eChannelStripType type)
+{
+    for (const sChannelType& row : cTypes)
+        if (row.mType == type)
+            return &row;
+    return nullptr;
+}
+
+constexpr bool IsStereo(eChannelStripType type)
+{
+    const sChannelType* row = Find(type);
+    return row && row->mWidth == 2;
+}
+
+// Whether the type's strips are mix buses of the mixer configuration.
+constexpr bool IsMixBus(eChannelStripType type)
+{
+    const sChannelType* row = Find(type);
+    return row && row->mBuses == eMixBuses;
+}
+}

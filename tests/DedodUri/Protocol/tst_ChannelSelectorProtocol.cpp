@@ -1,0 +1,45 @@
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+
+#include <gtest/gtest.h>
+
+namespace CSP = ChannelSelectorProtocol;
+
+TEST(ChannelSelectorProtocol, Names)
+{
+    EXPECT_STREQ(CSP::cManagerName, "Channel Selector Manager");
+    EXPECT_EQ(CSP::SelectorName(1), "Control Surface Channel Selector 01");
+    EXPECT_EQ(CSP::SelectorName(4), "Control Surface Channel Selector 04");
+    EXPECT_STREQ(CSP::cLiteName, "Control Surface Channel Selector Lite");
+}
+
+// The numbers the selector's relay test, the surface's control links and
+// the side-chain selector's back end use today.
+TEST(ChannelSelectorProtocol, Methods)
+{
+    struct sCase
+    {
+        const char* mWhat;
+        UWORD mMethod;
+        UWORD mLiteral;
+    };
+    const sCase cases[] = {
+        {"channel select", CSP::P_CHANNEL_SELECT, 4220},
+        {"unlock", CSP::P_UNLOCK, 4221},
+        {"preamp gain", CSP::P_PREAMP_GAIN, 4104},
+        {"trim", CSP::P_TRIM, 4105},
+        {"HPF frequency", CSP::P_HPF_FREQUENCY, 4099},
+        {"gate attack", CSP::P_GATE_ATTACK, 4123},
+        {"gate side-chain source", CSP::P_GATE_SIDE_CHAIN_SOURCE, PARAMETER_BASE + 34},
+        {"compressor side-chain source", CSP::P_COMPRESSOR_SIDE_CHAIN_SOURCE, PARAMETER_BASE + 91},
+        {"band 4 Q", CSP::P_BAND4_Q, 4152},
+        {"GEQ graph", CSP::P_GEQ_GRAPH, 4218},
+        {"PAFL number", CSP::P_PAFL_NUMBER, 4225},
+        {"PAFL clear", CSP::P_PAFL_CLEAR, 4226},
+        {"input 7's gain", UWORD(CSP::B_INPUT_GAIN + 6), 5251 + 6},
+        {"mix 11's gain", UWORD(CSP::B_MIX_GAIN + 10), 21555 + 10},
+        {"PAFL clear of every DCA", CSP::cPAFLClearMethod, 0x5673},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(c.mMethod, c.mLiteral) << c.mWhat;
+    EXPECT_EQ(CSP::cNumberOfParameters, 18036);
+}

@@ -1,0 +1,48 @@
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
+
+#include "TestSupport/ParameterFamilyChecks.h"
+
+#include <gtest/gtest.h>
+
+namespace MRP = MeteringRepeaterProtocol;
+
+TEST(MeteringRepeaterProtocol, Families)
+{
+    EXPECT_STREQ(MRP::cName, "Metering Repeater");
+    // clang-format off
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {4102, 128, 4}, {4230, 128, 4}, {4358, 128, 4}, {4486, 128, 4}, {4614, 128, 4}, {4742, 128, 4},
+        {4870, 128, 4}, {4998, 128, 3}, {5126, 128, 3},
+        {5254, 64, 4}, {5318, 64, 4}, {5382, 64, 4}, {5446, 64, 4}, {5510, 64, 4}, {5574, 64, 4},
+        {5638, 64, 4}, {5702, 64, 4}, {5766, 64, 3},
+        {7382, 128, 1}, {7510, 64, 1}, {7580, 16, 1}, {7596, 16, 1},
+    };
+    // clang-format on
+    ParameterFamilyChecks::ExpectRows(MRP::cFamilies, expected);
+    ParameterFamilyChecks::ExpectRoundTrips(MRP::cFamilies);
+}
+
+// The points the input, mix and FX return strips link today.
+TEST(MeteringRepeaterProtocol, Method_AsTheStripsAddressThem)
+{
+    const UBYTE n = 6;
+    EXPECT_EQ(ParameterFamily::Method(MRP::eInputPostDelay, n), 4614 + n);
+    EXPECT_EQ(ParameterFamily::Method(MRP::eInputPeakIndicator, n), 0x1CD6 + n);
+    EXPECT_EQ(ParameterFamily::Method(MRP::eInputGateReduction, n), 0x1386 + n);
+    EXPECT_EQ(ParameterFamily::Method(MRP::eInputCompressorReduction, n), 0x1406 + n);
+    EXPECT_EQ(ParameterFamily::Method(MRP::eMixCompressorReduction, n), 5766 + n);
+    EXPECT_EQ(ParameterFamily::Method(MRP::eFXPeakIndicator1, 3), 7580 + 3);
+    EXPECT_FALSE(ParameterFamily::Decode<MRP::eFamily>(MRP::P_RTA_SUMMARY));
+}
+
+TEST(NameColourProtocol, ManagerNamesAndMethods)
+{
+    EXPECT_EQ(NameColourProtocol::ManagerName("Input"), "Input Channel Name Colour Manager");
+    EXPECT_EQ(NameColourProtocol::ManagerName("Stereo Matrix"), "Stereo Matrix Channel Name Colour Manager");
+    // As the input strip links input channel n's name and colour.
+    const int n = 9;
+    EXPECT_EQ(NameColourProtocol::NameMethod(n), 0x1000 + n);
+    EXPECT_EQ(NameColourProtocol::ColourMethod(128, n), 0x1080 + n);
+    EXPECT_EQ(NameColourProtocol::cNameLength, 8);
+}
