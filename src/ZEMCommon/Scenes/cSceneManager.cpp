@@ -539,7 +539,13 @@ void cSceneManager::SceneDelete(cKVNetMessage& message)
 void cSceneManager::SceneDelete(UWORD scene)
 {
     LogSceneDelete(scene);
-    if (mSceneSceneNumber == scene)
+    // A recall walking the scene goes on with the records it started with;
+    // the working scene follows the file once it has ended.
+    if (mSceneSceneNumber == scene && IsWorkingSceneInUse())
+    {
+        mReplacedWhileInUse = scene;
+    }
+    else if (mSceneSceneNumber == scene)
     {
         ResetmScene();
         mDirty = false;
@@ -553,7 +559,7 @@ void cSceneManager::SceneDelete(UWORD scene)
 
 bool cSceneManager::ReadSceneHeader(UWORD scene, cSceneHeader& header)
 {
-    if (mSceneSceneNumber == scene)
+    if (HoldsFiledScene(scene))
     {
         if (mSceneUnreadable)
             return false;

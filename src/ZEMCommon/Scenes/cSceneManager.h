@@ -344,6 +344,9 @@ protected:
     // The file of scene was just replaced. A working scene holding it follows
     // at once or, while a recall, store or update works on it, when that ends.
     void WorkingSceneFileReplaced(UWORD scene);
+    // mScene holds scene as its file has it: not a copy that a recall, store
+    // or update still works on after the file was replaced or deleted.
+    bool HoldsFiledScene(UWORD scene) const { return mSceneSceneNumber == scene && mReplacedWhileInUse != scene; }
 
     UWORD mUploadTarget = 0xFFFF; // NO_SCENE
     UBYTE mUploadCounter = 0;
@@ -490,6 +493,8 @@ private:
     void FinishUpload(const cKVNetMessage& message);
     // Gives up the upload: nothing is filed and the working scene is untouched.
     void AbandonUpload(const char* reason);
+    // Linked and idle: the sync queue's next pair, which may have waited for an upload.
+    void ResumeSync();
     // A recall, store or update works on the working scene (it must not be swapped).
     bool IsWorkingSceneInUse() const;
     // What waited for the working scene to be free: a scene whose file was

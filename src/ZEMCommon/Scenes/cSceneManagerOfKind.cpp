@@ -92,7 +92,7 @@ void cSceneManagerOfKind::CopymSceneToPreviewScene()
 
 bool cSceneManagerOfKind::LoadScene(UWORD scene, cScene& target, bool fromWorking)
 {
-    if (fromWorking && mSceneSceneNumber == scene)
+    if (fromWorking && HoldsFiledScene(scene))
     {
         if (mSceneUnreadable)
         {

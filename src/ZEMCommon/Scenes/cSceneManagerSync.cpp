@@ -236,6 +236,9 @@ void cSceneManager::ReceiveSceneUploadMessage(cKVNetMessage& message, UBYTE filt
         if (mUploadInProgress && mUploadCounter < 0xFF)
             ++mUploadCounter;
     }
+    // A fetch that waited for this upload starts once its last message is counted.
+    if (!mUploadInProgress)
+        ResumeSync();
 }
 
 void cSceneManager::ExtractSceneHeader(cKVNetMessage& message)
@@ -306,6 +309,10 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
     mUploadSenderHandle = KVNet::cNoHandle;
     if (!fetch && !toItself)
         SendReply(filed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
+}
+
+void cSceneManager::ResumeSync()
+{
     if (mLinked && mState == IDLE && !mSyncQueue.empty())
         ProcessEvent(EVENT_SYNC, nullptr);
 }
@@ -523,6 +530,15 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
     case SYNC_FETCH:
         if (!mFetching)
         {
+            // A client's upload keeps the upload scene: the fetch stays
+            // queued, the manager goes back to idle, and the fetch starts
+            // once the upload has ended.
+            if (mUploadInProgress)
+            {
+                KV_TRACE("Fetch of scene %d waits for the upload running", int(front.mScene) + 1);
+                mState = IDLE;
+                return;
+            }
             RequestSceneFromRemoteSceneManager(front.mScene);
             return;
         }
@@ -573,6 +589,7 @@ void cSceneManager::TransferTick()
     const UWORD handle = mUploadSenderHandle;
     AbandonUpload("its sender stopped sending");
     SendReply(M_REPLY_FAIL, connectionId, handle);
+    ResumeSync();
 }
 
 void cSceneManager::TransferConnectionTerminated(UWORD connectionId)
@@ -580,5 +597,8 @@ void cSceneManager::TransferConnectionTerminated(UWORD connectionId)
     if (connectionId == KVNet::cLocalConnection)
         return;
     if (mUploadInProgress && !mFetching && connectionId == mUploadSenderConnection)
+    {
         AbandonUpload("its sender's connection closed");
+        ResumeSync();
+    }
 }

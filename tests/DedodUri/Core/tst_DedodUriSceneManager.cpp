@@ -132,6 +132,30 @@ protected:
                 names.push_back(std::to_string(message.GetDataBufferUWORD(0)));
         return names;
     }
+    // A recall of scene 4 (with its ganging and an embedded recall) held
+    // before its records while the system builder is busy.
+    void HoldARecallOfSceneFour()
+    {
+        AddObject("Input Mixer");
+        AddObject("Channel Ganging");
+        AddObject("Mix Mixer");
+        AddObject(cEmbeddedSceneRecallObjectName);
+        PutScene(4, {"Input Mixer", cEmbeddedSceneRecallObjectName, "Channel Ganging", "Mix Mixer"});
+        gSystemBuilder->EnterBusy();
+        Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+        ASSERT_EQ(mManager->State(), cSceneManager::PRE_RECALL);
+    }
+    // Lets the held recall go on: it sends the records it started with.
+    void EndTheHeldRecallWhole()
+    {
+        gSystemBuilder->ExitBusy();
+        Tick();
+        const std::string embedded = std::string(cEmbeddedSceneRecallObjectName) + " 14";
+        EXPECT_EQ(mLog, std::vector<std::string>(
+                            {"Channel Ganging 14", "Input Mixer 14", embedded, "Channel Ganging 14", "Mix Mixer 14"}));
+        EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+        mLog.clear();
+    }
 
     cFixedConfiguration mConfiguration;
     std::vector<std::unique_ptr<cSceneObject>> mObjects;
@@ -445,28 +469,30 @@ TEST_F(DedodUriSceneManagerTest, RemoveEmbeddedRecall_ClearsTheFlagWhenTheLastGo
 // recall whole; the next recall of the scene is without it.
 TEST_F(DedodUriSceneManagerTest, RemoveEmbeddedRecall_FromTheSceneBeingRecalledWaitsForTheRecallToEnd)
 {
-    AddObject("Input Mixer");
-    AddObject("Channel Ganging");
-    AddObject("Mix Mixer");
-    AddObject(cEmbeddedSceneRecallObjectName);
-    PutScene(4, {"Input Mixer", cEmbeddedSceneRecallObjectName, "Channel Ganging", "Mix Mixer"});
-
-    gSystemBuilder->EnterBusy();
-    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
-    ASSERT_EQ(mManager->State(), cSceneManager::PRE_RECALL);
+    ASSERT_NO_FATAL_FAILURE(HoldARecallOfSceneFour());
     Send(cSceneManager::REMOVE_EMBEDDED_RECALL_COMMAND, {0, 4, 0, 0});
     EXPECT_EQ(Stored(4).mData.FindRecord(cEmbeddedSceneRecallObjectName), -1);
-    gSystemBuilder->ExitBusy();
-    Tick();
-    const std::string embedded = std::string(cEmbeddedSceneRecallObjectName) + " 14";
-    EXPECT_EQ(mLog, std::vector<std::string>(
-                        {"Channel Ganging 14", "Input Mixer 14", embedded, "Channel Ganging 14", "Mix Mixer 14"}));
-    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+    EndTheHeldRecallWhole();
 
-    mLog.clear();
     Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
     EXPECT_EQ(mLog,
               std::vector<std::string>({"Channel Ganging 14", "Input Mixer 14", "Channel Ganging 14", "Mix Mixer 14"}));
+}
+
+// A scene deleted while a recall holds it: the recall goes on whole, and an
+// embedded recall removed meanwhile edits the file, not the copy the recall
+// walks, so the deleted records do not come back.
+TEST_F(DedodUriSceneManagerTest, Delete_OfTheSceneBeingRecalledWaitsForTheRecallToEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(HoldARecallOfSceneFour());
+    Send(cSceneManager::DELETE_COMMAND, Word(4));
+    Send(cSceneManager::REMOVE_EMBEDDED_RECALL_COMMAND, {0, 4, 0, 0});
+    EXPECT_EQ(Stored(4).mData.mLength, 0u);
+    EndTheHeldRecallWhole();
+
+    Send(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, Word(4));
+    EXPECT_TRUE(mLog.empty());
+    EXPECT_EQ(Stored(4).mData.mLength, 0u);
 }
 
 TEST_F(DedodUriSceneManagerTest, DownloadAndUpload_CarryHeaderEightFilterMessagesAndData)

@@ -590,6 +590,40 @@ TEST_F(SceneManagerTest, StoreDuringRecallIsRefused_RecallDuringStoreIsQueued)
     EXPECT_EQ(Words(4099), std::vector<UWORD>{1});
 }
 
+// A scene deleted while a recall walks it: the recall sends every record it
+// started with, a header asked for meanwhile is the file's, and the working
+// scene follows the file once the recall has ended.
+TEST_F(SceneManagerTest, Delete_OfTheSceneBeingRecalledWaitsForTheRecallToEnd)
+{
+    StoreScene(4);
+    mManager->ClearObjectCache();
+    // The delete and the header download arrive while the recall waits for its first object.
+    const std::vector<UBYTE> four = Word(4);
+    Post(mManager->GetHandle(), cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, four.data(), 2, mClient->GetHandle());
+    Post(mManager->GetHandle(), cSceneManager::DELETE_COMMAND, four.data(), 2, mClient->GetHandle());
+    Post(mManager->GetHandle(), cSceneManager::HEADER_DOWNLOAD_COMMAND, four.data(), 2, mClient->GetHandle());
+    Pump();
+
+    EXPECT_EQ(mLog, (std::vector<std::string>{"filters 4", "Object A 14", "Object B 14", "Object C 14"}));
+    EXPECT_EQ(mManager->State(), cSceneManager::IDLE);
+    EXPECT_EQ(mStorage.Find(4), nullptr);
+    EXPECT_EQ(Words(4100), std::vector<UWORD>{4});
+    std::vector<cKVNetMessage> headers;
+    for (const cKVNetMessage& reply : mClient->ReceivedWith(M_REPLY_OK))
+        if (reply.mLength == cSceneHeader::cMessageLength)
+            headers.push_back(reply);
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_STREQ(headers[0].GetDataBufferString(0), "");
+
+    mLog.clear();
+    mClient->ClearReceived();
+    Command(cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER, four);
+    EXPECT_TRUE(mLog.empty());
+    EXPECT_EQ(Words(4099), std::vector<UWORD>{4});
+    EXPECT_EQ(mManager->mWorking.mData.mLength, 0u);
+    EXPECT_EQ(mStorage.Find(4), nullptr);
+}
+
 TEST_F(SceneManagerTest, RecallQueue_HasACap)
 {
     mObjects[2]->mAnswer = cSceneObjectProbe::eSilent;

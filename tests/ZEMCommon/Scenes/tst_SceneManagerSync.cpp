@@ -69,6 +69,18 @@ protected:
         return scenes;
     }
     size_t Count(UWORD method) const { return mClient->ReceivedWith(method).size(); }
+    // The messages of the remote's scene 3 as a sender sends them: header,
+    // filter, length, three slices.
+    std::vector<cKVNetMessage> UploadMessagesOfRemoteThree()
+    {
+        mRemote->SendStoredScene(3, KVNet::cLocalConnection, mClient->GetHandle(), cSceneManager::UPLOAD_COMMAND);
+        Pump();
+        return mClient->ReceivedWith(cSceneManager::UPLOAD_COMMAND);
+    }
+    void SendUploadMessage(cSceneManager& manager, const cKVNetMessage& part)
+    {
+        Send(manager, cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
+    }
 
     QTemporaryDir mLocalFolder;
     QTemporaryDir mRemoteFolder;
@@ -238,15 +250,9 @@ TEST_F(SceneSyncTest, AnUploadOfTheCurrentSettingsLeavesARecalledSceneAlone)
     cTestScene five = MakeScene("Remote five", {{"Object Gone", {1}}, {"Object A", {5, 5}}});
     ASSERT_TRUE(mRemoteStorage->SaveScene(5, five));
     Pump();
-    // The messages of scene 3 as a sender sends them: header, filter, length, three slices.
-    mRemote->SendStoredScene(3, KVNet::cLocalConnection, mClient->GetHandle(), cSceneManager::UPLOAD_COMMAND);
-    Pump();
-    const std::vector<cKVNetMessage> parts = mClient->ReceivedWith(cSceneManager::UPLOAD_COMMAND);
+    const std::vector<cKVNetMessage> parts = UploadMessagesOfRemoteThree();
     ASSERT_EQ(parts.size(), 6u);
-    auto sendPart = [&](size_t index) {
-        const cKVNetMessage& part = parts[index];
-        Send(*mRemote, cSceneManager::UPLOAD_COMMAND, std::vector<UBYTE>(part.Data(), part.Data() + part.mLength));
-    };
+    auto sendPart = [&](size_t index) { SendUploadMessage(*mRemote, parts[index]); };
     auto recallFive = [&] {
         mLog.clear();
         object.mStatus.clear();
@@ -291,6 +297,59 @@ TEST_F(SceneSyncTest, AnUploadOfTheCurrentSettingsLeavesARecalledSceneAlone)
     EXPECT_FALSE(mRemote->IsUploadInProgress());
     recallFive();
     EXPECT_TRUE(mRemote->mFiled.empty());
+}
+
+// A change on the remote while a client uploads a scene to this manager: the
+// fetch it asks for waits for the upload, which is filed whole, and then runs.
+TEST_F(SceneSyncTest, AFetchWaitsForAClientUploadInProgress)
+{
+    StoreBothSides();
+    mLocal->SetRemoteSceneManager(cRemoteName, false);
+    Pump();
+    mLocal->mFiled.clear();
+    const std::vector<cKVNetMessage> parts = UploadMessagesOfRemoteThree();
+    ASSERT_EQ(parts.size(), 6u);
+    auto sendPart = [&](size_t index) { SendUploadMessage(*mLocal, parts[index]); };
+
+    Send(*mLocal, cSceneManager::UPLOAD_START_COMMAND, Word(8));
+    sendPart(0);
+    sendPart(1);
+    cTestScene nine = MakeScene("Remote nine", {{"Object A", {9}}});
+    ASSERT_TRUE(mRemoteStorage->SaveScene(9, nine));
+    Send(*mRemote, cSceneManager::SET_NAME_COMMAND, {0, 9, 'V', 'e', 'r', 's', 'e', 0});
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    EXPECT_TRUE(mLocal->IsUploadInProgress());
+    mClient->ClearReceived();
+    for (size_t index = 2; index < parts.size(); ++index)
+        sendPart(index);
+
+    EXPECT_EQ(Count(M_REPLY_FAIL), 0u);
+    EXPECT_EQ(Count(M_REPLY_OK), 1u);
+    EXPECT_EQ(mLocal->mFiled, (std::vector<UWORD>{8, 9}));
+    cTestScene eight;
+    cTestScene three;
+    ASSERT_TRUE(mLocalStorage->LoadScene(8, eight));
+    ASSERT_TRUE(mRemoteStorage->LoadScene(3, three));
+    EXPECT_EQ(eight.mData, three.mData);
+    EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, 9));
+    EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, 8));
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+
+    // One that stops is given up at its time-out, and the fetch runs then.
+    mLocal->mFiled.clear();
+    Send(*mLocal, cSceneManager::UPLOAD_START_COMMAND, Word(8));
+    sendPart(0);
+    Send(*mRemote, cSceneManager::SET_NAME_COMMAND, {0, 9, 'B', 'r', 'i', 'd', 'g', 'e', 0});
+    EXPECT_TRUE(mLocal->mFiled.empty());
+    mClient->ClearReceived();
+    for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+    EXPECT_EQ(Count(M_REPLY_FAIL), 1u);
+    EXPECT_EQ(mLocal->mFiled, std::vector<UWORD>{9});
+    EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, 9));
+    EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, 8));
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
 }
 
 // An upload belongs to the sender that started it; a data length above
