@@ -58,3 +58,21 @@ UBYTE NetworkGetNumberOfConnections()
     iNetworkLayer* layer = GetNetworkLayer();
     return layer ? layer->GetNumberOfConnections() : 0;
 }
+
+void NetworkHoldSends()
+{
+    if (iNetworkLayer* layer = GetNetworkLayer())
+        layer->HoldSends();
+}
+
+void NetworkReleaseSends()
+{
+    if (iNetworkLayer* layer = GetNetworkLayer())
+        layer->ReleaseSends();
+}
+
+void NetworkFlushHeldSends()
+{
+    if (iNetworkLayer* layer = GetNetworkLayer())
+        layer->FlushHeldSends();
+}

@@ -19,6 +19,12 @@ public:
     // The host name of a connection (valid while it exists), "" when the id has none.
     virtual const char* GetHostNameFromConnId(UWORD connectionId) = 0;
     virtual UBYTE GetNumberOfConnections() = 0;
+    // While a thread delivers a run of queued messages, what it sends over
+    // the network may be held and written together: holding nests on the
+    // thread; releasing and flushing write what any thread holds.
+    virtual void HoldSends() {}
+    virtual void ReleaseSends() {}
+    virtual void FlushHeldSends() {}
 };
 
 // Publishes (or, with null, withdraws) the transport.
@@ -36,3 +42,6 @@ UWORD NetworkFindConnection(const char* hostName);
 // Null when no transport is published.
 const char* NetworkGetHostNameFromConnId(UWORD connectionId);
 UBYTE NetworkGetNumberOfConnections();
+void NetworkHoldSends();
+void NetworkReleaseSends();
+void NetworkFlushHeldSends();

@@ -39,6 +39,11 @@ const void* RouterThreadTag()
 // delivered, so the queue lock is taken rarely and held briefly.
 constexpr std::size_t cRecordsReturnedTogether = 64;
 
+// What the pump sends over the network while it delivers is written together
+// at the end of the run, or after this many deliveries, so that a run of
+// answers costs a few writes instead of one each.
+constexpr std::size_t cDeliveriesPerSendFlush = 64;
+
 // The queue lock is held only for a few instructions at a time, so a poster
 // that finds it taken spins briefly before it sleeps: a sleep and a wake-up
 // cost more than the whole hold.
@@ -409,6 +414,7 @@ void cRegistryRouter::SyscallPoll()
     const std::vector<sPooledMessage>* previousBatch = state.mPollBatch;
     const std::size_t previousPosition = state.mPollPosition;
     state.mPollBatch = &batch;
+    NetworkHoldSends();
     while (!state.mQueue.empty())
     {
         batch.clear();
@@ -428,6 +434,8 @@ void cRegistryRouter::SyscallPoll()
             ++delivered;
             state.mDelivered.fetch_add(1, std::memory_order_release);
             stopped = !state.mPollCanRun.load(std::memory_order_relaxed);
+            if (delivered % cDeliveriesPerSendFlush == 0)
+                NetworkFlushHeldSends();
             if (delivered - returned == cRecordsReturnedTogether && !stopped)
             {
                 std::lock_guard<cShortHoldMutex> lock(state.mQueueMutex);
@@ -452,6 +460,8 @@ void cRegistryRouter::SyscallPoll()
     batch.clear();
     if (batch.capacity() > state.mSpareQueue.capacity())
         state.mSpareQueue.swap(batch);
+    queueLock.unlock();
+    NetworkReleaseSends();
 }
 
 void cRegistryRouter::SendLocalMessage(cKVNetMessage& message)

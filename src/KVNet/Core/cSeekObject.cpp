@@ -8,6 +8,8 @@
 #include "sParameterLinkingCommand.h"
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace
 {
@@ -35,25 +37,115 @@ bool cSeekObject::SeekObject(const char* name)
     UWORD handle = 0;
     if (mCache && mCache->TryCacheFind(mSoughtName, connectionId, handle))
     {
-        mAnswer.mConnectionId = connectionId;
-        mAnswer.mDestination = GetHandle();
-        mAnswer.mSource = KVNet::cRouterHandle;
-        mAnswer.mMethod = M_REPLY_OK;
-        mAnswer.SetLength(cCacheAnswerLength);
-        mAnswer.SetDataBufferUWORD(0, handle);
-        mAnswer.SetDataBufferUBYTE(2, 0);
+        PostCacheAnswer(connectionId, handle);
+        return false;
+    }
+    const std::string host = HostPartOfPath(mSoughtName);
+    if (!host.empty())
+    {
+        auto ahead = mFoundAhead.find(mSoughtName);
+        if (ahead != mFoundAhead.end())
+        {
+            const sFoundAhead found = ahead->second;
+            mFoundAhead.erase(ahead);
+            AddObjectToCache(mSoughtName, found.mConnectionId, found.mHandle);
+            PostCacheAnswer(found.mConnectionId, found.mHandle);
+            return false;
+        }
         mSeekPending = true;
-        mPendingFromCache = true;
-        mCachedConnectionId = connectionId;
-        mCachedHandle = handle;
-        if (gRegistryRouter)
-            gRegistryRouter->PostLocalMessage(mAnswer);
+        mPendingFromCache = false;
+        // A find of the name already on its way is waited for.
+        for (sRemoteFind& find : mRemoteFinds[host])
+        {
+            if (find.mKind != eRemoteFind::eSought && find.mName == mSoughtName)
+            {
+                find.mKind = eRemoteFind::eSought;
+                return false;
+            }
+        }
+        mRemoteFinds[host].push_back(sRemoteFind{mSoughtName, eRemoteFind::eSought});
+        FindObject(mSoughtName);
         return false;
     }
     mSeekPending = true;
     mPendingFromCache = false;
     FindObject(mSoughtName);
     return false;
+}
+
+void cSeekObject::PostCacheAnswer(UWORD connectionId, UWORD handle)
+{
+    mAnswer.mConnectionId = connectionId;
+    mAnswer.mDestination = GetHandle();
+    mAnswer.mSource = KVNet::cRouterHandle;
+    mAnswer.mMethod = M_REPLY_OK;
+    mAnswer.SetLength(cCacheAnswerLength);
+    mAnswer.SetDataBufferUWORD(0, handle);
+    mAnswer.SetDataBufferUBYTE(2, 0);
+    mSeekPending = true;
+    mPendingFromCache = true;
+    mCachedConnectionId = connectionId;
+    mCachedHandle = handle;
+    if (gRegistryRouter)
+        gRegistryRouter->PostLocalMessage(mAnswer);
+}
+
+bool cSeekObject::FindAhead(const char* name)
+{
+    const std::string host = HostPartOfPath(name);
+    if (host.empty())
+        return false;
+    auto connection = mHostConnections.find(host);
+    if (connection == mHostConnections.end())
+        return false;
+    const char* connectedHost = NetworkGetHostNameFromConnId(connection->second);
+    if (!connectedHost || host != connectedHost)
+    {
+        mHostConnections.erase(connection);
+        return false;
+    }
+    UWORD connectionId = 0;
+    UWORD handle = 0;
+    if ((mSeekPending && std::strcmp(mSoughtName, name) == 0) || mFoundAhead.count(name) ||
+        (mCache && mCache->TryCacheFind(name, connectionId, handle)) || IsAskedFor(host, name))
+        return false;
+    mRemoteFinds[host].push_back(sRemoteFind{name, eRemoteFind::eAhead});
+    FindObject(name);
+    return true;
+}
+
+int cSeekObject::GetFindsAheadOutstanding() const
+{
+    int outstanding = 0;
+    for (const auto& finds : mRemoteFinds)
+        for (const sRemoteFind& find : finds.second)
+            if (find.mKind == eRemoteFind::eAhead)
+                ++outstanding;
+    return outstanding;
+}
+
+bool cSeekObject::IsAskedFor(const std::string& host, const char* name) const
+{
+    auto finds = mRemoteFinds.find(host);
+    if (finds == mRemoteFinds.end())
+        return false;
+    for (const sRemoteFind& find : finds->second)
+        if (find.mName == name)
+            return true;
+    return false;
+}
+
+cSeekObject::sRemoteFind* cSeekObject::SoughtFind()
+{
+    if (!mSeekPending || mPendingFromCache)
+        return nullptr;
+    auto finds = mRemoteFinds.find(HostPartOfPath(mSoughtName));
+    if (finds == mRemoteFinds.end())
+        return nullptr;
+    for (sRemoteFind& find : finds->second)
+        if (find.mKind == eRemoteFind::eSought)
+            return &find;
+    return nullptr;
 }
 
 void cSeekObject::FindObject(const char* name)
@@ -70,17 +162,59 @@ void cSeekObject::AbandonSeek()
 {
     if (!mSeekPending)
         return;
+    // Its answer may still come over the connection: it is then skipped.
+    if (sRemoteFind* find = SoughtFind())
+        find->mKind = eRemoteFind::eAbandoned;
     mSeekPending = false;
-    const std::string host = HostPartOfPath(mSoughtName);
-    if (!mPendingFromCache && !host.empty())
-        ++mStaleRemoteAnswers[host];
 }
 
 void cSeekObject::ForgetStaleAnswers(UWORD connectionId)
 {
     const char* host = NetworkGetHostNameFromConnId(connectionId);
-    if (host && *host)
-        mStaleRemoteAnswers.erase(host);
+    if (!host || !*host)
+        return;
+    mRemoteFinds.erase(host);
+    mHostConnections.erase(host);
+    for (auto ahead = mFoundAhead.begin(); ahead != mFoundAhead.end();)
+        ahead = HostPartOfPath(ahead->first.c_str()) == host ? mFoundAhead.erase(ahead) : std::next(ahead);
+}
+
+// Answers carry no identity of their request, but a unit's router answers
+// finds in the order they came over the connection. An answer with nothing
+// unanswered on its connection is left to the checks of the sought name.
+cSeekObject::eRemoteAnswer cSeekObject::TakeRemoteAnswer(const cKVNetMessage& answer)
+{
+    if (answer.mConnectionId == KVNet::cLocalConnection ||
+        (answer.mMethod == M_REPLY_OK && answer.mLength == cCacheAnswerLength))
+        return eRemoteAnswer::eNotMatched;
+    // Without a seek only a router's answer can be a find's.
+    if (!mSeekPending && answer.mSource != KVNet::cRouterHandle)
+        return eRemoteAnswer::eNotMatched;
+    const char* host = NetworkGetHostNameFromConnId(answer.mConnectionId);
+    if (!host || !*host)
+        return eRemoteAnswer::eNotMatched;
+    auto finds = mRemoteFinds.find(host);
+    if (finds == mRemoteFinds.end() || finds->second.empty())
+        return eRemoteAnswer::eNotMatched;
+    const sRemoteFind find = std::move(finds->second.front());
+    finds->second.pop_front();
+    if (finds->second.empty())
+        mRemoteFinds.erase(finds);
+    mHostConnections[host] = answer.mConnectionId;
+    switch (find.mKind)
+    {
+    case eRemoteFind::eSought:
+        return eRemoteAnswer::eForTheSeek;
+    case eRemoteFind::eAhead:
+        if (answer.mMethod == M_REPLY_OK && answer.mLength == 2)
+            mFoundAhead[find.mName] = sFoundAhead{answer.mConnectionId, answer.GetDataBufferUWORD(0)};
+        return eRemoteAnswer::eTaken;
+    case eRemoteFind::eAbandoned:
+        break;
+    }
+    if (mSeekPending)
+        KV_TRACE("Stale find answer ignored while seeking \"%s\"", mSoughtName);
+    return eRemoteAnswer::eTaken;
 }
 
 // Answers carry no identity of their request. The local router's answer to a
@@ -129,18 +263,32 @@ bool cSeekObject::AnswerFitsSeek(const cKVNetMessage& answer)
         const char* answeringHost = NetworkGetHostNameFromConnId(answer.mConnectionId);
         if (!answeringHost || host != answeringHost)
             return false;
-        auto stale = mStaleRemoteAnswers.find(host);
-        if (stale != mStaleRemoteAnswers.end())
-        {
-            if (--stale->second <= 0)
-                mStaleRemoteAnswers.erase(stale);
-            return false;
-        }
+        mHostConnections[host] = answer.mConnectionId;
         return true;
     }
+    if (host.empty())
+        return true;
     // The local router answers a remote name only when its host cannot be
-    // reached, and then with a failure.
-    return host.empty() || answer.mMethod == M_REPLY_FAIL;
+    // reached, and then with a failure: the find is answered.
+    if (answer.mMethod != M_REPLY_FAIL)
+        return false;
+    if (sRemoteFind* find = SoughtFind())
+    {
+        auto& finds = mRemoteFinds[host];
+        finds.erase(finds.begin() + (find - &finds.front()));
+        if (finds.empty())
+            mRemoteFinds.erase(host);
+    }
+    return true;
+}
+
+void cSeekObject::TakeFoundAnswer(const cKVNetMessage& answer)
+{
+    mSeekPending = false;
+    const UWORD handle = answer.GetDataBufferUWORD(0);
+    if (mCache && answer.mLength == 2)
+        mCache->AddObjectToCache(mSoughtName, answer.mConnectionId, handle);
+    FoundObject(mSoughtName, answer.mConnectionId, handle);
 }
 
 void cSeekObject::EntrypointMessage(cKVNetMessage& message)
@@ -149,6 +297,17 @@ void cSeekObject::EntrypointMessage(cKVNetMessage& message)
     {
     case M_REPLY_OK:
     {
+        if (message.mLength >= 2)
+        {
+            const eRemoteAnswer remote = TakeRemoteAnswer(message);
+            if (remote == eRemoteAnswer::eTaken)
+                return;
+            if (remote == eRemoteAnswer::eForTheSeek)
+            {
+                TakeFoundAnswer(message);
+                return;
+            }
+        }
         if (!mSeekPending)
             return;
         if (!RequirePayload(message, 2, "Find answer"))
@@ -163,14 +322,20 @@ void cSeekObject::EntrypointMessage(cKVNetMessage& message)
             KV_TRACE("Stale find answer ignored while seeking \"%s\"", mSoughtName);
             return;
         }
-        mSeekPending = false;
-        const UWORD handle = message.GetDataBufferUWORD(0);
-        if (mCache && message.mLength == 2)
-            mCache->AddObjectToCache(mSoughtName, message.mConnectionId, handle);
-        FoundObject(mSoughtName, message.mConnectionId, handle);
+        TakeFoundAnswer(message);
         return;
     }
     case M_REPLY_FAIL:
+    {
+        const eRemoteAnswer remote = TakeRemoteAnswer(message);
+        if (remote == eRemoteAnswer::eTaken)
+            return;
+        if (remote == eRemoteAnswer::eForTheSeek)
+        {
+            mSeekPending = false;
+            FoundObject(mSoughtName, KVNet::cNoConnection, KVNet::cNoHandle);
+            return;
+        }
         if (!mSeekPending)
             return;
         if (IsRouterAnswerToLocalSeek(message))
@@ -186,6 +351,7 @@ void cSeekObject::EntrypointMessage(cKVNetMessage& message)
         mSeekPending = false;
         FoundObject(mSoughtName, KVNet::cNoConnection, KVNet::cNoHandle);
         return;
+    }
     default:
         cNetObject::EntrypointMessage(message);
         return;
@@ -203,6 +369,7 @@ void cSeekObject::ClearObjectCache()
 {
     if (mCache)
         mCache->ClearObjectCache();
+    mFoundAhead.clear();
 }
 
 void cSeekObject::AddObjectToCache(const char* name, UWORD connectionId, UWORD handle)

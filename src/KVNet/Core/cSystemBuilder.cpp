@@ -7,6 +7,7 @@
 #include "cTrace.h"
 #include "sSubscribeRecord.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -146,6 +147,8 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
 void cSystemBuilder::LeaveCurrentCommand()
 {
     mQueue.pop_front();
+    if (mFindAheadScanned > 0)
+        --mFindAheadScanned;
     mErrorReported = false;
     FinishCurrentCommand();
 }
@@ -171,14 +174,39 @@ bool cSystemBuilder::WasGivenUp(const char* name) const
 
 void cSystemBuilder::FindSource()
 {
-    if (!mQueue.empty())
-        SeekObject(mQueue.front().mSourcePath);
+    if (mQueue.empty())
+        return;
+    SeekObject(mQueue.front().mSourcePath);
+    FindNamesAhead();
 }
 
 void cSystemBuilder::FindDestination()
 {
-    if (!mQueue.empty())
-        SeekObject(mQueue.front().mDestinationPath);
+    if (mQueue.empty())
+        return;
+    SeekObject(mQueue.front().mDestinationPath);
+    FindNamesAhead();
+}
+
+// Each find of a name on another unit waits for the unit's answer: the finds
+// of the names that the next commands need go out together, ahead of their
+// commands, and the unit answers them in turn. The links are still made one
+// at a time in the order queued.
+void cSystemBuilder::FindNamesAhead()
+{
+    int outstanding = GetFindsAheadOutstanding();
+    if (outstanding > cFindAheadWindow / 2)
+        return;
+    if (mFindAheadScanned > mQueue.size())
+        mFindAheadScanned = mQueue.size();
+    const size_t end = std::min(mQueue.size(), mFindAheadScanned + static_cast<size_t>(cFindAheadScan));
+    for (; mFindAheadScanned < end && outstanding < cFindAheadWindow; ++mFindAheadScanned)
+    {
+        const sParameterLinkingCommand& command = mQueue[mFindAheadScanned];
+        for (const char* path : {command.mSourcePath, command.mDestinationPath})
+            if (!WasGivenUp(path) && FindAhead(path))
+                ++outstanding;
+    }
 }
 
 void cSystemBuilder::StoreSource(UWORD connectionId, UWORD handle)
@@ -480,6 +508,7 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mRetryOnTick = false;
     mErrorReported = false;
     mGivenUpNames.clear();
+    mFindAheadScanned = 0;
     mParked.clear();
     mParkedEnds.clear();
     mParkedCount = 0;

@@ -50,6 +50,10 @@ public:
     // A name on another unit is sought again on later ticks; after this many
     // ticks without success its link is given up and the queue moves on.
     static constexpr int cDefaultRemoteGiveUpTicks = 500;
+    // Finds of names on other units sent ahead of their commands, at most,
+    // and how many queued commands one look for them reads at most.
+    static constexpr int cFindAheadWindow = 64;
+    static constexpr int cFindAheadScan = 1024;
 
     // The builder is always in the tick list: it retries unanswered and remote
     // names on ticks.
@@ -113,6 +117,7 @@ private:
     bool CancelParkedLink(const char* name, const sParameterLinkingCommand& removal);
     void ForgetParkedLink(const sParameterLinkingCommand& command);
     void StartIfIdle();
+    void FindNamesAhead();
 
     QRecursiveMutex mBuilderLock;
     eSystemBuilderState mState = eIdle;
@@ -144,5 +149,7 @@ private:
     std::unordered_map<std::string, std::vector<sParameterLinkingCommand>> mParked;
     std::unordered_map<std::string, int> mParkedEnds;
     int mParkedCount = 0;
+    // Queued commands (from the front) already looked at for names to find ahead.
+    size_t mFindAheadScanned = 0;
     iLinkCommandObserver* mLinkCommandObserver = nullptr;
 };

@@ -76,6 +76,11 @@ void cConnectionThreadControllerBase::SendNetworkMessage(const cKVNetMessage& me
     mWorker->SendNetworkMessage(message);
 }
 
+void cConnectionThreadControllerBase::FlushHeldSends()
+{
+    mWorker->FlushHeldSends();
+}
+
 void cConnectionThreadControllerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
 {
     mWorker->SendNetworkDatagramMessage(message);

@@ -29,6 +29,7 @@ public:
     UWORD GetConnectionID() const;
     void DontRegisterForLostComms();
     void SendNetworkMessage(const cKVNetMessage& message);
+    void FlushHeldSends();
     void SendNetworkDatagramMessage(const cKVNetMessage& message);
     void SendNetworkDatagramMessage(const UBYTE* data, UWORD length);
     std::string GetHostName() const;

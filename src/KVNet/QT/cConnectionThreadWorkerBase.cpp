@@ -30,6 +30,13 @@ void cConnectionThreadWorkerBase::SendNetworkMessage(const cKVNetMessage& messag
         mTCPConnection->SendMessage(message);
 }
 
+void cConnectionThreadWorkerBase::FlushHeldSends()
+{
+    QMutexLocker lock(&mTCPMutex);
+    if (mTCPConnection)
+        mTCPConnection->FlushHeldSends();
+}
+
 void cConnectionThreadWorkerBase::SendNetworkDatagramMessage(const cKVNetMessage& message)
 {
     QMutexLocker lock(&mUDPMutex);

@@ -28,6 +28,8 @@ public:
 
     UWORD GetConnectionID() const { return mConnectionId; }
     void SendNetworkMessage(const cKVNetMessage& message);
+    // Writes what the TCP connection holds (see cTCPConnection).
+    void FlushHeldSends();
     void SendNetworkDatagramMessage(const cKVNetMessage& message);
     void SendNetworkDatagramMessage(const UBYTE* data, UWORD length);
 

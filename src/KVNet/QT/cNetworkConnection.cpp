@@ -8,6 +8,7 @@
 #include "KVNet/QT/cLostCommsReceiverController.h"
 #include "KVNet/QT/cLostCommsSenderController.h"
 #include "KVNet/QT/cServerConnectionThreadController.h"
+#include "KVNet/QT/cTCPConnection.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -450,6 +451,27 @@ void cNetworkConnection::SendNetworkMessage(const cKVNetMessage& message)
     QMutexLocker lock(&mTableMutex);
     if (cConnectionThreadControllerBase* controller = mConnectionThreads[message.mConnectionId - 1])
         controller->SendNetworkMessage(message);
+}
+
+void cNetworkConnection::HoldSends()
+{
+    cTCPConnection::HoldSendsOnThisThread();
+}
+
+void cNetworkConnection::ReleaseSends()
+{
+    cTCPConnection::ReleaseSendsOnThisThread();
+    FlushHeldSends();
+}
+
+void cNetworkConnection::FlushHeldSends()
+{
+    if (!cTCPConnection::AnySendsHeld())
+        return;
+    QMutexLocker lock(&mTableMutex);
+    for (cConnectionThreadControllerBase* controller : mConnectionThreads)
+        if (controller)
+            controller->FlushHeldSends();
 }
 
 void cNetworkConnection::SendNetworkDatagramMessage(const cKVNetMessage& message)

@@ -77,6 +77,9 @@ public:
     UWORD GetConnectionIDFromHostName(const std::string& hostName);
     QHostAddress GetRemoteAddressFromHostName(const std::string& hostName);
     UBYTE GetNumberOfConnections() override;
+    void HoldSends() override;
+    void ReleaseSends() override;
+    void FlushHeldSends() override;
 
     // The router's network layer.
     UWORD FindConnection(const char* hostName) override;

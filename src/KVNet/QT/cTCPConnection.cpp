@@ -22,6 +22,30 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace TCPConnectionHeldSends
+{
+// How deeply the thread holds its sends.
+thread_local int tHoldDepth = 0;
+// Connections holding sends, so that a flush with nothing held costs nothing.
+std::atomic<int> gHoldingConnections{0};
+}
+
+void cTCPConnection::HoldSendsOnThisThread()
+{
+    ++TCPConnectionHeldSends::tHoldDepth;
+}
+
+void cTCPConnection::ReleaseSendsOnThisThread()
+{
+    if (TCPConnectionHeldSends::tHoldDepth > 0)
+        --TCPConnectionHeldSends::tHoldDepth;
+}
+
+bool cTCPConnection::AnySendsHeld()
+{
+    return TCPConnectionHeldSends::gHoldingConnections.load(std::memory_order_acquire) > 0;
+}
+
 cTCPConnection::cTCPConnection(int descriptor, UWORD connectionId)
     : mSocketDescriptor(descriptor)
     , mDescriptor(descriptor)
@@ -45,6 +69,7 @@ cTCPConnection::~cTCPConnection()
     {
         QMutexLocker lock(&mQueueMutex);
         mSendQueue.clear();
+        DropHeldLocked();
         CloseDescriptorLocked();
     }
     CloseSocket();
@@ -174,16 +199,81 @@ void cTCPConnection::Queue(const UBYTE* frame, int length)
         QMutexLocker lock(&mQueueMutex);
         if (mByeSent || mDescriptor < 0 || mTransmitStopped)
             return;
-        int written = 0;
-        if (mSendQueue.empty())
+        if (TCPConnectionHeldSends::tHoldDepth > 0 || !mHeld.empty())
         {
-            written = WriteSome(frame, length);
-            if (written < 0 || written == length)
+            if (mHeld.empty())
+                TCPConnectionHeldSends::gHoldingConnections.fetch_add(1, std::memory_order_acq_rel);
+            mHeld.insert(mHeld.end(), frame, frame + length);
+            if (mHeld.size() < static_cast<size_t>(cHeldBytes) || !WriteHeldLocked())
                 return;
         }
-        std::unique_ptr<UBYTE[]> copy(new UBYTE[length]);
-        std::memcpy(copy.get(), frame, static_cast<size_t>(length));
-        mSendQueue.push_back(sQueuedFrame{std::move(copy), length, written});
+        else
+        {
+            int written = 0;
+            if (mSendQueue.empty())
+            {
+                written = WriteSome(frame, length);
+                if (written < 0 || written == length)
+                    return;
+            }
+            std::unique_ptr<UBYTE[]> copy(new UBYTE[length]);
+            std::memcpy(copy.get(), frame, static_cast<size_t>(length));
+            mSendQueue.push_back(sQueuedFrame{std::move(copy), length, written});
+        }
+    }
+    Q_EMIT Send();
+}
+
+bool cTCPConnection::WriteHeldLocked()
+{
+    if (mHeld.empty())
+        return false;
+    const int length = static_cast<int>(mHeld.size());
+    int written = 0;
+    if (mSendQueue.empty())
+        written = WriteSome(mHeld.data(), length);
+    if (written >= 0 && written < length)
+    {
+        std::unique_ptr<UBYTE[]> rest(new UBYTE[length - written]);
+        std::memcpy(rest.get(), mHeld.data() + written, static_cast<size_t>(length - written));
+        mSendQueue.push_back(sQueuedFrame{std::move(rest), length - written, 0});
+    }
+    DropHeldLocked();
+    return written >= 0 && written < length;
+}
+
+void cTCPConnection::QueueHeldLocked()
+{
+    if (mHeld.empty())
+        return;
+    const int length = static_cast<int>(mHeld.size());
+    std::unique_ptr<UBYTE[]> copy(new UBYTE[length]);
+    std::memcpy(copy.get(), mHeld.data(), mHeld.size());
+    mSendQueue.push_back(sQueuedFrame{std::move(copy), length, 0});
+    DropHeldLocked();
+}
+
+void cTCPConnection::DropHeldLocked()
+{
+    if (mHeld.empty())
+        return;
+    mHeld.clear();
+    TCPConnectionHeldSends::gHoldingConnections.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+void cTCPConnection::FlushHeldSends()
+{
+    {
+        QMutexLocker lock(&mQueueMutex);
+        if (mHeld.empty())
+            return;
+        if (mByeSent || mDescriptor < 0 || mTransmitStopped)
+        {
+            DropHeldLocked();
+            return;
+        }
+        if (!WriteHeldLocked())
+            return;
     }
     Q_EMIT Send();
 }
@@ -393,14 +483,16 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
         {
             if (mDescriptor >= 0 && !mTransmitStopped && !mPeerGone.load())
             {
-                // What was queued before the close still goes, ahead of the BYE; bounded, so that a
-                // peer that stopped reading cannot hold this thread (and its owner) for long.
+                // What was queued (or held) before the close still goes, ahead of the BYE; bounded, so
+                // that a peer that stopped reading cannot hold this thread (and its owner) for long.
+                QueueHeldLocked();
                 WriteAllLocked(KVNetTransport::cByeFrame, sizeof(KVNetTransport::cByeFrame),
                                KVNetTransport::cByeWriteTimeoutMs);
             }
             mByeSent = true;
         }
         mSendQueue.clear();
+        DropHeldLocked();
         CloseDescriptorLocked();
     }
     CloseSocket();

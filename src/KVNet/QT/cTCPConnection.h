@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class QHostAddress;
 class QTimer;
@@ -54,6 +55,18 @@ public:
     // True once BYE came or the close has begun: a socket error then is the peer hanging up, not a fault.
     bool IsClosing() const { return mByeReceived || mDisconnectBegun; }
     bool IsByeSent() const;
+
+    // Sends from a thread that holds them (the message pump, while it
+    // delivers a run of messages) are kept and written together, when
+    // flushed, when they reach cHeldBytes, or ahead of the BYE; a send from
+    // any thread goes behind what is held, so that the order on the wire is
+    // kept. Holding nests on the thread.
+    static constexpr int cHeldBytes = 8192;
+    static void HoldSendsOnThisThread();
+    static void ReleaseSendsOnThisThread();
+    // True when some connection holds sends.
+    static bool AnySendsHeld();
+    void FlushHeldSends();
     // True once a HELLO or HELLO-ACK (of any version) has arrived.
     bool HandshakeAnswered() const { return mHandshakeAnswered; }
 
@@ -86,6 +99,12 @@ private:
     // Drains the queue and writes the bytes, waiting at most until the deadline; under mQueueMutex.
     bool WriteAllLocked(const UBYTE* bytes, int length, qint64 deadlineMs);
     void CloseDescriptorLocked();
+    // Writes what is held, queueing what the socket cannot take now; under
+    // mQueueMutex. True when something was left for the connection thread.
+    bool WriteHeldLocked();
+    // Puts what is held at the back of the queue; under mQueueMutex.
+    void QueueHeldLocked();
+    void DropHeldLocked();
 
     struct sQueuedFrame
     {
@@ -101,6 +120,7 @@ private:
     // thread goes out at once and in order.
     int mDescriptor = -1;                // guarded by mQueueMutex; -1 once closing
     std::deque<sQueuedFrame> mSendQueue; // guarded by mQueueMutex
+    std::vector<UBYTE> mHeld;            // guarded by mQueueMutex: frames held, in order
     bool mByeSent = false;               // guarded by mQueueMutex
     bool mByeReceived = false;           // connection thread only
     bool mByeRead = false;               // reader thread only: nothing after BYE is delivered

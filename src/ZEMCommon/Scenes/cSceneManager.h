@@ -296,12 +296,22 @@ public:
     // Bounded waits of a transfer, in 20 ms ticks: the next message of an
     // upload or a fetch, and the remote's acknowledgement of a push.
     static constexpr int cTransferTimeoutTicks = 500;
+    // Fetches from a remote on another unit asked for beyond the running one,
+    // at most: the remote answers them in turn, so that its round trip and
+    // its reading of the next scenes overlap the filing of this one.
+    static constexpr size_t cFetchesAhead = 4;
 
     void SetRemoteSceneManager(const char* name, bool localIsMaster);
     void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
     // A pair already queued is not queued again.
     void AddSceneToSyncQueue(UWORD scene, eSyncDirection direction);
     void RequestSceneFromRemoteSceneManager(UWORD scene);
+    // Asks ahead for the fetches of the pairs that follow the front.
+    void RequestFetchesAhead();
+    // The front's fetch was refused while fetches are on their way after it:
+    // their answers come next, so the refused pair stays queued at the back
+    // and the next fetch goes on.
+    void MoveRefusedFetchToTheBack();
     void SceneUploadDownloadLoopbackTest();
     void SendSceneHeader(UWORD connectionId, UWORD handle, UWORD method, const cSceneHeader& header);
     void SendSceneData(UWORD connectionId, UWORD handle, UWORD method, const cSceneData& data);
@@ -513,6 +523,9 @@ private:
     std::deque<sSyncEntry> mSyncQueue;
     bool mAwaitingPushAcknowledgement = false;
     bool mFetching = false;
+    // The scenes of the queue's pairs after the front whose fetch is on its
+    // way, in order (the pairs that follow the front, all fetches).
+    std::deque<UWORD> mFetchesAhead;
     UWORD mUploadSenderConnection = KVNet::cNoConnection;
     UWORD mUploadSenderHandle = KVNet::cNoHandle;
     int mTransferWaitTicks = 0;

@@ -58,6 +58,11 @@ bool cSceneManager::InterceptMessage(cKVNetMessage& message)
             mAwaitingPushAcknowledgement = false;
             if (mFetching)
                 AbandonUpload("the remote scene manager refused it");
+            if (!mFetchesAhead.empty() && mState == SYNCING)
+            {
+                MoveRefusedFetchToTheBack();
+                return true;
+            }
             return false;
         }
         if (!IsSeekPending() && mState == SYNCING)
@@ -424,6 +429,7 @@ void cSceneManager::SetRemoteSceneManager(const char* name, bool localIsMaster)
     mRemoteConnection = KVNet::cNoConnection;
     mRemoteHandle = KVNet::cNoHandle;
     mSyncQueue.clear();
+    mFetchesAhead.clear();
     mSeekingRemote = false;
     mLinked = false;
     mAwaitingPushAcknowledgement = false;
@@ -465,8 +471,10 @@ void cSceneManager::AddSceneToSyncQueue(UWORD scene, eSyncDirection direction)
 {
     const sSyncEntry entry{scene, direction};
     // The front may be on its way already; a change after it is still queued.
+    // So may the fetches asked for ahead of it.
     const bool frontRunning = mAwaitingPushAcknowledgement || mFetching;
-    const auto from = mSyncQueue.begin() + ((frontRunning && !mSyncQueue.empty()) ? 1 : 0);
+    const size_t running = std::min(mSyncQueue.size(), (frontRunning ? 1 : 0) + mFetchesAhead.size());
+    const auto from = mSyncQueue.begin() + static_cast<std::ptrdiff_t>(running);
     if (std::find(from, mSyncQueue.end(), entry) != mSyncQueue.end())
         return;
     mSyncQueue.push_back(entry);
@@ -539,7 +547,18 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
                 mState = IDLE;
                 return;
             }
-            RequestSceneFromRemoteSceneManager(front.mScene);
+            if (!mFetchesAhead.empty() && mFetchesAhead.front() == front.mScene)
+            {
+                // Asked for already: its answer is the next to come.
+                mFetchesAhead.pop_front();
+                StartUpload(front.mScene, mRemoteConnection, mRemoteHandle);
+                mFetching = true;
+            }
+            else
+            {
+                RequestSceneFromRemoteSceneManager(front.mScene);
+            }
+            RequestFetchesAhead();
             return;
         }
         if (!message)
@@ -552,6 +571,30 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
         return;
     }
     KV_TRACE("Unknown sync direction %d", int(front.mDirection));
+}
+
+void cSceneManager::RequestFetchesAhead()
+{
+    // Over a connection only: a local remote answers at once.
+    if (mRemoteConnection == KVNet::cLocalConnection || mRemoteConnection == KVNet::cNoConnection)
+        return;
+    for (size_t position = 1 + mFetchesAhead.size();
+         mFetchesAhead.size() < cFetchesAhead && position < mSyncQueue.size(); ++position)
+    {
+        const sSyncEntry& entry = mSyncQueue[position];
+        if (entry.mDirection != SYNC_FETCH)
+            return;
+        SendUWORD(mRemoteConnection, mRemoteHandle, DOWNLOAD_COMMAND, entry.mScene);
+        mFetchesAhead.push_back(entry.mScene);
+    }
+}
+
+void cSceneManager::MoveRefusedFetchToTheBack()
+{
+    const sSyncEntry refused = mSyncQueue.front();
+    mSyncQueue.pop_front();
+    mSyncQueue.push_back(refused);
+    SyncScenes(nullptr);
 }
 
 // Bounded waits.
@@ -578,6 +621,8 @@ void cSceneManager::TransferTick()
                mSyncQueue.empty() ? 0 : int(mSyncQueue.front().mScene) + 1);
         if (mFetching)
             AbandonUpload("the remote scene manager did not answer");
+        // Nor will it answer those asked for ahead: each is asked for again.
+        mFetchesAhead.clear();
         mAwaitingPushAcknowledgement = false;
         if (!mSyncQueue.empty())
             mSyncQueue.pop_front();

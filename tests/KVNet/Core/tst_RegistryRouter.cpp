@@ -501,3 +501,46 @@ TEST_F(RegistryRouter, DispatchLockIsRecursive_AndOnlyItsHolderHoldsIt)
     other.join();
     EXPECT_TRUE(otherTookIt);
 }
+
+namespace
+{
+// Records the order of what the router asks of its network layer.
+class cHoldingNetworkLayer : public cFakeNetworkLayer
+{
+public:
+    void SendNetworkMessage(const cKVNetMessage& message) override
+    {
+        cFakeNetworkLayer::SendNetworkMessage(message);
+        mEvents.push_back("send");
+    }
+    void HoldSends() override { mEvents.push_back("hold"); }
+    void ReleaseSends() override { mEvents.push_back("release"); }
+    void FlushHeldSends() override { mEvents.push_back("flush"); }
+
+    std::vector<std::string> mEvents;
+};
+}
+
+// What is sent over the network while a run of messages is delivered is held
+// from the run's start and written every 64 deliveries and when the queue is
+// empty, so that a run of answers goes out in a few writes.
+TEST_F(RegistryRouter, SendsOfARunOfDeliveriesAreHeldAndWrittenTogether)
+{
+    cHoldingNetworkLayer network;
+    SetNetworkLayer(&network);
+    cProbeObject asker("Asker");
+    constexpr int cFinds = 130;
+    for (int index = 0; index < cFinds; ++index)
+        Post(0, M_REG_FIND_OBJECT, reinterpret_cast<const UBYTE*>("desk/Fader"), 11, asker.GetHandle());
+    Pump();
+    std::vector<std::string> expected = {"hold"};
+    for (int index = 1; index <= cFinds; ++index)
+    {
+        expected.push_back("send");
+        if (index % 64 == 0)
+            expected.push_back("flush");
+    }
+    expected.push_back("release");
+    EXPECT_EQ(network.mEvents, expected);
+    SetNetworkLayer(nullptr);
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -67,6 +68,10 @@ protected:
         mBuilder.reset();
         cRouterFixture::TearDown();
     }
+
+    // Links from three names on the unit "desk" to "B", with ticks that give
+    // a link up soon; the first find is answered.
+    void QueueThreeDeskLinksAndAnswerTheFirst(iNetworkLayer& network);
 
     std::unique_ptr<cRecordingBuilder> mBuilder;
 };
@@ -669,6 +674,144 @@ TEST_F(SystemBuilder, ClosedConnectionOfTheSoughtHostSeeksAgain)
     // Nothing is outstanding from the closed connection: the next answer is taken.
     PostFindAnswer(4, mBuilder->GetHandle(), 35);
     Pump();
+    EXPECT_FALSE(mBuilder->IsBusy());
+    SetNetworkLayer(nullptr);
+}
+
+namespace
+{
+std::vector<std::string> FindsSent(const cHostLayer& network)
+{
+    std::vector<std::string> names;
+    for (const cKVNetMessage& message : network.mSent)
+        if (message.mMethod == M_REG_FIND_OBJECT)
+            names.push_back(message.GetDataBufferString(0));
+    return names;
+}
+
+std::vector<UWORD> LinkedRemoteHandles(const cHostLayer& network)
+{
+    std::vector<UWORD> handles;
+    for (const cKVNetMessage& message : network.mSent)
+        if (message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST)
+            handles.push_back(message.mDestination);
+    return handles;
+}
+
+std::string DeskName(int index)
+{
+    return "desk/Fader " + std::to_string(index);
+}
+}
+
+void SystemBuilder::QueueThreeDeskLinksAndAnswerTheFirst(iNetworkLayer& network)
+{
+    SetNetworkLayer(&network);
+    mBuilder->SetTickLimits(3, 5);
+    for (int index = 0; index < 3; ++index)
+        CreateAssignmentsUtility(DeskName(index).c_str(), 4096, "B", 4096 + index, false, 0, 0);
+    Pump();
+    PostFindAnswer(4, mBuilder->GetHandle(), 100);
+    Pump();
+}
+
+// Once an answer has come over the unit's connection, the finds of the names
+// the next commands need go out together; the unit answers them in turn, and
+// each link is still made in the order queued to the object its own find
+// named, each counted.
+TEST_F(SystemBuilder, FindsOfAUnitsNamesGoOutAheadTogether_AndLinksKeepTheirOrder)
+{
+    cHostLayer network;
+    SetNetworkLayer(&network);
+    cProbeObject b("B");
+    constexpr int cLinks = 6;
+    for (int index = 0; index < cLinks; ++index)
+        CreateAssignmentsUtility(DeskName(index).c_str(), 4096, "B", 4096 + index, false, 0, 0);
+    // Links to a name asked for ahead, and to one already answered, need no find of their own.
+    CreateAssignmentsUtility(DeskName(2).c_str(), 4097, "B", 4200, false, 0, 0);
+    CreateAssignmentsUtility(DeskName(0).c_str(), 4097, "B", 4201, false, 0, 0);
+    Pump();
+    ASSERT_EQ(FindsSent(network).size(), 1u); // nothing is known of the connection yet
+
+    PostFindAnswer(4, mBuilder->GetHandle(), 100);
+    Pump();
+    std::vector<std::string> expected; // the unit's router is asked for its own names
+    for (int index = 0; index < cLinks; ++index)
+        expected.push_back(DeskName(index).substr(std::strlen("desk/")));
+    EXPECT_EQ(FindsSent(network), expected);
+    // The next link's own seek waits for its find sent ahead.
+    EXPECT_EQ(mBuilder->GetFindsAheadOutstanding(), cLinks - 2);
+
+    for (int index = 1; index < cLinks; ++index)
+        PostFindAnswer(4, mBuilder->GetHandle(), static_cast<UWORD>(100 + index));
+    Pump();
+    const std::vector<UWORD> handles = {100, 101, 102, 103, 104, 105, 102, 100};
+    EXPECT_EQ(LinkedRemoteHandles(network), handles);
+    EXPECT_EQ(FindsSent(network).size(), static_cast<size_t>(cLinks));
+    EXPECT_EQ(mBuilder->GetMadeCount(), static_cast<ULONG>(cLinks + 2));
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    SetNetworkLayer(nullptr);
+}
+
+// Finds sent ahead whose answers never come: each of their links is given up
+// after its ticks, the queue goes on, and the late answers are never taken
+// for a name sought afterwards.
+TEST_F(SystemBuilder, UnansweredFindsSentAheadAreGivenUp_AndTheirLateAnswersSkipped)
+{
+    cTraceCapture capture;
+    cHostLayer network;
+    cProbeObject b("B");
+    QueueThreeDeskLinksAndAnswerTheFirst(network);
+    ASSERT_EQ(FindsSent(network).size(), 3u);
+
+    for (int tick = 0; tick < 10; ++tick)
+        Tick();
+    EXPECT_EQ(capture.CountPrinted("Link given up after 5 ticks, can't find = desk/Fader 1"), 1);
+    EXPECT_EQ(capture.CountPrinted("Link given up after 5 ticks, can't find = desk/Fader 2"), 1);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    EXPECT_EQ(mBuilder->GetMadeCount(), 3u);
+    EXPECT_EQ(FindsSent(network).size(), 3u); // the finds ahead were waited for, not sent again
+
+    CreateAssignmentsUtility(DeskName(7).c_str(), 4096, "B", 4300, false, 0, 0);
+    Pump();
+    ASSERT_EQ(FindsSent(network).size(), 4u);
+    PostFindAnswer(4, mBuilder->GetHandle(), 101); // late, for Fader 1
+    PostFindAnswer(4, mBuilder->GetHandle(), 102); // late, for Fader 2
+    Pump();
+    EXPECT_TRUE(mBuilder->IsBusy());
+    PostFindAnswer(4, mBuilder->GetHandle(), 107);
+    Pump();
+    const std::vector<UWORD> handles = {100, 107};
+    EXPECT_EQ(LinkedRemoteHandles(network), handles);
+    EXPECT_FALSE(mBuilder->IsBusy());
+    SetNetworkLayer(nullptr);
+}
+
+// A unit that does not know a name answers its find ahead with a failure: the
+// link's own seek then asks again and reports the name once, as before.
+TEST_F(SystemBuilder, FindAheadRefusedByTheUnit_IsAskedAgainByItsLink)
+{
+    cTraceCapture capture;
+    cHostLayer network;
+    cProbeObject b("B");
+    QueueThreeDeskLinksAndAnswerTheFirst(network);
+    ASSERT_EQ(FindsSent(network).size(), 3u);
+    cKVNetMessage refusal(0);
+    refusal.mConnectionId = 4;
+    refusal.mDestination = mBuilder->GetHandle();
+    refusal.mSource = 0;
+    refusal.mMethod = M_REPLY_FAIL;
+    gRegistryRouter->PostLocalMessage(refusal); // Fader 1 is not on the unit
+    PostFindAnswer(4, mBuilder->GetHandle(), 102);
+    Pump();
+    Tick();
+    EXPECT_EQ(FindsSent(network).size(), 4u); // Fader 1 asked again by its own link
+    EXPECT_EQ(capture.CountPrinted("Can't find = desk/Fader 1"), 1);
+    PostFindAnswer(4, mBuilder->GetHandle(), 101);
+    Pump();
+    const std::vector<UWORD> handles = {100, 101, 102};
+    EXPECT_EQ(LinkedRemoteHandles(network), handles);
     EXPECT_FALSE(mBuilder->IsBusy());
     SetNetworkLayer(nullptr);
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -223,6 +224,43 @@ TEST(ConnectionBase, EndpointsPutTheLayoutOnTheWire)
         EXPECT_EQ(Bytes({0xE0, 0x00, 0x01, 0x03, 0xE7}), NextDatagram(udpPeer));
     }
     delete accepted;
+}
+
+// While a thread holds its sends (the message pump, during a run of
+// deliveries) its frames wait and go out together; a frame another thread
+// sends meanwhile goes behind them, so the stream keeps the order of the
+// sends; held frames that reach the limit go without a flush.
+TEST(ConnectionBase, HeldSendsGoOutTogetherInOrder_BehindThemWhatOtherThreadsSend)
+{
+    sHandedOverSocket socket;
+    ASSERT_TRUE(socket.Connect());
+    cTCPConnection tcp(socket.mDescriptor, 7);
+    const cKVNetMessage first = MakeMessage(7, 0x10, 0x20, 4096, QByteArray("first"));
+    const cKVNetMessage second = MakeMessage(7, 0x11, 0x21, 4097, QByteArray("second"));
+    const cKVNetMessage other = MakeMessage(7, 0x12, 0x22, 4098, QByteArray("from another thread"));
+
+    cTCPConnection::HoldSendsOnThisThread();
+    tcp.SendMessage(first);
+    tcp.SendMessage(second);
+    EXPECT_TRUE(cTCPConnection::AnySendsHeld());
+    std::thread otherThread([&]() { tcp.SendMessage(other); });
+    otherThread.join();
+    cTCPConnection::ReleaseSendsOnThisThread();
+    tcp.FlushHeldSends();
+    EXPECT_FALSE(cTCPConnection::AnySendsHeld());
+    const QByteArray expected = Frame(first) + Frame(second) + Frame(other);
+    EXPECT_EQ(expected.toHex(' ').toStdString(), ReadBytes(socket.mPeer, expected.size()).toHex(' ').toStdString());
+
+    // Past the limit the held frames are written at once.
+    const cKVNetMessage large = MakeMessage(7, 0x13, 0x23, 4099, QByteArray(cTCPConnection::cHeldBytes / 2, 'x'));
+    cTCPConnection::HoldSendsOnThisThread();
+    tcp.SendMessage(large);
+    EXPECT_TRUE(cTCPConnection::AnySendsHeld());
+    tcp.SendMessage(large);
+    EXPECT_FALSE(cTCPConnection::AnySendsHeld());
+    cTCPConnection::ReleaseSendsOnThisThread();
+    const QByteArray twice = Frame(large) + Frame(large);
+    EXPECT_EQ(twice, ReadBytes(socket.mPeer, twice.size()));
 }
 
 TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)

@@ -1,10 +1,13 @@
 #include "SceneTransferTestManager.h"
 
+#include "KVNet/Core/cNetworkLayer.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace SceneSyncTesting
 {
@@ -415,5 +418,161 @@ TEST_F(SceneSyncTest, RefusedUploadsAreAnsweredFailAndChangeNothing)
     Send(*mRemote, cSceneManager::UPLOAD_START_COMMAND, Word(CURRENT_SETTINGS_SCENE));
     EXPECT_FALSE(mRemote->IsUploadInProgress());
     EXPECT_EQ(Count(M_REPLY_FAIL), 5u);
+}
+}
+
+namespace SceneSyncTesting
+{
+// Carries what is sent over connection 4 (the unit "desk") back into this
+// process as arriving over that connection, so that the two managers talk
+// as over a network; fetch requests may be lost on the way.
+class cLoopbackUnitLayer : public iNetworkLayer
+{
+public:
+    static constexpr UWORD cConnection = 4;
+
+    void SendNetworkMessage(const cKVNetMessage& message) override
+    {
+        if (message.mMethod == cSceneManager::DOWNLOAD_COMMAND)
+        {
+            mEvents.push_back("fetch " + std::to_string(message.GetDataBufferUWORD(0)));
+            if (mLoseFetches)
+                return;
+        }
+        else if (message.mMethod == M_REPLY_FAIL && message.mDestination != KVNet::cRouterHandle)
+        {
+            mEvents.push_back("refused");
+        }
+        else if (message.mMethod == M_REPLY_OK && message.mLength == cSceneHeader::cMessageLength)
+        {
+            mEvents.push_back("scene"); // the first message of a fetched scene
+        }
+        cKVNetMessage arriving(message);
+        arriving.mConnectionId = cConnection;
+        gRegistryRouter->PostLocalMessage(arriving);
+    }
+    void SendNetworkDatagramMessage(const cKVNetMessage& message) override { SendNetworkMessage(message); }
+    UWORD FindConnection(const char* host) override
+    {
+        return std::string(host) == "desk" ? cConnection : KVNet::cNoConnection;
+    }
+    const char* GetHostNameFromConnId(UWORD id) override { return id == cConnection ? "desk" : ""; }
+    UBYTE GetNumberOfConnections() override { return 1; }
+
+    std::vector<std::string> mEvents;
+    bool mLoseFetches = false;
+};
+
+// A remote that refuses to send one scene.
+class cRefusingTestManager : public cTransferTestManager
+{
+public:
+    cRefusingTestManager(cSceneStorageManagerBase& storage, std::vector<std::string>& log, UWORD refused)
+        : cTransferTestManager(cRemoteName, storage, log)
+        , mRefused(refused)
+    {
+    }
+    void SceneDownload(cKVNetMessage& message) override
+    {
+        if (message.mLength >= 2 && message.GetDataBufferUWORD(0) == mRefused)
+            SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
+        else
+            cTransferTestManager::SceneDownload(message);
+    }
+
+private:
+    const UWORD mRefused;
+};
+
+class SceneSyncOverANetworkTest : public SceneSyncTest
+{
+protected:
+    void SetUp() override
+    {
+        SetNetworkLayer(&mNetwork);
+        SceneSyncTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SceneSyncTest::TearDown();
+        SetNetworkLayer(nullptr);
+    }
+    void LinkToTheUnitsManager()
+    {
+        mLocal->SetRemoteSceneManager((std::string("desk/") + cRemoteName).c_str(), false);
+        Pump();
+    }
+    std::vector<std::string> Fetches(std::initializer_list<int> scenes) const
+    {
+        std::vector<std::string> fetches;
+        for (int scene : scenes)
+            fetches.push_back("fetch " + std::to_string(scene));
+        return fetches;
+    }
+
+    cLoopbackUnitLayer mNetwork;
+};
+
+// A remote on another unit is asked for the next scenes while it sends one,
+// and each answer is filed under its own number, in order.
+TEST_F(SceneSyncOverANetworkTest, FetchesAreAskedForAheadAndFiledInOrder)
+{
+    StoreBothSides();
+    LinkToTheUnitsManager();
+
+    ASSERT_GE(mNetwork.mEvents.size(), 2 + cSceneManager::cFetchesAhead);
+    const std::vector<std::string> first(mNetwork.mEvents.begin(),
+                                         mNetwork.mEvents.begin() + 2 + cSceneManager::cFetchesAhead);
+    std::vector<std::string> expected = Fetches({0, 1, 2, 3, 4});
+    expected.push_back("scene");
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(std::count_if(mNetwork.mEvents.begin(), mNetwork.mEvents.end(),
+                            [](const std::string& event) { return event.rfind("fetch", 0) == 0; }),
+              MAX_SCENES);
+    EXPECT_EQ(mLocal->mFiled, AllScenes());
+    for (UWORD scene : {0, 3, 5})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
+    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
+}
+
+// The remote refuses scene 1 while scenes 2 to 5 are
+// asked for after it: they are still filed under their own numbers, and the
+// refused scene stays queued, asked for once more after the others.
+TEST_F(SceneSyncOverANetworkTest, ARefusedFetchDoesNotShiftTheScenesAskedForAfterIt)
+{
+    cTraceCapture trace;
+    StoreBothSides();
+    mRemote.reset();
+    mRemote = std::make_unique<cRefusingTestManager>(*mRemoteStorage, mLog, 1);
+    Pump();
+    LinkToTheUnitsManager();
+
+    std::vector<UWORD> filed = AllScenes();
+    filed.erase(filed.begin() + 1);
+    EXPECT_EQ(mLocal->mFiled, filed);
+    for (UWORD scene : {0, 3, 5})
+        EXPECT_TRUE(SameScene(*mLocalStorage, *mRemoteStorage, scene)) << scene;
+    ASSERT_EQ(mLocal->SyncQueueSize(), 1u);
+    EXPECT_EQ(mLocal->SyncQueue().front().mScene, 1);
+    EXPECT_EQ(std::count(mNetwork.mEvents.begin(), mNetwork.mEvents.end(), std::string("refused")), 2);
+}
+
+// Fetches that are lost on the way: the running one is given up after its
+// wait, and the scenes asked for ahead of it are asked for again.
+TEST_F(SceneSyncOverANetworkTest, LostFetchesAreGivenUpAndAskedForAgain)
+{
+    cTraceCapture trace;
+    mNetwork.mLoseFetches = true;
+    LinkToTheUnitsManager();
+    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4}));
+
+    for (int tick = 0; tick < cSceneManager::cTransferTimeoutTicks; ++tick)
+        Tick();
+
+    EXPECT_TRUE(trace.Contains("did not answer for scene 1"));
+    EXPECT_EQ(mNetwork.mEvents, Fetches({0, 1, 2, 3, 4, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mLocal->SyncQueueSize(), 499u);
+    EXPECT_TRUE(mLocal->mFiled.empty());
 }
 }
