@@ -33,12 +33,20 @@ constexpr int cChangeTimeoutMs = 20000;
 const QColor cTabBarColour(19, 22, 28);
 const QColor cPageColour(75, 89, 91);
 const QColor cCheckedTitleColour(1, 173, 239);
+// The face the graphics factory draws for the page's keys
+// ("EDITOR_BLUE_WHITE_RECT_BUTTON"); until that picture arrives (it loads
+// asynchronously) a key shows its dark stand-in frame.
+const QColor cKeyFaceColour(3, 172, 238);
 // Qt Quick Controls' default style draws an open box's list on white.
 const QColor cListColour(255, 255, 255);
 
 // In the tab bar at the top; on the System page below it, left of its keys.
 const QPoint cTabBarProbe(5, 5);
 const QPoint cPageProbe(5, 60);
+// The faces of the "Select USB Drive" key (left) and the "Manual" key
+// (top right), below their texts.
+const QPoint cSelectUSBDriveKeyProbe(30, 140);
+const QPoint cManualKeyProbe(1681, 92);
 // The System tab's key, at the left of the tab bar.
 const QRect cSystemTabKey(0, 0, 190, 44);
 // The offline page's Tarvex model box, and a place beside the box's frame
@@ -93,6 +101,8 @@ TEST(ProgramOnScreen, MainWindowAndSystemTabOnAnXServer_AClickOpensTheModelListA
     // whatever the machine's graphics.
     program.Environment().remove(QStringLiteral("QT_QUICK_BACKEND"));
     program.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    // The scene graph names the OpenGL renderer it draws with.
+    program.Environment().insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
 
     ASSERT_TRUE(program.StartAndWaitUntilBuilt()) << program.Trace().join(QLatin1Char('\n')).toStdString() << "\n"
                                                   << program.ErrorOutput().toStdString();
@@ -105,8 +115,12 @@ TEST(ProgramOnScreen, MainWindowAndSystemTabOnAnXServer_AClickOpensTheModelListA
         cWindowTimeoutMs))
         << "no main window: " << xvfb.Problem().toStdString();
     QImage screen;
-    ASSERT_TRUE(WaitUntilShown(xvfb, screen, cPageProbe, cPageColour, cWindowTimeoutMs))
-        << "the window never showed its System page " << xvfb.Problem().toStdString();
+    ASSERT_TRUE(WaitUntilShown(xvfb, screen, cSelectUSBDriveKeyProbe, cKeyFaceColour, cWindowTimeoutMs))
+        << "the window never showed its System page with its keys drawn "
+        << ColourProbe::Describe(At(screen, cSelectUSBDriveKeyProbe)) << " " << xvfb.Problem().toStdString();
+    EXPECT_TRUE(WaitUntilShown(xvfb, screen, cManualKeyProbe, cKeyFaceColour, cChangeTimeoutMs))
+        << ColourProbe::Describe(At(screen, cManualKeyProbe));
+    EXPECT_TRUE(Shows(screen, cPageProbe, cPageColour)) << ColourProbe::Describe(At(screen, cPageProbe));
     EXPECT_TRUE(Shows(screen, cTabBarProbe, cTabBarColour)) << ColourProbe::Describe(At(screen, cTabBarProbe));
     const QRect shown = window.intersected(screen.rect());
     ASSERT_TRUE(shown.contains(cModelBox) && shown.contains(cUnderModelBox))
@@ -130,6 +144,8 @@ TEST(ProgramOnScreen, MainWindowAndSystemTabOnAnXServer_AClickOpensTheModelListA
         << "the model list did not close: " << ColourProbe::Describe(At(screen, cUnderModelBox));
 
     EXPECT_TRUE(program.Quit());
+    EXPECT_TRUE(program.ErrorOutput().contains(QLatin1String("GL_RENDERER"))) << "Qt Quick drew without OpenGL:\n"
+                                                                              << program.ErrorOutput().toStdString();
     EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
     const QStringList warnings = program.QmlWarnings();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
