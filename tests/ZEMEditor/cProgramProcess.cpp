@@ -1,0 +1,332 @@
+#include "cProgramProcess.h"
+
+#include "ZEMEditor/ProgramStart.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
+
+namespace ProgramProcess
+{
+namespace
+{
+constexpr int cXvfbTimeoutMs = 30000;
+constexpr int cToolTimeoutMs = 30000;
+// Every message of the program on stderr starts with its type and category,
+// so that QML's warnings can be told from the rest.
+constexpr char cMessagePattern[] = "@@%{type}|%{category}|%{message}";
+
+// The program listens on its standard KVNet port on every address, and the
+// VNC platform on every address too: where the system allows it, the program
+// runs in a network of its own (only loopback), so that nothing outside
+// reaches it and no other program's ports meet its own. The X server is
+// still reached through its socket file.
+bool CanIsolateNetwork()
+{
+    static const bool can =
+        QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--net"), QStringLiteral("true")}) == 0;
+    return can;
+}
+
+// An X window dump (xwd's format) of a 24- or 32-bit true-colour screen:
+// a header of big-endian 32-bit fields, the window's name, the colour map,
+// then the pixels line by line.
+QImage ReadWindowDump(const QByteArray& dump)
+{
+    enum eField
+    {
+        HeaderSize = 0,
+        PixmapFormat = 2,
+        Width = 4,
+        Height = 5,
+        ByteOrder = 7,
+        BitsPerPixel = 11,
+        BytesPerLine = 12,
+        ColourCount = 19,
+        FieldCount = 25
+    };
+    if (dump.size() < FieldCount * 4)
+        return QImage();
+    const auto field = [&dump](int index) {
+        return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(dump.constData()) + 4 * index);
+    };
+    constexpr quint32 cZPixmap = 2;
+    constexpr quint32 cLeastSignificantFirst = 0;
+    const quint32 width = field(Width);
+    const quint32 height = field(Height);
+    const quint32 bytesPerLine = field(BytesPerLine);
+    const quint64 pixelsAt = quint64(field(HeaderSize)) + quint64(field(ColourCount)) * 12;
+    if (field(PixmapFormat) != cZPixmap || field(BitsPerPixel) != 32 || field(ByteOrder) != cLeastSignificantFirst ||
+        width == 0 || height == 0 || bytesPerLine < width * 4 ||
+        pixelsAt + quint64(bytesPerLine) * height > quint64(dump.size()))
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const uchar* pixels = reinterpret_cast<const uchar*>(dump.constData()) + pixelsAt;
+    for (quint32 y = 0; y < height; ++y)
+    {
+        const uchar* in = pixels + quint64(y) * bytesPerLine;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        for (quint32 x = 0; x < width; ++x)
+            out[x] = qRgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
+    }
+    return image;
+}
+} // namespace
+
+cXvfb::~cXvfb()
+{
+    if (mProcess.state() == QProcess::NotRunning)
+        return;
+    mProcess.terminate();
+    if (!mProcess.waitForFinished(10000))
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(5000);
+    }
+}
+
+QString cXvfb::Start(const QString& screenSize)
+{
+    mProcess.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    screenSize, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!mProcess.waitForStarted(cXvfbTimeoutMs))
+    {
+        mProblem = mProcess.errorString();
+        return QString();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray number;
+    while (!number.endsWith('\n'))
+    {
+        if (mProcess.state() == QProcess::NotRunning || timer.elapsed() > cXvfbTimeoutMs)
+        {
+            mProblem = QString::fromLocal8Bit(mProcess.readAllStandardError());
+            return QString();
+        }
+        mProcess.waitForReadyRead(100);
+        number += mProcess.readAllStandardOutput();
+    }
+    mDisplay = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return mDisplay;
+}
+
+bool cXvfb::RunTool(const QString& program, const QStringList& arguments, QByteArray* output)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), mDisplay);
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted(cToolTimeoutMs))
+    {
+        mProblem = program + QStringLiteral(": ") + tool.errorString();
+        return false;
+    }
+    QByteArray out;
+    while (tool.state() != QProcess::NotRunning)
+    {
+        if (!tool.waitForReadyRead(cToolTimeoutMs) && tool.state() != QProcess::NotRunning)
+        {
+            tool.kill();
+            tool.waitForFinished(cToolTimeoutMs);
+            mProblem = program + QStringLiteral(" did not end");
+            return false;
+        }
+        out += tool.readAllStandardOutput();
+    }
+    out += tool.readAllStandardOutput();
+    if (output)
+        *output = out;
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    {
+        mProblem = program + QStringLiteral(" ") + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") +
+                   QString::fromLocal8Bit(tool.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+QImage cXvfb::Screenshot()
+{
+    QByteArray dump;
+    if (!RunTool(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")}, &dump))
+        return QImage();
+    const QImage image = ReadWindowDump(dump);
+    if (image.isNull())
+        mProblem = QStringLiteral("xwd wrote %1 bytes that are no 32-bit true-colour picture").arg(dump.size());
+    return image;
+}
+
+bool cXvfb::Click(QPoint position)
+{
+    return RunTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(position.x()), QString::number(position.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool cXvfb::PressKey(const QString& keyName)
+{
+    return RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), keyName});
+}
+
+QRect cXvfb::FindWindow(const QString& instanceName)
+{
+    QByteArray found;
+    // By the instance name of its class (the program's file name); xdotool's
+    // search ends with 1 while no window matches.
+    if (!RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"), instanceName},
+                 &found) ||
+        found.trimmed().isEmpty())
+        return QRect();
+    const QByteArray window = found.trimmed().split('\n').first();
+    QByteArray geometry;
+    if (!RunTool(QStringLiteral("xdotool"),
+                 {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(window)},
+                 &geometry))
+        return QRect();
+    QRect rect;
+    for (const QByteArray& line : geometry.split('\n'))
+    {
+        const QList<QByteArray> pair = line.split('=');
+        if (pair.size() != 2)
+            continue;
+        const int value = pair[1].trimmed().toInt();
+        if (pair[0] == "X")
+            rect.moveLeft(value);
+        else if (pair[0] == "Y")
+            rect.moveTop(value);
+        else if (pair[0] == "WIDTH")
+            rect.setWidth(value);
+        else if (pair[0] == "HEIGHT")
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+bool IsQmlWarning(const QString& message)
+{
+    static const QRegularExpression header(QStringLiteral("^@@(warning|critical|fatal)\\|([^|]*)\\|(.*)$"));
+    const QRegularExpressionMatch match = header.match(message);
+    if (!match.hasMatch())
+        return false;
+    const QString category = match.captured(2);
+    const QString text = match.captured(3);
+    return category.startsWith(QLatin1String("qml")) || category.startsWith(QLatin1String("js")) ||
+           text.contains(QLatin1String(".qml")) || text.contains(QLatin1String("QQml")) ||
+           text.contains(QLatin1String("qrc:"));
+}
+
+cProgram::cProgram()
+{
+    QDir root(mHome.path());
+    for (const char* folder : {".config/Corvane", "data", "cache", "tmp", "runtime"})
+        root.mkpath(QLatin1String(folder));
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile settings(root.filePath(QStringLiteral(".config/Corvane/%1.ini").arg(ApplicationName())));
+    if (settings.open(QIODevice::WriteOnly | QIODevice::Text))
+        settings.write("[Setup]\nShowInitialSetup=false\n");
+
+    mEnvironment = QProcessEnvironment::systemEnvironment();
+    mEnvironment.insert(QStringLiteral("HOME"), root.path());
+    mEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral(".config")));
+    mEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+    mEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+    mEnvironment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
+    mEnvironment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QLatin1String(cMessagePattern));
+    // A sanitised build: the program is ended from outside, and what the
+    // platform plugins keep to the end is not these tests' matter.
+    const QString sanitizer = mEnvironment.value(QStringLiteral("ASAN_OPTIONS"));
+    mEnvironment.insert(QStringLiteral("ASAN_OPTIONS"),
+                        sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + ":detect_leaks=0");
+    mProcess.setWorkingDirectory(root.path());
+}
+
+cProgram::~cProgram()
+{
+    if (mProcess.state() != QProcess::NotRunning)
+        Quit();
+}
+
+void cProgram::SetPlatform(const QString& platform, const QString& xDisplay)
+{
+    mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (xDisplay.isEmpty())
+        mEnvironment.remove(QStringLiteral("DISPLAY"));
+    else
+        mEnvironment.insert(QStringLiteral("DISPLAY"), xDisplay);
+}
+
+void cProgram::Read()
+{
+    mTrace += mProcess.readAllStandardOutput();
+    mErrorOutput += QString::fromLocal8Bit(mProcess.readAllStandardError());
+}
+
+bool cProgram::StartAndWaitUntilBuilt()
+{
+    mProcess.setProcessEnvironment(mEnvironment);
+    const QString path = QStringLiteral(VANTOR_PROGRAM_PATH);
+    if (!CanIsolateNetwork())
+        mProcess.start(path, QStringList());
+    else
+        // unshare and the shell hand their process over (exec): the program
+        // gets the signals sent to the process started.
+        mProcess.start(QStringLiteral("unshare"),
+                       {QStringLiteral("--net"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("ip link set lo up && exec \"$0\""), path});
+    if (!mProcess.waitForStarted(cQuitTimeoutMs))
+    {
+        mErrorOutput = mProcess.errorString();
+        return false;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (mProcess.state() != QProcess::NotRunning && timer.elapsed() < cStartTimeoutMs)
+    {
+        mProcess.waitForReadyRead(50);
+        Read();
+        if (mTrace.contains(cBuiltLine))
+            return true;
+    }
+    return false;
+}
+
+bool cProgram::Quit()
+{
+    mProcess.terminate();
+    const bool ended = mProcess.waitForFinished(cQuitTimeoutMs);
+    if (!ended)
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(cQuitTimeoutMs);
+    }
+    mExitCode = mProcess.exitStatus() == QProcess::NormalExit ? mProcess.exitCode() : -1;
+    Read();
+    return ended;
+}
+
+QStringList cProgram::Trace() const
+{
+    return QString::fromLocal8Bit(mTrace).split(QLatin1Char('\n'));
+}
+
+QStringList cProgram::QmlWarnings() const
+{
+    QStringList warnings;
+    for (const QString& message : mErrorOutput.split(QLatin1Char('\n')))
+        if (IsQmlWarning(message))
+            warnings.append(message);
+    return warnings;
+}
+
+QStringList cProgram::Errors() const
+{
+    return Trace().filter(QRegularExpression(QStringLiteral("^ERROR: ")));
+}
+} // namespace ProgramProcess

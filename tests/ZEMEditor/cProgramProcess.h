@@ -1,0 +1,108 @@
+#pragma once
+
+// The program itself, started as a user starts it (scripts/vantor-run), for
+// the tests that watch it from outside: an X server of its own, a fresh user
+// with the default offline system and no start-up dialog, the program's
+// process and what it writes, a picture of the X server's screen and the
+// mouse and keyboard of that server (XTest, through xdotool).
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QPoint>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace ProgramProcess
+{
+// A start on a loaded 2-core machine in a sanitised debug build takes tens
+// of seconds; its orderly end a few.
+constexpr int cStartTimeoutMs = 180000;
+constexpr int cQuitTimeoutMs = 60000;
+// The program's own word that its user interface is built and the links
+// its objects asked for are made.
+constexpr char cBuiltLine[] = "System built: ";
+
+// An X server of its own on a display number it chooses itself (-displayfd),
+// so that it never meets another one; it listens on no port. Stopped with
+// the test.
+class cXvfb
+{
+public:
+    ~cXvfb();
+
+    // The display's name (":N"); empty, with the reason in Problem(), when
+    // the server cannot start.
+    QString Start(const QString& screenSize = QStringLiteral("1920x1080x24"));
+    QString Display() const { return mDisplay; }
+    QString Problem() const { return mProblem; }
+
+    // The whole screen as it is now (xwd's picture of the root window);
+    // null, with the reason in Problem(), when it cannot be taken.
+    QImage Screenshot();
+    // Mouse and keys through the server's XTest extension (xdotool); false,
+    // with the reason in Problem(), when the tool fails.
+    bool Click(QPoint position);
+    bool PressKey(const QString& keyName);
+    // The first top-level window whose class's instance name (WM_CLASS) is
+    // the given one, in screen coordinates; empty while there is none. It
+    // may not be shown yet: a test waits for what it shows.
+    QRect FindWindow(const QString& instanceName);
+
+private:
+    bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+
+    QProcess mProcess;
+    QString mDisplay;
+    QString mProblem;
+};
+
+// A warning of QML (the engine's, a component's, a page's console) on the
+// program's stderr: its category is QML's, or it names a QML source.
+bool IsQmlWarning(const QString& message);
+
+// The program's process with a fresh user of its own: home, settings, data
+// and temporary folders (the single-instance guard's key lives in the
+// temporary folder, so copies run by other tests never meet). The settings
+// say only what a user who closed the start-up dialog once leaves.
+class cProgram
+{
+public:
+    cProgram();
+    ~cProgram();
+
+    bool HasHome() const { return mHome.isValid(); }
+    QString Home() const { return mHome.path(); }
+    // The environment the program starts with: the platform (QT_QPA_PLATFORM)
+    // and, where it is not empty, the X display; Qt Quick's backend is the
+    // one the test run chose unless a test changes it here.
+    QProcessEnvironment& Environment() { return mEnvironment; }
+    void SetPlatform(const QString& platform, const QString& xDisplay = QString());
+
+    // Starts it and waits, bounded, for cBuiltLine; false when it ends or
+    // the time passes first (its output says why).
+    bool StartAndWaitUntilBuilt();
+    // Asked to quit as the system asks it (SIGTERM): it goes down in order.
+    // False when it had to be killed.
+    bool Quit();
+    int ExitCode() const { return mExitCode; }
+
+    QStringList Trace() const;
+    QString ErrorOutput() const { return mErrorOutput; }
+    QStringList QmlWarnings() const;
+    QStringList Errors() const;
+
+private:
+    void Read();
+
+    QTemporaryDir mHome;
+    QProcessEnvironment mEnvironment;
+    QProcess mProcess;
+    QByteArray mTrace;
+    QString mErrorOutput;
+    int mExitCode = -1;
+};
+} // namespace ProgramProcess
