@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -30,7 +31,7 @@
 // Runs one stage of a test every 10 ms while the program's event loop runs;
 // a stage returns true when it is done, and the next one runs from the next
 // poll. After the last stage the main window is closed, which ends the
-// program. Never more than 15 s.
+// program. Never more than 60 s (two system starts on a loaded machine).
 class cMainWindowStages : public QObject
 {
 public:
@@ -41,6 +42,7 @@ public:
     {
         connect(&mTimer, &QTimer::timeout, this, [this]() { Poll(); });
         mTimer.start(cPeriodMs);
+        mElapsed.start();
     }
 
     bool TimedOut() const { return mTimedOut; }
@@ -48,12 +50,12 @@ public:
 
 private:
     static constexpr int cPeriodMs = 10;
-    static constexpr int cMaxPolls = 1500;
+    static constexpr qint64 cTimeLimitMs = 60000;
 
     void Poll()
     {
         cApplication* application = cApplication::Instance();
-        if (++mPolls > cMaxPolls)
+        if (mElapsed.elapsed() > cTimeLimitMs)
         {
             mTimedOut = true;
             ADD_FAILURE() << "timed out in stage " << mNext;
@@ -74,7 +76,7 @@ private:
     std::vector<tStage> mStages;
     size_t mNext = 0;
     QTimer mTimer;
-    int mPolls = 0;
+    QElapsedTimer mElapsed;
     bool mTimedOut = false;
 };
 
@@ -284,14 +286,12 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
 {
     QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), 8);
     auto* launcher = new cApplicationLauncher(nullptr);
-    const cApplication* firstTurn = nullptr;
     int surfaceTypes[2] = {};
     int shownSurfaceModel = -1;
     cMainWindowStages stages({
         [&](cApplication* application) {
             if (!Connected(application))
                 return false;
-            firstTurn = application;
             surfaceTypes[0] = application->GetSurface()->GetUnitType();
             QObject* surfaceModel = Find(application, "surfaceModel");
             auto* apply = qobject_cast<QQuickItem*>(Find(application, "applyButton"));
@@ -311,7 +311,8 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
             return true;
         },
         [&](cApplication* application) {
-            if (application == firstTurn || !Connected(application))
+            // The second turn's application (it may stand where the first one stood).
+            if (launcher->GetNumberOfTurns() < 2 || !Connected(application))
                 return false;
             surfaceTypes[1] = application->GetSurface()->GetUnitType();
             QObject* surfaceModel = Find(application, "surfaceModel");
