@@ -38,7 +38,11 @@ const void* RouterThreadTag()
 // Records are given back to the pool this many at a time while a batch is
 // delivered, so the queue lock is taken rarely and held briefly.
 constexpr std::size_t cRecordsReturnedTogether = 64;
+}
 
+// Outside the unnamed namespace, as the router's state that holds one is not in it.
+namespace KVNet
+{
 // The queue lock is held only for a few instructions at a time, so a poster
 // that finds it taken spins briefly before it sleeps: a sleep and a wake-up
 // cost more than the whole hold.
@@ -74,7 +78,9 @@ public:
 private:
     pthread_mutex_t mMutex;
 };
-}
+} // namespace KVNet
+
+using KVNet::cShortHoldMutex;
 
 // The router's data. The delivering thread's hot words and the posting
 // threads' hot words sit on cache lines of their own, so that a burst of posts
