@@ -42,9 +42,15 @@ public:
     {
         if (!images)
             return;
+        // A deleted set leaves the list: a later set may be made at its address.
         for (size_t k = 0; k < mLive.size(); ++k)
+        {
             if (mLive[k] == images)
+            {
                 mSteps.push_back("delete rotary " + std::to_string(k + 1));
+                mLive[k] = nullptr;
+            }
+        }
         delete images;
     }
 

@@ -118,13 +118,14 @@ TEST(FillStyles, BrushesAndNamedFills)
     EXPECT_EQ(solid.CreateBrush(QSizeF(10, 10)).color(), QColor(1, 2, 3));
 
     const sFillStyle vertical(false, QColor(0, 0, 0), QColor(255, 0, 0), QColor(255, 255, 255));
-    const auto* v = static_cast<const QLinearGradient*>(
-        sFillStyle(false, QColor(0, 0, 0), QColor(255, 255, 255)).CreateBrush(QRectF(10, 20, 30, 40)).gradient());
+    // The gradient lives in its brush: keep the brush while the gradient is read.
+    const QBrush vBrush = sFillStyle(false, QColor(0, 0, 0), QColor(255, 255, 255)).CreateBrush(QRectF(10, 20, 30, 40));
+    const auto* v = static_cast<const QLinearGradient*>(vBrush.gradient());
     EXPECT_EQ(v->start(), QPointF(10, 20));
     EXPECT_EQ(v->finalStop(), QPointF(10, 60));
     EXPECT_EQ(v->stops().size(), 2);
-    const auto* h = static_cast<const QLinearGradient*>(
-        sFillStyle(true, QColor(0, 0, 0), QColor(255, 255, 255)).CreateBrush(QRectF(10, 20, 30, 40)).gradient());
+    const QBrush hBrush = sFillStyle(true, QColor(0, 0, 0), QColor(255, 255, 255)).CreateBrush(QRectF(10, 20, 30, 40));
+    const auto* h = static_cast<const QLinearGradient*>(hBrush.gradient());
     EXPECT_EQ(h->finalStop(), QPointF(40, 20));
     EXPECT_EQ(static_cast<const QLinearGradient*>(vertical.CreateBrush().gradient())->stops().size(), 3);
 

@@ -92,6 +92,7 @@ UWORD cFPGALoader::SendFPGAData()
     const ULONG limit = mFirstChunk && mOddFirstChunk ? cChunk - 1 : cChunk;
     const UWORD size = UWORD(std::min(remaining, limit));
     std::vector<UBYTE> frame = {UBYTE((size + 4) >> 8), UBYTE(size + 4), cChunkCommand, mSelect};
+    frame.reserve(frame.size() + size);
     frame.insert(frame.end(), mImage + mOffset, mImage + mOffset + size);
     Write(frame);
     mOffset += size;

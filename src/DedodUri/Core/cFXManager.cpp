@@ -136,7 +136,9 @@ void cFXManagerNetObject::AllocateStorage(cNonVolatileStorageManager& storage)
         *mStoredProgramType = IFX_EMPTY_RACK_PROG;
         std::fill(mParameterValues, mParameterValues + cNumberOfFXParameters, UWORD(0));
         std::memset(mName, 0, cNameLength);
-        std::strncpy(mName, cFXProgramDefine::GetFXProgramType(IFX_EMPTY_RACK_PROG).mName, cNameLength - 1);
+        // The empty rack's name, clipped to what the stored name holds.
+        const sIFXDSPProgramType empty = cFXProgramDefine::GetFXProgramType(IFX_EMPTY_RACK_PROG);
+        std::memcpy(mName, empty.mName, std::min<std::size_t>(std::strlen(empty.mName), cNameLength - 1));
         *mWetDryPosition = cDefaultWetDryPosition;
         SWORD dry = 0;
         SWORD wet = 0;

@@ -14,7 +14,8 @@
 
 void cFXSendMixer::sFXSendAttributes::Reset()
 {
-    std::memset(this, 0, sizeof *this);
+    // Every byte of the stored block, padding too, is zeroed.
+    std::memset(static_cast<void*>(this), 0, sizeof *this);
     mGain.Set(GAIN_OFF);
 }
 

@@ -24,6 +24,7 @@ std::vector<UBYTE> cOptionCardDriverBase::SlotBoardFrame(UBYTE target, UBYTE ope
                                 target,
                                 operation,
                                 0x00};
+    frame.reserve(frame.size() + data.size());
     frame.insert(frame.end(), data.begin(), data.end());
     return frame;
 }

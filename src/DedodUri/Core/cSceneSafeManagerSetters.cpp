@@ -9,7 +9,9 @@
 #include "ZEMCommon/Scenes/SceneSafeBuses.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace SceneSafeManagerFlags
 {
@@ -228,8 +230,8 @@ void cSceneSafeManager::SetFXSendAllRoutingSafe(int fx, bool flag)
         return;
     sFXSendSceneSafeRecallFilter& record = mSafes->mFXSends[fx];
     record.mIEMWedge = flag;
-    for (int dca = 0; dca < cSceneSafeNumberOfDCAsAndMuteGroups; ++dca)
-        SafeFlags::SetMembership(record, dca, flag);
+    std::fill(std::begin(record.mDCA), std::end(record.mDCA), flag);
+    std::fill(std::begin(record.mMuteGroup), std::end(record.mMuteGroup), flag);
 
     const sMixerConfigurationSettings configuration = CurrentMixerConfiguration();
     const sChannelStripKey key = configuration.GetChannelStripKeyFromFXNumber(UBYTE(fx));

@@ -132,6 +132,7 @@ std::vector<UBYTE> cVOQOptionCardDriver::StepFrame() const
     case eWriteMAC:
     {
         std::vector<UBYTE> data = {0x00, cVOQEEPROMBlock, 0x00, 0x02, 0x00, 0x00};
+        data.reserve(data.size() + mMAC.mBytes.size());
         data.insert(data.end(), mMAC.mBytes.begin(), mMAC.mBytes.end());
         return SlotBoardFrame(mSelect, cWriteCard, data);
     }

@@ -43,7 +43,11 @@ constexpr std::size_t cRecordsReturnedTogether = 64;
 // at the end of the run, or after this many deliveries, so that a run of
 // answers costs a few writes instead of one each.
 constexpr std::size_t cDeliveriesPerSendFlush = 64;
+}
 
+// Outside the unnamed namespace, as the router's state that holds one is not in it.
+namespace KVNet
+{
 // The queue lock is held only for a few instructions at a time, so a poster
 // that finds it taken spins briefly before it sleeps: a sleep and a wake-up
 // cost more than the whole hold.
@@ -79,7 +83,9 @@ public:
 private:
     pthread_mutex_t mMutex;
 };
-}
+} // namespace KVNet
+
+using KVNet::cShortHoldMutex;
 
 // The router's data. The delivering thread's hot words and the posting
 // threads' hot words sit on cache lines of their own, so that a burst of posts

@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -154,7 +155,7 @@ void cCalendarWidget::CreateUI(const sFontStyle& headerFont, const sFontStyle& d
 {
     mMainLayout = new QVBoxLayout(this);
     auto* headerLayout = new QHBoxLayout;
-    mHeader = new cTextDisplay(mSelectedDate.toString(Qt::SystemLocaleLongDate), headerFont, this);
+    mHeader = new cTextDisplay(QLocale::system().toString(mSelectedDate, QLocale::LongFormat), headerFont, this);
     mHeader->SetAlignment(Qt::AlignCenter);
     headerLayout->addWidget(mHeader);
     mMainLayout->addLayout(headerLayout);
@@ -248,7 +249,7 @@ void cCalendarWidget::UpdateGrid()
 void cCalendarWidget::UpdateHeader()
 {
     if (mHeader != nullptr)
-        mHeader->SetText(mSelectedDate.toString(Qt::SystemLocaleLongDate));
+        mHeader->SetText(QLocale::system().toString(mSelectedDate, QLocale::LongFormat));
 }
 
 int cCalendarWidget::GetBorderFlagsAtIndex(int index) const

@@ -40,10 +40,11 @@ constexpr UWORD cAESCardFirstBypass = 4097;
 constexpr UBYTE cAESCardFirstObject = 4;
 constexpr UBYTE cSurfaceSourceType = 1;
 
-std::string Format(const char* format, int number)
+// An object's name: the prefix, then the number in two digits.
+std::string Numbered(const char* prefix, int number)
 {
     char text[96];
-    std::snprintf(text, sizeof(text), format, number);
+    std::snprintf(text, sizeof(text), "%s%02d", prefix, number);
     return text;
 }
 } // namespace ChannelSelectorLiteDetail
@@ -71,7 +72,7 @@ cChannelSelectorLite::cChannelSelectorLite(const char* name, iProcessingSwitchLE
     CopyConfigurations(true, true);
     const int instance = engine ? engine->GetChannelSelectorInstanceNumber() : 0;
     mRackSelector = (engine ? engine->GetEnginePrefix() : std::string()) +
-                    ChannelSelectorLiteDetail::Format("Control Surface Channel Selector %02d", instance + 1);
+                    ChannelSelectorLiteDetail::Numbered("Control Surface Channel Selector ", instance + 1);
     CreateChannelSelectorAssignments();
 }
 
@@ -270,10 +271,10 @@ void cChannelSelectorLite::CreateDedodUriPreAmpAssignments(UBYTE type, UBYTE num
     const UWORD element = source.mSourceNumber;
     const int socket = element + (type == ChannelMapperChannel::cMix && stereo && rightSide ? 1 : 0);
     if (element <= cLastAnalogueElement)
-        LinkAnalogueMicPre(remove, Format("Surface Analogue Input, Number %02d", socket + 1), stereo, rightSide,
+        LinkAnalogueMicPre(remove, Numbered("Surface Analogue Input, Number ", socket + 1), stereo, rightSide,
                            parameters, channel);
     else if (element <= cLastDigitalElement)
-        LinkDigitalInput(remove, Format("Surface Digital Input, Number %02d", (socket - 8) / 2 + 1),
+        LinkDigitalInput(remove, Numbered("Surface Digital Input, Number ", (socket - 8) / 2 + 1),
                          UWORD(parameters.mSRCBypass + channel), cDigitalInputBypass);
     else if (element <= cLastExpanderElement)
     {
@@ -281,10 +282,10 @@ void cChannelSelectorLite::CreateDedodUriPreAmpAssignments(UBYTE type, UBYTE num
         if (!mSurfaceExpanders)
             return;
         if (mSurfaceExpanders->IsAnalogueInputCard(cSurfaceExpanderDevice, slot))
-            LinkAnalogueMicPre(remove, Format("Surface Dravex Analogue Input, Number %02d", socket - 11), stereo,
+            LinkAnalogueMicPre(remove, Numbered("Surface Dravex Analogue Input, Number ", socket - 11), stereo,
                                rightSide, parameters, channel);
         else if (mSurfaceExpanders->IsDigitalInputCard(cSurfaceExpanderDevice, slot))
-            LinkDigitalInput(remove, Format("Surface Dravex Digital Input, Number %02d", (socket - 12) / 2 + 1),
+            LinkDigitalInput(remove, Numbered("Surface Dravex Digital Input, Number ", (socket - 12) / 2 + 1),
                              UWORD(parameters.mSRCBypass + channel), cDigitalInputBypass);
     }
     else if (socket >= cFirstPort0Element && socket < cFirstPort1Element)
@@ -326,7 +327,7 @@ void cChannelSelectorLite::LinkIOPortDigitalInput(UBYTE port, UBYTE pair, UBYTE 
     // Card 29 serves one input pair, 30 two and 31 three.
     if (card < cFirstAESCard || card > cLastAESCard || pair > card - cFirstAESCard)
         return;
-    LinkDigitalInput(remove, Format("Port B Plus AES Option Card, %02d", port + cAESCardFirstObject), selectorParameter,
+    LinkDigitalInput(remove, Numbered("Port B Plus AES Option Card, ", port + cAESCardFirstObject), selectorParameter,
                      UWORD(cAESCardFirstBypass + pair));
 }
 

@@ -411,7 +411,7 @@ void cIPCtlrLCDScreenManager::SetChannelTypeName(const char* text)
 
 void cIPCtlrLCDScreenManager::SetChannelTypeNumber(int number)
 {
-    char text[cLCDView::cMidText2Size + 1];
+    char text[12]; // any int; the view keeps what fits
     std::snprintf(text, sizeof text, "%d", number + 1);
     mViews[eLCDViewChannel]->SetMidAreaText2(text);
     if (mCurrentView == eLCDViewChannel)

@@ -616,7 +616,7 @@ void cIPCtlrManagerBase::SetLEDState(UWORD index, eRGBLEDColours colour)
     InformParameter(static_cast<UWORD>(mLEDStates.mFirst + index));
     if (index < mNumberOfStrips && index < mScreens.size())
         mScreens[index]->UpperLEDStateChanged(colour);
-    else if (index < 2 * mNumberOfStrips && index - mNumberOfStrips < mScreens.size())
+    else if (index < 2 * mNumberOfStrips && std::size_t(index - mNumberOfStrips) < mScreens.size())
         mScreens[index - mNumberOfStrips]->LowerLEDStateChanged(colour);
 }
 

@@ -421,7 +421,9 @@ TEST_F(ArchiveManagerTest, Extract_PathsThroughLinks_RefusedWhereverTheLinkCameF
         const QString target = root.filePath("target");
         QDir().mkpath(target);
         if (c.mPreExistingLink)
+        {
             ASSERT_TRUE(QFile::link("../outside", target + "/pre"));
+        }
         std::vector<sRawEntry> entries = {{"good/first.txt", AE_IFREG, "first"}};
         entries.insert(entries.end(), c.mEntries.begin(), c.mEntries.end());
         entries.push_back({"good/last.txt", AE_IFREG, "last"});
@@ -476,7 +478,9 @@ TEST_F(ArchiveManagerTest, Extract_EntryOverALinkThatWasThereBefore_ReplacesOnly
         const QFileInfo pre(target + "/pre");
         EXPECT_EQ(pre.isDir() && !pre.isSymLink(), c.mFolder);
         if (c.mFolder)
+        {
             EXPECT_EQ(ReadFile(target + "/pre/x.txt"), "x");
+        }
         EXPECT_EQ(QFileInfo(root.filePath("outside")).permissions(), before);
         EXPECT_EQ(TreeContents(root.filePath("outside")),
                   (std::vector<std::pair<QString, QByteArray>>{{"victim.txt", "victim"}}));

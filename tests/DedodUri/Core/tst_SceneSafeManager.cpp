@@ -277,6 +277,19 @@ TEST_F(SceneSafeManager, StereoAuxAllRouting_SetsBothRecordsAndEverySendToIt)
     EXPECT_TRUE(Safes().mMixes[14].mMainOn);
 }
 
+TEST_F(SceneSafeManager, FXSendAllRouting_SetsEveryDCAAndMuteGroupMembershipAndClearsThemAgain)
+{
+    mManager->SetFXSendAllRoutingSafe(1, true);
+    const sFXSendSceneSafeRecallFilter& send = Safes().mFXSends[1];
+    EXPECT_TRUE(send.mIEMWedge);
+    for (int member = 0; member < cSceneSafeNumberOfDCAsAndMuteGroups; ++member)
+        EXPECT_TRUE(send.GetDCAOrMuteGroup(member)) << member;
+    EXPECT_FALSE(Safes().mFXSends[0].GetDCAOrMuteGroup(cSceneSafeNumberOfDCAsAndMuteGroups - 1));
+
+    mManager->SetFXSendAllRoutingSafe(1, false);
+    EXPECT_TRUE(Safes() == FreshSafes()) << "turning it off clears every flag it set";
+}
+
 TEST_F(SceneSafeManager, AreaMessage_ReplacesTheAreaButNotTheIndicators)
 {
     Watch({cSceneSafeManager::P_INPUT_AREA, cSceneSafeManager::P_INPUT_ALL_SAFE});

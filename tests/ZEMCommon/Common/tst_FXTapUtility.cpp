@@ -30,7 +30,9 @@ TEST(FXTapUtility, BPMConversions_UseTheDecimalTripletModifier)
     for (int n = 0; n < tTap::NUM_NOTES; ++n)
     {
         if (n > 0)
+        {
             EXPECT_LT(tTap::BPMToMs(97, Note(n - 1)), tTap::BPMToMs(97, Note(n)));
+        }
         EXPECT_EQ(tTap::MsToSamples(tTap::BPMToMs(97, Note(n))), tTap::BPMToSamples(97, Note(n)));
     }
 }
@@ -91,7 +93,9 @@ TEST(FXTapUtility, GetMaximumNoteForBPM_IsTheLongestNoteWithin2700Ms)
         const tTap::eFXTapNote note = tTap::GetMaximumNoteForBPM(bpm);
         ASSERT_LE(tTap::BPMToMs(bpm, note), tTap::GetGlobalMsMax()) << bpm;
         if (note < tTap::NOTE_DOTTED_WHOLE)
+        {
             ASSERT_GT(tTap::BPMToMs(bpm, Note(note + 1)), tTap::GetGlobalMsMax()) << bpm;
+        }
     }
 }
 

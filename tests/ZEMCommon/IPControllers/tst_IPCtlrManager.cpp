@@ -760,14 +760,20 @@ TEST_F(IPCtlrManager, LinksToTheControllerAreQueuedInTheirTable)
     EXPECT_GT(screens, 0);
     // Every control is rebuilt once the builder is idle (no controller
     // answers here, so its queue is dropped).
+    // The control in place is marked: a rebuilt one starts unmarked (its
+    // address may well be the old one's).
     EXPECT_TRUE(manager.AreControlsDirty());
-    cSoftControl* before = manager.GetSoftSwitchControl(0);
+    ASSERT_NE(nullptr, manager.GetSoftSwitchControl(0));
+    manager.GetSoftSwitchControl(0)->SetRecreatePending(true);
     Tick();
     EXPECT_TRUE(manager.AreControlsDirty());
+    ASSERT_NE(nullptr, manager.GetSoftSwitchControl(0));
+    EXPECT_TRUE(manager.GetSoftSwitchControl(0)->GetRecreatePending());
     gSystemBuilder->AbortAllLinksAndExitbusy();
     Tick();
     EXPECT_FALSE(manager.AreControlsDirty());
-    EXPECT_NE(before, manager.GetSoftSwitchControl(0));
+    ASSERT_NE(nullptr, manager.GetSoftSwitchControl(0));
+    EXPECT_FALSE(manager.GetSoftSwitchControl(0)->GetRecreatePending());
 
     recorder.Clear();
     manager.Link(true);

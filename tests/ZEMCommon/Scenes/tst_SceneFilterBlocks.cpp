@@ -349,7 +349,9 @@ TEST(SceneFilterBlocks, RefusedBlocksChangeNothing)
         EXPECT_TRUE(trace.Contains(c.mTrace)) << trace.Printed();
         EXPECT_TRUE(*filter == *stored);
         if (c.mPosition >= 0)
+        {
             EXPECT_EQ(c.mPosition, position);
+        }
     }
 }
 

@@ -163,8 +163,10 @@ TEST(SceneSafeRecords, ChannelTestsReadEachBusAtItsPlaceInTheFilterConfiguration
     for (bool* flag : {&channel.mGain, &channel.mMute, &channel.mImageControls, &channel.mMainOn, &channel.mIEMWedge,
                        &channel.mNameColour})
         *flag = true;
-    for (int i = 0; i < cSceneSafeNumberOfDCAsAndMuteGroups; ++i)
-        (i < cSceneSafeNumberOfDCAs ? channel.mDCA[i] : channel.mMuteGroup[i - cSceneSafeNumberOfDCAs]) = true;
+    for (bool& member : channel.mDCA)
+        member = true;
+    for (bool& member : channel.mMuteGroup)
+        member = true;
     channel.mGroupRouting[0] = channel.mGroupRouting[group] = true;
     // The right member of the stereo aux holds nothing: only the left number is read.
     channel.mSendOn[aux] = channel.mSendLevel[aux] = channel.mSendPan[aux] = true;
