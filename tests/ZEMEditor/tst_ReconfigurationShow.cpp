@@ -128,7 +128,7 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, []() { QCoreApplication::quit(); });
-    limit.start(150000);
+    limit.start(cWholeEngineRunLimitMs);
     const int result = launcher->exec(*qApp);
     delete launcher;
 
