@@ -19,6 +19,7 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cstring>
 
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
@@ -32,6 +33,8 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     mStepTimer.setParent(this);
     mStepTimer.setSingleShot(true);
     connect(&mConnectionTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
+    mLinksDoneTimer.setParent(this);
+    connect(&mLinksDoneTimer, &QTimer::timeout, this, &cRemoteConnectionManager::LinksDoneTimerFired);
     connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
     connect(&mStepTimer, &QTimer::timeout, this, &cRemoteConnectionManager::StepLimitReached);
     connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
@@ -85,23 +88,28 @@ bool cRemoteConnectionManager::IsBuilderBusy()
     return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 
-void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
-                                               int retriesLeft)
+void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut)
 {
-    if (retriesLeft < 0)
-        retriesLeft = mBuilderIdleRetries;
+    WhenBuilderIdleBefore(then, timedOut, QDeadlineTimer(qint64(mBuilderIdleRetries) * cRetryPeriodMs));
+}
+
+void cRemoteConnectionManager::WhenBuilderIdleBefore(const std::function<void()>& then,
+                                                     const std::function<void()>& timedOut,
+                                                     const QDeadlineTimer& deadline)
+{
     if (!IsBuilderBusy())
     {
         then();
         return;
     }
-    if (retriesLeft <= 0)
+    if (deadline.hasExpired())
     {
         timedOut();
         return;
     }
-    QTimer::singleShot(cRetryPeriodMs, this,
-                       [this, then, timedOut, retriesLeft]() { WhenBuilderIdle(then, timedOut, retriesLeft - 1); });
+    const int wait = int(std::min<qint64>(cBuilderIdleCheckMs, std::max<qint64>(deadline.remainingTime(), 0)));
+    QTimer::singleShot(wait, this,
+                       [this, then, timedOut, deadline]() { WhenBuilderIdleBefore(then, timedOut, deadline); });
 }
 
 // Starting an attempt.
@@ -443,6 +451,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mTcpPingSocket = nullptr;
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
+    mLinksDoneTimer.stop();
     mStepTimer.stop();
     if (mProgram)
         mProgram->DetachRemoteSceneManagers();

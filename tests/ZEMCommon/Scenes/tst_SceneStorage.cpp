@@ -462,6 +462,91 @@ TEST_F(SceneStorageTest, Locations_UseTheirScenesFolders)
     cFileLocations::ResetRootFolders();
 }
 
+// A store whose disk refuses every flush.
+class cRefusingFlushStore : public cZEMSceneStorageManager
+{
+public:
+    using cZEMSceneStorageManager::cZEMSceneStorageManager;
+
+protected:
+    bool FlushToDisk(int) override { return false; }
+};
+
+// Staged scenes are written beside their files and replace them only when
+// the batch is committed; nothing of the batch is left beside the scene files.
+TEST_F(SceneStorageTest, StagedScenes_ReplaceTheirFilesOnlyAtTheCommit)
+{
+    cZEMSceneStorageManager store(Folder());
+    cTestScene old = OtherScene();
+    ASSERT_TRUE(store.SaveScene(4, old));
+    const QByteArray oldBytes = FileBytes(ScenePath(5));
+
+    cTestScene scene = ExampleScene();
+    ASSERT_TRUE(store.StageScene(4, scene));
+    ASSERT_TRUE(store.StageScene(0, scene));
+    EXPECT_EQ(FileBytes(ScenePath(5)), oldBytes);
+    EXPECT_FALSE(QFile::exists(ScenePath(1)));
+    cTestScene read;
+    ASSERT_TRUE(store.LoadScene(4, read));
+    EXPECT_EQ(read, old);
+
+    ASSERT_TRUE(store.CommitStagedScenes());
+    EXPECT_EQ(FileBytes(ScenePath(5)), ExampleFileBytes());
+    EXPECT_EQ(FileBytes(ScenePath(1)), ExampleFileBytes());
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), (QStringList{"Scene 1.dat", "Scene 5.dat"}));
+    EXPECT_TRUE(store.CommitStagedScenes()); // nothing staged
+}
+
+// A save or delete of a staged scene, and staging it again, commit the batch
+// first: the staged copy never lands over what came after it.
+TEST_F(SceneStorageTest, StagedScenes_ASaveOrDeleteAfterThemWins)
+{
+    cZEMSceneStorageManager store(Folder());
+    cTestScene scene = ExampleScene();
+    cTestScene other = OtherScene();
+    ASSERT_TRUE(store.StageScene(1, scene));
+    ASSERT_TRUE(store.SaveScene(1, other));
+    ASSERT_TRUE(store.StageScene(2, scene));
+    store.DeleteScene(2);
+    ASSERT_TRUE(store.StageScene(3, other));
+    ASSERT_TRUE(store.StageScene(3, scene));
+    EXPECT_EQ(FileBytes(ScenePath(4)), FileBytes(ScenePath(2)));
+    ASSERT_TRUE(store.CommitStagedScenes());
+
+    cTestScene read;
+    ASSERT_TRUE(store.LoadScene(1, read));
+    EXPECT_EQ(read, other);
+    EXPECT_FALSE(QFile::exists(ScenePath(3)));
+    EXPECT_EQ(FileBytes(ScenePath(4)), ExampleFileBytes());
+}
+
+// A flush the disk refuses commits nothing of the batch: every old file
+// stays, no temporary file is left, and the failure is reported, also to
+// the commit after a batch committed early for a save.
+TEST_F(SceneStorageTest, StagedScenes_AFailedFlushKeepsEveryOldFile)
+{
+    cZEMSceneStorageManager plain(Folder());
+    cTestScene old = OtherScene();
+    ASSERT_TRUE(plain.SaveScene(0, old));
+    const QByteArray oldBytes = FileBytes(ScenePath(1));
+
+    cRefusingFlushStore store(Folder());
+    cTestScene scene = ExampleScene();
+    ASSERT_TRUE(store.StageScene(0, scene));
+    ASSERT_TRUE(store.StageScene(1, scene));
+    cTraceCapture capture;
+    EXPECT_FALSE(store.CommitStagedScenes());
+    EXPECT_TRUE(capture.Contains("Could not flush file"));
+    EXPECT_EQ(FileBytes(ScenePath(1)), oldBytes);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{"Scene 1.dat"});
+
+    ASSERT_TRUE(store.StageScene(0, scene));
+    store.DeleteScene(0); // commits the batch first, which fails
+    EXPECT_FALSE(store.CommitStagedScenes());
+    EXPECT_TRUE(store.CommitStagedScenes());
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList());
+}
+
 // Replays the scene-file fuzzing corpus through both scene kinds: nothing may
 // crash or read out of bounds, a refused file leaves the scene as it was, and
 // an accepted one writes back to a file that reads the same.
