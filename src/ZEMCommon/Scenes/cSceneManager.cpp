@@ -73,9 +73,6 @@ bool cSceneManager::ReadSceneArgument(const cKVNetMessage& message, int length, 
 
 void cSceneManager::EntrypointMessage(cKVNetMessage& message)
 {
-    // Anything but the linked remote's messages finds the fetched scenes filed.
-    if (!mStagedFetches.empty() && !IsFromRemote(message))
-        FileStagedFetches();
     if (InterceptMessage(message))
         return;
     switch (message.mMethod)
@@ -200,7 +197,6 @@ void cSceneManager::GetObjectHandle(const char* name)
 
 void cSceneManager::ActionTick()
 {
-    FileStagedFetches();
     TransferTick();
     // Bounded waits: a seek nobody answers and an object that never answers
     // method 11 end in the failure path.

@@ -12,7 +12,6 @@
 #include <array>
 #include <deque>
 #include <string>
-#include <vector>
 
 class cScene;
 class cSceneData;
@@ -170,8 +169,6 @@ public:
     virtual void CopymSceneToPreviewScene() = 0;
     // True only when the received scene is filed.
     virtual bool SavemUploadScene(UWORD scene) = 0;
-    // A fetched scene, written to be filed with its batch (FileStagedFetches).
-    virtual bool StagemUploadScene(UWORD scene);
     // True when the subclass has started pre-recall work (a seek of its own).
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}
@@ -303,10 +300,6 @@ public:
     // at most: the remote answers them in turn, so that its round trip and
     // its reading of the next scenes overlap the filing of this one.
     static constexpr size_t cFetchesAhead = 4;
-    // Fetched scenes are filed in batches, one flush each: those received
-    // within a tick, at most this many, and each batch before the sync goes
-    // on to anything but a fetch or ends.
-    static constexpr size_t cStagedFetchesAtMost = 64;
 
     void SetRemoteSceneManager(const char* name, bool localIsMaster);
     void StoreRemoteSceneManagerHandle(UWORD connectionId, UWORD handle);
@@ -315,9 +308,6 @@ public:
     void RequestSceneFromRemoteSceneManager(UWORD scene);
     // Asks ahead for the fetches of the pairs that follow the front.
     void RequestFetchesAhead();
-    // Commits the fetched scenes staged so far; each counts as filed (the
-    // working scene follows it, the others hear of it) only then.
-    void FileStagedFetches();
     // The front's fetch was refused while fetches are on their way after it:
     // their answers come next, so the refused pair stays queued at the back
     // and the next fetch goes on.
@@ -536,8 +526,6 @@ private:
     // The scenes of the queue's pairs after the front whose fetch is on its
     // way, in order (the pairs that follow the front, all fetches).
     std::deque<UWORD> mFetchesAhead;
-    // Fetched scenes written but not yet filed, in the order received.
-    std::vector<UWORD> mStagedFetches;
     UWORD mUploadSenderConnection = KVNet::cNoConnection;
     UWORD mUploadSenderHandle = KVNet::cNoHandle;
     int mTransferWaitTicks = 0;

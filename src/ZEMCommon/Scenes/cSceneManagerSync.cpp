@@ -4,7 +4,6 @@
 #include "cSceneManager.h"
 
 #include "cScene.h"
-#include "cSceneStorage.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -289,21 +288,10 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
     const UWORD target = mUploadTarget;
     // Only a scene that passes its record checks is taken.
     bool filed = mUploadScene.mData.AreRecordsWellFormed();
-    bool staged = false;
     if (filed && target == CURRENT_SETTINGS_SCENE)
     {
         mCurrentSettingsWaiting = true;
         CatchUpWorkingScene();
-    }
-    else if (filed && mFetching)
-    {
-        // Filed with its batch; a scene fetched again files the one before first.
-        if (std::find(mStagedFetches.begin(), mStagedFetches.end(), target) != mStagedFetches.end())
-            FileStagedFetches();
-        filed = StagemUploadScene(target);
-        staged = filed;
-        if (staged)
-            mStagedFetches.push_back(target);
     }
     else if (filed)
     {
@@ -311,10 +299,10 @@ void cSceneManager::FinishUpload(const cKVNetMessage& message)
         if (filed)
             WorkingSceneFileReplaced(target);
     }
-    if (!filed)
-        KV_ERR("Received scene %d could not be filed", int(target) + 1);
-    else if (!staged)
+    if (filed)
         InformOthersSceneHeaderChanged(target);
+    else
+        KV_ERR("Received scene %d could not be filed", int(target) + 1);
 
     const bool fetch = mFetching;
     const bool toItself = message.mConnectionId == KVNet::cLocalConnection && message.mSource == GetHandle();
@@ -533,7 +521,6 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
 {
     if (IsSyncQueueEmpty())
     {
-        FileStagedFetches();
         RaiseContinue();
         return;
     }
@@ -543,7 +530,6 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
     case SYNC_SEND:
         if (mAwaitingPushAcknowledgement)
             return;
-        FileStagedFetches();
         SendUWORD(mRemoteConnection, mRemoteHandle, UPLOAD_START_COMMAND, front.mScene);
         SendSceneToRemoteSceneManager(front.mScene, mRemoteConnection, mRemoteHandle);
         mAwaitingPushAcknowledgement = true;
@@ -581,37 +567,10 @@ void cSceneManager::SyncScenes(cKVNetMessage* message)
         if (mUploadInProgress)
             return;
         mSyncQueue.pop_front();
-        if (mStagedFetches.size() >= cStagedFetchesAtMost)
-            FileStagedFetches();
         SyncScenes(nullptr);
         return;
     }
     KV_TRACE("Unknown sync direction %d", int(front.mDirection));
-}
-
-bool cSceneManager::StagemUploadScene(UWORD scene)
-{
-    return mStorage.StageScene(scene, mUploadScene);
-}
-
-void cSceneManager::FileStagedFetches()
-{
-    if (mStagedFetches.empty())
-        return;
-    const bool filed = mStorage.CommitStagedScenes();
-    std::vector<UWORD> scenes;
-    scenes.swap(mStagedFetches);
-    for (const UWORD scene : scenes)
-    {
-        if (!filed)
-        {
-            KV_ERR("Received scene %d could not be filed", int(scene) + 1);
-            continue;
-        }
-        WorkingSceneFileReplaced(scene);
-        // Not queued to be pushed back: it came from the remote.
-        InformSubscribersUWORD(SCENE_CHANGED_PARAMETER, scene);
-    }
 }
 
 void cSceneManager::RequestFetchesAhead()

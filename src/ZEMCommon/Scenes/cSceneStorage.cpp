@@ -18,12 +18,6 @@
 #include <cstring>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace SceneFileIo
 {
 bool WriteBytes(QIODevice& device, const void* data, qint64 size)
@@ -301,16 +295,6 @@ QIODevice& operator>>(QIODevice& device, cSceneData& data)
 
 cSceneStorageManagerBase::~cSceneStorageManagerBase() = default;
 
-bool cSceneStorageManagerBase::StageScene(UWORD scene, cScene& value)
-{
-    return SaveScene(scene, value);
-}
-
-bool cSceneStorageManagerBase::CommitStagedScenes()
-{
-    return true;
-}
-
 namespace SceneStorage
 {
 QString LocationFolder(cZEMSceneStorageManager::eStorageLocation location)
@@ -347,18 +331,6 @@ bool MakeFolder(const QString& folder)
     KV_ERR("Unable to create path %s", qPrintable(QDir(folder).absolutePath()));
     return false;
 }
-
-// The folder made and the scene's whole file built in memory first: a scene
-// that cannot be written never touches the disk.
-bool SceneFileBytes(const QString& folder, UWORD scene, const cScene& value, QByteArray& bytes)
-{
-    if (!MakeFolder(folder))
-        return false;
-    if (SceneFile::WriteScene(value, bytes))
-        return true;
-    KV_ERR("Scene %d not saved: it could not be written", scene + 1);
-    return false;
-}
 }
 
 cZEMSceneStorageManager::cZEMSceneStorageManager(eStorageLocation location)
@@ -373,10 +345,7 @@ cZEMSceneStorageManager::cZEMSceneStorageManager(const QString& folder)
         SceneStorage::MakeFolder(mFolder);
 }
 
-cZEMSceneStorageManager::~cZEMSceneStorageManager()
-{
-    CommitStagedScenes();
-}
+cZEMSceneStorageManager::~cZEMSceneStorageManager() = default;
 
 bool cZEMSceneStorageManager::IsFiledScene(UWORD scene)
 {
@@ -408,11 +377,16 @@ bool cZEMSceneStorageManager::SaveScene(UWORD scene, cScene& value)
         KV_ERR("SaveScene called with unhandled scene number: %d", scene);
         return false;
     }
-    // A staged copy of the scene must not land over this one later.
-    CommitStagedScene(scene);
-    QByteArray bytes;
-    if (!SceneStorage::SceneFileBytes(mFolder, scene, value, bytes))
+    if (!SceneStorage::MakeFolder(mFolder))
         return false;
+    // The whole file is built in memory first: a scene that cannot be
+    // written never touches the disk.
+    QByteArray bytes;
+    if (!SceneFile::WriteScene(value, bytes))
+    {
+        KV_ERR("Scene %d not saved: it could not be written", scene + 1);
+        return false;
+    }
     const QString path = ScenePath(scene);
     // Written beside the old file and renamed over it only when complete.
     // Unbuffered, so that a short write (a full disk) shows in the count
@@ -519,181 +493,7 @@ void cZEMSceneStorageManager::DeleteScene(UWORD scene)
         KV_ERR("DeleteScene called with unhandled scene number: %d", scene);
         return;
     }
-    CommitStagedScene(scene);
     QFile file(path);
     if (file.exists() && !file.remove())
         KV_ERR("Failed to delete file %s", qPrintable(path));
 }
-
-#ifdef Q_OS_UNIX
-namespace SceneStorage
-{
-bool WriteAll(int descriptor, const QByteArray& bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size())
-    {
-        const ssize_t count = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        written += count;
-    }
-    return true;
-}
-
-}
-
-// A flush that a signal interrupted is tried again.
-bool cZEMSceneStorageManager::FlushToDisk(int descriptor)
-{
-    int result = 0;
-    do
-        result = ::fdatasync(descriptor);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
-bool cZEMSceneStorageManager::StageScene(UWORD scene, cScene& value)
-{
-    if (!IsFiledScene(scene))
-        return SaveScene(scene, value);
-    if (!CommitStagedScene(scene))
-        return false;
-    QByteArray bytes;
-    if (!SceneStorage::SceneFileBytes(mFolder, scene, value, bytes))
-        return false;
-    const QString path = ScenePath(scene);
-    const QString temporaryPath = path + QStringLiteral(".staged");
-    const QByteArray name = QFile::encodeName(temporaryPath);
-    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-    {
-        KV_ERR("Could not open file %s: %s", qPrintable(temporaryPath), std::strerror(errno));
-        return false;
-    }
-    if (!SceneStorage::WriteAll(descriptor, bytes))
-    {
-        KV_ERR("Could not write file %s: %s", qPrintable(temporaryPath), std::strerror(errno));
-        ::close(descriptor);
-        ::unlink(name.constData());
-        return false;
-    }
-    mStaged.push_back({scene, descriptor, temporaryPath});
-    return true;
-}
-
-bool cZEMSceneStorageManager::CommitStagedScenes()
-{
-    // A batch committed early, for a save or delete of one of its scenes,
-    // reports its failure here, to the one that staged it.
-    const bool committed = CommitBatch();
-    const bool earlierFailed = mEarlierBatchFailed;
-    mEarlierBatchFailed = false;
-    return committed && !earlierFailed;
-}
-
-bool cZEMSceneStorageManager::CommitBatch()
-{
-    if (mStaged.empty())
-        return true;
-#ifdef Q_OS_LINUX
-    // Every file's write-back is started before the first flush waits, so
-    // that the file system takes the batch in one go.
-    for (const sStagedScene& staged : mStaged)
-        ::sync_file_range(staged.mDescriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    bool flushed = true;
-    for (const sStagedScene& staged : mStaged)
-    {
-        if (!FlushToDisk(staged.mDescriptor))
-        {
-            KV_ERR("Could not flush file %s: %s", qPrintable(staged.mTemporaryPath), std::strerror(errno));
-            flushed = false;
-            break;
-        }
-    }
-    if (!flushed)
-    {
-        // Nothing of the batch replaces a file.
-        DiscardStagedScenes();
-        return false;
-    }
-    bool filed = true;
-    for (const sStagedScene& staged : mStaged)
-    {
-        ::close(staged.mDescriptor);
-        const QByteArray from = QFile::encodeName(staged.mTemporaryPath);
-        const QString path = ScenePath(staged.mScene);
-        if (::rename(from.constData(), QFile::encodeName(path).constData()) != 0)
-        {
-            KV_ERR("Could not replace file %s: %s", qPrintable(path), std::strerror(errno));
-            ::unlink(from.constData());
-            filed = false;
-        }
-    }
-    mStaged.clear();
-    // The renames themselves are on disk once the folder is.
-    const int folder = ::open(QFile::encodeName(mFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 || !FlushToDisk(folder))
-    {
-        KV_ERR("Could not flush folder %s: %s", qPrintable(mFolder), std::strerror(errno));
-        filed = false;
-    }
-    if (folder >= 0)
-        ::close(folder);
-    return filed;
-}
-
-bool cZEMSceneStorageManager::CommitStagedScene(UWORD scene)
-{
-    for (const sStagedScene& staged : mStaged)
-    {
-        if (staged.mScene != scene)
-            continue;
-        if (CommitBatch())
-            return true;
-        mEarlierBatchFailed = true;
-        return false;
-    }
-    return true;
-}
-
-void cZEMSceneStorageManager::DiscardStagedScenes()
-{
-    for (const sStagedScene& staged : mStaged)
-    {
-        ::close(staged.mDescriptor);
-        ::unlink(QFile::encodeName(staged.mTemporaryPath).constData());
-    }
-    mStaged.clear();
-}
-#else
-bool cZEMSceneStorageManager::StageScene(UWORD scene, cScene& value)
-{
-    return SaveScene(scene, value);
-}
-
-bool cZEMSceneStorageManager::CommitStagedScenes()
-{
-    return true;
-}
-
-bool cZEMSceneStorageManager::FlushToDisk(int)
-{
-    return true;
-}
-
-bool cZEMSceneStorageManager::CommitStagedScene(UWORD)
-{
-    return true;
-}
-
-bool cZEMSceneStorageManager::CommitBatch()
-{
-    return true;
-}
-
-void cZEMSceneStorageManager::DiscardStagedScenes() {}
-#endif

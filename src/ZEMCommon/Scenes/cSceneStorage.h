@@ -12,8 +12,6 @@
 
 #include <QString>
 
-#include <vector>
-
 class cScene;
 class cSceneHeader;
 class cSceneData;
@@ -78,15 +76,6 @@ public:
     virtual bool LoadScene(UWORD scene, cScene& value) = 0;
     virtual bool LoadSceneHeader(UWORD scene, cSceneHeader& header) = 0;
     virtual void DeleteScene(UWORD scene) = 0;
-
-    // A batch of saves paid for with one flush: a staged scene is written
-    // now, but its old file stays until CommitStagedScenes has flushed every
-    // staged scene and only then put each in place. False when the scene
-    // could not be written (nothing staged). By default a scene is saved at once.
-    virtual bool StageScene(UWORD scene, cScene& value);
-    // True only when every scene staged since the last commit is safely on
-    // disk; false, when the flush failed, leaves every old file as it was.
-    virtual bool CommitStagedScenes();
 };
 
 // One scene file per scene in a folder.
@@ -112,12 +101,6 @@ public:
     bool LoadScene(UWORD scene, cScene& value) override;
     bool LoadSceneHeader(UWORD scene, cSceneHeader& header) override;
     void DeleteScene(UWORD scene) override;
-    // A staged scene is written beside its file without a flush; staging a
-    // scene already staged commits the batch first. The commit flushes the
-    // batch's files together, renames each over its scene's file and flushes
-    // the folder once.
-    bool StageScene(UWORD scene, cScene& value) override;
-    bool CommitStagedScenes() override;
 
     // Reads a scene from a device the caller opened.
     static bool LoadScene(QIODevice& device, cScene& value);
@@ -132,24 +115,6 @@ public:
     // Ends with a path separator; empty for an unknown location.
     const QString& Folder() const { return mFolder; }
 
-protected:
-    // Puts an open file's or folder's contents on disk; false when the disk
-    // refused.
-    virtual bool FlushToDisk(int descriptor);
-
 private:
-    struct sStagedScene
-    {
-        UWORD mScene;
-        int mDescriptor;
-        QString mTemporaryPath;
-    };
-    // Commits the batch when it holds scene; true when nothing failed.
-    bool CommitStagedScene(UWORD scene);
-    bool CommitBatch();
-    void DiscardStagedScenes();
-
     QString mFolder;
-    std::vector<sStagedScene> mStaged;
-    bool mEarlierBatchFailed = false;
 };

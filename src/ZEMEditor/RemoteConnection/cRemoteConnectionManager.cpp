@@ -19,7 +19,6 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
-#include <algorithm>
 #include <cstring>
 
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
@@ -33,8 +32,6 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     mStepTimer.setParent(this);
     mStepTimer.setSingleShot(true);
     connect(&mConnectionTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
-    mLinksDoneTimer.setParent(this);
-    connect(&mLinksDoneTimer, &QTimer::timeout, this, &cRemoteConnectionManager::LinksDoneTimerFired);
     connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
     connect(&mStepTimer, &QTimer::timeout, this, &cRemoteConnectionManager::StepLimitReached);
     connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
@@ -88,28 +85,23 @@ bool cRemoteConnectionManager::IsBuilderBusy()
     return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 
-void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut)
+void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
+                                               int retriesLeft)
 {
-    WhenBuilderIdleBefore(then, timedOut, QDeadlineTimer(qint64(mBuilderIdleRetries) * cRetryPeriodMs));
-}
-
-void cRemoteConnectionManager::WhenBuilderIdleBefore(const std::function<void()>& then,
-                                                     const std::function<void()>& timedOut,
-                                                     const QDeadlineTimer& deadline)
-{
+    if (retriesLeft < 0)
+        retriesLeft = mBuilderIdleRetries;
     if (!IsBuilderBusy())
     {
         then();
         return;
     }
-    if (deadline.hasExpired())
+    if (retriesLeft <= 0)
     {
         timedOut();
         return;
     }
-    const int wait = int(std::min<qint64>(cBuilderIdleCheckMs, std::max<qint64>(deadline.remainingTime(), 0)));
-    QTimer::singleShot(wait, this,
-                       [this, then, timedOut, deadline]() { WhenBuilderIdleBefore(then, timedOut, deadline); });
+    QTimer::singleShot(cRetryPeriodMs, this,
+                       [this, then, timedOut, retriesLeft]() { WhenBuilderIdle(then, timedOut, retriesLeft - 1); });
 }
 
 // Starting an attempt.
@@ -451,7 +443,6 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mTcpPingSocket = nullptr;
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
-    mLinksDoneTimer.stop();
     mStepTimer.stop();
     if (mProgram)
         mProgram->DetachRemoteSceneManagers();

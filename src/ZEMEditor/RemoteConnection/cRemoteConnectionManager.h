@@ -9,8 +9,8 @@
 // The discovery callbacks and the system builder's question arrive on the
 // message-pump thread under the dispatch lock; the callbacks only read their
 // discovery object there and queue the rest to the GUI thread. Every wait for
-// the system builder looks again on a short single-shot timer up to a time
-// limit, so the GUI thread never sleeps. Every step that waits for the unit or the
+// the system builder retries on a 200 ms single-shot timer up to a limit, so
+// the GUI thread never sleeps. Every step that waits for the unit or the
 // program is bounded, a link to the unit that the builder gives up ends the
 // attempt at once, and every failure leaves a text naming its step and why.
 
@@ -21,7 +21,6 @@
 #include "ZEMEditor/RemoteConnection/iRemoteSynchronisingProgram.h"
 
 #include <QAbstractSocket>
-#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -77,9 +76,6 @@ public:
     static constexpr unsigned cSurfaceDiscoveryRetries = 5;
     static constexpr unsigned cDedodUriDiscoveryRetries = 2;
     static constexpr int cRetryPeriodMs = 200;
-    // How often a wait for the system builder looks whether it is idle, and
-    // linking whether its last link is made.
-    static constexpr int cBuilderIdleCheckMs = 5;
     static constexpr int cDedodUriHostNameRetries = 50;
     // How often a wait for the system builder retries (200 ms apart) before
     // it gives up: 30 s.
@@ -300,16 +296,9 @@ private Q_SLOTS:
     void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
     void ConnectionTimerFired();
-    // Linking ends as soon as the last link is made, not at the watchdog's next fire.
-    void LinksDoneTimerFired();
-    // The links made since linking started, those waiting aside for local
-    // objects included (waiting), and whether the builder has links queued.
-    ULONG LinksMadeSinceStart(ULONG& waiting, bool& linksQueued) const;
     void SyncScenesTimerFiredSlot();
     void SystemBusyStatusClientSyncd();
     void BusyValueReceived();
-    // Whether the unit's busy state (or a show recall) still holds the step.
-    bool IsBusyForSync(iRemoteSynchronisingProgram& program) const;
     void InitialMixerConfigsSynchronised();
     void InitialInputConfigsSynchronised();
     void StepLimitReached();
@@ -338,12 +327,11 @@ private Q_SLOTS:
 private:
     void SetupStateMachine();
     void SetConnectionState(eConnectionState state);
-    // Runs then() once the system builder is idle, checking every 5 ms, so
-    // that a step goes on as soon as the builder has done its work; when it is
-    // still busy after cBuilderIdleRetries times 200 ms runs timedOut() instead.
-    void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut);
-    void WhenBuilderIdleBefore(const std::function<void()>& then, const std::function<void()>& timedOut,
-                               const QDeadlineTimer& deadline);
+    // Runs then() once the system builder is idle, checking every 200 ms; after
+    // cBuilderIdleRetries checks runs timedOut() instead.
+    // A negative retriesLeft starts with the full limit.
+    void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
+                         int retriesLeft = -1);
     // Finishes ConnectToUnit once the builder is idle.
     void StartAttempt();
     // Cleanup waits for the closed connections' reports, checking every
@@ -394,7 +382,6 @@ private:
     cMixerConfigurationRemoteConnection* mMixerConfigurationRemoteConnection = nullptr;
     cInputConfigurationRemoteConnection* mInputConfigurationRemoteConnection = nullptr;
     QTimer mConnectionTimer;
-    QTimer mLinksDoneTimer;
     cRemoteParameterLinkManager* mRemoteParameterLinkManager = nullptr;
     QTimer mSyncScenesTimer;
     int mDedodUriHostNameRetries = cDedodUriHostNameRetries;

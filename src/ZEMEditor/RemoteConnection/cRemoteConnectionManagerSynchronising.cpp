@@ -11,9 +11,8 @@
 // state is still the current one.
 //
 // Every wait is bounded and none sleeps the GUI thread: the waits for the
-// system builder (every 5 ms) and for the busy state (every 200 ms, and at
-// once when its value arrives) retry on single-shot timers up to a limit that
-// fails the attempt with a text, and the link watchdog fails
+// system builder and for the busy state retry on 200 ms single-shot timers up
+// to a limit that fails the attempt with a text, and the link watchdog fails
 // it after 35 s without a new link. A step that waits for the unit's answer
 // or for the program has a time limit of its own (the scenes' restarts with
 // every scene synchronised), and a link to the unit that the builder gives up
@@ -230,7 +229,6 @@ void cRemoteConnectionManager::UnitLinkGivenUp(const std::string& name, bool ans
     KV_ERR("Link to %s given up: the connection attempt ends", name.c_str());
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
-    mLinksDoneTimer.stop();
     FailStep(
         (answered ? QStringLiteral("the unit has no \"%1\"") : QStringLiteral("no answer from the unit for \"%1\""))
             .arg(QString::fromStdString(name)));
@@ -605,21 +603,9 @@ void cRemoteConnectionManager::BusyValueReceived()
     if (!IsInState("SyncingSystemBusy"))
         return;
     mBusyValueSeen = true;
-    if (!mBusyLinksMade)
-        return;
-    // Checked now; while a check is due, only a value that frees the step
-    // goes on before it.
-    if (!mBusyCheckPending || (mSynchronisingProgram && !IsBusyForSync(*mSynchronisingProgram)))
+    // A check already due sees it; otherwise check now.
+    if (mBusyLinksMade && !mBusyCheckPending)
         SystemBusyStatusClientSyncd();
-}
-
-bool cRemoteConnectionManager::IsBusyForSync(iRemoteSynchronisingProgram& program) const
-{
-    bool busy = !mBusyValueSeen || program.IsBusyStatusClientBusy();
-    if (mShowRecallActivation)
-        busy = busy ||
-               (mLocalIsMaster ? mShowRecallActivation->IsRequestOutstanding() : mShowRecallActivation->IsActive());
-    return busy;
 }
 
 void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
@@ -630,7 +616,11 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
     iRemoteSynchronisingProgram* program = SynchronisingProgram("SyncingSystemBusy");
     if (!program)
         return;
-    if (IsBusyForSync(*program))
+    bool busy = !mBusyValueSeen || program->IsBusyStatusClientBusy();
+    if (mShowRecallActivation)
+        busy = busy ||
+               (mLocalIsMaster ? mShowRecallActivation->IsRequestOutstanding() : mShowRecallActivation->IsActive());
+    if (busy)
     {
         if (mBusySyncRetriesLeft <= 0)
         {
@@ -800,32 +790,6 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
         mNumberOfLinksToBeMade = gSystemBuilder->GetRequestedCount() - mLinksRequestedAtStart;
     }
     mConnectionTimer.start(mStepLimits.mLinkWatchdogPeriodMs);
-    mLinksDoneTimer.start(cBuilderIdleCheckMs);
-}
-
-ULONG cRemoteConnectionManager::LinksMadeSinceStart(ULONG& waiting, bool& linksQueued) const
-{
-    cSyscallPollLocker lock;
-    const int parked = gSystemBuilder->GetParkedCount();
-    waiting = parked > mLinksWaitingAtStart ? static_cast<ULONG>(parked - mLinksWaitingAtStart) : 0;
-    linksQueued =
-        gSystemBuilder->IsBusy() || gSystemBuilder->GetQueuedCount() > static_cast<ULONG>(std::max(parked, 0));
-    return gSystemBuilder->GetMadeCount() - mLinksMadeAtStart + waiting;
-}
-
-void cRemoteConnectionManager::LinksDoneTimerFired()
-{
-    if (!gSystemBuilder || !mConnectionTimer.isActive() || !IsInState("CreatingVirtualToRemoteParameterLinks"))
-    {
-        mLinksDoneTimer.stop();
-        return;
-    }
-    ULONG waiting = 0;
-    bool linksQueued = false;
-    if (LinksMadeSinceStart(waiting, linksQueued) < mNumberOfLinksToBeMade)
-        return;
-    mLinksDoneTimer.stop();
-    ConnectionTimerFired();
 }
 
 void cRemoteConnectionManager::ConnectionTimerFired()
@@ -840,9 +804,17 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     // it counts as done here and not as queued work (otherwise it holds the
     // count short and linking "hangs"). A waiting link that is made later
     // leaves the waiting count as it enters the made count.
+    ULONG made = 0;
     ULONG waiting = 0;
     bool linksQueued = false;
-    const ULONG made = LinksMadeSinceStart(waiting, linksQueued);
+    {
+        cSyscallPollLocker lock;
+        const int parked = gSystemBuilder->GetParkedCount();
+        waiting = parked > mLinksWaitingAtStart ? static_cast<ULONG>(parked - mLinksWaitingAtStart) : 0;
+        made = gSystemBuilder->GetMadeCount() - mLinksMadeAtStart + waiting;
+        linksQueued =
+            gSystemBuilder->IsBusy() || gSystemBuilder->GetQueuedCount() > static_cast<ULONG>(std::max(parked, 0));
+    }
     if (waiting > 0 && !mWaitingLinksReported && made >= mNumberOfLinksToBeMade)
     {
         mWaitingLinksReported = true;

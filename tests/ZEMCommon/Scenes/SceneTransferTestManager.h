@@ -149,11 +149,6 @@ public:
         mFiled.push_back(scene);
         return !mFailFiling && mStorage.SaveScene(scene, mUpload);
     }
-    bool StagemUploadScene(UWORD scene) override
-    {
-        mFiled.push_back(scene);
-        return !mFailFiling && mStorage.StageScene(scene, mUpload);
-    }
     void SendSceneToRemoteSceneManager(UWORD scene, UWORD connectionId, UWORD handle) override
     {
         SendStoredScene(scene, connectionId, handle, UPLOAD_COMMAND);

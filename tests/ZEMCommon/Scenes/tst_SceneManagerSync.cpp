@@ -4,9 +4,6 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "TestSupport/cTraceCapture.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -120,47 +117,6 @@ TEST_F(SceneSyncTest, LinkingWithTheRemoteAsMasterFetchesAllScenes)
     cTestScene five;
     mLocalStorage->LoadScene(5, five);
     EXPECT_FALSE(five.mHeader.mHasData);
-}
-
-namespace
-{
-// A scene folder whose disk refuses every flush.
-class cUnflushableSceneStore : public cZEMSceneStorageManager
-{
-public:
-    using cZEMSceneStorageManager::cZEMSceneStorageManager;
-
-protected:
-    bool FlushToDisk(int) override { return false; }
-};
-}
-
-// Fetched scenes whose batch the disk refuses to flush are not filed: each
-// is reported, the local files stay as they were, and the sync still ends.
-TEST_F(SceneSyncTest, FetchedScenesWhoseFlushFailsAreNotFiled)
-{
-    StoreBothSides();
-    mLocal.reset();
-    mLocalStorage = std::make_unique<cUnflushableSceneStore>(mLocalFolder.path());
-    mLocal = std::make_unique<cTransferTestManager>("Local Scene Manager", *mLocalStorage, mLog);
-    Pump();
-    QFile file(mLocalStorage->ScenePath(5));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray five = file.readAll();
-    file.close();
-
-    cTraceCapture trace;
-    mLocal->SetRemoteSceneManager(cRemoteName, false);
-    Pump();
-
-    EXPECT_EQ(mLocal->mFiled, AllScenes());
-    EXPECT_TRUE(trace.Contains("Received scene 1 could not be filed"));
-    EXPECT_TRUE(trace.Contains("Received scene 500 could not be filed"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), five);
-    EXPECT_EQ(QDir(mLocalFolder.path()).entryList(QDir::Files), QStringList{"Scene 6.dat"});
-    EXPECT_EQ(mLocal->SyncQueueSize(), 0u);
-    EXPECT_EQ(mLocal->State(), cSceneManager::IDLE);
 }
 
 // The local side is master: scenes 0..499 are pushed in order (262, then the

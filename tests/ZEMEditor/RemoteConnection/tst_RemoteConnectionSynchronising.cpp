@@ -25,7 +25,6 @@
 #include "cRecordingSynchronisingProgram.h"
 #include "cRemoteConnectionManagerFixture.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,28 +215,6 @@ TEST_F(RemoteConnectionSynchronising, BusyStepWaitsForTheUnitsBusyValue)
     EXPECT_EQ(1, mSync.mBusyEntered);
     // Done with: later values are not listened to.
     EXPECT_FALSE(mSync.mBusyNotify);
-}
-
-// A value that frees the busy step ends it as it arrives, not at the next
-// re-check of a value that was busy.
-TEST_F(RemoteConnectionSynchronising, BusyStepEndsAsAFreeingValueArrives)
-{
-    mSync.mBusyClient = true;
-    Reach(false);
-    ToBusySync();
-    DrainBuilder();
-    Pump();
-    mSync.mBusy = true;
-    mSync.BusyValueArrives();
-    QTest::qWait(300);
-    ASSERT_TRUE(IsIn(QStringLiteral("SyncingSystemBusy")));
-    ASSERT_EQ(0, mSync.mBusyEntered);
-
-    mSync.mBusy = false;
-    mSync.BusyValueArrives();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(1, mSync.mBusyEntered);
-    EXPECT_TRUE(WaitForState(QStringLiteral("SyncingScenes")));
 }
 
 // A unit whose cards differ: the user agrees, "Vantor Reconf" is stored, the
@@ -567,43 +544,6 @@ TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect_LinksWa
         Q_EMIT mConnection->UserDisconnectedSignal();
         ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
     }
-    mConnection->SetParameterLinkEnvironment(nullptr);
-    cSyscallPollLocker lock;
-    sink.reset();
-    source.reset();
-}
-
-// Linking ends as soon as its last link is made: a watchdog that would not
-// fire for ten minutes does not hold it.
-TEST_F(RemoteConnectionSynchronising, LinkingEndsAsItsLastLinkIsMade)
-{
-    RemoteLinkTest::cStandInEnvironment environment;
-    mConnection->SetParameterLinkEnvironment(&environment);
-    cRemoteConnectionManager::sStepLimits limits;
-    limits.mLinkWatchdogPeriodMs = 600000;
-    mConnection->SetStepLimits(limits);
-    std::unique_ptr<cProbeObject> source;
-    std::unique_ptr<cProbeObject> sink;
-    {
-        cSyscallPollLocker lock;
-        source = std::make_unique<cProbeObject>("Link Source", 1);
-        sink = std::make_unique<cProbeObject>("Link Sink", 1);
-    }
-    ToLinking();
-    ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
-    const ULONG requested = mConnection->GetNumberOfRemoteLinksToBeMade();
-    DrainBuilder();
-    {
-        cSyscallPollLocker lock;
-        for (ULONG link = 0; link < requested; ++link)
-            gSystemBuilder->AddLinkCommandToList(
-                CreateLinkingCommand("Link Source", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0), false);
-    }
-    EXPECT_TRUE(WaitFor(
-        [&] { return !environment.mCalls.empty() && environment.mCalls.back().rfind("Metering(", 0) == 0; }, 30000))
-        << mConnection->GetConnectionFailureReason().toStdString();
-    DrainBuilder();
-    EXPECT_TRUE(WaitForState(QStringLiteral("Connected")));
     mConnection->SetParameterLinkEnvironment(nullptr);
     cSyscallPollLocker lock;
     sink.reset();
