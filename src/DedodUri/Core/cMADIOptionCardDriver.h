@@ -6,10 +6,11 @@
 
 #include "DedodUri/Core/cMADICommon.h"
 #include "DedodUri/Core/cOptionCardDriverBase.h"
+#include "DedodUri/Core/iMADIOptionCardControl.h"
 
 class cMADIOptionCardStatus;
 
-class cMADIOptionCardDriver : public cOptionCardDriverBase
+class cMADIOptionCardDriver : public cOptionCardDriverBase, public iMADIOptionCardControl
 {
 public:
     static constexpr UBYTE cBusPort = 21;
@@ -20,12 +21,12 @@ public:
 
     // Each keeps the value and marks an update pending; false, traced, for a
     // value beyond its two bits.
-    bool SetSyncSource(UBYTE source);
-    void SetEnableRedundant(bool on);
-    bool SetAuxBNCMode(UBYTE mode);
-    void SetInputRoutingByte(UBYTE routing);
+    bool SetSyncSource(UBYTE source) override;
+    void SetEnableRedundant(bool on) override;
+    bool SetAuxBNCMode(UBYTE mode) override;
+    void SetInputRoutingByte(UBYTE routing) override;
     // Link 0, or link 2 for any other value.
-    void SetMADIRxConfig(const sMADIRxConfig& config, UBYTE link);
+    void SetMADIRxConfig(const sMADIRxConfig& config, UBYTE link) override;
     // Link 2's status for a non-zero link; link 1's for link 0, which also
     // asks for an update.
     sMADIStatus GetMADIStatus(UBYTE link);

@@ -1,14 +1,16 @@
 #include "DedodUri/Core/cMADIOptionCardStatus.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cMADIOptionCardDriver.h"
+#include "DedodUri/Core/iMADIOptionCardControl.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <cstdio>
 #include <string>
 
-cMADIOptionCardStatus::cMADIOptionCardStatus(cNonVolatileStorageManager& storage, cMADIOptionCardDriver* driver,
+cMADIOptionCardStatus::cMADIOptionCardStatus(cNonVolatileStorageManager& storage, iMADIOptionCardControl* driver,
                                              UBYTE portNumber)
     : cOptionCardSettingsObject(PortObjectName(MADIProtocol::cNameFormat, portNumber).c_str(),
                                 MADIProtocol::cNumberOfParameters, true, false)
@@ -108,20 +110,20 @@ void cMADIOptionCardStatus::SetRxConfigs(const UBYTE* bytes)
     }
 }
 
-void cMADIOptionCardStatus::WriteRxConfigs(cKVNetMessage& message, int offset) const
+void cMADIOptionCardStatus::WriteRxConfigs(cKVNetWriter& out) const
 {
     UBYTE bytes[MADIProtocol::cRxConfigsLength] = {};
     MADICommon::WriteRxConfig(mRxConfig[0], bytes);
     MADICommon::WriteRxConfig(mRxConfig[1], bytes + MADICommon::cRxConfigLength);
-    for (int i = 0; i < MADIProtocol::cRxConfigsLength; ++i)
-        message.SetDataBufferUBYTE(offset + i, bytes[i]);
+    out.Bytes(bytes, MADIProtocol::cRxConfigsLength);
 }
 
 void cMADIOptionCardStatus::ApplyStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, 1, GetName()))
         return;
-    const UBYTE version = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE version = in.Byte();
     if (version != MADIProtocol::cStatusVersion && version != MADIProtocol::cOldStatusVersion)
     {
         KV_ERR("Mismatched version numbers");
@@ -131,8 +133,13 @@ void cMADIOptionCardStatus::ApplyStatus(const cKVNetMessage& message)
     if (!RequirePayload(message, current ? MADIProtocol::cStatusLength : MADIProtocol::cOldStatusLength, GetName()))
         return;
     // A record holding a value beyond its range is refused as a whole.
-    const UBYTE sync = message.GetDataBufferUBYTE(1);
-    const UBYTE bnc = message.GetDataBufferUBYTE(3);
+    const UBYTE sync = in.Byte();
+    const UBYTE redundant = in.Byte();
+    const UBYTE bnc = in.Byte();
+    // The old record kept a retired value before the input routing.
+    if (!current)
+        in.Skip(1);
+    const UBYTE routing = in.Byte();
     if (sync > eMADILastSyncSource || bnc > eMADILastAuxBNCMode)
     {
         KV_ERR("%s: status with sync source %d, aux BNC mode %d refused", GetName(), int(sync), int(bnc));
@@ -140,25 +147,25 @@ void cMADIOptionCardStatus::ApplyStatus(const cKVNetMessage& message)
     }
     SetSyncSource(sync);
     InformSubscribersUBYTE(MADIProtocol::P_SYNC_SOURCE, UBYTE(*mSyncSource));
-    SetEnableRedundant(message.GetDataBufferUBYTE(2));
+    SetEnableRedundant(redundant);
     InformSubscribersUBYTE(MADIProtocol::P_ENABLE_REDUNDANT, *mEnableRedundant);
     SetAuxBNCMode(bnc);
     InformSubscribersUBYTE(MADIProtocol::P_AUX_BNC_MODE, UBYTE(*mAuxBNCMode));
     InformSubscribersUBYTE(MADIProtocol::P_RETIRED, 0);
-    SetInputRouting(message.GetDataBufferUBYTE(current ? 4 : 5));
+    SetInputRouting(routing);
     InformSubscribersUBYTE(MADIProtocol::P_INPUT_ROUTING, *mInputRouting);
     if (current)
     {
         UBYTE bytes[MADIProtocol::cRxConfigsLength];
-        for (int i = 0; i < MADIProtocol::cRxConfigsLength; ++i)
-            bytes[i] = message.GetDataBufferUBYTE(5 + i);
+        in.Bytes(bytes, MADIProtocol::cRxConfigsLength);
         SetRxConfigs(bytes);
         mOutMessage.mConnectionId = KVNet::cNoConnection;
         mOutMessage.mDestination = KVNet::cNoHandle;
         mOutMessage.mMethod = MADIProtocol::P_RX_CONFIGS;
         mOutMessage.mSource = GetHandle();
         mOutMessage.SetLength(MADIProtocol::cRxConfigsLength);
-        WriteRxConfigs(mOutMessage, 0);
+        cKVNetWriter out(mOutMessage);
+        WriteRxConfigs(out);
         InformOtherObjects(mOutMessage);
     }
     mChanged = true;
@@ -167,12 +174,13 @@ void cMADIOptionCardStatus::ApplyStatus(const cKVNetMessage& message)
 void cMADIOptionCardStatus::ReplyStatus(const cKVNetMessage& request)
 {
     PrepareReply(request, MADIProtocol::cStatusLength);
-    mOutMessage.SetDataBufferUBYTE(0, MADIProtocol::cStatusVersion);
-    mOutMessage.SetDataBufferUBYTE(1, UBYTE(*mSyncSource));
-    mOutMessage.SetDataBufferUBYTE(2, *mEnableRedundant);
-    mOutMessage.SetDataBufferUBYTE(3, UBYTE(*mAuxBNCMode));
-    mOutMessage.SetDataBufferUBYTE(4, *mInputRouting);
-    WriteRxConfigs(mOutMessage, 5);
+    cKVNetWriter out(mOutMessage);
+    out.Byte(MADIProtocol::cStatusVersion);
+    out.Byte(UBYTE(*mSyncSource));
+    out.Byte(*mEnableRedundant);
+    out.Byte(UBYTE(*mAuxBNCMode));
+    out.Byte(*mInputRouting);
+    WriteRxConfigs(out);
     SyscallSendMessage(mOutMessage);
 }
 
@@ -216,8 +224,8 @@ void cMADIOptionCardStatus::EntrypointMessage(cKVNetMessage& message)
         if (!RequirePayload(message, MADIProtocol::cRxConfigsLength, GetName()))
             return;
         UBYTE bytes[MADIProtocol::cRxConfigsLength];
-        for (int i = 0; i < MADIProtocol::cRxConfigsLength; ++i)
-            bytes[i] = message.GetDataBufferUBYTE(i);
+        cKVNetReader in(message);
+        in.Bytes(bytes, MADIProtocol::cRxConfigsLength);
         SetRxConfigs(bytes);
         mChanged = true;
         InformOtherObjects(message);
@@ -248,13 +256,16 @@ void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UW
         SendUBYTE(connectionId, handle, destinationMethod, *mInputRouting);
         return;
     case MADIProtocol::P_RX_CONFIGS:
+    {
         mOutMessage.mConnectionId = connectionId;
         mOutMessage.mDestination = handle;
         mOutMessage.mMethod = destinationMethod;
         mOutMessage.SetLength(MADIProtocol::cRxConfigsLength);
-        WriteRxConfigs(mOutMessage, 0);
+        cKVNetWriter out(mOutMessage);
+        WriteRxConfigs(out);
         SyscallSendMessage(mOutMessage);
         return;
+    }
     default:
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;

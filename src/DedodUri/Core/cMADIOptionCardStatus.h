@@ -6,8 +6,9 @@
 #include "DedodUri/Core/cMADICommon.h"
 #include "DedodUri/Core/cOptionCardSettingsObject.h"
 
+class cKVNetWriter;
 class cNonVolatileStorageManager;
-class cMADIOptionCardDriver;
+class iMADIOptionCardControl;
 
 namespace MADIProtocol
 {
@@ -33,7 +34,7 @@ public:
     static constexpr UWORD cStartSentinel = 0x6553;
     static constexpr UWORD cEndSentinel = 0x8395;
 
-    cMADIOptionCardStatus(cNonVolatileStorageManager& storage, cMADIOptionCardDriver* driver, UBYTE portNumber);
+    cMADIOptionCardStatus(cNonVolatileStorageManager& storage, iMADIOptionCardControl* driver, UBYTE portNumber);
     ~cMADIOptionCardStatus() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -53,9 +54,9 @@ private:
     void PushToDriver();
     void ApplyStatus(const cKVNetMessage& message) override;
     void ReplyStatus(const cKVNetMessage& request) override;
-    void WriteRxConfigs(cKVNetMessage& message, int offset) const;
+    void WriteRxConfigs(cKVNetWriter& out) const;
 
-    cMADIOptionCardDriver* mDriver;
+    iMADIOptionCardControl* mDriver;
     // Battery-backed, allocated in this order.
     UWORD* mStartGuard;
     ULONG* mSyncSource;

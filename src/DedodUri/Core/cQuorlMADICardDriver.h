@@ -7,6 +7,7 @@
 
 #include "DedodUri/Core/cMADICommon.h"
 #include "DedodUri/Core/cOptionCardDriverBase.h"
+#include "DedodUri/Core/iQuorlMADICardControl.h"
 
 #include <array>
 #include <memory>
@@ -15,13 +16,10 @@
 class cFPGARouterUSBDriver;
 class cPortBPlusMADIMk2Status;
 
-class cPortBPlusMADIMk2Driver : public cOptionCardDriverBase
+class cPortBPlusMADIMk2Driver : public cOptionCardDriverBase, public iQuorlMADICardControl
 {
 public:
     static constexpr UBYTE cBusPort = 21;
-    static constexpr int cLinks = 8;
-    static constexpr int cLinkPairs = 4;
-    static constexpr int cInputBlocks = 4;
     static constexpr int cOutputBanks = 4;
     static constexpr int cChannelsPerBlock = 32;
     static constexpr int cLinkStatusBlockLength = 3 * cLinks;
@@ -66,11 +64,11 @@ public:
     // The setters refuse, with a trace, a link, pair, source or bank beyond
     // the card's and a routing that a redundant pair cannot carry; a refusal
     // changes nothing.
-    bool SetSyncSourceLinkNumber(UBYTE link);
-    bool SetEnableRedundant(UBYTE pair, bool on);
-    bool SetMADIRxConfig(UBYTE link, const sMADIRxConfig& config);
-    bool SetInputRouting(const UBYTE sources[cInputBlocks], bool apply);
-    bool SetOutputRouting(const UBYTE banks[cLinks], bool apply);
+    bool SetSyncSourceLinkNumber(UBYTE link) override;
+    bool SetEnableRedundant(UBYTE pair, bool on) override;
+    bool SetMADIRxConfig(UBYTE link, const sMADIRxConfig& config) override;
+    bool SetInputRouting(const UBYTE sources[cInputBlocks], bool apply) override;
+    bool SetOutputRouting(const UBYTE banks[cLinks], bool apply) override;
     sMADIStatus GetMADIStatus(UBYTE link);
 
     void CreateNetObjects(cNonVolatileStorageManager& storage, UBYTE portNumber) override;

@@ -2,7 +2,9 @@
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cMADICommon.h"
-#include "DedodUri/Core/cQuorlMADICardDriver.h"
+#include "DedodUri/Core/iQuorlMADICardControl.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -10,12 +12,20 @@
 
 namespace
 {
-using tQuorlDriver = cPortBPlusMADIMk2Driver;
+using tQuorlDriver = iQuorlMADICardControl;
 constexpr UBYTE cQuorlDefaultInputRouting[tQuorlDriver::cInputBlocks] = {0, 0, 2, 2};
 constexpr UBYTE cQuorlDefaultOutputRouting[tQuorlDriver::cLinks] = {0, 0, 2, 2, 0, 0, 2, 2};
+// The configuration message is read and written field after field.
+static_assert(QuorlProtocol::cInputRoutingOffset == QuorlProtocol::cRedundantOffset + tQuorlDriver::cLinkPairs &&
+                  QuorlProtocol::cOutputRoutingOffset ==
+                      QuorlProtocol::cInputRoutingOffset + tQuorlDriver::cInputBlocks &&
+                  QuorlProtocol::cRxConfigOffset == QuorlProtocol::cOutputRoutingOffset + tQuorlDriver::cLinks &&
+                  QuorlProtocol::cConfigLength ==
+                      QuorlProtocol::cRxConfigOffset + tQuorlDriver::cLinks * MADICommon::cRxConfigLength,
+              "Quorl configuration layout");
 } // namespace
 
-cPortBPlusMADIMk2Status::cPortBPlusMADIMk2Status(cNonVolatileStorageManager& storage, cPortBPlusMADIMk2Driver* driver,
+cPortBPlusMADIMk2Status::cPortBPlusMADIMk2Status(cNonVolatileStorageManager& storage, iQuorlMADICardControl* driver,
                                                  const char* name)
     : cOptionCardSettingsObject(name, QuorlProtocol::cNumberOfParameters, true, false)
     , mDriver(driver)
@@ -67,20 +77,18 @@ bool cPortBPlusMADIMk2Status::PushToDriver()
     return mDriver->SetOutputRouting(mOutputRouting, true) && accepted;
 }
 
-void cPortBPlusMADIMk2Status::WriteConfig(cKVNetMessage& message, int offset) const
+// The configuration message's fields in order: redundant flags, input
+// block sources, output banks, receive configurations.
+void cPortBPlusMADIMk2Status::WriteConfig(cKVNetWriter& out) const
 {
-    using namespace QuorlProtocol;
-    for (int pair = 0; pair < tQuorlDriver::cLinkPairs; ++pair)
-        message.SetDataBufferUBYTE(offset + cRedundantOffset + pair, mRedundant[pair]);
-    for (int block = 0; block < tQuorlDriver::cInputBlocks; ++block)
-        message.SetDataBufferUBYTE(offset + cInputRoutingOffset + block, mInputRouting[block]);
+    out.Bytes(mRedundant, tQuorlDriver::cLinkPairs);
+    out.Bytes(mInputRouting, tQuorlDriver::cInputBlocks);
+    out.Bytes(mOutputRouting, tQuorlDriver::cLinks);
     UBYTE rx[MADICommon::cRxConfigLength];
     for (int link = 0; link < tQuorlDriver::cLinks; ++link)
     {
-        message.SetDataBufferUBYTE(offset + cOutputRoutingOffset + link, mOutputRouting[link]);
         MADICommon::WriteRxConfig(mRxConfig[link], rx);
-        for (int i = 0; i < MADICommon::cRxConfigLength; ++i)
-            message.SetDataBufferUBYTE(offset + cRxConfigOffset + MADICommon::cRxConfigLength * link + i, rx[i]);
+        out.Bytes(rx, MADICommon::cRxConfigLength);
     }
 }
 
@@ -88,31 +96,33 @@ void cPortBPlusMADIMk2Status::PackConfigMessage(cKVNetMessage& message) const
 {
     message.mMethod = QuorlProtocol::P_CONFIGURATION;
     message.SetLength(QuorlProtocol::cConfigLength);
-    WriteConfig(message, 0);
+    cKVNetWriter out(message);
+    WriteConfig(out);
 }
 
 bool cPortBPlusMADIMk2Status::UnPackConfigMessage(const cKVNetMessage& message, int offset)
 {
-    using namespace QuorlProtocol;
-    if (!RequirePayload(message, offset + cConfigLength, GetName()))
+    if (!RequirePayload(message, offset + QuorlProtocol::cConfigLength, GetName()))
         return false;
+    cKVNetReader in(message);
+    in.Skip(offset);
     for (UBYTE pair = 0; pair < tQuorlDriver::cLinkPairs; ++pair)
     {
-        mRedundant[pair] = message.GetDataBufferUBYTE(offset + cRedundantOffset + pair) != 0;
+        mRedundant[pair] = in.Byte() != 0;
         if (mDriver)
             mDriver->SetEnableRedundant(pair, mRedundant[pair] != 0);
     }
     bool accepted = true;
     UBYTE inputs[tQuorlDriver::cInputBlocks];
     for (int block = 0; block < tQuorlDriver::cInputBlocks; ++block)
-        inputs[block] = message.GetDataBufferUBYTE(offset + cInputRoutingOffset + block);
+        inputs[block] = in.Byte();
     if (!mDriver || mDriver->SetInputRouting(inputs, true))
         std::copy(inputs, inputs + tQuorlDriver::cInputBlocks, mInputRouting);
     else
         accepted = false;
     UBYTE outputs[tQuorlDriver::cLinks];
     for (int link = 0; link < tQuorlDriver::cLinks; ++link)
-        outputs[link] = message.GetDataBufferUBYTE(offset + cOutputRoutingOffset + link);
+        outputs[link] = in.Byte();
     if (!mDriver || mDriver->SetOutputRouting(outputs, true))
         std::copy(outputs, outputs + tQuorlDriver::cLinks, mOutputRouting);
     else
@@ -120,8 +130,7 @@ bool cPortBPlusMADIMk2Status::UnPackConfigMessage(const cKVNetMessage& message, 
     UBYTE rx[MADICommon::cRxConfigLength];
     for (UBYTE link = 0; link < tQuorlDriver::cLinks; ++link)
     {
-        for (int i = 0; i < MADICommon::cRxConfigLength; ++i)
-            rx[i] = message.GetDataBufferUBYTE(offset + cRxConfigOffset + MADICommon::cRxConfigLength * link + i);
+        in.Bytes(rx, MADICommon::cRxConfigLength);
         mRxConfig[link] = MADICommon::ReadRxConfig(rx);
         if (mDriver)
             mDriver->SetMADIRxConfig(link, mRxConfig[link]);
@@ -147,16 +156,17 @@ void cPortBPlusMADIMk2Status::ApplyStatus(const cKVNetMessage& message)
         KV_ERR("Problem with message length");
         return;
     }
-    if (message.GetDataBufferUBYTE(0) != QuorlProtocol::cStatusVersion)
+    cKVNetReader in(message);
+    if (in.Byte() != QuorlProtocol::cStatusVersion)
     {
         KV_ERR("Mismatched version numbers");
         return;
     }
-    const UBYTE sync = message.GetDataBufferUBYTE(1);
+    const UBYTE sync = in.Byte();
     if (!mDriver || mDriver->SetSyncSourceLinkNumber(sync))
         *mSyncSourceLink = sync;
     InformSubscribersUBYTE(QuorlProtocol::P_SYNC_SOURCE_LINK, *mSyncSourceLink);
-    UnPackConfigMessage(message, 2);
+    UnPackConfigMessage(message, in.Offset());
     mChanged = true;
     AnnounceConfiguration();
 }
@@ -164,9 +174,10 @@ void cPortBPlusMADIMk2Status::ApplyStatus(const cKVNetMessage& message)
 void cPortBPlusMADIMk2Status::ReplyStatus(const cKVNetMessage& request)
 {
     PrepareReply(request, QuorlProtocol::cStatusLength);
-    mOutMessage.SetDataBufferUBYTE(0, QuorlProtocol::cStatusVersion);
-    mOutMessage.SetDataBufferUBYTE(1, *mSyncSourceLink);
-    WriteConfig(mOutMessage, 2);
+    cKVNetWriter out(mOutMessage);
+    out.Byte(QuorlProtocol::cStatusVersion);
+    out.Byte(*mSyncSourceLink);
+    WriteConfig(out);
     SyscallSendMessage(mOutMessage);
 }
 

@@ -8,8 +8,9 @@
 
 #include "DedodUri/Core/cOptionCardSettingsObject.h"
 
+class cKVNetWriter;
 class cNonVolatileStorageManager;
-class cPortBPlusMADIMk2Driver;
+class iQuorlMADICardControl;
 struct sMADIRxConfig;
 
 namespace QuorlProtocol
@@ -38,7 +39,7 @@ public:
     static constexpr UWORD cStartSentinel = 0x5678;
     static constexpr UWORD cEndSentinel = 0x8765;
 
-    cPortBPlusMADIMk2Status(cNonVolatileStorageManager& storage, cPortBPlusMADIMk2Driver* driver, const char* name);
+    cPortBPlusMADIMk2Status(cNonVolatileStorageManager& storage, iQuorlMADICardControl* driver, const char* name);
     ~cPortBPlusMADIMk2Status() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -55,12 +56,12 @@ public:
 private:
     void SetDefaults();
     bool PushToDriver();
-    void WriteConfig(cKVNetMessage& message, int offset) const;
+    void WriteConfig(cKVNetWriter& out) const;
     void ApplyStatus(const cKVNetMessage& message) override;
     void ReplyStatus(const cKVNetMessage& request) override;
     void AnnounceConfiguration();
 
-    cPortBPlusMADIMk2Driver* mDriver;
+    iQuorlMADICardControl* mDriver;
     // Battery-backed, allocated in this order.
     UWORD* mStartGuard;
     UBYTE* mSyncSourceLink;

@@ -5,31 +5,15 @@
 // card's registers and its MAC-address EEPROM, and its status object.
 
 #include "DedodUri/Core/cOptionCardDriverBase.h"
-
-#include <array>
+#include "DedodUri/Core/iVOQOptionCardControl.h"
 
 class cVOQOptionCardStatus;
 
-struct sVOQMAC
-{
-    std::array<UBYTE, 6> mBytes = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-};
-
-// The card's last status read.
-struct sVOQCardStatus
-{
-    UBYTE mStatus[4] = {};
-    ULONG mFirstCounter = 0; // 24 bits
-    UWORD mSecondCounter = 0;
-    ULONG mThirdCounter = 0; // 24 bits
-};
-
-class cVOQOptionCardDriver : public cOptionCardDriverBase
+class cVOQOptionCardDriver : public cOptionCardDriverBase, public iVOQOptionCardControl
 {
 public:
     static constexpr UBYTE cBusPort = 21;
     static constexpr UBYTE cControlRegisterStart = 0xC1;
-    static constexpr UBYTE cSplitRouting = 0xF0;
 
     // Exchange steps.
     enum eStep : UBYTE
@@ -50,14 +34,14 @@ public:
 
     void SetVOQTXConnectionType(UBYTE type);
     void SetInterfaceMode(UBYTE mode);
-    void SetDefaultRXPort(bool port);
+    void SetDefaultRXPort(bool port) override;
     void SetPLLEnabled(bool on);
     void SetBridgeEnabled(bool on);
-    void SetEnableRedundant(bool on);
-    void SetInputRouting(UBYTE routing);
-    void SetMAC(const sVOQMAC& mac);
+    void SetEnableRedundant(bool on) override;
+    void SetInputRouting(UBYTE routing) override;
+    void SetMAC(const sVOQMAC& mac) override;
     // The last status read; asks the card for the next one.
-    sVOQCardStatus GetVOQStatus();
+    sVOQCardStatus GetVOQStatus() override;
 
     void CreateNetObjects(cNonVolatileStorageManager& storage, UBYTE portNumber) override;
     cNetObject* GetNetObject() const override;
@@ -67,7 +51,7 @@ public:
 
     UBYTE GetControlRegister() const { return mControlRegister; }
     UBYTE GetInputRouting() const { return mInputRouting; }
-    const sVOQMAC& GetMAC() const { return mMAC; }
+    const sVOQMAC& GetMAC() const override { return mMAC; }
     UBYTE GetStep() const { return mStep; }
     bool IsRequestPending() const { return mRequestPending; }
     cVOQOptionCardStatus* GetStatusObject() const { return mStatusObject; }

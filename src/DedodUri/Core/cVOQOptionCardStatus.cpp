@@ -1,8 +1,10 @@
 #include "DedodUri/Core/cVOQOptionCardStatus.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cVOQOptionCardDriver.h"
+#include "DedodUri/Core/iVOQOptionCardControl.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
@@ -14,7 +16,7 @@ namespace
 namespace VOQ = OptionCardProtocol::VOQStatus;
 } // namespace
 
-cVOQOptionCardStatus::cVOQOptionCardStatus(cNonVolatileStorageManager& storage, cVOQOptionCardDriver* driver,
+cVOQOptionCardStatus::cVOQOptionCardStatus(cNonVolatileStorageManager& storage, iVOQOptionCardControl* driver,
                                            UBYTE portNumber)
     : cOptionCardSettingsObject(PortObjectName(VOQ::cNameFormat, portNumber).c_str(), VOQ::cNumberOfParameters, true,
                                 false)
@@ -94,7 +96,7 @@ void cVOQOptionCardStatus::FlushInputRoutingToDriver()
         return;
     case OptionCardProtocol::eVoqSplitInputs:
         if (mDriver)
-            mDriver->SetInputRouting(cVOQOptionCardDriver::cSplitRouting);
+            mDriver->SetInputRouting(iVOQOptionCardControl::cSplitRouting);
         return;
     default:
         KV_ERR("Invalid Input Routing Mode: %d", int(*mInputRoutingMode));
@@ -122,12 +124,12 @@ void cVOQOptionCardStatus::InformCardStatus()
     mOutMessage.mMethod = VOQ::P_CARD_STATUS;
     mOutMessage.mSource = GetHandle();
     mOutMessage.SetLength(VOQ::cCardStatusLength);
-    mOutMessage.SetDataBufferUBYTE(0, VOQ::cStatusVersion);
-    for (int i = 0; i < 4; ++i)
-        mOutMessage.SetDataBufferUBYTE(1 + i, status.mStatus[i]);
-    mOutMessage.SetDataBufferULONG(5, status.mFirstCounter);
-    mOutMessage.SetDataBufferUWORD(9, status.mSecondCounter);
-    mOutMessage.SetDataBufferULONG(11, status.mThirdCounter);
+    cKVNetWriter out(mOutMessage);
+    out.Byte(VOQ::cStatusVersion);
+    out.Bytes(status.mStatus, 4);
+    out.Long(status.mFirstCounter);
+    out.Word(status.mSecondCounter);
+    out.Long(status.mThirdCounter);
     InformOtherObjects(mOutMessage);
 }
 
@@ -143,17 +145,18 @@ void cVOQOptionCardStatus::ApplyStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, VOQ::cStatusLength, GetName()))
         return;
-    if (message.GetDataBufferUBYTE(0) != VOQ::cStatusVersion)
+    cKVNetReader in(message);
+    if (in.Byte() != VOQ::cStatusVersion)
     {
         KV_ERR("Mismatched version numbers");
         return;
     }
-    SetDefaultRXPort(message.GetDataBufferUBYTE(1));
+    SetDefaultRXPort(in.Byte());
     InformSubscribersUBYTE(VOQ::P_DEFAULT_RX_PORT, *mDefaultRXPort);
-    SetEnableRedundant(message.GetDataBufferUBYTE(2));
+    SetEnableRedundant(in.Byte());
     InformSubscribersUBYTE(VOQ::P_ENABLE_REDUNDANT, *mEnableRedundant);
     // A routing mode that is none is refused; the stored one stays.
-    SetInputRoutingMode(message.GetDataBufferUBYTE(3));
+    SetInputRoutingMode(in.Byte());
     InformSubscribersUBYTE(VOQ::P_INPUT_ROUTING_MODE, UBYTE(*mInputRoutingMode));
     mChanged = true;
 }
@@ -161,10 +164,11 @@ void cVOQOptionCardStatus::ApplyStatus(const cKVNetMessage& message)
 void cVOQOptionCardStatus::ReplyStatus(const cKVNetMessage& request)
 {
     PrepareReply(request, VOQ::cStatusLength);
-    mOutMessage.SetDataBufferUBYTE(0, VOQ::cStatusVersion);
-    mOutMessage.SetDataBufferUBYTE(1, *mDefaultRXPort);
-    mOutMessage.SetDataBufferUBYTE(2, *mEnableRedundant);
-    mOutMessage.SetDataBufferUBYTE(3, *mInputRoutingMode != 0);
+    cKVNetWriter out(mOutMessage);
+    out.Byte(VOQ::cStatusVersion);
+    out.Byte(*mDefaultRXPort);
+    out.Byte(*mEnableRedundant);
+    out.Byte(*mInputRoutingMode != 0);
     SyscallSendMessage(mOutMessage);
 }
 
@@ -192,8 +196,8 @@ void cVOQOptionCardStatus::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         sVOQMAC mac;
-        for (int i = 0; i < VOQ::cMACLength; ++i)
-            mac.mBytes[std::size_t(i)] = message.GetDataBufferUBYTE(i);
+        cKVNetReader in(message);
+        in.Bytes(mac.mBytes.data(), VOQ::cMACLength);
         SetMAC(mac);
         InformOtherObjects(message);
         return;

@@ -9,7 +9,7 @@
 #include "DedodUri/Core/cOptionCardSettingsObject.h"
 
 class cNonVolatileStorageManager;
-class cVOQOptionCardDriver;
+class iVOQOptionCardControl;
 struct sVOQMAC;
 
 class cVOQOptionCardStatus : public cOptionCardSettingsObject
@@ -19,7 +19,7 @@ public:
     static constexpr UWORD cEndSentinel = 0x48EA;
     static constexpr int cTicksPerStatus = 25;
 
-    cVOQOptionCardStatus(cNonVolatileStorageManager& storage, cVOQOptionCardDriver* driver, UBYTE portNumber);
+    cVOQOptionCardStatus(cNonVolatileStorageManager& storage, iVOQOptionCardControl* driver, UBYTE portNumber);
     ~cVOQOptionCardStatus() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -44,7 +44,7 @@ private:
     void ReplyStatus(const cKVNetMessage& request) override;
     void InformCardStatus();
 
-    cVOQOptionCardDriver* mDriver;
+    iVOQOptionCardControl* mDriver;
     int mTicks = 0;
     // Battery-backed, allocated in this order.
     UWORD* mStartGuard;
