@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cDravexStatusManagerParent.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
@@ -104,13 +105,24 @@ void cDravexStatusManager::DeviceStatusMessageRecieved(UBYTE position, const cKV
 {
     if (position >= cNumberOfPositions || !RequirePayload(message, cDeviceStatusLength, GetName()))
         return;
+    // The record's fields in order; the bytes between them are not ours.
+    cKVNetReader in(message);
+    const auto skipTo = [&in](int offset) { in.Skip(offset - in.Offset()); };
+    skipTo(cStatusPresentByte);
+    const UBYTE present = in.Byte();
     UBYTE fields[cNumberOfFields];
-    fields[eBoardId] = message.GetDataBufferUBYTE(cStatusBoardIdByte);
-    fields[eUpdateState] = message.GetDataBufferUBYTE(cStatusUpdateStateByte);
+    skipTo(cStatusBoardIdByte);
+    fields[eBoardId] = in.Byte();
+    skipTo(cStatusUpdateStateByte);
+    fields[eUpdateState] = in.Byte();
+    skipTo(cStatusFirstFlagByte);
     for (int flag = eLocked; flag <= eLinkB; ++flag)
-        fields[flag] = message.GetDataBufferUBYTE(cStatusFirstFlagByte + flag - eLocked) != 0 ? 1 : 0;
+        fields[flag] = in.Byte() != 0 ? 1 : 0;
+    skipTo(cStatusFirstCardByte);
+    UBYTE cards[cNumberOfSlots];
+    in.Bytes(cards, cNumberOfSlots);
 
-    if (UpdateDevicePresent(position, UBYTEToBool(message.GetDataBufferUBYTE(cStatusPresentByte))))
+    if (UpdateDevicePresent(position, UBYTEToBool(present)))
         InformPresentChanged(position);
     for (int field = eBoardId; field < cNumberOfFields; ++field)
     {
@@ -120,7 +132,7 @@ void cDravexStatusManager::DeviceStatusMessageRecieved(UBYTE position, const cKV
         InformFieldChanged(position, eField(field));
     }
     for (UBYTE slot = 0; slot < cNumberOfSlots; ++slot)
-        if (UpdateIOCard(position, slot, message.GetDataBufferUBYTE(cStatusFirstCardByte + slot)))
+        if (UpdateIOCard(position, slot, cards[slot]))
             InformIOCardsChanged(position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -88,12 +89,16 @@ void cPortBPlusAESXLRNetObject::ApplyStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, AESXLRProtocol::cStatusLength, GetName()))
         return;
-    if (message.GetDataBufferUBYTE(0) != AESXLRProtocol::cStatusVersion)
+    cKVNetReader in(message);
+    if (in.Byte() != AESXLRProtocol::cStatusVersion)
     {
         KV_ERR("Mismatched version numbers");
         return;
     }
-    const UBYTE rate = message.GetDataBufferUBYTE(1);
+    // The output sample rate, then the inputs' switches.
+    UBYTE values[cAESXLRValues];
+    in.Bytes(values, cAESXLRValues);
+    const UBYTE rate = values[0];
     if (rate > AESXLRProtocol::eLastOutputSampleRate)
     {
         KV_ERR("%s: status with output sample rate %d refused", GetName(), int(rate));
@@ -101,7 +106,7 @@ void cPortBPlusAESXLRNetObject::ApplyStatus(const cKVNetMessage& message)
     }
     for (int index = 0; index < cAESXLRValues; ++index)
     {
-        UBYTE value = message.GetDataBufferUBYTE(1 + index);
+        UBYTE value = values[index];
         if (index > 0)
             value = UBYTEToBool(value) ? 1 : 0;
         if (value == Value(index))

@@ -1,5 +1,6 @@
 #include "DedodUri/Core/cByteStatusObject.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -9,12 +10,13 @@ bool cByteStatusObject::ReadByteStatus(const cKVNetMessage& message, const char*
 {
     if (!RequirePayload(message, cStatusLength, what))
         return false;
-    if (message.GetDataBufferUBYTE(0) != cStatusVersion)
+    cKVNetReader in(message);
+    if (in.Byte() != cStatusVersion)
     {
         KV_ERR("%s", mismatch);
         return false;
     }
-    value = message.GetDataBufferUBYTE(1);
+    value = in.Byte();
     return true;
 }
 

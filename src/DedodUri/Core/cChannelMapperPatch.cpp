@@ -9,6 +9,7 @@
 #include "DedodUri/Core/cOutputPolarity.h"
 #include "DedodUri/Core/iChannelMapperAudioCore.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
@@ -62,8 +63,10 @@ bool ApplyChangedEntries(const cChannelMapper& mapper, const cKVNetMessage& mess
 
 sAudioSource cChannelMapper::ReadAudioSource(const cKVNetMessage& message, int& cursor)
 {
-    const sAudioSource source(static_cast<eAudioSourceType>(message.GetDataBufferUBYTE(cursor)),
-                              message.GetDataBufferUWORD(cursor + 1));
+    cKVNetReader in(message);
+    in.Skip(cursor);
+    const auto type = static_cast<eAudioSourceType>(in.Byte());
+    const sAudioSource source(type, in.Word());
     cursor += cPatchEntryBytes;
     return source;
 }

@@ -7,6 +7,7 @@
 #include "DedodUri/Core/cMonitorManager.h"
 #include "DedodUri/Core/cOutputPolarity.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 
@@ -163,8 +164,9 @@ void cChannelMapper::SetSurfaceHeadphonePAFLNumber(cKVNetMessage& message)
     using namespace ChannelMapperSideChains;
     if (!RequirePayload(message, 2, GetName()))
         return;
-    const UBYTE connection = message.GetDataBufferUBYTE(0);
-    const UBYTE bus = message.GetDataBufferUBYTE(1);
+    cKVNetReader in(message);
+    const UBYTE connection = in.Byte();
+    const UBYTE bus = in.Byte();
     if (connection >= eFirstNYIConnection && connection <= eLastNYIConnection)
     {
         KV_ERR("NYI - GigaVOQConnection %d", connection);

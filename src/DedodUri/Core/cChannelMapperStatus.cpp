@@ -3,6 +3,7 @@
 // that merges it with the current patch, and the change flags behind it.
 
 #include "DedodUri/Core/cChannelMapper.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
@@ -296,6 +297,8 @@ void cChannelMapper::SetStatus(cKVNetMessage& message, bool ignoreRecallFilter)
         if (!InVersion(run, version) || !recalled(run.mSafe))
             continue;
         int cursor = RunOffset(r, version);
+        cKVNetReader in(message);
+        in.Skip(cursor);
         switch (run.mKind)
         {
         case eSources:
@@ -306,18 +309,20 @@ void cChannelMapper::SetStatus(cKVNetMessage& message, bool ignoreRecallFilter)
         case eActiveFlags:
             for (int n = 0; n < run.mEntries; ++n)
             {
-                const UBYTE active = message.GetDataBufferUBYTE(cursor + n) != 0 ? 1 : 0;
+                const UBYTE active = in.Byte() != 0 ? 1 : 0;
                 if (SetVirtualInputActiveState(UBYTE(n), active != 0))
                     InformSubscribersUBYTE(UWORD(run.mMethod + n), active);
             }
             break;
         case ePort:
-            virtualSettingsChanged |= RecallVirtualSoundCheckPort(message.GetDataBufferUBYTE(cursor));
+            virtualSettingsChanged |= RecallVirtualSoundCheckPort(in.Byte());
             break;
         case eRange:
-            virtualSettingsChanged |= RecallVirtualSoundCheckRange(message.GetDataBufferUBYTE(cursor),
-                                                                   message.GetDataBufferUBYTE(cursor + 1));
+        {
+            const UBYTE start = in.Byte();
+            virtualSettingsChanged |= RecallVirtualSoundCheckRange(start, in.Byte());
             break;
+        }
         }
     }
     if (virtualSettingsChanged)

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cClockSourceSelectorDriver.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -75,12 +76,13 @@ void cClockSourceSelector::SetStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, 2, "Clock source status"))
         return;
-    if (message.GetDataBufferUBYTE(0) != cStatusVersion)
+    cKVNetReader in(message);
+    if (in.Byte() != cStatusVersion)
     {
         KV_ERR("cClockSourceSelector - Mismatch version numbers");
         return;
     }
-    const UBYTE source = message.GetDataBufferUBYTE(1);
+    const UBYTE source = in.Byte();
     if (source > cClockSourceSelectorDriver::cLastClockSource)
     {
         KV_ERR("Invalid eClockSource %d in a status record refused", source);

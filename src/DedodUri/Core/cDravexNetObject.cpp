@@ -3,6 +3,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Common/Qt/cSettingsDefaults.h"
 #include "DedodUri/Core/cDravexDriver.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -169,14 +170,15 @@ void cDravexNetObject::ApplyStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, cStatusLength, GetName()))
         return;
-    if (message.GetDataBufferUBYTE(0) != cStatusVersion)
+    cKVNetReader in(message);
+    if (in.Byte() != cStatusVersion)
     {
         KV_ERR("Mismatched version numbers");
         return;
     }
     for (UBYTE pair = 0; pair < cNumberOfPairs; ++pair)
     {
-        const UBYTE linked = message.GetDataBufferUBYTE(1 + pair) != 0;
+        const UBYTE linked = in.Byte() != 0;
         if (linked == mStereoLinks[pair])
             continue;
         mStereoLinks[pair] = linked;

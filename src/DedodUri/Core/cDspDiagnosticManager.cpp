@@ -1,6 +1,8 @@
 #include "DedodUri/Core/cDspDiagnosticManager.h"
 
 #include "DedodUri/Core/cDSPM5637x.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -15,6 +17,24 @@ enum eDiagMemorySpace : UBYTE
 // Request: UBYTE DSP, UBYTE space, UWORD start, UWORD count [, ULONG value].
 constexpr int cDiagReadLength = 6;
 constexpr int cDiagWriteLength = 10;
+
+struct sDiagRequest
+{
+    UBYTE mDsp;
+    UBYTE mSpace;
+    UWORD mStart;
+    UWORD mCount;
+};
+
+sDiagRequest ReadDiagRequest(cKVNetReader& in)
+{
+    sDiagRequest request;
+    request.mDsp = in.Byte();
+    request.mSpace = in.Byte();
+    request.mStart = in.Word();
+    request.mCount = in.Word();
+    return request;
+}
 }
 
 cDspDiagnosticManager::cDspDiagnosticManager(const char* name, cDSPM5637x* const* monitorCores,
@@ -62,11 +82,12 @@ void cDspDiagnosticManager::Read(cKVNetMessage& message)
 {
     if (!RequirePayload(message, cDiagReadLength, "DSP diagnostic read"))
         return;
-    const UBYTE dspNumber = message.GetDataBufferUBYTE(0);
-    const UBYTE space = message.GetDataBufferUBYTE(1);
-    const UWORD start = message.GetDataBufferUWORD(2);
-    UWORD count = message.GetDataBufferUWORD(4);
-    cDSPM5637x* core = GetCore(dspNumber);
+    cKVNetReader in(message);
+    const sDiagRequest request = ReadDiagRequest(in);
+    const UBYTE space = request.mSpace;
+    const UWORD start = request.mStart;
+    UWORD count = request.mCount;
+    cDSPM5637x* core = GetCore(request.mDsp);
     if (!core)
         return;
     if (count > cMaxReadWords)
@@ -85,8 +106,9 @@ void cDspDiagnosticManager::Read(cKVNetMessage& message)
     mOutMessage.mDestination = message.mSource;
     mOutMessage.mMethod = M_REPLY_OK;
     mOutMessage.SetLength(static_cast<UWORD>(4 + 4 * count));
-    mOutMessage.SetDataBufferUWORD(0, start);
-    mOutMessage.SetDataBufferUWORD(2, count);
+    cKVNetWriter out(mOutMessage);
+    out.Word(start);
+    out.Word(count);
     for (UWORD i = 0; i < count; ++i)
     {
         const ULONG address = ULONG(start) + i;
@@ -105,7 +127,7 @@ void cDspDiagnosticManager::Read(cKVNetMessage& message)
         default:
             break;
         }
-        mOutMessage.SetDataBufferULONG(4 + 4 * i, word);
+        out.Long(word);
     }
     SyscallSendMessage(mOutMessage);
 }
@@ -114,12 +136,13 @@ void cDspDiagnosticManager::Write(cKVNetMessage& message)
 {
     if (!RequirePayload(message, cDiagWriteLength, "DSP diagnostic write"))
         return;
-    const UBYTE dspNumber = message.GetDataBufferUBYTE(0);
-    const UBYTE space = message.GetDataBufferUBYTE(1);
-    const UWORD start = message.GetDataBufferUWORD(2);
-    ULONG count = message.GetDataBufferUWORD(4);
-    const ULONG value = message.GetDataBufferULONG(6);
-    cDSPM5637x* core = GetCore(dspNumber);
+    cKVNetReader in(message);
+    const sDiagRequest request = ReadDiagRequest(in);
+    const UBYTE space = request.mSpace;
+    const UWORD start = request.mStart;
+    ULONG count = request.mCount;
+    const ULONG value = in.Long();
+    cDSPM5637x* core = GetCore(request.mDsp);
     if (!core)
         return;
     // Words past the end of the address space are refused once, not one trace each.

@@ -1,6 +1,8 @@
 #include "DedodUri/Core/cEmbeddedPatchRecall.h"
 
 #include "DedodUri/Core/cYKIdentification.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
@@ -200,15 +202,16 @@ void cEmbeddedPatchRecall::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
     SendUBYTE(connectionId, handle, destinationMethod, IsRunning() ? 1 : 0);
 }
 
-bool cEmbeddedPatchRecall::ReadUnitName(const cKVNetMessage& message, int offset, bool cut, char* name) const
+bool cEmbeddedPatchRecall::ReadUnitName(const cKVNetMessage& message, cKVNetReader& in, bool cut, char* name) const
 {
-    if (!message.HasStringAt(offset))
+    const int offset = in.Offset();
+    const char* text = in.String();
+    if (in.Failed())
     {
         KV_ERR("%s: method %d of %d bytes holds no unit name terminated at offset %d - refused", GetName(),
                message.mMethod, message.mLength, offset);
         return false;
     }
-    const char* text = message.GetDataBufferString(offset);
     const size_t length = std::strlen(text);
     if (length > size_t(cMaxUnitNameLength))
     {
@@ -231,11 +234,14 @@ void cEmbeddedPatchRecall::SetSettings(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, EmbeddedPatchRecallWire::cSettingsMinimumLength, "Embedded recall settings"))
         return;
+    cKVNetReader in(message);
+    const UWORD number = in.Word();
+    const UWORD delay = in.Word();
     char name[cMaxUnitNameLength + 1] = {};
-    if (!ReadUnitName(message, cSettingsNameOffset, true, name))
+    if (!ReadUnitName(message, in, true, name))
         return;
-    mNumber = message.GetDataBufferUWORD(0);
-    mDelay = message.GetDataBufferUWORD(2);
+    mNumber = number;
+    mDelay = delay;
     std::memcpy(mUnitName, name, sizeof mUnitName);
 }
 
@@ -244,10 +250,11 @@ void cEmbeddedPatchRecall::GetStatus(const cKVNetMessage& message)
 {
     const int nameLength = static_cast<int>(std::strlen(mUnitName));
     PrepareReply(message, static_cast<UWORD>(EmbeddedPatchRecallWire::cStatusLengthWithoutName + nameLength));
-    mOutMessage.SetDataBufferUBYTE(0, cStatusVersion);
-    mOutMessage.SetDataBufferUWORD(1, mNumber);
-    mOutMessage.SetDataBufferUWORD(3, mDelay);
-    mOutMessage.SetDataBufferString(cStatusNameOffset, mUnitName);
+    cKVNetWriter out(mOutMessage);
+    out.Byte(cStatusVersion);
+    out.Word(mNumber);
+    out.Word(mDelay);
+    out.String(mUnitName);
     SyscallSendMessage(mOutMessage);
 }
 
@@ -256,17 +263,18 @@ void cEmbeddedPatchRecall::SetStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, EmbeddedPatchRecallWire::cStatusLengthWithoutName, "Embedded recall record"))
         return;
-    const UBYTE version = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE version = in.Byte();
     if (version != cStatusVersion)
     {
         KV_ERR("Mismatched version numbers");
         return;
     }
+    const UWORD number = in.Word();
+    const UWORD delay = in.Word();
     char name[cMaxUnitNameLength + 1] = {};
-    if (!ReadUnitName(message, cStatusNameOffset, false, name))
+    if (!ReadUnitName(message, in, false, name))
         return;
-    const UWORD number = message.GetDataBufferUWORD(1);
-    const UWORD delay = message.GetDataBufferUWORD(3);
 
     if (std::strcmp(name, OwnUnitName()) == 0)
         return;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class cKVNetReader;
 class cMultiUnitFinder;
 class cYKBoxIdentificationBase;
 
@@ -111,7 +112,7 @@ private:
     // The unit name at offset into name (17 bytes): false (traced) unless a
     // NUL ends it within the message; a longer name than 16 characters is cut
     // when cut is set, refused otherwise.
-    bool ReadUnitName(const cKVNetMessage& message, int offset, bool cut, char* name) const;
+    bool ReadUnitName(const cKVNetMessage& message, cKVNetReader& in, bool cut, char* name) const;
     const char* OwnUnitName() const;
     void StartWorker(const QHostAddress& address, eBoxType kind, UWORD number, UWORD delay);
 

@@ -1159,10 +1159,11 @@ void cFXManagerNetObject::ExtractMonitorSourceInfoFromMessage(const cKVNetMessag
 {
     if (output > 1 || !RequirePayload(message, 1, GetName()))
         return;
-    const UBYTE point = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE point = in.Byte();
+    const UBYTE fx = in.Remaining() > 0 ? in.Byte() : UBYTE(0);
     mMonitorSourcePoint[output] = point;
-    mMonitorSourceFXNum[output] =
-        FXManagerDetail::IsFXListenPoint(point) && message.mLength >= 2 ? message.GetDataBufferUBYTE(1) : UBYTE(0);
+    mMonitorSourceFXNum[output] = FXManagerDetail::IsFXListenPoint(point) ? fx : UBYTE(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -1222,7 +1223,9 @@ bool cFXManagerNetObject::IsStatusAcceptable(const cKVNetMessage& message) const
         return false;
     if (version > 1)
     {
-        const UWORD position = message.GetDataBufferUWORD(cStatusPositionOffset);
+        cKVNetReader in(message);
+        in.Skip(cStatusPositionOffset);
+        const UWORD position = in.Word();
         if (position > cMaximumWetDryPosition)
         {
             KV_ERR("%s: status with wet/dry position %d beyond %d - refused", GetName(), int(position),
@@ -1245,19 +1248,21 @@ void cFXManagerNetObject::StoreRecalledWord(int index, UWORD word)
     }
 }
 
-void cFXManagerNetObject::ReadParameterWords(const cKVNetMessage& message, int offset, int first, int count)
+void cFXManagerNetObject::ReadParameterWords(cKVNetReader& in, int first, int count)
 {
     for (int i = 0; i < count; ++i)
-        StoreRecalledWord(first + i, message.GetDataBufferUWORD(offset + 2 * i));
+        StoreRecalledWord(first + i, in.Word());
 }
 
 void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connectionId, UWORD handle)
 {
     if (!IsStatusAcceptable(message))
         return;
-    const UBYTE recordVersion = message.GetDataBufferUBYTE(0);
+    // The record's fields in order, each version adding to the one before.
+    cKVNetReader in(message);
+    const UBYTE recordVersion = in.Byte();
     UBYTE version = recordVersion;
-    ULONG program = message.GetDataBufferUWORD(cStatusProgramOffset);
+    ULONG program = in.Word();
     if (program >= cNoActiveProgram)
     {
         program = IFX_EMPTY_RACK_PROG;
@@ -1268,15 +1273,16 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
     *mStoredProgramType = program;
 
     std::memset(mName, 0, cNameLength);
-    const char* name = reinterpret_cast<const char*>(message.Data()) + cStatusNameOffset;
+    char name[cNameLength];
+    in.Bytes(reinterpret_cast<UBYTE*>(name), cNameLength);
     std::strncpy(mName, name, cNameLength - 1);
 
     const int half = cNumberOfFXParameters / 2;
-    ReadParameterWords(message, cStatusFirstWordsOffset, 0, half);
+    ReadParameterWords(in, 0, half);
     // A first-version record has no position: the middle of the law.
-    *mWetDryPosition = recordVersion == 1 ? cDefaultWetDryPosition : message.GetDataBufferUWORD(cStatusPositionOffset);
+    *mWetDryPosition = recordVersion == 1 ? cDefaultWetDryPosition : in.Word();
     if (version >= 3)
-        ReadParameterWords(message, cStatusSecondWordsOffset, half, half);
+        ReadParameterWords(in, half, half);
     else
     {
         const UWORD empty = cFXProgramDefine::GetParameterType(IFX_NULL_PARAM).mMin;
@@ -1296,8 +1302,9 @@ void cFXManagerNetObject::SetStatus(const cKVNetMessage& message, UWORD connecti
 
     if (version == 4)
     {
-        *mWetGain = UWORDToGain(message.GetDataBufferUWORD(cStatusWetGainOffset));
-        *mDryGain = UWORDToGain(message.GetDataBufferUWORD(cStatusDryGainOffset));
+        const UWORD wet = in.Word();
+        *mWetGain = UWORDToGain(wet);
+        *mDryGain = UWORDToGain(in.Word());
     }
     else
     {

@@ -15,6 +15,7 @@
 #include "ZEMCommon/cFXProgramDefine.h"
 
 class cFXGlobalTapTempo;
+class cKVNetReader;
 class cKVNetWriter;
 class cMonitorManager;
 class cNonVolatileStorageManager;
@@ -224,7 +225,7 @@ private:
     void Recall(const cKVNetMessage& message);
     // A record's version, program and fields are acceptable (traced when not).
     bool IsStatusAcceptable(const cKVNetMessage& message) const;
-    void ReadParameterWords(const cKVNetMessage& message, int offset, int first, int count);
+    void ReadParameterWords(cKVNetReader& in, int first, int count);
     void StoreRecalledWord(int index, UWORD word);
     void InformStatus(const cKVNetMessage& message, UWORD connectionId, UWORD handle);
     void WriteRange(UBYTE index, cKVNetWriter& writer) const;

@@ -1,5 +1,6 @@
 #include "DedodUri/Core/cGigaVOQ.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 
 cGigaVOQStatus::cGigaVOQStatus(const char* name, cGigaVOQBase* base)
@@ -25,9 +26,10 @@ void cGigaVOQStatus::EntrypointMessage(cKVNetMessage& message)
     if (!RequirePayload(message, 2, GetName()))
         return;
     mLinkFlags = 0;
-    if (message.GetDataBufferUBYTE(0) == 0)
+    cKVNetReader in(message);
+    if (in.Byte() == 0)
         mLinkFlags |= GigaVOQProtocol::cLinkADown;
-    if (message.GetDataBufferUBYTE(1) == 0)
+    if (in.Byte() == 0)
         mLinkFlags |= GigaVOQProtocol::cLinkBDown;
     InformOtherObjects(message);
 }

@@ -1,5 +1,6 @@
 #include "DedodUri/Core/cGigaVOQOptionCard.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
@@ -44,8 +45,8 @@ void cPortBGigaVOQMACAddressNetObject::EntrypointMessage(cKVNetMessage& message)
         return;
     }
     tGigaVOQMacAddress mac;
-    for (int i = 0; i < GigaVOQProtocol::cMACLength; ++i)
-        mac[std::size_t(i)] = message.GetDataBufferUBYTE(i);
+    cKVNetReader in(message);
+    in.Bytes(mac.data(), GigaVOQProtocol::cMACLength);
     mDriver->StoreMacAddress(mac);
 }
 

@@ -1,6 +1,8 @@
 #include "DedodUri/Core/cShowRecallActivationManager.h"
 
 #include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -133,9 +135,12 @@ void cShowRecallActivationManager::InternalEditorActivationRequested(const cKVNe
         return;
     const bool accepted = !mActive;
     AddressOut(message.mConnectionId, message.mSource, P_INTERNAL_EDITOR_RESPONSE, cInternalResponseLength);
-    for (int offset = 0; offset < cInternalRequestLength; offset += 2)
-        mOutMessage.SetDataBufferUWORD(offset, message.GetDataBufferUWORD(offset));
-    mOutMessage.SetDataBufferUBYTE(cInternalRequestLength, accepted ? 1 : 0);
+    // The request's words go back as they came, then the answer.
+    cKVNetReader in(message);
+    cKVNetWriter out(mOutMessage);
+    for (int word = 0; word < cInternalRequestLength / 2; ++word)
+        out.Word(in.Word());
+    out.Byte(accepted ? 1 : 0);
     SyscallSendMessage(mOutMessage);
     // The editor's connection holds it, not the requester named inside.
     if (accepted)
@@ -425,8 +430,12 @@ void cShowRecallActivationManager::InternalEditorActivationResponse(const cKVNet
     }
     if (!RequirePayload(message, cInternalResponseLength, "Editor activation response"))
         return;
-    const sRelayedRequest answered{message.GetDataBufferUWORD(0), message.GetDataBufferUWORD(2),
-                                   message.GetDataBufferUWORD(4)};
+    cKVNetReader in(message);
+    sRelayedRequest answered{};
+    answered.mConnectionId = in.Word();
+    answered.mHandle = in.Word();
+    answered.mMethod = in.Word();
+    const UBYTE accepted = in.Byte();
     auto& relayed = mRelayedRequests;
     const auto found = std::find(relayed.begin(), relayed.end(), answered);
     if (found == relayed.end())
@@ -437,5 +446,5 @@ void cShowRecallActivationManager::InternalEditorActivationResponse(const cKVNet
         return;
     }
     relayed.erase(found);
-    SendUBYTE(answered.mConnectionId, answered.mHandle, answered.mMethod, message.GetDataBufferUBYTE(6));
+    SendUBYTE(answered.mConnectionId, answered.mHandle, answered.mMethod, accepted);
 }

@@ -1,5 +1,6 @@
 #include "DedodUri/Core/cSystemBusyStatusManager.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -43,8 +44,9 @@ void cSystemBusyStatusManager::SystemBuilderBusyUpdated(const cKVNetMessage& mes
         return;
     }
     const UWORD connection = message.mConnectionId;
-    mConnectionBusy[connection] = message.GetDataBufferUBYTE(0) != 0;
-    mDeviceKind[connection] = message.GetDataBufferUBYTE(1);
+    cKVNetReader in(message);
+    mConnectionBusy[connection] = in.Byte() != 0;
+    mDeviceKind[connection] = in.Byte();
     UpdateBusyAndNotify();
 }
 

@@ -8,6 +8,7 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
@@ -586,8 +587,9 @@ void cZEMDedodUriSceneManager::RemoveEmbeddedSceneRecall(cKVNetMessage& message)
 {
     if (!RequirePayload(message, 4, "Remove embedded scene recall"))
         return;
-    const UWORD scene = message.GetDataBufferUWORD(0);
-    const UWORD index = message.GetDataBufferUWORD(2);
+    cKVNetReader in(message);
+    const UWORD scene = in.Word();
+    const UWORD index = in.Word();
     if (scene >= MAX_SCENES)
         return;
     if (!LoadScene(scene, mScratchScene, true))
@@ -650,7 +652,13 @@ void cZEMDedodUriSceneManager::ExtractSceneRecallFilters(cKVNetMessage& message)
 void cZEMDedodUriSceneManager::SetPreviewModeStatus(cKVNetMessage* message)
 {
     // The engine captures the state reached during preview only when asked to.
-    const bool capture = message && message->mLength >= 2 && message->GetDataBufferUBYTE(1) != 0;
+    bool capture = false;
+    if (message && message->mLength >= 2)
+    {
+        cKVNetReader in(*message);
+        in.Skip(1);
+        capture = in.Byte() != 0;
+    }
     ChangePreviewMode(message, capture);
 }
 

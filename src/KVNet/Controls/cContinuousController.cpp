@@ -2,6 +2,7 @@
 
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Controls/cContinuousControllerDriver.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -99,9 +100,11 @@ void cContinuousController::ContinuousControllerRange(cKVNetMessage& message)
 {
     if (!RequirePayload(message, cRangeLength, "Continuous controller range"))
         return;
-    const UWORD lower = message.GetDataBufferUWORD(0);
-    const UWORD upper = message.GetDataBufferUWORD(2);
-    const bool levelType = message.GetDataBufferUBYTE(4) != 0;
+    // The range, its level type, then (when sent) the value within it.
+    cKVNetReader in(message);
+    const UWORD lower = in.Word();
+    const UWORD upper = in.Word();
+    const bool levelType = in.Byte() != 0;
     if (upper < lower)
     {
         KV_ERR("ControllerRangeUpper = %d, is lower than ControllerRangeLower = %d", upper, lower);
@@ -109,8 +112,7 @@ void cContinuousController::ContinuousControllerRange(cKVNetMessage& message)
     else
     {
         mDriver->WriteControllerRange(lower, upper, levelType);
-        const UWORD value = message.mLength >= cRangeWithValueLength ? message.GetDataBufferUWORD(cRangeLength)
-                                                                     : mDriver->ClampValue(mValue);
+        const UWORD value = message.mLength >= cRangeWithValueLength ? in.Word() : mDriver->ClampValue(mValue);
         mDriver->WriteControllerValue(value);
         mValue = mDriver->ReadControllerValue();
     }

@@ -1,6 +1,7 @@
 #include "Surface/Core/cBankSwitcherManager.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -746,13 +747,16 @@ void cBankSwitcherManager::ParameterMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     case P_LAYER_LINKS:
+    {
         if (!needs(cNumberOfBanks))
             return;
+        cKVNetReader in(message);
         for (int bank = 0; bank < cNumberOfBanks; ++bank)
-            mSettings->SetLayerLink(bank, message.GetDataBufferUBYTE(bank) != 0);
+            mSettings->SetLayerLink(bank, in.Byte() != 0);
         UpdateLinkedLayers();
         InformOtherObjects(message);
         return;
+    }
     case P_NO_SENDS:
         if (!needs(1))
             return;
@@ -820,13 +824,15 @@ void cBankSwitcherManager::SelectChannelMessage(const cKVNetMessage& message)
         KV_ERR("Bank Switcher Manager: channel selection needs 2 bytes, has %d", int(message.mLength));
         return;
     }
-    const UBYTE type = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE type = in.Byte();
+    const UBYTE number = in.Byte();
     if (type > BankSwitcherManagerDetail::cLastStripType || type == BankSwitcherManagerDetail::cUnusedStripType)
     {
         KV_ERR("Bank Switcher Manager: unknown strip type %d", type);
         return;
     }
-    SelectChannel(mRegistry->GetChannel(static_cast<eChannelStripType>(type), message.GetDataBufferUBYTE(1)));
+    SelectChannel(mRegistry->GetChannel(static_cast<eChannelStripType>(type), number));
 }
 
 bool cBankSwitcherManager::IsValidMixSelection(UBYTE type, UBYTE number, UBYTE engineChannel) const
@@ -858,9 +864,10 @@ void cBankSwitcherManager::SelectMixMessage(const cKVNetMessage& message)
         KV_ERR("Bank Switcher Manager: mix selection needs 3 bytes, has %d", int(message.mLength));
         return;
     }
-    const UBYTE type = message.GetDataBufferUBYTE(0);
-    const UBYTE number = message.GetDataBufferUBYTE(1);
-    const UBYTE engineChannel = message.GetDataBufferUBYTE(2);
+    cKVNetReader in(message);
+    const UBYTE type = in.Byte();
+    const UBYTE number = in.Byte();
+    const UBYTE engineChannel = in.Byte();
     if (!IsValidMixSelection(type, number, engineChannel))
         return;
     SelectMixChannel(static_cast<eChannelStripType>(type), number, engineChannel, static_cast<eBank>(cNoBank), 0, 0);
@@ -873,11 +880,14 @@ void cBankSwitcherManager::CustomRotaryMessage(const cKVNetMessage& message, eCu
         KV_ERR("Bank Switcher Manager: custom rotary needs 4 bytes, has %d", int(message.mLength));
         return;
     }
-    const UBYTE mode = message.GetDataBufferUBYTE(0);
-    const UBYTE colour = message.GetDataBufferUBYTE(3);
+    cKVNetReader in(message);
+    const UBYTE mode = in.Byte();
+    const UBYTE first = in.Byte();
+    const UBYTE second = in.Byte();
+    const UBYTE colour = in.Byte();
     if (!cBankSwitcherManagerSettings::IsValidCustomRotary(mode, colour))
         return;
-    mSettings->SetCustomRotary(id, mode, message.GetDataBufferUBYTE(1), message.GetDataBufferUBYTE(2), colour);
+    mSettings->SetCustomRotary(id, mode, first, second, colour);
     mRegistry->NewRotaryMode(id);
     InformOtherObjects(message);
 }

@@ -1,6 +1,7 @@
 #include "Surface/Core/cChannelMapperDiscovery.h"
 
 #include "DedodUri/Core/cZerodBInput.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/iSurfaceEngineView.h"
@@ -222,10 +223,12 @@ bool cChannelMapperDiscovery::UpdateTable(const cKVNetMessage& message, sAudioSo
 {
     if (!TableComplete(message, entries))
         return false;
+    static_assert(cSourceBytes == 3, "a source is its type byte and its number word");
+    cKVNetReader in(message);
     for (int i = 0; i < entries; ++i)
     {
-        const sAudioSource incoming(static_cast<eAudioSourceType>(message.GetDataBufferUBYTE(i * cSourceBytes)),
-                                    message.GetDataBufferUWORD(i * cSourceBytes + 1));
+        const auto sourceType = static_cast<eAudioSourceType>(in.Byte());
+        const sAudioSource incoming(sourceType, in.Word());
         if (incoming == table[i])
             continue;
         AboutToChangeSource(event, table, UWORD(i), type);

@@ -1,5 +1,6 @@
 #include "Surface/Core/cCopyPasteResetManager.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/cCopyPasteResetHelpers.h"
@@ -311,14 +312,16 @@ bool cCopyPasteResetManager::GetCPRMessageDetails(const cKVNetMessage& message, 
         KV_ERR("Copy paste reset request of %d bytes refused", message.mLength);
         return false;
     }
-    const UBYTE targetByte = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE targetByte = in.Byte();
     if (targetByte == CPR_TARGET_NONE || targetByte > CPR_TARGET_DYNAMICS_B)
     {
         KV_ERR("Unknown copy paste reset target %d", targetByte);
         return false;
     }
     target = eCopyPasteResetTarget(targetByte);
-    key = sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(1)), message.GetDataBufferUBYTE(2));
+    const auto type = eChannelStripType(in.Byte());
+    key = sChannelStripKey(type, in.Byte());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Surface/Core/cCopyPasteResetSwitchInterpreter.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
 namespace CopyPasteResetSwitchLinks
@@ -84,18 +85,29 @@ void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cKVNetMessage& message)
     case cSelectKeyMethod:
     case cMixKeyMethod:
         if (RequirePayload(message, 2, "Copy paste reset strip key"))
-            SendRequest(message.mMethod == cSelectKeyMethod ? CPR_TARGET_CHANNEL : CPR_TARGET_MIX_ASSIGNMENTS,
-                        message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
+        {
+            cKVNetReader in(message);
+            const UBYTE type = in.Byte();
+            SendRequest(message.mMethod == cSelectKeyMethod ? CPR_TARGET_CHANNEL : CPR_TARGET_MIX_ASSIGNMENTS, type,
+                        in.Byte());
+        }
         return;
     case cSelectedChannelMethod:
         if (RequirePayload(message, 2, "Selected channel"))
-            mSelectedChannel =
-                sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
+        {
+            cKVNetReader in(message);
+            const auto type = eChannelStripType(in.Byte());
+            mSelectedChannel = sChannelStripKey(type, in.Byte());
+        }
         return;
     case cTargetRequestMethod:
         if (RequirePayload(message, 3, "Copy paste reset target request"))
-            SendRequest(eCopyPasteResetTarget(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1),
-                        message.GetDataBufferUBYTE(2));
+        {
+            cKVNetReader in(message);
+            const auto target = eCopyPasteResetTarget(in.Byte());
+            const UBYTE type = in.Byte();
+            SendRequest(target, type, in.Byte());
+        }
         return;
     default:
         cNetObject::EntrypointMessage(message);

@@ -3,6 +3,8 @@
 #include "Common/Qt/SharedFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/EventLog/DiskUtilities.h"
@@ -187,15 +189,15 @@ bool cCustomMeteringManager::AddCustomeMetersToMessage(cKVNetMessage& message, U
     if (length > 0xFFFF)
         return false;
     message.SetLength(UWORD(length));
-    int offset = 0;
-    message.SetDataBufferUBYTE(offset++, UBYTE(layout.size()));
+    cKVNetWriter out(message);
+    out.Byte(UBYTE(layout.size()));
     for (const tRow& row : layout)
     {
-        message.SetDataBufferUBYTE(offset++, UBYTE(row.size()));
+        out.Byte(UBYTE(row.size()));
         for (const sChannelStripKey& key : row)
         {
-            message.SetDataBufferUBYTE(offset++, UBYTE(key.mType));
-            message.SetDataBufferUBYTE(offset++, key.mNumber);
+            out.Byte(UBYTE(key.mType));
+            out.Byte(key.mNumber);
         }
     }
     return true;
@@ -203,22 +205,23 @@ bool cCustomMeteringManager::AddCustomeMetersToMessage(cKVNetMessage& message, U
 
 bool cCustomMeteringManager::GetCustomeMetersFromMessage(const cKVNetMessage& message, UBYTE index)
 {
-    int offset = 0;
-    bool whole = message.Covers(0, 1);
-    const int rows = whole ? message.GetDataBufferUBYTE(offset++) : 0;
+    cKVNetReader in(message);
+    const int rows = in.Byte();
     tLayout layout;
-    for (int row = 0; whole && row < rows; ++row)
+    for (int row = 0; !in.Failed() && row < rows; ++row)
     {
-        whole = message.Covers(offset, 1);
-        const int keys = whole ? message.GetDataBufferUBYTE(offset++) : 0;
-        whole = whole && message.Covers(offset, 2 * keys);
+        const int keys = in.Byte();
+        if (!in.Require(2 * keys))
+            break;
         tRow read;
-        for (int key = 0; whole && key < keys; ++key, offset += 2)
-            read.append(sChannelStripKey(eChannelStripType(message.GetDataBufferUBYTE(offset)),
-                                         message.GetDataBufferUBYTE(offset + 1)));
+        for (int key = 0; key < keys; ++key)
+        {
+            const auto type = eChannelStripType(in.Byte());
+            read.append(sChannelStripKey(type, in.Byte()));
+        }
         layout.append(read);
     }
-    if (!whole || offset != message.mLength)
+    if (in.Failed() || in.Remaining() != 0)
     {
         KV_ERR("Custom meter layout %d: a message of %d bytes is not a whole layout - refused", int(index),
                int(message.mLength));

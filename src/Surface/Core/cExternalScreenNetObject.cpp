@@ -2,6 +2,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/EventLog/DiskUtilities.h"
@@ -132,8 +133,9 @@ bool cExternalScreenNetObject::SetVGAViewportOffsetAndAppType(const cKVNetMessag
         KV_ERR("%s: viewport offset and app type need 2 bytes, got %d - ignored", GetName(), int(message.mLength));
         return false;
     }
-    const UBYTE offset = message.GetDataBufferUBYTE(0);
-    const UBYTE type = message.GetDataBufferUBYTE(1);
+    cKVNetReader in(message);
+    const UBYTE offset = in.Byte();
+    const UBYTE type = in.Byte();
     if (offset == mViewPortOffset && type == mExternalAppType)
         return true;
     // A type the reader would turn into the default is not stored.

@@ -3,6 +3,7 @@
 #include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -43,11 +44,13 @@ bool AskHotplugWatcher(QString& folder)
 }
 
 // The name in a 19-byte field: NUL-terminated within it.
-bool ReadName(const cKVNetMessage& message, int offset, QString& name)
+// Reads a key's name field whole; false when it holds no NUL.
+bool ReadName(cKVNetReader& in, QString& name)
 {
-    const UBYTE* field = message.Data() + offset;
+    UBYTE field[cLibraryData::cMessageNameField];
+    in.Bytes(field, cLibraryData::cMessageNameField);
     const UBYTE* end = std::find(field, field + cLibraryData::cMessageNameField, UBYTE(0));
-    if (end == field + cLibraryData::cMessageNameField)
+    if (in.Failed() || end == field + cLibraryData::cMessageNameField)
         return false;
     name = QString::fromLocal8Bit(reinterpret_cast<const char*>(field), int(end - field));
     return true;
@@ -461,13 +464,14 @@ void cLibraryFileManager::DeleteLibrary(cKVNetMessage& message)
 {
     using namespace LibraryFileManagerText;
     QString name;
-    if (!RequirePayload(message, cKeyLength, "Library delete") || !ReadName(message, 0, name))
+    cKVNetReader in(message);
+    if (!RequirePayload(message, cKeyLength, "Library delete") || !ReadName(in, name))
     {
         KV_ERR("Library delete: key not sound - ignored");
         return;
     }
-    const sLibraryKey key(name, eLibraryLocation(message.GetDataBufferUBYTE(cKeyLength - 2)),
-                          eLibraryType(message.GetDataBufferUBYTE(cKeyLength - 1)));
+    const auto location = eLibraryLocation(in.Byte());
+    const sLibraryKey key(name, location, eLibraryType(in.Byte()));
     if (tLibraries* list = ListOf(key.mLocation))
     {
         auto found = std::find_if(list->begin(), list->end(),
@@ -514,17 +518,28 @@ void cLibraryFileManager::AddLibrary(cKVNetMessage& message)
 void cLibraryFileManager::UpdateLibrary(cKVNetMessage& message)
 {
     using namespace LibraryFileManagerText;
-    QString oldName;
-    QString newName;
-    if (!RequirePayload(message, cRenameLength, "Library rename") || !ReadName(message, 0, oldName) ||
-        !ReadName(message, cKeyLength, newName))
+    // The old key (name, location, type), then the new name and location.
+    if (!RequirePayload(message, cRenameLength, "Library rename"))
     {
         KV_ERR("Library rename: keys not sound - ignored");
         return;
     }
-    const eLibraryType type = eLibraryType(message.GetDataBufferUBYTE(cKeyLength - 1));
-    const sLibraryKey oldKey(oldName, eLibraryLocation(message.GetDataBufferUBYTE(cKeyLength - 2)), type);
-    const sLibraryKey newKey(newName, eLibraryLocation(message.GetDataBufferUBYTE(cRenameLength - 1)), type);
+    cKVNetReader in(message);
+    QString oldName;
+    QString newName;
+    const bool oldNameSound = ReadName(in, oldName);
+    const UBYTE oldLocation = in.Byte();
+    const UBYTE typeByte = in.Byte();
+    const bool newNameSound = ReadName(in, newName);
+    const UBYTE newLocation = in.Byte();
+    if (!oldNameSound || !newNameSound)
+    {
+        KV_ERR("Library rename: keys not sound - ignored");
+        return;
+    }
+    const eLibraryType type = eLibraryType(typeByte);
+    const sLibraryKey oldKey(oldName, eLibraryLocation(oldLocation), type);
+    const sLibraryKey newKey(newName, eLibraryLocation(newLocation), type);
     cLibraryData* library = GetLibraryData(oldKey);
     if (!library)
     {

@@ -1,6 +1,7 @@
 #include "Surface/Core/cMixAssignmentsCopyPasteResetManager.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -76,27 +77,11 @@ private:
 
 // Reads the fields of a status from a message whose length was checked
 // against the layout before the first read.
-class cMixAssignmentsCopyPasteResetManager::cStatusReader
+class cMixAssignmentsCopyPasteResetManager::cStatusReader : public cKVNetReader
 {
 public:
-    cStatusReader(const cKVNetMessage& message, int offset)
-        : mMessage(message)
-        , mOffset(offset)
-    {
-    }
-    UBYTE Byte() { return mMessage.GetDataBufferUBYTE(mOffset++); }
+    using cKVNetReader::cKVNetReader;
     bool Switch() { return UBYTEToBool(Byte()); }
-    UWORD Word()
-    {
-        const UWORD value = mMessage.GetDataBufferUWORD(mOffset);
-        mOffset += 2;
-        return value;
-    }
-    void Skip(int count) { mOffset += count; }
-
-private:
-    const cKVNetMessage& mMessage;
-    int mOffset;
 };
 
 cMixAssignmentsCopyPasteResetManager::cMixAssignmentsCopyPasteResetManager(
@@ -457,14 +442,15 @@ bool cMixAssignmentsCopyPasteResetManager::SetStatus(const cKVNetMessage& messag
 {
     if (!RequirePayload(message, cSetHeaderLength, "Mix assignments set status"))
         return false;
-    if (message.GetDataBufferUBYTE(0) != cStatusVersion)
+    cStatusReader in(message);
+    if (in.Byte() != cStatusVersion)
     {
         KV_ERR("Version number mismatch");
         return false;
     }
-    const auto destinationType = eChannelStripType(message.GetDataBufferUBYTE(1));
-    const UBYTE destinationNumber = message.GetDataBufferUBYTE(2);
-    const int copiedType = message.GetDataBufferUBYTE(3);
+    const auto destinationType = eChannelStripType(in.Byte());
+    const UBYTE destinationNumber = in.Byte();
+    const int copiedType = in.Byte();
     if (!CanCopyPasteChannelType(destinationType))
     {
         KV_ERR("Cannot Paste mix assignments for channel type %d", int(destinationType));
@@ -487,7 +473,7 @@ bool cMixAssignmentsCopyPasteResetManager::SetStatus(const cKVNetMessage& messag
     const int needed = cSetHeaderLength + GetStatusLength(destinationType) - GetStatusPrefixLength();
     if (!RequirePayload(message, needed, "Mix assignments status"))
         return false;
-    cStatusReader in(message, cSetHeaderLength);
+    in.Skip(cSetHeaderLength - in.Offset());
     switch (destinationType)
     {
     case eChannelStripInput:
@@ -747,8 +733,9 @@ void cMixAssignmentsCopyPasteResetManager::EntrypointMessage(cKVNetMessage& mess
             ReplyFail(message);
             return;
         }
-        const std::vector<UBYTE> status =
-            GetStatus(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
+        cKVNetReader in(message);
+        const auto type = eChannelStripType(in.Byte());
+        const std::vector<UBYTE> status = GetStatus(type, in.Byte());
         if (status.empty())
         {
             ReplyFail(message);
@@ -766,7 +753,11 @@ void cMixAssignmentsCopyPasteResetManager::EntrypointMessage(cKVNetMessage& mess
         return;
     case M_ALL_COPY_DEFAULT_TO_CURRENT_STORE:
         if (IsFromLocalManager(message) && RequirePayload(message, 2, "Mix assignments reset status"))
-            ResetStatus(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
+        {
+            cKVNetReader in(message);
+            const auto type = eChannelStripType(in.Byte());
+            ResetStatus(type, in.Byte());
+        }
         return;
     default:
         cNetObject::EntrypointMessage(message);

@@ -3,6 +3,7 @@
 #include "Common/Qt/SharedFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/EventLog/DiskUtilities.h"
@@ -221,19 +222,21 @@ void cQuickNameManager::SetQuickNameFromCommand(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, 3, "Quick Name Manager set quick name"))
         return;
-    const UBYTE type = message.GetDataBufferUBYTE(0);
-    const UBYTE index = message.GetDataBufferUBYTE(1);
+    cKVNetReader in(message);
+    const UBYTE type = in.Byte();
+    const UBYTE index = in.Byte();
     if (type >= cNumberOfTypes || index >= cNamesPerType)
     {
         KV_ERR("Quick Name Manager: type %d index %d unknown - ignored", int(type), int(index));
         return;
     }
-    if (!message.HasStringAt(2))
+    const char* text = in.String();
+    if (in.Failed())
     {
         KV_ERR("Quick Name Manager: set quick name carries no terminated text - ignored");
         return;
     }
-    const QString name = QString::fromLocal8Bit(message.GetDataBufferString(2));
+    const QString name = QString::fromLocal8Bit(text);
     if (!IsAcceptableName(name))
     {
         KV_ERR("Quick Name Manager: name for index %d is not printable text of at most %d characters - refused",

@@ -1,5 +1,6 @@
 #include "cSceneManagerIntermediate.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "iSceneControllerPreferences.h"
 
 #include "Common/Qt/cFileLocations.h"
@@ -198,7 +199,11 @@ bool cSceneManagerIntermediate::HandleCommand(cKVNetMessage& message)
         break;
     case SET_CURRENT_AND_GO_SCENE_INDEX_COMMAND:
         if (RequirePayload(message, 4, "current and go position"))
-            SetCurrentAndGoSceneIndex(message.GetDataBufferUWORD(0), message.GetDataBufferUWORD(2));
+        {
+            cKVNetReader in(message);
+            const UWORD current = in.Word();
+            SetCurrentAndGoSceneIndex(current, in.Word());
+        }
         return true;
     default:
         return HandleCueListCommand(message);
@@ -260,7 +265,11 @@ bool cSceneManagerIntermediate::HandleParameter(cKVNetMessage& message)
         break;
     case STORE_CONFIRMATION_ANSWER_PARAMETER:
         if (RequirePayload(message, 3, "store confirmation answer"))
-            StoreConfirmationAnswered(message.GetDataBufferUBYTE(0) != 0, message.GetDataBufferUWORD(1));
+        {
+            cKVNetReader in(message);
+            const bool confirmed = in.Byte() != 0;
+            StoreConfirmationAnswered(confirmed, in.Word());
+        }
         return true;
     case CUE_LIST_SELECTED_PARAMETER:
     case CUE_FILE_NAME_ADDED_PARAMETER:

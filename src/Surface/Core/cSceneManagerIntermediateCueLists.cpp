@@ -220,9 +220,11 @@ bool cSceneManagerIntermediate::TakeCueListFromMessage(const cKVNetMessage& mess
         return false;
     }
     tCueList taken;
+    cKVNetReader in(message);
+    in.Skip(offset);
     for (int i = 0; i < cCueListLength; ++i)
     {
-        const UWORD entry = message.GetDataBufferUWORD(offset + 2 * i);
+        const UWORD entry = in.Word();
         if (entry >= MAX_SCENES && entry != NO_SCENE)
         {
             KV_ERR("Cue list refused: entry %d holds %d", i, int(entry));

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -316,24 +317,25 @@ void cStripMIDIController::RotaryFunctionChange()
 bool cStripMIDIController::GetSettingFromMessage(const cKVNetMessage& message, UWORD& offset,
                                                  sCustomMIDIMessage& record)
 {
-    if (offset >= message.mLength)
+    cKVNetReader in(message);
+    in.Skip(offset);
+    UBYTE length = in.Byte();
+    if (in.Failed())
         return false;
-    UBYTE length = message.GetDataBufferUBYTE(offset);
     if (length > sCustomMIDIMessage::cMaxLength)
     {
         KV_ERR("Corrupt CustomMIDI Message");
         length = sCustomMIDIMessage::cRepairLength;
     }
-    if (offset + 1 + length > message.mLength)
+    if (length > in.Remaining())
     {
         KV_ERR("MIDI strip setting of %u bytes, payload holds %d; refused", static_cast<unsigned>(length),
-               message.mLength - offset - 1);
+               in.Remaining());
         return false;
     }
     record.mLength = length;
-    for (UBYTE i = 0; i < length; ++i)
-        record.mBytes[i] = message.GetDataBufferUBYTE(offset + 1 + i);
-    offset = UWORD(offset + 1 + length);
+    in.Bytes(record.mBytes, length);
+    offset = UWORD(in.Offset());
     return true;
 }
 
@@ -557,12 +559,15 @@ void cStripMIDIController::SendStatusReply(const cKVNetMessage& request)
 
 bool cStripMIDIController::SetStatus(const cKVNetMessage& message, UWORD offset)
 {
-    if (offset >= message.mLength || message.GetDataBufferUBYTE(offset) != cStatusVersion)
+    cKVNetReader in(message);
+    in.Skip(offset);
+    const UBYTE version = in.Byte();
+    if (in.Failed() || version != cStatusVersion)
     {
         KV_ERR("Mismatch version numbers");
         return false;
     }
-    ++offset;
+    offset = UWORD(in.Offset());
     // The whole status is read before any of it is applied.
     sCustomMIDIMessage records[cNumberOfRecords];
     for (int i = 0; i < cNumberOfRecords; ++i)
@@ -574,7 +579,8 @@ bool cStripMIDIController::SetStatus(const cKVNetMessage& message, UWORD offset)
             return false;
         }
     }
-    if (offset + cNumberOfKeys > message.mLength)
+    in.Skip(offset - in.Offset());
+    if (!in.Require(cNumberOfKeys))
     {
         KV_ERR("%s: status ends before the key modes; nothing applied", GetName());
         return false;
@@ -588,7 +594,7 @@ bool cStripMIDIController::SetStatus(const cKVNetMessage& message, UWORD offset)
     }
     for (int k = 0; k < cNumberOfKeys; ++k)
     {
-        mToggleModes[k] = UBYTEToBool(message.GetDataBufferUBYTE(offset + k));
+        mToggleModes[k] = UBYTEToBool(in.Byte());
         InformSubscribersUBYTE(UWORD(M_FIRST_KEY_MODE + k), BoolToUBYTE(mToggleModes[k]));
     }
     mChanged = true;

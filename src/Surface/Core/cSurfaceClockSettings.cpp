@@ -1,6 +1,7 @@
 #include "Surface/Core/cSurfaceClockSettings.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -82,7 +83,8 @@ void cSurfaceAESSampleRateSelector::SetStatus(cKVNetMessage& message)
 {
     if (!RequirePayload(message, 1, "AES sample rate status"))
         return;
-    const UBYTE version = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE version = in.Byte();
     if (version != cStatusVersion && version != cOldStatusVersion)
     {
         KV_ERR("cSurfaceAESSampleRateSelector - Mismatch version numbers");
@@ -90,7 +92,7 @@ void cSurfaceAESSampleRateSelector::SetStatus(cKVNetMessage& message)
     }
     if (!RequirePayload(message, cStatusLength, "AES sample rate status"))
         return;
-    const UBYTE setting = message.GetDataBufferUBYTE(1);
+    const UBYTE setting = in.Byte();
     if (!IsValidSetting(setting))
     {
         KV_ERR("%s - status with invalid eAESSampleRate %d refused", GetName(), setting);

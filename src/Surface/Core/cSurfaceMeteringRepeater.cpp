@@ -1,6 +1,7 @@
 #include "Surface/Core/cSurfaceMeteringRepeater.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/iSurfaceEngineView.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
@@ -65,7 +66,11 @@ void cSurfaceMeteringRepeater::ChannelSelectSwitchPressed(cKVNetMessage& message
         KV_ERR("%s - Channel select too short: %d bytes", GetName(), message.mLength);
         return;
     }
-    SelectChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(2));
+    // The strip type, the strip's number (not needed here), its channel.
+    cKVNetReader in(message);
+    const UBYTE type = in.Byte();
+    in.Skip(1);
+    SelectChannel(type, in.Byte());
     InformSelectionChanged(P_SELECTED_FIRST);
     InformSelectionChanged(P_SELECTED_FIRST + 2);
 }

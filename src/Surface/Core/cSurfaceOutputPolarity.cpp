@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -121,7 +122,8 @@ bool cSurfaceOutputPolarity::ReadStatus(const cKVNetMessage& message, tFlags& fl
 {
     if (!RequirePayload(message, 1, "Output polarity status"))
         return false;
-    const UBYTE version = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE version = in.Byte();
     if (version == cClearedStatusVersion)
     {
         flags.fill(false);
@@ -135,7 +137,7 @@ bool cSurfaceOutputPolarity::ReadStatus(const cKVNetMessage& message, tFlags& fl
     if (!RequirePayload(message, cStatusLength, "Output polarity status"))
         return false;
     for (int item = 0; item < cNumberOfItems; ++item)
-        flags[item] = UBYTEToBool(message.GetDataBufferUBYTE(1 + item));
+        flags[item] = UBYTEToBool(in.Byte());
     return true;
 }
 

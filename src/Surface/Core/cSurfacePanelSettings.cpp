@@ -2,6 +2,8 @@
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -146,15 +148,17 @@ void cLEDBrightnessNetObject::SetSetting(const cKVNetMessage& message)
 void cLEDBrightnessNetObject::GetStatus(const cKVNetMessage& request)
 {
     PrepareReply(request, cStatusLength);
-    mOutMessage.SetDataBufferUBYTE(0, cStatusVersion);
+    cKVNetWriter out(mOutMessage);
+    out.Byte(cStatusVersion);
     for (int index = 0; index < cNumberOfSettings; ++index)
-        mOutMessage.SetDataBufferUWORD(1 + 2 * index, *mSettings[index]);
+        out.Word(*mSettings[index]);
     SyscallSendMessage(mOutMessage);
 }
 
 void cLEDBrightnessNetObject::SetStatus(const cKVNetMessage& message)
 {
-    if (message.mLength < 1 || message.GetDataBufferUBYTE(0) != cStatusVersion)
+    cKVNetReader in(message);
+    if (message.mLength < 1 || in.Byte() != cStatusVersion)
         KV_ERR("%s: Version mismatch", GetName());
     else if (message.mLength < cStatusLength)
         KV_ERR("%s: a status of %d bytes, not %d - ignored", GetName(), int(message.mLength), int(cStatusLength));
@@ -162,7 +166,7 @@ void cLEDBrightnessNetObject::SetStatus(const cKVNetMessage& message)
     {
         for (int index = 0; index < cNumberOfSettings; ++index)
         {
-            const UWORD value = message.GetDataBufferUWORD(1 + 2 * index);
+            const UWORD value = in.Word();
             if (value == *mSettings[index])
                 continue;
             *mSettings[index] = value;

@@ -3,6 +3,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -78,19 +79,23 @@ void cUSBAudioSurfaceNetObject::Command(cKVNetMessage& message, UWORD parameter)
         KV_ERR("%s: parameter %d carries %d bytes, needs %d - ignored", GetName(), parameter, message.mLength, needed);
         return;
     }
+    cKVNetReader in(message);
     switch (parameter)
     {
     case eNewPlaybackMode:
-        PlaybackModeChanged(CheckedMode(message.GetDataBufferUBYTE(0)));
+        PlaybackModeChanged(CheckedMode(in.Byte()));
         break;
     case eTransport:
-        TransportCommand(message.GetDataBufferUBYTE(0));
+        TransportCommand(in.Byte());
         break;
     case eSelectTrack:
-        SelectTrack(message.GetDataBufferUBYTE(0), message.GetDataBufferUWORD(1));
+    {
+        const UBYTE folder = in.Byte();
+        SelectTrack(folder, in.Word());
         break;
+    }
     case eSeek:
-        mDriver->Seek(message.GetDataBufferULONG(0));
+        mDriver->Seek(in.Long());
         break;
     case eFormatKey:
         mDriver->FormatKey();

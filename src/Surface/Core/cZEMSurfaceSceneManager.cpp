@@ -1,6 +1,7 @@
 #include "Surface/Core/cZEMSurfaceSceneManager.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/iSurfaceSceneRoot.h"
@@ -188,7 +189,13 @@ void cZEMSurfaceSceneManager::PasteScene(cKVNetMessage& message)
 void cZEMSurfaceSceneManager::SetPreviewModeStatus(cKVNetMessage* message)
 {
     // The surface keeps the state reached during preview unless told not to.
-    const bool capture = !message || message->mLength < 2 || message->GetDataBufferUBYTE(1) == 0;
+    bool capture = true;
+    if (message && message->mLength >= 2)
+    {
+        cKVNetReader in(*message);
+        in.Skip(1);
+        capture = in.Byte() == 0;
+    }
     ChangePreviewMode(message, capture);
 }
 

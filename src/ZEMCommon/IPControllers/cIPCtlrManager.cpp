@@ -341,11 +341,15 @@ void cIPCtlrManagerBase::EntrypointMessage(cKVNetMessage& message)
         InformOtherObjects(message);
         return;
     case PARAMETER_BASE + eParamDefaultMixChannel:
+    {
         if (!RequirePayload(message, 2, "Default mix channel"))
             return;
-        SetDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
+        cKVNetReader in(message);
+        const UBYTE type = in.Byte();
+        SetDefaultMixChannel(type, in.Byte());
         InformOtherObjects(message);
         return;
+    }
     case PARAMETER_BASE + eParamCurrentLayer:
         if (RequirePayload(message, 1, "Current layer"))
             LayerChanged(message);

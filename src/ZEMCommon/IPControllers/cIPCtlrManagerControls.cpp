@@ -3,6 +3,7 @@
 // switch, the settings and the stored status.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
@@ -785,7 +786,8 @@ void cIPCtlrManagerBase::SetStatus(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, cStatusHeaderLength, "IP controller status"))
         return;
-    const UBYTE version = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const UBYTE version = in.Byte();
     if (version != cStatusVersion)
     {
         KV_ERR("Version number mismatch, Version  = %d", version);
@@ -795,9 +797,11 @@ void cIPCtlrManagerBase::SetStatus(const cKVNetMessage& message)
         return;
     // Read the whole status before anything of it is applied: one setting
     // that does not read leaves everything as it was.
-    const UBYTE statusLayers = message.GetDataBufferUBYTE(1);
+    const UBYTE statusLayers = in.Byte();
     const UBYTE layers = statusLayers >= 1 && statusLayers <= cNumberOfLayers ? statusLayers : GetNumberOfLayers();
-    const UWORD brightness = message.GetDataBufferUWORD(4);
+    UBYTE mixType = in.Byte();
+    UBYTE mixNumber = in.Byte();
+    const UWORD brightness = in.Word();
     std::vector<sLayerSettings> read(layers);
     UWORD position = cStatusHeaderLength;
     for (sLayerSettings& layer : read)
@@ -825,8 +829,6 @@ void cIPCtlrManagerBase::SetStatus(const cKVNetMessage& message)
 
     SetNumberOfLayers(statusLayers);
     InformParameter(eParamNumberOfLayers);
-    UBYTE mixType = message.GetDataBufferUBYTE(2);
-    UBYTE mixNumber = message.GetDataBufferUBYTE(3);
     if (!DefaultMixChannelExists(mixType, mixNumber))
     {
         mixType = eChannelStripNone;

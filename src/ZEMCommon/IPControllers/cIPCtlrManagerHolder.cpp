@@ -65,8 +65,9 @@ cIPCtlrManagerBase* cIPCtlrManagerHolderBase::RequestedManager(const cKVNetMessa
 {
     if (!RequirePayload(message, 2, "IP controller slot"))
         return nullptr;
-    return GetIPCtlrManager(static_cast<eIPControllerManagerType>(message.GetDataBufferUBYTE(0)),
-                            message.GetDataBufferUBYTE(1));
+    cKVNetReader in(message);
+    const auto type = static_cast<eIPControllerManagerType>(in.Byte());
+    return GetIPCtlrManager(type, in.Byte());
 }
 
 bool cIPCtlrManagerHolderBase::MayChange(const cKVNetMessage& message) const
@@ -145,8 +146,13 @@ void cIPCtlrManagerHolderBase::SetNetworkSettings(const cKVNetMessage& message)
     cIPCtlrManagerBase* manager = RequestedManager(message);
     if (!manager || !RequirePayload(message, 2 + cIPCtlrManagerBase::cNetworkSettingsLength, "Network settings"))
         return;
-    manager->SetNetworkSettings(message.GetDataBufferUBYTE(2) != 0, message.GetDataBufferULONG(3),
-                                message.GetDataBufferULONG(7), message.GetDataBufferULONG(11));
+    // Behind the slot's type and index: DHCP, then the address, mask and gateway.
+    cKVNetReader in(message);
+    in.Skip(2);
+    const bool dhcp = in.Byte() != 0;
+    const ULONG address = in.Long();
+    const ULONG mask = in.Long();
+    manager->SetNetworkSettings(dhcp, address, mask, in.Long());
 }
 
 void cIPCtlrManagerHolderBase::GetNetworkSettings(const cKVNetMessage& message)

@@ -3,6 +3,7 @@
 #include "cScene.h"
 #include "cSceneStorage.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -468,17 +469,18 @@ void cSceneManager::UpdateObjectInScene(sSceneObjectInfo& entry, bool relative, 
 bool cSceneManager::RemoveObjectFromScene(cKVNetMessage& message)
 {
     bool filed = true;
-    int offset = 0;
-    while (offset < message.mLength)
+    cKVNetReader in(message);
+    while (in.Remaining() > 0)
     {
-        if (!message.Covers(offset, 2) || !message.HasStringAt(offset + 2))
+        // Each entry is a scene number and an object's name.
+        const int offset = in.Offset();
+        const UWORD scene = in.Word();
+        const char* name = in.String();
+        if (in.Failed())
         {
             KV_ERR("Remove objects: malformed entry at %d refused", offset);
             return false;
         }
-        const UWORD scene = message.GetDataBufferUWORD(offset);
-        const char* name = message.GetDataBufferString(offset + 2);
-        offset += 2 + int(std::strlen(name)) + 1;
         if (!IsValidSceneNumber(scene))
         {
             KV_ERR("Remove objects: scene number %d refused", int(scene));
@@ -609,7 +611,9 @@ void cSceneManager::SceneHeaderEdit(cKVNetMessage& message)
             SendReply(M_REPLY_FAIL, message.mConnectionId, message.mSource);
             return;
         }
-        const char* text = message.GetDataBufferString(2);
+        cKVNetReader in(message);
+        in.Skip(2);
+        const char* text = in.String();
         if (method == SET_NAME_COMMAND)
         {
             std::string name = SceneManagerText::Cut(text, cSceneHeader::cMaxNameLength);
@@ -622,13 +626,15 @@ void cSceneManager::SceneHeaderEdit(cKVNetMessage& message)
         }
         SendReply(filed ? M_REPLY_OK : M_REPLY_FAIL, message.mConnectionId, message.mSource);
     }
-    else if (method == SET_LOCKED_COMMAND)
-    {
-        filed = SceneSetLocked(scene, message.GetDataBufferUBYTE(2) != 0);
-    }
     else
     {
-        filed = SceneSetCrossFadeTime(scene, message.GetDataBufferUWORD(2));
+        // Behind the scene number: the lock switch or the cross-fade time.
+        cKVNetReader in(message);
+        in.Skip(2);
+        if (method == SET_LOCKED_COMMAND)
+            filed = SceneSetLocked(scene, in.Byte() != 0);
+        else
+            filed = SceneSetCrossFadeTime(scene, in.Word());
     }
     if (!filed)
     {

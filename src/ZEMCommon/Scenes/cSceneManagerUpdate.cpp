@@ -4,6 +4,7 @@
 
 #include "cSceneManager.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "cScene.h"
 
 #include "KVNet/Core/cSyscall.h"
@@ -116,9 +117,11 @@ void cSceneManager::ApplySceneUpdate(cKVNetMessage& message)
             return;
         }
         mUpdateSceneNumberQueue.clear();
+        cKVNetReader in(message);
+        in.Skip(2);
         for (int i = 0; i < count; ++i)
         {
-            const UWORD scene = message.GetDataBufferUWORD(2 + 2 * i);
+            const UWORD scene = in.Word();
             if (scene >= MAX_SCENES)
             {
                 KV_NOTIF("Apply scene update: scene number %d skipped", int(scene));

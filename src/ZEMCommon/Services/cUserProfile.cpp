@@ -1,6 +1,8 @@
 #include "ZEMCommon/Services/cUserProfile.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
 #include "Common/Qt/cSettingsDefaults.h"
 
@@ -15,19 +17,25 @@ bool UserProfileUBYTEToBool(UBYTE value)
     return value != 0;
 }
 
-// Copies the text at offset, at most limit characters and never past the
-// payload, and gives the number stored: the fields behind a text follow from
-// that stored length, as the writer places them.
-int UserProfileReadText(const cKVNetMessage& message, int offset, char* target, int limit)
+// Copies the text at the reader, at most limit characters and never past the
+// payload, and passes the byte behind what was stored: the fields behind a
+// text follow from that stored length, as the writer places them. A payload
+// that ends first fails the reader.
+void UserProfileReadText(cKVNetReader& in, char* target, int limit)
 {
     int stored = 0;
-    while (stored < limit && message.Covers(offset + stored, 1) && message.GetDataBufferUBYTE(offset + stored) != 0)
+    while (stored < limit && in.Remaining() > 0)
     {
-        target[stored] = static_cast<char>(message.GetDataBufferUBYTE(offset + stored));
-        ++stored;
+        const char c = static_cast<char>(in.Byte());
+        if (c == '\0')
+        {
+            target[stored] = '\0';
+            return;
+        }
+        target[stored++] = c;
     }
     target[stored] = '\0';
-    return stored;
+    in.Skip(1);
 }
 }
 
@@ -81,21 +89,17 @@ void cUserProfile::PackKVNetMessage(const cUserProfile& profile, cKVNetMessage& 
     const int nameLength = static_cast<int>(::strnlen(profile.mName, cNameLength));
     const int commentLength = static_cast<int>(::strnlen(profile.mComment, cCommentLength));
     message.SetLength(static_cast<UWORD>(nameLength + commentLength + 54));
-    int offset = 0;
-    message.SetDataBufferUBYTE(offset++, cMessageVersion);
-    std::memcpy(message.Data() + offset, profile.mName, static_cast<size_t>(nameLength));
-    offset += nameLength;
-    message.SetDataBufferUBYTE(offset++, 0);
-    message.SetDataBufferULONG(offset, profile.mPassword);
-    offset += 4;
-    message.SetDataBufferUBYTE(offset++, profile.mActive ? 1 : 0);
-    std::memcpy(message.Data() + offset, profile.mComment, static_cast<size_t>(commentLength));
-    offset += commentLength;
-    message.SetDataBufferUBYTE(offset++, 0);
-    message.SetDataBufferUWORD(offset, profile.mLoginScene);
-    offset += 2;
+    cKVNetWriter out(message);
+    out.Byte(cMessageVersion);
+    out.Bytes(reinterpret_cast<const UBYTE*>(profile.mName), nameLength);
+    out.Byte(0);
+    out.Long(profile.mPassword);
+    out.Byte(profile.mActive ? 1 : 0);
+    out.Bytes(reinterpret_cast<const UBYTE*>(profile.mComment), commentLength);
+    out.Byte(0);
+    out.Word(profile.mLoginScene);
     for (int i = 0; i < cNumberOfUserPermissions; ++i)
-        message.SetDataBufferUBYTE(offset++, profile.mPermissions[i] ? 1 : 0);
+        out.Byte(profile.mPermissions[i] ? 1 : 0);
 }
 
 cUserProfile cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message)
@@ -107,33 +111,30 @@ cUserProfile cUserProfile::UnpackKVNetMessage(const cKVNetMessage& message)
 
 bool cUserProfile::ReadKVNetMessage(const cKVNetMessage& message, cUserProfile& profile)
 {
-    if (!message.Covers(0, 1) || message.GetDataBufferUBYTE(0) != cMessageVersion)
+    cKVNetReader in(message);
+    if (in.Remaining() < 1 || in.Byte() != cMessageVersion)
     {
         KV_ERR("Version mismatch");
         return false;
     }
     cUserProfile read;
-    const int nameStored = UserProfileReadText(message, 1, read.mName, cNameLength);
-    int offset = nameStored + 2;
-    if (!message.Covers(offset, 5))
+    UserProfileReadText(in, read.mName, cNameLength);
+    if (!in.Require(5))
     {
         KV_ERR("User profile message too short");
         return false;
     }
-    read.mPassword = message.GetDataBufferULONG(offset);
-    read.mActive = UserProfileUBYTEToBool(message.GetDataBufferUBYTE(offset + 4));
-    offset += 5;
-    const int commentStored = UserProfileReadText(message, offset, read.mComment, cCommentLength);
-    offset += commentStored + 1;
-    if (!message.Covers(offset, 2 + cNumberOfUserPermissions))
+    read.mPassword = in.Long();
+    read.mActive = UserProfileUBYTEToBool(in.Byte());
+    UserProfileReadText(in, read.mComment, cCommentLength);
+    if (!in.Require(2 + cNumberOfUserPermissions))
     {
         KV_ERR("User profile message too short");
         return false;
     }
-    read.mLoginScene = message.GetDataBufferUWORD(offset);
-    offset += 2;
+    read.mLoginScene = in.Word();
     for (int i = 0; i < cNumberOfUserPermissions; ++i)
-        read.mPermissions[i] = UserProfileUBYTEToBool(message.GetDataBufferUBYTE(offset + i));
+        read.mPermissions[i] = UserProfileUBYTEToBool(in.Byte());
     profile = read;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ZEMCommon/SoftSettings/cSoftKeyStatus.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/SoftSettings/cSoftSettingFactory.h"
 
@@ -37,14 +38,15 @@ bool cSoftKeyStatus::Read(const cKVNetMessage& message, const cSoftSettingFactor
     mLEDSettings.clear();
     if (!RequirePayload(message, cHeaderLength, "Soft key status"))
         return false;
-    mVersion = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    mVersion = in.Byte();
     if (mVersion != 1 && mVersion != cVersion)
     {
         KV_ERR("Version number mismatch, Version  = %d", int(mVersion));
         return false;
     }
-    const UWORD switchCount = message.GetDataBufferUWORD(1);
-    const UWORD ledCount = message.GetDataBufferUWORD(3);
+    const UWORD switchCount = in.Word();
+    const UWORD ledCount = in.Word();
     UWORD position = cHeaderLength;
     if (!factory.FromKVNetMessage(message, position, switchCount, mSwitchSettings) ||
         !factory.FromKVNetMessage(message, position, ledCount, mLEDSettings))

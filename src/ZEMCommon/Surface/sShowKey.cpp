@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Surface/TextFields.h"
@@ -10,11 +11,19 @@ namespace ShowKeyFields
 {
 constexpr const char* cInvalidName = "InvalidShow";
 
-// The text of a field of size bytes at offset; false when the message does
-// not hold the whole field or no NUL ends the text within it.
-bool ReadText(const cKVNetMessage& message, int offset, int size, QString& text)
+constexpr int cLongestField = 32;
+static_assert(sShowKey::cNameField <= cLongestField && sShowKey::cLastModifiedField <= cLongestField,
+              "a show key's text fields fit the read buffer");
+
+// The text of the next field of size bytes; false when the payload does not
+// hold the whole field or no NUL ends the text within it.
+bool ReadText(cKVNetReader& in, int size, QString& text)
 {
-    return message.Covers(offset, size) && TextFields::ReadField(message.Data() + offset, size, text);
+    UBYTE field[cLongestField];
+    if (size > cLongestField || !in.Require(size))
+        return false;
+    in.Bytes(field, size);
+    return TextFields::ReadField(field, size, text);
 }
 } // namespace ShowKeyFields
 
@@ -104,19 +113,20 @@ void sShowKey::PutShowKeyInMessage(cKVNetMessage& message, UWORD method, bool fl
 bool sShowKey::ReadShowKeyFromMessage(const cKVNetMessage& message, sShowKey& key)
 {
     sShowKey read;
-    if (!message.Covers(0, cKeyLength))
+    cKVNetReader in(message);
+    if (!in.Require(cKeyLength))
     {
         KV_ERR("Show key message of %d bytes, expected at least %d", message.mLength, cKeyLength);
         return false;
     }
-    if (!ShowKeyFields::ReadText(message, 0, cNameField, read.mName) ||
-        !ShowKeyFields::ReadText(message, cLastModifiedOffset, cLastModifiedField, read.mLastModified))
+    const bool nameRead = ShowKeyFields::ReadText(in, cNameField, read.mName);
+    read.mLocation = static_cast<eShowLocation>(in.Byte());
+    read.mSize = in.Word();
+    if (!nameRead || !ShowKeyFields::ReadText(in, cLastModifiedField, read.mLastModified))
     {
         KV_ERR("Show key message: a text is not terminated within its field");
         return false;
     }
-    read.mLocation = static_cast<eShowLocation>(message.GetDataBufferUBYTE(cLocationOffset));
-    read.mSize = message.GetDataBufferUWORD(cSizeOffset);
     key = read;
     return true;
 }
@@ -131,7 +141,9 @@ sShowKey sShowKey::GetShowKeyFromMessage(const cKVNetMessage& message)
 QString sShowKey::GetNewNameFromMessage(const cKVNetMessage& message)
 {
     QString name;
-    if (!ShowKeyFields::ReadText(message, cExtraOffset, cNameField, name))
+    cKVNetReader in(message);
+    in.Skip(cExtraOffset);
+    if (!ShowKeyFields::ReadText(in, cNameField, name))
     {
         KV_ERR("Show rename message of %d bytes: no new name terminated within bytes %d to %d", message.mLength,
                cExtraOffset, cRenameLength - 1);
@@ -142,10 +154,13 @@ QString sShowKey::GetNewNameFromMessage(const cKVNetMessage& message)
 
 bool sShowKey::GetLegacyBoolFromMessage(const cKVNetMessage& message)
 {
-    if (!message.Covers(cExtraOffset, 1))
+    cKVNetReader in(message);
+    in.Skip(cExtraOffset);
+    const UBYTE flag = in.Byte();
+    if (in.Failed())
     {
         KV_ERR("Show recall message of %d bytes, expected %d", message.mLength, cRecallLength);
         return false;
     }
-    return UBYTEToBool(message.GetDataBufferUBYTE(cExtraOffset));
+    return UBYTEToBool(flag);
 }

@@ -2,6 +2,7 @@
 
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
@@ -139,9 +140,14 @@ void cUIOptionCardManager::EntrypointMessage(cKVNetMessage& message)
     }
     if (!RequirePayload(message, 1, "Option card slot list"))
         return;
-    const int count = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const int count = in.Byte();
     if (!RequirePayload(message, OptionCardProtocol::SlotListLength(count), "Option card slot list"))
         return;
+    // Per entry the slot, then the card id in it.
     for (int entry = 0; entry < count; ++entry)
-        OptionCardIDReceived(message.GetDataBufferUBYTE(1 + 2 * entry), message.GetDataBufferUBYTE(2 + 2 * entry));
+    {
+        const UBYTE slot = in.Byte();
+        OptionCardIDReceived(slot, in.Byte());
+    }
 }

@@ -2,8 +2,12 @@
 
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMEditor/RemoteConnection/RemoteConnectionLinks.h"
+
+#include <utility>
+#include <vector>
 
 cRemoteOptionCardManager::cRemoteOptionCardManager(bool dedodUriOnly, QObject* parent)
     : QObject(parent)
@@ -45,7 +49,8 @@ bool cRemoteOptionCardManager::StoreSlotList(const cKVNetMessage& message)
 {
     if (!RequirePayload(message, 1, "Option card slot list"))
         return false;
-    const int count = message.GetDataBufferUBYTE(0);
+    cKVNetReader in(message);
+    const int count = in.Byte();
     // A list that reports no slot would complete a Tarvex's report with no card known.
     if (count == 0)
     {
@@ -54,18 +59,21 @@ bool cRemoteOptionCardManager::StoreSlotList(const cKVNetMessage& message)
     }
     if (!RequirePayload(message, OptionCardProtocol::SlotListLength(count), "Option card slot list"))
         return false;
+    // Per entry the slot, then the card id in it.
+    std::vector<std::pair<UBYTE, UBYTE>> entries;
     for (int entry = 0; entry < count; ++entry)
     {
-        const UBYTE slot = message.GetDataBufferUBYTE(1 + 2 * entry);
+        const UBYTE slot = in.Byte();
         if (slot >= cNumberOfSlots)
         {
             KV_ERR("Option card slot list naming slot %d refused", int(slot));
             return false;
         }
+        entries.emplace_back(slot, in.Byte());
     }
 
     QMutexLocker lock(&mMutex);
-    for (int entry = 0; entry < count; ++entry)
-        mCardIds.insert(message.GetDataBufferUBYTE(1 + 2 * entry), message.GetDataBufferUBYTE(2 + 2 * entry));
+    for (const auto& entry : entries)
+        mCardIds.insert(entry.first, entry.second);
     return mDedodUriOnly || mCardIds.size() == cNumberOfSlots;
 }

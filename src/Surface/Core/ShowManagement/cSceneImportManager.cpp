@@ -3,6 +3,7 @@
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/EventLog/DiskUtilities.h"
@@ -101,8 +102,10 @@ void cSceneImportManager::EntrypointMessage(cKVNetMessage& message)
         }
         if (!usable)
             KV_ERR("Scene import refused: no show is open");
-        SendImportSceneResponse(usable ? ImportScene(message.GetDataBufferUWORD(0), message.GetDataBufferUWORD(2))
-                                       : eImportSceneDiskError);
+        cKVNetReader in(message);
+        const UWORD source = in.Word();
+        const UWORD target = in.Word();
+        SendImportSceneResponse(usable ? ImportScene(source, target) : eImportSceneDiskError);
         return;
     }
     default:

@@ -1,6 +1,7 @@
 #include "cStatusArchiverRestorers.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 
 #include <QDir>
@@ -63,9 +64,11 @@ bool cMeteringRepeaterArchiverRestorer::FormatStatus(const cKVNetMessage& reply,
         return false;
     }
     text = QByteArray::number(cSectionStatusFile::cVersion) + '\n';
-    text += QByteArray::number(reply.GetDataBufferUBYTE(0)) + ',';
+    // The version byte, then the status words.
+    cKVNetReader in(reply);
+    text += QByteArray::number(in.Byte()) + ',';
     for (int offset = 1; offset < cStatusLength; offset += 2)
-        text += QByteArray::number(reply.GetDataBufferUWORD(offset)) + ',';
+        text += QByteArray::number(in.Word()) + ',';
     text += '\n';
     return true;
 }
