@@ -304,8 +304,12 @@ void cAnalogueInput::EntrypointMessage(cKVNetMessage& message)
             return;
         }
         const sStatus current = CurrentStatus();
-        const GAIN first = message.GetDataBufferSWORD(1);
-        const GAIN second = message.GetDataBufferSWORD(cStatusLength + 1);
+        // Two records, the second's gain relative to the first's.
+        cKVNetReader records(message);
+        records.Skip(1);
+        const GAIN first = records.SignedWord();
+        records.Skip(cStatusLength - 2);
+        const GAIN second = records.SignedWord();
         // Both records are read (and checked) without acting on them; a query
         // leaves the stored state as the hardware has it.
         const bool valid = ReadStatus(message, 0, false) && ReadStatus(message, cStatusLength, false);

@@ -315,9 +315,10 @@ bool cDiscoveryObjectBase::IsFromUnitConnection(const cKVNetMessage& message) co
 std::string cDiscoveryObjectBase::AnswerText(const cKVNetMessage& answer, int maxLength)
 {
     std::string raw;
-    for (int i = 0; i < answer.mLength && i < maxLength; ++i)
+    cKVNetReader in(answer);
+    for (int i = 0; in.Remaining() > 0 && i < maxLength; ++i)
     {
-        const char c = static_cast<char>(answer.GetDataBufferUBYTE(i));
+        const char c = static_cast<char>(in.Byte());
         if (c == '\0')
             break;
         raw.push_back(c);
@@ -412,9 +413,9 @@ bool cDiscoveryObjectBase::StoreVersionString(const cKVNetMessage& answer)
 {
     // The answer carries no terminator: its length (low 8 bits) bounds it.
     const int length = answer.mLength & 0xFF;
-    std::string raw;
-    for (int i = 0; i < length; ++i)
-        raw.push_back(static_cast<char>(answer.GetDataBufferUBYTE(i)));
+    std::string raw(std::size_t(length), '\0');
+    cKVNetReader in(answer);
+    in.Bytes(reinterpret_cast<UBYTE*>(&raw[0]), length);
     mVersionString = DiscoveryCleanText(raw.c_str(), cMaxVersionStringLength);
     mVersionStringReceived = true;
     return true;
