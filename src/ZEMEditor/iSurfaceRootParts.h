@@ -5,11 +5,11 @@
 
 #include "ZEMEditor/iApplicationPartProvider.h"
 
-class cSurfacePartFactory;
+class cSurfaceRootPartFactory;
 
 class iSurfaceRootParts : public virtual iApplicationPartProvider
 {
 public:
     // Null: the surface root's own defaults.
-    virtual cSurfacePartFactory* SurfaceParts() { return nullptr; }
+    virtual cSurfaceRootPartFactory* SurfaceParts() { return nullptr; }
 };

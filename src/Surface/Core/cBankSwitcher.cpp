@@ -190,7 +190,7 @@ void cBankSwitcher::ShowLayer()
     for (UBYTE strip = 0; strip < mStrips; ++strip)
     {
         ShowStrip(mControls[size_t(ShownLayer(strip)) * mStrips + strip], strip);
-        if (mFreezeMode && mSpillConfigs.empty())
+        if (mModes.IsFreeze() && mSpillConfigs.empty())
             InformByte(P_MIX + strip, mSettings->IsFrozen(strip) ? 1 : 0);
     }
 }
@@ -241,7 +241,7 @@ void cBankSwitcher::ShowStrip(cChannelStripControl* control, UBYTE strip)
     if (control)
         control->Connect(state.mListener.get());
     UpdateSelectButton(strip);
-    if (mFreezeMode && mSpillConfigs.empty())
+    if (mModes.IsFreeze() && mSpillConfigs.empty())
         InformByte(P_MIX + strip, mSettings->IsFrozen(strip) ? 1 : 0);
 }
 
@@ -252,7 +252,7 @@ void cBankSwitcher::UpdateSelectButton(UBYTE strip)
         if (!IsGEQSelectedStrip(strip))
             return;
     }
-    else if (IsPrePostMode())
+    else if (mModes.IsPrePost())
         return;
     sStrip& state = mStripState[strip];
     const bool on =
@@ -389,7 +389,7 @@ void cBankSwitcher::ResetAllFreezes()
     {
         if (!mControls.empty())
             ShowStrip(mControls[size_t(GetCurrentLayer()) * mStrips + strip], strip);
-        if (mFreezeMode)
+        if (mModes.IsFreeze())
             InformByte(P_MIX + strip, 0);
     }
     InformVisibleSettings();
@@ -667,7 +667,7 @@ void cBankSwitcher::FaderMoved(UBYTE strip, UWORD position)
     sStrip& state = mStripState[strip];
     const UWORD previous = state.mFaderPosition;
     state.mFaderPosition = position;
-    if (mReset)
+    if (mModes.IsResetHeld())
     {
         // Reset held: up snaps to 0 dB, down to off.
         const UWORD snapped = previous != BankSwitcherDetail::cNoFaderPosition && position > previous
@@ -701,7 +701,7 @@ void cBankSwitcher::SelectKey(UBYTE strip, bool on)
     cChannelStripControl* control = state.mShown;
     const sStripConfig config = control ? control->GetStripConfig() : sStripConfig();
     const bool channel = config.mStripType != eChannelStripNone;
-    if (IsCopyPasteResetHeld())
+    if (mModes.IsCopyPasteResetHeld())
     {
         if (channel)
             InformBytes(P_CONTROL_PRESSED, {UBYTE(config.mStripType), config.mStripNumber});
@@ -715,7 +715,7 @@ void cBankSwitcher::SelectKey(UBYTE strip, bool on)
         InformByte(P_SELECT + strip, 0);
         return;
     }
-    if (IsPrePostMode())
+    if (mModes.IsPrePost())
     {
         if (on)
             state.mListener->TogglePre();
@@ -756,32 +756,32 @@ void cBankSwitcher::MixKey(UBYTE strip, bool on)
     }
     cChannelStripControl* control = state.mShown;
     const eChannelStripType type = control ? control->GetStripConfig().mStripType : eChannelStripNone;
-    if (!mFreezeMode && type == eChannelStripNone)
+    if (!mModes.IsFreeze() && type == eChannelStripNone)
     {
         InformByte(P_MIX + strip, 0);
         return;
     }
-    if (IsMixAssignMode())
+    if (mModes.IsMixAssign())
     {
         state.mListener->ToggleOn();
         InformByte(P_MIX + strip, on ? 0 : 1);
     }
-    else if (IsCopyPasteResetHeld())
+    else if (mModes.IsCopyPasteResetHeld())
     {
         const sStripConfig stored = mSettings->Get(ShownLayer(strip), strip);
         InformBytes(P_MIX_PRESSED_CONFIG, {UBYTE(stored.mStripType), stored.mStripNumber});
         InformByte(P_MIX + strip, on ? 0 : 1);
     }
-    else if (mTalkbackAssignMode)
+    else if (mModes.IsTalkback())
     {
         state.mListener->SurfaceTalkback(on);
     }
-    else if (mFreezeMode)
+    else if (mModes.IsFreeze())
     {
         if (mSpillConfigs.empty())
             SetFreezeStrip(strip, on);
     }
-    else if (mSceneSafeMode)
+    else if (mModes.IsSceneSafe())
     {
         state.mListener->SurfaceSceneSafe(on);
     }
@@ -826,11 +826,9 @@ void cBankSwitcher::PAFLKey(UBYTE strip, bool on)
 
 void cBankSwitcher::PrePostKey(bool left, bool on)
 {
-    const bool before = IsPrePostMode();
-    (left ? mLeftPrePost : mMiddlePrePost) = on;
-    const bool now = IsPrePostMode();
-    if (before == now)
+    if (!mModes.SetPrePost(left, on))
         return;
+    const bool now = mModes.IsPrePost();
     for (UBYTE strip = 0; strip < mStrips; ++strip)
     {
         if (now)
@@ -847,12 +845,11 @@ void cBankSwitcher::PrePostKey(bool left, bool on)
 
 void cBankSwitcher::TalkbackKey(bool on)
 {
-    if (mFreezeMode || mSceneSafeMode)
+    if (!mModes.SetTalkback(on))
         return;
-    mTalkbackAssignMode = on;
     if (mBank != eBankLeft)
         return;
-    if (on && mReset)
+    if (on && mModes.IsResetHeld())
         InformBytes(P_TALKBACK_RESET, {});
     if (mOwner)
         mOwner->TalkbackAssignChanged(on);
@@ -860,19 +857,17 @@ void cBankSwitcher::TalkbackKey(bool on)
 
 void cBankSwitcher::FreezeKey(bool on)
 {
-    const bool open = !mTalkbackAssignMode && !mSceneSafeMode && !mCopy && !mPaste;
-    if (!open && on)
+    if (!mModes.SetFreeze(on))
         return;
-    mFreezeMode = on;
     if (mOwner)
         mOwner->InhibitDCAMixFlash(on);
-    if (mFreezeMode)
+    if (mModes.IsFreeze())
     {
-        if (mReset && mSpillConfigs.empty())
+        if (mModes.IsResetHeld() && mSpillConfigs.empty())
             ResetAllFreezes();
         if (mBank == eBankLeft)
-            InformWord(P_NOTIFY,
-                       mReset ? BankSwitcherDetail::cFreezeResetNotification : BankSwitcherDetail::cFreezeNotification);
+            InformWord(P_NOTIFY, mModes.IsResetHeld() ? BankSwitcherDetail::cFreezeResetNotification
+                                                      : BankSwitcherDetail::cFreezeNotification);
         InformMixKeysWithFreeze();
     }
     else if (mBank == eBankLeft)
@@ -885,10 +880,8 @@ void cBankSwitcher::FreezeKey(bool on)
 
 void cBankSwitcher::SceneSafeKey(bool on)
 {
-    const bool open = !mTalkbackAssignMode && !mFreezeMode && !mCopy && !mPaste;
-    if (!open && on)
+    if (!mModes.SetSceneSafe(on))
         return;
-    mSceneSafeMode = on;
     if (mOwner)
         mOwner->InhibitDCAMixFlash(on);
     if (mBank != eBankLeft)
@@ -1029,7 +1022,7 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
     case P_LEFT_ASSIGN:
     case P_MIDDLE_ASSIGN:
         if (RequirePayload(message, 1, "Assign key"))
-            (parameter == P_LEFT_ASSIGN ? mLeftAssign : mMiddleAssign) = on;
+            mModes.SetMixAssign(parameter == P_LEFT_ASSIGN, on);
         return;
     case P_LEFT_PRE_POST:
     case P_MIDDLE_PRE_POST:
@@ -1044,7 +1037,10 @@ void cBankSwitcher::EntrypointMessage(cKVNetMessage& message)
     case P_PASTE:
     case P_RESET:
         if (RequirePayload(message, 1, "Copy/paste/reset key"))
-            (parameter == P_COPY ? mCopy : parameter == P_PASTE ? mPaste : mReset) = on;
+            mModes.SetCopyPasteReset(parameter == P_COPY    ? cBankSwitcherAssignModes::eCopyKey
+                                     : parameter == P_PASTE ? cBankSwitcherAssignModes::ePasteKey
+                                                            : cBankSwitcherAssignModes::eResetKey,
+                                     on);
         return;
     case P_FREEZE:
         if (RequirePayload(message, 1, "Freeze key"))
@@ -1470,7 +1466,7 @@ UWORD cBankSwitcher::GetGEQBandGain(int band) const
 
 void cBankSwitcher::FlipFaderGEQ()
 {
-    if (mGEQPageCount == 0 || mFreezeMode || mSceneSafeMode || mTalkbackAssignMode ||
+    if (mGEQPageCount == 0 || mModes.IsFreeze() || mModes.IsSceneSafe() || mModes.IsTalkback() ||
         !BankSwitcherGEQDetail::HasGEQ(mSelected))
         return;
     const int before = mGEQPage;

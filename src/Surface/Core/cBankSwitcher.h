@@ -7,13 +7,15 @@
 // and fader messages into actions on the shown control, the selected channel
 // and the selected mix, and publishes what the controls report as its own
 // parameters, which the strips' hardware objects are linked to. It also
-// carries the surface's assign modes (mix assign, pre/post, copy/paste/reset,
-// talkback, freeze, scene safe), hides FX strips that are not short and shows
-// the spilled layouts of the spill manager.
+// acts on the surface's assign modes (mix assign, pre/post, copy/paste/reset,
+// talkback, freeze, scene safe; kept by cBankSwitcherAssignModes), hides FX
+// strips that are not short and shows the spilled layouts of the spill
+// manager.
 //
 // Threads: message pump only (messages and ticks, under the dispatch lock).
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Core/cBankSwitcherAssignModes.h"
 #include "Surface/Core/cBankSwitcherInterfaces.h"
 #include "Surface/Core/iChannelStripParts.h"
 
@@ -183,9 +185,9 @@ public:
     const cBankSwitcherSettings& GetSettings() const { return *mSettings; }
     bool IsSpillShown() const { return !mSpillConfigs.empty(); }
     UWORD GetFaderPosition(UBYTE strip) const;
-    bool IsFreezeMode() const { return mFreezeMode; }
-    bool IsTalkbackAssignMode() const { return mTalkbackAssignMode; }
-    bool IsSceneSafeMode() const { return mSceneSafeMode; }
+    bool IsFreezeMode() const { return mModes.IsFreeze(); }
+    bool IsTalkbackAssignMode() const { return mModes.IsTalkback(); }
+    bool IsSceneSafeMode() const { return mModes.IsSceneSafe(); }
     void SetFreezeStrip(UBYTE strip, bool on);
 
 private:
@@ -199,8 +201,6 @@ private:
     void ShowStrip(cChannelStripControl* control, UBYTE strip);
     void UpdateSelectButton(UBYTE strip);
     bool IsHiddenFX(sStripConfig config) const;
-    bool IsCopyPasteResetHeld() const { return mCopy || mPaste || mReset; }
-    bool IsMixAssignMode() const { return mLeftAssign || mMiddleAssign; }
     bool IsGEQShown() const { return mGEQPage != 0; }
     // The strip kept for the selected channel while the GEQ is shown.
     bool IsGEQSelectedStrip(UBYTE strip) const { return mGEQKeepsSelected && strip == mGEQSelectedStrip; }
@@ -217,7 +217,6 @@ private:
     void GEQRTAMessage(const cKVNetMessage& message);
     void GEQSelectedChannel();
     void CreateGEQAssignments();
-    bool IsPrePostMode() const { return mLeftPrePost || mMiddlePrePost; }
     bool SendStripViewValue(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod);
 
     void InformByte(int parameter, UBYTE value);
@@ -263,16 +262,7 @@ private:
     bool mPAFLToSelect = false;
     bool mInputPAFLToMix = false;
     bool mMixPAFLToMix = false;
-    bool mLeftAssign = false;
-    bool mMiddleAssign = false;
-    bool mLeftPrePost = false;
-    bool mMiddlePrePost = false;
-    bool mCopy = false;
-    bool mPaste = false;
-    bool mReset = false;
-    bool mFreezeMode = false;
-    bool mSceneSafeMode = false;
-    bool mTalkbackAssignMode = false;
+    cBankSwitcherAssignModes mModes;
     bool mFXReturnShort[cNumberOfFX] = {};
     bool mFXSendShort[cNumberOfFX] = {};
     bool mRecallFiltered = false;

@@ -13,7 +13,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/cBankSwitcherInterfaces.h"
 #include "Surface/Core/cSurfaceChannelColours.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBankParts.h"
 #include "Surface/Core/iChannelStripParts.h"
 
 #include <memory>

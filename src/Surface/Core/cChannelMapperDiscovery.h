@@ -11,7 +11,7 @@
 // keep the preamp links of the strips and of the channel selector in step with
 // the patch and set a surface preamp to unity when it becomes an insert return.
 
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBankParts.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 
 #include <memory>

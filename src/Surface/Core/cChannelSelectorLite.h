@@ -14,7 +14,8 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/cChannelMapperDiscovery.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBankParts.h"
+#include "Surface/Core/iSurfaceCardParts.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 

@@ -8,6 +8,8 @@
 // without one every channel is unknown and only a reset of the metering
 // ballistics runs.
 
+#include "Surface/Core/iSurfaceCopyPasteParts.h"
+
 #include "Surface/Core/cBankSwitcherManager.h"
 #include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cCopyPasteResetHelpers.h"
@@ -16,7 +18,6 @@
 #include "Surface/Core/cMixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/cSurfaceChannels.h"
 #include "Surface/Core/iSurfaceEngineView.h"
-#include "Surface/Core/cSurfacePartFactory.h"
 #include "Surface/Core/iSurfaceUserPermissions.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
@@ -132,10 +133,11 @@ struct sShared
 
 std::shared_ptr<sShared> gShared;
 
-std::shared_ptr<sShared> Shared(const cSurfacePartFactory& factory)
+// Without the helpers set, on no engine.
+std::shared_ptr<sShared> Shared()
 {
     if (!gShared)
-        gShared = std::make_shared<sShared>(factory.GetEnginePrefix(), factory.GetEngineView());
+        gShared = std::make_shared<sShared>(std::string(), nullptr);
     return gShared;
 }
 
@@ -202,39 +204,40 @@ std::vector<std::string> BankSwitcherNames()
 }
 } // namespace CopyPasteResetPartDefaults
 
-void cSurfacePartFactory::SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,
-                                                   cDravexStatusManager* surfaceStatus,
-                                                   cDravexStatusManager* dedoduriStatus)
+void iSurfaceCopyPasteParts::SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscoveryPart* mapperDiscovery,
+                                                      cDravexStatusManager* surfaceStatus,
+                                                      cDravexStatusManager* dedoduriStatus, const char* enginePrefix,
+                                                      const iSurfaceEngineView* engine)
 {
     using namespace CopyPasteResetPartDefaults;
-    gShared.reset();
+    gShared = std::make_shared<sShared>(enginePrefix ? enginePrefix : "", engine);
     cCopyPasteResetHelpers* helpers = cCopyPasteResetHelpers::Instance();
     helpers->SetHelpers(dynamic_cast<const cChannelMapperBase*>(mapperDiscovery), surfaceStatus, dedoduriStatus);
-    helpers->SetSystem(&Shared(*this)->mSystem);
+    helpers->SetSystem(&gShared->mSystem);
 }
 
-void cSurfacePartFactory::DeleteCopyPasteResetHelpers()
+void iSurfaceCopyPasteParts::DeleteCopyPasteResetHelpers()
 {
     CopyPasteResetPartDefaults::gShared.reset();
     cCopyPasteResetHelpers::DeleteInstance();
 }
 
-iSurfaceCopyPastePart* cSurfacePartFactory::CreateCopyPasteResetManager()
+iSurfaceCopyPastePart* iSurfaceCopyPasteParts::CreateCopyPasteResetManager()
 {
     using namespace CopyPasteResetPartDefaults;
-    return new cManagerPart(Shared(*this));
+    return new cManagerPart(Shared());
 }
 
-iSurfaceMixAssignmentsCopyPastePart* cSurfacePartFactory::CreateMixAssignmentsCopyPasteResetManager(
+iSurfaceMixAssignmentsCopyPastePart* iSurfaceCopyPasteParts::CreateMixAssignmentsCopyPasteResetManager(
     iSurfaceBankSwitcherPart* bankSwitcher, const sInputConfigurationSettings& inputConfiguration)
 {
     using namespace CopyPasteResetPartDefaults;
-    std::shared_ptr<sShared> shared = Shared(*this);
+    std::shared_ptr<sShared> shared = Shared();
     shared->mChannels.SetBankSwitcher(bankSwitcher);
     return new cMixAssignmentsPart(shared, inputConfiguration);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateCopyPasteResetSwitchInterpreter()
+iSurfacePart* iSurfaceCopyPasteParts::CreateCopyPasteResetSwitchInterpreter()
 {
     return new CopyPasteResetPartDefaults::cSwitchInterpreterPart(CopyPasteResetPartDefaults::BankSwitcherNames());
 }

@@ -17,7 +17,7 @@
 // Threads: message pump, under the dispatch lock.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <QList>

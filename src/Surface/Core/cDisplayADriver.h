@@ -9,7 +9,7 @@
 // device attached to the bus manager.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceDisplayParts.h"
 #include "Surface/Core/iChannelStripParts.h"
 
 #include <QRecursiveMutex>

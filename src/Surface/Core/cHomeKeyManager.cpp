@@ -1,5 +1,7 @@
 #include "Surface/Core/cHomeKeyManager.h"
 
+#include "Surface/Core/iSurfaceKeyParts.h"
+
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
@@ -49,7 +51,7 @@ void cHomeKeyManager::HomeKeyPressed()
     InformSubscribersUBYTE(cHomeCommandMethod, 0);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateHomeKeyManager()
+iSurfacePart* iSurfaceKeyParts::CreateHomeKeyManager()
 {
     return new cHomeKeyManager();
 }

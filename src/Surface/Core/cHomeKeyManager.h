@@ -5,7 +5,7 @@
 // state. A release sends nothing.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 class cHomeKeyManager : public cNetObject, public iSurfacePart
 {

@@ -8,7 +8,7 @@
 // Holder", makes 16 Lumbra managers then 16 Fennix managers, in that order of
 // battery-backed blocks.
 
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceIPCtlrParts.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 

@@ -17,7 +17,7 @@
 #include "DedodUri/Hardware/cUSBDriverBase.h"
 #include "KVNet/Controls/cContinuousControllerDriver.h"
 #include "Surface/Core/cSurfacePanelSettings.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <QRecursiveMutex>

@@ -5,7 +5,7 @@
 // text, backlight, peak and gain-reduction LEDs) and log every call, so the
 // offline surface and the tests read the strips back.
 
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceDisplayParts.h"
 #include "Surface/Core/iChannelStripParts.h"
 
 #include <string>

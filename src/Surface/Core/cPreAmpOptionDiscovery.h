@@ -8,7 +8,7 @@
 // Threads: message pump only.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 class cSurface;
 

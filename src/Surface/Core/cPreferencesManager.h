@@ -17,7 +17,7 @@
 // lock itself.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceUserFileParts.h"
 #include "Surface/Core/iSceneControllerPreferences.h"
 
 #include <array>

@@ -15,7 +15,7 @@
 // Threads: message pump, under the dispatch lock.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <QString>
 

@@ -16,7 +16,7 @@
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
 #include "Surface/Core/cProcessingSurfaceVisibilityActuator.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 // update under the soft-rotary flags of the surface recall filter.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceRotaryParts.h"
 #include "Surface/Core/sSoftPage.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 

@@ -11,7 +11,7 @@
 #include "Surface/Core/cSceneManagerIntermediate.h"
 #include "Surface/Core/cSceneSelectNetObject.h"
 #include "Surface/Core/cSurfaceIdentification.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cSurfaceRootPartFactory.h"
 #include "Surface/Core/cSurfaceSceneSafeManager.h"
 #include "Surface/Core/cSurfaceSoftControlManager.h"
 #include "Surface/Core/cSurfaceUserIdentification.h"
@@ -83,14 +83,14 @@ void DeleteAndClear(T*& object)
 }
 } // namespace SurfaceRootBuild
 
-cSurface::cSurface(iSurfaceApplication* application, cSurfacePartFactory* parts, const iSurfaceEngineView* engine)
+cSurface::cSurface(iSurfaceApplication* application, cSurfaceRootPartFactory* parts, const iSurfaceEngineView* engine)
     : mApplication(application)
     , mParts(parts)
     , mEngine(engine)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
     if (!mParts)
-        mParts = mOwnedParts = new cSurfacePartFactory;
+        mParts = mOwnedParts = new cSurfaceRootPartFactory;
     if (mEngine)
         mEnginePrefix = mEngine->GetEnginePrefix();
     Build();
@@ -115,8 +115,8 @@ bool cSurface::Build()
         OpenBoard(eProcessingBoard, processing.mDevicePath, processing.mVersion, eProcessingBoardFailure);
     if (processingOpened)
     {
-        mHardwareDiscovery = mParts->CreateHardwareDiscovery(*mBoardManagers[eProcessingBoard]);
-        mUnitType = mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : mParts->GetUnitType();
+        mHardwareDiscovery = mParts->Boards().CreateHardwareDiscovery(*mBoardManagers[eProcessingBoard]);
+        mUnitType = mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : mParts->Boards().GetUnitType();
     }
 
     mIdentification = new cSurfaceIdentification(mApplication, mUnitType);
@@ -142,27 +142,28 @@ bool cSurface::BuildDigitalAudioBoardObjects()
 {
     using namespace SurfaceRootBuild;
     cUSBManager& audio = *mBoardManagers[eDigitalAudioBoard];
-    mMacAddressManager = mParts->CreateMacAddressManager(audio);
-    mHSLinkStatusDriver = mParts->CreateHSLinkStatusDriver(audio);
+    mMacAddressManager = mParts->Cards().CreateMacAddressManager(audio);
+    mHSLinkStatusDriver = mParts->Boards().CreateHSLinkStatusDriver(audio);
     mOptionCardSlots =
-        mParts->CreateOptionCardSlotManager(audio, cOptionCardSlotConfiguration, cOptionCardSlotManagerName);
+        mParts->Cards().CreateOptionCardSlotManager(audio, cOptionCardSlotConfiguration, cOptionCardSlotManagerName);
     if (mHSLinkStatusDriver && mOptionCardSlots)
         mHSLinkStatusDriver->SetMaskByte(mOptionCardSlots->GetMaskByte());
     mSurfaceStatus =
         new cDravexStatusManager(dynamic_cast<cDravexStatusManagerParent*>(mApplication), cSurfaceStatusName);
-    mChannelMapDriver = mParts->CreateChannelMapDriver(audio, *mStorage, mSurfaceStatus);
-    mAESSampleRateDriver = mParts->CreateAESSampleRateDriver(audio, *mStorage);
-    mMicPreDriver = mParts->CreateMicPreDriver(audio, *mStorage, mChannelMapDriver);
-    mDigitalInputDriver = mParts->CreateDigitalInputDriver(mMicPreDriver, *mStorage);
-    mPSUStatusMonitor = mParts->CreatePSUStatusMonitor(audio);
-    mDravexDriver =
-        mParts->CreateDravexDriver(audio, cDravexDriverName, *mStorage, mMacAddressManager, cDravexPort, true, false);
-    mDravexDeviceManager = mParts->CreateDravexDeviceManager(mDravexDriver);
+    mChannelMapDriver = mParts->Clocks().CreateChannelMapDriver(audio, *mStorage, mSurfaceStatus);
+    mAESSampleRateDriver = mParts->Clocks().CreateAESSampleRateDriver(audio, *mStorage);
+    mMicPreDriver = mParts->Boards().CreateMicPreDriver(audio, *mStorage, mChannelMapDriver);
+    mDigitalInputDriver = mParts->Boards().CreateDigitalInputDriver(mMicPreDriver, *mStorage);
+    mPSUStatusMonitor = mParts->Boards().CreatePSUStatusMonitor(audio);
+    mDravexDriver = mParts->Cards().CreateDravexDriver(audio, cDravexDriverName, *mStorage, mMacAddressManager,
+                                                       cDravexPort, true, false);
+    mDravexDeviceManager = mParts->Cards().CreateDravexDeviceManager(mDravexDriver);
     if (mDravexDriver)
         mDravexDriver->SetDeviceManager(mDravexDeviceManager);
-    mDravexAnalogueInputDriver = mParts->CreateDravexAnalogueInputDriver(mDravexDriver, *mStorage, mChannelMapDriver);
-    mDravexDigitalInputDriver = mParts->CreateDravexDigitalInputDriver(mDravexDriver, *mStorage);
-    mDravexDigitalOutputDriver = mParts->CreateDravexDigitalOutputDriver(mDravexDriver, *mStorage);
+    mDravexAnalogueInputDriver =
+        mParts->Cards().CreateDravexAnalogueInputDriver(mDravexDriver, *mStorage, mChannelMapDriver);
+    mDravexDigitalInputDriver = mParts->Cards().CreateDravexDigitalInputDriver(mDravexDriver, *mStorage);
+    mDravexDigitalOutputDriver = mParts->Cards().CreateDravexDigitalOutputDriver(mDravexDriver, *mStorage);
     if (mDravexDriver)
         mDravexDriver->Initialised();
     mSurfaceStatus->CreateAssignments(cDravexDriverName);
@@ -206,13 +207,14 @@ void cSurface::BuildPanelDrivers()
     for (UBYTE bank = 0; bank < std::size(faderBoards); ++bank)
     {
         if (cUSBManager* board = mBoardManagers[faderBoards[bank]])
-            mMotorFaderDrivers[bank] = mParts->CreateMotorFaderDriver(mHardwareDiscovery, *board, *mStorage, bank);
+            mMotorFaderDrivers[bank] =
+                mParts->Faders().CreateMotorFaderDriver(mHardwareDiscovery, *board, *mStorage, bank);
     }
 
     cUSBManager& processing = *mBoardManagers[eProcessingBoard];
-    mSwitchLEDDriver = mParts->CreateSwitchLEDDriver(mHardwareDiscovery, processing, IsKeltSurface());
-    mTalkbackSettings = mParts->CreateTalkbackSettings(mSwitchLEDDriver, *mStorage);
-    mRotaryDriver = mParts->CreateRotaryDriver(mHardwareDiscovery, processing, mSwitchLEDDriver);
+    mSwitchLEDDriver = mParts->Keys().CreateSwitchLEDDriver(mHardwareDiscovery, processing, IsKeltSurface());
+    mTalkbackSettings = mParts->USBAudio().CreateTalkbackSettings(mSwitchLEDDriver, *mStorage);
+    mRotaryDriver = mParts->Rotaries().CreateRotaryDriver(mHardwareDiscovery, processing, mSwitchLEDDriver);
 
     const sDisplayLayout* layout = nullptr;
     for (const sDisplayLayout& candidate : cDisplayLayouts)
@@ -225,9 +227,9 @@ void cSurface::BuildPanelDrivers()
     else
     {
         for (int display = 0; display < layout->mCount; ++display)
-            mDisplays.push_back(mParts->CreateDisplayDriver(processing, layout->mAddresses[display]));
+            mDisplays.push_back(mParts->Displays().CreateDisplayDriver(processing, layout->mAddresses[display]));
     }
-    mLEDBrightnessDriver = mParts->CreateLEDBrightnessDriver(processing, *mStorage);
+    mLEDBrightnessDriver = mParts->Keys().CreateLEDBrightnessDriver(processing, *mStorage);
 }
 
 void cSurface::BuildScenesAndSettings()
@@ -237,20 +239,20 @@ void cSurface::BuildScenesAndSettings()
     mSceneStore = new cZEMSceneStorageManager(cZEMSceneStorageManager::eSurfaceSceneStorage);
     mSceneManager = new cZEMSurfaceSceneManager(this, mSceneStore);
     mSceneSafeManager = new cSurfaceSceneSafeManager(cSceneSafeManagerName, *mStorage);
-    mNameColourManager = mParts->CreateNameColourManager(*mStorage);
+    mNameColourManager = mParts->MIDI().CreateNameColourManager(*mStorage);
     mImportSceneStore = new cZEMSceneStorageManager(cZEMSceneStorageManager::eImportSceneStorage);
-    mSceneImportManager = mParts->CreateSceneImportManager(mImportSceneStore);
-    mSoftRotaryManager = mParts->CreateSoftRotaryManager(*mStorage, mSceneManager);
-    mSurfaceMIDIManager = mParts->CreateSurfaceMIDIManager();
-    mGigaVOQDriver = mParts->CreateGigaVOQDriver(audio, cGigaVOQSlot, mMacAddressManager, cGigaVOQName);
-    mUSBAudioDriver = mParts->CreateUSBAudioDriver(audio);
+    mSceneImportManager = mParts->Shows().CreateSceneImportManager(mImportSceneStore);
+    mSoftRotaryManager = mParts->Rotaries().CreateSoftRotaryManager(*mStorage, mSceneManager);
+    mSurfaceMIDIManager = mParts->MIDI().CreateSurfaceMIDIManager();
+    mGigaVOQDriver = mParts->Cards().CreateGigaVOQDriver(audio, cGigaVOQSlot, mMacAddressManager, cGigaVOQName);
+    mUSBAudioDriver = mParts->USBAudio().CreateUSBAudioDriver(audio);
 
     CreateAssignments();
 
-    mHomeKeyManager = mParts->CreateHomeKeyManager();
-    mScreenStateEcho = mParts->CreateScreenStateEcho();
+    mHomeKeyManager = mParts->Keys().CreateHomeKeyManager();
+    mScreenStateEcho = mParts->Displays().CreateScreenStateEcho();
     audio.USBSetPortPin(cDigitalAudioReadyPin, true);
-    mExternalScreen = mParts->CreateExternalScreen(this);
+    mExternalScreen = mParts->Displays().CreateExternalScreen(this);
 }
 
 cSurface::~cSurface()
@@ -333,7 +335,7 @@ void cSurface::TearDown()
     DeleteAndClear(mMixAssignmentsCopyPasteManager);
     DeleteAndClear(mCopyPasteResetSwitchInterpreter);
     if (mCopyPasteResetHelpersSet)
-        mParts->DeleteCopyPasteResetHelpers();
+        mParts->CopyPaste().DeleteCopyPasteResetHelpers();
     mCopyPasteResetHelpersSet = false;
     DeleteAndClear(mSwitchManager);
     DeleteAndClear(mExternalScreen);
@@ -363,8 +365,6 @@ void cSurface::InitialEnquiryComplete()
     mInitialEnquiryComplete = true;
     if (mEngine)
         mEnginePrefix = mEngine->GetEnginePrefix();
-    mParts->SetEnginePrefix(mEnginePrefix);
-    mParts->SetEngineView(mEngine);
     BuildLogicLayer();
 }
 
@@ -377,58 +377,60 @@ void cSurface::BuildLogicLayer()
     ReadEngineConfiguration(true, true);
     mDedoduriStatus->CreateAssignments(EngineName(cEngineDravexDriverName).c_str());
 
-    mBankSwitcherManager = mParts->CreateBankSwitcherManager(mHardwareDiscovery, mSwitchLEDDriver, mDisplays.data(),
-                                                             static_cast<int>(mDisplays.size()), mSurfaceStatus,
-                                                             mDedoduriStatus, *mStorage);
+    mBankSwitcherManager = mParts->Banks().CreateBankSwitcherManager(
+        mHardwareDiscovery, mSwitchLEDDriver, mDisplays.data(), static_cast<int>(mDisplays.size()), mSurfaceStatus,
+        mDedoduriStatus, *mStorage, mEngine);
     mChannelMapperDiscovery =
-        mParts->CreateChannelMapperDiscovery(mSurfaceStatus, mDedoduriStatus, mBankSwitcherManager);
+        mParts->Banks().CreateChannelMapperDiscovery(mSurfaceStatus, mDedoduriStatus, mBankSwitcherManager, mEngine);
     if (mBankSwitcherManager)
         mBankSwitcherManager->InitialEnquiryComplete(mChannelMapperDiscovery);
 
-    mPreAmpOptionDiscovery = mParts->CreatePreAmpOptionDiscovery(mEnginePrefix.c_str(), this);
-    mSwitchManager = mParts->CreateSwitchManager();
-    mChannelSelector = mParts->CreateChannelSelectorLite(mSwitchLEDDriver, mRotaryDriver, mChannelMapperDiscovery,
-                                                         mPreAmpOptionDiscovery, mSurfaceStatus, mOptionCardSlots);
+    mPreAmpOptionDiscovery = mParts->Banks().CreatePreAmpOptionDiscovery(mEnginePrefix.c_str(), this);
+    mSwitchManager = mParts->Keys().CreateSwitchManager();
+    mChannelSelector =
+        mParts->Banks().CreateChannelSelectorLite(mSwitchLEDDriver, mRotaryDriver, mChannelMapperDiscovery,
+                                                  mPreAmpOptionDiscovery, mSurfaceStatus, mOptionCardSlots, mEngine);
     if (mChannelMapperDiscovery)
         mChannelMapperDiscovery->SetChannelSelector(mChannelSelector);
 
     cUSBManager& audio = *mBoardManagers[eDigitalAudioBoard];
-    mClockSourceDriver = mParts->CreateClockSourceDriver(audio);
-    mWordClockOutDriver = mParts->CreateWordClockOutDriver(audio);
+    mClockSourceDriver = mParts->Clocks().CreateClockSourceDriver(audio, mEnginePrefix.c_str());
+    mWordClockOutDriver = mParts->Clocks().CreateWordClockOutDriver(audio, mEnginePrefix.c_str());
     mWordClockBNCController =
-        mParts->CreateWordClockBNCController(audio, cWordClockBNCName, cWordClockBNCPin, *mStorage);
+        mParts->Clocks().CreateWordClockBNCController(audio, cWordClockBNCName, cWordClockBNCPin, *mStorage);
 
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();
     CreateDedodUriAssignments();
 
     mSceneSelect = new cSceneSelectNetObject();
-    mSoftKeyManager = mParts->CreateSoftKeyManager(*mStorage, mSceneManager);
+    mSoftKeyManager = mParts->Keys().CreateSoftKeyManager(*mStorage, mSceneManager);
     if (!mSoftKeyManager)
     {
         using tSoftKeys = cSurfaceSoftControlManager;
         const UBYTE keys = IsKeltSurface() ? tSoftKeys::cNumberOfCompactSoftKeys : tSoftKeys::cNumberOfSoftKeys;
         mSoftKeyManager = new cSurfaceSoftControlManager(*mStorage, mSceneManager->UpdateFilter(), keys, mEngine);
     }
-    mParts->SetCopyPasteResetHelpers(mChannelMapperDiscovery, mSurfaceStatus, mDedoduriStatus);
+    mParts->CopyPaste().SetCopyPasteResetHelpers(mChannelMapperDiscovery, mSurfaceStatus, mDedoduriStatus,
+                                                 mEnginePrefix.c_str(), mEngine);
     mCopyPasteResetHelpersSet = true;
-    mCopyPasteResetManager = mParts->CreateCopyPasteResetManager();
+    mCopyPasteResetManager = mParts->CopyPaste().CreateCopyPasteResetManager();
     mMixAssignmentsCopyPasteManager =
-        mParts->CreateMixAssignmentsCopyPasteResetManager(mBankSwitcherManager, mInputConfiguration);
-    mCopyPasteResetSwitchInterpreter = mParts->CreateCopyPasteResetSwitchInterpreter();
+        mParts->CopyPaste().CreateMixAssignmentsCopyPasteResetManager(mBankSwitcherManager, mInputConfiguration);
+    mCopyPasteResetSwitchInterpreter = mParts->CopyPaste().CreateCopyPasteResetSwitchInterpreter();
 
-    mFaderCalibrationManager = mParts->CreateFaderCalibrationManager(this);
-    mCustomMeteringManager = mParts->CreateCustomMeteringManager();
-    mPreferencesManager = mParts->CreatePreferencesManager();
-    mLibraryFileManager = mParts->CreateLibraryFileManager();
-    mQuickNameManager = mParts->CreateQuickNameManager();
-    mSouthProcessingConfigManager = mParts->CreateSouthConfigManager("South Processing Config Manager", 0);
-    mSouthSettingsConfigManager = mParts->CreateSouthConfigManager("South Settings Config Manager", 1);
+    mFaderCalibrationManager = mParts->Faders().CreateFaderCalibrationManager(this);
+    mCustomMeteringManager = mParts->UserFiles().CreateCustomMeteringManager();
+    mPreferencesManager = mParts->UserFiles().CreatePreferencesManager();
+    mLibraryFileManager = mParts->UserFiles().CreateLibraryFileManager();
+    mQuickNameManager = mParts->UserFiles().CreateQuickNameManager();
+    mSouthProcessingConfigManager = mParts->Shows().CreateSouthConfigManager("South Processing Config Manager", 0);
+    mSouthSettingsConfigManager = mParts->Shows().CreateSouthConfigManager("South Settings Config Manager", 1);
 
     const iSceneControllerPreferences* preferences =
         mPreferencesManager ? mPreferencesManager->GetSceneControllerPreferences() : nullptr;
     mSceneController = new cSceneManagerIntermediate(mStorage, mUserIdentification, preferences, mEnginePrefix.c_str());
-    mIPCtlrHolder = mParts->CreateIPCtlrHolder(*mStorage);
+    mIPCtlrHolder = mParts->IPControllers().CreateIPCtlrHolder(*mStorage);
 
     if (mOptionCardSlots)
         mOptionCardSlots->CreateNetObjects(*mStorage);
@@ -438,7 +440,7 @@ void cSurface::CreateShowFileManager()
 {
     cSyscallPollLocker lock;
     if (!mShowFileManager)
-        mShowFileManager = mParts->CreateShowFileManager(this);
+        mShowFileManager = mParts->Shows().CreateShowFileManager(this);
 }
 
 void cSurface::NewMixerConfiguration(bool showRecall, bool changed)

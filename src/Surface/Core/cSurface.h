@@ -33,7 +33,7 @@ class cNonVolatileStorageManager;
 class cSceneManagerIntermediate;
 class cSceneSelectNetObject;
 class cSurfaceIdentification;
-class cSurfacePartFactory;
+class cSurfaceRootPartFactory;
 class cSurfaceSceneSafeManager;
 class cSurfaceUserIdentification;
 class cUSBManager;
@@ -95,7 +95,7 @@ public:
 
     // parts: what other subsystems provide (null: the defaults, none);
     // engine: the engine's name prefix and configurations (null: empty).
-    explicit cSurface(iSurfaceApplication* application, cSurfacePartFactory* parts = nullptr,
+    explicit cSurface(iSurfaceApplication* application, cSurfaceRootPartFactory* parts = nullptr,
                       const iSurfaceEngineView* engine = nullptr);
     ~cSurface() override;
     cSurface(const cSurface&) = delete;
@@ -191,8 +191,8 @@ private:
     void TearDown();
 
     iSurfaceApplication* mApplication;
-    cSurfacePartFactory* mParts;
-    cSurfacePartFactory* mOwnedParts = nullptr;
+    cSurfaceRootPartFactory* mParts;
+    cSurfaceRootPartFactory* mOwnedParts = nullptr;
     const iSurfaceEngineView* mEngine;
     std::string mEnginePrefix;
     cNonVolatileStorageManager* mStorage = nullptr;

@@ -5,13 +5,16 @@
 // processing section use; a driver that does not offer one leaves that side
 // without a board.
 
+#include "Surface/Core/iSurfaceBankParts.h"
+
 #include "Surface/Core/cBankSwitcherManager.h"
 #include "Surface/Core/cChannelMapperDiscovery.h"
 #include "Surface/Core/cChannelSelectorLite.h"
 #include "Surface/Core/cPreAmpOptionDiscovery.h"
 #include "Surface/Core/cProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/cSurfaceChannels.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
+#include "Surface/Core/iSurfaceDisplayParts.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <memory>
@@ -138,10 +141,10 @@ public:
 };
 } // namespace SurfaceBankPartDefaults
 
-iSurfaceBankSwitcherPart* cSurfacePartFactory::CreateBankSwitcherManager(
+iSurfaceBankSwitcherPart* iSurfaceBankParts::CreateBankSwitcherManager(
     iSurfaceHardwareDiscoveryPart* discovery, iSurfaceLockablePart* switchLEDDriver,
     iSurfaceDisplayPart* const* displays, int displayCount, cDravexStatusManager* surfaceStatus,
-    cDravexStatusManager* dedoduriStatus, cNonVolatileStorageManager& storage)
+    cDravexStatusManager* dedoduriStatus, cNonVolatileStorageManager& storage, const iSurfaceEngineView* engine)
 {
     // The banks follow the surface's model.
     cSurfaceHardwareDiscoveryBase ownModel;
@@ -157,33 +160,34 @@ iSurfaceBankSwitcherPart* cSurfacePartFactory::CreateBankSwitcherManager(
     for (int display = 0; display < displayCount; ++display)
         stripDisplays.push_back(displays ? dynamic_cast<iStripDisplayDriver*>(displays[display]) : nullptr);
     auto* manager =
-        new cBankSwitcherManager(GetEngineView(), dynamic_cast<iStripLEDDriver*>(switchLEDDriver), stripDisplays.data(),
+        new cBankSwitcherManager(engine, dynamic_cast<iStripLEDDriver*>(switchLEDDriver), stripDisplays.data(),
                                  displayCount, banks, surfaceStatus, dedoduriStatus, storage);
     manager->SetGEQUnitType(model->GetUnitType());
     return manager;
 }
 
-iSurfaceChannelMapperDiscoveryPart* cSurfacePartFactory::CreateChannelMapperDiscovery(
-    cDravexStatusManager* surfaceStatus, cDravexStatusManager* dedoduriStatus, iSurfaceBankSwitcherPart* bankSwitcher)
+iSurfaceChannelMapperDiscoveryPart* iSurfaceBankParts::CreateChannelMapperDiscovery(
+    cDravexStatusManager* surfaceStatus, cDravexStatusManager* dedoduriStatus, iSurfaceBankSwitcherPart* bankSwitcher,
+    const iSurfaceEngineView* engine)
 {
     return new SurfaceBankPartDefaults::cSurfaceChannelMapperDiscovery(
-        GetEngineView(), surfaceStatus, dedoduriStatus, dynamic_cast<cBankSwitcherManager*>(bankSwitcher));
+        engine, surfaceStatus, dedoduriStatus, dynamic_cast<cBankSwitcherManager*>(bankSwitcher));
 }
 
-iSurfacePart* cSurfacePartFactory::CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root)
+iSurfacePart* iSurfaceBankParts::CreatePreAmpOptionDiscovery(const char* enginePrefix, cSurface* root)
 {
     return new cPreAmpOptionDiscovery(enginePrefix, root);
 }
 
-iSurfaceChannelSelectorPart* cSurfacePartFactory::CreateChannelSelectorLite(
+iSurfaceChannelSelectorPart* iSurfaceBankParts::CreateChannelSelectorLite(
     iSurfaceLockablePart* switchLEDDriver, iSurfaceLockablePart* rotaryDriver,
     iSurfaceChannelMapperDiscoveryPart* mapperDiscovery, iSurfacePart* preAmpOptionDiscovery,
-    cDravexStatusManager* surfaceStatus, iSurfaceOptionCardSlotPart* optionCardSlots)
+    cDravexStatusManager* surfaceStatus, iSurfaceOptionCardSlotPart* optionCardSlots, const iSurfaceEngineView* engine)
 {
     using namespace SurfaceBankPartDefaults;
     auto* switchLEDs = dynamic_cast<iProcessingSwitchLEDBoard*>(switchLEDDriver);
     auto* rotaries = dynamic_cast<iProcessingRotaryBoard*>(rotaryDriver);
     return new cSurfaceChannelSelectorLite(
         switchLEDs, rotaries, dynamic_cast<cChannelMapperDiscovery*>(mapperDiscovery),
-        dynamic_cast<cPreAmpOptionDiscovery*>(preAmpOptionDiscovery), surfaceStatus, optionCardSlots, GetEngineView());
+        dynamic_cast<cPreAmpOptionDiscovery*>(preAmpOptionDiscovery), surfaceStatus, optionCardSlots, engine);
 }

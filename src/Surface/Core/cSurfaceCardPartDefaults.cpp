@@ -3,6 +3,8 @@
 // manager, each held by the part the root owns, the expander inputs and
 // outputs on that link and the built-in high-capacity link port.
 
+#include "Surface/Core/iSurfaceCardParts.h"
+
 #include "DedodUri/Core/cDravexDeviceManager.h"
 #include "DedodUri/Core/cDravexDriver.h"
 #include "DedodUri/Core/cGigaVOQ.h"
@@ -12,7 +14,6 @@
 #include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/cSurfaceDravexIODrivers.h"
 #include "Surface/Core/cSurfaceMacAddressManager.h"
-#include "Surface/Core/cSurfacePartFactory.h"
 
 #include <memory>
 
@@ -124,54 +125,59 @@ iDravexIODriver* SurfaceCardDravexLinkOf(iSurfaceDravexDriverPart* link)
 }
 } // namespace
 
-iSurfaceOptionCardSlotPart* cSurfacePartFactory::CreateOptionCardSlotManager(cUSBManager& audioBoard,
-                                                                             const UBYTE* configuration,
-                                                                             const char* name)
+iSurfaceOptionCardSlotPart* iSurfaceCardParts::CreateOptionCardSlotManager(cUSBManager& audioBoard,
+                                                                           const UBYTE* configuration, const char* name)
 {
     return new cSurfaceCardSlots(
         cPortBPlusManager::Create(&audioBoard, configuration, cPortBPlusManager::cConfigurationLength, name));
 }
 
-iSurfaceDravexDriverPart* cSurfacePartFactory::CreateDravexDriver(cUSBManager& audioBoard, const char* name,
-                                                                  cNonVolatileStorageManager& storage,
-                                                                  iSurfacePart* macAddressManager, UBYTE port,
-                                                                  bool first, bool second)
+iSurfaceDravexDriverPart* iSurfaceCardParts::CreateDravexDriver(cUSBManager& audioBoard, const char* name,
+                                                                cNonVolatileStorageManager& storage,
+                                                                iSurfacePart* macAddressManager, UBYTE port, bool first,
+                                                                bool second)
 {
     const auto* addresses = dynamic_cast<const cSurfaceMacAddressManager*>(macAddressManager);
     const unsigned long long macAddress = addresses ? addresses->GetExpanderMacAddressBase() : 0;
     return new cSurfaceCardDravexDriver(new cDravexDriver(&audioBoard, name, storage, macAddress, port, first, second));
 }
 
-iSurfaceDravexDeviceManagerPart* cSurfacePartFactory::CreateDravexDeviceManager(iSurfaceDravexDriverPart* driver)
+iSurfaceDravexDeviceManagerPart* iSurfaceCardParts::CreateDravexDeviceManager(iSurfaceDravexDriverPart* driver)
 {
     auto* link = dynamic_cast<cSurfaceCardDravexDriver*>(driver);
     return link ? new cSurfaceCardDravexDeviceManager(link->Driver()) : nullptr;
 }
 
-iSurfaceDravexAnalogueInputPart* cSurfacePartFactory::CreateDravexAnalogueInputDriver(
-    iSurfaceDravexDriverPart* link, cNonVolatileStorageManager& storage, iSurfaceChannelMapPart* channelMap)
+iSurfaceDravexAnalogueInputPart* iSurfaceCardParts::CreateDravexAnalogueInputDriver(iSurfaceDravexDriverPart* link,
+                                                                                    cNonVolatileStorageManager& storage,
+                                                                                    iSurfaceChannelMapPart* channelMap)
 {
     auto* map = dynamic_cast<cSurfaceChannelMapperUSBDriver*>(channelMap);
     iPreampGainMapper* trims = map ? new cSurfaceCardDravexTrims(map->GetChannelMapper()) : nullptr;
     return new cSurfaceCardDravexAnalogueInput(SurfaceCardDravexLinkOf(link), storage, trims);
 }
 
-iSurfaceDravexSocketsPart* cSurfacePartFactory::CreateDravexDigitalInputDriver(iSurfaceDravexDriverPart* link,
-                                                                               cNonVolatileStorageManager& storage)
+iSurfaceDravexSocketsPart* iSurfaceCardParts::CreateDravexDigitalInputDriver(iSurfaceDravexDriverPart* link,
+                                                                             cNonVolatileStorageManager& storage)
 {
     return new cSurfaceDravexDigitalInputDriver(SurfaceCardDravexLinkOf(link), storage);
 }
 
-iSurfaceDravexSocketsPart* cSurfacePartFactory::CreateDravexDigitalOutputDriver(iSurfaceDravexDriverPart* link,
-                                                                                cNonVolatileStorageManager& storage)
+iSurfaceDravexSocketsPart* iSurfaceCardParts::CreateDravexDigitalOutputDriver(iSurfaceDravexDriverPart* link,
+                                                                              cNonVolatileStorageManager& storage)
 {
     return new cSurfaceDravexDigitalOutputDriver(SurfaceCardDravexLinkOf(link), storage);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateGigaVOQDriver(cUSBManager& audioBoard, UBYTE slot,
-                                                       iSurfacePart* macAddressManager, const char* name)
+iSurfacePart* iSurfaceCardParts::CreateGigaVOQDriver(cUSBManager& audioBoard, UBYTE slot,
+                                                     iSurfacePart* macAddressManager, const char* name)
 {
     const auto* addresses = dynamic_cast<const cSurfaceMacAddressManager*>(macAddressManager);
     const unsigned long long macAddress = addresses ? addresses->GetDigitalLinkMacAddress() : 0;
     return new cSurfaceCardGigaVOQ(new cGigaVOQDriver(&audioBoard, slot, macAddress, name));
+}
+
+iSurfacePart* iSurfaceCardParts::CreateMacAddressManager(cUSBManager& audioBoard)
+{
+    return new cSurfaceMacAddressManager(&audioBoard);
 }

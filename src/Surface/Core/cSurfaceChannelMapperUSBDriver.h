@@ -6,7 +6,7 @@
 // the poll only consumes the dirty marks.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceClockParts.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
 #include "Surface/Core/cSurfaceClockSettings.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <memory>
 

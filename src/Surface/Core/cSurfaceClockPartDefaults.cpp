@@ -3,10 +3,11 @@
 // and the word-clock BNC direction on the digital-audio board, and the local
 // channel map with its output polarity.
 
+#include "Surface/Core/iSurfaceClockParts.h"
+
 #include "DedodUri/Core/cWordClockBNCController.h"
 #include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/cSurfaceClockDrivers.h"
-#include "Surface/Core/cSurfacePartFactory.h"
 
 #include <memory>
 
@@ -26,33 +27,33 @@ private:
 };
 } // namespace SurfaceClockPartDefaults
 
-iSurfaceChannelMapPart* cSurfacePartFactory::CreateChannelMapDriver(cUSBManager& audioBoard,
-                                                                    cNonVolatileStorageManager& storage,
-                                                                    cDravexStatusManager* surfaceStatus)
+iSurfaceChannelMapPart* iSurfaceClockParts::CreateChannelMapDriver(cUSBManager& audioBoard,
+                                                                   cNonVolatileStorageManager& storage,
+                                                                   cDravexStatusManager* surfaceStatus)
 {
     // The local channel map owns "Surface Output Socket Polarity"; its
     // polarity regions are the map's only battery-backed ones.
     return new cSurfaceChannelMapperUSBDriver(&audioBoard, storage, surfaceStatus);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateAESSampleRateDriver(cUSBManager& audioBoard,
-                                                             cNonVolatileStorageManager& storage)
+iSurfacePart* iSurfaceClockParts::CreateAESSampleRateDriver(cUSBManager& audioBoard,
+                                                            cNonVolatileStorageManager& storage)
 {
     return new cSurfaceAESSampleRateSelectorDriver(&audioBoard, storage);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateClockSourceDriver(cUSBManager& audioBoard)
+iSurfacePart* iSurfaceClockParts::CreateClockSourceDriver(cUSBManager& audioBoard, const char* enginePrefix)
 {
-    return new cSurfaceClockSourceSelectorDriver(&audioBoard, GetEnginePrefix().c_str());
+    return new cSurfaceClockSourceSelectorDriver(&audioBoard, enginePrefix);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateWordClockOutDriver(cUSBManager& audioBoard)
+iSurfacePart* iSurfaceClockParts::CreateWordClockOutDriver(cUSBManager& audioBoard, const char* enginePrefix)
 {
-    return new cSurfaceWordClockOutSelectorDriver(&audioBoard, GetEnginePrefix().c_str());
+    return new cSurfaceWordClockOutSelectorDriver(&audioBoard, enginePrefix);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateWordClockBNCController(cUSBManager& audioBoard, const char* name, UBYTE pin,
-                                                                cNonVolatileStorageManager& storage)
+iSurfacePart* iSurfaceClockParts::CreateWordClockBNCController(cUSBManager& audioBoard, const char* name, UBYTE pin,
+                                                               cNonVolatileStorageManager& storage)
 {
     using namespace SurfaceClockPartDefaults;
     return new cWordClockBNCPart(new cWordClockBNCController(&audioBoard, name, pin, storage));

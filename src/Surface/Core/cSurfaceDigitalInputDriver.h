@@ -5,7 +5,7 @@
 // driver, which owns the converters.
 
 #include "DedodUri/Core/cDigitalInputDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <memory>
 

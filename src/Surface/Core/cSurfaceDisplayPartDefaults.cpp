@@ -1,10 +1,23 @@
-// The part factory's default for the strip-display boards: one driver per
-// four strips, on the processing board's bus manager.
+// The displays' defaults: the strip-display boards (one driver per four
+// strips, on the processing board's bus manager), the screen state echo and
+// the external screen.
+
+#include "Surface/Core/iSurfaceDisplayParts.h"
 
 #include "Surface/Core/cDisplayADriver.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cExternalScreenNetObject.h"
 
-iSurfaceDisplayPart* cSurfacePartFactory::CreateDisplayDriver(cUSBManager& processingBoard, UBYTE address)
+iSurfaceDisplayPart* iSurfaceDisplayParts::CreateDisplayDriver(cUSBManager& processingBoard, UBYTE address)
 {
     return new cDisplayADriver(&processingBoard, address);
+}
+
+iSurfacePart* iSurfaceDisplayParts::CreateScreenStateEcho()
+{
+    return new cScreenStateEcho();
+}
+
+iSurfacePart* iSurfaceDisplayParts::CreateExternalScreen(cSurface* root)
+{
+    return new cExternalScreenNetObject("External Screen Settings", root);
 }

@@ -8,7 +8,7 @@
 #include "DedodUri/Core/cAnalogueInputDriverBase.h"
 #include "DedodUri/Core/cDigitalInputDriverBase.h"
 #include "DedodUri/Core/cDigitalOutputDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceCardParts.h"
 
 #include <memory>
 #include <vector>

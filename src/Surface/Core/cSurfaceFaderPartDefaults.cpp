@@ -1,8 +1,13 @@
-// The surface root's motor-fader board hook.
+// The motor faders' defaults: one board driver per bank with a fader board,
+// and the fader calibration.
+
+#include "Surface/Core/iSurfaceFaderParts.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/cMotorFaderUSBDriver.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cSurface.h"
+#include "Surface/Core/cSurfacePanelSettings.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 namespace SurfaceFaderPartDefaults
@@ -25,9 +30,9 @@ bool HasFaderBoard(int unitType, UBYTE bank)
 }
 }
 
-iSurfaceLockablePart* cSurfacePartFactory::CreateMotorFaderDriver(iSurfaceHardwareDiscoveryPart* discovery,
-                                                                  cUSBManager& board,
-                                                                  cNonVolatileStorageManager& storage, UBYTE bank)
+iSurfaceLockablePart* iSurfaceFaderParts::CreateMotorFaderDriver(iSurfaceHardwareDiscoveryPart* discovery,
+                                                                 cUSBManager& board,
+                                                                 cNonVolatileStorageManager& storage, UBYTE bank)
 {
     cSurfaceHardwareDiscoveryBase chosen;
     const cSurfaceHardwareDiscoveryBase* model = &SurfaceModelOf(discovery, chosen);
@@ -37,4 +42,18 @@ iSurfaceLockablePart* cSurfacePartFactory::CreateMotorFaderDriver(iSurfaceHardwa
         return nullptr;
     }
     return new cMotorFaderUSBDriver(*model, &board, storage, eBank(bank));
+}
+
+iSurfacePart* iSurfaceFaderParts::CreateFaderCalibrationManager(cSurface* root)
+{
+    // Only the drivers that can calibrate take part.
+    return new cFaderCalibrationManager([root] {
+        std::vector<iFaderCalibrationDriver*> drivers;
+        for (iSurfaceLockablePart* driver : root->GetMotorFaderUSBDrivers())
+        {
+            if (auto* calibrating = dynamic_cast<iFaderCalibrationDriver*>(driver))
+                drivers.push_back(calibrating);
+        }
+        return drivers;
+    });
 }

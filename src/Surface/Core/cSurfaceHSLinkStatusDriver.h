@@ -5,7 +5,7 @@
 // LED mask always keeps bit 2 lit.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
 
 class cSurfaceHSLinkStatusDriver : public cUSBDriverBase, public iSurfaceHSLinkStatusPart
 {

@@ -5,7 +5,7 @@
 // takes its banks and strips from it.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 class cSurfaceHardwareDiscovery : public cSurfaceHardwareDiscoveryBase,

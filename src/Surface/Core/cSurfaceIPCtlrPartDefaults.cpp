@@ -1,9 +1,10 @@
 // The part factory's default for the surface's IP-controller holder.
 
-#include "Surface/Core/cIPCtlrSurfaceManager.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceIPCtlrParts.h"
 
-iSurfaceIPCtlrHolderPart* cSurfacePartFactory::CreateIPCtlrHolder(cNonVolatileStorageManager& storage)
+#include "Surface/Core/cIPCtlrSurfaceManager.h"
+
+iSurfaceIPCtlrHolderPart* iSurfaceIPCtlrParts::CreateIPCtlrHolder(cNonVolatileStorageManager& storage)
 {
     return new cIPCtlrSurfaceManagerHolder(cIPCtlrSurfaceManagerHolder::cObjectName, storage);
 }

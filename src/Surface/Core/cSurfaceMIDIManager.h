@@ -7,7 +7,7 @@
 // system exclusive and parameters are the base's.
 
 #include "Common/MIDI/cMIDIManager.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <memory>
 

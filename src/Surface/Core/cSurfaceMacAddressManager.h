@@ -5,7 +5,7 @@
 // are fixed; they are logged once at start.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 class cSurfaceMacAddressManager : public cUSBDriverBase, public iSurfacePart
 {

@@ -8,7 +8,7 @@
 
 #include "DedodUri/Core/cAnalogueInputDriverBase.h"
 #include "Surface/Core/cSurfaceClockSettings.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
 
 #include <memory>
 #include <vector>

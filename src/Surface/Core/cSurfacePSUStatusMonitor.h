@@ -5,7 +5,7 @@
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
 #include "Surface/Core/cSurfacePanelSettings.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <memory>
 

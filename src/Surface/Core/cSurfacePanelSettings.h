@@ -13,7 +13,7 @@
 // Threads: message pump, under the dispatch lock.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceKeyParts.h"
 
 #include <functional>
 #include <vector>

@@ -1,11 +1,15 @@
-// The surface root's rotary board hook.
+// The rotaries' defaults: the rotary board's driver and the soft rotaries.
+
+#include "Surface/Core/iSurfaceRotaryParts.h"
 
 #include "Surface/Core/cRotaryUSBDriver.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cSoftRotaryControlManager.h"
 #include "Surface/Core/cSwitchLEDUSBDriver.h"
+#include "Surface/Core/cZEMSurfaceSceneManager.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
-iSurfaceLockablePart* cSurfacePartFactory::CreateRotaryDriver(iSurfaceHardwareDiscoveryPart* discovery,
+iSurfaceLockablePart* iSurfaceRotaryParts::CreateRotaryDriver(iSurfaceHardwareDiscoveryPart* discovery,
                                                               cUSBManager& processingBoard,
                                                               iSurfaceLockablePart* switchLEDDriver)
 {
@@ -13,4 +17,12 @@ iSurfaceLockablePart* cSurfacePartFactory::CreateRotaryDriver(iSurfaceHardwareDi
     auto* switchLEDs = dynamic_cast<cSwitchLEDUSBDriver*>(switchLEDDriver);
     cSurfaceHardwareDiscoveryBase chosen;
     return new cRotaryUSBDriver(SurfaceModelOf(discovery, chosen), &processingBoard, switchLEDs);
+}
+
+iSurfaceSoftRotaryPart* iSurfaceRotaryParts::CreateSoftRotaryManager(cNonVolatileStorageManager& storage,
+                                                                     cZEMSurfaceSceneManager* sceneManager)
+{
+    // Without scene updates nothing is ever in an update's scope.
+    static const cSurfaceSceneSafesOrRecallFilter noScope;
+    return new cSoftRotaryControlManager(storage, sceneManager ? sceneManager->UpdateFilter() : noScope);
 }

@@ -3,6 +3,8 @@
 // controller, telling that controller when a show is being recalled) and
 // for the scene import manager and the south-screen layout managers.
 
+#include "Surface/Core/iSurfaceShowParts.h"
+
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
@@ -16,7 +18,6 @@
 #include "Surface/Core/cQuickNameManager.h"
 #include "Surface/Core/cSceneManagerIntermediate.h"
 #include "Surface/Core/cSurface.h"
-#include "Surface/Core/cSurfacePartFactory.h"
 #include "ZEMCommon/Surface/SceneManagement/cSceneManagerIntermediateData.h"
 
 #include <QDir>
@@ -270,17 +271,17 @@ private:
 };
 } // namespace SurfaceShowPartDefaults
 
-iSurfaceShowFilePart* cSurfacePartFactory::CreateShowFileManager(cSurface* root)
+iSurfaceShowFilePart* iSurfaceShowParts::CreateShowFileManager(cSurface* root)
 {
     return root ? new SurfaceShowPartDefaults::cShowFilePart(*root) : nullptr;
 }
 
-iSurfacePart* cSurfacePartFactory::CreateSceneImportManager(cZEMSceneStorageManager* importStore)
+iSurfacePart* iSurfaceShowParts::CreateSceneImportManager(cZEMSceneStorageManager* importStore)
 {
     return new SurfaceShowPartDefaults::cSceneImportPart(importStore);
 }
 
-iSurfacePart* cSurfacePartFactory::CreateSouthConfigManager(const char* name, UBYTE screen)
+iSurfacePart* iSurfaceShowParts::CreateSouthConfigManager(const char* name, UBYTE screen)
 {
     return new SurfaceShowPartDefaults::cSouthConfigPart(name, cSouthConfigManager::eSouthScreen(screen));
 }

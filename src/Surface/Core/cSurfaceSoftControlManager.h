@@ -13,7 +13,7 @@
 // making links.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceKeyParts.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 
 #include <array>

@@ -13,7 +13,7 @@
 // machine through the reply handlers, as a board exchange would hand them on.
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <memory>
 

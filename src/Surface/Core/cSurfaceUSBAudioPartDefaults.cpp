@@ -2,17 +2,18 @@
 // board's driver, and the USB-key audio driver, which builds "Surface USB
 // Audio Manager".
 
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceUSBAudioParts.h"
+
 #include "Surface/Core/cSurfaceUSBAudioDriver.h"
 #include "Surface/Core/cTalkbackSettings.h"
 
-iSurfacePart* cSurfacePartFactory::CreateTalkbackSettings(iSurfaceLockablePart* switchLEDDriver,
-                                                          cNonVolatileStorageManager& storage)
+iSurfacePart* iSurfaceUSBAudioParts::CreateTalkbackSettings(iSurfaceLockablePart* switchLEDDriver,
+                                                            cNonVolatileStorageManager& storage)
 {
     return new cTalkbackSettings(storage, dynamic_cast<iTalkbackSwitchDriver*>(switchLEDDriver));
 }
 
-iSurfacePart* cSurfacePartFactory::CreateUSBAudioDriver(cUSBManager& audioBoard)
+iSurfacePart* iSurfaceUSBAudioParts::CreateUSBAudioDriver(cUSBManager& audioBoard)
 {
     return new cSurfaceUSBAudioDriver(&audioBoard);
 }

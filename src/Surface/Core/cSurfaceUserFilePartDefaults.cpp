@@ -1,16 +1,29 @@
-// The part factory's defaults for the surface's user-file managers that keep
-// the custom meter layouts and the processing libraries.
+// The user files' defaults: the managers that keep the custom meter layouts,
+// the preferences, the processing libraries and the quick names.
+
+#include "Surface/Core/iSurfaceUserFileParts.h"
 
 #include "Surface/Core/cCustomMeteringManager.h"
 #include "Surface/Core/cLibraryFileManager.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cPreferencesManager.h"
+#include "Surface/Core/cQuickNameManager.h"
 
-iSurfacePart* cSurfacePartFactory::CreateCustomMeteringManager()
+iSurfacePart* iSurfaceUserFileParts::CreateCustomMeteringManager()
 {
     return new cCustomMeteringManager();
 }
 
-iSurfacePart* cSurfacePartFactory::CreateLibraryFileManager()
+iSurfacePart* iSurfaceUserFileParts::CreateLibraryFileManager()
 {
     return new cLibraryFileManager();
+}
+
+iSurfacePreferencesPart* iSurfaceUserFileParts::CreatePreferencesManager()
+{
+    return new cPreferencesManager();
+}
+
+iSurfacePart* iSurfaceUserFileParts::CreateQuickNameManager()
+{
+    return new cQuickNameManager();
 }

@@ -13,7 +13,7 @@
 
 #include "DedodUri/Hardware/cUSBDriverBase.h"
 #include "Surface/Core/cProcessingSurfaceVisibilityActuator.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 #include "Surface/Core/cTalkbackSettings.h"
 #include "Surface/Core/iChannelStripParts.h"
 #include "Surface/Core/iPanelLEDBoard.h"

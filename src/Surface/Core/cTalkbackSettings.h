@@ -5,7 +5,7 @@
 // makes the key latch or act only while held.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 class cNonVolatileStorageManager;
 

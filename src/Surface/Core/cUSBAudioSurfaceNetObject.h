@@ -9,7 +9,7 @@
 // driver calls.
 
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfacePart.h"
 
 #include <array>
 #include <vector>

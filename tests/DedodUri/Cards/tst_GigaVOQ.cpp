@@ -5,7 +5,7 @@
 #include "DedodUri/Core/iYKBoxPart.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceCardParts.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST_F(GigaVOQ, DefaultHooks_BuildTheBuiltInPort)
     EXPECT_EQ(driver->GetMacAddress(), 0x0011223344556677ull);
 
     const auto registered = [](const char* name) { return gRegistryRouter->LookupHandle(name) != KVNet::cNoHandle; };
-    cSurfacePartFactory surfaceParts;
+    iSurfaceCardParts surfaceParts;
     std::unique_ptr<iSurfacePart> surface(
         surfaceParts.CreateGigaVOQDriver(*mBus, 0x0A, nullptr, "Surface GigaVOQ Status"));
     ASSERT_NE(surface, nullptr);

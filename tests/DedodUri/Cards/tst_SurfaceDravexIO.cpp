@@ -8,7 +8,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/cSurfaceDravexIODrivers.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceCardParts.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,7 @@ TEST_F(SurfaceDravexIO, SurfaceHooks_BuildTheDriversOnTheLinkPart)
     mDigitalIn.reset();
     mAnalogue.reset();
     mLink.reset();
-    cSurfacePartFactory factory;
+    iSurfaceCardParts factory;
     std::unique_ptr<iSurfaceDravexDriverPart> link(
         factory.CreateDravexDriver(*mBus, "Surface Dravex NetObject", *mStorage, nullptr, 12, true, false));
     ASSERT_NE(link, nullptr);

@@ -6,7 +6,7 @@
 // the test sets, and a fixture with a temporary data root.
 
 #include "Surface/Core/cSurface.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/cSurfaceRootPartFactory.h"
 #include "Surface/Core/iSurfaceEngineView.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -300,13 +300,29 @@ public:
 using cRecordingPlainPart = cRecordingPart<iSurfacePart>;
 using cRecordingPreferences = cRecordingPart<iSurfacePreferencesPart>;
 
-// Every hook builds its recording part; the log shows the build order.
-class cRecordingSurfaceParts : public cSurfacePartFactory
+// Every hook builds its recording part; the log shows the build order. A
+// factory with itself installed as the provider of every role.
+class cRecordingSurfaceParts : public cSurfaceRootPartFactory,
+                               public iSurfaceBoardParts,
+                               public iSurfaceCardParts,
+                               public iSurfaceClockParts,
+                               public iSurfaceKeyParts,
+                               public iSurfaceFaderParts,
+                               public iSurfaceRotaryParts,
+                               public iSurfaceDisplayParts,
+                               public iSurfaceMIDIParts,
+                               public iSurfaceUSBAudioParts,
+                               public iSurfaceShowParts,
+                               public iSurfaceBankParts,
+                               public iSurfaceCopyPasteParts,
+                               public iSurfaceUserFileParts,
+                               public iSurfaceIPCtlrParts
 {
 public:
     explicit cRecordingSurfaceParts(int unitType)
         : mUnitType(unitType)
     {
+        Install(this);
     }
 
     int GetUnitType() override { return mUnitType; }
@@ -422,12 +438,13 @@ public:
     iSurfaceBankSwitcherPart* CreateBankSwitcherManager(iSurfaceHardwareDiscoveryPart*, iSurfaceLockablePart*,
                                                         iSurfaceDisplayPart* const*, int displayCount,
                                                         cDravexStatusManager*, cDravexStatusManager*,
-                                                        cNonVolatileStorageManager&) override
+                                                        cNonVolatileStorageManager&, const iSurfaceEngineView*) override
     {
         return new cRecordingBankSwitcher(mLog, displayCount);
     }
     iSurfaceChannelMapperDiscoveryPart* CreateChannelMapperDiscovery(cDravexStatusManager*, cDravexStatusManager*,
-                                                                     iSurfaceBankSwitcherPart*) override
+                                                                     iSurfaceBankSwitcherPart*,
+                                                                     const iSurfaceEngineView*) override
     {
         return new cRecordingMapperDiscovery(mLog, "mapper discovery");
     }
@@ -438,12 +455,13 @@ public:
     iSurfacePart* CreateSwitchManager() override { return Plain("switch manager"); }
     iSurfaceChannelSelectorPart* CreateChannelSelectorLite(iSurfaceLockablePart*, iSurfaceLockablePart*,
                                                            iSurfaceChannelMapperDiscoveryPart*, iSurfacePart*,
-                                                           cDravexStatusManager*, iSurfaceOptionCardSlotPart*) override
+                                                           cDravexStatusManager*, iSurfaceOptionCardSlotPart*,
+                                                           const iSurfaceEngineView*) override
     {
         return new cRecordingChannelSelector(mLog, "channel selector");
     }
-    iSurfacePart* CreateClockSourceDriver(cUSBManager&) override { return Plain("clock source"); }
-    iSurfacePart* CreateWordClockOutDriver(cUSBManager&) override { return Plain("word clock out"); }
+    iSurfacePart* CreateClockSourceDriver(cUSBManager&, const char*) override { return Plain("clock source"); }
+    iSurfacePart* CreateWordClockOutDriver(cUSBManager&, const char*) override { return Plain("word clock out"); }
     iSurfacePart* CreateWordClockBNCController(cUSBManager&, const char* name, UBYTE pin,
                                                cNonVolatileStorageManager&) override
     {
@@ -453,8 +471,8 @@ public:
     {
         return new cRecordingSoftKeys(mLog, "soft keys");
     }
-    void SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscoveryPart*, cDravexStatusManager*,
-                                  cDravexStatusManager*) override
+    void SetCopyPasteResetHelpers(iSurfaceChannelMapperDiscoveryPart*, cDravexStatusManager*, cDravexStatusManager*,
+                                  const char*, const iSurfaceEngineView*) override
     {
         mLog.push_back("+copy paste helpers");
     }

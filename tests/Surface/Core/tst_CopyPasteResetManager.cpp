@@ -3,7 +3,8 @@
 #include "Surface/Core/cCopyPasteResetManager.h"
 #include "Surface/Core/cCopyPasteResetSwitchInterpreter.h"
 #include "Surface/Core/cMixAssignmentsCopyPasteResetManager.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBankParts.h"
+#include "Surface/Core/iSurfaceCopyPasteParts.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
@@ -479,11 +480,11 @@ class CopyPasteResetPartDefaults : public cRouterFixture
 
 TEST_F(CopyPasteResetPartDefaults, HooksBuildTheObjectsAndReachTheStripsThroughTheBankSwitcher)
 {
-    cSurfacePartFactory factory;
+    iSurfaceCopyPasteParts factory;
     cOfferingBankSwitcher bankSwitcher;
     cFakeCPRStrip& input = bankSwitcher.Add(eChannelStripInput, 0);
     input.Put("dca", 4, 1);
-    factory.SetCopyPasteResetHelpers(nullptr, nullptr, nullptr);
+    factory.SetCopyPasteResetHelpers(nullptr, nullptr, nullptr, nullptr, nullptr);
     std::unique_ptr<iSurfaceCopyPastePart> manager(factory.CreateCopyPasteResetManager());
     std::unique_ptr<iSurfaceMixAssignmentsCopyPastePart> mixAssignments(
         factory.CreateMixAssignmentsCopyPasteResetManager(&bankSwitcher, sInputConfigurationSettings()));

@@ -3,7 +3,7 @@
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cDisplayADriver.h"
 #include "Surface/Core/cOfflineStripDrivers.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceDisplayParts.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/Rings/cRecordingUSBDevice.h"
 #include "TestSupport/cTraceCapture.h"
@@ -589,7 +589,7 @@ TEST_F(DisplayADriver, DestructionSwitchesTheDisplaysOffAndLeavesTheBus)
 TEST(SurfaceDisplayPartDefaults, TheRootGetsAStripDisplayBoardTheStripsDrawOn)
 {
     // The desktop system: no device on the bus, the pixel memory is the model.
-    cSurfacePartFactory parts;
+    iSurfaceDisplayParts parts;
     cUSBManager board(nullptr, "");
     std::unique_ptr<iSurfaceDisplayPart> part(parts.CreateDisplayDriver(board, 11));
     auto* driver = dynamic_cast<cDisplayADriver*>(part.get());

@@ -1,3 +1,4 @@
+#include "Surface/Core/iSurfaceKeyParts.h"
 #include "Surface/Core/cHomeKeyManager.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
@@ -87,7 +88,7 @@ TEST_F(HomeKeyManager, Press_SendsZeroToEachSwitchOnce_ReleaseAndShortSendNothin
 
 TEST_F(HomeKeyManager, RootsDefaultHook_BuildsTheHomeKeyManager)
 {
-    cSurfacePartFactory factory;
+    iSurfaceKeyParts factory;
     std::unique_ptr<iSurfacePart> part(factory.CreateHomeKeyManager());
     auto* manager = dynamic_cast<cHomeKeyManager*>(part.get());
     ASSERT_NE(manager, nullptr);

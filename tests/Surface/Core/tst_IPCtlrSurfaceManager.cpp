@@ -2,7 +2,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/cIPCtlrSurfaceManager.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceIPCtlrParts.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
@@ -35,7 +35,7 @@ protected:
     // Through the root's hook, as the surface builds it.
     cIPCtlrSurfaceManagerHolder& Build()
     {
-        cSurfacePartFactory parts;
+        iSurfaceIPCtlrParts parts;
         iSurfaceIPCtlrHolderPart* part = parts.CreateIPCtlrHolder(*mStorage);
         auto* holder = dynamic_cast<cIPCtlrSurfaceManagerHolder*>(part);
         EXPECT_NE(holder, nullptr);

@@ -9,7 +9,7 @@
 #include "Surface/Core/cSurface.h"
 #include "Surface/Core/cSurfaceHardwareDiscovery.h"
 #include "Surface/Core/cSurfacePanelSettings.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceFaderParts.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
@@ -110,7 +110,7 @@ TEST_P(MotorFaderBanks, HookBuildsTheBankBoardWithFadersNumberedAcrossTheSurface
     SetModel(c.mUnitType);
     cNonVolatileStorageManager storage(mRoot.filePath("Banks.sram"), 0x1000, false, true);
     cUSBManager board("", "");
-    cSurfacePartFactory factory;
+    iSurfaceFaderParts factory;
     cTraceCapture traces;
     std::unique_ptr<iSurfaceLockablePart> part(
         factory.CreateMotorFaderDriver(mDiscovery.get(), board, storage, c.mBank));

@@ -9,7 +9,7 @@
 #include "Surface/Core/cRotaryDriver.h"
 #include "Surface/Core/cRotaryUSBDriver.h"
 #include "Surface/Core/cSurfaceHardwareDiscovery.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceRotaryParts.h"
 #include "Surface/Core/cSwitchLEDUSBDriver.h"
 #include "Surface/Core/cZEMMultiContinuousControllerDriver.h"
 #include "TestSupport/cProbeObject.h"
@@ -508,7 +508,7 @@ TEST_F(RotaryBoard, HookBuildsTheBoardOnTheKeyAndLEDDriver)
     SetConsoleId(13);
     cSurfaceHardwareDiscovery discovery(nullptr);
     cUSBManager processing("", "");
-    cSurfacePartFactory factory;
+    iSurfaceRotaryParts factory;
     cSwitchLEDUSBDriver keys(discovery, &processing, true);
     std::unique_ptr<iSurfaceLockablePart> part(factory.CreateRotaryDriver(&discovery, processing, &keys));
     auto* board = dynamic_cast<tRotary*>(part.get());
@@ -526,7 +526,7 @@ TEST_F(RotaryBoard, UnknownModelBuildsNoRotaries)
 {
     SetConsoleId(14);
     cUSBManager processing("", "");
-    cSurfacePartFactory factory;
+    iSurfaceRotaryParts factory;
     cTraceCapture traces;
     std::unique_ptr<iSurfaceLockablePart> part(factory.CreateRotaryDriver(nullptr, processing, nullptr));
     auto* board = dynamic_cast<tRotary*>(part.get());

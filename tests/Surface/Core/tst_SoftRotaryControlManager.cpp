@@ -555,7 +555,7 @@ public:
     iSurfaceSoftRotaryPart* CreateSoftRotaryManager(cNonVolatileStorageManager& storage,
                                                     cZEMSurfaceSceneManager* sceneManager) override
     {
-        iSurfaceSoftRotaryPart* part = cSurfacePartFactory::CreateSoftRotaryManager(storage, sceneManager);
+        iSurfaceSoftRotaryPart* part = iSurfaceRotaryParts::CreateSoftRotaryManager(storage, sceneManager);
         mManager = dynamic_cast<cSoftRotaryControlManager*>(part);
         return part;
     }

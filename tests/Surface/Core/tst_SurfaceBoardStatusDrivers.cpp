@@ -8,7 +8,8 @@
 #include "Surface/Core/cSurfaceChannelMapper.h"
 #include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/cSurfaceDigitalInputDriver.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
+#include "Surface/Core/iSurfaceClockParts.h"
 #include "Surface/Core/cSurfaceClockDrivers.h"
 #include "Surface/Core/cSurfaceFPGAProgramming.h"
 #include "Surface/Core/cSurfaceHSLinkStatusDriver.h"
@@ -297,7 +298,9 @@ TEST_F(SurfaceBoardStatus, FPGAProgramming_LoadsBothImagesAndSetsTheStatusOfAFai
 TEST_F(SurfaceBoardStatus, RootHooks_BuildTheDriversWithTheirObjectsOnTheAudioBoard)
 {
     mMapper.reset(); // the hooks build the surface's own map
-    cSurfacePartFactory parts;
+    struct : iSurfaceBoardParts, iSurfaceClockParts
+    {
+    } parts;
     cUSBManager audio("Surface Audio Board", "1.0");
     std::unique_ptr<iSurfaceChannelMapPart> map(parts.CreateChannelMapDriver(audio, *mStorage, nullptr));
     std::unique_ptr<iSurfacePart> aes(parts.CreateAESSampleRateDriver(audio, *mStorage));
@@ -305,8 +308,8 @@ TEST_F(SurfaceBoardStatus, RootHooks_BuildTheDriversWithTheirObjectsOnTheAudioBo
     std::unique_ptr<iSurfacePart> digital(parts.CreateDigitalInputDriver(micPre.get(), *mStorage));
     std::unique_ptr<iSurfacePart> psu(parts.CreatePSUStatusMonitor(audio));
     std::unique_ptr<iSurfaceHSLinkStatusPart> link(parts.CreateHSLinkStatusDriver(audio));
-    std::unique_ptr<iSurfacePart> clock(parts.CreateClockSourceDriver(audio));
-    std::unique_ptr<iSurfacePart> word(parts.CreateWordClockOutDriver(audio));
+    std::unique_ptr<iSurfacePart> clock(parts.CreateClockSourceDriver(audio, ""));
+    std::unique_ptr<iSurfacePart> word(parts.CreateWordClockOutDriver(audio, ""));
     std::unique_ptr<iSurfacePart> bnc(
         parts.CreateWordClockBNCController(audio, "Surface Word Clock BNC controller", 3, *mStorage));
     for (const char* name : {"Surface AES Sample Rate", "Surface Analogue Input, Number 01", "Surface SRC Bypass",

@@ -255,24 +255,24 @@ public:
     iSurfaceChannelMapPart* CreateChannelMapDriver(cUSBManager& board, cNonVolatileStorageManager& storage,
                                                    cDravexStatusManager* status) override
     {
-        return cSurfacePartFactory::CreateChannelMapDriver(board, storage, status);
+        return iSurfaceClockParts::CreateChannelMapDriver(board, storage, status);
     }
     iSurfacePart* CreateAESSampleRateDriver(cUSBManager& board, cNonVolatileStorageManager& storage) override
     {
-        return cSurfacePartFactory::CreateAESSampleRateDriver(board, storage);
+        return iSurfaceClockParts::CreateAESSampleRateDriver(board, storage);
     }
     iSurfaceMicPrePart* CreateMicPreDriver(cUSBManager& board, cNonVolatileStorageManager& storage,
                                            iSurfaceChannelMapPart* map) override
     {
-        return cSurfacePartFactory::CreateMicPreDriver(board, storage, map);
+        return iSurfaceBoardParts::CreateMicPreDriver(board, storage, map);
     }
-    iSurfacePart* CreateClockSourceDriver(cUSBManager& board) override
+    iSurfacePart* CreateClockSourceDriver(cUSBManager& board, const char* enginePrefix) override
     {
-        return cSurfacePartFactory::CreateClockSourceDriver(board);
+        return iSurfaceClockParts::CreateClockSourceDriver(board, enginePrefix);
     }
-    iSurfacePart* CreateWordClockOutDriver(cUSBManager& board) override
+    iSurfacePart* CreateWordClockOutDriver(cUSBManager& board, const char* enginePrefix) override
     {
-        return cSurfacePartFactory::CreateWordClockOutDriver(board);
+        return iSurfaceClockParts::CreateWordClockOutDriver(board, enginePrefix);
     }
 };
 } // namespace

@@ -2,7 +2,7 @@
 #include "Surface/Core/cMIDIStripMatcher.h"
 #include "Surface/Core/cSurfaceMIDIManager.h"
 #include "Surface/Core/cSurfaceMeteringRepeater.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceMIDIParts.h"
 #include "Surface/Core/iSurfaceEngineView.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -107,7 +107,7 @@ TEST_F(SurfaceMIDIManager, WithoutMatcher_BytesGoToParserAlone)
 
 TEST_F(SurfaceMIDIManager, RootsDefaultHook_BuildsTheSurfaceMIDIManager)
 {
-    cSurfacePartFactory factory;
+    iSurfaceMIDIParts factory;
     std::unique_ptr<iSurfacePart> part(factory.CreateSurfaceMIDIManager());
     auto* manager = dynamic_cast<cSurfaceMIDIManager*>(part.get());
     ASSERT_NE(manager, nullptr);

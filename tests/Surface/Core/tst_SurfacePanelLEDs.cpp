@@ -10,7 +10,9 @@
 #include "Surface/Core/cSurfaceLEDDriver.h"
 #include "Surface/Core/cSurfaceMacAddressManager.h"
 #include "Surface/Core/cSurfaceMeterDisplayDriver.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceBoardParts.h"
+#include "Surface/Core/iSurfaceCardParts.h"
+#include "Surface/Core/iSurfaceKeyParts.h"
 #include "Surface/Core/cSurfaceRGBLEDDriver.h"
 #include "Surface/Core/cSwitchLEDUSBDriver.h"
 #include "Surface/Core/iPanelLEDBoard.h"
@@ -277,7 +279,9 @@ TEST_F(SurfacePanelLEDs, FactoryHooks_BuildTheBoardDriversOnTheModel)
 {
     cTemporaryDataRoot::UseSandboxedSettings();
     QSettings().setValue(QLatin1String(gSettingsKeyConsoleID), 12);
-    cSurfacePartFactory parts;
+    struct : iSurfaceBoardParts, iSurfaceKeyParts, iSurfaceCardParts
+    {
+    } parts;
     cUSBManager bus(nullptr, "");
     std::unique_ptr<iSurfaceHardwareDiscoveryPart> discovery(parts.CreateHardwareDiscovery(bus));
     std::unique_ptr<iSurfaceLockablePart> keys(

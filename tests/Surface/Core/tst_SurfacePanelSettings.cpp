@@ -446,13 +446,13 @@ public:
                                                          cNonVolatileStorageManager& storage) override
     {
         auto* driver =
-            static_cast<cLEDBrightnessUSBDriver*>(cSurfacePartFactory::CreateLEDBrightnessDriver(board, storage));
+            static_cast<cLEDBrightnessUSBDriver*>(iSurfaceKeyParts::CreateLEDBrightnessDriver(board, storage));
         mLED = driver->GetSettingObject();
         return driver;
     }
     iSurfacePart* CreateFaderCalibrationManager(cSurface* root) override
     {
-        mCalibration = static_cast<cFaderCalibrationManager*>(cSurfacePartFactory::CreateFaderCalibrationManager(root));
+        mCalibration = static_cast<cFaderCalibrationManager*>(iSurfaceFaderParts::CreateFaderCalibrationManager(root));
         return mCalibration;
     }
     tLED* mLED = nullptr;

@@ -1,7 +1,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cSurfacePartFactory.h"
+#include "Surface/Core/iSurfaceUSBAudioParts.h"
 #include "Surface/Core/cSurfaceUSBAudioDriver.h"
 #include "Surface/Core/cUSBAudioSurfaceNetObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -653,7 +653,7 @@ TEST_F(SurfaceUSBAudioDriver, ThePartFactoryBuildsTheDriverWithItsNetObject)
 {
     mDriver.reset();
     Pump();
-    cSurfacePartFactory parts;
+    iSurfaceUSBAudioParts parts;
     cUSBManager board(nullptr, "");
     std::unique_ptr<iSurfacePart> part(parts.CreateUSBAudioDriver(board));
     Pump();
