@@ -11,6 +11,8 @@
 // Threads: created, used and deleted on the GUI thread; the managers are
 // built and deleted under the dispatch lock, as network objects are.
 
+#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
+
 #include <QObject>
 
 #include <string>
@@ -19,31 +21,6 @@ class cRotaryImages;
 class cShowManagerClient;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
-
-// The user interface's texts and lists that follow the engine's
-// configuration; the holder drives their life cycle. Provided by the layer
-// that builds them (cProjectUIUtilityLifeCycle).
-class iUIUtilityLifeCycle
-{
-public:
-    virtual ~iUIUtilityLifeCycle() = default;
-    virtual void Init() = 0;
-    virtual void CleanUp() = 0;
-    virtual void InputConfigurationChanged() = 0;
-    virtual void MixerConfigurationChanged() = 0;
-};
-
-// The image caches of the processing panels, which the holder owns and
-// rebuilds. Provided by the layer that builds them.
-class iUIImageCaches
-{
-public:
-    virtual ~iUIImageCaches() = default;
-    // Makes sure the shared image manager exists.
-    virtual void InitImageManager() = 0;
-    virtual cRotaryImages* CreateRotaryImages() = 0;
-    virtual void DeleteRotaryImages(cRotaryImages* images) = 0;
-};
 
 class cUIManagerHolder : public QObject
 {
