@@ -5,8 +5,11 @@
 // initial enquiry, the UI user profile manager, the show manager client and
 // the option-card manager behind the units' name prefixes, owns them and
 // hands them out; it also owns the processing panels' image caches from Init
-// on. Forms and the remote connection reach them through Instance(), which is
-// null before the user interface exists.
+// on. The program and the remote connection reach them through Instance(),
+// which is null before the user interface exists; forms and their back ends
+// receive the holder in their services object (cTouchScreenServices). What
+// the holder drives above its own level it reaches through the hooks of
+// UIManagerHolderHooks.h, which the program sets.
 //
 // Threads: created, used and deleted on the GUI thread; the managers are
 // built and deleted under the dispatch lock, as network objects are.
