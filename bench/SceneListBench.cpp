@@ -131,9 +131,11 @@ static void BM_ScenesListboxTick(benchmark::State& state)
 {
     using namespace SceneListBenchDetail;
     cBenchSceneClient client;
-    cUIManagerServices::SetSceneClient(&client);
+    cUIServices services;
+    services.SetSceneClient(&client);
     {
         cScenesListboxWidget list(nullptr);
+        cUIServices::Attach(&list, &services);
         list.setAttribute(Qt::WA_DontShowOnScreen);
         list.resize(cWidth, cRows * list.GetItemHeight() + 12);
         for (int i = 0; i < cRows; ++i)
@@ -148,7 +150,6 @@ static void BM_ScenesListboxTick(benchmark::State& state)
             SettleGui();
         }
     }
-    cUIManagerServices::SetSceneClient(nullptr);
     state.counters["rows"] = cRows;
 }
 BENCHMARK(BM_ScenesListboxTick)->Unit(benchmark::kMicrosecond);

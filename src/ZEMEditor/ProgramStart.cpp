@@ -17,7 +17,7 @@
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 // Declares the permission meta type that the registration below must match.
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
 #include "ZEMEditor/OfflineSystem/cInitialSystemSetupDialog.h"
 #include "ZEMEditor/RemoteConnectionQmlTypes.h"

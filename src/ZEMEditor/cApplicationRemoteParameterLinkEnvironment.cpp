@@ -7,8 +7,8 @@
 #include "ZEMCommon/Audio/cMeteringRepeaterBase.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
-#include "ZEMCommon/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/iClientChannelParts.h"
 

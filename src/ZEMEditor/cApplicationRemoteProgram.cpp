@@ -8,8 +8,8 @@
 #include "Surface/Core/cSurface.h"
 #include "Surface/Core/cZEMSurfaceSceneManager.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMEditor/cApplication.h"
 
 void cApplicationRemoteProgram::SelectNoChannel()

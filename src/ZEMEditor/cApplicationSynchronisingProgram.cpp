@@ -15,8 +15,8 @@
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
 #include "ZEMCommon/Surface/sShowKey.h"
-#include "ZEMCommon/UIManagers/cShowManagerClient.h"
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/cApplication.h"
 

@@ -5,7 +5,7 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/cImageManager.h"
 #include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"

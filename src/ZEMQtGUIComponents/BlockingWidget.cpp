@@ -14,7 +14,7 @@ const char* const cBlockingWidgetSource = "ZEMQtGUIComponents/BlockingWidget";
 void RegisterBlockingMetaTypes()
 {
     static const bool registered = [] {
-        cUIManagerServices::RegisterMetaTypes();
+        cUIServices::RegisterMetaTypes();
         return true;
     }();
     (void)registered;
@@ -187,7 +187,7 @@ void cPermissionBlockingWidget::Init(eUserPermissions permission)
     mPermission = permission;
     mPermissionGranted = GetPermissionState();
     SetBlockingEnabled(mEnabled && !mPermissionGranted);
-    if (iUIUserPermissions* permissions = cUIManagerServices::GetUserPermissions())
+    if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
         connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
                 SLOT(PermissionChanged(bool, eUserPermissions)), Qt::UniqueConnection);
 }
@@ -206,7 +206,7 @@ void cPermissionBlockingWidget::UpdateBlockingEnabled()
 
 bool cPermissionBlockingWidget::GetPermissionState() const
 {
-    iUIUserPermissions* permissions = cUIManagerServices::GetUserPermissions();
+    iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this);
     return !permissions || permissions->GetCurrentUserPermission(mPermission);
 }
 
@@ -252,7 +252,7 @@ void cScenePreviewBlockingWidget::Init()
     RegisterBlockingMetaTypes();
     setObjectName(QStringLiteral("ScenePreviewBlockingWidget"));
     mEnabled = true;
-    iUISceneClient* client = cUIManagerServices::GetSceneClient();
+    iUISceneClient* client = cUIServices::SceneClientFor(this);
     mScenePreviewModeStatus = client && client->GetPreviewModeStatus();
     if (client)
         connect(client, &iUISceneClient::PreviewModeStatusChangedSignal, this,
@@ -318,7 +318,7 @@ void cSceneUpdateBlockingWidget::Init()
     RegisterBlockingMetaTypes();
     setObjectName(QStringLiteral("SceneUpdateBlockingWidget"));
     mEnabled = true;
-    iUISceneClient* client = cUIManagerServices::GetSceneClient();
+    iUISceneClient* client = cUIServices::SceneClientFor(this);
     mRemoteUpdateActive = RemoteSceneUpdateActive(client);
     if (client)
         connect(client, &iUISceneClient::RemoteAutoUpdateStatusChangedSignal, this,
@@ -329,7 +329,7 @@ void cSceneUpdateBlockingWidget::Init()
 void cSceneUpdateBlockingWidget::RemoteAutoUpdateStatusChanged()
 {
     // The signal carries no value: the newest status is read when this runs.
-    mRemoteUpdateActive = RemoteSceneUpdateActive(cUIManagerServices::GetSceneClient());
+    mRemoteUpdateActive = RemoteSceneUpdateActive(cUIServices::SceneClientFor(this));
     SetBlockingEnabled(mEnabled && mRemoteUpdateActive);
 }
 

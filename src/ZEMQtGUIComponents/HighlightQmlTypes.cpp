@@ -8,7 +8,7 @@
 void RegisterHighlightQmlTypes()
 {
     Q_INIT_RESOURCE(HighlightQml);
-    cUIManagerServices::RegisterMetaTypes();
+    cUIServices::RegisterMetaTypes();
     qRegisterMetaType<iUIChannel*>("iUIChannel*");
     qmlRegisterType<cTargetHighlightBackEnd>("KVQml", 1, 0, "TargetHighlightBackEnd");
     qmlRegisterType<cListenHighlightBackEnd>("KVQml", 1, 0, "ListenHighlightBackEnd");

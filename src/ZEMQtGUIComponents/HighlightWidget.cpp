@@ -375,7 +375,7 @@ void cHighlightWidget::EndGesture(QPoint point)
 
 iUIChannel* cHighlightWidget::ChannelConcerned() const
 {
-    return mChannelLocked ? cUIManagerServices::GetChannel(mChannel) : cUIManagerServices::GetSelectedChannel();
+    return mChannelLocked ? cUIServices::ChannelFor(this, mChannel) : cUIServices::SelectedChannelFor(this);
 }
 
 bool cHighlightWidget::KeyConcerned(sChannelStripKey& key) const
@@ -385,7 +385,7 @@ bool cHighlightWidget::KeyConcerned(sChannelStripKey& key) const
         key = mChannel;
         return true;
     }
-    const iUIChannel* selected = cUIManagerServices::GetSelectedChannel();
+    const iUIChannel* selected = cUIServices::SelectedChannelFor(this);
     if (!selected)
         return false;
     key = selected->GetStripKey();
@@ -401,13 +401,14 @@ cCPRHighlightWidget::cCPRHighlightWidget(QWidget* parent, eCopyPasteResetTarget 
 {
 }
 
-bool cCPRHighlightWidget::UserHasPermissionForTarget(const iUIChannel* channel, eCopyPasteResetTarget target)
+bool cCPRHighlightWidget::UserHasPermissionForTarget(const QObject* from, const iUIChannel* channel,
+                                                     eCopyPasteResetTarget target)
 {
     if (target == METERING_BALLISTICS_TARGET)
         return true;
     if (!channel)
         return false;
-    iUIUserPermissions* permissions = cUIManagerServices::GetUserPermissions();
+    iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(from);
     if (!permissions)
     {
         DebugErrTrace(cCPRHighlightSource, __LINE__,
@@ -466,7 +467,7 @@ bool cCPRHighlightWidget::TargetValidOnChannel(const iUIChannel* channel, eCopyP
 bool cCPRHighlightWidget::OfferedOnChannel() const
 {
     const iUIChannel* channel = ChannelConcerned();
-    return UserHasPermissionForTarget(channel, mTarget) && TargetValidOnChannel(channel);
+    return UserHasPermissionForTarget(this, channel, mTarget) && TargetValidOnChannel(channel);
 }
 
 void cCPRHighlightWidget::SetVisible(bool Visible, eCopyPasteResetTask PendingTask)
@@ -577,11 +578,12 @@ void cListenHighlightWidget::SetDynamicsUnit(UBYTE unit, bool stereo)
     mStereo = stereo;
 }
 
-bool cListenHighlightWidget::UserHasPermissionsForSourcePoint(const iUIChannel* channel, eMonitorSourcePoint point)
+bool cListenHighlightWidget::UserHasPermissionsForSourcePoint(const QObject* from, const iUIChannel* channel,
+                                                              eMonitorSourcePoint point)
 {
     if (!channel)
         return false;
-    iUIUserPermissions* permissions = cUIManagerServices::GetUserPermissions();
+    iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(from);
     if (!permissions)
     {
         DebugErrTrace(
@@ -662,7 +664,7 @@ void cListenHighlightWidget::ListenSwitchStatusChanged(bool SwitchStatus)
         if (mIgnoreVisibilityChanges && SwitchStatus)
             return;
         const iUIChannel* channel = ChannelConcerned();
-        if (!UserHasPermissionsForSourcePoint(channel, mMonitorSourcePoint) ||
+        if (!UserHasPermissionsForSourcePoint(this, channel, mMonitorSourcePoint) ||
             !SourcePointValidOnSelectedChannel(channel))
             hide();
         else if (!mHighlighted)
@@ -706,7 +708,8 @@ void cListenHighlightWidget::ChannelChanged(iUIChannel* Channel)
 {
     if (!IsChannelMonitorSourcePoint(mMonitorSourcePoint) || mChannelLocked)
         return;
-    if (!UserHasPermissionsForSourcePoint(Channel, mMonitorSourcePoint) || !SourcePointValidOnSelectedChannel(Channel))
+    if (!UserHasPermissionsForSourcePoint(this, Channel, mMonitorSourcePoint) ||
+        !SourcePointValidOnSelectedChannel(Channel))
     {
         hide();
         return;

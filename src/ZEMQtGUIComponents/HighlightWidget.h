@@ -116,7 +116,9 @@ public:
 
     void SetTarget(eCopyPasteResetTarget target) { mTarget = target; }
     eCopyPasteResetTarget GetTarget() const { return mTarget; }
-    static bool UserHasPermissionForTarget(const iUIChannel* channel, eCopyPasteResetTarget target);
+    // from: the object whose services (cUIServices) answer.
+    static bool UserHasPermissionForTarget(const QObject* from, const iUIChannel* channel,
+                                           eCopyPasteResetTarget target);
     static bool TargetValidOnChannel(const iUIChannel* channel, eCopyPasteResetTarget target);
     bool TargetValidOnChannel(const iUIChannel* channel) const { return TargetValidOnChannel(channel, mTarget); }
 
@@ -159,7 +161,9 @@ public:
     void SetMonitorSourcePoint(eMonitorSourcePoint point) { mMonitorSourcePoint = point; }
     eMonitorSourcePoint GetMonitorSourcePoint() const { return mMonitorSourcePoint; }
     void SetDynamicsUnit(UBYTE unit, bool stereo);
-    static bool UserHasPermissionsForSourcePoint(const iUIChannel* channel, eMonitorSourcePoint point);
+    // from: the object whose services (cUIServices) answer.
+    static bool UserHasPermissionsForSourcePoint(const QObject* from, const iUIChannel* channel,
+                                                 eMonitorSourcePoint point);
     static bool SourcePointValidOnChannel(const iUIChannel* channel, eMonitorSourcePoint point);
     bool SourcePointValidOnSelectedChannel(const iUIChannel* channel) const
     {

@@ -41,7 +41,7 @@ cListenHighlightBackEnd::cListenHighlightBackEnd(QObject* parent)
 
 bool cListenHighlightBackEnd::Permitted() const
 {
-    return cListenHighlightWidget::UserHasPermissionsForSourcePoint(mChannel, mSourcePoint);
+    return cListenHighlightWidget::UserHasPermissionsForSourcePoint(this, mChannel, mSourcePoint);
 }
 
 void cListenHighlightBackEnd::SetVisibleProperty(bool visible)
@@ -170,7 +170,7 @@ void cListenHighlightBackEnd::HighlightIfMatchingSourceAndChannel(eMonitorSource
 
 void cListenHighlightBackEnd::connectToUIListenManager()
 {
-    if (iUIListenManager* manager = cUIManagerServices::GetListenManager())
+    if (iUIListenManager* manager = cUIServices::ListenManagerFor(this))
         manager->ConnectListenHighlightBackEnd(this);
     else
         DebugErrTrace(cListenHighlightBackEndSource, __LINE__,

@@ -26,7 +26,7 @@ cTargetHighlightBackEnd::cTargetHighlightBackEnd(QObject* parent)
 
 bool cTargetHighlightBackEnd::Permitted() const
 {
-    return cCPRHighlightWidget::UserHasPermissionForTarget(mChannel, mTarget);
+    return cCPRHighlightWidget::UserHasPermissionForTarget(this, mChannel, mTarget);
 }
 
 void cTargetHighlightBackEnd::SetVisibleProperty(bool visible)
@@ -147,7 +147,7 @@ void cTargetHighlightBackEnd::TaskPendingChanged(eCopyPasteResetTask Task)
 
 void cTargetHighlightBackEnd::connectToUICopyPasteResetManager()
 {
-    if (iUICopyPasteResetManager* manager = cUIManagerServices::GetCopyPasteResetManager())
+    if (iUICopyPasteResetManager* manager = cUIServices::CopyPasteResetManagerFor(this))
         manager->ConnectTargetHighlightBackEnd(this);
     else
         DebugErrTrace(cTargetHighlightBackEndSource, __LINE__,

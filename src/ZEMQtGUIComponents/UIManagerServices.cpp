@@ -1,125 +1,108 @@
 #include "ZEMQtGUIComponents/UIManagerServices.h"
 
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
 #include "KVNet/Core/cTrace.h"
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
 
 namespace UIManagerServicesDetail
 {
-iUIChannelSelection* gChannelSelection = nullptr;
-iUIUserPermissions* gUserPermissions = nullptr;
-iUISceneClient* gSceneClient = nullptr;
-iUICopyPasteResetManager* gCopyPasteResetManager = nullptr;
-iUIListenManager* gListenManager = nullptr;
+// The dynamic property that carries the services on the object they were
+// attached to.
+const char* const cUIServicesProperty = "_vantorUIServices";
 
-// The holder's user-profile manager behind the narrow view.
-class cHolderUserPermissions : public iUIUserPermissions
-{
-public:
-    explicit cHolderUserPermissions(cUIUserProfileManager* manager)
-        : mManager(manager)
-    {
-    }
-    QObject* SignalSource() override { return mManager; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override
-    {
-        return mManager->GetCurrentUserPermission(permission);
-    }
-
-private:
-    cUIUserProfileManager* mManager;
-};
-
-cUIUserProfileManager* HolderUserProfileManager()
-{
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetUIUserProfileManager() : nullptr;
-}
 bool AcceptReported(bool inside, const char* what, int value, const char* source, int line, const char* signature)
 {
     if (!inside)
         DebugErrTrace(source, line, signature, "Unknown %s %d ignored", what, value);
     return inside;
 }
+
+cUIServices* AttachedTo(const QObject* object)
+{
+    const QVariant services = object->property(cUIServicesProperty);
+    return services.isValid() ? qobject_cast<cUIServices*>(services.value<QObject*>()) : nullptr;
+}
+
+// The object above: a QML item's parent item, and the window above its top
+// item; any other object's parent.
+const QObject* Above(const QObject* object)
+{
+    if (const auto* item = qobject_cast<const QQuickItem*>(object))
+    {
+        if (QQuickItem* parent = item->parentItem())
+            return parent;
+        if (QQuickWindow* window = item->window())
+            return window;
+    }
+    return object->parent();
+}
 } // namespace UIManagerServicesDetail
 
 using namespace UIManagerServicesDetail;
 
-void cUIManagerServices::SetChannelSelection(iUIChannelSelection* selection)
+void cUIServices::Attach(QObject* root, cUIServices* services)
 {
-    gChannelSelection = selection;
+    if (root)
+        root->setProperty(cUIServicesProperty, services ? QVariant::fromValue<QObject*>(services) : QVariant());
 }
 
-iUIChannelSelection* cUIManagerServices::GetChannelSelection()
+cUIServices* cUIServices::Of(const QObject* object)
 {
-    return gChannelSelection;
-}
-
-iUIChannel* cUIManagerServices::GetSelectedChannel()
-{
-    return gChannelSelection ? gChannelSelection->GetSelectedChannel() : nullptr;
-}
-
-iUIChannel* cUIManagerServices::GetChannel(sChannelStripKey key)
-{
-    return gChannelSelection ? gChannelSelection->GetChannel(key) : nullptr;
-}
-
-void cUIManagerServices::SetUserPermissions(iUIUserPermissions* permissions)
-{
-    gUserPermissions = permissions;
-}
-
-iUIUserPermissions* cUIManagerServices::GetUserPermissions()
-{
-    if (gUserPermissions)
-        return gUserPermissions;
-    // One view per manager; the holder makes its manager once.
-    static cUIUserProfileManager* viewed = nullptr;
-    static cHolderUserPermissions* view = nullptr;
-    cUIUserProfileManager* manager = HolderUserProfileManager();
-    if (!manager)
-        return nullptr;
-    if (manager != viewed)
+    for (const QObject* at = object; at; at = Above(at))
     {
-        delete view;
-        view = new cHolderUserPermissions(manager);
-        viewed = manager;
+        if (cUIServices* services = AttachedTo(at))
+            return services;
+        // A QML object, before its view shows it too: the context it was
+        // made in, and the contexts around that.
+        for (const QQmlContext* context = qmlContext(at); context; context = context->parentContext())
+            if (cUIServices* services = AttachedTo(context))
+                return services;
     }
-    return view;
+    return nullptr;
 }
 
-void cUIManagerServices::SetSceneClient(iUISceneClient* client)
+iUIChannel* cUIServices::SelectedChannelFor(const QObject* object)
 {
-    gSceneClient = client;
+    const cUIServices* services = Of(object);
+    iUIChannelSelection* selection = services ? services->mChannelSelection : nullptr;
+    return selection ? selection->GetSelectedChannel() : nullptr;
 }
 
-iUISceneClient* cUIManagerServices::GetSceneClient()
+iUIChannel* cUIServices::ChannelFor(const QObject* object, sChannelStripKey key)
 {
-    return gSceneClient;
+    const cUIServices* services = Of(object);
+    iUIChannelSelection* selection = services ? services->mChannelSelection : nullptr;
+    return selection ? selection->GetChannel(key) : nullptr;
 }
 
-void cUIManagerServices::SetCopyPasteResetManager(iUICopyPasteResetManager* manager)
+iUIUserPermissions* cUIServices::UserPermissionsFor(const QObject* object)
 {
-    gCopyPasteResetManager = manager;
+    const cUIServices* services = Of(object);
+    return services ? services->GetUserPermissions() : nullptr;
 }
 
-iUICopyPasteResetManager* cUIManagerServices::GetCopyPasteResetManager()
+iUISceneClient* cUIServices::SceneClientFor(const QObject* object)
 {
-    return gCopyPasteResetManager;
+    const cUIServices* services = Of(object);
+    return services ? services->mSceneClient : nullptr;
 }
 
-void cUIManagerServices::SetListenManager(iUIListenManager* manager)
+iUICopyPasteResetManager* cUIServices::CopyPasteResetManagerFor(const QObject* object)
 {
-    gListenManager = manager;
+    const cUIServices* services = Of(object);
+    return services ? services->mCopyPasteResetManager : nullptr;
 }
 
-iUIListenManager* cUIManagerServices::GetListenManager()
+iUIListenManager* cUIServices::ListenManagerFor(const QObject* object)
 {
-    return gListenManager;
+    const cUIServices* services = Of(object);
+    return services ? services->mListenManager : nullptr;
 }
 
-void cUIManagerServices::RegisterMetaTypes()
+void cUIServices::RegisterMetaTypes()
 {
     qRegisterMetaType<eCopyPasteResetTarget>("eCopyPasteResetTarget");
     qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");

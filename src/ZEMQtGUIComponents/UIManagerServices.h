@@ -1,12 +1,10 @@
 #pragma once
 
 // What the overlays and highlights reach of the user interface's managers
-// and of the client channel model, through narrow interfaces that the
-// objects behind them register at start-up: the selected channel and the
-// channel manager, the user-profile manager's permissions, the scene client,
-// and the copy/paste/reset and listen managers. Any of them may be absent
-// (in tests, and before the managers exist); each caller says what it does
-// then.
+// and of the client channel model, through narrow interfaces carried by the
+// services object a form is given: the selected channel and the channel
+// manager, the user-profile manager's permissions, the scene client, and the
+// copy/paste/reset and listen managers.
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/eCopyPasteReset.h"
@@ -184,30 +182,63 @@ public:
     virtual void ConnectListenHighlightBackEnd(cListenHighlightBackEnd* backEnd) = 0;
 };
 
-// Registered and read on the GUI thread; every entry is borrowed.
-class cUIManagerServices
+// The services of one user interface: one object, made by the program and
+// handed to every form it builds. A form attaches it to itself (Attach), and
+// every overlay, highlight, list row and QML back end inside the form finds
+// it through its parents (Of). Nothing is process-wide: two forms given two
+// services objects see each their own. Any entry may be absent (in tests,
+// and before the managers exist); each caller says what it does then.
+//
+// GUI thread only; every entry is borrowed, and the object outlives the
+// forms it was attached to.
+class cUIServices : public QObject
 {
+    Q_OBJECT
 public:
-    static void SetChannelSelection(iUIChannelSelection* selection);
-    static iUIChannelSelection* GetChannelSelection();
-    static iUIChannel* GetSelectedChannel();
-    static iUIChannel* GetChannel(sChannelStripKey key);
+    using QObject::QObject;
 
-    // Without a registered source the UI manager holder's user-profile
-    // manager answers, when it has one.
-    static void SetUserPermissions(iUIUserPermissions* permissions);
-    static iUIUserPermissions* GetUserPermissions();
+    // Makes the services reachable from root and everything beneath it: its
+    // QObject children; for a QQmlContext (a QML view's own context) every
+    // QML object made in it, from the moment it is made; for a QQuickWindow
+    // (a QML view's window) every QML item shown in it. Null takes them away
+    // again.
+    static void Attach(QObject* root, cUIServices* services);
+    // The services of the nearest object, from the object itself up through
+    // its parents (a QML item through its parent items to its window, and
+    // through the contexts it was made in); null when none has any.
+    static cUIServices* Of(const QObject* object);
 
-    static void SetSceneClient(iUISceneClient* client);
-    static iUISceneClient* GetSceneClient();
+    void SetChannelSelection(iUIChannelSelection* selection) { mChannelSelection = selection; }
+    iUIChannelSelection* GetChannelSelection() const { return mChannelSelection; }
+    void SetUserPermissions(iUIUserPermissions* permissions) { mUserPermissions = permissions; }
+    // The permissions set here; a services object may answer otherwise while
+    // none is set.
+    virtual iUIUserPermissions* GetUserPermissions() const { return mUserPermissions; }
+    void SetSceneClient(iUISceneClient* client) { mSceneClient = client; }
+    iUISceneClient* GetSceneClient() const { return mSceneClient; }
+    void SetCopyPasteResetManager(iUICopyPasteResetManager* manager) { mCopyPasteResetManager = manager; }
+    iUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
+    void SetListenManager(iUIListenManager* manager) { mListenManager = manager; }
+    iUIListenManager* GetListenManager() const { return mListenManager; }
 
-    static void SetCopyPasteResetManager(iUICopyPasteResetManager* manager);
-    static iUICopyPasteResetManager* GetCopyPasteResetManager();
-    static void SetListenManager(iUIListenManager* manager);
-    static iUIListenManager* GetListenManager();
+    // What an object inside a form reaches: null when it has no services or
+    // they lack the entry.
+    static iUIChannel* SelectedChannelFor(const QObject* object);
+    static iUIChannel* ChannelFor(const QObject* object, sChannelStripKey key);
+    static iUIUserPermissions* UserPermissionsFor(const QObject* object);
+    static iUISceneClient* SceneClientFor(const QObject* object);
+    static iUICopyPasteResetManager* CopyPasteResetManagerFor(const QObject* object);
+    static iUIListenManager* ListenManagerFor(const QObject* object);
 
     // The meta types that cross queued connections.
     static void RegisterMetaTypes();
+
+private:
+    iUIChannelSelection* mChannelSelection = nullptr;
+    iUIUserPermissions* mUserPermissions = nullptr;
+    iUISceneClient* mSceneClient = nullptr;
+    iUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
+    iUIListenManager* mListenManager = nullptr;
 };
 
 Q_DECLARE_METATYPE(eCopyPasteResetTarget)

@@ -67,9 +67,9 @@ void DrawIcon(QPainter& painter, const QRect& slot, const QString& style)
     painter.drawPixmap(slot, cGraphicsFactory::Instance()->GetIcon(slot.size(), style));
 }
 
-QString SceneName(UWORD scene)
+QString SceneName(const QObject* from, UWORD scene)
 {
-    const iUISceneClient* client = cUIManagerServices::GetSceneClient();
+    const iUISceneClient* client = cUIServices::SceneClientFor(from);
     if (client == nullptr || scene >= MAX_SCENES)
         return QString();
     return client->GetSceneName(scene);
@@ -94,9 +94,9 @@ double SceneCrossFadeFraction(int total, int remaining)
     return fraction > 0.0 ? fraction : 0.0;
 }
 
-void PaintSceneCrossFadeProgress(QPainter& painter, const QRect& outer, UWORD sceneIndex)
+void PaintSceneCrossFadeProgress(const QObject* from, QPainter& painter, const QRect& outer, UWORD sceneIndex)
 {
-    const iUISceneClient* client = cUIManagerServices::GetSceneClient();
+    const iUISceneClient* client = cUIServices::SceneClientFor(from);
     if (client == nullptr || sceneIndex >= MAX_SCENES || client->GetCrossFadeTime(sceneIndex) == 0)
         return;
     const iUISceneClient::sCrossFadeProgress progress = client->GetCrossFadeProgress(sceneIndex);
@@ -148,7 +148,7 @@ cEastWestSceneListWidgetPainter::cEastWestSceneListWidgetPainter(UWORD sceneInde
 
 QString cEastWestSceneListWidgetPainter::GetDescription()
 {
-    return QStringLiteral("%1) ").arg(mSceneIndex + 1) + ListPaint::SceneName(mSceneIndex);
+    return QStringLiteral("%1) ").arg(mSceneIndex + 1) + ListPaint::SceneName(this, mSceneIndex);
 }
 
 QString cEastWestSceneListWidgetPainter::ElideToWidth(const QString& text, const QFontMetrics& metrics, int width)
@@ -164,7 +164,7 @@ QString cEastWestSceneListWidgetPainter::ElideToWidth(const QString& text, const
 void cEastWestSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
 {
     PaintSceneCrossFadeProgress(
-        painter, QRect(QPoint(rect.left() + 4, rect.top() + 4), QPoint(rect.right() - 4, rect.bottom() - 4)),
+        this, painter, QRect(QPoint(rect.left() + 4, rect.top() + 4), QPoint(rect.right() - 4, rect.bottom() - 4)),
         mSceneIndex);
     const QRect textRect(QPoint(rect.left() + 5, rect.top()), QPoint(rect.right() - 6, rect.bottom() - 4));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
@@ -283,19 +283,19 @@ cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneIndex, QObject* pare
     , mShowUpdating(showUpdating)
 {
     ListPaint::TraceSceneIndex(sceneIndex);
-    if (iUISceneClient* client = cUIManagerServices::GetSceneClient())
+    if (iUISceneClient* client = cUIServices::SceneClientFor(this))
         connect(client, &iUISceneClient::SceneHeaderChanged, this, &cSceneListWidgetPainter::SceneNameChanged,
                 Qt::QueuedConnection);
 }
 
 QString cSceneListWidgetPainter::GetDescription()
 {
-    return QStringLiteral("%1)  ").arg(mSceneIndex + 1) + ListPaint::SceneName(mSceneIndex);
+    return QStringLiteral("%1)  ").arg(mSceneIndex + 1) + ListPaint::SceneName(this, mSceneIndex);
 }
 
 bool cSceneListWidgetPainter::IsSceneIndexValid() const
 {
-    return mSceneIndex < MAX_SCENES && cUIManagerServices::GetSceneClient() != nullptr;
+    return mSceneIndex < MAX_SCENES && cUIServices::SceneClientFor(this) != nullptr;
 }
 
 QRect cSceneListWidgetPainter::PaintDescription(QPainter& painter, const QRect& rect, sStatusIconInsets& insets)
@@ -319,7 +319,7 @@ void cSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
         bar.mMade = true;
     }
     if (mShowCrossFadeProgress)
-        PaintSceneCrossFadeProgress(painter,
+        PaintSceneCrossFadeProgress(this, painter,
                                     QRect(QPoint(rect.left() + bar.mLeft, rect.top() + bar.mTop),
                                           QPoint(rect.right() - bar.mRight, rect.bottom() - bar.mBottom)),
                                     mSceneIndex);
@@ -327,7 +327,7 @@ void cSceneListWidgetPainter::CustomPaint(QPainter& painter, QRect& rect)
     if (!IsSceneIndexValid())
         return;
 
-    const iUISceneClient* client = cUIManagerServices::GetSceneClient();
+    const iUISceneClient* client = cUIServices::SceneClientFor(this);
     const UWORD scene = mSceneIndex;
     auto icon = [&](bool shown, int slot, const char* style) {
         if (!shown)

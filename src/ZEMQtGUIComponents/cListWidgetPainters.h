@@ -3,8 +3,8 @@
 // List rows that paint themselves: scenes (with their cross-fade progress
 // and status icons), copied scene headers, shows and libraries. The list box
 // draws the row background and sets the row's font and pen; these paint the
-// content into the row rectangle. Live scene rows read the registered scene
-// client at every paint.
+// content into the row rectangle. Live scene rows read the scene client of
+// their services (cUIServices, found through their parents) at every paint.
 
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/cAbstractListItem.h"
@@ -185,7 +185,8 @@ signals:
 };
 
 // Paints a scene's cross-fade progress bar into the outer rectangle; nothing
-// when the scene has no cross-fade time or no fade to show.
-void PaintSceneCrossFadeProgress(QPainter& painter, const QRect& outer, UWORD sceneIndex);
+// when the scene has no cross-fade time or no fade to show, or when the
+// services of from have no scene client.
+void PaintSceneCrossFadeProgress(const QObject* from, QPainter& painter, const QRect& outer, UWORD sceneIndex);
 // The share of the fade done: 0 (no bar) to 1.
 double SceneCrossFadeFraction(int total, int remaining);

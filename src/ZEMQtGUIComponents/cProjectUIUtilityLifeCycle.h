@@ -4,7 +4,7 @@
 // two configuration handlers. The program hands Instance() to
 // cUIManagerHolder::SetUIUtilityLifeCycle before it initialises the holder.
 
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 
 class cProjectUIUtilityLifeCycle : public iUIUtilityLifeCycle
 {

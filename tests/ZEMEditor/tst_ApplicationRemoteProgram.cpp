@@ -6,8 +6,8 @@
 #include "TestSupport/WaitUntil.h"
 #include "cApplicationTestSupport.h"
 
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/RemoteConnection/iRemoteConnectionProgram.h"
 #include "ZEMEditor/cApplication.h"

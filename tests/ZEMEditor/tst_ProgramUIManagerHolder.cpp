@@ -4,7 +4,7 @@
 
 #include "cApplicationTestSupport.h"
 
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/iUIManagerParts.h"

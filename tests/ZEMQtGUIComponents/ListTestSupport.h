@@ -156,13 +156,13 @@ protected:
         cTouchScreenFontManager::Init(1.0f);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = &mGraphics;
-        cUIManagerServices::SetSceneClient(&mScenes);
+        mUI.SetSceneClient(&mScenes);
+        cUIServices::Attach(&mRoot, &mUI);
         iUIPreferencesClient::SetInstance(&mPreferences);
     }
     void TearDown() override
     {
         iUIPreferencesClient::SetInstance(nullptr);
-        cUIManagerServices::SetSceneClient(nullptr);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = nullptr;
         // The touch-screen set goes (other tests clean the fonts beneath
@@ -173,6 +173,10 @@ protected:
 
     cStyleColourGraphics mGraphics;
     cStandInSceneClient mScenes;
+    // The stand-in scene client in a services object, and the parent that
+    // carries it for the rows a test builds (a list carries it by Attach).
+    cUIServices mUI;
+    QObject mRoot;
     cStandInPreferencesClient mPreferences;
 };
 } // namespace ListTest

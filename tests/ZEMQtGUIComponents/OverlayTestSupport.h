@@ -127,26 +127,20 @@ public:
     UBYTE mRemoteStatus = cNoRemoteSceneUpdate;
 };
 
-// Registers the stand-ins for the lifetime of the object.
+// The stand-ins in one services object (mUI), which a test attaches to the
+// root of the widgets it builds.
 struct sStandInServices
 {
     sStandInServices()
     {
-        cUIManagerServices::RegisterMetaTypes();
-        cUIManagerServices::SetChannelSelection(&mSelection);
-        cUIManagerServices::SetUserPermissions(&mPermissions);
-        cUIManagerServices::SetSceneClient(&mSceneClient);
-    }
-    ~sStandInServices()
-    {
-        cUIManagerServices::SetChannelSelection(nullptr);
-        cUIManagerServices::SetUserPermissions(nullptr);
-        cUIManagerServices::SetSceneClient(nullptr);
-        cUIManagerServices::SetCopyPasteResetManager(nullptr);
-        cUIManagerServices::SetListenManager(nullptr);
+        cUIServices::RegisterMetaTypes();
+        mUI.SetChannelSelection(&mSelection);
+        mUI.SetUserPermissions(&mPermissions);
+        mUI.SetSceneClient(&mSceneClient);
     }
     cStandInSelection mSelection;
     cStandInPermissions mPermissions;
     cStandInSceneClient mSceneClient;
+    cUIServices mUI;
 };
 } // namespace OverlayTest

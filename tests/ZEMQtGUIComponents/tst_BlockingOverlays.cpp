@@ -129,6 +129,7 @@ protected:
         cFormTest::SetUp();
         mServices.reset(new sStandInServices);
         mForm = new cBlockedForm;
+        cUIServices::Attach(mForm, &mServices->mUI);
         mHolder.reset(new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600)));
         mHolder->show();
         mHolder->AboutToShowForm();
@@ -364,7 +365,7 @@ TEST_F(BlockingOverlays, PermissionOverlayFollowsItsPermissionOnly)
 
 TEST_F(BlockingOverlays, WithoutAUserProfileManagerNothingIsBlocked)
 {
-    cUIManagerServices::SetUserPermissions(nullptr);
+    mServices->mUI.SetUserPermissions(nullptr);
     auto* overlay = new cPermissionBlockingWidget(mForm, eUserPermissionPreamp);
     EXPECT_TRUE(overlay->GetPermissionState());
     EXPECT_FALSE(overlay->GetBlockingEnabled());
@@ -391,7 +392,7 @@ TEST_F(BlockingOverlays, ScenePreviewOverlayFollowsThePreviewMode)
     EXPECT_TRUE(overlay->GetBlockingEnabled());
 
     // No scene client: preview counts as off.
-    cUIManagerServices::SetSceneClient(nullptr);
+    mServices->mUI.SetSceneClient(nullptr);
     cScenePreviewBlockingWidget unconnected(mForm);
     EXPECT_FALSE(unconnected.GetBlockingEnabled());
 }

@@ -7,6 +7,7 @@
 #include "ZEMQtGUIComponents/TargetHighlightBackEnd.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -129,8 +130,9 @@ protected:
         mServices.reset(new sStandInServices);
         mChannel.reset(new cStandInChannel(iUIChannel::INPUT_PROCESSING_CHANNEL, cInput5));
         mServices->mSelection.mChannels = {mChannel.get()};
-        cUIManagerServices::SetCopyPasteResetManager(&mCPRManager);
-        cUIManagerServices::SetListenManager(&mListenManager);
+        mServices->mUI.SetCopyPasteResetManager(&mCPRManager);
+        mServices->mUI.SetListenManager(&mListenManager);
+        cUIServices::Attach(&mRoot, &mServices->mUI);
     }
     void TearDown() override { mServices.reset(); }
 
@@ -138,11 +140,13 @@ protected:
     std::unique_ptr<cStandInChannel> mChannel;
     cStandInCopyPasteResetManager mCPRManager;
     cStandInListenManager mListenManager;
+    // The back ends' parent, which carries the services.
+    QObject mRoot;
 };
 
 TEST_F(HighlightBackEnds, TargetColours)
 {
-    cTargetHighlightBackEnd backEnd;
+    cTargetHighlightBackEnd backEnd(&mRoot);
     EXPECT_FALSE(backEnd.GetColour().isValid());
     EXPECT_EQ(backEnd.GetBorderWidth(), 2.0);
     EXPECT_EQ(backEnd.GetCornerRadius(), 3);
@@ -172,7 +176,7 @@ TEST_F(HighlightBackEnds, TargetColours)
 
 TEST_F(HighlightBackEnds, TargetVisibilityHighlightAndPress)
 {
-    cTargetHighlightBackEnd backEnd;
+    cTargetHighlightBackEnd backEnd(&mRoot);
     backEnd.setTarget(cTargetHighlightBackEnd::GATE_TARGET);
     QSignalSpy visible(&backEnd, &cTargetHighlightBackEnd::visibleChanged);
     QSignalSpy pressed(&backEnd, &cTargetHighlightBackEnd::MousePressed);
@@ -199,7 +203,7 @@ TEST_F(HighlightBackEnds, TargetVisibilityHighlightAndPress)
     backEnd.SetVisibleIfMatchingTarget(GATE_TARGET);
     EXPECT_TRUE(backEnd.GetVisible());
     // The inserts do not match each other here.
-    cTargetHighlightBackEnd insertB;
+    cTargetHighlightBackEnd insertB(&mRoot);
     insertB.setChannel(mChannel.get());
     insertB.setTarget(cTargetHighlightBackEnd::DYNAMICS_INSERT_B_TARGET);
     insertB.SetVisibleIfMatchingTarget(DYNAMICS_INSERT_A_TARGET);
@@ -239,7 +243,7 @@ TEST_F(HighlightBackEnds, TargetVisibilityHighlightAndPress)
 
 TEST_F(HighlightBackEnds, ListenVisibilityHighlightAndPress)
 {
-    cListenHighlightBackEnd backEnd;
+    cListenHighlightBackEnd backEnd(&mRoot);
     EXPECT_EQ(backEnd.GetColour(), QColor(255, 180, 50, 200));
     EXPECT_EQ(backEnd.GetBorderColour(), QColor(255, 180, 50, 255));
     EXPECT_EQ(backEnd.GetText(), QString("Listen"));
@@ -299,11 +303,11 @@ TEST_F(HighlightBackEnds, ListenVisibilityHighlightAndPress)
 
 TEST_F(HighlightBackEnds, ConnectingWithoutAManagerIsTraced)
 {
-    cUIManagerServices::SetCopyPasteResetManager(nullptr);
-    cUIManagerServices::SetListenManager(nullptr);
+    mServices->mUI.SetCopyPasteResetManager(nullptr);
+    mServices->mUI.SetListenManager(nullptr);
     cTraceCapture traces;
-    cTargetHighlightBackEnd target;
-    cListenHighlightBackEnd listen;
+    cTargetHighlightBackEnd target(&mRoot);
+    cListenHighlightBackEnd listen(&mRoot);
     target.connectToUICopyPasteResetManager();
     listen.connectToUIListenManager();
     EXPECT_TRUE(traces.Contains("Could not get Copy Paste Reset Manager"));
@@ -341,6 +345,7 @@ Rectangle {
 TEST_F(HighlightBackEnds, BothQmlItemsRenderAndReportPresses)
 {
     QQmlEngine engine;
+    cUIServices::Attach(engine.rootContext(), &mServices->mUI);
     QQuickWidget view(&engine, nullptr);
     view.resize(420, 160);
     QQmlComponent component(&engine);

@@ -69,6 +69,7 @@ protected:
         mServices->mSelection.mChannels = {mInput.get(), mMix.get(), mFX.get(), mOther.get()};
         mServices->mSelection.mSelected = mInput.get();
         mParent.reset(new QWidget);
+        cUIServices::Attach(mParent.get(), &mServices->mUI);
         mParent->resize(400, 300);
         mParent->show();
     }
@@ -256,18 +257,21 @@ TEST_F(HighlightOverlays, TargetPermissionAndValidityTablesOverEveryChannelKind)
         {
             cStandInChannel* channel = Kind(kind);
             mServices->mPermissions.mDenied.clear();
-            EXPECT_TRUE(cCPRHighlightWidget::UserHasPermissionForTarget(channel, eCopyPasteResetTarget(target)));
+            EXPECT_TRUE(
+                cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), channel, eCopyPasteResetTarget(target)));
             const int permission = row != needed.end() && kind < 3 ? row->second.mKind[kind] : -1;
             // Every permission but the needed one taken away changes nothing.
             for (int other = 0; other < cNumberOfUserPermissions; ++other)
                 if (other != permission)
                     mServices->mPermissions.mDenied.insert(eUserPermissions(other));
-            EXPECT_TRUE(cCPRHighlightWidget::UserHasPermissionForTarget(channel, eCopyPasteResetTarget(target)))
+            EXPECT_TRUE(
+                cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), channel, eCopyPasteResetTarget(target)))
                 << target << " kind " << kind;
             if (permission >= 0)
             {
                 mServices->mPermissions.mDenied = {eUserPermissions(permission)};
-                EXPECT_EQ(cCPRHighlightWidget::UserHasPermissionForTarget(channel, eCopyPasteResetTarget(target)),
+                EXPECT_EQ(cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), channel,
+                                                                          eCopyPasteResetTarget(target)),
                           target == METERING_BALLISTICS_TARGET)
                     << target << " kind " << kind;
             }
@@ -275,13 +279,14 @@ TEST_F(HighlightOverlays, TargetPermissionAndValidityTablesOverEveryChannelKind)
     }
 
     cTraceCapture traces;
-    EXPECT_TRUE(cCPRHighlightWidget::UserHasPermissionForTarget(nullptr, METERING_BALLISTICS_TARGET));
-    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(nullptr, CHANNEL_TARGET));
-    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(mInput.get(), NO_TARGET));
-    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(mInput.get(), eCopyPasteResetTarget(29)));
+    EXPECT_TRUE(cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), nullptr, METERING_BALLISTICS_TARGET));
+    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), nullptr, CHANNEL_TARGET));
+    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), mInput.get(), NO_TARGET));
+    EXPECT_FALSE(
+        cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), mInput.get(), eCopyPasteResetTarget(29)));
     EXPECT_EQ(traces.CountPrinted("Unkown eCopyPasteResetTarget type"), 2);
-    cUIManagerServices::SetUserPermissions(nullptr);
-    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(mInput.get(), CHANNEL_TARGET));
+    mServices->mUI.SetUserPermissions(nullptr);
+    EXPECT_FALSE(cCPRHighlightWidget::UserHasPermissionForTarget(mParent.get(), mInput.get(), CHANNEL_TARGET));
     EXPECT_TRUE(traces.Contains("UIUserProfileManager = NULL"));
     EXPECT_TRUE(traces.Contains("ZEMQtGUIComponents/CPRHighlightWidget"));
 
@@ -347,24 +352,24 @@ TEST_F(HighlightOverlays, ListenPermissionAndValidityTables)
             for (int other = 0; other < cNumberOfUserPermissions; ++other)
                 if (other != permission)
                     mServices->mPermissions.mDenied.insert(eUserPermissions(other));
-            EXPECT_TRUE(
-                cListenHighlightWidget::UserHasPermissionsForSourcePoint(Kind(kind), eMonitorSourcePoint(point)))
+            EXPECT_TRUE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(mParent.get(), Kind(kind),
+                                                                                 eMonitorSourcePoint(point)))
                 << point << " kind " << kind;
             if (permission >= 0)
             {
                 mServices->mPermissions.mDenied = {eUserPermissions(permission)};
-                EXPECT_FALSE(
-                    cListenHighlightWidget::UserHasPermissionsForSourcePoint(Kind(kind), eMonitorSourcePoint(point)))
+                EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(mParent.get(), Kind(kind),
+                                                                                      eMonitorSourcePoint(point)))
                     << point << " kind " << kind;
             }
         }
     }
     cTraceCapture traces;
     for (int point : {0, 7, 24})
-        EXPECT_FALSE(
-            cListenHighlightWidget::UserHasPermissionsForSourcePoint(mInput.get(), eMonitorSourcePoint(point)));
+        EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(mParent.get(), mInput.get(),
+                                                                              eMonitorSourcePoint(point)));
     EXPECT_EQ(traces.CountPrinted("Unkown eMonitorSourcePoint type"), 3);
-    EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(nullptr, MONITOR_GATE));
+    EXPECT_FALSE(cListenHighlightWidget::UserHasPermissionsForSourcePoint(mParent.get(), nullptr, MONITOR_GATE));
 
     EXPECT_FALSE(cListenHighlightWidget::SourcePointValidOnChannel(nullptr, MONITOR_FX_POINT_1));
     EXPECT_FALSE(cListenHighlightWidget::SourcePointValidOnChannel(mFX.get(), MONITOR_TRIM));
@@ -556,6 +561,7 @@ TEST_F(HighlightOverlays, ScreenshotBothHighlights)
     QPalette colours = canvas.palette();
     colours.setColor(QPalette::Window, background);
     canvas.setPalette(colours);
+    cUIServices::Attach(&canvas, &mServices->mUI);
 
     auto* copy = new cCPRHighlightWidget(&canvas, GATE_TARGET, "Copy", "COPY_INDICATOR_ICON", cCopyColour);
     auto* listen = new cListenHighlightWidget(&canvas, MONITOR_GATE, "Listen");

@@ -49,11 +49,11 @@ TEST_F(ListPainters, DescriptionsOfEveryRowKind)
     mScenes.mScenes[499].mName = "Last";
     cSceneHeader header;
     header.SetName("Caf\xc3\xa9");
-    cSceneListWidgetPainter scene(0, nullptr, true, true, true, true, true, true, true, false);
-    cSceneListWidgetPainter last(499, nullptr, true, true, true, true, true, true, true, false);
-    cSceneListWidgetPainterWithDelete cue(0, 3, nullptr);
-    cEastWestSceneListWidgetPainter eastWest(0, nullptr);
-    cSceneHeaderListWidgetPainter copied(6, header, nullptr);
+    cSceneListWidgetPainter scene(0, &mRoot, true, true, true, true, true, true, true, false);
+    cSceneListWidgetPainter last(499, &mRoot, true, true, true, true, true, true, true, false);
+    cSceneListWidgetPainterWithDelete cue(0, 3, &mRoot);
+    cEastWestSceneListWidgetPainter eastWest(0, &mRoot);
+    cSceneHeaderListWidgetPainter copied(6, header, &mRoot);
     cLibraryListWidgetPainter library(sLibraryKey("Vocal", eLibraryLocationUser, eLibraryTypeGate), true);
     cShowListWidgetPainter show(sShowKey("Matinee", eShowLocationUSB, 12, "today"));
 
@@ -68,8 +68,8 @@ TEST_F(ListPainters, DescriptionsOfEveryRowKind)
 
 TEST_F(ListPainters, AChangedHeaderOfItsOwnSceneChangesTheDescription)
 {
-    cSceneListWidgetPainter scene(4, nullptr, true, true, true, true, true, true, true, false);
-    cEastWestSceneListWidgetPainter eastWest(4, nullptr);
+    cSceneListWidgetPainter scene(4, &mRoot, true, true, true, true, true, true, true, false);
+    cEastWestSceneListWidgetPainter eastWest(4, &mRoot);
     QSignalSpy sceneChanges(&scene, &cAbstractListItem::DescriptionChanged);
     QSignalSpy eastWestChanges(&eastWest, &cAbstractListItem::DescriptionChanged);
 
@@ -133,8 +133,8 @@ TEST_F(ListPainters, TheBarCoversTheShareOfTheInnerWidth)
 {
     mScenes.mScenes[2].mCrossFadeTime = 256;
     mScenes.mScenes[2].mProgress = {100, 25};
-    cSceneListWidgetPainter scene(2, nullptr, true, false, false, false, false, false, false, false);
-    cEastWestSceneListWidgetPainter eastWest(2, nullptr);
+    cSceneListWidgetPainter scene(2, &mRoot, true, false, false, false, false, false, false, false);
+    cEastWestSceneListWidgetPainter eastWest(2, &mRoot);
 
     // Scene painter: outer (4, 4) to (593, 35), inner 588 wide from x 5.
     // East/west: outer (4, 4) to (595, 35), inner 590 wide from x 5.
@@ -174,7 +174,7 @@ TEST_F(ListPainters, StatusIconsTakeTheirFixedSlots)
     all.mCrossFadeTime = 100;
     all.mEmbedded[iUISceneClient::SIDE_ENGINE] = true;
     mScenes.mLastRecalled = 1;
-    cSceneListWidgetPainter scene(1, nullptr, false, true, true, true, true, true, true, false);
+    cSceneListWidgetPainter scene(1, &mRoot, false, true, true, true, true, true, true, false);
     const QImage image = Paint(scene);
 
     const char* styles[] = {"TICK_LIST",    "LOCK_LIST", "FILTER_LIST", "CROSSFADE", "EMBEDDED_RECALL_LIST",
@@ -194,7 +194,7 @@ TEST_F(ListPainters, StatusIconsTakeTheirFixedSlots)
     // Locked without data: slot 2 shows the lock, slot 1 stays empty.
     cStandInSceneClient::sScene& locked = mScenes.mScenes[2];
     locked.mLocked[iUISceneClient::SIDE_ENGINE] = true;
-    cSceneListWidgetPainter lockedRow(2, nullptr, false, true, true, true, true, true, true, false);
+    cSceneListWidgetPainter lockedRow(2, &mRoot, false, true, true, true, true, true, true, false);
     const QImage lockedImage = Paint(lockedRow);
     EXPECT_LIST_COLOUR(lockedImage, Slot(2).center().x(), 9, cStyleColourGraphics::ColourFor("GetIcon", "LOCK_LIST"));
     EXPECT_LIST_COLOUR(lockedImage, Slot(1).center().x(), 9, cNothing);
@@ -205,7 +205,7 @@ TEST_F(ListPainters, TheUpdateListMarksSlotThreeAndNeverTheFilter)
     cStandInSceneClient::sScene& chosen = mScenes.mScenes[8];
     chosen.mFilters[iUISceneClient::SIDE_ENGINE] = true;
     mScenes.mChosenForUpdate = {8};
-    cSceneListWidgetPainter scene(8, nullptr, false, true, true, false, false, false, true, true);
+    cSceneListWidgetPainter scene(8, &mRoot, false, true, true, false, false, false, true, true);
     const QImage image = Paint(scene);
     EXPECT_LIST_COLOUR(image, Slot(3).center().x(), 9, cStyleColourGraphics::ColourFor("GetIcon", "UPDATING"));
     EXPECT_EQ(mGraphics.Count("GetIcon", "FILTER_LIST"), 0);
@@ -218,7 +218,7 @@ TEST_F(ListPainters, CopiedHeadersShowTheirOwnFlags)
     header.mHasData = true;
     header.mHasRecallFilters = true;
     header.mCrossFadeTime = 3;
-    cSceneHeaderListWidgetPainter copied(0, header, nullptr);
+    cSceneHeaderListWidgetPainter copied(0, header, &mRoot);
     copied.mShowCrossFade = false;
     const QImage image = Paint(copied);
     EXPECT_LIST_COLOUR(image, Slot(1).center().x(), 9, cStyleColourGraphics::ColourFor("GetIcon", "TICK_LIST"));
@@ -230,7 +230,7 @@ TEST_F(ListPainters, CopiedHeadersShowTheirOwnFlags)
 
 TEST_F(ListPainters, TheDeleteSquareTakesPressesBetweenItsEdges)
 {
-    cSceneListWidgetPainterWithDelete cue(0, 0, nullptr);
+    cSceneListWidgetPainterWithDelete cue(0, 0, &mRoot);
     QSignalSpy deletions(&cue, &cSceneListWidgetPainterWithDelete::RequestDeletion);
     // Nothing to hit before the first paint.
     EXPECT_FALSE(cue.MousePressed(580));
@@ -353,8 +353,8 @@ TEST_F(ListPainters, SceneIndexesPastTheLastSceneAreNeverLookedUp)
 {
     cTraceCapture traces;
     mScenes.mScenes[500].mCrossFadeTime = 10;
-    cSceneListWidgetPainter beyond(500, nullptr, true, true, true, true, true, true, true, true);
-    cEastWestSceneListWidgetPainter eastWest(600, nullptr);
+    cSceneListWidgetPainter beyond(500, &mRoot, true, true, true, true, true, true, true, true);
+    cEastWestSceneListWidgetPainter eastWest(600, &mRoot);
     EXPECT_TRUE(traces.Contains("Scene index 500 is out of range"));
     EXPECT_TRUE(traces.Contains("Scene index 600 is out of range"));
 
@@ -367,8 +367,8 @@ TEST_F(ListPainters, SceneIndexesPastTheLastSceneAreNeverLookedUp)
 
 TEST_F(ListPainters, WithoutASceneClientRowsShowTheirNumbersOnly)
 {
-    cUIManagerServices::SetSceneClient(nullptr);
-    cSceneListWidgetPainter scene(3, nullptr, true, true, true, true, true, true, true, false);
+    mUI.SetSceneClient(nullptr);
+    cSceneListWidgetPainter scene(3, &mRoot, true, true, true, true, true, true, true, false);
     EXPECT_EQ(scene.GetDescription(), "4)  ");
     Paint(scene);
     EXPECT_EQ(mGraphics.mRequests.size(), 0u);

@@ -7,6 +7,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
 
 #include <QTextCodec>

@@ -134,6 +134,7 @@ TEST_F(ScenesListbox, APressIsReportedBeforeItSelects)
 TEST_F(ScenesListbox, RowBackgroundsAndFontsOverRotaryAndRecallOnTouch)
 {
     cCountingScenesList list;
+    cUIServices::Attach(&list, &mUI);
     list.resize(300, 400);
     AddScenes(list, 12);
     Show(list);
@@ -212,6 +213,7 @@ TEST_F(ScenesListbox, RowBackgroundsAndFontsOverRotaryAndRecallOnTouch)
 TEST_F(ScenesListbox, IndexesPastTheEndBecomeTheLastRow)
 {
     cScenesListboxWidget list(nullptr);
+    cUIServices::Attach(&list, &mUI);
     list.resize(300, 400);
     AddScenes(list, 5);
     Show(list);
@@ -233,6 +235,7 @@ TEST_F(ScenesListbox, IndexesPastTheEndBecomeTheLastRow)
 TEST_F(ScenesListbox, TheSamePairScrollsAndRepaintsOnce)
 {
     cCountingScenesList list;
+    cUIServices::Attach(&list, &mUI);
     list.resize(300, 408);
     AddScenes(list, 20);
     Show(list);
@@ -255,6 +258,7 @@ TEST_F(ScenesListbox, CurrentAndGoRowsAreScrolledIntoView)
 {
     // Rows 40 high in an area 400 high.
     cCountingScenesList list;
+    cUIServices::Attach(&list, &mUI);
     list.resize(300, 408);
     AddScenes(list, 30);
     Show(list);
@@ -294,6 +298,7 @@ TEST_F(ScenesListbox, CurrentAndGoRowsAreScrolledIntoView)
 TEST_F(ScenesListbox, TurningRecallOnTouchOnRepaintsWithTheSpecialRows)
 {
     cCountingScenesList list;
+    cUIServices::Attach(&list, &mUI);
     list.resize(300, 300);
     AddScenes(list, 6);
     Show(list);
@@ -329,6 +334,7 @@ TEST_F(ScenesListbox, ScreenshotOfAScenesListWithAFadeIconsAndTheCurrentAndGoRow
     mScenes.mLastRecalled = 2;
 
     cScenesListboxWidget list(nullptr);
+    cUIServices::Attach(&list, &mUI);
     const int pitch = list.GetItemHeight();
     list.resize(600, 15 * pitch + 12);
     AddScenes(list, 15);

@@ -1,7 +1,11 @@
 #pragma once
 
 // The 44 rights a user profile grants, numbered as they travel in the user
-// profile message.
+// profile message. Declared as a meta type here, beside the enumeration,
+// so that every file that registers it or queues it sees the same
+// declaration.
+
+#include <QMetaType>
 
 enum eUserPermissions : int
 {
@@ -52,3 +56,5 @@ enum eUserPermissions : int
 };
 
 constexpr int cNumberOfUserPermissions = 44;
+
+Q_DECLARE_METATYPE(eUserPermissions)

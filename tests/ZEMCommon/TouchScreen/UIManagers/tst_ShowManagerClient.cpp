@@ -1,4 +1,4 @@
-#include "ZEMCommon/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cProbeObject.h"

@@ -1,4 +1,4 @@
-#include "ZEMCommon/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"

@@ -5,11 +5,16 @@
 // initial enquiry, the UI user profile manager, the show manager client and
 // the option-card manager behind the units' name prefixes, owns them and
 // hands them out; it also owns the processing panels' image caches from Init
-// on. Forms and the remote connection reach them through Instance(), which is
-// null before the user interface exists.
+// on. The program and the remote connection reach them through Instance(),
+// which is null before the user interface exists; forms and their back ends
+// receive the holder in their services object (cTouchScreenServices). What
+// the holder drives above its own level it reaches through the hooks of
+// UIManagerHolderHooks.h, which the program sets.
 //
 // Threads: created, used and deleted on the GUI thread; the managers are
 // built and deleted under the dispatch lock, as network objects are.
+
+#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 
 #include <QObject>
 
@@ -19,31 +24,6 @@ class cRotaryImages;
 class cShowManagerClient;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
-
-// The user interface's texts and lists that follow the engine's
-// configuration; the holder drives their life cycle. Provided by the layer
-// that builds them (cProjectUIUtilityLifeCycle).
-class iUIUtilityLifeCycle
-{
-public:
-    virtual ~iUIUtilityLifeCycle() = default;
-    virtual void Init() = 0;
-    virtual void CleanUp() = 0;
-    virtual void InputConfigurationChanged() = 0;
-    virtual void MixerConfigurationChanged() = 0;
-};
-
-// The image caches of the processing panels, which the holder owns and
-// rebuilds. Provided by the layer that builds them.
-class iUIImageCaches
-{
-public:
-    virtual ~iUIImageCaches() = default;
-    // Makes sure the shared image manager exists.
-    virtual void InitImageManager() = 0;
-    virtual cRotaryImages* CreateRotaryImages() = 0;
-    virtual void DeleteRotaryImages(cRotaryImages* images) = 0;
-};
 
 class cUIManagerHolder : public QObject
 {

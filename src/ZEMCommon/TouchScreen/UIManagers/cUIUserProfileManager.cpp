@@ -1,4 +1,4 @@
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"

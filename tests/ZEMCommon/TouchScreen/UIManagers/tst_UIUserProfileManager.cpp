@@ -1,4 +1,4 @@
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include "Common/Qt/cEncryption.h"
 #include "Common/Qt/cSettingsDefaults.h"

@@ -1,11 +1,11 @@
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
-#include "ZEMCommon/UIManagers/cShowManagerClient.h"
-#include "ZEMCommon/UIManagers/cUIOptionCardManager.h"
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
-#include "ZEMCommon/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "KVNet/Core/cSyscall.h"
-#include "ZEMCommon/UIManagers/cShowManagerClient.h"
-#include "ZEMCommon/UIManagers/cUIOptionCardManager.h"
-#include "ZEMCommon/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include <QMutex>
 

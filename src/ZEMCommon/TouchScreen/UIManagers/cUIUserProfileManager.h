@@ -131,5 +131,3 @@ private:
     bool mProfileReceived[cNumberOfUsers] = {};
     bool mInquiryComplete = false;
 };
-
-Q_DECLARE_METATYPE(eUserPermissions)

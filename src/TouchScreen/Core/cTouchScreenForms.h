@@ -1,0 +1,55 @@
+#pragma once
+
+// The shell's list of form makers. Each area of forms gives its makers in
+// one Register<Area>Forms(cTouchScreenForms&) (which also registers the
+// area's QML types); the program calls every area's function in one list,
+// and the shell then makes a form by its name. A maker receives the
+// services object the list was made with, the parent and the arguments the
+// shell passes for that form.
+//
+// GUI thread only.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantHash>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+class cFormBase;
+class cTouchScreenServices;
+
+class cTouchScreenForms
+{
+public:
+    struct sRequest
+    {
+        cTouchScreenServices& mServices;
+        QWidget* mParent;
+        const QVariantHash& mArguments;
+    };
+    using tMaker = std::function<cFormBase*(const sRequest& request)>;
+
+    // The services are borrowed and outlive the list and every form made.
+    explicit cTouchScreenForms(cTouchScreenServices& services);
+
+    // False, traced and ignored when the name is empty, taken, or the maker
+    // is empty: the first maker of a name stays.
+    bool Add(const QString& name, tMaker maker);
+    bool Has(const QString& name) const { return mMakers.contains(name); }
+    // The names, in the order they were added.
+    const QStringList& Names() const { return mNames; }
+    // The form; null, and traced, when no maker has the name.
+    cFormBase* Make(const QString& name, QWidget* parent, const QVariantHash& arguments = {}) const;
+
+    cTouchScreenServices& Services() const { return mServices; }
+
+private:
+    cTouchScreenServices& mServices;
+    QHash<QString, tMaker> mMakers;
+    QStringList mNames;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+// The one object through which the touch screen's forms and their back ends
+// receive their services: the program makes it, fills it in and hands it to
+// every area's forms (see cTouchScreenForms). It carries the UI manager
+// holder, the engine's and the surface's name prefixes, the graphics, the
+// global layer and the shell's own actions, and, as a cUIServices, what the
+// overlays, highlights and list rows inside a form reach. A form attaches it
+// to itself first thing (cUIServices::Attach), so that everything it holds
+// finds it through its parents.
+//
+// GUI thread only. Every entry is borrowed and may be absent (in tests, and
+// before the parts exist); each user says what it does then.
+
+#include "ZEMQtGUIComponents/UIManagerServices.h"
+
+#include <QString>
+
+class cGraphicsFactory;
+class cUIManagerHolder;
+class cUIUserProfileManager;
+class iFormGlobalLayer;
+
+// What the shell itself does when a form asks: end the program's run and
+// power down, or start the application again.
+class iTouchScreenShell
+{
+public:
+    virtual ~iTouchScreenShell() = default;
+    virtual void ShutDown() = 0;
+    virtual void RestartApplication() = 0;
+};
+
+class cTouchScreenServices : public cUIServices
+{
+    Q_OBJECT
+public:
+    using cUIServices::cUIServices;
+    ~cTouchScreenServices() override;
+
+    void SetUIManagerHolder(cUIManagerHolder* holder) { mHolder = holder; }
+    cUIManagerHolder* GetUIManagerHolder() const { return mHolder; }
+    // The units' discovery-object name prefixes: empty for the program's own
+    // system, a remote unit's host name and a slash otherwise.
+    void SetPrefixes(const QString& engine, const QString& surface);
+    const QString& GetEnginePrefix() const { return mEnginePrefix; }
+    const QString& GetSurfacePrefix() const { return mSurfacePrefix; }
+    void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
+    cGraphicsFactory* GetGraphics() const { return mGraphics; }
+    void SetGlobalLayer(iFormGlobalLayer* layer) { mGlobalLayer = layer; }
+    iFormGlobalLayer* GetGlobalLayer() const { return mGlobalLayer; }
+    void SetShell(iTouchScreenShell* shell) { mShell = shell; }
+    iTouchScreenShell* GetShell() const { return mShell; }
+
+    // The permissions set with SetUserPermissions; while none is set, the
+    // holder's user-profile manager once it exists; else null.
+    iUIUserPermissions* GetUserPermissions() const override;
+
+private:
+    // The holder's user-profile manager behind the narrow view.
+    class cHolderUserPermissions : public iUIUserPermissions
+    {
+    public:
+        explicit cHolderUserPermissions(cUIUserProfileManager* manager)
+            : mManager(manager)
+        {
+        }
+        QObject* SignalSource() override;
+        bool GetCurrentUserPermission(eUserPermissions permission) override;
+        cUIUserProfileManager* Manager() const { return mManager; }
+
+    private:
+        cUIUserProfileManager* mManager;
+    };
+
+    cUIManagerHolder* mHolder = nullptr;
+    QString mEnginePrefix;
+    QString mSurfacePrefix;
+    cGraphicsFactory* mGraphics = nullptr;
+    iFormGlobalLayer* mGlobalLayer = nullptr;
+    iTouchScreenShell* mShell = nullptr;
+    // One view per manager; made when first asked for.
+    mutable cHolderUserPermissions* mHolderPermissions = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "ZEMEditor/TouchScreenFormAreas.h"
+
+#include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
+
+void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
+{
+    RegisterUnconnectedForms(forms);
+}
