@@ -7,6 +7,8 @@
 
 #include "DedodUri/Core/iAudioCoreChannelParts.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 // Tables laid out by hand, a row per entry.
@@ -118,7 +120,8 @@ constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
      "Compressor side chain source, Input Channel %02d", 0, nullptr, false},
     {eFrontEndInsert, "Insert 1, Input Channel %02d - Intermediate", "Insert 1, Input Channel %02d", 0, nullptr, false},
     {eFrontEndInsert, "Insert 2, Input Channel %02d - Intermediate", "Insert 2, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndDelay, "Delay, Input Channel %02d - Intermediate", "Delay, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndDelay, DelayProtocol::cInputChannelIntermediatePattern, DelayProtocol::cInputChannelNamePattern, 0,
+     nullptr, false},
 };
 // Creation order of a mono channel's and of a stereo pair's front ends.
 constexpr eInputFrontEnd cMonoInputFrontEndOrder[] = {
@@ -143,17 +146,18 @@ constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
     {eFrontEndSideChainSelect, CompressorProtocol::cMixSideChainSelectPattern,
      "Compressor side chain source, %s Channel %02d %s", 0, nullptr, false},
     {eFrontEndInsert, "Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s", 0, nullptr, false},
-    {eFrontEndDelay, "Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s", 0, nullptr, false},
+    {eFrontEndDelay, DelayProtocol::cMixChannelIntermediatePattern, DelayProtocol::cMixChannelNamePattern, 0, nullptr,
+     false},
 };
 
 // Stereo links: the left object's parameters that its right partner follows.
 constexpr UWORD cLinkFirstParameter = 4096;
 constexpr UWORD cLinkSecondParameter = 4097;
-constexpr const char* cInputDattenLink = "Digital Attenuator Input Channel %02d";
+constexpr const char* cInputDattenLink = DigitalAttenuatorProtocol::cInputChannelNamePattern;
 constexpr const char* cInputOrderingLink = "Processing Ordering Select, Input Channel %02d";
-constexpr const char* cMixDattenLink = "Digital Attenuator, %s Channel %02d %s";
-constexpr const char* cPFLDelayLeft = "PFL %02d Delay Left";
-constexpr const char* cPFLDelayRight = "PFL %02d Delay Right";
+constexpr const char* cMixDattenLink = DigitalAttenuatorProtocol::cMixChannelNamePattern;
+constexpr const char* cPFLDelayLeft = DelayProtocol::cPFLLeftNamePattern;
+constexpr const char* cPFLDelayRight = DelayProtocol::cPFLRightNamePattern;
 
 // FX return equalisers: DSP addresses of the left and right EQ of an even and an odd return.
 constexpr ULONG cFXReturnLeftAddress[2] = {2624, 2664};

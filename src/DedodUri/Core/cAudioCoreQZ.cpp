@@ -13,6 +13,7 @@
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -30,7 +31,7 @@ void AudioCoreDelete(T*& object)
 
 constexpr char cAudioCoreZerodBName[] = "Zero dB Mic-Pre";
 constexpr char cAudioCoreOptionCardsName[] = "Dedoduri Option Card Discovery";
-constexpr char cAudioCoreTalkToPAFLFormat[] = "External Talk To PAFL Digital Attenuator %02d";
+constexpr const char* cAudioCoreTalkToPAFLFormat = DigitalAttenuatorProtocol::cTalkToPAFLNamePattern;
 constexpr ULONG cAudioCoreTalkToPAFLAddress = 2220;
 constexpr char cAudioCoreTapTempoName[] = "FX Global Tap Tempo";
 constexpr char cAudioCoreTalkbackHPFName[] = "Talkback Highpass Filter";
@@ -43,7 +44,7 @@ constexpr UBYTE cAudioCoreExpanderPort = 33;
 constexpr char cAudioCoreMeteringSourcesName[] = "Metering Sources";
 constexpr const char* cAudioCorePEQAttributesNames[] = {"Input Type PEQ Attributes", "Mix Type PEQ Attributes"};
 constexpr char cAudioCoreSceneSafeName[] = "Scene safe manager";
-constexpr char cAudioCoreTalkbackAttenuatorName[] = "Talkback Digital Attenuator";
+constexpr const char* cAudioCoreTalkbackAttenuatorName = DigitalAttenuatorProtocol::cTalkbackName;
 constexpr ULONG cAudioCoreTalkbackAttenuatorAddress = 2239;
 constexpr char cAudioCoreMeteringRepeaterName[] = "DedodUri Metering Repeater";
 constexpr UWORD cAudioCoreMeteringRepeaterParameters = 3523;

@@ -6,6 +6,7 @@
 #include "DedodUri/Core/cChannelSelector.h"
 #include "DedodUri/Core/cMonitorManager.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/cDravexStatusManager.h"
@@ -198,7 +199,7 @@ using namespace ChannelSelectorTables;
 namespace ChannelSelectorLinks
 {
 constexpr UBYTE cSelectorSyncNow = 255;
-constexpr char cDCAObjectName[] = "DCA Levels and Mutes";
+constexpr const char* cDCAObjectName = DCALevelsAndMutesProtocol::cName;
 constexpr UWORD cDCAFirstPAFLMethod = 4500;
 constexpr char cLocalPreampFormat[] = "DedodUri Analogue Input, Number %02d";
 constexpr char cDravexAnalogueInput[] = "DedodUri Dravex Analogue Input, Number %02d";

@@ -24,6 +24,8 @@
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iAudioCorePatchingParts.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "ZEMCommon/Scenes/sInputSceneSafeRecallFilter.h"
 
 namespace
@@ -31,7 +33,7 @@ namespace
 constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = {
     "Preamp Model Input Channel %02d",
     "Stereo Image Input Channel %02d",
-    "Digital Attenuator Input Channel %02d",
+    DigitalAttenuatorProtocol::cInputChannelNamePattern,
     "Highpass Filter Input Channel %02d",
     "Lowpass Filter Input Channel %02d",
     "SCF Gate, Input Channel %02d",
@@ -44,7 +46,7 @@ constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = 
     "Gate side chain source, Input Channel %02d",
     "Compressor side chain source, Input Channel %02d",
     "Processing Ordering Select, Input Channel %02d",
-    "Delay, Input Channel %02d",
+    DelayProtocol::cInputChannelNamePattern,
 };
 }
 

@@ -6,6 +6,11 @@
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
@@ -32,8 +37,8 @@ struct sMixObject
     bool sMixSceneSafeRecallFilter::*mFlag;
 };
 constexpr sMixObject cMixObjects[] = {
-    {"Mix Delay, ", &sMixSceneSafeRecallFilter::mDelay},
-    {"Digital Attenuator, ", &sMixSceneSafeRecallFilter::mExternalInputTrim},
+    {DelayProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mDelay},
+    {DigitalAttenuatorProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mExternalInputTrim},
     {"Parametric EQ, ", &sMixSceneSafeRecallFilter::mPEQ},
     {"Graphic EQ, ", &sMixSceneSafeRecallFilter::mGEQ},
     {CompressorProtocol::cNamePrefix, &sMixSceneSafeRecallFilter::mComp},
@@ -45,12 +50,12 @@ constexpr sMixObject cMixObjects[] = {
 // clang-format off
 const cZEMDedodUriSceneManager::sSystemObject
     cZEMDedodUriSceneManager::mSystemObjects[cZEMDedodUriSceneManager::cNumberOfSystemObjectRows] = {
-    {1, "FX Send Mixer", true, true},
-    {1, "FX Return Mixer", true, true},
+    {1, FXSendMixerProtocol::cName, true, true},
+    {1, FXReturnMixerProtocol::cName, true, true},
     {16, "FX Manager %02d", false, false},
     {16, "Parametric EQ, FX Return Left %02d", false, false},
     {16, "Parametric EQ, FX Return Right %02d", false, false},
-    {1, "Input Mixer", true, true},
+    {1, InputMixerProtocol::cName, true, true},
     {1, "Global Direct Outputs", false, false},
     {1, "Input Channel Name Colour Manager", false, true},
     {1, "Mono Group Channel Name Colour Manager", false, true},
@@ -65,13 +70,13 @@ const cZEMDedodUriSceneManager::sSystemObject
     {1, "FX Return Channel Name Colour Manager", false, true},
     {1, "DCA Channel Name Colour Manager", false, true},
     {1, "Monitor Channel Name Colour Manager", false, true},
-    {1, "Channel Mapper", false, true},
+    {1, ChannelMapperProtocol::cName, false, true},
     {1, "Output Socket Polarity", false, true},
     {1, "Channel Ganging", false, false},
-    {128, "Delay, Input Channel %02d", false, false},
+    {128, DelayProtocol::cInputChannelNamePattern, false, false},
     {128, "Stereo Image Input Channel %02d", false, false},
     {128, "Preamp Model Input Channel %02d", false, false},
-    {128, "Digital Attenuator Input Channel %02d", false, false},
+    {128, DigitalAttenuatorProtocol::cInputChannelNamePattern, false, false},
     {128, "Highpass Filter Input Channel %02d", false, false},
     {128, "Lowpass Filter Input Channel %02d", false, false},
     {128, "Direct Output, Input Channel %02d", false, false},
@@ -81,10 +86,10 @@ const cZEMDedodUriSceneManager::sSystemObject
     {128, "Insert 1, Input Channel %02d", false, false},
     {128, "Insert 2, Input Channel %02d", false, false},
     {128, "Parametric EQ, Input Channel %02d", false, false},
-    {128, "Compressor, Input Channel %02d", false, false},
+    {128, CompressorProtocol::cInputChannelNamePattern, false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
-    {1, "Mix Mixer", true, true},
-    {1, "DCA Levels and Mutes", true, true},
+    {1, MixMixerProtocol::cName, true, true},
+    {1, DCALevelsAndMutesProtocol::cName, true, true},
     {64, "DedodUri Analogue Input, Number %02d", true, false},
     {64, "DedodUri Dravex Analogue Input, Number %02d", true, false},
     {32, "DedodUri Dravex Digital Input, Number %02d", false, false},
@@ -762,7 +767,7 @@ void cZEMDedodUriSceneManager::UpdateScenesFXs(UWORD scene)
         }
     }
     QueueUpdate(scene, "FX Return Channel Name Colour Manager", false, true);
-    QueueUpdate(scene, "FX Return Mixer", true, true);
+    QueueUpdate(scene, FXReturnMixerProtocol::cName, true, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateScenesMixes(UWORD scene)
@@ -809,14 +814,14 @@ void cZEMDedodUriSceneManager::UpdateScenesFXSends(UWORD scene)
         AddSourceSelect(entry, "Stereo FX", n, "Left");
         AddSourceSelect(entry, "Stereo FX", n, "Right");
     }
-    QueueUpdate(scene, "FX Send Mixer", true, true);
+    QueueUpdate(scene, FXSendMixerProtocol::cName, true, true);
     QueueUpdate(scene, "Mono FX Send Channel Name Colour Manager", false, true);
     QueueUpdate(scene, "Stereo FX Send Channel Name Colour Manager", false, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateDCALevelsAndMutes(UWORD scene)
 {
-    QueueUpdate(scene, "DCA Levels and Mutes", true, true);
+    QueueUpdate(scene, DCALevelsAndMutesProtocol::cName, true, true);
     QueueUpdate(scene, "DCA Channel Name Colour Manager", false, true);
 }
 

@@ -17,42 +17,6 @@ using RemoteLinkTest::cStandInEnvironment;
 
 namespace
 {
-sMixerConfigurationSettings MixerCase(int index)
-{
-    sMixerConfigurationSettings c;
-    switch (index)
-    {
-    case 0:
-        return sMixerConfigurationSettings::Default();
-    case 1:
-        c.mNumberOfMonoGroups = 8;
-        c.mNumberOfStereoGroups = 4;
-        c.mNumberOfMonoFXSends = 4;
-        c.mNumberOfStereoFXSends = 2;
-        c.mNumberOfMonoAuxes = 8;
-        c.mNumberOfStereoAuxes = 4;
-        c.mMainMixMode = eMainMix51Surround;
-        c.mMainLRStereo = true;
-        c.mNumberOfStereoMatrices = 2;
-        c.mNumberOfMonoMatrices = 4;
-        c.mNumberOfPAFLs = 2;
-        return c;
-    case 2:
-        return c;
-    default:
-        c.mNumberOfMonoGroups = 2;
-        c.mNumberOfStereoGroups = 1;
-        c.mNumberOfStereoFXSends = 1;
-        c.mNumberOfMonoAuxes = 4;
-        c.mNumberOfStereoAuxes = 2;
-        c.mMainMixMode = eMainMixLCR;
-        c.mNumberOfStereoMatrices = 1;
-        c.mNumberOfMonoMatrices = 2;
-        c.mNumberOfPAFLs = 3;
-        return c;
-    }
-}
-
 // FNV-1a over the command lines, each ended by a newline.
 struct sDigest
 {
@@ -81,7 +45,7 @@ protected:
         for (int configuration = 0; configuration < 4; ++configuration)
         {
             cStandInEnvironment environment;
-            environment.mMixer = MixerCase(configuration);
+            environment.mMixer = RemoteLinkTest::ConfigurationCase(configuration);
             for (int pair = 0; configuration == 1 && pair < 10; ++pair)
                 environment.mInput.mPairIsStereo[3 * pair] = 1;
             const std::unique_ptr<cRemoteParameterLink> link = make(environment);
