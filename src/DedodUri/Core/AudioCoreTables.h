@@ -9,6 +9,8 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 // Tables laid out by hand, a row per entry.
@@ -103,17 +105,18 @@ constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
     {eFrontEndStereoImage, "Stereo Image Input Channel %02d - Intermediate", nullptr, 0, nullptr, false},
     {eFrontEndPreampModel, "Preamp Model Input Channel %02d - Intermediate", "Preamp Model Input Channel %02d", 0,
      nullptr, false},
-    {eFrontEndHighPassFilter, "Highpass Filter Input Channel %02d - Intermediate", "Highpass Filter Input Channel %02d",
-     0, nullptr, false},
-    {eFrontEndParametricEq, "Lowpass Filter Input Channel %02d - Intermediate", "Lowpass Filter Input Channel %02d", 1,
-     nullptr, true},
-    {eFrontEndParametricEq, "SCF Gate, Input Channel %02d - Intermediate", "SCF Gate, Input Channel %02d", 2, nullptr,
+    {eFrontEndHighPassFilter, EqualiserProtocol::cHPFIntermediatePattern, EqualiserProtocol::cHPFNamePattern, 0, nullptr,
      false},
-    {eFrontEndParametricEq, "Parametric EQ, Input Channel %02d - Intermediate", "Parametric EQ, Input Channel %02d", 4,
+    {eFrontEndParametricEq, EqualiserProtocol::cLPFIntermediatePattern, EqualiserProtocol::cLPFNamePattern, 1, nullptr,
+     true},
+    {eFrontEndParametricEq, GateProtocol::cSideChainFilterIntermediatePattern, GateProtocol::cSideChainFilterNamePattern,
+     2, nullptr, false},
+    {eFrontEndParametricEq, EqualiserProtocol::cInputPEQIntermediatePattern, EqualiserProtocol::cInputPEQNamePattern, 4,
      "Input Type PEQ Attributes", false},
-    {eFrontEndGate, "Gate, Input Channel %02d - Intermediate", "Gate, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndSideChainSelect, "SC Select Gate, Input Channel %02d - Intermediate",
-     "Gate side chain source, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndGate, GateProtocol::cInputChannelIntermediatePattern, GateProtocol::cInputChannelNamePattern, 0, nullptr,
+     false},
+    {eFrontEndSideChainSelect, GateProtocol::cSideChainSelectPattern, GateProtocol::cSideChainSourceNamePattern, 0,
+     nullptr, false},
     {eFrontEndCompressor, CompressorProtocol::cInputChannelIntermediatePattern, CompressorProtocol::cInputChannelNamePattern, 0, nullptr,
      false},
     {eFrontEndSideChainSelect, CompressorProtocol::cInputSideChainSelectPattern,
@@ -137,10 +140,10 @@ constexpr eInputFrontEnd cStereoInputFrontEndOrder[] = {
 
 constexpr int cNumberOfMixFrontEnds = 6;
 constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
-    {eFrontEndParametricEq, "Parametric EQ, Mix Channel %02d - Intermediate", "Parametric EQ, %s Channel %02d %s", 4,
+    {eFrontEndParametricEq, EqualiserProtocol::cMixPEQIntermediatePattern, EqualiserProtocol::cMixPEQNamePattern, 4,
      "Mix Type PEQ Attributes", false},
-    {eFrontEndGraphicEq, "Graphic EQ, Mix Channel %02d - Intermediate", "Graphic EQ, %s Channel %02d %s", 0, nullptr,
-     false},
+    {eFrontEndGraphicEq, EqualiserProtocol::cMixGEQIntermediatePattern, EqualiserProtocol::cMixGEQNamePattern, 0,
+     nullptr, false},
     {eFrontEndCompressor, CompressorProtocol::cMixChannelIntermediatePattern, CompressorProtocol::cMixChannelNamePattern, 0, nullptr,
      false},
     {eFrontEndSideChainSelect, CompressorProtocol::cMixSideChainSelectPattern,

@@ -1,6 +1,7 @@
 #include "DedodUri/Core/cEmbeddedPatchRecall.h"
 
 #include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
@@ -18,7 +19,7 @@ constexpr UWORD cPalloxRecallMethod = 16386;      // UBYTE low byte of number + 
 constexpr UWORD cStageBoxRecallMethod = 32768;    // UBYTE low byte of number + 1
 constexpr UWORD cPEXRecallMethod = 4105;          // UWORD number + 1
 
-constexpr char cSceneManagerName[] = "DedodUri Scene Manager";
+constexpr const char* cSceneManagerName = SceneManagerProtocol::cName;
 constexpr char cPatchManagerName[] = "Patch Manager";
 constexpr char cStageBoxPatchManagerName[] = "Stage Box Patch Manager";
 

@@ -17,14 +17,15 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
 
 namespace
 {
 constexpr const char* cMixChannelBlockNames[cMixChannel::cNumberOfBlocks] = {
     DigitalAttenuatorProtocol::cMixChannelNamePattern,
-    "Parametric EQ, %s Channel %02d %s",
-    "Graphic EQ, %s Channel %02d %s",
+    EqualiserProtocol::cMixPEQNamePattern,
+    EqualiserProtocol::cMixGEQNamePattern,
     CompressorProtocol::cMixChannelNamePattern,
     "Compressor side chain source, %s Channel %02d %s",
     "Insert, %s Channel %02d %s",

@@ -9,8 +9,10 @@
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/FXSendMixerProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
@@ -39,8 +41,8 @@ struct sMixObject
 constexpr sMixObject cMixObjects[] = {
     {DelayProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mDelay},
     {DigitalAttenuatorProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mExternalInputTrim},
-    {"Parametric EQ, ", &sMixSceneSafeRecallFilter::mPEQ},
-    {"Graphic EQ, ", &sMixSceneSafeRecallFilter::mGEQ},
+    {EqualiserProtocol::cPEQNamePrefix, &sMixSceneSafeRecallFilter::mPEQ},
+    {EqualiserProtocol::cGEQNamePrefix, &sMixSceneSafeRecallFilter::mGEQ},
     {CompressorProtocol::cNamePrefix, &sMixSceneSafeRecallFilter::mComp},
     {"Compressor side chain source, ", &sMixSceneSafeRecallFilter::mComp},
     {"Insert, ", &sMixSceneSafeRecallFilter::mInsert},
@@ -53,8 +55,8 @@ const cZEMDedodUriSceneManager::sSystemObject
     {1, FXSendMixerProtocol::cName, true, true},
     {1, FXReturnMixerProtocol::cName, true, true},
     {16, "FX Manager %02d", false, false},
-    {16, "Parametric EQ, FX Return Left %02d", false, false},
-    {16, "Parametric EQ, FX Return Right %02d", false, false},
+    {16, EqualiserProtocol::cFXReturnPEQLeftNamePattern, false, false},
+    {16, EqualiserProtocol::cFXReturnPEQRightNamePattern, false, false},
     {1, InputMixerProtocol::cName, true, true},
     {1, "Global Direct Outputs", false, false},
     {1, "Input Channel Name Colour Manager", false, true},
@@ -77,15 +79,15 @@ const cZEMDedodUriSceneManager::sSystemObject
     {128, "Stereo Image Input Channel %02d", false, false},
     {128, "Preamp Model Input Channel %02d", false, false},
     {128, DigitalAttenuatorProtocol::cInputChannelNamePattern, false, false},
-    {128, "Highpass Filter Input Channel %02d", false, false},
-    {128, "Lowpass Filter Input Channel %02d", false, false},
+    {128, EqualiserProtocol::cHPFNamePattern, false, false},
+    {128, EqualiserProtocol::cLPFNamePattern, false, false},
     {128, "Direct Output, Input Channel %02d", false, false},
-    {128, "Gate, Input Channel %02d", false, false},
-    {128, "Gate side chain source, Input Channel %02d", false, false},
-    {128, "SCF Gate, Input Channel %02d", false, false},
+    {128, GateProtocol::cInputChannelNamePattern, false, false},
+    {128, GateProtocol::cSideChainSourceNamePattern, false, false},
+    {128, GateProtocol::cSideChainFilterNamePattern, false, false},
     {128, "Insert 1, Input Channel %02d", false, false},
     {128, "Insert 2, Input Channel %02d", false, false},
-    {128, "Parametric EQ, Input Channel %02d", false, false},
+    {128, EqualiserProtocol::cInputPEQNamePattern, false, false},
     {128, CompressorProtocol::cInputChannelNamePattern, false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
     {1, MixMixerProtocol::cName, true, true},
@@ -95,7 +97,7 @@ const cZEMDedodUriSceneManager::sSystemObject
     {32, "DedodUri Dravex Digital Input, Number %02d", false, false},
     {32, "DedodUri Dravex Digital Output, Number %02d", false, false},
     {1, "Dedoduri Dravex NetObject", false, false},
-    {1, "Talkback Highpass Filter", false, false},
+    {1, EqualiserProtocol::cTalkbackHPFName, false, false},
     {1, "FX Global Tap Tempo", false, false},
     {16, "DedodUri Lumbra Manager %02d", false, false},
     {16, "DedodUri Fennix Manager %02d", false, false},

@@ -1,9 +1,15 @@
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 
 #include "TestSupport/ParameterFamilyChecks.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(DelayProtocol, NamesAndParameters)
 {
@@ -28,4 +34,60 @@ TEST(DigitalAttenuatorProtocol, NamesAndParameters)
     const ParameterFamilyChecks::sExpected expected[] = {{0x1000, 1, 2}, {0x1001, 1, 1}, {0x1002, 1, 1}};
     ParameterFamilyChecks::ExpectRows(DigitalAttenuatorProtocol::cFamilies, expected);
     EXPECT_EQ(DigitalAttenuatorProtocol::cNumberOfParameters, 3);
+}
+
+TEST(GateProtocol, NamesAndParameters)
+{
+    EXPECT_EQ(GateProtocol::InputChannelName(3), "Gate, Input Channel 03");
+    EXPECT_EQ(GateProtocol::InputChannelIntermediateName(64), "Gate, Input Channel 64 - Intermediate");
+    EXPECT_STREQ(GateProtocol::cSideChainFilterNamePattern, "SCF Gate, Input Channel %02d");
+    EXPECT_STREQ(GateProtocol::cSideChainSourceNamePattern, "Gate side chain source, Input Channel %02d");
+    EXPECT_STREQ(GateProtocol::cSideChainSelectPattern, "SC Select Gate, Input Channel %02d - Intermediate");
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {0x1000, 1, 1}, {0x1001, 1, 2}, {0x1002, 1, 2}, {0x1003, 1, 2}, {0x1004, 1, 2}, {0x1005, 1, 2}, {0x1006, 1, 1},
+    };
+    ParameterFamilyChecks::ExpectRows(GateProtocol::cFamilies, expected);
+    // The enable switch, as the input strip links it on the intermediate.
+    EXPECT_EQ(ParameterFamily::Base(GateProtocol::eEnable), 0x1006);
+}
+
+TEST(SignalGeneratorAndSceneProtocols, Names)
+{
+    EXPECT_STREQ(SignalGeneratorProtocol::cName, "Signal Generator Manager");
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {0x1000, 1, 1}, {0x1001, 1, 2}, {0x1002, 1, 2}, {0x1003, 1, 1}};
+    ParameterFamilyChecks::ExpectRows(SignalGeneratorProtocol::cFamilies, expected);
+    EXPECT_STREQ(SceneManagerProtocol::cName, "DedodUri Scene Manager");
+    EXPECT_STREQ(SceneManagerProtocol::cSafesManagerName, "Scene safe manager");
+}
+
+TEST(EqualiserProtocol, Names)
+{
+    struct sCase
+    {
+        const char* mPattern;
+        const char* mName;
+    };
+    const sCase cases[] = {
+        {EqualiserProtocol::cInputPEQNamePattern, "Parametric EQ, Input Channel %02d"},
+        {EqualiserProtocol::cInputPEQIntermediatePattern, "Parametric EQ, Input Channel %02d - Intermediate"},
+        {EqualiserProtocol::cMixPEQNamePattern, "Parametric EQ, %s Channel %02d %s"},
+        {EqualiserProtocol::cMixPEQIntermediatePattern, "Parametric EQ, Mix Channel %02d - Intermediate"},
+        {EqualiserProtocol::cFXReturnPEQLeftNamePattern, "Parametric EQ, FX Return Left %02d"},
+        {EqualiserProtocol::cFXReturnPEQRightNamePattern, "Parametric EQ, FX Return Right %02d"},
+        {EqualiserProtocol::cFXReturnPEQIntermediatePattern, "Parametric EQ, FX Return %02d - Intermediate"},
+        {EqualiserProtocol::cMixGEQNamePattern, "Graphic EQ, %s Channel %02d %s"},
+        {EqualiserProtocol::cMixGEQIntermediatePattern, "Graphic EQ, Mix Channel %02d - Intermediate"},
+        {EqualiserProtocol::cHPFNamePattern, "Highpass Filter Input Channel %02d"},
+        {EqualiserProtocol::cHPFIntermediatePattern, "Highpass Filter Input Channel %02d - Intermediate"},
+        {EqualiserProtocol::cLPFNamePattern, "Lowpass Filter Input Channel %02d"},
+        {EqualiserProtocol::cLPFIntermediatePattern, "Lowpass Filter Input Channel %02d - Intermediate"},
+        {EqualiserProtocol::cTalkbackHPFName, "Talkback Highpass Filter"},
+        {EqualiserProtocol::cTalkbackHPFIntermediateName, "Talkback Highpass Filter - Intermediate"},
+    };
+    for (const sCase& c : cases)
+        EXPECT_STREQ(c.mPattern, c.mName);
+    // Each mix channel name begins with its prefix.
+    EXPECT_EQ(std::string(EqualiserProtocol::cMixPEQNamePattern).rfind(EqualiserProtocol::cPEQNamePrefix, 0), 0u);
+    EXPECT_EQ(std::string(EqualiserProtocol::cMixGEQNamePattern).rfind(EqualiserProtocol::cGEQNamePrefix, 0), 0u);
 }
