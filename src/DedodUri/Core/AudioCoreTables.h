@@ -7,6 +7,10 @@
 
 #include "DedodUri/Core/iAudioCoreChannelParts.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 // Tables laid out by hand, a row per entry.
@@ -101,24 +105,26 @@ constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
     {eFrontEndStereoImage, "Stereo Image Input Channel %02d - Intermediate", nullptr, 0, nullptr, false},
     {eFrontEndPreampModel, "Preamp Model Input Channel %02d - Intermediate", "Preamp Model Input Channel %02d", 0,
      nullptr, false},
-    {eFrontEndHighPassFilter, "Highpass Filter Input Channel %02d - Intermediate", "Highpass Filter Input Channel %02d",
-     0, nullptr, false},
-    {eFrontEndParametricEq, "Lowpass Filter Input Channel %02d - Intermediate", "Lowpass Filter Input Channel %02d", 1,
-     nullptr, true},
-    {eFrontEndParametricEq, "SCF Gate, Input Channel %02d - Intermediate", "SCF Gate, Input Channel %02d", 2, nullptr,
+    {eFrontEndHighPassFilter, EqualiserProtocol::cHPFIntermediatePattern, EqualiserProtocol::cHPFNamePattern, 0, nullptr,
      false},
-    {eFrontEndParametricEq, "Parametric EQ, Input Channel %02d - Intermediate", "Parametric EQ, Input Channel %02d", 4,
+    {eFrontEndParametricEq, EqualiserProtocol::cLPFIntermediatePattern, EqualiserProtocol::cLPFNamePattern, 1, nullptr,
+     true},
+    {eFrontEndParametricEq, GateProtocol::cSideChainFilterIntermediatePattern, GateProtocol::cSideChainFilterNamePattern,
+     2, nullptr, false},
+    {eFrontEndParametricEq, EqualiserProtocol::cInputPEQIntermediatePattern, EqualiserProtocol::cInputPEQNamePattern, 4,
      "Input Type PEQ Attributes", false},
-    {eFrontEndGate, "Gate, Input Channel %02d - Intermediate", "Gate, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndSideChainSelect, "SC Select Gate, Input Channel %02d - Intermediate",
-     "Gate side chain source, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndGate, GateProtocol::cInputChannelIntermediatePattern, GateProtocol::cInputChannelNamePattern, 0, nullptr,
+     false},
+    {eFrontEndSideChainSelect, GateProtocol::cSideChainSelectPattern, GateProtocol::cSideChainSourceNamePattern, 0,
+     nullptr, false},
     {eFrontEndCompressor, CompressorProtocol::cInputChannelIntermediatePattern, CompressorProtocol::cInputChannelNamePattern, 0, nullptr,
      false},
     {eFrontEndSideChainSelect, CompressorProtocol::cInputSideChainSelectPattern,
      "Compressor side chain source, Input Channel %02d", 0, nullptr, false},
     {eFrontEndInsert, "Insert 1, Input Channel %02d - Intermediate", "Insert 1, Input Channel %02d", 0, nullptr, false},
     {eFrontEndInsert, "Insert 2, Input Channel %02d - Intermediate", "Insert 2, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndDelay, "Delay, Input Channel %02d - Intermediate", "Delay, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndDelay, DelayProtocol::cInputChannelIntermediatePattern, DelayProtocol::cInputChannelNamePattern, 0,
+     nullptr, false},
 };
 // Creation order of a mono channel's and of a stereo pair's front ends.
 constexpr eInputFrontEnd cMonoInputFrontEndOrder[] = {
@@ -134,26 +140,27 @@ constexpr eInputFrontEnd cStereoInputFrontEndOrder[] = {
 
 constexpr int cNumberOfMixFrontEnds = 6;
 constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
-    {eFrontEndParametricEq, "Parametric EQ, Mix Channel %02d - Intermediate", "Parametric EQ, %s Channel %02d %s", 4,
+    {eFrontEndParametricEq, EqualiserProtocol::cMixPEQIntermediatePattern, EqualiserProtocol::cMixPEQNamePattern, 4,
      "Mix Type PEQ Attributes", false},
-    {eFrontEndGraphicEq, "Graphic EQ, Mix Channel %02d - Intermediate", "Graphic EQ, %s Channel %02d %s", 0, nullptr,
-     false},
+    {eFrontEndGraphicEq, EqualiserProtocol::cMixGEQIntermediatePattern, EqualiserProtocol::cMixGEQNamePattern, 0,
+     nullptr, false},
     {eFrontEndCompressor, CompressorProtocol::cMixChannelIntermediatePattern, CompressorProtocol::cMixChannelNamePattern, 0, nullptr,
      false},
     {eFrontEndSideChainSelect, CompressorProtocol::cMixSideChainSelectPattern,
      "Compressor side chain source, %s Channel %02d %s", 0, nullptr, false},
     {eFrontEndInsert, "Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s", 0, nullptr, false},
-    {eFrontEndDelay, "Delay, Mix Channel %02d - Intermediate", "Mix Delay, %s Channel %02d %s", 0, nullptr, false},
+    {eFrontEndDelay, DelayProtocol::cMixChannelIntermediatePattern, DelayProtocol::cMixChannelNamePattern, 0, nullptr,
+     false},
 };
 
 // Stereo links: the left object's parameters that its right partner follows.
 constexpr UWORD cLinkFirstParameter = 4096;
 constexpr UWORD cLinkSecondParameter = 4097;
-constexpr const char* cInputDattenLink = "Digital Attenuator Input Channel %02d";
+constexpr const char* cInputDattenLink = DigitalAttenuatorProtocol::cInputChannelNamePattern;
 constexpr const char* cInputOrderingLink = "Processing Ordering Select, Input Channel %02d";
-constexpr const char* cMixDattenLink = "Digital Attenuator, %s Channel %02d %s";
-constexpr const char* cPFLDelayLeft = "PFL %02d Delay Left";
-constexpr const char* cPFLDelayRight = "PFL %02d Delay Right";
+constexpr const char* cMixDattenLink = DigitalAttenuatorProtocol::cMixChannelNamePattern;
+constexpr const char* cPFLDelayLeft = DelayProtocol::cPFLLeftNamePattern;
+constexpr const char* cPFLDelayRight = DelayProtocol::cPFLRightNamePattern;
 
 // FX return equalisers: DSP addresses of the left and right EQ of an even and an odd return.
 constexpr ULONG cFXReturnLeftAddress[2] = {2624, 2664};

@@ -13,6 +13,9 @@
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -30,11 +33,11 @@ void AudioCoreDelete(T*& object)
 
 constexpr char cAudioCoreZerodBName[] = "Zero dB Mic-Pre";
 constexpr char cAudioCoreOptionCardsName[] = "Dedoduri Option Card Discovery";
-constexpr char cAudioCoreTalkToPAFLFormat[] = "External Talk To PAFL Digital Attenuator %02d";
+constexpr const char* cAudioCoreTalkToPAFLFormat = DigitalAttenuatorProtocol::cTalkToPAFLNamePattern;
 constexpr ULONG cAudioCoreTalkToPAFLAddress = 2220;
 constexpr char cAudioCoreTapTempoName[] = "FX Global Tap Tempo";
-constexpr char cAudioCoreTalkbackHPFName[] = "Talkback Highpass Filter";
-constexpr char cAudioCoreTalkbackHPFFrontEndName[] = "Talkback Highpass Filter - Intermediate";
+constexpr const char* cAudioCoreTalkbackHPFName = EqualiserProtocol::cTalkbackHPFName;
+constexpr const char* cAudioCoreTalkbackHPFFrontEndName = EqualiserProtocol::cTalkbackHPFIntermediateName;
 constexpr ULONG cAudioCoreTalkbackHPFAddress = 2234;
 constexpr ULONG cAudioCoreDSPSecondAddress = 2816;
 constexpr ULONG cAudioCoreDSPCoefficientMaximum = 0x7FFFFF;
@@ -42,15 +45,15 @@ constexpr char cAudioCoreExpanderName[] = "Dedoduri Dravex NetObject";
 constexpr UBYTE cAudioCoreExpanderPort = 33;
 constexpr char cAudioCoreMeteringSourcesName[] = "Metering Sources";
 constexpr const char* cAudioCorePEQAttributesNames[] = {"Input Type PEQ Attributes", "Mix Type PEQ Attributes"};
-constexpr char cAudioCoreSceneSafeName[] = "Scene safe manager";
-constexpr char cAudioCoreTalkbackAttenuatorName[] = "Talkback Digital Attenuator";
+constexpr const char* cAudioCoreSceneSafeName = SceneManagerProtocol::cSafesManagerName;
+constexpr const char* cAudioCoreTalkbackAttenuatorName = DigitalAttenuatorProtocol::cTalkbackName;
 constexpr ULONG cAudioCoreTalkbackAttenuatorAddress = 2239;
 constexpr char cAudioCoreMeteringRepeaterName[] = "DedodUri Metering Repeater";
 constexpr UWORD cAudioCoreMeteringRepeaterParameters = 3523;
 constexpr char cAudioCoreIPControllerName[] = "DedodUri IP Ctlr Manager Holder";
-constexpr char cAudioCoreFXReturnLeftFormat[] = "Parametric EQ, FX Return Left %02d";
-constexpr char cAudioCoreFXReturnRightFormat[] = "Parametric EQ, FX Return Right %02d";
-constexpr char cAudioCoreFXReturnFrontEndFormat[] = "Parametric EQ, FX Return %02d - Intermediate";
+constexpr const char* cAudioCoreFXReturnLeftFormat = EqualiserProtocol::cFXReturnPEQLeftNamePattern;
+constexpr const char* cAudioCoreFXReturnRightFormat = EqualiserProtocol::cFXReturnPEQRightNamePattern;
+constexpr const char* cAudioCoreFXReturnFrontEndFormat = EqualiserProtocol::cFXReturnPEQIntermediatePattern;
 }
 
 cAudioCoreQZ::cAudioCoreQZ(cUSBManager* bus, cDSPManager* dsp, cNonVolatileStorageManager& storage,

@@ -6,6 +6,9 @@
 #include "DedodUri/Core/cChannelSelector.h"
 #include "DedodUri/Core/cMonitorManager.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/cDravexStatusManager.h"
@@ -16,19 +19,19 @@ namespace ChannelSelectorTables
 {
 namespace
 {
-constexpr const char cPEQInput[] = "Parametric EQ, Input Channel %02d - Intermediate";
-constexpr const char cPEQFXReturn[] = "Parametric EQ, FX Return %02d - Intermediate";
-constexpr const char cPEQMix[] = "Parametric EQ, Mix Channel %02d - Intermediate";
+constexpr const char* cPEQInput = EqualiserProtocol::cInputPEQIntermediatePattern;
+constexpr const char* cPEQFXReturn = EqualiserProtocol::cFXReturnPEQIntermediatePattern;
+constexpr const char* cPEQMix = EqualiserProtocol::cMixPEQIntermediatePattern;
 constexpr const char* cCompressorInput = CompressorProtocol::cInputChannelIntermediatePattern;
 constexpr const char* cCompressorMix = CompressorProtocol::cMixChannelIntermediatePattern;
 constexpr const char* cSideChainCompressorInput = CompressorProtocol::cInputSideChainSelectPattern;
 constexpr const char* cSideChainCompressorMix = CompressorProtocol::cMixSideChainSelectPattern;
-constexpr const char cGEQ[] = "Graphic EQ, Mix Channel %02d - Intermediate";
-constexpr const char cScf[] = "SCF Gate, Input Channel %02d - Intermediate";
-constexpr const char cGateFormat[] = "Gate, Input Channel %02d - Intermediate";
+constexpr const char* cGEQ = EqualiserProtocol::cMixGEQIntermediatePattern;
+constexpr const char* cScf = GateProtocol::cSideChainFilterIntermediatePattern;
+constexpr const char* cGateFormat = GateProtocol::cInputChannelIntermediatePattern;
 constexpr const char cPreampModelFormat[] = "Preamp Model Input Channel %02d - Intermediate";
-constexpr const char cHighPass[] = "Highpass Filter Input Channel %02d - Intermediate";
-constexpr const char cLowPass[] = "Lowpass Filter Input Channel %02d - Intermediate";
+constexpr const char* cHighPass = EqualiserProtocol::cHPFIntermediatePattern;
+constexpr const char* cLowPass = EqualiserProtocol::cLPFIntermediatePattern;
 constexpr const char cStereoImageFormat[] = "Stereo Image Input Channel %02d - Intermediate";
 constexpr const char cInsert1[] = "Insert 1, Input Channel %02d - Intermediate";
 constexpr const char cInsert2[] = "Insert 2, Input Channel %02d - Intermediate";
@@ -62,7 +65,7 @@ constexpr sLinkRow cGateRows[] = {{cScf, 4104, 7171, 1, eDefaultLink},
                                   {cGateFormat, 4099, 8067, 1, eDefaultLink},
                                   {cScf, 4099, 8195, 1, eDefaultLink},
                                   {cGateFormat, 4102, 8323, 1, eDefaultLink},
-                                  {"SC Select Gate, Input Channel %02d - Intermediate", 4096, 8451, 1, eDefaultLink}};
+                                  {GateProtocol::cSideChainSelectPattern, 4096, 8451, 1, eDefaultLink}};
 constexpr sLinkRow cInputInsertRows[] = {
     {cInsert1, 4096, 8579, 1, eDefaultLink}, {cInsert1, 4097, 8707, 1, eDefaultLink},
     {cInsert1, 4098, 8835, 1, eDefaultLink}, {cInsert2, 4096, 8963, 1, eDefaultLink},
@@ -198,7 +201,7 @@ using namespace ChannelSelectorTables;
 namespace ChannelSelectorLinks
 {
 constexpr UBYTE cSelectorSyncNow = 255;
-constexpr char cDCAObjectName[] = "DCA Levels and Mutes";
+constexpr const char* cDCAObjectName = DCALevelsAndMutesProtocol::cName;
 constexpr UWORD cDCAFirstPAFLMethod = 4500;
 constexpr char cLocalPreampFormat[] = "DedodUri Analogue Input, Number %02d";
 constexpr char cDravexAnalogueInput[] = "DedodUri Dravex Analogue Input, Number %02d";

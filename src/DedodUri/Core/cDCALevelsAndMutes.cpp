@@ -16,7 +16,7 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager& storage,
                                        const cDedodUriSceneSafesOrRecallFilter& recallFilter,
                                        const cDedodUriSceneSafesOrRecallFilter& updateFilter,
                                        const sMixerConfigurationSettings& configuration)
-    : cNetObject("DCA Levels and Mutes", cNumberOfParameters, true, false)
+    : cNetObject(DCALevelsAndMutesProtocol::cName, cNumberOfParameters, true, false)
     , mRecallFilter(recallFilter)
     , mUpdateFilter(updateFilter)
     , mConfiguration(configuration)

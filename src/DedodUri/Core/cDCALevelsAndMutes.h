@@ -10,6 +10,7 @@
 #include "DedodUri/Core/iAudioCoreMixerParts.h"
 #include "DedodUri/Core/iDCAMixers.h"
 #include "DedodUri/Core/sCrossFade.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <memory>
@@ -22,10 +23,10 @@ struct sMixerConfigurationSettings;
 class cDCALevelsAndMutes : public cNetObject, public iPAFLArbiter, public iAudioCoreDCAs
 {
 public:
-    static constexpr int cNumberOfDCAs = 32;
+    static constexpr int cNumberOfDCAs = DCALevelsAndMutesProtocol::cNumberOfDCAs;
     // The DCAs the system names; the slots beyond them are locked at 0 dB on a cold start.
     static constexpr int cNumberOfNamedDCAs = 24;
-    static constexpr int cNumberOfPAFLBuses = 10;
+    static constexpr int cNumberOfPAFLBuses = DCALevelsAndMutesProtocol::cNumberOfPAFLBuses;
     static constexpr UBYTE cStatusVersion = 1;
     // Version byte, then mute, force to 0 dB and the current gain of every DCA.
     static constexpr int cStatusDCALength = 4;
@@ -34,17 +35,17 @@ public:
     static constexpr UWORD cSecondSentinel = 25617;
 
     // Parameters, counted from PARAMETER_BASE.
-    static constexpr UWORD cGainMethodBase = PARAMETER_BASE;
-    static constexpr UWORD cMuteMethodBase = cGainMethodBase + cNumberOfDCAs;
+    static constexpr UWORD cGainMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eGain);
+    static constexpr UWORD cMuteMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eMute);
     // DCA n on bus b is cPAFLMethodBase + 10 n + b.
-    static constexpr UWORD cPAFLMethodBase = cMuteMethodBase + cNumberOfDCAs;
-    static constexpr UWORD cAddModeMethodBase = cPAFLMethodBase + cNumberOfDCAs * cNumberOfPAFLBuses;
-    static constexpr UWORD cPAFLActiveMethodBase = cAddModeMethodBase + cNumberOfPAFLBuses;
-    static constexpr UWORD cClearPAFLsMethodBase = cPAFLActiveMethodBase + cNumberOfPAFLBuses;
-    static constexpr UWORD cInputAFLModeMethodBase = cClearPAFLsMethodBase + cNumberOfPAFLBuses;
-    static constexpr UWORD cOutputAFLModeMethodBase = cInputAFLModeMethodBase + cNumberOfPAFLBuses;
-    static constexpr UWORD cForceTo0dBMethodBase = cOutputAFLModeMethodBase + cNumberOfPAFLBuses;
-    static constexpr UWORD cNumberOfParameters = cForceTo0dBMethodBase + cNumberOfDCAs - PARAMETER_BASE;
+    static constexpr UWORD cPAFLMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::ePAFL);
+    static constexpr UWORD cAddModeMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eAddMode);
+    static constexpr UWORD cPAFLActiveMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::ePAFLActive);
+    static constexpr UWORD cClearPAFLsMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eClearPAFLs);
+    static constexpr UWORD cInputAFLModeMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eInputAFLMode);
+    static constexpr UWORD cOutputAFLModeMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eOutputAFLMode);
+    static constexpr UWORD cForceTo0dBMethodBase = ParameterFamily::Base(DCALevelsAndMutesProtocol::eForceTo0dB);
+    static constexpr UWORD cNumberOfParameters = DCALevelsAndMutesProtocol::cNumberOfParameters;
 
     // One DCA slot, kept in battery-backed storage in this field order.
     struct sDCAAttributes

@@ -5,6 +5,7 @@
 #include "DedodUri/Core/cDCALevelsAndMutes.h"
 #include "DedodUri/Core/cMixMixer.h"
 #include "DedodUri/Core/iMillisecondClock.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -16,7 +17,7 @@ namespace DedodUriMIDI
 {
 constexpr UWORD cFirstSentinel = 0xFEC2;
 constexpr UWORD cSecondSentinel = 0x203A;
-constexpr char cSceneManagerName[] = "DedodUri Scene Manager";
+constexpr const char* cSceneManagerName = SceneManagerProtocol::cName;
 constexpr UBYTE cNumberOfChannelsUsed = 5;
 constexpr UBYTE cNumberOfInputs = 128;
 constexpr UBYTE cNumberOfFXUnits = 16;

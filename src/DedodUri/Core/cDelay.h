@@ -13,6 +13,7 @@
 // controls showed the new one.
 
 #include "DedodUri/Core/cBlockAudioObject.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
 
 class cDelayDriver;
 class cNonVolatileStorageManager;
@@ -22,11 +23,11 @@ class cDelay : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_DELAY = PARAMETER_BASE + 0,                // UWORD samples
-        P_BYPASS = PARAMETER_BASE + 1,               // bool byte
-        P_MUTE_ON_DELAY_CHANGE = PARAMETER_BASE + 2, // bool byte, not stored
+        P_DELAY = ParameterFamily::Base(DelayProtocol::eDelay),                            // UWORD samples
+        P_BYPASS = ParameterFamily::Base(DelayProtocol::eBypass),                          // bool byte
+        P_MUTE_ON_DELAY_CHANGE = ParameterFamily::Base(DelayProtocol::eMuteOnDelayChange), // bool byte, not stored
     };
-    static constexpr UWORD cNumberOfParameters = 3;
+    static constexpr UWORD cNumberOfParameters = DelayProtocol::cNumberOfParameters;
     static constexpr UWORD cFirstSentinel = 0x66B5;
     static constexpr UWORD cSecondSentinel = 0x36A7;
     static constexpr UBYTE cStatusVersion = 1;

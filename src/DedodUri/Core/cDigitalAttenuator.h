@@ -7,6 +7,7 @@
 // through its driver and stored by scenes as a status record (version 1).
 
 #include "DedodUri/Core/cBlockAudioObject.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 
 class cDigitalAttenuatorDriver;
 class cKVNetWriter;
@@ -17,11 +18,11 @@ class cDigitalAttenuator : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_GAIN = PARAMETER_BASE + 0,     // gain word
-        P_POLARITY = PARAMETER_BASE + 1, // byte, any non-zero inverts
-        P_MUTE = PARAMETER_BASE + 2,     // bool byte
+        P_GAIN = ParameterFamily::Base(DigitalAttenuatorProtocol::eGain),         // gain word
+        P_POLARITY = ParameterFamily::Base(DigitalAttenuatorProtocol::ePolarity), // byte, any non-zero inverts
+        P_MUTE = ParameterFamily::Base(DigitalAttenuatorProtocol::eMute),         // bool byte
     };
-    static constexpr UWORD cNumberOfParameters = 3;
+    static constexpr UWORD cNumberOfParameters = DigitalAttenuatorProtocol::cNumberOfParameters;
 
     static constexpr UWORD cFirstSentinel = 0x5432;
     static constexpr UWORD cSecondSentinel = 0x1122;

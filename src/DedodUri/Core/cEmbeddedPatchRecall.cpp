@@ -1,6 +1,7 @@
 #include "DedodUri/Core/cEmbeddedPatchRecall.h"
 
 #include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -20,7 +21,7 @@ constexpr UWORD cPalloxRecallMethod = 16386;      // UBYTE low byte of number + 
 constexpr UWORD cStageBoxRecallMethod = 32768;    // UBYTE low byte of number + 1
 constexpr UWORD cPEXRecallMethod = 4105;          // UWORD number + 1
 
-constexpr char cSceneManagerName[] = "DedodUri Scene Manager";
+constexpr const char* cSceneManagerName = SceneManagerProtocol::cName;
 constexpr char cPatchManagerName[] = "Patch Manager";
 constexpr char cStageBoxPatchManagerName[] = "Stage Box Patch Manager";
 

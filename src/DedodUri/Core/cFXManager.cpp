@@ -17,7 +17,7 @@
 
 namespace FXManagerDetail
 {
-constexpr char cMonitorManagerName[] = "Monitor Manager";
+constexpr const char* cMonitorManagerName = MonitorManagerProtocol::cName;
 constexpr UBYTE cSyncNow = 255;
 constexpr UWORD cStepZero = 0x8000;
 constexpr int cStepSize = 16;

@@ -6,35 +6,14 @@
 
 namespace FXReturnMixerParameters
 {
-// clang-format off
-// Methods base + channel x stride + index for the channels below the count, in kind order.
-constexpr cMixer::tParameterRanges cRanges = {
-    {cFXMixer::cRawGainBase,       64, 32},
-    {cFXMixer::cMainGainBase,       1, 32},
-    {cFXMixer::cMainOnBase,         1, 32},
-    {cFXMixer::cMainMonoOnBase,     1, 32},
-    {cFXMixer::cMuteBase,           1, 32},
-    {cFXMixer::cImageControl1Base,  1, 32},
-    {cFXMixer::cImageControl2Base,  1, 32},
-    {cFXMixer::cLCRModeBase,        1, 32},
-    {cFXMixer::cDivergenceBase,     1, 32},
-    {cFXMixer::cLFESendBase,        1, 32},
-    {cFXMixer::cNonLFELevelBase,    1, 32},
-    {cFXMixer::cPAFLOnBase,        10, 32},
-    {cFXMixer::cGroupOnBase,       64, 32},
-    {cFXMixer::cAuxOnBase,         64, 32},
-    {cFXMixer::cAuxPreBase,        64, 32},
-    {cFXMixer::cSendLevelBase,     64, 32},
-    {cFXMixer::cAuxPanBase,        64, 32},
-    {cFXMixer::cInDCAGroupBase,    32, 32},
-    {cFXMixer::cMutedByDCABase,     1, 32},
-    {cFXMixer::cWedgeOnBase,        1, 32},
-    {cFXMixer::cIEMOnBase,          1, 32},
-    {cFXMixer::cAllGroupOnBase,    64,  1},
-    {cFXMixer::cAllAuxOnBase,      64,  1},
-    {cFXMixer::cAllAuxPreBase,     64,  1},
-};
-// clang-format on
+// Methods base + channel x stride + index for the channels below the count,
+// in kind order, as the protocol's families number them.
+constexpr cMixer::sFamilyRanges cRanges(FXReturnMixerProtocol::cFamilies);
+static_assert(int(FXReturnMixerProtocol::cNumberOfFamilies) == int(cMixer::cNumberOfParameterKinds) &&
+                  int(FXReturnMixerProtocol::eAllAuxPre) == int(cMixer::eAllAuxPre) &&
+                  int(FXReturnMixerProtocol::eInDCAGroup) == int(cMixer::eInDCAGroup) &&
+                  int(FXReturnMixerProtocol::ePAFLOn) == int(cMixer::ePAFLOn),
+              "the mixer's kinds are the protocol's families, in the same order");
 
 // The main settings InformObjectsOfNewSettings reports of one FX return, in
 // order; LCR mode, the 5.1 levels, wedge and IEM are not among them.
@@ -49,14 +28,14 @@ static_assert(cFXMixer::cAllAuxPreBase + cMixer::cNumberOfMixes == PARAMETER_BAS
 
 const cMixer::tParameterRanges& cFXMixer::ParameterRanges()
 {
-    return FXReturnMixerParameters::cRanges;
+    return FXReturnMixerParameters::cRanges.mRanges;
 }
 
 cFXMixer::cFXMixer(cNonVolatileStorageManager& storage, cMixerDriver* driver,
                    const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dcas,
                    const cDedodUriSceneSafesOrRecallFilter& recallFilter,
                    const cDedodUriSceneSafesOrRecallFilter& updateFilter)
-    : cMixer("FX Return Mixer", cNumberOfParameters, storage, cNumberOfChannels, driver, configuration, dcas,
+    : cMixer(FXReturnMixerProtocol::cName, cNumberOfParameters, storage, cNumberOfChannels, driver, configuration, dcas,
              recallFilter, updateFilter)
     , mDCALevelsAndMutes(dcas)
 {

@@ -6,6 +6,7 @@
 // parameters, the message handling, MIDI entry points and MIDI feedback.
 
 #include "DedodUri/Core/cMixer.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 
 class cDCALevelsAndMutes;
 
@@ -25,38 +26,38 @@ public:
 class cFXMixer : public cMixer
 {
 public:
-    static constexpr UBYTE cNumberOfChannels = 32;
-    static constexpr UWORD cNumberOfParameters = 14240;
+    static constexpr UBYTE cNumberOfChannels = FXReturnMixerProtocol::cNumberOfChannels;
+    static constexpr UWORD cNumberOfParameters = FXReturnMixerProtocol::cNumberOfParameters;
 
     static constexpr UWORD cSetStatusMethod = 10;
     static constexpr UWORD cGetStatusMethod = 11;
     static constexpr UWORD cRecallStatusMethod = 14;
 
-    // Parameter methods: base + channel x stride + index.
-    static constexpr UWORD cRawGainBase = 4096;
-    static constexpr UWORD cMainGainBase = 6144;
-    static constexpr UWORD cMainOnBase = 6176;
-    static constexpr UWORD cMainMonoOnBase = 6208;
-    static constexpr UWORD cMuteBase = 6240;
-    static constexpr UWORD cImageControl1Base = 6272;
-    static constexpr UWORD cImageControl2Base = 6304;
-    static constexpr UWORD cLCRModeBase = 6336;
-    static constexpr UWORD cDivergenceBase = 6368;
-    static constexpr UWORD cLFESendBase = 6400;
-    static constexpr UWORD cNonLFELevelBase = 6432;
-    static constexpr UWORD cPAFLOnBase = 6464;
-    static constexpr UWORD cGroupOnBase = 6784;
-    static constexpr UWORD cAuxOnBase = 8832;
-    static constexpr UWORD cAuxPreBase = 10880;
-    static constexpr UWORD cSendLevelBase = 12928;
-    static constexpr UWORD cAuxPanBase = 14976;
-    static constexpr UWORD cInDCAGroupBase = 17024;
-    static constexpr UWORD cMutedByDCABase = 18048;
-    static constexpr UWORD cWedgeOnBase = 18080;
-    static constexpr UWORD cIEMOnBase = 18112;
-    static constexpr UWORD cAllGroupOnBase = 18144;
-    static constexpr UWORD cAllAuxOnBase = 18208;
-    static constexpr UWORD cAllAuxPreBase = 18272;
+    // Parameter methods: base + channel x stride + index (see ParameterRanges).
+    static constexpr UWORD cRawGainBase = ParameterFamily::Base(FXReturnMixerProtocol::eRawGain);
+    static constexpr UWORD cMainGainBase = ParameterFamily::Base(FXReturnMixerProtocol::eMainGain);
+    static constexpr UWORD cMainOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eMainOn);
+    static constexpr UWORD cMainMonoOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eMainMonoOn);
+    static constexpr UWORD cMuteBase = ParameterFamily::Base(FXReturnMixerProtocol::eMute);
+    static constexpr UWORD cImageControl1Base = ParameterFamily::Base(FXReturnMixerProtocol::eImageControl1);
+    static constexpr UWORD cImageControl2Base = ParameterFamily::Base(FXReturnMixerProtocol::eImageControl2);
+    static constexpr UWORD cLCRModeBase = ParameterFamily::Base(FXReturnMixerProtocol::eLCRModeSetting);
+    static constexpr UWORD cDivergenceBase = ParameterFamily::Base(FXReturnMixerProtocol::eDivergence);
+    static constexpr UWORD cLFESendBase = ParameterFamily::Base(FXReturnMixerProtocol::eLFESend);
+    static constexpr UWORD cNonLFELevelBase = ParameterFamily::Base(FXReturnMixerProtocol::eNonLFELevel);
+    static constexpr UWORD cPAFLOnBase = ParameterFamily::Base(FXReturnMixerProtocol::ePAFLOn);
+    static constexpr UWORD cGroupOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eGroupOn);
+    static constexpr UWORD cAuxOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eAuxOn);
+    static constexpr UWORD cAuxPreBase = ParameterFamily::Base(FXReturnMixerProtocol::eAuxPre);
+    static constexpr UWORD cSendLevelBase = ParameterFamily::Base(FXReturnMixerProtocol::eSendLevel);
+    static constexpr UWORD cAuxPanBase = ParameterFamily::Base(FXReturnMixerProtocol::eAuxPan);
+    static constexpr UWORD cInDCAGroupBase = ParameterFamily::Base(FXReturnMixerProtocol::eInDCAGroup);
+    static constexpr UWORD cMutedByDCABase = ParameterFamily::Base(FXReturnMixerProtocol::eMutedByDCA);
+    static constexpr UWORD cWedgeOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eWedgeOn);
+    static constexpr UWORD cIEMOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eIEMOn);
+    static constexpr UWORD cAllGroupOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eAllGroupOn);
+    static constexpr UWORD cAllAuxOnBase = ParameterFamily::Base(FXReturnMixerProtocol::eAllAuxOn);
+    static constexpr UWORD cAllAuxPreBase = ParameterFamily::Base(FXReturnMixerProtocol::eAllAuxPre);
 
     // The kinds of parameter and one parameter (mInput is the channel), as the base numbers them.
     using eParameter = eChannelParameter;

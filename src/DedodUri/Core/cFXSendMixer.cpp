@@ -23,7 +23,7 @@ cFXSendMixer::cFXSendMixer(cNonVolatileStorageManager& storage, cFXSendMixerDriv
                            const cDedodUriSceneSafesOrRecallFilter& recallFilter,
                            const cDedodUriSceneSafesOrRecallFilter& updateFilter,
                            const sMixerConfigurationSettings& configuration)
-    : cNetObject("FX Send Mixer", cNumberOfParameters, true, false)
+    : cNetObject(FXSendMixerProtocol::cName, cNumberOfParameters, true, false)
     , mDriver(driver)
     , mDCAs(dcas)
     , mRecallFilter(recallFilter)

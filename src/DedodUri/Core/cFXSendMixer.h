@@ -9,6 +9,7 @@
 
 #include "DedodUri/Core/iDCAMixers.h"
 #include "DedodUri/Core/sCrossFade.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <memory>
@@ -32,9 +33,9 @@ public:
 class cFXSendMixer : public cNetObject, public iDCAFXSendMixer
 {
 public:
-    static constexpr int cNumberOfFXSends = 16;
-    static constexpr int cNumberOfDCAs = 32;
-    static constexpr int cNumberOfPAFLBuses = 10;
+    static constexpr int cNumberOfFXSends = FXSendMixerProtocol::cNumberOfFXSends;
+    static constexpr int cNumberOfDCAs = FXSendMixerProtocol::cNumberOfDCAs;
+    static constexpr int cNumberOfPAFLBuses = FXSendMixerProtocol::cNumberOfPAFLBuses;
     // Only PAFL buses 0 and 1 have taps in the FX units.
     static constexpr int cNumberOfPAFLTaps = 2;
     static constexpr UBYTE cStatusVersion = 1;
@@ -46,14 +47,14 @@ public:
 
     // Parameters: level, mute, PAFL (10 s + bus), DCA assignment (16 dca +
     // s), muted by a DCA (reported only), wedge and IEM switches.
-    static constexpr UWORD cGainMethodBase = PARAMETER_BASE;
-    static constexpr UWORD cMuteMethodBase = cGainMethodBase + cNumberOfFXSends;
-    static constexpr UWORD cPAFLMethodBase = cMuteMethodBase + cNumberOfFXSends;
-    static constexpr UWORD cDCAAssignMethodBase = cPAFLMethodBase + cNumberOfFXSends * cNumberOfPAFLBuses;
-    static constexpr UWORD cMutedByDCAMethodBase = cDCAAssignMethodBase + cNumberOfDCAs * cNumberOfFXSends;
-    static constexpr UWORD cWedgeMethodBase = cMutedByDCAMethodBase + cNumberOfFXSends;
-    static constexpr UWORD cIEMMethodBase = cWedgeMethodBase + cNumberOfFXSends;
-    static constexpr UWORD cNumberOfParameters = cIEMMethodBase + cNumberOfFXSends - PARAMETER_BASE;
+    static constexpr UWORD cGainMethodBase = ParameterFamily::Base(FXSendMixerProtocol::eGain);
+    static constexpr UWORD cMuteMethodBase = ParameterFamily::Base(FXSendMixerProtocol::eMute);
+    static constexpr UWORD cPAFLMethodBase = ParameterFamily::Base(FXSendMixerProtocol::ePAFL);
+    static constexpr UWORD cDCAAssignMethodBase = ParameterFamily::Base(FXSendMixerProtocol::eDCAAssign);
+    static constexpr UWORD cMutedByDCAMethodBase = ParameterFamily::Base(FXSendMixerProtocol::eMutedByDCA);
+    static constexpr UWORD cWedgeMethodBase = ParameterFamily::Base(FXSendMixerProtocol::eWedge);
+    static constexpr UWORD cIEMMethodBase = ParameterFamily::Base(FXSendMixerProtocol::eIEM);
+    static constexpr UWORD cNumberOfParameters = FXSendMixerProtocol::cNumberOfParameters;
     static_assert(cDCAAssignMethodBase == 4288 && cNumberOfParameters == 752, "the parameters peers link to");
 
     // Flags of a change or guard record (sFXSendSceneSafeRecallFilter, one

@@ -8,6 +8,7 @@
 
 #include "DedodUri/Core/cBlockAudioObject.h"
 #include "DedodUri/Core/eGateType.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 
 class cGateDriver;
 class cKVNetWriter;
@@ -18,15 +19,15 @@ class cGate : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_TYPE = PARAMETER_BASE + 0,      // UBYTE eGateType
-        P_THRESHOLD = PARAMETER_BASE + 1, // gain word
-        P_ATTACK = PARAMETER_BASE + 2,    // time word
-        P_HOLD = PARAMETER_BASE + 3,      // time word
-        P_DEPTH = PARAMETER_BASE + 4,     // gain word, positive values attenuate
-        P_RELEASE = PARAMETER_BASE + 5,   // time word
-        P_ENABLE = PARAMETER_BASE + 6,    // bool byte
+        P_TYPE = ParameterFamily::Base(GateProtocol::eType),           // UBYTE eGateType
+        P_THRESHOLD = ParameterFamily::Base(GateProtocol::eThreshold), // gain word
+        P_ATTACK = ParameterFamily::Base(GateProtocol::eAttack),       // time word
+        P_HOLD = ParameterFamily::Base(GateProtocol::eHold),           // time word
+        P_DEPTH = ParameterFamily::Base(GateProtocol::eDepth),         // gain word, positive values attenuate
+        P_RELEASE = ParameterFamily::Base(GateProtocol::eRelease),     // time word
+        P_ENABLE = ParameterFamily::Base(GateProtocol::eEnable),       // bool byte
     };
-    static constexpr UWORD cNumberOfParameters = 7;
+    static constexpr UWORD cNumberOfParameters = GateProtocol::cNumberOfParameters;
 
     static constexpr UWORD cFirstSentinel = 17188;
     static constexpr UWORD cSecondSentinel = 16758;

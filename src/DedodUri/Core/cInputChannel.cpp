@@ -24,6 +24,10 @@
 #include "DedodUri/Core/cYKIdentification.h"
 #include "DedodUri/Core/iAudioCorePatchingParts.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "ZEMCommon/Scenes/sInputSceneSafeRecallFilter.h"
 
 namespace
@@ -31,20 +35,20 @@ namespace
 constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = {
     "Preamp Model Input Channel %02d",
     "Stereo Image Input Channel %02d",
-    "Digital Attenuator Input Channel %02d",
-    "Highpass Filter Input Channel %02d",
-    "Lowpass Filter Input Channel %02d",
-    "SCF Gate, Input Channel %02d",
-    "Gate, Input Channel %02d",
-    "Parametric EQ, Input Channel %02d",
+    DigitalAttenuatorProtocol::cInputChannelNamePattern,
+    EqualiserProtocol::cHPFNamePattern,
+    EqualiserProtocol::cLPFNamePattern,
+    GateProtocol::cSideChainFilterNamePattern,
+    GateProtocol::cInputChannelNamePattern,
+    EqualiserProtocol::cInputPEQNamePattern,
     CompressorProtocol::cInputChannelNamePattern,
     "Direct Output, Input Channel %02d",
     "Insert 1, Input Channel %02d",
     "Insert 2, Input Channel %02d",
-    "Gate side chain source, Input Channel %02d",
+    GateProtocol::cSideChainSourceNamePattern,
     "Compressor side chain source, Input Channel %02d",
     "Processing Ordering Select, Input Channel %02d",
-    "Delay, Input Channel %02d",
+    DelayProtocol::cInputChannelNamePattern,
 };
 }
 

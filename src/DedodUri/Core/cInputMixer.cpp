@@ -12,21 +12,7 @@ constexpr int cNoLink = -1;
 
 // Methods base + input x stride + index for the inputs below the count, in
 // kind order, as the protocol's families number them.
-constexpr cMixer::sParameterRange Range(cMixer::eChannelParameter kind)
-{
-    const InputMixerProtocol::sRow& row = InputMixerProtocol::cFamilies[kind];
-    return {row.mBase, row.mSplit.mStride, UBYTE(row.mCount / row.mSplit.mStride)};
-}
-constexpr cMixer::tParameterRanges cRanges = {
-    Range(cMixer::eRawGain),       Range(cMixer::eMainGain),       Range(cMixer::eMainOn),
-    Range(cMixer::eMainMonoOn),    Range(cMixer::eMute),           Range(cMixer::eImageControl1),
-    Range(cMixer::eImageControl2), Range(cMixer::eLCRModeSetting), Range(cMixer::eDivergence),
-    Range(cMixer::eLFESend),       Range(cMixer::eNonLFELevel),    Range(cMixer::ePAFLOn),
-    Range(cMixer::eGroupOn),       Range(cMixer::eAuxOn),          Range(cMixer::eAuxPre),
-    Range(cMixer::eSendLevel),     Range(cMixer::eAuxPan),         Range(cMixer::eInDCAGroup),
-    Range(cMixer::eMutedByDCA),    Range(cMixer::eWedgeOn),        Range(cMixer::eIEMOn),
-    Range(cMixer::eAllGroupOn),    Range(cMixer::eAllAuxOn),       Range(cMixer::eAllAuxPre),
-};
+constexpr cMixer::sFamilyRanges cRanges(InputMixerProtocol::cFamilies);
 static_assert(int(InputMixerProtocol::cNumberOfFamilies) == int(cMixer::cNumberOfParameterKinds) &&
                   int(InputMixerProtocol::eAllAuxPre) == int(cMixer::eAllAuxPre) &&
                   int(InputMixerProtocol::eInDCAGroup) == int(cMixer::eInDCAGroup) &&
@@ -75,7 +61,7 @@ static_assert(cInputMixer::cAllAuxPreBase + cMixer::cNumberOfMixes == PARAMETER_
 
 const cMixer::tParameterRanges& cInputMixer::ParameterRanges()
 {
-    return InputMixerParameters::cRanges;
+    return InputMixerParameters::cRanges.mRanges;
 }
 
 cInputMixer::cInputMixer(cNonVolatileStorageManager& storage, cMixerDriver* driver,

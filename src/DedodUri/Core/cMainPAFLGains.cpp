@@ -7,7 +7,7 @@
 #include "KVNet/Core/cTrace.h"
 
 cMainPAFLGains::cMainPAFLGains(cNonVolatileStorageManager& storage)
-    : cNetObject("Main PAFL Gains", cNumberOfParameters, false, false)
+    : cNetObject(MainPAFLGainsProtocol::cName, cNumberOfParameters, false, false)
 {
     // The order of these blocks is the stored layout.
     mFirstGuard = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));

@@ -6,6 +6,7 @@
 // levels; this object only stores, relays and recalls the gain words.
 
 #include "DedodUri/Core/iAudioCorePart.h"
+#include "DedodUri/Protocol/MainPAFLGainsProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cNonVolatileStorageManager;
@@ -13,13 +14,13 @@ class cNonVolatileStorageManager;
 class cMainPAFLGains : public cNetObject, public iAudioCorePart
 {
 public:
-    static constexpr int cNumberOfMains = 6;
-    static constexpr int cNumberOfPAFLBuses = 10;
+    static constexpr int cNumberOfMains = MainPAFLGainsProtocol::cNumberOfMains;
+    static constexpr int cNumberOfPAFLBuses = MainPAFLGainsProtocol::cNumberOfPAFLBuses;
     static constexpr int cGainsPerSide = cNumberOfMains * cNumberOfPAFLBuses;
     static constexpr int cNumberOfParameters = 2 * cGainsPerSide;
     // Main r on bus b is parameter r * 10 + b of its side.
-    static constexpr UWORD cFirstLeftMethod = PARAMETER_BASE;
-    static constexpr UWORD cFirstRightMethod = PARAMETER_BASE + cGainsPerSide;
+    static constexpr UWORD cFirstLeftMethod = ParameterFamily::Base(MainPAFLGainsProtocol::eLeft);
+    static constexpr UWORD cFirstRightMethod = ParameterFamily::Base(MainPAFLGainsProtocol::eRight);
     static constexpr UBYTE cStatusVersion = 1;
     // The version, then per bus and main the left and the right word.
     static constexpr int cStatusLength = 1 + 2 * cNumberOfParameters;

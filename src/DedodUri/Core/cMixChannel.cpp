@@ -15,18 +15,21 @@
 #include "DedodUri/Core/iAudioCorePatchingParts.h"
 #include "DedodUri/Core/iAudioCoreServiceParts.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
 
 namespace
 {
 constexpr const char* cMixChannelBlockNames[cMixChannel::cNumberOfBlocks] = {
-    "Digital Attenuator, %s Channel %02d %s",
-    "Parametric EQ, %s Channel %02d %s",
-    "Graphic EQ, %s Channel %02d %s",
+    DigitalAttenuatorProtocol::cMixChannelNamePattern,
+    EqualiserProtocol::cMixPEQNamePattern,
+    EqualiserProtocol::cMixGEQNamePattern,
     CompressorProtocol::cMixChannelNamePattern,
     "Compressor side chain source, %s Channel %02d %s",
     "Insert, %s Channel %02d %s",
-    "Mix Delay, %s Channel %02d %s",
+    DelayProtocol::cMixChannelNamePattern,
 };
 }
 

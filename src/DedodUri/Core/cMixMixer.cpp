@@ -3,6 +3,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/cMixMixerDriver.h"
 #include "DedodUri/Core/cMixMixerSeams.h"
+#include "DedodUri/Protocol/MainPAFLGainsProtocol.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -359,9 +360,11 @@ void cMixMixer::QueueMainPAFLLinks()
     constexpr int cLinks = cNumberOfMains * cNumberOfPAFLBuses;
     for (int n = 0; n < cLinks; ++n)
     {
-        CreateAssignmentsUtility("Main PAFL Gains", UWORD(PARAMETER_BASE + n), cName, UWORD(cMainPAFLLeftBase + n),
-                                 false, 0, 1);
-        CreateAssignmentsUtility("Main PAFL Gains", UWORD(PARAMETER_BASE + cLinks + n), cName,
+        CreateAssignmentsUtility(MainPAFLGainsProtocol::cName,
+                                 UWORD(ParameterFamily::Base(MainPAFLGainsProtocol::eLeft) + n), cName,
+                                 UWORD(cMainPAFLLeftBase + n), false, 0, 1);
+        CreateAssignmentsUtility(MainPAFLGainsProtocol::cName,
+                                 UWORD(ParameterFamily::Base(MainPAFLGainsProtocol::eRight) + n), cName,
                                  UWORD(cMainPAFLRightBase + n), false, 0, 1);
     }
 }

@@ -17,6 +17,7 @@
 #include "DedodUri/Core/sCrossFade.h"
 #include "KVNet/Controls/cAudioDriver.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <memory>
@@ -143,6 +144,21 @@ public:
         UBYTE mInputs;
     };
     using tParameterRanges = sParameterRange[cNumberOfParameterKinds];
+    // The ranges of a protocol whose parameter families are the kinds, in
+    // kind order ("Input Mixer"'s and "FX Return Mixer"'s).
+    struct sFamilyRanges
+    {
+        template<typename tFamily>
+        constexpr explicit sFamilyRanges(const ParameterFamily::sRow<tFamily> (&families)[cNumberOfParameterKinds])
+        {
+            for (int kind = 0; kind < cNumberOfParameterKinds; ++kind)
+            {
+                const ParameterFamily::sRow<tFamily>& row = families[kind];
+                mRanges[kind] = {row.mBase, row.mSplit.mStride, UBYTE(row.mCount / row.mSplit.mStride)};
+            }
+        }
+        tParameterRanges mRanges = {};
+    };
     static sChannelParameter DecodeChannelParameter(const tParameterRanges& ranges, UWORD method);
     static UWORD ChannelParameterMethod(const tParameterRanges& ranges, const sChannelParameter& parameter);
     // Gains and positions travel as a word, everything else as a byte.

@@ -48,7 +48,7 @@ int ChannelCount(UBYTE type)
 cMonitorManager::cMonitorManager(cMonitorManagerDriver* driver, iPAFLBussMuting* inputMixer,
                                  iPAFLBussMuting* fxReturnMixer, iPAFLBussMuting* fxSendMixer,
                                  iPAFLBussMuting* mixMixer)
-    : cNetObject("Monitor Manager", cNumberOfParameters, true, false)
+    : cNetObject(MonitorManagerProtocol::cName, cNumberOfParameters, true, false)
     , mDriver(driver)
     , mMixers{inputMixer, fxReturnMixer, fxSendMixer, mixMixer}
 {

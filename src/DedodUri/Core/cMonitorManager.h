@@ -7,6 +7,7 @@
 // the listen point is heard. A new source is applied on the fourth tick
 // after its message; the old one and the PAFL bus go silent at once.
 
+#include "DedodUri/Protocol/MonitorManagerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Audio/eMonitorSourcePoint.h"
 
@@ -33,10 +34,10 @@ public:
 class cMonitorManager : public cNetObject
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 2;
-    static constexpr int cNumberOfOutputs = 2;
+    static constexpr UWORD cNumberOfParameters = MonitorManagerProtocol::cNumberOfParameters;
+    static constexpr int cNumberOfOutputs = MonitorManagerProtocol::cNumberOfOutputs;
     // The source of output n is parameter cSourceMethod + n.
-    static constexpr UWORD cSourceMethod = PARAMETER_BASE;
+    static constexpr UWORD cSourceMethod = ParameterFamily::Base(MonitorManagerProtocol::eSource);
     // Ticks from a source message to the tick that applies it, less one.
     static constexpr UBYTE cApplyCountdown = 3;
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 cMonitorMixer::cMonitorMixer(cNonVolatileStorageManager& storage, cMonitorMixerDriver* driver, cDCALevelsAndMutes* dcas)
-    : cNetObject("Monitor Mixer", cNumberOfParameters, false, false)
+    : cNetObject(MonitorMixerProtocol::cName, cNumberOfParameters, false, false)
     , mDriver(driver)
     , mDCAs(dcas)
 {

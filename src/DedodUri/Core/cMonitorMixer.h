@@ -8,6 +8,7 @@
 
 #include "DedodUri/Core/iDCAMixers.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cDCALevelsAndMutes;
@@ -17,17 +18,17 @@ class cNonVolatileStorageManager;
 class cMonitorMixer : public cNetObject, public iDCAMonitorMixer
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 8;
-    static constexpr UWORD cWedgeLevelMethod = PARAMETER_BASE;
-    static constexpr UWORD cWedgeMuteMethod = PARAMETER_BASE + 1;
-    static constexpr UWORD cIEMLevelMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD cIEMMuteMethod = PARAMETER_BASE + 3;
+    static constexpr UWORD cNumberOfParameters = MonitorMixerProtocol::cNumberOfParameters;
+    static constexpr UWORD cWedgeLevelMethod = ParameterFamily::Base(MonitorMixerProtocol::eWedgeLevel);
+    static constexpr UWORD cWedgeMuteMethod = ParameterFamily::Base(MonitorMixerProtocol::eWedgeMute);
+    static constexpr UWORD cIEMLevelMethod = ParameterFamily::Base(MonitorMixerProtocol::eIEMLevel);
+    static constexpr UWORD cIEMMuteMethod = ParameterFamily::Base(MonitorMixerProtocol::eIEMMute);
     // PFL trim of bus b is cPFLTrimMethod + b.
-    static constexpr UWORD cPFLTrimMethod = PARAMETER_BASE + 4;
-    static constexpr UWORD cDimOnTalkbackMethod = PARAMETER_BASE + 6;
-    static constexpr UWORD cTalkbackActiveMethod = PARAMETER_BASE + 7;
+    static constexpr UWORD cPFLTrimMethod = ParameterFamily::Base(MonitorMixerProtocol::ePFLTrim);
+    static constexpr UWORD cDimOnTalkbackMethod = ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback);
+    static constexpr UWORD cTalkbackActiveMethod = ParameterFamily::Base(MonitorMixerProtocol::eTalkbackActive);
     // The buses with a PFL trim.
-    static constexpr int cNumberOfTrimmedBuses = 2;
+    static constexpr int cNumberOfTrimmedBuses = MonitorMixerProtocol::cNumberOfTrimmedBuses;
     // Talkback dims PAFL by 20 dB.
     static constexpr int cTalkbackDim = 5120;
     static constexpr UWORD cFirstSentinel = 21522;

@@ -30,7 +30,7 @@ SLONG Word(double value)
 }
 
 cSignalGeneratorManager::cSignalGeneratorManager(cSignalGeneratorDriver* driver, cNonVolatileStorageManager& storage)
-    : cPlainBlockObject("Signal Generator Manager", cNumberOfParameters, false, eSetAndGetOnly)
+    : cPlainBlockObject(SignalGeneratorProtocol::cName, cNumberOfParameters, false, eSetAndGetOnly)
     , mDriver(driver)
 {
     mSentinel1 = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));

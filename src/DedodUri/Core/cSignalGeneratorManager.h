@@ -9,6 +9,7 @@
 // the headroom of the generator's output stage; off stays off.
 
 #include "DedodUri/Core/cPlainBlockObject.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 
 class cNonVolatileStorageManager;
 class cSignalGeneratorDriver;
@@ -18,10 +19,10 @@ class cSignalGeneratorManager : public cPlainBlockObject
 public:
     enum eParameter : UWORD
     {
-        P_SIGNAL_TYPE = PARAMETER_BASE + 0, // UBYTE eSignalType
-        P_FREQUENCY = PARAMETER_BASE + 1,   // frequency word
-        P_LEVEL = PARAMETER_BASE + 2,       // gain word
-        P_MUTE = PARAMETER_BASE + 3,        // bool byte
+        P_SIGNAL_TYPE = ParameterFamily::Base(SignalGeneratorProtocol::eSignalType), // UBYTE eSignalType
+        P_FREQUENCY = ParameterFamily::Base(SignalGeneratorProtocol::eFrequency),    // frequency word
+        P_LEVEL = ParameterFamily::Base(SignalGeneratorProtocol::eLevel),            // gain word
+        P_MUTE = ParameterFamily::Base(SignalGeneratorProtocol::eMute),              // bool byte
     };
     enum eSignalType : SLONG
     {
@@ -30,7 +31,7 @@ public:
         ePinkNoise = 2,
         eBandPassNoise = 3,
     };
-    static constexpr UWORD cNumberOfParameters = 4;
+    static constexpr UWORD cNumberOfParameters = SignalGeneratorProtocol::cNumberOfParameters;
     static constexpr UWORD cFirstSentinel = 0xEFEF;
     static constexpr UWORD cSecondSentinel = 0xAAAA;
     static constexpr UBYTE cStatusVersion = 1;

@@ -17,6 +17,7 @@
 #include "DedodUri/Core/iYKBoxMacAddressManager.h"
 #include "DedodUri/Core/iYKBoxSceneManager.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "KVNet/Protocol/UnitFindStrings.h"
@@ -44,7 +45,7 @@ constexpr UBYTE cYKBoxAudioRunningPin = 73;
 
 constexpr char cYKBoxDateTimeManagerName[] = "Date Time Manager";
 constexpr char cYKBoxGigaVOQName[] = "Tarvex GigaVOQ Status";
-constexpr char cYKBoxSceneManagerName[] = "DedodUri Scene Manager";
+constexpr const char* cYKBoxSceneManagerName = SceneManagerProtocol::cName;
 constexpr char cYKBoxExpanderStatusName[] = "Dedoduri Dravex Status Manager";
 constexpr char cYKBoxExpanderObjectName[] = "Dedoduri Dravex NetObject";
 constexpr char cYKBoxMIDIManagerName[] = "MIDI Manager";

@@ -6,6 +6,13 @@
 #include "DedodUri/Core/iMixerConfigurationSource.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -33,10 +40,10 @@ struct sMixObject
     bool sMixSceneSafeRecallFilter::*mFlag;
 };
 constexpr sMixObject cMixObjects[] = {
-    {"Mix Delay, ", &sMixSceneSafeRecallFilter::mDelay},
-    {"Digital Attenuator, ", &sMixSceneSafeRecallFilter::mExternalInputTrim},
-    {"Parametric EQ, ", &sMixSceneSafeRecallFilter::mPEQ},
-    {"Graphic EQ, ", &sMixSceneSafeRecallFilter::mGEQ},
+    {DelayProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mDelay},
+    {DigitalAttenuatorProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mExternalInputTrim},
+    {EqualiserProtocol::cPEQNamePrefix, &sMixSceneSafeRecallFilter::mPEQ},
+    {EqualiserProtocol::cGEQNamePrefix, &sMixSceneSafeRecallFilter::mGEQ},
     {CompressorProtocol::cNamePrefix, &sMixSceneSafeRecallFilter::mComp},
     {"Compressor side chain source, ", &sMixSceneSafeRecallFilter::mComp},
     {"Insert, ", &sMixSceneSafeRecallFilter::mInsert},
@@ -46,12 +53,12 @@ constexpr sMixObject cMixObjects[] = {
 // clang-format off
 const cZEMDedodUriSceneManager::sSystemObject
     cZEMDedodUriSceneManager::mSystemObjects[cZEMDedodUriSceneManager::cNumberOfSystemObjectRows] = {
-    {1, "FX Send Mixer", true, true},
-    {1, "FX Return Mixer", true, true},
+    {1, FXSendMixerProtocol::cName, true, true},
+    {1, FXReturnMixerProtocol::cName, true, true},
     {16, "FX Manager %02d", false, false},
-    {16, "Parametric EQ, FX Return Left %02d", false, false},
-    {16, "Parametric EQ, FX Return Right %02d", false, false},
-    {1, "Input Mixer", true, true},
+    {16, EqualiserProtocol::cFXReturnPEQLeftNamePattern, false, false},
+    {16, EqualiserProtocol::cFXReturnPEQRightNamePattern, false, false},
+    {1, InputMixerProtocol::cName, true, true},
     {1, "Global Direct Outputs", false, false},
     {1, "Input Channel Name Colour Manager", false, true},
     {1, "Mono Group Channel Name Colour Manager", false, true},
@@ -66,32 +73,32 @@ const cZEMDedodUriSceneManager::sSystemObject
     {1, "FX Return Channel Name Colour Manager", false, true},
     {1, "DCA Channel Name Colour Manager", false, true},
     {1, "Monitor Channel Name Colour Manager", false, true},
-    {1, "Channel Mapper", false, true},
+    {1, ChannelMapperProtocol::cName, false, true},
     {1, "Output Socket Polarity", false, true},
     {1, "Channel Ganging", false, false},
-    {128, "Delay, Input Channel %02d", false, false},
+    {128, DelayProtocol::cInputChannelNamePattern, false, false},
     {128, "Stereo Image Input Channel %02d", false, false},
     {128, "Preamp Model Input Channel %02d", false, false},
-    {128, "Digital Attenuator Input Channel %02d", false, false},
-    {128, "Highpass Filter Input Channel %02d", false, false},
-    {128, "Lowpass Filter Input Channel %02d", false, false},
+    {128, DigitalAttenuatorProtocol::cInputChannelNamePattern, false, false},
+    {128, EqualiserProtocol::cHPFNamePattern, false, false},
+    {128, EqualiserProtocol::cLPFNamePattern, false, false},
     {128, "Direct Output, Input Channel %02d", false, false},
-    {128, "Gate, Input Channel %02d", false, false},
-    {128, "Gate side chain source, Input Channel %02d", false, false},
-    {128, "SCF Gate, Input Channel %02d", false, false},
+    {128, GateProtocol::cInputChannelNamePattern, false, false},
+    {128, GateProtocol::cSideChainSourceNamePattern, false, false},
+    {128, GateProtocol::cSideChainFilterNamePattern, false, false},
     {128, "Insert 1, Input Channel %02d", false, false},
     {128, "Insert 2, Input Channel %02d", false, false},
-    {128, "Parametric EQ, Input Channel %02d", false, false},
-    {128, "Compressor, Input Channel %02d", false, false},
+    {128, EqualiserProtocol::cInputPEQNamePattern, false, false},
+    {128, CompressorProtocol::cInputChannelNamePattern, false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
-    {1, "Mix Mixer", true, true},
-    {1, "DCA Levels and Mutes", true, true},
+    {1, MixMixerProtocol::cName, true, true},
+    {1, DCALevelsAndMutesProtocol::cName, true, true},
     {64, "DedodUri Analogue Input, Number %02d", true, false},
     {64, "DedodUri Dravex Analogue Input, Number %02d", true, false},
     {32, "DedodUri Dravex Digital Input, Number %02d", false, false},
     {32, "DedodUri Dravex Digital Output, Number %02d", false, false},
     {1, "Dedoduri Dravex NetObject", false, false},
-    {1, "Talkback Highpass Filter", false, false},
+    {1, EqualiserProtocol::cTalkbackHPFName, false, false},
     {1, "FX Global Tap Tempo", false, false},
     {16, "DedodUri Lumbra Manager %02d", false, false},
     {16, "DedodUri Fennix Manager %02d", false, false},
@@ -770,7 +777,7 @@ void cZEMDedodUriSceneManager::UpdateScenesFXs(UWORD scene)
         }
     }
     QueueUpdate(scene, "FX Return Channel Name Colour Manager", false, true);
-    QueueUpdate(scene, "FX Return Mixer", true, true);
+    QueueUpdate(scene, FXReturnMixerProtocol::cName, true, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateScenesMixes(UWORD scene)
@@ -817,14 +824,14 @@ void cZEMDedodUriSceneManager::UpdateScenesFXSends(UWORD scene)
         AddSourceSelect(entry, "Stereo FX", n, "Left");
         AddSourceSelect(entry, "Stereo FX", n, "Right");
     }
-    QueueUpdate(scene, "FX Send Mixer", true, true);
+    QueueUpdate(scene, FXSendMixerProtocol::cName, true, true);
     QueueUpdate(scene, "Mono FX Send Channel Name Colour Manager", false, true);
     QueueUpdate(scene, "Stereo FX Send Channel Name Colour Manager", false, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateDCALevelsAndMutes(UWORD scene)
 {
-    QueueUpdate(scene, "DCA Levels and Mutes", true, true);
+    QueueUpdate(scene, DCALevelsAndMutesProtocol::cName, true, true);
     QueueUpdate(scene, "DCA Channel Name Colour Manager", false, true);
 }
 

@@ -11,6 +11,28 @@
 
 namespace EqualiserProtocol
 {
+// The equalisers' names: by input channel, FX return or mix bus n (1 on); a
+// mix channel's by its type name, number and suffix. The intermediates are
+// what the user interfaces link to.
+constexpr char cInputPEQNamePattern[] = "Parametric EQ, Input Channel %02d";
+constexpr char cInputPEQIntermediatePattern[] = "Parametric EQ, Input Channel %02d - Intermediate";
+constexpr char cMixPEQNamePattern[] = "Parametric EQ, %s Channel %02d %s";
+constexpr char cMixPEQIntermediatePattern[] = "Parametric EQ, Mix Channel %02d - Intermediate";
+constexpr char cFXReturnPEQLeftNamePattern[] = "Parametric EQ, FX Return Left %02d";
+constexpr char cFXReturnPEQRightNamePattern[] = "Parametric EQ, FX Return Right %02d";
+constexpr char cFXReturnPEQIntermediatePattern[] = "Parametric EQ, FX Return %02d - Intermediate";
+constexpr char cMixGEQNamePattern[] = "Graphic EQ, %s Channel %02d %s";
+constexpr char cMixGEQIntermediatePattern[] = "Graphic EQ, Mix Channel %02d - Intermediate";
+constexpr char cHPFNamePattern[] = "Highpass Filter Input Channel %02d";
+constexpr char cHPFIntermediatePattern[] = "Highpass Filter Input Channel %02d - Intermediate";
+constexpr char cLPFNamePattern[] = "Lowpass Filter Input Channel %02d";
+constexpr char cLPFIntermediatePattern[] = "Lowpass Filter Input Channel %02d - Intermediate";
+constexpr char cTalkbackHPFName[] = "Talkback Highpass Filter";
+constexpr char cTalkbackHPFIntermediateName[] = "Talkback Highpass Filter - Intermediate";
+// What every mix channel's parametric and graphic EQ's name begins with.
+constexpr char cPEQNamePrefix[] = "Parametric EQ, ";
+constexpr char cGEQNamePrefix[] = "Graphic EQ, ";
+
 constexpr int cCoefficientsPerBand = 5;
 
 // One band: its five coefficient words (b0, b1, b2, c1, c2), then the

@@ -16,11 +16,12 @@ class cSceneManagerOfKind : public cSceneManager
 {
 public:
     // One row of a system-object table: count instances named by name (a
-    // name ending in "%02d", numbered 1..count, when count is above 1).
+    // name ending in "%02d", numbered 1..count, when count is above 1), a
+    // constant of the object's protocol or a literal.
     struct sSystemObject
     {
         UWORD mCount;
-        char mName[64];
+        const char* mName;
         bool mRelativeUpdate;
         bool mSendStoredStatus;
     };

@@ -58,6 +58,44 @@ public:
     UBYTE mIds[5] = {};
 };
 
+// Four mixer configurations: the default, a wide one with surround and stereo
+// mains, an empty one and a small LCR one.
+inline sMixerConfigurationSettings ConfigurationCase(int index)
+{
+    sMixerConfigurationSettings c;
+    switch (index)
+    {
+    case 0:
+        return sMixerConfigurationSettings::Default();
+    case 1:
+        c.mNumberOfMonoGroups = 8;
+        c.mNumberOfStereoGroups = 4;
+        c.mNumberOfMonoFXSends = 4;
+        c.mNumberOfStereoFXSends = 2;
+        c.mNumberOfMonoAuxes = 8;
+        c.mNumberOfStereoAuxes = 4;
+        c.mMainMixMode = eMainMix51Surround;
+        c.mMainLRStereo = true;
+        c.mNumberOfStereoMatrices = 2;
+        c.mNumberOfMonoMatrices = 4;
+        c.mNumberOfPAFLs = 2;
+        return c;
+    case 2:
+        return c;
+    default:
+        c.mNumberOfMonoGroups = 2;
+        c.mNumberOfStereoGroups = 1;
+        c.mNumberOfStereoFXSends = 1;
+        c.mNumberOfMonoAuxes = 4;
+        c.mNumberOfStereoAuxes = 2;
+        c.mMainMixMode = eMainMixLCR;
+        c.mNumberOfStereoMatrices = 1;
+        c.mNumberOfMonoMatrices = 2;
+        c.mNumberOfPAFLs = 3;
+        return c;
+    }
+}
+
 inline bool StartsWith(const char* text, const std::string& start)
 {
     return std::strncmp(text, start.c_str(), start.size()) == 0;

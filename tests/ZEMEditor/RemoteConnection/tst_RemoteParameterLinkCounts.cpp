@@ -12,6 +12,7 @@
 
 #include <map>
 
+using RemoteLinkTest::ConfigurationCase;
 using RemoteLinkTest::cStandInCardIds;
 using RemoteLinkTest::cStandInEnvironment;
 using RemoteLinkTest::StartsWith;
@@ -25,42 +26,6 @@ using RemoteLinkCounts::CardLinks;
 using RemoteLinkCounts::ConfigurationLinks;
 using RemoteLinkCounts::cStaticTarvexAlone;
 using RemoteLinkCounts::cStaticWithSurface;
-
-sMixerConfigurationSettings ConfigurationCase(int index)
-{
-    sMixerConfigurationSettings c;
-    switch (index)
-    {
-    case 0:
-        return sMixerConfigurationSettings::Default();
-    case 1:
-        c.mNumberOfMonoGroups = 8;
-        c.mNumberOfStereoGroups = 4;
-        c.mNumberOfMonoFXSends = 4;
-        c.mNumberOfStereoFXSends = 2;
-        c.mNumberOfMonoAuxes = 8;
-        c.mNumberOfStereoAuxes = 4;
-        c.mMainMixMode = eMainMix51Surround;
-        c.mMainLRStereo = true;
-        c.mNumberOfStereoMatrices = 2;
-        c.mNumberOfMonoMatrices = 4;
-        c.mNumberOfPAFLs = 2;
-        return c;
-    case 2:
-        return c;
-    default:
-        c.mNumberOfMonoGroups = 2;
-        c.mNumberOfStereoGroups = 1;
-        c.mNumberOfStereoFXSends = 1;
-        c.mNumberOfMonoAuxes = 4;
-        c.mNumberOfStereoAuxes = 2;
-        c.mMainMixMode = eMainMixLCR;
-        c.mNumberOfStereoMatrices = 1;
-        c.mNumberOfMonoMatrices = 2;
-        c.mNumberOfPAFLs = 3;
-        return c;
-    }
-}
 
 // The local end of a command: the path without a host.
 std::string LocalName(const sParameterLinkingCommand& command)

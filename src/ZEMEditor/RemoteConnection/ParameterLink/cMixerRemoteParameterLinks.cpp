@@ -1,5 +1,15 @@
 #include "cMixerRemoteParameterLinks.h"
 
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MainPAFLGainsProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/MonitorManagerProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
@@ -7,11 +17,11 @@
 
 namespace RemoteMixerLinks
 {
-constexpr int cInputChannels = 128;
-constexpr int cFXReturnChannels = 32;
-constexpr int cFXSends = 16;
-constexpr int cDCAs = 32;
-constexpr int cPAFLBuses = 10;
+constexpr int cInputChannels = InputMixerProtocol::cNumberOfInputs;
+constexpr int cFXReturnChannels = FXReturnMixerProtocol::cNumberOfChannels;
+constexpr int cFXSends = FXSendMixerProtocol::cNumberOfFXSends;
+constexpr int cDCAs = DCALevelsAndMutesProtocol::cNumberOfDCAs;
+constexpr int cPAFLBuses = DCALevelsAndMutesProtocol::cNumberOfPAFLBuses;
 constexpr UBYTE cSync = 1;
 constexpr UBYTE cSyncAll = 255;
 constexpr UBYTE cRemoveByOne = 1;
@@ -53,9 +63,11 @@ bool IsStereoType(eChannelStripType type)
            type == eChannelStripStereoMatrix;
 }
 
-UWORD Parameter(unsigned base, unsigned offset)
+// The method of a family's parameter, by the bus and index the loops count.
+template<typename tFamily>
+UWORD Parameter(tFamily family, unsigned bus, unsigned index = 0)
 {
-    return static_cast<UWORD>(base + offset);
+    return ParameterFamily::Method(family, static_cast<UBYTE>(bus), static_cast<UBYTE>(index));
 }
 }
 
@@ -119,9 +131,10 @@ void cInputMixerRemoteParameterLink::RemoveInputConfigurationDependentAssignment
 
 void cInputMixerRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
 {
+    namespace IMP = InputMixerProtocol;
     const sMixerConfigurationSettings& configuration = mMixerConfiguration;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("Input Mixer", command, true);
+    CreateSourceAndDestForLinkParam(IMP::cName, command, true);
     command.mSync = RemoteMixerLinks::cSyncAll;
     command.mRemove = remove;
     for (unsigned a = 0; a < RemoteMixerLinks::cInputChannels; ++a)
@@ -129,31 +142,35 @@ void cInputMixerRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
         // The right member of a stereo pair is run by its left member.
         if ((a & 1) && mInputStereoConfiguration.mPairIsStereo[a / 2])
             continue;
-        QueueList(command, {RemoteMixerLinks::Parameter(0x3000, a), RemoteMixerLinks::Parameter(0x3080, a),
-                            RemoteMixerLinks::Parameter(0x3100, a), RemoteMixerLinks::Parameter(0x3180, a),
-                            RemoteMixerLinks::Parameter(0x3200, a), RemoteMixerLinks::Parameter(0x3280, a),
-                            RemoteMixerLinks::Parameter(0xEA80, a), RemoteMixerLinks::Parameter(0xEB00, a)});
+        QueueList(command,
+                  {RemoteMixerLinks::Parameter(IMP::eMainGain, a), RemoteMixerLinks::Parameter(IMP::eMainOn, a),
+                   RemoteMixerLinks::Parameter(IMP::eMainMonoOn, a), RemoteMixerLinks::Parameter(IMP::eMute, a),
+                   RemoteMixerLinks::Parameter(IMP::eImageControl1, a),
+                   RemoteMixerLinks::Parameter(IMP::eImageControl2, a), RemoteMixerLinks::Parameter(IMP::eWedgeOn, a),
+                   RemoteMixerLinks::Parameter(IMP::eIEMOn, a)});
         for (UBYTE m : RemoteMixerLinks::Buses(configuration, {eChannelStripMonoGroup, eChannelStripStereoGroup}))
-            Queue(command, RemoteMixerLinks::Parameter(0x3A00, 64 * a + m));
+            Queue(command, RemoteMixerLinks::Parameter(IMP::eGroupOn, a, m));
         for (eChannelStripType type :
              {eChannelStripMonoAux, eChannelStripStereoAux, eChannelStripMonoFXSend, eChannelStripStereoFXSend})
         {
             for (UBYTE m : RemoteMixerLinks::Buses(configuration, {type}))
             {
-                QueueList(command, {RemoteMixerLinks::Parameter(0x5A00, 64 * a + m),
-                                    RemoteMixerLinks::Parameter(0x7A00, 64 * a + m),
-                                    RemoteMixerLinks::Parameter(0x9A00, 64 * a + m)});
+                QueueList(command, {RemoteMixerLinks::Parameter(IMP::eAuxOn, a, m),
+                                    RemoteMixerLinks::Parameter(IMP::eAuxPre, a, m),
+                                    RemoteMixerLinks::Parameter(IMP::eSendLevel, a, m)});
                 if (RemoteMixerLinks::IsStereoType(type))
-                    Queue(command, RemoteMixerLinks::Parameter(0xBA00, 64 * a + m));
+                    Queue(command, RemoteMixerLinks::Parameter(IMP::eAuxPan, a, m));
             }
         }
         if (configuration.mMainMixMode == eMainMix51Surround)
-            QueueList(command, {RemoteMixerLinks::Parameter(0x3300, a), RemoteMixerLinks::Parameter(0x3380, a),
-                                RemoteMixerLinks::Parameter(0x3400, a), RemoteMixerLinks::Parameter(0x3480, a)});
+            QueueList(command,
+                      {RemoteMixerLinks::Parameter(IMP::eLCRModeSetting, a),
+                       RemoteMixerLinks::Parameter(IMP::eDivergence, a), RemoteMixerLinks::Parameter(IMP::eLFESend, a),
+                       RemoteMixerLinks::Parameter(IMP::eNonLFELevel, a)});
         for (unsigned p = 0; p < configuration.mNumberOfPAFLs; ++p)
-            Queue(command, RemoteMixerLinks::Parameter(0x3500, 10 * a + p));
+            Queue(command, RemoteMixerLinks::Parameter(IMP::ePAFLOn, a, p));
         for (unsigned d = 0; d < RemoteMixerLinks::cDCAs; ++d)
-            Queue(command, RemoteMixerLinks::Parameter(0xDA00, 32 * a + d));
+            Queue(command, RemoteMixerLinks::Parameter(IMP::eInDCAGroup, a, d));
     }
 }
 
@@ -166,9 +183,10 @@ cMixMixerRemoteParameterLink::cMixMixerRemoteParameterLink(iRemoteParameterLinkE
 
 void cMixMixerRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
 {
+    namespace MMP = MixMixerProtocol;
     const sMixerConfigurationSettings& configuration = mMixerConfiguration;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("Mix Mixer", command, true);
+    CreateSourceAndDestForLinkParam(MMP::cName, command, true);
     command.mSync = RemoteMixerLinks::cSync;
     command.mRemove = remove;
 
@@ -177,37 +195,41 @@ void cMixMixerRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
                                                  eChannelStripStereoAux, eChannelStripMain, eChannelStripMonoMatrix,
                                                  eChannelStripStereoMatrix}))
     {
-        QueueList(command, {RemoteMixerLinks::Parameter(0x2000, m), RemoteMixerLinks::Parameter(0x2040, m),
-                            RemoteMixerLinks::Parameter(0x2080, m), RemoteMixerLinks::Parameter(0x20C0, m),
-                            RemoteMixerLinks::Parameter(0x2100, m), RemoteMixerLinks::Parameter(0x2140, m)});
+        QueueList(command,
+                  {RemoteMixerLinks::Parameter(MMP::eFader, m), RemoteMixerLinks::Parameter(MMP::eMute, m),
+                   RemoteMixerLinks::Parameter(MMP::eMainOn, m), RemoteMixerLinks::Parameter(MMP::eMainMonoOn, m),
+                   RemoteMixerLinks::Parameter(MMP::eImageControl1, m),
+                   RemoteMixerLinks::Parameter(MMP::eImageControl2, m)});
         if (configuration.mMainMixMode == eMainMix51Surround)
-            QueueList(command, {RemoteMixerLinks::Parameter(0x2180, m), RemoteMixerLinks::Parameter(0x21C0, m),
-                                RemoteMixerLinks::Parameter(0x2200, m), RemoteMixerLinks::Parameter(0x2240, m)});
+            QueueList(command,
+                      {RemoteMixerLinks::Parameter(MMP::eLCRModeSetting, m),
+                       RemoteMixerLinks::Parameter(MMP::eDivergence, m), RemoteMixerLinks::Parameter(MMP::eLFESend, m),
+                       RemoteMixerLinks::Parameter(MMP::eNonLFELevel, m)});
         for (unsigned p = 0; p < RemoteMixerLinks::cPAFLBuses; ++p)
-            Queue(command, RemoteMixerLinks::Parameter(0xA280, 10u * m + p));
+            Queue(command, RemoteMixerLinks::Parameter(MMP::ePAFL, m, p));
         for (unsigned d = 0; d < RemoteMixerLinks::cDCAs; ++d)
-            Queue(command, RemoteMixerLinks::Parameter(0xA500, 64 * d + m));
-        QueueList(command, {RemoteMixerLinks::Parameter(0xADB8, m), RemoteMixerLinks::Parameter(0xADF8, m),
-                            RemoteMixerLinks::Parameter(0xAF38, m)});
+            Queue(command, RemoteMixerLinks::Parameter(MMP::eDCAAssign, m, d));
+        QueueList(command, {RemoteMixerLinks::Parameter(MMP::eWedge, m), RemoteMixerLinks::Parameter(MMP::eIEM, m),
+                            RemoteMixerLinks::Parameter(MMP::eOutputBalance, m)});
     }
 
     const auto sends = [&](const std::vector<UBYTE>& destinations, const std::vector<UBYTE>& sources,
-                           std::initializer_list<unsigned> bases) {
+                           std::initializer_list<MMP::eFamily> families) {
         for (UBYTE t : destinations)
             for (UBYTE s : sources)
-                for (unsigned base : bases)
-                    Queue(command, RemoteMixerLinks::Parameter(base, 64u * s + t));
+                for (MMP::eFamily family : families)
+                    Queue(command, RemoteMixerLinks::Parameter(family, s, t));
     };
     const std::vector<UBYTE> groups =
         RemoteMixerLinks::Buses(configuration, {eChannelStripMonoGroup, eChannelStripStereoGroup});
     sends(RemoteMixerLinks::Buses(configuration, {eChannelStripMonoAux, eChannelStripStereoAux}), groups,
-          {0x2280, 0x3280, 0x4280, 0x5280});
+          {MMP::eAuxOn, MMP::eAuxPre, MMP::eAuxGain, MMP::eAuxPan});
     sends(RemoteMixerLinks::Buses(configuration, {eChannelStripMonoFXSend, eChannelStripStereoFXSend}), groups,
-          {0x2280, 0x3280, 0x4280, 0x5280});
+          {MMP::eAuxOn, MMP::eAuxPre, MMP::eAuxGain, MMP::eAuxPan});
     sends(RemoteMixerLinks::Buses(configuration, {eChannelStripMonoMatrix, eChannelStripStereoMatrix}),
           RemoteMixerLinks::Buses(configuration, {eChannelStripMonoGroup, eChannelStripStereoGroup,
                                                   eChannelStripMonoAux, eChannelStripStereoAux, eChannelStripMain}),
-          {0x6280, 0x7280, 0x8280, 0x9280});
+          {MMP::eMatrixOn, MMP::eMatrixPre, MMP::eMatrixGain, MMP::eMatrixPan});
 }
 
 // ---- FX return mixer ----
@@ -219,47 +241,54 @@ cFXReturnMixerRemoteParameterLink::cFXReturnMixerRemoteParameterLink(iRemotePara
 
 void cFXReturnMixerRemoteParameterLink::CreateStaticAssignments()
 {
+    namespace FRP = FXReturnMixerProtocol;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("FX Return Mixer", command, true);
+    CreateSourceAndDestForLinkParam(FRP::cName, command, true);
     command.mSync = RemoteMixerLinks::cSyncAll;
     // The returns are stereo: the left channel of each carries the link.
     for (unsigned c = 0; c < RemoteMixerLinks::cFXReturnChannels; c += 2)
     {
-        QueueList(command, {RemoteMixerLinks::Parameter(0x1800, c), RemoteMixerLinks::Parameter(0x1820, c),
-                            RemoteMixerLinks::Parameter(0x1840, c), RemoteMixerLinks::Parameter(0x1860, c),
-                            RemoteMixerLinks::Parameter(0x1880, c), RemoteMixerLinks::Parameter(0x18A0, c)});
+        QueueList(command,
+                  {RemoteMixerLinks::Parameter(FRP::eMainGain, c), RemoteMixerLinks::Parameter(FRP::eMainOn, c),
+                   RemoteMixerLinks::Parameter(FRP::eMainMonoOn, c), RemoteMixerLinks::Parameter(FRP::eMute, c),
+                   RemoteMixerLinks::Parameter(FRP::eImageControl1, c),
+                   RemoteMixerLinks::Parameter(FRP::eImageControl2, c)});
         for (unsigned p = 0; p < RemoteMixerLinks::cPAFLBuses; ++p)
-            Queue(command, RemoteMixerLinks::Parameter(0x1940, 10 * c + p));
+            Queue(command, RemoteMixerLinks::Parameter(FRP::ePAFLOn, c, p));
         for (unsigned d = 0; d < RemoteMixerLinks::cDCAs; ++d)
-            Queue(command, RemoteMixerLinks::Parameter(0x4280, 32 * c + d));
-        QueueList(command, {RemoteMixerLinks::Parameter(0x46A0, c), RemoteMixerLinks::Parameter(0x46C0, c)});
+            Queue(command, RemoteMixerLinks::Parameter(FRP::eInDCAGroup, c, d));
+        QueueList(command,
+                  {RemoteMixerLinks::Parameter(FRP::eWedgeOn, c), RemoteMixerLinks::Parameter(FRP::eIEMOn, c)});
     }
 }
 
 void cFXReturnMixerRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
 {
+    namespace FRP = FXReturnMixerProtocol;
     const sMixerConfigurationSettings& configuration = mMixerConfiguration;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("FX Return Mixer", command, true);
+    CreateSourceAndDestForLinkParam(FRP::cName, command, true);
     command.mSync = RemoteMixerLinks::cSync;
     command.mRemove = remove;
     for (unsigned c = 0; c < RemoteMixerLinks::cFXReturnChannels; c += 2)
     {
         for (UBYTE m : RemoteMixerLinks::Buses(configuration, {eChannelStripMonoGroup, eChannelStripStereoGroup}))
-            Queue(command, RemoteMixerLinks::Parameter(0x1A80, 64 * c + m));
+            Queue(command, RemoteMixerLinks::Parameter(FRP::eGroupOn, c, m));
         // Mix-bus order: mono FX sends before mono auxes, stereo FX sends before stereo auxes.
         for (UBYTE m : RemoteMixerLinks::Buses(configuration, {eChannelStripMonoFXSend, eChannelStripMonoAux}))
-            QueueList(command,
-                      {RemoteMixerLinks::Parameter(0x3280, 64 * c + m), RemoteMixerLinks::Parameter(0x2280, 64 * c + m),
-                       RemoteMixerLinks::Parameter(0x2A80, 64 * c + m)});
+            QueueList(command, {RemoteMixerLinks::Parameter(FRP::eSendLevel, c, m),
+                                RemoteMixerLinks::Parameter(FRP::eAuxOn, c, m),
+                                RemoteMixerLinks::Parameter(FRP::eAuxPre, c, m)});
         for (UBYTE m : RemoteMixerLinks::Buses(configuration, {eChannelStripStereoFXSend, eChannelStripStereoAux}))
             QueueList(command,
-                      {RemoteMixerLinks::Parameter(0x3280, 64 * c + m), RemoteMixerLinks::Parameter(0x2280, 64 * c + m),
-                       RemoteMixerLinks::Parameter(0x2A80, 64 * c + m),
-                       RemoteMixerLinks::Parameter(0x3A80, 64 * c + m)});
+                      {RemoteMixerLinks::Parameter(FRP::eSendLevel, c, m),
+                       RemoteMixerLinks::Parameter(FRP::eAuxOn, c, m), RemoteMixerLinks::Parameter(FRP::eAuxPre, c, m),
+                       RemoteMixerLinks::Parameter(FRP::eAuxPan, c, m)});
         if (configuration.mMainMixMode == eMainMix51Surround)
-            QueueList(command, {RemoteMixerLinks::Parameter(0x18C0, c), RemoteMixerLinks::Parameter(0x18E0, c),
-                                RemoteMixerLinks::Parameter(0x1900, c), RemoteMixerLinks::Parameter(0x1920, c)});
+            QueueList(command,
+                      {RemoteMixerLinks::Parameter(FRP::eLCRModeSetting, c),
+                       RemoteMixerLinks::Parameter(FRP::eDivergence, c), RemoteMixerLinks::Parameter(FRP::eLFESend, c),
+                       RemoteMixerLinks::Parameter(FRP::eNonLFELevel, c)});
     }
 }
 
@@ -272,66 +301,76 @@ cPAFLSettingsRemoteParameterLink::cPAFLSettingsRemoteParameterLink(iRemoteParame
 
 void cPAFLSettingsRemoteParameterLink::CreateStaticAssignments()
 {
-    for (UBYTE n = 0; n < 2; ++n)
-        LinkList(NumberedName("External Talk To PAFL Digital Attenuator %02d", n).c_str(), true, {0x1002, 0x1000});
-    for (UBYTE n = 0; n < 2; ++n)
-        LinkList(NumberedName("PFL %02d Delay Left", n).c_str(), true, {0x1000, 0x1001});
+    using ParameterFamily::Base;
+    for (UBYTE n = 0; n < DigitalAttenuatorProtocol::cNumberOfTalkToPAFL; ++n)
+        LinkList(NumberedName(DigitalAttenuatorProtocol::cTalkToPAFLNamePattern, n).c_str(), true,
+                 {Base(DigitalAttenuatorProtocol::eMute), Base(DigitalAttenuatorProtocol::eGain)});
+    for (UBYTE n = 0; n < DelayProtocol::cNumberOfPFLDelays; ++n)
+        LinkList(NumberedName(DelayProtocol::cPFLLeftNamePattern, n).c_str(), true,
+                 {Base(DelayProtocol::eDelay), Base(DelayProtocol::eBypass)});
 }
 
 void cPAFLSettingsRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
 {
+    namespace MPG = MainPAFLGainsProtocol;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("Main PAFL Gains", command, true);
+    CreateSourceAndDestForLinkParam(MPG::cName, command, true);
     command.mSync = RemoteMixerLinks::cSync;
     command.mRemove = remove;
     for (unsigned b = 0; b < mMixerConfiguration.GetNumberOfActiveMainMixChannels(); ++b)
         for (unsigned p = 0; p < RemoteMixerLinks::cPAFLBuses; ++p)
-            QueueList(command, {RemoteMixerLinks::Parameter(0x1000, 10 * b + p),
-                                RemoteMixerLinks::Parameter(0x103C, 10 * b + p)});
+            QueueList(command,
+                      {RemoteMixerLinks::Parameter(MPG::eLeft, b, p), RemoteMixerLinks::Parameter(MPG::eRight, b, p)});
 }
 
 // ---- Static families ----
 
 void cFXSendMixerRemoteParameterLink::CreateStaticAssignments()
 {
+    namespace FSP = FXSendMixerProtocol;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("FX Send Mixer", command, true);
+    CreateSourceAndDestForLinkParam(FSP::cName, command, true);
     command.mSync = RemoteMixerLinks::cSync;
     for (unsigned s = 0; s < RemoteMixerLinks::cFXSends; ++s)
     {
-        QueueList(command, {RemoteMixerLinks::Parameter(0x1000, s), RemoteMixerLinks::Parameter(0x1010, s)});
+        QueueList(command, {RemoteMixerLinks::Parameter(FSP::eGain, s), RemoteMixerLinks::Parameter(FSP::eMute, s)});
         for (unsigned p = 0; p < RemoteMixerLinks::cPAFLBuses; ++p)
-            Queue(command, RemoteMixerLinks::Parameter(0x1020, 10 * s + p));
+            Queue(command, RemoteMixerLinks::Parameter(FSP::ePAFL, s, p));
         for (unsigned d = 0; d < RemoteMixerLinks::cDCAs; ++d)
-            Queue(command, RemoteMixerLinks::Parameter(0x10C0, 16 * d + s));
-        QueueList(command, {RemoteMixerLinks::Parameter(0x12D0, s), RemoteMixerLinks::Parameter(0x12E0, s)});
+            Queue(command, RemoteMixerLinks::Parameter(FSP::eDCAAssign, s, d));
+        QueueList(command, {RemoteMixerLinks::Parameter(FSP::eWedge, s), RemoteMixerLinks::Parameter(FSP::eIEM, s)});
     }
 }
 
 void cDCALevelsAndMutesRemoteParameterLink::CreateStaticAssignments()
 {
+    namespace DCP = DCALevelsAndMutesProtocol;
     sParameterLinkingCommand command;
-    CreateSourceAndDestForLinkParam("DCA Levels and Mutes", command, true);
+    CreateSourceAndDestForLinkParam(DCP::cName, command, true);
     command.mSync = RemoteMixerLinks::cSync;
     for (unsigned d = 0; d < RemoteMixerLinks::cDCAs; ++d)
     {
-        QueueList(command, {RemoteMixerLinks::Parameter(0x1000, d), RemoteMixerLinks::Parameter(0x1020, d)});
+        QueueList(command, {RemoteMixerLinks::Parameter(DCP::eGain, d), RemoteMixerLinks::Parameter(DCP::eMute, d)});
         for (unsigned p = 0; p < RemoteMixerLinks::cPAFLBuses; ++p)
-            Queue(command, RemoteMixerLinks::Parameter(0x1040, 10 * d + p));
-        Queue(command, RemoteMixerLinks::Parameter(0x11B2, d));
+            Queue(command, RemoteMixerLinks::Parameter(DCP::ePAFL, d, p));
+        Queue(command, RemoteMixerLinks::Parameter(DCP::eForceTo0dB, d));
     }
-    // The clear-PAFL commands (0x1194 to 0x119D) act once and are not linked.
+    // The clear-PAFL commands act once and are not linked.
     for (unsigned p = 0; p < RemoteMixerLinks::cPAFLBuses; ++p)
-        QueueList(command, {RemoteMixerLinks::Parameter(0x1180, p), RemoteMixerLinks::Parameter(0x119E, p),
-                            RemoteMixerLinks::Parameter(0x11A8, p)});
+        QueueList(command,
+                  {RemoteMixerLinks::Parameter(DCP::eAddMode, p), RemoteMixerLinks::Parameter(DCP::eInputAFLMode, p),
+                   RemoteMixerLinks::Parameter(DCP::eOutputAFLMode, p)});
 }
 
 void cMonitorMixerRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Monitor Mixer", true, 0x1000, 0x1006);
+    // Every parameter but the talkback-active indication, which follows the channel mapper.
+    LinkRange(MonitorMixerProtocol::cName, true, ParameterFamily::Base(MonitorMixerProtocol::eWedgeLevel),
+              ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback));
 }
 
 void cMonitorManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Monitor Manager", true, 0x1000, 0x1001);
+    LinkRange(MonitorManagerProtocol::cName, true, ParameterFamily::Base(MonitorManagerProtocol::eSource),
+              ParameterFamily::Method(MonitorManagerProtocol::eSource, MonitorManagerProtocol::cNumberOfOutputs - 1));
 }

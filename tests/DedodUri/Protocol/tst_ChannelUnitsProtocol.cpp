@@ -1,0 +1,93 @@
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
+
+#include "TestSupport/ParameterFamilyChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(DelayProtocol, NamesAndParameters)
+{
+    EXPECT_EQ(DelayProtocol::InputChannelName(7), "Delay, Input Channel 07");
+    EXPECT_EQ(DelayProtocol::InputChannelName(128), "Delay, Input Channel 128");
+    EXPECT_EQ(DelayProtocol::MixChannelName("Stereo Aux", 2, "Left"), "Mix Delay, Stereo Aux Channel 02 Left");
+    EXPECT_EQ(DelayProtocol::PFLLeftName(1), "PFL 01 Delay Left");
+    EXPECT_STREQ(DelayProtocol::cPFLRightNamePattern, "PFL %02d Delay Right");
+    EXPECT_STREQ(DelayProtocol::cMixChannelIntermediatePattern, "Delay, Mix Channel %02d - Intermediate");
+    const ParameterFamilyChecks::sExpected expected[] = {{0x1000, 1, 2}, {0x1001, 1, 1}, {0x1002, 1, 1}};
+    ParameterFamilyChecks::ExpectRows(DelayProtocol::cFamilies, expected);
+    EXPECT_EQ(DelayProtocol::cNumberOfParameters, 3);
+}
+
+TEST(DigitalAttenuatorProtocol, NamesAndParameters)
+{
+    EXPECT_EQ(DigitalAttenuatorProtocol::InputChannelName(12), "Digital Attenuator Input Channel 12");
+    EXPECT_EQ(DigitalAttenuatorProtocol::MixChannelName("Mono Group", 8, ""),
+              "Digital Attenuator, Mono Group Channel 08 ");
+    EXPECT_EQ(DigitalAttenuatorProtocol::TalkToPAFLName(2), "External Talk To PAFL Digital Attenuator 02");
+    EXPECT_STREQ(DigitalAttenuatorProtocol::cTalkbackName, "Talkback Digital Attenuator");
+    const ParameterFamilyChecks::sExpected expected[] = {{0x1000, 1, 2}, {0x1001, 1, 1}, {0x1002, 1, 1}};
+    ParameterFamilyChecks::ExpectRows(DigitalAttenuatorProtocol::cFamilies, expected);
+    EXPECT_EQ(DigitalAttenuatorProtocol::cNumberOfParameters, 3);
+}
+
+TEST(GateProtocol, NamesAndParameters)
+{
+    EXPECT_EQ(GateProtocol::InputChannelName(3), "Gate, Input Channel 03");
+    EXPECT_EQ(GateProtocol::InputChannelIntermediateName(64), "Gate, Input Channel 64 - Intermediate");
+    EXPECT_STREQ(GateProtocol::cSideChainFilterNamePattern, "SCF Gate, Input Channel %02d");
+    EXPECT_STREQ(GateProtocol::cSideChainSourceNamePattern, "Gate side chain source, Input Channel %02d");
+    EXPECT_STREQ(GateProtocol::cSideChainSelectPattern, "SC Select Gate, Input Channel %02d - Intermediate");
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {0x1000, 1, 1}, {0x1001, 1, 2}, {0x1002, 1, 2}, {0x1003, 1, 2}, {0x1004, 1, 2}, {0x1005, 1, 2}, {0x1006, 1, 1},
+    };
+    ParameterFamilyChecks::ExpectRows(GateProtocol::cFamilies, expected);
+    // The enable switch, as the input strip links it on the intermediate.
+    EXPECT_EQ(ParameterFamily::Base(GateProtocol::eEnable), 0x1006);
+}
+
+TEST(SignalGeneratorAndSceneProtocols, Names)
+{
+    EXPECT_STREQ(SignalGeneratorProtocol::cName, "Signal Generator Manager");
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {0x1000, 1, 1}, {0x1001, 1, 2}, {0x1002, 1, 2}, {0x1003, 1, 1}};
+    ParameterFamilyChecks::ExpectRows(SignalGeneratorProtocol::cFamilies, expected);
+    EXPECT_STREQ(SceneManagerProtocol::cName, "DedodUri Scene Manager");
+    EXPECT_STREQ(SceneManagerProtocol::cSafesManagerName, "Scene safe manager");
+}
+
+TEST(EqualiserProtocol, Names)
+{
+    struct sCase
+    {
+        const char* mPattern;
+        const char* mName;
+    };
+    const sCase cases[] = {
+        {EqualiserProtocol::cInputPEQNamePattern, "Parametric EQ, Input Channel %02d"},
+        {EqualiserProtocol::cInputPEQIntermediatePattern, "Parametric EQ, Input Channel %02d - Intermediate"},
+        {EqualiserProtocol::cMixPEQNamePattern, "Parametric EQ, %s Channel %02d %s"},
+        {EqualiserProtocol::cMixPEQIntermediatePattern, "Parametric EQ, Mix Channel %02d - Intermediate"},
+        {EqualiserProtocol::cFXReturnPEQLeftNamePattern, "Parametric EQ, FX Return Left %02d"},
+        {EqualiserProtocol::cFXReturnPEQRightNamePattern, "Parametric EQ, FX Return Right %02d"},
+        {EqualiserProtocol::cFXReturnPEQIntermediatePattern, "Parametric EQ, FX Return %02d - Intermediate"},
+        {EqualiserProtocol::cMixGEQNamePattern, "Graphic EQ, %s Channel %02d %s"},
+        {EqualiserProtocol::cMixGEQIntermediatePattern, "Graphic EQ, Mix Channel %02d - Intermediate"},
+        {EqualiserProtocol::cHPFNamePattern, "Highpass Filter Input Channel %02d"},
+        {EqualiserProtocol::cHPFIntermediatePattern, "Highpass Filter Input Channel %02d - Intermediate"},
+        {EqualiserProtocol::cLPFNamePattern, "Lowpass Filter Input Channel %02d"},
+        {EqualiserProtocol::cLPFIntermediatePattern, "Lowpass Filter Input Channel %02d - Intermediate"},
+        {EqualiserProtocol::cTalkbackHPFName, "Talkback Highpass Filter"},
+        {EqualiserProtocol::cTalkbackHPFIntermediateName, "Talkback Highpass Filter - Intermediate"},
+    };
+    for (const sCase& c : cases)
+        EXPECT_STREQ(c.mPattern, c.mName);
+    // Each mix channel name begins with its prefix.
+    EXPECT_EQ(std::string(EqualiserProtocol::cMixPEQNamePattern).rfind(EqualiserProtocol::cPEQNamePrefix, 0), 0u);
+    EXPECT_EQ(std::string(EqualiserProtocol::cMixGEQNamePattern).rfind(EqualiserProtocol::cGEQNamePrefix, 0), 0u);
+}
