@@ -8,9 +8,13 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/ParamBindingKinds.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace ParamBindingDetail
 {
@@ -67,6 +71,65 @@ private:
     cParamBinding* mBinding;
 };
 
+// The bindings with a value waiting for the GUI thread. The first to wait
+// posts one queued call, which delivers them all: a screen of bindings that
+// all change in one tick costs one event, not one per binding.
+class cParamBindingDeliveries
+{
+public:
+    static cParamBindingDeliveries& Instance()
+    {
+        static cParamBindingDeliveries deliveries;
+        return deliveries;
+    }
+
+    // On the message-pump thread, for a binding not waiting yet.
+    void Add(cParamBinding* binding)
+    {
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            first = mWaiting.empty();
+            mWaiting.push_back(binding);
+        }
+        if (first && QCoreApplication::instance() != nullptr)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { DeliverAll(); }, Qt::QueuedConnection);
+    }
+    // On the GUI thread, for a binding that goes while waiting.
+    void Remove(cParamBinding* binding)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mWaiting.erase(std::remove(mWaiting.begin(), mWaiting.end(), binding), mWaiting.end());
+        }
+        for (std::vector<cParamBinding*>* batch : mDelivering)
+            std::replace(batch->begin(), batch->end(), binding, static_cast<cParamBinding*>(nullptr));
+    }
+
+private:
+    void DeliverAll()
+    {
+        std::vector<cParamBinding*> batch;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            batch.swap(mWaiting);
+        }
+        // A binding deleted by what a delivery sets off is taken out of the
+        // batch (and of a batch delivered around this one).
+        mDelivering.push_back(&batch);
+        for (cParamBinding* binding : batch)
+            if (binding != nullptr)
+                binding->Deliver();
+        mDelivering.pop_back();
+    }
+
+    std::mutex mMutex;
+    std::vector<cParamBinding*> mWaiting;
+    // GUI thread only.
+    std::vector<std::vector<cParamBinding*>*> mDelivering;
+};
+
 cParamBinding::cParamBinding(QObject* parent)
     : QObject(parent)
 {
@@ -87,6 +150,8 @@ cParamBinding::~cParamBinding()
     // system builder to drop a link still waiting for either end.
     cSyscallPollLocker lock;
     mLocal.reset();
+    if (mDeliveryPosted.load())
+        cParamBindingDeliveries::Instance().Remove(this);
 }
 
 const char* cParamBinding::GetLocalName() const
@@ -256,8 +321,7 @@ void cParamBinding::Arrived(const cKVNetMessage& message)
         return;
     mArrived.store(value);
     if (!mDeliveryPosted.exchange(true))
-        QMetaObject::invokeMethod(
-            this, [this] { Deliver(); }, Qt::QueuedConnection);
+        cParamBindingDeliveries::Instance().Add(this);
 }
 
 void cParamBinding::Deliver()

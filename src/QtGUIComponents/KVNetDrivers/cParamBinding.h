@@ -18,8 +18,9 @@
 //
 // Threads: properties, gestures and sending run on the GUI thread (sending
 // under the message-pump lock). Values arrive on the message-pump thread
-// and reach the GUI thread queued, many arrivals between two deliveries
-// coalescing into the last one.
+// and reach the GUI thread queued: one queued call delivers every binding
+// that has a value waiting, and many arrivals at one binding between two
+// deliveries coalesce into the last one.
 
 #include "KVNet/Core/KVTypes.h"
 
@@ -32,6 +33,7 @@
 #include <memory>
 
 class cKVNetMessage;
+class cParamBindingDeliveries;
 class cParamBindingObject;
 
 namespace ParamBindingKinds
@@ -97,6 +99,8 @@ signals:
     void gestureChanged();
 
 private:
+    friend class cParamBindingDeliveries;
+
     // The link asked for: the kind, the remote parameter and the local one.
     struct sLink
     {
@@ -114,6 +118,7 @@ private:
     // The link the properties name, or one without a kind (traced) when they name none.
     sLink Resolve() const;
     void QueueLink(const sLink& link, bool remove) const;
+    // On the GUI thread: shows (or holds, during a gesture) the value waiting.
     void Deliver();
     void Show(int value);
 

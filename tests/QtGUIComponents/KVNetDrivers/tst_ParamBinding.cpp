@@ -215,6 +215,24 @@ INSTANTIATE_TEST_SUITE_P(EngineObjects, ParamBinding, ::testing::ValuesIn(Cases(
                              return info.param.mPayloadSize == 2 ? std::string("MixFader") : std::string("InputMute");
                          });
 
+TEST_P(ParamBinding, ABindingDeletedByAnotherOneDeliveredInTheSameCallIsSkipped)
+{
+    const sParameterCase& c = GetParam();
+    SetInEngine(c, c.mFirst);
+    std::unique_ptr<cParamBinding> bindings[2] = {Bound(c), Bound(c)};
+    ASSERT_TRUE(PumpUntil([&] { return bindings[0]->value() == c.mFirst && bindings[1]->value() == c.mFirst; }));
+
+    // Both get the change in one delivery; the first shown takes the other away.
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(bindings[i].get(), &cParamBinding::valueChanged, [&bindings, i] { bindings[1 - i].reset(); });
+    SetInEngine(c, c.mSecond);
+    EXPECT_TRUE(PumpUntil([&] { return !bindings[0] || !bindings[1]; }));
+    Settle();
+    const cParamBinding* left = bindings[0] ? bindings[0].get() : bindings[1].get();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->value(), c.mSecond);
+}
+
 using ParamBindingRefusals = ParamBinding;
 
 TEST_F(ParamBindingRefusals, AddressesNoKindHasLinkNothing)
@@ -261,6 +279,7 @@ TEST_F(ParamBindingRefusals, AddressesNoKindHasLinkNothing)
 TEST_F(ParamBindingRefusals, AnObjectOnAnotherUnitIsLinkedByItsKind)
 {
     cLinkCommandRecorder recorder;
+    cTraceCapture trace; // the unit is not there to link to
     cParamBinding binding(QStringLiteral("Tarvex/Mix Mixer"), MixMixerProtocol::eMute, 2);
     EXPECT_TRUE(binding.IsLinked());
     ASSERT_EQ(recorder.Lines().size(), 1u);
