@@ -313,6 +313,7 @@ void cParamBinding::endGesture()
 
 void cParamBinding::Arrived(const cKVNetMessage& message)
 {
+    KV_ASSERT_DISPATCH_CONTEXT();
     if (message.mMethod != mCurrentMethod.load())
         return; // from a link since removed
     cKVNetReader reader(message);

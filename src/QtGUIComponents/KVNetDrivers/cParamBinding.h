@@ -8,8 +8,8 @@
 // to the parameter through the system builder (with sync, so the current
 // value arrives at once) and holds the value as the parameter's raw network
 // word or byte, its width from the object's protocol header. A changed
-// object, family, bus or index removes the link and makes the new one; the
-// binding's object goes with it, and with it every link to it.
+// object, family, bus or index removes the link and makes the new one. When
+// the binding goes, its object goes with it, and with that every link to it.
 //
 // Values the user sets go out at once. Between beginGesture() and
 // endGesture() values arriving from the engine are held, not shown, so they
