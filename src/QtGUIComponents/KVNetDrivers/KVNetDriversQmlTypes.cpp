@@ -2,6 +2,8 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/KVNetDrivers/ParamBindingKinds.h"
+#include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBand.h"
@@ -31,6 +33,11 @@ void RegisterKVNetDriversQmlTypes()
                                                     "Cannot instantiate this abstract interface");
     qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
                                               "Cannot instantiate this driver - use the wrapper");
+    qmlRegisterType<cParamBinding>("KVDrivers", 1, 0, "ParamBinding");
+    qmlRegisterUncreatableMetaObject(MixMixerFamilies::staticMetaObject, "KVDrivers", 1, 0, "MixMixer",
+                                     "Parameter families only");
+    qmlRegisterUncreatableMetaObject(InputMixerFamilies::staticMetaObject, "KVDrivers", 1, 0, "InputMixer",
+                                     "Parameter families only");
     qmlRegisterUncreatableType<cPEQQmlBandBase>("KVQml", 1, 0, "PEQQmlBandBase", "Cannot instantiate base class");
     qmlRegisterType<cPEQQmlBand>("KVQml", 1, 0, "PEQQmlBand");
     qmlRegisterType<cHPFQmlBand>("KVQml", 1, 0, "HPFQmlBand");

@@ -15,12 +15,41 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
+#include <optional>
+
+// One band's remote parameters as addresses in the remote object's family
+// table; a setting without an address is fixed at its value in
+// sPEQBandSettings instead of linked.
+template<typename tFamily>
+struct sPEQBandLink
+{
+    using tAddress = std::optional<ParameterFamily::sAddress<tFamily>>;
+    tAddress mBypass;
+    tAddress mFreqRange;
+    tAddress mFreq;
+    tAddress mWidth;
+    tAddress mGain;
+    tAddress mType;
+};
+
+// The settings of a band that are not linked.
+struct sPEQBandSettings
+{
+    bool mBypass = false;
+    UWORD mFreqMin = 0;
+    UWORD mFreqMax = 0;
+    UWORD mFreq = 0;
+    UWORD mWidth = 0;
+    UWORD mGain = 0;
+    UBYTE mType = 0;
+};
 
 class cPEQDriverInterface : public QObject
 {
@@ -100,6 +129,18 @@ public:
     void LinkBand(int band, const char* remoteName, UWORD bypassParameter, UWORD freqRangeParameter,
                   UWORD freqParameter, UWORD widthParameter, UWORD gainParameter, UWORD typeParameter, UBYTE remove,
                   bool bypass, UWORD freqMin, UWORD freqMax, UWORD freq, UWORD width, UWORD gain, UBYTE type);
+    // The same by catalogue address (a parameter method is never 0).
+    template<typename tFamily>
+    void LinkBand(int band, const char* remoteName, const sPEQBandLink<tFamily>& remote, UBYTE remove,
+                  const sPEQBandSettings& fixed = {})
+    {
+        const auto method = [](const typename sPEQBandLink<tFamily>::tAddress& address) -> UWORD {
+            return address ? ParameterFamily::Method(address->mFamily, address->mBus, address->mIndex) : 0;
+        };
+        LinkBand(band, remoteName, method(remote.mBypass), method(remote.mFreqRange), method(remote.mFreq),
+                 method(remote.mWidth), method(remote.mGain), method(remote.mType), remove, fixed.mBypass,
+                 fixed.mFreqMin, fixed.mFreqMax, fixed.mFreq, fixed.mWidth, fixed.mGain, fixed.mType);
+    }
 
     UBYTE GetBandCount() const { return mBandCount; }
     UWORD GainBase() const { return mGainBase; }

@@ -5,6 +5,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -215,4 +218,56 @@ TEST_F(PEQNetObject, LinkBandLinksOrFixesEachParameter)
               (std::vector<std::string>{
                   "Channel 1 PEQ 0x1000 -> Channel 1 PEQ Graph 0x1000 sync 255 remove 255 bidirectional 1",
               }));
+}
+
+namespace PEQNetObjectTest
+{
+// A remote EQ numbering its band settings as families, one bus per band.
+enum eFamily : int
+{
+    eBypass,
+    eFreq,
+    eWidth,
+    eGain,
+    eType,
+    cNumberOfFamilies
+};
+// clang-format off
+constexpr ParameterFamily::sRow<eFamily> cFamilies[] = {
+    {eBypass, 4100, 4, 1, ParameterFamily::cBus},
+    {eFreq,   4104, 4, 2, ParameterFamily::cBus},
+    {eWidth,  4108, 4, 2, ParameterFamily::cBus},
+    {eGain,   4112, 4, 2, ParameterFamily::cBus},
+    {eType,   4116, 4, 1, ParameterFamily::cBus},
+};
+// clang-format on
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+} // namespace PEQNetObjectTest
+
+TEST_F(PEQNetObject, LinkBandByAddressLinksTheirMethodsAndFixesTheRest)
+{
+    using namespace PEQNetObjectTest;
+    using tAddress = ParameterFamily::sAddress<eFamily>;
+    cLinkCommandRecorder recorder;
+    QSignalSpy gain(mPEQ, &cPEQDriverInterface::GainChanged);
+
+    sPEQBandLink<eFamily> remote;
+    remote.mBypass = tAddress{eBypass, 1};
+    remote.mFreq = tAddress{eFreq, 1};
+    remote.mWidth = tAddress{eWidth, 1};
+    remote.mType = tAddress{eType, 1};
+    sPEQBandSettings fixed;
+    fixed.mGain = 512;
+    mPEQ->LinkBand(1, "Channel 1 PEQ", remote, 0, fixed);
+    const std::vector<std::string> byAddress = recorder.Lines();
+
+    recorder.Clear();
+    mPEQ->LinkBand(1, "Channel 1 PEQ", 4101, 0, 4105, 4109, 0, 4117, 0, false, 0, 0, 0, 0, 512, 0);
+    EXPECT_EQ(byAddress, recorder.Lines());
+    EXPECT_EQ(byAddress.size(), 4u);
+    ASSERT_EQ(gain.count(), 1); // fixed once, the same value the second time
+    EXPECT_EQ(mPEQ->GetGain(1), 512);
 }
