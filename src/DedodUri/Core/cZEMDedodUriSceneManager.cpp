@@ -65,7 +65,7 @@ const cZEMDedodUriSceneManager::sSystemObject
     {1, "FX Return Channel Name Colour Manager", false, true},
     {1, "DCA Channel Name Colour Manager", false, true},
     {1, "Monitor Channel Name Colour Manager", false, true},
-    {1, "Channel Mapper", false, true},
+    {1, ChannelMapperProtocol::cName, false, true},
     {1, "Output Socket Polarity", false, true},
     {1, "Channel Ganging", false, false},
     {128, "Delay, Input Channel %02d", false, false},
@@ -81,9 +81,9 @@ const cZEMDedodUriSceneManager::sSystemObject
     {128, "Insert 1, Input Channel %02d", false, false},
     {128, "Insert 2, Input Channel %02d", false, false},
     {128, "Parametric EQ, Input Channel %02d", false, false},
-    {128, "Compressor, Input Channel %02d", false, false},
+    {128, CompressorProtocol::cInputChannelNamePattern, false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
-    {1, "Mix Mixer", true, true},
+    {1, MixMixerProtocol::cName, true, true},
     {1, "DCA Levels and Mutes", true, true},
     {64, "DedodUri Analogue Input, Number %02d", true, false},
     {64, "DedodUri Dravex Analogue Input, Number %02d", true, false},
@@ -728,7 +728,7 @@ void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
         {&sInputSceneSafeRecallFilter::mGate,
          {"Gate, Input Channel ", "Gate side chain source, Input Channel ", "SCF Gate, Input Channel "}},
         {&sInputSceneSafeRecallFilter::mComp,
-         {"Compressor, Input Channel ", "Compressor side chain source, Input Channel "}},
+         {CompressorProtocol::cInputChannelNameStem, "Compressor side chain source, Input Channel "}},
     };
     const sInputConfigurationSettings inputs = PresentInputConfiguration();
     for (int input = 0; input < cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs; ++input)

@@ -1,6 +1,8 @@
 #include "Surface/Core/cStripAuxChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -124,7 +126,7 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
         both(returns, 0x3a80 + 64 * r + b, M_FIRST_FX_RETURN_PAN + r);
     }
     const sMixerConfigurationSettings settings = GetMixerConfiguration();
-    const std::string mixes = prefix + "Mix Mixer";
+    const std::string mixes = prefix + MixMixerProtocol::cName;
     const int monoGroups = settings.mNumberOfMonoGroups;
     const int groupBuses = monoGroups + 2 * settings.mNumberOfStereoGroups;
     for (int g = 0; g < groupBuses && g < cNumberOfMixes; g += (g < monoGroups ? 1 : 2))
@@ -152,10 +154,10 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
         fromEngine(names, 0x1000 + k, Method(P_NAME), 1);
         fromEngine(names, 0x1010 + k, Method(P_COLOUR), 1);
         const int meter = 5926 + 16 * (f / 2) + 3 * (f % 2);
-        fromEngine("Metering Repeater", meter, Method(P_METER_MONO_LEFT), 0);
-        fromEngine("Metering Repeater", 7580 + f, Method(P_PEAK_MONO_LEFT), 1);
+        fromEngine(MeteringRepeaterProtocol::cName, meter, Method(P_METER_MONO_LEFT), 0);
+        fromEngine(MeteringRepeaterProtocol::cName, 7580 + f, Method(P_PEAK_MONO_LEFT), 1);
         if (stereo)
-            fromEngine("Metering Repeater", meter + 1, Method(P_METER_RIGHT), 0);
+            fromEngine(MeteringRepeaterProtocol::cName, meter + 1, Method(P_METER_RIGHT), 0);
         return;
     }
     const std::string names =

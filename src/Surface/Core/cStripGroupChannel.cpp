@@ -1,6 +1,7 @@
 #include "Surface/Core/cStripGroupChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -48,7 +49,7 @@ void cStripGroupChannel::CreateAssignments(const std::string& prefix)
     };
     cMixStrip::CreateAssignments();
     CreateMatrixAssignments();
-    const std::string mixes = prefix + "Mix Mixer";
+    const std::string mixes = prefix + MixMixerProtocol::cName;
     both(mixes, 0x2080 + g, Method(P_MAIN_ASSIGN));
     both(mixes, 0x20c0 + g, Method(P_MAIN_MONO_ASSIGN));
     for (int i = 0; i < 6; ++i)

@@ -1,5 +1,6 @@
 #include "Surface/Core/cStripMainChannel.h"
 
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -49,7 +50,7 @@ void cStripMainChannel::CreateMainAssignments()
     CreateAssignmentsUtility(names.c_str(), UWORD(0x1006 + n), GetName(), Method(P_COLOUR), false, 0, 1);
     if (!IsStereo())
         return;
-    const std::string mixes = prefix + "Mix Mixer";
+    const std::string mixes = prefix + MixMixerProtocol::cName;
     CreateAssignmentsUtility(mixes.c_str(), UWORD(0xAF38 + GetMixNumber()), GetName(), Method(P_OUTPUT_BALANCE), true,
                              0, 1);
 }

@@ -1,6 +1,7 @@
 #include "Surface/Core/cStripMatrixChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -49,7 +50,7 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, sStripConfig config, 
 void cStripMatrixChannel::CreateMatrixChannelAssignments()
 {
     const std::string prefix = GetEnginePrefix();
-    const std::string mixes = prefix + "Mix Mixer";
+    const std::string mixes = prefix + MixMixerProtocol::cName;
     const char* self = GetName();
     const UBYTE matrix = GetMixNumber();
     for (int s = 0; s < mSourceCount; ++s)

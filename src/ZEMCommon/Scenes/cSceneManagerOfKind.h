@@ -20,7 +20,7 @@ public:
     struct sSystemObject
     {
         UWORD mCount;
-        char mName[64];
+        const char* mName; // a name from a constant table
         bool mRelativeUpdate;
         bool mSendStoredStatus;
     };

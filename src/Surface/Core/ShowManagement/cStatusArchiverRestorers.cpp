@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 
 #include <QDir>
 #include <QList>
@@ -33,7 +34,8 @@ cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer()
 
 cBankSwitcherManagerArchiverRestorer::cBankSwitcherManagerArchiverRestorer()
     : cStatusArchiverRestorer("Bank Switcher Manager Archiver Restorer", "cBankSwitcherManagerArchiverRestorer",
-                              "Bank Switcher Manager", eObjectPlace::eSurface, "BankSwitcher", "BankSwitcher.dat")
+                              BankSwitcherManagerProtocol::cName, eObjectPlace::eSurface, "BankSwitcher",
+                              "BankSwitcher.dat")
 {
 }
 
@@ -45,7 +47,8 @@ void cBankSwitcherManagerArchiverRestorer::ResetFreezeInLayers()
 
 cMeteringRepeaterArchiverRestorer::cMeteringRepeaterArchiverRestorer()
     : cStatusArchiverRestorer("Metering Repeater Archive Restorer", "cMeteringRepeaterArchiverRestorer",
-                              "Metering Repeater", eObjectPlace::eSurface, "MeteringRepeater", "MeteringRepeater.dat")
+                              MeteringRepeaterProtocol::cName, eObjectPlace::eSurface, "MeteringRepeater",
+                              "MeteringRepeater.dat")
 {
 }
 
