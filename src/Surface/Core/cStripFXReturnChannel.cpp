@@ -2,13 +2,11 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
-#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripText.h"
 #include "Surface/Core/cStripKindHelpers.h"
-#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
@@ -33,8 +31,6 @@ constexpr UWORD cWedge = 0x46A0;
 constexpr UWORD cIEM = 0x46C0;
 constexpr UWORD cPAFL = 0x1940;
 constexpr UWORD cSceneSafe = 0x10D8;
-// The FX return name and colour manager's channels, one per return.
-constexpr int cNumberOfFXReturns = ChannelTypes::Find(eChannelStripFXReturn)->mCount;
 // The metering repeater's FX return meters (16 per return pair) and peak flags.
 constexpr UWORD cMeter = 0x1730;
 constexpr UWORD cPeak = ParameterFamily::Base(MeteringRepeaterProtocol::eFXPeakIndicator2);
@@ -104,9 +100,10 @@ void cStripFXReturnChannel::CreateAssignments()
     both(mixer, UWORD(cWedge + c), Method(P_WEDGE_ASSIGN));
     both(mixer, UWORD(cIEM + c), Method(P_IEM_ASSIGN));
     both(prefix + "Scene safe manager", UWORD(cSceneSafe + c), Method(P_MAIN_SCENE_SAFE));
-    const std::string names = prefix + "FX Return Channel Name Colour Manager";
-    fromEngine(names, NameColourProtocol::NameMethod(n), Method(P_NAME), 1);
-    fromEngine(names, NameColourProtocol::ColourMethod(cNumberOfFXReturns, n), Method(P_COLOUR), 1);
+    const StripKindHelpers::sNameColourSource names =
+        StripKindHelpers::NameColourSource(prefix, eChannelStripFXReturn, n);
+    fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
+    fromEngine(names.mManager, names.mColourMethod, Method(P_COLOUR), 1);
     const UWORD meter = UWORD(cMeter + 16 * (n / 2) + 2 * (n % 2));
     fromEngine(MeteringRepeaterProtocol::cName, meter, Method(P_METER_MONO_LEFT), 0);
     fromEngine(MeteringRepeaterProtocol::cName, UWORD(meter + 1), Method(P_METER_RIGHT), 0);

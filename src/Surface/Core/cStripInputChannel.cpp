@@ -4,7 +4,6 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
-#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -159,9 +158,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     link(mixer, EngineMethod(IM::eWedgeOn, n), P_WEDGE_ASSIGN, true, 1);
     link(mixer, EngineMethod(IM::eIEMOn, n), P_IEM_ASSIGN, true, 1);
     link(prefix + "Scene safe manager", 0x1008 + n, P_MAIN_SCENE_SAFE, true, 1);
-    link(prefix + "Input Channel Name Colour Manager", NameColourProtocol::NameMethod(n), P_NAME, false, 1);
-    link(prefix + "Input Channel Name Colour Manager", NameColourProtocol::ColourMethod(cNumberOfInputs, n), P_COLOUR,
-         false, 1);
+    const StripKindHelpers::sNameColourSource names = StripKindHelpers::NameColourSource(prefix, eChannelStripInput, n);
+    link(names.mManager, names.mNameMethod, P_NAME, false, 1);
+    link(names.mManager, names.mColourMethod, P_COLOUR, false, 1);
     const std::string compressor = prefix + CompressorProtocol::InputChannelIntermediateName(n + 1);
     link(compressor, CompressorProtocol::P_THRESHOLD, P_KIND_OWN, true, 1);
     link(compressor, CompressorProtocol::P_ENABLED, P_COMP_ENABLED, false, 1);

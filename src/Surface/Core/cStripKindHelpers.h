@@ -63,6 +63,17 @@ void ShowMixKeys(cChannelStripControl& control, cChannelListener* listener, cons
 void LinkBothWays(const std::string& source, int sourceMethod, const char* strip, int own);
 void LinkFromEngine(const std::string& source, int sourceMethod, const char* strip, int own, bool sync = true);
 
+// Where a strip's name and colour come from: its type's name and colour
+// manager and the manager's methods of the strip's number. For the types
+// with a manager of their own (not the monitors, which share one).
+struct sNameColourSource
+{
+    std::string mManager;
+    UWORD mNameMethod;
+    UWORD mColourMethod;
+};
+sNameColourSource NameColourSource(const std::string& enginePrefix, eChannelStripType type, int number);
+
 // Whether a mix type is a send (an aux or an FX send, mono or stereo).
 bool IsSendType(eChannelStripType type);
 

@@ -55,17 +55,16 @@ void cStripMatrixChannel::CreateMatrixChannelAssignments()
     const UBYTE matrix = GetMixNumber();
     for (int s = 0; s < mSourceCount; ++s)
     {
-        CreateAssignmentsUtility(mixes.c_str(), UWORD(0x6280 + 64 * s + matrix), self, Method(P_FIRST_MATRIX_ON + s),
-                                 true, 0, 1);
-        CreateAssignmentsUtility(mixes.c_str(), UWORD(0x7280 + 64 * s + matrix), self, Method(P_FIRST_MATRIX_PRE + s),
-                                 true, 0, 1);
+        CreateAssignmentsUtility(mixes.c_str(), StripKindHelpers::EngineMethod(MixMixerProtocol::eMatrixOn, s, matrix),
+                                 self, Method(P_FIRST_MATRIX_ON + s), true, 0, 1);
+        CreateAssignmentsUtility(mixes.c_str(), StripKindHelpers::EngineMethod(MixMixerProtocol::eMatrixPre, s, matrix),
+                                 self, Method(P_FIRST_MATRIX_PRE + s), true, 0, 1);
     }
     const bool stereo = IsStereo();
-    const std::string names =
-        prefix + (stereo ? "Stereo Matrix Channel Name Colour Manager" : "Mono Matrix Channel Name Colour Manager");
-    const UBYTE n = GetStripConfig().mStripNumber;
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1000 + n), self, Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility(names.c_str(), UWORD((stereo ? 0x1020 : 0x1040) + n), self, Method(P_COLOUR), false, 0, 1);
+    const StripKindHelpers::sNameColourSource names = StripKindHelpers::NameColourSource(
+        prefix, stereo ? eChannelStripStereoMatrix : eChannelStripMonoMatrix, GetStripConfig().mStripNumber);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mNameMethod, self, Method(P_NAME), false, 0, 1);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mColourMethod, self, Method(P_COLOUR), false, 0, 1);
 }
 
 void cStripMatrixChannel::EntrypointMessage(cKVNetMessage& message)
