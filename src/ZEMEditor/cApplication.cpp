@@ -3,6 +3,7 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
@@ -784,8 +785,8 @@ void cApplication::DedodUriInitialEnquiryComplete()
         return;
     }
     if (!mMeteringRepeater && mSurface)
-        mMeteringRepeater =
-            mParts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", mSurface->GetStorage());
+        mMeteringRepeater = mParts.Provider<iClientChannelParts>().CreateMeteringRepeater(
+            MeteringRepeaterProtocol::cName, mSurface->GetStorage());
     if (mSurface)
         mSurface->InitialEnquiryComplete();
     RequestSurfaceState(SAS_CONNECTED_OK);

@@ -10,6 +10,7 @@
 // NetworkSelectedSource there, so GUI receivers get it queued.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <QObject>
@@ -19,10 +20,11 @@ class cSideChainSelectQObject : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr const char* cChannelSelectorName = "Control Surface Channel Selector Lite";
+    static constexpr const char* cChannelSelectorName = ChannelSelectorLiteProtocol::cName;
     // The selector's side-chain source parameters.
-    static constexpr UWORD cGateSideChainSourceMethod = PARAMETER_BASE + 34;
-    static constexpr UWORD cCompressorSideChainSourceMethod = PARAMETER_BASE + 91;
+    static constexpr UWORD cGateSideChainSourceMethod = ChannelSelectorLiteProtocol::P_GATE_SIDE_CHAIN_SOURCE;
+    static constexpr UWORD cCompressorSideChainSourceMethod =
+        ChannelSelectorLiteProtocol::P_COMPRESSOR_SIDE_CHAIN_SOURCE;
     // This object's one parameter: type and number of the source channel.
     static constexpr UWORD cSourceMethod = PARAMETER_BASE;
     static constexpr UWORD cSourceLength = 2;

@@ -1,5 +1,6 @@
 #include "ZEMQtGUIComponents/cVirtualSoundCheckNotification.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -21,9 +22,9 @@
 namespace VirtualSoundCheckDetail
 {
 const char* const cVirtualSoundCheckSource = "ZEMQtGUIComponents/VirtualSoundCheckNotification";
-constexpr const char* cModeObject = "Channel Mapper";
-// Parameter 134: the virtual sound-check mode; 2 is on.
-constexpr UWORD cModeMethod = 4230;
+constexpr const char* cModeObject = ChannelMapperProtocol::cName;
+// The virtual sound-check mode; 2 is on.
+constexpr UWORD cModeMethod = ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE;
 constexpr int cModeOn = 2;
 constexpr int cAllCorners = 15;
 constexpr int cAlpha = 210;

@@ -3,7 +3,7 @@
 // The orange banner that is on screen while the mix engine's virtual
 // sound-check mode is 2; a press on it opens the virtual sound-check page.
 // It follows the mode through a switch driver linked to the engine's
-// "Channel Mapper" (parameter 134); the driver hears the mode on the
+// channel mapper (its mode parameter); the driver hears the mode on the
 // message-pump thread and the banner acts on it on the GUI thread.
 
 #include "QtGUIComponents/Widgets/cColouredWidget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// "Channel Mapper": the engine's patch bay. For every destination of the
+// The channel mapper: the engine's patch bay. For every destination of the
 // engine (input channels, insert returns, mix external inputs, FX and
 // dynamics-unit inputs, monitor DSP inputs and every output socket) it keeps
 // the patched source in battery-backed tables and turns each patch into an

@@ -1,6 +1,6 @@
 #pragma once
 
-// The channel mapper's bus driver: it creates and owns "Channel Mapper",
+// The channel mapper's bus driver: it creates and owns the channel mapper,
 // passes the audio core's configuration changes on to it and, at every bus
 // poll, hands the router the channel-map entries and gain coefficients that
 // changed. No router is attached in this system: the transfer is a record of

@@ -1,7 +1,7 @@
 #pragma once
 
-// Front end of one channel compressor ("Compressor, Input Channel %02d -
-// Intermediate", "Compressor, Mix Channel %02d - Intermediate"). It relays the
+// Front end of one channel compressor (an input or mix channel's
+// intermediate, named in CompressorProtocol). It relays the
 // compressor's parameters between the control side, the compressor and, for a
 // stereo channel, the right-hand member's compressor; it owns the two-band
 // side-chain filter as the user sees it (frequency, type and switches of each

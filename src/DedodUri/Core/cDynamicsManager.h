@@ -25,7 +25,7 @@ class cDynamicsManager : public cNetObject, public iAudioCoreDynamicsManager
 public:
     static constexpr int cNumberOfUnits = 64;
     static constexpr UWORD cNumberOfParameters = 1;
-    // "Channel Mapper" parameter: the patch of the 64 units' inputs.
+    // The channel mapper's parameter: the patch of the 64 units' inputs.
     static constexpr UWORD cChannelMapperDynamicsPatch = ChannelMapperProtocol::P_DYNAMICS_UNIT_INPUTS;
 
     // patching: null until the channel mapper is built (every pair mono);

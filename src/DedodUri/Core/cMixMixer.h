@@ -1,6 +1,6 @@
 #pragma once
 
-// "Mix Mixer": routes the 64 mix buses into each other. For every bus it
+// The mix mixer: routes the 64 mix buses into each other. For every bus it
 // keeps the bus's own controls (fader, mute, main routing, image controls,
 // surround settings, output balance, DCA memberships, PAFL selects, monitor
 // memberships) and its sends to the other buses; from them it computes the

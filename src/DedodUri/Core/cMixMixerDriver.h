@@ -1,6 +1,6 @@
 #pragma once
 
-// Driver of "Mix Mixer": turns its gains into FPGA coefficients (the
+// Driver of the mix mixer: turns its gains into FPGA coefficients (the
 // bus-to-bus sends through the FPGA mixer, the bus outputs through the FPGA
 // mix processor) and owns the mixer.
 

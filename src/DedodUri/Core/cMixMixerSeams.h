@@ -1,6 +1,6 @@
 #pragma once
 
-// What "Mix Mixer" asks of two subsystems that are built later: the channel
+// What the mix mixer asks of two subsystems that are built later: the channel
 // ganging (which mix buses move together) and the engine's MIDI manager (the
 // feedback of mix edits). Both are optional: without a ganging object every
 // bus is ungrouped, without a MIDI manager no feedback is sent.

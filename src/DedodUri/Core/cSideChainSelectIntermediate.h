@@ -1,7 +1,7 @@
 #pragma once
 
 // Front end of one side-chain source select ("SC Select Gate, Input Channel
-// %02d - Intermediate", "SC Select Compressor, ... - Intermediate"): the
+// %02d - Intermediate", and the compressors' in CompressorProtocol): the
 // source's two bytes cached as they travel and relayed between the control
 // side, the select and, for a stereo channel, the right-hand member's select.
 

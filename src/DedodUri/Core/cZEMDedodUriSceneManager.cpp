@@ -743,7 +743,7 @@ void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
         {&sInputSceneSafeRecallFilter::mGate,
          {"Gate, Input Channel ", "Gate side chain source, Input Channel ", "SCF Gate, Input Channel "}},
         {&sInputSceneSafeRecallFilter::mComp,
-         {"Compressor, Input Channel ", "Compressor side chain source, Input Channel "}},
+         {CompressorProtocol::cInputChannelNameStem, "Compressor side chain source, Input Channel "}},
     };
     const sInputConfigurationSettings inputs = PresentInputConfiguration();
     for (int input = 0; input < cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs; ++input)

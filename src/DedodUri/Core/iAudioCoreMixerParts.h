@@ -73,7 +73,7 @@ public:
                                                      tAudioCoreFilter recallFilter, tAudioCoreFilter updateFilter,
                                                      cDSPManager* dsp,
                                                      const sMixerConfigurationSettings& configuration);
-    // Default: the mix mixer driver with "Mix Mixer" (cMixMixerDriver), with
+    // Default: the mix mixer driver with the mix mixer (cMixMixerDriver), with
     // the ganging's mix side when there is one.
     virtual iAudioCoreMixerDriver* CreateMixMixer(cNonVolatileStorageManager& storage, iAudioCoreDCAs* dcas,
                                                   iAudioCoreGanging* ganging, tAudioCoreFilter recallFilter,

@@ -36,6 +36,9 @@ constexpr UWORD cPAFLClearMethod = 22131;
 // Selected-channel parameters.
 constexpr UWORD P_VIRTUAL_SOUND_CHECK = 4096;
 constexpr UWORD P_HPF_FREQUENCY = 4099;
+constexpr UWORD P_HPF_IN = 4100;
+constexpr UWORD P_LPF_FREQUENCY = 4102;
+constexpr UWORD P_LPF_IN = 4103;
 constexpr UWORD P_PREAMP_GAIN = 4104; // word; a mix's external-input trim too
 constexpr UWORD P_TRIM = 4105;        // word
 constexpr UWORD P_PHANTOM = 4106;
@@ -50,8 +53,12 @@ constexpr UWORD P_GATE_SIDE_CHAIN_SOURCE = P_FIRST_GATE + 10;
 constexpr UWORD P_FIRST_INSERT = 4131; // six values
 // Four bands of five values (Q, frequency, gain, frequency range, bypass).
 constexpr UWORD P_BAND1_Q = 4137;
+constexpr UWORD P_BAND1_FREQUENCY = 4138;
+constexpr UWORD P_BAND1_GAIN = 4139;
+constexpr UWORD P_BAND1_FREQUENCY_RANGE = 4140;
 constexpr int cValuesPerBand = 5;
 constexpr UWORD P_BAND4_Q = P_BAND1_Q + 3 * cValuesPerBand;
+constexpr UWORD P_PEQ_IN = 4157;
 constexpr UWORD P_BAND1_TYPE = 4158;
 constexpr UWORD P_BAND4_TYPE = 4159;
 constexpr UWORD P_FIRST_COMPRESSOR = 4160; // 28 values, the side-chain source last

@@ -24,8 +24,10 @@ constexpr char cInputChannelIntermediatePattern[] = "Compressor, Input Channel %
 constexpr char cMixChannelIntermediatePattern[] = "Compressor, Mix Channel %02d - Intermediate";
 constexpr char cInputSideChainSelectPattern[] = "SC Select Compressor, Input Channel %02d - Intermediate";
 constexpr char cMixSideChainSelectPattern[] = "SC Select Compressor, Mix Channel %02d - Intermediate";
-// What every compressor's name begins with.
+// What every compressor's name begins with, and an input channel's
+// compressor's name before its number.
 constexpr char cNamePrefix[] = "Compressor, ";
+constexpr char cInputChannelNameStem[] = "Compressor, Input Channel ";
 
 // The names themselves; number counts from 1.
 inline std::string InputChannelName(int number)

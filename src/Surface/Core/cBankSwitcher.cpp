@@ -1,6 +1,8 @@
 #include "Surface/Core/cBankSwitcher.h"
 
 #include "AES-Standards/cFaderLookup.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -9,6 +11,7 @@
 #include "Surface/Core/cBankSwitcherSettings.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
+#include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
@@ -1332,7 +1335,11 @@ void cBankSwitcher::CreateAssignments()
     link("Surface Switch Manager", 6, own, P_FREEZE, false, true);
     link("Surface Switch Manager", 5, own, P_SCENE_SAFE, false, true);
     const std::string engine = mOwner ? mOwner->GetEnginePrefix() : std::string();
-    link(own, P_TALKBACK_RESET, engine + "Channel Mapper", 0xE6, false, false);
+    // The engine objects' parameters, counted from PARAMETER_BASE as link takes them.
+    namespace CMP = ChannelMapperProtocol;
+    namespace MRP = MeteringRepeaterProtocol;
+    const std::string mapper = engine + CMP::cName;
+    link(own, P_TALKBACK_RESET, mapper, CMP::P_TALKBACK_RESET - PARAMETER_BASE, false, false);
     for (UBYTE strip = 0; strip < mStrips; ++strip)
     {
         const int hardware = strip + mStripOffset + 1;
@@ -1362,11 +1369,13 @@ void cBankSwitcher::CreateAssignments()
         link(own, P_MIX_LED + strip, Format("Control Surface Channel %02d Mix Switch LED", hardware), 0, false, false);
         link(own, P_ROTARY_COLOUR + strip, Format("Control Surface Channel %02d Rotary LED", hardware), 0, false, true);
     }
-    link("Metering Repeater", 0x6E6, own, P_RTA, false, false);
+    link(MRP::cName, MRP::P_RTA_SUMMARY - PARAMETER_BASE, own, P_RTA, false, false);
     for (int fx = 0; fx < cNumberOfFX; ++fx)
     {
-        link(engine + "Channel Mapper", 0x127 + fx, own, P_FX_RETURN_SHORT + fx, false, true);
-        link(engine + "Channel Mapper", 0x137 + fx, own, P_FX_SEND_SHORT + fx, false, true);
+        link(mapper, ParameterFamily::Method(CMP::eShortReturn, UBYTE(fx)) - PARAMETER_BASE, own,
+             P_FX_RETURN_SHORT + fx, false, true);
+        link(mapper, ParameterFamily::Method(CMP::eShortSend, UBYTE(fx)) - PARAMETER_BASE, own, P_FX_SEND_SHORT + fx,
+             false, true);
     }
 }
 
@@ -1434,7 +1443,7 @@ constexpr eLCDBacklightColours cNoBandColour = eLCDBacklightColours(0);
 constexpr UBYTE cFlatPosition = 127;
 // The second meter value of an RTA band: nothing.
 constexpr SWORD cNoSecondLevel = -32767;
-constexpr int cSelectorBandMethod = 0x105C;
+constexpr int cSelectorBandMethod = ChannelSelectorProtocol::P_FIRST_GEQ_BAND;
 } // namespace BankSwitcherGEQDetail
 
 void cBankSwitcher::SetGEQUnitType(int unitType)
@@ -1669,7 +1678,7 @@ void cBankSwitcher::CreateGEQAssignments()
             shown = shown ||
                     ((pair[0] != 0 || pair[1] != 0) && band >= pair[0] && band <= pair[1] && band - pair[0] < mStrips);
         if (shown)
-            CreateAssignmentsUtility("Control Surface Channel Selector Lite",
+            CreateAssignmentsUtility(ChannelSelectorLiteProtocol::cName,
                                      UWORD(BankSwitcherGEQDetail::cSelectorBandMethod + band), GetName(),
                                      Method(P_GEQ_BAND + band), true, 0, 0);
     }

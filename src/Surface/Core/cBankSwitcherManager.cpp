@@ -1,5 +1,8 @@
 #include "Surface/Core/cBankSwitcherManager.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
@@ -126,12 +129,12 @@ void cBankSwitcherManager::CreateAssignments()
                              PARAMETER_BASE, true, 0, 1);
     // The engine's selector instance of this surface.
     const int instance = mEngine ? mEngine->GetChannelSelectorInstanceNumber() : 0;
-    char selectorName[64];
-    std::snprintf(selectorName, sizeof(selectorName), "Control Surface Channel Selector %02d", instance + 1);
-    const std::string selector = engine + selectorName;
-    CreateAssignmentsUtility(cObjectName, Method(P_PAFL_BUS), selector.c_str(), 0x1081, false, 0, 1);
-    const std::string mapper = engine + "Channel Mapper";
-    CreateAssignmentsUtility(cObjectName, Method(P_PAFL_BUS_OUT), mapper.c_str(), 0x1148, false, 0, 1);
+    const std::string selector = engine + ChannelSelectorProtocol::SelectorName(instance + 1);
+    CreateAssignmentsUtility(cObjectName, Method(P_PAFL_BUS), selector.c_str(), ChannelSelectorProtocol::P_PAFL_NUMBER,
+                             false, 0, 1);
+    const std::string mapper = engine + ChannelMapperProtocol::cName;
+    CreateAssignmentsUtility(cObjectName, Method(P_PAFL_BUS_OUT), mapper.c_str(),
+                             ChannelMapperProtocol::P_SURFACE_HEADPHONE_PAFL, false, 0, 1);
 }
 
 void cBankSwitcherManager::LinkPAFLLED(UBYTE remove)
@@ -163,10 +166,10 @@ void cBankSwitcherManager::LinkPAFLMeters(UBYTE remove)
 void cBankSwitcherManager::LinkMeterMethods(std::pair<UWORD, UWORD> methods, UBYTE remove)
 {
     const UWORD meter = BankSwitcherManagerDetail::cMainMeterMethod;
-    CreateAssignmentsUtility("Metering Repeater", methods.first, "Control Surface Main Meter Left", meter, false,
-                             remove, 0);
-    CreateAssignmentsUtility("Metering Repeater", methods.second, "Control Surface Main Meter Right", meter, false,
-                             remove, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, methods.first, "Control Surface Main Meter Left", meter,
+                             false, remove, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, methods.second, "Control Surface Main Meter Right", meter,
+                             false, remove, 0);
 }
 
 void cBankSwitcherManager::ReadMixerConfiguration()
@@ -726,7 +729,7 @@ void cBankSwitcherManager::ParameterMessage(cKVNetMessage& message)
         for (auto& bank : mBanks)
             bank->ViewChanged();
         return;
-    case 11:
+    case P_SELECTOR_UNLOCK:
         return;
     case P_ROTARY_FUNCTION:
         if (!needs(1))

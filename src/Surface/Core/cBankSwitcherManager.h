@@ -15,6 +15,7 @@
 #include "Surface/Core/cSurfaceChannelColours.h"
 #include "Surface/Core/iSurfaceBankParts.h"
 #include "Surface/Core/iChannelStripParts.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ class cBankSwitcherManager : public cNetObject,
                              public iChannelColoursOwner
 {
 public:
-    static constexpr char cObjectName[] = "Bank Switcher Manager";
+    static constexpr const char* cObjectName = BankSwitcherManagerProtocol::cName;
     static constexpr int cNumberOfBanks = 3;
     static constexpr UBYTE cNumberOfLayers = 6;
     static constexpr UBYTE cNumberOfPAFLBuses = 10;
@@ -49,31 +50,32 @@ public:
 
     enum eParameter : UWORD
     {
-        P_RESERVED = 0,
-        P_PAFL_TO_SELECT = 1,
-        P_INPUT_PAFL_TO_MIX = 2,
-        P_MIX_PAFL_TO_MIX = 3,
-        P_GEQ_FLIP = 4,
-        P_SELECTED_CHANNEL = 5,
-        P_SELECTED_MIX = 6,
-        P_RESET_FREEZE = 7,
-        P_SHOW_PEAK_BAND = 8,
-        P_SURFACE_VIEW = 10,
-        P_ROTARY_FUNCTION = 12,
-        P_CUSTOM_ROTARY = 13,
-        P_DISPLAY_VALUES = 17,
-        P_LAYER_LINKS = 18,
-        P_NO_SENDS = 19,
-        P_LAST_STRIP = 20,
-        P_PAFL_BUS = 21,
-        P_HOME = 22,
-        P_PAFL_BUS_OUT = 23,
-        P_SPILL_MODE = 24,
-        P_SPILL_ORDER = 25,
-        P_SPILL_LAYOUT = 26,
-        P_SPILL_BANK = 27,
-        P_SPILL_CHANNEL = 30,
-        cNumberOfParameters = 31,
+        P_RESERVED = BankSwitcherManagerProtocol::P_RESERVED,
+        P_PAFL_TO_SELECT = BankSwitcherManagerProtocol::P_PAFL_TO_SELECT,
+        P_INPUT_PAFL_TO_MIX = BankSwitcherManagerProtocol::P_INPUT_PAFL_TO_MIX,
+        P_MIX_PAFL_TO_MIX = BankSwitcherManagerProtocol::P_MIX_PAFL_TO_MIX,
+        P_GEQ_FLIP = BankSwitcherManagerProtocol::P_GEQ_FLIP,
+        P_SELECTED_CHANNEL = BankSwitcherManagerProtocol::P_SELECTED_CHANNEL,
+        P_SELECTED_MIX = BankSwitcherManagerProtocol::P_SELECTED_MIX,
+        P_RESET_FREEZE = BankSwitcherManagerProtocol::P_RESET_FREEZE,
+        P_SHOW_PEAK_BAND = BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND,
+        P_SURFACE_VIEW = BankSwitcherManagerProtocol::P_SURFACE_VIEW,
+        P_SELECTOR_UNLOCK = BankSwitcherManagerProtocol::P_SELECTOR_UNLOCK,
+        P_ROTARY_FUNCTION = BankSwitcherManagerProtocol::P_ROTARY_FUNCTION,
+        P_CUSTOM_ROTARY = BankSwitcherManagerProtocol::P_CUSTOM_ROTARY,
+        P_DISPLAY_VALUES = BankSwitcherManagerProtocol::P_DISPLAY_VALUES,
+        P_LAYER_LINKS = BankSwitcherManagerProtocol::P_LAYER_LINKS,
+        P_NO_SENDS = BankSwitcherManagerProtocol::P_NO_SENDS,
+        P_LAST_STRIP = BankSwitcherManagerProtocol::P_LAST_STRIP,
+        P_PAFL_BUS = BankSwitcherManagerProtocol::P_PAFL_BUS,
+        P_HOME = BankSwitcherManagerProtocol::P_HOME,
+        P_PAFL_BUS_OUT = BankSwitcherManagerProtocol::P_PAFL_BUS_OUT,
+        P_SPILL_MODE = BankSwitcherManagerProtocol::P_SPILL_MODE,
+        P_SPILL_ORDER = BankSwitcherManagerProtocol::P_SPILL_ORDER,
+        P_SPILL_LAYOUT = BankSwitcherManagerProtocol::P_SPILL_LAYOUT,
+        P_SPILL_BANK = BankSwitcherManagerProtocol::P_SPILL_BANK,
+        P_SPILL_CHANNEL = BankSwitcherManagerProtocol::P_SPILL_CHANNEL,
+        cNumberOfParameters = BankSwitcherManagerProtocol::cNumberOfParameters,
     };
     static constexpr UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
 
@@ -166,7 +168,7 @@ public:
     bool LayerLinked(int bank, bool spill) const;
     void UpdateLinkedLayers();
 
-    // The "Metering Repeater" methods feeding the main meters (left, right)
+    // The metering repeater's methods feeding the main meters (left, right)
     // for PAFL bus bus of paflCount, after mixesBefore mix buses.
     static std::pair<UWORD, UWORD> PAFLMeterMethods(UBYTE bus, UBYTE paflCount, int mixesBefore);
 

@@ -3,6 +3,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/cSpillManager.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 #include <cstring>
 
@@ -50,7 +51,7 @@ cBankSwitcherManagerSettings::cBankSwitcherManagerSettings(cNonVolatileStorageMa
     mSpillLayout = Allocate<eSpillLayout>(storage);
     mSpillBanks = Allocate<bool>(storage, cNumberOfBanks);
     mEnd = Allocate<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mStart, cStartSentinel, mEnd, cEndSentinel, "Bank Switcher Manager"))
+    if (!storage.AreSentinelsCorrect(mStart, cStartSentinel, mEnd, cEndSentinel, BankSwitcherManagerProtocol::cName))
     {
         WriteDefaults();
         *mStart = cStartSentinel;

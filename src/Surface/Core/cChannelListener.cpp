@@ -4,6 +4,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cChannelStripText.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 
 cChannelListener::cChannelListener(iChannelListenerBank* bank, UBYTE bankIndex, UBYTE surfaceStrip,
                                    iStripDisplayDriver* display, UBYTE displayPosition, iStripLEDDriver* leds)
@@ -468,36 +469,8 @@ void cChannelListener::HideAll()
 
 const char* cChannelListener::ChannelTypeText(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripInput:
-        return "Ip";
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-        return "Grp";
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-        return "Aux";
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-        return "FX";
-    case eChannelStripMain:
-        return "Main";
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return "Mtx";
-    case eChannelStripFXReturn:
-        return "FXRet";
-    case eChannelStripDCA:
-        return "DCA";
-    case eChannelStripMonoWedge:
-    case eChannelStripStereoIEM:
-        return "PAFL";
-    case eChannelStripMIDI:
-        return "MIDI";
-    default:
-        return "";
-    }
+    const ChannelTypes::sChannelType* row = ChannelTypes::Find(type);
+    return row ? row->mShortName : "";
 }
 
 const char* cChannelListener::MixChannelText(eChannelStripType type)

@@ -1,6 +1,7 @@
 #include "Surface/Core/cChannelMapperDiscovery.h"
 
 #include "DedodUri/Core/cZerodBInput.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -18,7 +19,7 @@ constexpr eChannelStripType cMixTableTypes[cChannelMapperBase::eNumberOfMixTable
     eChannelStripMain,      eChannelStripMonoMatrix,  eChannelStripStereoMatrix,
 };
 
-// One link from the engine's "Channel Mapper" to this object.
+// One link from the engine's channel mapper to this object.
 struct sLinkRow
 {
     UWORD mEngineMethod;
@@ -106,7 +107,7 @@ void cChannelMapperDiscovery::CopyInputStereoConfiguration()
 void cChannelMapperDiscovery::CreateAssignments()
 {
     using namespace ChannelMapperDiscoveryDetail;
-    const std::string mapper = GetEnginePrefix() + "Channel Mapper";
+    const std::string mapper = GetEnginePrefix() + ChannelMapperProtocol::cName;
     const auto link = [&](UWORD engineMethod, UWORD ownMethod) {
         CreateAssignmentsUtility(mapper.c_str(), engineMethod, GetName(), ownMethod, true, 0, 1);
     };

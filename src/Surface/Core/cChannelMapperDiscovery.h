@@ -1,7 +1,7 @@
 #pragma once
 
 // The surface's own copy of the engine's patching. Its parameters are linked
-// one by one to the engine's "Channel Mapper", so the strips, the channel
+// one by one to the engine's channel mapper, so the strips, the channel
 // selector and the visibility rules can ask which source feeds an input, an
 // insert return or a mix's external input, and whether that source has a
 // microphone preamp, a trim or a sample-rate converter, without a round trip.

@@ -71,8 +71,8 @@ cChannelSelectorLite::cChannelSelectorLite(const char* name, iProcessingSwitchLE
                                                                         permissions);
     CopyConfigurations(true, true);
     const int instance = engine ? engine->GetChannelSelectorInstanceNumber() : 0;
-    mRackSelector = (engine ? engine->GetEnginePrefix() : std::string()) +
-                    ChannelSelectorLiteDetail::Numbered("Control Surface Channel Selector ", instance + 1);
+    mRackSelector =
+        (engine ? engine->GetEnginePrefix() : std::string()) + ChannelSelectorProtocol::SelectorName(instance + 1);
     CreateChannelSelectorAssignments();
 }
 

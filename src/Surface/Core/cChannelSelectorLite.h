@@ -16,6 +16,7 @@
 #include "Surface/Core/cChannelMapperDiscovery.h"
 #include "Surface/Core/iSurfaceBankParts.h"
 #include "Surface/Core/iSurfaceCardParts.h"
+#include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
@@ -36,24 +37,18 @@ class iSurfaceUserPermissions;
 class cChannelSelectorLite : public cNetObject, public iSurfaceChannelSelectorPart, public iChannelMapperSelector
 {
 public:
-    static constexpr const char* cObjectName = "Control Surface Channel Selector Lite";
-    static constexpr UWORD cFirstMethod = 4096;
-    static constexpr UWORD cLastMethod = 4226;
-    static constexpr UWORD cNumberOfParameters = cLastMethod - cFirstMethod + 1;
-    static constexpr UWORD cLowestBandTypeMethod = 4158;
-    static constexpr UWORD cHighestBandTypeMethod = 4159;
-    static constexpr UWORD cSelectMethod = 4220;
+    static constexpr const char* cObjectName = ChannelSelectorLiteProtocol::cName;
+    static constexpr UWORD cFirstMethod = ChannelSelectorLiteProtocol::cFirstMethod;
+    static constexpr UWORD cLastMethod = ChannelSelectorLiteProtocol::cLastMethod;
+    static constexpr UWORD cNumberOfParameters = ChannelSelectorLiteProtocol::cNumberOfParameters;
+    static constexpr UWORD cLowestBandTypeMethod = ChannelSelectorLiteProtocol::P_LOWEST_BAND_TYPE;
+    static constexpr UWORD cHighestBandTypeMethod = ChannelSelectorLiteProtocol::P_HIGHEST_BAND_TYPE;
+    static constexpr UWORD cSelectMethod = ChannelSelectorLiteProtocol::P_CHANNEL_SELECT;
     // The engine selector's per-channel preamp parameters: gain, phantom
     // power, pad and sample-rate-converter bypass of input n or mix m.
-    struct sPreAmpParameters
-    {
-        UWORD mGain;
-        UWORD mPhantom;
-        UWORD mPad;
-        UWORD mSRCBypass;
-    };
-    static constexpr sPreAmpParameters cInputPreAmp = {5251, 5379, 5763, 5891};
-    static constexpr sPreAmpParameters cMixPreAmp = {21555, 21619, 21811, 21875};
+    using sPreAmpParameters = ChannelSelectorLiteProtocol::sPreAmpRuns;
+    static constexpr sPreAmpParameters cInputPreAmp = ChannelSelectorLiteProtocol::cInputPreAmp;
+    static constexpr sPreAmpParameters cMixPreAmp = ChannelSelectorLiteProtocol::cMixPreAmp;
 
     // The boards, the mapper and the preamp options must outlive the
     // selector; the expander status, the I/O port cards, the engine and the

@@ -13,6 +13,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/cCopyPasteResetTypes.h"
 #include "Surface/Core/iChannelStripParts.h"
+#include "Surface/Protocol/ChannelStripProtocol.h"
 
 #include <string>
 #include <vector>
@@ -29,38 +30,38 @@ public:
     // Parameters of the base; every kind passes a larger count.
     enum eParameter : UWORD
     {
-        P_MAIN_LEVEL = 0,
-        P_MAIN_ASSIGN = 1,
-        P_MAIN_MONO_ASSIGN = 2,
-        P_MUTE = 3,
-        P_IMAGE_CONTROL_1 = 4,
-        P_IMAGE_CONTROL_2 = 5,
-        P_LCR_MODE = 6,
-        P_DIVERGENCE = 7,
-        P_LFE_SEND = 8,
-        P_NON_LFE_LEVEL = 9,
-        P_METER_MONO_LEFT = 10,
-        P_METER_RIGHT = 11,
-        P_GATE_GR = 12,
-        P_GATE_ENABLED = 13,
-        P_COMP_GR = 14,
-        P_COMP_ENABLED = 15,
-        P_PEAK_MONO_LEFT = 16,
-        P_PEAK_RIGHT = 17,
-        P_PAFL = 18,
-        P_DCA_MUTED = 19,
-        P_MAIN_SCENE_SAFE = 20,
-        P_FIRST_DCA_ASSIGN = 21,
-        P_WEDGE_ASSIGN = 45,
-        P_IEM_ASSIGN = 46,
-        P_PREAMP_GAIN = 47,
-        P_NAME = 48,
-        P_COLOUR = 49,
-        P_PREAMP_SCENE_SAFE = 50,
-        P_KIND_OWN = 51,
-        P_COMP_TYPE = 52,
-        P_MIX_FLASH = 53,
-        cNumberOfBaseParameters = 54,
+        P_MAIN_LEVEL = ChannelStripProtocol::P_MAIN_LEVEL,
+        P_MAIN_ASSIGN = ChannelStripProtocol::P_MAIN_ASSIGN,
+        P_MAIN_MONO_ASSIGN = ChannelStripProtocol::P_MAIN_MONO_ASSIGN,
+        P_MUTE = ChannelStripProtocol::P_MUTE,
+        P_IMAGE_CONTROL_1 = ChannelStripProtocol::P_IMAGE_CONTROL_1,
+        P_IMAGE_CONTROL_2 = ChannelStripProtocol::P_IMAGE_CONTROL_2,
+        P_LCR_MODE = ChannelStripProtocol::P_LCR_MODE,
+        P_DIVERGENCE = ChannelStripProtocol::P_DIVERGENCE,
+        P_LFE_SEND = ChannelStripProtocol::P_LFE_SEND,
+        P_NON_LFE_LEVEL = ChannelStripProtocol::P_NON_LFE_LEVEL,
+        P_METER_MONO_LEFT = ChannelStripProtocol::P_METER_MONO_LEFT,
+        P_METER_RIGHT = ChannelStripProtocol::P_METER_RIGHT,
+        P_GATE_GR = ChannelStripProtocol::P_GATE_GR,
+        P_GATE_ENABLED = ChannelStripProtocol::P_GATE_ENABLED,
+        P_COMP_GR = ChannelStripProtocol::P_COMP_GR,
+        P_COMP_ENABLED = ChannelStripProtocol::P_COMP_ENABLED,
+        P_PEAK_MONO_LEFT = ChannelStripProtocol::P_PEAK_MONO_LEFT,
+        P_PEAK_RIGHT = ChannelStripProtocol::P_PEAK_RIGHT,
+        P_PAFL = ChannelStripProtocol::P_PAFL,
+        P_DCA_MUTED = ChannelStripProtocol::P_DCA_MUTED,
+        P_MAIN_SCENE_SAFE = ChannelStripProtocol::P_MAIN_SCENE_SAFE,
+        P_FIRST_DCA_ASSIGN = ChannelStripProtocol::P_FIRST_DCA_ASSIGN,
+        P_WEDGE_ASSIGN = ChannelStripProtocol::P_WEDGE_ASSIGN,
+        P_IEM_ASSIGN = ChannelStripProtocol::P_IEM_ASSIGN,
+        P_PREAMP_GAIN = ChannelStripProtocol::P_PREAMP_GAIN,
+        P_NAME = ChannelStripProtocol::P_NAME,
+        P_COLOUR = ChannelStripProtocol::P_COLOUR,
+        P_PREAMP_SCENE_SAFE = ChannelStripProtocol::P_PREAMP_SCENE_SAFE,
+        P_KIND_OWN = ChannelStripProtocol::P_KIND_OWN,
+        P_COMP_TYPE = ChannelStripProtocol::P_COMP_TYPE,
+        P_MIX_FLASH = ChannelStripProtocol::P_MIX_FLASH,
+        cNumberOfBaseParameters = ChannelStripProtocol::cNumberOfBaseParameters,
     };
     static constexpr UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
 

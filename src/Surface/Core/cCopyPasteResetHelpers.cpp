@@ -1,6 +1,10 @@
 #include "Surface/Core/cCopyPasteResetHelpers.h"
 
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cTrace.h"
+#include "Surface/Protocol/ChannelStripProtocol.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -158,7 +162,7 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     case CPR_DATA_FX_PEQ_HF_GAIN:
         return GetFXUnitPEQIntermediateNetObjectName(key, name, size);
     case CPR_DATA_METERING:
-        return FormatName(name, size, "Metering Repeater");
+        return FormatName(name, size, "%s", MeteringRepeaterProtocol::cName);
     case CPR_DATA_DYNAMICS_INSERT_A:
         return GetDynamicsInsertANetObjectName(key, name, size);
     case CPR_DATA_DYNAMICS_INSERT_B:
@@ -171,21 +175,13 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
 
 const char* cCopyPasteResetHelpers::MixSideWord(sChannelStripKey key, bool rightSide) const
 {
-    switch (key.mType)
-    {
-    case eChannelStripStereoGroup:
-    case eChannelStripStereoAux:
-    case eChannelStripStereoFXSend:
-    case eChannelStripStereoMatrix:
+    // Stereo mix buses always have sides; the mains as the configuration pairs them.
+    if (ChannelTypes::IsMixBus(key.mType) && ChannelTypes::IsStereo(key.mType))
         return GetLeftRightString(rightSide);
-    case eChannelStripMain:
-    {
-        const sMixerConfigurationSettings settings = MixerConfiguration();
-        return settings.IsMixChannelStereo(settings.GetNumberOfMixChannel(key)) ? GetLeftRightString(rightSide) : "";
-    }
-    default:
+    if (key.mType != eChannelStripMain)
         return "";
-    }
+    const sMixerConfigurationSettings settings = MixerConfiguration();
+    return settings.IsMixChannelStereo(settings.GetNumberOfMixChannel(key)) ? GetLeftRightString(rightSide) : "";
 }
 
 bool cCopyPasteResetHelpers::MixName(const char* object, sChannelStripKey key, bool rightSide, char* name,
@@ -304,7 +300,8 @@ bool cCopyPasteResetHelpers::GetCompressorNetObjectName(sChannelStripKey key, bo
                                                         std::size_t size)
 {
     if (key.mType == eChannelStripInput)
-        return FormatName(name, size, "%sCompressor, Input Channel %02d", EnginePrefix().c_str(), key.mNumber + 1);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          CompressorProtocol::InputChannelName(key.mNumber + 1).c_str());
     if (IsMixType(key.mType))
         return MixName("Compressor", key, rightSide, name, size);
     return Refuse(name, size, "Compressor", key.mType);
@@ -345,7 +342,7 @@ bool cCopyPasteResetHelpers::GetMIDIStripNetObjectName(sChannelStripKey key, cha
 {
     if (key.mType != eChannelStripMIDI)
         return Refuse(name, size, "MIDI strip", key.mType);
-    return FormatName(name, size, "Surface Strip, MIDI %02d", key.mNumber + 1);
+    return FormatName(name, size, "%s", ChannelStripProtocol::MIDIName(key.mNumber + 1).c_str());
 }
 
 bool cCopyPasteResetHelpers::GetFXUnitPEQNetObjectName(sChannelStripKey key, bool rightSide, char* name,
@@ -520,34 +517,11 @@ bool cCopyPasteResetHelpers::GetPreampNetObjectNameFromAudioSource(sAudioSource 
 
 const char* cCopyPasteResetHelpers::GetMixTypeName(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripMonoGroup:
-        return "Mono Group";
-    case eChannelStripStereoGroup:
-        return "Stereo Group";
-    case eChannelStripMonoAux:
-        return "Mono Aux";
-    case eChannelStripStereoAux:
-        return "Stereo Aux";
-    case eChannelStripMonoFXSend:
-        return "Mono FX";
-    case eChannelStripStereoFXSend:
-        return "Stereo FX";
-    case eChannelStripMain:
-        return "Main";
-    case eChannelStripMonoMatrix:
-        return "Mono Matrix";
-    case eChannelStripStereoMatrix:
-        return "Stereo Matrix";
-    case eChannelStripMonoWedge:
-        return "Mono Wedge";
-    case eChannelStripStereoIEM:
-        return "Stereo IEM";
-    default:
-        KV_ERR("Fool, this ain't no mix channel type %d", int(type));
-        return "";
-    }
+    const ChannelTypes::sChannelType* row = ChannelTypes::Find(type);
+    if (row && row->mObjectTypeName)
+        return row->mObjectTypeName;
+    KV_ERR("Fool, this ain't no mix channel type %d", int(type));
+    return "";
 }
 
 sAudioSource cCopyPasteResetHelpers::GetChannelInsertASource(sChannelStripKey key) const

@@ -3,16 +3,17 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 namespace CopyPasteResetSwitchLinks
 {
 constexpr const char* cManagerName = "Copy Paste Reset Manager";
 constexpr const char* cSwitchManagerName = "Surface Switch Manager";
-constexpr const char* cBankSwitcherManagerName = "Bank Switcher Manager";
+constexpr const char* cBankSwitcherManagerName = BankSwitcherManagerProtocol::cName;
 constexpr UWORD cSwitchManagerCopyKey = PARAMETER_BASE + 2;
 constexpr UWORD cBankSelectKey = PARAMETER_BASE + 0;
 constexpr UWORD cBankMixKey = PARAMETER_BASE + 3;
-constexpr UWORD cSelectedChannel = PARAMETER_BASE + 5;
+constexpr UWORD cSelectedChannel = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL);
 } // namespace CopyPasteResetSwitchLinks
 
 cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const std::vector<std::string>& bankSwitcherNames)

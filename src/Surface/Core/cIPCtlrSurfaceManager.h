@@ -8,6 +8,7 @@
 // Holder", makes 16 Lumbra managers then 16 Fennix managers, in that order of
 // battery-backed blocks.
 
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/iSurfaceIPCtlrParts.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
@@ -15,7 +16,7 @@
 class cIPCtlrSurfaceManager : public cIPCtlrManagerBase
 {
 public:
-    static constexpr const char* cMeteringRepeaterName = "Metering Repeater";
+    static constexpr const char* cMeteringRepeaterName = MeteringRepeaterProtocol::cName;
 
     cIPCtlrSurfaceManager(const char* name, eIPControllerManagerType type, UBYTE index,
                           cNonVolatileStorageManager& storage);

@@ -1,6 +1,10 @@
 #include "Surface/Core/cMixStrip.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -18,15 +22,22 @@
 
 namespace MixStripDetail
 {
-constexpr UWORD cMethodPreAmpGain = 4143;
-constexpr UWORD cMethodThreshold = 4147;
-constexpr UWORD cFirstMatrixOn = 4150;
-constexpr UWORD cFirstMatrixPre = 4214;
-constexpr UWORD cFirstMatrixLevel = 4278;
-constexpr UWORD cFirstMatrixPan = 4342;
-constexpr UWORD cMethodTalkback = 4406;
-constexpr UWORD cMethodBalance = 4407;
-constexpr UWORD cMethodMeterPoint = 4408;
+constexpr UWORD cMethodPreAmpGain = cMixStrip::Method(cMixStrip::P_PREAMP_GAIN);
+// The compressor threshold, which the strip's own kind parameter carries.
+constexpr UWORD cMethodThreshold = cMixStrip::Method(cMixStrip::P_KIND_OWN);
+constexpr UWORD cFirstMatrixOn = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_ON);
+constexpr UWORD cFirstMatrixPre = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_PRE);
+constexpr UWORD cFirstMatrixLevel = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_LEVEL);
+constexpr UWORD cFirstMatrixPan = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_PAN);
+constexpr UWORD cMethodTalkback = cMixStrip::Method(cMixStrip::P_TALKBACK_ASSIGN);
+constexpr UWORD cMethodBalance = cMixStrip::Method(cMixStrip::P_OUTPUT_BALANCE);
+constexpr UWORD cMethodMeterPoint = cMixStrip::Method(cMixStrip::P_METER_POINT);
+
+namespace MM = MixMixerProtocol;
+namespace MRP = MeteringRepeaterProtocol;
+
+using StripKindHelpers::EngineMethod;
+
 constexpr UWORD cPanDisplayUpper = 75;
 
 // Meter point types and the metering repeater's base for each.
@@ -35,7 +46,10 @@ struct sMeterPoint
     UBYTE mType;
     UWORD mBase;
 };
-constexpr sMeterPoint cMeterPoints[] = {{10, 5254}, {12, 5382}, {13, 5446}, {14, 5510}, {15, 5574}, {16, 5638}};
+constexpr sMeterPoint cMeterPoints[] = {
+    {10, ParameterFamily::Base(MRP::eMixPostPreamp)}, {12, ParameterFamily::Base(MRP::eMixPostPEQ)},
+    {13, ParameterFamily::Base(MRP::eMixPostGEQ)},    {14, ParameterFamily::Base(MRP::eMixPostCompressor)},
+    {15, ParameterFamily::Base(MRP::eMixPostFader)},  {16, ParameterFamily::Base(MRP::eMixPostInsertReturn)}};
 
 bool IsGroup(eChannelStripType type)
 {
@@ -129,60 +143,66 @@ bool cMixStrip::GetPanValue(UWORD* /*value*/)
 
 void cMixStrip::CreateAssignments()
 {
+    using namespace MixStripDetail;
     const std::string prefix = GetEnginePrefix();
-    const std::string mixer = prefix + "Mix Mixer";
+    const std::string mixer = prefix + MM::cName;
     const UWORD m = GetMixNumber();
     const auto link = [this](const std::string& source, UWORD method, int parameter, bool both, UBYTE sync) {
         CreateAssignmentsUtility(source.c_str(), method, GetName(), Method(parameter), both, 0, sync);
     };
     link(prefix + "Global Metering Sources", 4097, P_METER_POINT, false, 1);
-    link(mixer, UWORD(0x2000 + m), P_MAIN_LEVEL, true, 1);
-    link(mixer, UWORD(0x2040 + m), P_MUTE, true, 1);
-    link(mixer, UWORD(0xAD78 + m), P_DCA_MUTED, false, 1);
+    link(mixer, EngineMethod(MM::eFader, m), P_MAIN_LEVEL, true, 1);
+    link(mixer, EngineMethod(MM::eMute, m), P_MUTE, true, 1);
+    link(mixer, EngineMethod(MM::eMutedByDCA, m), P_DCA_MUTED, false, 1);
     for (int k = 0; k < cNumberOfDCAs; ++k)
-        link(mixer, UWORD(0xA500 + 64 * k + m), P_FIRST_DCA_ASSIGN + k, true, 1);
-    link(mixer, UWORD(0xADB8 + m), P_WEDGE_ASSIGN, true, 1);
-    link(mixer, UWORD(0xADF8 + m), P_IEM_ASSIGN, true, 1);
+        link(mixer, EngineMethod(MM::eDCAAssign, m, k), P_FIRST_DCA_ASSIGN + k, true, 1);
+    link(mixer, EngineMethod(MM::eWedge, m), P_WEDGE_ASSIGN, true, 1);
+    link(mixer, EngineMethod(MM::eIEM, m), P_IEM_ASSIGN, true, 1);
     CreateChannelMeterAssignments(0);
-    link("Metering Repeater", UWORD(5766 + m), P_COMP_GR, false, 0);
+    link(MRP::cName, EngineMethod(MRP::eMixCompressorReduction, m), P_COMP_GR, false, 0);
     link(prefix + "Scene safe manager", UWORD(4232 + m), P_MAIN_SCENE_SAFE, true, 1);
-    link(prefix + "Channel Mapper", UWORD(4258 + m), P_TALKBACK_ASSIGN, true, 1);
+    link(prefix + ChannelMapperProtocol::cName,
+         ParameterFamily::Method(ChannelMapperProtocol::eTalkbackAssign, UBYTE(m)), P_TALKBACK_ASSIGN, true, 1);
     CreatePreAmpAssignments(0);
     if (IsFXSendStrip())
         return;
-    char compressor[80];
-    std::snprintf(compressor, sizeof(compressor), "%sCompressor, Mix Channel %02d - Intermediate", prefix.c_str(),
-                  GetProcessingChannelNumber() + 1);
-    link(compressor, 4096, P_KIND_OWN, true, 1);
-    link(compressor, 4103, P_COMP_ENABLED, false, 1);
-    link(compressor, 4104, P_COMP_TYPE, false, 1);
+    const std::string compressor =
+        prefix + CompressorProtocol::MixChannelIntermediateName(GetProcessingChannelNumber() + 1);
+    link(compressor, CompressorProtocol::P_THRESHOLD, P_KIND_OWN, true, 1);
+    link(compressor, CompressorProtocol::P_ENABLED, P_COMP_ENABLED, false, 1);
+    link(compressor, CompressorProtocol::P_MODEL, P_COMP_TYPE, false, 1);
 }
 
 void cMixStrip::CreateChannelMeterAssignments(UBYTE remove)
 {
+    using namespace MixStripDetail;
     const UWORD m = GetMixNumber();
-    const char* repeater = "Metering Repeater";
+    const char* repeater = MRP::cName;
     CreateAssignmentsUtility(repeater, UWORD(mMeterSourceBase + m), GetName(), Method(P_METER_MONO_LEFT), false, remove,
                              0);
-    CreateAssignmentsUtility(repeater, UWORD(7510 + m), GetName(), Method(P_PEAK_MONO_LEFT), false, remove, 1);
+    CreateAssignmentsUtility(repeater, EngineMethod(MRP::eMixPeakIndicator, m), GetName(), Method(P_PEAK_MONO_LEFT),
+                             false, remove, 1);
     if (!IsStereo())
         return;
     CreateAssignmentsUtility(repeater, UWORD(mMeterSourceBase + m + 1), GetName(), Method(P_METER_RIGHT), false, remove,
                              0);
-    CreateAssignmentsUtility(repeater, UWORD(7511 + m), GetName(), Method(P_PEAK_RIGHT), false, remove, 1);
+    CreateAssignmentsUtility(repeater, EngineMethod(MRP::eMixPeakIndicator, m + 1), GetName(), Method(P_PEAK_RIGHT),
+                             false, remove, 1);
 }
 
 void cMixStrip::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
-    const std::string mixer = GetEnginePrefix() + "Mix Mixer";
-    CreateAssignmentsUtility(mixer.c_str(), UWORD(0xA280 + 10 * GetMixNumber() + paflNumber), GetName(), Method(P_PAFL),
-                             true, remove, 1);
+    using namespace MixStripDetail;
+    const std::string mixer = GetEnginePrefix() + MM::cName;
+    CreateAssignmentsUtility(mixer.c_str(), EngineMethod(MM::ePAFL, GetMixNumber(), paflNumber), GetName(),
+                             Method(P_PAFL), true, remove, 1);
 }
 
 void cMixStrip::CreateMatrixAssignments()
 {
     const sMixerConfigurationSettings c = GetMixerConfiguration();
-    const std::string mixer = GetEnginePrefix() + "Mix Mixer";
+    using namespace MixStripDetail;
+    const std::string mixer = GetEnginePrefix() + MM::cName;
     const int m = GetMixNumber();
     const int first =
         c.mNumberOfMonoGroups + c.mNumberOfMonoFXSends + c.mNumberOfMonoAuxes + c.GetNumberOfMainMixChannels() +
@@ -193,15 +213,15 @@ void cMixStrip::CreateMatrixAssignments()
             KV_ERR("%s: matrix at mix number %d out of range; not linked", GetName(), e);
             return;
         }
-        const auto link = [&](int base, int parameter) {
-            CreateAssignmentsUtility(mixer.c_str(), UWORD(base + 64 * m + e), GetName(), Method(parameter + e), true, 0,
-                                     1);
+        const auto link = [&](MM::eFamily family, int parameter) {
+            CreateAssignmentsUtility(mixer.c_str(), EngineMethod(family, m, e), GetName(), Method(parameter + e), true,
+                                     0, 1);
         };
-        link(0x8280, P_FIRST_MATRIX_LEVEL);
-        link(0x6280, P_FIRST_MATRIX_ON);
-        link(0x7280, P_FIRST_MATRIX_PRE);
+        link(MM::eMatrixGain, P_FIRST_MATRIX_LEVEL);
+        link(MM::eMatrixOn, P_FIRST_MATRIX_ON);
+        link(MM::eMatrixPre, P_FIRST_MATRIX_PRE);
         if (stereo)
-            link(0x9280, P_FIRST_MATRIX_PAN);
+            link(MM::eMatrixPan, P_FIRST_MATRIX_PAN);
     };
     int e = first;
     for (int i = 0; i < c.mNumberOfMonoMatrices; ++i, ++e)

@@ -2,12 +2,13 @@
 
 // What the strips of mixes share (aux and FX sends, groups, mains and
 // matrices): the mix's level, mute, DCA membership and monitor routing in the
-// engine's "Mix Mixer", its meters, its external input with the preamp or trim
+// engine's mix mixer, its meters, its external input with the preamp or trim
 // on the gain rotary, its compressor threshold, its sends to the matrices,
 // talkback, output balance and the output socket the LCD can show. The kinds
 // add their own parameters and link everything after construction
 // (CreateAssignments, and CreateMatrixAssignments for those with matrix sends).
 
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/cChannelStripControl.h"
 
 class cChannelMapperDiscovery;
@@ -27,7 +28,7 @@ public:
         P_METER_POINT = 312,
         cNumberOfMixStripParameters = 313,
     };
-    static constexpr UWORD cDefaultMeterSourceBase = 5574;
+    static constexpr UWORD cDefaultMeterSourceBase = ParameterFamily::Base(MeteringRepeaterProtocol::eMixPostFader);
     static constexpr ULONG cCompressorTypeWithoutThreshold = 6;
 
     // Every pointer is not owned; mapper and the status managers may be null

@@ -1,6 +1,9 @@
 #include "Surface/Core/cStripAuxChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -107,13 +110,16 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
         cMixStrip::CreateAssignments();
         CreateMatrixAssignments();
     }
-    const std::string inputs = prefix + "Input Mixer";
+    namespace MM = MixMixerProtocol;
+    namespace IM = InputMixerProtocol;
+    using StripKindHelpers::EngineMethod;
+    const std::string inputs = prefix + IM::cName;
     for (int i = 0; i < 128; ++i)
     {
-        both(inputs, 0x5a00 + 64 * i + b, M_FIRST_INPUT_ON + i);
-        both(inputs, 0x7a00 + 64 * i + b, M_FIRST_INPUT_PRE + i);
-        both(inputs, 0x9a00 + 64 * i + b, M_FIRST_INPUT_LEVEL + i);
-        both(inputs, 0xba00 + 64 * i + b, M_FIRST_INPUT_PAN + i);
+        both(inputs, EngineMethod(IM::eAuxOn, i, b), M_FIRST_INPUT_ON + i);
+        both(inputs, EngineMethod(IM::eAuxPre, i, b), M_FIRST_INPUT_PRE + i);
+        both(inputs, EngineMethod(IM::eSendLevel, i, b), M_FIRST_INPUT_LEVEL + i);
+        both(inputs, EngineMethod(IM::eAuxPan, i, b), M_FIRST_INPUT_PAN + i);
     }
     const std::string returns = prefix + "FX Return Mixer";
     for (int r = 0; r < 32; r += 2)
@@ -124,15 +130,15 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
         both(returns, 0x3a80 + 64 * r + b, M_FIRST_FX_RETURN_PAN + r);
     }
     const sMixerConfigurationSettings settings = GetMixerConfiguration();
-    const std::string mixes = prefix + "Mix Mixer";
+    const std::string mixes = prefix + MM::cName;
     const int monoGroups = settings.mNumberOfMonoGroups;
     const int groupBuses = monoGroups + 2 * settings.mNumberOfStereoGroups;
     for (int g = 0; g < groupBuses && g < cNumberOfMixes; g += (g < monoGroups ? 1 : 2))
     {
-        both(mixes, 0x2280 + 64 * g + b, M_FIRST_GROUP_ON + g);
-        both(mixes, 0x3280 + 64 * g + b, M_FIRST_GROUP_PRE + g);
-        both(mixes, 0x4280 + 64 * g + b, M_FIRST_GROUP_LEVEL + g);
-        both(mixes, 0x5280 + 64 * g + b, M_FIRST_GROUP_PAN + g);
+        both(mixes, EngineMethod(MM::eAuxOn, g, b), M_FIRST_GROUP_ON + g);
+        both(mixes, EngineMethod(MM::eAuxPre, g, b), M_FIRST_GROUP_PRE + g);
+        both(mixes, EngineMethod(MM::eAuxGain, g, b), M_FIRST_GROUP_LEVEL + g);
+        both(mixes, EngineMethod(MM::eAuxPan, g, b), M_FIRST_GROUP_PAN + g);
     }
     const bool stereo = IsStereo();
     if (mIsFXSend)
@@ -147,21 +153,22 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
         both(sends, 0x12d0 + f, Method(P_WEDGE_ASSIGN));
         both(sends, 0x12e0 + f, Method(P_IEM_ASSIGN));
         both(prefix + "Scene safe manager", 0x10c8 + f, Method(P_MAIN_SCENE_SAFE));
-        const std::string names = prefix + (stereo ? "Stereo FX Send Channel Name Colour Manager"
-                                                   : "Mono FX Send Channel Name Colour Manager");
-        fromEngine(names, 0x1000 + k, Method(P_NAME), 1);
-        fromEngine(names, 0x1010 + k, Method(P_COLOUR), 1);
+        const StripKindHelpers::sNameColourSource names =
+            StripKindHelpers::NameColourSource(prefix, stereo ? eChannelStripStereoFXSend : eChannelStripMonoFXSend, k);
+        fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
+        fromEngine(names.mManager, names.mColourMethod, Method(P_COLOUR), 1);
         const int meter = 5926 + 16 * (f / 2) + 3 * (f % 2);
-        fromEngine("Metering Repeater", meter, Method(P_METER_MONO_LEFT), 0);
-        fromEngine("Metering Repeater", 7580 + f, Method(P_PEAK_MONO_LEFT), 1);
+        fromEngine(MeteringRepeaterProtocol::cName, meter, Method(P_METER_MONO_LEFT), 0);
+        fromEngine(MeteringRepeaterProtocol::cName, EngineMethod(MeteringRepeaterProtocol::eFXPeakIndicator1, f),
+                   Method(P_PEAK_MONO_LEFT), 1);
         if (stereo)
-            fromEngine("Metering Repeater", meter + 1, Method(P_METER_RIGHT), 0);
+            fromEngine(MeteringRepeaterProtocol::cName, meter + 1, Method(P_METER_RIGHT), 0);
         return;
     }
-    const std::string names =
-        prefix + (stereo ? "Stereo Aux Channel Name Colour Manager" : "Mono Aux Channel Name Colour Manager");
-    fromEngine(names, 0x1000 + k, Method(P_NAME), 1);
-    fromEngine(names, (stereo ? 0x1020 : 0x1040) + k, Method(P_COLOUR), 1);
+    const StripKindHelpers::sNameColourSource names =
+        StripKindHelpers::NameColourSource(prefix, stereo ? eChannelStripStereoAux : eChannelStripMonoAux, k);
+    fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
+    fromEngine(names.mManager, names.mColourMethod, Method(P_COLOUR), 1);
 }
 
 void cStripAuxChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)

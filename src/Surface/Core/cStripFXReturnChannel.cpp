@@ -1,6 +1,7 @@
 #include "Surface/Core/cStripFXReturnChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -14,6 +15,9 @@
 
 namespace StripFXReturnChannelDetail
 {
+// The FX return mixer's methods, by its channel c (two per return): its own
+// controls at cMainFirst + k x cMainStep + c, its sends to mix m at
+// base + 64 c + m, its DCA memberships at cDCAAssign + 32 c + d.
 constexpr UWORD cMainFirst = 0x1800;
 constexpr UWORD cMainStep = 0x20;
 constexpr UWORD cDCAMuted = 0x4680;
@@ -27,8 +31,9 @@ constexpr UWORD cWedge = 0x46A0;
 constexpr UWORD cIEM = 0x46C0;
 constexpr UWORD cPAFL = 0x1940;
 constexpr UWORD cSceneSafe = 0x10D8;
+// The metering repeater's FX return meters (16 per return pair) and peak flags.
 constexpr UWORD cMeter = 0x1730;
-constexpr UWORD cPeak = 0x1DAC;
+constexpr UWORD cPeak = ParameterFamily::Base(MeteringRepeaterProtocol::eFXPeakIndicator2);
 
 using StripKindHelpers::LevelSegments;
 } // namespace StripFXReturnChannelDetail
@@ -95,13 +100,14 @@ void cStripFXReturnChannel::CreateAssignments()
     both(mixer, UWORD(cWedge + c), Method(P_WEDGE_ASSIGN));
     both(mixer, UWORD(cIEM + c), Method(P_IEM_ASSIGN));
     both(prefix + "Scene safe manager", UWORD(cSceneSafe + c), Method(P_MAIN_SCENE_SAFE));
-    const std::string names = prefix + "FX Return Channel Name Colour Manager";
-    fromEngine(names, UWORD(0x1000 + n), Method(P_NAME), 1);
-    fromEngine(names, UWORD(0x1010 + n), Method(P_COLOUR), 1);
+    const StripKindHelpers::sNameColourSource names =
+        StripKindHelpers::NameColourSource(prefix, eChannelStripFXReturn, n);
+    fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
+    fromEngine(names.mManager, names.mColourMethod, Method(P_COLOUR), 1);
     const UWORD meter = UWORD(cMeter + 16 * (n / 2) + 2 * (n % 2));
-    fromEngine("Metering Repeater", meter, Method(P_METER_MONO_LEFT), 0);
-    fromEngine("Metering Repeater", UWORD(meter + 1), Method(P_METER_RIGHT), 0);
-    fromEngine("Metering Repeater", UWORD(cPeak + n), Method(P_PEAK_MONO_LEFT), 1);
+    fromEngine(MeteringRepeaterProtocol::cName, meter, Method(P_METER_MONO_LEFT), 0);
+    fromEngine(MeteringRepeaterProtocol::cName, UWORD(meter + 1), Method(P_METER_RIGHT), 0);
+    fromEngine(MeteringRepeaterProtocol::cName, UWORD(cPeak + n), Method(P_PEAK_MONO_LEFT), 1);
 }
 
 void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)

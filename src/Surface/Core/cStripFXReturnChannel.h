@@ -11,15 +11,16 @@
 class cStripFXReturnChannel : public cChannelStripControl
 {
 public:
+    // Its own methods follow the shared parameters, one run per mix bus each.
     enum eMethod : UWORD
     {
-        M_FIRST_GROUP_ON = 4150,
-        M_FIRST_SEND_ON = 4214,
-        M_FIRST_SEND_PRE = 4278,
-        M_FIRST_SEND_LEVEL = 4342,
-        M_FIRST_SEND_PAN = 4406,
+        M_FIRST_GROUP_ON = PARAMETER_BASE + cNumberOfBaseParameters,
+        M_FIRST_SEND_ON = M_FIRST_GROUP_ON + cNumberOfMixes,
+        M_FIRST_SEND_PRE = M_FIRST_SEND_ON + cNumberOfMixes,
+        M_FIRST_SEND_LEVEL = M_FIRST_SEND_PRE + cNumberOfMixes,
+        M_FIRST_SEND_PAN = M_FIRST_SEND_LEVEL + cNumberOfMixes,
     };
-    static constexpr UWORD cNumberOfParameters = 374;
+    static constexpr UWORD cNumberOfParameters = M_FIRST_SEND_PAN + cNumberOfMixes - PARAMETER_BASE;
 
     cStripFXReturnChannel(const char* name, sStripConfig config, iChannelStripManager* manager,
                           const iSurfaceEngineView* engine);

@@ -1,6 +1,8 @@
 #include "Surface/Core/cStripGroupChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -48,14 +50,18 @@ void cStripGroupChannel::CreateAssignments(const std::string& prefix)
     };
     cMixStrip::CreateAssignments();
     CreateMatrixAssignments();
-    const std::string mixes = prefix + "Mix Mixer";
-    both(mixes, 0x2080 + g, Method(P_MAIN_ASSIGN));
-    both(mixes, 0x20c0 + g, Method(P_MAIN_MONO_ASSIGN));
+    namespace MM = MixMixerProtocol;
+    namespace IM = InputMixerProtocol;
+    using StripKindHelpers::EngineMethod;
+    const std::string mixes = prefix + MM::cName;
+    both(mixes, EngineMethod(MM::eMainOn, g), Method(P_MAIN_ASSIGN));
+    both(mixes, EngineMethod(MM::eMainMonoOn, g), Method(P_MAIN_MONO_ASSIGN));
+    // The image controls to the non-LFE level: six families in a row.
     for (int i = 0; i < 6; ++i)
-        both(mixes, 0x2100 + 0x40 * i + g, Method(P_IMAGE_CONTROL_1 + i));
-    const std::string inputs = prefix + "Input Mixer";
+        both(mixes, EngineMethod(MM::eFamily(MM::eImageControl1 + i), g), Method(P_IMAGE_CONTROL_1 + i));
+    const std::string inputs = prefix + IM::cName;
     for (int i = 0; i < cNumberOfInputs; ++i)
-        both(inputs, 0x3a00 + 64 * i + g, M_FIRST_INPUT_ASSIGN + i);
+        both(inputs, EngineMethod(IM::eGroupOn, i, g), M_FIRST_INPUT_ASSIGN + i);
     const std::string returns = prefix + "FX Return Mixer";
     for (int r = 0; r < cNumberOfFXReturnChannels; r += 2)
         both(returns, 0x1a80 + 64 * r + g, M_FIRST_FX_RETURN_ASSIGN + r);
@@ -65,17 +71,17 @@ void cStripGroupChannel::CreateAssignments(const std::string& prefix)
     const int end = firstStereo + 2 * (settings.mNumberOfStereoFXSends + settings.mNumberOfStereoAuxes);
     for (int m = firstMono; m < end && m < cNumberOfMixes; m += (m < firstStereo ? 1 : 2))
     {
-        both(mixes, 0x4280 + 64 * g + m, M_FIRST_SEND_LEVEL + m);
-        both(mixes, 0x2280 + 64 * g + m, M_FIRST_SEND_ON + m);
-        both(mixes, 0x3280 + 64 * g + m, M_FIRST_SEND_PRE + m);
+        both(mixes, EngineMethod(MM::eAuxGain, g, m), M_FIRST_SEND_LEVEL + m);
+        both(mixes, EngineMethod(MM::eAuxOn, g, m), M_FIRST_SEND_ON + m);
+        both(mixes, EngineMethod(MM::eAuxPre, g, m), M_FIRST_SEND_PRE + m);
         if (m >= firstStereo)
-            both(mixes, 0x5280 + 64 * g + m, M_FIRST_SEND_PAN + m);
+            both(mixes, EngineMethod(MM::eAuxPan, g, m), M_FIRST_SEND_PAN + m);
     }
     const bool stereo = IsStereo();
-    const std::string names =
-        prefix + (stereo ? "Stereo Group Channel Name Colour Manager" : "Mono Group Channel Name Colour Manager");
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1000 + k), self, Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility(names.c_str(), UWORD((stereo ? 0x1020 : 0x1040) + k), self, Method(P_COLOUR), false, 0, 1);
+    const StripKindHelpers::sNameColourSource names =
+        StripKindHelpers::NameColourSource(prefix, stereo ? eChannelStripStereoGroup : eChannelStripMonoGroup, k);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mNameMethod, self, Method(P_NAME), false, 0, 1);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mColourMethod, self, Method(P_COLOUR), false, 0, 1);
 }
 
 // ---- the tables ---------------------------------------------------------------------

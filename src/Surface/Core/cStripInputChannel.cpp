@@ -1,6 +1,9 @@
 #include "Surface/Core/cStripInputChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -17,17 +20,24 @@
 
 namespace StripInputChannelDetail
 {
-constexpr UWORD cMethodPreAmpGain = 4143;
-constexpr UWORD cMethodThreshold = 4147;
-constexpr UWORD cFirstGroup = 4150;
-constexpr UWORD cFirstAuxOn = 4214;
-constexpr UWORD cFirstAuxPre = 4278;
-constexpr UWORD cFirstAuxLevel = 4342;
-constexpr UWORD cFirstAuxPan = 4406;
-constexpr UWORD cMethodDirectOut = 4470;
-constexpr UWORD cMethodTrimOnSurface = 4471;
-constexpr UWORD cMethodHPF = 4472;
-constexpr UWORD cMethodMeterSource = 4473;
+constexpr UWORD cMethodPreAmpGain = cStripInputChannel::Method(cStripInputChannel::P_PREAMP_GAIN);
+// The compressor threshold, which the strip's own kind parameter carries.
+constexpr UWORD cMethodThreshold = cStripInputChannel::Method(cStripInputChannel::P_KIND_OWN);
+constexpr UWORD cFirstGroup = cStripInputChannel::Method(cStripInputChannel::P_FIRST_GROUP_ASSIGN);
+constexpr UWORD cFirstAuxOn = cStripInputChannel::Method(cStripInputChannel::P_FIRST_AUX_ON);
+constexpr UWORD cFirstAuxPre = cStripInputChannel::Method(cStripInputChannel::P_FIRST_AUX_PRE);
+constexpr UWORD cFirstAuxLevel = cStripInputChannel::Method(cStripInputChannel::P_FIRST_AUX_LEVEL);
+constexpr UWORD cFirstAuxPan = cStripInputChannel::Method(cStripInputChannel::P_FIRST_AUX_PAN);
+constexpr UWORD cMethodDirectOut = cStripInputChannel::Method(cStripInputChannel::P_DIRECT_OUT);
+constexpr UWORD cMethodTrimOnSurface = cStripInputChannel::Method(cStripInputChannel::P_TRIM_ON_SURFACE);
+constexpr UWORD cMethodHPF = cStripInputChannel::Method(cStripInputChannel::P_HPF_FREQUENCY);
+constexpr UWORD cMethodMeterSource = cStripInputChannel::Method(cStripInputChannel::P_METER_SOURCE);
+
+namespace IM = InputMixerProtocol;
+namespace MRP = MeteringRepeaterProtocol;
+
+using StripKindHelpers::EngineMethod;
+
 constexpr UWORD cPanRebuildUpper = 75;
 
 bool IsStereoAux(eChannelStripType type)
@@ -93,23 +103,24 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
 {
     using StripInputChannelDetail::Numbered;
     const std::string prefix = GetEnginePrefix();
-    const std::string mixer = prefix + "Input Mixer";
+    using namespace StripInputChannelDetail;
+    const std::string mixer = prefix + IM::cName;
     const int n = InputNumber();
     const auto link = [&](const std::string& source, int method, int parameter, bool both, UBYTE sync) {
         CreateAssignmentsUtility(source.c_str(), UWORD(method), GetName(), Method(parameter), both, remove, sync);
     };
     link(prefix + "Global Metering Sources", 0x1000, P_METER_SOURCE, false, 1);
-    link(mixer, 0x3000 + n, P_MAIN_LEVEL, true, 1);
-    link(mixer, 0x3080 + n, P_MAIN_ASSIGN, true, 1);
-    link(mixer, 0x3100 + n, P_MAIN_MONO_ASSIGN, true, 1);
-    link(mixer, 0x3180 + n, P_MUTE, true, 1);
-    link(mixer, 0xEA00 + n, P_DCA_MUTED, false, 1);
-    link(mixer, 0x3200 + n, P_IMAGE_CONTROL_1, true, 1);
-    link(mixer, 0x3280 + n, P_IMAGE_CONTROL_2, true, 1);
-    link(mixer, 0x3300 + n, P_LCR_MODE, true, 1);
-    link(mixer, 0x3380 + n, P_DIVERGENCE, true, 1);
-    link(mixer, 0x3400 + n, P_LFE_SEND, true, 1);
-    link(mixer, 0x3480 + n, P_NON_LFE_LEVEL, true, 1);
+    link(mixer, EngineMethod(IM::eMainGain, n), P_MAIN_LEVEL, true, 1);
+    link(mixer, EngineMethod(IM::eMainOn, n), P_MAIN_ASSIGN, true, 1);
+    link(mixer, EngineMethod(IM::eMainMonoOn, n), P_MAIN_MONO_ASSIGN, true, 1);
+    link(mixer, EngineMethod(IM::eMute, n), P_MUTE, true, 1);
+    link(mixer, EngineMethod(IM::eMutedByDCA, n), P_DCA_MUTED, false, 1);
+    link(mixer, EngineMethod(IM::eImageControl1, n), P_IMAGE_CONTROL_1, true, 1);
+    link(mixer, EngineMethod(IM::eImageControl2, n), P_IMAGE_CONTROL_2, true, 1);
+    link(mixer, EngineMethod(IM::eLCRModeSetting, n), P_LCR_MODE, true, 1);
+    link(mixer, EngineMethod(IM::eDivergence, n), P_DIVERGENCE, true, 1);
+    link(mixer, EngineMethod(IM::eLFESend, n), P_LFE_SEND, true, 1);
+    link(mixer, EngineMethod(IM::eNonLFELevel, n), P_NON_LFE_LEVEL, true, 1);
 
     // Groups, then sends, in the mix-bus order; a stereo bus at its left index.
     const sMixerConfigurationSettings c = GetMixerConfiguration();
@@ -121,16 +132,16 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     };
     const auto groupLink = [&](int m) {
         if (inRange(m))
-            link(mixer, 0x3A00 + 64 * n + m, P_FIRST_GROUP_ASSIGN + m, true, 1);
+            link(mixer, EngineMethod(IM::eGroupOn, n, m), P_FIRST_GROUP_ASSIGN + m, true, 1);
     };
     const auto sendLinks = [&](int m, bool stereo) {
         if (!inRange(m))
             return;
-        link(mixer, 0x9A00 + 64 * n + m, P_FIRST_AUX_LEVEL + m, true, 1);
-        link(mixer, 0x5A00 + 64 * n + m, P_FIRST_AUX_ON + m, true, 1);
-        link(mixer, 0x7A00 + 64 * n + m, P_FIRST_AUX_PRE + m, true, 1);
+        link(mixer, EngineMethod(IM::eSendLevel, n, m), P_FIRST_AUX_LEVEL + m, true, 1);
+        link(mixer, EngineMethod(IM::eAuxOn, n, m), P_FIRST_AUX_ON + m, true, 1);
+        link(mixer, EngineMethod(IM::eAuxPre, n, m), P_FIRST_AUX_PRE + m, true, 1);
         if (stereo)
-            link(mixer, 0xBA00 + 64 * n + m, P_FIRST_AUX_PAN + m, true, 1);
+            link(mixer, EngineMethod(IM::eAuxPan, n, m), P_FIRST_AUX_PAN + m, true, 1);
     };
     int m = 0;
     for (int i = 0; i < c.mNumberOfMonoGroups; ++i, ++m)
@@ -143,16 +154,17 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         sendLinks(m, true);
 
     for (int d = 0; d < cNumberOfDCAs; ++d)
-        link(mixer, 0xDA00 + 32 * n + d, P_FIRST_DCA_ASSIGN + d, true, 1);
-    link(mixer, 0xEA80 + n, P_WEDGE_ASSIGN, true, 1);
-    link(mixer, 0xEB00 + n, P_IEM_ASSIGN, true, 1);
+        link(mixer, EngineMethod(IM::eInDCAGroup, n, d), P_FIRST_DCA_ASSIGN + d, true, 1);
+    link(mixer, EngineMethod(IM::eWedgeOn, n), P_WEDGE_ASSIGN, true, 1);
+    link(mixer, EngineMethod(IM::eIEMOn, n), P_IEM_ASSIGN, true, 1);
     link(prefix + "Scene safe manager", 0x1008 + n, P_MAIN_SCENE_SAFE, true, 1);
-    link(prefix + "Input Channel Name Colour Manager", 0x1000 + n, P_NAME, false, 1);
-    link(prefix + "Input Channel Name Colour Manager", 0x1080 + n, P_COLOUR, false, 1);
-    const std::string compressor = Numbered(prefix, "Compressor, Input Channel ", n + 1, " - Intermediate");
-    link(compressor, 0x1000, P_KIND_OWN, true, 1);
-    link(compressor, 0x1007, P_COMP_ENABLED, false, 1);
-    link(compressor, 0x1008, P_COMP_TYPE, false, 1);
+    const StripKindHelpers::sNameColourSource names = StripKindHelpers::NameColourSource(prefix, eChannelStripInput, n);
+    link(names.mManager, names.mNameMethod, P_NAME, false, 1);
+    link(names.mManager, names.mColourMethod, P_COLOUR, false, 1);
+    const std::string compressor = prefix + CompressorProtocol::InputChannelIntermediateName(n + 1);
+    link(compressor, CompressorProtocol::P_THRESHOLD, P_KIND_OWN, true, 1);
+    link(compressor, CompressorProtocol::P_ENABLED, P_COMP_ENABLED, false, 1);
+    link(compressor, CompressorProtocol::P_MODEL, P_COMP_TYPE, false, 1);
     link(Numbered(prefix, "Gate, Input Channel ", n + 1, " - Intermediate"), 0x1006, P_GATE_ENABLED, false, 1);
     link(Numbered(prefix, "Highpass Filter Input Channel ", n + 1, " - Intermediate"), 0x1002, P_HPF_FREQUENCY, true,
          1);
@@ -164,28 +176,32 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         CreateAssignmentsUtility(GetName(), Method(P_DIRECT_OUT), right.c_str(), 0x1001, false, remove, 0);
     }
     CreateChannelMeterAssignments(remove);
-    link("Metering Repeater", 0x1386 + n, P_GATE_GR, false, 0);
-    link("Metering Repeater", 0x1406 + n, P_COMP_GR, false, 0);
+    link(MRP::cName, EngineMethod(MRP::eInputGateReduction, n), P_GATE_GR, false, 0);
+    link(MRP::cName, EngineMethod(MRP::eInputCompressorReduction, n), P_COMP_GR, false, 0);
     link(prefix + "PreAmp Option Manager", 0x1000 + n, P_TRIM_ON_SURFACE, false, 1);
 }
 
 void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
 {
+    using namespace StripInputChannelDetail;
     const int n = InputNumber();
-    const char* repeater = "Metering Repeater";
+    const char* repeater = MRP::cName;
     CreateAssignmentsUtility(repeater, UWORD(mMeterSource + n), GetName(), Method(P_METER_MONO_LEFT), false, remove, 0);
-    CreateAssignmentsUtility(repeater, UWORD(0x1CD6 + n), GetName(), Method(P_PEAK_MONO_LEFT), false, remove, 1);
+    CreateAssignmentsUtility(repeater, EngineMethod(MRP::eInputPeakIndicator, n), GetName(), Method(P_PEAK_MONO_LEFT),
+                             false, remove, 1);
     if (!IsStereo())
         return;
     CreateAssignmentsUtility(repeater, UWORD(mMeterSource + n + 1), GetName(), Method(P_METER_RIGHT), false, remove, 0);
-    CreateAssignmentsUtility(repeater, UWORD(0x1CD7 + n), GetName(), Method(P_PEAK_RIGHT), false, remove, 1);
+    CreateAssignmentsUtility(repeater, EngineMethod(MRP::eInputPeakIndicator, n + 1), GetName(), Method(P_PEAK_RIGHT),
+                             false, remove, 1);
 }
 
 void cStripInputChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
-    const std::string mixer = GetEnginePrefix() + "Input Mixer";
-    CreateAssignmentsUtility(mixer.c_str(), UWORD(0x3500 + 10 * InputNumber() + paflNumber), GetName(), Method(P_PAFL),
-                             true, remove, 1);
+    using namespace StripInputChannelDetail;
+    const std::string mixer = GetEnginePrefix() + IM::cName;
+    CreateAssignmentsUtility(mixer.c_str(), EngineMethod(IM::ePAFLOn, InputNumber(), paflNumber), GetName(),
+                             Method(P_PAFL), true, remove, 1);
 }
 
 void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove)
@@ -605,7 +621,9 @@ void cStripInputChannel::NewMeterSource(cKVNetMessage& message)
         KV_ERR("Invalid meter type %d", type);
         return;
     }
-    const UWORD source = UWORD(3974 + 128 * type);
+    // Types 2 to 5 are the input meter points after the preamp, in order.
+    const UWORD source =
+        ParameterFamily::Base(MeteringRepeaterProtocol::eFamily(MeteringRepeaterProtocol::eInputPostPreamp + type - 1));
     if (source == mMeterSource)
         return;
     CreateChannelMeterAssignments(1);

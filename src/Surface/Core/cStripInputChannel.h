@@ -9,6 +9,7 @@
 // surface. The gain rotary adjusts the analogue preamp of the input's source
 // socket or, without one, the channel's digital trim.
 
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/cChannelStripControl.h"
 
 class cChannelMapperDiscovery;
@@ -30,7 +31,7 @@ public:
         P_METER_SOURCE = 377,
         cNumberOfInputParameters = 378,
     };
-    static constexpr UWORD cDefaultMeterSource = 4614;
+    static constexpr UWORD cDefaultMeterSource = ParameterFamily::Base(MeteringRepeaterProtocol::eInputPostDelay);
     static constexpr UWORD cHPFLower = 10699;
     static constexpr UWORD cHPFUpper = 41314;
     static constexpr ULONG cCompressorTypeWithoutThreshold = 6;

@@ -1,10 +1,12 @@
 #include "Surface/Core/cStripKindHelpers.h"
 
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
 #include "Surface/Core/cChannelStripControl.h"
 #include "Surface/Core/cChannelStripText.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
 namespace StripKindHelpers
@@ -223,5 +225,14 @@ void LinkBothWays(const std::string& source, int sourceMethod, const char* strip
 void LinkFromEngine(const std::string& source, int sourceMethod, const char* strip, int own, bool sync)
 {
     CreateAssignmentsUtility(source.c_str(), UWORD(sourceMethod), strip, UWORD(own), false, 0, sync ? 1 : 0);
+}
+
+sNameColourSource NameColourSource(const std::string& enginePrefix, eChannelStripType type, int number)
+{
+    const ChannelTypes::sChannelType* row = ChannelTypes::Find(type);
+    if (!row)
+        return {enginePrefix, 0, 0};
+    return {enginePrefix + row->mNameColourManager, NameColourProtocol::NameMethod(number),
+            NameColourProtocol::ColourMethod(row->mCount, number)};
 }
 } // namespace StripKindHelpers

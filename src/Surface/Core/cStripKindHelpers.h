@@ -5,6 +5,7 @@
 // the send colour of the rotary, and the on key for a selected DCA or
 // monitor mix.
 
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "Surface/Core/iChannelStripParts.h"
 
 #include <string>
@@ -14,6 +15,14 @@ class cChannelStripControl;
 
 namespace StripKindHelpers
 {
+// The engine object's method of (family, channel, index), from the object's
+// protocol header; the caller keeps channel and index within the family.
+template<typename tFamily>
+UWORD EngineMethod(tFamily family, int channel, int index = 0)
+{
+    return ParameterFamily::Method(family, UBYTE(channel), UBYTE(index));
+}
+
 // Every custom rotary in send-level mode whose channel is mix (but except)
 // takes value on every listener, and the selected one shows its level bar.
 void UpdateSendCustomRotaries(cChannelStripControl& control, const iChannelStripManager& manager, UBYTE mix,
@@ -53,6 +62,17 @@ void ShowMixKeys(cChannelStripControl& control, cChannelListener* listener, cons
 // only, with sync-now unless asked otherwise.
 void LinkBothWays(const std::string& source, int sourceMethod, const char* strip, int own);
 void LinkFromEngine(const std::string& source, int sourceMethod, const char* strip, int own, bool sync = true);
+
+// Where a strip's name and colour come from: its type's name and colour
+// manager and the manager's methods of the strip's number. For the types
+// with a manager of their own (not the monitors, which share one).
+struct sNameColourSource
+{
+    std::string mManager;
+    UWORD mNameMethod;
+    UWORD mColourMethod;
+};
+sNameColourSource NameColourSource(const std::string& enginePrefix, eChannelStripType type, int number);
 
 // Whether a mix type is a send (an aux or an FX send, mono or stereo).
 bool IsSendType(eChannelStripType type);

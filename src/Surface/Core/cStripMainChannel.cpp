@@ -1,5 +1,6 @@
 #include "Surface/Core/cStripMainChannel.h"
 
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -43,15 +44,16 @@ cStripMainChannel::cStripMainChannel(const char* name, sStripConfig config, iCha
 void cStripMainChannel::CreateMainAssignments()
 {
     const std::string prefix = GetEnginePrefix();
-    const std::string names = prefix + "Main Channel Name Colour Manager";
-    const UBYTE n = GetStripConfig().mStripNumber;
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1000 + n), GetName(), Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1006 + n), GetName(), Method(P_COLOUR), false, 0, 1);
+    const StripKindHelpers::sNameColourSource names =
+        StripKindHelpers::NameColourSource(prefix, eChannelStripMain, GetStripConfig().mStripNumber);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mNameMethod, GetName(), Method(P_NAME), false, 0, 1);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mColourMethod, GetName(), Method(P_COLOUR), false, 0, 1);
     if (!IsStereo())
         return;
-    const std::string mixes = prefix + "Mix Mixer";
-    CreateAssignmentsUtility(mixes.c_str(), UWORD(0xAF38 + GetMixNumber()), GetName(), Method(P_OUTPUT_BALANCE), true,
-                             0, 1);
+    const std::string mixes = prefix + MixMixerProtocol::cName;
+    CreateAssignmentsUtility(mixes.c_str(),
+                             StripKindHelpers::EngineMethod(MixMixerProtocol::eOutputBalance, GetMixNumber()),
+                             GetName(), Method(P_OUTPUT_BALANCE), true, 0, 1);
 }
 
 bool cStripMainChannel::GetPanValue(UWORD* value)

@@ -1,6 +1,7 @@
 #include "Surface/Core/cStripMatrixChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -49,22 +50,21 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, sStripConfig config, 
 void cStripMatrixChannel::CreateMatrixChannelAssignments()
 {
     const std::string prefix = GetEnginePrefix();
-    const std::string mixes = prefix + "Mix Mixer";
+    const std::string mixes = prefix + MixMixerProtocol::cName;
     const char* self = GetName();
     const UBYTE matrix = GetMixNumber();
     for (int s = 0; s < mSourceCount; ++s)
     {
-        CreateAssignmentsUtility(mixes.c_str(), UWORD(0x6280 + 64 * s + matrix), self, Method(P_FIRST_MATRIX_ON + s),
-                                 true, 0, 1);
-        CreateAssignmentsUtility(mixes.c_str(), UWORD(0x7280 + 64 * s + matrix), self, Method(P_FIRST_MATRIX_PRE + s),
-                                 true, 0, 1);
+        CreateAssignmentsUtility(mixes.c_str(), StripKindHelpers::EngineMethod(MixMixerProtocol::eMatrixOn, s, matrix),
+                                 self, Method(P_FIRST_MATRIX_ON + s), true, 0, 1);
+        CreateAssignmentsUtility(mixes.c_str(), StripKindHelpers::EngineMethod(MixMixerProtocol::eMatrixPre, s, matrix),
+                                 self, Method(P_FIRST_MATRIX_PRE + s), true, 0, 1);
     }
     const bool stereo = IsStereo();
-    const std::string names =
-        prefix + (stereo ? "Stereo Matrix Channel Name Colour Manager" : "Mono Matrix Channel Name Colour Manager");
-    const UBYTE n = GetStripConfig().mStripNumber;
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1000 + n), self, Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility(names.c_str(), UWORD((stereo ? 0x1020 : 0x1040) + n), self, Method(P_COLOUR), false, 0, 1);
+    const StripKindHelpers::sNameColourSource names = StripKindHelpers::NameColourSource(
+        prefix, stereo ? eChannelStripStereoMatrix : eChannelStripMonoMatrix, GetStripConfig().mStripNumber);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mNameMethod, self, Method(P_NAME), false, 0, 1);
+    CreateAssignmentsUtility(names.mManager.c_str(), names.mColourMethod, self, Method(P_COLOUR), false, 0, 1);
 }
 
 void cStripMatrixChannel::EntrypointMessage(cKVNetMessage& message)

@@ -1,5 +1,6 @@
 #include "Surface/Core/cStripMonitorChannel.h"
 
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/cChannelListener.h"
@@ -55,12 +56,14 @@ void cStripMonitorChannel::CreateAssignments()
     CreateAssignmentsUtility(mixer.c_str(), sources.mMute, self, Method(P_MUTE), true, 0, 1);
     CreateAssignmentsUtility(names.c_str(), sources.mColour, self, Method(P_COLOUR), false, 0, 1);
     CreateAssignmentsUtility(names.c_str(), sources.mName, self, Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility("Metering Repeater", sources.mMeter, self, Method(P_METER_MONO_LEFT), false, 0, 0);
-    CreateAssignmentsUtility("Metering Repeater", sources.mPeak, self, Method(P_PEAK_MONO_LEFT), false, 0, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, sources.mMeter, self, Method(P_METER_MONO_LEFT), false, 0,
+                             0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, sources.mPeak, self, Method(P_PEAK_MONO_LEFT), false, 0,
+                             0);
     if (type != eChannelStripStereoIEM)
         return;
-    CreateAssignmentsUtility("Metering Repeater", cIEMRightMeter, self, Method(P_METER_RIGHT), false, 0, 0);
-    CreateAssignmentsUtility("Metering Repeater", cIEMRightPeak, self, Method(P_PEAK_RIGHT), false, 0, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, cIEMRightMeter, self, Method(P_METER_RIGHT), false, 0, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, cIEMRightPeak, self, Method(P_PEAK_RIGHT), false, 0, 0);
 }
 
 void cStripMonitorChannel::SetSocketIDString()

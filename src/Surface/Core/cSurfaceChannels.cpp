@@ -13,34 +13,43 @@
 #include "Surface/Core/cStripMonitorChannel.h"
 #include "Surface/Core/cStripUnusedChannel.h"
 #include "Surface/Core/iSurfaceEngineView.h"
+#include "Surface/Protocol/ChannelStripProtocol.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace SurfaceChannelsDetail
 {
 constexpr UBYTE cRemoveLinks = 255;
 
-struct sName
+// The strip object's name of number (0 on) of a type.
+std::string StripName(eChannelStripType type, int number)
 {
-    char mText[64];
-};
-
-sName MixName(const char* typeWord, int number)
-{
-    sName name;
-    std::snprintf(name.mText, sizeof(name.mText), "Surface Strip, Mix Channel %s %02d", typeWord, number + 1);
-    return name;
-}
-
-sName NumberedName(const char* format, int number)
-{
-    sName name;
-    std::snprintf(name.mText, sizeof(name.mText), "%s %02d", format, number + 1);
-    return name;
+    namespace CSP = ChannelStripProtocol;
+    switch (type)
+    {
+    case eChannelStripInput:
+        return CSP::InputName(number + 1);
+    case eChannelStripMonoFXSend:
+        return CSP::FXSendName(false, number + 1);
+    case eChannelStripStereoFXSend:
+        return CSP::FXSendName(true, number + 1);
+    case eChannelStripFXReturn:
+        return CSP::FXReturnName(number + 1);
+    case eChannelStripDCA:
+        return CSP::DCAName(number + 1);
+    case eChannelStripMIDI:
+        return CSP::MIDIName(number + 1);
+    default:
+        break;
+    }
+    // Groups, auxes, mains, matrices and the monitors go by their type's name.
+    const ChannelTypes::sChannelType* row = ChannelTypes::Find(type);
+    return row ? CSP::MixName(row->mName, number + 1) : std::string(CSP::cUnusedName);
 }
 
 sStripConfig Config(eChannelStripType type, UBYTE number)
@@ -73,12 +82,11 @@ cSurfaceChannels::cSurfaceChannels(iChannelStripManager* manager, const iSurface
     , mPAFLNumber(pflNumber)
 {
     using namespace SurfaceChannelsDetail;
-    mUnused = std::make_unique<cStripUnusedChannel>("Surface Strip, Unused Channel", Config(eChannelStripNone, 0),
+    mUnused = std::make_unique<cStripUnusedChannel>(ChannelStripProtocol::cUnusedName, Config(eChannelStripNone, 0),
                                                     mManager, mEngine);
     for (int i = 0; i < cNumberOfMIDIStrips; ++i)
-        mMIDIStrips[i] =
-            std::make_unique<cStripMIDIController>(NumberedName("Surface Strip, MIDI", i).mText,
-                                                   Config(eChannelStripMIDI, UBYTE(i)), mManager, mEngine, mStorage);
+        mMIDIStrips[i] = std::make_unique<cStripMIDIController>(
+            StripName(eChannelStripMIDI, i).c_str(), Config(eChannelStripMIDI, UBYTE(i)), mManager, mEngine, mStorage);
 }
 
 cSurfaceChannels::~cSurfaceChannels()
@@ -124,29 +132,28 @@ void cSurfaceChannels::CreateChannels()
 
     for (int n = 0; n < cNumberOfInputs;)
     {
-        mInputs[n] = std::make_unique<cStripInputChannel>(NumberedName("Surface Strip, Input Channel", n).mText,
+        mInputs[n] = std::make_unique<cStripInputChannel>(StripName(eChannelStripInput, n).c_str(),
                                                           Config(eChannelStripInput, UBYTE(n)), mManager, mEngine,
                                                           mMapper, mSurfaceExpanders, mRackExpanders);
         n += inputs.mPairIsStereo[n / 2] ? 2 : 1;
     }
     for (int i = 0; i < std::min<int>(mixer.mNumberOfMonoFXSends, cNumberOfFXSends); ++i)
-        MakeMix(mMonoFXSends[i], NumberedName("Surface Strip, FX Send Mono Channel", i).mText, eChannelStripMonoFXSend,
-                UBYTE(i), true);
+        MakeMix(mMonoFXSends[i], StripName(eChannelStripMonoFXSend, i).c_str(), eChannelStripMonoFXSend, UBYTE(i),
+                true);
     for (int i = 0; i < std::min<int>(mixer.mNumberOfStereoFXSends, cNumberOfFXSends); ++i)
-        MakeMix(mStereoFXSends[i], NumberedName("Surface Strip, FX Send Stereo Channel", i).mText,
-                eChannelStripStereoFXSend, UBYTE(i), true);
+        MakeMix(mStereoFXSends[i], StripName(eChannelStripStereoFXSend, i).c_str(), eChannelStripStereoFXSend, UBYTE(i),
+                true);
     for (int i = 0; i < cNumberOfFXReturns; ++i)
-        mFXReturns[i] =
-            std::make_unique<cStripFXReturnChannel>(NumberedName("Surface Strip, FX Return Channel", i).mText,
-                                                    Config(eChannelStripFXReturn, UBYTE(i)), mManager, mEngine);
+        mFXReturns[i] = std::make_unique<cStripFXReturnChannel>(
+            StripName(eChannelStripFXReturn, i).c_str(), Config(eChannelStripFXReturn, UBYTE(i)), mManager, mEngine);
     for (int i = 0; i < std::min<int>(mixer.mNumberOfMonoGroups, cNumberOfMonoMixes); ++i)
-        MakeMix(mMonoGroups[i], MixName("Mono Group", i).mText, eChannelStripMonoGroup, UBYTE(i));
+        MakeMix(mMonoGroups[i], StripName(eChannelStripMonoGroup, i).c_str(), eChannelStripMonoGroup, UBYTE(i));
     for (int i = 0; i < std::min<int>(mixer.mNumberOfStereoGroups, cNumberOfStereoMixes); ++i)
-        MakeMix(mStereoGroups[i], MixName("Stereo Group", i).mText, eChannelStripStereoGroup, UBYTE(i));
+        MakeMix(mStereoGroups[i], StripName(eChannelStripStereoGroup, i).c_str(), eChannelStripStereoGroup, UBYTE(i));
     for (int i = 0; i < std::min<int>(mixer.mNumberOfMonoAuxes, cNumberOfMonoMixes); ++i)
-        MakeMix(mMonoAuxes[i], MixName("Mono Aux", i).mText, eChannelStripMonoAux, UBYTE(i), false);
+        MakeMix(mMonoAuxes[i], StripName(eChannelStripMonoAux, i).c_str(), eChannelStripMonoAux, UBYTE(i), false);
     for (int i = 0; i < std::min<int>(mixer.mNumberOfStereoAuxes, cNumberOfStereoMixes); ++i)
-        MakeMix(mStereoAuxes[i], MixName("Stereo Aux", i).mText, eChannelStripStereoAux, UBYTE(i), false);
+        MakeMix(mStereoAuxes[i], StripName(eChannelStripStereoAux, i).c_str(), eChannelStripStereoAux, UBYTE(i), false);
 
     std::vector<UBYTE> mains;
     if (mixer.mMainMixMode != eMainMixNone)
@@ -165,18 +172,19 @@ void cSurfaceChannels::CreateChannels()
         }
     }
     for (UBYTE n : mains)
-        MakeMix(mMains[n], MixName("Main", n).mText, eChannelStripMain, n);
+        MakeMix(mMains[n], StripName(eChannelStripMain, n).c_str(), eChannelStripMain, n);
     for (int i = 0; i < std::min<int>(mixer.mNumberOfMonoMatrices, cNumberOfMonoMixes); ++i)
-        MakeMix(mMonoMatrices[i], MixName("Mono Matrix", i).mText, eChannelStripMonoMatrix, UBYTE(i));
+        MakeMix(mMonoMatrices[i], StripName(eChannelStripMonoMatrix, i).c_str(), eChannelStripMonoMatrix, UBYTE(i));
     for (int i = 0; i < std::min<int>(mixer.mNumberOfStereoMatrices, cNumberOfStereoMixes); ++i)
-        MakeMix(mStereoMatrices[i], MixName("Stereo Matrix", i).mText, eChannelStripStereoMatrix, UBYTE(i));
+        MakeMix(mStereoMatrices[i], StripName(eChannelStripStereoMatrix, i).c_str(), eChannelStripStereoMatrix,
+                UBYTE(i));
     for (int i = 0; i < cNumberOfDCAs; ++i)
-        mDCAs[i] = std::make_unique<cStripDCAChannel>(NumberedName("Surface Strip, DCA Group", i).mText,
+        mDCAs[i] = std::make_unique<cStripDCAChannel>(StripName(eChannelStripDCA, i).c_str(),
                                                       Config(eChannelStripDCA, UBYTE(i)), mManager, mEngine);
-    mWedge = std::make_unique<cStripMonitorChannel>(MixName("Mono Wedge", 0).mText, Config(eChannelStripMonoWedge, 0),
-                                                    mManager, mEngine, mMapper);
-    mIEM = std::make_unique<cStripMonitorChannel>(MixName("Stereo IEM", 0).mText, Config(eChannelStripStereoIEM, 0),
-                                                  mManager, mEngine, mMapper);
+    mWedge = std::make_unique<cStripMonitorChannel>(StripName(eChannelStripMonoWedge, 0).c_str(),
+                                                    Config(eChannelStripMonoWedge, 0), mManager, mEngine, mMapper);
+    mIEM = std::make_unique<cStripMonitorChannel>(StripName(eChannelStripStereoIEM, 0).c_str(),
+                                                  Config(eChannelStripStereoIEM, 0), mManager, mEngine, mMapper);
 
     for (const auto& strip : mInputs)
         if (strip)

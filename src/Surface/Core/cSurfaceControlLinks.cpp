@@ -5,7 +5,11 @@
 
 #include "Surface/Core/cSurface.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
 
 #include <cstdio>
 #include <iterator>
@@ -29,9 +33,14 @@ struct sLink
     bool mSourceOnEngine;
 };
 
-constexpr char cChannelSelector[] = "Control Surface Channel Selector Lite";
-constexpr char cBankSwitcher[] = "Bank Switcher Manager";
-constexpr char cMeteringRepeater[] = "Metering Repeater";
+namespace CSL = ChannelSelectorLiteProtocol;
+namespace CSP = ChannelSelectorProtocol;
+namespace BSM = BankSwitcherManagerProtocol;
+namespace MRP = MeteringRepeaterProtocol;
+constexpr const char* cChannelSelector = CSL::cName;
+constexpr const char* cBankSwitcher = BSM::cName;
+constexpr const char* cMeteringRepeater = MRP::cName;
+constexpr const char* cChannelMapper = ChannelMapperProtocol::cName;
 
 constexpr sLink cTFTLinks[] = {
     {"Control Surface Processing TFT Rotary", 4101, "Control Surface Processing TFT LED", 4096, false, cNoSync, false},
@@ -39,26 +48,32 @@ constexpr sLink cTFTLinks[] = {
 };
 
 constexpr sLink cBankSwitcherLinks[] = {
-    {cChannelSelector, 4220, cBankSwitcher, 4101, true, cSync, false},
-    {cChannelSelector, 4221, cBankSwitcher, 4107, false, cNoSync, false},
+    {cChannelSelector, CSL::P_CHANNEL_SELECT, cBankSwitcher, BSM::Method(BSM::P_SELECTED_CHANNEL), true, cSync, false},
+    {cChannelSelector, CSL::P_UNLOCK, cBankSwitcher, BSM::Method(BSM::P_SELECTOR_UNLOCK), false, cNoSync, false},
 };
 
-constexpr sLink cSelectedChannelMeterLink = {cBankSwitcher, 4117, cMeteringRepeater, 7618, false, cSync, false};
+constexpr sLink cSelectedChannelMeterLink = {
+    cBankSwitcher, BSM::Method(BSM::P_PAFL_BUS), cMeteringRepeater, MRP::P_PAFL_NUMBER, false, cSync, false};
 constexpr sLink cPeakLEDLinks[] = {
-    {cMeteringRepeater, 7574, "Control Surface Preamp Peak LED", 4096, false, cNoSync, false},
-    {cMeteringRepeater, 7575, "Control Surface PEQ Peak LED", 4096, false, cNoSync, false},
-    {cMeteringRepeater, 7577, "Control Surface PAFL Left Peak LED", 4096, false, cNoSync, false},
-    {cMeteringRepeater, 7578, "Control Surface PAFL Right Peak LED", 4096, false, cNoSync, false},
-    {cBankSwitcher, 4101, cMeteringRepeater, 7381, false, cSync, false},
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 0, "Control Surface Preamp Peak LED", 4096, false, cNoSync,
+     false},
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 1, "Control Surface PEQ Peak LED", 4096, false, cNoSync, false},
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 3, "Control Surface PAFL Left Peak LED", 4096, false, cNoSync,
+     false},
+    {cMeteringRepeater, MRP::P_SELECTED_STATUS_FLAG + 4, "Control Surface PAFL Right Peak LED", 4096, false, cNoSync,
+     false},
+    {cBankSwitcher, BSM::Method(BSM::P_SELECTED_CHANNEL), cMeteringRepeater, MRP::P_CHANNEL_SELECT_SWITCH, false, cSync,
+     false},
 };
 
 constexpr sLink cTalkbackLinks[] = {
-    {"Control Surface PAFL Clear Switch", 4096, cChannelSelector, 4226, false, cNoSync, false},
-    {"Channel Mapper", 4323, "Control Surface Talk Switch", 4096, true, cSync, true},
-    {"Channel Mapper", 4325, "Control Surface Talk Active LED", 4096, true, cSync, true},
+    {"Control Surface PAFL Clear Switch", 4096, cChannelSelector, CSP::P_PAFL_CLEAR, false, cNoSync, false},
+    {cChannelMapper, ChannelMapperProtocol::P_TALK_SWITCH_1, "Control Surface Talk Switch", 4096, true, cSync, true},
+    {cChannelMapper, ChannelMapperProtocol::P_TALKBACK_ACTIVE, "Control Surface Talk Active LED", 4096, true, cSync,
+     true},
 };
 constexpr sLink cManagerLinks[] = {
-    {"Surface Switch Manager", 4097, cChannelSelector, 4109, false, cNoSync, false},
+    {"Surface Switch Manager", 4097, cChannelSelector, CSP::P_IGNORED, false, cNoSync, false},
     {"DedodUri Scene Manager", 4096, "Surface Scene Manager", 4096, true, cNoSync, true},
     {"DedodUri Scene Manager", 4098, "Surface Scene Manager", 4098, false, cNoSync, true},
     {"MIDI Manager", 4097, "Surface MIDI Manager", 4097, true, cNoSync, true},
@@ -66,15 +81,15 @@ constexpr sLink cManagerLinks[] = {
 };
 
 constexpr sLink cPreAmpLinks[] = {
-    {cChannelSelector, 4106, "Control Surface 48V Switch", 4096, true, cSync, false},
-    {cChannelSelector, 4107, "Control Surface Pad Switch", 4096, true, cSync, false},
-    {cChannelSelector, 4104, "Control Surface Preamp Gain Rotary", 4096, true, cSync, false},
-    {cChannelSelector, 4105, "Control Surface Preamp Trim Rotary", 4096, true, cSync, false},
-    {cChannelSelector, 4099, "Control Surface HPF Rotary", 4096, true, cSync, false},
-    {cChannelSelector, 4102, "Control Surface LPF Rotary", 4096, true, cSync, false},
-    {cChannelSelector, 4100, "Control Surface HPF In Switch", 4096, true, cSync, false},
-    {cChannelSelector, 4103, "Control Surface LPF In Switch", 4096, true, cSync, false},
-    {cChannelSelector, 4108, "Control Surface Polarity Switch", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_PHANTOM, "Control Surface 48V Switch", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_PAD, "Control Surface Pad Switch", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_PREAMP_GAIN, "Control Surface Preamp Gain Rotary", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_TRIM, "Control Surface Preamp Trim Rotary", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_HPF_FREQUENCY, "Control Surface HPF Rotary", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_LPF_FREQUENCY, "Control Surface LPF Rotary", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_HPF_IN, "Control Surface HPF In Switch", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_LPF_IN, "Control Surface LPF In Switch", 4096, true, cSync, false},
+    {cChannelSelector, CSP::P_POLARITY, "Control Surface Polarity Switch", 4096, true, cSync, false},
 };
 
 struct sPEQBand
@@ -88,13 +103,14 @@ constexpr sPEQBand cPEQBands[] = {
     {"Control Surface PEQ HM Freq Width Rotary", "Control Surface PEQ HM Gain Rotary"},
     {"Control Surface PEQ HF Freq Width Rotary", "Control Surface PEQ HF Gain Rotary"},
 };
-constexpr sLink cPEQInLink = {cChannelSelector, 4157, "Control Surface PEQ In Switch", 4096, true, cSync, false};
-// The selector's methods of band 0; each band's are 5 further on.
-constexpr UWORD cPEQBandStride = 5;
-constexpr UWORD cPEQChild2Method = 4137;
-constexpr UWORD cPEQChild1SecondMethod = 4140;
-constexpr UWORD cPEQChild1Method = 4138;
-constexpr UWORD cPEQGainMethod = 4139;
+constexpr sLink cPEQInLink = {
+    cChannelSelector, CSP::P_PEQ_IN, "Control Surface PEQ In Switch", 4096, true, cSync, false};
+// The selector's methods of band 0; each band's are further on by a band's values.
+constexpr UWORD cPEQBandStride = CSP::cValuesPerBand;
+constexpr UWORD cPEQChild2Method = CSP::P_BAND1_Q;
+constexpr UWORD cPEQChild1SecondMethod = CSP::P_BAND1_FREQUENCY_RANGE;
+constexpr UWORD cPEQChild1Method = CSP::P_BAND1_FREQUENCY;
+constexpr UWORD cPEQGainMethod = CSP::P_BAND1_GAIN;
 
 // The mono main meter: the destinations, and the repeater's points for main
 // mix modes 0 and 1 and the bases that modes 2 to 5 add the mix number of
@@ -103,10 +119,10 @@ constexpr char cMonoMeter[] = "Control Surface Main Meter Mono";
 constexpr UWORD cMonoMeterMethod = 4097;
 constexpr char cMonoPeakLED[] = "Control Surface PAFL Mono Peak LED";
 constexpr UWORD cMonoPeakLEDMethod = 4096;
-constexpr UWORD cStereoMainMeterPoint = 7612;
-constexpr UWORD cStereoMainPeakPoint = 7613;
-constexpr UWORD cMixMeterBase = 5574;
-constexpr UWORD cMixPeakBase = 7510;
+constexpr UWORD cStereoMainMeterPoint = MRP::P_SILENCE_METER;
+constexpr UWORD cStereoMainPeakPoint = MRP::P_SILENCE_INDICATOR;
+constexpr UWORD cMixMeterBase = ParameterFamily::Base(MRP::eMixPostFader);
+constexpr UWORD cMixPeakBase = ParameterFamily::Base(MRP::eMixPeakIndicator);
 constexpr UBYTE cMonoMainChannel = 2;
 
 void QueueLink(const sLink& link, const std::string& enginePrefix)

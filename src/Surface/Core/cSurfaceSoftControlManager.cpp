@@ -1,11 +1,13 @@
 #include "Surface/Core/cSurfaceSoftControlManager.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/iSurfaceEngineView.h"
+#include "Surface/Protocol/SoftKeysProtocol.h"
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -37,7 +39,7 @@ cSurfaceSoftControlManager::cSurfaceSoftControlManager(cNonVolatileStorageManage
         mEngine->GetEngineInputConfiguration(input);
     }
     mHelpers =
-        std::make_unique<cSoftControlAssignmentHelpers>(cHelpersName, prefix.c_str(), "Metering Repeater",
+        std::make_unique<cSoftControlAssignmentHelpers>(cHelpersName, prefix.c_str(), MeteringRepeaterProtocol::cName,
                                                         "Surface MIDI Manager", "Surface Scene Manager", mixer, input);
     mControlFactory = std::make_unique<cSurfaceSoftControlFactory>();
     mSettingFactory = std::make_unique<cSurfaceSoftSettingFactory>();
@@ -67,9 +69,9 @@ void cSurfaceSoftControlManager::CreateOutboundAssignments()
 {
     for (int key = 0; key < mNumberOfKeys; ++key)
     {
-        char led[cSoftControl::cNameSize];
-        std::snprintf(led, sizeof led, "Control Surface User %02d LED", key + 1);
-        CreateAssignmentsUtility(GetName(), UWORD(P_LED_COLOUR + key), led, PARAMETER_BASE, false, 0, 1);
+        const std::string led = SoftKeysProtocol::LEDName(key + 1);
+        CreateAssignmentsUtility(GetName(), UWORD(P_LED_COLOUR + key), led.c_str(), SoftKeysProtocol::P_STATE, false, 0,
+                                 1);
     }
 }
 
@@ -77,9 +79,9 @@ void cSurfaceSoftControlManager::CreateInboundAssignments()
 {
     for (int key = 0; key < mNumberOfKeys; ++key)
     {
-        char button[cSoftControl::cNameSize];
-        std::snprintf(button, sizeof button, "Control Surface User %02d Switch", key + 1);
-        CreateAssignmentsUtility(button, PARAMETER_BASE, GetName(), UWORD(P_SWITCH_STATE + key), false, 0, 1);
+        const std::string button = SoftKeysProtocol::SwitchName(key + 1);
+        CreateAssignmentsUtility(button.c_str(), SoftKeysProtocol::P_STATE, GetName(), UWORD(P_SWITCH_STATE + key),
+                                 false, 0, 1);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Surface/Core/cSurfaceMeterDisplayDriver.h"
 #include "Surface/Core/cSurfaceRGBLEDDriver.h"
 #include "Surface/Core/cSwitchDriver.h"
+#include "Surface/Protocol/SoftKeysProtocol.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <algorithm>
@@ -519,15 +520,14 @@ void cSwitchLEDUSBDriver::InitDriversForSoftkeys()
     {
         for (int k = 0; k < group[g].mCount; ++k, ++number)
         {
-            auto key = std::make_unique<cSwitchDriver>(Name("Control Surface User %02d Switch", number).c_str(), this,
+            auto key = std::make_unique<cSwitchDriver>(SoftKeysProtocol::SwitchName(number).c_str(), this,
                                                        group[g].mSwitchByte, UBYTE(group[g].mFirstMask << k),
                                                        iSwitchLEDBoard::cNoLED, 0, true, false, false, 0);
             // The soft-key logic enables the keys it uses.
             key->SetEnabled(false);
             mSoftKeys.push_back(std::move(key));
-            mSoftKeyLEDs.push_back(
-                std::make_unique<cSurfaceRGBLEDDriver>(Name("Control Surface User %02d LED", number).c_str(), this,
-                                                       UWORD(group[g].mFirstLEDByte - k / 2), (k % 2) != 0));
+            mSoftKeyLEDs.push_back(std::make_unique<cSurfaceRGBLEDDriver>(
+                SoftKeysProtocol::LEDName(number).c_str(), this, UWORD(group[g].mFirstLEDByte - k / 2), (k % 2) != 0));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/iSurfaceSceneRoot.h"
+#include "Surface/Protocol/ChannelStripProtocol.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
 // clang-format off
@@ -15,7 +16,7 @@ const cZEMSurfaceSceneManager::sSystemObject
     {1, "Channel Right Bank Switcher", false, false},
     {1, "LED Brightness", false, false},
     {1, "MIDI Strip Name Colour Manager", false, false},
-    {32, "Surface Strip, MIDI %02d", false, false},
+    {32, ChannelStripProtocol::cMIDINamePattern, false, false},
     {1, "Surface Soft Controls", false, true},
     {1, "Soft Rotaries Control Manager", false, true},
     {8, "Surface Analogue Input, Number %02d", true, false},
@@ -283,7 +284,7 @@ void cZEMSurfaceSceneManager::UpdateScenesMIDIStrips(UWORD scene)
 {
     for (int strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::cNumberOfMIDIStrips; ++strip)
         if (mUpdateFilter.mMIDIStrips[strip].mMIDI)
-            QueueUpdateNumbered(scene, "Surface Strip, MIDI ", strip + 1);
+            QueueUpdateNumbered(scene, ChannelStripProtocol::cMIDINameStem, strip + 1);
     QueueUpdate(scene, "MIDI Strip Name Colour Manager", false, true);
 }
 

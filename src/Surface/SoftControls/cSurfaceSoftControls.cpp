@@ -7,6 +7,7 @@
 #include "ZEMCommon/SoftSettings/cSceneSoftSettings.h"
 
 #include <cstdio>
+#include <string>
 
 namespace SurfaceSoftControlDetail
 {
@@ -121,9 +122,8 @@ cMixSoftControl::~cMixSoftControl()
 void cMixSoftControl::CreateSpillAssignments()
 {
     using namespace SurfaceSoftControlDetail;
-    char strip[cNameSize];
-    std::snprintf(strip, sizeof strip, "Surface Strip, DCA Group %02d", GetOwnKey().mNumber + 1);
-    LinkToOwnParameter(strip, cDCAStripMixLEDMethod, 1, false, 0, cNoSync);
+    const std::string strip = ChannelStripProtocol::DCAName(GetOwnKey().mNumber + 1);
+    LinkToOwnParameter(strip.c_str(), cDCAStripMixLEDMethod, 1, false, 0, cNoSync);
     LinkToOwnParameter(cBankSwitcherManager, cSpillActiveMethod, 2, false, 0, cSync);
 }
 

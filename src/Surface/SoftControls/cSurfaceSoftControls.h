@@ -11,6 +11,8 @@
 // assignment helpers give for a channel (GetChannelNumber2) or a mix
 // (GetMixChannelNumber) selection. None is type 0, number 0.
 
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "Surface/Protocol/ChannelStripProtocol.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 #include "ZEMCommon/SoftControls/cSoftControlFactory.h"
 #include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
@@ -21,14 +23,15 @@ class cSceneControlSoftSetting;
 namespace SurfaceSoftControlNames
 {
 // The surface objects the keys are linked with, and their parameters.
-constexpr const char* cBankSwitcherManager = "Bank Switcher Manager";
+constexpr const char* cBankSwitcherManager = BankSwitcherManagerProtocol::cName;
 constexpr const char* cSceneSelect = "Surface Scene Select";
 constexpr const char* cSceneManager = "Surface Scene Manager";
-constexpr UWORD cSelectedChannelMethod = 4101;
-constexpr UWORD cSelectedMixMethod = 4102;
-constexpr UWORD cSpillActiveMethod = 4120;
-constexpr UWORD cSpillChannelMethod = 4126;
-constexpr UWORD cDCAStripMixLEDMethod = 4149;
+constexpr UWORD cSelectedChannelMethod =
+    BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL);
+constexpr UWORD cSelectedMixMethod = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_MIX);
+constexpr UWORD cSpillActiveMethod = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SPILL_MODE);
+constexpr UWORD cSpillChannelMethod = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SPILL_CHANNEL);
+constexpr UWORD cDCAStripMixLEDMethod = ChannelStripProtocol::Method(ChannelStripProtocol::P_MIX_FLASH);
 } // namespace SurfaceSoftControlNames
 
 // Function 3: selects its channel; pressed again it deselects. Lit while its

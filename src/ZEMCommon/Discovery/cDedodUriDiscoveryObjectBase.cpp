@@ -1,6 +1,7 @@
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObjectBase.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -30,14 +31,14 @@ const sDedodUriSocketCounts& DedodUriSocketCounts(int unitType)
 
 // Engine objects the discovery links to once the rack's audio core exists.
 constexpr char cDedodUriChannelSelectorManager[] = "Channel Selector Manager";
-constexpr char cDedodUriChannelMapper[] = "Channel Mapper";
+constexpr const char* cDedodUriChannelMapper = ChannelMapperProtocol::cName;
 constexpr char cDedodUriMIDIManager[] = "MIDI Manager";
 constexpr UWORD cDedodUriChannelSelectorParameter = PARAMETER_BASE;
 constexpr UWORD cDedodUriIdentificationMixerConfiguration = YKIdentificationProtocol::P_MIXER_CONFIGURATION;
 constexpr UWORD cDedodUriIdentificationInputConfiguration = YKIdentificationProtocol::P_INPUT_STEREO_CONFIGURATION;
 constexpr UWORD cDedodUriIdentificationCoreReady = YKIdentificationProtocol::P_CORE_READY;
-constexpr UWORD cDedodUriMapperFirstTalkBack = 4258;
-constexpr UWORD cDedodUriMapperFirstSigGen = 4327;
+constexpr UWORD cDedodUriMapperFirstTalkBack = ParameterFamily::Base(ChannelMapperProtocol::eTalkbackAssign);
+constexpr UWORD cDedodUriMapperFirstSigGen = ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign);
 constexpr UWORD cDedodUriMIDIChannelParameter = PARAMETER_BASE;
 }
 

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "ZEMCommon/Discovery/cRemoteSurfaceHardwareDiscovery.h"
 
 #include <cstring>
@@ -29,8 +30,9 @@ constexpr sSurfaceSocketCounts cSurfaceSmallModelSockets = {6, 6, 2, 2};
 constexpr sSurfaceSocketCounts cSurfaceSockets = {8, 8, 4, 6};
 
 // Surface objects the discovery links to.
-constexpr char cSurfaceBankSwitcherManager[] = "Bank Switcher Manager";
-constexpr UWORD cSurfaceBankSwitcherPAFLNumber = 4117;
+constexpr const char* cSurfaceBankSwitcherManager = BankSwitcherManagerProtocol::cName;
+constexpr UWORD cSurfaceBankSwitcherPAFLNumber =
+    BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS);
 constexpr UWORD cSurfaceIdentificationApplicationState = SurfaceIdentificationProtocol::P_APPLICATION_STATE;
 constexpr UWORD cSurfaceIdentificationHostName = SurfaceIdentificationProtocol::P_DEDODURI_HOST_NAME;
 constexpr UWORD cSurfaceIdentificationLock = SurfaceIdentificationProtocol::P_SURFACE_LOCK;

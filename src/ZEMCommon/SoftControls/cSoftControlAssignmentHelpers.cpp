@@ -1,6 +1,8 @@
 #include "cSoftControlAssignmentHelpers.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
@@ -21,7 +23,7 @@ bool IsMatrixType(eChannelStripType type)
     return type == eChannelStripMonoMatrix || type == eChannelStripStereoMatrix;
 }
 
-// The channels of "Mix Mixer": groups, auxes, mains and matrices.
+// The channels of the mix mixer: groups, auxes, mains and matrices.
 bool IsMixBusType(eChannelStripType type)
 {
     return (type >= eChannelStripMonoGroup && type <= eChannelStripStereoAux) || type == eChannelStripMain ||
@@ -74,7 +76,7 @@ cSoftControlAssignmentHelpers::~cSoftControlAssignmentHelpers()
 void cSoftControlAssignmentHelpers::CreateAssignments()
 {
     char mapper[cNameBufferSize];
-    GetEngineNetObjectName(mapper, sizeof mapper, "Channel Mapper");
+    GetEngineNetObjectName(mapper, sizeof mapper, ChannelMapperProtocol::cName);
     for (UWORD i = 0; i < cNumberOfFXUnits; ++i)
     {
         CreateAssignmentsUtility(mapper, UWORD(cMapperShortReturnMethod + i), GetName(), UWORD(cShortReturnMethod + i),
@@ -322,7 +324,7 @@ const char* cSoftControlAssignmentHelpers::ObjectNameOf(sChannelStripKey key) co
     switch (key.mType)
     {
     case eChannelStripInput:
-        return "Input Mixer";
+        return InputMixerProtocol::cName;
     case eChannelStripMonoFXSend:
     case eChannelStripStereoFXSend:
         return "FX Send Mixer";
@@ -334,7 +336,7 @@ const char* cSoftControlAssignmentHelpers::ObjectNameOf(sChannelStripKey key) co
     case eChannelStripStereoIEM:
         return "Monitor Mixer";
     default:
-        return SoftHelpersDetail::IsMixBusType(key.mType) ? "Mix Mixer" : nullptr;
+        return SoftHelpersDetail::IsMixBusType(key.mType) ? MixMixerProtocol::cName : nullptr;
     }
 }
 
@@ -393,7 +395,7 @@ void cSoftControlAssignmentHelpers::GetSendPanNetObjectName(char* buffer, std::s
 void cSoftControlAssignmentHelpers::GetTalkbackAssignNetObjectName(char* buffer, std::size_t size,
                                                                    sChannelStripKey key) const
 {
-    WriteName(buffer, size, IsValidTalkbackAssignChannel(key) ? "Channel Mapper" : nullptr);
+    WriteName(buffer, size, IsValidTalkbackAssignChannel(key) ? ChannelMapperProtocol::cName : nullptr);
 }
 
 void cSoftControlAssignmentHelpers::GetFXUnitNetObjectName(char* buffer, std::size_t size, UBYTE unit) const

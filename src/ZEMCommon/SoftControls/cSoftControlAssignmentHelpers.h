@@ -12,6 +12,7 @@
 // there is no such object; every method query answers 0 then. Callers make no
 // link for an empty name or a method 0.
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -38,8 +39,8 @@ public:
     // Enough for any name a query writes (the engine prefix and an object name).
     static constexpr int cNameBufferSize = 128;
     // The channel mapper's first short-return and short-send parameters.
-    static constexpr UWORD cMapperShortReturnMethod = 4391;
-    static constexpr UWORD cMapperShortSendMethod = 4407;
+    static constexpr UWORD cMapperShortReturnMethod = ParameterFamily::Base(ChannelMapperProtocol::eShortReturn);
+    static constexpr UWORD cMapperShortSendMethod = ParameterFamily::Base(ChannelMapperProtocol::eShortSend);
     // Own methods: short-return flags from 4096, short-send flags from 4112.
     static constexpr UWORD cShortReturnMethod = 4096;
     static constexpr UWORD cShortSendMethod = 4112;

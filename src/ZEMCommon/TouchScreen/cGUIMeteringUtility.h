@@ -5,6 +5,7 @@
 // too for a stereo meter) and the text of the signal-path point a meter type
 // taps.
 
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 
@@ -25,7 +26,7 @@ public:
 class cGUIMeteringUtility
 {
 public:
-    static constexpr char cMeteringRepeaterName[] = "Metering Repeater";
+    static constexpr const char* cMeteringRepeaterName = MeteringRepeaterProtocol::cName;
     static constexpr char cTranslationContext[] = "Metering Source Points";
 
     static void LinkToMeteringRepeater(iStereoReadyMeterDriverWrapper& wrapper, sMeterPoint point);

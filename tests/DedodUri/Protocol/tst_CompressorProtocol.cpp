@@ -25,6 +25,8 @@ TEST(CompressorProtocol, Names)
     for (const sCase& c : cases)
         EXPECT_EQ(c.mName, c.mExpected);
     EXPECT_EQ(CompressorProtocol::InputChannelName(1).rfind(CompressorProtocol::cNamePrefix, 0), 0u);
+    EXPECT_EQ(std::string(CompressorProtocol::cInputChannelNameStem) + "%02d",
+              CompressorProtocol::cInputChannelNamePattern);
 }
 
 TEST(CompressorProtocol, MethodsAndLengths)

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/cLinkedSettingsArchiverRestorers.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -128,8 +129,8 @@ cVirtualSoundCheckArchiverRestorer::~cVirtualSoundCheckArchiverRestorer()
 
 void cVirtualSoundCheckArchiverRestorer::CreateAssignments()
 {
-    CreateAssignmentsUtility((mEnginePrefix + "Channel Mapper").c_str(), cChannelMapperModeMethod, cObjectName,
-                             cModeMethod, true, 0, 1);
+    CreateAssignmentsUtility((mEnginePrefix + ChannelMapperProtocol::cName).c_str(), cChannelMapperModeMethod,
+                             cObjectName, cModeMethod, true, 0, 1);
 }
 
 void cVirtualSoundCheckArchiverRestorer::InformOtherObjectsOfNewState()

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -137,11 +138,12 @@ void cPAFLSettingsArchiverRestorer::CreateAssignments()
         link(dca, UWORD(414 + bus), UWORD(14 + bus));
     for (int bus = 0; bus < PAFLSettingsSection::cBuses; ++bus)
         link(dca, UWORD(424 + bus), UWORD(24 + bus));
-    const std::string banks = "Bank Switcher Manager";
-    link(banks, 2, 34);
-    link(banks, 1, 35);
-    link(banks, 3, 36);
-    link(banks, 21, cPAFLBusNumber);
+    namespace BSM = BankSwitcherManagerProtocol;
+    const std::string banks = BSM::cName;
+    link(banks, BSM::P_INPUT_PAFL_TO_MIX, 34);
+    link(banks, BSM::P_PAFL_TO_SELECT, 35);
+    link(banks, BSM::P_MIX_PAFL_TO_MIX, 36);
+    link(banks, BSM::P_PAFL_BUS, cPAFLBusNumber);
     for (int attenuator = 1; attenuator <= 2; ++attenuator)
     {
         const std::string name = numbered(mEnginePrefix, "External Talk To PAFL Digital Attenuator ", attenuator);

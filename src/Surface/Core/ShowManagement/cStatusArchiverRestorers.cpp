@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 
 #include <QDir>
 #include <QList>
@@ -34,7 +35,8 @@ cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer()
 
 cBankSwitcherManagerArchiverRestorer::cBankSwitcherManagerArchiverRestorer()
     : cStatusArchiverRestorer("Bank Switcher Manager Archiver Restorer", "cBankSwitcherManagerArchiverRestorer",
-                              "Bank Switcher Manager", eObjectPlace::eSurface, "BankSwitcher", "BankSwitcher.dat")
+                              BankSwitcherManagerProtocol::cName, eObjectPlace::eSurface, "BankSwitcher",
+                              "BankSwitcher.dat")
 {
 }
 
@@ -46,7 +48,8 @@ void cBankSwitcherManagerArchiverRestorer::ResetFreezeInLayers()
 
 cMeteringRepeaterArchiverRestorer::cMeteringRepeaterArchiverRestorer()
     : cStatusArchiverRestorer("Metering Repeater Archive Restorer", "cMeteringRepeaterArchiverRestorer",
-                              "Metering Repeater", eObjectPlace::eSurface, "MeteringRepeater", "MeteringRepeater.dat")
+                              MeteringRepeaterProtocol::cName, eObjectPlace::eSurface, "MeteringRepeater",
+                              "MeteringRepeater.dat")
 {
 }
 

@@ -6,6 +6,7 @@
 // keep the target host names of the IP controllers.
 
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 #include <QByteArray>
 
@@ -43,7 +44,8 @@ class cBankSwitcherManagerArchiverRestorer : public cStatusArchiverRestorer
 public:
     // The bank switcher manager's parameter that resets the freeze of the
     // layers of its three banks.
-    static constexpr UWORD cResetFreezeInLayersMethod = 0x1007;
+    static constexpr UWORD cResetFreezeInLayersMethod =
+        BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_RESET_FREEZE);
 
     cBankSwitcherManagerArchiverRestorer();
 
