@@ -85,23 +85,26 @@ bool cRemoteConnectionManager::IsBuilderBusy()
     return gSystemBuilder && gSystemBuilder->IsBusy();
 }
 
-void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
-                                               int retriesLeft)
+void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut)
 {
-    if (retriesLeft < 0)
-        retriesLeft = mBuilderIdleRetries;
+    WhenBuilderIdle(then, timedOut, QDeadlineTimer(qint64(mBuilderIdleRetries) * cRetryPeriodMs));
+}
+
+void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
+                                               const QDeadlineTimer& limit)
+{
     if (!IsBuilderBusy())
     {
         then();
         return;
     }
-    if (retriesLeft <= 0)
+    if (limit.hasExpired())
     {
         timedOut();
         return;
     }
-    QTimer::singleShot(cRetryPeriodMs, this,
-                       [this, then, timedOut, retriesLeft]() { WhenBuilderIdle(then, timedOut, retriesLeft - 1); });
+    QTimer::singleShot(cBuilderIdleCheckMs, this,
+                       [this, then, timedOut, limit]() { WhenBuilderIdle(then, timedOut, limit); });
 }
 
 // Starting an attempt.

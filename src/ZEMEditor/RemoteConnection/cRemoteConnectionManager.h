@@ -9,10 +9,10 @@
 // The discovery callbacks and the system builder's question arrive on the
 // message-pump thread under the dispatch lock; the callbacks only read their
 // discovery object there and queue the rest to the GUI thread. Every wait for
-// the system builder retries on a 200 ms single-shot timer up to a limit, so
-// the GUI thread never sleeps. Every step that waits for the unit or the
-// program is bounded, a link to the unit that the builder gives up ends the
-// attempt at once, and every failure leaves a text naming its step and why.
+// the system builder looks again on a short single-shot timer up to a time
+// limit, so the GUI thread never sleeps. Every step that waits for the unit or
+// the program is bounded, a link to the unit that the builder gives up ends
+// the attempt at once, and every failure leaves a text naming its step and why.
 
 #include "KVNet/Core/cConnectionTerminatedBehaviourDelegate.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
@@ -21,6 +21,7 @@
 #include "ZEMEditor/RemoteConnection/iRemoteSynchronisingProgram.h"
 
 #include <QAbstractSocket>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -76,9 +77,12 @@ public:
     static constexpr unsigned cSurfaceDiscoveryRetries = 5;
     static constexpr unsigned cDedodUriDiscoveryRetries = 2;
     static constexpr int cRetryPeriodMs = 200;
+    // How often the waits for the system builder and for the busy state look
+    // again: a step goes on as soon as what it waits for holds.
+    static constexpr int cBuilderIdleCheckMs = 5;
     static constexpr int cDedodUriHostNameRetries = 50;
-    // How often a wait for the system builder retries (200 ms apart) before
-    // it gives up: 30 s.
+    // How long a wait for the system builder lasts before it gives up, in
+    // periods of 200 ms: 30 s.
     static constexpr int cBuilderIdleRetries = 150;
     // Failure texts.
     static constexpr const char* cTextConnectToItself = "Vantor cannot connect to itself";
@@ -154,8 +158,8 @@ public:
     {
         mParameterLinkEnvironment = environment;
     }
-    // Tests only: how many 200 ms checks the waits for the system builder and
-    // the busy state make, and how many watchdog fires linking may stall.
+    // Tests only: how many periods of 200 ms the waits for the system builder
+    // and the busy state last, and how many watchdog fires linking may stall.
     void SetRetryLimits(int builderIdleRetries, int linkStallFires)
     {
         mBuilderIdleRetries = builderIdleRetries;
@@ -327,11 +331,12 @@ private Q_SLOTS:
 private:
     void SetupStateMachine();
     void SetConnectionState(eConnectionState state);
-    // Runs then() once the system builder is idle, checking every 200 ms; after
-    // cBuilderIdleRetries checks runs timedOut() instead.
-    // A negative retriesLeft starts with the full limit.
+    // Runs then() once the system builder is idle, looking every
+    // cBuilderIdleCheckMs; when it is still busy after cBuilderIdleRetries
+    // periods of 200 ms runs timedOut() instead.
+    void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut);
     void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
-                         int retriesLeft = -1);
+                         const QDeadlineTimer& limit);
     // Finishes ConnectToUnit once the builder is idle.
     void StartAttempt();
     // Cleanup waits for the closed connections' reports, checking every
@@ -406,7 +411,8 @@ private:
     ULONG mNumberOfLinksMade = 0;
     ULONG mLinksMadeAtLastFire = 0;
     int mLinkStallCount = 0;
-    int mBusySyncRetriesLeft = 0;
+    // "SyncingSystemBusy": how long the busy state may still hold the step.
+    QDeadlineTimer mBusySyncLimit;
     // "SyncingSystemBusy": the unit's busy state has reached the busy status
     // client, the builder has made the busy links, a check is due.
     bool mBusyValueSeen = false;

@@ -11,13 +11,14 @@
 // state is still the current one.
 //
 // Every wait is bounded and none sleeps the GUI thread: the waits for the
-// system builder and for the busy state retry on 200 ms single-shot timers up
-// to a limit that fails the attempt with a text, and the link watchdog fails
-// it after 35 s without a new link. A step that waits for the unit's answer
-// or for the program has a time limit of its own (the scenes' restarts with
-// every scene synchronised), and a link to the unit that the builder gives up
-// ends the attempt at once: a unit that keeps its connection alive but stops
-// answering can hold no step. The steps that wait for the user have no limit;
+// system builder and for the busy state look again every few milliseconds on
+// single-shot timers up to a time limit that fails the attempt with a text, so
+// that a step goes on as soon as what it waits for holds, and the link
+// watchdog fails it after 35 s without a new link. A step that waits for the
+// unit's answer or for the program has a time limit of its own (the scenes'
+// restarts with every scene synchronised), and a link to the unit that the
+// builder gives up ends the attempt at once: a unit that keeps its connection
+// alive but stops answering can hold no step. The steps that wait for the user have no limit;
 // the user can cancel. Every failure's text names its step and why.
 //
 // "Vantor Reconf" carries the program's settings across a reconfiguration: a
@@ -591,7 +592,7 @@ void cRemoteConnectionManager::Connecting_SyncingSystemBusyStateEntered()
     WhenBuilderIdleInState(
         "SyncingSystemBusy",
         [this]() {
-            mBusySyncRetriesLeft = mBuilderIdleRetries;
+            mBusySyncLimit.setRemainingTime(qint64(mBuilderIdleRetries) * cRetryPeriodMs);
             mBusyLinksMade = true;
             SystemBusyStatusClientSyncd();
         },
@@ -611,7 +612,8 @@ void cRemoteConnectionManager::BusyValueReceived()
 void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
 {
     mBusyCheckPending = false;
-    if (!IsInState("SyncingSystemBusy"))
+    // A look left over from an earlier attempt is not due.
+    if (!IsInState("SyncingSystemBusy") || !mBusyLinksMade)
         return;
     iRemoteSynchronisingProgram* program = SynchronisingProgram("SyncingSystemBusy");
     if (!program)
@@ -622,7 +624,7 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
                (mLocalIsMaster ? mShowRecallActivation->IsRequestOutstanding() : mShowRecallActivation->IsActive());
     if (busy)
     {
-        if (mBusySyncRetriesLeft <= 0)
+        if (mBusySyncLimit.hasExpired())
         {
             if (mBusyValueSeen)
                 KV_ERR("System still busy: busy state not synchronised");
@@ -632,9 +634,8 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
             FailAttempt(cTextSystemBusySync);
             return;
         }
-        --mBusySyncRetriesLeft;
         mBusyCheckPending = true;
-        QTimer::singleShot(cRetryPeriodMs, this, [this]() { Q_EMIT ReleaseThreadForSystemBusyStatus(); });
+        QTimer::singleShot(cBuilderIdleCheckMs, this, [this]() { Q_EMIT ReleaseThreadForSystemBusyStatus(); });
         return;
     }
     program->StopBusyValueNotifications(this);
