@@ -16,12 +16,12 @@
 #include "BenchSurfaceEngine.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cBankSwitcher.h"
-#include "Surface/Core/cBankSwitcherManager.h"
-#include "Surface/Core/cChannelMapperDiscovery.h"
-#include "Surface/Core/cChannelStripControl.h"
-#include "Surface/Core/cOfflineStripDrivers.h"
-#include "Surface/Core/cSurfaceChannels.h"
+#include "Surface/Core/Banks/cBankSwitcher.h"
+#include "Surface/Core/Banks/cBankSwitcherManager.h"
+#include "Surface/Core/Processing/cChannelMapperDiscovery.h"
+#include "Surface/Core/Strips/cChannelStripControl.h"
+#include "Surface/Core/Strips/cOfflineStripDrivers.h"
+#include "Surface/Core/Strips/cSurfaceChannels.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // which delivers what either queues.
 
 #include "Common/Qt/cFileLocations.h"
-#include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/Engine/cYKBox.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 

@@ -7,7 +7,7 @@
 // ticks the driver holds back.
 
 #include "BenchSupport.h"
-#include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Core/Engine/cYKIdentification.h"
 #include "KVNet/Core/cActionTickDriver.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetWriter.h"

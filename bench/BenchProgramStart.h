@@ -9,7 +9,7 @@
 
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
-#include "DedodUri/Core/sTCPMidiServerSettings.h"
+#include "DedodUri/Core/MIDI/sTCPMidiServerSettings.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"

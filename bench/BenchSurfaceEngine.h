@@ -5,7 +5,7 @@
 // 16 mono and 6 stereo auxes, left-right main mix and 2 PAFL buses, to which
 // a benchmark may add through mMixer before the surface reads it.
 
-#include "Surface/Core/iSurfaceEngineView.h"
+#include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 

@@ -10,9 +10,9 @@
 
 #include "BenchSupport.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cChannelMapper.h"
-#include "DedodUri/Core/iChannelMapperAudioCore.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Patching/cChannelMapper.h"
+#include "DedodUri/Core/Patching/iChannelMapperAudioCore.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"

@@ -18,10 +18,10 @@
 
 #include "BenchAudioCore.h"
 #include "BenchSupport.h"
-#include "DedodUri/Core/cChannelMapperUSBDriver.h"
-#include "DedodUri/Core/cChannelSelector.h"
-#include "DedodUri/Core/cChannelSelectorManager.h"
-#include "DedodUri/Core/iAudioCoreChannelParts.h"
+#include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
+#include "DedodUri/Core/Patching/cChannelMapperUSBDriver.h"
+#include "DedodUri/Core/Patching/cChannelSelector.h"
+#include "DedodUri/Core/Patching/cChannelSelectorManager.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 

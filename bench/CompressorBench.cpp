@@ -3,9 +3,9 @@
 // engine. The goal is well under one 20 ms tick.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cCompressor.h"
-#include "DedodUri/Core/cCompressorDriver.h"
-#include "DedodUri/Core/cFPGAInputProc.h"
+#include "DedodUri/Core/Dynamics/cCompressor.h"
+#include "DedodUri/Core/Dynamics/cCompressorDriver.h"
+#include "DedodUri/Core/Processors/cFPGAInputProc.h"
 #include "DedodUri/Hardware/cFDSPCommandBuffer.h"
 #include "DedodUri/Hardware/cUSBDriverFDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"

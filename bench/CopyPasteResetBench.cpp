@@ -9,7 +9,7 @@
 // (-DVANTOR_BUILD_BENCH=ON).
 
 #include "BenchSupport.h"
-#include "Surface/Core/cMixAssignmentsCopyPasteResetManager.h"
+#include "Surface/Core/CopyPaste/cMixAssignmentsCopyPasteResetManager.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 

@@ -16,10 +16,10 @@
 #include "BenchSupport.h"
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cSettingsDefaults.h"
-#include "DedodUri/Core/cDravexNetObject.h"
+#include "DedodUri/Core/Cards/cDravexNetObject.h"
 #include "KVNet/Core/cDravexStatusManagerParent.h"
-#include "Surface/Core/cSurface.h"
-#include "Surface/Core/iSurfaceApplication.h"
+#include "Surface/Core/Root/cSurface.h"
+#include "Surface/Core/Root/iSurfaceApplication.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
 #include <QSettings>

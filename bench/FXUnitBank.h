@@ -6,10 +6,10 @@
 // commands the cores were sent.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cDSPM5637x.h"
-#include "DedodUri/Core/cDSPManager.h"
-#include "DedodUri/Core/cFXManager.h"
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
+#include "DedodUri/Core/Processors/cDSPM5637x.h"
+#include "DedodUri/Core/Processors/cDSPManager.h"
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"

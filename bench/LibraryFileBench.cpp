@@ -13,7 +13,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
-#include "Surface/Core/cLibraryFileManager.h"
+#include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "ZEMCommon/Surface/cLibraryData.h"
 
 #include <QFile>

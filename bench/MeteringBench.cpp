@@ -9,9 +9,9 @@
 // (-DVANTOR_BUILD_BENCH=ON).
 
 #include "BenchSupport.h"
-#include "DedodUri/Core/cEngineMeteringRepeater.h"
-#include "DedodUri/Core/cMeteringDriver.h"
-#include "DedodUri/Core/cMeteringSources.h"
+#include "DedodUri/Core/Services/cEngineMeteringRepeater.h"
+#include "DedodUri/Core/Services/cMeteringDriver.h"
+#include "DedodUri/Core/Services/cMeteringSources.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"

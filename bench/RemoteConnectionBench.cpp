@@ -23,7 +23,7 @@
 // its own (-DVANTOR_BUILD_BENCH=ON).
 
 #include "BenchSupport.h"
-#include "DedodUri/Core/sTCPMidiServerSettings.h"
+#include "DedodUri/Core/MIDI/sTCPMidiServerSettings.h"
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"

@@ -10,8 +10,8 @@
 // loopback.
 
 #include "BenchProgramStart.h"
-#include "DedodUri/Core/cYKBoxPartFactory.h"
-#include "DedodUri/Core/iYKBoxAudioCore.h"
+#include "DedodUri/Core/Engine/cYKBoxPartFactory.h"
+#include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iEngineRootParts.h"
 

@@ -14,8 +14,8 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Controls/cLEDObject.h"
 #include "KVNet/Controls/cMeterNet.h"
-#include "Surface/Core/cDisplayADriver.h"
-#include "Surface/Core/cSwitchLEDUSBDriver.h"
+#include "Surface/Core/Panel/cDisplayADriver.h"
+#include "Surface/Core/Panel/cSwitchLEDUSBDriver.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <benchmark/benchmark.h>

@@ -18,8 +18,8 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "Surface/Core/cSurfaceChannels.h"
-#include "Surface/Core/iChannelStripParts.h"
+#include "Surface/Core/Strips/cSurfaceChannels.h"
+#include "Surface/Core/Strips/iChannelStripParts.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
 #include <benchmark/benchmark.h>

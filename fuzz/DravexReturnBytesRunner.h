@@ -6,8 +6,8 @@
 // bit 2: a device status request first), a count byte, then up to count
 // bytes handed to ProcessDravexReturnBytes as one read.
 
-#include "DedodUri/Core/DravexLink.h"
-#include "DedodUri/Core/cDravexDeviceManager.h"
+#include "DedodUri/Core/Cards/DravexLink.h"
+#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -21,7 +21,7 @@
 #include "Common/Qt/eAppType.h"
 #include "Common/Version/VantorVersion.h"
 #include "KVNet/EventLog/cApplicationBase.h"
-#include "Surface/Core/iSurfaceApplication.h"
+#include "Surface/Core/Root/iSurfaceApplication.h"
 #include "Surface/Protocol/eSurfaceApplicationState.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cApplicationSurfaceInterface.h"

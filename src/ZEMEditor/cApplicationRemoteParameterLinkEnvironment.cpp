@@ -1,6 +1,6 @@
 #include "ZEMEditor/cApplicationRemoteParameterLinkEnvironment.h"
 
-#include "DedodUri/Core/cChannelGangingBase.h"
+#include "DedodUri/Core/Patching/cChannelGangingBase.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"

@@ -1,8 +1,8 @@
 #include "ZEMEditor/cSurfaceStateMachine.h"
 
 #include "KVNet/Core/cTrace.h"
-#include "Surface/Core/cSurface.h"
-#include "Surface/Core/cSurfaceIdentification.h"
+#include "Surface/Core/Root/cSurface.h"
+#include "Surface/Core/Root/cSurfaceIdentification.h"
 
 cSurfaceStateMachine::cSurfaceStateMachine()
     : cApplicationStateMachine(ApplicationStates::cSurfaceAllowedRequests, "mSurfaceApplicationState")

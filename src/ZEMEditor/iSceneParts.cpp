@@ -1,7 +1,7 @@
 #include "ZEMEditor/iSceneParts.h"
 
-#include "DedodUri/Core/cShowRecallActivationManager.h"
-#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "KVNet/Core/cTrace.h"
 
 // The busy status as a part the launcher owns.

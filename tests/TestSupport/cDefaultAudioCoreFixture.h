@@ -6,10 +6,10 @@
 // storage, as a restart does.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cAudioCorePartFactory.h"
-#include "DedodUri/Core/cAudioCoreQZ.h"
-#include "DedodUri/Core/cDSPManager.h"
-#include "DedodUri/Core/cYKIdentification.h"
+#include "DedodUri/Core/AudioCore/cAudioCorePartFactory.h"
+#include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
+#include "DedodUri/Core/Engine/cYKIdentification.h"
+#include "DedodUri/Core/Processors/cDSPManager.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "TestSupport/cRouterFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
-#include "DedodUri/Core/iYKBoxAudioCore.h"
+#include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "TestSupport/cProbeObject.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ProgramStart.h"

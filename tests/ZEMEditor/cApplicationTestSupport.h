@@ -5,7 +5,7 @@
 // the engine an audio core stand-in so that the offline system completes its
 // enquiry.
 
-#include "DedodUri/Core/cYKBoxPartFactory.h"
+#include "DedodUri/Core/Engine/cYKBoxPartFactory.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iEngineRootParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"

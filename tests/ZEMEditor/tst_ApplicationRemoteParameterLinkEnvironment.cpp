@@ -11,7 +11,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "cApplicationTestSupport.h"
 
-#include "DedodUri/Core/cChannelGangingBase.h"
+#include "DedodUri/Core/Patching/cChannelGangingBase.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

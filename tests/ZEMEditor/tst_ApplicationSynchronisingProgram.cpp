@@ -9,7 +9,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "cApplicationTestSupport.h"
 
-#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"

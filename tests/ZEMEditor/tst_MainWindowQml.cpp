@@ -1,7 +1,7 @@
 #include "cApplicationTestSupport.h"
 
 #include "Common/Qt/SettingsKeys.h"
-#include "Surface/Core/cSurface.h"
+#include "Surface/Core/Root/cSurface.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/MainWindowQml.h"
 #include "ZEMEditor/ProgramStart.h"

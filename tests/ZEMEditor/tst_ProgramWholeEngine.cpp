@@ -8,7 +8,7 @@
 
 #include "TestSupport/WaitUntil.h"
 
-#include "DedodUri/Core/cChannelSelectorManager.h"
+#include "DedodUri/Core/Patching/cChannelSelectorManager.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

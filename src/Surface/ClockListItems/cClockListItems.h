@@ -4,10 +4,10 @@
 // rate, of the system's clock source and of the word-clock output: the
 // value's text, translated, and the value itself for the form that lists it.
 
-#include "DedodUri/Core/cClockSourceSelectorDriver.h"
-#include "DedodUri/Core/cWordClockOutSelector.h"
+#include "DedodUri/Core/Hardware/cClockSourceSelectorDriver.h"
+#include "DedodUri/Core/Hardware/cWordClockOutSelector.h"
 #include "QtGUIComponents/Widgets/cAbstractListItem.h"
-#include "Surface/Core/cSurfaceClockSettings.h"
+#include "Surface/Core/Hardware/cSurfaceClockSettings.h"
 
 class cAESSampleRateListItem : public cTextListItem
 {

@@ -1,7 +1,7 @@
 #include "cRemoteConnectionManager.h"
 
 #include "Common/Qt/cEncryption.h"
-#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cNetworkConnection.h"

@@ -27,7 +27,7 @@
 
 #include "cRemoteConnectionManager.h"
 
-#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"

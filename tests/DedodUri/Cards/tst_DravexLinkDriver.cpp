@@ -1,7 +1,7 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/cDravexDeviceManager.h"
-#include "DedodUri/Core/cDravexDriver.h"
-#include "DedodUri/Core/cDravexNetObject.h"
+#include "DedodUri/Core/Cards/cDravexDeviceManager.h"
+#include "DedodUri/Core/Cards/cDravexDriver.h"
+#include "DedodUri/Core/Cards/cDravexNetObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/cGigaVOQ.h"
-#include "DedodUri/Core/cGigaVOQOptionCard.h"
-#include "DedodUri/Core/cYKBoxPartFactory.h"
-#include "DedodUri/Core/iYKBoxPart.h"
+#include "DedodUri/Core/Cards/cGigaVOQ.h"
+#include "DedodUri/Core/Cards/cGigaVOQOptionCard.h"
+#include "DedodUri/Core/Engine/cYKBoxPartFactory.h"
+#include "DedodUri/Core/Engine/iYKBoxPart.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "Surface/Core/iSurfaceCardParts.h"
+#include "Surface/Core/Hardware/iSurfaceCardParts.h"
 
 #include <gtest/gtest.h>
 

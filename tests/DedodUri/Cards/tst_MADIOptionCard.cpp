@@ -1,7 +1,7 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/cMADICommon.h"
-#include "DedodUri/Core/cMADIOptionCardDriver.h"
-#include "DedodUri/Core/cMADIOptionCardStatus.h"
+#include "DedodUri/Core/Cards/cMADICommon.h"
+#include "DedodUri/Core/Cards/cMADIOptionCardDriver.h"
+#include "DedodUri/Core/Cards/cMADIOptionCardStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/cFPGALoader.h"
-#include "DedodUri/Core/cQuorlMADICardDriver.h"
-#include "DedodUri/Core/cQuorlMADICardStatus.h"
+#include "DedodUri/Core/Cards/cQuorlMADICardDriver.h"
+#include "DedodUri/Core/Cards/cQuorlMADICardStatus.h"
+#include "DedodUri/Core/Processors/cFPGALoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "DedodUri/Cards/cOptionCardFixture.h"
-#include "DedodUri/Core/cAnalogueInput.h"
-#include "DedodUri/Core/cDravexDriver.h"
-#include "DedodUri/Core/cDravexNetObject.h"
-#include "DedodUri/Core/cFerrunDigitalInput.h"
-#include "DedodUri/Core/iDravexIODriver.h"
+#include "DedodUri/Core/Cards/cDravexDriver.h"
+#include "DedodUri/Core/Cards/cDravexNetObject.h"
+#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "DedodUri/Core/Hardware/cFerrunDigitalInput.h"
+#include "DedodUri/Core/Hardware/iDravexIODriver.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
-#include "Surface/Core/cSurfaceDravexIODrivers.h"
-#include "Surface/Core/iSurfaceCardParts.h"
+#include "Surface/Core/Banks/cSurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/Hardware/cSurfaceDravexIODrivers.h"
+#include "Surface/Core/Hardware/iSurfaceCardParts.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // take a storage block, to show where it lands among the others.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cAudioCorePartFactory.h"
+#include "DedodUri/Core/AudioCore/cAudioCorePartFactory.h"
 
 #include <map>
 #include <memory>

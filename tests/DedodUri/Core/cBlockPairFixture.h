@@ -6,8 +6,8 @@
 // class says how a driver is built.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/iAudioCoreChannelParts.h"
-#include "DedodUri/Core/iAudioCorePart.h"
+#include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
+#include "DedodUri/Core/AudioCore/iAudioCorePart.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cNetObject.h"

@@ -6,9 +6,9 @@
 // sender of the tests' messages and another subscriber.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cChannelMapper.h"
-#include "DedodUri/Core/cChannelMapperUSBDriver.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Patching/cChannelMapper.h"
+#include "DedodUri/Core/Patching/cChannelMapperUSBDriver.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"

@@ -4,7 +4,7 @@
 // sources and the option cards, an expander status object, and a fixture
 // that builds a selector while recording the link commands it queues.
 
-#include "DedodUri/Core/cChannelSelector.h"
+#include "DedodUri/Core/Patching/cChannelSelector.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMCommon/cDravexStatusManager.h"

@@ -1,6 +1,6 @@
 #include "cCompressorFixture.h"
 
-#include "DedodUri/Core/sFPGAParamAddressLists.h"
+#include "DedodUri/Core/Processors/sFPGAParamAddressLists.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 

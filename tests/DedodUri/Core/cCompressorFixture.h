@@ -5,9 +5,9 @@
 // subscribed to every compressor parameter.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cCompressor.h"
-#include "DedodUri/Core/cCompressorDriver.h"
-#include "DedodUri/Core/cFPGAInputProc.h"
+#include "DedodUri/Core/Dynamics/cCompressor.h"
+#include "DedodUri/Core/Dynamics/cCompressorDriver.h"
+#include "DedodUri/Core/Processors/cFPGAInputProc.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"

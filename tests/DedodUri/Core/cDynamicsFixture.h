@@ -7,12 +7,12 @@
 // of the tests' messages and another subscriber).
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cDynamicsManager.h"
-#include "DedodUri/Core/cDynamicsUnit.h"
-#include "DedodUri/Core/cFPGADynProc.h"
-#include "DedodUri/Core/cMonitorManager.h"
-#include "DedodUri/Core/iDynamicsPatching.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Dynamics/cDynamicsManager.h"
+#include "DedodUri/Core/Dynamics/cDynamicsUnit.h"
+#include "DedodUri/Core/Dynamics/iDynamicsPatching.h"
+#include "DedodUri/Core/Mixers/cMonitorManager.h"
+#include "DedodUri/Core/Processors/cFPGADynProc.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"

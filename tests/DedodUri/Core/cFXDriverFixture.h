@@ -7,8 +7,8 @@
 // wet/dry gains, so the driver is tested without the FX manager.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cDSPM5637x.h"
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
+#include "DedodUri/Core/Processors/cDSPM5637x.h"
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "TestSupport/Rings/cRecordingUSBDevice.h"

@@ -6,8 +6,8 @@
 // word is changed by the parameter message, and time passes by the unit's
 // 20 ms tick, so each test reads back exactly what the family wrote.
 
-#include "DedodUri/Core/cFXManager.h"
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "cFXDriverFixture.h"

@@ -1,7 +1,7 @@
 #include "cGateFixture.h"
 
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/sFPGAParamAddressLists.h"
+#include "DedodUri/Core/Processors/sFPGAParamAddressLists.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 // the tests' messages and another subscriber.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cFPGAInputProc.h"
-#include "DedodUri/Core/cGate.h"
-#include "DedodUri/Core/cGateDriver.h"
+#include "DedodUri/Core/Dynamics/cGate.h"
+#include "DedodUri/Core/Dynamics/cGateDriver.h"
+#include "DedodUri/Core/Processors/cFPGAInputProc.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

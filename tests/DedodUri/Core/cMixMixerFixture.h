@@ -6,9 +6,9 @@
 // folder. Reports reach a probe subscribed to the parameters a test asks for.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cMixMixer.h"
-#include "DedodUri/Core/cMixMixerDriver.h"
-#include "DedodUri/Core/cMixMixerSeams.h"
+#include "DedodUri/Core/Mixers/cMixMixer.h"
+#include "DedodUri/Core/Mixers/cMixMixerDriver.h"
+#include "DedodUri/Core/Mixers/cMixMixerSeams.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "cMixerProbeFixture.h"

@@ -7,7 +7,7 @@
 // a test asks for.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cInputMixer.h"
+#include "DedodUri/Core/Mixers/cInputMixer.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "cMixerProbeFixture.h"
 

@@ -7,8 +7,8 @@
 // subscriber.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cFPGAInputProc.h"
-#include "DedodUri/Core/cFPGAMixProc.h"
+#include "DedodUri/Core/Processors/cFPGAInputProc.h"
+#include "DedodUri/Core/Processors/cFPGAMixProc.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

@@ -4,7 +4,7 @@
 // and on the channel selector manager: each call is kept, in order, as one
 // line ("MuteExternalInput 3 -16384"), so tests compare whole sequences.
 
-#include "DedodUri/Core/iChannelMapperAudioCore.h"
+#include "DedodUri/Core/Patching/iChannelMapperAudioCore.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 // program's application does. The root is set once it is built and cleared
 // before it goes.
 
-#include "DedodUri/Core/cYKBox.h"
+#include "DedodUri/Core/Engine/cYKBox.h"
 #include "KVNet/EventLog/cApplicationBase.h"
 
 class cYKBoxForwardingApplication : public cApplicationBase

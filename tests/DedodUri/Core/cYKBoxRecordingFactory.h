@@ -6,13 +6,13 @@
 // build and teardown order of both from one list. The engine provider can
 // also make the bus or the DSP build step fail.
 
-#include "DedodUri/Core/cYKBoxPartFactory.h"
-#include "DedodUri/Core/ciMX6GPIO.h"
-#include "DedodUri/Core/iYKBoxAudioCore.h"
-#include "DedodUri/Core/iYKBoxExpanderStatus.h"
-#include "DedodUri/Core/iYKBoxHardwareDiscovery.h"
-#include "DedodUri/Core/iYKBoxMacAddressManager.h"
-#include "DedodUri/Core/iYKBoxSceneManager.h"
+#include "DedodUri/Core/Engine/cYKBoxPartFactory.h"
+#include "DedodUri/Core/Engine/ciMX6GPIO.h"
+#include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
+#include "DedodUri/Core/Engine/iYKBoxExpanderStatus.h"
+#include "DedodUri/Core/Engine/iYKBoxHardwareDiscovery.h"
+#include "DedodUri/Core/Engine/iYKBoxMacAddressManager.h"
+#include "DedodUri/Core/Engine/iYKBoxSceneManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"

@@ -1,6 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cAnalogueInput.h"
-#include "DedodUri/Core/cAnalogueInputDriverBase.h"
+#include "DedodUri/Core/Hardware/cAnalogueInput.h"
+#include "DedodUri/Core/Hardware/cAnalogueInputDriverBase.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"

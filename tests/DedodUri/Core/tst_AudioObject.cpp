@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cAudioObject.h"
+#include "DedodUri/Core/AudioCore/cAudioObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

@@ -1,5 +1,5 @@
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cBlockParameterTable.h"
+#include "DedodUri/Core/Channels/cBlockParameterTable.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cMonitorManager.h"
+#include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cMonitorManager.h"
-#include "DedodUri/Core/cOutputPolarity.h"
+#include "DedodUri/Core/Channels/cOutputPolarity.h"
+#include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cChannelMapperFixture.h"
 

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cChannelSelectorManager.h"
-#include "DedodUri/Core/cPreAmpOptionManager.h"
+#include "DedodUri/Core/Patching/cChannelSelectorManager.h"
+#include "DedodUri/Core/Channels/cPreAmpOptionManager.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

@@ -1,5 +1,5 @@
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cCompressorCoefficients.h"
+#include "DedodUri/Core/Dynamics/cCompressorCoefficients.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 #include "cCompressorFixture.h"

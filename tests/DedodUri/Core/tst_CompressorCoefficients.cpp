@@ -1,8 +1,8 @@
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cCompressorCoefficients.h"
-#include "DedodUri/Core/cCompressorDriver.h"
-#include "DedodUri/Core/eCompressType.h"
-#include "DedodUri/Core/sCompressorTables.h"
+#include "DedodUri/Core/Dynamics/cCompressorCoefficients.h"
+#include "DedodUri/Core/Dynamics/cCompressorDriver.h"
+#include "DedodUri/Core/Dynamics/eCompressType.h"
+#include "DedodUri/Core/Dynamics/sCompressorTables.h"
 
 #include <gtest/gtest.h>
 

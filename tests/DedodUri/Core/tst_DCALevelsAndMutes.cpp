@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cDCALevelsAndMutes.h"
+#include "DedodUri/Core/Mixers/cDCALevelsAndMutes.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetWriter.h"

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cDateTimeManager.h"
-#include "DedodUri/Core/cDateTimeUSBDriver.h"
+#include "DedodUri/Core/Engine/cDateTimeManager.h"
+#include "DedodUri/Core/Engine/cDateTimeUSBDriver.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Hardware/iUSBDevice.h"
 #include "TestSupport/cProbeObject.h"

@@ -3,7 +3,7 @@
 // ticks that delay writes under a temporary band mute or bypass.
 
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cCompressorCoefficients.h"
+#include "DedodUri/Core/Dynamics/cCompressorCoefficients.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/cBiquadFunctions.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"

@@ -4,9 +4,9 @@
 // unit), and a recall that goes through the engine's own scene manager.
 
 #include "Common/Qt/cFileLocations.h"
-#include "DedodUri/Core/cEmbeddedPatchRecall.h"
-#include "DedodUri/Core/cZEMDedodUriSceneManager.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Scenes/cEmbeddedPatchRecall.h"
+#include "DedodUri/Core/Scenes/cZEMDedodUriSceneManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"

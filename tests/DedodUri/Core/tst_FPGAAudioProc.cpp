@@ -1,6 +1,6 @@
-#include "DedodUri/Core/cFPGADynProc.h"
-#include "DedodUri/Core/cFPGAInputProc.h"
-#include "DedodUri/Core/cFPGAMixProc.h"
+#include "DedodUri/Core/Processors/cFPGADynProc.h"
+#include "DedodUri/Core/Processors/cFPGAInputProc.h"
+#include "DedodUri/Core/Processors/cFPGAMixProc.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 

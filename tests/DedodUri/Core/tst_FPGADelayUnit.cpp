@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cFPGADelayUnit.h"
+#include "DedodUri/Core/Processors/cFPGADelayUnit.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cFPGAMixer.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Processors/cFPGAMixer.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cFXManager.h"
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/cFXProgramDefine.h"

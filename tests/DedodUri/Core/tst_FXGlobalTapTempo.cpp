@@ -1,6 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cDSPM5637x.h"
-#include "DedodUri/Core/cFXGlobalTapTempo.h"
+#include "DedodUri/Core/FX/cFXGlobalTapTempo.h"
+#include "DedodUri/Core/Processors/cDSPM5637x.h"
 #include "DedodUri/Hardware/cUSBDriverDSP.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cKVNetMessage.h"

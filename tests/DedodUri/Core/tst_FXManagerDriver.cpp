@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
 #include "KVNet/Core/cTrace.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cFXDriverFixture.h"

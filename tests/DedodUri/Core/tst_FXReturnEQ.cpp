@@ -1,5 +1,5 @@
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cBiquadResponse.h"
 #include "cFXDriverFixture.h"

@@ -1,6 +1,6 @@
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cFXManager.h"
-#include "DedodUri/Core/cFXManagerDriver.h"
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "DedodUri/Core/FX/cFXManagerDriver.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 #include "cFXFamilyFixture.h"

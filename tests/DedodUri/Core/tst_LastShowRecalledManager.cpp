@@ -4,7 +4,7 @@
 // lasts a restart.
 
 #include "Common/Qt/cFileLocations.h"
-#include "DedodUri/Core/cLastShowRecalledManager.h"
+#include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "TestSupport/cProbeObject.h"

@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cMIDIMMCMediatorNetObj.h"
+#include "DedodUri/Core/MIDI/cMIDIMMCMediatorNetObj.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

@@ -1,5 +1,5 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cMainPAFLGains.h"
+#include "DedodUri/Core/Mixers/cMainPAFLGains.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cStoredObjectFixture.h"
 #include "TestSupport/cTraceCapture.h"

@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cEngineMeteringRepeater.h"
+#include "DedodUri/Core/Services/cEngineMeteringRepeater.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

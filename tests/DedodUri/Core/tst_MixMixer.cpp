@@ -1,8 +1,8 @@
 #include "cMixMixerFixture.h"
 
-#include "DedodUri/Core/cFPGAMixProc.h"
-#include "DedodUri/Core/cFPGAMixer.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Processors/cFPGAMixProc.h"
+#include "DedodUri/Core/Processors/cFPGAMixer.h"
 #include "TestSupport/Rings/cFPGARingFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"

@@ -1,13 +1,13 @@
 // The mixer side as the default audio core builds it: the DCA object, the
 // four mixers, "Main PAFL Gains" and the monitor objects, wired to each other.
 
-#include "DedodUri/Core/cDCALevelsAndMutes.h"
-#include "DedodUri/Core/cFXReturnMixer.h"
-#include "DedodUri/Core/cFXSendMixer.h"
-#include "DedodUri/Core/cInputMixer.h"
-#include "DedodUri/Core/cMainPAFLGains.h"
-#include "DedodUri/Core/cMixMixer.h"
-#include "DedodUri/Core/cMonitorManager.h"
+#include "DedodUri/Core/Mixers/cDCALevelsAndMutes.h"
+#include "DedodUri/Core/Mixers/cFXReturnMixer.h"
+#include "DedodUri/Core/Mixers/cFXSendMixer.h"
+#include "DedodUri/Core/Mixers/cInputMixer.h"
+#include "DedodUri/Core/Mixers/cMainPAFLGains.h"
+#include "DedodUri/Core/Mixers/cMixMixer.h"
+#include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"

@@ -1,6 +1,6 @@
 #include "cMixerFixture.h"
 
-#include "DedodUri/Core/sCrossFade.h"
+#include "DedodUri/Core/Mixers/sCrossFade.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Scenes/CrossFadeTime.h"

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cImageControlLaw.h"
-#include "DedodUri/Core/cPanLookup.h"
+#include "DedodUri/Core/Mixers/cImageControlLaw.h"
+#include "DedodUri/Core/Mixers/cPanLookup.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 

@@ -1,6 +1,6 @@
-#include "DedodUri/Core/cInputChannel.h"
-#include "DedodUri/Core/cProcessingOrderingSelect.h"
-#include "DedodUri/Core/cProcessingOrderingSelectDriver.h"
+#include "DedodUri/Core/Channels/cInputChannel.h"
+#include "DedodUri/Core/Channels/cProcessingOrderingSelect.h"
+#include "DedodUri/Core/Channels/cProcessingOrderingSelectDriver.h"
 #include "TestSupport/cTraceCapture.h"
 #include "cPlainBlockFixture.h"
 

@@ -1,6 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "DedodUri/Core/cSceneSafeManager.h"
-#include "DedodUri/Core/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Scenes/cSceneSafeManager.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

@@ -1,5 +1,5 @@
-#include "DedodUri/Core/cShowRecallActivationManager.h"
-#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cSyscall.h"

@@ -1,4 +1,4 @@
-#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

@@ -6,7 +6,7 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cSettingsDefaults.h"
-#include "DedodUri/Core/cUserProfileManager.h"
+#include "DedodUri/Core/Scenes/cUserProfileManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Identification/cYKBoxIdentificationBase.h"
 #include "TestSupport/cProbeObject.h"

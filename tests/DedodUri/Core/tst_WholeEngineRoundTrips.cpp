@@ -1,11 +1,11 @@
 // Status round trips through every kind of object the default audio core
 // builds with a status, and stored state that outlives a restart.
 
-#include "DedodUri/Core/cChannelMapper.h"
-#include "DedodUri/Core/cFXManager.h"
-#include "DedodUri/Core/cFXReturnMixer.h"
-#include "DedodUri/Core/cInputMixer.h"
-#include "DedodUri/Core/cMixMixer.h"
+#include "DedodUri/Core/Patching/cChannelMapper.h"
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "DedodUri/Core/Mixers/cFXReturnMixer.h"
+#include "DedodUri/Core/Mixers/cInputMixer.h"
+#include "DedodUri/Core/Mixers/cMixMixer.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"

@@ -4,8 +4,8 @@
 // addresses and values, and a QML item bound by family name.
 
 #include "AES-Standards/ParameterConversions.h"
-#include "DedodUri/Core/cInputMixer.h"
-#include "DedodUri/Core/cMixMixer.h"
+#include "DedodUri/Core/Mixers/cInputMixer.h"
+#include "DedodUri/Core/Mixers/cMixMixer.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"

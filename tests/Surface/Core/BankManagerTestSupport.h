@@ -7,8 +7,8 @@
 #include "ChannelStripFakes.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "Surface/Core/cBankSwitcherManager.h"
-#include "Surface/Core/cOfflineStripDrivers.h"
+#include "Surface/Core/Banks/cBankSwitcherManager.h"
+#include "Surface/Core/Strips/cOfflineStripDrivers.h"
 
 #include <QTemporaryDir>
 

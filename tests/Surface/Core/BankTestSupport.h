@@ -5,8 +5,8 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/cOfflineSwitchLEDBoard.h"
-#include "Surface/Core/iSurfaceUserPermissions.h"
+#include "Surface/Core/Panel/cOfflineSwitchLEDBoard.h"
+#include "Surface/Core/Root/iSurfaceUserPermissions.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 

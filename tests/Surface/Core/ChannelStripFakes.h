@@ -5,8 +5,8 @@
 // update it is given, and the engine view.
 
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/iChannelStripParts.h"
-#include "Surface/Core/iSurfaceEngineView.h"
+#include "Surface/Core/Root/iSurfaceEngineView.h"
+#include "Surface/Core/Strips/iChannelStripParts.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"

@@ -7,7 +7,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
-#include "Surface/Core/cCopyPasteResetTypes.h"
+#include "Surface/Core/CopyPaste/cCopyPasteResetTypes.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"

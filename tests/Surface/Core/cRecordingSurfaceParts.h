@@ -5,9 +5,9 @@
 // their deletions go to one log in the order they happen. Also an engine view
 // the test sets, and a fixture with a temporary data root.
 
-#include "Surface/Core/cSurface.h"
-#include "Surface/Core/cSurfaceRootPartFactory.h"
-#include "Surface/Core/iSurfaceEngineView.h"
+#include "Surface/Core/Root/cSurface.h"
+#include "Surface/Core/Root/cSurfaceRootPartFactory.h"
+#include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"

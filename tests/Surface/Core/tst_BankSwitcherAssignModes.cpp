@@ -1,4 +1,4 @@
-#include "Surface/Core/cBankSwitcherAssignModes.h"
+#include "Surface/Core/Banks/cBankSwitcherAssignModes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "Surface/Core/cBankSwitcherManagerSettings.h"
-#include "Surface/Core/cBankSwitcherSettings.h"
-#include "Surface/Core/cSpillManager.h"
+#include "Surface/Core/Banks/cBankSwitcherManagerSettings.h"
+#include "Surface/Core/Banks/cBankSwitcherSettings.h"
+#include "Surface/Core/Banks/cSpillManager.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 

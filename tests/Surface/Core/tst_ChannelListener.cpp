@@ -1,9 +1,9 @@
 #include "ChannelStripFakes.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cChannelGRMeterDisplay.h"
-#include "Surface/Core/cChannelListener.h"
-#include "Surface/Core/cChannelStripControl.h"
-#include "Surface/Core/cOfflineStripDrivers.h"
+#include "Surface/Core/Strips/cChannelGRMeterDisplay.h"
+#include "Surface/Core/Strips/cChannelListener.h"
+#include "Surface/Core/Strips/cChannelStripControl.h"
+#include "Surface/Core/Strips/cOfflineStripDrivers.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 

@@ -1,6 +1,6 @@
 #include "ChannelStripFakes.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cChannelMapperDiscovery.h"
+#include "Surface/Core/Processing/cChannelMapperDiscovery.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

@@ -2,11 +2,11 @@
 // with its default parts, built in this process as the program builds it.
 
 #include "CopyPasteResetFakes.h"
-#include "DedodUri/Core/cGate.h"
+#include "DedodUri/Core/Dynamics/cGate.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "Surface/Core/cCopyPasteResetHelpers.h"
-#include "Surface/Core/cCopyPasteResetManager.h"
+#include "Surface/Core/CopyPaste/cCopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPaste/cCopyPasteResetManager.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "TestSupport/cProbeObject.h"
 

@@ -1,5 +1,5 @@
 #include "CopyPasteResetFakes.h"
-#include "Surface/Core/cCopyPasteResetHelpers.h"
+#include "Surface/Core/CopyPaste/cCopyPasteResetHelpers.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/cDravexStatusManager.h"

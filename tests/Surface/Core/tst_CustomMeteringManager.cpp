@@ -1,6 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cCustomMeteringManager.h"
+#include "Surface/Core/UserFiles/cCustomMeteringManager.h"
 #include "TestSupport/cTraceCapture.h"
 #include "UserFileTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "Surface/Core/GEQFaderLaw.h"
+#include "Surface/Core/Banks/GEQFaderLaw.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <gtest/gtest.h>

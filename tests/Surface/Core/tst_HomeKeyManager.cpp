@@ -1,5 +1,5 @@
-#include "Surface/Core/iSurfaceKeyParts.h"
-#include "Surface/Core/cHomeKeyManager.h"
+#include "Surface/Core/Panel/iSurfaceKeyParts.h"
+#include "Surface/Core/Root/cHomeKeyManager.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

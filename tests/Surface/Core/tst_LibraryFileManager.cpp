@@ -1,6 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cLibraryFileManager.h"
+#include "Surface/Core/UserFiles/cLibraryFileManager.h"
 #include "TestSupport/cTraceCapture.h"
 #include "UserFileTestSupport.h"
 #include "ZEMCommon/Surface/cLibraryData.h"

@@ -1,5 +1,5 @@
 #include "CopyPasteResetFakes.h"
-#include "Surface/Core/cMixAssignmentsCopyPasteResetManager.h"
+#include "Surface/Core/CopyPaste/cMixAssignmentsCopyPasteResetManager.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"

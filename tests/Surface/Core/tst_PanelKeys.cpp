@@ -1,8 +1,8 @@
 #include "BankTestSupport.h"
 
 #include "KVNet/Controls/ControlMethods.h"
-#include "Surface/Core/cLayerSwitchDriver.h"
-#include "Surface/Core/cSwitchDriver.h"
+#include "Surface/Core/Panel/cLayerSwitchDriver.h"
+#include "Surface/Core/Panel/cSwitchDriver.h"
 
 #include <gtest/gtest.h>
 

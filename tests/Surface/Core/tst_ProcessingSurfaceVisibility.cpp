@@ -1,9 +1,9 @@
 #include "BankTestSupport.h"
 
-#include "Surface/Core/cPreAmpOptionDiscovery.h"
-#include "Surface/Core/cProcessingSurfaceVisibilityActuator.h"
-#include "Surface/Core/cProcessingSurfaceVisibilityManager.h"
-#include "Surface/Core/iSurfaceUserPermissions.h"
+#include "Surface/Core/Processing/cPreAmpOptionDiscovery.h"
+#include "Surface/Core/Processing/cProcessingSurfaceVisibilityActuator.h"
+#include "Surface/Core/Processing/cProcessingSurfaceVisibilityManager.h"
+#include "Surface/Core/Root/iSurfaceUserPermissions.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 

@@ -1,6 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cQuickNameManager.h"
+#include "Surface/Core/UserFiles/cQuickNameManager.h"
 #include "TestSupport/cTraceCapture.h"
 #include "UserFileTestSupport.h"
 

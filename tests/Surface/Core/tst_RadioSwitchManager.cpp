@@ -1,10 +1,10 @@
 #include "BankTestSupport.h"
 
 #include "KVNet/Controls/ControlMethods.h"
-#include "Surface/Core/cContinuousControllerWithDeltaAndInformWatch.h"
-#include "Surface/Core/cRadioSwitchManager.h"
-#include "Surface/Core/iSurfaceUserPermissions.h"
-#include "Surface/Core/cSwitchDriver.h"
+#include "Surface/Core/Panel/cContinuousControllerWithDeltaAndInformWatch.h"
+#include "Surface/Core/Panel/cRadioSwitchManager.h"
+#include "Surface/Core/Root/iSurfaceUserPermissions.h"
+#include "Surface/Core/Panel/cSwitchDriver.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 

@@ -1,6 +1,6 @@
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cSceneManagerIntermediate.h"
+#include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"

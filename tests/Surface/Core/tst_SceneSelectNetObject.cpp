@@ -1,5 +1,5 @@
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cSceneSelectNetObject.h"
+#include "Surface/Core/Scenes/cSceneSelectNetObject.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"

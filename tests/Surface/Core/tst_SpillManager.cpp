@@ -2,11 +2,11 @@
 #include "ChannelStripFakes.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cBankSwitcherInterfaces.h"
-#include "Surface/Core/cChannelStripControl.h"
-#include "Surface/Core/cSpillManager.h"
-#include "Surface/Core/cStripDCAChannel.h"
-#include "Surface/Core/cSurfaceChannels.h"
+#include "Surface/Core/Banks/cBankSwitcherInterfaces.h"
+#include "Surface/Core/Banks/cSpillManager.h"
+#include "Surface/Core/Strips/cChannelStripControl.h"
+#include "Surface/Core/Strips/cStripDCAChannel.h"
+#include "Surface/Core/Strips/cSurfaceChannels.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 

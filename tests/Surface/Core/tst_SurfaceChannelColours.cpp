@@ -1,6 +1,6 @@
 #include "ChannelStripFakes.h"
 #include "StripKindTestSupport.h"
-#include "Surface/Core/cSurfaceChannelColours.h"
+#include "Surface/Core/Strips/cSurfaceChannelColours.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"

@@ -1,8 +1,8 @@
 #include "BankTestSupport.h"
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "Surface/Core/cSurfaceChannelMapper.h"
-#include "Surface/Core/cSurfaceChannelMapperUSBDriver.h"
+#include "Surface/Core/Banks/cSurfaceChannelMapper.h"
+#include "Surface/Core/Banks/cSurfaceChannelMapperUSBDriver.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 

@@ -1,5 +1,5 @@
 #include "Common/Qt/SettingsKeys.h"
-#include "Surface/Core/cSurfaceHardwareDiscovery.h"
+#include "Surface/Core/Root/cSurfaceHardwareDiscovery.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 

@@ -1,5 +1,5 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
-#include "Surface/Core/cSurfaceOutputPolarity.h"
+#include "Surface/Core/Hardware/cSurfaceOutputPolarity.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"

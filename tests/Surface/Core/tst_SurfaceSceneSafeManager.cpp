@@ -1,6 +1,6 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
-#include "Surface/Core/cSurfaceSceneSafeManager.h"
+#include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
 #include "SurfaceSafesTestBytes.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cStoredObjectFixture.h"

@@ -1,9 +1,9 @@
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cNetObject.h"
-#include "Surface/Core/iSurfaceUSBAudioParts.h"
-#include "Surface/Core/cSurfaceUSBAudioDriver.h"
-#include "Surface/Core/cUSBAudioSurfaceNetObject.h"
+#include "Surface/Core/Hardware/iSurfaceUSBAudioParts.h"
+#include "Surface/Core/Hardware/cSurfaceUSBAudioDriver.h"
+#include "Surface/Core/Hardware/cUSBAudioSurfaceNetObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 

@@ -4,7 +4,7 @@
 
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 
-#include "DedodUri/Core/cSystemBusyStatusManager.h"
+#include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cLinkCommandRecorder.h"

@@ -7,8 +7,8 @@
 #include "ZEMCommon/Discovery/cRemoteSurfaceHardwareDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
-#include "Surface/Core/cSurfaceIdentification.h"
-#include "Surface/Core/iSurfaceApplication.h"
+#include "Surface/Core/Root/cSurfaceIdentification.h"
+#include "Surface/Core/Root/iSurfaceApplication.h"
 #include "DiscoveryTestSupport.h"
 #include "cScriptedIdentification.h"
 

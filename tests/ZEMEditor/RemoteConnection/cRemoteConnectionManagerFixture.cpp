@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/QT/cNetworkConnection.h"
-#include "DedodUri/Core/cShowRecallActivationManager.h"
+#include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"

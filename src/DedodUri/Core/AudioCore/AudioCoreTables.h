@@ -1,0 +1,176 @@
+#pragma once
+
+// The audio core's fixed tables: its name/colour managers, the front ends of
+// an input and of a mix, and the constants of its creation steps. The names
+// are how other units and the user interface reach the objects; the order is
+// how stored state is found again.
+
+#include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
+#include "KVNet/Core/KVTypes.h"
+
+// Tables laid out by hand, a row per entry.
+// clang-format off
+
+namespace AudioCore
+{
+constexpr int cNumberOfInputs = 128;
+constexpr int cNumberOfMixes = 64;
+constexpr int cNumberOfSendSlots = 64;
+constexpr int cNumberOfFXUnits = 16;
+constexpr int cNumberOfFXReturns = 16;
+constexpr int cNumberOfDCAs = 24;
+
+enum eNameColour : int
+{
+    eNameColourInput,
+    eNameColourMonoGroup,
+    eNameColourStereoGroup,
+    eNameColourMonoAux,
+    eNameColourStereoAux,
+    eNameColourMonoFXSend,
+    eNameColourStereoFXSend,
+    eNameColourMain,
+    eNameColourMonoMatrix,
+    eNameColourStereoMatrix,
+    eNameColourFXReturn,
+    eNameColourDCA,
+    eNameColourMonitor,
+    cNumberOfNameColourManagers
+};
+
+struct sNameColourManagerEntry
+{
+    const char* mName;
+    UBYTE mChannels;
+    UBYTE mDefaultColour;
+    int mStripType; // eChannelStripType served; 0 for none
+};
+constexpr sNameColourManagerEntry cNameColourManagers[cNumberOfNameColourManagers] = {
+    {"Input Channel Name Colour Manager", 128, 2, 1},
+    {"Mono Group Channel Name Colour Manager", 64, 4, 2},
+    {"Stereo Group Channel Name Colour Manager", 32, 4, 3},
+    {"Mono Aux Channel Name Colour Manager", 64, 6, 4},
+    {"Stereo Aux Channel Name Colour Manager", 32, 6, 5},
+    {"Mono FX Send Channel Name Colour Manager", 16, 6, 6},
+    {"Stereo FX Send Channel Name Colour Manager", 16, 6, 7},
+    {"Main Channel Name Colour Manager", 6, 3, 8},
+    {"Mono Matrix Channel Name Colour Manager", 64, 5, 10},
+    {"Stereo Matrix Channel Name Colour Manager", 32, 5, 11},
+    {"FX Return Channel Name Colour Manager", 16, 2, 12},
+    {"DCA Channel Name Colour Manager", 24, 1, 13},
+    {"Monitor Channel Name Colour Manager", 2, 1, 0},
+};
+constexpr const char* cMonitorChannelNames[] = {"Wedge", "IEM"};
+constexpr UBYTE cHighestColour = 7;
+
+// The option-card manager's construction values.
+constexpr UBYTE cOptionCardArguments[] = {3, 0, 40, 77, 83, 41, 81, 10, 82, 42, 56};
+
+// One front end of a channel: its kind, its name and the audio object it drives.
+struct sFrontEndEntry
+{
+    eAudioCoreFrontEndKind mKind;
+    const char* mName;
+    const char* mObject; // null: drives no audio object
+    UBYTE mBands;        // parametric front ends only
+    const char* mAttributes;
+    bool mLastFlag;
+};
+
+enum eInputFrontEnd : int
+{
+    eInputVirtualSoundCheck,
+    eInputStereoImage,
+    eInputPreampModel,
+    eInputHighpass,
+    eInputLowpass,
+    eInputSCFGate,
+    eInputParametricEq,
+    eInputGate,
+    eInputGateSideChain,
+    eInputCompressor,
+    eInputCompressorSideChain,
+    eInputInsert1,
+    eInputInsert2,
+    eInputDelay,
+    cNumberOfInputFrontEnds
+};
+constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
+    {eFrontEndVirtualSoundCheck, "Virtual Sound Check Input Channel %02d - Intermediate", nullptr, 0, nullptr, false},
+    {eFrontEndStereoImage, "Stereo Image Input Channel %02d - Intermediate", nullptr, 0, nullptr, false},
+    {eFrontEndPreampModel, "Preamp Model Input Channel %02d - Intermediate", "Preamp Model Input Channel %02d", 0,
+     nullptr, false},
+    {eFrontEndHighPassFilter, EqualiserProtocol::cHPFIntermediatePattern, EqualiserProtocol::cHPFNamePattern, 0, nullptr,
+     false},
+    {eFrontEndParametricEq, EqualiserProtocol::cLPFIntermediatePattern, EqualiserProtocol::cLPFNamePattern, 1, nullptr,
+     true},
+    {eFrontEndParametricEq, GateProtocol::cSideChainFilterIntermediatePattern, GateProtocol::cSideChainFilterNamePattern,
+     2, nullptr, false},
+    {eFrontEndParametricEq, EqualiserProtocol::cInputPEQIntermediatePattern, EqualiserProtocol::cInputPEQNamePattern, 4,
+     "Input Type PEQ Attributes", false},
+    {eFrontEndGate, GateProtocol::cInputChannelIntermediatePattern, GateProtocol::cInputChannelNamePattern, 0, nullptr,
+     false},
+    {eFrontEndSideChainSelect, GateProtocol::cSideChainSelectPattern, GateProtocol::cSideChainSourceNamePattern, 0,
+     nullptr, false},
+    {eFrontEndCompressor, CompressorProtocol::cInputChannelIntermediatePattern, CompressorProtocol::cInputChannelNamePattern, 0, nullptr,
+     false},
+    {eFrontEndSideChainSelect, CompressorProtocol::cInputSideChainSelectPattern,
+     "Compressor side chain source, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndInsert, "Insert 1, Input Channel %02d - Intermediate", "Insert 1, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndInsert, "Insert 2, Input Channel %02d - Intermediate", "Insert 2, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndDelay, DelayProtocol::cInputChannelIntermediatePattern, DelayProtocol::cInputChannelNamePattern, 0,
+     nullptr, false},
+};
+// Creation order of a mono channel's and of a stereo pair's front ends.
+constexpr eInputFrontEnd cMonoInputFrontEndOrder[] = {
+    eInputVirtualSoundCheck, eInputPreampModel,         eInputHighpass, eInputLowpass, eInputSCFGate,
+    eInputParametricEq,      eInputGate,                eInputGateSideChain, eInputCompressor,
+    eInputCompressorSideChain, eInputInsert1, eInputInsert2, eInputDelay,
+};
+constexpr eInputFrontEnd cStereoInputFrontEndOrder[] = {
+    eInputVirtualSoundCheck, eInputStereoImage, eInputPreampModel, eInputHighpass, eInputLowpass, eInputSCFGate,
+    eInputGate, eInputGateSideChain, eInputParametricEq, eInputCompressor, eInputCompressorSideChain,
+    eInputInsert1, eInputInsert2, eInputDelay,
+};
+
+constexpr int cNumberOfMixFrontEnds = 6;
+constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
+    {eFrontEndParametricEq, EqualiserProtocol::cMixPEQIntermediatePattern, EqualiserProtocol::cMixPEQNamePattern, 4,
+     "Mix Type PEQ Attributes", false},
+    {eFrontEndGraphicEq, EqualiserProtocol::cMixGEQIntermediatePattern, EqualiserProtocol::cMixGEQNamePattern, 0,
+     nullptr, false},
+    {eFrontEndCompressor, CompressorProtocol::cMixChannelIntermediatePattern, CompressorProtocol::cMixChannelNamePattern, 0, nullptr,
+     false},
+    {eFrontEndSideChainSelect, CompressorProtocol::cMixSideChainSelectPattern,
+     "Compressor side chain source, %s Channel %02d %s", 0, nullptr, false},
+    {eFrontEndInsert, "Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s", 0, nullptr, false},
+    {eFrontEndDelay, DelayProtocol::cMixChannelIntermediatePattern, DelayProtocol::cMixChannelNamePattern, 0, nullptr,
+     false},
+};
+
+// Stereo links: the left object's parameters that its right partner follows.
+constexpr UWORD cLinkFirstParameter = 4096;
+constexpr UWORD cLinkSecondParameter = 4097;
+constexpr const char* cInputDattenLink = DigitalAttenuatorProtocol::cInputChannelNamePattern;
+constexpr const char* cInputOrderingLink = "Processing Ordering Select, Input Channel %02d";
+constexpr const char* cMixDattenLink = DigitalAttenuatorProtocol::cMixChannelNamePattern;
+constexpr const char* cPFLDelayLeft = DelayProtocol::cPFLLeftNamePattern;
+constexpr const char* cPFLDelayRight = DelayProtocol::cPFLRightNamePattern;
+
+// FX return equalisers: DSP addresses of the left and right EQ of an even and an odd return.
+constexpr ULONG cFXReturnLeftAddress[2] = {2624, 2664};
+constexpr ULONG cFXReturnRightAddress[2] = {2644, 2684};
+// Initial words of an FX core: X addresses 2 and 3 cleared, 1536-1539 set.
+constexpr ULONG cFXCoreClearedAddresses[] = {2, 3};
+constexpr ULONG cFXCoreSetAddresses[] = {1536, 1537, 1538, 1539};
+constexpr ULONG cFXCoreSetWord = 0x80000000;
+
+constexpr UBYTE cAudioRunningPin = 73;
+constexpr UBYTE cNoMix = 255;
+}
+// clang-format on

@@ -1,0 +1,92 @@
+#include "Surface/Core/Panel/cSwitchDriver.h"
+
+#include "Surface/Core/Panel/iSwitchLEDBoard.h"
+
+cSwitchDriver::cSwitchDriver(const char* name, iSwitchLEDBoard* board, UBYTE switchByte, UBYTE switchMask,
+                             UWORD ledByte, UBYTE ledMask, bool latching, bool pressOnlySwitchesOn, bool ledInverted,
+                             UBYTE holdCount)
+    : cSwitchBaseDriver(name)
+    , mBoard(board)
+    , mSwitchByte(switchByte)
+    , mSwitchMask(switchMask)
+    , mLedByte(ledByte)
+    , mLedMask(ledMask)
+    , mLatching(latching)
+    , mLedInverted(ledInverted)
+    , mPressOnlySwitchesOn(pressOnlySwitchesOn)
+    , mHoldCount(holdCount)
+{
+}
+
+cSwitchDriver::~cSwitchDriver() = default;
+
+bool cSwitchDriver::ReadKeyLevel() const
+{
+    return mBoard && mBoard->GetSwitchValue(mSwitchByte, mSwitchMask);
+}
+
+UBYTE cSwitchDriver::ReadSwitch()
+{
+    if (!mEnabled)
+        return GetValue();
+    const bool pressed = ReadKeyLevel();
+    if (!mLatching)
+    {
+        mValue = pressed;
+        UpdateLED();
+        return GetValue();
+    }
+    if (pressed && !mPressedAtPreviousPoll)
+    {
+        // A lit radio-group member waits for its manager to switch it off.
+        const bool ignored = mValue && mPressOnlySwitchesOn;
+        if (!ignored && mHoldCount > 0)
+            mHoldCountdown = mHoldCount;
+        else if (!ignored)
+        {
+            mValue = !mValue;
+            UpdateLED();
+        }
+    }
+    else if (pressed && mHoldCountdown > 0)
+    {
+        if (--mHoldCountdown == 0)
+        {
+            mValue = !mValue;
+            UpdateLED();
+        }
+    }
+    if (!pressed)
+        mHoldCountdown = 0;
+    mPressedAtPreviousPoll = pressed;
+    return GetValue();
+}
+
+void cSwitchDriver::WriteSwitch(UBYTE value)
+{
+    if (!mLatching)
+        return;
+    mValue = value != 0;
+    UpdateLED();
+}
+
+void cSwitchDriver::UpdateLED()
+{
+    if (mEnabled)
+        ShowLED(mLedInverted ? !mValue : mValue);
+}
+
+void cSwitchDriver::ShowLED(bool on)
+{
+    if (mBoard && mLedByte != iSwitchLEDBoard::cNoLED)
+        mBoard->SetLedValue(mLedByte, mLedMask, on);
+}
+
+void cSwitchDriver::SetEnabled(bool enabled)
+{
+    mEnabled = enabled;
+    if (enabled)
+        UpdateLED();
+    else
+        ShowLED(false);
+}

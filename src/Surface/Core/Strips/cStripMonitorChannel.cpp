@@ -1,0 +1,85 @@
+#include "Surface/Core/Strips/cStripMonitorChannel.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Core/Strips/cChannelListener.h"
+#include "Surface/Core/Strips/cStripSocketText.h"
+
+#include <string>
+
+namespace StripMonitorChannelDetail
+{
+// The wedge's and the in-ear monitor's sources.
+struct sMonitorSources
+{
+    UWORD mLevel;
+    UWORD mMute;
+    UWORD mColour;
+    UWORD mName;
+    UWORD mMeter;
+    UWORD mPeak;
+};
+constexpr sMonitorSources cWedge = {0x1000, 0x1001, 0x1002, 0x1000, 0x16C8, 0x1D9B};
+constexpr sMonitorSources cIEM = {0x1002, 0x1003, 0x1003, 0x1001, 0x16C6, 0x1D99};
+constexpr UWORD cIEMRightMeter = 0x16C7;
+constexpr UWORD cIEMRightPeak = 0x1D9A;
+} // namespace StripMonitorChannelDetail
+
+cStripMonitorChannel::cStripMonitorChannel(const char* name, sStripConfig config, iChannelStripManager* manager,
+                                           const iSurfaceEngineView* engine, const cChannelMapperDiscovery* mapper)
+    : cLevelStripControl(name, cNumberOfBaseParameters, false, config, manager, engine)
+    , mMapper(mapper)
+{
+    SetEngineChannelNumber(cNoMixerChannel);
+    SetProcessingChannelNumber(cNoMixerChannel);
+    SetStereo(config.mStripType == eChannelStripStereoIEM);
+    SetSocketIDString();
+    CreateAssignments();
+}
+
+void cStripMonitorChannel::CreateAssignments()
+{
+    using namespace StripMonitorChannelDetail;
+    const std::string prefix = GetEnginePrefix();
+    const std::string mixer = prefix + "Monitor Mixer";
+    const std::string names = prefix + "Monitor Channel Name Colour Manager";
+    const char* self = GetName();
+    const eChannelStripType type = GetStripConfig().mStripType;
+    if (type != eChannelStripMonoWedge && type != eChannelStripStereoIEM)
+    {
+        KV_ERR("Invalid mChannelStripType");
+        return;
+    }
+    const sMonitorSources& sources = type == eChannelStripMonoWedge ? cWedge : cIEM;
+    CreateAssignmentsUtility(mixer.c_str(), sources.mLevel, self, Method(P_MAIN_LEVEL), true, 0, 1);
+    CreateAssignmentsUtility(mixer.c_str(), sources.mMute, self, Method(P_MUTE), true, 0, 1);
+    CreateAssignmentsUtility(names.c_str(), sources.mColour, self, Method(P_COLOUR), false, 0, 1);
+    CreateAssignmentsUtility(names.c_str(), sources.mName, self, Method(P_NAME), false, 0, 1);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, sources.mMeter, self, Method(P_METER_MONO_LEFT), false, 0,
+                             0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, sources.mPeak, self, Method(P_PEAK_MONO_LEFT), false, 0,
+                             0);
+    if (type != eChannelStripStereoIEM)
+        return;
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, cIEMRightMeter, self, Method(P_METER_RIGHT), false, 0, 0);
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName, cIEMRightPeak, self, Method(P_PEAK_RIGHT), false, 0, 0);
+}
+
+void cStripMonitorChannel::SetSocketIDString()
+{
+    const sStripConfig config = GetStripConfig();
+    SetSocketText(StripSocketText::Find(mMapper, config.mStripType, config.mStripNumber, IsStereo()).c_str());
+}
+
+void cStripMonitorChannel::SurfacePAFL(bool /*on*/, cChannelListener* listener)
+{
+    if (listener)
+        listener->SetPAFL(false);
+}
+
+void cStripMonitorChannel::SurfaceSceneSafe(bool /*on*/, cChannelListener* listener)
+{
+    if (listener)
+        listener->SetMix(false);
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+// "Library File Manager": the surface's processing libraries, one list per
+// location (factory, user, USB drive), each mirrored in a text file
+// "Library.dat", served to the touch screen's library client and to a linked
+// remote unit.
+//
+// A library file is a version line ("2") and, per library, a line
+// "[Library]" followed by the library's text. A file whose version is
+// unknown, or whose libraries are cut short, is refused whole: the list stays
+// as it was. Library names are checked as every stored name is, at most 18
+// characters; a change naming any other is refused with a trace and not
+// relayed. Every rewrite goes through a temporary file renamed over the old
+// one. A file that is there but refused (or cannot be read) is never written
+// over: before the first change of its location rewrites it, it is moved
+// aside whole ("Library.dat.refused", numbered when taken), traced as an
+// error, so every library it holds stays on disk.
+//
+// Threads: message pump, under the dispatch lock.
+
+#include "KVNet/Core/cNetObject.h"
+#include "Surface/Core/Root/iSurfacePart.h"
+#include "ZEMCommon/Surface/sLibraryKey.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QFile;
+class QTextStream;
+class cLibraryData;
+
+class cLibraryFileManager : public cNetObject, public iSurfacePart
+{
+public:
+    static constexpr const char* cObjectName = "Library File Manager";
+    static constexpr UWORD cNumberOfParameters = 10;
+    static constexpr int cFileVersion = 2;
+    static constexpr int cMaxNameLength = 18;
+    static constexpr int cLocations = 3;
+    // The largest library file read: far beyond any set of libraries.
+    static constexpr qint64 cMaxFileBytes = 256ll * 1024 * 1024;
+
+    enum : UWORD
+    {
+        cSyncFactoryCommand = 256,
+        cSyncUserCommand = 257,
+        cSyncUSBCommand = 258,
+        cFactoryLibraryMethod = 259,
+        cUserClearedMethod = PARAMETER_BASE + 0,
+        cUserDeleteMethod = PARAMETER_BASE + 1,
+        cUserAddMethod = PARAMETER_BASE + 2,
+        cUserRenameMethod = PARAMETER_BASE + 3,
+        cUserSetOnLinkMethod = PARAMETER_BASE + 4,
+        cUSBClearedMethod = PARAMETER_BASE + 5,
+        cUSBDeleteMethod = PARAMETER_BASE + 6,
+        cUSBAddMethod = PARAMETER_BASE + 7,
+        cUSBRenameMethod = PARAMETER_BASE + 8,
+        cUSBHotplugMethod = PARAMETER_BASE + 9,
+    };
+
+    // Whether a USB drive is present, and its folder (ending with a
+    // separator). The default asks the program's "USB Hotplug File Manager".
+    using tUSBDriveQuery = std::function<bool(QString& folder)>;
+
+    explicit cLibraryFileManager(tUSBDriveQuery usbDrive = tUSBDriveQuery());
+    ~cLibraryFileManager() override;
+
+    void EntrypointMessage(cKVNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // Queues the link that tells this object of USB drive changes.
+    void CreateAssignments();
+
+    // Loads a location's file into its list; a missing or empty file is
+    // written with the list held.
+    void ValidateVersionString(eLibraryLocation location);
+    // Writes a location's list to its file; false (traced) when it could not.
+    bool UpdateLibraryFile(eLibraryLocation location);
+
+    // Takes ownership when the key is unique in its location; otherwise false
+    // and the caller keeps it.
+    bool AddLibrary(cLibraryData* library);
+    bool CheckLibraryIsUnique(const sLibraryKey& key) const;
+    cLibraryData* GetLibraryData(const sLibraryKey& key) const;
+    // In list order; empty for a location without a list.
+    std::vector<const cLibraryData*> GetLibrariesList(eLibraryLocation location) const;
+    void RemoveLibrariesByLocation(eLibraryLocation location);
+
+    bool PutLibraryInMessage(const sLibraryKey& key);
+    void Sync(UWORD connectionId, UWORD handle, eLibraryLocation location);
+    void SyncLocal(UWORD connectionId, UWORD handle);
+    void ReSync(eLibraryLocation location);
+    void USBHotplugChanged();
+
+    // Takes a show's copy of the user file, open for reading: a sound copy
+    // replaces the user set, rewrites the user file and tells every client;
+    // a refused one (traced) keeps the user set. False when refused.
+    bool LoadUserLibrariesFromShowFile(QFile& file);
+
+    // The file of a location; empty for the USB location without a drive.
+    QString GetFilePath(eLibraryLocation location) const;
+    // Where a refused file of that path is kept: the path with this suffix,
+    // and a number after it when that name is taken.
+    static constexpr const char* cRefusedSuffix = ".refused";
+    static constexpr int cMaxRefusedCopies = 100;
+
+    // At most cMaxNameLength characters passing the stored-name check.
+    static bool IsAcceptableName(const QString& name);
+
+private:
+    struct sLibraryEntry
+    {
+        std::unique_ptr<cLibraryData> mLibrary;
+        // Its part of the library file ("[Library]", its text, a line end),
+        // kept from one rewrite to the next; empty until written or after a
+        // change of the library.
+        QByteArray mText;
+    };
+    using tLibraries = std::vector<sLibraryEntry>;
+
+    // Reads a library file into libraries (keys in location); false, traced,
+    // when the file is refused.
+    static bool ReadLibraryFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
+                                tLibraries& libraries);
+    static bool LocationHasList(int location) { return location >= 0 && location < cLocations; }
+    static UWORD LibraryMethodOf(eLibraryLocation location);
+    tLibraries* ListOf(eLibraryLocation location);
+    void FileChanged(eLibraryLocation location);
+    // Moves a location's refused file aside; false (traced) when it stays.
+    bool KeepRefusedFile(eLibraryLocation location);
+
+    void DeleteLibrary(cKVNetMessage& message);
+    void AddLibrary(cKVNetMessage& message);
+    void UpdateLibrary(cKVNetMessage& message);
+    void InformEmpty(UWORD method);
+
+    tUSBDriveQuery mUSBDrive;
+    std::array<QString, cLocations> mFilePaths;
+    std::array<tLibraries, cLocations> mLibraries;
+    // The location's file is there but was not loaded: it is moved aside
+    // before anything is written in its place.
+    std::array<bool, cLocations> mFileRefused{};
+    // The text of the file last written.
+    QByteArray mFileText;
+};
