@@ -1,5 +1,6 @@
 #include "cIORemoteParameterLinks.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -227,7 +228,7 @@ void cChannelMapperRemoteParameterLink::CreateStaticAssignments()
     // Not linked: the table and talkback resets (commands that act once),
     // each surface's own headphone PAFL number, and numbers the mapper does
     // not handle.
-    LinkRuns("Channel Mapper", true,
+    LinkRuns(ChannelMapperProtocol::cName, true,
              {{0x1000, 0x10E1}, {0x10E3, 0x10E4}, {0x10E7, 0x1126}, {0x1147, 0x1147}, {0x1149, 0x1149}});
 }
 

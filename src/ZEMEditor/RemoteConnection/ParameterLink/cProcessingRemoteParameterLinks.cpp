@@ -1,5 +1,9 @@
 #include "cProcessingRemoteParameterLinks.h"
 
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
@@ -37,12 +41,12 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
         const UWORD option = static_cast<UWORD>(0x1000 + i);
         LinkRuns("PreAmp Option Manager", true, {{option, option}});
         LinkRuns(name("Preamp Model Input Channel %02d"), true, {{0x1000, 0x1008}});
-        LinkRuns(name("Highpass Filter Input Channel %02d"), true, {{0x1000, 0x1000}});
+        LinkRuns(name(EqualiserProtocol::cHPFNamePattern), true, {{0x1000, 0x1000}});
         // The filter-style blocks' parameter 0x1000 follows later changes
         // but is not pushed when linked.
-        LinkRuns(name("Lowpass Filter Input Channel %02d"), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(name("SCF Gate, Input Channel %02d"), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(name("Gate, Input Channel %02d"), true,
+        LinkRuns(name(EqualiserProtocol::cLPFNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name(GateProtocol::cSideChainFilterNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name(GateProtocol::cInputChannelNamePattern), true,
                  {{0x1000, 0x1000},
                   {0x1006, 0x1006},
                   {0x1001, 0x1001},
@@ -50,8 +54,8 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
                   {0x1002, 0x1002},
                   {0x1005, 0x1005},
                   {0x1003, 0x1003}});
-        LinkRuns(name("Parametric EQ, Input Channel %02d"), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(name("Compressor, Input Channel %02d"), true,
+        LinkRuns(name(EqualiserProtocol::cInputPEQNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name(CompressorProtocol::cInputChannelNamePattern), true,
                  {{0x1008, 0x1008},
                   {0x1007, 0x1007},
                   {0x1000, 0x1002},
@@ -63,10 +67,10 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
                   {0x1018, 0x1018}});
         LinkRuns(name("Insert 1, Input Channel %02d"), true, {{0x1001, 0x1002}});
         LinkRuns(name("Insert 2, Input Channel %02d"), true, {{0x1001, 0x1002}});
-        LinkRuns(name("Gate side chain source, Input Channel %02d"), true, {{0x1000, 0x1000}});
+        LinkRuns(name(GateProtocol::cSideChainSourceNamePattern), true, {{0x1000, 0x1000}});
         LinkRuns(name("Compressor side chain source, Input Channel %02d"), true, {{0x1000, 0x1000}});
         LinkRuns(name("Direct Output, Input Channel %02d"), true, {{0x1001, 0x1001}});
-        LinkRuns(name("Delay, Input Channel %02d"), true, {{0x1000, 0x1001}});
+        LinkRuns(name(DelayProtocol::cInputChannelNamePattern), true, {{0x1000, 0x1001}});
     }
 }
 
@@ -87,17 +91,17 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
         QueueRuns(command, runs);
     };
     link("Digital Attenuator, %s Channel %02d %s", {{0x1000, 0x1002}});
-    link("Parametric EQ, %s Channel %02d %s", {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-    link("Graphic EQ, %s Channel %02d %s",
+    link(EqualiserProtocol::cMixPEQNamePattern, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+    link(EqualiserProtocol::cMixGEQNamePattern,
          {{0x1004, 0x101F, false}, {0x1000, 0x1000, false}, {0x1002, 0x1002, false}, {0x1001, 0x1001}});
-    link("Compressor, %s Channel %02d %s", {{0x1008, 0x1008},
-                                            {0x1000, 0x1007},
-                                            {0x1009, 0x1017},
-                                            {0x101A, 0x101A, false},
-                                            {0x1019, 0x1019},
-                                            {0x1018, 0x1018}});
+    link(CompressorProtocol::cMixChannelNamePattern, {{0x1008, 0x1008},
+                                                      {0x1000, 0x1007},
+                                                      {0x1009, 0x1017},
+                                                      {0x101A, 0x101A, false},
+                                                      {0x1019, 0x1019},
+                                                      {0x1018, 0x1018}});
     link("Compressor side chain source, %s Channel %02d %s", {{0x1000, 0x1000}});
-    link("Mix Delay, %s Channel %02d %s", {{0x1000, 0x1001}});
+    link(DelayProtocol::cMixChannelNamePattern, {{0x1000, 0x1001}});
     link("Insert, %s Channel %02d %s", {{0x1001, 0x1002}});
 }
 
