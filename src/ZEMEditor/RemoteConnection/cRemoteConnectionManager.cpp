@@ -32,6 +32,8 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     mStepTimer.setParent(this);
     mStepTimer.setSingleShot(true);
     connect(&mConnectionTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
+    mLinksLookTimer.setParent(this);
+    connect(&mLinksLookTimer, &QTimer::timeout, this, &cRemoteConnectionManager::LinksLookFired);
     connect(&mSyncScenesTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SyncScenesTimerFiredSlot);
     connect(&mStepTimer, &QTimer::timeout, this, &cRemoteConnectionManager::StepLimitReached);
     connect(this, &cRemoteConnectionManager::ReleaseThreadForSystemBusyStatus, this,
@@ -446,6 +448,7 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
     mTcpPingSocket = nullptr;
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
+    mLinksLookTimer.stop();
     mStepTimer.stop();
     if (mProgram)
         mProgram->DetachRemoteSceneManagers();

@@ -299,7 +299,11 @@ private Q_SLOTS:
     void HostLostComms(UWORD ConnectionId, std::string HostName);
     void HostDisconnected(UWORD ConnectionId, std::string HostName);
     void UnitLowTTLWarning(UWORD ConnectionId, bool Low);
+    // The link watchdog: a fire without a new link counts towards its limit.
     void ConnectionTimerFired();
+    // A short look between the watchdog's fires: linking ends as soon as its
+    // last link is made.
+    void LinksLookFired();
     void SyncScenesTimerFiredSlot();
     void SystemBusyStatusClientSyncd();
     void BusyValueReceived();
@@ -363,6 +367,9 @@ private:
     QString StepFailureText(const QString& why) const;
     // Starts the step's time limit, if it has one.
     void StartStepLimit(const QString& state);
+    // The step has what it waited for from the unit: its time limit ends (a
+    // wait for the builder that follows keeps its own limit and text).
+    void StopStepLimit(const char* state);
     // GUI thread: the link given up, if it names one of the units of the attempt.
     void UnitLinkGivenUp(const std::string& name, bool answered);
     bool IsUnitHost(const std::string& host) const;
@@ -372,6 +379,10 @@ private:
     // The synchronising program, or null with a trace (the step then waits).
     iRemoteSynchronisingProgram* SynchronisingProgram(const char* step);
     void DeleteUserLoginManager();
+    // Linking's progress; the step ends once every link is made, and fails
+    // when the builder runs dry short of them or (on the watchdog's fires
+    // only) when no new link was made for the watchdog's limit.
+    void LookAtLinks(bool watchdogFire);
     void ParameterLinksFinished();
 
     QStateMachine* mStateMachine = nullptr;
@@ -387,6 +398,7 @@ private:
     cMixerConfigurationRemoteConnection* mMixerConfigurationRemoteConnection = nullptr;
     cInputConfigurationRemoteConnection* mInputConfigurationRemoteConnection = nullptr;
     QTimer mConnectionTimer;
+    QTimer mLinksLookTimer;
     cRemoteParameterLinkManager* mRemoteParameterLinkManager = nullptr;
     QTimer mSyncScenesTimer;
     int mDedodUriHostNameRetries = cDedodUriHostNameRetries;

@@ -174,6 +174,15 @@ void cRemoteConnectionManager::StartStepLimit(const QString& state)
     mStepTimer.start(step->mLimit == eUnitLimit ? mStepLimits.mUnitAnswerMs : mStepLimits.mProgramMs);
 }
 
+void cRemoteConnectionManager::StopStepLimit(const char* state)
+{
+    if (mLimitedStep != QLatin1String(state))
+        return;
+    mStepTimer.stop();
+    // A time-out already on its way is not this step's any more.
+    mLimitedStep.clear();
+}
+
 void cRemoteConnectionManager::StepLimitReached()
 {
     using namespace RemoteConnectionSynchronising;
@@ -230,6 +239,7 @@ void cRemoteConnectionManager::UnitLinkGivenUp(const std::string& name, bool ans
     KV_ERR("Link to %s given up: the connection attempt ends", name.c_str());
     mSyncScenesTimer.stop();
     mConnectionTimer.stop();
+    mLinksLookTimer.stop();
     FailStep(
         (answered ? QStringLiteral("the unit has no \"%1\"") : QStringLiteral("no answer from the unit for \"%1\""))
             .arg(QString::fromStdString(name)));
@@ -718,16 +728,20 @@ void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
 
 void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
 {
-    if (IsInState("SyncingMixerConfig"))
-        WhenBuilderIdleInState(
-            "SyncingMixerConfig", [this]() { Q_EMIT MixerConfigSyncCompleteSignal(); }, cTextConfigurationSync);
+    if (!IsInState("SyncingMixerConfig"))
+        return;
+    StopStepLimit("SyncingMixerConfig");
+    WhenBuilderIdleInState(
+        "SyncingMixerConfig", [this]() { Q_EMIT MixerConfigSyncCompleteSignal(); }, cTextConfigurationSync);
 }
 
 void cRemoteConnectionManager::InitialInputConfigsSynchronised()
 {
-    if (IsInState("SyncingInputConfig"))
-        WhenBuilderIdleInState(
-            "SyncingInputConfig", [this]() { Q_EMIT InputConfigSyncCompleteSignal(); }, cTextConfigurationSync);
+    if (!IsInState("SyncingInputConfig"))
+        return;
+    StopStepLimit("SyncingInputConfig");
+    WhenBuilderIdleInState(
+        "SyncingInputConfig", [this]() { Q_EMIT InputConfigSyncCompleteSignal(); }, cTextConfigurationSync);
 }
 
 void cRemoteConnectionManager::MixerConfigurationChanged()
@@ -791,13 +805,25 @@ void cRemoteConnectionManager::Connecting_CreatingVirtualToRemoteParameterLinksS
         mNumberOfLinksToBeMade = gSystemBuilder->GetRequestedCount() - mLinksRequestedAtStart;
     }
     mConnectionTimer.start(mStepLimits.mLinkWatchdogPeriodMs);
+    mLinksLookTimer.start(cBuilderIdleCheckMs);
 }
 
 void cRemoteConnectionManager::ConnectionTimerFired()
 {
-    if (!gSystemBuilder || !IsInState("CreatingVirtualToRemoteParameterLinks"))
+    LookAtLinks(true);
+}
+
+void cRemoteConnectionManager::LinksLookFired()
+{
+    LookAtLinks(false);
+}
+
+void cRemoteConnectionManager::LookAtLinks(bool watchdogFire)
+{
+    if (!gSystemBuilder || !mConnectionTimer.isActive() || !IsInState("CreatingVirtualToRemoteParameterLinks"))
     {
         mConnectionTimer.stop();
+        mLinksLookTimer.stop();
         return;
     }
     // A link to a local object that is not built yet waits aside in the
@@ -816,6 +842,12 @@ void cRemoteConnectionManager::ConnectionTimerFired()
         linksQueued =
             gSystemBuilder->IsBusy() || gSystemBuilder->GetQueuedCount() > static_cast<ULONG>(std::max(parked, 0));
     }
+    // Between the watchdog's fires linking ends only once every link of this
+    // step is made and none is left in the builder: links made after the
+    // step began for an earlier step, or a step's links still on their way,
+    // cannot end it early. The watchdog alone counts stalls.
+    if (!watchdogFire && (made < mNumberOfLinksToBeMade || linksQueued))
+        return;
     if (waiting > 0 && !mWaitingLinksReported && made >= mNumberOfLinksToBeMade)
     {
         mWaitingLinksReported = true;
@@ -823,15 +855,19 @@ void cRemoteConnectionManager::ConnectionTimerFired()
                  static_cast<unsigned long>(waiting));
     }
     mNumberOfLinksMade = made;
-    if (made == mLinksMadeAtLastFire)
-        ++mLinkStallCount;
-    else
-        mLinkStallCount = 0;
-    mLinksMadeAtLastFire = made;
+    if (watchdogFire)
+    {
+        if (made == mLinksMadeAtLastFire)
+            ++mLinkStallCount;
+        else
+            mLinkStallCount = 0;
+        mLinksMadeAtLastFire = made;
+    }
 
     if (mLinkStallCount >= mLinkStallFires)
     {
         mConnectionTimer.stop();
+        mLinksLookTimer.stop();
         KV_ERR("Remote connection linking has hung!");
         {
             cSyscallPollLocker lock;
@@ -844,6 +880,7 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     if (made >= mNumberOfLinksToBeMade)
     {
         mConnectionTimer.stop();
+        mLinksLookTimer.stop();
         ParameterLinksFinished();
         return;
     }
@@ -852,6 +889,7 @@ void cRemoteConnectionManager::ConnectionTimerFired()
     // The builder ran out of links short of the count: the surface's clients
     // are released, and the attempt ends.
     mConnectionTimer.stop();
+    mLinksLookTimer.stop();
     KV_ERR("Remote parameter links missing: %lu of %lu made", static_cast<unsigned long>(made),
            static_cast<unsigned long>(mNumberOfLinksToBeMade));
     if (mSynchronisingProgram)

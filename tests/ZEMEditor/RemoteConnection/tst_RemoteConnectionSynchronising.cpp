@@ -59,6 +59,30 @@ bool HasLink(const cLinkCommandRecorder& links, const std::string& line)
             return true;
     return false;
 }
+// "Link Source" and "Link Sink": links between these two local objects stand
+// in for the unit's answers. Built and destroyed under the dispatch lock.
+class cLinkEnds
+{
+public:
+    cLinkEnds()
+    {
+        cSyscallPollLocker lock;
+        mSource = std::make_unique<cProbeObject>("Link Source", 1);
+        mSink = std::make_unique<cProbeObject>("Link Sink", 1);
+    }
+    ~cLinkEnds()
+    {
+        cSyscallPollLocker lock;
+        mSink.reset();
+        mSource.reset();
+    }
+    cLinkEnds(const cLinkEnds&) = delete;
+    cLinkEnds& operator=(const cLinkEnds&) = delete;
+
+private:
+    std::unique_ptr<cProbeObject> mSource;
+    std::unique_ptr<cProbeObject> mSink;
+};
 } // namespace
 
 class RemoteConnectionSynchronising : public cRemoteConnectionManagerFixture
@@ -119,16 +143,33 @@ protected:
         ReportProfiles(SyncTestProfile("Admin", true, "", true));
         ASSERT_TRUE(WaitForState(QStringLiteral("SyncingSystemBusy")));
     }
+    // Pulling, with the scenes left to synchronise: from the start past the
+    // busy state, the builder idle.
+    void PastBusySync(int scenesRemaining)
+    {
+        mSync.mScenesRemaining = scenesRemaining;
+        Reach(false);
+        ToBusySync();
+        DrainBuilder();
+    }
     // Pulling: the unit's mixer and then input configuration arrive.
     void PullConfigurations()
     {
         ASSERT_TRUE(WaitForState(QStringLiteral("SyncingMixerConfig")));
         DrainBuilder();
+        MixerConfigurationArrives();
+        ASSERT_TRUE(WaitForState(QStringLiteral("SyncingInputConfig")));
+        DrainBuilder();
+        InputConfigurationArrives();
+    }
+    void MixerConfigurationArrives()
+    {
         auto* mixer = mConnection->findChild<cMixerConfigurationRemoteConnection*>();
         ASSERT_NE(nullptr, mixer);
         mixer->MixerConfigurationReceived();
-        ASSERT_TRUE(WaitForState(QStringLiteral("SyncingInputConfig")));
-        DrainBuilder();
+    }
+    void InputConfigurationArrives()
+    {
         auto* input = mConnection->findChild<cInputConfigurationRemoteConnection*>();
         ASSERT_NE(nullptr, input);
         input->LocalInputConfigurationReceived();
@@ -142,6 +183,13 @@ protected:
         DrainBuilder();
         PullConfigurations();
         DrainBuilder();
+    }
+    // The link watchdog fires only when the test fires it.
+    void HoldTheLinkWatchdog()
+    {
+        M::sStepLimits limits;
+        limits.mLinkWatchdogPeriodMs = 3600 * 1000;
+        mConnection->SetStepLimits(limits);
     }
     bool WaitUnconnected(QSignalSpy& unconnected, int timeoutMs = 5000)
     {
@@ -456,6 +504,45 @@ TEST_F(RemoteConnectionSynchronising, WaitsEndAtTheirLimitsWithTheirTexts)
     }
 }
 
+// A configuration step's limit is for the unit's answer: once the
+// configuration has arrived, a builder still at work with the links that
+// follow it holds the step only as long as the builder's own wait, which ends
+// with its own text, not blaming the unit. The unit's limit runs out here (as
+// the test fires it) while the builder is still busy.
+TEST_F(RemoteConnectionSynchronising, ConfigurationArrivedEndsTheUnitsLimit_TheBuilderWaitKeepsItsOwn)
+{
+    mConnection->SetRetryLimits(3, M::cLinkStallFires);
+    for (const bool input : {false, true})
+    {
+        SCOPED_TRACE(input ? "input" : "mixer");
+        QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+        PastBusySync(0);
+        ASSERT_TRUE(WaitForState(QStringLiteral("SyncingMixerConfig")));
+        DrainBuilder();
+        if (input)
+        {
+            MixerConfigurationArrives();
+            ASSERT_TRUE(WaitForState(QStringLiteral("SyncingInputConfig")));
+            DrainBuilder();
+        }
+        {
+            // A link nobody answers keeps the builder busy.
+            cSyscallPollLocker lock;
+            gSystemBuilder->AddLinkCommandToList(CreateLinkingCommand("10.9.9.9/Input Mixer", PARAMETER_BASE,
+                                                                      "Input Mixer", PARAMETER_BASE, false, 0, 0),
+                                                 false);
+        }
+        if (input)
+            InputConfigurationArrives();
+        else
+            MixerConfigurationArrives();
+        QMetaObject::invokeMethod(mConnection.get(), "StepLimitReached", Qt::QueuedConnection);
+        ASSERT_TRUE(WaitUnconnected(unconnected));
+        EXPECT_EQ(M::cTextConfigurationSync, mConnection->GetConnectionFailureReason().toStdString());
+        DrainBuilder();
+    }
+}
+
 // While linking, a configuration change remakes the dependent links; the
 // builder running dry short of the links asked for releases the surface's
 // clients and ends the attempt, saying how many links were made.
@@ -499,13 +586,7 @@ TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect_LinksWa
     mConnection->SetParameterLinkEnvironment(&environment);
     // Three fires without a new link would fail the attempt.
     mConnection->SetRetryLimits(cRemoteConnectionManager::cBuilderIdleRetries, 3);
-    std::unique_ptr<cProbeObject> source;
-    std::unique_ptr<cProbeObject> sink;
-    {
-        cSyscallPollLocker lock;
-        source = std::make_unique<cProbeObject>("Link Source", 1);
-        sink = std::make_unique<cProbeObject>("Link Sink", 1);
-    }
+    const cLinkEnds linkEnds;
     for (const ULONG waiting : {0UL, 12UL})
     {
         SCOPED_TRACE(waiting);
@@ -545,9 +626,47 @@ TEST_F(RemoteConnectionSynchronising, AllLinksMadeLogTheUserInAndConnect_LinksWa
         ASSERT_TRUE(WaitForState(QStringLiteral("Unconnected")));
     }
     mConnection->SetParameterLinkEnvironment(nullptr);
-    cSyscallPollLocker lock;
-    sink.reset();
-    source.reset();
+}
+
+// Linking ends as soon as its last link is made, though the watchdog would
+// not fire for an hour; but not while a link is still in the builder, even
+// with as many links made since the step began as it asked for.
+TEST_F(RemoteConnectionSynchronising, LinkingEndsAsItsLastLinkIsMade_NotWhileALinkIsLeft)
+{
+    RemoteLinkTest::cStandInEnvironment environment;
+    mConnection->SetParameterLinkEnvironment(&environment);
+    HoldTheLinkWatchdog();
+    const cLinkEnds linkEnds;
+    const auto metering = [&environment]() {
+        return !environment.mCalls.empty() && environment.mCalls.back().rfind("Metering(", 0) == 0;
+    };
+    ToLinking();
+    ASSERT_TRUE(WaitForState(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+    const ULONG requested = mConnection->GetNumberOfRemoteLinksToBeMade();
+    DrainBuilder();
+    ULONG madeBefore = 0;
+    {
+        // As many links as asked for, then one nobody answers.
+        cSyscallPollLocker lock;
+        madeBefore = gSystemBuilder->GetMadeCount();
+        for (ULONG link = 0; link < requested; ++link)
+            gSystemBuilder->AddLinkCommandToList(
+                CreateLinkingCommand("Link Source", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0), false);
+        gSystemBuilder->AddLinkCommandToList(
+            CreateLinkingCommand("10.9.9.9/Input Mixer", PARAMETER_BASE, "Link Sink", PARAMETER_BASE, false, 0, 0),
+            false);
+    }
+    ASSERT_TRUE(WaitFor([&] { return gSystemBuilder->GetMadeCount() >= madeBefore + requested; }, 60000));
+    QMetaObject::invokeMethod(mConnection.get(), "LinksLookFired", Qt::DirectConnection);
+    EXPECT_FALSE(metering());
+    EXPECT_TRUE(IsIn(QStringLiteral("CreatingVirtualToRemoteParameterLinks")));
+
+    // The builder empty, linking ends without waiting for the watchdog.
+    DrainBuilder();
+    ASSERT_TRUE(WaitFor(metering, 30000)) << mConnection->GetConnectionFailureReason().toStdString();
+    DrainBuilder();
+    EXPECT_TRUE(WaitForState(QStringLiteral("Connected")));
+    mConnection->SetParameterLinkEnvironment(nullptr);
 }
 
 // Each step that waits for the unit or for the program ends at its time limit
@@ -660,10 +779,7 @@ TEST_F(RemoteConnectionSynchronising, ScenesLimitRestartsWithEverySceneSynchroni
     limits.mUnitAnswerMs = 1500;
     mConnection->SetStepLimits(limits);
     QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
-    mSync.mScenesRemaining = 40;
-    Reach(false);
-    ToBusySync();
-    DrainBuilder();
+    PastBusySync(40);
     ASSERT_TRUE(WaitForState(QStringLiteral("SyncingScenes")));
     QElapsedTimer moving;
     moving.start();
@@ -687,16 +803,8 @@ TEST_F(RemoteConnectionSynchronising, LinkWatchdogFailsAfterItsLimit_ProgressRes
     RemoteLinkTest::cStandInEnvironment environment;
     mConnection->SetParameterLinkEnvironment(&environment);
     mConnection->SetRetryLimits(M::cBuilderIdleRetries, 3);
-    M::sStepLimits limits;
-    limits.mLinkWatchdogPeriodMs = 3600 * 1000;
-    mConnection->SetStepLimits(limits);
-    std::unique_ptr<cProbeObject> source;
-    std::unique_ptr<cProbeObject> sink;
-    {
-        cSyscallPollLocker lock;
-        source = std::make_unique<cProbeObject>("Link Source", 1);
-        sink = std::make_unique<cProbeObject>("Link Sink", 1);
-    }
+    HoldTheLinkWatchdog();
+    const cLinkEnds linkEnds;
     QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
     cTraceCapture capture;
     ToLinking();
@@ -737,9 +845,6 @@ TEST_F(RemoteConnectionSynchronising, LinkWatchdogFailsAfterItsLimit_ProgressRes
     EXPECT_EQ(QLatin1String(M::cTextLinkingFailed), mConnection->GetConnectionFailureReason());
     EXPECT_TRUE(capture.Contains("Remote connection linking has hung!"));
     mConnection->SetParameterLinkEnvironment(nullptr);
-    cSyscallPollLocker lock;
-    sink.reset();
-    source.reset();
 }
 
 // A link to the unit that the builder gives up ends the attempt at once,
@@ -753,9 +858,7 @@ TEST_F(RemoteConnectionSynchronising, LinkToTheUnitGivenUpEndsTheAttempt_UnlessL
 {
     RemoteLinkTest::cStandInEnvironment environment;
     mConnection->SetParameterLinkEnvironment(&environment);
-    M::sStepLimits limits;
-    limits.mLinkWatchdogPeriodMs = 3600 * 1000;
-    mConnection->SetStepLimits(limits);
+    HoldTheLinkWatchdog();
     constexpr int cGiveUpTicks = 3;
     gSystemBuilder->SetTickLimits(cSystemBuilder::cDefaultLocalResendTicks, cGiveUpTicks);
     const auto queue = [](const char* remote) {
