@@ -17,6 +17,12 @@ cLostCommsReceiverController::cLostCommsReceiverController(int periodMs)
     SetThreadWorkerAndStartThread(mWorker);
 }
 
+cLostCommsReceiverController::~cLostCommsReceiverController()
+{
+    Thread()->quit();
+    Thread()->wait();
+}
+
 void cLostCommsReceiverController::ReceivedMessage(UWORD connectionId)
 {
     Q_EMIT ReceivedMessageSignal(connectionId);

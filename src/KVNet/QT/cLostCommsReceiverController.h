@@ -14,6 +14,9 @@ class cLostCommsReceiverController : public cThreadController
     Q_OBJECT
 public:
     explicit cLostCommsReceiverController(int periodMs = KVNetTransport::cAgingPeriodMs);
+    // Ends the worker's thread while this object is whole: the worker relays
+    // its warnings through this object's signal from that thread.
+    ~cLostCommsReceiverController() override;
 
     void ReceivedMessage(UWORD connectionId);
     void NewUDPConnection(UWORD connectionId);
