@@ -13,6 +13,7 @@ namespace DigitalAttenuatorProtocol
 {
 // The trim of input channel n (1 on).
 constexpr char cInputChannelNamePattern[] = "Digital Attenuator Input Channel %02d";
+constexpr char cInputChannelNamePrefix[] = "Digital Attenuator Input Channel ";
 // The external-input trim of a mix channel: its type name, number (1 on) and suffix.
 constexpr char cMixChannelNamePattern[] = "Digital Attenuator, %s Channel %02d %s";
 // What every mix channel trim's name begins with.

@@ -20,6 +20,22 @@ inline std::string ManagerName(const char* typeName)
     return KVNetName::Format(cManagerNamePattern, typeName);
 }
 
+// The managers, one per channel type (the mono wedges and stereo IEMs share
+// the monitors').
+constexpr char cInputManagerName[] = "Input Channel Name Colour Manager";
+constexpr char cMonoGroupManagerName[] = "Mono Group Channel Name Colour Manager";
+constexpr char cStereoGroupManagerName[] = "Stereo Group Channel Name Colour Manager";
+constexpr char cMonoAuxManagerName[] = "Mono Aux Channel Name Colour Manager";
+constexpr char cStereoAuxManagerName[] = "Stereo Aux Channel Name Colour Manager";
+constexpr char cMonoFXSendManagerName[] = "Mono FX Send Channel Name Colour Manager";
+constexpr char cStereoFXSendManagerName[] = "Stereo FX Send Channel Name Colour Manager";
+constexpr char cMainManagerName[] = "Main Channel Name Colour Manager";
+constexpr char cMonoMatrixManagerName[] = "Mono Matrix Channel Name Colour Manager";
+constexpr char cStereoMatrixManagerName[] = "Stereo Matrix Channel Name Colour Manager";
+constexpr char cFXReturnManagerName[] = "FX Return Channel Name Colour Manager";
+constexpr char cDCAManagerName[] = "DCA Channel Name Colour Manager";
+constexpr char cMonitorManagerName[] = "Monitor Channel Name Colour Manager";
+
 // Names hold at most this many characters; a stored name has a NUL after them.
 constexpr int cNameLength = 8;
 constexpr UBYTE cHighestColour = 7;

@@ -49,8 +49,6 @@ bool IsMixerConfiguredType(eChannelStripType type)
     return (type >= eChannelStripMonoGroup && type <= eChannelStripMain) || type == eChannelStripMonoMatrix ||
            type == eChannelStripStereoMatrix;
 }
-
-constexpr char cAnalogueInputName[] = "DedodUri Analogue Input, Number %02d";
 } // namespace IPCtlrSoftKnobTables
 
 cIPCtlrSoftContinuousController::cIPCtlrSoftContinuousController(const cIPCtlrContinuousControllerSetting& setting,
@@ -134,7 +132,7 @@ cIPCtlrSoftContinuousController::sKnobTarget cIPCtlrSoftContinuousController::Fi
         if (first.mType != eChannelStripInput)
             return target;
         char name[cNameSize];
-        std::snprintf(name, sizeof name, IPCtlrSoftKnobTables::cAnalogueInputName, first.mNumber + 1);
+        std::snprintf(name, sizeof name, AnalogueInputProtocol::cLocalNamePattern, first.mNumber + 1);
         mHelpers->GetEngineNetObjectName(target.mObject, sizeof target.mObject, name);
         target.mMethod = cAnalogueGainMethod;
         target.mBidirectional = true;

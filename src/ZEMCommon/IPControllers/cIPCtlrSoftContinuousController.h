@@ -6,6 +6,7 @@
 // range, and the knob's strip screen is linked to the channel's name, colour
 // and, for levels, meter.
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
 
 class cSoftControlAssignmentHelpers;
@@ -18,7 +19,7 @@ public:
     // The 0 dB object's method a knob set to "Unused" follows.
     static constexpr UWORD cZerodBMethod = 4100;
     // The preamp gain of an analogue input.
-    static constexpr UWORD cAnalogueGainMethod = 4097;
+    static constexpr UWORD cAnalogueGainMethod = ParameterFamily::Base(AnalogueInputProtocol::eGain);
     // Methods of the strip screen the knob's channel is shown on.
     static constexpr UWORD cScreenColourMethod = 4109;
     static constexpr UWORD cScreenNameMethod = 4111;

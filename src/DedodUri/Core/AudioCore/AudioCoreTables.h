@@ -11,6 +11,10 @@
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 // Tables laid out by hand, a row per entry.
@@ -51,19 +55,19 @@ struct sNameColourManagerEntry
     int mStripType; // eChannelStripType served; 0 for none
 };
 constexpr sNameColourManagerEntry cNameColourManagers[cNumberOfNameColourManagers] = {
-    {"Input Channel Name Colour Manager", 128, 2, 1},
-    {"Mono Group Channel Name Colour Manager", 64, 4, 2},
-    {"Stereo Group Channel Name Colour Manager", 32, 4, 3},
-    {"Mono Aux Channel Name Colour Manager", 64, 6, 4},
-    {"Stereo Aux Channel Name Colour Manager", 32, 6, 5},
-    {"Mono FX Send Channel Name Colour Manager", 16, 6, 6},
-    {"Stereo FX Send Channel Name Colour Manager", 16, 6, 7},
-    {"Main Channel Name Colour Manager", 6, 3, 8},
-    {"Mono Matrix Channel Name Colour Manager", 64, 5, 10},
-    {"Stereo Matrix Channel Name Colour Manager", 32, 5, 11},
-    {"FX Return Channel Name Colour Manager", 16, 2, 12},
-    {"DCA Channel Name Colour Manager", 24, 1, 13},
-    {"Monitor Channel Name Colour Manager", 2, 1, 0},
+    {NameColourProtocol::cInputManagerName, 128, 2, 1},
+    {NameColourProtocol::cMonoGroupManagerName, 64, 4, 2},
+    {NameColourProtocol::cStereoGroupManagerName, 32, 4, 3},
+    {NameColourProtocol::cMonoAuxManagerName, 64, 6, 4},
+    {NameColourProtocol::cStereoAuxManagerName, 32, 6, 5},
+    {NameColourProtocol::cMonoFXSendManagerName, 16, 6, 6},
+    {NameColourProtocol::cStereoFXSendManagerName, 16, 6, 7},
+    {NameColourProtocol::cMainManagerName, 6, 3, 8},
+    {NameColourProtocol::cMonoMatrixManagerName, 64, 5, 10},
+    {NameColourProtocol::cStereoMatrixManagerName, 32, 5, 11},
+    {NameColourProtocol::cFXReturnManagerName, 16, 2, 12},
+    {NameColourProtocol::cDCAManagerName, 24, 1, 13},
+    {NameColourProtocol::cMonitorManagerName, 2, 1, 0},
 };
 constexpr const char* cMonitorChannelNames[] = {"Wedge", "IEM"};
 constexpr UBYTE cHighestColour = 7;
@@ -102,9 +106,9 @@ enum eInputFrontEnd : int
 };
 constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
     {eFrontEndVirtualSoundCheck, "Virtual Sound Check Input Channel %02d - Intermediate", nullptr, 0, nullptr, false},
-    {eFrontEndStereoImage, "Stereo Image Input Channel %02d - Intermediate", nullptr, 0, nullptr, false},
-    {eFrontEndPreampModel, "Preamp Model Input Channel %02d - Intermediate", "Preamp Model Input Channel %02d", 0,
-     nullptr, false},
+    {eFrontEndStereoImage, StereoImageProtocol::cInputChannelIntermediatePattern, nullptr, 0, nullptr, false},
+    {eFrontEndPreampModel, PreampModelProtocol::cInputChannelIntermediatePattern,
+     PreampModelProtocol::cInputChannelNamePattern, 0, nullptr, false},
     {eFrontEndHighPassFilter, EqualiserProtocol::cHPFIntermediatePattern, EqualiserProtocol::cHPFNamePattern, 0, nullptr,
      false},
     {eFrontEndParametricEq, EqualiserProtocol::cLPFIntermediatePattern, EqualiserProtocol::cLPFNamePattern, 1, nullptr,
@@ -121,8 +125,8 @@ constexpr sFrontEndEntry cInputFrontEnds[cNumberOfInputFrontEnds] = {
      false},
     {eFrontEndSideChainSelect, CompressorProtocol::cInputSideChainSelectPattern,
      "Compressor side chain source, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndInsert, "Insert 1, Input Channel %02d - Intermediate", "Insert 1, Input Channel %02d", 0, nullptr, false},
-    {eFrontEndInsert, "Insert 2, Input Channel %02d - Intermediate", "Insert 2, Input Channel %02d", 0, nullptr, false},
+    {eFrontEndInsert, InsertProtocol::cInput1IntermediatePattern, InsertProtocol::cInput1NamePattern, 0, nullptr, false},
+    {eFrontEndInsert, InsertProtocol::cInput2IntermediatePattern, InsertProtocol::cInput2NamePattern, 0, nullptr, false},
     {eFrontEndDelay, DelayProtocol::cInputChannelIntermediatePattern, DelayProtocol::cInputChannelNamePattern, 0,
      nullptr, false},
 };
@@ -148,7 +152,8 @@ constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
      false},
     {eFrontEndSideChainSelect, CompressorProtocol::cMixSideChainSelectPattern,
      "Compressor side chain source, %s Channel %02d %s", 0, nullptr, false},
-    {eFrontEndInsert, "Insert, Mix Channel %02d - Intermediate", "Insert, %s Channel %02d %s", 0, nullptr, false},
+    {eFrontEndInsert, InsertProtocol::cMixChannelIntermediatePattern, InsertProtocol::cMixChannelNamePattern, 0, nullptr,
+     false},
     {eFrontEndDelay, DelayProtocol::cMixChannelIntermediatePattern, DelayProtocol::cMixChannelNamePattern, 0, nullptr,
      false},
 };

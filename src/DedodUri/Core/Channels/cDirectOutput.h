@@ -10,6 +10,7 @@
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
 #include "DedodUri/Core/Processors/FPGASourcePoints.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 
 class cDirectOutputDriver;
 class cKVNetWriter;
@@ -21,16 +22,17 @@ class cDirectOutput : public cBlockAudioObject
 public:
     enum eMethod : UWORD
     {
-        C_CHANNEL_FADER = 256,               // gain word, from the input mixer
-        C_CHANNEL_MUTE = 257,                // bool byte, from the input mixer
-        C_PREAMP_GAIN = 258,                 // gain word, from the analogue input patched to the channel
-        P_TAP_POINT = PARAMETER_BASE + 0,    // byte eInputChannelSourcePoint
-        P_TRIM = PARAMETER_BASE + 1,         // gain word
-        P_FOLLOW_FADER = PARAMETER_BASE + 2, // bool byte
-        P_FOLLOW_MUTE = PARAMETER_BASE + 3,  // bool byte
-        P_COMPENSATION = PARAMETER_BASE + 4, // bool byte: preamp-gain compensation
+        C_CHANNEL_FADER = DirectOutputProtocol::cChannelFaderCommand, // gain word, from the input mixer
+        C_CHANNEL_MUTE = DirectOutputProtocol::cChannelMuteCommand,   // bool byte, from the input mixer
+        C_PREAMP_GAIN = DirectOutputProtocol::cPreampGainCommand,     // gain word, from the analogue input patched
+        P_TAP_POINT = ParameterFamily::Base(DirectOutputProtocol::eTapPoint),       // byte eInputChannelSourcePoint
+        P_TRIM = ParameterFamily::Base(DirectOutputProtocol::eTrim),                // gain word
+        P_FOLLOW_FADER = ParameterFamily::Base(DirectOutputProtocol::eFollowFader), // bool byte
+        P_FOLLOW_MUTE = ParameterFamily::Base(DirectOutputProtocol::eFollowMute),   // bool byte
+        P_COMPENSATION =
+            ParameterFamily::Base(DirectOutputProtocol::eCompensation), // bool byte: preamp-gain compensation
     };
-    static constexpr UWORD cNumberOfParameters = 5;
+    static constexpr UWORD cNumberOfParameters = DirectOutputProtocol::cNumberOfParameters;
 
     static constexpr UWORD cFirstSentinel = 0xD99D;
     static constexpr UWORD cSecondSentinel = 0xBA45;

@@ -11,7 +11,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
 cDirectOutputGlobal::cDirectOutputGlobal(cNonVolatileStorageManager& storage)
-    : cBlockAudioObject("Global Direct Outputs", cNumberOfParameters)
+    : cBlockAudioObject(DirectOutputProtocol::cGlobalName, cNumberOfParameters)
 {
     AllocateStorage(storage);
     if (!storage.AreSentinelsCorrect(mSentinel1, cFirstSentinel, mSentinel2, cSecondSentinel, GetName()))

@@ -9,6 +9,7 @@
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
 #include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
 #include "DedodUri/Core/Processors/FPGASourcePoints.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 
 class cKVNetWriter;
 class cNonVolatileStorageManager;
@@ -18,13 +19,13 @@ class cDirectOutputGlobal : public cBlockAudioObject, public iAudioCoreRecallFil
 public:
     enum eParameter : UWORD
     {
-        P_TAP_POINT = PARAMETER_BASE + 0,    // byte eInputChannelSourcePoint
-        P_FOLLOW_FADER = PARAMETER_BASE + 1, // bool byte
-        P_FOLLOW_MUTE = PARAMETER_BASE + 2,  // bool byte
-        P_COMPENSATION = PARAMETER_BASE + 3, // bool byte
+        P_TAP_POINT = ParameterFamily::Base(DirectOutputProtocol::Global::eTapPoint), // byte eInputChannelSourcePoint
+        P_FOLLOW_FADER = ParameterFamily::Base(DirectOutputProtocol::Global::eFollowFader),  // bool byte
+        P_FOLLOW_MUTE = ParameterFamily::Base(DirectOutputProtocol::Global::eFollowMute),    // bool byte
+        P_COMPENSATION = ParameterFamily::Base(DirectOutputProtocol::Global::eCompensation), // bool byte
     };
-    static constexpr UWORD cNumberOfParameters = 4;
-    static constexpr int cNumberOfDirectOutputs = 128;
+    static constexpr UWORD cNumberOfParameters = DirectOutputProtocol::Global::cNumberOfParameters;
+    static constexpr int cNumberOfDirectOutputs = DirectOutputProtocol::cNumberOfDirectOutputs;
 
     static constexpr UWORD cFirstSentinel = 0x987D;
     static constexpr UWORD cSecondSentinel = 0xAB94;

@@ -26,15 +26,19 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "ZEMCommon/Scenes/sInputSceneSafeRecallFilter.h"
 
 namespace
 {
 constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = {
-    "Preamp Model Input Channel %02d",
-    "Stereo Image Input Channel %02d",
+    PreampModelProtocol::cInputChannelNamePattern,
+    StereoImageProtocol::cInputChannelNamePattern,
     DigitalAttenuatorProtocol::cInputChannelNamePattern,
     EqualiserProtocol::cHPFNamePattern,
     EqualiserProtocol::cLPFNamePattern,
@@ -42,9 +46,9 @@ constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = 
     GateProtocol::cInputChannelNamePattern,
     EqualiserProtocol::cInputPEQNamePattern,
     CompressorProtocol::cInputChannelNamePattern,
-    "Direct Output, Input Channel %02d",
-    "Insert 1, Input Channel %02d",
-    "Insert 2, Input Channel %02d",
+    DirectOutputProtocol::cInputChannelNamePattern,
+    InsertProtocol::cInput1NamePattern,
+    InsertProtocol::cInput2NamePattern,
     GateProtocol::cSideChainSourceNamePattern,
     "Compressor side chain source, Input Channel %02d",
     "Processing Ordering Select, Input Channel %02d",

@@ -9,6 +9,7 @@
 // the fourth, so the change is not heard as a click.
 
 #include "DedodUri/Core/Channels/cPlainBlockObject.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
 
 class cInsertDriver;
 class cNonVolatileStorageManager;
@@ -26,11 +27,11 @@ class cInsertNetObject : public cPlainBlockObject
 public:
     enum eParameter : UWORD
     {
-        P_ASSIGNED = PARAMETER_BASE + 0, // bool byte, set only by the channel mapper
-        P_BYPASS = PARAMETER_BASE + 1,   // bool byte
-        P_LEVEL = PARAMETER_BASE + 2,    // UBYTE eInsertLevelMode
+        P_ASSIGNED = ParameterFamily::Base(InsertProtocol::eAssigned), // bool byte, set only by the channel mapper
+        P_BYPASS = ParameterFamily::Base(InsertProtocol::eBypass),     // bool byte
+        P_LEVEL = ParameterFamily::Base(InsertProtocol::eLevel),       // UBYTE eInsertLevelMode
     };
-    static constexpr UWORD cNumberOfParameters = 3;
+    static constexpr UWORD cNumberOfParameters = InsertProtocol::cNumberOfParameters;
     static constexpr UWORD cFirstSentinel = 0x4491;
     static constexpr UWORD cSecondSentinel = 0x2325;
     static constexpr UBYTE cStatusVersion = 2;

@@ -18,6 +18,7 @@
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
 #include "ZEMCommon/Scenes/sMixSceneSafeRecallFilter.h"
 
 namespace
@@ -28,7 +29,7 @@ constexpr const char* cMixChannelBlockNames[cMixChannel::cNumberOfBlocks] = {
     EqualiserProtocol::cMixGEQNamePattern,
     CompressorProtocol::cMixChannelNamePattern,
     "Compressor side chain source, %s Channel %02d %s",
-    "Insert, %s Channel %02d %s",
+    InsertProtocol::cMixChannelNamePattern,
     DelayProtocol::cMixChannelNamePattern,
 };
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 
 cPreAmpOptionManager::cPreAmpOptionManager(cNonVolatileStorageManager& storage)
-    : cNetObject("PreAmp Option Manager", cNumberOfInputs, false, false)
+    : cNetObject(PreampOptionProtocol::cName, cNumberOfInputs, false, false)
 {
     mSentinel1 = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mFlags = static_cast<UBYTE*>(storage.AllocateBBSRAM(cNumberOfInputs));

@@ -7,6 +7,7 @@
 // flag changes.
 
 #include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
+#include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cNonVolatileStorageManager;
@@ -24,12 +25,13 @@ public:
 class cPreAmpOptionManager : public cNetObject, public iAudioCorePreampOptions
 {
 public:
-    static constexpr int cNumberOfInputs = 128;
+    static constexpr int cNumberOfInputs = PreampOptionProtocol::cNumberOfInputs;
     enum eMethod : UWORD
     {
-        C_ALL_ON = 256,                 // byte: non-zero turns every input's flag on
-        C_ALL_OFF = 257,                // byte: non-zero turns every input's flag off
-        P_FIRST_INPUT = PARAMETER_BASE, // + n: bool byte, input n's flag
+        C_ALL_ON = PreampOptionProtocol::cAllOnCommand,   // byte: non-zero turns every input's flag on
+        C_ALL_OFF = PreampOptionProtocol::cAllOffCommand, // byte: non-zero turns every input's flag off
+        // + n: bool byte, input n's flag
+        P_FIRST_INPUT = ParameterFamily::Base(PreampOptionProtocol::eOnSurface),
     };
     static constexpr UWORD cFirstSentinel = 0x54BA;
     static constexpr UWORD cSecondSentinel = 0x3C4D;

@@ -10,6 +10,7 @@
 // input container never switches its informing off.
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
 
 class cKVNetWriter;
 class cNonVolatileStorageManager;
@@ -49,17 +50,17 @@ class cPreampModel : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_MODE = PARAMETER_BASE + 0,              // byte: 0 no model, 1 the two-stage valve model
-        P_IN = PARAMETER_BASE + 1,                // byte: non-zero puts the model in circuit
-        P_STAGE1_VALVE_TYPE = PARAMETER_BASE + 2, // byte: 0 or another variant
-        P_HARMONIC_GAIN = PARAMETER_BASE + 3,     // gain word, -9..+9 dB
-        P_STAGE2_VALVE_TYPE = PARAMETER_BASE + 4, // byte: 0, 1 or 2
-        P_HI_DRIVE = PARAMETER_BASE + 5,          // byte: non-zero selects the hi-drive clip tables
-        P_STAGE2_BIAS = PARAMETER_BASE + 6,       // word: 0..22, index into the clip tables
-        P_HF = PARAMETER_BASE + 7,                // gain word: grid resonance
-        P_OUT_TRIM = PARAMETER_BASE + 8,          // gain word
+        P_MODE = ParameterFamily::Base(PreampModelProtocol::eMode), // byte: 0 no model, 1 the two-stage valve model
+        P_IN = ParameterFamily::Base(PreampModelProtocol::eIn),     // byte: non-zero puts the model in circuit
+        P_STAGE1_VALVE_TYPE = ParameterFamily::Base(PreampModelProtocol::eStage1ValveType), // byte: 0 or another
+        P_HARMONIC_GAIN = ParameterFamily::Base(PreampModelProtocol::eHarmonicGain),        // gain word, -9..+9 dB
+        P_STAGE2_VALVE_TYPE = ParameterFamily::Base(PreampModelProtocol::eStage2ValveType), // byte: 0, 1 or 2
+        P_HI_DRIVE = ParameterFamily::Base(PreampModelProtocol::eHiDrive), // byte: non-zero: the hi-drive clip tables
+        P_STAGE2_BIAS = ParameterFamily::Base(PreampModelProtocol::eStage2Bias), // word: 0..22, into the clip tables
+        P_HF = ParameterFamily::Base(PreampModelProtocol::eHF),                  // gain word: grid resonance
+        P_OUT_TRIM = ParameterFamily::Base(PreampModelProtocol::eOutTrim),       // gain word
     };
-    static constexpr UWORD cNumberOfParameters = 9;
+    static constexpr UWORD cNumberOfParameters = PreampModelProtocol::cNumberOfParameters;
 
     enum eMode : UBYTE
     {

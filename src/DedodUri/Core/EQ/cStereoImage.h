@@ -7,6 +7,7 @@
 // status record (version 1).
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 
 class cKVNetWriter;
 class cNonVolatileStorageManager;
@@ -32,10 +33,10 @@ class cStereoImage : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_WIDTH = PARAMETER_BASE + 0, // word, 0..100
-        P_MODE = PARAMETER_BASE + 1,  // UBYTE eStereoImageMode
+        P_WIDTH = ParameterFamily::Base(StereoImageProtocol::eWidth), // word, 0..100
+        P_MODE = ParameterFamily::Base(StereoImageProtocol::eMode),   // UBYTE eStereoImageMode
     };
-    static constexpr UWORD cNumberOfParameters = 2;
+    static constexpr UWORD cNumberOfParameters = StereoImageProtocol::cNumberOfParameters;
 
     static constexpr UWORD cFirstSentinel = 0x2B55;
     static constexpr UWORD cSecondSentinel = 0x9771;

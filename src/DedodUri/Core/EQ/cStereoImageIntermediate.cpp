@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr const char* cStereoImageObjectName = "Stereo Image Input Channel %02d";
+constexpr const char* cStereoImageObjectName = StereoImageProtocol::cInputChannelNamePattern;
 }
 
 cStereoImageIntermediate::cStereoImageIntermediate(const char* name, UBYTE leftInput)

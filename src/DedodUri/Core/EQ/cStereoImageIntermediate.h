@@ -10,6 +10,7 @@
 // mode (the left object's), 4101 width and 4102 mode (the right object's).
 
 #include "DedodUri/Core/AudioCore/iAudioCorePart.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cStereoImageIntermediate : public cNetObject, public iAudioCorePart
@@ -17,14 +18,14 @@ class cStereoImageIntermediate : public cNetObject, public iAudioCorePart
 public:
     enum eParameter : UWORD
     {
-        P_WIDTH = PARAMETER_BASE + 1,
-        P_MODE = PARAMETER_BASE + 2,
-        P_LEFT_WIDTH = PARAMETER_BASE + 3,
-        P_LEFT_MODE = PARAMETER_BASE + 4,
-        P_RIGHT_WIDTH = PARAMETER_BASE + 5,
-        P_RIGHT_MODE = PARAMETER_BASE + 6,
+        P_WIDTH = ParameterFamily::Base(StereoImageProtocol::Intermediate::eWidth),
+        P_MODE = ParameterFamily::Base(StereoImageProtocol::Intermediate::eMode),
+        P_LEFT_WIDTH = ParameterFamily::Base(StereoImageProtocol::Intermediate::eLeftWidth),
+        P_LEFT_MODE = ParameterFamily::Base(StereoImageProtocol::Intermediate::eLeftMode),
+        P_RIGHT_WIDTH = ParameterFamily::Base(StereoImageProtocol::Intermediate::eRightWidth),
+        P_RIGHT_MODE = ParameterFamily::Base(StereoImageProtocol::Intermediate::eRightMode),
     };
-    static constexpr UWORD cNumberOfParameters = 7;
+    static constexpr UWORD cNumberOfParameters = StereoImageProtocol::Intermediate::cNumberOfParameters;
 
     // leftInput: the 0-based number of the pair's left channel.
     cStereoImageIntermediate(const char* name, UBYTE leftInput);

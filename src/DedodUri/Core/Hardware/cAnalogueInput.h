@@ -5,6 +5,7 @@
 // driver. Pad and phantom switch with the input muted (a sequence of ticks).
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cAnalogueInputDriverBase;
@@ -13,10 +14,10 @@ class cNonVolatileStorageManager;
 class cAnalogueInput : public cNetObject
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 4;
-    static constexpr UWORD cGainMethod = 4097;
-    static constexpr UWORD cPhantomMethod = 4098;
-    static constexpr UWORD cPadMethod = 4099;
+    static constexpr UWORD cNumberOfParameters = AnalogueInputProtocol::cNumberOfParameters;
+    static constexpr UWORD cGainMethod = ParameterFamily::Base(AnalogueInputProtocol::eGain);
+    static constexpr UWORD cPhantomMethod = ParameterFamily::Base(AnalogueInputProtocol::ePhantom);
+    static constexpr UWORD cPadMethod = ParameterFamily::Base(AnalogueInputProtocol::ePad);
     static constexpr UBYTE cStatusVersion = 1;
     static constexpr int cStatusLength = 5;
     static constexpr GAIN cDefaultGain = 0x1B00;

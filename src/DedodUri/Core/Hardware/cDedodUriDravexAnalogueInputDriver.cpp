@@ -1,6 +1,7 @@
 #include "DedodUri/Core/Hardware/cDedodUriDravexAnalogueInputDriver.h"
 
 #include "DedodUri/Core/Hardware/iDravexIODriver.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 
 cDedodUriDravexAnalogueInputDriver::cDedodUriDravexAnalogueInputDriver(iDravexIODriver* link,
                                                                        cNonVolatileStorageManager& storage,
@@ -8,7 +9,7 @@ cDedodUriDravexAnalogueInputDriver::cDedodUriDravexAnalogueInputDriver(iDravexIO
     : cEngineAnalogueInputDriver(nullptr, mapper)
     , mLink(link)
 {
-    CreateInputs(storage, "DedodUri Dravex Analogue Input, Number ");
+    CreateInputs(storage, AnalogueInputProtocol::cDravexNamePrefix);
 }
 
 void cDedodUriDravexAnalogueInputDriver::ForwardDigitalGain(UBYTE input, SWORD gain)

@@ -2,6 +2,7 @@
 
 #include "DedodUri/Core/Hardware/iDravexIODriver.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 
 cDedodUriMicPreDriver::cDedodUriMicPreDriver(cUSBManager* bus, cNonVolatileStorageManager& storage,
                                              iPreampGainMapper* mapper)
@@ -13,7 +14,7 @@ cDedodUriMicPreDriver::cDedodUriMicPreDriver(cUSBManager* bus, cNonVolatileStora
         switches = cStartSwitchByte;
     for (bool& changed : mBankChanged)
         changed = true;
-    CreateInputs(storage, "DedodUri Analogue Input, Number ");
+    CreateInputs(storage, AnalogueInputProtocol::cLocalNamePrefix);
     AddDriver(cBusPort, 0);
     USBStart();
     if (mManager)

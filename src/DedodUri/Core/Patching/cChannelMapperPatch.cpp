@@ -8,6 +8,7 @@
 #include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "DedodUri/Core/Patching/cChannelMapper.h"
 #include "DedodUri/Core/Patching/iChannelMapperAudioCore.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
@@ -762,16 +763,19 @@ void cChannelMapper::LinkMicPreToZerodB(sAudioSource source, UBYTE remove)
     const int number = source.mSourceNumber;
     char preamp[sParameterLinkingCommand::cPathSize];
     if (source.mSourceType == eAudioSourceDedodUriInput && number < cNumberOfDedodUriInputs)
-        std::snprintf(preamp, sizeof(preamp), "DedodUri Analogue Input, Number %02d", number + 1);
+        std::snprintf(preamp, sizeof(preamp), AnalogueInputProtocol::cLocalNamePattern, number + 1);
     else if (source.mSourceType == eAudioSourceDravex1Input && number < cInputsPerDravex)
-        std::snprintf(preamp, sizeof(preamp), "DedodUri Dravex Analogue Input, Number %02d", number + 1);
+        std::snprintf(preamp, sizeof(preamp), AnalogueInputProtocol::cDravexNamePattern, number + 1);
     else if (source.mSourceType == eAudioSourceDravex2Input && number < cInputsPerDravex)
-        std::snprintf(preamp, sizeof(preamp), "DedodUri Dravex Analogue Input, Number %02d", number + 33);
+        std::snprintf(preamp, sizeof(preamp), AnalogueInputProtocol::cDravexNamePattern, number + 33);
     else
         return;
-    // The zero-dB object's three parameters reach the preamp's once through
-    // the sync of the link; the caller then removes the links again.
+    // The zero-dB object's three parameters reach the preamp's gain, phantom
+    // power and pad once through the sync of the link; the caller then
+    // removes the links again.
+    const AnalogueInputProtocol::eFamily preampFamilies[] = {
+        AnalogueInputProtocol::eGain, AnalogueInputProtocol::ePhantom, AnalogueInputProtocol::ePad};
     for (UWORD k = 0; k < 3; ++k)
-        CreateAssignmentsUtility("Zero dB Mic-Pre", UWORD(PARAMETER_BASE + k), preamp, UWORD(PARAMETER_BASE + 1 + k),
-                                 true, remove, 1);
+        CreateAssignmentsUtility("Zero dB Mic-Pre", UWORD(PARAMETER_BASE + k), preamp,
+                                 ParameterFamily::Base(preampFamilies[k]), true, remove, 1);
 }

@@ -5,10 +5,16 @@
 #include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "DedodUri/Core/Patching/ChannelSelectorTables.h"
 #include "DedodUri/Core/Patching/cChannelSelector.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/cDravexStatusManager.h"
@@ -29,28 +35,34 @@ constexpr const char* cSideChainCompressorMix = CompressorProtocol::cMixSideChai
 constexpr const char* cGEQ = EqualiserProtocol::cMixGEQIntermediatePattern;
 constexpr const char* cScf = GateProtocol::cSideChainFilterIntermediatePattern;
 constexpr const char* cGateFormat = GateProtocol::cInputChannelIntermediatePattern;
-constexpr const char cPreampModelFormat[] = "Preamp Model Input Channel %02d - Intermediate";
+constexpr const char* cPreampModelFormat = PreampModelProtocol::cInputChannelIntermediatePattern;
 constexpr const char* cHighPass = EqualiserProtocol::cHPFIntermediatePattern;
 constexpr const char* cLowPass = EqualiserProtocol::cLPFIntermediatePattern;
-constexpr const char cStereoImageFormat[] = "Stereo Image Input Channel %02d - Intermediate";
-constexpr const char cInsert1[] = "Insert 1, Input Channel %02d - Intermediate";
-constexpr const char cInsert2[] = "Insert 2, Input Channel %02d - Intermediate";
-constexpr const char cMixInsert[] = "Insert, Mix Channel %02d - Intermediate";
-constexpr const char cInputAttenuator[] = "Digital Attenuator Input Channel %02d";
-constexpr const char cMixAttenuator[] = "Digital Attenuator, %s Channel %02d %s";
+constexpr const char* cStereoImageFormat = StereoImageProtocol::cInputChannelIntermediatePattern;
+constexpr const char* cInsert1 = InsertProtocol::cInput1IntermediatePattern;
+constexpr const char* cInsert2 = InsertProtocol::cInput2IntermediatePattern;
+constexpr const char* cMixInsert = InsertProtocol::cMixChannelIntermediatePattern;
+constexpr const char* cInputAttenuator = DigitalAttenuatorProtocol::cInputChannelNamePattern;
+constexpr const char* cMixAttenuator = DigitalAttenuatorProtocol::cMixChannelNamePattern;
 
 constexpr sLinkRow cVirtualSoundCheckRows[] = {
     {"Virtual Sound Check Input Channel %02d - Intermediate", 4096, 4227, 1, eDefaultLink}};
-constexpr sLinkRow cStereoImageRows[] = {{cStereoImageFormat, 4097, 4355, 1, eDefaultLink},
-                                         {cStereoImageFormat, 4098, 4483, 1, eDefaultLink}};
-constexpr sLinkRow cInputAttenuatorRows[] = {{cInputAttenuator, 4096, 5507, 1, eDefaultLink},
-                                             {cInputAttenuator, 4097, 5635, 1, eDefaultLink}};
+constexpr sLinkRow cStereoImageRows[] = {
+    {cStereoImageFormat, ParameterFamily::Base(StereoImageProtocol::Intermediate::eWidth), 4355, 1, eDefaultLink},
+    {cStereoImageFormat, ParameterFamily::Base(StereoImageProtocol::Intermediate::eMode), 4483, 1, eDefaultLink}};
+constexpr sLinkRow cInputAttenuatorRows[] = {
+    {cInputAttenuator, ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), 5507, 1, eDefaultLink},
+    {cInputAttenuator, ParameterFamily::Base(DigitalAttenuatorProtocol::ePolarity), 5635, 1, eDefaultLink}};
 constexpr sLinkRow cPreampModelRows[] = {
-    {cPreampModelFormat, 4096, 6019, 1, eDefaultLink}, {cPreampModelFormat, 4097, 6147, 1, eDefaultLink},
-    {cPreampModelFormat, 4099, 6915, 1, eDefaultLink}, {cPreampModelFormat, 4098, 6275, 1, eDefaultLink},
-    {cPreampModelFormat, 4100, 6531, 1, eDefaultLink}, {cPreampModelFormat, 4101, 6659, 1, eDefaultLink},
-    {cPreampModelFormat, 4102, 6787, 1, eDefaultLink}, {cPreampModelFormat, 4103, 6403, 1, eDefaultLink},
-    {cPreampModelFormat, 4104, 7043, 1, eDefaultLink}};
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eMode), 6019, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eIn), 6147, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eHarmonicGain), 6915, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eStage1ValveType), 6275, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eStage2ValveType), 6531, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eHiDrive), 6659, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eStage2Bias), 6787, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eHF), 6403, 1, eDefaultLink},
+    {cPreampModelFormat, ParameterFamily::Base(PreampModelProtocol::eOutTrim), 7043, 1, eDefaultLink}};
 constexpr sLinkRow cHighPassRows[] = {{cHighPass, 4098, 4611, 1, eDefaultLink},
                                       {cHighPass, 4097, 4739, 1, eDefaultLink},
                                       {cHighPass, 4099, 4867, 1, eDefaultLink}};
@@ -66,15 +78,19 @@ constexpr sLinkRow cGateRows[] = {{cScf, 4104, 7171, 1, eDefaultLink},
                                   {cScf, 4099, 8195, 1, eDefaultLink},
                                   {cGateFormat, 4102, 8323, 1, eDefaultLink},
                                   {GateProtocol::cSideChainSelectPattern, 4096, 8451, 1, eDefaultLink}};
+constexpr UWORD cInsertAssigned = ParameterFamily::Base(InsertProtocol::eAssigned);
+constexpr UWORD cInsertBypass = ParameterFamily::Base(InsertProtocol::eBypass);
+constexpr UWORD cInsertLevel = ParameterFamily::Base(InsertProtocol::eLevel);
 constexpr sLinkRow cInputInsertRows[] = {
-    {cInsert1, 4096, 8579, 1, eDefaultLink}, {cInsert1, 4097, 8707, 1, eDefaultLink},
-    {cInsert1, 4098, 8835, 1, eDefaultLink}, {cInsert2, 4096, 8963, 1, eDefaultLink},
-    {cInsert2, 4097, 9091, 1, eDefaultLink}, {cInsert2, 4098, 9219, 1, eDefaultLink}};
-constexpr sLinkRow cMixAttenuatorRows[] = {{cMixAttenuator, 4096, 21683, 1, eDefaultLink},
-                                           {cMixAttenuator, 4097, 21747, 1, eDefaultLink}};
-constexpr sLinkRow cMixInsertRows[] = {{cMixInsert, 4096, 21939, 1, eDefaultLink},
-                                       {cMixInsert, 4097, 22003, 1, eDefaultLink},
-                                       {cMixInsert, 4098, 22067, 1, eDefaultLink}};
+    {cInsert1, cInsertAssigned, 8579, 1, eDefaultLink}, {cInsert1, cInsertBypass, 8707, 1, eDefaultLink},
+    {cInsert1, cInsertLevel, 8835, 1, eDefaultLink},    {cInsert2, cInsertAssigned, 8963, 1, eDefaultLink},
+    {cInsert2, cInsertBypass, 9091, 1, eDefaultLink},   {cInsert2, cInsertLevel, 9219, 1, eDefaultLink}};
+constexpr sLinkRow cMixAttenuatorRows[] = {
+    {cMixAttenuator, ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), 21683, 1, eDefaultLink},
+    {cMixAttenuator, ParameterFamily::Base(DigitalAttenuatorProtocol::ePolarity), 21747, 1, eDefaultLink}};
+constexpr sLinkRow cMixInsertRows[] = {{cMixInsert, cInsertAssigned, 21939, 1, eDefaultLink},
+                                       {cMixInsert, cInsertBypass, 22003, 1, eDefaultLink},
+                                       {cMixInsert, cInsertLevel, 22067, 1, eDefaultLink}};
 
 // Four bands of five values (selector base + 20 n + 5 band + slot), linked
 // band by band in the slot order 0, 3, 1, 2, 4; then the band-1 type, band-4
@@ -203,15 +219,15 @@ namespace ChannelSelectorLinks
 constexpr UBYTE cSelectorSyncNow = 255;
 constexpr const char* cDCAObjectName = DCALevelsAndMutesProtocol::cName;
 constexpr UWORD cDCAFirstPAFLMethod = 4500;
-constexpr char cLocalPreampFormat[] = "DedodUri Analogue Input, Number %02d";
-constexpr char cDravexAnalogueInput[] = "DedodUri Dravex Analogue Input, Number %02d";
+constexpr const char* cLocalPreampFormat = AnalogueInputProtocol::cLocalNamePattern;
+constexpr const char* cDravexAnalogueInput = AnalogueInputProtocol::cDravexNamePattern;
 constexpr char cDravexDigitalInput[] = "DedodUri Dravex Digital Input, Number %02d";
 constexpr char cAESOptionCard[] = "Port B Plus AES Option Card, %02d";
-constexpr char cDirectOutputFormat[] = "Direct Output, Input Channel %02d";
-constexpr UWORD cDirectOutputGainMethod = 258;
-constexpr UWORD cPreampGainMethod = 4097;
-constexpr UWORD cPreampPhantomMethod = 4098;
-constexpr UWORD cPreampPadMethod = 4099;
+constexpr const char* cDirectOutputFormat = DirectOutputProtocol::cInputChannelNamePattern;
+constexpr UWORD cDirectOutputGainMethod = DirectOutputProtocol::cPreampGainCommand;
+constexpr UWORD cPreampGainMethod = ParameterFamily::Base(AnalogueInputProtocol::eGain);
+constexpr UWORD cPreampPhantomMethod = ParameterFamily::Base(AnalogueInputProtocol::ePhantom);
+constexpr UWORD cPreampPadMethod = ParameterFamily::Base(AnalogueInputProtocol::ePad);
 constexpr UWORD cDravexDigitalMethod = 4096;
 constexpr UWORD cAESFirstPairMethod = 4097;
 constexpr UWORD cLastLocalSocket = 63;

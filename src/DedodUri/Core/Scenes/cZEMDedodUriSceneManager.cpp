@@ -4,17 +4,23 @@
 #include "DedodUri/Core/Engine/cYKIdentification.h"
 #include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/FXSendMixerProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -46,7 +52,7 @@ constexpr sMixObject cMixObjects[] = {
     {EqualiserProtocol::cGEQNamePrefix, &sMixSceneSafeRecallFilter::mGEQ},
     {CompressorProtocol::cNamePrefix, &sMixSceneSafeRecallFilter::mComp},
     {"Compressor side chain source, ", &sMixSceneSafeRecallFilter::mComp},
-    {"Insert, ", &sMixSceneSafeRecallFilter::mInsert},
+    {InsertProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mInsert},
 };
 }
 
@@ -59,42 +65,42 @@ const cZEMDedodUriSceneManager::sSystemObject
     {16, EqualiserProtocol::cFXReturnPEQLeftNamePattern, false, false},
     {16, EqualiserProtocol::cFXReturnPEQRightNamePattern, false, false},
     {1, InputMixerProtocol::cName, true, true},
-    {1, "Global Direct Outputs", false, false},
-    {1, "Input Channel Name Colour Manager", false, true},
-    {1, "Mono Group Channel Name Colour Manager", false, true},
-    {1, "Stereo Group Channel Name Colour Manager", false, true},
-    {1, "Mono Aux Channel Name Colour Manager", false, true},
-    {1, "Stereo Aux Channel Name Colour Manager", false, true},
-    {1, "Mono FX Send Channel Name Colour Manager", false, true},
-    {1, "Stereo FX Send Channel Name Colour Manager", false, true},
-    {1, "Main Channel Name Colour Manager", false, true},
-    {1, "Mono Matrix Channel Name Colour Manager", false, true},
-    {1, "Stereo Matrix Channel Name Colour Manager", false, true},
-    {1, "FX Return Channel Name Colour Manager", false, true},
-    {1, "DCA Channel Name Colour Manager", false, true},
-    {1, "Monitor Channel Name Colour Manager", false, true},
+    {1, DirectOutputProtocol::cGlobalName, false, false},
+    {1, NameColourProtocol::cInputManagerName, false, true},
+    {1, NameColourProtocol::cMonoGroupManagerName, false, true},
+    {1, NameColourProtocol::cStereoGroupManagerName, false, true},
+    {1, NameColourProtocol::cMonoAuxManagerName, false, true},
+    {1, NameColourProtocol::cStereoAuxManagerName, false, true},
+    {1, NameColourProtocol::cMonoFXSendManagerName, false, true},
+    {1, NameColourProtocol::cStereoFXSendManagerName, false, true},
+    {1, NameColourProtocol::cMainManagerName, false, true},
+    {1, NameColourProtocol::cMonoMatrixManagerName, false, true},
+    {1, NameColourProtocol::cStereoMatrixManagerName, false, true},
+    {1, NameColourProtocol::cFXReturnManagerName, false, true},
+    {1, NameColourProtocol::cDCAManagerName, false, true},
+    {1, NameColourProtocol::cMonitorManagerName, false, true},
     {1, ChannelMapperProtocol::cName, false, true},
     {1, "Output Socket Polarity", false, true},
     {1, "Channel Ganging", false, false},
     {128, DelayProtocol::cInputChannelNamePattern, false, false},
-    {128, "Stereo Image Input Channel %02d", false, false},
-    {128, "Preamp Model Input Channel %02d", false, false},
+    {128, StereoImageProtocol::cInputChannelNamePattern, false, false},
+    {128, PreampModelProtocol::cInputChannelNamePattern, false, false},
     {128, DigitalAttenuatorProtocol::cInputChannelNamePattern, false, false},
     {128, EqualiserProtocol::cHPFNamePattern, false, false},
     {128, EqualiserProtocol::cLPFNamePattern, false, false},
-    {128, "Direct Output, Input Channel %02d", false, false},
+    {128, DirectOutputProtocol::cInputChannelNamePattern, false, false},
     {128, GateProtocol::cInputChannelNamePattern, false, false},
     {128, GateProtocol::cSideChainSourceNamePattern, false, false},
     {128, GateProtocol::cSideChainFilterNamePattern, false, false},
-    {128, "Insert 1, Input Channel %02d", false, false},
-    {128, "Insert 2, Input Channel %02d", false, false},
+    {128, InsertProtocol::cInput1NamePattern, false, false},
+    {128, InsertProtocol::cInput2NamePattern, false, false},
     {128, EqualiserProtocol::cInputPEQNamePattern, false, false},
     {128, CompressorProtocol::cInputChannelNamePattern, false, false},
     {128, "Compressor side chain source, Input Channel %02d", false, false},
     {1, MixMixerProtocol::cName, true, true},
     {1, DCALevelsAndMutesProtocol::cName, true, true},
-    {64, "DedodUri Analogue Input, Number %02d", true, false},
-    {64, "DedodUri Dravex Analogue Input, Number %02d", true, false},
+    {64, AnalogueInputProtocol::cLocalNamePattern, true, false},
+    {64, AnalogueInputProtocol::cDravexNamePattern, true, false},
     {32, "DedodUri Dravex Digital Input, Number %02d", false, false},
     {32, "DedodUri Dravex Digital Output, Number %02d", false, false},
     {1, "Dedoduri Dravex NetObject", false, false},
@@ -733,12 +739,12 @@ void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
     };
     static constexpr sInputObjects cObjects[] = {
         {&sInputSceneSafeRecallFilter::mDelay, {"Delay, Input Channel "}},
-        {&sInputSceneSafeRecallFilter::mTrim, {"Digital Attenuator Input Channel "}},
-        {&sInputSceneSafeRecallFilter::mStereoImage, {"Stereo Image Input Channel "}},
-        {&sInputSceneSafeRecallFilter::mPreampModel, {"Preamp Model Input Channel "}},
+        {&sInputSceneSafeRecallFilter::mTrim, {DigitalAttenuatorProtocol::cInputChannelNamePrefix}},
+        {&sInputSceneSafeRecallFilter::mStereoImage, {StereoImageProtocol::cInputChannelNamePrefix}},
+        {&sInputSceneSafeRecallFilter::mPreampModel, {PreampModelProtocol::cInputChannelNamePrefix}},
         {&sInputSceneSafeRecallFilter::mHPF, {"Highpass Filter Input Channel ", "Lowpass Filter Input Channel "}},
-        {&sInputSceneSafeRecallFilter::mDirectOut, {"Direct Output, Input Channel "}},
-        {&sInputSceneSafeRecallFilter::mInsert, {"Insert 1, Input Channel ", "Insert 2, Input Channel "}},
+        {&sInputSceneSafeRecallFilter::mDirectOut, {DirectOutputProtocol::cInputChannelNamePrefix}},
+        {&sInputSceneSafeRecallFilter::mInsert, {InsertProtocol::cInput1NamePrefix, InsertProtocol::cInput2NamePrefix}},
         {&sInputSceneSafeRecallFilter::mPEQ, {"Parametric EQ, Input Channel "}},
         {&sInputSceneSafeRecallFilter::mGate,
          {"Gate, Input Channel ", "Gate side chain source, Input Channel ", "SCF Gate, Input Channel "}},
@@ -760,7 +766,7 @@ void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
                     QueueUpdateNumbered(scene, stem, input + 1);
         }
     }
-    QueueUpdate(scene, "Input Channel Name Colour Manager", false, true);
+    QueueUpdate(scene, NameColourProtocol::cInputManagerName, false, true);
     QueueUpdate(scene, InputMixerProtocol::cName, true, true);
 }
 
@@ -776,7 +782,7 @@ void cZEMDedodUriSceneManager::UpdateScenesFXs(UWORD scene)
             QueueUpdateNumbered(scene, "Parametric EQ, FX Return Right ", unit + 1);
         }
     }
-    QueueUpdate(scene, "FX Return Channel Name Colour Manager", false, true);
+    QueueUpdate(scene, NameColourProtocol::cFXReturnManagerName, false, true);
     QueueUpdate(scene, FXReturnMixerProtocol::cName, true, true);
 }
 
@@ -797,10 +803,10 @@ void cZEMDedodUriSceneManager::UpdateScenesMixes(UWORD scene)
                       &mUpdateFilter.mMixes[mix]);
     });
     static constexpr const char* cManagers[] = {
-        "Mono Group Channel Name Colour Manager",    "Stereo Group Channel Name Colour Manager",
-        "Mono Aux Channel Name Colour Manager",      "Stereo Aux Channel Name Colour Manager",
-        "Main Channel Name Colour Manager",          "Mono Matrix Channel Name Colour Manager",
-        "Stereo Matrix Channel Name Colour Manager",
+        NameColourProtocol::cMonoGroupManagerName,    NameColourProtocol::cStereoGroupManagerName,
+        NameColourProtocol::cMonoAuxManagerName,      NameColourProtocol::cStereoAuxManagerName,
+        NameColourProtocol::cMainManagerName,         NameColourProtocol::cMonoMatrixManagerName,
+        NameColourProtocol::cStereoMatrixManagerName,
     };
     for (const char* manager : cManagers)
         QueueUpdate(scene, manager, false, true);
@@ -825,14 +831,14 @@ void cZEMDedodUriSceneManager::UpdateScenesFXSends(UWORD scene)
         AddSourceSelect(entry, "Stereo FX", n, "Right");
     }
     QueueUpdate(scene, FXSendMixerProtocol::cName, true, true);
-    QueueUpdate(scene, "Mono FX Send Channel Name Colour Manager", false, true);
-    QueueUpdate(scene, "Stereo FX Send Channel Name Colour Manager", false, true);
+    QueueUpdate(scene, NameColourProtocol::cMonoFXSendManagerName, false, true);
+    QueueUpdate(scene, NameColourProtocol::cStereoFXSendManagerName, false, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateDCALevelsAndMutes(UWORD scene)
 {
     QueueUpdate(scene, DCALevelsAndMutesProtocol::cName, true, true);
-    QueueUpdate(scene, "DCA Channel Name Colour Manager", false, true);
+    QueueUpdate(scene, NameColourProtocol::cDCAManagerName, false, true);
 }
 
 void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
@@ -845,11 +851,11 @@ void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
     if (other.mGanging)
         QueueUpdate(scene, "Channel Ganging");
     if (other.mTalkbackHPF)
-        QueueUpdate(scene, "Talkback Highpass Filter");
+        QueueUpdate(scene, EqualiserProtocol::cTalkbackHPFName);
     if (other.mFXGlobalTap)
         QueueUpdate(scene, "FX Global Tap Tempo");
     if (other.mGlobalDirectOutputSource)
-        QueueUpdate(scene, "Global Direct Outputs");
+        QueueUpdate(scene, DirectOutputProtocol::cGlobalName);
     if (other.mExoOutputSampleRate)
         QueueDravexDigitalOutputUpdates(scene, "DedodUri ");
     if (other.mQOStereo)
@@ -859,9 +865,9 @@ void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
 void cZEMDedodUriSceneManager::UpdateScenesMicPres(UWORD scene)
 {
     constexpr int cOwnSockets = cDedodUriSceneSafesOrRecallFilter::cNumberOfSockets / 2;
-    QueuePreampUpdates(scene, mUpdateFilter.mSockets, cOwnSockets, "DedodUri Analogue Input, Number ");
+    QueuePreampUpdates(scene, mUpdateFilter.mSockets, cOwnSockets, AnalogueInputProtocol::cLocalNamePrefix);
     QueuePreampUpdates(scene, mUpdateFilter.mSockets + cOwnSockets, cOwnSockets,
-                       "DedodUri Dravex Analogue Input, Number ", "DedodUri Dravex Digital Input, Number ");
+                       AnalogueInputProtocol::cDravexNamePrefix, "DedodUri Dravex Digital Input, Number ");
 }
 
 void cZEMDedodUriSceneManager::UpdateIPControllers(UWORD scene)

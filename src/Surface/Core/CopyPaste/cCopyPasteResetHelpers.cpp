@@ -1,8 +1,16 @@
 #include "Surface/Core/CopyPaste/cCopyPasteResetHelpers.h"
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Protocol/NameFormat.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
@@ -215,58 +223,61 @@ bool cCopyPasteResetHelpers::GetDigitalAttenuatorNetObjectName(sChannelStripKey 
                                                                std::size_t size)
 {
     if (key.mType == eChannelStripInput)
-        return FormatName(name, size, "%sDigital Attenuator Input Channel %02d", EnginePrefix().c_str(),
-                          key.mNumber + (rightSide ? 1 : 0) + 1);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          DigitalAttenuatorProtocol::InputChannelName(key.mNumber + (rightSide ? 1 : 0) + 1).c_str());
     if (IsMixType(key.mType))
-        return MixName("Digital Attenuator", key, rightSide, name, size);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          DigitalAttenuatorProtocol::MixChannelName(GetMixTypeName(key.mType), key.mNumber + 1,
+                                                                    MixSideWord(key, rightSide))
+                              .c_str());
     return Refuse(name, size, "Digital Attenuator", key.mType);
 }
 
 namespace CopyPasteResetHelpersNames
 {
-// An input-only object: "<prefix><object> Input Channel <number>".
-bool InputName(const std::string& prefix, sChannelStripKey key, const char* object, const char* refusal, char* name,
+// An input-only object: the prefix, then the object's name pattern filled with the input's number.
+bool InputName(const std::string& prefix, sChannelStripKey key, const char* pattern, const char* refusal, char* name,
                std::size_t size)
 {
     if (key.mType != eChannelStripInput)
         return Refuse(name, size, refusal, key.mType);
-    return FormatName(name, size, "%s%s Input Channel %02d", prefix.c_str(), object, key.mNumber + 1);
+    return FormatName(name, size, "%s%s", prefix.c_str(), KVNetName::Format(pattern, key.mNumber + 1).c_str());
 }
 } // namespace CopyPasteResetHelpersNames
 
 bool cCopyPasteResetHelpers::GetStereoImageNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Stereo Image", "Stereo Image", name, size);
+    return InputName(EnginePrefix(), key, StereoImageProtocol::cInputChannelNamePattern, "Stereo Image", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetPreampModelNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Preamp Model", "Preamp Model", name, size);
+    return InputName(EnginePrefix(), key, PreampModelProtocol::cInputChannelNamePattern, "Preamp Model", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetHPFNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Highpass Filter", "HPF", name, size);
+    return InputName(EnginePrefix(), key, EqualiserProtocol::cHPFNamePattern, "HPF", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetLPFNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Lowpass Filter", "LPF", name, size);
+    return InputName(EnginePrefix(), key, EqualiserProtocol::cLPFNamePattern, "LPF", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetGateNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Gate,", "Gate", name, size);
+    return InputName(EnginePrefix(), key, GateProtocol::cInputChannelNamePattern, "Gate", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetGateSCNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "SCF Gate,", "Gate SC", name, size);
+    return InputName(EnginePrefix(), key, GateProtocol::cSideChainFilterNamePattern, "Gate SC", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetGateSCSourceNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Gate side chain source,", "Gate SC Source", name, size);
+    return InputName(EnginePrefix(), key, GateProtocol::cSideChainSourceNamePattern, "Gate SC Source", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetPEQNetObjectName(sChannelStripKey key, bool rightSide, char* name, std::size_t size)
@@ -330,7 +341,7 @@ bool cCopyPasteResetHelpers::GetDelayNetObjectName(sChannelStripKey key, bool ri
 bool cCopyPasteResetHelpers::GetDirectOutNetObjectName(sChannelStripKey key, bool /*rightSide*/, char* name,
                                                        std::size_t size)
 {
-    return InputName(EnginePrefix(), key, "Direct Output,", "Direct Out", name, size);
+    return InputName(EnginePrefix(), key, DirectOutputProtocol::cInputChannelNamePattern, "Direct Out", name, size);
 }
 
 bool cCopyPasteResetHelpers::GetMixAssignmentsNetObjectName(char* name, std::size_t size)
@@ -499,17 +510,18 @@ bool cCopyPasteResetHelpers::GetPreampNetObjectNameFromAudioSource(sAudioSource 
     case eAudioSourceDedodUriInput:
         if (number >= cEngineNamedSockets)
             return false;
-        return FormatName(name, size, "%sDedodUri Analogue Input, Number %02d", EnginePrefix().c_str(), number + 1);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          AnalogueInputProtocol::LocalName(number + 1).c_str());
     case eAudioSourceGVOQInput:
         if (number < cSurfaceLocalInputs)
             return FormatName(name, size, "Surface Analogue Input, Number %02d", number + 1);
         return FormatName(name, size, "Surface Dravex Analogue Input, Number %02d", number - 11);
     case eAudioSourceDravex1Input:
-        return FormatName(name, size, "%sDedodUri Dravex Analogue Input, Number %02d", EnginePrefix().c_str(),
-                          number + 1);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          AnalogueInputProtocol::DravexName(number + 1).c_str());
     case eAudioSourceDravex2Input:
-        return FormatName(name, size, "%sDedodUri Dravex Analogue Input, Number %02d", EnginePrefix().c_str(),
-                          number + 33);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          AnalogueInputProtocol::DravexName(number + 33).c_str());
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #include "Surface/Core/Processing/cChannelSelectorLite.h"
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -32,9 +33,9 @@ constexpr UBYTE cFirstAESCard = 29;
 constexpr UBYTE cLastAESCard = 31;
 // The preamp objects' gain, phantom power and pad parameters; a digital
 // input's sample-rate-converter bypass; an AES card's first pair's bypass.
-constexpr UWORD cPreAmpGain = 4097;
-constexpr UWORD cPreAmpPhantom = 4098;
-constexpr UWORD cPreAmpPad = 4099;
+constexpr UWORD cPreAmpGain = ParameterFamily::Base(AnalogueInputProtocol::eGain);
+constexpr UWORD cPreAmpPhantom = ParameterFamily::Base(AnalogueInputProtocol::ePhantom);
+constexpr UWORD cPreAmpPad = ParameterFamily::Base(AnalogueInputProtocol::ePad);
 constexpr UWORD cDigitalInputBypass = 4096;
 constexpr UWORD cAESCardFirstBypass = 4097;
 constexpr UBYTE cAESCardFirstObject = 4;

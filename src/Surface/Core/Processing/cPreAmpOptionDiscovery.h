@@ -7,6 +7,7 @@
 //
 // Threads: message pump only.
 
+#include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
 
@@ -16,8 +17,8 @@ class cPreAmpOptionDiscovery : public cNetObject, public iSurfacePart
 {
 public:
     static constexpr const char* cObjectName = "PreAmp Option Discovery";
-    static constexpr const char* cRackObjectName = "PreAmp Option Manager";
-    static constexpr UWORD cNumberOfInputs = 128;
+    static constexpr const char* cRackObjectName = PreampOptionProtocol::cName;
+    static constexpr UWORD cNumberOfInputs = PreampOptionProtocol::cNumberOfInputs;
 
     // root may be null (nobody is told of changes then).
     cPreAmpOptionDiscovery(const char* rackPrefix, cSurface* root);

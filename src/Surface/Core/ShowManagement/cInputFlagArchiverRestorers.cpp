@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/cInputFlagArchiverRestorers.h"
 
+#include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -109,10 +110,12 @@ cPreAmpOptionArchiverRestorer::cPreAmpOptionArchiverRestorer(const std::string& 
 
 void cPreAmpOptionArchiverRestorer::CreateAssignments()
 {
-    const std::string source = EnginePrefix() + "PreAmp Option Manager";
+    const std::string source = EnginePrefix() + PreampOptionProtocol::cName;
     for (UWORD input = 0; input < cNumberOfInputs; ++input)
-        CreateAssignmentsUtility(source.c_str(), UWORD(PARAMETER_BASE + input), cObjectName,
-                                 UWORD(PARAMETER_BASE + input), true, 0, 1);
+    {
+        const UWORD flag = ParameterFamily::Method(PreampOptionProtocol::eOnSurface, UBYTE(input));
+        CreateAssignmentsUtility(source.c_str(), flag, cObjectName, flag, true, 0, 1);
+    }
 }
 
 cProcessingOrderingArchiverRestorer::cProcessingOrderingArchiverRestorer(const std::string& enginePrefix,

@@ -1,6 +1,8 @@
 #include "Surface/Core/ShowManagement/cLinkedSettingsArchiverRestorers.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -30,9 +32,12 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(const std::string& enginePr
 {
     // Both ways, the live value pushed to this section when each link is made.
     CreateAssignmentsUtility("Talkback Settings", cLatchingMethod, cObjectName, cLatchingMethod, true, 0, 1);
-    CreateAssignmentsUtility((enginePrefix + "Monitor Mixer").c_str(), 4102, cObjectName, cDimPAFLMethod, true, 0, 1);
-    CreateAssignmentsUtility((enginePrefix + "Talkback Digital Attenuator").c_str(), 4096, cObjectName, cTrimMethod,
+    CreateAssignmentsUtility((enginePrefix + MonitorMixerProtocol::cName).c_str(),
+                             ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback), cObjectName, cDimPAFLMethod,
                              true, 0, 1);
+    CreateAssignmentsUtility((enginePrefix + DigitalAttenuatorProtocol::cTalkbackName).c_str(),
+                             ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), cObjectName, cTrimMethod, true, 0,
+                             1);
 }
 
 cTalkbackArchiverRestorer::~cTalkbackArchiverRestorer()

@@ -1,6 +1,8 @@
 #include "Surface/Core/Strips/cChannelStripControl.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
@@ -1251,14 +1253,15 @@ void cChannelStripControl::LinkPreAmpSource(const sStripPreAmpSource& preamp, co
     }
     if (preamp.mHasPreAmp)
     {
-        CreateAssignmentsUtility(preamp.mPreAmp.c_str(), 0x1001, GetName(), Method(P_PREAMP_GAIN), true, remove, 1);
+        const UWORD gain = ParameterFamily::Base(AnalogueInputProtocol::eGain);
+        CreateAssignmentsUtility(preamp.mPreAmp.c_str(), gain, GetName(), Method(P_PREAMP_GAIN), true, remove, 1);
         if (mStereo && !preamp.mPartner.empty())
-            CreateAssignmentsUtility(GetName(), Method(P_PREAMP_GAIN), preamp.mPartner.c_str(), 0x1001, true, remove,
-                                     0);
+            CreateAssignmentsUtility(GetName(), Method(P_PREAMP_GAIN), preamp.mPartner.c_str(), gain, true, remove, 0);
     }
     else
     {
-        CreateAssignmentsUtility(trim.c_str(), 0x1000, GetName(), Method(P_PREAMP_GAIN), true, remove, 1);
+        CreateAssignmentsUtility(trim.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), GetName(),
+                                 Method(P_PREAMP_GAIN), true, remove, 1);
     }
     if (remove)
         return;

@@ -3,6 +3,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
@@ -236,10 +237,10 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove)
     const std::string prefix = GetEnginePrefix();
     const sMixerConfigurationSettings mixer = GetMixerConfiguration();
     const char* typeName = mixer.GetChannelStripTypeNameFromMixNumber(GetMixNumber());
-    char trim[96];
-    std::snprintf(trim, sizeof(trim), "%sDigital Attenuator, %s Channel %02d %s", prefix.c_str(),
-                  typeName ? typeName : "", mixer.GetChannelStripTypeNumberFromMixNumber(GetMixNumber()) + 1,
-                  IsStereo() ? "Left" : "");
+    const std::string trim =
+        prefix + DigitalAttenuatorProtocol::MixChannelName(
+                     typeName ? typeName : "", mixer.GetChannelStripTypeNumberFromMixNumber(GetMixNumber()) + 1,
+                     IsStereo() ? "Left" : "");
     LinkPreAmpSource(sStripPreAmpSource::Describe(source, prefix, IsStereo(), true, mSurfaceExpanders, mRackExpanders),
                      trim, remove);
 }

@@ -2,8 +2,11 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
@@ -168,17 +171,19 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     link(Numbered(prefix, "Gate, Input Channel ", n + 1, " - Intermediate"), 0x1006, P_GATE_ENABLED, false, 1);
     link(Numbered(prefix, "Highpass Filter Input Channel ", n + 1, " - Intermediate"), 0x1002, P_HPF_FREQUENCY, true,
          1);
-    link(Numbered(prefix, "Direct Output, Input Channel ", n + 1), 0x1001, P_DIRECT_OUT, true, 1);
+    const UWORD directOutTrim = ParameterFamily::Base(DirectOutputProtocol::eTrim);
+    link(prefix + DirectOutputProtocol::InputChannelName(n + 1), directOutTrim, P_DIRECT_OUT, true, 1);
     if (IsStereo())
     {
         // The right input's direct output follows the strip.
-        const std::string right = Numbered(prefix, "Direct Output, Input Channel ", n + 2);
-        CreateAssignmentsUtility(GetName(), Method(P_DIRECT_OUT), right.c_str(), 0x1001, false, remove, 0);
+        const std::string right = prefix + DirectOutputProtocol::InputChannelName(n + 2);
+        CreateAssignmentsUtility(GetName(), Method(P_DIRECT_OUT), right.c_str(), directOutTrim, false, remove, 0);
     }
     CreateChannelMeterAssignments(remove);
     link(MRP::cName, EngineMethod(MRP::eInputGateReduction, n), P_GATE_GR, false, 0);
     link(MRP::cName, EngineMethod(MRP::eInputCompressorReduction, n), P_COMP_GR, false, 0);
-    link(prefix + "PreAmp Option Manager", 0x1000 + n, P_TRIM_ON_SURFACE, false, 1);
+    link(prefix + PreampOptionProtocol::cName, ParameterFamily::Method(PreampOptionProtocol::eOnSurface, UBYTE(n)),
+         P_TRIM_ON_SURFACE, false, 1);
 }
 
 void cStripInputChannel::CreateChannelMeterAssignments(UBYTE remove)
@@ -210,8 +215,7 @@ void cStripInputChannel::CreatePreAmpAssignments(UBYTE remove)
     const std::string prefix = GetEnginePrefix();
     const bool free = !mTrimOnSurface && !mVirtualSoundCheckActive;
     LinkPreAmpSource(sStripPreAmpSource::Describe(source, prefix, IsStereo(), free, mSurfaceExpanders, mRackExpanders),
-                     StripInputChannelDetail::Numbered(prefix, "Digital Attenuator Input Channel ", InputNumber() + 1),
-                     remove);
+                     prefix + DigitalAttenuatorProtocol::InputChannelName(InputNumber() + 1), remove);
 }
 
 void cStripInputChannel::SetSocketIDString()

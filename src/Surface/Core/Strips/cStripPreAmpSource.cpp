@@ -1,6 +1,8 @@
 #include "Surface/Core/Strips/cStripPreAmpSource.h"
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Protocol/NameFormat.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
 #include <cstdio>
@@ -9,11 +11,9 @@ namespace StripPreAmpSourceDetail
 {
 constexpr int cInputsPerCard = 8;
 
-std::string Numbered(const std::string& prefix, const char* name, int number)
+std::string Numbered(const std::string& prefix, const char* pattern, int number)
 {
-    char text[64];
-    std::snprintf(text, sizeof(text), "%s, Number %02d", name, number);
-    return prefix + text;
+    return prefix + KVNetName::Format(pattern, number);
 }
 
 enum eCard
@@ -48,13 +48,13 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
     using namespace StripPreAmpSourceDetail;
     sStripPreAmpSource result;
     const int s = source.mSourceNumber;
-    // A preamp (name, number, last socket with a partner) or a digital card.
-    const auto preamp = [&](const std::string& prefix, const char* name, int number, int lastWithPartner) {
+    // A preamp (name pattern, number, last socket with a partner) or a digital card.
+    const auto preamp = [&](const std::string& prefix, const char* pattern, int number, int lastWithPartner) {
         result.mHasPreAmp = true;
         result.mSafeLinked = true;
-        result.mPreAmp = Numbered(prefix, name, number);
+        result.mPreAmp = Numbered(prefix, pattern, number);
         if (stereo && s <= lastWithPartner)
-            result.mPartner = Numbered(prefix, name, number + 1);
+            result.mPartner = Numbered(prefix, pattern, number + 1);
     };
     const auto safe = [&](const std::string& prefix, const char* manager, UWORD base, int preampNumber) {
         result.mSafePrefix = prefix;
@@ -70,7 +70,7 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
     case eAudioSourceDedodUriInput:
         if (free && s <= 63)
         {
-            preamp(enginePrefix, "DedodUri Analogue Input", s + 1, 62);
+            preamp(enginePrefix, AnalogueInputProtocol::cLocalNamePattern, s + 1, 62);
             safe(enginePrefix, "Scene safe manager", 0x1118, s);
         }
         return result;
@@ -79,14 +79,14 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
             return result;
         if (s <= 7)
         {
-            preamp("", "Surface Analogue Input", s + 1, 6);
+            preamp("", "Surface Analogue Input, Number %02d", s + 1, 6);
             safe("", "Surface Scene Safe Manager", 0x1020, s);
         }
         else if (s >= 12 && s <= 43)
         {
             const eCard card = CardOf(surfaceExpanders, 0, s - 12);
             if (card == eAnalogueCard)
-                preamp("", "Surface Dravex Analogue Input", s - 11, 42);
+                preamp("", "Surface Dravex Analogue Input, Number %02d", s - 11, 42);
             else if (card == eDigitalCard)
                 result.mSafeLinked = true;
             if (card != eNoCard)
@@ -101,7 +101,7 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
             return result;
         const eCard card = CardOf(rackExpanders, port1 ? 0 : 1, s);
         if (card == eAnalogueCard)
-            preamp(enginePrefix, "DedodUri Dravex Analogue Input", port1 ? s + 1 : s + 33, 30);
+            preamp(enginePrefix, AnalogueInputProtocol::cDravexNamePattern, port1 ? s + 1 : s + 33, 30);
         else if (card == eDigitalCard)
             result.mSafeLinked = true;
         if (card != eNoCard)

@@ -1,5 +1,6 @@
 #include "cIORemoteParameterLinks.h"
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cTrace.h"
@@ -114,13 +115,15 @@ void cPreampRemoteParameterLink::CreateStaticAssignments()
     constexpr RemoteIOLinks::sNumberedObjects cPreamps[] = {
         {"Surface Analogue Input, Number %02d", 8, false},
         {"Surface Dravex Analogue Input, Number %02d", 32, false},
-        {"DedodUri Analogue Input, Number %02d", 64, true},
-        {"DedodUri Dravex Analogue Input, Number %02d", 64, true},
+        {AnalogueInputProtocol::cLocalNamePattern, AnalogueInputProtocol::cNumberOfLocalInputs, true},
+        {AnalogueInputProtocol::cDravexNamePattern, AnalogueInputProtocol::cNumberOfDravexInputs, true},
     };
     for (const auto& objects : cPreamps)
         if (objects.mOnDedodUri || HasSurface())
             for (int n = 0; n < objects.mCount; ++n)
-                LinkRange(NumberedName(objects.mFormat, n).c_str(), objects.mOnDedodUri, 0x1001, 0x1003);
+                LinkRange(NumberedName(objects.mFormat, n).c_str(), objects.mOnDedodUri,
+                          ParameterFamily::Base(AnalogueInputProtocol::eGain),
+                          ParameterFamily::Base(AnalogueInputProtocol::ePad));
 }
 
 void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()

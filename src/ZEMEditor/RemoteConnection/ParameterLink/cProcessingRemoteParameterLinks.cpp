@@ -2,8 +2,14 @@
 
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/InsertProtocol.h"
+#include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
@@ -33,14 +39,20 @@ std::string BusObjectName(const char* format, const char* type, int number, cons
 
 void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
 {
+    using ParameterFamily::Base;
+    // An insert's bypass and level; its assignment is each unit's own patch.
+    const sLinkRun insertRun = {Base(InsertProtocol::eBypass), Base(InsertProtocol::eLevel)};
     for (int i = 0; i < RemoteProcessingLinks::cInputChannels; ++i)
     {
         const auto name = [i](const char* format) { return NumberedName(format, i); };
-        LinkRuns(name("Stereo Image Input Channel %02d"), true, {{0x1000, 0x1001}});
-        LinkRuns(name("Digital Attenuator Input Channel %02d"), true, {{0x1000, 0x1002}});
-        const UWORD option = static_cast<UWORD>(0x1000 + i);
-        LinkRuns("PreAmp Option Manager", true, {{option, option}});
-        LinkRuns(name("Preamp Model Input Channel %02d"), true, {{0x1000, 0x1008}});
+        LinkRuns(name(StereoImageProtocol::cInputChannelNamePattern), true,
+                 {{Base(StereoImageProtocol::eWidth), Base(StereoImageProtocol::eMode)}});
+        LinkRuns(name(DigitalAttenuatorProtocol::cInputChannelNamePattern), true,
+                 {{Base(DigitalAttenuatorProtocol::eGain), Base(DigitalAttenuatorProtocol::eMute)}});
+        const UWORD option = ParameterFamily::Method(PreampOptionProtocol::eOnSurface, static_cast<UBYTE>(i));
+        LinkRuns(PreampOptionProtocol::cName, true, {{option, option}});
+        LinkRuns(name(PreampModelProtocol::cInputChannelNamePattern), true,
+                 {{Base(PreampModelProtocol::eMode), Base(PreampModelProtocol::eOutTrim)}});
         LinkRuns(name(EqualiserProtocol::cHPFNamePattern), true, {{0x1000, 0x1000}});
         // The filter-style blocks' parameter 0x1000 follows later changes
         // but is not pushed when linked.
@@ -65,11 +77,12 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
                   {0x101A, 0x101A, false},
                   {0x1019, 0x1019},
                   {0x1018, 0x1018}});
-        LinkRuns(name("Insert 1, Input Channel %02d"), true, {{0x1001, 0x1002}});
-        LinkRuns(name("Insert 2, Input Channel %02d"), true, {{0x1001, 0x1002}});
+        LinkRuns(name(InsertProtocol::cInput1NamePattern), true, {insertRun});
+        LinkRuns(name(InsertProtocol::cInput2NamePattern), true, {insertRun});
         LinkRuns(name(GateProtocol::cSideChainSourceNamePattern), true, {{0x1000, 0x1000}});
         LinkRuns(name("Compressor side chain source, Input Channel %02d"), true, {{0x1000, 0x1000}});
-        LinkRuns(name("Direct Output, Input Channel %02d"), true, {{0x1001, 0x1001}});
+        LinkRuns(name(DirectOutputProtocol::cInputChannelNamePattern), true,
+                 {{Base(DirectOutputProtocol::eTrim), Base(DirectOutputProtocol::eTrim)}});
         LinkRuns(name(DelayProtocol::cInputChannelNamePattern), true, {{0x1000, 0x1001}});
     }
 }
@@ -90,7 +103,9 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
                                         command, true);
         QueueRuns(command, runs);
     };
-    link("Digital Attenuator, %s Channel %02d %s", {{0x1000, 0x1002}});
+    using ParameterFamily::Base;
+    link(DigitalAttenuatorProtocol::cMixChannelNamePattern,
+         {{Base(DigitalAttenuatorProtocol::eGain), Base(DigitalAttenuatorProtocol::eMute)}});
     link(EqualiserProtocol::cMixPEQNamePattern, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
     link(EqualiserProtocol::cMixGEQNamePattern,
          {{0x1004, 0x101F, false}, {0x1000, 0x1000, false}, {0x1002, 0x1002, false}, {0x1001, 0x1001}});
@@ -102,7 +117,7 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
                                                       {0x1018, 0x1018}});
     link("Compressor side chain source, %s Channel %02d %s", {{0x1000, 0x1000}});
     link(DelayProtocol::cMixChannelNamePattern, {{0x1000, 0x1001}});
-    link("Insert, %s Channel %02d %s", {{0x1001, 0x1002}});
+    link(InsertProtocol::cMixChannelNamePattern, {{Base(InsertProtocol::eBypass), Base(InsertProtocol::eLevel)}});
 }
 
 void cMixProcessingRemoteParameterLink::LinkSendSource(const char* type, int number, const char* side, UBYTE remove)
@@ -202,7 +217,9 @@ void cPEQAttributesRemoteParameterLink::CreateStaticAssignments()
 
 void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Global Direct Outputs", true, 0x1000, 0x1003);
+    namespace GDO = DirectOutputProtocol::Global;
+    LinkRange(DirectOutputProtocol::cGlobalName, true, ParameterFamily::Base(GDO::eTapPoint),
+              ParameterFamily::Base(GDO::eCompensation));
 }
 
 void cSignalGenRemoteParameterLink::CreateStaticAssignments()
@@ -212,8 +229,9 @@ void cSignalGenRemoteParameterLink::CreateStaticAssignments()
 
 void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Talkback Digital Attenuator", true, 0x1000, 0x1000);
+    const UWORD trim = ParameterFamily::Base(DigitalAttenuatorProtocol::eGain);
+    LinkRange(DigitalAttenuatorProtocol::cTalkbackName, true, trim, trim);
     if (HasSurface())
         LinkRange("Talkback Settings", false, 0x1000, 0x1000);
-    LinkRuns("Talkback Highpass Filter", true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+    LinkRuns(EqualiserProtocol::cTalkbackHPFName, true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
 }
