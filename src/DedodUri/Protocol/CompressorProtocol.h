@@ -5,10 +5,12 @@
 // status record that scenes store.
 
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/RangeRecord.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Protocol/NameFormat.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 
 #include <string>
 
@@ -55,37 +57,6 @@ inline std::string MixSideChainSelectName(int number)
     return KVNetName::Format(cMixSideChainSelectPattern, number);
 }
 
-constexpr UWORD P_THRESHOLD = PARAMETER_BASE + 0;
-constexpr UWORD P_KNEE = PARAMETER_BASE + 1;
-constexpr UWORD P_RATIO = PARAMETER_BASE + 2;
-constexpr UWORD P_ATTACK = PARAMETER_BASE + 3;
-constexpr UWORD P_RELEASE = PARAMETER_BASE + 4;
-constexpr UWORD P_MAKEUP_RANGE = PARAMETER_BASE + 5;
-constexpr UWORD P_MAKEUP = PARAMETER_BASE + 6;
-constexpr UWORD P_ENABLED = PARAMETER_BASE + 7;
-constexpr UWORD P_MODEL = PARAMETER_BASE + 8;
-constexpr UWORD P_OPTO_ATTACK_STATE = PARAMETER_BASE + 9;
-constexpr UWORD P_OPTO_RECOVERY_STATE = PARAMETER_BASE + 10;
-constexpr UWORD P_OPTO_BURN = PARAMETER_BASE + 11;
-constexpr UWORD P_OPTO_TRANSIENT = PARAMETER_BASE + 12;
-constexpr UWORD P_DUCK_DEPTH = PARAMETER_BASE + 13;
-constexpr UWORD P_DUCK_HOLD = PARAMETER_BASE + 14;
-constexpr UWORD P_A76_RATIO_STATE = PARAMETER_BASE + 15;
-constexpr UWORD P_A76_ATTACK = PARAMETER_BASE + 16;
-constexpr UWORD P_A76_RELEASE = PARAMETER_BASE + 17;
-constexpr UWORD P_A76_AB_STATE = PARAMETER_BASE + 18;
-constexpr UWORD P_INPUT_GAIN = PARAMETER_BASE + 19;
-constexpr UWORD P_OUTPUT_GAIN = PARAMETER_BASE + 20;
-constexpr UWORD P_WET_GAIN = PARAMETER_BASE + 21;
-constexpr UWORD P_DRY_GAIN = PARAMETER_BASE + 22;
-constexpr UWORD P_PARALLEL = PARAMETER_BASE + 23;
-constexpr UWORD P_SIDE_CHAIN_BYPASS = PARAMETER_BASE + 24;
-// Both side-chain bands and the side-chain bypass byte.
-constexpr UWORD P_SIDE_CHAIN_BANDS = PARAMETER_BASE + 25;
-// One side-chain band: its number (0 or 1), then the band.
-constexpr UWORD M_COMPRESSOR_SIDE_CHAIN_BAND_SET = PARAMETER_BASE + 26;
-constexpr UWORD cNumberOfParameters = 27;
-
 constexpr int cNumberOfBands = 2;
 constexpr int cCoefficientsPerBand = EqualiserProtocol::cCoefficientsPerBand;
 
@@ -94,6 +65,111 @@ using sBandRecord = EqualiserProtocol::sBandRecord;
 
 constexpr int cAllBandsLength = cNumberOfBands * sBandRecord::cLength + 1;
 constexpr int cBandSetLength = 1 + sBandRecord::cLength;
+
+// The parameters, each single, in method order.
+enum eFamily : int
+{
+    eThreshold,         // gain word
+    eKnee,              // bool
+    eRatio,             // word: ratio index
+    eAttack,            // word
+    eRelease,           // word
+    eMakeupRange,       // the range record (read only)
+    eMakeup,            // gain word
+    eEnabled,           // bool
+    eModel,             // byte
+    eOptoAttackState,   // byte
+    eOptoRecoveryState, // byte
+    eOptoBurn,          // byte
+    eOptoTransient,     // byte
+    eDuckDepth,         // gain word
+    eDuckHold,          // word
+    eA76RatioState,     // byte
+    eA76Attack,         // word
+    eA76Release,        // word
+    eA76ABState,        // byte
+    eInputGain,         // gain word
+    eOutputGain,        // gain word
+    eWetGain,           // gain word
+    eDryGain,           // gain word
+    eParallel,          // bool
+    eSideChainBypass,   // byte
+    eSideChainBands,    // both side-chain bands and the side-chain bypass byte
+    eSideChainBandSet,  // one side-chain band: its number (0 or 1), then the band
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+using ParameterFamily::cBus;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eThreshold,         0x1000, 1, 2,                     cBus},
+    {eKnee,              0x1001, 1, 1,                     cBus},
+    {eRatio,             0x1002, 1, 2,                     cBus},
+    {eAttack,            0x1003, 1, 2,                     cBus},
+    {eRelease,           0x1004, 1, 2,                     cBus},
+    {eMakeupRange,       0x1005, 1, sRangeRecord::cLength, cBus},
+    {eMakeup,            0x1006, 1, 2,                     cBus},
+    {eEnabled,           0x1007, 1, 1,                     cBus},
+    {eModel,             0x1008, 1, 1,                     cBus},
+    {eOptoAttackState,   0x1009, 1, 1,                     cBus},
+    {eOptoRecoveryState, 0x100A, 1, 1,                     cBus},
+    {eOptoBurn,          0x100B, 1, 1,                     cBus},
+    {eOptoTransient,     0x100C, 1, 1,                     cBus},
+    {eDuckDepth,         0x100D, 1, 2,                     cBus},
+    {eDuckHold,          0x100E, 1, 2,                     cBus},
+    {eA76RatioState,     0x100F, 1, 1,                     cBus},
+    {eA76Attack,         0x1010, 1, 2,                     cBus},
+    {eA76Release,        0x1011, 1, 2,                     cBus},
+    {eA76ABState,        0x1012, 1, 1,                     cBus},
+    {eInputGain,         0x1013, 1, 2,                     cBus},
+    {eOutputGain,        0x1014, 1, 2,                     cBus},
+    {eWetGain,           0x1015, 1, 2,                     cBus},
+    {eDryGain,           0x1016, 1, 2,                     cBus},
+    {eParallel,          0x1017, 1, 1,                     cBus},
+    {eSideChainBypass,   0x1018, 1, 1,                     cBus},
+    {eSideChainBands,    0x1019, 1, cAllBandsLength,       cBus},
+    {eSideChainBandSet,  0x101A, 1, cBandSetLength,        cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+
+// The methods by the names the compressor and its clients use.
+constexpr UWORD P_THRESHOLD = ParameterFamily::Base(eThreshold);
+constexpr UWORD P_KNEE = ParameterFamily::Base(eKnee);
+constexpr UWORD P_RATIO = ParameterFamily::Base(eRatio);
+constexpr UWORD P_ATTACK = ParameterFamily::Base(eAttack);
+constexpr UWORD P_RELEASE = ParameterFamily::Base(eRelease);
+constexpr UWORD P_MAKEUP_RANGE = ParameterFamily::Base(eMakeupRange);
+constexpr UWORD P_MAKEUP = ParameterFamily::Base(eMakeup);
+constexpr UWORD P_ENABLED = ParameterFamily::Base(eEnabled);
+constexpr UWORD P_MODEL = ParameterFamily::Base(eModel);
+constexpr UWORD P_OPTO_ATTACK_STATE = ParameterFamily::Base(eOptoAttackState);
+constexpr UWORD P_OPTO_RECOVERY_STATE = ParameterFamily::Base(eOptoRecoveryState);
+constexpr UWORD P_OPTO_BURN = ParameterFamily::Base(eOptoBurn);
+constexpr UWORD P_OPTO_TRANSIENT = ParameterFamily::Base(eOptoTransient);
+constexpr UWORD P_DUCK_DEPTH = ParameterFamily::Base(eDuckDepth);
+constexpr UWORD P_DUCK_HOLD = ParameterFamily::Base(eDuckHold);
+constexpr UWORD P_A76_RATIO_STATE = ParameterFamily::Base(eA76RatioState);
+constexpr UWORD P_A76_ATTACK = ParameterFamily::Base(eA76Attack);
+constexpr UWORD P_A76_RELEASE = ParameterFamily::Base(eA76Release);
+constexpr UWORD P_A76_AB_STATE = ParameterFamily::Base(eA76ABState);
+constexpr UWORD P_INPUT_GAIN = ParameterFamily::Base(eInputGain);
+constexpr UWORD P_OUTPUT_GAIN = ParameterFamily::Base(eOutputGain);
+constexpr UWORD P_WET_GAIN = ParameterFamily::Base(eWetGain);
+constexpr UWORD P_DRY_GAIN = ParameterFamily::Base(eDryGain);
+constexpr UWORD P_PARALLEL = ParameterFamily::Base(eParallel);
+constexpr UWORD P_SIDE_CHAIN_BYPASS = ParameterFamily::Base(eSideChainBypass);
+constexpr UWORD P_SIDE_CHAIN_BANDS = ParameterFamily::Base(eSideChainBands);
+constexpr UWORD M_COMPRESSOR_SIDE_CHAIN_BAND_SET = ParameterFamily::Base(eSideChainBandSet);
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
 
 // The status record: a version byte, then the values. Version 1 lacks the
 // Ducker and Peak Limiter 76 block; version 2 is written.

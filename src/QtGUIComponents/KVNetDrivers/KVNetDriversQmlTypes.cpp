@@ -34,10 +34,7 @@ void RegisterKVNetDriversQmlTypes()
     qmlRegisterUncreatableType<cPEQNetObject>("KVDrivers", 1, 0, "PEQNetObject",
                                               "Cannot instantiate this driver - use the wrapper");
     qmlRegisterType<cParamBinding>("KVDrivers", 1, 0, "ParamBinding");
-    qmlRegisterUncreatableMetaObject(MixMixerFamilies::staticMetaObject, "KVDrivers", 1, 0, "MixMixer",
-                                     "Parameter families only");
-    qmlRegisterUncreatableMetaObject(InputMixerFamilies::staticMetaObject, "KVDrivers", 1, 0, "InputMixer",
-                                     "Parameter families only");
+    ParamBindingKinds::RegisterQmlFamilies("KVDrivers", 1, 0);
     qmlRegisterUncreatableType<cPEQQmlBandBase>("KVQml", 1, 0, "PEQQmlBandBase", "Cannot instantiate base class");
     qmlRegisterType<cPEQQmlBand>("KVQml", 1, 0, "PEQQmlBand");
     qmlRegisterType<cHPFQmlBand>("KVQml", 1, 0, "HPFQmlBand");

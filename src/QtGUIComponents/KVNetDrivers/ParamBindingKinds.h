@@ -4,22 +4,45 @@
 // with its parameter families from the object's protocol header, and the
 // families as QML enumerations ("MixMixer.Fader", "InputMixer.Mute").
 //
-// A kind is one line of the table in ParamBindingKinds.cpp; a kind that QML
-// addresses by family name also gets an enumeration here and one
-// registration in RegisterKVNetDriversQmlTypes().
+// A kind is one line of the table in ParamBindingKinds.cpp, which names its
+// QML enumeration, declared here. An object of many instances ("Gate, Input
+// Channel 03") is known by its header's name patterns.
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MainPAFLGainsProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/MonitorManagerProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 #include <QObject>
 
 namespace ParamBindingKinds
 {
-// One object kind: its name and its families, by family number.
+// The most names or name patterns a kind has.
+constexpr int cMostNames = 6;
+
+// One object kind: its names and its families, by family number.
 struct sKind
 {
-    const char* mName;
+    // The object's name, or the patterns of its names, each as its protocol
+    // header spells it: "%02d" stands for a number, "%s" for any text.
+    const char* mNames[cMostNames];
+    // Its families as QML knows them: "MixMixer", MixMixerFamilies.
+    const char* mQmlName;
+    const QMetaObject* mFamilies;
     int mNumberOfFamilies;
     int (*mPayloadSize)(int family);
     bool (*mContains)(int family, int bus, int index);
@@ -29,6 +52,12 @@ struct sKind
 // The kind of an object name ("Mix Mixer", or "host/Mix Mixer" on another
 // unit), or null for a name of no known kind.
 const sKind* Find(const char* objectName);
+
+// Whether name is one the pattern makes.
+bool Matches(const char* pattern, const char* name);
+
+// Registers every kind's families for QML, as uncreatable enumerations.
+void RegisterQmlFamilies(const char* uri, int major, int minor);
 } // namespace ParamBindingKinds
 
 // The QML names of the families; each value is its protocol header's.
@@ -106,3 +135,300 @@ enum Family
 Q_ENUM_NS(Family)
 static_assert(AllAuxPre + 1 == InputMixerProtocol::cNumberOfFamilies, "every family has its QML name");
 } // namespace InputMixerFamilies
+
+namespace FXReturnMixerFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    RawGain = FXReturnMixerProtocol::eRawGain,
+    MainGain = FXReturnMixerProtocol::eMainGain,
+    MainOn = FXReturnMixerProtocol::eMainOn,
+    MainMonoOn = FXReturnMixerProtocol::eMainMonoOn,
+    Mute = FXReturnMixerProtocol::eMute,
+    ImageControl1 = FXReturnMixerProtocol::eImageControl1,
+    ImageControl2 = FXReturnMixerProtocol::eImageControl2,
+    LCRModeSetting = FXReturnMixerProtocol::eLCRModeSetting,
+    Divergence = FXReturnMixerProtocol::eDivergence,
+    LFESend = FXReturnMixerProtocol::eLFESend,
+    NonLFELevel = FXReturnMixerProtocol::eNonLFELevel,
+    PAFLOn = FXReturnMixerProtocol::ePAFLOn,
+    GroupOn = FXReturnMixerProtocol::eGroupOn,
+    AuxOn = FXReturnMixerProtocol::eAuxOn,
+    AuxPre = FXReturnMixerProtocol::eAuxPre,
+    SendLevel = FXReturnMixerProtocol::eSendLevel,
+    AuxPan = FXReturnMixerProtocol::eAuxPan,
+    InDCAGroup = FXReturnMixerProtocol::eInDCAGroup,
+    MutedByDCA = FXReturnMixerProtocol::eMutedByDCA,
+    WedgeOn = FXReturnMixerProtocol::eWedgeOn,
+    IEMOn = FXReturnMixerProtocol::eIEMOn,
+    AllGroupOn = FXReturnMixerProtocol::eAllGroupOn,
+    AllAuxOn = FXReturnMixerProtocol::eAllAuxOn,
+    AllAuxPre = FXReturnMixerProtocol::eAllAuxPre,
+};
+Q_ENUM_NS(Family)
+static_assert(AllAuxPre + 1 == FXReturnMixerProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace FXReturnMixerFamilies
+
+namespace FXSendMixerFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Gain = FXSendMixerProtocol::eGain,
+    Mute = FXSendMixerProtocol::eMute,
+    PAFL = FXSendMixerProtocol::ePAFL,
+    DCAAssign = FXSendMixerProtocol::eDCAAssign,
+    MutedByDCA = FXSendMixerProtocol::eMutedByDCA,
+    Wedge = FXSendMixerProtocol::eWedge,
+    IEM = FXSendMixerProtocol::eIEM,
+};
+Q_ENUM_NS(Family)
+static_assert(IEM + 1 == FXSendMixerProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace FXSendMixerFamilies
+
+namespace DCALevelsAndMutesFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Gain = DCALevelsAndMutesProtocol::eGain,
+    Mute = DCALevelsAndMutesProtocol::eMute,
+    PAFL = DCALevelsAndMutesProtocol::ePAFL,
+    AddMode = DCALevelsAndMutesProtocol::eAddMode,
+    PAFLActive = DCALevelsAndMutesProtocol::ePAFLActive,
+    ClearPAFLs = DCALevelsAndMutesProtocol::eClearPAFLs,
+    InputAFLMode = DCALevelsAndMutesProtocol::eInputAFLMode,
+    OutputAFLMode = DCALevelsAndMutesProtocol::eOutputAFLMode,
+    ForceTo0dB = DCALevelsAndMutesProtocol::eForceTo0dB,
+};
+Q_ENUM_NS(Family)
+static_assert(ForceTo0dB + 1 == DCALevelsAndMutesProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DCALevelsAndMutesFamilies
+
+namespace MainPAFLGainsFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Left = MainPAFLGainsProtocol::eLeft,
+    Right = MainPAFLGainsProtocol::eRight,
+};
+Q_ENUM_NS(Family)
+static_assert(Right + 1 == MainPAFLGainsProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace MainPAFLGainsFamilies
+
+namespace MonitorMixerFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    WedgeLevel = MonitorMixerProtocol::eWedgeLevel,
+    WedgeMute = MonitorMixerProtocol::eWedgeMute,
+    IEMLevel = MonitorMixerProtocol::eIEMLevel,
+    IEMMute = MonitorMixerProtocol::eIEMMute,
+    PFLTrim = MonitorMixerProtocol::ePFLTrim,
+    DimOnTalkback = MonitorMixerProtocol::eDimOnTalkback,
+    TalkbackActive = MonitorMixerProtocol::eTalkbackActive,
+};
+Q_ENUM_NS(Family)
+static_assert(TalkbackActive + 1 == MonitorMixerProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace MonitorMixerFamilies
+
+namespace MonitorManagerFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Source = MonitorManagerProtocol::eSource,
+};
+Q_ENUM_NS(Family)
+static_assert(Source + 1 == MonitorManagerProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace MonitorManagerFamilies
+
+namespace SignalGeneratorFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    SignalType = SignalGeneratorProtocol::eSignalType,
+    Frequency = SignalGeneratorProtocol::eFrequency,
+    Level = SignalGeneratorProtocol::eLevel,
+    Mute = SignalGeneratorProtocol::eMute,
+};
+Q_ENUM_NS(Family)
+static_assert(Mute + 1 == SignalGeneratorProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace SignalGeneratorFamilies
+
+namespace ChannelMapperFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    VirtualInputActive = ChannelMapperProtocol::eVirtualInputActive,
+    TalkbackAssign = ChannelMapperProtocol::eTalkbackAssign,
+    SignalGeneratorAssign = ChannelMapperProtocol::eSignalGeneratorAssign,
+    ShortReturn = ChannelMapperProtocol::eShortReturn,
+    ShortSend = ChannelMapperProtocol::eShortSend,
+};
+Q_ENUM_NS(Family)
+static_assert(ShortSend + 1 == ChannelMapperProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace ChannelMapperFamilies
+
+namespace MeteringRepeaterFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    InputPostPreamp = MeteringRepeaterProtocol::eInputPostPreamp,
+    InputPostDigitalAttenuation = MeteringRepeaterProtocol::eInputPostDigitalAttenuation,
+    InputPostGatePEQ = MeteringRepeaterProtocol::eInputPostGatePEQ,
+    InputPostCompressor = MeteringRepeaterProtocol::eInputPostCompressor,
+    InputPostDelay = MeteringRepeaterProtocol::eInputPostDelay,
+    InputGateSideChain = MeteringRepeaterProtocol::eInputGateSideChain,
+    InputCompressorSideChain = MeteringRepeaterProtocol::eInputCompressorSideChain,
+    InputGateReduction = MeteringRepeaterProtocol::eInputGateReduction,
+    InputCompressorReduction = MeteringRepeaterProtocol::eInputCompressorReduction,
+    MixPostPreamp = MeteringRepeaterProtocol::eMixPostPreamp,
+    MixPostMixMatrix = MeteringRepeaterProtocol::eMixPostMixMatrix,
+    MixPostPEQ = MeteringRepeaterProtocol::eMixPostPEQ,
+    MixPostGEQ = MeteringRepeaterProtocol::eMixPostGEQ,
+    MixPostCompressor = MeteringRepeaterProtocol::eMixPostCompressor,
+    MixPostFader = MeteringRepeaterProtocol::eMixPostFader,
+    MixPostInsertReturn = MeteringRepeaterProtocol::eMixPostInsertReturn,
+    MixCompressorSideChain = MeteringRepeaterProtocol::eMixCompressorSideChain,
+    MixCompressorReduction = MeteringRepeaterProtocol::eMixCompressorReduction,
+    InputPeakIndicator = MeteringRepeaterProtocol::eInputPeakIndicator,
+    MixPeakIndicator = MeteringRepeaterProtocol::eMixPeakIndicator,
+    FXPeakIndicator1 = MeteringRepeaterProtocol::eFXPeakIndicator1,
+    FXPeakIndicator2 = MeteringRepeaterProtocol::eFXPeakIndicator2,
+};
+Q_ENUM_NS(Family)
+static_assert(FXPeakIndicator2 + 1 == MeteringRepeaterProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace MeteringRepeaterFamilies
+
+namespace GateFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Type = GateProtocol::eType,
+    Threshold = GateProtocol::eThreshold,
+    Attack = GateProtocol::eAttack,
+    Hold = GateProtocol::eHold,
+    Depth = GateProtocol::eDepth,
+    Release = GateProtocol::eRelease,
+    Enable = GateProtocol::eEnable,
+};
+Q_ENUM_NS(Family)
+static_assert(Enable + 1 == GateProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace GateFamilies
+
+namespace DelayFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Delay = DelayProtocol::eDelay,
+    Bypass = DelayProtocol::eBypass,
+    MuteOnDelayChange = DelayProtocol::eMuteOnDelayChange,
+};
+Q_ENUM_NS(Family)
+static_assert(MuteOnDelayChange + 1 == DelayProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DelayFamilies
+
+namespace DigitalAttenuatorFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Gain = DigitalAttenuatorProtocol::eGain,
+    Polarity = DigitalAttenuatorProtocol::ePolarity,
+    Mute = DigitalAttenuatorProtocol::eMute,
+};
+Q_ENUM_NS(Family)
+static_assert(Mute + 1 == DigitalAttenuatorProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DigitalAttenuatorFamilies
+
+namespace FXUnitFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    ProgramType = FXUnitProtocol::eProgramType,
+    Name = FXUnitProtocol::eName,
+    Value = FXUnitProtocol::eValue,
+    Range = FXUnitProtocol::eRange,
+    WetDry = FXUnitProtocol::eWetDry,
+    WetGain = FXUnitProtocol::eWetGain,
+    DryGain = FXUnitProtocol::eDryGain,
+    MonitorSource = FXUnitProtocol::eMonitorSource,
+    Status = FXUnitProtocol::eStatus,
+};
+Q_ENUM_NS(Family)
+static_assert(Status + 1 == FXUnitProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace FXUnitFamilies
+
+namespace FXGlobalTapTempoFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    GlobalMs = FXGlobalTapTempoProtocol::eGlobalMs,
+    GlobalSwitch = FXGlobalTapTempoProtocol::eGlobalSwitch,
+};
+Q_ENUM_NS(Family)
+static_assert(GlobalSwitch + 1 == FXGlobalTapTempoProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace FXGlobalTapTempoFamilies
+
+namespace DynamicsUnitFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Status = DynamicsUnitProtocol::eStatus,
+    Type = DynamicsUnitProtocol::eType,
+    SideChain = DynamicsUnitProtocol::eSideChain,
+    Point = DynamicsUnitProtocol::ePoint,
+    Range = DynamicsUnitProtocol::eRange,
+};
+Q_ENUM_NS(Family)
+static_assert(Range + 1 == DynamicsUnitProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DynamicsUnitFamilies
+
+namespace CompressorFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Threshold = CompressorProtocol::eThreshold,
+    Knee = CompressorProtocol::eKnee,
+    Ratio = CompressorProtocol::eRatio,
+    Attack = CompressorProtocol::eAttack,
+    Release = CompressorProtocol::eRelease,
+    MakeupRange = CompressorProtocol::eMakeupRange,
+    Makeup = CompressorProtocol::eMakeup,
+    Enabled = CompressorProtocol::eEnabled,
+    Model = CompressorProtocol::eModel,
+    OptoAttackState = CompressorProtocol::eOptoAttackState,
+    OptoRecoveryState = CompressorProtocol::eOptoRecoveryState,
+    OptoBurn = CompressorProtocol::eOptoBurn,
+    OptoTransient = CompressorProtocol::eOptoTransient,
+    DuckDepth = CompressorProtocol::eDuckDepth,
+    DuckHold = CompressorProtocol::eDuckHold,
+    A76RatioState = CompressorProtocol::eA76RatioState,
+    A76Attack = CompressorProtocol::eA76Attack,
+    A76Release = CompressorProtocol::eA76Release,
+    A76ABState = CompressorProtocol::eA76ABState,
+    InputGain = CompressorProtocol::eInputGain,
+    OutputGain = CompressorProtocol::eOutputGain,
+    WetGain = CompressorProtocol::eWetGain,
+    DryGain = CompressorProtocol::eDryGain,
+    Parallel = CompressorProtocol::eParallel,
+    SideChainBypass = CompressorProtocol::eSideChainBypass,
+    SideChainBands = CompressorProtocol::eSideChainBands,
+    SideChainBandSet = CompressorProtocol::eSideChainBandSet,
+};
+Q_ENUM_NS(Family)
+static_assert(SideChainBandSet + 1 == CompressorProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace CompressorFamilies

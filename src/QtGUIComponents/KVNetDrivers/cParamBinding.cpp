@@ -232,6 +232,12 @@ cParamBinding::sLink cParamBinding::Resolve() const
                mIndex);
         return link;
     }
+    const int size = kind->mPayloadSize(mFamily);
+    if (size != 1 && size != 2)
+    {
+        KV_ERR("Param binding: \"%s\" family %d is a record of %d bytes, not a value", name.constData(), mFamily, size);
+        return link;
+    }
     link.mKind = kind;
     link.mRemoteName = name;
     link.mRemoteMethod = kind->mMethod(mFamily, mBus, mIndex);

@@ -1,6 +1,7 @@
 #include "cSoftControlAssignmentHelpers.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
@@ -405,9 +406,7 @@ void cSoftControlAssignmentHelpers::GetFXUnitNetObjectName(char* buffer, std::si
         KV_ERR("FXUnit %d is not valid", unit);
         return;
     }
-    char name[cTextSize];
-    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
-    WriteName(buffer, size, name);
+    WriteName(buffer, size, FXUnitProtocol::ManagerName(unit + 1).c_str());
 }
 
 void cSoftControlAssignmentHelpers::GetZerodBNetObjectName(char* buffer, std::size_t size) const

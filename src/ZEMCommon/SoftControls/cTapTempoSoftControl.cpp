@@ -1,6 +1,7 @@
 #include "ZEMCommon/SoftControls/cTapTempoSoftControl.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
@@ -31,7 +32,7 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cTapTempoSoft
         mMonotonic->start();
     }
     std::snprintf(mGlobalTapName, sizeof mGlobalTapName, "%s%s", mHelpers ? mHelpers->GetEnginePrefix() : "",
-                  cGlobalTapTempoName);
+                  FXGlobalTapTempoProtocol::cName);
     if (mHelpers && !mGlobal)
         mHelpers->GetFXUnitNetObjectName(mFXUnitName, sizeof mFXUnitName, mFXUnit);
     CreateBuildAssignments();

@@ -38,7 +38,6 @@ public:
         eNumberOfParameters = 10,
     };
 
-    static constexpr const char* cGlobalTapTempoName = "FX Global Tap Tempo";
     // The global tap meter: monitor DSP word 7, number 0.
     static constexpr int cGlobalMeterType = 46;
     // The FX units' left and right tap meters.

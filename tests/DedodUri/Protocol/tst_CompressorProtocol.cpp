@@ -1,5 +1,7 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 
+#include "TestSupport/ParameterFamilyChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +29,21 @@ TEST(CompressorProtocol, Names)
     EXPECT_EQ(CompressorProtocol::InputChannelName(1).rfind(CompressorProtocol::cNamePrefix, 0), 0u);
     EXPECT_EQ(std::string(CompressorProtocol::cInputChannelNameStem) + "%02d",
               CompressorProtocol::cInputChannelNamePattern);
+}
+
+// One single parameter per family, in method order: the payload of each
+// as the compressor's parameter table reads and reports it.
+TEST(CompressorProtocol, Families)
+{
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {0x1000, 1, 2}, {0x1001, 1, 1},  {0x1002, 1, 2},  {0x1003, 1, 2}, {0x1004, 1, 2}, {0x1005, 1, 5},
+        {0x1006, 1, 2}, {0x1007, 1, 1},  {0x1008, 1, 1},  {0x1009, 1, 1}, {0x100A, 1, 1}, {0x100B, 1, 1},
+        {0x100C, 1, 1}, {0x100D, 1, 2},  {0x100E, 1, 2},  {0x100F, 1, 1}, {0x1010, 1, 2}, {0x1011, 1, 2},
+        {0x1012, 1, 1}, {0x1013, 1, 2},  {0x1014, 1, 2},  {0x1015, 1, 2}, {0x1016, 1, 2}, {0x1017, 1, 1},
+        {0x1018, 1, 1}, {0x1019, 1, 59}, {0x101A, 1, 30},
+    };
+    ParameterFamilyChecks::ExpectRows(CompressorProtocol::cFamilies, expected);
+    ParameterFamilyChecks::ExpectRoundTrips(CompressorProtocol::cFamilies);
 }
 
 TEST(CompressorProtocol, MethodsAndLengths)

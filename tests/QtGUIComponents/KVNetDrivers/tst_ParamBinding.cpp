@@ -1,17 +1,34 @@
 // The parameter binding against the engine's own "Mix Mixer" and "Input
 // Mixer" in the default audio core: the first value synced, values both
 // ways, a gesture, moving to another parameter, going away, refused
-// addresses and values, and a QML item bound by family name.
+// addresses and values, and a QML item bound by family name; then one
+// parameter of every other object kind, named by QML as well.
 
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Core/Mixers/cInputMixer.h"
 #include "DedodUri/Core/Mixers/cMixMixer.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MainPAFLGainsProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/MonitorManagerProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/ParamBindingKinds.h"
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
@@ -252,6 +269,10 @@ TEST_F(ParamBindingRefusals, AddressesNoKindHasLinkNothing)
         {"Mix Mixer", MixMixerProtocol::eFader, MixMixerProtocol::cNumberOfMixes, 0, "has no parameter family"},
         {"Mix Mixer", MixMixerProtocol::eAuxGain, 0, 64, "has no parameter family"},
         {"Input Mixer", InputMixerProtocol::eMute, -1, 0, "has no parameter family"},
+        {"Gate, Input Channel 3", GateProtocol::eEnable, 0, 0, "no object kind"},
+        {"Gate, Input Channel 03", GateProtocol::eEnable, 1, 0, "has no parameter family"},
+        {"Monitor Manager", MonitorManagerProtocol::eSource, 0, 0, "record of 4 bytes"},
+        {"Metering Repeater", MeteringRepeaterProtocol::eInputPostPreamp, 0, 0, "record of 4 bytes"},
     };
     for (const sRefused& r : refused)
     {
@@ -331,4 +352,111 @@ Item {
 
     form.reset();
     EXPECT_TRUE(PumpUntil([&] { return Subscribers("Input Mixer", muteMethod) == muteSubscribers; }));
+}
+
+using ParamBindingEveryKind = ParamBinding;
+
+TEST_F(ParamBindingEveryKind, OneParameterOfEachSyncsFromTheRealObjectAndQmlNamesItsFamily)
+{
+    using ParameterFamily::Method;
+    struct sKindCase
+    {
+        std::string mObject;
+        const char* mQmlFamily;
+        int mFamily;
+        int mBus;
+        int mIndex;
+        UWORD mMethod;
+        int mPayloadSize;
+        int mValue; // set in the engine first
+    };
+    const sKindCase cases[] = {
+        {FXReturnMixerProtocol::cName, "FXReturnMixer.Mute", FXReturnMixerProtocol::eMute, 3, 0,
+         Method(FXReturnMixerProtocol::eMute, 3), 1, 1},
+        {FXSendMixerProtocol::cName, "FXSendMixer.Gain", FXSendMixerProtocol::eGain, 2, 0,
+         Method(FXSendMixerProtocol::eGain, 2), 2, GainToUWORD(-10 * 256)},
+        {DCALevelsAndMutesProtocol::cName, "DCALevelsAndMutes.Mute", DCALevelsAndMutesProtocol::eMute, 4, 0,
+         Method(DCALevelsAndMutesProtocol::eMute, 4), 1, 1},
+        {MainPAFLGainsProtocol::cName, "MainPAFLGains.Left", MainPAFLGainsProtocol::eLeft, 1, 2,
+         Method(MainPAFLGainsProtocol::eLeft, 1, 2), 2, GainToUWORD(-6 * 256)},
+        {MonitorMixerProtocol::cName, "MonitorMixer.WedgeMute", MonitorMixerProtocol::eWedgeMute, 0, 0,
+         Method(MonitorMixerProtocol::eWedgeMute, 0), 1, 1},
+        {SignalGeneratorProtocol::cName, "SignalGenerator.SignalType", SignalGeneratorProtocol::eSignalType, 0, 0,
+         Method(SignalGeneratorProtocol::eSignalType, 0), 1, 2},
+        {ChannelMapperProtocol::cName, "ChannelMapper.TalkbackAssign", ChannelMapperProtocol::eTalkbackAssign, 5, 0,
+         Method(ChannelMapperProtocol::eTalkbackAssign, 5), 1, 1},
+        {GateProtocol::InputChannelName(3), "Gate.Enable", GateProtocol::eEnable, 0, 0,
+         Method(GateProtocol::eEnable, 0), 1, 1},
+        {CompressorProtocol::InputChannelName(6), "Compressor.Model", CompressorProtocol::eModel, 0, 0,
+         Method(CompressorProtocol::eModel, 0), 1, 2},
+        {DelayProtocol::InputChannelName(2), "Delay.Bypass", DelayProtocol::eBypass, 0, 0,
+         Method(DelayProtocol::eBypass, 0), 1, 1},
+        {DigitalAttenuatorProtocol::InputChannelName(4), "DigitalAttenuator.Polarity",
+         DigitalAttenuatorProtocol::ePolarity, 0, 0, Method(DigitalAttenuatorProtocol::ePolarity, 0), 1, 1},
+        {FXUnitProtocol::ManagerName(2), "FXUnit.WetDry", FXUnitProtocol::eWetDry, 0, 0,
+         Method(FXUnitProtocol::eWetDry, 0), 2, 10},
+        {FXGlobalTapTempoProtocol::cName, "FXGlobalTapTempo.GlobalMs", FXGlobalTapTempoProtocol::eGlobalMs, 0, 0,
+         Method(FXGlobalTapTempoProtocol::eGlobalMs, 0), 2, 600},
+        {DynamicsUnitProtocol::UnitName(5), "DynamicsUnit.Type", DynamicsUnitProtocol::eType, 0, 0,
+         Method(DynamicsUnitProtocol::eType, 0), 1, 1},
+    };
+
+    // QML knows every family by the name the case gives.
+    std::string list;
+    for (const sKindCase& c : cases)
+        list += std::string(list.empty() ? "" : ", ") + c.mQmlFamily;
+    const std::string form =
+        "import QtQuick 2.15\nimport KVDrivers 1.0\nQtObject { property var families: [" + list + "] }\n";
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(form.c_str(), QUrl(QStringLiteral("qrc:/test/ParamBindingFamilies.qml")));
+    std::unique_ptr<QObject> families(component.create());
+    ASSERT_TRUE(families) << component.errorString().toStdString();
+    const QVariantList qmlFamilies = families->property("families").toList();
+    ASSERT_EQ(qmlFamilies.size(), int(sizeof cases / sizeof cases[0]));
+
+    for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+    {
+        const sKindCase& c = cases[i];
+        SCOPED_TRACE(c.mObject);
+        EXPECT_EQ(qmlFamilies[int(i)].toInt(), c.mFamily) << c.mQmlFamily;
+        ASSERT_NE(Handle(c.mObject.c_str()), KVNet::cNoHandle);
+        SetInEngine({c.mObject.c_str(), c.mFamily, c.mBus, c.mMethod, c.mPayloadSize, nullptr, 0, 0}, c.mValue);
+        const int before = Subscribers(c.mObject.c_str(), c.mMethod);
+
+        cParamBinding binding(QString::fromStdString(c.mObject), c.mFamily, c.mBus, c.mIndex);
+        ASSERT_TRUE(binding.IsLinked());
+        EXPECT_TRUE(PumpUntil([&] { return Subscribers(c.mObject.c_str(), c.mMethod) == before + 1; }));
+        EXPECT_TRUE(PumpUntil([&] { return binding.value() == c.mValue; })) << binding.value();
+    }
+}
+
+TEST(ParamBindingKinds, NamesOfManyInstancesFindTheirKindByTheirPatterns)
+{
+    // Each name and the kind it finds, or "none".
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gate, Input Channel 03", "Gate"},
+        {"Gate, Input Channel 128 - Intermediate", "Gate"},
+        {"Tarvex/Gate, Input Channel 07", "Gate"},
+        {"Mix Delay, Stereo Aux Channel 02 Left", "Delay"},
+        {"PFL 01 Delay Right", "Delay"},
+        {"Digital Attenuator, Mono Group Channel 08 ", "DigitalAttenuator"},
+        {"Talkback Digital Attenuator", "DigitalAttenuator"},
+        {"Unit 2/FX Manager 16", "FXUnit"},
+        {"Dynamics Unit 64", "DynamicsUnit"},
+        {"Compressor, Stereo Group Channel 03 Right", "Compressor"},
+        {"Compressor, Mix Channel 12 - Intermediate", "Compressor"},
+        {"Gate, Input Channel 3", "none"},
+        {"Gate, Input Channel 03 - Intermediat", "none"},
+        {"Gate, Input Channel ", "none"},
+        {"Delay, Input Channel 02 Left", "none"},
+        {"SCF Gate, Input Channel 03", "none"},
+        {"Dynamics Unit", "none"},
+        {"", "none"},
+    };
+    for (const auto& c : cases)
+    {
+        const ParamBindingKinds::sKind* kind = ParamBindingKinds::Find(c.first);
+        EXPECT_STREQ(kind ? kind->mQmlName : "none", c.second) << c.first;
+    }
 }

@@ -15,6 +15,7 @@
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -35,7 +36,7 @@ constexpr char cAudioCoreZerodBName[] = "Zero dB Mic-Pre";
 constexpr char cAudioCoreOptionCardsName[] = "Dedoduri Option Card Discovery";
 constexpr const char* cAudioCoreTalkToPAFLFormat = DigitalAttenuatorProtocol::cTalkToPAFLNamePattern;
 constexpr ULONG cAudioCoreTalkToPAFLAddress = 2220;
-constexpr char cAudioCoreTapTempoName[] = "FX Global Tap Tempo";
+constexpr const char* cAudioCoreTapTempoName = FXGlobalTapTempoProtocol::cName;
 constexpr const char* cAudioCoreTalkbackHPFName = EqualiserProtocol::cTalkbackHPFName;
 constexpr const char* cAudioCoreTalkbackHPFFrontEndName = EqualiserProtocol::cTalkbackHPFIntermediateName;
 constexpr ULONG cAudioCoreTalkbackHPFAddress = 2234;

@@ -607,9 +607,7 @@ void cCompressor::WriteMakeupRange(cKVNetWriter& writer) const
     SWORD minimum = 0;
     SWORD maximum = 0;
     MakeupLimits(*mCompressType, minimum, maximum);
-    writer.Word(GainToUWORD(minimum));
-    writer.Word(GainToUWORD(cCompMakeupMaximum));
-    writer.Byte(0);
+    sRangeRecord{GainToUWORD(minimum), GainToUWORD(cCompMakeupMaximum), 0}.Write(writer);
 }
 
 void cCompressor::WriteAllBands(cKVNetWriter& writer) const

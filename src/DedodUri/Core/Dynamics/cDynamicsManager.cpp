@@ -10,7 +10,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 
-#include <cstdio>
+#include <string>
 
 namespace DynamicsManagerDetail
 {
@@ -24,18 +24,17 @@ enum : SLONG
 
 cDynamicsManager::cDynamicsManager(cFPGADynProc* processor, iDynamicsPatching* patching,
                                    const iMixerConfigurationSource* configuration, cNonVolatileStorageManager& storage)
-    : cNetObject("Dynamics Manager", cNumberOfParameters, false, false)
+    : cNetObject(DynamicsUnitProtocol::cManagerName, cNumberOfParameters, false, false)
     , mPatching(patching)
     , mConfiguration(configuration)
 {
-    char name[32];
     for (int k = 0; k < cNumberOfUnits; k += 2)
     {
         for (int n = k; n < k + 2; ++n)
         {
-            std::snprintf(name, sizeof(name), "Dynamics Unit %02d", n + 1);
+            const std::string name = DynamicsUnitProtocol::UnitName(n + 1);
             mUnits[n].reset(
-                new cDynamicsUnit(static_cast<UBYTE>(n), name, processor, patching, configuration, storage));
+                new cDynamicsUnit(static_cast<UBYTE>(n), name.c_str(), processor, patching, configuration, storage));
         }
         mUnits[k]->SetPairedUnit(mUnits[k + 1].get());
         mUnits[k + 1]->SetPairedUnit(mUnits[k].get());
@@ -48,8 +47,8 @@ cDynamicsManager::cDynamicsManager(cFPGADynProc* processor, iDynamicsPatching* p
             mUnits[k + 1]->PushAllUnitSettings();
     }
     // Every change of the units' input patch revalidates the pairing.
-    CreateAssignmentsUtility(ChannelMapperProtocol::cName, cChannelMapperDynamicsPatch, "Dynamics Manager",
-                             PARAMETER_BASE, false, 0, 1);
+    CreateAssignmentsUtility(ChannelMapperProtocol::cName, cChannelMapperDynamicsPatch,
+                             DynamicsUnitProtocol::cManagerName, PARAMETER_BASE, false, 0, 1);
 }
 
 cDynamicsManager::~cDynamicsManager()

@@ -7,6 +7,7 @@
 
 #include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <array>
@@ -23,7 +24,7 @@ struct sDynamicsProcessorsSceneSafeRecallFilter;
 class cDynamicsManager : public cNetObject, public iAudioCoreDynamicsManager
 {
 public:
-    static constexpr int cNumberOfUnits = 64;
+    static constexpr int cNumberOfUnits = DynamicsUnitProtocol::cNumberOfUnits;
     static constexpr UWORD cNumberOfParameters = 1;
     // The channel mapper's parameter: the patch of the 64 units' inputs.
     static constexpr UWORD cChannelMapperDynamicsPatch = ChannelMapperProtocol::P_DYNAMICS_UNIT_INPUTS;

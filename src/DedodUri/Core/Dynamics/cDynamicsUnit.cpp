@@ -545,9 +545,7 @@ void cDynamicsUnit::WriteRange(int point, UBYTE (&record)[cRangeLength]) const
 {
     const sOctiveParameterType range = DynamicsUnitDetail::PointType(point);
     cKVNetWriter writer(record, cRangeLength);
-    writer.Word(range.mMin);
-    writer.Word(range.mMax);
-    writer.Byte(0);
+    sRangeRecord{range.mMin, range.mMax, 0}.Write(writer);
 }
 
 void cDynamicsUnit::InformPoint(int point)

@@ -9,6 +9,7 @@
 // temporary mute or bypass where a change would click.
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 
 #include <array>
 
@@ -22,28 +23,28 @@ struct sOctiveParamAddressList;
 class cDynamicsUnit : public cBlockAudioObject
 {
 public:
-    static constexpr int cNumberOfPoints = 60;
+    static constexpr int cNumberOfPoints = DynamicsUnitProtocol::cNumberOfPoints;
     static constexpr int cNumberOfBands = 4;
-    static constexpr UWORD cNumberOfParameters = 126;
+    static constexpr UWORD cNumberOfParameters = DynamicsUnitProtocol::cNumberOfParameters;
 
     enum eParameter : UWORD
     {
-        P_STATUS = PARAMETER_BASE + 0,     // the status record
-        P_TYPE = PARAMETER_BASE + 1,       // UBYTE eDynamicsType
-        P_SIDE_CHAIN = PARAMETER_BASE + 2, // the side-chain record
-        P_UNUSED = PARAMETER_BASE + 3,
-        P_RESET = PARAMETER_BASE + 4,         // type 0 and its defaults
-        P_STATUS_COMING = PARAMETER_BASE + 5, // empty, informed only
-        P_POINT = PARAMETER_BASE + 6,         // + point: UWORD
-        P_RANGE = PARAMETER_BASE + 66,        // + point: the range record
+        P_STATUS = ParameterFamily::Base(DynamicsUnitProtocol::eStatus),
+        P_TYPE = ParameterFamily::Base(DynamicsUnitProtocol::eType), // UBYTE eDynamicsType
+        P_SIDE_CHAIN = ParameterFamily::Base(DynamicsUnitProtocol::eSideChain),
+        P_UNUSED = DynamicsUnitProtocol::P_UNUSED,
+        P_RESET = DynamicsUnitProtocol::P_RESET,                       // type 0 and its defaults
+        P_STATUS_COMING = DynamicsUnitProtocol::P_STATUS_COMING,       // empty, informed only
+        P_POINT = ParameterFamily::Base(DynamicsUnitProtocol::ePoint), // + point: UWORD
+        P_RANGE = ParameterFamily::Base(DynamicsUnitProtocol::eRange), // + point: the range record
     };
 
     static constexpr UWORD cFirstSentinel = 9095;
     static constexpr UWORD cSecondSentinel = 29477;
     static constexpr UBYTE cStatusVersion = 1;
-    static constexpr UWORD cStatusLength = 140;
-    static constexpr UWORD cSideChainLength = 18;
-    static constexpr UWORD cRangeLength = 5;
+    static constexpr UWORD cStatusLength = DynamicsUnitProtocol::cStatusLength;
+    static constexpr UWORD cSideChainLength = DynamicsUnitProtocol::cSideChainLength;
+    static constexpr UWORD cRangeLength = sRangeRecord::cLength;
     static constexpr ULONG cUnity = 0x10000000;
 
     // The tick counts after which a deferred crossover write, a temporary

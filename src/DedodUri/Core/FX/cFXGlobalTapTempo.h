@@ -8,6 +8,7 @@
 
 #include "DedodUri/Core/AudioCore/iAudioCorePart.h"
 #include "DedodUri/Core/Channels/cPlainBlockObject.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 
 class cDSPM5637x;
 class cNonVolatileStorageManager;
@@ -19,13 +20,13 @@ class cFXGlobalTapTempo : public cPlainBlockObject, public iAudioCorePart
 public:
     enum eMethod : UWORD
     {
-        P_GLOBAL_MS = 4096,
-        P_GLOBAL_SWITCH = 4097,
+        P_GLOBAL_MS = ParameterFamily::Base(FXGlobalTapTempoProtocol::eGlobalMs),
+        P_GLOBAL_SWITCH = ParameterFamily::Base(FXGlobalTapTempoProtocol::eGlobalSwitch),
     };
 
-    static constexpr UWORD cNumberOfParameters = 2;
-    static constexpr UWORD cDefaultMs = 500;
-    static constexpr UWORD cStatusLength = 3;
+    static constexpr UWORD cNumberOfParameters = FXGlobalTapTempoProtocol::cNumberOfParameters;
+    static constexpr UWORD cDefaultMs = FXGlobalTapTempoProtocol::cDefaultMs;
+    static constexpr UWORD cStatusLength = FXGlobalTapTempoProtocol::cStatusLength;
     // The two meter words on monitor DSP core 1 (Y memory).
     static constexpr ULONG cMeterAddressFirst = 4608;
     static constexpr ULONG cMeterAddressSecond = 4609;

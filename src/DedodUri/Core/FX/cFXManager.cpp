@@ -1332,9 +1332,7 @@ void cFXManagerNetObject::InformFromOutMessage(UWORD method, UWORD connectionId,
 void cFXManagerNetObject::WriteRange(UBYTE index, cKVNetWriter& writer) const
 {
     const sIFXDSPParameterType range = cFXProgramDefine::GetParameterType(GetStoredProgramType(), index);
-    writer.Word(range.mMin);
-    writer.Word(range.mMax);
-    writer.Byte(0);
+    sRangeRecord{range.mMin, range.mMax, 0}.Write(writer);
 }
 
 void cFXManagerNetObject::InformStatus(const cKVNetMessage& message, UWORD connectionId, UWORD handle)

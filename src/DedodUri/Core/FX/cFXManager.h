@@ -12,6 +12,7 @@
 
 #include "DedodUri/Core/FX/cFXManagerDriver.h"
 #include "DedodUri/Core/MIDI/iMillisecondClock.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "ZEMCommon/cFXProgramDefine.h"
 
 class cFXGlobalTapTempo;
@@ -27,23 +28,26 @@ using cFXManualClock = cManualMillisecondClock;
 class cFXManagerNetObject : public cFXManagerNetObjectBase
 {
 public:
-    static constexpr int cNumberOfFXUnits = 16;
-    static constexpr int cNumberOfFXParameters = 48;
-    static constexpr int cNameLength = 19;
-    static constexpr UWORD cNumberOfParameters = 104;
+    static constexpr int cNumberOfFXUnits = FXUnitProtocol::cNumberOfUnits;
+    static constexpr int cNumberOfFXParameters = FXUnitProtocol::cNumberOfSlots;
+    static constexpr int cNameLength = FXUnitProtocol::cNameLength;
+    static constexpr UWORD cNumberOfParameters = FXUnitProtocol::cNumberOfParameters;
 
     enum eParameter : UWORD
     {
-        P_PROGRAM_TYPE = PARAMETER_BASE + 0,
-        P_NAME = PARAMETER_BASE + 1,
-        P_PARAMETER = PARAMETER_BASE + 2, // + index: UWORD word
-        P_RANGE = PARAMETER_BASE + 50,    // + index: UWORD minimum, UWORD maximum, UBYTE 0
-        P_WET_DRY = PARAMETER_BASE + 98,
-        P_WET_GAIN = PARAMETER_BASE + 99,
-        P_DRY_GAIN = PARAMETER_BASE + 100,
-        P_MONITOR_SOURCE = PARAMETER_BASE + 101, // + output 0 or 1
-        P_STATUS = PARAMETER_BASE + 103,
+        P_PROGRAM_TYPE = ParameterFamily::Base(FXUnitProtocol::eProgramType),
+        P_NAME = ParameterFamily::Base(FXUnitProtocol::eName),
+        P_PARAMETER = ParameterFamily::Base(FXUnitProtocol::eValue), // + index: UWORD word
+        P_RANGE = ParameterFamily::Base(FXUnitProtocol::eRange),     // + index: the range record
+        P_WET_DRY = ParameterFamily::Base(FXUnitProtocol::eWetDry),
+        P_WET_GAIN = ParameterFamily::Base(FXUnitProtocol::eWetGain),
+        P_DRY_GAIN = ParameterFamily::Base(FXUnitProtocol::eDryGain),
+        P_MONITOR_SOURCE = ParameterFamily::Base(FXUnitProtocol::eMonitorSource), // + output 0 or 1
+        P_STATUS = ParameterFamily::Base(FXUnitProtocol::eStatus),
     };
+    // The FX program definitions the user interfaces share number the slots alike.
+    static_assert(cFXProgramDefine::cFirstValueParameter == P_PARAMETER, "slot values where the units have them");
+    static_assert(cFXProgramDefine::cFirstRangeParameter == P_RANGE, "slot ranges where the units have them");
 
     // The load steps of mCodeLoadState.
     enum eCodeLoadState : ULONG
@@ -68,7 +72,7 @@ public:
     static constexpr UBYTE cLatestStatusVersion = 4;
     static constexpr UWORD cDefaultWetDryPosition = 22;
     static constexpr UWORD cMaximumWetDryPosition = 44;
-    static constexpr int cRangeLength = 5;
+    static constexpr int cRangeLength = sRangeRecord::cLength;
 
     // The status record: its fields' offsets and the length of each version.
     static constexpr int cStatusProgramOffset = 1;
@@ -78,7 +82,7 @@ public:
     static constexpr int cStatusSecondWordsOffset = 72;
     static constexpr int cStatusWetGainOffset = 120;
     static constexpr int cStatusDryGainOffset = 122;
-    static constexpr UWORD cStatusLength = 124;
+    static constexpr UWORD cStatusLength = FXUnitProtocol::cStatusLength;
     // 0 for an unknown version.
     static UWORD StatusLengthOfVersion(UBYTE version);
 

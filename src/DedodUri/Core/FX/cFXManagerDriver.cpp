@@ -1,10 +1,11 @@
 #include "DedodUri/Core/FX/cFXManagerDriver.h"
 
 #include "DedodUri/Core/Processors/cDSPM5637x.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/cCoeffLookup.h"
 
-#include <cstdio>
+#include <string>
 
 namespace FXManagerDriverMap
 {
@@ -101,12 +102,11 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* dsp, UBYTE unit, cFXGlobalTapTemp
     mWetDryBypassed = true;
     BypassWetDry(true);
 
-    char name[32];
-    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
-    const sFXManagerNetObjectArgs args = {name, this, dsp, unit, tempo, &storage, monitor};
+    const std::string name = FXUnitProtocol::ManagerName(unit + 1);
+    const sFXManagerNetObjectArgs args = {name.c_str(), this, dsp, unit, tempo, &storage, monitor};
     mNetObject = factory ? factory(args) : nullptr;
     if (!mNetObject)
-        KV_ERR("%s not created", name);
+        KV_ERR("%s not created", name.c_str());
     SetAudioObject(mNetObject);
 }
 

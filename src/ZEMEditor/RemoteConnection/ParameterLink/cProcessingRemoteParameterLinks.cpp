@@ -4,7 +4,9 @@
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
@@ -187,15 +189,30 @@ void cMixProcessingRemoteParameterLink::CreateRemoveAssignments(UBYTE remove)
 void cDynamicsRemoteParameterLink::CreateStaticAssignments()
 {
     for (int unit = 0; unit < RemoteProcessingLinks::cDynamicsUnits; ++unit)
-        LinkRuns(NumberedName("Dynamics Unit %02d", unit), true, {{0x1000, 0x1002}, {0x1006, 0x1041}});
+    {
+        using namespace DynamicsUnitProtocol;
+        using ParameterFamily::Base;
+        using ParameterFamily::Method;
+        LinkRuns(NumberedName(cUnitNamePattern, unit), true,
+                 {{Base(eStatus), Base(eSideChain)}, {Method(ePoint, 0), Method(ePoint, cNumberOfPoints - 1)}});
+    }
 }
 
 void cFXManagerRemoteParameterLink::CreateStaticAssignments()
 {
     for (int unit = 0; unit < RemoteProcessingLinks::cFXUnits; ++unit)
-        LinkRuns(NumberedName("FX Manager %02d", unit), true,
-                 {{0x1067, 0x1067}, {0x1001, 0x1001}, {0x1002, 0x1031}, {0x1062, 0x1064}});
-    LinkRuns("FX Global Tap Tempo", true, {{0x1000, 0x1000}});
+    {
+        using namespace FXUnitProtocol;
+        using ParameterFamily::Base;
+        using ParameterFamily::Method;
+        LinkRuns(NumberedName(cManagerNamePattern, unit), true,
+                 {{Base(eStatus), Base(eStatus)},
+                  {Base(eName), Base(eName)},
+                  {Method(eValue, 0), Method(eValue, cNumberOfSlots - 1)},
+                  {Base(eWetDry), Base(eDryGain)}});
+    }
+    const UWORD globalMs = ParameterFamily::Base(FXGlobalTapTempoProtocol::eGlobalMs);
+    LinkRuns(FXGlobalTapTempoProtocol::cName, true, {{globalMs, globalMs}});
 }
 
 void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
