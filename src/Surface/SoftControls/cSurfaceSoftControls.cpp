@@ -1,5 +1,6 @@
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
@@ -19,7 +20,9 @@ constexpr UBYTE cNoSync = 0;
 // The key in the first two bytes of a parameter message.
 sChannelStripKey KeyOf(const cKVNetMessage& message)
 {
-    return {eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+    cKVNetReader in(message);
+    const auto type = eChannelStripType(in.Byte());
+    return {type, in.Byte()};
 }
 
 sChannelStripKey SettingKey(const cSoftSetting& setting)

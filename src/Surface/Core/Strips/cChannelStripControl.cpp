@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/cChannelStripControl.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
@@ -315,10 +316,11 @@ void cChannelStripControl::DedodUriNewName(cKVNetMessage& message)
         return;
     // At most eight characters, never past the payload, with or without a NUL.
     const int available = std::min<int>(message.mLength, cNameLength);
+    cKVNetReader in(message);
     std::string name;
     for (int i = 0; i < available; ++i)
     {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(i));
+        const char c = static_cast<char>(in.Byte());
         if (c == '\0')
             break;
         name.push_back(c);
