@@ -1,5 +1,6 @@
 #include "ZEMQtGUIComponents/cSideChainSelectQObject.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -71,7 +72,9 @@ void cSideChainSelectQObject::EntrypointMessage(cKVNetMessage& message)
     {
         return;
     }
-    const sChannelStripKey key(eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1));
+    cKVNetReader in(message);
+    const auto type = eChannelStripType(in.Byte());
+    const sChannelStripKey key(type, in.Byte());
     emit NetworkSelectedSource(key);
     InformOtherObjects(message);
 }

@@ -1,5 +1,6 @@
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
@@ -19,7 +20,9 @@ constexpr UBYTE cNoSync = 0;
 // The key in the first two bytes of a parameter message.
 sChannelStripKey KeyOf(const cKVNetMessage& message)
 {
-    return {eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+    cKVNetReader in(message);
+    const auto type = eChannelStripType(in.Byte());
+    return {type, in.Byte()};
 }
 
 sChannelStripKey SettingKey(const cSoftSetting& setting)
@@ -445,7 +448,9 @@ void cPAFLComboSoftControl::SendSceneRecallMessage(UWORD scene)
 cSceneControlSoftControl::cSceneControlSoftControl(const char* name, const cSceneGoSoftSetting& setting, UWORD index,
                                                    bool ledPosition, cSoftLEDCallback* callback)
     : cSoftControl(name, 1, setting, index, ledPosition, callback)
-    , mSceneSelectMethod(setting.GetAutoIncrement() ? 4097 : 4098)
+    , mSceneSelectMethod(SurfaceScenesProtocol::Method(setting.GetAutoIncrement()
+                                                           ? SurfaceScenesProtocol::SceneSelect::P_GO_AND_ADVANCE
+                                                           : SurfaceScenesProtocol::SceneSelect::P_GO_AND_STAY))
 {
     CheckFunction({eSoftFunctionSceneGo});
     LinkToSceneSelect();
@@ -467,18 +472,20 @@ cSceneControlSoftControl::~cSceneControlSoftControl()
 
 UWORD cSceneControlSoftControl::GetSceneControlParameter(int mode)
 {
+    using namespace SurfaceScenesProtocol::SceneSelect;
+    using SurfaceScenesProtocol::Method;
     switch (mode)
     {
     case eSceneControlStore:
-        return 4102;
+        return Method(P_STORE);
     case eSceneControlNew:
-        return 4105;
+        return Method(P_INSERT_NEW);
     case eSceneControlUpdate:
-        return 4104;
+        return Method(P_UPDATE);
     case eSceneControlNext:
-        return 4099;
+        return Method(P_NEXT);
     case eSceneControlPrevious:
-        return 4100;
+        return Method(P_PREVIOUS);
     default:
         KV_ERR("Invalid scene control mode");
         return 0;

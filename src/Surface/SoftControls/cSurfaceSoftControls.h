@@ -13,6 +13,7 @@
 
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 #include "ZEMCommon/SoftControls/cSoftControlFactory.h"
 #include "ZEMCommon/SoftSettings/cChannelSoftSettings.h"
@@ -24,8 +25,8 @@ namespace SurfaceSoftControlNames
 {
 // The surface objects the keys are linked with, and their parameters.
 constexpr const char* cBankSwitcherManager = BankSwitcherManagerProtocol::cName;
-constexpr const char* cSceneSelect = "Surface Scene Select";
-constexpr const char* cSceneManager = "Surface Scene Manager";
+constexpr const char* cSceneSelect = SurfaceScenesProtocol::cSceneSelectName;
+constexpr const char* cSceneManager = SurfaceScenesProtocol::cSceneManagerName;
 constexpr UWORD cSelectedChannelMethod =
     BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_CHANNEL);
 constexpr UWORD cSelectedMixMethod = BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SELECTED_MIX);

@@ -7,6 +7,7 @@
 #include "DedodUri/Core/Mixers/cMonitorManager.h"
 #include "DedodUri/Core/Patching/ChannelSelectorTables.h"
 #include "DedodUri/Core/Patching/cChannelSelector.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
@@ -491,9 +492,10 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD d
 
 void cChannelSelector::MorvashChannelSelectSwitchPressed(const cKVNetMessage& message)
 {
-    mSelectSwitchStripType = message.GetDataBufferUBYTE(0);
-    mSelectSwitchStripNumber = message.GetDataBufferUBYTE(1);
-    mSelectSwitchChannelNumber = message.GetDataBufferUBYTE(2);
+    cKVNetReader in(message);
+    mSelectSwitchStripType = in.Byte();
+    mSelectSwitchStripNumber = in.Byte();
+    mSelectSwitchChannelNumber = in.Byte();
     DebugDiagnosticTrace(cTraceSource, __LINE__, __PRETTY_FUNCTION__, "CSP: %d-%d-%d", mSelectSwitchStripType,
                          mSelectSwitchStripNumber, mSelectSwitchChannelNumber);
 

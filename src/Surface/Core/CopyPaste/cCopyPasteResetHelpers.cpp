@@ -12,6 +12,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
+#include "Surface/Protocol/CopyPasteResetProtocol.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -346,7 +347,7 @@ bool cCopyPasteResetHelpers::GetDirectOutNetObjectName(sChannelStripKey key, boo
 
 bool cCopyPasteResetHelpers::GetMixAssignmentsNetObjectName(char* name, std::size_t size)
 {
-    return FormatName(name, size, "Mix Assignments Copy Paste Reset Manager");
+    return FormatName(name, size, "%s", CopyPasteResetProtocol::cMixAssignmentsManagerName);
 }
 
 bool cCopyPasteResetHelpers::GetMIDIStripNetObjectName(sChannelStripKey key, char* name, std::size_t size)

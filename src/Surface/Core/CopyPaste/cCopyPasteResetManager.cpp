@@ -1,6 +1,7 @@
 #include "Surface/Core/CopyPaste/cCopyPasteResetManager.h"
 
 #include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/CopyPaste/cCopyPasteResetHelpers.h"
@@ -313,15 +314,15 @@ bool cCopyPasteResetManager::GetCPRMessageDetails(const cKVNetMessage& message, 
         return false;
     }
     cKVNetReader in(message);
-    const UBYTE targetByte = in.Byte();
-    if (targetByte == CPR_TARGET_NONE || targetByte > CPR_TARGET_DYNAMICS_B)
+    CopyPasteResetProtocol::sRequest request;
+    request.Read(in);
+    if (request.mTarget == CPR_TARGET_NONE || request.mTarget > CPR_TARGET_DYNAMICS_B)
     {
-        KV_ERR("Unknown copy paste reset target %d", targetByte);
+        KV_ERR("Unknown copy paste reset target %d", request.mTarget);
         return false;
     }
-    target = eCopyPasteResetTarget(targetByte);
-    const auto type = eChannelStripType(in.Byte());
-    key = sChannelStripKey(type, in.Byte());
+    target = eCopyPasteResetTarget(request.mTarget);
+    key = sChannelStripKey(eChannelStripType(request.mChannelType), request.mChannelNumber);
     return true;
 }
 
@@ -692,11 +693,9 @@ void cCopyPasteResetManager::SendStatusCompleteMessage(eCopyPasteResetTask task,
     mOutMessage.mDestination = KVNet::cNoHandle;
     mOutMessage.mSource = GetHandle();
     mOutMessage.mMethod = cCompleteMethod;
-    mOutMessage.SetLength(4);
-    mOutMessage.SetDataBufferUBYTE(0, UBYTE(task));
-    mOutMessage.SetDataBufferUBYTE(1, UBYTE(target));
-    mOutMessage.SetDataBufferUBYTE(2, UBYTE(key.mType));
-    mOutMessage.SetDataBufferUBYTE(3, key.mNumber);
+    mOutMessage.SetLength(CopyPasteResetProtocol::sComplete::cLength);
+    cKVNetWriter out(mOutMessage);
+    CopyPasteResetProtocol::sComplete{UBYTE(task), {UBYTE(target), UBYTE(key.mType), key.mNumber}}.Write(out);
     InformOtherObjects(mOutMessage);
 }
 

@@ -22,6 +22,7 @@
 
 #include "KVNet/Core/cSeekObject.h"
 #include "Surface/Core/CopyPaste/cCopyPasteResetTypes.h"
+#include "Surface/Protocol/CopyPasteResetProtocol.h"
 
 #include <array>
 #include <memory>
@@ -32,14 +33,15 @@ class cCopyPasteResetHelpers;
 class cCopyPasteResetManager : public cSeekObject
 {
 public:
-    static constexpr const char* cObjectName = "Copy Paste Reset Manager";
-    static constexpr int cNumberOfParameters = 11;
-    static constexpr UWORD cCopyMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD cPasteMethod = PARAMETER_BASE + 1;
-    static constexpr UWORD cResetMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD cCompleteMethod = PARAMETER_BASE + 3;
-    static constexpr UWORD cStatusMethod = PARAMETER_BASE + 4;
-    static constexpr int cRequestLength = 3;
+    static constexpr const char* cObjectName = CopyPasteResetProtocol::cManagerName;
+    static constexpr int cNumberOfParameters = CopyPasteResetProtocol::Manager::cNumberOfParameters;
+    static constexpr UWORD cCopyMethod = CopyPasteResetProtocol::Method(CopyPasteResetProtocol::Manager::P_COPY);
+    static constexpr UWORD cPasteMethod = CopyPasteResetProtocol::Method(CopyPasteResetProtocol::Manager::P_PASTE);
+    static constexpr UWORD cResetMethod = CopyPasteResetProtocol::Method(CopyPasteResetProtocol::Manager::P_RESET);
+    static constexpr UWORD cCompleteMethod =
+        CopyPasteResetProtocol::Method(CopyPasteResetProtocol::Manager::P_COMPLETE);
+    static constexpr UWORD cStatusMethod = CopyPasteResetProtocol::Method(CopyPasteResetProtocol::Manager::P_REFUSED);
+    static constexpr int cRequestLength = CopyPasteResetProtocol::sRequest::cLength;
     static constexpr int cNameSize = 132;
     // 20 ms ticks a find or a status request may take.
     static constexpr int cWaitTicks = 50;

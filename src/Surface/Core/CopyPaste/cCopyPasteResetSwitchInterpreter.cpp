@@ -2,12 +2,13 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 namespace CopyPasteResetSwitchLinks
 {
-constexpr const char* cManagerName = "Copy Paste Reset Manager";
+constexpr const char* cManagerName = CopyPasteResetProtocol::cManagerName;
 constexpr const char* cSwitchManagerName = "Surface Switch Manager";
 constexpr const char* cBankSwitcherManagerName = BankSwitcherManagerProtocol::cName;
 constexpr UWORD cSwitchManagerCopyKey = PARAMETER_BASE + 2;
@@ -32,7 +33,7 @@ void cCopyPasteResetSwitchInterpreter::CreateStaticAssignments(const std::vector
     using namespace CopyPasteResetSwitchLinks;
     for (UWORD request = 0; request < 3; ++request)
         CreateAssignmentsUtility(cObjectName, UWORD(cFirstRequestMethod + request), cManagerName,
-                                 UWORD(PARAMETER_BASE + request), false, 0, 0);
+                                 CopyPasteResetProtocol::RequestMethod(CPR_TASK_COPY + request), false, 0, 0);
     for (UWORD key = 0; key < 3; ++key)
         CreateAssignmentsUtility(cSwitchManagerName, UWORD(cSwitchManagerCopyKey + key), cObjectName,
                                  UWORD(cCopyKeyMethod + key), false, 0, 0);
@@ -62,11 +63,10 @@ void cCopyPasteResetSwitchInterpreter::SendRequest(eCopyPasteResetTarget target,
     mOutMessage.mConnectionId = KVNet::cNoConnection;
     mOutMessage.mDestination = KVNet::cNoHandle;
     mOutMessage.mSource = GetHandle();
-    mOutMessage.mMethod = UWORD(PARAMETER_BASE - 1 + mPendingTask);
-    mOutMessage.SetLength(3);
-    mOutMessage.SetDataBufferUBYTE(0, UBYTE(target));
-    mOutMessage.SetDataBufferUBYTE(1, type);
-    mOutMessage.SetDataBufferUBYTE(2, number);
+    mOutMessage.mMethod = CopyPasteResetProtocol::RequestMethod(mPendingTask);
+    mOutMessage.SetLength(CopyPasteResetProtocol::sRequest::cLength);
+    cKVNetWriter out(mOutMessage);
+    CopyPasteResetProtocol::sRequest{UBYTE(target), type, number}.Write(out);
     InformOtherObjects(mOutMessage);
 }
 

@@ -10,6 +10,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/CopyPaste/cCopyPasteResetTypes.h"
+#include "Surface/Protocol/CopyPasteResetProtocol.h"
 
 #include <string>
 #include <vector>
@@ -17,17 +18,18 @@
 class cCopyPasteResetSwitchInterpreter : public cNetObject
 {
 public:
-    static constexpr const char* cObjectName = "Copy Paste Reset Switch Interpreter";
-    static constexpr int cNumberOfParameters = 27;
-    static constexpr UWORD cFirstRequestMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD cCopyKeyMethod = PARAMETER_BASE + 3;
-    static constexpr UWORD cPasteKeyMethod = PARAMETER_BASE + 4;
-    static constexpr UWORD cResetKeyMethod = PARAMETER_BASE + 5;
-    static constexpr UWORD cSelectKeyMethod = PARAMETER_BASE + 21;
-    static constexpr UWORD cMixKeyMethod = PARAMETER_BASE + 22;
-    static constexpr UWORD cSelectedChannelMethod = PARAMETER_BASE + 23;
-    static constexpr UWORD cPendingTaskMethod = PARAMETER_BASE + 24;
-    static constexpr UWORD cTargetRequestMethod = PARAMETER_BASE + 26;
+    using tParameter = CopyPasteResetProtocol::SwitchInterpreter::eParameter;
+    static constexpr const char* cObjectName = CopyPasteResetProtocol::cSwitchInterpreterName;
+    static constexpr int cNumberOfParameters = CopyPasteResetProtocol::SwitchInterpreter::cNumberOfParameters;
+    static constexpr UWORD cFirstRequestMethod = CopyPasteResetProtocol::Method(tParameter::P_FIRST_REQUEST);
+    static constexpr UWORD cCopyKeyMethod = CopyPasteResetProtocol::Method(tParameter::P_COPY_KEY);
+    static constexpr UWORD cPasteKeyMethod = CopyPasteResetProtocol::Method(tParameter::P_PASTE_KEY);
+    static constexpr UWORD cResetKeyMethod = CopyPasteResetProtocol::Method(tParameter::P_RESET_KEY);
+    static constexpr UWORD cSelectKeyMethod = CopyPasteResetProtocol::Method(tParameter::P_SELECT_KEY);
+    static constexpr UWORD cMixKeyMethod = CopyPasteResetProtocol::Method(tParameter::P_MIX_KEY);
+    static constexpr UWORD cSelectedChannelMethod = CopyPasteResetProtocol::Method(tParameter::P_SELECTED_CHANNEL);
+    static constexpr UWORD cPendingTaskMethod = CopyPasteResetProtocol::Method(tParameter::P_PENDING_TASK);
+    static constexpr UWORD cTargetRequestMethod = CopyPasteResetProtocol::Method(tParameter::P_TARGET_REQUEST);
 
     // bankSwitcherNames: the bank switchers of the surface model, whose
     // select and mix keys it follows.

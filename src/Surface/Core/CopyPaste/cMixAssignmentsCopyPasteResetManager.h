@@ -17,6 +17,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/CopyPaste/cCopyPasteResetTypes.h"
+#include "Surface/Protocol/CopyPasteResetProtocol.h"
 
 #include <array>
 #include <vector>
@@ -26,8 +27,8 @@ struct sInputConfigurationSettings;
 class cMixAssignmentsCopyPasteResetManager : public cNetObject
 {
 public:
-    static constexpr const char* cObjectName = "Mix Assignments Copy Paste Reset Manager";
-    static constexpr const char* cSenderName = "Copy Paste Reset Manager";
+    static constexpr const char* cObjectName = CopyPasteResetProtocol::cMixAssignmentsManagerName;
+    static constexpr const char* cSenderName = CopyPasteResetProtocol::cManagerName;
     static constexpr UBYTE cStatusVersion = 1;
     static constexpr int cInputStatusLength = 424;
     static constexpr UWORD cSendPan = 37;

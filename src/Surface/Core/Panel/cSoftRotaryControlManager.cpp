@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <array>
 
+static_assert(cSoftRotaryControlManager::cNumberOfPairs == SoftRotariesProtocol::cNumberOfPagesPerScreen &&
+                  cSoftRotaryControlManager::cPairLength ==
+                      ParameterFamily::PayloadSize(SoftRotariesProtocol::eProcessingPage) &&
+                  sSoftPage::cMessageLength == SoftRotariesProtocol::cSoftPageLength,
+              "a parameter per touch-screen page, two soft pages each");
+
 namespace SoftRotaryDefaults
 {
 using tManager = cSoftRotaryControlManager;

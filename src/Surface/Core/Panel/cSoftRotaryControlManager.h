@@ -9,6 +9,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Panel/iSurfaceRotaryParts.h"
 #include "Surface/Core/Panel/sSoftPage.h"
+#include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 
 class cNonVolatileStorageManager;
@@ -17,16 +18,16 @@ class cSurfaceSceneSafesOrRecallFilter;
 class cSoftRotaryControlManager : public cNetObject, public iSurfaceSoftRotaryPart
 {
 public:
-    static constexpr const char* cName = "Soft Rotaries Control Manager";
+    static constexpr const char* cName = SoftRotariesProtocol::cName;
     // Pages of one screen, and the pairs they form.
     static constexpr int cNumberOfPages = 6;
     static constexpr int cNumberOfPairs = sSoftRotarySceneSafeRecallFilters::cNumberOfPages;
     static constexpr int cPagesPerPair = cNumberOfPages / cNumberOfPairs;
 
     // Parameters: one per pair, the processing screen's first.
-    static constexpr UWORD P_PROCESSING_PAIR = PARAMETER_BASE;
-    static constexpr UWORD P_SETTINGS_PAIR = P_PROCESSING_PAIR + cNumberOfPairs;
-    static constexpr UWORD cNumberOfParameters = 2 * cNumberOfPairs;
+    static constexpr UWORD P_PROCESSING_PAIR = ParameterFamily::Base(SoftRotariesProtocol::eProcessingPage);
+    static constexpr UWORD P_SETTINGS_PAIR = ParameterFamily::Base(SoftRotariesProtocol::eSettingsPage);
+    static constexpr UWORD cNumberOfParameters = SoftRotariesProtocol::cNumberOfParameters;
 
     static constexpr UWORD cPairLength = cPagesPerPair * sSoftPage::cMessageLength;
     // The status: the version byte, then the six processing and the six settings pages.

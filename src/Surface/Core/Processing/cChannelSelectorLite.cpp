@@ -2,6 +2,7 @@
 
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Processing/cPreAmpOptionDiscovery.h"
@@ -178,8 +179,11 @@ eAudioChannelType cChannelSelectorLite::ChannelTypeOf(UBYTE stripType, UBYTE num
 
 void cChannelSelectorLite::MorvashChannelSelectSwitchPressed(const cKVNetMessage& message)
 {
-    const UBYTE strip = message.GetDataBufferUBYTE(0);
-    mSelectedNumber = message.GetDataBufferUBYTE(2);
+    // The strip type, its number on the bank (not used here), the channel.
+    cKVNetReader in(message);
+    const UBYTE strip = in.Byte();
+    in.Skip(1);
+    mSelectedNumber = in.Byte();
     mSelectedStrip = static_cast<eChannelStripType>(strip);
     mSelectedType = ChannelTypeOf(strip, mSelectedNumber);
     UpdateMorvashControlSurfaceControls();

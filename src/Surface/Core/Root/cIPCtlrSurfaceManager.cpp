@@ -1,5 +1,6 @@
 #include "Surface/Core/Root/cIPCtlrSurfaceManager.h"
 
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -43,8 +44,8 @@ cIPCtlrSurfaceManager::cIPCtlrSurfaceManager(const char* name, eIPControllerMana
                   int(index));
     BuildWithSoftControlTools(std::make_unique<cSoftControlAssignmentHelpers>(
                                   helpersName, discovery ? discovery->GetHostPrefix() : "", cMeteringRepeaterName,
-                                  "Surface MIDI Manager", "Surface Scene Manager", EngineMixerConfiguration(),
-                                  EngineInputConfiguration()),
+                                  "Surface MIDI Manager", SurfaceScenesProtocol::cSceneManagerName,
+                                  EngineMixerConfiguration(), EngineInputConfiguration()),
                               std::make_unique<cIPCtlrSurfaceSoftControlFactory>(UBYTE(type), index),
                               std::make_unique<cIPCtlrSurfaceSoftSettingFactory>());
 }

@@ -10,6 +10,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 
 #include <cstdio>
 #include <iterator>
@@ -74,8 +75,8 @@ constexpr sLink cTalkbackLinks[] = {
 };
 constexpr sLink cManagerLinks[] = {
     {"Surface Switch Manager", 4097, cChannelSelector, CSP::P_IGNORED, false, cNoSync, false},
-    {"DedodUri Scene Manager", 4096, "Surface Scene Manager", 4096, true, cNoSync, true},
-    {"DedodUri Scene Manager", 4098, "Surface Scene Manager", 4098, false, cNoSync, true},
+    {"DedodUri Scene Manager", 4096, SurfaceScenesProtocol::cSceneManagerName, 4096, true, cNoSync, true},
+    {"DedodUri Scene Manager", 4098, SurfaceScenesProtocol::cSceneManagerName, 4098, false, cNoSync, true},
     {"MIDI Manager", 4097, "Surface MIDI Manager", 4097, true, cNoSync, true},
     {"MIDI Manager", 4098, "Surface MIDI Manager", 4098, true, cNoSync, true},
 };

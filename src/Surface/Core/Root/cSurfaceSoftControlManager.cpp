@@ -8,6 +8,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -38,9 +39,9 @@ cSurfaceSoftControlManager::cSurfaceSoftControlManager(cNonVolatileStorageManage
         mEngine->GetEngineMixerConfiguration(mixer);
         mEngine->GetEngineInputConfiguration(input);
     }
-    mHelpers =
-        std::make_unique<cSoftControlAssignmentHelpers>(cHelpersName, prefix.c_str(), MeteringRepeaterProtocol::cName,
-                                                        "Surface MIDI Manager", "Surface Scene Manager", mixer, input);
+    mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(cHelpersName, prefix.c_str(),
+                                                               MeteringRepeaterProtocol::cName, "Surface MIDI Manager",
+                                                               SurfaceScenesProtocol::cSceneManagerName, mixer, input);
     mControlFactory = std::make_unique<cSurfaceSoftControlFactory>();
     mSettingFactory = std::make_unique<cSurfaceSoftSettingFactory>();
     for (int slot = 0; slot < cNumberOfSettings; ++slot)

@@ -14,6 +14,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Panel/iSurfaceKeyParts.h"
+#include "Surface/Protocol/SoftKeysProtocol.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 
 #include <array>
@@ -30,20 +31,20 @@ class iSurfaceEngineView;
 class cSurfaceSoftControlManager : public cNetObject, public iSurfaceSoftKeyPart, public cSoftLEDCallback
 {
 public:
-    static constexpr const char* cName = "Surface Soft Controls";
+    static constexpr const char* cName = SoftKeysProtocol::cManagerName;
     static constexpr const char* cHelpersName = "Surface Soft Control Assignement Helper";
     static constexpr const char* cNameRoot = "Surface";
 
-    static constexpr int cNumberOfSoftKeys = 26;
-    static constexpr int cNumberOfCompactSoftKeys = 19;
+    static constexpr int cNumberOfSoftKeys = SoftKeysProtocol::cNumberOfSoftKeys;
+    static constexpr int cNumberOfCompactSoftKeys = SoftKeysProtocol::cNumberOfCompactSoftKeys;
     // Slots 0..25 the switch functions, 26..51 the LED functions.
     static constexpr int cNumberOfSettings = 2 * cNumberOfSoftKeys;
 
-    static constexpr UWORD P_SWITCH_STATE = PARAMETER_BASE;
-    static constexpr UWORD P_LED_COLOUR = P_SWITCH_STATE + cNumberOfSoftKeys;
-    static constexpr UWORD P_SWITCH_FUNCTION = P_LED_COLOUR + cNumberOfSoftKeys;
-    static constexpr UWORD P_LED_FUNCTION = P_SWITCH_FUNCTION + cNumberOfSoftKeys;
-    static constexpr UWORD cNumberOfParameters = 4 * cNumberOfSoftKeys;
+    static constexpr UWORD P_SWITCH_STATE = SoftKeysProtocol::P_SWITCH_STATE;
+    static constexpr UWORD P_LED_COLOUR = SoftKeysProtocol::P_LED_COLOUR;
+    static constexpr UWORD P_SWITCH_FUNCTION = SoftKeysProtocol::P_SWITCH_SETTING;
+    static constexpr UWORD P_LED_FUNCTION = SoftKeysProtocol::P_LED_SETTING;
+    static constexpr UWORD cNumberOfParameters = SoftKeysProtocol::cNumberOfManagerParameters;
 
     static constexpr UWORD cFirstSentinel = 18065;
     static constexpr UWORD cSecondSentinel = 29575;

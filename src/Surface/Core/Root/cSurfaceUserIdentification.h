@@ -12,6 +12,7 @@
 // on the message pump; permission queries from the GUI thread use the base's
 // locked getters.
 
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
 
 class cNonVolatileStorageManager;
@@ -25,7 +26,7 @@ public:
     // The outgoing login-scene recall and permission-blocked events.
     static constexpr UWORD cLoginSceneRecallMethod = cIgnoredMethod;
     static constexpr UWORD cSceneManagerRecallMethod = PARAMETER_BASE;
-    static constexpr const char* cSceneManagerName = "Surface Scene Manager";
+    static constexpr const char* cSceneManagerName = SurfaceScenesProtocol::cSceneManagerName;
     static constexpr UWORD cFirstGuard = 0xF21E;
     static constexpr UWORD cSecondGuard = 0xEFE0;
 

@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
 
 #include <QByteArray>
@@ -18,7 +19,9 @@
 namespace SceneControllerLinks
 {
 constexpr const char* cPreferencesManager = "Preferences Manager";
-constexpr const char* cSceneSelect = "Surface Scene Select";
+constexpr const char* cSceneSelect = SurfaceScenesProtocol::cSceneSelectName;
+using namespace SurfaceScenesProtocol::SceneSelect;
+using SurfaceScenesProtocol::Method;
 
 struct sLink
 {
@@ -36,19 +39,19 @@ constexpr sLink cPreferenceLinks[] = {
 
 // The scene keys gathered by "Surface Scene Select".
 constexpr sLink cKeyLinks[] = {
-    {4096, cSceneManagerIntermediate::GO_KEY_PARAMETER, false},
-    {4097, cSceneManagerIntermediate::GO_AND_ADVANCE_KEY_PARAMETER, false},
-    {4098, cSceneManagerIntermediate::GO_AND_STAY_KEY_PARAMETER, false},
-    {4099, cSceneManagerIntermediate::NEXT_KEY_PARAMETER, false},
-    {4100, cSceneManagerIntermediate::PREVIOUS_KEY_PARAMETER, false},
-    {4101, cSceneManagerIntermediate::RESET_HELD_PARAMETER, true},
-    {4102, cSceneManagerIntermediate::STORE_KEY_PARAMETER, false},
-    {4105, cSceneManagerIntermediate::INSERT_NEW_KEY_PARAMETER, false},
-    {4104, cSceneManagerIntermediate::UPDATE_KEY_PARAMETER, false},
+    {Method(P_GO), cSceneManagerIntermediate::GO_KEY_PARAMETER, false},
+    {Method(P_GO_AND_ADVANCE), cSceneManagerIntermediate::GO_AND_ADVANCE_KEY_PARAMETER, false},
+    {Method(P_GO_AND_STAY), cSceneManagerIntermediate::GO_AND_STAY_KEY_PARAMETER, false},
+    {Method(P_NEXT), cSceneManagerIntermediate::NEXT_KEY_PARAMETER, false},
+    {Method(P_PREVIOUS), cSceneManagerIntermediate::PREVIOUS_KEY_PARAMETER, false},
+    {Method(P_RESET_HELD), cSceneManagerIntermediate::RESET_HELD_PARAMETER, true},
+    {Method(P_STORE), cSceneManagerIntermediate::STORE_KEY_PARAMETER, false},
+    {Method(P_INSERT_NEW), cSceneManagerIntermediate::INSERT_NEW_KEY_PARAMETER, false},
+    {Method(P_UPDATE), cSceneManagerIntermediate::UPDATE_KEY_PARAMETER, false},
 };
 
 // Where the Auto LED is driven.
-constexpr UWORD cSceneSelectAutoLEDMethod = 4103;
+constexpr UWORD cSceneSelectAutoLEDMethod = Method(P_AUTO_LED);
 } // namespace SceneControllerLinks
 
 cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager* storage, cUserIdentification* user,
@@ -77,8 +80,8 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager*
     }
     mDedodUriData.reset(new cDedodUriSceneManagerIntermediateData(
         this, mDedodUriDataName.c_str(), enginePrefix ? enginePrefix : "", "DedodUri Scene Manager"));
-    mSurfaceData.reset(
-        new cSurfaceSceneManagerIntermediateData(this, mSurfaceDataName.c_str(), "", "Surface Scene Manager"));
+    mSurfaceData.reset(new cSurfaceSceneManagerIntermediateData(this, mSurfaceDataName.c_str(), "",
+                                                                SurfaceScenesProtocol::cSceneManagerName));
     ReadLiveCueList();
     BuildCueFileList();
     CreateAssignments();

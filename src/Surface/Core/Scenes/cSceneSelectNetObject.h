@@ -7,26 +7,27 @@
 // to that parameter's subscribers.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 
 class cSceneSelectNetObject : public cNetObject
 {
 public:
-    static constexpr const char* cName = "Surface Scene Select";
+    static constexpr const char* cName = SurfaceScenesProtocol::cSceneSelectName;
 
     // Parameters (method = 4096 + parameter).
     enum eParameter : UWORD
     {
-        eGo = 0,
-        eGoAndAdvance = 1,
-        eGoAndStay = 2,
-        eNext = 3,
-        ePrevious = 4,
-        eResetHeld = 5,
-        eStore = 6,
-        eAutoLED = 7,
-        eUpdate = 8,
-        eInsertNew = 9,
-        eNumberOfParameters = 10,
+        eGo = SurfaceScenesProtocol::SceneSelect::P_GO,
+        eGoAndAdvance = SurfaceScenesProtocol::SceneSelect::P_GO_AND_ADVANCE,
+        eGoAndStay = SurfaceScenesProtocol::SceneSelect::P_GO_AND_STAY,
+        eNext = SurfaceScenesProtocol::SceneSelect::P_NEXT,
+        ePrevious = SurfaceScenesProtocol::SceneSelect::P_PREVIOUS,
+        eResetHeld = SurfaceScenesProtocol::SceneSelect::P_RESET_HELD,
+        eStore = SurfaceScenesProtocol::SceneSelect::P_STORE,
+        eAutoLED = SurfaceScenesProtocol::SceneSelect::P_AUTO_LED,
+        eUpdate = SurfaceScenesProtocol::SceneSelect::P_UPDATE,
+        eInsertNew = SurfaceScenesProtocol::SceneSelect::P_INSERT_NEW,
+        eNumberOfParameters = SurfaceScenesProtocol::SceneSelect::cNumberOfParameters,
     };
 
     static constexpr UWORD Method(eParameter parameter) { return UWORD(PARAMETER_BASE + parameter); }

@@ -6,6 +6,8 @@
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Root/iSurfaceSceneRoot.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
+#include "Surface/Protocol/SoftKeysProtocol.h"
+#include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
 // clang-format off
@@ -17,8 +19,8 @@ const cZEMSurfaceSceneManager::sSystemObject
     {1, "LED Brightness", false, false},
     {1, "MIDI Strip Name Colour Manager", false, false},
     {32, ChannelStripProtocol::cMIDINamePattern, false, false},
-    {1, "Surface Soft Controls", false, true},
-    {1, "Soft Rotaries Control Manager", false, true},
+    {1, SoftKeysProtocol::cManagerName, false, true},
+    {1, SoftRotariesProtocol::cName, false, true},
     {8, "Surface Analogue Input, Number %02d", true, false},
     {2, "Surface Digital Input, Number %02d", false, false},
     {32, "Surface Dravex Analogue Input, Number %02d", true, false},
@@ -252,12 +254,12 @@ void cZEMSurfaceSceneManager::UpdateScenesBankSwitchers(UWORD scene)
 void cZEMSurfaceSceneManager::UpdateSoftRotaryControls(UWORD scene)
 {
     if (mUpdateFilter.mSoftRotaries.AreAnyFiltersSet())
-        QueueUpdate(scene, "Soft Rotaries Control Manager", false, true);
+        QueueUpdate(scene, SoftRotariesProtocol::cName, false, true);
 }
 
 void cZEMSurfaceSceneManager::UpdateScenesSoftkeys(UWORD scene)
 {
-    QueueUpdate(scene, "Surface Soft Controls", false, true);
+    QueueUpdate(scene, SoftKeysProtocol::cManagerName, false, true);
 }
 
 void cZEMSurfaceSceneManager::UpdateScenesOthers(UWORD scene)

@@ -8,6 +8,7 @@
 // cross-fades belong to the engine's scenes and are not set here; a recall
 // has no pre-recall step.
 
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "ZEMCommon/Scenes/cSceneManagerOfKind.h"
 #include "ZEMCommon/Scenes/cSurfaceScene.h"
 
@@ -16,7 +17,7 @@ class iSurfaceSceneRoot;
 class cZEMSurfaceSceneManager : public cSceneManagerOfKind
 {
 public:
-    static constexpr const char* cName = "Surface Scene Manager";
+    static constexpr const char* cName = SurfaceScenesProtocol::cSceneManagerName;
     static constexpr UWORD cSeekCacheSize = 160;
     static constexpr int cNumberOfSystemObjectRows = 16;
     static constexpr int cNumberOfOptionCardSlots = 2;

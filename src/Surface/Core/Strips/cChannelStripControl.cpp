@@ -3,11 +3,13 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripPreAmpSource.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -67,112 +69,74 @@ bool cChannelStripControl::CheckPayload(const cKVNetMessage& message, UWORD leng
 
 void cChannelStripControl::EntrypointMessage(cKVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + cNumberOfBaseParameters)
-    {
+    using F = ChannelStripProtocol::eFamily;
+    using S = cChannelStripControl;
+    using A = const ChannelStripProtocol::sAddress&;
+    using StripParameterHandlers::cToBase;
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eMainLevel,       [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainGain(m); }},
+        {F::eMainAssign,      [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainOn(m); }},
+        {F::eMainMonoAssign,  [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainMonoOn(m); }},
+        {F::eMute,            [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainMute(m); }},
+        {F::eImageControl1,   [](S& s, cKVNetMessage& m, A) { s.DedodUriNewImageControl1(m); }},
+        {F::eImageControl2,   [](S& s, cKVNetMessage& m, A) { s.DedodUriNewImageControl2(m); }},
+        {F::eLCRMode,         [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainLCRMode(m); }},
+        {F::eDivergence,      [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainDivergence(m); }},
+        {F::eLFESend,         [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainLFESend(m); }},
+        {F::eNonLFELevel,     [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMainNonLFELevel(m); }},
+        {F::eMeterMonoLeft,   [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMeterValueMonoLeft(m); }},
+        {F::eMeterRight,      [](S& s, cKVNetMessage& m, A) { s.DedodUriNewMeterValueRight(m); }},
+        {F::eGateGR,          [](S& s, cKVNetMessage& m, A) { s.DedodUriNewGateGRMeterValue(m); }},
+        {F::eGateEnabled,     [](S& s, cKVNetMessage& m, A) { s.DedodUriNewGateEnabled(m); }},
+        {F::eCompGR,          [](S& s, cKVNetMessage& m, A) { s.DedodUriNewCompGRMeterValue(m); }},
+        {F::eCompEnabled,     [](S& s, cKVNetMessage& m, A) { s.DedodUriNewCompressorEnabled(m); }},
+        {F::ePeakMonoLeft,    [](S& s, cKVNetMessage& m, A) { s.DedodUriNewPeakMeterValueMonoLeft(m); }},
+        {F::ePeakRight,       [](S& s, cKVNetMessage& m, A) { s.DedodUriNewPeakMeterValueRight(m); }},
+        {F::ePAFL,            [](S& s, cKVNetMessage& m, A) { s.DedodUriNewPAFL(m); }},
+        {F::eDCAMuted,        [](S& s, cKVNetMessage& m, A) { s.DedodUriNewDCAMuted(m); }},
+        {F::eMainSceneSafe,   [](S& s, cKVNetMessage& m, A) {
+             if (s.CheckPayload(m, 1, "main scene safe"))
+                 s.DedodUriNewMainSceneSafe(UBYTEToBool(m.GetDataBufferUBYTE(0)));
+         }},
+        {F::eDCAAssign,       [](S& s, cKVNetMessage& m, A a) {
+             if (s.CheckPayload(m, 1, "DCA assign"))
+                 s.DedodUriNewDCAGroupOn(a.mBus, UBYTEToBool(m.GetDataBufferUBYTE(0)));
+         }},
+        {F::eWedgeAssign,     [](S& s, cKVNetMessage& m, A) {
+             if (s.CheckPayload(m, 1, "wedge assign"))
+                 s.DedodUriNewWedgeOnSwitch(m.GetDataBufferUBYTE(0) != 0);
+         }},
+        {F::eIEMAssign,       [](S& s, cKVNetMessage& m, A) {
+             if (s.CheckPayload(m, 1, "IEM assign"))
+                 s.DedodUriNewIEMOnSwitch(m.GetDataBufferUBYTE(0) != 0);
+         }},
+        {F::ePreAmpGain,      [](S& s, cKVNetMessage& m, A) { s.NewPreAmpTrimLevel(m); }},
+        {F::eName,            [](S& s, cKVNetMessage& m, A) { s.DedodUriNewName(m); }},
+        {F::eColour,          [](S& s, cKVNetMessage& m, A) { s.DedodUriNewColour(m); }},
+        {F::ePreAmpSceneSafe, [](S& s, cKVNetMessage& m, A) {
+             if (s.CheckPayload(m, 1, "preamp scene safe"))
+                 s.DedodUriNewPreAmpSceneSafe(UBYTEToBool(m.GetDataBufferUBYTE(0)));
+         }},
+        {F::eKindOwn,         [](S& s, cKVNetMessage& m, A) { s.NewKindOwnParameter(m); }},
+        {F::eCompType,        [](S& s, cKVNetMessage& m, A) { s.DedodUriNewCompressorType(m); }},
+        // Outgoing only.
+        {F::eMixFlash,        cToBase},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every shared family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cNetObject::EntrypointMessage(message);
-        return;
-    }
-    const int parameter = method - PARAMETER_BASE;
-    if (parameter >= P_FIRST_DCA_ASSIGN && parameter < P_FIRST_DCA_ASSIGN + cNumberOfDCAs)
-    {
-        if (CheckPayload(message, 1, "DCA assign"))
-            DedodUriNewDCAGroupOn(UBYTE(parameter - P_FIRST_DCA_ASSIGN), UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        return;
-    }
-    switch (parameter)
-    {
-    case P_MAIN_LEVEL:
-        DedodUriNewMainGain(message);
-        break;
-    case P_MAIN_ASSIGN:
-        DedodUriNewMainOn(message);
-        break;
-    case P_MAIN_MONO_ASSIGN:
-        DedodUriNewMainMonoOn(message);
-        break;
-    case P_MUTE:
-        DedodUriNewMainMute(message);
-        break;
-    case P_IMAGE_CONTROL_1:
-        DedodUriNewImageControl1(message);
-        break;
-    case P_IMAGE_CONTROL_2:
-        DedodUriNewImageControl2(message);
-        break;
-    case P_LCR_MODE:
-        DedodUriNewMainLCRMode(message);
-        break;
-    case P_DIVERGENCE:
-        DedodUriNewMainDivergence(message);
-        break;
-    case P_LFE_SEND:
-        DedodUriNewMainLFESend(message);
-        break;
-    case P_NON_LFE_LEVEL:
-        DedodUriNewMainNonLFELevel(message);
-        break;
-    case P_METER_MONO_LEFT:
-        DedodUriNewMeterValueMonoLeft(message);
-        break;
-    case P_METER_RIGHT:
-        DedodUriNewMeterValueRight(message);
-        break;
-    case P_GATE_GR:
-        DedodUriNewGateGRMeterValue(message);
-        break;
-    case P_GATE_ENABLED:
-        DedodUriNewGateEnabled(message);
-        break;
-    case P_COMP_GR:
-        DedodUriNewCompGRMeterValue(message);
-        break;
-    case P_COMP_ENABLED:
-        DedodUriNewCompressorEnabled(message);
-        break;
-    case P_PEAK_MONO_LEFT:
-        DedodUriNewPeakMeterValueMonoLeft(message);
-        break;
-    case P_PEAK_RIGHT:
-        DedodUriNewPeakMeterValueRight(message);
-        break;
-    case P_PAFL:
-        DedodUriNewPAFL(message);
-        break;
-    case P_DCA_MUTED:
-        DedodUriNewDCAMuted(message);
-        break;
-    case P_MAIN_SCENE_SAFE:
-        if (CheckPayload(message, 1, "main scene safe"))
-            DedodUriNewMainSceneSafe(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        break;
-    case P_WEDGE_ASSIGN:
-        if (CheckPayload(message, 1, "wedge assign"))
-            DedodUriNewWedgeOnSwitch(message.GetDataBufferUBYTE(0) != 0);
-        break;
-    case P_IEM_ASSIGN:
-        if (CheckPayload(message, 1, "IEM assign"))
-            DedodUriNewIEMOnSwitch(message.GetDataBufferUBYTE(0) != 0);
-        break;
-    case P_NAME:
-        DedodUriNewName(message);
-        break;
-    case P_COLOUR:
-        DedodUriNewColour(message);
-        break;
-    case P_PREAMP_SCENE_SAFE:
-        if (CheckPayload(message, 1, "preamp scene safe"))
-            DedodUriNewPreAmpSceneSafe(UBYTEToBool(message.GetDataBufferUBYTE(0)));
-        break;
-    case P_COMP_TYPE:
-        DedodUriNewCompressorType(message);
-        break;
-    default:
-        // The preamp gain (the kinds take it), the kinds' own parameter and the
-        // outgoing mix flash.
-        cNetObject::EntrypointMessage(message);
-        break;
-    }
+}
+
+void cChannelStripControl::NewPreAmpTrimLevel(cKVNetMessage& message)
+{
+    cNetObject::EntrypointMessage(message);
+}
+
+void cChannelStripControl::NewKindOwnParameter(cKVNetMessage& message)
+{
+    cNetObject::EntrypointMessage(message);
 }
 
 void cChannelStripControl::DedodUriNewMainGain(cKVNetMessage& message)
@@ -354,10 +318,11 @@ void cChannelStripControl::DedodUriNewName(cKVNetMessage& message)
         return;
     // At most eight characters, never past the payload, with or without a NUL.
     const int available = std::min<int>(message.mLength, cNameLength);
+    cKVNetReader in(message);
     std::string name;
     for (int i = 0; i < available; ++i)
     {
-        const char c = static_cast<char>(message.GetDataBufferUBYTE(i));
+        const char c = static_cast<char>(in.Byte());
         if (c == '\0')
             break;
         name.push_back(c);

@@ -65,10 +65,10 @@ public:
     };
     static constexpr UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
 
-    static constexpr int cNumberOfDCAs = 24;
-    static constexpr int cNumberOfMixes = 64;
-    static constexpr int cNumberOfInputs = 128;
-    static constexpr int cNumberOfFXReturnChannels = 32;
+    static constexpr int cNumberOfDCAs = ChannelStripProtocol::cNumberOfDCAs;
+    static constexpr int cNumberOfMixes = ChannelStripProtocol::cNumberOfMixes;
+    static constexpr int cNumberOfInputs = ChannelStripProtocol::cNumberOfInputs;
+    static constexpr int cNumberOfFXReturnChannels = ChannelStripProtocol::cNumberOfFXReturns;
     static constexpr int cNameLength = 8;
     static constexpr SWORD cMeterFloor = static_cast<SWORD>(0xA000);
     static constexpr SWORD cGateActiveThreshold = -256;
@@ -266,6 +266,10 @@ protected:
     void DedodUriNewDCAMuted(cKVNetMessage& message);
     void DedodUriNewName(cKVNetMessage& message);
     void DedodUriNewColour(cKVNetMessage& message);
+    // The preamp gain and the kind's own parameter, which the kinds that link
+    // them take; here they go to the network object.
+    virtual void NewPreAmpTrimLevel(cKVNetMessage& message);
+    virtual void NewKindOwnParameter(cKVNetMessage& message);
     void DedodUriNewMainSceneSafe(bool on);
     void DedodUriNewPreAmpSceneSafe(bool on);
     void DedodUriNewDCAGroupOn(UBYTE dca, bool on);

@@ -11,6 +11,7 @@
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripKindHelpers.h"
 #include "Surface/Core/Strips/cStripPreAmpSource.h"
 #include "Surface/Core/Strips/cStripSocketText.h"
@@ -23,7 +24,6 @@
 
 namespace MixStripDetail
 {
-constexpr UWORD cMethodPreAmpGain = cMixStrip::Method(cMixStrip::P_PREAMP_GAIN);
 // The compressor threshold, which the strip's own kind parameter carries.
 constexpr UWORD cMethodThreshold = cMixStrip::Method(cMixStrip::P_KIND_OWN);
 constexpr UWORD cFirstMatrixOn = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_ON);
@@ -32,7 +32,6 @@ constexpr UWORD cFirstMatrixLevel = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_
 constexpr UWORD cFirstMatrixPan = cMixStrip::Method(cMixStrip::P_FIRST_MATRIX_PAN);
 constexpr UWORD cMethodTalkback = cMixStrip::Method(cMixStrip::P_TALKBACK_ASSIGN);
 constexpr UWORD cMethodBalance = cMixStrip::Method(cMixStrip::P_OUTPUT_BALANCE);
-constexpr UWORD cMethodMeterPoint = cMixStrip::Method(cMixStrip::P_METER_POINT);
 
 namespace MM = MixMixerProtocol;
 namespace MRP = MeteringRepeaterProtocol;
@@ -284,27 +283,22 @@ void cMixStrip::NewMeterSource(const cKVNetMessage& message)
 
 void cMixStrip::EntrypointMessage(cKVNetMessage& message)
 {
-    using namespace MixStripDetail;
-    const UWORD method = message.mMethod;
-    if (method >= cFirstMatrixOn && method < cFirstMatrixOn + cNumberOfMixes)
-        DedodUriNewMatrixOnSwitch(message);
-    else if (method >= cFirstMatrixPre && method < cFirstMatrixPre + cNumberOfMixes)
-        DedodUriNewMatrixPreSwitch(message);
-    else if (method >= cFirstMatrixLevel && method < cFirstMatrixLevel + cNumberOfMixes)
-        DedodUriNewMatrixGain(message);
-    else if (method >= cFirstMatrixPan && method < cFirstMatrixPan + cNumberOfMixes)
-        DedodUriNewMatrixPan(message);
-    else if (method == cMethodPreAmpGain)
-        NewPreAmpTrimLevel(message);
-    else if (method == cMethodThreshold)
-        DedodUriNewCompressorThreshold(message);
-    else if (method == cMethodTalkback)
-        DedodUriTalkbackAssign(message);
-    else if (method == cMethodBalance)
-        DedodUriNewOutputBalance(message);
-    else if (method == cMethodMeterPoint)
-        NewMeterSource(message);
-    else
+    using F = ChannelStripProtocol::Mix::eFamily;
+    using S = cMixStrip;
+    using A = const ChannelStripProtocol::Mix::sAddress&;
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eMatrixOn,       [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewMatrixOnSwitch(m, a.mBus); }},
+        {F::eMatrixPre,      [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewMatrixPreSwitch(m, a.mBus); }},
+        {F::eMatrixLevel,    [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewMatrixGain(m, a.mBus); }},
+        {F::eMatrixPan,      [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewMatrixPan(m, a.mBus); }},
+        {F::eTalkbackAssign, [](S& s, cKVNetMessage& m, A) { s.DedodUriTalkbackAssign(m); }},
+        {F::eOutputBalance,  [](S& s, cKVNetMessage& m, A) { s.DedodUriNewOutputBalance(m); }},
+        {F::eMeterPoint,     [](S& s, cKVNetMessage& m, A) { s.NewMeterSource(m); }},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every mix family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cChannelStripControl::EntrypointMessage(message);
 }
 
@@ -338,31 +332,28 @@ void cMixStrip::DedodUriNewCompressorThreshold(cKVNetMessage& message)
     }
 }
 
-void cMixStrip::DedodUriNewMatrixOnSwitch(cKVNetMessage& message)
+void cMixStrip::DedodUriNewMatrixOnSwitch(cKVNetMessage& message, UBYTE e)
 {
     if (!CheckPayload(message, 1, "matrix on"))
         return;
-    const UBYTE e = UBYTE(message.mMethod - MixStripDetail::cFirstMatrixOn);
     mMatrixOn[e] = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (IsMatrixShown(e))
         UpdateListenersOnIcon(mMatrixOn[e]);
 }
 
-void cMixStrip::DedodUriNewMatrixPreSwitch(cKVNetMessage& message)
+void cMixStrip::DedodUriNewMatrixPreSwitch(cKVNetMessage& message, UBYTE e)
 {
     if (!CheckPayload(message, 1, "matrix pre"))
         return;
-    const UBYTE e = UBYTE(message.mMethod - MixStripDetail::cFirstMatrixPre);
     mMatrixPre[e] = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (IsMatrixShown(e))
         UpdateListenersPreIcon(mMatrixPre[e]);
 }
 
-void cMixStrip::DedodUriNewMatrixGain(cKVNetMessage& message)
+void cMixStrip::DedodUriNewMatrixGain(cKVNetMessage& message, UBYTE e)
 {
     if (!CheckPayload(message, 2, "matrix level"))
         return;
-    const UBYTE e = UBYTE(message.mMethod - MixStripDetail::cFirstMatrixLevel);
     mMatrixLevels[e] = message.GetDataBufferUWORD(0);
     if (!IsMatrixShown(e))
         return;
@@ -376,11 +367,10 @@ void cMixStrip::DedodUriNewMatrixGain(cKVNetMessage& message)
                                                           cChannelStripText::cLevelUpper, mMatrixLevels[e], true));
 }
 
-void cMixStrip::DedodUriNewMatrixPan(cKVNetMessage& message)
+void cMixStrip::DedodUriNewMatrixPan(cKVNetMessage& message, UBYTE e)
 {
     if (!CheckPayload(message, 2, "matrix pan"))
         return;
-    const UBYTE e = UBYTE(message.mMethod - MixStripDetail::cFirstMatrixPan);
     mMatrixPans[e] = message.GetDataBufferUWORD(0);
     if (!IsMatrixShown(e))
         return;

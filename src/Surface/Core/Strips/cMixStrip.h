@@ -19,14 +19,14 @@ class cMixStrip : public cChannelStripControl
 public:
     enum eMixParameter : UWORD
     {
-        P_FIRST_MATRIX_ON = 54,
-        P_FIRST_MATRIX_PRE = 118,
-        P_FIRST_MATRIX_LEVEL = 182,
-        P_FIRST_MATRIX_PAN = 246,
-        P_TALKBACK_ASSIGN = 310,
-        P_OUTPUT_BALANCE = 311,
-        P_METER_POINT = 312,
-        cNumberOfMixStripParameters = 313,
+        P_FIRST_MATRIX_ON = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eMatrixOn),
+        P_FIRST_MATRIX_PRE = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eMatrixPre),
+        P_FIRST_MATRIX_LEVEL = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eMatrixLevel),
+        P_FIRST_MATRIX_PAN = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eMatrixPan),
+        P_TALKBACK_ASSIGN = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eTalkbackAssign),
+        P_OUTPUT_BALANCE = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eOutputBalance),
+        P_METER_POINT = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Mix::eMeterPoint),
+        cNumberOfMixStripParameters = UWORD(ChannelStripProtocol::Mix::cEnd - PARAMETER_BASE),
     };
     static constexpr UWORD cDefaultMeterSourceBase = ParameterFamily::Base(MeteringRepeaterProtocol::eMixPostFader);
     static constexpr ULONG cCompressorTypeWithoutThreshold = 6;
@@ -97,12 +97,15 @@ public:
 protected:
     void PerformCustomRotaryFunction(eCustomRotaryId id, cChannelListener* listener, UWORD value);
 
-    void NewPreAmpTrimLevel(cKVNetMessage& message);
+    void NewPreAmpTrimLevel(cKVNetMessage& message) override;
+    // A mix's own parameter is its compressor threshold.
+    void NewKindOwnParameter(cKVNetMessage& message) override { DedodUriNewCompressorThreshold(message); }
     void DedodUriNewCompressorThreshold(cKVNetMessage& message);
-    void DedodUriNewMatrixOnSwitch(cKVNetMessage& message);
-    void DedodUriNewMatrixPreSwitch(cKVNetMessage& message);
-    void DedodUriNewMatrixGain(cKVNetMessage& message);
-    void DedodUriNewMatrixPan(cKVNetMessage& message);
+    // e: the matrix's mix bus.
+    void DedodUriNewMatrixOnSwitch(cKVNetMessage& message, UBYTE e);
+    void DedodUriNewMatrixPreSwitch(cKVNetMessage& message, UBYTE e);
+    void DedodUriNewMatrixGain(cKVNetMessage& message, UBYTE e);
+    void DedodUriNewMatrixPan(cKVNetMessage& message, UBYTE e);
     void DedodUriTalkbackAssign(cKVNetMessage& message);
     void DedodUriNewOutputBalance(cKVNetMessage& message);
 

@@ -9,6 +9,7 @@
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripKindHelpers.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -16,7 +17,9 @@
 
 namespace StripAuxChannelDetail
 {
-constexpr int cSourceCounts[cStripAuxChannel::cNumberOfSources] = {128, 32, 64};
+constexpr int cSourceCounts[cStripAuxChannel::cNumberOfSources] = {ChannelStripProtocol::cNumberOfInputs,
+                                                                   ChannelStripProtocol::cNumberOfFXReturns,
+                                                                   ChannelStripProtocol::cNumberOfMixes};
 constexpr UWORD cFirstMethods[cStripAuxChannel::cNumberOfSources] = {
     cStripAuxChannel::M_FIRST_INPUT_ON, cStripAuxChannel::M_FIRST_FX_RETURN_ON, cStripAuxChannel::M_FIRST_GROUP_ON};
 const char* const cSourceNames[cStripAuxChannel::cNumberOfSources] = {"input", "FX return", "group"};
@@ -377,17 +380,31 @@ bool cStripAuxChannel::IsBalance()
 
 void cStripAuxChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    for (int s = 0; s < cNumberOfSources; ++s)
-    {
-        const sSendTable& table = mSends[s];
-        const int offset = method - table.mFirstMethod;
-        if (offset < 0 || offset >= 4 * table.mCount)
-            continue;
-        ReceiveSend(message, static_cast<eSource>(s), offset / table.mCount, UBYTE(offset % table.mCount));
-        return;
-    }
-    cMixStrip::EntrypointMessage(message);
+    using namespace StripAuxChannelDetail;
+    using F = ChannelStripProtocol::Aux::eFamily;
+    using S = cStripAuxChannel;
+    using A = const ChannelStripProtocol::Aux::sAddress&;
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eInputOn,       [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_INPUT, BLOCK_ON, a.mBus); }},
+        {F::eInputPre,      [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_INPUT, BLOCK_PRE, a.mBus); }},
+        {F::eInputLevel,    [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_INPUT, BLOCK_LEVEL, a.mBus); }},
+        {F::eInputPan,      [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_INPUT, BLOCK_PAN, a.mBus); }},
+        {F::eFXReturnOn,    [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_FX_RETURN, BLOCK_ON, a.mBus); }},
+        {F::eFXReturnPre,   [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_FX_RETURN, BLOCK_PRE, a.mBus); }},
+        {F::eFXReturnLevel, [](S& s, cKVNetMessage& m, A a) {
+             s.ReceiveSend(m, SOURCE_FX_RETURN, BLOCK_LEVEL, a.mBus);
+         }},
+        {F::eFXReturnPan,   [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_FX_RETURN, BLOCK_PAN, a.mBus); }},
+        {F::eGroupOn,       [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_GROUP, BLOCK_ON, a.mBus); }},
+        {F::eGroupPre,      [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_GROUP, BLOCK_PRE, a.mBus); }},
+        {F::eGroupLevel,    [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_GROUP, BLOCK_LEVEL, a.mBus); }},
+        {F::eGroupPan,      [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, SOURCE_GROUP, BLOCK_PAN, a.mBus); }},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every send family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
+        cMixStrip::EntrypointMessage(message);
 }
 
 void cStripAuxChannel::ReceiveSend(cKVNetMessage& message, eSource source, int block, UBYTE index)

@@ -28,19 +28,19 @@ public:
     };
     enum eMethod : UWORD
     {
-        M_FIRST_INPUT_ON = 4409,
-        M_FIRST_INPUT_PRE = 4537,
-        M_FIRST_INPUT_LEVEL = 4665,
-        M_FIRST_INPUT_PAN = 4793,
-        M_FIRST_FX_RETURN_ON = 4921,
-        M_FIRST_FX_RETURN_PRE = 4953,
-        M_FIRST_FX_RETURN_LEVEL = 4985,
-        M_FIRST_FX_RETURN_PAN = 5017,
-        M_FIRST_GROUP_ON = 5049,
-        M_FIRST_GROUP_PRE = 5113,
-        M_FIRST_GROUP_LEVEL = 5177,
-        M_FIRST_GROUP_PAN = 5241,
-        M_LAST = 5304,
+        M_FIRST_INPUT_ON = ParameterFamily::Base(ChannelStripProtocol::Aux::eInputOn),
+        M_FIRST_INPUT_PRE = ParameterFamily::Base(ChannelStripProtocol::Aux::eInputPre),
+        M_FIRST_INPUT_LEVEL = ParameterFamily::Base(ChannelStripProtocol::Aux::eInputLevel),
+        M_FIRST_INPUT_PAN = ParameterFamily::Base(ChannelStripProtocol::Aux::eInputPan),
+        M_FIRST_FX_RETURN_ON = ParameterFamily::Base(ChannelStripProtocol::Aux::eFXReturnOn),
+        M_FIRST_FX_RETURN_PRE = ParameterFamily::Base(ChannelStripProtocol::Aux::eFXReturnPre),
+        M_FIRST_FX_RETURN_LEVEL = ParameterFamily::Base(ChannelStripProtocol::Aux::eFXReturnLevel),
+        M_FIRST_FX_RETURN_PAN = ParameterFamily::Base(ChannelStripProtocol::Aux::eFXReturnPan),
+        M_FIRST_GROUP_ON = ParameterFamily::Base(ChannelStripProtocol::Aux::eGroupOn),
+        M_FIRST_GROUP_PRE = ParameterFamily::Base(ChannelStripProtocol::Aux::eGroupPre),
+        M_FIRST_GROUP_LEVEL = ParameterFamily::Base(ChannelStripProtocol::Aux::eGroupLevel),
+        M_FIRST_GROUP_PAN = ParameterFamily::Base(ChannelStripProtocol::Aux::eGroupPan),
+        M_LAST = ParameterFamily::End(ChannelStripProtocol::Aux::cFamilies) - 1,
     };
     static constexpr UWORD cNumberOfParameters = M_LAST - PARAMETER_BASE + 1;
     static constexpr UWORD cInitialSendLevel = 0x8001;

@@ -6,6 +6,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripKindHelpers.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -235,45 +236,52 @@ bool cStripFXReturnChannel::GetPanValue(UWORD& pan) const
 
 void cStripFXReturnChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    if (method < M_FIRST_GROUP_ON || method >= M_FIRST_SEND_PAN + cNumberOfMixes)
-    {
+    using F = ChannelStripProtocol::FXReturn::eFamily;
+    using S = cStripFXReturnChannel;
+    using A = const ChannelStripProtocol::FXReturn::sAddress&;
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eGroupOn,   [](S& s, cKVNetMessage& m, A a) { s.ReceiveMixValue(m, a.mFamily, a.mBus); }},
+        {F::eSendOn,    [](S& s, cKVNetMessage& m, A a) { s.ReceiveMixValue(m, a.mFamily, a.mBus); }},
+        {F::eSendPre,   [](S& s, cKVNetMessage& m, A a) { s.ReceiveMixValue(m, a.mFamily, a.mBus); }},
+        {F::eSendLevel, [](S& s, cKVNetMessage& m, A a) { s.ReceiveMixValue(m, a.mFamily, a.mBus); }},
+        {F::eSendPan,   [](S& s, cKVNetMessage& m, A a) { s.ReceiveMixValue(m, a.mFamily, a.mBus); }},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every FX return family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cChannelStripControl::EntrypointMessage(message);
-        return;
-    }
-    ReceiveMixValue(message);
 }
 
-void cStripFXReturnChannel::ReceiveMixValue(cKVNetMessage& message)
+void cStripFXReturnChannel::ReceiveMixValue(const cKVNetMessage& message, ChannelStripProtocol::FXReturn::eFamily table,
+                                            UBYTE mix)
 {
+    using F = ChannelStripProtocol::FXReturn::eFamily;
     using StripFXReturnChannelDetail::LevelSegments;
-    const int offset = message.mMethod - M_FIRST_GROUP_ON;
-    const int table = offset / cNumberOfMixes;
-    const auto mix = static_cast<UBYTE>(offset % cNumberOfMixes);
-    const bool word = table >= 3;
+    const bool word = table >= F::eSendLevel;
     if (!CheckPayload(message, word ? 2 : 1, "mix value"))
         return;
     const UWORD value = word ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
-    const bool shown = IsSelectedMix(mix, table == 0);
+    const bool shown = IsSelectedMix(mix, table == F::eGroupOn);
     iChannelStripManager* manager = GetManager();
     switch (table)
     {
-    case 0:
+    case F::eGroupOn:
         mGroupOn[mix] = UBYTEToBool(UBYTE(value));
         if (shown)
             UpdateListenersOnIcon(mGroupOn[mix]);
         break;
-    case 1:
+    case F::eSendOn:
         mSendOn[mix] = UBYTEToBool(UBYTE(value));
         if (shown)
             UpdateListenersOnIcon(mSendOn[mix]);
         break;
-    case 2:
+    case F::eSendPre:
         mSendPre[mix] = UBYTEToBool(UBYTE(value));
         if (shown)
             UpdateListenersPreIcon(mSendPre[mix]);
         break;
-    case 3:
+    case F::eSendLevel:
         mSendLevel[mix] = value;
         if (shown)
         {

@@ -14,13 +14,14 @@ public:
     // Its own methods follow the shared parameters, one run per mix bus each.
     enum eMethod : UWORD
     {
-        M_FIRST_GROUP_ON = PARAMETER_BASE + cNumberOfBaseParameters,
-        M_FIRST_SEND_ON = M_FIRST_GROUP_ON + cNumberOfMixes,
-        M_FIRST_SEND_PRE = M_FIRST_SEND_ON + cNumberOfMixes,
-        M_FIRST_SEND_LEVEL = M_FIRST_SEND_PRE + cNumberOfMixes,
-        M_FIRST_SEND_PAN = M_FIRST_SEND_LEVEL + cNumberOfMixes,
+        M_FIRST_GROUP_ON = ParameterFamily::Base(ChannelStripProtocol::FXReturn::eGroupOn),
+        M_FIRST_SEND_ON = ParameterFamily::Base(ChannelStripProtocol::FXReturn::eSendOn),
+        M_FIRST_SEND_PRE = ParameterFamily::Base(ChannelStripProtocol::FXReturn::eSendPre),
+        M_FIRST_SEND_LEVEL = ParameterFamily::Base(ChannelStripProtocol::FXReturn::eSendLevel),
+        M_FIRST_SEND_PAN = ParameterFamily::Base(ChannelStripProtocol::FXReturn::eSendPan),
     };
-    static constexpr UWORD cNumberOfParameters = M_FIRST_SEND_PAN + cNumberOfMixes - PARAMETER_BASE;
+    static constexpr UWORD cNumberOfParameters =
+        UWORD(ParameterFamily::End(ChannelStripProtocol::FXReturn::cFamilies) - PARAMETER_BASE);
 
     cStripFXReturnChannel(const char* name, sStripConfig config, iChannelStripManager* manager,
                           const iSurfaceEngineView* engine);
@@ -73,7 +74,8 @@ private:
     void ShowKeysAndFader(cChannelListener* listener);
     void PutSendOnFaders();
     void PutMainOnFaders();
-    void ReceiveMixValue(cKVNetMessage& message);
+    // The return's group assignment or send to mix bus mix.
+    void ReceiveMixValue(const cKVNetMessage& message, ChannelStripProtocol::FXReturn::eFamily table, UBYTE mix);
 
     bool mGroupOn[cNumberOfMixes] = {};
     bool mSendOn[cNumberOfMixes] = {};

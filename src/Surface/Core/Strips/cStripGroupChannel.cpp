@@ -7,6 +7,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripKindHelpers.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -230,56 +231,61 @@ bool cStripGroupChannel::GetPanValue(UWORD* value)
 
 void cStripGroupChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    if (message.mMethod < M_FIRST_INPUT_ASSIGN || message.mMethod > M_LAST)
-    {
+    using F = ChannelStripProtocol::Group::eFamily;
+    using S = cStripGroupChannel;
+    using A = const ChannelStripProtocol::Group::sAddress&;
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eInputAssign,    [](S& s, cKVNetMessage& m, A a) {
+             s.ReceiveAssign(m, s.mInputAssign, eChannelStripInput, a.mBus);
+         }},
+        {F::eFXReturnAssign, [](S& s, cKVNetMessage& m, A a) {
+             s.ReceiveAssign(m, s.mFXReturnAssign, eChannelStripFXReturn, a.mBus);
+         }},
+        {F::eSendOn,         [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, a.mFamily, a.mBus); }},
+        {F::eSendPre,        [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, a.mFamily, a.mBus); }},
+        {F::eSendLevel,      [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, a.mFamily, a.mBus); }},
+        {F::eSendPan,        [](S& s, cKVNetMessage& m, A a) { s.ReceiveSend(m, a.mFamily, a.mBus); }},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every group family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cMixStrip::EntrypointMessage(message);
-        return;
-    }
-    ReceiveValue(message);
 }
 
-void cStripGroupChannel::ReceiveValue(cKVNetMessage& message)
+void cStripGroupChannel::ReceiveAssign(const cKVNetMessage& message, bool* assign, eChannelStripType source, UBYTE i)
 {
-    const UWORD method = message.mMethod;
-    const bool word = method >= M_FIRST_SEND_LEVEL;
+    if (!CheckPayload(message, 1, "group value"))
+        return;
+    assign[i] = UBYTEToBool(message.GetDataBufferUBYTE(0));
+    if (GetSelectedMixType() == source && GetSelectedMixIndex() == i)
+        UpdateListenersOnIcon(assign[i]);
+}
+
+void cStripGroupChannel::ReceiveSend(const cKVNetMessage& message, ChannelStripProtocol::Group::eFamily family, UBYTE m)
+{
+    using F = ChannelStripProtocol::Group::eFamily;
+    const bool word = family >= F::eSendLevel;
     if (!CheckPayload(message, word ? 2 : 1, "group value"))
         return;
     const UWORD value = word ? message.GetDataBufferUWORD(0) : message.GetDataBufferUBYTE(0);
     const bool on = UBYTEToBool(UBYTE(value));
     const UBYTE selected = GetSelectedMixIndex();
-    if (method < M_FIRST_FX_RETURN_ASSIGN)
-    {
-        const int i = method - M_FIRST_INPUT_ASSIGN;
-        mInputAssign[i] = on;
-        if (GetSelectedMixType() == eChannelStripInput && selected == i)
-            UpdateListenersOnIcon(on);
-        return;
-    }
-    if (method < M_FIRST_SEND_ON)
-    {
-        const int r = method - M_FIRST_FX_RETURN_ASSIGN;
-        mFXReturnAssign[r] = on;
-        if (GetSelectedMixType() == eChannelStripFXReturn && selected == r)
-            UpdateListenersOnIcon(on);
-        return;
-    }
-    const int block = (method - M_FIRST_SEND_ON) / cNumberOfMixes;
-    const auto m = UBYTE((method - M_FIRST_SEND_ON) % cNumberOfMixes);
     const bool shown = GetAuxType(m) == GetSelectedMixType() && selected == m;
     iChannelStripManager* manager = GetManager();
-    switch (block)
+    switch (family)
     {
-    case 0:
+    case F::eSendOn:
         mSendOn[m] = on;
         if (shown)
             UpdateListenersOnIcon(on);
         break;
-    case 1:
+    case F::eSendPre:
         mSendPre[m] = on;
         if (shown)
             UpdateListenersPreIcon(on);
         break;
-    case 2:
+    case F::eSendLevel:
         mSendLevel[m] = value;
         if (shown)
             ShowSendLevel(value);

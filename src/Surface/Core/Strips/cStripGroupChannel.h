@@ -19,13 +19,13 @@ class cStripGroupChannel : public cMixStrip
 public:
     enum eMethod : UWORD
     {
-        M_FIRST_INPUT_ASSIGN = 4409,
-        M_FIRST_FX_RETURN_ASSIGN = 4537,
-        M_FIRST_SEND_ON = 4569,
-        M_FIRST_SEND_PRE = 4633,
-        M_FIRST_SEND_LEVEL = 4697,
-        M_FIRST_SEND_PAN = 4761,
-        M_LAST = 4824,
+        M_FIRST_INPUT_ASSIGN = ParameterFamily::Base(ChannelStripProtocol::Group::eInputAssign),
+        M_FIRST_FX_RETURN_ASSIGN = ParameterFamily::Base(ChannelStripProtocol::Group::eFXReturnAssign),
+        M_FIRST_SEND_ON = ParameterFamily::Base(ChannelStripProtocol::Group::eSendOn),
+        M_FIRST_SEND_PRE = ParameterFamily::Base(ChannelStripProtocol::Group::eSendPre),
+        M_FIRST_SEND_LEVEL = ParameterFamily::Base(ChannelStripProtocol::Group::eSendLevel),
+        M_FIRST_SEND_PAN = ParameterFamily::Base(ChannelStripProtocol::Group::eSendPan),
+        M_LAST = ParameterFamily::End(ChannelStripProtocol::Group::cFamilies) - 1,
     };
     static constexpr UWORD cNumberOfParameters = M_LAST - PARAMETER_BASE + 1;
 
@@ -81,7 +81,10 @@ private:
     bool SelectedSend(UBYTE& mix) const;
     bool IsSelfSelected() const;
     bool SendsOnFaders() const;
-    void ReceiveValue(cKVNetMessage& message);
+    // An input's or FX return's assignment to the group (i: the source).
+    void ReceiveAssign(const cKVNetMessage& message, bool* assign, eChannelStripType source, UBYTE i);
+    // The group's send to mix bus m.
+    void ReceiveSend(const cKVNetMessage& message, ChannelStripProtocol::Group::eFamily family, UBYTE m);
     void SetSendLevel(UBYTE mix, UWORD value);
     void ShowSendLevel(UWORD value);
     void ShowCustomSendRotary(cChannelListener* listener, eCustomRotaryId id);

@@ -13,6 +13,7 @@
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
 #include "Surface/Core/Strips/cStripPreAmpSource.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripKindHelpers.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -23,7 +24,6 @@
 
 namespace StripInputChannelDetail
 {
-constexpr UWORD cMethodPreAmpGain = cStripInputChannel::Method(cStripInputChannel::P_PREAMP_GAIN);
 // The compressor threshold, which the strip's own kind parameter carries.
 constexpr UWORD cMethodThreshold = cStripInputChannel::Method(cStripInputChannel::P_KIND_OWN);
 constexpr UWORD cFirstGroup = cStripInputChannel::Method(cStripInputChannel::P_FIRST_GROUP_ASSIGN);
@@ -32,9 +32,7 @@ constexpr UWORD cFirstAuxPre = cStripInputChannel::Method(cStripInputChannel::P_
 constexpr UWORD cFirstAuxLevel = cStripInputChannel::Method(cStripInputChannel::P_FIRST_AUX_LEVEL);
 constexpr UWORD cFirstAuxPan = cStripInputChannel::Method(cStripInputChannel::P_FIRST_AUX_PAN);
 constexpr UWORD cMethodDirectOut = cStripInputChannel::Method(cStripInputChannel::P_DIRECT_OUT);
-constexpr UWORD cMethodTrimOnSurface = cStripInputChannel::Method(cStripInputChannel::P_TRIM_ON_SURFACE);
 constexpr UWORD cMethodHPF = cStripInputChannel::Method(cStripInputChannel::P_HPF_FREQUENCY);
-constexpr UWORD cMethodMeterSource = cStripInputChannel::Method(cStripInputChannel::P_METER_SOURCE);
 
 namespace IM = InputMixerProtocol;
 namespace MRP = MeteringRepeaterProtocol;
@@ -449,31 +447,24 @@ bool cStripInputChannel::IsAuxShown(UBYTE mixIndex) const
 
 void cStripInputChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    using namespace StripInputChannelDetail;
-    const UWORD method = message.mMethod;
-    if (method >= cFirstGroup && method < cFirstGroup + cNumberOfMixes)
-        DedodUriNewGroupSwitch(message);
-    else if (method >= cFirstAuxOn && method < cFirstAuxOn + cNumberOfMixes)
-        DedodUriNewAuxOnSwitch(message);
-    else if (method >= cFirstAuxPre && method < cFirstAuxPre + cNumberOfMixes)
-        DedodUriNewAuxPreSwitch(message);
-    else if (method >= cFirstAuxLevel && method < cFirstAuxLevel + cNumberOfMixes)
-        DedodUriNewAuxGain(message);
-    else if (method >= cFirstAuxPan && method < cFirstAuxPan + cNumberOfMixes)
-        DedodUriNewAuxPan(message);
-    else if (method == cMethodPreAmpGain)
-        NewPreAmpTrimLevel(message);
-    else if (method == cMethodThreshold)
-        DedodUriNewCompressorThreshold(message);
-    else if (method == cMethodDirectOut)
-        DedodUriNewDirectOutLevel(message);
-    else if (method == cMethodTrimOnSurface)
-        TrimOnSurface(message);
-    else if (method == cMethodHPF)
-        DedodUriNewHPFFrequency(message);
-    else if (method == cMethodMeterSource)
-        NewMeterSource(message);
-    else
+    using F = ChannelStripProtocol::Input::eFamily;
+    using S = cStripInputChannel;
+    using A = const ChannelStripProtocol::Input::sAddress&;
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eGroupAssign,   [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewGroupSwitch(m, a.mBus); }},
+        {F::eAuxOn,         [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewAuxOnSwitch(m, a.mBus); }},
+        {F::eAuxPre,        [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewAuxPreSwitch(m, a.mBus); }},
+        {F::eAuxLevel,      [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewAuxGain(m, a.mBus); }},
+        {F::eAuxPan,        [](S& s, cKVNetMessage& m, A a) { s.DedodUriNewAuxPan(m, a.mBus); }},
+        {F::eDirectOut,     [](S& s, cKVNetMessage& m, A) { s.DedodUriNewDirectOutLevel(m); }},
+        {F::eTrimOnSurface, [](S& s, cKVNetMessage& m, A) { s.TrimOnSurface(m); }},
+        {F::eHPFFrequency,  [](S& s, cKVNetMessage& m, A) { s.DedodUriNewHPFFrequency(m); }},
+        {F::eMeterSource,   [](S& s, cKVNetMessage& m, A) { s.NewMeterSource(m); }},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every input family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cChannelStripControl::EntrypointMessage(message);
 }
 
@@ -527,41 +518,37 @@ void cStripInputChannel::DedodUriNewCompressorThreshold(cKVNetMessage& message)
                            StripInputChannelDetail::ThresholdSegments(mCompressorThreshold));
 }
 
-void cStripInputChannel::DedodUriNewGroupSwitch(cKVNetMessage& message)
+void cStripInputChannel::DedodUriNewGroupSwitch(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 1, "group assignment"))
         return;
-    const UBYTE m = UBYTE(message.mMethod - StripInputChannelDetail::cFirstGroup);
     mGroupAssign[m] = UBYTEToBool(message.GetDataBufferUBYTE(0));
     if (IsGroupShown(m))
         UpdateListenersOnIcon(mGroupAssign[m]);
 }
 
-void cStripInputChannel::DedodUriNewAuxOnSwitch(cKVNetMessage& message)
+void cStripInputChannel::DedodUriNewAuxOnSwitch(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 1, "send on"))
         return;
-    const UBYTE m = UBYTE(message.mMethod - StripInputChannelDetail::cFirstAuxOn);
     mAuxAssign[m] = message.GetDataBufferUBYTE(0) != 0;
     if (IsAuxShown(m))
         UpdateListenersOnIcon(mAuxAssign[m]);
 }
 
-void cStripInputChannel::DedodUriNewAuxPreSwitch(cKVNetMessage& message)
+void cStripInputChannel::DedodUriNewAuxPreSwitch(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 1, "send pre"))
         return;
-    const UBYTE m = UBYTE(message.mMethod - StripInputChannelDetail::cFirstAuxPre);
     mAuxPre[m] = message.GetDataBufferUBYTE(0) != 0;
     if (IsAuxShown(m))
         UpdateListenersPreIcon(mAuxPre[m]);
 }
 
-void cStripInputChannel::DedodUriNewAuxGain(cKVNetMessage& message)
+void cStripInputChannel::DedodUriNewAuxGain(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 2, "send level"))
         return;
-    const UBYTE m = UBYTE(message.mMethod - StripInputChannelDetail::cFirstAuxLevel);
     const UWORD value = message.GetDataBufferUWORD(0);
     mAuxLevel[m] = value;
     if (IsAuxShown(m))
@@ -576,11 +563,10 @@ void cStripInputChannel::DedodUriNewAuxGain(cKVNetMessage& message)
     StripKindHelpers::UpdateSendCustomRotaries(*this, *GetManager(), m, value, eCustomRotaryNone);
 }
 
-void cStripInputChannel::DedodUriNewAuxPan(cKVNetMessage& message)
+void cStripInputChannel::DedodUriNewAuxPan(cKVNetMessage& message, UBYTE m)
 {
     if (!CheckPayload(message, 2, "send pan"))
         return;
-    const UBYTE m = UBYTE(message.mMethod - StripInputChannelDetail::cFirstAuxPan);
     mAuxPan[m] = message.GetDataBufferUWORD(0);
     if (!IsAuxShown(m))
         return;

@@ -20,16 +20,16 @@ class cStripInputChannel : public cChannelStripControl
 public:
     enum eInputParameter : UWORD
     {
-        P_FIRST_GROUP_ASSIGN = 54,
-        P_FIRST_AUX_ON = 118,
-        P_FIRST_AUX_PRE = 182,
-        P_FIRST_AUX_LEVEL = 246,
-        P_FIRST_AUX_PAN = 310,
-        P_DIRECT_OUT = 374,
-        P_TRIM_ON_SURFACE = 375,
-        P_HPF_FREQUENCY = 376,
-        P_METER_SOURCE = 377,
-        cNumberOfInputParameters = 378,
+        P_FIRST_GROUP_ASSIGN = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eGroupAssign),
+        P_FIRST_AUX_ON = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eAuxOn),
+        P_FIRST_AUX_PRE = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eAuxPre),
+        P_FIRST_AUX_LEVEL = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eAuxLevel),
+        P_FIRST_AUX_PAN = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eAuxPan),
+        P_DIRECT_OUT = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eDirectOut),
+        P_TRIM_ON_SURFACE = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eTrimOnSurface),
+        P_HPF_FREQUENCY = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eHPFFrequency),
+        P_METER_SOURCE = ChannelStripProtocol::FirstParameter(ChannelStripProtocol::Input::eMeterSource),
+        cNumberOfInputParameters = UWORD(ParameterFamily::End(ChannelStripProtocol::Input::cFamilies) - PARAMETER_BASE),
     };
     static constexpr UWORD cDefaultMeterSource = ParameterFamily::Base(MeteringRepeaterProtocol::eInputPostDelay);
     static constexpr UWORD cHPFLower = 10699;
@@ -100,13 +100,16 @@ public:
     bool IsAuxPan() const;
 
 protected:
-    void NewPreAmpTrimLevel(cKVNetMessage& message);
+    void NewPreAmpTrimLevel(cKVNetMessage& message) override;
+    // The input's own parameter is its compressor threshold.
+    void NewKindOwnParameter(cKVNetMessage& message) override { DedodUriNewCompressorThreshold(message); }
     void DedodUriNewCompressorThreshold(cKVNetMessage& message);
-    void DedodUriNewGroupSwitch(cKVNetMessage& message);
-    void DedodUriNewAuxOnSwitch(cKVNetMessage& message);
-    void DedodUriNewAuxPreSwitch(cKVNetMessage& message);
-    void DedodUriNewAuxGain(cKVNetMessage& message);
-    void DedodUriNewAuxPan(cKVNetMessage& message);
+    // m: the mix bus.
+    void DedodUriNewGroupSwitch(cKVNetMessage& message, UBYTE m);
+    void DedodUriNewAuxOnSwitch(cKVNetMessage& message, UBYTE m);
+    void DedodUriNewAuxPreSwitch(cKVNetMessage& message, UBYTE m);
+    void DedodUriNewAuxGain(cKVNetMessage& message, UBYTE m);
+    void DedodUriNewAuxPan(cKVNetMessage& message, UBYTE m);
     void DedodUriNewDirectOutLevel(cKVNetMessage& message);
     void TrimOnSurface(cKVNetMessage& message);
     void DedodUriNewHPFFrequency(cKVNetMessage& message);

@@ -6,12 +6,17 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+static_assert(cStripMIDIController::cNumberOfRecords == ChannelStripProtocol::MIDI::cNumberOfRecords &&
+                  cStripMIDIController::cNumberOfKeys == ChannelStripProtocol::MIDI::cNumberOfKeys,
+              "a setting and a MIDI value per record, a mode and a state per key");
 
 namespace StripMIDIControllerDetail
 {
@@ -486,26 +491,34 @@ void cStripMIDIController::EntrypointMessage(cKVNetMessage& message)
     default:
         break;
     }
-    if (method < M_MIDI_OUT || method > M_LAST)
-    {
+    using F = ChannelStripProtocol::MIDI::eFamily;
+    using S = cStripMIDIController;
+    using A = const ChannelStripProtocol::MIDI::sAddress&;
+    // A value the strip takes is passed on to its other subscribers; a
+    // setting passes itself on when taken.
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        // The MIDI the strip sends; nothing comes in on it.
+        {F::eMIDIOut,       StripParameterHandlers::Ignore<S, F>},
+        {F::eSetting,       [](S& s, cKVNetMessage& m, A a) { s.ReceiveSetting(m, a.mBus); }},
+        {F::eKeyMode,       [](S& s, cKVNetMessage& m, A a) { s.PassOnWhenTaken(m, s.ReceiveKeyMode(m, a.mBus)); }},
+        {F::eMIDIValue,     [](S& s, cKVNetMessage& m, A a) { s.PassOnWhenTaken(m, s.ReceiveMIDIValue(m, a.mBus)); }},
+        {F::eFaderPosition, [](S& s, cKVNetMessage& m, A) { s.PassOnWhenTaken(m, s.ReceiveControlValue(m)); }},
+        {F::eGainValue,     [](S& s, cKVNetMessage& m, A) { s.PassOnWhenTaken(m, s.ReceiveControlValue(m)); }},
+        {F::ePanValue,      [](S& s, cKVNetMessage& m, A) { s.PassOnWhenTaken(m, s.ReceiveControlValue(m)); }},
+        {F::eCustomValue,   [](S& s, cKVNetMessage& m, A) { s.PassOnWhenTaken(m, s.ReceiveControlValue(m)); }},
+        {F::eKeyState,      [](S& s, cKVNetMessage& m, A a) {
+             s.PassOnWhenTaken(m, s.ReceiveKeyMessage(m, a.mBus, a.mIndex != 0));
+         }},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every MIDI strip family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cChannelStripControl::EntrypointMessage(message);
-        return;
-    }
-    bool taken = false;
-    if (method >= M_FIRST_SETTING && method < M_FIRST_KEY_MODE)
-    {
-        // Passed on when taken.
-        ReceiveSetting(message, method - M_FIRST_SETTING);
-        return;
-    }
-    if (method >= M_FIRST_KEY_MODE && method < M_FIRST_MIDI_VALUE)
-        taken = ReceiveKeyMode(message, method - M_FIRST_KEY_MODE);
-    else if (method >= M_FIRST_MIDI_VALUE && method < M_FADER_POSITION)
-        taken = ReceiveMIDIValue(message, method - M_FIRST_MIDI_VALUE);
-    else if (method >= M_FADER_POSITION && method < M_FIRST_KEY_STATE)
-        taken = ReceiveControlValue(message);
-    else if (method >= M_FIRST_KEY_STATE)
-        taken = ReceiveKeyMessage(message, (method - M_FIRST_KEY_STATE) / 2, ((method - M_FIRST_KEY_STATE) % 2) != 0);
+}
+
+void cStripMIDIController::PassOnWhenTaken(cKVNetMessage& message, bool taken)
+{
     if (taken)
         InformOtherObjects(message);
 }

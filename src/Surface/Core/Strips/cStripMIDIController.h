@@ -59,17 +59,17 @@ public:
     };
     enum eMethod : UWORD
     {
-        M_MIDI_OUT = 4150,
-        M_FIRST_SETTING = 4151,
-        M_FIRST_KEY_MODE = 4161,
-        M_FIRST_MIDI_VALUE = 4164,
-        M_FADER_POSITION = 4174,
-        M_GAIN_VALUE = 4175,
-        M_PAN_VALUE = 4176,
-        M_FIRST_CUSTOM_VALUE = 4177,
+        M_MIDI_OUT = ParameterFamily::Base(ChannelStripProtocol::MIDI::eMIDIOut),
+        M_FIRST_SETTING = ParameterFamily::Base(ChannelStripProtocol::MIDI::eSetting),
+        M_FIRST_KEY_MODE = ParameterFamily::Base(ChannelStripProtocol::MIDI::eKeyMode),
+        M_FIRST_MIDI_VALUE = ParameterFamily::Base(ChannelStripProtocol::MIDI::eMIDIValue),
+        M_FADER_POSITION = ParameterFamily::Base(ChannelStripProtocol::MIDI::eFaderPosition),
+        M_GAIN_VALUE = ParameterFamily::Base(ChannelStripProtocol::MIDI::eGainValue),
+        M_PAN_VALUE = ParameterFamily::Base(ChannelStripProtocol::MIDI::ePanValue),
+        M_FIRST_CUSTOM_VALUE = ParameterFamily::Base(ChannelStripProtocol::MIDI::eCustomValue),
         // Key k: state at M_FIRST_KEY_STATE + 2k, press at M_FIRST_KEY_STATE + 2k + 1.
-        M_FIRST_KEY_STATE = 4181,
-        M_LAST = 4186,
+        M_FIRST_KEY_STATE = ParameterFamily::Base(ChannelStripProtocol::MIDI::eKeyState),
+        M_LAST = ParameterFamily::End(ChannelStripProtocol::MIDI::cFamilies) - 1,
     };
     static constexpr UWORD cNumberOfParameters = M_LAST - PARAMETER_BASE + 1;
     static constexpr int cNumberOfStrips = 32;
@@ -133,6 +133,8 @@ private:
     bool ReceiveMIDIValue(cKVNetMessage& message, int record);
     bool ReceiveControlValue(cKVNetMessage& message);
     bool ReceiveKeyMessage(cKVNetMessage& message, int key, bool pressed);
+    // A value taken goes on to the strip's other subscribers.
+    void PassOnWhenTaken(cKVNetMessage& message, bool taken);
     void KeyPressed(eKey key, bool on, cChannelListener* listener);
     void RotaryMoved(eRecord record, UWORD value, cChannelListener* listener);
     void ShowKeyState(eKey key, cChannelListener* except, bool on);

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
+#include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cStripKindHelpers.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
@@ -69,22 +70,32 @@ void cStripMatrixChannel::CreateMatrixChannelAssignments()
 
 void cStripMatrixChannel::EntrypointMessage(cKVNetMessage& message)
 {
-    const int parameter = message.mMethod - PARAMETER_BASE;
-    if (parameter < P_FIRST_MATRIX_ON || parameter >= P_TALKBACK_ASSIGN)
-    {
+    using F = ChannelStripProtocol::Mix::eFamily;
+    using S = cStripMatrixChannel;
+    using A = const ChannelStripProtocol::Mix::sAddress&;
+    using StripParameterHandlers::cToBase;
+    // On a matrix the sends to the matrices carry the routing of each source
+    // mix into it; their levels and pans mean nothing here.
+    // clang-format off
+    static constexpr StripParameterHandlers::sRow<S, F> cHandlers[] = {
+        {F::eMatrixOn,       [](S& s, cKVNetMessage& m, A a) { s.ReceiveRouting(m, s.mSourceOn, a.mBus); }},
+        {F::eMatrixPre,      [](S& s, cKVNetMessage& m, A a) { s.ReceiveRouting(m, s.mSourcePre, a.mBus); }},
+        {F::eMatrixLevel,    StripParameterHandlers::Ignore<S, F>},
+        {F::eMatrixPan,      StripParameterHandlers::Ignore<S, F>},
+        {F::eTalkbackAssign, cToBase},
+        {F::eOutputBalance,  cToBase},
+        {F::eMeterPoint,     cToBase},
+    };
+    // clang-format on
+    static_assert(StripParameterHandlers::EveryFamily(cHandlers), "a handler row for every mix family");
+    if (!StripParameterHandlers::Dispatch(*this, cHandlers, message))
         cMixStrip::EntrypointMessage(message);
-        return;
-    }
-    // The sends-to-matrix levels and pans mean nothing on a matrix.
-    if (parameter >= P_FIRST_MATRIX_LEVEL)
-        return;
-    if (!CheckPayload(message, 1, "matrix routing"))
-        return;
-    const bool on = UBYTEToBool(message.GetDataBufferUBYTE(0));
-    if (parameter < P_FIRST_MATRIX_PRE)
-        mSourceOn[parameter - P_FIRST_MATRIX_ON] = on;
-    else
-        mSourcePre[parameter - P_FIRST_MATRIX_PRE] = on;
+}
+
+void cStripMatrixChannel::ReceiveRouting(const cKVNetMessage& message, bool* routing, UBYTE source)
+{
+    if (CheckPayload(message, 1, "matrix routing"))
+        routing[source] = UBYTEToBool(message.GetDataBufferUBYTE(0));
 }
 
 void cStripMatrixChannel::SetGlobalAssign(bool on)

@@ -43,6 +43,8 @@ public:
 private:
     bool IsSelfSelected() const;
     void ShowKeysAndFader(cChannelListener* listener);
+    // A source mix's on or pre routing into the matrix.
+    void ReceiveRouting(const cKVNetMessage& message, bool* routing, UBYTE source);
 
     int mSourceCount = 0;
     bool mSourceOn[cNumberOfMixes] = {};

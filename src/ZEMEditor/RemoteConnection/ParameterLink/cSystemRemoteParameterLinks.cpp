@@ -2,6 +2,9 @@
 
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/ChannelStripProtocol.h"
+#include "Surface/Protocol/SoftKeysProtocol.h"
+#include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
 namespace RemoteSystemLinks
@@ -231,13 +234,22 @@ void cNameAndColourRemoteParameterLink::CreateStaticAssignments()
 void cSoftkeyRemoteParameterLink::CreateStaticAssignments()
 {
     if (HasSurface())
-        LinkRange("Surface Soft Controls", false, 0x1034, 0x1067);
+        LinkRange(SoftKeysProtocol::cManagerName, false, SoftKeysProtocol::P_SWITCH_SETTING,
+                  UWORD(SoftKeysProtocol::P_LED_SETTING + SoftKeysProtocol::cNumberOfSoftKeys - 1));
 }
 
 void cSoftRotariesControlManagerRemoteParameterLink::CreateStaticAssignments()
 {
     if (HasSurface())
-        LinkList("Soft Rotaries Control Manager", false, {0x1000, 0x1003, 0x1001, 0x1004, 0x1002, 0x1005});
+    {
+        using ParameterFamily::Method;
+        using SoftRotariesProtocol::eProcessingPage;
+        using SoftRotariesProtocol::eSettingsPage;
+        // Each page of the processing screen, then the same of the settings screen.
+        LinkList(SoftRotariesProtocol::cName, false,
+                 {Method(eProcessingPage, 0), Method(eSettingsPage, 0), Method(eProcessingPage, 1),
+                  Method(eSettingsPage, 1), Method(eProcessingPage, 2), Method(eSettingsPage, 2)});
+    }
 }
 
 void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
@@ -245,14 +257,20 @@ void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
     if (!HasSurface())
         return;
     for (int strip = 0; strip < RemoteSystemLinks::cMIDIStrips; ++strip)
-        LinkRuns(NumberedName("Surface Strip, MIDI %02d", strip), false,
-                 {{0x1037, 0x1043},
-                  {0x104E, 0x1055},
-                  {0x1056, 0x1056, false},
-                  {0x1057, 0x1057},
-                  {0x1058, 0x1058, false},
-                  {0x1059, 0x1059},
-                  {0x105A, 0x105A, false}});
+    {
+        using namespace ChannelStripProtocol::MIDI;
+        using ParameterFamily::Method;
+        // The settings and key modes, the control values and every key's
+        // state (synced) and press (not synced).
+        LinkRuns(ChannelStripProtocol::MIDIName(strip + 1), false,
+                 {{Method(eSetting, 0), Method(eKeyMode, cNumberOfKeys - 1)},
+                  {Method(eFaderPosition, 0), Method(eKeyState, 0, 0)},
+                  {Method(eKeyState, 0, 1), Method(eKeyState, 0, 1), false},
+                  {Method(eKeyState, 1, 0), Method(eKeyState, 1, 0)},
+                  {Method(eKeyState, 1, 1), Method(eKeyState, 1, 1), false},
+                  {Method(eKeyState, 2, 0), Method(eKeyState, 2, 0)},
+                  {Method(eKeyState, 2, 1), Method(eKeyState, 2, 1), false}});
+    }
 }
 
 void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
