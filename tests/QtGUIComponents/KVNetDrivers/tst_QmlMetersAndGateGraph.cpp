@@ -7,6 +7,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/GateGraphGeometry.h"
 
 #include <QVariant>
 
@@ -157,4 +158,38 @@ TEST_F(QmlMeters, TheGateCurveDropsByTheDepthBelowTheThreshold)
     // And no further than the ranges.
     Drag(QPointF(385, 37), QPointF(-200, 37));
     EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(-72 * 256));
+}
+
+// The geometry both gate graphs draw from, on the 460 x 230 graph (kx 5, ky 2.5).
+TEST(GateGraphGeometry, HandlesTouchesAndDragsOnTheNinetyTwoDecibelSquare)
+{
+    using namespace GateGraphGeometry;
+    const QSizeF size(460, 230);
+
+    // With no depth the handles lie on each other: a touch takes both, and
+    // the depth then follows the distance below the diagonal.
+    const sHandles together = Handles(size, 0, -20);
+    EXPECT_EQ(together.mThreshold, QPoint(260, 100));
+    EXPECT_EQ(together.mDepth, together.mThreshold);
+    EXPECT_EQ(NearestDragPoint(together, QPoint(262, 103), 1.0), BOTH_POINTS);
+    EXPECT_EQ(NearestDragPoint(together, QPoint(100, 100), 1.0), NO_POINT);
+    EXPECT_FLOAT_EQ(DepthBelowDiagonal(size, 0, QPoint(260, 125)), 10.0f);
+
+    // Apart, the nearer one; a deep drop never leaves the graph.
+    const sHandles apart = Handles(size, 20, -20);
+    EXPECT_EQ(NearestDragPoint(apart, QPoint(262, 147), 1.0), DEPTH_POINT);
+    EXPECT_EQ(NearestDragPoint(apart, QPoint(262, 98), 1.0), THRESHOLD_POINT);
+    EXPECT_EQ(Handles(size, 60, -72).mDepth.y(), 230);
+
+    // Drags stop at the ranges; an unknown type draws the plain diagonal.
+    EXPECT_FLOAT_EQ(ThresholdAfterDrag(size, 10, 50), 12.0f);
+    EXPECT_FLOAT_EQ(DepthAfterDrag(size, 5, -50), 0.0f);
+    bool known = true;
+    const QPolygonF plain = Curve(size, 20, 0, 7, 2, &known);
+    EXPECT_FALSE(known);
+    EXPECT_DOUBLE_EQ(plain[100].y(), 180.0);
+    const QPolygonF ducker = Curve(size, 20, 0, DUCKER, 2);
+    EXPECT_DOUBLE_EQ(ducker[100].y(), 180.0);
+    EXPECT_DOUBLE_EQ(ducker[400].y(), 80.0);
+    EXPECT_EQ(ducker.size(), 463);
 }
