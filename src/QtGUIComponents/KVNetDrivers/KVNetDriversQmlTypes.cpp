@@ -3,6 +3,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/KVNetDrivers/ParamBindingKinds.h"
+#include "QtGUIComponents/KVNetDrivers/cGateGraphQmlItem.h"
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
@@ -39,6 +40,7 @@ void RegisterKVNetDriversQmlTypes()
     qmlRegisterType<cPEQQmlBand>("KVQml", 1, 0, "PEQQmlBand");
     qmlRegisterType<cHPFQmlBand>("KVQml", 1, 0, "HPFQmlBand");
     qmlRegisterType<cPEQQmlBackEnd>("KVQml", 1, 0, "PEQQmlBackEnd");
+    qmlRegisterType<cGateGraphQmlItem>("KVQml", 1, 0, "GateGraphBackEnd");
     qmlRegisterUncreatableType<cPEQScaleText>("KVQml", 1, 0, "PEQScaleText",
                                               "This type should not be used directly in qml");
 }

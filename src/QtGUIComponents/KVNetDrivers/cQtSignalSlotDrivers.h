@@ -213,6 +213,12 @@ public:
     void setDecayStep(GAIN step);
 
     Q_INVOKABLE void resetMeterBallistics();
+    // For QML, which cannot write the 16-bit range properties.
+    Q_INVOKABLE void setMeterRange(int bottom, int top)
+    {
+        setBottomOfMeter(static_cast<GAIN>(bottom));
+        setTopOfMeter(static_cast<GAIN>(top));
+    }
 
     void NewMeterValueLog(GAIN value, GAIN peak) override;
     void AttackStepSet(GAIN step) override;

@@ -1,0 +1,312 @@
+// The knobs, pans and faders of the shared QML controls on real back ends:
+// drags, taps that attach them to the surface's rotary, the looks that
+// follow, and what happens without a back end.
+
+#include "QmlControlsFixture.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+
+#include <QVariant>
+
+namespace
+{
+const QColor cRimOn(247, 173, 52);
+const QColor cRimOff(29, 29, 29);
+
+class QmlKnobs : public QmlControlsFixture
+{
+protected:
+    void SetUp() override
+    {
+        QmlControlsFixture::SetUp();
+        mBackend.reset(new cQMLContinuousControllerBackend("Knob Back End", 0, 65535, false, &mManager));
+        mBackend->SetValue(0.5);
+    }
+    void TearDown() override
+    {
+        mItems.clear();
+        mBackend.reset();
+        QmlControlsFixture::TearDown();
+    }
+    // A 60 x 60 knob at the window's corner: its 40-unit body starts 10 in.
+    QQuickItem* MakeRotary(const QByteArray& settings)
+    {
+        QQuickItem* rotary = Make("Rotary { width: 60; height: 60; " + settings + " }");
+        if (rotary != nullptr)
+            rotary->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
+        return rotary;
+    }
+
+    cStandInRotaryManager mManager;
+    std::unique_ptr<cQMLContinuousControllerBackend> mBackend;
+};
+} // namespace
+
+TEST_F(QmlKnobs, ADragMovesTheValueByTheDistance_ControlMakesItFine)
+{
+    QQuickItem* rotary = MakeRotary("enableMouseControl: true");
+    ASSERT_TRUE(rotary);
+    Show(QSize(400, 400));
+    struct sCase
+    {
+        QPointF mBy;
+        Qt::KeyboardModifiers mModifiers;
+        double mExpected;
+    };
+    const sCase cases[] = {
+        {{27, 0}, Qt::NoModifier, 0.6},         // right turns up
+        {{0, -27}, Qt::NoModifier, 0.6},        // and so does up
+        {{0, 27}, Qt::NoModifier, 0.4},         // down turns down
+        {{27, 0}, Qt::ControlModifier, 0.5125}, // an eighth with Control
+        {{27, 27}, Qt::NoModifier, 0.5},        // across and down cancel out
+        {{300, 0}, Qt::NoModifier, 1.0},        // kept within the travel
+        {{-300, 0}, Qt::NoModifier, 0.0},
+    };
+    for (const sCase& c : cases)
+    {
+        mBackend->SetValue(0.5);
+        Drag(QPointF(30, 30), QPointF(30, 30) + c.mBy, c.mModifiers);
+        EXPECT_NEAR(mBackend->Value(), c.mExpected, 1e-3) << c.mBy.x() << ", " << c.mBy.y();
+        EXPECT_NEAR(rotary->property("angle").toDouble(), -135 + 270 * c.mExpected, 0.5);
+    }
+    EXPECT_FALSE(mBackend->IsConnected()); // not tftConnectable: no tap attaches it
+
+    // At 0 the pointer runs from the centre towards seven-thirty, not four-thirty.
+    ASSERT_TRUE(Ready(rotary));
+    const QImage atZero = Grab();
+    EXPECT_COLOUR_AT(atZero, 22, 37, QColor(0, 0, 0));
+    EXPECT_FALSE(ColourProbe::Near(atZero.pixelColor(37, 37), QColor(0, 0, 0), 40));
+
+    // Without mouse control a drag changes nothing.
+    rotary->setProperty("enableMouseControl", false);
+    mBackend->SetValue(0.5);
+    Drag(QPointF(30, 30), QPointF(57, 30));
+    EXPECT_NEAR(mBackend->Value(), 0.5, 1e-4);
+}
+
+TEST_F(QmlKnobs, ATapTogglesExternalControl_TheRimIsOrangeOnlyWhileAttached)
+{
+    QQuickItem* rotary = MakeRotary("tftConnectable: true; enableMouseControl: true");
+    ASSERT_TRUE(rotary);
+    Show(QSize(60, 60));
+    ASSERT_TRUE(Ready(rotary));
+    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+
+    Tap(QPointF(30, 30));
+    EXPECT_TRUE(mBackend->IsConnected());
+    ASSERT_TRUE(Ready(rotary));
+    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOn);
+
+    // A drag is not a tap: it stays attached.
+    Drag(QPointF(30, 30), QPointF(40, 30));
+    EXPECT_TRUE(mBackend->IsConnected());
+
+    // Disabled, it shows the disabled body even while attached.
+    rotary->setEnabled(false);
+    ASSERT_TRUE(Ready(rotary));
+    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+    rotary->setEnabled(true);
+
+    Tap(QPointF(30, 30));
+    EXPECT_FALSE(mBackend->IsConnected());
+    ASSERT_TRUE(Ready(rotary));
+    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+}
+
+TEST_F(QmlKnobs, WithoutADriverControlsShowTheOffLookAndIgnoreInput)
+{
+    // Each takes the whole window in turn; none may warn.
+    const QByteArray controls[] = {
+        "Rotary { width: 60; height: 60; tftConnectable: true; enableMouseControl: true }",
+        "Pan { width: 60; height: 30; tftConnectable: true; enableMouseControl: true }",
+        "Fader { width: 40; height: 200; tftConnectable: true }",
+        "LabelledRotary { rotaryAlias.tftConnectable: true; rotaryAlias.enableMouseControl: true }",
+        "FactoryMeter { width: 8; height: 100 }",
+    };
+    Show(QSize(80, 220));
+    for (const QByteArray& control : controls)
+    {
+        QQuickItem* item = Make(control);
+        ASSERT_TRUE(item) << control.constData();
+        ASSERT_TRUE(Ready(item)) << control.constData();
+        Tap(QPointF(20, 20));
+        Drag(QPointF(20, 20), QPointF(50, 10));
+        EXPECT_FALSE(mManager.GetAttachedWidget()) << control.constData();
+        mItems.clear();
+    }
+    // The bare knob is the off body.
+    QQuickItem* rotary = Make("Rotary { width: 60; height: 60 }");
+    ASSERT_TRUE(Ready(rotary));
+    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+}
+
+TEST_F(QmlKnobs, AFaderFollowsTheVerticalDragOverItsTravel)
+{
+    // 200 high with a 40-unit knob: 160 of travel.
+    QQuickItem* fader = Make("Fader { width: 40; height: 200; tftConnectable: true }");
+    ASSERT_TRUE(fader);
+    fader->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
+    Show(QSize(40, 200));
+    ASSERT_TRUE(Ready(fader));
+
+    Drag(QPointF(20, 100), QPointF(35, 84)); // 16 up, sideways ignored
+    EXPECT_NEAR(mBackend->Value(), 0.6, 1e-3);
+    Drag(QPointF(20, 100), QPointF(20, 500));
+    EXPECT_EQ(mBackend->Value(), 0.0);
+
+    // The knob's centre line (its light stripe) sits at the value.
+    mBackend->SetValue(0.25);
+    ASSERT_TRUE(Ready(fader));
+    const int centre = static_cast<int>((1 - 0.25) * 160 + 20);
+    EXPECT_COLOUR_AT(Grab(), 20, centre, QColor(209, 211, 212));
+
+    // A tap attaches it; the knob then wears its highlighted outline.
+    Tap(QPointF(20, centre));
+    EXPECT_TRUE(mBackend->IsConnected());
+    QQuickItem* glow = fader->property("glow").value<QQuickItem*>();
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->isVisible());
+}
+
+TEST_F(QmlKnobs, APanTurnsAlongItsArcAndLightsItsRimWhileAttached)
+{
+    QQuickItem* pan = Make("Pan { width: 60; height: 30; tftConnectable: true; enableMouseControl: true }");
+    ASSERT_TRUE(pan);
+    pan->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
+    Show(QSize(60, 30));
+    ASSERT_TRUE(Ready(pan));
+    EXPECT_EQ(pan->property("baseName").toString(), QStringLiteral("PAN_INACTIVE"));
+
+    Drag(QPointF(30, 15), QPointF(57, 15));
+    EXPECT_NEAR(mBackend->Value(), 0.6, 1e-3);
+    Tap(QPointF(30, 15));
+    EXPECT_EQ(pan->property("baseName").toString(), QStringLiteral("PAN_ACTIVE"));
+    ASSERT_TRUE(Ready(pan));
+    // The tick at the arc's top centre is drawn in the rim's colour.
+    EXPECT_COLOUR_AT(Grab(), 30, 12, cRimOn);
+}
+
+TEST_F(QmlKnobs, TheLabelledKnobWithItsOwnDriverIsNamedAndLabelled)
+{
+    QQuickItem* knob = Make("KVNetLabelledRotary { netObjectName: \"QML Labelled Knob\"; "
+                            "rotaryAlias.enableMouseControl: true; "
+                            "formatValue: function(word) { return word + \" w\" } }");
+    ASSERT_TRUE(knob);
+    Show(QSize(80, 80));
+    EXPECT_TRUE(NameRegistered("QML Labelled Knob"));
+    auto* driver = knob->property("rotaryDriver").value<cQtSignalSlotContinuousControllerDriver*>();
+    ASSERT_TRUE(driver);
+    Drag(QPointF(30, 30), QPointF(57, 30));
+    EXPECT_NEAR(driver->GetNetworkValue(), 6554, 3); // a tenth of the word's range
+    auto* label = knob->property("textLabelAlias").value<QQuickItem*>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("%1 w").arg(driver->GetNetworkValue()));
+}
+
+namespace
+{
+// Every control in its states, at the scale s of the program and the
+// controls together.
+const char* const cGallery = R"(
+Item {
+    id: root
+    property real s: 1
+    property QtObject knob: null
+    property QtObject attachedKnob: null
+    width: 640 * s
+    height: 360 * s
+    Row {
+        x: 10 * s; y: 10 * s; spacing: 8 * s
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; driver: root.knob }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; driver: root.attachedKnob; style: "RED" }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; driver: root.knob; enabled: false }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; style: "BLUE" }
+        LabelledRotary { scaleFactor: root.s; driver: root.knob; text: "Gain"; rotaryAlias.style: "YELLOW" }
+        KVNetLabelledRotary { scaleFactor: root.s; rotaryAlias.style: "GREEN" }
+    }
+    Column {
+        x: 10 * s; y: 100 * s; spacing: 10 * s
+        Pan { width: 60 * root.s; height: 30 * root.s; scaleFactor: root.s; driver: root.knob }
+        Pan { width: 60 * root.s; height: 30 * root.s; scaleFactor: root.s; driver: root.attachedKnob }
+        Pan { width: 60 * root.s; height: 30 * root.s; scaleFactor: root.s; driver: root.knob; enabled: false }
+        Pan { width: 60 * root.s; height: 30 * root.s; scaleFactor: root.s; panBaseImage: "PAN_INACTIVE_AUX" }
+    }
+    Row {
+        x: 90 * s; y: 100 * s; spacing: 10 * s
+        Fader { width: 40 * root.s; height: 200 * root.s; scaleFactor: root.s; driver: root.knob }
+        Fader { width: 40 * root.s; height: 200 * root.s; scaleFactor: root.s; driver: root.attachedKnob }
+        Fader { width: 40 * root.s; height: 200 * root.s; scaleFactor: root.s }
+        FactoryFaderMeter {
+            width: 50 * root.s; height: 200 * root.s; scaleFactor: root.s; driver: root.knob
+            meter.driver: QtObject { property real value: 0.7; property real peak: 0.85
+                                     property int bottomOfMeter: -15360; property int topOfMeter: 0 }
+        }
+        FactoryMeter {
+            width: 8 * root.s; height: 200 * root.s
+            driver: QtObject { property real value: 0.5; property real peak: 0.9
+                               property int bottomOfMeter: -15360; property int topOfMeter: 0 }
+        }
+        FactoryMeter {
+            width: 8 * root.s; height: 200 * root.s; style: "GR_METER"; inverted: true
+            driver: QtObject { property real value: 0.3; property real peak: 0.3
+                               property int bottomOfMeter: -5120; property int topOfMeter: 0 }
+        }
+        FactoryMeter {
+            width: 8 * root.s; height: 200 * root.s; style: "DEFAULT_TINY_METER"; radius: 2 * root.s
+            driver: QtObject { property real value: 1.4; property real peak: 1.4
+                               property int bottomOfMeter: -15360; property int topOfMeter: 0 }
+        }
+        FactoryMeter { width: 8 * root.s; height: 200 * root.s }
+        KVNetFactoryMeter { width: 8 * root.s; height: 200 * root.s }
+    }
+    Column {
+        x: 440 * s; y: 10 * s; spacing: 10 * s
+        GateGraph { objectName: "gate"; width: 184 * root.s; height: 92 * root.s; scaleFactor: root.s }
+        GateGraph { objectName: "ducker"; width: 184 * root.s; height: 92 * root.s; scaleFactor: root.s }
+        GateGraph { width: 184 * root.s; height: 92 * root.s; scaleFactor: root.s }
+    }
+}
+)";
+} // namespace
+
+TEST_F(QmlKnobs, GalleryOfKnobsFadersMetersAndGateGraphs)
+{
+    cQMLContinuousControllerBackend attached("Attached Knob Back End", 0, 65535, false, &mManager);
+    attached.SetValue(0.8);
+    attached.ConnectedToExternalControl();
+    mBackend->SetValue(0.3);
+    Show(QSize(960, 540));
+    for (double scale : {1.0, 1.5})
+    {
+        UseScale(scale);
+        QQuickItem* scene = Make(QByteArray(cGallery));
+        ASSERT_TRUE(scene);
+        scene->setProperty("s", scale);
+        scene->setProperty("knob", QVariant::fromValue<QObject*>(mBackend.get()));
+        scene->setProperty("attachedKnob", QVariant::fromValue<QObject*>(&attached));
+        int gateNumber = 0;
+        for (const char* graph : {"gate", "ducker"})
+        {
+            QQuickItem* gate = scene->findChild<QQuickItem*>(QLatin1String(graph));
+            ASSERT_TRUE(gate);
+            auto* threshold = gate->property("thresholdDriverAlias").value<cQtSignalSlotContinuousControllerDriver*>();
+            auto* depth = gate->property("depthDriverAlias").value<cQtSignalSlotContinuousControllerDriver*>();
+            threshold->SetNetworkValue(GainToUWORD(-10 * 256));
+            depth->SetNetworkValue(GainToUWORD(20 * 256));
+            threshold->setNetObjectName(QStringLiteral("Gallery Gate %1 Threshold").arg(++gateNumber));
+            depth->setNetObjectName(QStringLiteral("Gallery Gate %1 Depth").arg(gateNumber));
+            gate->property("typeDriverAlias").value<cQtSignalSlotSwitchDriver*>()->SetValue(gateNumber - 1);
+            gate->property("bypassDriverAlias").value<cQtSignalSlotSwitchDriver*>()->SetValue(1);
+        }
+        for (QQuickItem* item : scene->findChildren<QQuickItem*>())
+            if (item->property("ready").isValid())
+                ASSERT_TRUE(Ready(item)) << item->metaObject()->className();
+        const QImage picture = Grab().copy(0, 0, qRound(640 * scale), qRound(360 * scale));
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("WidgetGallery"),
+                                  scale == 1.0 ? QStringLiteral("ControlsGalleryKnobs")
+                                               : QStringLiteral("ControlsGalleryKnobsScaled")));
+        mItems.clear();
+    }
+}

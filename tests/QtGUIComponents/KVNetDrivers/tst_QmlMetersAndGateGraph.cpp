@@ -1,0 +1,195 @@
+// The meters and the gate graph of the shared QML controls: how much of a
+// meter is lit, what it does with values outside its range, a meter fed by
+// a meter point through the network, and the gate's curve and handles.
+
+#include "QmlControlsFixture.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Controls/ControlMethods.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/GateGraphGeometry.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const QColor cUnlit(0, 0, 0);
+
+// Rows of a meter's column that show the bar, counted from the top.
+std::vector<bool> LitRows(const QImage& image, int x, int top, int height)
+{
+    std::vector<bool> rows;
+    for (int y = top; y < top + height; ++y)
+        rows.push_back(!ColourProbe::Near(image.pixelColor(x, y), cUnlit, 6));
+    return rows;
+}
+
+int CountLit(const std::vector<bool>& rows)
+{
+    return static_cast<int>(std::count(rows.begin(), rows.end(), true));
+}
+
+class QmlMeters : public QmlControlsFixture
+{
+};
+} // namespace
+
+TEST_F(QmlMeters, AMeterIsLitToItsValueTimesItsHeight_ValuesAreKeptInRange)
+{
+    // A stand-in driver says what the meter is given, whatever it is.
+    struct sCase
+    {
+        const char* mDriver;
+        bool mInverted;
+        int mLitRows;
+        bool mFromTop;
+    };
+    const sCase cases[] = {
+        {"value: 0.5; peak: 0.5; bottomOfMeter: -15360; topOfMeter: 0", false, 50, false},
+        {"value: 0.25; peak: 0.25; bottomOfMeter: -15360; topOfMeter: 0", false, 25, false},
+        {"value: 1.7; peak: 2.0; bottomOfMeter: -15360; topOfMeter: 0", false, 100, false},
+        {"value: -0.3; peak: -1; bottomOfMeter: -15360; topOfMeter: 0", false, 0, false},
+        {"value: 0.5; peak: 0.5; bottomOfMeter: -7680; topOfMeter: -7680", false, 0, false},
+        {"value: 0.3; peak: 0.3; bottomOfMeter: -15360; topOfMeter: 0", true, 30, true},
+    };
+    Show(QSize(8, 100));
+    for (const sCase& c : cases)
+    {
+        QQuickItem* meter = Make(QByteArray("FactoryMeter { width: 8; height: 100; inverted: ") +
+                                 (c.mInverted ? "true" : "false") + "; driver: QtObject { property real " +
+                                 QByteArray(c.mDriver).replace("; ", "; property real ") + " } }");
+        ASSERT_TRUE(meter) << c.mDriver;
+        ASSERT_TRUE(Ready(meter)) << c.mDriver;
+        const std::vector<bool> rows = LitRows(Grab(), 4, 0, 100);
+        EXPECT_EQ(CountLit(rows), c.mLitRows) << c.mDriver;
+        if (c.mLitRows > 0 && c.mLitRows < 100)
+            EXPECT_EQ(rows[c.mFromTop ? 0 : 99], true) << c.mDriver;
+        mItems.clear();
+    }
+}
+
+TEST_F(QmlMeters, APeakHoldsALineOfTheBarAboveTheValue)
+{
+    QQuickItem* meter = Make("FactoryMeter { width: 8; height: 100; peakThickness: 2; "
+                             "driver: QtObject { property real value: 0.3; property real peak: 0.8; "
+                             "property int bottomOfMeter: -15360; property int topOfMeter: 0 } }");
+    ASSERT_TRUE(meter);
+    Show(QSize(8, 100));
+    ASSERT_TRUE(Ready(meter));
+    const std::vector<bool> rows = LitRows(Grab(), 4, 0, 100);
+    EXPECT_TRUE(rows[20] && rows[21]);
+    EXPECT_FALSE(rows[19] || rows[22] || rows[69]);
+    EXPECT_EQ(CountLit(rows), 32);
+    // The picture is the style for the range raised by 18 dB.
+    EXPECT_EQ(meter->property("pictureName").toString(),
+              QStringLiteral("METER_STYLE_DEFAULT Min:**-10752** Max:**4608** "));
+}
+
+TEST_F(QmlMeters, TheNetworkMeterFollowsAMeterPointLinkedToIt)
+{
+    QQuickItem* meter = Make("KVNetFactoryMeter { width: 8; height: 100; netObjectName: \"QML Strip Meter\"; "
+                             "min: -7680; max: 0 }");
+    ASSERT_TRUE(meter);
+    Show(QSize(8, 100));
+    auto* driver = meter->property("driverAlias").value<cQtSignalSlotMeterDriver*>();
+    ASSERT_TRUE(driver);
+    ASSERT_TRUE(NameRegistered("QML Strip Meter"));
+
+    cProbeObject point("Input 1 Meter Point", 1);
+    Subscribe(point, *driver->GetAudioObject(), M_METER_VALUE, 4096);
+    point.SetOwnValue(0, static_cast<UWORD>(GAIN(-3840))); // -15 dB: half way up -30 dB to 0
+    Deliver();
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(meter->property("level").toDouble() - 0.5) < 1e-6; }));
+    ASSERT_TRUE(Ready(meter));
+    EXPECT_EQ(CountLit(LitRows(Grab(), 4, 0, 100)), 50);
+}
+
+TEST_F(QmlMeters, TheGateCurveDropsByTheDepthBelowTheThreshold)
+{
+    QQuickItem* gate = Make("GateGraph { width: 460; height: 230 }");
+    ASSERT_TRUE(gate);
+    Show(QSize(460, 230));
+    auto* threshold = gate->property("thresholdDriverAlias").value<cQtSignalSlotContinuousControllerDriver*>();
+    auto* depth = gate->property("depthDriverAlias").value<cQtSignalSlotContinuousControllerDriver*>();
+    auto* in = gate->property("bypassDriverAlias").value<cQtSignalSlotSwitchDriver*>();
+    auto* type = gate->property("typeDriverAlias").value<cQtSignalSlotSwitchDriver*>();
+    auto* graph = gate->property("graphAlias").value<QQuickItem*>();
+    ASSERT_TRUE(threshold && depth && in && type && graph);
+    threshold->SetNetworkValue(GainToUWORD(0));
+    depth->SetNetworkValue(GainToUWORD(20 * 256));
+    in->SetValue(1);
+
+    // Unnamed drivers: the bare scale, no curve, and touches do nothing.
+    const QColor curve(0, 174, 239);
+    EXPECT_FALSE(graph->property("active").toBool());
+    EXPECT_COLOUR_AT(Grab(), 300, 130, QColor(11, 11, 11));
+    Drag(QPointF(360, 50), QPointF(385, 50));
+    EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(0));
+
+    threshold->setNetObjectName(QStringLiteral("QML Gate Threshold"));
+    depth->setNetObjectName(QStringLiteral("QML Gate Depth"));
+    Settle();
+    ASSERT_TRUE(graph->property("active").toBool());
+    EXPECT_EQ(graph->property("thresholdHandle").toPoint(), QPoint(360, 50));
+    EXPECT_EQ(graph->property("depthHandle").toPoint(), QPoint(360, 100));
+    QImage image = Grab();
+    // The line runs a pixel's width either side: probes sit on its upper half.
+    EXPECT_COLOUR_AT(image, 300, 129, curve); // 50 below the diagonal left of the threshold
+    EXPECT_COLOUR_AT(image, 300, 79, QColor(11, 11, 11));
+    EXPECT_COLOUR_AT(image, 410, 24, curve); // on the diagonal from it on
+
+    // A ducker drops the other side; the handles stay.
+    type->SetValue(1);
+    Settle();
+    image = Grab();
+    EXPECT_COLOUR_AT(image, 300, 79, curve);
+    EXPECT_COLOUR_AT(image, 410, 74, curve);
+    EXPECT_EQ(graph->property("depthHandle").toPoint(), QPoint(360, 100));
+    type->SetValue(0);
+
+    // Dragging the threshold 25 right is +5 dB; the depth handle 25 down is +10 dB.
+    Drag(QPointF(360, 50), QPointF(385, 50));
+    EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(5 * 256));
+    Drag(QPointF(385, 87), QPointF(385, 112));
+    EXPECT_EQ(depth->GetNetworkValue(), GainToUWORD(30 * 256));
+    // And no further than the ranges.
+    Drag(QPointF(385, 37), QPointF(-200, 37));
+    EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(-72 * 256));
+}
+
+// The geometry both gate graphs draw from, on the 460 x 230 graph (kx 5, ky 2.5).
+TEST(GateGraphGeometry, HandlesTouchesAndDragsOnTheNinetyTwoDecibelSquare)
+{
+    using namespace GateGraphGeometry;
+    const QSizeF size(460, 230);
+
+    // With no depth the handles lie on each other: a touch takes both, and
+    // the depth then follows the distance below the diagonal.
+    const sHandles together = Handles(size, 0, -20);
+    EXPECT_EQ(together.mThreshold, QPoint(260, 100));
+    EXPECT_EQ(together.mDepth, together.mThreshold);
+    EXPECT_EQ(NearestDragPoint(together, QPoint(262, 103), 1.0), BOTH_POINTS);
+    EXPECT_EQ(NearestDragPoint(together, QPoint(100, 100), 1.0), NO_POINT);
+    EXPECT_FLOAT_EQ(DepthBelowDiagonal(size, 0, QPoint(260, 125)), 10.0f);
+
+    // Apart, the nearer one; a deep drop never leaves the graph.
+    const sHandles apart = Handles(size, 20, -20);
+    EXPECT_EQ(NearestDragPoint(apart, QPoint(262, 147), 1.0), DEPTH_POINT);
+    EXPECT_EQ(NearestDragPoint(apart, QPoint(262, 98), 1.0), THRESHOLD_POINT);
+    EXPECT_EQ(Handles(size, 60, -72).mDepth.y(), 230);
+
+    // Drags stop at the ranges; an unknown type draws the plain diagonal.
+    EXPECT_FLOAT_EQ(ThresholdAfterDrag(size, 10, 50), 12.0f);
+    EXPECT_FLOAT_EQ(DepthAfterDrag(size, 5, -50), 0.0f);
+    bool known = true;
+    const QPolygonF plain = Curve(size, 20, 0, 7, 2, &known);
+    EXPECT_FALSE(known);
+    EXPECT_DOUBLE_EQ(plain[100].y(), 180.0);
+    const QPolygonF ducker = Curve(size, 20, 0, DUCKER, 2);
+    EXPECT_DOUBLE_EQ(ducker[100].y(), 180.0);
+    EXPECT_DOUBLE_EQ(ducker[400].y(), 80.0);
+    EXPECT_EQ(ducker.size(), 463);
+}
