@@ -12,6 +12,14 @@
 #include <cstdio>
 #include <string>
 
+// A unit as the managers reach it: its name prefix (empty in this process)
+// and the connection its messages arrive on (0 in this process).
+struct sUnitAddress
+{
+    std::string mPrefix;
+    unsigned short mConnectionId = 0;
+};
+
 namespace UnitObjectName
 {
 // Characters of a prefix before its "/".
