@@ -48,7 +48,8 @@ public:
     void InitialEnquiryComplete() override
     {
         if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-            holder->InitialEnquiryComplete(EnginePrefix(), SurfacePrefix());
+            holder->InitialEnquiryComplete(sUnitAddress{EnginePrefix(), EngineConnection()},
+                                           sUnitAddress{SurfacePrefix(), SurfaceConnection()});
     }
     void RecreateImageCaches() override
     {
@@ -85,6 +86,22 @@ private:
         const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
         const cSurfaceDiscoveryObject* object = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         return object ? object->GetHostPrefix() : std::string();
+    }
+    // The connections the units' messages arrive on: 0 in this process.
+    static UWORD ConnectionOf(const cDiscoveryObjectBase* object)
+    {
+        const UWORD connection = object ? object->GetIdentificationConnectionId() : KVNet::cNoConnection;
+        return connection == KVNet::cNoConnection ? 0 : connection;
+    }
+    static UWORD EngineConnection()
+    {
+        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        return ConnectionOf(discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr);
+    }
+    static UWORD SurfaceConnection()
+    {
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        return ConnectionOf(discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr);
     }
 };
 } // namespace UIManagerPartDefaults

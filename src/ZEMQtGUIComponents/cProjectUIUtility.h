@@ -100,6 +100,8 @@ public:
     static void MixerConfigurationChanged();
     // Borrowed; null restores the engine's discovery object.
     static void SetConfigurationSource(const iProjectUIConfigurationSource* source);
+    // The source the texts and lists read now.
+    static const iProjectUIConfigurationSource& GetConfigurationSource();
 
     // Per channel-strip type 0 to 16 (null for 9 and above 16).
     static const sRepresentedData* GetRepresentedData(eChannelStripType type);

@@ -466,6 +466,11 @@ void cProjectUIUtility::SetConfigurationSource(const iProjectUIConfigurationSour
     UILists::gSource = source;
 }
 
+const iProjectUIConfigurationSource& cProjectUIUtility::GetConfigurationSource()
+{
+    return UILists::Source();
+}
+
 void cProjectUIUtility::Init()
 {
     UILists::sStorage& s = UILists::Storage();

@@ -8,6 +8,14 @@
 
 enum eAudioTargetType : SLONG
 {
+    eAudioTargetInvalid = 0,
+    eAudioTargetDedodUriOutput = 1,
+    eAudioTargetGVOQOutput = 2,
+    eAudioTargetIOModule1Output = 3,
+    eAudioTargetIOModule2Output = 4,
+    eAudioTargetIOModule3Output = 5,
+    eAudioTargetDravex1Output = 6,
+    eAudioTargetDravex2Output = 7,
     eAudioTargetInputChannelSource = 8,
     eAudioTargetInputVirtualSource = 9,
     eAudioTargetInputInsertReturnA = 10,
@@ -33,6 +41,11 @@ enum eAudioTargetType : SLONG
     eAudioTargetMonoMatrixExternalInput = 30,
     eAudioTargetStereoMatrixExternalInputL = 31,
     eAudioTargetStereoMatrixExternalInputR = 32,
+    eAudioTargetFXUnitInput = 33,
+    eAudioTargetTalkback = 34,
+    eAudioTargetPAFLExternalInput = 35,
+    eAudioTargetQOOutput = 36,
+    eAudioTargetDynamicsUnitInput = 37,
 };
 
 struct sAudioTarget

@@ -173,13 +173,12 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
     EXPECT_EQ(connected.mParked - before.mParked,
               withSurface ? 2 * cEventLogClientLinks + 3 * cEchoClientLinks : cEventLogClientLinks);
     EXPECT_EQ(connected.mQueued, static_cast<ULONG>(connected.mParked));
-    // The surface's event-log echoes come with later subsystems too, and its
-    // root builds no "MIDI Strip Name Colour Manager" yet: each is given up
-    // once.
+    // The surface's event-log echoes come with later subsystems too: each is
+    // given up once.
     const std::string surfaceHost = mNetns->AddressB().toStdString() + "/";
-    const std::set<std::string> notOnTheSurface = {
-        surfaceHost + "MIDI Strip Name Colour Manager", surfaceHost + "Surface External App Event Log Echo",
-        surfaceHost + "Surface Processing Event Log Echo", surfaceHost + "Surface Settings Event Log Echo"};
+    const std::set<std::string> notOnTheSurface = {surfaceHost + "Surface External App Event Log Echo",
+                                                   surfaceHost + "Surface Processing Event Log Echo",
+                                                   surfaceHost + "Surface Settings Event Log Echo"};
     EXPECT_EQ(givenUp, withSurface ? notOnTheSurface : std::set<std::string>()) << Joined(givenUp);
     std::set<std::string> laterSubsystems = {"Home Screen Tarvex Event Log Client",
                                              "Event Log Form Tarvex Event Log Client"};

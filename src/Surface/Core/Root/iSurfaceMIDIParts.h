@@ -22,7 +22,9 @@ class iSurfaceMIDIParts
 public:
     virtual ~iSurfaceMIDIParts() = default;
 
-    virtual iSurfaceNameColourPart* CreateNameColourManager(cNonVolatileStorageManager& storage) { return nullptr; }
+    // Builds "MIDI Strip Name Colour Manager": the engine's kind of name and
+    // colour manager, for the 32 MIDI strips, named 1 to 32, colour 7.
+    virtual iSurfaceNameColourPart* CreateNameColourManager(cNonVolatileStorageManager& storage);
     // Builds "Surface MIDI Manager", without a MIDI strip matcher until the
     // surface's MIDI strips provide one.
     virtual iSurfacePart* CreateSurfaceMIDIManager();

@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <algorithm>
 #include <iterator>
@@ -47,7 +48,7 @@ cShowManagerClient::sTransmitTask::sTransmitTask(const sShowKey& key, const QStr
 
 cShowManagerClient::cShowManagerClient(const char* surfacePrefix)
     : cSeekObject(cObjectName, cNumberOfParameters, true, 0)
-    , mShowFileManagerPath(std::string(surfacePrefix ? surfacePrefix : "") + cShowFileManager::cObjectName)
+    , mShowFileManagerPath(UnitObjectName::Join(surfacePrefix, cShowFileManager::cObjectName))
 {
     // The signals reach the forms queued.
     qRegisterMetaType<eShowLocation>("eShowLocation");
@@ -69,6 +70,8 @@ cShowManagerClient::~cShowManagerClient()
 
 void cShowManagerClient::CreateAssignments()
 {
+    if (mShowFileManagerPath.empty())
+        return;
     for (UWORD parameter : cShowClientLinkedParameters)
         CreateAssignmentsUtility(mShowFileManagerPath.c_str(), parameter, GetName(), parameter, false, 0, 0);
     SeekObject(mShowFileManagerPath.c_str());
@@ -173,7 +176,7 @@ void cShowManagerClient::ActionTick()
         return;
     if (!HasFoundShowFileManager())
     {
-        if (!IsSeekPending())
+        if (!IsSeekPending() && !mShowFileManagerPath.empty())
             SeekObject(mShowFileManagerPath.c_str());
         return;
     }

@@ -1,7 +1,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
@@ -65,6 +67,9 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mOptionCardManager;
     delete mShowManagerClient;
     delete mUserProfileManager;
+    // The points stop listening to the names as they go.
+    delete mPointManager;
+    delete mNameColourManager;
     if (mImageCaches)
         mImageCaches->DeleteRotaryImages(mRotaryImages);
     mRotaryImages = nullptr;
@@ -95,16 +100,27 @@ void cUIManagerHolder::NewInputConfiguration()
 {
     if (gUIUtilities)
         gUIUtilities->InputConfigurationChanged();
+    if (mPointManager)
+        mPointManager->NewInputConfiguration();
 }
 
 void cUIManagerHolder::NewMixerConfiguration()
 {
     if (gUIUtilities)
         gUIUtilities->MixerConfigurationChanged();
+    if (mPointManager)
+        mPointManager->NewMixerConfiguration();
 }
 
 void cUIManagerHolder::InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix)
 {
+    InitialEnquiryComplete(sUnitAddress{dedodUriPrefix, 0}, sUnitAddress{surfacePrefix, 0});
+}
+
+void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, const sUnitAddress& surface)
+{
+    const std::string& dedodUriPrefix = dedodUri.mPrefix;
+    const std::string& surfacePrefix = surface.mPrefix;
     if (mUserProfileManager)
         return;
     if (gUIUtilities)
@@ -113,7 +129,14 @@ void cUIManagerHolder::InitialEnquiryComplete(const std::string& dedodUriPrefix,
         gUIUtilities->MixerConfigurationChanged();
     }
     cSyscallPollLocker dispatch;
+    // First: every patch point and channel listens to it.
+    mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
+    mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
+                                                      nullptr, dedodUri);
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
+    // After every owner of points: the channel mapper's tables replace the
+    // all-unassigned start.
+    mPointManager->CreateAssignments();
 }

@@ -14,6 +14,7 @@
 // Threads: created, used and deleted on the GUI thread; the managers are
 // built and deleted under the dispatch lock, as network objects are.
 
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 
 #include <QObject>
@@ -24,6 +25,8 @@ class cRotaryImages;
 class cShowManagerClient;
 class cUIOptionCardManager;
 class cUIUserProfileManager;
+class cUINameColourManager;
+class cAudioSendReceivePointManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -58,8 +61,13 @@ public:
     // The prefixes are the Tarvex's and the surface's discovery-object name
     // prefixes (empty for the program's own system). A second call does nothing.
     void InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix);
+    // The same with the connections the units' messages arrive on (0 in
+    // this process), which the name and colour manager hears alone.
+    void InitialEnquiryComplete(const sUnitAddress& dedodUri, const sUnitAddress& surface);
 
     // Null until the initial enquiry is complete.
+    cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
+    cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -69,6 +77,8 @@ public:
 private:
     cUIManagerHolder();
 
+    cUINameColourManager* mNameColourManager = nullptr;
+    cAudioSendReceivePointManager* mPointManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;

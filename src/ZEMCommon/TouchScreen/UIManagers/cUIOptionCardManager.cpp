@@ -5,6 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cVOQOptionCard.h"
 
@@ -28,11 +29,12 @@ cUIOptionCardManager::~cUIOptionCardManager()
 
 void cUIOptionCardManager::CreateStaticAssignments()
 {
-    const std::string tarvex = mDedodUriPrefix + OptionCardProtocol::cTarvexDiscoveryName;
-    const std::string surface = mSurfacePrefix + OptionCardProtocol::cSurfaceDiscoveryName;
+    const std::string tarvex = UnitObjectName::Join(mDedodUriPrefix, OptionCardProtocol::cTarvexDiscoveryName);
+    const std::string surface = UnitObjectName::Join(mSurfacePrefix, OptionCardProtocol::cSurfaceDiscoveryName);
     for (const std::string& source : {tarvex, surface})
-        CreateAssignmentsUtility(source.c_str(), OptionCardProtocol::P_SLOT_LIST, GetName(),
-                                 OptionCardProtocol::P_SLOT_LIST, false, 0, 1);
+        if (!source.empty())
+            CreateAssignmentsUtility(source.c_str(), OptionCardProtocol::P_SLOT_LIST, GetName(),
+                                     OptionCardProtocol::P_SLOT_LIST, false, 0, 1);
 }
 
 cOptionCard* cUIOptionCardManager::GetOptionCard(UBYTE slot)

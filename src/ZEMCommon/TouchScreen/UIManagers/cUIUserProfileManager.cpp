@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QCoreApplication>
 
@@ -37,15 +38,21 @@ cUIUserProfileManager::~cUIUserProfileManager()
 
 void cUIUserProfileManager::CreateStaticAssignments()
 {
-    const std::string surface = mSurfacePrefix + cUIUserSurfaceIdentificationName;
-    const std::string engine = mEnginePrefix + cUIUserEngineProfilesName;
-    CreateAssignmentsUtility(surface.c_str(), cUIUserSurfaceCurrentUser, GetName(), M_CURRENT_USER, true, 0, 1);
-    CreateAssignmentsUtility(surface.c_str(), cUIUserSurfacePreviousUser, GetName(), M_PREVIOUS_USER, false, 0, 1);
-    for (UWORD user = 0; user < cNumberOfUsers; ++user)
-        CreateAssignmentsUtility(engine.c_str(), UWORD(PARAMETER_BASE + user), GetName(), UWORD(M_FIRST_PROFILE + user),
-                                 true, 0, 1);
-    CreateAssignmentsUtility(surface.c_str(), cUIUserSurfacePermissionBlocked, GetName(), M_PERMISSION_BLOCKED, false,
-                             0, 0);
+    // An empty name (a refused prefix) links nothing of that unit.
+    const std::string surface = UnitObjectName::Join(mSurfacePrefix, cUIUserSurfaceIdentificationName);
+    const std::string engine = UnitObjectName::Join(mEnginePrefix, cUIUserEngineProfilesName);
+    if (!surface.empty())
+    {
+        CreateAssignmentsUtility(surface.c_str(), cUIUserSurfaceCurrentUser, GetName(), M_CURRENT_USER, true, 0, 1);
+        CreateAssignmentsUtility(surface.c_str(), cUIUserSurfacePreviousUser, GetName(), M_PREVIOUS_USER, false, 0, 1);
+    }
+    if (!engine.empty())
+        for (UWORD user = 0; user < cNumberOfUsers; ++user)
+            CreateAssignmentsUtility(engine.c_str(), UWORD(PARAMETER_BASE + user), GetName(),
+                                     UWORD(M_FIRST_PROFILE + user), true, 0, 1);
+    if (!surface.empty())
+        CreateAssignmentsUtility(surface.c_str(), cUIUserSurfacePermissionBlocked, GetName(), M_PERMISSION_BLOCKED,
+                                 false, 0, 0);
 }
 
 const cUserProfile& cUIUserProfileManager::ProfileOf(UWORD userID) const

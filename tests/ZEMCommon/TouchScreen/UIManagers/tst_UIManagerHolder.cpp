@@ -3,7 +3,9 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
@@ -61,4 +63,25 @@ TEST_F(UIManagerHolderTest, BuildsItsManagersOnceBehindTheUnitsPrefixes)
     // The names are free again for the next turn's holder.
     cUIManagerHolder::CreateInstance()->InitialEnquiryComplete("", "");
     EXPECT_TRUE(cUIManagerHolder::Instance()->GetShowManagerClient()->IsRegistered());
+}
+
+// The name and colour manager comes first (the points listen to it), the
+// point manager links its tables last, once the owners of points exist.
+TEST_F(UIManagerHolderTest, BuildsTheNamesFirstAndLinksThePatchTablesLast)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cLinkCommandRecorder recorder;
+    holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
+    ASSERT_NE(holder->GetUINameColourManager(), nullptr);
+    ASSERT_NE(holder->GetAudioSendReceivePointManager(), nullptr);
+    const std::vector<std::string> lines = recorder.Lines();
+    ASSERT_GE(lines.size(), 1056u + 30u);
+    EXPECT_EQ(lines.front(), "rack/Input Channel Name Colour Manager 0x1000 -> UI Name Colour Manager 0x1000 sync 1 "
+                             "remove 0 bidirectional 1");
+    EXPECT_EQ(lines.back(), "rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager 0x101D sync 1 remove 0 "
+                            "bidirectional 1");
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("-> UI Name Colour Manager") != std::string::npos; }),
+              1056);
 }

@@ -1,0 +1,458 @@
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Patching/cChannelMapper.h"
+#include "DedodUri/Core/Patching/cChannelMapperUSBDriver.h"
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using tBytes = std::vector<UBYTE>;
+
+// The configurations both the user interface and the engine's mapper read.
+class cPatchConfiguration : public iProjectUIConfigurationSource, public iMixerConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings GetMixerConfiguration() const override { return mMixer; }
+    sInputConfigurationSettings GetInputStereoConfiguration() const override { return mInput; }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
+
+// A stand-in owner of points of one kind: logs its validations and reports
+// ("V1" validated, "S1"/"R1" told of a change), and answers a validation
+// with the tasks it is given once.
+class cLoggingParent : public cAudioSendPointParent, public cAudioReceivePointParent
+{
+public:
+    cLoggingParent(eAudioPointParent kind, std::vector<std::string>& log)
+        : cAudioSendPointParent(kind)
+        , cAudioReceivePointParent(kind)
+        , mLog(log)
+        , mTag(std::to_string(int(kind)))
+    {
+    }
+    void ValidateSendPointChanges() override { Validate(); }
+    void ValidateReceivePointChanges() override { Validate(); }
+    void SendPointUpdated() override
+    {
+        mLog.push_back("S" + mTag);
+        mOnGUIThread = mOnGUIThread && QThread::currentThread() == qApp->thread();
+    }
+    void ReceivePointUpdated() override
+    {
+        mLog.push_back("R" + mTag);
+        mOnGUIThread = mOnGUIThread && QThread::currentThread() == qApp->thread();
+    }
+    std::function<void()> mAnswer;
+    bool mOnGUIThread = true;
+
+private:
+    void Validate()
+    {
+        mLog.push_back("V" + mTag);
+        if (mAnswer)
+        {
+            auto answer = std::move(mAnswer);
+            mAnswer = nullptr;
+            answer();
+        }
+    }
+    std::vector<std::string>& mLog;
+    std::string mTag;
+};
+
+class AudioSendReceivePointManagerTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mManager = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName, nullptr,
+                                                                   nullptr, sUnitAddress{});
+    }
+    void TearDown() override
+    {
+        mParents.clear();
+        mMapper.reset();
+        mManager.reset();
+        mStorage.reset();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        cRouterFixture::TearDown();
+    }
+    cLoggingParent& Parent(eAudioPointParent kind)
+    {
+        mParents.push_back(std::make_unique<cLoggingParent>(kind, mLog));
+        return *mParents.back();
+    }
+    cAudioSendPoint* Send(eAudioSourceType type, UWORD number) { return mManager->GetSendPoint(type, number); }
+    cAudioReceivePoint* Receive(eAudioTargetType type, UWORD number) { return mManager->GetReceivePoint(type, number); }
+    // The engine's channel mapper, linked to the manager.
+    void BuildMapper()
+    {
+        ASSERT_TRUE(mRoot.isValid());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mRoot.filePath("mapper.ram"), 0x100000, true, true);
+        mMapper = std::make_unique<cChannelMapperUSBDriver>(nullptr, *mStorage, nullptr, nullptr, mSceneFilter,
+                                                            &mConfiguration);
+        mManager->CreateAssignments();
+        Pump();
+    }
+    cChannelMapper& Mapper() { return *mMapper->GetChannelMapper(); }
+    static tBytes Payload(const cKVNetMessage& message)
+    {
+        return tBytes(message.Data(), message.Data() + message.mLength);
+    }
+    static sAudioSource EntryOf(const tBytes& table, int entry)
+    {
+        return sAudioSource(eAudioSourceType(table[std::size_t(3 * entry)]),
+                            UWORD((table[std::size_t(3 * entry + 1)] << 8) | table[std::size_t(3 * entry + 2)]));
+    }
+
+    cPatchConfiguration mConfiguration;
+    std::unique_ptr<cAudioSendReceivePointManager> mManager;
+    std::vector<std::string> mLog;
+    std::vector<std::unique_ptr<cLoggingParent>> mParents;
+    QTemporaryDir mRoot;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    cDedodUriSceneSafesOrRecallFilter mSceneFilter;
+    std::unique_ptr<cChannelMapperUSBDriver> mMapper;
+};
+} // namespace
+
+TEST_F(AudioSendReceivePointManagerTest, StartsWithEveryReceivePointMuted)
+{
+    int sends = 0, receives = 0;
+    for (int type = 0; type < cAudioSendReceivePointManager::cNumberOfSourceTypes; ++type)
+        sends += cAudioSendReceivePointManager::GetNumberOfSendPoints(eAudioSourceType(type));
+    for (int type = 0; type < cAudioSendReceivePointManager::cNumberOfTargetTypes; ++type)
+        receives += cAudioSendReceivePointManager::GetNumberOfReceivePoints(eAudioTargetType(type));
+    EXPECT_EQ(sends, 2775);
+    EXPECT_EQ(receives, 2464);
+    // Every receive point but the invalid target, which stands only in lists that are otherwise empty.
+    EXPECT_EQ(mManager->GetMutedSourcePoint()->GetReceivePoints().size(), 2463);
+    EXPECT_EQ(mManager->GetInvalidTargetPoint()->GetSendPoint(), mManager->GetMutedSourcePoint());
+    EXPECT_EQ(Receive(eAudioTargetGVOQOutput, 511)->GetSendPoint(), mManager->GetMutedSourcePoint());
+    EXPECT_EQ(Send(eAudioSourceMixOutput, 3)->GetReceivePoints(),
+              QList<cAudioReceivePoint*>{mManager->GetInvalidTargetPoint()});
+    EXPECT_EQ(mManager->GetMutedSourcePoint()->GetConcatenatedReceivePointDescriptions(), "Muted");
+}
+
+// The points' own rules, case by case.
+TEST_F(AudioSendReceivePointManagerTest, PointsKeepTheirListsOrderAndSides)
+{
+    cLoggingParent& channel = Parent(AUDIO_POINT_PARENT_CHANNEL);
+    channel.ClaimChildTarget(eAudioTargetInputChannelSource, 2, mManager.get(), true);
+    cAudioReceivePoint* input2 = Receive(eAudioTargetInputChannelSource, 2);
+    cAudioSendPoint* local0 = Send(eAudioSourceDedodUriInput, 0);
+    cAudioSendPoint* local1 = Send(eAudioSourceDedodUriInput, 1);
+
+    // Moving a point: the old source gets the placeholder back, both are told.
+    mManager->PerformTaskSetTargetToHaveSource(input2, local0);
+    mManager->PerformTaskSetTargetToHaveSource(input2, local1);
+    EXPECT_EQ(local0->GetReceivePoints(), QList<cAudioReceivePoint*>{mManager->GetInvalidTargetPoint()});
+    EXPECT_EQ(local1->GetReceivePoints(), QList<cAudioReceivePoint*>{input2});
+    EXPECT_TRUE(local0->IsUpdated(nullptr));
+    EXPECT_TRUE(local0->IsUpdated(nullptr));
+    EXPECT_TRUE(input2->IsUpdated(nullptr));
+    EXPECT_TRUE(input2->IsUpdated(&channel));
+    EXPECT_FALSE(input2->IsUpdated(&channel));
+
+    // The same source again: nothing is reported.
+    mLog.clear();
+    mManager->PerformTaskSetTargetToHaveSource(input2, local1);
+    EXPECT_TRUE(mLog.empty());
+    EXPECT_FALSE(input2->IsUpdated(nullptr));
+
+    // A send point's list in screen order.
+    mManager->PerformTasks({
+        mManager->CreateTaskSetTargetToHaveSource(eAudioTargetMonoGroupInsertReturn, 0, eAudioSourceDedodUriInput, 5),
+        mManager->CreateTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 5, eAudioSourceDedodUriInput, 5),
+        mManager->CreateTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 3, eAudioSourceDedodUriInput, 5),
+        mManager->CreateTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 1, eAudioSourceDedodUriInput, 5),
+        mManager->CreateTaskSetTargetToHaveSource(eAudioTargetInputInsertReturnB, 0, eAudioSourceDedodUriInput, 5),
+        mManager->CreateTaskSetTargetToHaveSource(eAudioTargetInputInsertReturnA, 7, eAudioSourceDedodUriInput, 5),
+    });
+    QList<sAudioTarget> order;
+    for (const cAudioReceivePoint* point : Send(eAudioSourceDedodUriInput, 5)->GetReceivePoints())
+        order.append(point->GetTarget());
+    const QList<std::pair<int, int>> expected = {{33, 3}, {8, 1}, {8, 5}, {10, 7}, {11, 0}, {13, 0}};
+    ASSERT_EQ(order.size(), expected.size());
+    for (int i = 0; i < order.size(); ++i)
+        EXPECT_EQ(std::make_pair(int(order[i].mTargetType), int(order[i].mTargetNumber)), expected[i]) << i;
+
+    // Unassigning a source that feeds nothing changes nothing.
+    mLog.clear();
+    mManager->PerformTaskUnassignSendPoint(eAudioSourceMixOutput, 9);
+    EXPECT_TRUE(mLog.empty());
+    mManager->PerformTaskUnassignSendPoint(eAudioSourceDedodUriInput, 5);
+    EXPECT_EQ(Receive(eAudioTargetFXUnitInput, 3)->GetSendPoint(), mManager->GetMutedSourcePoint());
+
+    // Sides of stereo sources.
+    mConfiguration.mInput.mPairIsStereo[3] = 1;
+    struct sSide
+    {
+        eAudioSourceType mType;
+        UWORD mNumber;
+        bool mRight;
+    };
+    const sSide sides[] = {
+        {eAudioSourceStereoGroupOutput, 3, true}, {eAudioSourceStereoGroupOutput, 2, false},
+        {eAudioSourceMonoGroupOutput, 3, false},  {eAudioSourceDirectOutput, 7, true},
+        {eAudioSourceDirectOutput, 9, false},     {eAudioSourceStereoIEMOutput, 1, true},
+    };
+    for (const sSide& side : sides)
+        EXPECT_EQ(Send(side.mType, side.mNumber)->IsStereoRightHandSide(), side.mRight)
+            << int(side.mType) << " " << side.mNumber;
+
+    cTraceCapture trace;
+    Parent(AUDIO_POINT_PARENT_SOCKET).ClaimChildTarget(eAudioTargetInputChannelSource, 2, mManager.get(), false);
+    EXPECT_TRUE(trace.Contains("Parent already set"));
+}
+
+// The owners validate kind by kind (channels, PAFL, FX, sockets, dynamics);
+// a validation's own tasks run nested, and everything is reported once.
+TEST_F(AudioSendReceivePointManagerTest, ValidationPassesRunInOrderAndReportOnce)
+{
+    const eAudioPointParent kinds[] = {AUDIO_POINT_PARENT_DYNAMICS_UNIT, AUDIO_POINT_PARENT_SOCKET,
+                                       AUDIO_POINT_PARENT_FX_UNIT, AUDIO_POINT_PARENT_PAFL_OBJECT,
+                                       AUDIO_POINT_PARENT_CHANNEL};
+    QList<sASRPMTask> tasks;
+    for (int i = 0; i < 5; ++i)
+    {
+        Parent(kinds[i]).ClaimChildTarget(eAudioTargetFXUnitInput, UWORD(i), mManager.get(), true);
+        tasks.append(
+            mManager->CreateTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, UWORD(i), eAudioSourceDedodUriInput, 1));
+    }
+    cLoggingParent& channel = *mParents.back();
+    // The channel answers with a task that touches its own point again.
+    channel.mAnswer = [&] {
+        mManager->PerformTaskSetTargetToHaveSource(eAudioTargetFXUnitInput, 4, eAudioSourceDedodUriInput, 2);
+    };
+    QList<cAudioReceivePoint*> told;
+    QObject::connect(Receive(eAudioTargetFXUnitInput, 4), &cAudioReceivePoint::SendPointHasChanged,
+                     [&](cAudioReceivePoint* point) { told.append(point); });
+    mManager->PerformTasks(tasks);
+    const std::vector<std::string> expected = {"V1", "V1", "V4", "V2", "V3", "V5", "R5", "R3", "R2", "R4", "R1"};
+    EXPECT_EQ(mLog, expected);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(Receive(eAudioTargetFXUnitInput, 4)->GetSendPoint(), Send(eAudioSourceDedodUriInput, 2));
+}
+
+TEST_F(AudioSendReceivePointManagerTest, RefusesTasksOnTheFallBackPoints)
+{
+    cTraceCapture trace;
+    // A claim out of range claims nothing.
+    cLoggingParent& socket = Parent(AUDIO_POINT_PARENT_SOCKET);
+    socket.ClaimChildSource(eAudioSourceType(44), 0, mManager.get(), true);
+    socket.ClaimChildTarget(eAudioTargetGVOQOutput, 512, mManager.get(), true);
+    EXPECT_TRUE(socket.GetSendPoints().isEmpty());
+    EXPECT_TRUE(socket.cAudioReceivePointParent::GetReceivePoints().isEmpty());
+    EXPECT_EQ(mManager->GetMutedSourcePoint()->GetParent(), nullptr);
+    EXPECT_TRUE(trace.Contains("SourceType out of range: 44"));
+    EXPECT_TRUE(trace.Contains("TargetNumber out of range: Type 2, Num: 512"));
+
+    // A task whose target fell back to the invalid target patches nothing.
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetGVOQOutput, 600, eAudioSourceDedodUriInput, 0);
+    EXPECT_EQ(mManager->GetInvalidTargetPoint()->GetSendPoint(), mManager->GetMutedSourcePoint());
+    EXPECT_TRUE(trace.Contains("Attempt to patch INVALID_TARGET"));
+
+    // Unassigning the muted source is refused; the rest of the list applies.
+    mManager->PerformTasks(
+        {mManager->CreateTaskUnassignSendPoint(eAudioSourceNone, 0),
+         mManager->CreateTaskSetTargetToHaveSource(eAudioTargetTalkback, 0, eAudioSourceMixOutput, 1)});
+    EXPECT_TRUE(trace.Contains("Attempt to unassign SOURCE_MUTED_CHANNEL"));
+    EXPECT_EQ(Receive(eAudioTargetTalkback, 0)->GetSendPoint(), Send(eAudioSourceMixOutput, 1));
+    mManager->PerformTaskUnassignReceivePoint(eAudioTargetInvalid, 0);
+    EXPECT_TRUE(trace.Contains("Attempt to unassign INVALID_TARGET"));
+}
+
+// Patch tables against the engine's channel mapper.
+TEST_F(AudioSendReceivePointManagerTest, ExchangesWholeTablesWithTheChannelMapper)
+{
+    BuildMapper();
+    cProbeObject watcher("Patch watcher", ChannelMapperProtocol::cNumberOfPatchTables);
+    const UWORD surfaceOutputs = 0x1008;
+    Subscribe(*mManager, watcher, surfaceOutputs, surfaceOutputs);
+    Subscribe(*mManager, watcher, 0x1001, 0x1001);
+
+    // Two edits before a tick: one whole table.
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetGVOQOutput, 3, eAudioSourceDedodUriInput, 7);
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetGVOQOutput, 300, eAudioSourceMonoAuxOutput, 2);
+    EXPECT_TRUE(watcher.ReceivedWith(surfaceOutputs).empty());
+    Tick();
+    ASSERT_EQ(watcher.ReceivedWith(surfaceOutputs).size(), 1u);
+    const tBytes sent = Payload(watcher.ReceivedWith(surfaceOutputs)[0]);
+    EXPECT_EQ(sent.size(), 1536u);
+    EXPECT_EQ(EntryOf(sent, 3), sAudioSource(eAudioSourceDedodUriInput, 7));
+    EXPECT_EQ(EntryOf(sent, 300), sAudioSource(eAudioSourceMonoAuxOutput, 2));
+    Tick();
+    EXPECT_EQ(watcher.ReceivedWith(surfaceOutputs).size(), 1u);
+
+    // The mapper took it: a subscriber linked now hears it in the sync answer.
+    cProbeObject reader("Mapper reader", ChannelMapperProtocol::cNumberOfParameters);
+    Subscribe(Mapper(), reader, ChannelMapperProtocol::P_GVOQ_OUTPUTS, ChannelMapperProtocol::P_GVOQ_OUTPUTS, true);
+    ASSERT_FALSE(reader.ReceivedWith(ChannelMapperProtocol::P_GVOQ_OUTPUTS).empty());
+    EXPECT_EQ(EntryOf(Payload(reader.ReceivedWith(ChannelMapperProtocol::P_GVOQ_OUTPUTS).back()), 300),
+              sAudioSource(eAudioSourceMonoAuxOutput, 2));
+
+    // A table from the mapper replaces the patch and is not sent back.
+    tBytes table = sent;
+    table[3 * 3 + 2] = 9;
+    cProbeObject sender("Mapper sender", 1);
+    Post(Mapper().GetHandle(), ChannelMapperProtocol::P_GVOQ_OUTPUTS, table.data(), int(table.size()),
+         sender.GetHandle());
+    Pump();
+    EXPECT_EQ(Receive(eAudioTargetGVOQOutput, 3)->GetSendPoint(), Send(eAudioSourceDedodUriInput, 9));
+    watcher.ClearReceived();
+    Tick();
+    EXPECT_TRUE(watcher.ReceivedWith(surfaceOutputs).empty());
+
+    // Record send 5 is the highest input channel using virtual input 5.
+    mManager->PerformTasks(
+        {mManager->CreateTaskSetTargetToHaveSource(eAudioTargetInputVirtualSource, 3, eAudioSourceVirtualSoundCheck, 5),
+         mManager->CreateTaskSetTargetToHaveSource(eAudioTargetInputVirtualSource, 10, eAudioSourceVirtualSoundCheck,
+                                                   5)});
+    Tick();
+    ASSERT_EQ(watcher.ReceivedWith(0x1001).size(), 1u);
+    const tBytes virtualTable = Payload(watcher.ReceivedWith(0x1001)[0]);
+    ASSERT_EQ(virtualTable.size(), 768u);
+    EXPECT_EQ(EntryOf(virtualTable, 3), sAudioSource(eAudioSourceVirtualSoundCheck, 5));
+    EXPECT_EQ(EntryOf(virtualTable, 128 + 5), sAudioSource(eAudioSourceVirtualSoundCheckFeed, 10));
+    // Port 3 (input channel 3's by default) is used by nobody now.
+    EXPECT_EQ(EntryOf(virtualTable, 128 + 3), sAudioSource(eAudioSourceNone, 0));
+}
+
+// Tables are taken whole, and only from the engine's connection.
+TEST_F(AudioSendReceivePointManagerTest, RefusesShortTablesAndStrangers)
+{
+    mManager->PerformTaskSetTargetToHaveSource(eAudioTargetTalkback, 0, eAudioSourceMixOutput, 4);
+    cProbeObject watcher("Patch watcher", ChannelMapperProtocol::cNumberOfPatchTables);
+    Subscribe(*mManager, watcher, 0x1000, 0x1000);
+    tBytes inputs(384, 0);
+    inputs[0] = eAudioSourceDedodUriInput;
+    inputs[2] = 6;
+    {
+        cTraceCapture trace;
+        Post(mManager->GetHandle(), 0x1000, inputs.data(), 383, 0xFFFF, 0);
+        Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 5);
+        Pump();
+        EXPECT_TRUE(trace.Contains("refused: 383 bytes, 384 expected"));
+        EXPECT_TRUE(trace.Contains("from connection 5 dropped"));
+    }
+    EXPECT_EQ(Receive(eAudioTargetInputChannelSource, 0)->GetSendPoint(), mManager->GetMutedSourcePoint());
+    EXPECT_TRUE(watcher.ReceivedWith(0x1000).empty());
+
+    // An entry out of range mutes its point; a target out of range is refused.
+    inputs[3] = 77;
+    {
+        cTraceCapture trace;
+        Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 0);
+        Pump();
+        EXPECT_TRUE(trace.Contains("SourceType out of range: 77"));
+        mManager->Update(sAudioTarget(eAudioTargetTalkback, 1), sAudioSource(eAudioSourceMixOutput, 1));
+        EXPECT_TRUE(trace.Contains("TargetNumber out of range: Type 34, Num: 1"));
+    }
+    EXPECT_EQ(Receive(eAudioTargetInputChannelSource, 0)->GetSendPoint(), Send(eAudioSourceDedodUriInput, 6));
+    EXPECT_EQ(mManager->GetInvalidTargetPoint()->GetSendPoint(), mManager->GetMutedSourcePoint());
+    EXPECT_EQ(Receive(eAudioTargetTalkback, 0)->GetSendPoint(), Send(eAudioSourceMixOutput, 4));
+}
+
+// A table applied on the pump thread: dynamics units are not validated while
+// it applies, and the owners hear of it on the GUI thread, once.
+TEST_F(AudioSendReceivePointManagerTest, ReceivedTablesReportOnTheGUIThread)
+{
+    cLoggingParent& channel = Parent(AUDIO_POINT_PARENT_CHANNEL);
+    cLoggingParent& dynamics = Parent(AUDIO_POINT_PARENT_DYNAMICS_UNIT);
+    for (UWORD input = 0; input < 128; ++input)
+        channel.ClaimChildTarget(eAudioTargetInputChannelSource, input, mManager.get(), true);
+    dynamics.ClaimChildSource(eAudioSourceDynamicsUnitOutput, 0, mManager.get(), true);
+    dynamics.ClaimChildTarget(eAudioTargetDynamicsUnitInput, 0, mManager.get(), true);
+    tBytes inputs(384, 0);
+    for (int input = 0; input < 128; ++input)
+        inputs[std::size_t(3 * input)] = eAudioSourceDynamicsUnitOutput;
+    std::atomic<bool> done{false};
+    std::thread pump([&] {
+        for (int round = 0; round < 20; ++round)
+        {
+            inputs[2] = UBYTE(round % 2);
+            Post(mManager->GetHandle(), 0x1000, inputs.data(), 384, 0xFFFF, 0);
+            Pump();
+        }
+        done = true;
+    });
+    int reads = 0;
+    while (!done)
+        reads += Send(eAudioSourceDynamicsUnitOutput, 0)->GetReceivePoints().size();
+    pump.join();
+    EXPECT_GT(reads, 0);
+    ASSERT_TRUE(WaitUntil([&] { return std::count(mLog.begin(), mLog.end(), "R1") == 20; }));
+    EXPECT_TRUE(channel.mOnGUIThread);
+    EXPECT_TRUE(dynamics.mOnGUIThread);
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "V5"), 0);
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "V1"), 20);
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "S5"), 20);
+}
+
+// The 30 tables as the manager links them: 29 tables of one kind each and the
+// virtual sound-check table, every kind of destination at most once.
+TEST_F(AudioSendReceivePointManagerTest, LinksThirtyTablesToTheChannelMapper)
+{
+    int bytes = 0;
+    std::vector<int> kinds;
+    for (const ChannelMapperProtocol::sPatchTable& table : ChannelMapperProtocol::cPatchTables)
+    {
+        EXPECT_EQ(table.mClientMethod, PARAMETER_BASE + int(kinds.size()));
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), table.mTargetKind), 0);
+        kinds.push_back(table.mTargetKind);
+        if (table.mTargetKind != eAudioTargetInputVirtualSource)
+            bytes += ChannelMapperProtocol::PatchTableLength(table.mTargetKind);
+    }
+    EXPECT_EQ(kinds.size(), 30u);
+    EXPECT_EQ(bytes, 6333);
+    EXPECT_EQ(ChannelMapperProtocol::PatchTableLength(eAudioTargetInputVirtualSource), 768);
+    EXPECT_EQ(ChannelMapperProtocol::PatchTableLength(eAudioTargetGVOQOutput), 1536);
+
+    cLinkCommandRecorder links;
+    mManager->CreateAssignments();
+    ASSERT_EQ(links.Commands().size(), 30u);
+    EXPECT_EQ(cLinkCommandRecorder::Line(links.Commands()[8]),
+              "Channel Mapper 0x108E -> Audio Send Receive Point Manager 0x1008 sync 1 remove 0 bidirectional 1");
+}
