@@ -1,8 +1,10 @@
 #include "ZEMEditor/MainWindowQml.h"
 
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
+#include "ZEMEditor/cProgramWindowBackEnd.h"
 
 #include <QtGlobal>
+#include <QtQml>
 
 void RegisterMainWindowQml()
 {
@@ -15,4 +17,6 @@ void RegisterMainWindowQml()
     Q_INIT_RESOURCE(MainWindow);
     // The System tab hosts the offline pages and the USB drive selector.
     RegisterOfflineSystemQmlTypes();
+    // The scene's way to the program, through the services of its view.
+    qmlRegisterType<cProgramWindowBackEnd>("KVQml", 1, 0, "ProgramWindow");
 }

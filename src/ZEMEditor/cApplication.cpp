@@ -9,10 +9,12 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
+#include "QtGUIComponents/Widgets/cGlobalLayer.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -20,13 +22,17 @@
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 #include "ZEMEditor/OfflineSystem/cUSBDriveSelector.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ApplicationStateTables.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/TouchScreenFormAreas.h"
+#include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/cApplicationRemoteParameterLinkEnvironment.h"
 #include "ZEMEditor/cApplicationRemoteProgram.h"
 #include "ZEMEditor/cApplicationSynchronisingProgram.h"
+#include "ZEMEditor/cProgramServices.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
 #include "ZEMEditor/iFXRackParts.h"
@@ -59,7 +65,6 @@ namespace
 constexpr char cApplicationMainQml[] = "qrc:///qml/main.qml";
 constexpr char cApplicationLeftPanelQml[] = "qrc:///qml/WindowedTouchScreenLeftPanel.qml";
 constexpr char cApplicationRightPanelQml[] = "qrc:///qml/WindowedTouchScreenRightPanel.qml";
-constexpr char cApplicationContextProperty[] = "_application";
 constexpr int cApplicationTouchScreenWidth = cApplicationScreenScaling::cTouchScreenWidth;
 constexpr int cApplicationTouchScreenHeight = cApplicationScreenScaling::cTouchScreenHeight;
 constexpr int cApplicationSidePanelWidth = 100;
@@ -97,6 +102,25 @@ bool ApplicationLoadPage(cQQuickWidgetWithOwnContext* view, const char* url)
     return true;
 }
 }
+
+class cApplication::cProgramActions : public iTouchScreenShell, public iProgramWindow
+{
+public:
+    explicit cProgramActions(cApplication& application)
+        : mApplication(application)
+    {
+    }
+    // The program's run ends in order and the program quits.
+    void ShutDown() override { mApplication.ShutDownRequested(true); }
+    void RestartApplication() override { cApplicationLauncher::RequestApplicationRestart(); }
+    void SetWidthScalingFactor(float factor) override { mApplication.setWidthScalingFactor(factor); }
+    void SetHeightScalingFactor(float factor) override { mApplication.setHeightScalingFactor(factor); }
+    void OpenHelpManual() override { mApplication.openHelpManual(); }
+    void OpenAboutDialog() override { mApplication.openAboutDialog(); }
+
+private:
+    cApplication& mApplication;
+};
 
 // ---------------------------------------------------------------------------
 // Lifetime
@@ -140,6 +164,7 @@ cApplication::cApplication()
             Qt::QueuedConnection);
     connect(this, &cApplication::SetTouchscreenApplicationState, this, &cApplication::TouchscreenApplicationStateSlot,
             Qt::QueuedConnection);
+    connect(this, &cApplication::UserInterfaceDialogChanged, this, &cApplication::ServeTouchScreenDialog);
 
     const QSettings settings;
     mWindowedTouchScreen = settings.value(QLatin1String(gSettingsKeyWindowedTouchscreen), false).toBool();
@@ -287,6 +312,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     // The setup page's drive selector hands a chosen folder to it at once.
     cUSBDriveSelector::SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
+    CreateServices();
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
@@ -321,7 +347,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
                 mMainWindow->layout()->addWidget(mMainQmlView);
             mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
         }
-        mMainQmlView->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), this);
+        cUIServices::Attach(mMainQmlView->GetPageContext(), mServices);
     }
     mMainQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlView->show();
@@ -369,8 +395,8 @@ void cApplication::StopApplication()
         DeleteWindowedContainer(true);
     if (mMainQmlView)
     {
-        // The view's bindings must not outlive the object they read.
-        mMainQmlView->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), nullptr);
+        // The view's back ends must not outlive the services they reach.
+        cUIServices::Attach(mMainQmlView->GetPageContext(), nullptr);
         delete mMainQmlView;
         mMainQmlView = nullptr;
     }
@@ -380,7 +406,41 @@ void cApplication::StopApplication()
         mSurfaceQmlBackEnd = nullptr;
         Q_EMIT surfaceQmlBackEndChanged();
     }
+    DeleteServices();
     mUserInterfaceBuilt = false;
+}
+
+void cApplication::CreateServices()
+{
+    DeleteServices();
+    mProgramActions = new cProgramActions(*this);
+    mServices = new cProgramServices;
+    mServices->SetUIManagerHolder(cUIManagerHolder::Instance());
+    mServices->SetShell(mProgramActions);
+    mServices->SetProgramWindow(mProgramActions);
+    mTouchScreenForms = new cTouchScreenForms(*mServices);
+    RegisterTouchScreenFormAreas(*mTouchScreenForms);
+    KV_TRACE("Touch-screen forms: %s", qPrintable(mTouchScreenForms->Names().join(QLatin1String(", "))));
+    ServeTouchScreenDialog();
+}
+
+void cApplication::DeleteServices()
+{
+    delete mTouchScreenForms;
+    mTouchScreenForms = nullptr;
+    delete mServices;
+    mServices = nullptr;
+    delete mProgramActions;
+    mProgramActions = nullptr;
+}
+
+void cApplication::ServeTouchScreenDialog()
+{
+    if (!mServices)
+        return;
+    mServices->SetGlobalLayer(dynamic_cast<iFormGlobalLayer*>(mUserInterfaceDialog));
+    if (mUserInterfaceDialog)
+        cUIServices::Attach(mUserInterfaceDialog->Widget(), mServices);
 }
 
 void cApplication::DeleteWindowedContainer(bool storeGeometry)
@@ -389,9 +449,9 @@ void cApplication::DeleteWindowedContainer(bool storeGeometry)
         QSettings().setValue(QLatin1String(gSettingsKeyWindowedTouchscreenGeometry),
                              mWindowedContainer->saveGeometry());
     if (auto* left = qobject_cast<cQQuickWidgetWithOwnContext*>(mLeftPanel))
-        left->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), nullptr);
+        cUIServices::Attach(left->GetPageContext(), nullptr);
     if (auto* right = qobject_cast<cQQuickWidgetWithOwnContext*>(mRightPanel))
-        right->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), nullptr);
+        cUIServices::Attach(right->GetPageContext(), nullptr);
     delete mWindowedContainer;
     mWindowedContainer = nullptr;
     mLeftPanel = nullptr;
@@ -432,7 +492,7 @@ QWidget* cApplication::CreatePanel(QWidget* existing, QWidget* container, int wi
         panel = new cQQuickWidgetWithOwnContext(container);
     panel->setFixedSize(width, height);
     panel->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    panel->GetPageContext()->setContextProperty(QLatin1String(cApplicationContextProperty), this);
+    cUIServices::Attach(panel->GetPageContext(), mServices);
     return panel;
 }
 

@@ -47,6 +47,8 @@ class cApplicationPartFactory;
 class cApplicationRemoteProgram;
 class cApplicationSynchronisingProgram;
 class cKVNetTCPServer;
+class cProgramServices;
+class cTouchScreenForms;
 class cQQuickWidgetWithOwnContext;
 class cSurface;
 class cUSBHotPlugFileManager;
@@ -173,6 +175,11 @@ public:
     cYKBox* GetDedodUri() const { return mDedodUri; }
     cKVNetTCPServer* GetTCPServer() const { return mTCPServer; }
     cQQuickWidgetWithOwnContext* GetMainQmlView() const { return mMainQmlView; }
+    // The services every form and the main window's QML receive, and the
+    // touch screen's form makers (every area's, made from them); null
+    // outside StartApplication .. StopApplication.
+    cProgramServices* GetServices() const { return mServices; }
+    const cTouchScreenForms* GetTouchScreenForms() const { return mTouchScreenForms; }
     iTouchScreenDialog* GetUserInterfaceDialog() const { return mUserInterfaceDialog; }
     QWidget* GetWindowedContainer() const { return mWindowedContainer; }
     bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
@@ -250,6 +257,16 @@ private:
         cApplication& mApplication;
     };
 
+    // The shell's actions and the main window's, run on the application.
+    class cProgramActions;
+
+    // Makes the services and the form makers, every area's registered.
+    void CreateServices();
+    void DeleteServices();
+    // The services follow the touch-screen dialog: its global layer, and
+    // what it holds finds them.
+    void ServeTouchScreenDialog();
+
     // Keep the connection of the unit a discovery report concerns, for the lost-comms checks.
     const cDedodUriDiscoveryObject* RememberDedoduriConnection();
     const cSurfaceDiscoveryObject* RememberSurfaceConnection();
@@ -320,6 +337,9 @@ private:
     QWidget* mRightPanel = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     iUIManagerHolder* mUIManagerHolder = nullptr;
+    cProgramActions* mProgramActions = nullptr;
+    cProgramServices* mServices = nullptr;
+    cTouchScreenForms* mTouchScreenForms = nullptr;
     QObject* mSurfaceQmlBackEnd = nullptr;
     QPointer<cRemoteConnectionManager> mRemoteConnectionManager;
     cApplicationRemoteProgram* mRemoteProgram = nullptr;

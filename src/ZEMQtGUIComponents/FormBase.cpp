@@ -159,7 +159,7 @@ void cFormBase::AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer, boo
         mLocalLayerWidgets.removeAt(existing);
     }
     if (blocking)
-        cFormServices::ReleaseExternalController();
+        cFormServices::ReleaseExternalController(this);
     mLocalLayerWidgets.append({widget, rect, layer, blocking});
     if (mContextMenu && !IsContextMenuWidget(widget))
     {
@@ -209,7 +209,7 @@ void cFormBase::AddToGlobalLayer(QWidget* widget, QRect rect, eUILayer layer, bo
         return;
     }
     if (blocking)
-        cFormServices::ReleaseExternalController();
+        cFormServices::ReleaseExternalController(this);
     mFormHolder->PublicAddToGlobalLayer({widget, rect, layer, blocking});
 }
 
@@ -250,7 +250,7 @@ void cFormBase::AboutToHideForm()
 {
     emit AboutToHideFormSignal();
     mFormShown = false;
-    cFormServices::ReleaseExternalController();
+    cFormServices::ReleaseExternalController(this);
     CloseListSelectionWidgets();
     if (mContextMenu && mContextMenuEnabled)
         SetContextMenuEnabled(false);

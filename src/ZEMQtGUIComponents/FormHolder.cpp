@@ -28,6 +28,11 @@ cFormHolder::cFormHolder(eTouchScreenType type, cFormBase* form, QSize size)
     cUIUtility::SetTransparent(this);
 }
 
+cFormBase* cFormHolder::GetForm() const
+{
+    return mForm;
+}
+
 void cFormHolder::FormCanClose(cMenuHandlerBase* handler, int index)
 {
     if (mForm)
@@ -72,9 +77,15 @@ void cFormHolder::RemoveingFromLayer(QWidget* Widget)
     mLayout->RemoveFromLayer(Widget);
 }
 
+iFormGlobalLayer* cFormHolder::GlobalLayer() const
+{
+    // The form's services: attached to the form, or to something above it.
+    return cFormServices::GetGlobalLayer(mForm ? static_cast<const QObject*>(mForm.data()) : this);
+}
+
 void cFormHolder::PublicAddToGlobalLayer(sLayeredWidgetDetail detail)
 {
-    iFormGlobalLayer* dialog = cFormServices::GetGlobalLayer(mTouchScreenType);
+    iFormGlobalLayer* dialog = GlobalLayer();
     if (!dialog)
     {
         DebugErrTrace(cFormHolderSource, __LINE__, "void cFormHolder::PublicAddToGlobalLayer(sLayeredWidgetDetail)",
@@ -86,7 +97,7 @@ void cFormHolder::PublicAddToGlobalLayer(sLayeredWidgetDetail detail)
 
 void cFormHolder::PublicRemoveFromGlobalLayer(QWidget* widget)
 {
-    iFormGlobalLayer* dialog = cFormServices::GetGlobalLayer(mTouchScreenType);
+    iFormGlobalLayer* dialog = GlobalLayer();
     if (!dialog)
     {
         DebugErrTrace(cFormHolderSource, __LINE__, "void cFormHolder::PublicRemoveFromGlobalLayer(QWidget *)",

@@ -38,7 +38,7 @@ public:
     void InstallDragAndDropFramework(cDragAndDropFramework* framework) const;
     void Resize(QSize size);
 
-    cFormBase* GetForm() const { return mForm; }
+    cFormBase* GetForm() const;
     cLayeredWidgetLayout* GetLayout() const { return mLayout; }
     eTouchScreenType GetTouchScreenType() const { return mTouchScreenType; }
 
@@ -51,7 +51,12 @@ private slots:
     void RemoveingFromLayer(QWidget* Widget);
 
 private:
-    cFormBase* mForm;
+    // The dialog that owns the global layer, from the form's services; null
+    // when there is none.
+    iFormGlobalLayer* GlobalLayer() const;
+
+    // Cleared when the form goes before its holder.
+    QPointer<cFormBase> mForm;
     cLayeredWidgetLayout* mLayout;
     eTouchScreenType mTouchScreenType;
 };

@@ -1,41 +1,32 @@
 #include "ZEMQtGUIComponents/FormServices.h"
 
+#include "ZEMQtGUIComponents/UIManagerServices.h"
+
 #include <QWidget>
 
-iFormControllerRelease* cFormServices::mControllerRelease = nullptr;
-
-void cFormServices::SetGlobalLayer(iFormGlobalLayer* dialog)
+iFormGlobalLayer* cFormServices::GetGlobalLayer(const QObject* object)
 {
-    cGlobalLayer::Set(dialog);
+    return cUIServices::GlobalLayerFor(object);
 }
 
-iFormGlobalLayer* cFormServices::GetGlobalLayer(eTouchScreenType)
+void cFormServices::ReleaseExternalController(const QObject* object)
 {
-    return cGlobalLayer::Get();
-}
-
-void cFormServices::SetControllerRelease(iFormControllerRelease* manager)
-{
-    mControllerRelease = manager;
-}
-
-void cFormServices::ReleaseExternalController()
-{
-    if (mControllerRelease)
-        mControllerRelease->DisconnectCurrentWidget();
+    if (iFormControllerRelease* release = cUIServices::ControllerReleaseFor(object))
+        release->DisconnectCurrentWidget();
 }
 
 void cFormServices::ReleaseExternalControllerWithin(const QWidget* ancestor)
 {
-    if (!mControllerRelease || !ancestor)
+    iFormControllerRelease* release = ancestor ? cUIServices::ControllerReleaseFor(ancestor) : nullptr;
+    if (!release)
         return;
-    const QWidget* attached = qobject_cast<const QWidget*>(mControllerRelease->CurrentObject());
+    const QWidget* attached = qobject_cast<const QWidget*>(release->CurrentObject());
     if (attached && ancestor->isAncestorOf(attached))
-        mControllerRelease->DisconnectCurrentWidget();
+        release->DisconnectCurrentWidget();
 }
 
-void cFormServices::HideHelp()
+void cFormServices::HideHelp(const QObject* object)
 {
-    if (iFormGlobalLayer* dialog = cGlobalLayer::Get())
+    if (iFormGlobalLayer* dialog = cUIServices::GlobalLayerFor(object))
         dialog->HideHelp();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the form framework needs of the touch-screen shell, reached through
-// narrow interfaces the shell registers at start-up: the dialog that owns the
-// global layer, the external controller manager that forms make let go of
-// its control, and the form's context menu.
+// narrow interfaces the shell sets in a form's services object: the dialog
+// that owns the global layer, the external controller manager that forms
+// make let go of its control, and the form's context menu.
 
 #include "QtGUIComponents/Widgets/cGlobalLayer.h"
 
@@ -58,21 +58,21 @@ public:
     virtual void ForceClose() = 0;
 };
 
-// Registered by the shell (GUI thread); both may be absent, in tests and
-// before the touch screen is built.
+// What the form framework asks of the shell, through the services object
+// (cUIServices) of the object that asks: the shell's dialog and its
+// controller manager are set there, never process-wide. Either may be
+// absent (in tests, and before the touch screen is built); then nothing is
+// done. GUI thread only.
 class cFormServices
 {
 public:
-    // Every touch-screen type is answered with the one dialog of the process.
-    static void SetGlobalLayer(iFormGlobalLayer* dialog);
-    static iFormGlobalLayer* GetGlobalLayer(eTouchScreenType type);
-    static void SetControllerRelease(iFormControllerRelease* manager);
-    // Lets go of the attached control when a manager is registered.
-    static void ReleaseExternalController();
-    // Lets go only when the attached object is a widget inside the ancestor.
+    // The global layer the object's services carry; null when none.
+    static iFormGlobalLayer* GetGlobalLayer(const QObject* object);
+    // Lets go of the attached control, when the object's services have a
+    // controller manager.
+    static void ReleaseExternalController(const QObject* object);
+    // Lets go only when the attached object is a widget inside the ancestor
+    // (whose services are asked).
     static void ReleaseExternalControllerWithin(const QWidget* ancestor);
-    static void HideHelp();
-
-private:
-    static iFormControllerRelease* mControllerRelease;
+    static void HideHelp(const QObject* object);
 };

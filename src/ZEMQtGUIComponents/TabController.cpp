@@ -196,7 +196,7 @@ bool cTabControllerAbstract::CompleteTabChange(UBYTE index)
     mShownTabGroup->SetActiveTab(tab);
     DisplayTabContents(tab);
     TabChanged(index);
-    cFormServices::HideHelp();
+    cFormServices::HideHelp(dynamic_cast<const QObject*>(this));
     return true;
 }
 

@@ -39,6 +39,14 @@ const QObject* Above(const QObject* object)
     }
     return object->parent();
 }
+
+// One entry of the nearest services; null when none has any.
+template<typename T>
+T* EntryOf(const QObject* object, T* (cUIServices::*get)() const)
+{
+    const cUIServices* services = cUIServices::Of(object);
+    return services ? (services->*get)() : nullptr;
+}
 } // namespace UIManagerServicesDetail
 
 using namespace UIManagerServicesDetail;
@@ -80,26 +88,32 @@ iUIChannel* cUIServices::ChannelFor(const QObject* object, sChannelStripKey key)
 
 iUIUserPermissions* cUIServices::UserPermissionsFor(const QObject* object)
 {
-    const cUIServices* services = Of(object);
-    return services ? services->GetUserPermissions() : nullptr;
+    return EntryOf(object, &cUIServices::GetUserPermissions);
 }
 
 iUISceneClient* cUIServices::SceneClientFor(const QObject* object)
 {
-    const cUIServices* services = Of(object);
-    return services ? services->mSceneClient : nullptr;
+    return EntryOf(object, &cUIServices::GetSceneClient);
 }
 
 iUICopyPasteResetManager* cUIServices::CopyPasteResetManagerFor(const QObject* object)
 {
-    const cUIServices* services = Of(object);
-    return services ? services->mCopyPasteResetManager : nullptr;
+    return EntryOf(object, &cUIServices::GetCopyPasteResetManager);
 }
 
 iUIListenManager* cUIServices::ListenManagerFor(const QObject* object)
 {
-    const cUIServices* services = Of(object);
-    return services ? services->mListenManager : nullptr;
+    return EntryOf(object, &cUIServices::GetListenManager);
+}
+
+iFormGlobalLayer* cUIServices::GlobalLayerFor(const QObject* object)
+{
+    return EntryOf(object, &cUIServices::GetGlobalLayer);
+}
+
+iFormControllerRelease* cUIServices::ControllerReleaseFor(const QObject* object)
+{
+    return EntryOf(object, &cUIServices::GetControllerRelease);
 }
 
 void cUIServices::RegisterMetaTypes()

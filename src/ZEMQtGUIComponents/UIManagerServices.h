@@ -160,6 +160,8 @@ Q_SIGNALS:
 
 class cCPRHighlightWidget;
 class cListenHighlightWidget;
+class iFormControllerRelease;
+class iFormGlobalLayer;
 class cTargetHighlightBackEnd;
 class cListenHighlightBackEnd;
 
@@ -220,6 +222,12 @@ public:
     iUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     void SetListenManager(iUIListenManager* manager) { mListenManager = manager; }
     iUIListenManager* GetListenManager() const { return mListenManager; }
+    // The shell's dialog that owns the global layer, and the external
+    // controller manager that forms make let go of its control.
+    void SetGlobalLayer(iFormGlobalLayer* layer) { mGlobalLayer = layer; }
+    iFormGlobalLayer* GetGlobalLayer() const { return mGlobalLayer; }
+    void SetControllerRelease(iFormControllerRelease* release) { mControllerRelease = release; }
+    iFormControllerRelease* GetControllerRelease() const { return mControllerRelease; }
 
     // What an object inside a form reaches: null when it has no services or
     // they lack the entry.
@@ -229,6 +237,8 @@ public:
     static iUISceneClient* SceneClientFor(const QObject* object);
     static iUICopyPasteResetManager* CopyPasteResetManagerFor(const QObject* object);
     static iUIListenManager* ListenManagerFor(const QObject* object);
+    static iFormGlobalLayer* GlobalLayerFor(const QObject* object);
+    static iFormControllerRelease* ControllerReleaseFor(const QObject* object);
 
     // The meta types that cross queued connections.
     static void RegisterMetaTypes();
@@ -239,6 +249,8 @@ private:
     iUISceneClient* mSceneClient = nullptr;
     iUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     iUIListenManager* mListenManager = nullptr;
+    iFormGlobalLayer* mGlobalLayer = nullptr;
+    iFormControllerRelease* mControllerRelease = nullptr;
 };
 
 Q_DECLARE_METATYPE(eCopyPasteResetTarget)

@@ -9,12 +9,23 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QString>
 
 #include <gtest/gtest.h>
 
 namespace Gallery
 {
+// Set in a test program's environment: the program runs on an X server with
+// Qt Quick's default backend (OpenGL) instead of the offscreen software one
+// (TestMainGui.cpp), and its pictures are named <name>_OpenGL.
+constexpr char cOpenGLVariable[] = "VANTOR_TEST_OPENGL";
+
+inline QString PictureName(const QString& name)
+{
+    return qEnvironmentVariableIsEmpty(cOpenGLVariable) ? name : name + QStringLiteral("_OpenGL");
+}
+
 // Content: not null and not one colour all over (fully transparent counts as
 // one colour, whatever the colour channels of its pixels hold).
 inline ::testing::AssertionResult HasContent(const QImage& picture)
@@ -45,8 +56,10 @@ inline ::testing::AssertionResult Save(const QImage& picture, const QString& fol
                << folder.toStdString() << "/" << name.toStdString() << ": " << content.message();
     QDir dir(QCoreApplication::applicationDirPath());
     dir.mkpath(folder);
-    const QString path = dir.filePath(QStringLiteral("%1/%2.png").arg(folder, name));
-    if (!picture.save(path))
+    const QString path = dir.filePath(QStringLiteral("%1/%2.png").arg(folder, PictureName(name)));
+    // Whole or not at all: another test program may read it meanwhile.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
         return ::testing::AssertionFailure() << "could not write " << path.toStdString();
     return ::testing::AssertionSuccess();
 }

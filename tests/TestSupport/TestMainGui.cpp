@@ -1,3 +1,5 @@
+#include "TestSupport/GalleryImages.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,9 @@ int main(int argc, char* argv[])
     qputenv("VANTOR_TCP_MIDI_PORT", "0");
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("QT_QUICK_BACKEND", "software");
+    // The OpenGL run keeps Qt Quick's default backend.
+    if (qEnvironmentVariableIsEmpty(Gallery::cOpenGLVariable))
+        qputenv("QT_QUICK_BACKEND", "software");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

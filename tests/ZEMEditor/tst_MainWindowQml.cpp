@@ -7,11 +7,15 @@
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/cApplicationLauncher.h"
+#include "ZEMEditor/cProgramServices.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -181,6 +185,15 @@ protected:
         return nullptr;
     }
 
+    static QMessageBox* OpenMessageBox()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget))
+                if (box->isVisible())
+                    return box;
+        return nullptr;
+    }
+
     cQmlWarningRecorder* mRecorder = nullptr;
 };
 
@@ -224,6 +237,53 @@ TEST_F(MainWindowQml, ConnectedProgram_LoadsMainQml_WithTheSystemTabAndItsUSBRow
     EXPECT_FALSE(stages.TimedOut());
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(checked);
+}
+
+TEST_F(MainWindowQml, TheServicesHoldEveryAreasForms_AndTheAboutKeyReachesTheProgramThroughThem)
+{
+    bool checked = false;
+    QString aboutTitle;
+    cMainWindowStages stages({
+        [&](cApplication* application) {
+            if (!Connected(application))
+                return false;
+            cProgramServices* services = application->GetServices();
+            const cTouchScreenForms* forms = application->GetTouchScreenForms();
+            EXPECT_TRUE(services && forms);
+            auto* about = qobject_cast<QQuickItem*>(Find(application, "aboutButton"));
+            if (!services || !forms || !about)
+                return true;
+            EXPECT_TRUE(forms->Names().contains(QStringLiteral("LostCommsForm")))
+                << forms->Names().join(' ').toStdString();
+            EXPECT_EQ(&forms->Services(), services);
+            EXPECT_EQ(services->GetUIManagerHolder(), cUIManagerHolder::Instance());
+            EXPECT_TRUE(services->GetShell());
+            EXPECT_TRUE(services->GetProgramWindow());
+            // The main window's scene finds them through its view.
+            EXPECT_EQ(cUIServices::Of(Root(application)), services);
+            // The key's back end finds the program through the view's
+            // services. The about box waits in a loop of its own: clicked
+            // from outside this poll, so that the next stage runs meanwhile.
+            QTimer::singleShot(0, about, [application, about]() { Click(application, about); });
+            checked = true;
+            return true;
+        },
+        [&](cApplication*) {
+            QMessageBox* box = OpenMessageBox();
+            if (!box)
+                return false;
+            aboutTitle = box->windowTitle();
+            box->accept();
+            return true;
+        },
+        [&](cApplication*) { return !OpenMessageBox(); },
+    });
+    const int result = RunProgram(*qApp);
+
+    EXPECT_FALSE(stages.TimedOut());
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(aboutTitle.toStdString(), "About Qirvo Vantor");
 }
 
 TEST_F(MainWindowQml, SelectUSBDrive_OpensAFolderChooserAtTheDrive_AndTheChosenFolderShowsInTheRow)

@@ -68,6 +68,11 @@ TEST_P(ProgramOnDisplay, MainWindowQmlLoadsWithoutAWarning_AndANormalStartLogsNo
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     const QStringList errors = program.Errors();
     EXPECT_EQ(errors.size(), 0) << errors.join(QLatin1Char('\n')).toStdString();
+    // The program made its services and every area's form makers at start.
+    const QStringList forms = program.Trace().filter(QStringLiteral("Touch-screen forms: "));
+    EXPECT_EQ(forms.size(), 1) << program.Trace().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(!forms.isEmpty() && forms.first().contains(QLatin1String("LostCommsForm")))
+        << forms.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(ended);
     EXPECT_EQ(program.ExitCode(), 0) << program.ErrorOutput().toStdString();
 }

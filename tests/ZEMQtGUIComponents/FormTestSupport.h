@@ -13,6 +13,7 @@
 #include "ZEMQtGUIComponents/FormBase.h"
 #include "ZEMQtGUIComponents/FormHolder.h"
 #include "ZEMQtGUIComponents/FormServices.h"
+#include "ZEMQtGUIComponents/UIManagerServices.h"
 #include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
 
 #include <QCoreApplication>
@@ -223,9 +224,9 @@ public:
     std::vector<eFormPosition> mShown;
 };
 
-// Fonts at scale 1, flat graphics behind a fresh cache, the stand-in
-// controller registered; the global layer is registered by the tests that
-// want one.
+// Fonts at scale 1, flat graphics behind a fresh cache, services with the
+// stand-in controller; the tests attach them where they want them and set
+// the global layer when they want one.
 class cFormTest : public ::testing::Test
 {
 protected:
@@ -235,18 +236,17 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = &mGraphics;
-        cFormServices::SetControllerRelease(&mController);
-        cFormServices::SetGlobalLayer(nullptr);
+        mServices.SetControllerRelease(&mController);
     }
     void TearDown() override
     {
-        cFormServices::SetControllerRelease(nullptr);
-        cFormServices::SetGlobalLayer(nullptr);
         cScreenScaling::SetScalingFactor(1.0);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = nullptr;
     }
     cFlatGraphics mGraphics;
     cStandInController mController;
+    // Reached by what a test attaches it to (cUIServices::Attach).
+    cUIServices mServices;
 };
 } // namespace FormTest

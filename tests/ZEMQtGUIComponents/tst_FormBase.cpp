@@ -106,6 +106,7 @@ protected:
     {
         mForm = new cRecordingForm;
         mHolder.reset(new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600)));
+        cUIServices::Attach(mHolder.get(), &mServices);
         mHolder->show();
         mHolder->AboutToShowForm();
         mForm->mCalls.clear();
@@ -371,7 +372,8 @@ TEST_F(FormHolder, Construction_ReachesExistingChildren)
 TEST_F(FormHolder, LocalWidgetsClipToTheHolderAndGlobalOnesCoverTheDialog)
 {
     cStandInDialog dialog;
-    cFormServices::SetGlobalLayer(&dialog);
+    mServices.SetGlobalLayer(&dialog);
+    cUIServices::Attach(&dialog, &mServices);
     cTwoFormHandler handler(&dialog);
     handler.SetCurrentForm(0);
     dialog.show();
@@ -406,6 +408,28 @@ TEST_F(FormHolder, GlobalRequests_WithoutDialog_AreTracedAndDropped)
     form->AddToGlobalLayer(&widget, QRect(0, 0, 5, 5), UI_LAYER_13, false);
     holder.PublicRemoveFromGlobalLayer(&widget);
     EXPECT_TRUE(trace.Contains("Request to AddToGlobalLayer when user interface dialog is NULL"));
+    EXPECT_TRUE(trace.Contains("Request to RemoveFromGlobalLayer when user interface dialog is NULL"));
+    widget.setParent(nullptr);
+}
+
+TEST_F(FormHolder, TheGlobalLayerComesFromTheFormsServices_AndAFormDeletedFirstIsNoLongerReached)
+{
+    cStandInDialog dialog;
+    mServices.SetGlobalLayer(&dialog);
+    auto* form = new cRecordingForm;
+    cUIServices::Attach(form, &mServices);
+    // No parent: only the form has services.
+    cFormHolder holder(TOUCH_SCREEN_TYPE_UNIFIED, form, QSize(790, 600));
+    QWidget widget;
+    form->AddToGlobalLayer(&widget, QRect(0, 0, 5, 5), UI_LAYER_13, false);
+    EXPECT_EQ(dialog.mGlobalAdds, std::vector<QWidget*>{&widget});
+
+    delete form;
+    EXPECT_EQ(holder.GetForm(), nullptr);
+    holder.AboutToShowForm();
+    holder.AboutToHideForm();
+    cTraceCapture trace;
+    holder.PublicRemoveFromGlobalLayer(&widget);
     EXPECT_TRUE(trace.Contains("Request to RemoveFromGlobalLayer when user interface dialog is NULL"));
     widget.setParent(nullptr);
 }

@@ -88,7 +88,8 @@ protected:
         QPalette colours = mDialog->palette();
         colours.setColor(QPalette::Window, cDialogColour);
         mDialog->setPalette(colours);
-        cFormServices::SetGlobalLayer(mDialog.get());
+        mServices.SetGlobalLayer(mDialog.get());
+        cUIServices::Attach(mDialog.get(), &mServices);
         mHandler.reset(new cOneFormHandler(mDialog.get()));
         mHandler->SetCurrentForm(0);
         mDialog->show();

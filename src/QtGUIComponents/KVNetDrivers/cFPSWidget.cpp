@@ -34,9 +34,10 @@ void cFPSNetObject::ActionTick()
     mWidget->Tick();
 }
 
-cFPSWidget::cFPSWidget(const char* name, bool globalLayer)
+cFPSWidget::cFPSWidget(const char* name, bool globalLayer, iFormGlobalLayer* dialog)
     : QWidget(nullptr)
     , mGlobalLayer(globalLayer)
+    , mDialog(dialog)
 {
     setObjectName(QString::fromUtf8(name));
     setStyleSheet("background-color: rgb(50, 250, 50);");
@@ -44,8 +45,8 @@ cFPSWidget::cFPSWidget(const char* name, bool globalLayer)
     mClock.start();
     if (mGlobalLayer)
     {
-        if (iFormGlobalLayer* dialog = cGlobalLayer::Get())
-            dialog->PublicAddToGlobalLayer({this, cFPSStripRect, UI_LAYER_16, false});
+        if (mDialog)
+            mDialog->PublicAddToGlobalLayer({this, cFPSStripRect, UI_LAYER_16, false});
         else
             KV_ERR("Request to AddToGlobalLayer when user interface dialog is NULL");
     }
@@ -61,8 +62,8 @@ cFPSWidget::~cFPSWidget()
 {
     if (mGlobalLayer)
     {
-        if (iFormGlobalLayer* dialog = cGlobalLayer::Get())
-            dialog->PublicRemoveFromGlobalLayer(this);
+        if (mDialog)
+            mDialog->PublicRemoveFromGlobalLayer(this);
         else
             KV_ERR("Request to RemoveFromGlobalLayer when user interface dialog is NULL");
     }

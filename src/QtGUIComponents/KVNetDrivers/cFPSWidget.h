@@ -17,6 +17,7 @@
 #include <limits>
 
 class cFPSWidget;
+class iFormGlobalLayer;
 
 class cFPSNetObject : public cNetObject
 {
@@ -33,9 +34,10 @@ private:
 class cFPSWidget : public QWidget
 {
 public:
-    // With the global-layer flag the strip sits on the touch-screen dialog's
-    // global layer, otherwise it is a plain top-level widget.
-    cFPSWidget(const char* name, bool globalLayer);
+    // With the global-layer flag the strip sits on the global layer of the
+    // touch-screen dialog given (its services' one; none is traced),
+    // otherwise it is a plain top-level widget.
+    cFPSWidget(const char* name, bool globalLayer, iFormGlobalLayer* dialog = nullptr);
     ~cFPSWidget() override;
 
     // Message-pump thread: one tick.
@@ -65,6 +67,7 @@ private:
     void TakeWindowSample();
 
     bool mGlobalLayer;
+    iFormGlobalLayer* mDialog;
     cFPSNetObject* mNetObject = nullptr;
     int mPaints = 0;
     int mMissed = 0;

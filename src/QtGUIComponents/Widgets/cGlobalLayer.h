@@ -1,8 +1,9 @@
 #pragma once
 
 // The touch-screen dialog's global layer, which covers the whole screen. The
-// shell registers its dialog at start-up (GUI thread); it may be absent, in
-// tests and before the touch screen is built.
+// shell hands its dialog to what places widgets there through the services
+// object of the user interface (GUI thread); it may be absent, in tests and
+// before the touch screen is built.
 
 #include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
 
@@ -16,11 +17,4 @@ public:
     virtual void PublicRemoveFromGlobalLayer(QWidget* widget) = 0;
     // Closes any help bubble; a completed tab change asks for it.
     virtual void HideHelp() {}
-};
-
-class cGlobalLayer
-{
-public:
-    static void Set(iFormGlobalLayer* dialog);
-    static iFormGlobalLayer* Get();
 };

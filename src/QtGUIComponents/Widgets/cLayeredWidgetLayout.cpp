@@ -2,7 +2,6 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/cColouredWidget.h"
-#include "QtGUIComponents/Widgets/cGlobalLayer.h"
 
 #include <QMetaMethod>
 #include <QWidget>
@@ -182,19 +181,4 @@ void cLayeredWidgetLayout::ValidateStack()
             above = widget;
         }
     }
-}
-
-namespace
-{
-iFormGlobalLayer* gRegisteredGlobalLayer = nullptr;
-} // namespace
-
-void cGlobalLayer::Set(iFormGlobalLayer* dialog)
-{
-    gRegisteredGlobalLayer = dialog;
-}
-
-iFormGlobalLayer* cGlobalLayer::Get()
-{
-    return gRegisteredGlobalLayer;
 }

@@ -3,9 +3,10 @@
 // The one object through which the touch screen's forms and their back ends
 // receive their services: the program makes it, fills it in and hands it to
 // every area's forms (see cTouchScreenForms). It carries the UI manager
-// holder, the engine's and the surface's name prefixes, the graphics, the
-// global layer and the shell's own actions, and, as a cUIServices, what the
-// overlays, highlights and list rows inside a form reach. A form attaches it
+// holder, the engine's and the surface's name prefixes, the graphics and the
+// shell's own actions, and, as a cUIServices, what the overlays, highlights,
+// list rows and form holders inside a form reach (the global layer among
+// them). A form attaches it
 // to itself first thing (cUIServices::Attach), so that everything it holds
 // finds it through its parents.
 //
@@ -19,7 +20,6 @@
 class cGraphicsFactory;
 class cUIManagerHolder;
 class cUIUserProfileManager;
-class iFormGlobalLayer;
 
 // What the shell itself does when a form asks: end the program's run and
 // power down, or start the application again.
@@ -47,8 +47,6 @@ public:
     const QString& GetSurfacePrefix() const { return mSurfacePrefix; }
     void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
     cGraphicsFactory* GetGraphics() const { return mGraphics; }
-    void SetGlobalLayer(iFormGlobalLayer* layer) { mGlobalLayer = layer; }
-    iFormGlobalLayer* GetGlobalLayer() const { return mGlobalLayer; }
     void SetShell(iTouchScreenShell* shell) { mShell = shell; }
     iTouchScreenShell* GetShell() const { return mShell; }
 
@@ -77,7 +75,6 @@ private:
     QString mEnginePrefix;
     QString mSurfacePrefix;
     cGraphicsFactory* mGraphics = nullptr;
-    iFormGlobalLayer* mGlobalLayer = nullptr;
     iTouchScreenShell* mShell = nullptr;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;

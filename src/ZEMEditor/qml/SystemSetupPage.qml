@@ -34,6 +34,11 @@ Rectangle {
         id: usbDriveSelector
     }
 
+    // The help and about keys open the program's manual and about box.
+    ProgramWindow {
+        id: programWindow
+    }
+
     // The keys at the top right.
     Row {
         id: topRightKeys
@@ -53,8 +58,8 @@ Rectangle {
             fontFamily: systemSetupPage.fontFamily
             fontPixelSize: systemSetupPage.buttonFontSize
             onOnChanged: {
-                if (!on && !cancelled && typeof _application !== "undefined" && _application)
-                    _application.openHelpManual()
+                if (!on && !cancelled)
+                    programWindow.openHelpManual()
             }
         }
 
@@ -68,8 +73,8 @@ Rectangle {
             fontFamily: systemSetupPage.fontFamily
             fontPixelSize: systemSetupPage.buttonFontSize
             onOnChanged: {
-                if (!on && !cancelled && typeof _application !== "undefined" && _application)
-                    _application.openAboutDialog()
+                if (!on && !cancelled)
+                    programWindow.openAboutDialog()
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import KVQml 1.0
 
 // The main window's scene. Laid out in design units of 2732 x 2048 and scaled
 // to the window; the application learns the two scaling factors from it.
@@ -13,21 +14,14 @@ Item {
 
     readonly property real widthFactor: width > 0 ? width / implicitWidth : 1
     readonly property real heightFactor: height > 0 ? height / implicitHeight : 1
-    readonly property bool hasApplication: typeof _application !== "undefined" && _application !== null
 
     implicitWidth: 2732
     implicitHeight: 2048
 
-    Binding {
-        target: mainApplicationWindow.hasApplication ? _application : null
-        property: "widthScalingFactor"
-        value: mainApplicationWindow.width / 2732
-    }
-
-    Binding {
-        target: mainApplicationWindow.hasApplication ? _application : null
-        property: "heightScalingFactor"
-        value: mainApplicationWindow.height / 2048
+    // Tells the program the scene's scale.
+    ProgramWindow {
+        widthScalingFactor: mainApplicationWindow.width / 2732
+        heightScalingFactor: mainApplicationWindow.height / 2048
     }
 
     Rectangle {

@@ -92,15 +92,13 @@ TEST_F(FPSWidget, OnTheGlobalLayerItAsksTheDialogOrTracesThatThereIsNone)
         EXPECT_TRUE(capture.Contains("Request to RemoveFromGlobalLayer when user interface dialog is NULL"));
     }
     cRecordingGlobalLayer dialog;
-    cGlobalLayer::Set(&dialog);
-    auto* strip = new cFPSWidget("Global FPS Widget", true);
+    auto* strip = new cFPSWidget("Global FPS Widget", true, &dialog);
     ASSERT_EQ(dialog.mAdded.size(), 1u);
     EXPECT_EQ(dialog.mAdded[0].mWidget, strip);
     EXPECT_EQ(dialog.mAdded[0].mGeometry, QRect(0, 0, 200, 10));
     EXPECT_EQ(dialog.mAdded[0].mLayer, UI_LAYER_16);
     EXPECT_FALSE(dialog.mAdded[0].mBlocking);
     delete strip;
-    cGlobalLayer::Set(nullptr);
     ASSERT_EQ(dialog.mRemoved.size(), 1u);
     EXPECT_EQ(dialog.mRemoved[0], strip);
 }

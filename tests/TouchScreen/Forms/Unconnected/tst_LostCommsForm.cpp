@@ -62,14 +62,13 @@ protected:
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
-        cFormServices::SetGlobalLayer(&mGlobalLayer);
+        mServices.SetGlobalLayer(&mGlobalLayer);
         mServices.SetShell(&mShell);
         RegisterUnconnectedForms(mForms);
     }
     void TearDown() override
     {
         Hide();
-        cFormServices::SetGlobalLayer(nullptr);
         UninstallProjectGraphics();
         cTouchScreenFontManager::Cleanup();
     }

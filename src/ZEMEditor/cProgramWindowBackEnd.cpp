@@ -1,0 +1,52 @@
+#include "ZEMEditor/cProgramWindowBackEnd.h"
+
+#include "ZEMEditor/cProgramServices.h"
+
+void cProgramWindowBackEnd::setWidthScalingFactor(qreal factor)
+{
+    mWidthGiven = true;
+    if (factor == mWidthScalingFactor)
+        return;
+    mWidthScalingFactor = factor;
+    Send();
+    emit widthScalingFactorChanged();
+}
+
+void cProgramWindowBackEnd::setHeightScalingFactor(qreal factor)
+{
+    mHeightGiven = true;
+    if (factor == mHeightScalingFactor)
+        return;
+    mHeightScalingFactor = factor;
+    Send();
+    emit heightScalingFactorChanged();
+}
+
+void cProgramWindowBackEnd::openHelpManual()
+{
+    if (iProgramWindow* window = cProgramServices::ProgramWindowFor(this))
+        window->OpenHelpManual();
+}
+
+void cProgramWindowBackEnd::openAboutDialog()
+{
+    if (iProgramWindow* window = cProgramServices::ProgramWindowFor(this))
+        window->OpenAboutDialog();
+}
+
+void cProgramWindowBackEnd::componentComplete()
+{
+    mComplete = true;
+    Send();
+}
+
+void cProgramWindowBackEnd::Send() const
+{
+    if (!mComplete)
+        return;
+    iProgramWindow* window = cProgramServices::ProgramWindowFor(this);
+    if (window && mWidthGiven)
+        window->SetWidthScalingFactor(static_cast<float>(mWidthScalingFactor));
+    if (window && mHeightGiven)
+        window->SetHeightScalingFactor(static_cast<float>(mHeightScalingFactor));
+}

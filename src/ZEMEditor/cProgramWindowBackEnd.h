@@ -1,0 +1,50 @@
+#pragma once
+
+// The main window's scene's way to the program (QML "ProgramWindow", KVQml
+// 1.0): the scale it is shown at goes to the program, and the help and about
+// keys open the program's manual and about box. It finds the program through
+// the services object attached to its view's context; without one (a page
+// shown on its own) it does nothing. GUI thread only.
+
+#include <QObject>
+#include <QQmlParserStatus>
+
+class cProgramWindowBackEnd : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(
+        qreal widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY widthScalingFactorChanged)
+    Q_PROPERTY(qreal heightScalingFactor READ heightScalingFactor WRITE setHeightScalingFactor NOTIFY
+                   heightScalingFactorChanged)
+
+public:
+    using QObject::QObject;
+
+    qreal widthScalingFactor() const { return mWidthScalingFactor; }
+    qreal heightScalingFactor() const { return mHeightScalingFactor; }
+    // A value given goes to the program as it changes and once the object
+    // is complete; one never given (a page that only uses the keys) does
+    // not.
+    void setWidthScalingFactor(qreal factor);
+    void setHeightScalingFactor(qreal factor);
+
+    Q_INVOKABLE void openHelpManual();
+    Q_INVOKABLE void openAboutDialog();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void widthScalingFactorChanged();
+    void heightScalingFactorChanged();
+
+private:
+    void Send() const;
+
+    qreal mWidthScalingFactor = 1.0;
+    qreal mHeightScalingFactor = 1.0;
+    bool mWidthGiven = false;
+    bool mHeightGiven = false;
+    bool mComplete = false;
+};

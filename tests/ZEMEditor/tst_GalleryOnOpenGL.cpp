@@ -1,0 +1,111 @@
+// The project graphics' QML picture (ProjectGraphicsGallery/
+// QmlThroughProvider.png), which the component tests draw offscreen with Qt
+// Quick's software backend, drawn once more on an X server of its own with
+// Qt Quick's default backend: OpenGL, on Mesa's software rasteriser. The
+// component test program runs that one test twice, offscreen and on the X
+// server; the second run names its picture QmlThroughProvider_OpenGL.png.
+// Both runs check the test's own probes; here the two pictures are held to
+// each other.
+
+#include "cProgramProcess.h"
+
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace GalleryOnOpenGLTest
+{
+constexpr char cTest[] = "ProjectGraphicsQml.ImagesThroughTheProviderShowThePaintedColours";
+constexpr int cRunTimeoutMs = ProgramProcess::cStartTimeoutMs;
+
+// The key's face, the black beside it, the meter's low segment and the
+// fader knob's face.
+const QPoint cProbes[] = {{2, 20}, {40, 20}, {103, 215}, {140, 30}};
+
+struct sRun
+{
+    bool mEnded = false;
+    int mExitCode = -1;
+    QString mOutput;
+};
+
+// The component test program, running only the test, on the platform given;
+// with an X display it keeps Qt Quick's default backend.
+sRun RunComponentTest(const QString& platform, const QString& xDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.remove(QLatin1String(Gallery::cOpenGLVariable));
+    environment.remove(QStringLiteral("DISPLAY"));
+    if (!xDisplay.isEmpty())
+    {
+        environment.insert(QStringLiteral("DISPLAY"), xDisplay);
+        environment.insert(QLatin1String(Gallery::cOpenGLVariable), QStringLiteral("1"));
+        environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+        // The scene graph names the OpenGL renderer it draws with.
+        environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
+    }
+    // What the graphics stack keeps to the end is not this test's matter.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + ":detect_leaks=0");
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(VANTOR_COMPONENT_TESTS_PATH),
+                  {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(cTest))});
+    sRun run;
+    run.mEnded = process.waitForFinished(cRunTimeoutMs);
+    if (!run.mEnded)
+    {
+        process.kill();
+        process.waitForFinished(ProgramProcess::cQuitTimeoutMs);
+    }
+    run.mOutput = QString::fromLocal8Bit(process.readAll()) + process.errorString();
+    run.mExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+QImage Picture(const QString& name)
+{
+    const QDir folder(QFileInfo(QStringLiteral(VANTOR_COMPONENT_TESTS_PATH)).absoluteDir());
+    return QImage(folder.filePath(QStringLiteral("ProjectGraphicsGallery/%1.png").arg(name)));
+}
+} // namespace GalleryOnOpenGLTest
+
+using namespace GalleryOnOpenGLTest;
+
+TEST(GalleryOnOpenGL, QmlPictureDrawnWithOpenGLOnAnXServer_AgreesWithTheOffscreenOne)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+
+    const sRun offscreen = RunComponentTest(QStringLiteral("offscreen"), QString());
+    ASSERT_TRUE(offscreen.mEnded && offscreen.mExitCode == 0) << offscreen.mOutput.toStdString();
+    const sRun openGL = RunComponentTest(QStringLiteral("xcb"), display);
+    ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("GL_RENDERER"))) << "Qt Quick drew without OpenGL:\n"
+                                                                       << openGL.mOutput.toStdString();
+
+    const QImage soft = Picture(QStringLiteral("QmlThroughProvider"));
+    const QImage gl = Picture(QStringLiteral("QmlThroughProvider_OpenGL"));
+    EXPECT_TRUE(Gallery::HasContent(gl));
+    ASSERT_EQ(gl.size(), soft.size());
+    for (const QPoint& probe : cProbes)
+        EXPECT_TRUE(ColourProbe::Near(gl.pixelColor(probe), soft.pixelColor(probe), 12))
+            << probe.x() << "," << probe.y() << ": " << ColourProbe::Describe(gl.pixelColor(probe)) << " vs "
+            << ColourProbe::Describe(soft.pixelColor(probe));
+}
