@@ -376,7 +376,7 @@ TEST_F(FactoryButton2Qml, OnFollowsPressAndRelease_AndAKeySlidOffIsCancelled)
         cQQuickWidgetWithOwnContext view(nullptr);
         view.setResizeMode(QQuickWidget::SizeRootObjectToView);
         view.resize(200, 80);
-        view.setSource(QUrl(QStringLiteral("qrc:/qml/FactoryButton2.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/qml/controls/FactoryButton2.qml")));
         QQuickItem* key = view.rootObject();
         ASSERT_TRUE(key);
         view.show();
