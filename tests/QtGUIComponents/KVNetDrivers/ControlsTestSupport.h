@@ -13,19 +13,18 @@
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMQtGUIComponents/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/cProjectGraphicsFactory.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -42,40 +41,6 @@
 
 namespace ControlsTest
 {
-// Every warning of the QML engine, and every message from QML code.
-class cQmlWarnings
-{
-public:
-    explicit cQmlWarnings(QQmlEngine& engine)
-    {
-        sCurrent = this;
-        mPrevious = qInstallMessageHandler(&cQmlWarnings::Handler);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const QQmlError& warning : warnings)
-                mWarnings.append(warning.toString());
-        });
-    }
-    ~cQmlWarnings()
-    {
-        qInstallMessageHandler(mPrevious);
-        sCurrent = nullptr;
-    }
-    QStringList mWarnings;
-
-private:
-    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        const bool fromQml = (context.category && QByteArray(context.category).startsWith("qml")) ||
-                             message.contains(QLatin1String("qrc:")) || message.contains(QLatin1String(".qml"));
-        if (sCurrent && fromQml && type != QtDebugMsg && type != QtInfoMsg)
-            sCurrent->mWarnings.append(message);
-        if (sCurrent && sCurrent->mPrevious)
-            sCurrent->mPrevious(type, context, message);
-    }
-    static inline cQmlWarnings* sCurrent = nullptr;
-    QtMessageHandler mPrevious = nullptr;
-};
-
 inline QColor PixelAt(const QImage& image, QPointF at)
 {
     return image.pixelColor(at.toPoint());

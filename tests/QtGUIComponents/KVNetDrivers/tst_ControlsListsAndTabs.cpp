@@ -4,7 +4,7 @@
 
 #include "ControlsTestSupport.h"
 
-#include <QQmlProperty>
+#include <QByteArray>
 
 #include <algorithm>
 #include <vector>
