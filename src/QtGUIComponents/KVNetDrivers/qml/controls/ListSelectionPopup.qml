@@ -5,13 +5,10 @@ import QtQuick 2.12
 // the descriptions below the widget (above it when there is no room
 // below). A touched row is the choice: "chosen(index)" comes once, with an
 // index of the list, and nothing more comes from this popup afterwards.
-// The list goes with its "owner".
 Item {
     id: popup
     objectName: "listSelectionPopup"
 
-    // The selector that opened the list: the list goes when it goes.
-    property Item owner: null
     property var descriptions: []
     property int currentIndex: -1
     // Where the widget lies, in the parent's coordinates.
@@ -29,11 +26,6 @@ Item {
     signal closeRequested()
 
     anchors.fill: parent
-
-    onOwnerChanged: {
-        if (owner === null)
-            popup.destroy()
-    }
 
     function choose(index) {
         if (answered || index < 0 || index >= popup.descriptions.length)

@@ -72,7 +72,6 @@ Item {
         }
         const at = selector.mapToItem(host, 0, 0)
         popup = popupComponent.createObject(host, {
-            "owner": selector,
             "descriptions": descriptions,
             "currentIndex": currentIndex,
             "anchorRect": Qt.rect(at.x, at.y, selector.width, selector.height),
