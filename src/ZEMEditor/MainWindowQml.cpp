@@ -1,5 +1,6 @@
 #include "ZEMEditor/MainWindowQml.h"
 
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
 #include "ZEMEditor/cProgramWindowBackEnd.h"
 
@@ -15,6 +16,8 @@ void RegisterMainWindowQml()
 
     // The resources of a static library are linked only when named.
     Q_INIT_RESOURCE(MainWindow);
+    // The System tab's keys are the shared controls of "qrc:/qml/controls".
+    RegisterKVNetDriversQmlTypes();
     // The System tab hosts the offline pages and the USB drive selector.
     RegisterOfflineSystemQmlTypes();
     // The scene's way to the program, through the services of its view.

@@ -23,6 +23,7 @@
 #include <QQuickItem>
 #include <QSettings>
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 
 #include <QStringList>
@@ -84,43 +85,14 @@ private:
 
 // Every QML warning and error of the run, from the shared engine and from
 // what the pages print.
-class cQmlWarningRecorder
+class cQmlWarningRecorder : public cQmlWarnings
 {
 public:
     cQmlWarningRecorder()
+        : cQmlWarnings(*cQMLEngineManager::Instance()->GetEngine())
     {
-        sRecorder = this;
-        mPreviousHandler = qInstallMessageHandler(&cQmlWarningRecorder::Handler);
-        QObject::connect(cQMLEngineManager::Instance()->GetEngine(), &QQmlEngine::warnings,
-                         [this](const QList<QQmlError>& warnings) {
-                             for (const QQmlError& warning : warnings)
-                                 mWarnings.append(warning.toString());
-                         });
     }
-    ~cQmlWarningRecorder()
-    {
-        qInstallMessageHandler(mPreviousHandler);
-        sRecorder = nullptr;
-    }
-
-    QStringList mWarnings;
-
-private:
-    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        const bool fromQml = (context.category && QByteArray(context.category).startsWith("qml")) ||
-                             message.contains(QLatin1String("qrc:"));
-        if (sRecorder && fromQml && type != QtDebugMsg && type != QtInfoMsg)
-            sRecorder->mWarnings.append(message);
-        if (sRecorder && sRecorder->mPreviousHandler)
-            sRecorder->mPreviousHandler(type, context, message);
-    }
-
-    static cQmlWarningRecorder* sRecorder;
-    QtMessageHandler mPreviousHandler = nullptr;
 };
-
-cQmlWarningRecorder* cQmlWarningRecorder::sRecorder = nullptr;
 
 class MainWindowQml : public cProgramFixture
 {
@@ -436,7 +408,7 @@ TEST_F(FactoryButton2Qml, OnFollowsPressAndRelease_AndAKeySlidOffIsCancelled)
         cQQuickWidgetWithOwnContext view(nullptr);
         view.setResizeMode(QQuickWidget::SizeRootObjectToView);
         view.resize(200, 80);
-        view.setSource(QUrl(QStringLiteral("qrc:/qml/FactoryButton2.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/qml/controls/FactoryButton2.qml")));
         QQuickItem* key = view.rootObject();
         ASSERT_TRUE(key);
         view.show();

@@ -33,10 +33,10 @@ constexpr int cChangeTimeoutMs = 20000;
 const QColor cTabBarColour(19, 22, 28);
 const QColor cPageColour(75, 89, 91);
 const QColor cCheckedTitleColour(1, 173, 239);
-// The face the graphics factory draws for the page's keys
-// ("EDITOR_BLUE_WHITE_RECT_BUTTON"); until that picture arrives (it loads
-// asynchronously) a key shows its dark stand-in frame.
-const QColor cKeyFaceColour(3, 172, 238);
+// The face the graphics factory draws for the page's keys while they are
+// off ("EDITOR_BLUE_WHITE_RECT_BUTTON *OFF*"); until that picture arrives
+// (it loads asynchronously) a key shows nothing.
+const QColor cKeyFaceColour(216, 216, 216);
 // Qt Quick Controls' default style draws an open box's list on white.
 const QColor cListColour(255, 255, 255);
 

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import KVQml 1.0
+import "qrc:/qml/controls" as Controls
 
 // The "System" tab of the main window: the help and about keys, the folder
 // that stands for the USB drive, and the inner tabs with the offline system.
@@ -48,9 +49,10 @@ Rectangle {
         anchors.rightMargin: systemSetupPage.margin
         spacing: systemSetupPage.margin
 
-        FactoryButton2 {
+        Controls.FactoryButton2 {
             id: manualButton
             objectName: "manualButton"
+            latching: false
             width: 0.66 * systemSetupPage.buttonWidth
             height: systemSetupPage.buttonHeight
             styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
@@ -63,9 +65,10 @@ Rectangle {
             }
         }
 
-        FactoryButton2 {
+        Controls.FactoryButton2 {
             id: aboutButton
             objectName: "aboutButton"
+            latching: false
             width: 0.66 * systemSetupPage.buttonWidth
             height: systemSetupPage.buttonHeight
             styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
@@ -119,9 +122,10 @@ Rectangle {
             font.bold: true
         }
 
-        FactoryButton2 {
+        Controls.FactoryButton2 {
             id: selectUSBDriveButton
             objectName: "selectUSBDriveButton"
+            latching: false
             anchors.left: parent.left
             anchors.top: usbDrivePath.bottom
             anchors.topMargin: systemSetupPage.rowSpacing / 2

@@ -1,0 +1,94 @@
+import QtQuick 2.12
+
+// A skinned key: the graphics factory's button picture "BUTTON_" + style,
+// with " *ON*" or " *OFF*", " *DOWN*" while pressed and " *DISABLED*"
+// while disabled. The key never changes "on": its user does.
+//
+// "clicked()" comes when a single touch is released on the key; with
+// "hold" it comes instead once the key has been held on for "holdTimeOut"
+// ms, and a shorter touch does nothing. Without "havePermission" a touch
+// changes nothing and "permissionBlocked()" lets the page say why.
+// "extendedMargins" (design units) widens the touch area round the picture.
+Item {
+    id: button
+
+    property string text: ""
+    property string style: "LATCHING_GREY_GREEN"
+    property bool on: false
+    readonly property bool pressed: touchArea.pressed && touchArea.allowed
+    property bool hold: false
+    property int holdTimeOut: 1000
+    property bool havePermission: true
+    // Where the page's popups about this key open; the key itself opens none.
+    property Item popupParent: null
+    property real scaleFactor: 1.0
+    property real extendedMargins: 0
+    property string fontFamily: "Arial"
+    property real fontPixelSize: 12 * scaleFactor
+    readonly property bool down: pressed && touchArea.containsMouse
+
+    signal clicked()
+    signal permissionBlocked()
+
+    implicitWidth: 55 * scaleFactor
+    implicitHeight: 30 * scaleFactor
+
+    Image {
+        anchors.fill: parent
+        source: button.style.length > 0 && width > 0 && height > 0
+                ? "image://graphicsfactory/BUTTON_" + button.style + (button.on ? " *ON*" : " *OFF*")
+                  + (button.down ? " *DOWN*" : "") + (button.enabled ? "" : " *DISABLED*")
+                : ""
+        sourceSize.width: Math.max(1, Math.round(width))
+        sourceSize.height: Math.max(1, Math.round(height))
+        asynchronous: true
+    }
+
+    Text {
+        anchors.fill: parent
+        anchors.margins: 2 * button.scaleFactor
+        text: button.text
+        color: button.enabled ? "white" : "grey"
+        font.family: button.fontFamily
+        font.pixelSize: Math.max(1, button.fontPixelSize)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    Timer {
+        id: holdTimer
+        interval: Math.max(0, button.holdTimeOut)
+        onTriggered: {
+            if (button.down)
+                button.clicked()
+        }
+    }
+
+    MouseArea {
+        id: touchArea
+        anchors.fill: parent
+        anchors.margins: -button.extendedMargins * button.scaleFactor
+        // Whether the touch under way began with permission.
+        property bool allowed: false
+        onPressed: {
+            allowed = button.havePermission
+            if (!allowed) {
+                button.permissionBlocked()
+                return
+            }
+            if (button.hold)
+                holdTimer.restart()
+        }
+        onContainsMouseChanged: {
+            if (!containsMouse)
+                holdTimer.stop()
+        }
+        onReleased: {
+            holdTimer.stop()
+            if (allowed && !button.hold && containsMouse)
+                button.clicked()
+        }
+        onCanceled: holdTimer.stop()
+    }
+}

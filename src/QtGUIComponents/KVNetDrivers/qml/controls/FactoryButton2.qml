@@ -1,0 +1,133 @@
+import QtQuick 2.12
+
+// A key drawn from the graphics factory's picture named by "styleText",
+// followed by " *ON*" or " *OFF*", " *DOWN*" while pressed and
+// " *DISABLED*" while disabled.
+//
+// With a driver (an object with a "value" and, usually, a "setValue"
+// function) "on" follows the driver's value and the key writes only to the
+// driver. A latching key writes the opposite of the value when a touch is
+// released on it. Any other key writes on when pressed and off when
+// released, slid off or cancelled; with "nonLatchingActivateOnRelease" it
+// writes nothing until a release on it, then on and at once off.
+//
+// Without a driver the key keeps "on" itself in the same way, so a plain
+// key's user acts when "on" goes false again. "cancelled" is true when a
+// held key went off without being released on it (slid off, or the touch
+// was taken): its user then does not act.
+Item {
+    id: button
+
+    property QtObject driver: null
+    property string styleText: ""
+    property string buttonName: ""
+    property bool latching: true
+    property bool nonLatchingActivateOnRelease: false
+    property bool on: false
+    property bool cancelled: false
+    property string text: ""
+    property string fontFamily: "Arial"
+    property real fontPixelSize: 32
+    // What is drawn over the key; the default shows "text".
+    property Component textComponent: defaultTextComponent
+    property alias touchArea: touchArea
+    readonly property bool down: touchArea.pressed && touchArea.containsMouse
+
+    implicitWidth: 250
+    implicitHeight: 80
+
+    // The driver's value as a switch: anything but 0, false or nothing is on.
+    readonly property bool driverValue: driver !== null && !!driver.value
+
+    function write(value) {
+        if (button.driver === null)
+            button.on = value
+        else if (typeof button.driver.setValue === "function")
+            button.driver.setValue(value)
+        else
+            button.driver.value = value
+    }
+
+    onDriverValueChanged: {
+        if (driver !== null)
+            on = driverValue
+    }
+    onDriverChanged: on = driver !== null && !!driver.value
+
+    Image {
+        anchors.fill: parent
+        source: button.styleText.length > 0 && width > 0 && height > 0
+                ? "image://graphicsfactory/" + button.styleText + (button.on ? " *ON*" : " *OFF*")
+                  + (button.down ? " *DOWN*" : "") + (button.enabled ? "" : " *DISABLED*")
+                : ""
+        sourceSize.width: Math.max(1, Math.round(width))
+        sourceSize.height: Math.max(1, Math.round(height))
+        asynchronous: true
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: button.textComponent
+    }
+
+    Component {
+        id: defaultTextComponent
+        Text {
+            text: button.text
+            color: button.enabled ? "white" : "grey"
+            font.family: button.fontFamily
+            font.pixelSize: Math.max(1, button.fontPixelSize)
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    MouseArea {
+        id: touchArea
+        anchors.fill: parent
+        // On while held: neither latching nor acting on release.
+        readonly property bool momentary: !button.latching && !button.nonLatchingActivateOnRelease
+        // Whether this touch has let go of a momentary key already.
+        property bool released: false
+
+        function letGo() {
+            if (released)
+                return
+            released = true
+            if (momentary)
+                button.write(false)
+        }
+
+        onPressed: {
+            button.cancelled = false
+            released = false
+            if (momentary)
+                button.write(true)
+        }
+        onContainsMouseChanged: {
+            if (pressed && !containsMouse && momentary)
+                letGo()
+        }
+        onReleased: {
+            const inside = containsMouse && !released
+            button.cancelled = !inside
+            if (!inside) {
+                letGo()
+            } else if (button.latching) {
+                button.write(!(button.driver === null ? button.on : button.driverValue))
+            } else if (button.nonLatchingActivateOnRelease) {
+                button.write(true)
+                button.write(false)
+            } else {
+                letGo()
+            }
+            released = true
+        }
+        onCanceled: {
+            button.cancelled = true
+            letGo()
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick 2.12
+
+// Tabs that are on or off each on their own. A pressed tab only asks:
+// "tabPressed(id, state)" with the state it would toggle to; a tab changes
+// when "tabChange(id, state)" is emitted (by the bar's user, after deciding).
+// The first tab starts on, or the last with "reverseOrder", which also lays
+// the tabs out last first. "vertical" stacks them.
+Item {
+    id: bar
+
+    property var tabNameList: []
+    property var tabDataList: []
+    property bool vertical: false
+    property bool reverseOrder: false
+    property real scaleFactor: 1.0
+    property string tabStyle: vertical ? "LEFT_EDGE" : "TOP_EDGE"
+    property real tabHeight: 40 * scaleFactor
+    property real spacing: 2 * scaleFactor
+    // The ids of the tabs that are on.
+    property var activeTabIds: []
+
+    signal tabPressed(int tabId, bool state)
+    signal tabChange(int tabId, bool state)
+
+    readonly property int count: tabNameList ? tabNameList.length : 0
+
+    function tabIdAt(position) {
+        if (bar.tabDataList && position < bar.tabDataList.length) {
+            const id = Number(bar.tabDataList[position])
+            if (!isNaN(id))
+                return id
+        }
+        return position
+    }
+    function isActive(tabId) {
+        return bar.activeTabIds.indexOf(tabId) !== -1
+    }
+    function reset() {
+        bar.activeTabIds = count > 0 ? [tabIdAt(reverseOrder ? count - 1 : 0)] : []
+    }
+
+    onTabChange: {
+        const ids = bar.activeTabIds.filter(function(id) { return id !== tabId })
+        if (state)
+            ids.push(tabId)
+        bar.activeTabIds = ids
+    }
+    onTabNameListChanged: reset()
+    onTabDataListChanged: reset()
+    onReverseOrderChanged: reset()
+    Component.onCompleted: reset()
+
+    implicitWidth: grid.implicitWidth
+    implicitHeight: grid.implicitHeight
+
+    Grid {
+        id: grid
+        columns: bar.vertical ? 1 : Math.max(1, bar.count)
+        spacing: bar.spacing
+        Repeater {
+            model: bar.count
+            Tab {
+                readonly property int position: bar.reverseOrder ? bar.count - 1 - index : index
+                width: bar.vertical ? bar.width : implicitWidth
+                height: bar.tabHeight
+                tabName: String(bar.tabNameList[position])
+                tabId: bar.tabIdAt(position)
+                active: bar.isActive(tabId)
+                style: bar.tabStyle
+                resizeToFit: !bar.vertical
+                scaleFactor: bar.scaleFactor
+                onPressed: bar.tabPressed(tabId, !active)
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick 2.12
+
+// One tab: the graphics factory's picture "TAB_ACTIVE_" or "TAB_INACTIVE_"
+// + style, its name and an optional subtitle below it. "pressed()" comes
+// when a touch goes down on it; the bar decides what that does. With
+// "resizeToFit" its width follows its text plus "margin" on both sides.
+Item {
+    id: tab
+
+    property string tabName: ""
+    property string subtitle: ""
+    property int tabId: 0
+    property bool active: false
+    property bool resizeToFit: false
+    property string style: "TOP_EDGE"
+    property real margin: 10
+    property real scaleFactor: 1.0
+    property string fontFamily: "Arial"
+    property real fontPixelSize: 16 * scaleFactor
+    property alias textObject: nameText
+
+    signal pressed()
+
+    implicitWidth: resizeToFit ? Math.ceil(Math.max(nameText.implicitWidth, subtitleText.implicitWidth))
+                                 + 2 * margin * scaleFactor
+                               : 120 * scaleFactor
+    implicitHeight: 40 * scaleFactor
+
+    Image {
+        anchors.fill: parent
+        source: width > 0 && height > 0
+                ? "image://graphicsfactory/" + (tab.active ? "TAB_ACTIVE_" : "TAB_INACTIVE_") + tab.style : ""
+        sourceSize.width: Math.max(1, Math.round(width))
+        sourceSize.height: Math.max(1, Math.round(height))
+        asynchronous: true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 2 * tab.margin * tab.scaleFactor
+        Text {
+            id: nameText
+            width: parent.width
+            text: tab.tabName
+            color: tab.enabled ? "white" : "grey"
+            font.family: tab.fontFamily
+            font.pixelSize: Math.max(1, tab.fontPixelSize)
+            font.bold: tab.active
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+        Text {
+            id: subtitleText
+            width: parent.width
+            visible: tab.subtitle.length > 0
+            text: tab.subtitle
+            color: "#d1d3d4"
+            font.family: tab.fontFamily
+            font.pixelSize: Math.max(1, 0.75 * tab.fontPixelSize)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: tab.pressed()
+    }
+}

@@ -1,0 +1,252 @@
+// The shared keys under a finger: what FactoryButton2 writes to its driver
+// for a tap, a slide off and a taken touch in each of its three kinds, and
+// when FactoryButton emits clicked() (taps, short and long holds, slides
+// off, taken touches, refused permission, the widened touch area).
+
+#include "ControlsTestSupport.h"
+
+#include <QJSValue>
+
+#include <vector>
+
+namespace
+{
+using ControlsTest::cControlsHarness;
+
+class ControlsButtons : public ControlsTest::cControlsFixture<cRouterFixture>
+{
+protected:
+    // The writes a QML driver recorded, as 0 and 1.
+    static std::vector<int> Writes(QObject* driver)
+    {
+        std::vector<int> writes;
+        for (const QVariant& value : driver->property("writes").toList())
+            writes.push_back(value.toBool() ? 1 : 0);
+        return writes;
+    }
+    // Takes the touch from the item (as a flick or a popup would).
+    static void TakeTouch(QQuickItem* area) { area->ungrabMouse(); }
+};
+
+const char* const cKeyWithDriver = R"(
+import QtQuick 2.12
+import "qrc:/qml/controls"
+Item {
+    width: 300; height: 200
+    property alias key: key
+    property alias driver: driver
+    QtObject {
+        id: driver
+        property bool value: false
+        property var writes: []
+        function setValue(v) { writes = writes.concat([v]); value = v }
+    }
+    FactoryButton2 {
+        id: key
+        objectName: "key"
+        x: 20; y: 20; width: 100; height: 50
+        styleText: "BUTTON_LATCHING_GREY_GREEN"
+        driver: driver
+    }
+}
+)";
+
+enum eGesture
+{
+    TAP,
+    SLIDE_OFF,
+    TAKEN
+};
+
+TEST_F(ControlsButtons, FactoryButton2WritesItsDriverPerKindAndGesture)
+{
+    const struct
+    {
+        bool mLatching;
+        bool mOnRelease;
+        eGesture mGesture;
+        bool mOnWhileHeld;
+        std::vector<int> mWrites;
+        bool mCancelled;
+    } cases[] = {
+        // A latching key writes the opposite of the value at a release on it, and nothing else.
+        {true, false, TAP, false, {1}, false},
+        {true, false, SLIDE_OFF, false, {}, true},
+        {true, false, TAKEN, false, {}, true},
+        // A momentary key is on while held and off however the touch ends.
+        {false, false, TAP, true, {1, 0}, false},
+        {false, false, SLIDE_OFF, true, {1, 0}, true},
+        {false, false, TAKEN, true, {1, 0}, true},
+        // Acting on release: on and off at a release on it, nothing otherwise.
+        {false, true, TAP, false, {1, 0}, false},
+        {false, true, SLIDE_OFF, false, {}, true},
+        {false, true, TAKEN, false, {}, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "latching " << c.mLatching << " on release " << c.mOnRelease << " gesture "
+                                        << c.mGesture);
+        QQuickItem* root = mUI->Create(QString::fromLatin1(cKeyWithDriver));
+        ASSERT_TRUE(root);
+        QQuickItem* key = cControlsHarness::Find(root, "key");
+        QObject* driver = root->property("driver").value<QObject*>();
+        key->setProperty("latching", c.mLatching);
+        key->setProperty("nonLatchingActivateOnRelease", c.mOnRelease);
+        QQuickItem* area = key->property("touchArea").value<QQuickItem*>();
+        ASSERT_TRUE(area);
+
+        const QPointF middle = mUI->Centre(key);
+        mUI->Press(middle);
+        EXPECT_EQ(key->property("on").toBool(), c.mOnWhileHeld);
+        EXPECT_EQ(key->property("down").toBool(), true);
+        if (c.mGesture == SLIDE_OFF)
+        {
+            mUI->Move(QPointF(250, 150));
+            mUI->Release(QPointF(250, 150));
+        }
+        else if (c.mGesture == TAKEN)
+            TakeTouch(area);
+        else
+            mUI->Release(middle);
+        EXPECT_EQ(Writes(driver), c.mWrites);
+        EXPECT_EQ(key->property("cancelled").toBool(), c.mCancelled);
+        // "on" is the driver's value, whatever was written.
+        EXPECT_EQ(key->property("on").toBool(), driver->property("value").toBool());
+        EXPECT_FALSE(key->property("down").toBool());
+        mUI->Destroy(root);
+    }
+}
+
+TEST_F(ControlsButtons, FactoryButton2FollowsItsDriverAndWritesOneWithoutSetValue)
+{
+    QQuickItem* root = mUI->Create(QString::fromLatin1(cKeyWithDriver));
+    ASSERT_TRUE(root);
+    QQuickItem* key = cControlsHarness::Find(root, "key");
+    QObject* driver = root->property("driver").value<QObject*>();
+    // Latching by default: a tap toggles, another toggles back.
+    mUI->Tap(mUI->Centre(key));
+    mUI->Tap(mUI->Centre(key));
+    EXPECT_EQ(Writes(driver), (std::vector<int>{1, 0}));
+
+    // A value from elsewhere is shown; losing the driver shows off, and touches then write nothing.
+    driver->setProperty("value", true);
+    EXPECT_TRUE(key->property("on").toBool());
+    key->setProperty("driver", QVariant::fromValue<QObject*>(nullptr));
+    EXPECT_FALSE(key->property("on").toBool());
+    mUI->Tap(mUI->Centre(key));
+    EXPECT_EQ(Writes(driver).size(), 2u);
+
+    // A driver with a value but no setValue (as a parameter binding is) gets the value written.
+    QQmlComponent component(mUI->Engine());
+    component.setData("import QtQuick 2.12\nQtObject { property int value: 0 }", QUrl());
+    std::unique_ptr<QObject> plain(component.create());
+    ASSERT_TRUE(plain);
+    key->setProperty("driver", QVariant::fromValue(plain.get()));
+    mUI->Tap(mUI->Centre(key));
+    EXPECT_EQ(plain->property("value").toInt(), 1);
+    EXPECT_TRUE(key->property("on").toBool());
+    mUI->Tap(mUI->Centre(key));
+    EXPECT_EQ(plain->property("value").toInt(), 0);
+    EXPECT_FALSE(key->property("on").toBool());
+    key->setProperty("driver", QVariant::fromValue<QObject*>(nullptr));
+    mUI->Destroy(root);
+}
+
+const char* const cClickKey = R"(
+import QtQuick 2.12
+import "qrc:/qml/controls"
+Item {
+    width: 300; height: 200
+    property int clicks: 0
+    property int refusals: 0
+    FactoryButton {
+        id: key
+        objectName: "key"
+        x: 40; y: 40; width: 80; height: 40
+        text: "Key"
+        extendedMargins: 10
+        onClicked: ++parent.clicks
+        onPermissionBlocked: ++parent.refusals
+    }
+}
+)";
+
+TEST_F(ControlsButtons, FactoryButtonClicksOnAReleaseOnItOrAfterAHold)
+{
+    QQuickItem* root = mUI->Create(QString::fromLatin1(cClickKey));
+    ASSERT_TRUE(root);
+    QQuickItem* key = cControlsHarness::Find(root, "key");
+    const QPointF middle = mUI->Centre(key);
+    auto clicks = [root] { return root->property("clicks").toInt(); };
+
+    // A tap clicks; "on" is the user's, the key leaves it alone.
+    mUI->Press(middle);
+    EXPECT_TRUE(key->property("pressed").toBool());
+    EXPECT_EQ(clicks(), 0);
+    mUI->Release(middle);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_FALSE(key->property("on").toBool());
+
+    // Within the widened margin (10 units outside the picture) it still clicks.
+    mUI->Tap(QPointF(35, 60));
+    EXPECT_EQ(clicks(), 2);
+
+    // Slid off, or the touch taken: no click.
+    mUI->Press(middle);
+    mUI->Move(QPointF(250, 150));
+    mUI->Release(QPointF(250, 150));
+    mUI->Press(middle);
+    QQuickItem* area = nullptr;
+    for (QQuickItem* child : key->childItems())
+        if (child->inherits("QQuickMouseArea"))
+            area = child;
+    ASSERT_TRUE(area);
+    area->ungrabMouse();
+    EXPECT_FALSE(key->property("pressed").toBool());
+    mUI->Release(middle);
+    EXPECT_EQ(clicks(), 2);
+
+    // With hold: a short touch does nothing and leaves no timer behind.
+    key->setProperty("hold", true);
+    key->setProperty("holdTimeOut", 60000);
+    mUI->Tap(middle);
+    EXPECT_EQ(clicks(), 2);
+    QObject* timer = nullptr;
+    for (QObject* child : key->children())
+        if (child->inherits("QQmlTimer"))
+            timer = child;
+    ASSERT_TRUE(timer);
+    EXPECT_FALSE(timer->property("running").toBool());
+
+    // Held long enough: one click while still held, none at the release.
+    key->setProperty("holdTimeOut", 30);
+    mUI->Press(middle);
+    EXPECT_TRUE(WaitUntil([&] { return clicks() == 3; }));
+    mUI->Release(middle);
+    EXPECT_EQ(clicks(), 3);
+    // Slid off before the time: the hold is abandoned.
+    key->setProperty("holdTimeOut", 60000);
+    mUI->Press(middle);
+    mUI->Move(QPointF(250, 150));
+    EXPECT_FALSE(timer->property("running").toBool());
+    mUI->Release(QPointF(250, 150));
+    EXPECT_EQ(clicks(), 3);
+
+    // Without permission: no press, no click, the refusal once per touch.
+    key->setProperty("hold", false);
+    key->setProperty("havePermission", false);
+    mUI->Press(middle);
+    EXPECT_FALSE(key->property("pressed").toBool());
+    EXPECT_FALSE(key->property("down").toBool());
+    mUI->Release(middle);
+    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(root->property("refusals").toInt(), 1);
+
+    // Disabled: touches go nowhere.
+    key->setProperty("havePermission", true);
+    key->setEnabled(false);
+    mUI->Tap(middle);
+    EXPECT_EQ(clicks(), 3);
+    EXPECT_EQ(root->property("refusals").toInt(), 1);
+}
+} // namespace
