@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 class SurfaceRootBuild : public cSurfaceRootFixture
 {
 };
@@ -204,6 +208,142 @@ TEST_F(SurfaceRootBuild, TwoBuildsOfOneTypeGiveTheSameStoredBytes)
         EXPECT_NE(first.count('\0'), first.size()) << "the objects wrote their guards";
         EXPECT_EQ(first, second);
     }
+}
+
+namespace
+{
+// Offset of the next block of an 8-byte-aligned storage.
+std::size_t NextBlock(const cNonVolatileStorageManager& storage)
+{
+    return (storage.GetAllocationCursor() + 7) & ~std::size_t(7);
+}
+
+// A block of stored settings in a part: where it lies, and its bytes.
+struct sStoredBlock
+{
+    static constexpr std::size_t cSize = 24;
+
+    void Allocate(cNonVolatileStorageManager& storage)
+    {
+        mOffset = NextBlock(storage);
+        mBytes = static_cast<UBYTE*>(storage.AllocateBBSRAM(cSize));
+    }
+    std::vector<UBYTE> Bytes() const { return std::vector<UBYTE>(mBytes, mBytes + cSize); }
+
+    std::size_t mOffset = 0;
+    UBYTE* mBytes = nullptr;
+};
+
+class cStoringOptionCardSlots : public cRecordingOptionCardSlots
+{
+public:
+    cStoringOptionCardSlots(tSurfaceLog& log, const std::string& name, sStoredBlock& block)
+        : cRecordingOptionCardSlots(log, name)
+        , mBlock(block)
+    {
+    }
+    void CreateNetObjects(cNonVolatileStorageManager& storage) override
+    {
+        cRecordingOptionCardSlots::CreateNetObjects(storage);
+        mBlock.Allocate(storage);
+    }
+
+private:
+    sStoredBlock& mBlock;
+};
+
+// Recording parts whose soft rotaries and option cards (the last of the
+// layout) keep a block of settings; with names, the MIDI strips get the
+// surface's own name and colour manager, else a stand-in that stores nothing.
+class cStoringSurfaceParts : public cRecordingSurfaceParts
+{
+public:
+    cStoringSurfaceParts(int unitType, bool names)
+        : cRecordingSurfaceParts(unitType)
+        , mNames(names)
+    {
+    }
+    iSurfaceOptionCardSlotPart* CreateOptionCardSlotManager(cUSBManager&, const UBYTE*, const char* name) override
+    {
+        return new cStoringOptionCardSlots(mLog, name, mLastBlock);
+    }
+    iSurfaceSoftRotaryPart* CreateSoftRotaryManager(cNonVolatileStorageManager& storage,
+                                                    cZEMSurfaceSceneManager* sceneManager) override
+    {
+        mSoftRotaryBlock.Allocate(storage);
+        return cRecordingSurfaceParts::CreateSoftRotaryManager(storage, sceneManager);
+    }
+    iSurfaceNameColourPart* CreateNameColourManager(cNonVolatileStorageManager& storage) override
+    {
+        if (!mNames)
+            return cRecordingSurfaceParts::CreateNameColourManager(storage);
+        mNamesOffset = NextBlock(storage);
+        return iSurfaceMIDIParts::CreateNameColourManager(storage);
+    }
+
+    bool mNames;
+    sStoredBlock mSoftRotaryBlock;
+    sStoredBlock mLastBlock;
+    std::size_t mNamesOffset = 0;
+};
+} // namespace
+
+// A surface stored by the layout without the MIDI strips' names keeps every
+// setting when it next starts with them, and the names last from then on.
+TEST_F(SurfaceRootBuild, TheMIDIStripNamesMoveNoStoredSetting)
+{
+    const std::vector<UBYTE> softRotaries(sStoredBlock::cSize, 0xA5);
+    const std::vector<UBYTE> last(sStoredBlock::cSize, 0x3C);
+    auto run = [this](bool names) -> cStoringSurfaceParts& {
+        mSurface.reset();
+        auto* parts = new cStoringSurfaceParts(10, names);
+        mParts.reset(parts);
+        mSurface.reset(new cSurface(nullptr, parts, &mEngine));
+        mSurface->InitialEnquiryComplete();
+        Pump();
+        return *parts;
+    };
+    auto stored = [] {
+        QFile file(cFileLocations::SurfaceSRAMFilePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+
+    QFile::remove(cFileLocations::SurfaceSRAMFilePath());
+    cStoringSurfaceParts& before = run(false);
+    std::copy(softRotaries.begin(), softRotaries.end(), before.mSoftRotaryBlock.mBytes);
+    std::copy(last.begin(), last.end(), before.mLastBlock.mBytes);
+    const std::size_t softRotaryOffset = before.mSoftRotaryBlock.mOffset;
+    const std::size_t lastOffset = before.mLastBlock.mOffset;
+
+    cStoringSurfaceParts& after = run(true);
+    EXPECT_EQ(after.mSoftRotaryBlock.mOffset, softRotaryOffset);
+    EXPECT_EQ(after.mLastBlock.mOffset, lastOffset);
+    EXPECT_EQ(after.mSoftRotaryBlock.Bytes(), softRotaries);
+    EXPECT_EQ(after.mLastBlock.Bytes(), last);
+    const std::size_t namesOffset = after.mNamesOffset;
+    EXPECT_GT(namesOffset, lastOffset);
+
+    // A name the user gave the first MIDI strip, as the manager stores it:
+    // after its start guard, in the first 9-byte slot.
+    mSurface.reset();
+    const std::size_t firstName = namesOffset + 8;
+    QByteArray bytes = stored();
+    ASSERT_EQ(bytes.size(), static_cast<int>(cSurface::cStorageSize));
+    EXPECT_EQ(bytes.mid(static_cast<int>(firstName), 2), QByteArray("1\0", 2)) << "the names' defaults were stored";
+    {
+        QFile file(cFileLocations::SurfaceSRAMFilePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(static_cast<qint64>(firstName)));
+        ASSERT_EQ(file.write("Keys", 5), 5);
+    }
+
+    cStoringSurfaceParts& again = run(true);
+    EXPECT_EQ(again.mNamesOffset, namesOffset);
+    EXPECT_EQ(again.mSoftRotaryBlock.Bytes(), softRotaries);
+    EXPECT_EQ(again.mLastBlock.Bytes(), last);
+    mSurface.reset();
+    EXPECT_EQ(stored().mid(static_cast<int>(firstName), 5), QByteArray("Keys", 5));
 }
 
 TEST_F(SurfaceRootBuild, TeardownDeletesEveryPartInItsOrder)

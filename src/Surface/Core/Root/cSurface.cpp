@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cstddef>
 #include <iterator>
 
 namespace SurfaceRootBuild
@@ -239,7 +240,7 @@ void cSurface::BuildScenesAndSettings()
     mSceneStore = new cZEMSceneStorageManager(cZEMSceneStorageManager::eSurfaceSceneStorage);
     mSceneManager = new cZEMSurfaceSceneManager(this, mSceneStore);
     mSceneSafeManager = new cSurfaceSceneSafeManager(cSceneSafeManagerName, *mStorage);
-    mNameColourManager = mParts->MIDI().CreateNameColourManager(*mStorage);
+    BuildNameColourManager();
     mImportSceneStore = new cZEMSceneStorageManager(cZEMSceneStorageManager::eImportSceneStorage);
     mSceneImportManager = mParts->Shows().CreateSceneImportManager(mImportSceneStore);
     mSoftRotaryManager = mParts->Rotaries().CreateSoftRotaryManager(*mStorage, mSceneManager);
@@ -253,6 +254,14 @@ void cSurface::BuildScenesAndSettings()
     mScreenStateEcho = mParts->Displays().CreateScreenStateEcho();
     audio.USBSetPortPin(cDigitalAudioReadyPin, true);
     mExternalScreen = mParts->Displays().CreateExternalScreen(this);
+}
+
+void cSurface::BuildNameColourManager()
+{
+    const std::size_t cursor = mStorage->GetAllocationCursor();
+    mStorage->SetAllocationCursor(cMIDIStripNamesRegion);
+    mNameColourManager = mParts->MIDI().CreateNameColourManager(*mStorage);
+    mStorage->SetAllocationCursor(cursor);
 }
 
 cSurface::~cSurface()
@@ -434,6 +443,8 @@ void cSurface::BuildLogicLayer()
 
     if (mOptionCardSlots)
         mOptionCardSlots->CreateNetObjects(*mStorage);
+    if (mStorage->GetAllocationCursor() > cMIDIStripNamesRegion)
+        KV_ERR("The surface's stored settings reach into the MIDI strip names' region");
 }
 
 void cSurface::CreateShowFileManager()

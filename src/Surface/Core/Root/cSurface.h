@@ -91,6 +91,11 @@ public:
     };
 
     static constexpr ULONG cStorageSize = 524288;
+    // The MIDI strips' names and colours came after the rest of the layout was
+    // fixed: they keep a region of their own at the end of the storage, so that
+    // every block laid out before them stays where it was.
+    static constexpr ULONG cMIDIStripNamesRegionSize = 1024;
+    static constexpr ULONG cMIDIStripNamesRegion = cStorageSize - cMIDIStripNamesRegionSize;
     static constexpr int cNumberOfMIDIStrips = 32;
 
     // parts: what other subsystems provide (null: the defaults, none);
@@ -184,6 +189,8 @@ private:
     bool OpenMotorFaderBoards();
     void BuildPanelDrivers();
     void BuildScenesAndSettings();
+    // Builds the MIDI strips' name and colour manager in its own region of the storage.
+    void BuildNameColourManager();
     void BuildLogicLayer();
     bool OpenBoard(eBoardManager board, const char* devicePath, const char* version, eHardwareFailure failure);
     void ReadEngineConfiguration(bool mixer, bool input);
