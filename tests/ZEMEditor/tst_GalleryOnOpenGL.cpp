@@ -1,11 +1,13 @@
-// The project graphics' QML picture (ProjectGraphicsGallery/
-// QmlThroughProvider.png), which the component tests draw offscreen with Qt
-// Quick's software backend, drawn once more on an X server of its own with
-// Qt Quick's default backend: OpenGL, on Mesa's software rasteriser. The
-// component test program runs that one test twice, offscreen and on the X
-// server; the second run names its picture QmlThroughProvider_OpenGL.png.
-// Both runs check the test's own probes; here the two pictures are held to
-// each other.
+// Component tests' QML pictures drawn on an X server of their own with Qt
+// Quick's default backend: OpenGL, on Mesa's software rasteriser. A test
+// program reruns one of its tests there; that run names its pictures
+// <name>_OpenGL.png.
+// - The project graphics' picture (ProjectGraphicsGallery/QmlThroughProvider),
+//   drawn offscreen with the software backend as well: both runs check the
+//   test's own probes, and here the two pictures are held to each other.
+// - The EQ graph (WidgetGallery/PEQGraph_OpenGL.png), whose curves the
+//   software backend does not draw at all: only the OpenGL run draws it, and
+//   its probes hold the curve to where the bands' responses put it.
 
 #include "cProgramProcess.h"
 
@@ -13,6 +15,7 @@
 #include "TestSupport/GalleryImages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPoint>
@@ -24,7 +27,8 @@
 
 namespace GalleryOnOpenGLTest
 {
-constexpr char cTest[] = "ProjectGraphicsQml.ImagesThroughTheProviderShowThePaintedColours";
+constexpr char cProviderTest[] = "ProjectGraphicsQml.ImagesThroughTheProviderShowThePaintedColours";
+constexpr char cPEQGraphTest[] = "PEQGraphGallery.*";
 constexpr int cRunTimeoutMs = ProgramProcess::cStartTimeoutMs;
 
 // The key's face, the black beside it, the meter's low segment and the
@@ -38,9 +42,9 @@ struct sRun
     QString mOutput;
 };
 
-// The component test program, running only the test, on the platform given;
-// with an X display it keeps Qt Quick's default backend.
-sRun RunComponentTest(const QString& platform, const QString& xDisplay)
+// A test program, running only the test given, on the platform given; with
+// an X display it keeps Qt Quick's default backend.
+sRun RunComponentTest(const QString& program, const char* test, const QString& platform, const QString& xDisplay)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -63,8 +67,7 @@ sRun RunComponentTest(const QString& platform, const QString& xDisplay)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(VANTOR_COMPONENT_TESTS_PATH),
-                  {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(cTest))});
+    process.start(program, {QStringLiteral("--gtest_filter=%1").arg(QLatin1String(test))});
     sRun run;
     run.mEnded = process.waitForFinished(cRunTimeoutMs);
     if (!run.mEnded)
@@ -77,11 +80,15 @@ sRun RunComponentTest(const QString& platform, const QString& xDisplay)
     return run;
 }
 
-QImage Picture(const QString& name)
+// A picture a test program wrote into a gallery folder beside it.
+QImage Picture(const QString& program, const QString& gallery, const QString& name)
 {
-    const QDir folder(QFileInfo(QStringLiteral(VANTOR_COMPONENT_TESTS_PATH)).absoluteDir());
-    return QImage(folder.filePath(QStringLiteral("ProjectGraphicsGallery/%1.png").arg(name)));
+    const QDir folder(QFileInfo(program).absoluteDir());
+    return QImage(folder.filePath(QStringLiteral("%1/%2.png").arg(gallery, name)));
 }
+
+const QString cComponentTests = QStringLiteral(VANTOR_COMPONENT_TESTS_PATH);
+const QString cDriversTests = QStringLiteral(VANTOR_DRIVERS_TESTS_PATH);
 } // namespace GalleryOnOpenGLTest
 
 using namespace GalleryOnOpenGLTest;
@@ -93,19 +100,40 @@ TEST(GalleryOnOpenGL, QmlPictureDrawnWithOpenGLOnAnXServer_AgreesWithTheOffscree
     if (display.isEmpty())
         GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
 
-    const sRun offscreen = RunComponentTest(QStringLiteral("offscreen"), QString());
+    const sRun offscreen = RunComponentTest(cComponentTests, cProviderTest, QStringLiteral("offscreen"), QString());
     ASSERT_TRUE(offscreen.mEnded && offscreen.mExitCode == 0) << offscreen.mOutput.toStdString();
-    const sRun openGL = RunComponentTest(QStringLiteral("xcb"), display);
+    const sRun openGL = RunComponentTest(cComponentTests, cProviderTest, QStringLiteral("xcb"), display);
     ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
     EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("GL_RENDERER"))) << "Qt Quick drew without OpenGL:\n"
                                                                        << openGL.mOutput.toStdString();
 
-    const QImage soft = Picture(QStringLiteral("QmlThroughProvider"));
-    const QImage gl = Picture(QStringLiteral("QmlThroughProvider_OpenGL"));
+    const QImage soft =
+        Picture(cComponentTests, QStringLiteral("ProjectGraphicsGallery"), QStringLiteral("QmlThroughProvider"));
+    const QImage gl =
+        Picture(cComponentTests, QStringLiteral("ProjectGraphicsGallery"), QStringLiteral("QmlThroughProvider_OpenGL"));
     EXPECT_TRUE(Gallery::HasContent(gl));
     ASSERT_EQ(gl.size(), soft.size());
     for (const QPoint& probe : cProbes)
         EXPECT_TRUE(ColourProbe::Near(gl.pixelColor(probe), soft.pixelColor(probe), 12))
             << probe.x() << "," << probe.y() << ": " << ColourProbe::Describe(gl.pixelColor(probe)) << " vs "
             << ColourProbe::Describe(soft.pixelColor(probe));
+}
+
+TEST(GalleryOnOpenGL, PEQGraphDrawnWithOpenGLOnAnXServer_ShowsItsCurvesWhereTheResponsesPutThem)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+
+    const QString picturePath =
+        QFileInfo(cDriversTests).absoluteDir().filePath(QStringLiteral("WidgetGallery/PEQGraph_OpenGL.png"));
+    QFile::remove(picturePath);
+    // The test's own probes run there: its exit code says they held.
+    const sRun openGL = RunComponentTest(cDriversTests, cPEQGraphTest, QStringLiteral("xcb"), display);
+    ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("GL_RENDERER"))) << "Qt Quick drew without OpenGL:\n"
+                                                                       << openGL.mOutput.toStdString();
+    EXPECT_FALSE(openGL.mOutput.contains(QLatin1String("[  SKIPPED ]"))) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(Gallery::HasContent(QImage(picturePath))) << picturePath.toStdString();
 }
