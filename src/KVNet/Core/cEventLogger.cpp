@@ -1,5 +1,7 @@
 #include "cEventLogger.h"
 
+#include <QMutex>
+#include <QWaitCondition>
 #include <QtGlobal>
 
 #include <atomic>
@@ -7,6 +9,24 @@
 namespace
 {
 std::atomic<cEventLogger*> gEventLogger{nullptr};
+
+// Reports in flight, so that replacing the logger can wait for them.
+struct sEventLoggerReports
+{
+    QMutex mMutex;
+    QWaitCondition mEnded;
+    int mInFlight = 0; // guarded by mMutex
+};
+
+sEventLoggerReports& EventLoggerReports()
+{
+    static sEventLoggerReports reports;
+    return reports;
+}
+
+// Reports this thread has in flight: a logger that replaces the logger while
+// reporting waits only for the others.
+thread_local int tEventLoggerReportsOnThisThread = 0;
 }
 
 cEventLogger* cEventLogger::Instance()
@@ -24,5 +44,32 @@ cEventLogger* cEventLogger::InstanceQuiet()
 
 void cEventLogger::SetInstance(cEventLogger* logger)
 {
+    sEventLoggerReports& reports = EventLoggerReports();
+    QMutexLocker lock(&reports.mMutex);
     gEventLogger.store(logger, std::memory_order_release);
+    // Reports begun from now on take the new logger; wait for those that took the old one.
+    while (reports.mInFlight > tEventLoggerReportsOnThisThread)
+        reports.mEnded.wait(&reports.mMutex);
+}
+
+cEventLogger* cEventLogger::BeginReport()
+{
+    sEventLoggerReports& reports = EventLoggerReports();
+    QMutexLocker lock(&reports.mMutex);
+    cEventLogger* logger = gEventLogger.load(std::memory_order_acquire);
+    if (logger)
+    {
+        ++reports.mInFlight;
+        ++tEventLoggerReportsOnThisThread;
+    }
+    return logger;
+}
+
+void cEventLogger::EndReport()
+{
+    sEventLoggerReports& reports = EventLoggerReports();
+    QMutexLocker lock(&reports.mMutex);
+    --reports.mInFlight;
+    --tEventLoggerReportsOnThisThread;
+    reports.mEnded.wakeAll();
 }

@@ -32,7 +32,13 @@ public:
     // The one logger, or null before it exists.
     static cEventLogger* Instance();
     // Set by the logger's controller when it creates the logger, cleared when it goes.
+    // Returns once no report (from another thread) to the logger it replaces is in
+    // flight, so that the replaced logger may go at once.
     static void SetInstance(cEventLogger* logger);
-    // Without the "has not been created yet" note; for the trace functions.
+    // Without the "has not been created yet" note.
     static cEventLogger* InstanceQuiet();
+    // For the trace functions: the logger, or null, held for a report until
+    // EndReport() (called only when a logger was returned).
+    static cEventLogger* BeginReport();
+    static void EndReport();
 };

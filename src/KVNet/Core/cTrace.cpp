@@ -53,6 +53,8 @@ QRecursiveMutex& TraceMutex()
 
 std::FILE* SetTracePrintStream(std::FILE* stream)
 {
+    // Under the print lock: no line is still being printed to the stream handed back.
+    QMutexLocker lock(&TraceMutex());
     return gTracePrintStream.exchange(stream, std::memory_order_acq_rel);
 }
 
@@ -78,7 +80,10 @@ __attribute__((format(printf, 5, 0))) void Trace(const char* prefix, eTraceRepor
     if (prefix)
         PrintLine(prefix, text, file, line, report == eTraceReport::eWholeLineAsError ? wholeLine : nullptr,
                   sizeof wholeLine);
-    cEventLogger* logger = cEventLogger::InstanceQuiet();
+    if (report == eTraceReport::eNone)
+        return;
+    // Held for the report: the logger is not replaced (and let go) under it.
+    cEventLogger* logger = cEventLogger::BeginReport();
     if (!logger)
         return;
     switch (report)
@@ -98,6 +103,7 @@ __attribute__((format(printf, 5, 0))) void Trace(const char* prefix, eTraceRepor
         logger->EventLoggerReportEvent(text);
         break;
     }
+    cEventLogger::EndReport();
 }
 }
 

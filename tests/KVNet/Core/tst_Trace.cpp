@@ -1,13 +1,18 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sTraceEvent.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QSemaphore>
 #include <QString>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 TEST(Trace, ErrorPrintsPrefixAndLocation_AndReportsWholeLine)
 {
@@ -82,6 +87,51 @@ TEST(Trace, OutsideTextPassedAsArgumentIsNotInterpreted)
     const char* peerText = "%s%s%n%x";
     KV_ERR("Name: \"%s\"", peerText);
     EXPECT_TRUE(capture.Contains("Name: \"%s%s%n%x\""));
+}
+
+namespace
+{
+// A logger whose reports of events stop until they are let go, and note
+// whether the logger had already been replaced when they ended.
+class cHeldLogger : public cRecordingLogger
+{
+public:
+    void EventLoggerReportEvent(const char* text) override
+    {
+        mEntered.release();
+        mLetGo.tryAcquire(1, 10000);
+        mEndedAfterReplacement = mReplaced.load();
+        cRecordingLogger::EventLoggerReportEvent(text);
+    }
+    QSemaphore mEntered;
+    QSemaphore mLetGo;
+    std::atomic<bool> mReplaced{false};
+    bool mEndedAfterReplacement = false; // read once the reporting thread has ended
+};
+}
+
+// A connection's thread may be reporting as its owner lets the logger go: once
+// the logger is replaced, the old one is done with and may go at once.
+TEST(Trace, ReplacingTheLoggerWaitsForAReportInFlightOnAnotherThread)
+{
+    cTraceCapture capture; // puts the logger back at the end
+    auto held = std::make_unique<cHeldLogger>();
+    cEventLogger::SetInstance(held.get());
+    std::thread reporter([] { KV_DIAG("late report"); });
+    ASSERT_TRUE(held->mEntered.tryAcquire(1, 5000));
+    std::thread replacer([&] {
+        cEventLogger::SetInstance(nullptr);
+        held->mReplaced = true;
+    });
+    // A replacement that does not wait returns while the report is held; one that waits cannot.
+    WaitUntil([&] { return held->mReplaced.load(); }, 1000);
+    held->mLetGo.release();
+    reporter.join();
+    replacer.join();
+    EXPECT_TRUE(held->mReplaced.load());
+    EXPECT_FALSE(held->mEndedAfterReplacement);
+    ASSERT_EQ(1u, held->Reports().size());
+    EXPECT_EQ("late report", held->Reports()[0].second);
 }
 
 namespace

@@ -634,6 +634,9 @@ TEST_F(NetworkConnectionTest, SeventyFirstConnectionIsRefusedAndAFreedIdIsReused
     ASSERT_EQ(71, peers.ConnectTo(QHostAddress(QHostAddress::LocalHost), server.serverPort()));
     ASSERT_TRUE(WaitFor([&] { return mManager->GetNumberOfConnections() == 70; }));
     EXPECT_NE(nullptr, mManager->GetConnectionThreadFromConnectionID(6));
+    // The id is taken before the connection's thread has set up and traced: wait
+    // for its HELLO-ACK, so that nothing it traces is still in flight as the capture ends.
+    EXPECT_TRUE(WaitFor([&] { return peers.PeerUDPPort(71) != 0; }));
     EXPECT_TRUE(peers.IsOpen(71));
 }
 
