@@ -9,4 +9,6 @@ namespace SurfaceMIDIProtocol
 // Inline: one object wherever the header is included, so that the owner's
 // class constant may point at it.
 inline constexpr char cManagerName[] = "Surface MIDI Manager";
+// The names and colours of the surface's MIDI strips.
+inline constexpr char cStripNameColourManagerName[] = "MIDI Strip Name Colour Manager";
 }

@@ -11,6 +11,7 @@
 TEST(SurfaceObjectsProtocol, Names)
 {
     EXPECT_STREQ(SurfaceMIDIProtocol::cManagerName, "Surface MIDI Manager");
+    EXPECT_STREQ(SurfaceMIDIProtocol::cStripNameColourManagerName, "MIDI Strip Name Colour Manager");
     EXPECT_STREQ(SurfaceIPControllerProtocol::cLumbraManagerNamePattern, "Surface Lumbra Manager %02d");
     EXPECT_STREQ(SurfaceIPControllerProtocol::cFennixManagerNamePattern, "Surface Fennix Manager %02d");
 }

@@ -10,6 +10,7 @@
 #include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
 // clang-format off
@@ -19,7 +20,7 @@ const cZEMSurfaceSceneManager::sSystemObject
     {1, "Channel Middle Bank Switcher", false, false},
     {1, "Channel Right Bank Switcher", false, false},
     {1, "LED Brightness", false, false},
-    {1, "MIDI Strip Name Colour Manager", false, false},
+    {1, SurfaceMIDIProtocol::cStripNameColourManagerName, false, false},
     {32, ChannelStripProtocol::cMIDINamePattern, false, false},
     {1, SoftKeysProtocol::cManagerName, false, true},
     {1, SoftRotariesProtocol::cName, false, true},
@@ -289,7 +290,7 @@ void cZEMSurfaceSceneManager::UpdateScenesMIDIStrips(UWORD scene)
     for (int strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::cNumberOfMIDIStrips; ++strip)
         if (mUpdateFilter.mMIDIStrips[strip].mMIDI)
             QueueUpdateNumbered(scene, ChannelStripProtocol::cMIDINameStem, strip + 1);
-    QueueUpdate(scene, "MIDI Strip Name Colour Manager", false, true);
+    QueueUpdate(scene, SurfaceMIDIProtocol::cStripNameColourManagerName, false, true);
 }
 
 void cZEMSurfaceSceneManager::UpdateIPControllers(UWORD scene)

@@ -24,7 +24,7 @@ namespace StripMIDIControllerDetail
 {
 constexpr UWORD cMIDIRangeLower = 0;
 constexpr UWORD cMIDIRangeUpper = 127;
-constexpr char cNameColourManager[] = "MIDI Strip Name Colour Manager";
+constexpr const char* cNameColourManager = SurfaceMIDIProtocol::cStripNameColourManagerName;
 constexpr char cSceneSafeManager[] = "Surface Scene Safe Manager";
 constexpr const char* cMIDIManager = SurfaceMIDIProtocol::cManagerName;
 constexpr char cMatcher[] = "MIDI Strip Matcher";

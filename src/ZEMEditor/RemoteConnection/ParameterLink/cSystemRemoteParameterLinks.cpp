@@ -10,6 +10,7 @@
 #include "Surface/Protocol/SoftKeysProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
 namespace RemoteSystemLinks
@@ -35,7 +36,7 @@ constexpr sNameAndColourManager cEngineNameAndColourManagers[] = {
     {NameColourProtocol::cFXReturnManagerName, 16},     {NameColourProtocol::cDCAManagerName, 24},
     {NameColourProtocol::cMonitorManagerName, 2},
 };
-constexpr sNameAndColourManager cSurfaceNameAndColourManager = {"MIDI Strip Name Colour Manager", 32};
+constexpr sNameAndColourManager cSurfaceNameAndColourManager = {SurfaceMIDIProtocol::cStripNameColourManagerName, 32};
 
 // The screens whose event-log clients follow the units' servers; the home
 // screen's before the event-log form's.
