@@ -30,6 +30,13 @@ constexpr char cMixSideChainSelectPattern[] = "SC Select Compressor, Mix Channel
 // compressor's name before its number.
 constexpr char cNamePrefix[] = "Compressor, ";
 constexpr char cInputChannelNameStem[] = "Compressor, Input Channel ";
+// The side-chain source selector beside each compressor: by input channel
+// (1 on), or by a mix channel's type name, number (1 on) and suffix; what
+// every such name begins with, and an input channel's before its number.
+constexpr char cSideChainSourceInputPattern[] = "Compressor side chain source, Input Channel %02d";
+constexpr char cSideChainSourceMixPattern[] = "Compressor side chain source, %s Channel %02d %s";
+constexpr char cSideChainSourceNamePrefix[] = "Compressor side chain source, ";
+constexpr char cSideChainSourceInputStem[] = "Compressor side chain source, Input Channel ";
 
 // The names themselves; number counts from 1.
 inline std::string InputChannelName(int number)
@@ -47,6 +54,14 @@ inline std::string InputChannelIntermediateName(int number)
 inline std::string MixChannelIntermediateName(int number)
 {
     return KVNetName::Format(cMixChannelIntermediatePattern, number);
+}
+inline std::string SideChainSourceInputName(int number)
+{
+    return KVNetName::Format(cSideChainSourceInputPattern, number);
+}
+inline std::string SideChainSourceMixName(const char* typeName, int number, const char* suffix)
+{
+    return KVNetName::Format(cSideChainSourceMixPattern, typeName, number, suffix);
 }
 inline std::string InputSideChainSelectName(int number)
 {

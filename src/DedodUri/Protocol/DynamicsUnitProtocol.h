@@ -15,6 +15,7 @@ namespace DynamicsUnitProtocol
 constexpr char cManagerName[] = "Dynamics Manager";
 // Unit n (1 on).
 constexpr char cUnitNamePattern[] = "Dynamics Unit %02d";
+constexpr char cUnitNamePrefix[] = "Dynamics Unit ";
 
 constexpr int cNumberOfUnits = 64;
 constexpr int cNumberOfPoints = 60;

@@ -16,6 +16,7 @@ namespace FXUnitProtocol
 {
 // The FX manager of unit n (1 on).
 constexpr char cManagerNamePattern[] = "FX Manager %02d";
+constexpr char cManagerNamePrefix[] = "FX Manager ";
 
 constexpr int cNumberOfUnits = 16;
 constexpr int cNumberOfSlots = 48;

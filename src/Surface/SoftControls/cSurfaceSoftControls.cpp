@@ -3,6 +3,8 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/NameFormat.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/SoftControls/cSoftControlAssignmentHelpers.h"
 #include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
 #include "ZEMCommon/SoftSettings/cSceneSoftSettings.h"
@@ -627,8 +629,10 @@ cIPCtlrSurfaceSoftControlFactory::cIPCtlrSurfaceSoftControlFactory(UBYTE model, 
 
 void cIPCtlrSurfaceSoftControlFactory::GetManagerName(char* buffer, int size) const
 {
-    std::snprintf(buffer, size_t(size), mModel == 0 ? "Surface Lumbra Manager %02d" : "Surface Fennix Manager %02d",
-                  mNumber + 1);
+    const std::string name = KVNetName::Format(mModel == 0 ? SurfaceIPControllerProtocol::cLumbraManagerNamePattern
+                                                           : SurfaceIPControllerProtocol::cFennixManagerNamePattern,
+                                               mNumber + 1);
+    std::snprintf(buffer, size_t(size), "%s", name.c_str());
 }
 
 cSoftControl* cIPCtlrSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetting* setting, UWORD index,

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -32,14 +33,14 @@ const sDedodUriSocketCounts& DedodUriSocketCounts(int unitType)
 // Engine objects the discovery links to once the rack's audio core exists.
 constexpr char cDedodUriChannelSelectorManager[] = "Channel Selector Manager";
 constexpr const char* cDedodUriChannelMapper = ChannelMapperProtocol::cName;
-constexpr char cDedodUriMIDIManager[] = "MIDI Manager";
+constexpr const char* cDedodUriMIDIManager = MIDIManagerProtocol::cName;
 constexpr UWORD cDedodUriChannelSelectorParameter = PARAMETER_BASE;
 constexpr UWORD cDedodUriIdentificationMixerConfiguration = YKIdentificationProtocol::P_MIXER_CONFIGURATION;
 constexpr UWORD cDedodUriIdentificationInputConfiguration = YKIdentificationProtocol::P_INPUT_STEREO_CONFIGURATION;
 constexpr UWORD cDedodUriIdentificationCoreReady = YKIdentificationProtocol::P_CORE_READY;
 constexpr UWORD cDedodUriMapperFirstTalkBack = ParameterFamily::Base(ChannelMapperProtocol::eTalkbackAssign);
 constexpr UWORD cDedodUriMapperFirstSigGen = ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign);
-constexpr UWORD cDedodUriMIDIChannelParameter = PARAMETER_BASE;
+constexpr UWORD cDedodUriMIDIChannelParameter = MIDIManagerProtocol::P_CHANNEL;
 }
 
 // clang-format off

@@ -1,5 +1,6 @@
 #include "ZEMCommon/IPControllers/cIPCtlrSoftContinuousController.h"
 
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/IPControllers/iIPCtlrSoftKnobOwner.h"
@@ -19,20 +20,20 @@ struct sNameColourManager
 };
 
 constexpr sNameColourManager cNameColourManagers[] = {
-    {eChannelStripInput, "Input Channel Name Colour Manager", 4224},
-    {eChannelStripMonoGroup, "Mono Group Channel Name Colour Manager", 4160},
-    {eChannelStripStereoGroup, "Stereo Group Channel Name Colour Manager", 4128},
-    {eChannelStripMonoAux, "Mono Aux Channel Name Colour Manager", 4160},
-    {eChannelStripStereoAux, "Stereo Aux Channel Name Colour Manager", 4128},
-    {eChannelStripMonoFXSend, "Mono FX Send Channel Name Colour Manager", 4112},
-    {eChannelStripStereoFXSend, "Stereo FX Send Channel Name Colour Manager", 4112},
-    {eChannelStripMain, "Main Channel Name Colour Manager", 4102},
-    {eChannelStripMonoMatrix, "Mono Matrix Channel Name Colour Manager", 4160},
-    {eChannelStripStereoMatrix, "Stereo Matrix Channel Name Colour Manager", 4128},
-    {eChannelStripFXReturn, "FX Return Channel Name Colour Manager", 4112},
-    {eChannelStripDCA, "DCA Channel Name Colour Manager", 4120},
-    {eChannelStripMonoWedge, "Monitor Channel Name Colour Manager", 4098},
-    {eChannelStripStereoIEM, "Monitor Channel Name Colour Manager", 4098},
+    {eChannelStripInput, NameColourProtocol::cInputManagerName, 4224},
+    {eChannelStripMonoGroup, NameColourProtocol::cMonoGroupManagerName, 4160},
+    {eChannelStripStereoGroup, NameColourProtocol::cStereoGroupManagerName, 4128},
+    {eChannelStripMonoAux, NameColourProtocol::cMonoAuxManagerName, 4160},
+    {eChannelStripStereoAux, NameColourProtocol::cStereoAuxManagerName, 4128},
+    {eChannelStripMonoFXSend, NameColourProtocol::cMonoFXSendManagerName, 4112},
+    {eChannelStripStereoFXSend, NameColourProtocol::cStereoFXSendManagerName, 4112},
+    {eChannelStripMain, NameColourProtocol::cMainManagerName, 4102},
+    {eChannelStripMonoMatrix, NameColourProtocol::cMonoMatrixManagerName, 4160},
+    {eChannelStripStereoMatrix, NameColourProtocol::cStereoMatrixManagerName, 4128},
+    {eChannelStripFXReturn, NameColourProtocol::cFXReturnManagerName, 4112},
+    {eChannelStripDCA, NameColourProtocol::cDCAManagerName, 4120},
+    {eChannelStripMonoWedge, NameColourProtocol::cMonitorManagerName, 4098},
+    {eChannelStripStereoIEM, NameColourProtocol::cMonitorManagerName, 4098},
 };
 
 const sNameColourManager* FindNameColourManager(eChannelStripType type)

@@ -28,6 +28,7 @@
 #include "cRemoteConnectionManager.h"
 
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -52,7 +53,7 @@ constexpr const char* cSurfaceOptionCardDiscoveryName = "Surface Option Card Dis
 constexpr const char* cDedodUriOptionCardDiscoveryName = "Dedoduri Option Card Discovery";
 constexpr const char* cSurfaceSceneManagerName = "Surface Scene Manager";
 constexpr const char* cSceneManagerIntermediateName = "Scene Manager Intermediate";
-constexpr const char* cDedodUriSceneManagerName = "DedodUri Scene Manager";
+constexpr const char* cDedodUriSceneManagerName = SceneManagerProtocol::cName;
 constexpr UWORD cBusyHoldMethod = 0x1001;
 constexpr UWORD cBusyStatesMethod = 0x1002;
 // The Tarvex prefix the busy state and the show-recall activation use.

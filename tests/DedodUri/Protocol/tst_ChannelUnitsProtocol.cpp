@@ -59,6 +59,8 @@ TEST(SignalGeneratorAndSceneProtocols, Names)
     ParameterFamilyChecks::ExpectRows(SignalGeneratorProtocol::cFamilies, expected);
     EXPECT_STREQ(SceneManagerProtocol::cName, "DedodUri Scene Manager");
     EXPECT_STREQ(SceneManagerProtocol::cSafesManagerName, "Scene safe manager");
+    EXPECT_EQ(SceneManagerProtocol::P_RECALL, 4096);
+    EXPECT_EQ(SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT, 4098);
 }
 
 TEST(EqualiserProtocol, Names)

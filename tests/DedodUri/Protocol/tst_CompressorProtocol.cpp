@@ -23,12 +23,20 @@ TEST(CompressorProtocol, Names)
         {CompressorProtocol::MixChannelIntermediateName(64), "Compressor, Mix Channel 64 - Intermediate"},
         {CompressorProtocol::InputSideChainSelectName(1), "SC Select Compressor, Input Channel 01 - Intermediate"},
         {CompressorProtocol::MixSideChainSelectName(9), "SC Select Compressor, Mix Channel 09 - Intermediate"},
+        {CompressorProtocol::SideChainSourceInputName(5), "Compressor side chain source, Input Channel 05"},
+        {CompressorProtocol::SideChainSourceMixName("Mono Group", 1, ""),
+         "Compressor side chain source, Mono Group Channel 01 "},
     };
     for (const sCase& c : cases)
         EXPECT_EQ(c.mName, c.mExpected);
     EXPECT_EQ(CompressorProtocol::InputChannelName(1).rfind(CompressorProtocol::cNamePrefix, 0), 0u);
     EXPECT_EQ(std::string(CompressorProtocol::cInputChannelNameStem) + "%02d",
               CompressorProtocol::cInputChannelNamePattern);
+    EXPECT_EQ(CompressorProtocol::SideChainSourceMixName("Main", 1, "Left")
+                  .rfind(CompressorProtocol::cSideChainSourceNamePrefix, 0),
+              0u);
+    EXPECT_EQ(std::string(CompressorProtocol::cSideChainSourceInputStem) + "%02d",
+              CompressorProtocol::cSideChainSourceInputPattern);
 }
 
 // One single parameter per family, in method order: the payload of each

@@ -12,6 +12,8 @@ TEST(FXUnitProtocol, NamesAndParameters)
 {
     EXPECT_EQ(FXUnitProtocol::ManagerName(3), "FX Manager 03");
     EXPECT_EQ(FXUnitProtocol::ManagerName(16), "FX Manager 16");
+    // The scene manager queues a unit's manager by this stem and its number.
+    EXPECT_STREQ(FXUnitProtocol::cManagerNamePrefix, "FX Manager ");
     EXPECT_STREQ(FXGlobalTapTempoProtocol::cName, "FX Global Tap Tempo");
 
     const ParameterFamilyChecks::sExpected expected[] = {
@@ -38,6 +40,7 @@ TEST(DynamicsUnitProtocol, NamesAndParameters)
     EXPECT_STREQ(DynamicsUnitProtocol::cManagerName, "Dynamics Manager");
     EXPECT_EQ(DynamicsUnitProtocol::UnitName(1), "Dynamics Unit 01");
     EXPECT_EQ(DynamicsUnitProtocol::UnitName(64), "Dynamics Unit 64");
+    EXPECT_STREQ(DynamicsUnitProtocol::cUnitNamePrefix, "Dynamics Unit ");
 
     const ParameterFamilyChecks::sExpected expected[] = {
         {0x1000, 1, 140}, {0x1001, 1, 1}, {0x1002, 1, 18}, {0x1006, 60, 2}, {0x1042, 60, 5},

@@ -1,3 +1,5 @@
+#include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 
@@ -45,4 +47,23 @@ TEST(NameColourProtocol, ManagerNamesAndMethods)
     EXPECT_EQ(NameColourProtocol::NameMethod(n), 0x1000 + n);
     EXPECT_EQ(NameColourProtocol::ColourMethod(128, n), 0x1080 + n);
     EXPECT_EQ(NameColourProtocol::cNameLength, 8);
+}
+
+// The MIDI managers' methods, as the engine, the surface and the discovery
+// link them.
+TEST(MIDIManagerProtocol, NameAndMethods)
+{
+    EXPECT_STREQ(MIDIManagerProtocol::cName, "MIDI Manager");
+    EXPECT_EQ(MIDIManagerProtocol::P_CHANNEL, 4096);
+    EXPECT_EQ(MIDIManagerProtocol::P_OFF_NODE, 4097);
+    EXPECT_EQ(MIDIManagerProtocol::P_SECOND_OFF_NODE, 4098);
+    EXPECT_EQ(MIDIManagerProtocol::P_TEMPO, 4099);
+    EXPECT_EQ(MIDIManagerProtocol::P_SCENE, 4100);
+    EXPECT_EQ(MIDIManagerProtocol::cNumberOfEngineParameters, 5);
+}
+
+TEST(IPControllerProtocol, ManagerNames)
+{
+    EXPECT_STREQ(IPControllerProtocol::cLumbraManagerNamePattern, "DedodUri Lumbra Manager %02d");
+    EXPECT_STREQ(IPControllerProtocol::cFennixManagerNamePattern, "DedodUri Fennix Manager %02d");
 }

@@ -50,7 +50,7 @@ constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = 
     InsertProtocol::cInput1NamePattern,
     InsertProtocol::cInput2NamePattern,
     GateProtocol::cSideChainSourceNamePattern,
-    "Compressor side chain source, Input Channel %02d",
+    CompressorProtocol::cSideChainSourceInputPattern,
     "Processing Ordering Select, Input Channel %02d",
     DelayProtocol::cInputChannelNamePattern,
 };

@@ -28,7 +28,7 @@ constexpr const char* cMixChannelBlockNames[cMixChannel::cNumberOfBlocks] = {
     EqualiserProtocol::cMixPEQNamePattern,
     EqualiserProtocol::cMixGEQNamePattern,
     CompressorProtocol::cMixChannelNamePattern,
-    "Compressor side chain source, %s Channel %02d %s",
+    CompressorProtocol::cSideChainSourceMixPattern,
     InsertProtocol::cMixChannelNamePattern,
     DelayProtocol::cMixChannelNamePattern,
 };

@@ -17,6 +17,7 @@
 #include "DedodUri/Core/Engine/iYKBoxMacAddressManager.h"
 #include "DedodUri/Core/Engine/iYKBoxSceneManager.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -48,7 +49,7 @@ constexpr char cYKBoxGigaVOQName[] = "Tarvex GigaVOQ Status";
 constexpr const char* cYKBoxSceneManagerName = SceneManagerProtocol::cName;
 constexpr char cYKBoxExpanderStatusName[] = "Dedoduri Dravex Status Manager";
 constexpr char cYKBoxExpanderObjectName[] = "Dedoduri Dravex NetObject";
-constexpr char cYKBoxMIDIManagerName[] = "MIDI Manager";
+constexpr const char* cYKBoxMIDIManagerName = MIDIManagerProtocol::cName;
 constexpr char cYKBoxMMCMediatorName[] = "MIDI MMC Mediator";
 constexpr char cYKBoxWordClockBNCName[] = "DedodUri Word Clock BNC controller";
 
@@ -62,8 +63,8 @@ struct sYKBoxMIDILink
     UBYTE mSync;
 };
 constexpr sYKBoxMIDILink cYKBoxMIDILinks[] = {
-    {cYKBoxMMCMediatorName, 4102, cYKBoxMIDIManagerName, 4097, 0},
-    {cYKBoxMIDIManagerName, 4096, cYKBoxMMCMediatorName, 4103, 1},
+    {cYKBoxMMCMediatorName, 4102, cYKBoxMIDIManagerName, MIDIManagerProtocol::P_OFF_NODE, 0},
+    {cYKBoxMIDIManagerName, MIDIManagerProtocol::P_CHANNEL, cYKBoxMMCMediatorName, 4103, 1},
 };
 
 template<typename T>

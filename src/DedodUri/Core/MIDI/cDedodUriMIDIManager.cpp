@@ -13,6 +13,11 @@
 #include <cmath>
 #include <cstring>
 
+static_assert(cMIDIManager::cChannelMethod == MIDIManagerProtocol::P_CHANNEL &&
+                  cMIDIManager::cOffNodeMethod == MIDIManagerProtocol::P_OFF_NODE &&
+                  cMIDIManager::cSecondOffNodeMethod == MIDIManagerProtocol::P_SECOND_OFF_NODE,
+              "every MIDI manager answers the methods its header gives");
+
 namespace DedodUriMIDI
 {
 constexpr UWORD cFirstSentinel = 0xFEC2;

@@ -15,6 +15,7 @@
 #include "Common/MIDI/cMIDIManager.h"
 #include "DedodUri/Core/Mixers/cMixMixerSeams.h"
 #include "DedodUri/Core/Engine/iYKBoxPart.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <memory>
@@ -63,9 +64,9 @@ class cDedodUriMIDIManager : public cMIDIManager,
                              public iFXSendMixerMIDIFeedback
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 5;
-    static constexpr UWORD cTempoMethod = 0x1003;
-    static constexpr UWORD cSceneMethod = 0x1004;
+    static constexpr UWORD cNumberOfParameters = MIDIManagerProtocol::cNumberOfEngineParameters;
+    static constexpr UWORD cTempoMethod = MIDIManagerProtocol::P_TEMPO;
+    static constexpr UWORD cSceneMethod = MIDIManagerProtocol::P_SCENE;
     static constexpr UBYTE cNumberOfBaseChannels = 12;
     static constexpr UWORD cHighestScene = 500;
     static constexpr UBYTE cSysexManufacturer[3] = {0x00, 0x7F, 0x7F};

@@ -18,6 +18,7 @@
 // socket, so no client holds up another.
 
 #include "Common/MIDI/cAbstractMIDISendReceiver.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -39,7 +40,7 @@ class cSocketMIDISendReceiver : public QObject, public cAbstractMIDISendReceiver
     Q_OBJECT
 public:
     // The engine's manager that every client's manager is linked to.
-    static constexpr const char* cEngineMIDIManagerName = "MIDI Manager";
+    static constexpr const char* cEngineMIDIManagerName = MIDIManagerProtocol::cName;
     static constexpr UWORD cMIDIManagerParameters = 3;
     // About a second of what the manager reads (1024 bytes a tick).
     static constexpr int cMaxReceiveBacklog = 64 * 1024;

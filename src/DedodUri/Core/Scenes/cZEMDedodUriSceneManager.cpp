@@ -11,15 +11,19 @@
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/FXSendMixerProtocol.h"
+#include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
@@ -51,17 +55,21 @@ constexpr sMixObject cMixObjects[] = {
     {EqualiserProtocol::cPEQNamePrefix, &sMixSceneSafeRecallFilter::mPEQ},
     {EqualiserProtocol::cGEQNamePrefix, &sMixSceneSafeRecallFilter::mGEQ},
     {CompressorProtocol::cNamePrefix, &sMixSceneSafeRecallFilter::mComp},
-    {"Compressor side chain source, ", &sMixSceneSafeRecallFilter::mComp},
+    {CompressorProtocol::cSideChainSourceNamePrefix, &sMixSceneSafeRecallFilter::mComp},
     {InsertProtocol::cMixChannelNamePrefix, &sMixSceneSafeRecallFilter::mInsert},
 };
 }
+
+static_assert(SceneManagerProtocol::P_RECALL == cSceneManager::RECALL_PARAMETER &&
+                  SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT == cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER,
+              "the scene managers answer the recall methods their header gives");
 
 // clang-format off
 const cZEMDedodUriSceneManager::sSystemObject
     cZEMDedodUriSceneManager::mSystemObjects[cZEMDedodUriSceneManager::cNumberOfSystemObjectRows] = {
     {1, FXSendMixerProtocol::cName, true, true},
     {1, FXReturnMixerProtocol::cName, true, true},
-    {16, "FX Manager %02d", false, false},
+    {16, FXUnitProtocol::cManagerNamePattern, false, false},
     {16, EqualiserProtocol::cFXReturnPEQLeftNamePattern, false, false},
     {16, EqualiserProtocol::cFXReturnPEQRightNamePattern, false, false},
     {1, InputMixerProtocol::cName, true, true},
@@ -96,7 +104,7 @@ const cZEMDedodUriSceneManager::sSystemObject
     {128, InsertProtocol::cInput2NamePattern, false, false},
     {128, EqualiserProtocol::cInputPEQNamePattern, false, false},
     {128, CompressorProtocol::cInputChannelNamePattern, false, false},
-    {128, "Compressor side chain source, Input Channel %02d", false, false},
+    {128, CompressorProtocol::cSideChainSourceInputPattern, false, false},
     {1, MixMixerProtocol::cName, true, true},
     {1, DCALevelsAndMutesProtocol::cName, true, true},
     {64, AnalogueInputProtocol::cLocalNamePattern, true, false},
@@ -105,10 +113,10 @@ const cZEMDedodUriSceneManager::sSystemObject
     {32, "DedodUri Dravex Digital Output, Number %02d", false, false},
     {1, "Dedoduri Dravex NetObject", false, false},
     {1, EqualiserProtocol::cTalkbackHPFName, false, false},
-    {1, "FX Global Tap Tempo", false, false},
-    {16, "DedodUri Lumbra Manager %02d", false, false},
-    {16, "DedodUri Fennix Manager %02d", false, false},
-    {64, "Dynamics Unit %02d", false, false},
+    {1, FXGlobalTapTempoProtocol::cName, false, false},
+    {16, IPControllerProtocol::cLumbraManagerNamePattern, false, false},
+    {16, IPControllerProtocol::cFennixManagerNamePattern, false, false},
+    {64, DynamicsUnitProtocol::cUnitNamePattern, false, false},
 };
 // clang-format on
 
@@ -749,7 +757,7 @@ void cZEMDedodUriSceneManager::UpdateScenesInputs(UWORD scene)
         {&sInputSceneSafeRecallFilter::mGate,
          {"Gate, Input Channel ", "Gate side chain source, Input Channel ", "SCF Gate, Input Channel "}},
         {&sInputSceneSafeRecallFilter::mComp,
-         {CompressorProtocol::cInputChannelNameStem, "Compressor side chain source, Input Channel "}},
+         {CompressorProtocol::cInputChannelNameStem, CompressorProtocol::cSideChainSourceInputStem}},
     };
     const sInputConfigurationSettings inputs = PresentInputConfiguration();
     for (int input = 0; input < cDedodUriSceneSafesOrRecallFilter::cNumberOfInputs; ++input)
@@ -775,7 +783,7 @@ void cZEMDedodUriSceneManager::UpdateScenesFXs(UWORD scene)
     for (int unit = 0; unit < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXUnits; ++unit)
     {
         if (mUpdateFilter.mFX[unit].mUnit)
-            QueueUpdateNumbered(scene, "FX Manager ", unit + 1);
+            QueueUpdateNumbered(scene, FXUnitProtocol::cManagerNamePrefix, unit + 1);
         if (mUpdateFilter.mFX[unit].mFXPEQ)
         {
             QueueUpdateNumbered(scene, "Parametric EQ, FX Return Left ", unit + 1);
@@ -853,7 +861,7 @@ void cZEMDedodUriSceneManager::UpdateScenesOthers(UWORD scene)
     if (other.mTalkbackHPF)
         QueueUpdate(scene, EqualiserProtocol::cTalkbackHPFName);
     if (other.mFXGlobalTap)
-        QueueUpdate(scene, "FX Global Tap Tempo");
+        QueueUpdate(scene, FXGlobalTapTempoProtocol::cName);
     if (other.mGlobalDirectOutputSource)
         QueueUpdate(scene, DirectOutputProtocol::cGlobalName);
     if (other.mExoOutputSampleRate)
@@ -879,7 +887,7 @@ void cZEMDedodUriSceneManager::UpdateDynamicsProcessors(UWORD scene)
 {
     for (int n = 1; n <= sDynamicsProcessorsSceneSafeRecallFilter::cNumberOfProcessors; ++n)
         if (mUpdateFilter.mDynamicsProcessors.mProcessor[n - 1])
-            QueueUpdateNumbered(scene, "Dynamics Unit ", n);
+            QueueUpdateNumbered(scene, DynamicsUnitProtocol::cUnitNamePrefix, n);
 }
 
 void cZEMDedodUriSceneManager::UpdateOptionCardObjects(UWORD scene)

@@ -5,6 +5,8 @@
 // MIDI manager and scene manager, the engine's soft-control and soft-setting
 // factories, and the configuration the engine identification holds.
 
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 
 class iMixerConfigurationSource;
@@ -14,8 +16,8 @@ class cIPCtlrDedodUriManager : public cIPCtlrManagerBase
 public:
     static constexpr const char* cUnitText = "Dedoduri";
     static constexpr const char* cMeteringRepeaterName = "DedodUri Metering Repeater";
-    static constexpr const char* cMIDIManagerName = "MIDI Manager";
-    static constexpr const char* cSceneManagerName = "DedodUri Scene Manager";
+    static constexpr const char* cMIDIManagerName = MIDIManagerProtocol::cName;
+    static constexpr const char* cSceneManagerName = SceneManagerProtocol::cName;
 
     // configuration is borrowed; without one the managers see no channels.
     cIPCtlrDedodUriManager(const char* name, eIPControllerManagerType type, UBYTE index,

@@ -1,5 +1,7 @@
 #include "DedodUri/Core/Services/cIPCtlrDedodUriSoftControlFactory.h"
 
+#include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "KVNet/Protocol/NameFormat.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
 
 #include <cstdio>
@@ -12,10 +14,9 @@ cIPCtlrDedodUriSoftControlFactory::cIPCtlrDedodUriSoftControlFactory(UBYTE model
 
 std::string cIPCtlrDedodUriSoftControlFactory::ManagerName(UBYTE model, UBYTE number)
 {
-    char name[64];
-    std::snprintf(name, sizeof(name), model == 1 ? "DedodUri Fennix Manager %02d" : "DedodUri Lumbra Manager %02d",
-                  number + 1);
-    return name;
+    return KVNetName::Format(model == 1 ? IPControllerProtocol::cFennixManagerNamePattern
+                                        : IPControllerProtocol::cLumbraManagerNamePattern,
+                             number + 1);
 }
 
 cSoftControl* cIPCtlrDedodUriSoftControlFactory::FromSoftSetting(const cSoftSetting* setting, UWORD index,

@@ -2,8 +2,10 @@
 
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
@@ -13,6 +15,7 @@
 #include "KVNet/Protocol/NameFormat.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
 #include "Surface/Protocol/CopyPasteResetProtocol.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/cChannelMapperBase.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -193,11 +196,12 @@ const char* cCopyPasteResetHelpers::MixSideWord(sChannelStripKey key, bool right
     return settings.IsMixChannelStereo(settings.GetNumberOfMixChannel(key)) ? GetLeftRightString(rightSide) : "";
 }
 
-bool cCopyPasteResetHelpers::MixName(const char* object, sChannelStripKey key, bool rightSide, char* name,
+bool cCopyPasteResetHelpers::MixName(const char* pattern, sChannelStripKey key, bool rightSide, char* name,
                                      std::size_t size) const
 {
-    return FormatName(name, size, "%s%s, %s Channel %02d %s", EnginePrefix().c_str(), object, GetMixTypeName(key.mType),
-                      key.mNumber + 1, MixSideWord(key, rightSide));
+    return FormatName(
+        name, size, "%s%s", EnginePrefix().c_str(),
+        KVNetName::Format(pattern, GetMixTypeName(key.mType), key.mNumber + 1, MixSideWord(key, rightSide)).c_str());
 }
 
 bool cCopyPasteResetHelpers::GetPreampNetObjectName(sChannelStripKey key, bool rightSide, char* name, std::size_t size)
@@ -284,27 +288,29 @@ bool cCopyPasteResetHelpers::GetGateSCSourceNetObjectName(sChannelStripKey key, 
 bool cCopyPasteResetHelpers::GetPEQNetObjectName(sChannelStripKey key, bool rightSide, char* name, std::size_t size)
 {
     if (key.mType == eChannelStripInput)
-        return FormatName(name, size, "%sParametric EQ, Input Channel %02d", EnginePrefix().c_str(), key.mNumber + 1);
+        return InputName(EnginePrefix(), key, EqualiserProtocol::cInputPEQNamePattern, "PEQ", name, size);
     if (IsMixType(key.mType))
-        return MixName("Parametric EQ", key, rightSide, name, size);
+        return MixName(EqualiserProtocol::cMixPEQNamePattern, key, rightSide, name, size);
     return Refuse(name, size, "PEQ", key.mType);
 }
 
 bool cCopyPasteResetHelpers::GetPEQIntermediateNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
     if (key.mType == eChannelStripInput)
-        return FormatName(name, size, "%sParametric EQ, Input Channel %02d - Intermediate", EnginePrefix().c_str(),
-                          key.mNumber + 1);
+        return InputName(EnginePrefix(), key, EqualiserProtocol::cInputPEQIntermediatePattern, "PEQ Intermediate", name,
+                         size);
     if (IsMixType(key.mType))
-        return FormatName(name, size, "%sParametric EQ, Mix Channel %02d - Intermediate", EnginePrefix().c_str(),
-                          MixerConfiguration().GetNumberOfMixChannel(key) + 1);
+        return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                          KVNetName::Format(EqualiserProtocol::cMixPEQIntermediatePattern,
+                                            MixerConfiguration().GetNumberOfMixChannel(key) + 1)
+                              .c_str());
     return Refuse(name, size, "PEQ Intermediate", key.mType);
 }
 
 bool cCopyPasteResetHelpers::GetGEQNetObjectName(sChannelStripKey key, bool rightSide, char* name, std::size_t size)
 {
     if (IsMixType(key.mType))
-        return MixName("Graphic EQ", key, rightSide, name, size);
+        return MixName(EqualiserProtocol::cMixGEQNamePattern, key, rightSide, name, size);
     return Refuse(name, size, "GEQ", key.mType);
 }
 
@@ -315,7 +321,7 @@ bool cCopyPasteResetHelpers::GetCompressorNetObjectName(sChannelStripKey key, bo
         return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
                           CompressorProtocol::InputChannelName(key.mNumber + 1).c_str());
     if (IsMixType(key.mType))
-        return MixName("Compressor", key, rightSide, name, size);
+        return MixName(CompressorProtocol::cMixChannelNamePattern, key, rightSide, name, size);
     return Refuse(name, size, "Compressor", key.mType);
 }
 
@@ -323,19 +329,19 @@ bool cCopyPasteResetHelpers::GetCompressorSCSourceNetObjectName(sChannelStripKey
                                                                 std::size_t size)
 {
     if (key.mType == eChannelStripInput)
-        return FormatName(name, size, "%sCompressor side chain source, Input Channel %02d", EnginePrefix().c_str(),
-                          key.mNumber + 1);
+        return InputName(EnginePrefix(), key, CompressorProtocol::cSideChainSourceInputPattern, "Compressor SC Source",
+                         name, size);
     if (IsMixType(key.mType))
-        return MixName("Compressor side chain source", key, rightSide, name, size);
+        return MixName(CompressorProtocol::cSideChainSourceMixPattern, key, rightSide, name, size);
     return Refuse(name, size, "Compressor SC Source", key.mType);
 }
 
 bool cCopyPasteResetHelpers::GetDelayNetObjectName(sChannelStripKey key, bool rightSide, char* name, std::size_t size)
 {
     if (key.mType == eChannelStripInput)
-        return FormatName(name, size, "%sDelay, Input Channel %02d", EnginePrefix().c_str(), key.mNumber + 1);
+        return InputName(EnginePrefix(), key, DelayProtocol::cInputChannelNamePattern, "Delay", name, size);
     if (IsMixType(key.mType))
-        return MixName("Mix Delay", key, rightSide, name, size);
+        return MixName(DelayProtocol::cMixChannelNamePattern, key, rightSide, name, size);
     return Refuse(name, size, "Delay", key.mType);
 }
 
@@ -362,16 +368,19 @@ bool cCopyPasteResetHelpers::GetFXUnitPEQNetObjectName(sChannelStripKey key, boo
 {
     if (key.mType != eChannelStripFXReturn)
         return Refuse(name, size, "PEQ", key.mType);
-    return FormatName(name, size, "%sParametric EQ, FX Return %s %02d", EnginePrefix().c_str(),
-                      GetLeftRightString(rightSide), key.mNumber + 1);
+    return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                      KVNetName::Format(rightSide ? EqualiserProtocol::cFXReturnPEQRightNamePattern
+                                                  : EqualiserProtocol::cFXReturnPEQLeftNamePattern,
+                                        key.mNumber + 1)
+                          .c_str());
 }
 
 bool cCopyPasteResetHelpers::GetFXUnitPEQIntermediateNetObjectName(sChannelStripKey key, char* name, std::size_t size)
 {
     if (key.mType != eChannelStripFXReturn)
         return Refuse(name, size, "PEQ Intermediate", key.mType);
-    return FormatName(name, size, "%sParametric EQ, FX Return %02d - Intermediate", EnginePrefix().c_str(),
-                      key.mNumber + 1);
+    return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                      KVNetName::Format(EqualiserProtocol::cFXReturnPEQIntermediatePattern, key.mNumber + 1).c_str());
 }
 
 bool cCopyPasteResetHelpers::DynamicsName(sAudioSource source, sChannelStripKey key, char* name, std::size_t size) const
@@ -383,7 +392,8 @@ bool cCopyPasteResetHelpers::DynamicsName(sAudioSource source, sChannelStripKey 
         KV_ERR("No Skarn for channel type %d, Num: %d", int(key.mType), key.mNumber);
         return false;
     }
-    return FormatName(name, size, "%sDynamics Unit %02d", EnginePrefix().c_str(), source.mSourceNumber + 1);
+    return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
+                      DynamicsUnitProtocol::UnitName(source.mSourceNumber + 1).c_str());
 }
 
 bool cCopyPasteResetHelpers::GetDynamicsInsertANetObjectName(sChannelStripKey key, char* name, std::size_t size)
@@ -515,8 +525,8 @@ bool cCopyPasteResetHelpers::GetPreampNetObjectNameFromAudioSource(sAudioSource 
                           AnalogueInputProtocol::LocalName(number + 1).c_str());
     case eAudioSourceGVOQInput:
         if (number < cSurfaceLocalInputs)
-            return FormatName(name, size, "Surface Analogue Input, Number %02d", number + 1);
-        return FormatName(name, size, "Surface Dravex Analogue Input, Number %02d", number - 11);
+            return FormatName(name, size, "%s", SurfaceInputsProtocol::AnalogueInputName(number + 1).c_str());
+        return FormatName(name, size, "%s", SurfaceInputsProtocol::DravexAnalogueInputName(number - 11).c_str());
     case eAudioSourceDravex1Input:
         return FormatName(name, size, "%s%s", EnginePrefix().c_str(),
                           AnalogueInputProtocol::DravexName(number + 1).c_str());

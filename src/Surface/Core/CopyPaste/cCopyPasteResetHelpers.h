@@ -85,9 +85,9 @@ private:
     sMixerConfigurationSettings MixerConfiguration() const;
     // The side word of a mix name: empty for a mono mix.
     const char* MixSideWord(sChannelStripKey key, bool rightSide) const;
-    // A name of the mix rule: format takes the prefix, the type name, the
-    // number and the side word.
-    bool MixName(const char* object, sChannelStripKey key, bool rightSide, char* name, std::size_t size) const;
+    // A mix channel's object: the engine prefix, then pattern filled with the
+    // type name, the number and the side word.
+    bool MixName(const char* pattern, sChannelStripKey key, bool rightSide, char* name, std::size_t size) const;
     bool DynamicsName(sAudioSource source, sChannelStripKey key, char* name, std::size_t size) const;
 
     const iCopyPasteResetSystem* mSystem = nullptr;

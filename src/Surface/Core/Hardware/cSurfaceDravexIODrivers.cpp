@@ -5,6 +5,7 @@
 #include "DedodUri/Core/Hardware/cFerrunDigitalOutput.h"
 #include "DedodUri/Core/Hardware/iDravexIODriver.h"
 #include "KVNet/Core/cTrace.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 
 #include <cstdio>
 
@@ -38,9 +39,9 @@ cSurfaceDravexAnalogueInputDriver::cSurfaceDravexAnalogueInputDriver(iDravexIODr
         trim = cStartTrim;
     mInputs.reserve(cNumberOfInputs);
     for (int input = 0; input < cNumberOfInputs; ++input)
-        mInputs.emplace_back(
-            new cAnalogueInput(storage, this, UBYTE(input),
-                               SurfaceDravexIO::Name("Surface Dravex Analogue Input, Number ", input).c_str()));
+        mInputs.emplace_back(new cAnalogueInput(
+            storage, this, UBYTE(input),
+            SurfaceDravexIO::Name(SurfaceInputsProtocol::cDravexAnalogueInputNamePrefix, input).c_str()));
 }
 
 cSurfaceDravexAnalogueInputDriver::~cSurfaceDravexAnalogueInputDriver()
@@ -109,9 +110,9 @@ cSurfaceDravexDigitalInputDriver::cSurfaceDravexDigitalInputDriver(iDravexIODriv
 {
     mInputs.reserve(cNumberOfInputs);
     for (int input = 0; input < cNumberOfInputs; ++input)
-        mInputs.emplace_back(
-            new cFerrunDigitalInput(storage, this, UBYTE(input),
-                                    SurfaceDravexIO::Name("Surface Dravex Digital Input, Number ", input).c_str()));
+        mInputs.emplace_back(new cFerrunDigitalInput(
+            storage, this, UBYTE(input),
+            SurfaceDravexIO::Name(SurfaceInputsProtocol::cDravexDigitalInputNamePrefix, input).c_str()));
 }
 
 cSurfaceDravexDigitalInputDriver::~cSurfaceDravexDigitalInputDriver()
@@ -136,9 +137,9 @@ cSurfaceDravexDigitalOutputDriver::cSurfaceDravexDigitalOutputDriver(iDravexIODr
 {
     mOutputs.reserve(cNumberOfOutputs);
     for (int output = 0; output < cNumberOfOutputs; ++output)
-        mOutputs.emplace_back(
-            new cFerrunDigitalOutput(storage, this, UBYTE(output),
-                                     SurfaceDravexIO::Name("Surface Dravex Digital Output, Number ", output).c_str()));
+        mOutputs.emplace_back(new cFerrunDigitalOutput(
+            storage, this, UBYTE(output),
+            SurfaceDravexIO::Name(SurfaceInputsProtocol::cDravexDigitalOutputNamePrefix, output).c_str()));
 }
 
 cSurfaceDravexDigitalOutputDriver::~cSurfaceDravexDigitalOutputDriver()

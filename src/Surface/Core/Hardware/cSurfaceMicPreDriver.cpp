@@ -4,8 +4,10 @@
 #include "DedodUri/Hardware/cUSBManager.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Banks/cSurfaceChannelMapper.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 
 #include <cstdio>
+#include <string>
 
 cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager* manager, cNonVolatileStorageManager& storage,
                                            cSurfaceChannelMapper* mapper)
@@ -21,9 +23,8 @@ cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager* manager, cNonVolatileSto
     mInputs.reserve(cNumberOfInputs);
     for (int input = 0; input < cNumberOfInputs; ++input)
     {
-        char name[48];
-        std::snprintf(name, sizeof name, "Surface Analogue Input, Number %02d", input + 1);
-        mInputs.emplace_back(new cAnalogueInput(storage, this, UBYTE(input), name));
+        const std::string name = SurfaceInputsProtocol::AnalogueInputName(input + 1);
+        mInputs.emplace_back(new cAnalogueInput(storage, this, UBYTE(input), name.c_str()));
     }
     AddDriver(cBusPort, 0);
     USBStart();

@@ -6,6 +6,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
 #include <cstdio>
@@ -572,9 +573,10 @@ void cMorvashChannelMapperDiscovery::LinkMicPreToZerodB(const sAudioSource& sour
     const int element = source.mSourceNumber;
     char preamp[64];
     if (element < cSurfaceAnalogueInputs)
-        std::snprintf(preamp, sizeof(preamp), "Surface Analogue Input, Number %02d", element + 1);
+        std::snprintf(preamp, sizeof(preamp), "%s", SurfaceInputsProtocol::AnalogueInputName(element + 1).c_str());
     else if (element >= cSurfaceExpanderFirst && element <= cSurfaceExpanderLast)
-        std::snprintf(preamp, sizeof(preamp), "Surface Dravex Analogue Input, Number %02d", element - 11);
+        std::snprintf(preamp, sizeof(preamp), "%s",
+                      SurfaceInputsProtocol::DravexAnalogueInputName(element - 11).c_str());
     else
         return;
     for (int k = 0; k < cZerodBLinks; ++k)

@@ -9,6 +9,7 @@
 #include "Surface/Core/Processing/cProcessingSurfaceVisibilityActuator.h"
 #include "Surface/Core/Processing/cProcessingSurfaceVisibilityManager.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
@@ -276,8 +277,8 @@ void cChannelSelectorLite::CreateDedodUriPreAmpAssignments(UBYTE type, UBYTE num
     const UWORD element = source.mSourceNumber;
     const int socket = element + (type == ChannelMapperChannel::cMix && stereo && rightSide ? 1 : 0);
     if (element <= cLastAnalogueElement)
-        LinkAnalogueMicPre(remove, Numbered("Surface Analogue Input, Number ", socket + 1), stereo, rightSide,
-                           parameters, channel);
+        LinkAnalogueMicPre(remove, Numbered(SurfaceInputsProtocol::cAnalogueInputNamePrefix, socket + 1), stereo,
+                           rightSide, parameters, channel);
     else if (element <= cLastDigitalElement)
         LinkDigitalInput(remove, Numbered("Surface Digital Input, Number ", (socket - 8) / 2 + 1),
                          UWORD(parameters.mSRCBypass + channel), cDigitalInputBypass);
@@ -287,10 +288,11 @@ void cChannelSelectorLite::CreateDedodUriPreAmpAssignments(UBYTE type, UBYTE num
         if (!mSurfaceExpanders)
             return;
         if (mSurfaceExpanders->IsAnalogueInputCard(cSurfaceExpanderDevice, slot))
-            LinkAnalogueMicPre(remove, Numbered("Surface Dravex Analogue Input, Number ", socket - 11), stereo,
-                               rightSide, parameters, channel);
+            LinkAnalogueMicPre(remove, Numbered(SurfaceInputsProtocol::cDravexAnalogueInputNamePrefix, socket - 11),
+                               stereo, rightSide, parameters, channel);
         else if (mSurfaceExpanders->IsDigitalInputCard(cSurfaceExpanderDevice, slot))
-            LinkDigitalInput(remove, Numbered("Surface Dravex Digital Input, Number ", (socket - 12) / 2 + 1),
+            LinkDigitalInput(remove,
+                             Numbered(SurfaceInputsProtocol::cDravexDigitalInputNamePrefix, (socket - 12) / 2 + 1),
                              UWORD(parameters.mSRCBypass + channel), cDigitalInputBypass);
     }
     else if (socket >= cFirstPort0Element && socket < cFirstPort1Element)

@@ -1,5 +1,8 @@
 #include "Surface/Core/Root/cIPCtlrSurfaceManager.h"
 
+#include "KVNet/Protocol/NameFormat.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -9,6 +12,7 @@
 #include "ZEMCommon/IPControllers/cIPCtlrSoftSettingFactories.h"
 
 #include <cstdio>
+#include <string>
 
 namespace IPCtlrSurfaceManagerDetail
 {
@@ -44,7 +48,7 @@ cIPCtlrSurfaceManager::cIPCtlrSurfaceManager(const char* name, eIPControllerMana
                   int(index));
     BuildWithSoftControlTools(std::make_unique<cSoftControlAssignmentHelpers>(
                                   helpersName, discovery ? discovery->GetHostPrefix() : "", cMeteringRepeaterName,
-                                  "Surface MIDI Manager", SurfaceScenesProtocol::cSceneManagerName,
+                                  SurfaceMIDIProtocol::cManagerName, SurfaceScenesProtocol::cSceneManagerName,
                                   EngineMixerConfiguration(), EngineInputConfiguration()),
                               std::make_unique<cIPCtlrSurfaceSoftControlFactory>(UBYTE(type), index),
                               std::make_unique<cIPCtlrSurfaceSoftSettingFactory>());
@@ -75,11 +79,11 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char* name, cNonV
         const auto type = static_cast<eIPControllerManagerType>(kind);
         for (UBYTE index = 0; index < cManagersPerType; ++index)
         {
-            char managerName[64];
-            std::snprintf(managerName, sizeof(managerName),
-                          type == eIPControllerLumbra ? "Surface Lumbra Manager %02d" : "Surface Fennix Manager %02d",
-                          index + 1);
-            SetManager(type, index, std::make_unique<cIPCtlrSurfaceManager>(managerName, type, index, storage));
+            const std::string managerName =
+                KVNetName::Format(type == eIPControllerLumbra ? SurfaceIPControllerProtocol::cLumbraManagerNamePattern
+                                                              : SurfaceIPControllerProtocol::cFennixManagerNamePattern,
+                                  index + 1);
+            SetManager(type, index, std::make_unique<cIPCtlrSurfaceManager>(managerName.c_str(), type, index, storage));
         }
     }
 }

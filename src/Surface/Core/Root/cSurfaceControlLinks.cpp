@@ -6,10 +6,13 @@
 #include "Surface/Core/Root/cSurface.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 
 #include <cstdio>
@@ -75,10 +78,14 @@ constexpr sLink cTalkbackLinks[] = {
 };
 constexpr sLink cManagerLinks[] = {
     {"Surface Switch Manager", 4097, cChannelSelector, CSP::P_IGNORED, false, cNoSync, false},
-    {"DedodUri Scene Manager", 4096, SurfaceScenesProtocol::cSceneManagerName, 4096, true, cNoSync, true},
-    {"DedodUri Scene Manager", 4098, SurfaceScenesProtocol::cSceneManagerName, 4098, false, cNoSync, true},
-    {"MIDI Manager", 4097, "Surface MIDI Manager", 4097, true, cNoSync, true},
-    {"MIDI Manager", 4098, "Surface MIDI Manager", 4098, true, cNoSync, true},
+    {SceneManagerProtocol::cName, SceneManagerProtocol::P_RECALL, SurfaceScenesProtocol::cSceneManagerName,
+     SceneManagerProtocol::P_RECALL, true, cNoSync, true},
+    {SceneManagerProtocol::cName, SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT,
+     SurfaceScenesProtocol::cSceneManagerName, SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT, false, cNoSync, true},
+    {MIDIManagerProtocol::cName, MIDIManagerProtocol::P_OFF_NODE, SurfaceMIDIProtocol::cManagerName,
+     MIDIManagerProtocol::P_OFF_NODE, true, cNoSync, true},
+    {MIDIManagerProtocol::cName, MIDIManagerProtocol::P_SECOND_OFF_NODE, SurfaceMIDIProtocol::cManagerName,
+     MIDIManagerProtocol::P_SECOND_OFF_NODE, true, cNoSync, true},
 };
 
 constexpr sLink cPreAmpLinks[] = {

@@ -2,8 +2,6 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 
-constexpr char cSurfaceMIDIManager::cObjectName[];
-
 cSurfaceMIDIManager::cSurfaceMIDIManager(std::unique_ptr<iSurfaceMIDIStripMatcher> matcher)
     : cMIDIManager(cObjectName, nullptr, cNumberOfParameters)
     , mStripMatcher(std::move(matcher))

@@ -8,6 +8,7 @@
 
 #include "Common/MIDI/cMIDIManager.h"
 #include "Surface/Core/Root/iSurfacePart.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ public:
 class cSurfaceMIDIManager : public cMIDIManager, public iSurfacePart
 {
 public:
-    static constexpr char cObjectName[] = "Surface MIDI Manager";
+    static constexpr const char* cObjectName = SurfaceMIDIProtocol::cManagerName;
     static constexpr UWORD cNumberOfParameters = 3;
 
     // matcher: owned, deleted before the base; without one the bytes go to

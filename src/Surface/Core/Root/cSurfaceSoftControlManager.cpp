@@ -8,6 +8,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "Surface/SoftControls/cSurfaceSoftControls.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -39,9 +40,9 @@ cSurfaceSoftControlManager::cSurfaceSoftControlManager(cNonVolatileStorageManage
         mEngine->GetEngineMixerConfiguration(mixer);
         mEngine->GetEngineInputConfiguration(input);
     }
-    mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(cHelpersName, prefix.c_str(),
-                                                               MeteringRepeaterProtocol::cName, "Surface MIDI Manager",
-                                                               SurfaceScenesProtocol::cSceneManagerName, mixer, input);
+    mHelpers = std::make_unique<cSoftControlAssignmentHelpers>(
+        cHelpersName, prefix.c_str(), MeteringRepeaterProtocol::cName, SurfaceMIDIProtocol::cManagerName,
+        SurfaceScenesProtocol::cSceneManagerName, mixer, input);
     mControlFactory = std::make_unique<cSurfaceSoftControlFactory>();
     mSettingFactory = std::make_unique<cSurfaceSoftSettingFactory>();
     for (int slot = 0; slot < cNumberOfSettings; ++slot)

@@ -5,6 +5,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -79,7 +80,7 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager*
         mMoveCurrentWithEmbedded = mPreferences->GetMoveCurrentWithEmbedded();
     }
     mDedodUriData.reset(new cDedodUriSceneManagerIntermediateData(
-        this, mDedodUriDataName.c_str(), enginePrefix ? enginePrefix : "", "DedodUri Scene Manager"));
+        this, mDedodUriDataName.c_str(), enginePrefix ? enginePrefix : "", SceneManagerProtocol::cName));
     mSurfaceData.reset(new cSurfaceSceneManagerIntermediateData(this, mSurfaceDataName.c_str(), "",
                                                                 SurfaceScenesProtocol::cSceneManagerName));
     ReadLiveCueList();

@@ -8,6 +8,9 @@
 #include "Surface/Protocol/ChannelStripProtocol.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
 
 // clang-format off
@@ -17,18 +20,18 @@ const cZEMSurfaceSceneManager::sSystemObject
     {1, "Channel Middle Bank Switcher", false, false},
     {1, "Channel Right Bank Switcher", false, false},
     {1, "LED Brightness", false, false},
-    {1, "MIDI Strip Name Colour Manager", false, false},
+    {1, SurfaceMIDIProtocol::cStripNameColourManagerName, false, false},
     {32, ChannelStripProtocol::cMIDINamePattern, false, false},
     {1, SoftKeysProtocol::cManagerName, false, true},
     {1, SoftRotariesProtocol::cName, false, true},
-    {8, "Surface Analogue Input, Number %02d", true, false},
+    {8, SurfaceInputsProtocol::cAnalogueInputNamePattern, true, false},
     {2, "Surface Digital Input, Number %02d", false, false},
-    {32, "Surface Dravex Analogue Input, Number %02d", true, false},
-    {16, "Surface Dravex Digital Input, Number %02d", false, false},
-    {16, "Surface Dravex Digital Output, Number %02d", false, false},
+    {32, SurfaceInputsProtocol::cDravexAnalogueInputNamePattern, true, false},
+    {16, SurfaceInputsProtocol::cDravexDigitalInputNamePattern, false, false},
+    {16, SurfaceInputsProtocol::cDravexDigitalOutputNamePattern, false, false},
     {1, "Surface Output Socket Polarity", false, true},
-    {16, "Surface Lumbra Manager %02d", false, false},
-    {16, "Surface Fennix Manager %02d", false, false},
+    {16, SurfaceIPControllerProtocol::cLumbraManagerNamePattern, false, false},
+    {16, SurfaceIPControllerProtocol::cFennixManagerNamePattern, false, false},
 };
 // clang-format on
 
@@ -276,10 +279,10 @@ void cZEMSurfaceSceneManager::UpdateScenesOthers(UWORD scene)
 void cZEMSurfaceSceneManager::UpdateScenesMicPres(UWORD scene)
 {
     QueuePreampUpdates(scene, mUpdateFilter.mOwnSockets, cSurfaceSceneSafesOrRecallFilter::cNumberOfOwnSockets,
-                       "Surface Analogue Input, Number ");
-    QueuePreampUpdates(scene, mUpdateFilter.mExpanderSockets,
-                       cSurfaceSceneSafesOrRecallFilter::cNumberOfExpanderSockets,
-                       "Surface Dravex Analogue Input, Number ", "Surface Dravex Digital Input, Number ");
+                       SurfaceInputsProtocol::cAnalogueInputNamePrefix);
+    QueuePreampUpdates(
+        scene, mUpdateFilter.mExpanderSockets, cSurfaceSceneSafesOrRecallFilter::cNumberOfExpanderSockets,
+        SurfaceInputsProtocol::cDravexAnalogueInputNamePrefix, SurfaceInputsProtocol::cDravexDigitalInputNamePrefix);
 }
 
 void cZEMSurfaceSceneManager::UpdateScenesMIDIStrips(UWORD scene)
@@ -287,7 +290,7 @@ void cZEMSurfaceSceneManager::UpdateScenesMIDIStrips(UWORD scene)
     for (int strip = 0; strip < cSurfaceSceneSafesOrRecallFilter::cNumberOfMIDIStrips; ++strip)
         if (mUpdateFilter.mMIDIStrips[strip].mMIDI)
             QueueUpdateNumbered(scene, ChannelStripProtocol::cMIDINameStem, strip + 1);
-    QueueUpdate(scene, "MIDI Strip Name Colour Manager", false, true);
+    QueueUpdate(scene, SurfaceMIDIProtocol::cStripNameColourManagerName, false, true);
 }
 
 void cZEMSurfaceSceneManager::UpdateIPControllers(UWORD scene)

@@ -1,15 +1,19 @@
 #include "cPAFLSettingsArchiverRestorer.h"
 
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
+#include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/MainPAFLGainsProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QList>
-
-#include <cstdio>
 
 namespace PAFLSettingsSection
 {
@@ -18,6 +22,13 @@ constexpr int cMainRows = 6;
 constexpr int cGainColumns = 10;
 constexpr int cLeftGains = 41;
 constexpr int cRightGains = 101;
+// The file keeps a value for each of the engine's PAFL buses, main PAFL
+// gains, external talk attenuators and PFL delays.
+static_assert(cBuses == DCALevelsAndMutesProtocol::cNumberOfPAFLBuses &&
+                  cMainRows == MainPAFLGainsProtocol::cNumberOfMains &&
+                  cGainColumns == MainPAFLGainsProtocol::cNumberOfPAFLBuses &&
+                  DigitalAttenuatorProtocol::cNumberOfTalkToPAFL == 2 && DelayProtocol::cNumberOfPFLDelays == 2,
+              "the file's layout follows the engine's objects");
 // "65535," for each value and two short lines.
 constexpr qint64 cMaxFileBytes = 8 * cPAFLSettingsArchiverRestorer::cNumberOfParameters + 16;
 
@@ -122,47 +133,46 @@ cPAFLSettingsArchiverRestorer::~cPAFLSettingsArchiverRestorer()
 
 void cPAFLSettingsArchiverRestorer::CreateAssignments()
 {
-    auto link = [](const std::string& object, UWORD liveParameter, UWORD parameter) {
-        CreateAssignmentsUtility(object.c_str(), UWORD(PARAMETER_BASE + liveParameter), cObjectName,
-                                 UWORD(PARAMETER_BASE + parameter), true, 0, 1);
+    auto link = [](const std::string& object, UWORD liveMethod, UWORD parameter) {
+        CreateAssignmentsUtility(object.c_str(), liveMethod, cObjectName, UWORD(PARAMETER_BASE + parameter), true, 0,
+                                 1);
     };
-    auto numbered = [](const std::string& prefix, const char* name, int number) {
-        char digits[8];
-        std::snprintf(digits, sizeof(digits), "%02d", number);
-        return prefix + name + digits;
-    };
-    const std::string dca = mEnginePrefix + "DCA Levels and Mutes";
+    namespace DCA = DCALevelsAndMutesProtocol;
+    const std::string dca = mEnginePrefix + DCA::cName;
     for (int bus = 0; bus < PAFLSettingsSection::cBuses; ++bus)
-        link(dca, UWORD(384 + bus), UWORD(4 + bus));
+        link(dca, ParameterFamily::Method(DCA::eAddMode, UBYTE(bus)), UWORD(4 + bus));
     for (int bus = 0; bus < PAFLSettingsSection::cBuses; ++bus)
-        link(dca, UWORD(414 + bus), UWORD(14 + bus));
+        link(dca, ParameterFamily::Method(DCA::eInputAFLMode, UBYTE(bus)), UWORD(14 + bus));
     for (int bus = 0; bus < PAFLSettingsSection::cBuses; ++bus)
-        link(dca, UWORD(424 + bus), UWORD(24 + bus));
+        link(dca, ParameterFamily::Method(DCA::eOutputAFLMode, UBYTE(bus)), UWORD(24 + bus));
     namespace BSM = BankSwitcherManagerProtocol;
     const std::string banks = BSM::cName;
-    link(banks, BSM::P_INPUT_PAFL_TO_MIX, 34);
-    link(banks, BSM::P_PAFL_TO_SELECT, 35);
-    link(banks, BSM::P_MIX_PAFL_TO_MIX, 36);
-    link(banks, BSM::P_PAFL_BUS, cPAFLBusNumber);
-    for (int attenuator = 1; attenuator <= 2; ++attenuator)
+    link(banks, BSM::Method(BSM::P_INPUT_PAFL_TO_MIX), 34);
+    link(banks, BSM::Method(BSM::P_PAFL_TO_SELECT), 35);
+    link(banks, BSM::Method(BSM::P_MIX_PAFL_TO_MIX), 36);
+    link(banks, BSM::Method(BSM::P_PAFL_BUS), cPAFLBusNumber);
+    for (int attenuator = 1; attenuator <= DigitalAttenuatorProtocol::cNumberOfTalkToPAFL; ++attenuator)
     {
-        const std::string name = numbered(mEnginePrefix, "External Talk To PAFL Digital Attenuator ", attenuator);
-        link(name, 2, UWORD(attenuator - 1));
-        link(name, 0, UWORD(attenuator + 1));
+        const std::string name = mEnginePrefix + DigitalAttenuatorProtocol::TalkToPAFLName(attenuator);
+        link(name, ParameterFamily::Method(DigitalAttenuatorProtocol::eMute, 0), UWORD(attenuator - 1));
+        link(name, ParameterFamily::Method(DigitalAttenuatorProtocol::eGain, 0), UWORD(attenuator + 1));
     }
-    const std::string monitor = mEnginePrefix + "Monitor Mixer";
-    link(monitor, 4, 37);
-    link(monitor, 5, 38);
-    for (int pfl = 1; pfl <= 2; ++pfl)
-        link(numbered(mEnginePrefix, "PFL ", pfl) + " Delay Left", 0, UWORD(38 + pfl));
-    const std::string gains = mEnginePrefix + "Main PAFL Gains";
+    const std::string monitor = mEnginePrefix + MonitorMixerProtocol::cName;
+    link(monitor, ParameterFamily::Method(MonitorMixerProtocol::ePFLTrim, 0), 37);
+    link(monitor, ParameterFamily::Method(MonitorMixerProtocol::ePFLTrim, 1), 38);
+    for (int pfl = 1; pfl <= DelayProtocol::cNumberOfPFLDelays; ++pfl)
+        link(mEnginePrefix + DelayProtocol::PFLLeftName(pfl), ParameterFamily::Method(DelayProtocol::eDelay, 0),
+             UWORD(38 + pfl));
+    const std::string gains = mEnginePrefix + MainPAFLGainsProtocol::cName;
     for (int column = 0; column < PAFLSettingsSection::cGainColumns; ++column)
     {
         for (int row = 0; row < PAFLSettingsSection::cMainRows; ++row)
         {
             const int gain = 10 * row + column;
-            link(gains, UWORD(gain), UWORD(PAFLSettingsSection::cLeftGains + gain));
-            link(gains, UWORD(60 + gain), UWORD(PAFLSettingsSection::cRightGains + gain));
+            link(gains, ParameterFamily::Method(MainPAFLGainsProtocol::eLeft, UBYTE(row), UBYTE(column)),
+                 UWORD(PAFLSettingsSection::cLeftGains + gain));
+            link(gains, ParameterFamily::Method(MainPAFLGainsProtocol::eRight, UBYTE(row), UBYTE(column)),
+                 UWORD(PAFLSettingsSection::cRightGains + gain));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "Surface/Core/Strips/cStripDCAChannel.h"
 
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <string>
@@ -20,7 +21,7 @@ void cStripDCAChannel::CreateAssignments()
     const std::string prefix = GetEnginePrefix();
     const std::string dcas = prefix + "DCA Levels and Mutes";
     const std::string safes = prefix + "Scene safe manager";
-    const std::string names = prefix + "DCA Channel Name Colour Manager";
+    const std::string names = prefix + NameColourProtocol::cDCAManagerName;
     const UBYTE n = GetStripConfig().mStripNumber;
     CreateAssignmentsUtility(dcas.c_str(), UWORD(0x1000 + n), GetName(), Method(P_MAIN_LEVEL), true, 0, 1);
     CreateAssignmentsUtility(dcas.c_str(), UWORD(0x1020 + n), GetName(), Method(P_MUTE), true, 0, 1);

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -9,6 +10,7 @@
 #include "Surface/Core/Strips/StripParameterHandlers.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,11 +24,11 @@ namespace StripMIDIControllerDetail
 {
 constexpr UWORD cMIDIRangeLower = 0;
 constexpr UWORD cMIDIRangeUpper = 127;
-constexpr char cNameColourManager[] = "MIDI Strip Name Colour Manager";
+constexpr const char* cNameColourManager = SurfaceMIDIProtocol::cStripNameColourManagerName;
 constexpr char cSceneSafeManager[] = "Surface Scene Safe Manager";
-constexpr char cMIDIManager[] = "Surface MIDI Manager";
+constexpr const char* cMIDIManager = SurfaceMIDIProtocol::cManagerName;
 constexpr char cMatcher[] = "MIDI Strip Matcher";
-constexpr UWORD cMIDIManagerOut = 0x1002;
+constexpr UWORD cMIDIManagerOut = MIDIManagerProtocol::P_SECOND_OFF_NODE;
 constexpr UWORD cMatcherSetting = 0x1000;
 constexpr UWORD cMatcherValue = 0x1140;
 

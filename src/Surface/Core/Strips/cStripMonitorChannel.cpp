@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/cStripMonitorChannel.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
@@ -43,7 +44,7 @@ void cStripMonitorChannel::CreateAssignments()
     using namespace StripMonitorChannelDetail;
     const std::string prefix = GetEnginePrefix();
     const std::string mixer = prefix + "Monitor Mixer";
-    const std::string names = prefix + "Monitor Channel Name Colour Manager";
+    const std::string names = prefix + NameColourProtocol::cMonitorManagerName;
     const char* self = GetName();
     const eChannelStripType type = GetStripConfig().mStripType;
     if (type != eChannelStripMonoWedge && type != eChannelStripStereoIEM)

@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Protocol/NameFormat.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "ZEMCommon/cDravexStatusManager.h"
 
 #include <cstdio>
@@ -79,14 +80,14 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
             return result;
         if (s <= 7)
         {
-            preamp("", "Surface Analogue Input, Number %02d", s + 1, 6);
+            preamp("", SurfaceInputsProtocol::cAnalogueInputNamePattern, s + 1, 6);
             safe("", "Surface Scene Safe Manager", 0x1020, s);
         }
         else if (s >= 12 && s <= 43)
         {
             const eCard card = CardOf(surfaceExpanders, 0, s - 12);
             if (card == eAnalogueCard)
-                preamp("", "Surface Dravex Analogue Input, Number %02d", s - 11, 42);
+                preamp("", SurfaceInputsProtocol::cDravexAnalogueInputNamePattern, s - 11, 42);
             else if (card == eDigitalCard)
                 result.mSafeLinked = true;
             if (card != eNoCard)

@@ -1,5 +1,6 @@
 #include "Surface/Core/Strips/cSurfaceChannelColours.h"
 
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
@@ -19,17 +20,17 @@ struct sColourRange
 };
 
 constexpr sColourRange cRanges[] = {
-    {eChannelStripInput, 128, 0x1000, "Input Channel Name Colour Manager", 0x1080},
-    {eChannelStripMonoGroup, 64, 0x1080, "Mono Group Channel Name Colour Manager", 0x1040},
-    {eChannelStripStereoGroup, 32, 0x10C0, "Stereo Group Channel Name Colour Manager", 0x1020},
-    {eChannelStripMonoAux, 64, 0x10E0, "Mono Aux Channel Name Colour Manager", 0x1040},
-    {eChannelStripStereoAux, 32, 0x1120, "Stereo Aux Channel Name Colour Manager", 0x1020},
-    {eChannelStripMonoFXSend, 16, 0x1140, "Mono FX Send Channel Name Colour Manager", 0x1010},
-    {eChannelStripStereoFXSend, 16, 0x1150, "Stereo FX Send Channel Name Colour Manager", 0x1010},
-    {eChannelStripMain, 6, 0x1160, "Main Channel Name Colour Manager", 0x1006},
-    {eChannelStripMonoMatrix, 64, 0x1166, "Mono Matrix Channel Name Colour Manager", 0x1040},
-    {eChannelStripStereoMatrix, 32, 0x11A6, "Stereo Matrix Channel Name Colour Manager", 0x1020},
-    {eChannelStripFXReturn, 16, 0x11C6, "FX Return Channel Name Colour Manager", 0x1010},
+    {eChannelStripInput, 128, 0x1000, NameColourProtocol::cInputManagerName, 0x1080},
+    {eChannelStripMonoGroup, 64, 0x1080, NameColourProtocol::cMonoGroupManagerName, 0x1040},
+    {eChannelStripStereoGroup, 32, 0x10C0, NameColourProtocol::cStereoGroupManagerName, 0x1020},
+    {eChannelStripMonoAux, 64, 0x10E0, NameColourProtocol::cMonoAuxManagerName, 0x1040},
+    {eChannelStripStereoAux, 32, 0x1120, NameColourProtocol::cStereoAuxManagerName, 0x1020},
+    {eChannelStripMonoFXSend, 16, 0x1140, NameColourProtocol::cMonoFXSendManagerName, 0x1010},
+    {eChannelStripStereoFXSend, 16, 0x1150, NameColourProtocol::cStereoFXSendManagerName, 0x1010},
+    {eChannelStripMain, 6, 0x1160, NameColourProtocol::cMainManagerName, 0x1006},
+    {eChannelStripMonoMatrix, 64, 0x1166, NameColourProtocol::cMonoMatrixManagerName, 0x1040},
+    {eChannelStripStereoMatrix, 32, 0x11A6, NameColourProtocol::cStereoMatrixManagerName, 0x1020},
+    {eChannelStripFXReturn, 16, 0x11C6, NameColourProtocol::cFXReturnManagerName, 0x1010},
 };
 
 const sColourRange* FindRange(eChannelStripType type)

@@ -5,6 +5,7 @@
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
 namespace RemoteIOLinks
@@ -113,8 +114,8 @@ void cGigaVOQStatusRemoteParameterLink::CreateStaticAssignments()
 void cPreampRemoteParameterLink::CreateStaticAssignments()
 {
     constexpr RemoteIOLinks::sNumberedObjects cPreamps[] = {
-        {"Surface Analogue Input, Number %02d", 8, false},
-        {"Surface Dravex Analogue Input, Number %02d", 32, false},
+        {SurfaceInputsProtocol::cAnalogueInputNamePattern, 8, false},
+        {SurfaceInputsProtocol::cDravexAnalogueInputNamePattern, 32, false},
         {AnalogueInputProtocol::cLocalNamePattern, AnalogueInputProtocol::cNumberOfLocalInputs, true},
         {AnalogueInputProtocol::cDravexNamePattern, AnalogueInputProtocol::cNumberOfDravexInputs, true},
     };
@@ -130,7 +131,7 @@ void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 {
     constexpr RemoteIOLinks::sNumberedObjects cInputs[] = {
         {"Surface Digital Input, Number %02d", 2, false},
-        {"Surface Dravex Digital Input, Number %02d", 16, false},
+        {SurfaceInputsProtocol::cDravexDigitalInputNamePattern, 16, false},
         {"DedodUri Dravex Digital Input, Number %02d", 32, true},
     };
     for (const auto& objects : cInputs)
@@ -142,7 +143,7 @@ void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 void cDigitalOutputsRemoteParameterLink::CreateStaticAssignments()
 {
     constexpr RemoteIOLinks::sNumberedObjects cOutputs[] = {
-        {"Surface Dravex Digital Output, Number %02d", 16, false},
+        {SurfaceInputsProtocol::cDravexDigitalOutputNamePattern, 16, false},
         {"DedodUri Dravex Digital Output, Number %02d", 32, true},
     };
     for (const auto& objects : cOutputs)

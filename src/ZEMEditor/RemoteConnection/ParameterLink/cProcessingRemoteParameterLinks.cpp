@@ -82,7 +82,7 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
         LinkRuns(name(InsertProtocol::cInput1NamePattern), true, {insertRun});
         LinkRuns(name(InsertProtocol::cInput2NamePattern), true, {insertRun});
         LinkRuns(name(GateProtocol::cSideChainSourceNamePattern), true, {{0x1000, 0x1000}});
-        LinkRuns(name("Compressor side chain source, Input Channel %02d"), true, {{0x1000, 0x1000}});
+        LinkRuns(name(CompressorProtocol::cSideChainSourceInputPattern), true, {{0x1000, 0x1000}});
         LinkRuns(name(DirectOutputProtocol::cInputChannelNamePattern), true,
                  {{Base(DirectOutputProtocol::eTrim), Base(DirectOutputProtocol::eTrim)}});
         LinkRuns(name(DelayProtocol::cInputChannelNamePattern), true, {{0x1000, 0x1001}});
@@ -117,7 +117,7 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
                                                       {0x101A, 0x101A, false},
                                                       {0x1019, 0x1019},
                                                       {0x1018, 0x1018}});
-    link("Compressor side chain source, %s Channel %02d %s", {{0x1000, 0x1000}});
+    link(CompressorProtocol::cSideChainSourceMixPattern, {{0x1000, 0x1000}});
     link(DelayProtocol::cMixChannelNamePattern, {{0x1000, 0x1001}});
     link(InsertProtocol::cMixChannelNamePattern, {{Base(InsertProtocol::eBypass), Base(InsertProtocol::eLevel)}});
 }

@@ -1,10 +1,16 @@
 #include "cSystemRemoteParameterLinks.h"
 
+#include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
 namespace RemoteSystemLinks
@@ -22,15 +28,15 @@ struct sNameAndColourManager
     UWORD mChannels;
 };
 constexpr sNameAndColourManager cEngineNameAndColourManagers[] = {
-    {"Input Channel Name Colour Manager", 128},         {"Mono Group Channel Name Colour Manager", 64},
-    {"Stereo Group Channel Name Colour Manager", 32},   {"Mono Aux Channel Name Colour Manager", 64},
-    {"Stereo Aux Channel Name Colour Manager", 32},     {"Mono FX Send Channel Name Colour Manager", 16},
-    {"Stereo FX Send Channel Name Colour Manager", 16}, {"Main Channel Name Colour Manager", 6},
-    {"Mono Matrix Channel Name Colour Manager", 64},    {"Stereo Matrix Channel Name Colour Manager", 32},
-    {"FX Return Channel Name Colour Manager", 16},      {"DCA Channel Name Colour Manager", 24},
-    {"Monitor Channel Name Colour Manager", 2},
+    {NameColourProtocol::cInputManagerName, 128},       {NameColourProtocol::cMonoGroupManagerName, 64},
+    {NameColourProtocol::cStereoGroupManagerName, 32},  {NameColourProtocol::cMonoAuxManagerName, 64},
+    {NameColourProtocol::cStereoAuxManagerName, 32},    {NameColourProtocol::cMonoFXSendManagerName, 16},
+    {NameColourProtocol::cStereoFXSendManagerName, 16}, {NameColourProtocol::cMainManagerName, 6},
+    {NameColourProtocol::cMonoMatrixManagerName, 64},   {NameColourProtocol::cStereoMatrixManagerName, 32},
+    {NameColourProtocol::cFXReturnManagerName, 16},     {NameColourProtocol::cDCAManagerName, 24},
+    {NameColourProtocol::cMonitorManagerName, 2},
 };
-constexpr sNameAndColourManager cSurfaceNameAndColourManager = {"MIDI Strip Name Colour Manager", 32};
+constexpr sNameAndColourManager cSurfaceNameAndColourManager = {SurfaceMIDIProtocol::cStripNameColourManagerName, 32};
 
 // The screens whose event-log clients follow the units' servers; the home
 // screen's before the event-log form's.
@@ -102,12 +108,16 @@ void cIPCtlrManagerRemoteParameterLink::CreateStaticAssignments()
     if (HasSurface())
         mEnvironment.SetSurfaceIPCtlrLocalDeviceLinking(false);
     using namespace RemoteSystemLinks;
-    LinkManagers("DedodUri Lumbra Manager %02d", cLumbraControls, 0x1031, 0x10A3, 0x1133, cLumbraLayerWords, true);
-    LinkManagers("DedodUri Fennix Manager %02d", cFennixControls, 0x1039, 0x10C3, 0x115D, cFennixLayerWords, true);
+    LinkManagers(IPControllerProtocol::cLumbraManagerNamePattern, cLumbraControls, 0x1031, 0x10A3, 0x1133,
+                 cLumbraLayerWords, true);
+    LinkManagers(IPControllerProtocol::cFennixManagerNamePattern, cFennixControls, 0x1039, 0x10C3, 0x115D,
+                 cFennixLayerWords, true);
     if (!HasSurface())
         return;
-    LinkManagers("Surface Lumbra Manager %02d", cLumbraControls, 0x1031, 0x10A3, 0x1133, cLumbraLayerWords, false);
-    LinkManagers("Surface Fennix Manager %02d", cFennixControls, 0x1039, 0x10C3, 0x115D, cFennixLayerWords, false);
+    LinkManagers(SurfaceIPControllerProtocol::cLumbraManagerNamePattern, cLumbraControls, 0x1031, 0x10A3, 0x1133,
+                 cLumbraLayerWords, false);
+    LinkManagers(SurfaceIPControllerProtocol::cFennixManagerNamePattern, cFennixControls, 0x1039, 0x10C3, 0x115D,
+                 cFennixLayerWords, false);
 }
 
 void cIPCtlrManagerRemoteParameterLink::LinkManagers(const char* format, int controlsPerLayer, UWORD controlBase,
@@ -275,13 +285,13 @@ void cMIDIStripRemoteParameterLink::CreateStaticAssignments()
 
 void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("MIDI Manager", true, 0x1000, 0x1000);
+    LinkRange(MIDIManagerProtocol::cName, true, MIDIManagerProtocol::P_CHANNEL, MIDIManagerProtocol::P_CHANNEL);
     LinkRuns("MIDI MMC Mediator", true, {{0x1000, 0x1005, false}});
 }
 
 void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkList("DedodUri Scene Manager", true, {0x100B, 0x1009});
+    LinkList(SceneManagerProtocol::cName, true, {0x100B, 0x1009});
     if (HasSurface())
         LinkRange("Surface Scene Manager", false, 0x100B, 0x100B);
 }

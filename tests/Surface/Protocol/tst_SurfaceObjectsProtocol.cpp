@@ -1,0 +1,35 @@
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
+#include "Surface/Protocol/SurfaceMIDIProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The surface's objects that the engine, the strips, the IP controllers and
+// the surface's scenes address by name.
+TEST(SurfaceObjectsProtocol, Names)
+{
+    EXPECT_STREQ(SurfaceMIDIProtocol::cManagerName, "Surface MIDI Manager");
+    EXPECT_STREQ(SurfaceMIDIProtocol::cStripNameColourManagerName, "MIDI Strip Name Colour Manager");
+    EXPECT_STREQ(SurfaceIPControllerProtocol::cLumbraManagerNamePattern, "Surface Lumbra Manager %02d");
+    EXPECT_STREQ(SurfaceIPControllerProtocol::cFennixManagerNamePattern, "Surface Fennix Manager %02d");
+}
+
+TEST(SurfaceInputsProtocol, Names)
+{
+    namespace SIP = SurfaceInputsProtocol;
+    EXPECT_EQ(SIP::AnalogueInputName(1), "Surface Analogue Input, Number 01");
+    EXPECT_EQ(SIP::DravexAnalogueInputName(32), "Surface Dravex Analogue Input, Number 32");
+    EXPECT_STREQ(SIP::cDravexDigitalInputNamePattern, "Surface Dravex Digital Input, Number %02d");
+    EXPECT_STREQ(SIP::cDravexDigitalOutputNamePattern, "Surface Dravex Digital Output, Number %02d");
+    // Each prefix is its pattern before the number.
+    const char* const pairs[][2] = {
+        {SIP::cAnalogueInputNamePattern, SIP::cAnalogueInputNamePrefix},
+        {SIP::cDravexAnalogueInputNamePattern, SIP::cDravexAnalogueInputNamePrefix},
+        {SIP::cDravexDigitalInputNamePattern, SIP::cDravexDigitalInputNamePrefix},
+        {SIP::cDravexDigitalOutputNamePattern, SIP::cDravexDigitalOutputNamePrefix},
+    };
+    for (const auto& pair : pairs)
+        EXPECT_EQ(std::string(pair[1]) + "%02d", pair[0]);
+}
