@@ -5,8 +5,8 @@
 // given font manager.
 
 #include "BenchGuiMain.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
 template<typename tFontManager>
 int RunProjectGraphicsBenchmarks(int argc, char** argv)

@@ -6,14 +6,14 @@
 // the plain switch.
 
 #include "BenchProjectGuiMain.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "ZEMQtGUIComponents/FormBase.h"
-#include "ZEMQtGUIComponents/FormHolder.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/TabBar.h"
-#include "ZEMQtGUIComponents/TabWidget.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <QPushButton>
 #include <QStackedWidget>

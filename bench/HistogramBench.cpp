@@ -6,7 +6,7 @@
 // of the tick.
 
 #include "BenchGuiMain.h"
-#include "QtGUIComponents/Widgets/cHistogramWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
 
 #include <QGridLayout>
 #include <QPainter>

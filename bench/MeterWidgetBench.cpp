@@ -6,7 +6,7 @@
 // tick.
 
 #include "BenchGuiMain.h"
-#include "QtGUIComponents/Widgets/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 
 #include <QGridLayout>
 #include <QPainter>

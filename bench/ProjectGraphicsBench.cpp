@@ -10,11 +10,11 @@
 // one: the worst case of a form shown for the first time.
 
 #include "BenchProjectGuiMain.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -15,10 +15,10 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

@@ -6,13 +6,13 @@
 // under a tenth of the tick (2 ms).
 
 #include "BenchProjectGuiMain.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/UIManagerServices.h"
-#include "ZEMQtGUIComponents/cListWidgetPainters.h"
-#include "ZEMQtGUIComponents/cScenesListboxWidget.h"
-#include "ZEMQtGUIComponents/cTouchScreenFontManager.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
+#include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -4,8 +4,8 @@
 // slower than the labels.
 
 #include "BenchGuiMain.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 
 #include <QGridLayout>
 #include <QImage>

@@ -6,11 +6,11 @@
 // one 20 ms tick's work; the goal is under a quarter of the tick.
 
 #include "BenchProjectGuiMain.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/cCustomValueWidget.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "ZEMQtGUIComponents/Controls/cCustomValueWidget.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QApplication>
 #include <QGridLayout>

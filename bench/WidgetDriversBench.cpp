@@ -10,8 +10,8 @@
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
-#include "QtGUIComponents/Widgets/cFaderWidget.h"
-#include "QtGUIComponents/Widgets/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 
 #include <memory>
 #include <string>

@@ -29,8 +29,8 @@
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
-#include "ZEMQtGUIComponents/HighlightQmlTypes.h"
-#include "ZEMQtGUIComponents/QuickPinchZoom.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
+#include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 
 #include <QApplication>
 #include <QDateTime>

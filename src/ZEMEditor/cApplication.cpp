@@ -9,7 +9,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
 #include "KVNet/QT/cNetworkConnection.h"
-#include "QtGUIComponents/Widgets/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"

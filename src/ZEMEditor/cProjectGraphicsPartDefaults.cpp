@@ -3,8 +3,8 @@
 // removed after the caches that call them, and the image manager.
 
 #include "ZEMEditor/iProjectGraphicsParts.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/cImageManager.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 
 void iProjectGraphicsParts::InitGraphicsGlobals()
 {

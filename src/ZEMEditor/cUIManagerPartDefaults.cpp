@@ -7,8 +7,8 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/iUIManagerParts.h"
-#include "ZEMQtGUIComponents/cImageManager.h"
-#include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtilityLifeCycle.h"
 
 #include <QMetaObject>
 

@@ -5,18 +5,18 @@
 // the project graphics) override them and keep these steps.
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
-#include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iUIUtilityParts.h"
 #include "ZEMEditor/iWidgetLibraryParts.h"
-#include "ZEMQtGUIComponents/cIOScreenCellSize.h"
+#include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
 void iUIUtilityParts::SetScalingFactor(double factor)
 {

@@ -8,9 +8,9 @@
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/iUIManagerParts.h"
-#include "ZEMQtGUIComponents/cImageManager.h"
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
-#include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtilityLifeCycle.h"
 
 #include <QApplication>
 #include <QTimer>

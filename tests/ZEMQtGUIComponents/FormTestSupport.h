@@ -5,16 +5,16 @@
 // a context menu; flat-filled graphics; renders into the build folder.
 
 #include "TestSupport/GalleryImages.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
-#include "ZEMQtGUIComponents/FormBase.h"
-#include "ZEMQtGUIComponents/FormHolder.h"
-#include "ZEMQtGUIComponents/FormServices.h"
-#include "ZEMQtGUIComponents/UIManagerServices.h"
-#include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>

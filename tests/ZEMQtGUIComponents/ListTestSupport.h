@@ -8,13 +8,13 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "FormTestSupport.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "ZEMCommon/Scenes/cScene.h"
-#include "ZEMQtGUIComponents/UIManagerServices.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/cTouchScreenFontManager.h"
-#include "ZEMQtGUIComponents/iUIPreferencesClient.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Forms/iUIPreferencesClient.h"
 
 #include <QCoreApplication>
 #include <QDir>

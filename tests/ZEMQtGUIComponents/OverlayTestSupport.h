@@ -5,7 +5,7 @@
 // logged-in user's permissions and the scene client.
 
 #include "TestSupport/ColourProbes.h"
-#include "ZEMQtGUIComponents/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QColor>
 #include <QImage>

@@ -5,11 +5,11 @@
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/cProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>

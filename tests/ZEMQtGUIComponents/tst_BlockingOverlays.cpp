@@ -2,8 +2,8 @@
 #include "OverlayTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/BlockingWidget.h"
-#include "ZEMQtGUIComponents/PopupMessage.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

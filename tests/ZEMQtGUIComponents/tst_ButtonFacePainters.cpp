@@ -2,7 +2,7 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 namespace ButtonFacePaintersTest
 {

@@ -1,6 +1,6 @@
 #include "ProjectGraphicsTestSupport.h"
 
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QPainter>

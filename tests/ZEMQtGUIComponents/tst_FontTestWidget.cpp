@@ -6,13 +6,13 @@
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cValueWidget.h"
-#include "QtGUIComponents/Widgets/cListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TestSupport/cRouterFixture.h"
-#include "ZEMQtGUIComponents/ProjectStyleConstants.h"
-#include "ZEMQtGUIComponents/cFontTestWidget.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
+#include "ZEMQtGUIComponents/Styles/cFontTestWidget.h"
 
 #include <gtest/gtest.h>
 

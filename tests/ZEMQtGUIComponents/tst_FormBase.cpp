@@ -1,9 +1,9 @@
 #include "FormTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/FormBase.h"
-#include "ZEMQtGUIComponents/FormHolder.h"
-#include "ZEMQtGUIComponents/cChangeMenuLayerWrapper.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/cChangeMenuLayerWrapper.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>

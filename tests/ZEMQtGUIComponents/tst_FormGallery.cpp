@@ -1,10 +1,10 @@
 #include "FormTestSupport.h"
 
-#include "ZEMQtGUIComponents/PopupMessage.h"
-#include "ZEMQtGUIComponents/TabBar.h"
-#include "ZEMQtGUIComponents/TabWidget.h"
-#include "ZEMQtGUIComponents/cProgressBar.h"
-#include "ZEMQtGUIComponents/cZEMScreenScaling.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Popups/cProgressBar.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <memory>
 #include <utility>

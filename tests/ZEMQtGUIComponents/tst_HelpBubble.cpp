@@ -3,7 +3,7 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/cHelpBubble.h"
+#include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

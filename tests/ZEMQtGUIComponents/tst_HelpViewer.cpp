@@ -3,8 +3,8 @@
 
 #include "Common/Qt/cFileLocations.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/cHelpBubble.h"
-#include "ZEMQtGUIComponents/cHelpViewer.h"
+#include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+#include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "OverlayTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/HighlightQmlTypes.h"
-#include "ZEMQtGUIComponents/ListenHighlightBackEnd.h"
-#include "ZEMQtGUIComponents/TargetHighlightBackEnd.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
+#include "ZEMQtGUIComponents/Highlights/ListenHighlightBackEnd.h"
+#include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,11 +1,11 @@
 #include "FormTestSupport.h"
 #include "OverlayTestSupport.h"
 
-#include "QtGUIComponents/Widgets/cImageWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/HighlightWidget.h"
-#include "ZEMQtGUIComponents/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QSignalSpy>
 #include <QtTest/QTest>

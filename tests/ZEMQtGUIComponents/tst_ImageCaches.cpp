@@ -1,11 +1,11 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/FaderStyleNames.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphics/FaderStyleNames.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphics/cFaderStyles.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
-#include "ZEMQtGUIComponents/cFaderStyles.h"
-#include "ZEMQtGUIComponents/cImageManager.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ListTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/cListWidgetPainters.h"
-#include "ZEMQtGUIComponents/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 
 #include <QFontMetrics>
 #include <QPainter>

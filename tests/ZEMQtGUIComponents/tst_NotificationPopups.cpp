@@ -11,17 +11,17 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSyscallThread.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
-#include "QtGUIComponents/Widgets/cImageWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
-#include "ZEMQtGUIComponents/cNotificationPopupWidget.h"
-#include "ZEMQtGUIComponents/cVirtualSoundCheckNotification.h"
-#include "ZEMQtGUIComponents/iTouchScreenStates.h"
+#include "ZEMQtGUIComponents/Popups/cNotificationPopupWidget.h"
+#include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
+#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <QAnimationDriver>
 #include <QGraphicsOpacityEffect>

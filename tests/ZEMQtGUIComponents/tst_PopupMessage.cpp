@@ -1,9 +1,9 @@
 #include "FormTestSupport.h"
 
-#include "QtGUIComponents/Widgets/cSwitchWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "ZEMQtGUIComponents/PopupMessage.h"
-#include "ZEMQtGUIComponents/cProgressBar.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Popups/cProgressBar.h"
 
 #include <QtTest/QTest>
 

@@ -1,7 +1,7 @@
 // The project's own value formats: texts from the formulas, in each format's
 // precision.
 
-#include "ZEMQtGUIComponents/sProjectCCFormat.h"
+#include "ZEMQtGUIComponents/Controls/sProjectCCFormat.h"
 
 #include "TestSupport/cTraceCapture.h"
 #include "UITextsTestSupport.h"

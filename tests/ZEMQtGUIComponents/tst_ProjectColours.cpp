@@ -1,7 +1,7 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLinearGradient>

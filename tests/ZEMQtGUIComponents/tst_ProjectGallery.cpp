@@ -1,8 +1,8 @@
 #include "ProjectGraphicsTestSupport.h"
 
-#include "ZEMQtGUIComponents/FaderStyleNames.h"
-#include "ZEMQtGUIComponents/cImageManager.h"
-#include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
+#include "ZEMQtGUIComponents/Graphics/FaderStyleNames.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
-#include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

@@ -1,7 +1,7 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QElapsedTimer>
 #include <QQmlComponent>

@@ -8,7 +8,7 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
-#include "ZEMQtGUIComponents/cProjectUIUtilityLifeCycle.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtilityLifeCycle.h"
 
 #include <QTextCodec>
 

@@ -3,8 +3,8 @@
 // window. Animations run on a driver the test advances.
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/QuickPinchZoom.h"
-#include "ZEMQtGUIComponents/cIOScreenCellSize.h"
+#include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
+#include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
 #include <QAnimationDriver>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ListTestSupport.h"
 
-#include "ZEMQtGUIComponents/cListWidgetPainters.h"
-#include "ZEMQtGUIComponents/cScenesListboxWidget.h"
+#include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
+#include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -1,7 +1,7 @@
 #include "FormTestSupport.h"
 
-#include "QtGUIComponents/Widgets/cFlickableScrollArea.h"
-#include "ZEMQtGUIComponents/cZEMScreenScaling.h"
+#include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

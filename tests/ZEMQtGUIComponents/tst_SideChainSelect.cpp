@@ -9,8 +9,8 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
-#include "ZEMQtGUIComponents/cSideChainSelectQObject.h"
-#include "ZEMQtGUIComponents/cSourcesListItem.h"
+#include "ZEMQtGUIComponents/Controls/cSideChainSelectQObject.h"
+#include "ZEMQtGUIComponents/Lists/cSourcesListItem.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

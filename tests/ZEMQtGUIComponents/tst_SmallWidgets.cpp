@@ -2,10 +2,10 @@
 
 #include "KVNet/Core/KVTypes.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/cSwitchableColouredPanel.h"
-#include "ZEMQtGUIComponents/cToolbarWidget.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
+#include "ZEMQtGUIComponents/Forms/cToolbarWidget.h"
 #include "ZEMCommon/TouchScreen/cXcbHelper.h"
-#include "ZEMQtGUIComponents/cZEMSlider.h"
+#include "ZEMQtGUIComponents/Controls/cZEMSlider.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "ProjectGraphicsTestSupport.h"
 
-#include "ZEMQtGUIComponents/ProjectStyleConstants.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/sFillStyle.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/sFillStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "ProjectGraphicsTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
-#include "ZEMQtGUIComponents/cProjectSwitchImageFactory.h"
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QMutex>
 

@@ -1,8 +1,8 @@
 #include "FormTestSupport.h"
 
-#include "QtGUIComponents/Widgets/cSwitchWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "ZEMQtGUIComponents/cSwitchWidgetStyleAndFonts.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 
 #include <QtTest/QTest>
 

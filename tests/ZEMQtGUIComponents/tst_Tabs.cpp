@@ -1,9 +1,9 @@
 #include "FormTestSupport.h"
 
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMQtGUIComponents/TabBar.h"
-#include "ZEMQtGUIComponents/TabController.h"
-#include "ZEMQtGUIComponents/TabWidget.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
 
 #include <QtTest/QTest>
 

@@ -1,6 +1,6 @@
 #include "ProjectGraphicsTestSupport.h"
 
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 // A named namespace keeps the using-directive out of the unity batch.
 namespace ValueBasePainterTests

@@ -1,13 +1,13 @@
 #include "ProjectGraphicsTestSupport.h"
 
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cTraceCapture.h"
-#include "QtGUIComponents/Widgets/cStyledPanel.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Services/cDateTimeInterface.h"
-#include "ZEMQtGUIComponents/cClockWidget.h"
-#include "ZEMQtGUIComponents/cCompactValueWidget.h"
-#include "ZEMQtGUIComponents/cCustomValueWidget.h"
+#include "ZEMQtGUIComponents/Controls/cClockWidget.h"
+#include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
+#include "ZEMQtGUIComponents/Controls/cCustomValueWidget.h"
 
 #include <QApplication>
 #include <QMouseEvent>

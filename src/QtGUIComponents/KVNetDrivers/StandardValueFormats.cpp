@@ -1,6 +1,6 @@
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 
 #include <array>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
-#include "QtGUIComponents/Widgets/cRadioButtonContainer.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 //
 // GUI thread: requests from other threads arrive as queued calls.
 
-#include "QtGUIComponents/Widgets/cExternalControllerManagerInterface.h"
+#include "QtGUIComponents/Widgets/Bases/cExternalControllerManagerInterface.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 
 #include <QMutexLocker>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
-#include "QtGUIComponents/Widgets/GateGraphGeometry.h"
+#include "QtGUIComponents/Widgets/Drawing/GateGraphGeometry.h"
 
 #include <QColor>
 #include <QFont>

@@ -7,8 +7,8 @@
 // only there, where the widgets read it.
 
 #include "AES-Standards/ParameterConversions.h"
-#include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
-#include "QtGUIComponents/Widgets/circular_buffer.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/circular_buffer.h"
 
 #include <QObject>
 

@@ -3,8 +3,8 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
-#include "QtGUIComponents/Widgets/cInfiniteRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Faders/cInfiniteRotaryWidget.h"
 
 cInfiniteDeltaDriver::cInfiniteDeltaDriver(const char* name)
 {

@@ -5,7 +5,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
-#include "QtGUIComponents/Widgets/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "KVNet/Controls/cMeterNet.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 
 cMeterWidgetDriverWrapper::cMeterWidgetDriverWrapper(cMeterWidgetBase* meter, const char* name)
     : QObject(meter)

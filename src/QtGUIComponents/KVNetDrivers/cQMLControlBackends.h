@@ -9,7 +9,7 @@
 // message-pump thread arrive queued.
 
 #include "KVNet/Core/KVTypes.h"
-#include "QtGUIComponents/Widgets/cExternalControllerManagerInterface.h"
+#include "QtGUIComponents/Widgets/Bases/cExternalControllerManagerInterface.h"
 
 #include <QList>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
-#include "QtGUIComponents/Widgets/cMeterWidget.h"
-#include "QtGUIComponents/Widgets/cStereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
 
 #include <string>
 

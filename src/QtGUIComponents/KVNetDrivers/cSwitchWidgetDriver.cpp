@@ -4,8 +4,8 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
-#include "QtGUIComponents/Widgets/cLEDWidget.h"
-#include "QtGUIComponents/Widgets/cSwitchControl.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchControl.h"
 
 cSwitchWidgetDriver::cSwitchWidgetDriver(const char* name, cSwitchControl* control, QObject* parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriver.h"
 
 #include "KVNet/Core/cNetObject.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
 #include <algorithm>
 #include <cmath>

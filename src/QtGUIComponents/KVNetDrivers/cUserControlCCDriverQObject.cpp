@@ -3,7 +3,7 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
 cUserControlCCDriverQObject::cUserControlCCDriverQObject(const cKVCCFormat* format, cUserControl* control,
                                                          const char* netObjectName, UWORD lower, UWORD upper,

@@ -7,7 +7,7 @@
 // are what a control driver wrapper creates for ABSOLUTE and DELTA.
 
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriver.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 class cExternalControllerManagerBase;
 

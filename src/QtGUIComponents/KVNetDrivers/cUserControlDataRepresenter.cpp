@@ -2,8 +2,8 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 #include <algorithm>
 

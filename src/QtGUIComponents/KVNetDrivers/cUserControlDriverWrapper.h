@@ -10,7 +10,7 @@
 // GUI thread.
 
 #include "KVNet/Core/KVTypes.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 #include "AES-Standards/cNonLinearLookup.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriver.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 
 cUserControlNonLinearCCDriverQObject::cUserControlNonLinearCCDriverQObject(const cKVCCFormat* format,
                                                                            cUserControl* control,

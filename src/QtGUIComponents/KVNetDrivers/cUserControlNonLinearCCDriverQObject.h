@@ -6,7 +6,7 @@
 // received value moves the control and its text shows the parameter value.
 
 #include "QtGUIComponents/KVNetDrivers/cNonLinearContCntrDriver.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include <QPixmap>
 

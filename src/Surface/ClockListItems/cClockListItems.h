@@ -6,7 +6,7 @@
 
 #include "DedodUri/Core/Hardware/cClockSourceSelectorDriver.h"
 #include "DedodUri/Core/Hardware/cWordClockOutSelector.h"
-#include "QtGUIComponents/Widgets/cAbstractListItem.h"
+#include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
 #include "Surface/Core/Hardware/cSurfaceClockSettings.h"
 
 class cAESSampleRateListItem : public cTextListItem

@@ -13,7 +13,7 @@
 // GUI thread only. Every entry is borrowed and may be absent (in tests, and
 // before the parts exist); each user says what it does then.
 
-#include "ZEMQtGUIComponents/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QString>
 

@@ -7,17 +7,17 @@
 // picture of the window once every image in it has loaded.
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
-#include "ZEMQtGUIComponents/cProjectFontManager.h"
-#include "ZEMQtGUIComponents/cProjectGraphicsFactory.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 

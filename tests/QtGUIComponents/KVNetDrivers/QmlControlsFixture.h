@@ -9,15 +9,15 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
-#include "ZEMQtGUIComponents/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 
 #include <QCoreApplication>
 #include <QImage>

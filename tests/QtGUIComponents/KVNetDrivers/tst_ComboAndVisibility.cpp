@@ -5,9 +5,9 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cComboBoxSwitchDriverQObject.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
-#include "QtGUIComponents/Widgets/cFaderWidget.h"
-#include "QtGUIComponents/Widgets/cRadioButtonContainer.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 
 #include <gtest/gtest.h>

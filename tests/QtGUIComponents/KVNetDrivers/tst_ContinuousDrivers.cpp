@@ -6,8 +6,8 @@
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cComboBoxSwitchDriverQObject.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlCCDriver.h"
-#include "QtGUIComponents/Widgets/cRadioButtonContainer.h"
-#include "QtGUIComponents/Widgets/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 
 #include <gtest/gtest.h>
 

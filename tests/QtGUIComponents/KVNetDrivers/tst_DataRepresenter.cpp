@@ -4,9 +4,9 @@
 
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QSignalSpy>

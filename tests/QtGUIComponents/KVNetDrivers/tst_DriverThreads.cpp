@@ -8,7 +8,7 @@
 #include "KVNet/Core/cSyscallThread.h"
 #include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
-#include "QtGUIComponents/Widgets/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -4,9 +4,9 @@
 
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cInfiniteDeltaDriver.h"
-#include "QtGUIComponents/Widgets/cInfiniteRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Faders/cInfiniteRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 

@@ -5,7 +5,7 @@
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cFPSWidget.h"
-#include "QtGUIComponents/Widgets/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
-#include "QtGUIComponents/Widgets/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cNonLinearContCntrDriver.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
-#include "QtGUIComponents/Widgets/cFaderWidget.h"
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 

@@ -7,7 +7,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
-#include "QtGUIComponents/Widgets/GateGraphGeometry.h"
+#include "QtGUIComponents/Widgets/Drawing/GateGraphGeometry.h"
 
 #include <QVariant>
 

@@ -6,8 +6,8 @@
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include <QColor>
 #include <QCoreApplication>

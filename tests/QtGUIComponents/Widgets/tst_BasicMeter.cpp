@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cBasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cCalendarWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Popups/cCalendarWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "WidgetTestSupport.h"
 
 #include <QMouseEvent>

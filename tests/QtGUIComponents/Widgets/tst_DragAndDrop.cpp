@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cDragAndDropFramework.h"
-#include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "WidgetTestSupport.h"
 
 #include <QMouseEvent>

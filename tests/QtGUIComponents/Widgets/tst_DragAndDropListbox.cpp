@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cDragAndDropListboxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cDragAndDropListboxWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QDrag>

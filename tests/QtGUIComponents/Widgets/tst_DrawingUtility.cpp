@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

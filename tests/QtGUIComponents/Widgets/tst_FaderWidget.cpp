@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QApplication>

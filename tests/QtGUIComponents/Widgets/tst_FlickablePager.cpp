@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cFlickablePager.h"
+#include "QtGUIComponents/Widgets/Scrolling/cFlickablePager.h"
 #include "WidgetTestSupport.h"
 
 #include <QMouseEvent>

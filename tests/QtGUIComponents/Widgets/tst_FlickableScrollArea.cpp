@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cFlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/Scrolling/cFlickableScrollArea.h"
 #include "WidgetTestSupport.h"
 
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cFontManager.h"
-#include "QtGUIComponents/Widgets/cWidgetConstants.h"
+#include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 
 #include <QColor>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
 // Writes a picture of each widget kind into the build folder
 // (WidgetGallery/ beside the test program), for people to look at.
 
-#include "QtGUIComponents/Widgets/cLEDWidget.h"
-#include "QtGUIComponents/Widgets/cLabeledComponent.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cTwinTextLayout.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextLayout.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/sGraphStyleData.h"
+#include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>

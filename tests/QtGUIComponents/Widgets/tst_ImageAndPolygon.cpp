@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cImageWidget.h"
-#include "QtGUIComponents/Widgets/cPolygonPanel.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cPolygonPanel.h"
 #include "WidgetTestSupport.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/cInfiniteRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Faders/cInfiniteRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QSignalSpy>

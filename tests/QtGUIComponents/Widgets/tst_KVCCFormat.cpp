@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

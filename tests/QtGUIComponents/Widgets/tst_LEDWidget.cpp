@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cMultiLEDWidget.h"
-#include "QtGUIComponents/Widgets/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cAbstractListItem.h"
+#include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "QtGUIComponents/Widgets/cColouredWidget.h"
-#include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/cListSelectionWidget.h"
-#include "QtGUIComponents/Widgets/cListboxWidget.h"
-#include "QtGUIComponents/Widgets/cStyledPanel.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "WidgetTestSupport.h"
 
 #include <QSignalSpy>

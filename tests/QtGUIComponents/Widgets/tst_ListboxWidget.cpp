@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/cAbstractListItem.h"
-#include "QtGUIComponents/Widgets/cListboxBoxWidget.h"
-#include "QtGUIComponents/Widgets/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxBoxWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "QtGUIComponents/Widgets/cHistogramWidget.h"
-#include "QtGUIComponents/Widgets/cPeakBandMeterWidget.h"
-#include "QtGUIComponents/Widgets/cStereoReadyMeterContainer.h"
-#include "QtGUIComponents/Widgets/circular_buffer.h"
+#include "QtGUIComponents/Widgets/Meters/cHistogramWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cPeakBandMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
+#include "QtGUIComponents/Widgets/Meters/circular_buffer.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

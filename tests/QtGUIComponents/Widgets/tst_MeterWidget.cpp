@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cMouseRedirectingManager.h"
+#include "QtGUIComponents/Widgets/Bases/cMouseRedirectingManager.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/cColouredWidget.h"
-#include "QtGUIComponents/Widgets/cLayeredWidgetLayout.h"
-#include "QtGUIComponents/Widgets/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "WidgetTestSupport.h"
 
 #include <QPointer>

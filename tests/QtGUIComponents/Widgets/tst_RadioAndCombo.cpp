@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cRadioButtonContainer.h"
-#include "QtGUIComponents/Widgets/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QSignalSpy>

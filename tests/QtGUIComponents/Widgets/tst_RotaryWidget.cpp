@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/cCustomHeader.h"
-#include "QtGUIComponents/Widgets/cCustomScrollBar.h"
-#include "QtGUIComponents/Widgets/cScrollArea.h"
+#include "QtGUIComponents/Widgets/Lists/cCustomHeader.h"
+#include "QtGUIComponents/Widgets/Lists/cCustomScrollBar.h"
+#include "QtGUIComponents/Widgets/Scrolling/cScrollArea.h"
 #include "WidgetTestSupport.h"
 
 #include <QScrollBar>

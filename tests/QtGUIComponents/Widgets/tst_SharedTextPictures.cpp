@@ -3,11 +3,11 @@
 // exactly what it would have measured and drawn itself, and a display that
 // differs in anything that shows must never take another's.
 
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
-#include "QtGUIComponents/Widgets/cRotaryValueWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
-#include "QtGUIComponents/Widgets/cValueWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/cSwitchImages.h"
-#include "QtGUIComponents/Widgets/cSwitchWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

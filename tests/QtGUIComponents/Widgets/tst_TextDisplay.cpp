@@ -1,5 +1,5 @@
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

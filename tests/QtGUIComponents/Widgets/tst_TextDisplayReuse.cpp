@@ -3,8 +3,8 @@
 // measurement or a new picture would give, and every change that shows must
 // still reach the screen.
 
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "WidgetTestSupport.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cTwinTextWidget.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "WidgetTestSupport.h"
 
 #include <QGraphicsOpacityEffect>

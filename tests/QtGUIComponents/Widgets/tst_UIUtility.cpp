@@ -1,7 +1,7 @@
-#include "QtGUIComponents/Widgets/cLabeledComponent.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cTwinTextLayout.h"
-#include "QtGUIComponents/Widgets/cUIUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextLayout.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

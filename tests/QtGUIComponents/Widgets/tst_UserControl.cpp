@@ -1,7 +1,7 @@
-#include "QtGUIComponents/Widgets/cExternalControllerManagerInterface.h"
-#include "QtGUIComponents/Widgets/cLabeledComponent.h"
-#include "QtGUIComponents/Widgets/cUnitListItem.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
+#include "QtGUIComponents/Widgets/Bases/cExternalControllerManagerInterface.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Lists/cUnitListItem.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TestSupport/cTraceCapture.h"
 #include "WidgetTestSupport.h"
 

@@ -2,9 +2,9 @@
 // highlight, its turned pointer, the box's slider bar). Whatever they keep,
 // every repaint must give the very pixels of drawing the whole picture anew.
 
-#include "QtGUIComponents/Widgets/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cValueWidgetBase.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
 #include "WidgetTestSupport.h"
 
 #include <QPainter>

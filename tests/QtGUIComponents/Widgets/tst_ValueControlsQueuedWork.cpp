@@ -4,12 +4,12 @@
 // pump thread; and a text display that asks for a relayout only when its
 // new text measures differently.
 
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
-#include "QtGUIComponents/Widgets/cRotaryValueWidget.h"
-#include "QtGUIComponents/Widgets/cRotaryWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
-#include "QtGUIComponents/Widgets/cValueWidgetBase.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
 #include "WidgetTestSupport.h"
 
 #include <QGridLayout>

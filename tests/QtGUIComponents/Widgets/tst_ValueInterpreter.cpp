@@ -1,6 +1,6 @@
-#include "QtGUIComponents/Widgets/cKVCCFormat.h"
-#include "QtGUIComponents/Widgets/cUserControl.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "WidgetTestSupport.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "QtGUIComponents/Widgets/cPageControl.h"
-#include "QtGUIComponents/Widgets/cRotaryValueWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
-#include "QtGUIComponents/Widgets/cValueInterpreterQObject.h"
-#include "QtGUIComponents/Widgets/cValueWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Scrolling/cPageControl.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "WidgetTestSupport.h"
 
 #include <QSignalSpy>

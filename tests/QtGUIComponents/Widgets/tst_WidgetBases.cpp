@@ -1,7 +1,7 @@
-#include "QtGUIComponents/Widgets/cScreenScaling.h"
-#include "QtGUIComponents/Widgets/cSingleTouchWidget.h"
-#include "QtGUIComponents/Widgets/cSquishableWidget.h"
-#include "QtGUIComponents/Widgets/cWidgetConstants.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
+#include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/Bases/cWidgetConstants.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,15 +1,15 @@
 #include "TouchScreen/Forms/Unconnected/cLostCommsForm.h"
 
 #include "KVNet/Core/cTrace.h"
-#include "QtGUIComponents/Widgets/cStyledPanel.h"
-#include "QtGUIComponents/Widgets/cSwitchWidget.h"
-#include "QtGUIComponents/Widgets/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
-#include "ZEMQtGUIComponents/PopupMessage.h"
-#include "ZEMQtGUIComponents/UITranslationContexts.h"
-#include "ZEMQtGUIComponents/cSwitchWidgetStyleAndFonts.h"
-#include "ZEMQtGUIComponents/cTouchScreenFontManager.h"
-#include "ZEMQtGUIComponents/cZEMScreenScaling.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/UITranslationContexts.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
 

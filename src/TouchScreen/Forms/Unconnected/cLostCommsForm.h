@@ -8,7 +8,7 @@
 //
 // GUI thread only.
 
-#include "ZEMQtGUIComponents/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 class cPopupMessage;
 class cStyledPanel;

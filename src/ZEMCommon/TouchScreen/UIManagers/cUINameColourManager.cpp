@@ -7,7 +7,7 @@
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMQtGUIComponents/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QThread>
 

@@ -1,0 +1,138 @@
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cLazyInstance.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+cSwitchImageFactoryInterface* gProjectSwitchImageFactory = nullptr;
+
+cSwitchImages::cSwitchImages(unsigned char numberOfStates)
+    : mNumberOfStates(numberOfStates)
+    , mStatePixmaps(numberOfStates)
+{
+}
+
+bool cSwitchImages::IsValid(UBYTE stateIndex, int displayState, const char* operation) const
+{
+    if (stateIndex < mNumberOfStates && displayState >= DISPLAY_STATE_UP && displayState <= DISPLAY_STATE_DISABLED)
+        return true;
+    KV_ERR("cSwitchImages::%s: mNumberOfStates: %d,  StateIndex: %d,  DisplayState: %d", operation,
+           static_cast<int>(mNumberOfStates), static_cast<int>(stateIndex), displayState);
+    return false;
+}
+
+void cSwitchImages::SetPixmap(UBYTE stateIndex, eDisplayState displayState, QPixmap pixmap)
+{
+    if (!IsValid(stateIndex, displayState, "SetPixmap"))
+        return;
+    QPixmap& stored = mStatePixmaps[stateIndex][displayState];
+    if (!stored.isNull())
+        KV_ERR("cSwitchImages::SetPixmap() where a Pixmap already exists! Are you sure you meant to do this?");
+    stored = std::move(pixmap);
+}
+
+void cSwitchImages::SetPixmapFromFile(UBYTE stateIndex, eDisplayState displayState, const char* fileName)
+{
+    SetPixmap(stateIndex, displayState, QPixmap(QString::fromUtf8(fileName)));
+}
+
+QPixmap cSwitchImages::GetPixmap(UBYTE stateIndex, eDisplayState displayState, const char* operation) const
+{
+    if (!IsValid(stateIndex, displayState, operation))
+        return QPixmap();
+    return mStatePixmaps[stateIndex][displayState];
+}
+
+QPixmap cSwitchImages::GetUpPixmap(UBYTE stateIndex) const
+{
+    return GetPixmap(stateIndex, DISPLAY_STATE_UP, "GetUpPixmap");
+}
+
+QPixmap cSwitchImages::GetDownPixmap(UBYTE stateIndex) const
+{
+    return GetPixmap(stateIndex, DISPLAY_STATE_DOWN, "GetDownPixmap");
+}
+
+QPixmap cSwitchImages::GetDisabledPixmap(UBYTE stateIndex) const
+{
+    return GetPixmap(stateIndex, DISPLAY_STATE_DISABLED, "GetDisabledPixmap");
+}
+
+void cSwitchImages::Paint(QWidget* widget, UBYTE stateIndex, eDisplayState displayState, int top, int right, int bottom,
+                          int left)
+{
+    const int display = displayState;
+    if (display < DISPLAY_STATE_UP || display > DISPLAY_STATE_DISABLED || widget == nullptr ||
+        stateIndex >= mNumberOfStates)
+    {
+        KV_ERR("cSwitchImages::Paint: mNumberOfStates: %d,  StateIndex: %d,  DisplayState: %d,  %s",
+               static_cast<int>(mNumberOfStates), static_cast<int>(stateIndex), display,
+               widget != nullptr ? widget->objectName().toUtf8().constData() : "NULL");
+        return;
+    }
+    QPainter painter(widget);
+    cDrawingUtility::SetHighQuality(painter);
+    const QPixmap& pixmap = mStatePixmaps[stateIndex][display];
+    if (pixmap.isNull())
+        return;
+    painter.drawPixmap(QRectF(left, top, widget->width() - left - right, widget->height() - top - bottom), pixmap,
+                       QRectF(pixmap.rect()));
+}
+
+std::atomic<cSwitchImageFactory*> cSwitchImageFactory::sInstance{nullptr};
+
+cSwitchImageFactory* cSwitchImageFactory::Instance()
+{
+    return LazyInstance::Get(sInstance, [] { return new cSwitchImageFactory; });
+}
+
+void cSwitchImageFactory::DeleteInstance()
+{
+    LazyInstance::Delete(sInstance);
+}
+
+cSwitchImageFactory::~cSwitchImageFactory()
+{
+    for (cSwitchImages* images : mOwnedSets)
+        delete images;
+}
+
+unsigned char cSwitchImageFactory::GetDefaultNumberOfSwitchStates(QString style) const
+{
+    if (gProjectSwitchImageFactory == nullptr)
+        return 2;
+    return gProjectSwitchImageFactory->GetDefaultNumberOfSwitchStates(style);
+}
+
+cSwitchImages* cSwitchImageFactory::GetSwitchImages(QSize size, QString style)
+{
+    if (cSwitchImages* images = GetSwitchImagesByKey(size, style))
+        return images;
+    cSwitchImages* images =
+        gProjectSwitchImageFactory != nullptr ? gProjectSwitchImageFactory->GetSwitchImages(size, style) : nullptr;
+    SetSwitchImagesByKey(size, style, images);
+    return images;
+}
+
+cSwitchImages* cSwitchImageFactory::GetSwitchImagesByKey(QSize size, QString style) const
+{
+    return mSwitchImagesCache.value(cStyleKey{size, style}, nullptr);
+}
+
+void cSwitchImageFactory::SetSwitchImagesByKey(QSize size, QString style, cSwitchImages* images)
+{
+    mSwitchImagesCache.insert(cStyleKey{size, style}, images);
+    if (images != nullptr && std::find(mOwnedSets.begin(), mOwnedSets.end(), images) == mOwnedSets.end())
+        mOwnedSets.push_back(images);
+}
+
+void cSwitchImageFactory::ClearCache()
+{
+    mSwitchImagesCache.clear();
+}

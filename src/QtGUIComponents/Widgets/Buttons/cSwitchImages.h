@@ -1,0 +1,94 @@
+#pragma once
+
+// Switch image sets: per state, the up, down and disabled pixmap of a
+// button or selector, and the factory that hands them out by widget size
+// and switch style, building each distinct set once through the project's
+// switch image factory.
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+class QWidget;
+
+class cSwitchImages
+{
+public:
+    enum eDisplayState
+    {
+        DISPLAY_STATE_UP = 0,
+        DISPLAY_STATE_DOWN = 1,
+        DISPLAY_STATE_DISABLED = 2
+    };
+
+    explicit cSwitchImages(unsigned char numberOfStates);
+    virtual ~cSwitchImages() = default;
+
+    // A state index or display state out of range is traced and ignored.
+    void SetPixmap(UBYTE stateIndex, eDisplayState displayState, QPixmap pixmap);
+    void SetPixmapFromFile(UBYTE stateIndex, eDisplayState displayState, const char* fileName);
+    // A null pixmap for a state index out of range (traced).
+    QPixmap GetUpPixmap(UBYTE stateIndex) const;
+    QPixmap GetDownPixmap(UBYTE stateIndex) const;
+    QPixmap GetDisabledPixmap(UBYTE stateIndex) const;
+
+    // Margins in the order top, right, bottom, left.
+    void Paint(QWidget* widget, UBYTE stateIndex, eDisplayState displayState, int top, int right, int bottom, int left);
+
+    const unsigned char mNumberOfStates;
+
+private:
+    bool IsValid(UBYTE stateIndex, int displayState, const char* operation) const;
+    QPixmap GetPixmap(UBYTE stateIndex, eDisplayState displayState, const char* operation) const;
+
+    std::vector<std::array<QPixmap, 3>> mStatePixmaps;
+};
+
+class cSwitchImageFactoryInterface
+{
+public:
+    virtual ~cSwitchImageFactoryInterface() {}
+    virtual unsigned char GetDefaultNumberOfSwitchStates(QString style) const = 0;
+    // The caller owns the set returned.
+    virtual cSwitchImages* GetSwitchImages(QSize size, QString style) = 0;
+};
+
+// The project's switch images behind the cache; installed and deleted by
+// the application.
+extern cSwitchImageFactoryInterface* gProjectSwitchImageFactory;
+
+// GUI thread only, apart from creating and deleting the instance.
+class cSwitchImageFactory : public cSwitchImageFactoryInterface
+{
+public:
+    static cSwitchImageFactory* Instance();
+    static void DeleteInstance();
+    ~cSwitchImageFactory() override;
+
+    // 2 without a project factory.
+    unsigned char GetDefaultNumberOfSwitchStates(QString style) const override;
+    // The factory keeps the set; callers must not delete it.
+    cSwitchImages* GetSwitchImages(QSize size, QString style) override;
+    cSwitchImages* GetSwitchImagesByKey(QSize size, QString style) const;
+    void SetSwitchImagesByKey(QSize size, QString style, cSwitchImages* images);
+    // Forgets every set; widgets built earlier still paint from them, so the
+    // sets are kept until the factory goes.
+    void ClearCache();
+
+private:
+    cSwitchImageFactory() = default;
+
+    QHash<cStyleKey, cSwitchImages*> mSwitchImagesCache;
+    // Every set the factory was given, in the cache or forgotten by it.
+    std::vector<cSwitchImages*> mOwnedSets;
+
+    static std::atomic<cSwitchImageFactory*> sInstance;
+};

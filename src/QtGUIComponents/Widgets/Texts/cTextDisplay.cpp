@@ -1,0 +1,837 @@
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QThread>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
+
+namespace TextDisplaySharedDetail
+{
+uint Mixed(uint hash, uint value)
+{
+    return hash * 31u + value;
+}
+
+uint HashOf(const QColor& colour)
+{
+    return ::qHash(static_cast<quint64>(colour.rgba64())) ^ static_cast<uint>(colour.spec());
+}
+
+uint HashOf(const QSize& size)
+{
+    return Mixed(static_cast<uint>(size.width()), static_cast<uint>(size.height()));
+}
+
+// Inputs as a key of the caches shared by all displays: equal inputs give
+// equal hints and equal pictures, whichever display they come from.
+template<typename tInputs>
+struct sSharedKey
+{
+    tInputs mInputs;
+
+    bool operator==(const sSharedKey& other) const { return mInputs == other.mInputs; }
+};
+
+template<typename tInputs>
+uint qHash(const sSharedKey<tInputs>& key, uint seed = 0)
+{
+    return key.mInputs.Hash(seed);
+}
+
+struct sHints
+{
+    QSize mSizeHint;
+    QSize mMinimumSizeHint;
+};
+
+// Texts measured and pictures drawn, by what they were made from; the
+// pictures costed in KiB (8 MiB of texts).
+template<typename tInputs>
+QCache<sSharedKey<tInputs>, sHints>& SharedHints()
+{
+    static QCache<sSharedKey<tInputs>, sHints> sHintsCache(4096);
+    return sHintsCache;
+}
+
+template<typename tInputs>
+QCache<sSharedKey<tInputs>, QPixmap>& SharedPictures()
+{
+    static QCache<sSharedKey<tInputs>, QPixmap> sPictureCache(8 * 1024);
+    return sPictureCache;
+}
+
+bool gForgetRegistered = false;
+
+template<typename tMeasure, typename tPicture>
+void ForgetShared()
+{
+    SharedHints<tMeasure>().clear();
+    SharedPictures<tPicture>().clear();
+    gForgetRegistered = false;
+}
+
+// Pixmaps go with the application that made them.
+template<typename tMeasure, typename tPicture>
+void ForgetSharedAtExit()
+{
+    if (gForgetRegistered || QCoreApplication::instance() == nullptr)
+        return;
+    gForgetRegistered = true;
+    qAddPostRoutine(&ForgetShared<tMeasure, tPicture>);
+}
+
+int PictureCost(const QPixmap& picture)
+{
+    return std::max(1, picture.width() * picture.height() * 4 / 1024);
+}
+} // namespace TextDisplaySharedDetail
+
+struct cTextDisplay::sMeasureInputs
+{
+    QString mText;
+    QFont mFont;
+    int mAlign;
+    short mIndent;
+    int mMargin;
+    QMargins mContentsMargins;
+    QSize mMinimumSize;
+    Qt::LayoutDirection mDirection;
+    int mDpi;
+
+    auto Tied() const
+    {
+        return std::tie(mText, mFont, mAlign, mIndent, mMargin, mContentsMargins, mMinimumSize, mDirection, mDpi);
+    }
+    bool operator==(const sMeasureInputs& other) const { return Tied() == other.Tied(); }
+    uint Hash(uint seed) const
+    {
+        using namespace TextDisplaySharedDetail;
+        uint h = ::qHash(mText, seed);
+        h = Mixed(h, ::qHash(mFont, seed));
+        h = Mixed(h, static_cast<uint>(mAlign));
+        h = Mixed(h, static_cast<uint>(mIndent));
+        h = Mixed(h, static_cast<uint>(mMargin));
+        h = Mixed(h, static_cast<uint>(mContentsMargins.left() + 7 * mContentsMargins.top() +
+                                       49 * mContentsMargins.right() + 343 * mContentsMargins.bottom()));
+        h = Mixed(h, HashOf(mMinimumSize));
+        h = Mixed(h, static_cast<uint>(mDirection));
+        return Mixed(h, static_cast<uint>(mDpi));
+    }
+};
+
+struct cTextDisplay::sPictureInputs
+{
+    QString mText;
+    QFont mFont;
+    QColor mTextColour;
+    bool mActive;
+    QColor mActiveColour;
+    QColor mBackgroundColour;
+    QColor mBorderColour;
+    int mCornerRadius;
+    int mBorderWidth;
+    int mAlign;
+    short mIndent;
+    Qt::Orientation mTextOrientation;
+    bool mOccupyMinimumHeight;
+    int mMargin;
+    int mTextWrapMode;
+    QSize mSize;
+    QRect mContentsRect;
+    Qt::LayoutDirection mDirection;
+
+    auto Tied() const
+    {
+        return std::tie(mText, mFont, mTextColour, mActive, mActiveColour, mBackgroundColour, mBorderColour,
+                        mCornerRadius, mBorderWidth, mAlign, mIndent, mTextOrientation, mOccupyMinimumHeight, mMargin,
+                        mTextWrapMode, mSize, mContentsRect, mDirection);
+    }
+    bool operator==(const sPictureInputs& other) const { return Tied() == other.Tied(); }
+    uint Hash(uint seed) const
+    {
+        using namespace TextDisplaySharedDetail;
+        uint h = ::qHash(mText, seed);
+        h = Mixed(h, ::qHash(mFont, seed));
+        h = Mixed(h, HashOf(mTextColour));
+        h = Mixed(h, mActive ? HashOf(mActiveColour) : 1u);
+        h = Mixed(h, HashOf(mBackgroundColour));
+        h = Mixed(h, HashOf(mBorderColour));
+        h = Mixed(h, static_cast<uint>(mCornerRadius));
+        h = Mixed(h, static_cast<uint>(mBorderWidth));
+        h = Mixed(h, static_cast<uint>(mAlign));
+        h = Mixed(h, static_cast<uint>(mIndent));
+        h = Mixed(h, static_cast<uint>(mTextOrientation) + (mOccupyMinimumHeight ? 8u : 0u));
+        h = Mixed(h, static_cast<uint>(mMargin));
+        h = Mixed(h, static_cast<uint>(mTextWrapMode));
+        h = Mixed(h, HashOf(mSize));
+        h = Mixed(h, HashOf(QSize(mContentsRect.x(), mContentsRect.y())) ^ HashOf(mContentsRect.size()));
+        return Mixed(h, static_cast<uint>(mDirection));
+    }
+};
+
+cTextDisplay::cTextDisplay(QWidget* parent)
+    : cSquishableWidget(parent, false, false)
+{
+    Construct(QString(), cFontManager::Instance()->mBlack10);
+}
+
+cTextDisplay::cTextDisplay(QString text, const sFontStyle& style, QWidget* parent)
+    : cSquishableWidget(parent, false, false)
+{
+    Construct(text, style);
+}
+
+cTextDisplay::~cTextDisplay() = default;
+
+void cTextDisplay::Construct(QString text, const sFontStyle& style)
+{
+    mText = text;
+    mFont = style.mFont;
+    mTextColour = style.mColour;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::Label);
+    setSizePolicy(policy);
+    connect(this, &cTextDisplay::UpdateVisuals, this, &cTextDisplay::UpdatePixmap);
+    connect(this, &cTextDisplay::CallSetVisible, this, &QWidget::setVisible, Qt::QueuedConnection);
+}
+
+void cTextDisplay::InvalidateHints()
+{
+    mValidHints = false;
+    updateGeometry();
+}
+
+void cTextDisplay::SetText(QString Text)
+{
+    // Hints measured before: the new text is measured at once, and a text
+    // that measures as the last one did leaves every layout where it is, so
+    // no relayout is asked for. The hints still count as invalid, to be
+    // checked against the display's inputs when next asked for.
+    const bool measured = mValidHints && mMeasuredFrom && sizePolicy() == mHintSizePolicy;
+    const QSize sizeHint = mSizeHint;
+    const QSize minimumSizeHint = mMinimumSizeHint;
+    mText = Text;
+    mValidHints = false;
+    if (!measured || !MeasuresAs(sizeHint, minimumSizeHint))
+        updateGeometry();
+    emit UpdateVisuals();
+}
+
+bool cTextDisplay::MeasuresAs(QSize sizeHint, QSize minimumSizeHint) const
+{
+    cTextDisplay::minimumSizeHint();
+    mValidHints = false;
+    return mSizeHint == sizeHint && mMinimumSizeHint == minimumSizeHint;
+}
+
+void cTextDisplay::TextChanged(QString Text)
+{
+    SetText(Text);
+}
+
+void cTextDisplay::UpdateLabel()
+{
+    // The explicit rebuild: a derived display may draw from state of its own.
+    mMeasuredFrom.reset();
+    mPictureFrom.reset();
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetFontStyle(const sFontStyle& style)
+{
+    if (style.mFont == mFont)
+    {
+        if (style.mColour == mTextColour)
+            return;
+        mTextColour = style.mColour;
+        emit UpdateVisuals();
+        return;
+    }
+    mFont = style.mFont;
+    mTextColour = style.mColour;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetActiveColour(QColor colour)
+{
+    if (colour == mActiveColour)
+        return;
+    mActiveColour = colour;
+    if (mActive)
+        emit UpdateVisuals();
+}
+
+void cTextDisplay::SetActive(bool Active)
+{
+    if (Active == mActive)
+        return;
+    mActive = Active;
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetBackground(QColor colour)
+{
+    mBackgroundColour = colour;
+    ApplyOpacityRule();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetBorderColour(QColor colour)
+{
+    mBorderColour = colour;
+    ApplyOpacityRule();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetCornerRadius(int radius)
+{
+    mCornerRadius = radius;
+    ApplyOpacityRule();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::ApplyOpacityRule()
+{
+    // Only a square, opaque display with the blue border paints every pixel.
+    if (mBackgroundColour.alpha() == 255 && mBorderColour == QColor(0, 0, 255) && mCornerRadius == 0)
+    {
+        setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
+    else
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+}
+
+void cTextDisplay::SetBorderWidth(int width)
+{
+    if (width == mBorderWidth)
+        return;
+    mBorderWidth = width;
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetAlignment(QFlags<Qt::AlignmentFlag> alignment)
+{
+    const int low = static_cast<int>(alignment) & 0x1FF;
+    if (low == (mAlign & 0x1FF))
+        return;
+    mAlign = (mAlign & ~0x1FF) | low;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetIndent(short indent)
+{
+    mIndent = indent;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetTextOrientation(Qt::Orientation orientation)
+{
+    mTextOrientation = orientation;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetMargin(int margin)
+{
+    if (margin == mMargin)
+        return;
+    mMargin = margin;
+    InvalidateHints();
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::SetTextWrapMode(Qt::TextFlag mode)
+{
+    mTextWrapMode = mode;
+}
+
+void cTextDisplay::OccupyMinimumHeight(bool occupy)
+{
+    mOccupyMinimumHeight = occupy;
+    emit UpdateVisuals();
+}
+
+void cTextDisplay::UpdatePixmap()
+{
+    // The picture last painted was made from exactly these inputs: the
+    // display already shows what a rebuild would draw.
+    if (!mPixmapDirty && !mPixmap.isNull() && mPictureFrom && mPictureFrom->mText == mText &&
+        *mPictureFrom == CurrentPictureInputs())
+        return;
+    mPixmapDirty = true;
+    if (width() != 0 && height() != 0)
+        RequestRepaint();
+}
+
+void cTextDisplay::RequestRepaint()
+{
+    // A display that leaves pixels unpainted is drawn over its parent, so
+    // the parent is repainted under it whichever of the two asks. Asking
+    // through the parent lets Qt fold the request into the parent's own
+    // when the parent is repainting anyway (a control showing a new value
+    // with its new position), instead of listing one more dirty widget.
+    QWidget* parent = parentWidget();
+    if (parent == nullptr || testAttribute(Qt::WA_OpaquePaintEvent) || !cDrawingUtility::mAllowUpdates ||
+        QThread::currentThread() != thread() || !isVisible() || !updatesEnabled())
+    {
+        cDrawingUtility::Update(this);
+        return;
+    }
+    parent->update(geometry());
+}
+
+void cTextDisplay::ThreadSafeSetVisible(bool Visible)
+{
+    emit CallSetVisible(Visible);
+}
+
+int cTextDisplay::GetAscent()
+{
+    CalculateFontMetrics(*mFont);
+    return mFont->mAscent;
+}
+
+QSize cTextDisplay::contentSize() const
+{
+    const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+    return QSize(metrics.horizontalAdvance(mText), metrics.height());
+}
+
+QRect cTextDisplay::DocumentRect() const
+{
+    QRect r = contentsRect().adjusted(mMargin, mMargin, -mMargin, -mMargin);
+    if (mIndent > 0)
+    {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign & 0x1FF));
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + mIndent);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - mIndent);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + mIndent);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - mIndent);
+    }
+    return r;
+}
+
+QSize cTextDisplay::SizeForWidth(int width) const
+{
+    return SizeForWidth(width, nullptr);
+}
+
+QSize cTextDisplay::SizeForWidth(int width, std::optional<QSize>* textSize) const
+{
+    int w = width;
+    if (minimumWidth() > 0)
+        w = std::max(w, minimumWidth());
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign & 0x1FF));
+    int hextra = 2 * mMargin;
+    int vextra = hextra;
+    if (mIndent > 0)
+    {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += mIndent;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += mIndent;
+    }
+    const QMargins margins = contentsMargins();
+    QSize text;
+    if (textSize != nullptr && textSize->has_value())
+    {
+        text = **textSize;
+    }
+    else
+    {
+        const QFontMetrics metrics(mFont->mFont, const_cast<cTextDisplay*>(this));
+        const int measureWidth = (w < 0 ? 2000 : w) - margins.left() - margins.right() - hextra;
+        const int flags = static_cast<int>(align & ~(Qt::AlignHCenter | Qt::AlignVCenter));
+        text = metrics.boundingRect(QRect(0, 0, measureWidth, 2000), flags, mText).size();
+        if (textSize != nullptr)
+            *textSize = text;
+    }
+    const QSize size(text.width() + hextra + margins.left() + margins.right(),
+                     text.height() + vextra + margins.top() + margins.bottom());
+    return size.expandedTo(minimumSize());
+}
+
+QSize cTextDisplay::sizeHint() const
+{
+    if (!mValidHints)
+        minimumSizeHint();
+    return mSizeHint;
+}
+
+QSize cTextDisplay::minimumSizeHint() const
+{
+    if (mValidHints && sizePolicy() == mHintSizePolicy)
+        return mMinimumSizeHint;
+    ensurePolished();
+    mValidHints = true;
+    mHintSizePolicy = sizePolicy();
+    sMeasureInputs inputs = CurrentMeasureInputs();
+    if (mMeasuredFrom && *mMeasuredFrom == inputs)
+        return mMinimumSizeHint;
+    using namespace TextDisplaySharedDetail;
+    ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
+    sSharedKey<sMeasureInputs> key{std::move(inputs)};
+    auto& hintsCache = SharedHints<sMeasureInputs>();
+    if (const sHints* hints = hintsCache.object(key))
+    {
+        // Another display measured the same text in the same font and frame.
+        mSizeHint = hints->mSizeHint;
+        mMinimumSizeHint = hints->mMinimumSizeHint;
+    }
+    else
+    {
+        // The measuring flags carry no wrap flag, so the text is laid out on
+        // its own lines whatever the width and one measurement serves all
+        // three widths; only a text with length variants (U+009C) picks a
+        // variant by the width.
+        std::optional<QSize> measured;
+        std::optional<QSize>* shared = mText.contains(QChar(0x9C)) ? nullptr : &measured;
+        mSizeHint = SizeForWidth(-1, shared);
+        mMinimumSizeHint = QSize(SizeForWidth(0, shared).width(),
+                                 std::min(SizeForWidth(16777215, shared).height(), mSizeHint.height()));
+        hintsCache.insert(key, new sHints{mSizeHint, mMinimumSizeHint});
+    }
+    if (mMeasuredFrom)
+        *mMeasuredFrom = std::move(key.mInputs);
+    else
+        mMeasuredFrom = std::make_unique<sMeasureInputs>(std::move(key.mInputs));
+    return mMinimumSizeHint;
+}
+
+cTextDisplay::sMeasureInputs cTextDisplay::CurrentMeasureInputs() const
+{
+    return sMeasureInputs{mText,         mFont->mFont,      mAlign & 0x1FF, mIndent, mMargin, contentsMargins(),
+                          minimumSize(), layoutDirection(), logicalDpiY()};
+}
+
+cTextDisplay::sPictureInputs cTextDisplay::CurrentPictureInputs() const
+{
+    // The picture reads the font and colour only to draw a text.
+    return sPictureInputs{mText,
+                          mFont != nullptr ? mFont->mFont : QFont(),
+                          mTextColour != nullptr ? *mTextColour : QColor(),
+                          mActive,
+                          mActiveColour,
+                          mBackgroundColour,
+                          mBorderColour,
+                          mCornerRadius,
+                          mBorderWidth,
+                          mAlign,
+                          mIndent,
+                          mTextOrientation,
+                          mOccupyMinimumHeight,
+                          mMargin,
+                          mTextWrapMode,
+                          size(),
+                          contentsRect(),
+                          layoutDirection()};
+}
+
+int cTextDisplay::heightForWidth(int w) const
+{
+    return SizeForWidth(w).height();
+}
+
+void cTextDisplay::resizeEvent(QResizeEvent*)
+{
+    mPixmapDirty = true;
+    if (width() != 0 && height() != 0)
+        RequestRepaint();
+}
+
+void cTextDisplay::paintEvent(QPaintEvent*)
+{
+    if (mPixmapDirty)
+    {
+        mPixmapDirty = false;
+        sPictureInputs inputs = CurrentPictureInputs();
+        if (mPixmap.isNull() || !mPictureFrom || !(*mPictureFrom == inputs))
+        {
+            // Only this class's pictures are shared: a derived display may
+            // draw from state of its own.
+            using namespace TextDisplaySharedDetail;
+            const bool shareable = typeid(*this) == typeid(cTextDisplay);
+            if (shareable)
+                ForgetSharedAtExit<sMeasureInputs, sPictureInputs>();
+            sSharedKey<sPictureInputs> key{std::move(inputs)};
+            auto& pictureCache = SharedPictures<sPictureInputs>();
+            const QPixmap* drawn = shareable ? pictureCache.object(key) : nullptr;
+            if (drawn != nullptr)
+            {
+                mPixmap = *drawn;
+            }
+            else
+            {
+                // The old picture's memory serves the new one when the size
+                // stays and no other display shows it.
+                mPixmap.swap(mRecycledPicture);
+                mPixmap = CreatePixmap();
+                mRecycledPicture = QPixmap();
+                if (shareable && !mPixmap.isNull())
+                    pictureCache.insert(key, new QPixmap(mPixmap), PictureCost(mPixmap));
+            }
+            if (mPictureFrom)
+                *mPictureFrom = std::move(key.mInputs);
+            else
+                mPictureFrom = std::make_unique<sPictureInputs>(std::move(key.mInputs));
+        }
+    }
+    if (mPixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, mPixmap);
+}
+
+QRect cTextDisplay::OrientedTextRect(QPainter& painter, QFont& font) const
+{
+    QRect r = DocumentRect();
+    if (mTextOrientation == Qt::Vertical)
+    {
+        painter.translate(width(), 0);
+        painter.rotate(90);
+        r = QRect(0, 0, r.height(), r.width());
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
+    return r;
+}
+
+QPixmap cTextDisplay::TransparentPicture() const
+{
+    if (width() == 0 || height() == 0)
+        return QPixmap();
+    QPixmap pixmap;
+    if (mRecycledPicture.size() == size() && mRecycledPicture.isDetached())
+        pixmap.swap(mRecycledPicture);
+    else
+        pixmap = QPixmap(width(), height());
+    pixmap.fill(QColor(0, 0, 0, 0));
+    return pixmap;
+}
+
+QPixmap cTextDisplay::CreatePixmap()
+{
+    QPixmap pixmap = TransparentPicture();
+    if (pixmap.isNull())
+        return pixmap;
+    const int w = pixmap.width();
+    const int h = pixmap.height();
+    QPainter painter(&pixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    // Fills of alpha 0 over the transparent picture would leave it as it is.
+    painter.setPen(Qt::NoPen);
+    if (mBorderColour.alpha() != 0)
+    {
+        painter.setBrush(mBorderColour);
+        painter.drawRoundedRect(QRectF(0, 0, w, h), mCornerRadius, mCornerRadius);
+    }
+    const int b = mBorderWidth;
+    if (mBackgroundColour.alpha() != 0)
+    {
+        painter.setBrush(mBackgroundColour);
+        painter.drawRoundedRect(QRectF(b, b, w - 2 * b, h - 2 * b), mCornerRadius - b, mCornerRadius - b);
+    }
+
+    if (mText.isEmpty())
+        return pixmap;
+    QFont font = mFont->mFont;
+    painter.setPen(mActive ? mActiveColour : *mTextColour);
+    if (mOccupyMinimumHeight)
+    {
+        const int d = cFontUtility::ArialQStringVerticalDisplacement(
+            mText, static_cast<unsigned char>(std::clamp(font.pointSize(), 0, 255)));
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(0, -d - 3), QPoint(w - 1, h - 1)), mTextWrapMode | Qt::AlignHCenter, mText);
+        return pixmap;
+    }
+    const QRect r = OrientedTextRect(painter, font);
+    painter.setFont(font);
+    const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::Alignment(mAlign))) |
+                      (mAlign & ~0x1FF) | mTextWrapMode;
+    painter.drawText(r, flags, mText);
+    return pixmap;
+}
+
+void sTwinTextPlacement::Place(QRect area, cTextDisplay* value, cTextDisplay* units, int alignment)
+{
+    if (value == nullptr || units == nullptr)
+    {
+        mPlaced = false;
+        cUIUtility::LayoutTwinTextDisplays(area, value, units, static_cast<cUIUtility::eAlignment>(alignment));
+        return;
+    }
+    const QSize valueHint = value->sizeHint();
+    const QSize unitsHint = units->sizeHint();
+    const int valueAscent = value->GetAscent();
+    const int unitsAscent = units->GetAscent();
+    if (mPlaced && area == mArea && alignment == mAlignment && valueHint == mValueHint && unitsHint == mUnitsHint &&
+        valueAscent == mValueAscent && unitsAscent == mUnitsAscent && value->geometry() == mValueGeometry &&
+        units->geometry() == mUnitsGeometry)
+        return;
+    const cUIUtility::sTwinTextGeometry places = cUIUtility::TwinTextGeometry(
+        area, valueHint, unitsHint, valueAscent, unitsAscent, static_cast<cUIUtility::eAlignment>(alignment));
+    FoldedSetGeometry(value, units, places.mValue, places.mUnits);
+    *this = sTwinTextPlacement{true,        area,        alignment,         valueHint,        unitsHint,
+                               valueAscent, unitsAscent, value->geometry(), units->geometry()};
+}
+
+void sTwinTextPlacement::FoldedSetGeometry(cTextDisplay* value, cTextDisplay* units, const QRect& valueGeometry,
+                                           const QRect& unitsGeometry)
+{
+    // Moving or resizing a shown display marks its old and new areas for
+    // repainting, from the window down, as loose pieces of the window's
+    // dirty region; on a form of many controls every later piece of
+    // repaint bookkeeping grows with them. The parent is asked instead to
+    // repaint the one rectangle that holds both displays' old and new
+    // areas: the same widgets are drawn over the same pixels, and a control
+    // repainting itself anyway takes the request into its own.
+    QWidget* parent = value->parentWidget();
+    const QRect valueOld = value->geometry();
+    const QRect unitsOld = units->geometry();
+    const bool changes = valueOld != valueGeometry || unitsOld != unitsGeometry;
+    const auto quiet = [](QWidget* widget) {
+        return widget->testAttribute(Qt::WA_WState_Created) && widget->testAttribute(Qt::WA_Moved) &&
+               widget->testAttribute(Qt::WA_Resized) && !widget->testAttribute(Qt::WA_NativeWindow) &&
+               widget->updatesEnabled() && widget->isVisible();
+    };
+    if (!changes || parent == nullptr || units->parentWidget() != parent || parent->isWindow() ||
+        !cDrawingUtility::mAllowUpdates || QThread::currentThread() != parent->thread() || !quiet(value) ||
+        !quiet(units) || !parent->updatesEnabled() || !parent->isVisible())
+    {
+        cUIUtility::SetGeometryIfChanged(value, valueGeometry);
+        cUIUtility::SetGeometryIfChanged(units, unitsGeometry);
+        return;
+    }
+    QWidget* const widgets[] = {parent, value, units};
+    for (QWidget* widget : widgets)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    cUIUtility::SetGeometryIfChanged(value, valueGeometry);
+    cUIUtility::SetGeometryIfChanged(units, unitsGeometry);
+    for (QWidget* widget : widgets)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    parent->update(valueOld.united(unitsOld).united(value->geometry()).united(units->geometry()));
+}
+
+QPixmap cOutlinedTextDisplay::CreatePixmap()
+{
+    QPixmap pixmap = TransparentPicture();
+    if (pixmap.isNull() || mText.isEmpty())
+        return pixmap;
+
+    QPainter painter(&pixmap);
+    cDrawingUtility::SetHighQuality(painter);
+    QFont font = mFont->mFont;
+    const QRect r = OrientedTextRect(painter, font);
+    const QFontMetrics metrics(font);
+    QPainterPath path;
+    path.addText(QPointF(r.left(), r.bottom() - metrics.descent() - 6), font, mText);
+
+    QRectF bounds = path.boundingRect().adjusted(-2, -2, 2, 2);
+    if (mAlign & Qt::AlignLeft)
+        bounds.translate(3, 0);
+    else
+        cDrawingUtility::CentreRectInRect(bounds, QRectF(r.left(), r.top(), r.width(), r.height()));
+    path.translate(bounds.left() - r.left(), bounds.top() - r.top());
+
+    painter.strokePath(path, QPen(QColor(0, 0, 0), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.fillPath(path, *mTextColour);
+    return pixmap;
+}
+
+cTextLEDWidget::cTextLEDWidget(QWidget* parent)
+    : cLEDWidgetBase(parent)
+{
+}
+
+cTextLEDWidget::~cTextLEDWidget()
+{
+    emit AboutToBeDeleted();
+}
+
+void cTextLEDWidget::SetFontStyle(const sFontStyle& style)
+{
+    cTextDisplay* display = mTextDisplay.load();
+    if (!display)
+    {
+        display = new cTextDisplay(QString(), style, this);
+        display->setFixedSize(size());
+        mTextDisplay.store(display);
+    }
+    display->SetFontStyle(style);
+}
+
+cTextDisplay* cTextLEDWidget::StyledDisplay() const
+{
+    cTextDisplay* display = mTextDisplay.load();
+    if (!display)
+        KV_ERR("First set a style!");
+    return display;
+}
+
+void cTextLEDWidget::SetText(QString text)
+{
+    if (cTextDisplay* display = StyledDisplay())
+        display->SetText(text);
+}
+
+void cTextLEDWidget::SetBackground(QColor colour)
+{
+    if (cTextDisplay* display = StyledDisplay())
+        display->SetBackground(colour);
+}
+
+void cTextLEDWidget::SetTextSize()
+{
+    if (cTextDisplay* display = mTextDisplay.load())
+        display->setFixedSize(size());
+}
+
+void cTextLEDWidget::resizeEvent(QResizeEvent*)
+{
+    SetTextSize();
+}
+
+void cTextLEDWidget::SetBitMask(unsigned char mask)
+{
+    mBitMask = mask;
+}
+
+void cTextLEDWidget::SetLED(UBYTE NewState)
+{
+    const unsigned char mask = mBitMask;
+    SetLED(mask != 0 ? (NewState & mask) == mask : UBYTEToBool(NewState));
+}
+
+void cTextLEDWidget::SetLED(bool NewState)
+{
+    cTextDisplay* display = mTextDisplay.load();
+    if (!display)
+        return;
+    if (NewState != mState.load())
+        emit StateChanged();
+    mState = NewState;
+    display->ThreadSafeSetVisible(NewState);
+}

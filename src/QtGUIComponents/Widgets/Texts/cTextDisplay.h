@@ -1,0 +1,203 @@
+#pragma once
+
+// The widget library's label: a text in a font style with an optional
+// rounded background and border, drawn once per change into a cached
+// picture. Displays that show the same text in the same look share one
+// measurement and (of this class) one picture. Setters may be called on the
+// GUI thread; other threads reach a display only through
+// ThreadSafeSetVisible and cDrawingUtility::Update.
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QSizePolicy>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class cTextDisplay : public cSquishableWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ GetText WRITE SetText)
+
+public:
+    explicit cTextDisplay(QWidget* parent);
+    cTextDisplay(QString text, const sFontStyle& style, QWidget* parent);
+    ~cTextDisplay() override;
+
+    QString GetText() const { return mText; }
+    void UpdateLabel();
+    void SetFontStyle(const sFontStyle& style);
+    void SetActiveColour(QColor colour);
+    void SetBackground(QColor colour);
+    void SetBorderColour(QColor colour);
+    void SetCornerRadius(int radius);
+    void SetBorderWidth(int width);
+    void SetAlignment(QFlags<Qt::AlignmentFlag> alignment);
+    int Alignment() const { return mAlign & 0x1FF; }
+    void SetIndent(short indent);
+    void SetTextOrientation(Qt::Orientation orientation);
+    void SetMargin(int margin);
+    short Indent() const { return mIndent; }
+    int Margin() const { return mMargin; }
+    // Shows at the next rebuild of the picture.
+    void SetTextWrapMode(Qt::TextFlag mode);
+    void OccupyMinimumHeight(bool occupy);
+    int GetAscent();
+
+    QSize contentSize() const;
+    QRect DocumentRect() const;
+    QSize SizeForWidth(int width) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int w) const override;
+
+signals:
+    void UpdateVisuals();
+    void CallSetVisible(bool Visible);
+
+public slots:
+    void TextChanged(QString Text);
+    void SetText(QString Text);
+    void SetActive(bool Active);
+    // Runs setVisible later on the display's thread; safe from any thread.
+    void ThreadSafeSetVisible(bool Visible);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    virtual QPixmap CreatePixmap();
+    // The widget's size filled with transparent black; null at zero size.
+    QPixmap TransparentPicture() const;
+
+    // Font copy, rectangle and painter set up for the text's orientation.
+    QRect OrientedTextRect(QPainter& painter, QFont& font) const;
+    void InvalidateHints();
+
+    QString mText;
+    sFont* mFont = nullptr;
+    const QColor* mTextColour = nullptr;
+    QColor mActiveColour{255, 165, 0};
+    bool mActive = false;
+    QColor mBackgroundColour{0, 0, 0, 0};
+    QColor mBorderColour{0, 0, 0, 0};
+    int mCornerRadius = 0;
+    int mBorderWidth = 1;
+    QPixmap mPixmap;
+    bool mPixmapDirty = false;
+    int mAlign = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextExpandTabs;
+    short mIndent = -1;
+    Qt::Orientation mTextOrientation = Qt::Horizontal;
+    bool mOccupyMinimumHeight = false;
+    int mMargin = 0;
+    mutable QSize mMinimumSizeHint{-1, -1};
+    mutable QSize mSizeHint{-1, -1};
+    mutable bool mValidHints = false;
+    mutable QSizePolicy mHintSizePolicy;
+    int mTextWrapMode = Qt::TextWordWrap;
+
+private slots:
+    void UpdatePixmap();
+
+private:
+    // Everything the hints are measured from and everything the picture is
+    // drawn from: a picture or hints made from equal inputs are the same,
+    // so they are kept instead of being made again.
+    struct sMeasureInputs;
+    struct sPictureInputs;
+
+    void Construct(QString text, const sFontStyle& style);
+    void ApplyOpacityRule();
+    // The repaint of a changed picture; see cDrawingUtility::Update.
+    void RequestRepaint();
+    sMeasureInputs CurrentMeasureInputs() const;
+    // Measures the current inputs; whether they give these hints.
+    bool MeasuresAs(QSize sizeHint, QSize minimumSizeHint) const;
+    sPictureInputs CurrentPictureInputs() const;
+    // With textSize given, a size held there stands for the text's
+    // measurement; an empty one receives the measurement made.
+    QSize SizeForWidth(int width, std::optional<QSize>* textSize) const;
+
+    mutable std::unique_ptr<sMeasureInputs> mMeasuredFrom;
+    // The picture being replaced, while the new one is drawn.
+    mutable QPixmap mRecycledPicture;
+    std::unique_ptr<sPictureInputs> mPictureFrom;
+};
+
+// A value display and a units display placed side by side in an area (see
+// cUIUtility::LayoutTwinTextDisplays), remembering the last placement: when
+// the area, the alignment and both displays' hints and ascents are as then
+// and the displays still stand where they were put, placing them again
+// would change nothing and is left out. Displays of a shown parent are moved
+// with one repaint request to the parent (see FoldedSetGeometry).
+struct sTwinTextPlacement
+{
+    void Place(QRect area, cTextDisplay* value, cTextDisplay* units, int alignment);
+    // Moves two displays of one parent to their new places.
+    static void FoldedSetGeometry(cTextDisplay* value, cTextDisplay* units, const QRect& valueGeometry,
+                                  const QRect& unitsGeometry);
+
+    bool mPlaced = false;
+    QRect mArea;
+    int mAlignment = 0;
+    QSize mValueHint;
+    QSize mUnitsHint;
+    int mValueAscent = 0;
+    int mUnitsAscent = 0;
+    QRect mValueGeometry;
+    QRect mUnitsGeometry;
+};
+
+// Text filled in its colour and outlined in black, for texts over pictures.
+class cOutlinedTextDisplay : public cTextDisplay
+{
+    Q_OBJECT
+
+public:
+    using cTextDisplay::cTextDisplay;
+
+protected:
+    QPixmap CreatePixmap() override;
+};
+
+// An LED whose light is a text: shown when on, hidden when off.
+class cTextLEDWidget : public cLEDWidgetBase
+{
+    Q_OBJECT
+
+public:
+    explicit cTextLEDWidget(QWidget* parent);
+    ~cTextLEDWidget() override;
+
+    void SetFontStyle(const sFontStyle& style);
+    void SetText(QString text);
+    void SetBackground(QColor colour);
+    void SetTextSize();
+    void SetBitMask(unsigned char mask);
+    bool GetState() const { return mState; }
+    cTextDisplay* TextDisplay() const { return mTextDisplay.load(); }
+
+signals:
+    void StateChanged();
+
+public slots:
+    void SetLED(UBYTE NewState) override;
+    void SetLED(bool NewState);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The display, or null after tracing that no style was set yet.
+    cTextDisplay* StyledDisplay() const;
+
+    std::atomic<cTextDisplay*> mTextDisplay{nullptr};
+    // Written by the driver's thread.
+    std::atomic<bool> mState{false};
+    std::atomic<unsigned char> mBitMask{0};
+};

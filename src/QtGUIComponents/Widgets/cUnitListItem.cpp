@@ -1,9 +1,0 @@
-#include "QtGUIComponents/Widgets/cUnitListItem.h"
-
-#include <utility>
-
-cUnitListItem::cUnitListItem(sUnit unit, QObject* parent)
-    : cAbstractListItem(parent)
-    , mUnit(std::move(unit))
-{
-}

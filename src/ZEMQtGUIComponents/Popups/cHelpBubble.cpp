@@ -1,0 +1,455 @@
+#include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "ZEMCommon/TouchScreen/cXcbHelper.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTouchEvent>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace HelpBubbleDetail
+{
+const char* const cSource = "ZEMQtGUIComponents/HelpBubble";
+
+// Images come from the program's resources or from inside the help folder;
+// a help file must not make the program read anything else.
+bool IsAllowedHelpImage(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return true;
+    const QString helpFolder = QFileInfo(cFileLocations::HelpDirectory()).canonicalFilePath();
+    const QString image = QFileInfo(path).canonicalFilePath();
+    if (helpFolder.isEmpty() || image.isEmpty())
+        return false;
+    return image.startsWith(helpFolder + QLatin1Char('/'));
+}
+
+int RoundedScaled(double value, double factor)
+{
+    return static_cast<int>(std::lround(value * factor));
+}
+} // namespace HelpBubbleDetail
+
+#define HELP_BUBBLE_TRACE(...) DebugErrTrace(HelpBubbleDetail::cSource, __LINE__, __PRETTY_FUNCTION__, __VA_ARGS__)
+
+const QColor cHelpBubble::mFillColor(255, 255, 0, 230);
+
+cHelpBubble::cHelpBubble(QString Tag, int BubbleX, int BubbleY, int TargetX, int TargetY, QString Text, bool EditMode,
+                         QWidget* Parent)
+    : QWidget(Parent)
+    , mTag(std::move(Tag))
+    , mBubbleX(BubbleX)
+    , mBubbleY(BubbleY)
+    , mTargetX(TargetX)
+    , mTargetY(TargetY)
+    , mText(std::move(Text))
+    , mEditMode(EditMode)
+    , mBubbleSize(-1, -1)
+{
+    mTextEdit = new QTextEdit(this);
+    mTextEdit->setLineWrapMode(QTextEdit::NoWrap);
+    mTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTextEdit->setAcceptRichText(false);
+    mTextEdit->setContentsMargins(0, 0, 0, 0);
+    mTextEdit->setFont(cFontManager::Instance()->mScaledFont9.mFont);
+    mTextEdit->setStyleSheet(QStringLiteral("background-color: #00000000; border: #00000000"));
+    if (mEditMode)
+        mTextEdit->viewport()->installEventFilter(this);
+    else
+    {
+        mTextEdit->setReadOnly(true);
+        mTextEdit->setFocusPolicy(Qt::NoFocus);
+    }
+
+    AddImageResources();
+
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    mBodyWidget = new QWidget(this);
+    if (mEditMode)
+        mBodyWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    else
+        mBodyWidget->installEventFilter(this);
+    mParts = {mBodyWidget, mTextEdit};
+
+    hide();
+
+    if (!mEditMode)
+        return;
+    mBubbleHandle = new cColouredWidget(this, QColor(255, 255, 255, 150));
+    mTargetHandle = new cColouredWidget(this, QColor(255, 255, 255, 150));
+    mTagCombo = new QComboBox(this);
+    mDeleteButton = new cColouredWidget(this, QColor(255, 0, 0, 150));
+    mDeleteButton->SetMouseReportingEnabled(true);
+    mDeleteButton->SetMousePressRedirect(false);
+    mDeleteButton->SetMouseReleaseRedirect(false);
+    connect(mDeleteButton, &cColouredWidget::Pressed, this, &cHelpBubble::DeletePressed);
+    connect(mTagCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SetNewTag(mTagCombo->itemText(index)); });
+    mBubbleHandle->installEventFilter(this);
+    mTargetHandle->installEventFilter(this);
+    mEditWidgets = {mBubbleHandle, mTargetHandle, mTagCombo, mDeleteButton, mTextEdit};
+    mParts.append({mBubbleHandle, mTargetHandle, mTagCombo, mDeleteButton});
+    connect(mTextEdit, &QTextEdit::textChanged, this, &cHelpBubble::UpdateTextFromEditBox);
+}
+
+cHelpBubble::~cHelpBubble()
+{
+    for (const QPointer<QWidget>& part : qAsConst(mParts))
+        if (part != nullptr && part->parent() != this)
+            delete part.data();
+}
+
+void cHelpBubble::AddImageResources()
+{
+    static const QRegularExpression imageExpression(QStringLiteral("<img src=\"([^>]*)\"[^>]*/>"));
+    const double factor = cScreenScaling::GetScalingFactor();
+    QTextDocument* document = mTextEdit->document();
+    QRegularExpressionMatchIterator matches = imageExpression.globalMatch(mText);
+    while (matches.hasNext())
+    {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.lastCapturedIndex() != 1)
+        {
+            HELP_BUBBLE_TRACE("Unexpected capture count %d", match.lastCapturedIndex());
+            return;
+        }
+        QString source = match.captured(1);
+        if (source.startsWith(QLatin1Char(':')))
+        {
+            const QString style = source.remove(QLatin1Char(':'));
+            const int side = HelpBubbleDetail::RoundedScaled(14.0, factor);
+            const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(QSize(side, side), style);
+            document->addResource(QTextDocument::ImageResource, QUrl(QLatin1Char(':') + style), icon.toImage());
+            continue;
+        }
+        const QString path = source.mid(3);
+        if (!HelpBubbleDetail::IsAllowedHelpImage(path))
+        {
+            HELP_BUBBLE_TRACE("Help image '%s' is neither a resource nor in the help folder: skipped",
+                              qPrintable(path));
+            continue;
+        }
+        QImage image(path);
+        if (image.isNull())
+        {
+            HELP_BUBBLE_TRACE("Could not load help image '%s'", qPrintable(path));
+            continue;
+        }
+        image = image.scaled(HelpBubbleDetail::RoundedScaled(image.width(), factor),
+                             HelpBubbleDetail::RoundedScaled(image.height(), factor), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+        document->addResource(QTextDocument::ImageResource, QUrl(source), image);
+    }
+}
+
+void cHelpBubble::SetShown(bool Shown)
+{
+    if (Shown && mSizesPending)
+    {
+        mSizesPending = false;
+        CalculateBubbleSizes();
+    }
+    if (Shown == mShown)
+        return;
+    mShown = Shown;
+    if (!mEditMode)
+        mBodyWidget->setVisible(Shown);
+    LoadTextOnce();
+    emit ShownChanged(Shown);
+}
+
+void cHelpBubble::LoadTextOnce()
+{
+    if (mTextLoaded)
+        return;
+    mTextLoaded = true;
+    mTextEdit->setHtml(mText);
+}
+
+void cHelpBubble::SetHelpTags(QStringList Tags)
+{
+    if (!mEditMode)
+        return;
+    const QSignalBlocker blocker(mTagCombo);
+    mTagCombo->clear();
+    mTagCombo->addItems(Tags);
+    mTagCombo->setCurrentIndex(Tags.indexOf(mTag));
+}
+
+void cHelpBubble::SetNewTag(QString Tag)
+{
+    if (Tag == mTag)
+        return;
+    // The help file separates its fields with '|'.
+    if (Tag.contains(QLatin1Char('|')))
+    {
+        HELP_BUBBLE_TRACE("Help tag '%s' contains '|': refused", qPrintable(Tag));
+        return;
+    }
+    mTag = std::move(Tag);
+    emit TagChanged();
+    SetDirty(true);
+}
+
+void cHelpBubble::SetDirty(bool Dirty)
+{
+    if (Dirty == mDirty)
+        return;
+    mDirty = Dirty;
+    emit DirtyChanged();
+}
+
+QString cHelpBubble::CleanedEditorHtml(const QString& Html)
+{
+    static const QRegularExpression style(QStringLiteral("<style.*/style>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression otherTags(
+        QStringLiteral("<(?!b>|/b>|br />|table>|/table>|tr>|/tr>|td>|/td>|img[^>]*/>)([^>]*)>"));
+    QString text = Html;
+    text.remove(style);
+    text.replace(QStringLiteral("<span style=\" font-weight:600;\">"), QStringLiteral("<b>"));
+    text.replace(QStringLiteral("</span>"), QStringLiteral("</b>"));
+    text.remove(otherTags);
+    text.remove(QLatin1Char('\n'));
+    text.remove(QLatin1Char('\r'));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    return text;
+}
+
+void cHelpBubble::UpdateTextFromEditBox()
+{
+    mText = CleanedEditorHtml(mTextEdit->toHtml());
+    SetDirty(true);
+    CalculateBubbleSizes();
+}
+
+QString cHelpBubble::MeasuredText(const QString& Html, bool& Heading)
+{
+    static const QRegularExpression heading(QStringLiteral("<h2>.*</h2>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression anyTag(QStringLiteral("<[^>]*>"));
+    QString text = Html;
+    text.replace(QStringLiteral("<br />"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("</tr>"), QStringLiteral("\n"));
+    Heading = heading.match(text).hasMatch();
+    text.remove(heading);
+    text.remove(anyTag);
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral("l"));
+    // How the help file keeps '|' inside a text.
+    text.replace(QStringLiteral("&#124;"), QStringLiteral("|"));
+    return text;
+}
+
+int cHelpBubble::TipSide(int BubbleX, int BubbleY, int Width, int Height, int TargetX, int TargetY)
+{
+    const double x1 = BubbleX;
+    const double y1 = BubbleY;
+    const double x2 = TargetX;
+    const double y2 = TargetY;
+    const double W = Width;
+    const double H = Height;
+    const double k = H / W;
+    const double cx = x1 + W / 2;
+    const double cy = y1 + H / 2;
+    const double R = x1 + W;
+    const double B = y1 + H;
+    const double d1 = y1 + k * (x2 - x1);
+    const double d2 = y1 + H - k * (x2 - x1);
+    if (x2 <= cx && y2 <= y1 && y2 <= d1)
+        return 0;
+    if (x2 >= cx && y2 <= y1 && y2 <= d2)
+        return 1;
+    if (x2 >= R && y2 <= cy && y2 >= d2)
+        return 2;
+    if (x2 >= R && y2 >= cy && y2 <= d1)
+        return 3;
+    if (x2 >= cx && y2 >= B && y2 >= d1)
+        return 4;
+    if (x2 <= cx && y2 >= B && y2 >= d2)
+        return 5;
+    if (x2 <= x1 && y2 >= cy && y2 <= d2)
+        return 6;
+    if (x2 <= x1 && y2 <= cy && y2 >= d1)
+        return 7;
+    return -1;
+}
+
+void cHelpBubble::CalculateBubbleSizes()
+{
+    bool heading = false;
+    const QString text = MeasuredText(mText, heading);
+    const QFontMetrics metrics(mTextEdit->font());
+    const QSize measured = metrics.size(0, text);
+    const int tw = measured.width();
+    int th = measured.height();
+    if (heading)
+        th += static_cast<int>(2.5 * metrics.size(0, QStringLiteral("A")).height());
+    mBubbleSize = QSize(tw + 18, th + 18);
+    const int W = mBubbleSize.width();
+    const int H = mBubbleSize.height();
+
+    const int minX = std::min(mBubbleX, mTargetX);
+    const int minY = std::min(mBubbleY, mTargetY);
+    setGeometry(
+        QRect(QPoint(minX - 1, minY - 1), QPoint(std::max(mBubbleX + W, mTargetX), std::max(mBubbleY + H, mTargetY))));
+    mBodyWidget->setGeometry(mBubbleX, mBubbleY, W, H);
+    if (mEditMode)
+        mTextEdit->setGeometry(mBubbleX + mBorderWidth, mBubbleY + mBorderWidth, tw + 8, th + 8);
+    else
+        mTextEdit->setGeometry(mBubbleX - minX + 6, mBubbleY - minY + 6, tw + 8, th + 8);
+
+    mDirection = TipSide(mBubbleX, mBubbleY, W, H, mTargetX, mTargetY);
+
+    if (mEditMode)
+    {
+        const int half = mEditWidgetSize / 2;
+        mBubbleHandle->setGeometry(mBubbleX - half, mBubbleY - half, mEditWidgetSize, mEditWidgetSize);
+        mTargetHandle->setGeometry(mTargetX - half, mTargetY - half, mEditWidgetSize, mEditWidgetSize);
+        mTagCombo->setGeometry(mBubbleX, mBubbleY + H + 5, W, 20);
+        mDeleteButton->setGeometry(mBubbleX + W - half, mBubbleY - half, mEditWidgetSize, mEditWidgetSize);
+    }
+    cDrawingUtility::Update(this);
+}
+
+QPainterPath cHelpBubble::Outline(double Left, double Top, QSize Size, QPointF Tip, int Side)
+{
+    const double L = Left;
+    const double T = Top;
+    const double R = L + Size.width();
+    const double B = T + Size.height();
+    const double r = mCornerRadius;
+    const double s = (Side == 2 || Side == 3 || Side == 6 || Side == 7) ? Size.height() : Size.width();
+    const double o = std::max(r, mCornerOffsetFraction * s);
+    const double g = mGapFraction * s;
+    QPainterPath path;
+    auto tip = [&path, &Tip](QPointF first, QPointF second) {
+        path.lineTo(first);
+        path.lineTo(Tip);
+        path.lineTo(second);
+    };
+    path.moveTo(L + r, T);
+    if (Side == 0)
+        tip({L + o, T}, {L + o + g, T});
+    else if (Side == 1)
+        tip({R - o - g, T}, {R - o, T});
+    path.lineTo(R - r, T);
+    path.arcTo(QRectF(R - 2 * r, T, 2 * r, 2 * r), 90, -90);
+    if (Side == 2)
+        tip({R, T + o}, {R, T + o + g});
+    else if (Side == 3)
+        tip({R, B - o - g}, {R, B - o});
+    path.lineTo(R, B - r);
+    path.arcTo(QRectF(R - 2 * r, B - 2 * r, 2 * r, 2 * r), 0, -90);
+    if (Side == 5)
+        tip({L + o + g, B}, {L + o, B});
+    else if (Side == 4)
+        tip({R - o, B}, {R - r - g, B});
+    path.lineTo(L + r, B);
+    path.arcTo(QRectF(L, B - 2 * r, 2 * r, 2 * r), 270, -90);
+    if (Side == 7)
+        tip({L, T + r + g}, {L, T + o});
+    else if (Side == 6)
+        tip({L, B - o}, {L, B - r - g});
+    path.lineTo(L, T + r);
+    path.arcTo(QRectF(L, T, 2 * r, 2 * r), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+void cHelpBubble::paintEvent(QPaintEvent*)
+{
+    if (!mBubbleSize.isValid())
+        return;
+    QPainter painter(this);
+    cDrawingUtility::SetHighQuality(painter);
+    const QPainterPath path =
+        Outline(mBubbleX - x(), mBubbleY - y(), mBubbleSize, QPointF(mTargetX - x(), mTargetY - y()), mDirection);
+    painter.fillPath(path, mFillColor);
+    painter.setPen(QPen(QBrush(Qt::black), mOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+}
+
+void cHelpBubble::DismissByPress()
+{
+    hide();
+    if (!mShown)
+        return;
+    mShown = false;
+    mBodyWidget->hide();
+    LoadTextOnce();
+    emit ShownChanged(false);
+}
+
+void cHelpBubble::DragTo(QObject* watched, QPoint windowPoint)
+{
+    if (watched == mBubbleHandle)
+    {
+        mBubbleX = windowPoint.x();
+        mBubbleY = windowPoint.y();
+    }
+    else if (watched == mTargetHandle)
+    {
+        mTargetX = windowPoint.x();
+        mTargetY = windowPoint.y();
+    }
+    SetDirty(true);
+    CalculateBubbleSizes();
+}
+
+bool cHelpBubble::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+        if (!mEditMode && watched == mBodyWidget)
+        {
+            DismissByPress();
+            event->accept();
+        }
+        else if (mEditMode && watched == mTextEdit->viewport())
+            cXcbHelper::ActivateWindow(mTextEdit);
+        break;
+    case QEvent::MouseMove:
+        if (mEditMode)
+            DragTo(watched, static_cast<QMouseEvent*>(event)->windowPos().toPoint());
+        break;
+    case QEvent::TouchUpdate:
+        if (mEditMode)
+        {
+            const QList<QTouchEvent::TouchPoint> points = static_cast<QTouchEvent*>(event)->touchPoints();
+            if (!points.isEmpty())
+            {
+                const QPoint screen = points.first().screenPos().toPoint();
+                DragTo(watched, window()->mapFromGlobal(screen));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
