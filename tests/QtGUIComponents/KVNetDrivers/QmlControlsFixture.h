@@ -14,6 +14,7 @@
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -24,7 +25,6 @@
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -53,10 +53,7 @@ protected:
         UseScale(1.0);
         mEngine.reset(new QQmlEngine);
         mEngine->setOutputWarningsToStandardError(false);
-        QObject::connect(mEngine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const QQmlError& warning : warnings)
-                mWarnings << warning.toString();
-        });
+        mWarnings.reset(new cQmlWarnings(*mEngine));
         mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider);
         mWindow.reset(new QQuickWindow);
         mWindow->setColor(QColor(96, 96, 96));
@@ -66,12 +63,14 @@ protected:
         mItems.clear();
         mWindow.reset();
         mEngine.reset();
+        const QStringList warnings = mWarnings->mWarnings;
+        mWarnings.reset();
         UninstallProjectGraphics();
         cScreenScaling::SetScalingFactor(1.0);
         cFontManager::Init(1.0f);
         Settle();
         cRouterFixture::TearDown();
-        EXPECT_TRUE(mWarnings.isEmpty()) << mWarnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     }
 
     // Lets queued calls, picture loads and repaints run.
@@ -163,7 +162,7 @@ protected:
     std::unique_ptr<QQmlEngine> mEngine;
     std::unique_ptr<QQuickWindow> mWindow;
     std::vector<std::unique_ptr<QQuickItem>> mItems;
-    QStringList mWarnings;
+    std::unique_ptr<cQmlWarnings> mWarnings;
 };
 
 #define EXPECT_COLOUR_AT(image, x, y, colour)                                                                          \
