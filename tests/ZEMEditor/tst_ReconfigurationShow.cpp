@@ -89,7 +89,11 @@ TEST_F(ReconfigurationShow, WholeEngine_StoredWithEveryScene_RestartedRecalledDe
     QObject::connect(&poll, &QTimer::timeout, [&]() {
         cApplication* application = cApplication::Instance();
         iRemoteSynchronisingProgram* program = application ? ReadyProgram(*application) : nullptr;
-        if (!program || requested || (stored && BuilderBusy()))
+        // The recall waits for the restarted program: until its turn ends, the
+        // program that stored is still the one answering, and a request made
+        // to it goes down with it.
+        const bool restarted = turns.size() >= 2;
+        if (!program || requested || (stored && (!restarted || BuilderBusy())))
             return;
         requested = true;
         const auto close = [application]() { application->GetMainWindow()->close(); };
