@@ -260,8 +260,7 @@ int cApplicationLauncher::RunTurn(QApplication& application, bool firstStart)
     mRemoteConnectionManager->ConnectNetworkConnectionSignals();
     qDebug().noquote() << "Booted in: " << turnTime.elapsed() << "ms";
     qDebug() << "Booted";
-    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-        logger->EventLoggerReportEvent("System Started");
+    cEventLogger::Report(EventLogger::eEvent, "System Started");
 
     SyscallSetStartTicks(true);
     Q_EMIT TurnStarted(mTurns);

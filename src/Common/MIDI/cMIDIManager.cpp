@@ -405,8 +405,7 @@ void cMIDIManager::OffNodeMessage(cKVNetMessage& message)
             char text[64];
             std::snprintf(text, sizeof text, "Invalid MIDI status byte: 0x%X", status);
             KV_ERR("%s", text);
-            if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-                logger->EventLoggerReportExplicitErrorEvent(text);
+            cEventLogger::Report(EventLogger::eExplicitError, text);
             return;
         }
         if (status >= MIDIManagerBytes::cFirstRealtime)

@@ -73,3 +73,29 @@ void cEventLogger::EndReport()
     --tEventLoggerReportsOnThisThread;
     reports.mEnded.wakeAll();
 }
+
+void cEventLogger::Report(EventLogger::eEventLogLevel level, const char* text)
+{
+    cEventLogger* logger = BeginReport();
+    if (!logger)
+        return;
+    switch (level)
+    {
+    case EventLogger::eHistory:
+        logger->EventLoggerReportHistory(text);
+        break;
+    case EventLogger::eNotification:
+        logger->EventLoggerReportNotification(text);
+        break;
+    case EventLogger::eError:
+        logger->EventLoggerReportErrorEvent(text);
+        break;
+    case EventLogger::eEvent:
+        logger->EventLoggerReportEvent(text);
+        break;
+    case EventLogger::eExplicitError:
+        logger->EventLoggerReportExplicitErrorEvent(text);
+        break;
+    }
+    EndReport();
+}

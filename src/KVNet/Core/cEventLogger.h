@@ -41,4 +41,7 @@ public:
     // EndReport() (called only when a logger was returned).
     static cEventLogger* BeginReport();
     static void EndReport();
+    // Reports the text at that level to the logger, when there is one, held
+    // against the logger's replacement while it reports.
+    static void Report(EventLogger::eEventLogLevel level, const char* text);
 };

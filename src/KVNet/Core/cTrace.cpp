@@ -80,30 +80,23 @@ __attribute__((format(printf, 5, 0))) void Trace(const char* prefix, eTraceRepor
     if (prefix)
         PrintLine(prefix, text, file, line, report == eTraceReport::eWholeLineAsError ? wholeLine : nullptr,
                   sizeof wholeLine);
-    if (report == eTraceReport::eNone)
-        return;
-    // Held for the report: the logger is not replaced (and let go) under it.
-    cEventLogger* logger = cEventLogger::BeginReport();
-    if (!logger)
-        return;
     switch (report)
     {
     case eTraceReport::eNone:
         break;
     case eTraceReport::eWholeLineAsError:
-        logger->EventLoggerReportErrorEvent(wholeLine);
+        cEventLogger::Report(EventLogger::eError, wholeLine);
         break;
     case eTraceReport::eNotification:
-        logger->EventLoggerReportNotification(text);
+        cEventLogger::Report(EventLogger::eNotification, text);
         break;
     case eTraceReport::eHistory:
-        logger->EventLoggerReportHistory(text);
+        cEventLogger::Report(EventLogger::eHistory, text);
         break;
     case eTraceReport::eEvent:
-        logger->EventLoggerReportEvent(text);
+        cEventLogger::Report(EventLogger::eEvent, text);
         break;
     }
-    cEventLogger::EndReport();
 }
 }
 

@@ -601,8 +601,7 @@ void cIPCtlrManagerBase::StoreVersion(cKVNetMessage& message)
     }
     mOlderFirmwareConfirmed = false;
     std::snprintf(text, sizeof(text), "Updating IP Controller Firmware to - %s", qPrintable(fileVersion));
-    if (cEventLogger* logger = cEventLogger::Instance())
-        logger->EventLoggerReportEvent(text);
+    cEventLogger::Report(EventLogger::eEvent, text);
     if (!OpenFirmwareBinaryFile())
     {
         KV_ERR("Could not open Firmware Binary file. Connection will not be completed.");
@@ -1016,8 +1015,7 @@ void cIPCtlrManagerBase::ConfirmOlderFirmwareUpdate()
 
 void cIPCtlrManagerBase::ReportExplicitError(const char* text)
 {
-    if (cEventLogger* logger = cEventLogger::Instance())
-        logger->EventLoggerReportExplicitErrorEvent(text);
+    cEventLogger::Report(EventLogger::eExplicitError, text);
 }
 
 void cIPCtlrManagerBase::StoreText(char* destination, int maximum, const char* text)

@@ -385,8 +385,7 @@ void cSceneManager::FailRecall(const sRecallRequest& request, const char* reason
     char text[96];
     std::snprintf(text, sizeof(text), "Scene %d not recalled: %s", int(request.mScene) + 1, reason);
     KV_ERR("%s", text);
-    if (cEventLogger* logger = cEventLogger::InstanceQuiet())
-        logger->EventLoggerReportExplicitErrorEvent(text);
+    cEventLogger::Report(EventLogger::eExplicitError, text);
     if (request.mSetsCurrentScene && mCurrentSceneNumber == request.mCurrentSceneSet)
     {
         mCurrentSceneNumber = request.mCurrentSceneBefore;

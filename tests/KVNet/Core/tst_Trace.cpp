@@ -1,3 +1,4 @@
+#include "KVNet/Core/cEventLogger.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sTraceEvent.h"
 #include "TestSupport/WaitUntil.h"
@@ -13,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 TEST(Trace, ErrorPrintsPrefixAndLocation_AndReportsWholeLine)
 {
@@ -111,27 +114,36 @@ public:
 }
 
 // A connection's thread may be reporting as its owner lets the logger go: once
-// the logger is replaced, the old one is done with and may go at once.
+// the logger is replaced, the old one is done with and may go at once. So for
+// a trace and for an event reported to the logger directly.
 TEST(Trace, ReplacingTheLoggerWaitsForAReportInFlightOnAnotherThread)
 {
-    cTraceCapture capture; // puts the logger back at the end
-    auto held = std::make_unique<cHeldLogger>();
-    cEventLogger::SetInstance(held.get());
-    std::thread reporter([] { KV_DIAG("late report"); });
-    ASSERT_TRUE(held->mEntered.tryAcquire(1, 5000));
-    std::thread replacer([&] {
-        cEventLogger::SetInstance(nullptr);
-        held->mReplaced = true;
-    });
-    // A replacement that does not wait returns while the report is held; one that waits cannot.
-    WaitUntil([&] { return held->mReplaced.load(); }, 1000);
-    held->mLetGo.release();
-    reporter.join();
-    replacer.join();
-    EXPECT_TRUE(held->mReplaced.load());
-    EXPECT_FALSE(held->mEndedAfterReplacement);
-    ASSERT_EQ(1u, held->Reports().size());
-    EXPECT_EQ("late report", held->Reports()[0].second);
+    const std::vector<std::pair<const char*, void (*)()>> reporters = {
+        {"trace", [] { KV_DIAG("late report"); }},
+        {"direct report", [] { cEventLogger::Report(EventLogger::eEvent, "late report"); }},
+    };
+    for (const auto& [what, report] : reporters)
+    {
+        SCOPED_TRACE(what);
+        cTraceCapture capture; // puts the logger back at the end
+        auto held = std::make_unique<cHeldLogger>();
+        cEventLogger::SetInstance(held.get());
+        std::thread reporter(report);
+        ASSERT_TRUE(held->mEntered.tryAcquire(1, 5000));
+        std::thread replacer([&] {
+            cEventLogger::SetInstance(nullptr);
+            held->mReplaced = true;
+        });
+        // A replacement that does not wait returns while the report is held; one that waits cannot.
+        WaitUntil([&] { return held->mReplaced.load(); }, 1000);
+        held->mLetGo.release();
+        reporter.join();
+        replacer.join();
+        EXPECT_TRUE(held->mReplaced.load());
+        EXPECT_FALSE(held->mEndedAfterReplacement);
+        ASSERT_EQ(1u, held->Reports().size());
+        EXPECT_EQ("late report", held->Reports()[0].second);
+    }
 }
 
 namespace

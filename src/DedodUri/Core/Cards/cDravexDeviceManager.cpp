@@ -93,13 +93,7 @@ int DravexVersionNumber(UBYTE tens, UBYTE units)
 
 void DravexReportEvent(const char* text, bool explicitError)
 {
-    cEventLogger* logger = cEventLogger::InstanceQuiet();
-    if (!logger)
-        return;
-    if (explicitError)
-        logger->EventLoggerReportExplicitErrorEvent(text);
-    else
-        logger->EventLoggerReportEvent(text);
+    cEventLogger::Report(explicitError ? EventLogger::eExplicitError : EventLogger::eEvent, text);
 }
 } // namespace
 

@@ -482,8 +482,7 @@ void cSceneManagerIntermediate::ReportRecallFailure(UWORD scene)
 {
     char text[80];
     std::snprintf(text, sizeof(text), "Recall of scene %d failed", scene == NO_SCENE ? -1 : int(scene) + 1);
-    if (cEventLogger* logger = cEventLogger::Instance())
-        logger->EventLoggerReportExplicitErrorEvent(text);
+    cEventLogger::Report(EventLogger::eExplicitError, text);
 }
 
 // ---- proxy listener ----
