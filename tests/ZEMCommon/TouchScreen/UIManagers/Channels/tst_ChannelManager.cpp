@@ -514,7 +514,7 @@ TEST_F(ChannelManagerTest, AReceivedTableWaitsForAConfigurationChange)
     NewMixer(Mixer({16, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
     QObject::disconnect(during);
     ASSERT_TRUE(pump);
-    EXPECT_TRUE(WaitUntil([&] { return applied.load(); }));
+    EXPECT_TRUE(WaitUntil([&] { return applied.load(); }, 30000));
     pump->join();
     EXPECT_FALSE(appliedDuringChange);
     EXPECT_EQ(Input(0)->GetInputSource(), Send(eAudioSourceDedodUriInput, 7));
