@@ -216,6 +216,12 @@ void cAudioSendReceivePointManager::PerformInitialReceivePointValidation(cAudioR
         Operate(eValidateReceiveParent, nullptr, parent, nullptr, 0);
 }
 
+void cAudioSendReceivePointManager::PerformConfigurationChange(std::function<void()> pass)
+{
+    if (pass)
+        Operate(eConfigurationChange, nullptr, &pass, nullptr, 0);
+}
+
 void cAudioSendReceivePointManager::Operate(eStep step, QList<sASRPMTask>* tasks, void* parent,
                                             const cKVNetMessage* table, int targetType)
 {
@@ -246,6 +252,9 @@ void cAudioSendReceivePointManager::Operate(eStep step, QList<sASRPMTask>* tasks
         // Passed on to the other subscribers, never back to the sender.
         InformOtherObjects(*table);
         mTrackReceiveForNetwork = true;
+        break;
+    case eConfigurationChange:
+        (*static_cast<std::function<void()>*>(parent))();
         break;
     }
     AllowParentsToValidate();

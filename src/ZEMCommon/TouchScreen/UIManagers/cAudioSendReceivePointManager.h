@@ -23,6 +23,7 @@
 #include <QRecursiveMutex>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -93,6 +94,11 @@ public:
     void PerformTaskUnassignSendPoint(eAudioSourceType source, unsigned short number);
     void PerformInitialSendPointValidation(cAudioSendPointParent* parent);
     void PerformInitialReceivePointValidation(cAudioReceivePointParent* parent);
+    // Runs pass (owners releasing, re-claiming and validating their points
+    // for a new configuration) as one operation: a table received meanwhile
+    // waits for its end, and what changed is reported once after it. The
+    // pass takes no dispatch lock (the pump may be waiting here holding it).
+    void PerformConfigurationChange(std::function<void()> pass);
 
     // Change tracking and validation requests, made by the points.
     void ChangedReceivePoint(cAudioReceivePoint* point);
@@ -128,6 +134,7 @@ private:
         eValidateSendParent,
         eValidateReceiveParent,
         eReceivedTable,
+        eConfigurationChange,
     };
     // One operation (see the class comment); the step is the tasks, a
     // parent's first validation or a received table.

@@ -1,13 +1,19 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QMutex>
+
+#include <memory>
 
 namespace
 {
@@ -67,7 +73,9 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mOptionCardManager;
     delete mShowManagerClient;
     delete mUserProfileManager;
-    // The points stop listening to the names as they go.
+    // Owners of points before the points; the points stop listening to the
+    // names as they go.
+    delete mChannelManager;
     delete mPointManager;
     delete mNameColourManager;
     if (mImageCaches)
@@ -102,6 +110,8 @@ void cUIManagerHolder::NewInputConfiguration()
         gUIUtilities->InputConfigurationChanged();
     if (mPointManager)
         mPointManager->NewInputConfiguration();
+    if (mChannelManager)
+        mChannelManager->NewInputConfiguration();
 }
 
 void cUIManagerHolder::NewMixerConfiguration()
@@ -110,6 +120,14 @@ void cUIManagerHolder::NewMixerConfiguration()
         gUIUtilities->MixerConfigurationChanged();
     if (mPointManager)
         mPointManager->NewMixerConfiguration();
+    if (mChannelManager)
+    {
+        sMixerConfigurationSettings mixer;
+        sInputConfigurationSettings input;
+        cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
+        cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
+        mChannelManager->NewMixerConfiguration(mixer, input, false);
+    }
 }
 
 void cUIManagerHolder::InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix)
@@ -128,7 +146,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         gUIUtilities->InputConfigurationChanged();
         gUIUtilities->MixerConfigurationChanged();
     }
-    cSyscallPollLocker dispatch;
+    auto dispatch = std::make_unique<cSyscallPollLocker>();
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
@@ -136,6 +154,16 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
                                                       nullptr, dedodUri);
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
+    // The channel model is built with the pump running: it takes the dispatch
+    // lock only while it makes its switch drivers.
+    dispatch.reset();
+    sMixerConfigurationSettings mixer;
+    sInputConfigurationSettings input;
+    cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
+    cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
+    sChannelServices channelServices;
+    channelServices.mEngine = dedodUri;
+    mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start.
     mPointManager->CreateAssignments();

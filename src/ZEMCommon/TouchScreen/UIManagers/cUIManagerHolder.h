@@ -27,6 +27,7 @@ class cUIOptionCardManager;
 class cUIUserProfileManager;
 class cUINameColourManager;
 class cAudioSendReceivePointManager;
+class cChannelManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -68,6 +69,7 @@ public:
     // Null until the initial enquiry is complete.
     cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
+    cChannelManager* GetChannelManager() const { return mChannelManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -79,6 +81,7 @@ private:
 
     cUINameColourManager* mNameColourManager = nullptr;
     cAudioSendReceivePointManager* mPointManager = nullptr;
+    cChannelManager* mChannelManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;

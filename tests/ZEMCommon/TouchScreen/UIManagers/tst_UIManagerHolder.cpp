@@ -3,11 +3,16 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <algorithm>
 #include <string>
@@ -84,4 +89,56 @@ TEST_F(UIManagerHolderTest, BuildsTheNamesFirstAndLinksThePatchTablesLast)
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("-> UI Name Colour Manager") != std::string::npos; }),
               1056);
+}
+
+namespace
+{
+class cHolderConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
+} // namespace
+
+// The channels are built before the patch tables are linked, name the
+// engine's objects behind its prefix and follow its new configurations.
+TEST_F(UIManagerHolderTest, BuildsTheChannelsBeforeTheTableLinksAndPassesConfigurationsOn)
+{
+    cHolderConfiguration configuration;
+    cProjectUIUtility::SetConfigurationSource(&configuration);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cLinkCommandRecorder recorder;
+    holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
+    ASSERT_NE(holder->GetChannelManager(), nullptr);
+    const std::vector<std::string> lines = recorder.Lines();
+    const auto at = [&](const std::string& start) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
+               lines.begin();
+    };
+    EXPECT_LT(at("rack/Virtual Sound Check Input Channel 01 - Intermediate 0x1000 -> Channel 1 Virtual Input"),
+              at("rack/Channel Mapper"));
+    cChannel* input1 = holder->GetChannelManager()->GetChannel(eChannelStripInput, 0);
+    EXPECT_STREQ(input1->GetMixerName(), "rack/Input Mixer");
+
+    configuration.mMixer.mNumberOfMonoGroups = 12;
+    holder->NewMixerConfiguration();
+    EXPECT_EQ(holder->GetChannelManager()->GetAllMixOutputChannels()[11]->GetChannelStripKey(),
+              sChannelStripKey(eChannelStripMonoGroup, 11));
+    configuration.mInput.mPairIsStereo[0] = 1;
+    holder->NewInputConfiguration();
+    EXPECT_TRUE(input1->IsStereo());
+    cUIManagerHolder::DeleteInstance();
+    cProjectUIUtility::SetConfigurationSource(nullptr);
 }

@@ -1,0 +1,536 @@
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+class cChannelConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
+
+// Sixteen FX units whose short-send flags a test announces; a unit announces
+// through its object name ("short" or "long").
+class cStandInFXUnits : public iChannelFXUnits
+{
+public:
+    cStandInFXUnits()
+    {
+        for (auto& unit : mUnits)
+            unit = std::make_unique<QObject>();
+    }
+    bool IsSendShort(UBYTE unit) const override { return mUnits[unit]->objectName() == "short"; }
+    bool IsReturnShort(UBYTE unit) const override { return IsSendShort(unit); }
+    QMetaObject::Connection ConnectSendShort(UBYTE unit, QObject* context,
+                                             std::function<void(bool)> slot) const override
+    {
+        return QObject::connect(mUnits[unit].get(), &QObject::objectNameChanged, context,
+                                [slot](const QString& name) { slot(name == "short"); });
+    }
+    QMetaObject::Connection ConnectReturnShort(UBYTE unit, QObject* context,
+                                               std::function<void(bool)> slot) const override
+    {
+        return ConnectSendShort(unit, context, std::move(slot));
+    }
+    void Announce(int unit, bool shortSend) { mUnits[std::size_t(unit)]->setObjectName(shortSend ? "short" : "long"); }
+
+private:
+    std::array<std::unique_ptr<QObject>, 16> mUnits;
+};
+
+std::string Flag(bool value)
+{
+    return value ? "1" : "0";
+}
+
+// The channel's notifications in the order they come, with their values.
+void Record(cChannel* channel, std::vector<std::string>& log)
+{
+    auto add = [&log](std::string entry) { log.push_back(std::move(entry)); };
+    QObject::connect(channel, &cChannel::ChannelStripKeyChanged, [add] { add("Key"); });
+    QObject::connect(channel, &cChannel::IsValidChanged, [add](bool v) { add("Valid " + Flag(v)); });
+    QObject::connect(channel, &cChannel::IsVisibleChanged, [add](bool v) { add("Visible " + Flag(v)); });
+    QObject::connect(channel, &cChannel::ShortNameChanged,
+                     [add](const QString& s) { add("Short " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::reallyShortNameChanged,
+                     [add](const QString& s) { add("ReallyShort " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::StereoChanged, [add](bool v) { add("Stereo " + Flag(v)); });
+    QObject::connect(channel, QOverload<QString>::of(&cChannel::NameChanged),
+                     [add](const QString& s) { add("Name " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::LeftHandSideChanged, [add](bool v) { add("Left " + Flag(v)); });
+    QObject::connect(channel, &cChannel::ChannelNameChanged,
+                     [add](const QString& s, cChannel*) { add("ChannelName " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::ChannelColourChanged, [add](eLCDBacklightColours c, const QColor&, cChannel*) {
+        add("ChannelColour " + std::to_string(int(c)));
+    });
+    QObject::connect(channel, &cChannel::ChannelNumberStringChanged,
+                     [add](const QString& s) { add("Number " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::partChanged, [add](const QString& s) { add("Part " + s.toStdString()); });
+    QObject::connect(channel, &cChannel::IsShortFXSendChanged, [add](bool v) { add("ShortSend " + Flag(v)); });
+}
+
+class ChannelManagerTest : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mNames =
+            std::make_unique<cUINameColourManager>(cUINameColourManager::cObjectName, sUnitAddress{}, sUnitAddress{});
+        mPoints = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName,
+                                                                  mNames.get(), nullptr, sUnitAddress{});
+    }
+    void TearDown() override
+    {
+        mChannels.reset();
+        mPoints.reset();
+        mNames.reset();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        cRouterFixture::TearDown();
+    }
+    // Every strip takes its default name (its number) and colour, as a
+    // fresh engine gives them.
+    void DefaultNamesAndColours()
+    {
+        for (int type = eChannelStripInput; type <= eChannelStripMIDI; ++type)
+            for (int n = 0; n < cUINameColourManager::GetCount(eChannelStripType(type)); ++n)
+            {
+                const sChannelStripKey key{eChannelStripType(type), UBYTE(n)};
+                mNames->PerformNameTask(cUINameColourManager::CreateDefaultNameTask(key));
+                mNames->PerformColourTask(sUINCMColourTask(key));
+            }
+    }
+    void Build()
+    {
+        sChannelServices services;
+        services.mFXUnits = &mFXUnits;
+        mChannels =
+            std::make_unique<cChannelManager>(mPoints.get(), mConfiguration.mMixer, mConfiguration.mInput, services);
+    }
+    // The engine's new configuration, passed on as the holder does.
+    void NewMixer(const sMixerConfigurationSettings& mixer)
+    {
+        mConfiguration.mMixer = mixer;
+        mPoints->NewMixerConfiguration();
+        mChannels->NewMixerConfiguration(mixer, mConfiguration.mInput, false);
+    }
+    void NewInput(const sInputConfigurationSettings& input)
+    {
+        mConfiguration.mInput = input;
+        mPoints->NewInputConfiguration();
+        mChannels->NewInputConfiguration();
+    }
+    cChannel* Input(int n) const { return mChannels->GetAllInputChannels()[n]; }
+    cChannel* Mix(int n) const { return mChannels->GetAllMixOutputChannels()[n]; }
+    cAudioSendPoint* Send(eAudioSourceType type, int number) const
+    {
+        return mPoints->GetSendPoint(type, UWORD(number));
+    }
+    cAudioReceivePoint* Receive(eAudioTargetType type, int number) const
+    {
+        return mPoints->GetReceivePoint(type, UWORD(number));
+    }
+    static sMixerConfigurationSettings Mixer(std::initializer_list<int> counts)
+    {
+        // Mono groups, stereo groups, mono FX, stereo FX, mono auxes, stereo
+        // auxes, main mode, main stereo, stereo matrices, mono matrices, PAFLs.
+        std::vector<int> c(counts);
+        sMixerConfigurationSettings mixer;
+        mixer.mNumberOfMonoGroups = UBYTE(c[0]);
+        mixer.mNumberOfStereoGroups = UBYTE(c[1]);
+        mixer.mNumberOfMonoFXSends = UBYTE(c[2]);
+        mixer.mNumberOfStereoFXSends = UBYTE(c[3]);
+        mixer.mNumberOfMonoAuxes = UBYTE(c[4]);
+        mixer.mNumberOfStereoAuxes = UBYTE(c[5]);
+        mixer.mMainMixMode = eMainMixMode(c[6]);
+        mixer.mMainLRStereo = c[7] != 0;
+        mixer.mNumberOfStereoMatrices = UBYTE(c[8]);
+        mixer.mNumberOfMonoMatrices = UBYTE(c[9]);
+        mixer.mNumberOfPAFLs = UBYTE(c[10]);
+        return mixer;
+    }
+
+    cChannelConfiguration mConfiguration;
+    cStandInFXUnits mFXUnits;
+    std::unique_ptr<cUINameColourManager> mNames;
+    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cChannelManager> mChannels;
+};
+} // namespace
+
+// What a channel tells, in order, when a configuration changes under it.
+TEST_F(ChannelManagerTest, SyncStateSignalsInOrderOverConfigurations)
+{
+    // All 64 buses: 16 mono groups, 8 stereo groups, 8 mono auxes, 4 stereo
+    // auxes, stereo LR mains, one PAFL pair, 4 mono and 4 stereo matrices.
+    const sMixerConfigurationSettings full = Mixer({16, 8, 0, 0, 8, 4, 1, 1, 4, 4, 1});
+    ASSERT_EQ(full.GetNumberOfMixes(), 64);
+    sInputConfigurationSettings pair3;
+    pair3.mPairIsStereo[2] = 1;
+
+    struct sRow
+    {
+        const char* mWhat;
+        bool mInput;
+        int mNumber;
+        std::vector<std::string> mExpected;
+    };
+    const std::vector<sRow> rows = {
+        {"input 5 becomes the left half of 5/6", true, 4, {"Stereo 1", "Name 5", "Left 1", "Number 5/6", "Part L"}},
+        // The names read the engine's new pairing already: the right half's
+        // name is its left's before it syncs.
+        {"input 6 becomes the right half, named by its left",
+         true,
+         5,
+         {"Visible 0", "Stereo 1", "Name 5", "Left 0", "Number 5/6", "Part R"}},
+        {"mix 64 comes into being as the right half of stereo matrix 4",
+         false,
+         63,
+         {"Key", "Visible 1", "Valid 1", "Short StMtx4", "ReallyShort SMtx4", "Visible 0", "Stereo 1", "Name 4",
+          "Left 0", "ChannelName 4", "Name 4", "ChannelColour 5", "Number 4", "Part R"}},
+        {"mix 21 moves from the left main to the left of stereo group 3",
+         false,
+         20,
+         {"Key", "Short StGrp3", "ReallyShort StGp3", "ChannelName 3", "Name 3", "ChannelColour 4", "Number 3",
+          "Part L"}},
+        {"mix 16 moves from mono aux 6 to mono group 16",
+         false,
+         15,
+         {"Key", "Short Grp16", "ReallyShort Grp16", "ChannelName 16", "Name 16", "ChannelColour 4", "Number 16",
+          "Part "}},
+    };
+    DefaultNamesAndColours();
+    Build();
+    std::vector<std::vector<std::string>> logs(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        Record(rows[i].mInput ? Input(rows[i].mNumber) : Mix(rows[i].mNumber), logs[i]);
+    NewInput(pair3);
+    NewMixer(full);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(logs[i], rows[i].mExpected) << rows[i].mWhat;
+
+    EXPECT_EQ(Input(5)->ShortName(), "StIp5/6");
+    EXPECT_EQ(Input(5)->reallyShortName(), "SIp5");
+    EXPECT_FALSE(Input(5)->isVisible());
+    EXPECT_EQ(Input(4)->GetPairedChannel(), Input(5));
+    EXPECT_EQ(Input(6)->GetPairedChannel(), nullptr);
+}
+
+// The main mix modes give the mains their parts; a mix the configuration
+// does not hold has no strip and owns nothing.
+TEST_F(ChannelManagerTest, MainsTakeTheirPartsFromTheMainMode)
+{
+    struct sRow
+    {
+        int mMode;
+        bool mStereo;
+        std::vector<std::string> mParts;
+    };
+    const std::vector<sRow> rows = {
+        {1, false, {"L", "R"}},
+        {1, true, {"L", "R"}},
+        {3, false, {"L", "R", "M"}},
+        {3, true, {"L", "R", "M"}},
+        {4, false, {"L", "R", "C"}},
+        {5, false, {"L", "R", "C", "LFE", "sL", "sR"}},
+        {5, true, {"L", "R", "C", "LFE", "sL", "sR"}},
+    };
+    Build();
+    for (const sRow& row : rows)
+    {
+        sMixerConfigurationSettings mixer = Mixer({2, 0, 0, 0, 0, 0, row.mMode, row.mStereo, 0, 0, 0});
+        NewMixer(mixer);
+        std::vector<std::string> parts;
+        for (int mix = 2; mix < 2 + int(row.mParts.size()); ++mix)
+            parts.push_back(Mix(mix)->GetPart().toStdString());
+        EXPECT_EQ(parts, row.mParts) << "mode " << row.mMode << " stereo " << row.mStereo;
+    }
+    // Mode 5 with stereo mains: pairs 0/1 and 4/5, the centre and LFE mono.
+    EXPECT_TRUE(Mix(2)->IsStereo());
+    EXPECT_FALSE(Mix(4)->IsStereo());
+    EXPECT_EQ(Mix(6)->GetChannelStripKey(), sChannelStripKey(eChannelStripMain, 4));
+    EXPECT_EQ(Mix(7)->GetMixSourceNumber(), 5);
+    EXPECT_EQ(Mix(3)->GetChannelNumberString(), "1/2");
+
+    cChannel* unused = Mix(40);
+    EXPECT_FALSE(unused->IsValid());
+    EXPECT_FALSE(unused->isVisible());
+    EXPECT_TRUE(unused->GetReceivePoints().isEmpty());
+    EXPECT_TRUE(unused->GetSendPoints().isEmpty());
+    EXPECT_TRUE(unused->HasPEQ());
+}
+
+// Monitors: the wedge, and the IEM whose monitor 1 is the left half; mute
+// groups: DCA strips 24..31 with a fixed name and colour of their own.
+TEST_F(ChannelManagerTest, MonitorsAndMuteGroupsKeepTheirOwnRules)
+{
+    Build();
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    EXPECT_EQ(monitors[0]->GetChannelStripKey(), sChannelStripKey(eChannelStripMonoWedge, 0));
+    EXPECT_FALSE(monitors[0]->IsStereo());
+    EXPECT_EQ(monitors[1]->GetChannelStripKey(), sChannelStripKey(eChannelStripStereoIEM, 0));
+    EXPECT_TRUE(monitors[1]->IsLeftHandSide());
+    EXPECT_TRUE(monitors[1]->isVisible());
+    EXPECT_FALSE(monitors[2]->IsLeftHandSide());
+    EXPECT_EQ(monitors[1]->GetPairedChannel(), monitors[2]);
+    EXPECT_EQ(Send(eAudioSourceStereoIEMOutput, 0)->GetParent(), monitors[1]);
+    EXPECT_EQ(Send(eAudioSourceStereoIEMOutput, 1)->GetParent(), monitors[2]);
+    EXPECT_EQ(Send(eAudioSourceMonoWedgeOutput, 0)->GetParent(), monitors[0]);
+    EXPECT_EQ(monitors[1]->ShortName(), "PAFL");
+    EXPECT_EQ(QString(monitors[2]->GetMixerName()), "Monitor Mixer");
+
+    cChannel* group1 = mChannels->GetMuteGroupChannels()[0];
+    EXPECT_EQ(group1->GetChannelNumber(), 24);
+    EXPECT_EQ(group1->GetChannelStripKey(), sChannelStripKey(eChannelStripDCA, 24));
+    EXPECT_EQ(group1->GetName(), "Mute Group 1");
+    EXPECT_EQ(int(group1->GetColour()), 0);
+    EXPECT_EQ(group1->GetQColour(), QColor(45, 45, 45));
+    EXPECT_EQ(group1->GetQColour().alpha(), 255);
+    group1->SetName("Drums");
+    group1->SetColour(eLCDBacklightColours(3));
+    EXPECT_EQ(group1->GetName(), "Mute Group 1");
+    EXPECT_EQ(int(group1->GetColour()), 0);
+    EXPECT_EQ(QString(group1->GetMixerName()), "DCA Levels and Mutes");
+}
+
+// The points each kind claims, in the order of the claims, and what a
+// channel owns after the configuration exchanges two mix channels' strips.
+TEST_F(ChannelManagerTest, ChannelsClaimTheirStripsPoints)
+{
+    mConfiguration.mMixer = Mixer({2, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0});
+    Build();
+    EXPECT_EQ(Input(3)->GetReceivePoints(), (QList<cAudioReceivePoint*>{Receive(eAudioTargetInputChannelSource, 3),
+                                                                        Receive(eAudioTargetInputVirtualSource, 3),
+                                                                        Receive(eAudioTargetInputInsertReturnA, 3),
+                                                                        Receive(eAudioTargetInputInsertReturnB, 3)}));
+    EXPECT_EQ(Input(3)->GetSendPoints(),
+              (QList<cAudioSendPoint*>{Send(eAudioSourceDirectOutput, 3), Send(eAudioSourceInsertSend1, 3),
+                                       Send(eAudioSourceInsertSend2, 3)}));
+    EXPECT_EQ(Input(3)->GetChannelStart(), Receive(eAudioTargetInputChannelSource, 3));
+    EXPECT_EQ(Input(3)->GetInputSource(), mPoints->GetMutedSourcePoint());
+    // Mixes 2 and 3: the stereo group pair.
+    EXPECT_EQ(Mix(3)->GetReceivePoints(),
+              (QList<cAudioReceivePoint*>{Receive(eAudioTargetStereoGroupExternalInputR, 0),
+                                          Receive(eAudioTargetStereoGroupInsertReturnR, 0)}));
+    EXPECT_EQ(Mix(3)->GetSendPoints(), (QList<cAudioSendPoint*>{Send(eAudioSourceStereoGroupOutput, 1),
+                                                                Send(eAudioSourceStereoGroupInsertSend, 1)}));
+    EXPECT_EQ(mChannels->GetAllFXReturnChannels()[5]->GetReceivePoints(),
+              QList<cAudioReceivePoint*>{Receive(eAudioTargetFXReturnSource, 5)});
+
+    // The stereo group moves in front of the mono groups' place: mixes 0/1
+    // and 2/3 swap strips and points.
+    NewMixer(Mixer({0, 1, 0, 0, 2, 0, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(Mix(1)->GetChannelStripKey(), sChannelStripKey(eChannelStripStereoGroup, 0));
+    EXPECT_EQ(Receive(eAudioTargetStereoGroupExternalInputR, 0)->GetParent(), Mix(1));
+    EXPECT_EQ(Send(eAudioSourceMonoAuxOutput, 1)->GetParent(), Mix(3));
+    EXPECT_EQ(Receive(eAudioTargetMonoGroupExternalInput, 0)->GetParent(), nullptr);
+}
+
+TEST_F(ChannelManagerTest, LooksChannelsUpByKeyTypeAndVisibility)
+{
+    mConfiguration.mMixer = Mixer({2, 0, 2, 1, 8, 0, 1, 1, 0, 0, 0});
+    sInputConfigurationSettings pair1;
+    pair1.mPairIsStereo[0] = 1;
+    mConfiguration.mInput = pair1;
+    Build();
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripDCA, 26), mChannels->GetMuteGroupChannels()[2]);
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripFXReturn, 5), mChannels->GetAllFXReturnChannels()[10]);
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripStereoIEM, 7), mChannels->GetMonitorChannels()[1]);
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripMonoAux, 1), Mix(5));
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripMonoAux, 8), nullptr);
+    EXPECT_EQ(mChannels->GetChannels(eChannelStripDCA), mChannels->GetDCAChannels());
+    EXPECT_EQ(mChannels->GetChannels(eChannelStripDCA).size(), 24);
+
+    const QList<cChannel*> auxes = mChannels->GetChannels(eChannelStripMonoAux);
+    ASSERT_EQ(auxes.size(), 8);
+    EXPECT_EQ(auxes[0], Mix(4));
+    EXPECT_EQ(auxes[7], Mix(11));
+    EXPECT_EQ(mChannels->GetVisibleFXSendChannels(), (QList<cChannel*>{Mix(2), Mix(3), Mix(12)}));
+    EXPECT_EQ(mChannels->GetVisibleInputChannels().size(), 127);
+    EXPECT_FALSE(mChannels->GetVisibleInputChannels().contains(Input(1)));
+
+    QList<cChannel*> list =
+        mChannels->GetDCAChannels() + mChannels->GetMuteGroupChannels() + QList<cChannel*>{Input(0)};
+    mChannels->FilterChannelsByType(list, eChannelStripDCA);
+    EXPECT_EQ(list, QList<cChannel*>{Input(0)});
+
+    NewMixer(Mixer({2, 0, 2, 1, 0, 0, 1, 1, 0, 0, 0}));
+    EXPECT_TRUE(mChannels->GetChannels(eChannelStripMonoAux).isEmpty());
+    EXPECT_EQ(
+        mChannels->GetChannels({sChannelStripKey(eChannelStripInput, 2), sChannelStripKey(eChannelStripMonoAux, 0)}),
+        (QList<cChannel*>{Input(2), nullptr}));
+}
+
+// Keys come from the network: a number beyond its type's channels is no
+// channel (traced), never a read beyond the arrays.
+TEST_F(ChannelManagerTest, GetChannelBeyondItsArrayGivesNullAndATrace)
+{
+    Build();
+    struct sRow
+    {
+        eChannelStripType mType;
+        int mNumber;
+        bool mTraced;
+    };
+    const std::vector<sRow> rows = {
+        {eChannelStripInput, 128, true}, {eChannelStripInput, 255, true},  {eChannelStripFXReturn, 16, true},
+        {eChannelStripDCA, 32, true},    {eChannelStripMIDI, 32, true},    {eChannelStripNone, 0, false},
+        {eChannelStripType(9), 0, true}, {eChannelStripType(17), 0, true},
+    };
+    for (const sRow& row : rows)
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(mChannels->GetChannel(row.mType, UBYTE(row.mNumber)), nullptr) << row.mType << ":" << row.mNumber;
+        EXPECT_EQ(trace.Contains("ERROR"), row.mTraced) << row.mType << ":" << row.mNumber;
+    }
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripMIDI, 31), mChannels->GetMIDIStripChannels()[31]);
+    EXPECT_EQ(mChannels->GetChannel(eChannelStripInput, 127), Input(127));
+}
+
+TEST_F(ChannelManagerTest, PreviousAndNextStepWithoutWrapping)
+{
+    sInputConfigurationSettings pair1;
+    pair1.mPairIsStereo[0] = 1;
+    mConfiguration.mInput = pair1;
+    Build();
+    const QList<cChannel*> monitors = mChannels->GetMonitorChannels();
+    EXPECT_EQ(mChannels->GetPreviousChannel(Input(1)), Input(1));
+    EXPECT_EQ(mChannels->GetNextChannel(Input(1)), Input(0));
+    EXPECT_EQ(mChannels->GetPreviousChannel(Input(0)), Input(0));
+    EXPECT_EQ(mChannels->GetNextChannel(Input(0)), Input(2));
+    EXPECT_EQ(mChannels->GetNextChannel(Input(127)), Input(127));
+    EXPECT_EQ(mChannels->GetNextChannel(monitors[0]), monitors[1]);
+    EXPECT_EQ(mChannels->GetNextChannel(monitors[1]), monitors[2]);
+    EXPECT_EQ(mChannels->GetNextChannel(monitors[2]), monitors[2]);
+    EXPECT_EQ(mChannels->GetPreviousChannel(monitors[1]), monitors[0]);
+    EXPECT_EQ(mChannels->GetPreviousChannel(monitors[0]), monitors[0]);
+    cChannel* dca = mChannels->GetDCAChannels()[23];
+    EXPECT_EQ(mChannels->GetNextChannel(dca), dca);
+}
+
+// An FX send follows its own unit only: after the configuration moves it to
+// another unit, the unit it followed before no longer drives its flag.
+TEST_F(ChannelManagerTest, AnFXSendLetsGoOfItsPreviousUnit)
+{
+    mConfiguration.mMixer = Mixer({0, 0, 4, 0, 0, 0, 1, 1, 0, 0, 0});
+    Build();
+    cChannel* send = Mix(2);
+    ASSERT_EQ(send->GetFXUnitNumber(), 2);
+    std::vector<std::string> log;
+    Record(send, log);
+    NewMixer(Mixer({2, 0, 4, 0, 0, 0, 1, 1, 0, 0, 0}));
+    ASSERT_EQ(send->GetChannelStripKey(), sChannelStripKey(eChannelStripMonoFXSend, 0));
+    log.clear();
+    mFXUnits.Announce(2, true);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(send->IsShortFXSend());
+    mFXUnits.Announce(0, true);
+    EXPECT_EQ(log, std::vector<std::string>{"ShortSend 1"});
+    EXPECT_TRUE(send->IsShortFXSend());
+    EXPECT_FALSE(send->isHiddenFX());
+    // A mix that is no FX send any more drops the flag and follows no unit.
+    NewMixer(Mixer({4, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+    EXPECT_FALSE(send->IsShortFXSend());
+    mFXUnits.Announce(0, false);
+    mFXUnits.Announce(0, true);
+    EXPECT_FALSE(send->IsShortFXSend());
+}
+
+// The virtual-input switch of a right half moves to its left partner's
+// intermediate, leaving its own first.
+TEST_F(ChannelManagerTest, AVirtualInputSwitchLeavesItsOldIntermediateFirst)
+{
+    Build();
+    cLinkCommandRecorder links;
+    sInputConfigurationSettings pair3;
+    pair3.mPairIsStereo[2] = 1;
+    NewInput(pair3);
+    std::vector<std::string> channel6;
+    for (const sParameterLinkingCommand& command : links.Commands())
+        if (std::string(command.mDestinationPath) == "Channel 6 Virtual Input")
+            channel6.push_back(std::string(command.mSourcePath) + (command.mRemove ? " remove" : " sync"));
+    EXPECT_EQ(channel6, (std::vector<std::string>{"Virtual Sound Check Input Channel 06 - Intermediate remove",
+                                                  "Virtual Sound Check Input Channel 05 - Intermediate sync"}));
+}
+
+// A table received on the pump while a configuration change runs waits for
+// its end; the change takes no dispatch lock (the pump holds it here).
+TEST_F(ChannelManagerTest, AReceivedTableWaitsForAConfigurationChange)
+{
+    Build();
+    std::atomic<bool> applied{false};
+    bool appliedDuringChange = false;
+    std::unique_ptr<std::thread> pump;
+    QMetaObject::Connection during = QObject::connect(Mix(20), &cChannel::ChannelStripKeyChanged, [&] {
+        if (pump)
+            return;
+        pump = std::make_unique<std::thread>([this, &applied] {
+            std::vector<UBYTE> table(384, 0);
+            for (int input = 0; input < 128; ++input)
+                table[std::size_t(3 * input)] = eAudioSourceNone;
+            table[0] = eAudioSourceDedodUriInput;
+            table[2] = 7;
+            Post(mPoints->GetHandle(), 0x1000, table.data(), int(table.size()), 0xFFFF, 0);
+            Pump();
+            applied = true;
+        });
+        appliedDuringChange = WaitUntil([&] { return applied.load(); }, 500);
+    });
+    NewMixer(Mixer({16, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+    QObject::disconnect(during);
+    ASSERT_TRUE(pump);
+    EXPECT_TRUE(WaitUntil([&] { return applied.load(); }, 30000));
+    pump->join();
+    EXPECT_FALSE(appliedDuringChange);
+    EXPECT_EQ(Input(0)->GetInputSource(), Send(eAudioSourceDedodUriInput, 7));
+}
+
+// The mix channels pair (2i, 2i + 1): a configuration whose stereo buses
+// start on odd mixes cannot pair them, and says so.
+TEST_F(ChannelManagerTest, AConfigurationThatBreaksThePairsIsTraced)
+{
+    Build();
+    {
+        cTraceCapture trace;
+        NewMixer(Mixer({3, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0}));
+        EXPECT_TRUE(trace.Contains("must be even for the mix channels to pair"));
+    }
+    cTraceCapture trace;
+    NewMixer(Mixer({4, 1, 0, 0, 2, 0, 1, 1, 0, 0, 0}));
+    EXPECT_FALSE(trace.Contains("must be even"));
+}
