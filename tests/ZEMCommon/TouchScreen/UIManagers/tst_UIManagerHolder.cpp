@@ -3,6 +3,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -84,4 +85,16 @@ TEST_F(UIManagerHolderTest, BuildsTheNamesFirstAndLinksThePatchTablesLast)
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("-> UI Name Colour Manager") != std::string::npos; }),
               1056);
+}
+
+// The points it builds word their texts and follow the names it holds.
+TEST_F(UIManagerHolderTest, ThePointsItBuildsCarryTheirTextsAndFollowItsNames)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    cAudioSendPoint* group = holder->GetAudioSendReceivePointManager()->GetSendPoint(eAudioSourceMonoGroupOutput, 0);
+    EXPECT_EQ(group->GetShortDescription(), QStringLiteral("Grp 1"));
+    holder->GetUINameColourManager()->SetName(sChannelStripKey(eChannelStripMonoGroup, 0), QStringLiteral("Vox"));
+    EXPECT_EQ(group->GetDescription(), QStringLiteral("Group Out, Vox"));
+    EXPECT_EQ(group->GetParentBasedName(), QStringLiteral("Vox - Grp"));
 }
