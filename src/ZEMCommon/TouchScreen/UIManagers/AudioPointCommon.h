@@ -29,11 +29,23 @@ inline bool MoveStripKey(cNameChangeListener* point, cUINameColourManager* names
     return true;
 }
 
-// The point's texts as words words them; empty without words.
+// The point's texts: its own, or as words words them.
 template<typename tPoint>
 sAudioPointTexts TextsOf(const iAudioPointTexts* words, const tPoint& point)
 {
-    return words ? words->Texts(point) : sAudioPointTexts();
+    if (words)
+        return words->Texts(point);
+    return {point.CreateDescription(), point.CreateShortDescription(), point.CreateParentBasedName()};
+}
+template<typename tPoint>
+QString DescriptionOf(const iAudioPointTexts* words, const tPoint& point)
+{
+    return words ? words->Texts(point).mDescription : point.CreateDescription();
+}
+template<typename tPoint>
+QString ParentBasedNameOf(const iAudioPointTexts* words, const tPoint& point)
+{
+    return words ? words->Texts(point).mParentBasedName : point.CreateParentBasedName();
 }
 
 // Stores text; true when it differs from what was stored.

@@ -30,8 +30,8 @@ struct sAudioPointTexts
     QString mParentBasedName;
 };
 
-// Builds the texts of the points (set by the layer that words them; without
-// it every text is empty).
+// Words the points' texts in place of their own builders (a test's
+// stand-in); without it each point words its own.
 class iAudioPointTexts
 {
 public:

@@ -33,6 +33,9 @@ public:
                                   bool validateOnChange);
     virtual void ReleaseAllReceivePoints();
     virtual void ValidateReceivePointChanges() {}
+    // The owner's own name, which the points of a socket show as their
+    // parent-based name; empty by default.
+    virtual QString GetPointParentName() const { return QString(); }
 
     QList<sASRPMTask> CreateUnassignReceivePointTasks() const;
     void PrintReceivePoints() const;
@@ -68,6 +71,12 @@ public:
     void UpdateParentBasedName();
     void UpdateAllDescriptions();
     void NameChanged(sChannelStripKey key, QString name) override;
+
+    // The three texts as the point's target, key, parent, strip name and the
+    // input configuration give them now; they change nothing.
+    QString CreateDescription() const;
+    QString CreateShortDescription() const;
+    QString CreateParentBasedName() const;
 
     // Repatches the point; only the manager's operations call it.
     void SetSendPoint(cAudioSendPoint* point);

@@ -101,14 +101,14 @@ void cAudioSendPoint::SetChannelStripKey()
 
 void cAudioSendPoint::UpdateDescription()
 {
-    const QString text = AudioPointCommon::TextsOf(Words(), *this).mDescription;
+    const QString text = AudioPointCommon::DescriptionOf(Words(), *this);
     if (AudioPointCommon::Replace(mTexts.mDescription, text))
         emit DescriptionChanged(text, this);
 }
 
 void cAudioSendPoint::UpdateParentBasedName()
 {
-    const QString text = AudioPointCommon::TextsOf(Words(), *this).mParentBasedName;
+    const QString text = AudioPointCommon::ParentBasedNameOf(Words(), *this);
     if (AudioPointCommon::Replace(mTexts.mParentBasedName, text))
         emit ParentBasedNameChanged(text, this);
 }

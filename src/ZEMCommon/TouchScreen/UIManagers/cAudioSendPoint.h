@@ -37,6 +37,9 @@ public:
                                   bool validateOnChange);
     virtual void ReleaseAllSendPoints();
     virtual void ValidateSendPointChanges() {}
+    // The owner's own name, which the points of a socket show as their
+    // parent-based name; empty by default.
+    virtual QString GetPointParentName() const { return QString(); }
 
     QList<sASRPMTask> CreateUnassignSendPointTasks() const;
     void PrintSendPoints() const;
@@ -69,6 +72,12 @@ public:
     void UpdateParentBasedName();
     void UpdateAllDescriptions();
     void NameChanged(sChannelStripKey key, QString name) override;
+
+    // The three texts as the point's target, key, parent, strip name and the
+    // input configuration give them now; they change nothing.
+    QString CreateDescription() const;
+    QString CreateShortDescription() const;
+    QString CreateParentBasedName() const;
 
     cAudioReceivePoint* GetFirstReceivePoint() const;
     QList<cAudioReceivePoint*> GetReceivePoints() const;

@@ -53,8 +53,8 @@ public:
     static const unsigned short* const NUMBERS_OF_AUDIO_RECEIVE_POINTS;
 
     // names: whose strip names the points' texts follow (may be null);
-    // texts: who words them (may be null: empty texts); engine: where the
-    // channel mapper is.
+    // texts: who words them in place of the points (null: the points word
+    // their own); engine: where the channel mapper is.
     cAudioSendReceivePointManager(const char* name, cUINameColourManager* names, const iAudioPointTexts* texts,
                                   const sUnitAddress& engine);
     ~cAudioSendReceivePointManager() override;

@@ -203,50 +203,59 @@ cUINameColourManager::sTable* cUINameColourManager::TableOf(sChannelStripKey key
     return const_cast<sTable*>(static_cast<const cUINameColourManager*>(this)->TableOf(key, what));
 }
 
-bool cUINameColourManager::IsStereoLeftInput(sChannelStripKey key) const
+sInputConfigurationSettings cUINameColourManager::InputPairs()
+{
+    sInputConfigurationSettings pairs;
+    if (!cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(pairs))
+        pairs = sInputConfigurationSettings();
+    return pairs;
+}
+
+bool cUINameColourManager::IsStereoLeftInput(sChannelStripKey key, const sInputConfigurationSettings& pairs)
 {
     if (key.mType != eChannelStripInput || (key.mNumber & 1) != 0)
         return false;
-    sInputConfigurationSettings input;
-    return cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input) && input.IsInputStereo(key.mNumber);
+    return pairs.IsInputStereo(key.mNumber);
 }
 
-sChannelStripKey cUINameColourManager::EntryKey(sChannelStripKey key) const
+sChannelStripKey cUINameColourManager::EntryKey(sChannelStripKey key, const sInputConfigurationSettings& pairs)
 {
     if (key.mType != eChannelStripInput || (key.mNumber & 1) == 0)
         return key;
     const sChannelStripKey left(eChannelStripInput, UBYTE(key.mNumber - 1));
-    return IsStereoLeftInput(left) ? left : key;
+    return IsStereoLeftInput(left, pairs) ? left : key;
 }
 
-QString cUINameColourManager::NameOf(sChannelStripKey key) const
+QString cUINameColourManager::NameOf(sChannelStripKey key, const sInputConfigurationSettings& pairs) const
 {
     if (key.mType == eChannelStripNone)
         return QStringLiteral("Unused");
-    key = EntryKey(key);
+    key = EntryKey(key, pairs);
     const sTable* table = TableOf(key, "name");
     return table ? table->mNames[key.mNumber] : QString::fromLatin1(cNoName);
 }
 
-UBYTE cUINameColourManager::ColourOf(sChannelStripKey key) const
+UBYTE cUINameColourManager::ColourOf(sChannelStripKey key, const sInputConfigurationSettings& pairs) const
 {
     if (key.mType == eChannelStripNone)
         return 0;
-    key = EntryKey(key);
+    key = EntryKey(key, pairs);
     const sTable* table = TableOf(key, "colour");
     return table ? table->mColours[key.mNumber] : 0;
 }
 
 QString cUINameColourManager::GetName(sChannelStripKey key) const
 {
+    const sInputConfigurationSettings pairs = InputPairs();
     QMutexLocker lock(&mNameTracking.mTable);
-    return NameOf(key);
+    return NameOf(key, pairs);
 }
 
 eLCDBacklightColours cUINameColourManager::GetLCDBacklightColour(sChannelStripKey key) const
 {
+    const sInputConfigurationSettings pairs = InputPairs();
     QMutexLocker lock(&mColourTracking.mTable);
-    return eLCDBacklightColours(ColourOf(key));
+    return eLCDBacklightColours(ColourOf(key, pairs));
 }
 
 QColor cUINameColourManager::GetQColor(sChannelStripKey key) const
@@ -384,38 +393,40 @@ void cUINameColourManager::PerformColourTask(const sUINCMColourTask& task)
 
 void cUINameColourManager::PerformNameTasks(const QList<sUINCMNameTask>& tasks)
 {
+    const sInputConfigurationSettings pairs = InputPairs();
     QList<sNameChangeEvent> events;
     {
         QMutexLocker lock(&mNameTracking.mTable);
         mNameTracking.mForUI = mNameTracking.mForNetwork = true;
         for (const sUINCMNameTask& task : tasks)
-            ActionNameTask(task);
+            ActionNameTask(task, pairs);
         SignalChangesToNetwork(mNameTracking);
-        events = CreateNameChangeEvents();
+        events = CreateNameChangeEvents(pairs);
     }
     ProcessNameChangeEvents(events);
 }
 
 void cUINameColourManager::PerformColourTasks(const QList<sUINCMColourTask>& tasks)
 {
+    const sInputConfigurationSettings pairs = InputPairs();
     QList<sColourChangeEvent> events;
     {
         QMutexLocker lock(&mColourTracking.mTable);
         mColourTracking.mForUI = mColourTracking.mForNetwork = true;
         for (const sUINCMColourTask& task : tasks)
-            ActionColourTask(task);
+            ActionColourTask(task, pairs);
         SignalChangesToNetwork(mColourTracking);
-        events = CreateColourChangeEvents();
+        events = CreateColourChangeEvents(pairs);
     }
     ProcessColourChangeEvents(events);
 }
 
-bool cUINameColourManager::ActionNameTask(const sUINCMNameTask& task)
+bool cUINameColourManager::ActionNameTask(const sUINCMNameTask& task, const sInputConfigurationSettings& pairs)
 {
     // The monitor names are set by the engine only.
     if (task.mKey.mType == eChannelStripMonoWedge || task.mKey.mType == eChannelStripStereoIEM)
         return false;
-    const sChannelStripKey key = EntryKey(task.mKey);
+    const sChannelStripKey key = EntryKey(task.mKey, pairs);
     sTable* table = TableOf(key, "name task");
     if (!table || table->mNames[key.mNumber] == task.mName)
         return false;
@@ -424,9 +435,9 @@ bool cUINameColourManager::ActionNameTask(const sUINCMNameTask& task)
     return true;
 }
 
-bool cUINameColourManager::ActionColourTask(const sUINCMColourTask& task)
+bool cUINameColourManager::ActionColourTask(const sUINCMColourTask& task, const sInputConfigurationSettings& pairs)
 {
-    const sChannelStripKey key = EntryKey(task.mKey);
+    const sChannelStripKey key = EntryKey(task.mKey, pairs);
     sTable* table = TableOf(key, "colour task");
     if (!table || table->mColours[key.mNumber] == UBYTE(task.mColour))
         return false;
@@ -453,7 +464,8 @@ void cUINameColourManager::SignalChangesToNetwork(sTracking& tracking)
 }
 
 // Called with the table's mutex held; takes the listeners' mutex.
-QList<sChannelStripKey> cUINameColourManager::TakeUIChanges(sTracking& tracking, const char* notTracking)
+QList<sChannelStripKey> cUINameColourManager::TakeUIChanges(sTracking& tracking, const char* notTracking,
+                                                            const sInputConfigurationSettings& pairs)
 {
     if (!tracking.mForUI)
         KV_ERR("%s", notTracking);
@@ -461,7 +473,7 @@ QList<sChannelStripKey> cUINameColourManager::TakeUIChanges(sTracking& tracking,
     while (!tracking.mUIChanges.isEmpty())
     {
         const sChannelStripKey key = tracking.mUIChanges.takeFirst();
-        if (IsStereoLeftInput(key))
+        if (IsStereoLeftInput(key, pairs))
         {
             const sChannelStripKey right(eChannelStripInput, UBYTE(key.mNumber + 1));
             if (!tracking.mUIChanges.contains(right) && !keys.contains(right))
@@ -473,25 +485,25 @@ QList<sChannelStripKey> cUINameColourManager::TakeUIChanges(sTracking& tracking,
     return keys;
 }
 
-QList<sNameChangeEvent> cUINameColourManager::CreateNameChangeEvents()
+QList<sNameChangeEvent> cUINameColourManager::CreateNameChangeEvents(const sInputConfigurationSettings& pairs)
 {
     QMutexLocker lock(&mNameTracking.mListeners);
     QList<sNameChangeEvent> events;
-    for (sChannelStripKey key : TakeUIChanges(mNameTracking, "Not tracking name changes"))
+    for (sChannelStripKey key : TakeUIChanges(mNameTracking, "Not tracking name changes", pairs))
         if (const sTable* table = TableOf(key, "name events"))
             for (cNameChangeListener* listener : table->mNameListeners[key.mNumber])
-                events.append({listener, key, NameOf(key)});
+                events.append({listener, key, NameOf(key, pairs)});
     return events;
 }
 
-QList<sColourChangeEvent> cUINameColourManager::CreateColourChangeEvents()
+QList<sColourChangeEvent> cUINameColourManager::CreateColourChangeEvents(const sInputConfigurationSettings& pairs)
 {
     QMutexLocker lock(&mColourTracking.mListeners);
     QList<sColourChangeEvent> events;
-    for (sChannelStripKey key : TakeUIChanges(mColourTracking, "Not tracking colour changes"))
+    for (sChannelStripKey key : TakeUIChanges(mColourTracking, "Not tracking colour changes", pairs))
         if (const sTable* table = TableOf(key, "colour events"))
             for (cColourChangeListener* listener : table->mColourListeners[key.mNumber])
-                events.append({listener, key, eLCDBacklightColours(ColourOf(key))});
+                events.append({listener, key, eLCDBacklightColours(ColourOf(key, pairs))});
     return events;
 }
 
@@ -567,6 +579,7 @@ void cUINameColourManager::NewName(const cKVNetMessage& message, sChannelStripKe
     while (length < available && message.Data()[length] != 0)
         ++length;
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(message.Data()), length);
+    const sInputConfigurationSettings pairs = InputPairs();
     QList<sNameChangeEvent> events;
     {
         QMutexLocker lock(&mNameTracking.mTable);
@@ -576,7 +589,7 @@ void cUINameColourManager::NewName(const cKVNetMessage& message, sChannelStripKe
             mNameTracking.mForUI = true;
             table.mNames[key.mNumber] = name;
             Changed(mNameTracking, key);
-            events = CreateNameChangeEvents();
+            events = CreateNameChangeEvents(pairs);
         }
     }
     ProcessNameChangeEvents(events);
@@ -588,6 +601,7 @@ void cUINameColourManager::NewColour(const cKVNetMessage& message, sChannelStrip
     if (!RequirePayload(message, 1, "colour"))
         return;
     const UBYTE colour = message.GetDataBufferUBYTE(0);
+    const sInputConfigurationSettings pairs = InputPairs();
     QList<sColourChangeEvent> events;
     {
         QMutexLocker lock(&mColourTracking.mTable);
@@ -597,7 +611,7 @@ void cUINameColourManager::NewColour(const cKVNetMessage& message, sChannelStrip
             mColourTracking.mForUI = true;
             table.mColours[key.mNumber] = colour;
             Changed(mColourTracking, key);
-            events = CreateColourChangeEvents();
+            events = CreateColourChangeEvents(pairs);
         }
     }
     ProcessColourChangeEvents(events);

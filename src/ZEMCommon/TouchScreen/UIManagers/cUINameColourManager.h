@@ -32,6 +32,7 @@
 #include <vector>
 
 enum eLCDBacklightColours : UBYTE;
+struct sInputConfigurationSettings;
 
 class cNameChangeListener
 {
@@ -183,20 +184,26 @@ private:
     // null for a type without tables; traced and null for a number beyond it.
     const sTable* TableOf(sChannelStripKey key, const char* what) const;
     sTable* TableOf(sChannelStripKey key, const char* what);
+    // The input pairs' stereo flags as the engine's configuration has them
+    // now. Read before a table's mutex is taken, never under it: reading
+    // takes the dispatch lock, which the message pump holds while it
+    // applies a unit's name under the table's mutex.
+    static sInputConfigurationSettings InputPairs();
     // The entry a key reads and writes: the left-hand input of a stereo pair.
-    sChannelStripKey EntryKey(sChannelStripKey key) const;
-    bool IsStereoLeftInput(sChannelStripKey key) const;
+    static sChannelStripKey EntryKey(sChannelStripKey key, const sInputConfigurationSettings& pairs);
+    static bool IsStereoLeftInput(sChannelStripKey key, const sInputConfigurationSettings& pairs);
 
-    QString NameOf(sChannelStripKey key) const;
-    UBYTE ColourOf(sChannelStripKey key) const;
-    bool ActionNameTask(const sUINCMNameTask& task);
-    bool ActionColourTask(const sUINCMColourTask& task);
+    QString NameOf(sChannelStripKey key, const sInputConfigurationSettings& pairs) const;
+    UBYTE ColourOf(sChannelStripKey key, const sInputConfigurationSettings& pairs) const;
+    bool ActionNameTask(const sUINCMNameTask& task, const sInputConfigurationSettings& pairs);
+    bool ActionColourTask(const sUINCMColourTask& task, const sInputConfigurationSettings& pairs);
     static void Changed(sTracking& tracking, sChannelStripKey key);
     static void SignalChangesToNetwork(sTracking& tracking);
     // The keys to tell, with the right-hand inputs of changed stereo pairs.
-    QList<sChannelStripKey> TakeUIChanges(sTracking& tracking, const char* notTracking);
-    QList<sNameChangeEvent> CreateNameChangeEvents();
-    QList<sColourChangeEvent> CreateColourChangeEvents();
+    QList<sChannelStripKey> TakeUIChanges(sTracking& tracking, const char* notTracking,
+                                          const sInputConfigurationSettings& pairs);
+    QList<sNameChangeEvent> CreateNameChangeEvents(const sInputConfigurationSettings& pairs);
+    QList<sColourChangeEvent> CreateColourChangeEvents(const sInputConfigurationSettings& pairs);
     void ProcessNameChangeEvents(const QList<sNameChangeEvent>& events);
     void ProcessColourChangeEvents(const QList<sColourChangeEvent>& events);
     void DeliverNameChangeEvents(const QList<sNameChangeEvent>& events);

@@ -7,6 +7,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -141,4 +142,16 @@ TEST_F(UIManagerHolderTest, BuildsTheChannelsBeforeTheTableLinksAndPassesConfigu
     EXPECT_TRUE(input1->IsStereo());
     cUIManagerHolder::DeleteInstance();
     cProjectUIUtility::SetConfigurationSource(nullptr);
+}
+
+// The points it builds word their texts and follow the names it holds.
+TEST_F(UIManagerHolderTest, ThePointsItBuildsCarryTheirTextsAndFollowItsNames)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    cAudioSendPoint* group = holder->GetAudioSendReceivePointManager()->GetSendPoint(eAudioSourceMonoGroupOutput, 0);
+    EXPECT_EQ(group->GetShortDescription(), QStringLiteral("Grp 1"));
+    holder->GetUINameColourManager()->SetName(sChannelStripKey(eChannelStripMonoGroup, 0), QStringLiteral("Vox"));
+    EXPECT_EQ(group->GetDescription(), QStringLiteral("Group Out, Vox"));
+    EXPECT_EQ(group->GetParentBasedName(), QStringLiteral("Vox - Grp"));
 }

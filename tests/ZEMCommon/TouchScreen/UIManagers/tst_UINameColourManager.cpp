@@ -15,6 +15,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -42,6 +43,52 @@ public:
         return true;
     }
     sInputConfigurationSettings mInput;
+};
+
+// A configuration that, each time it is read, looks from another thread
+// whether the manager's name and colour tables are free to take: reading it
+// may take the dispatch lock, which the message pump holds while it applies
+// a unit's name under a table's lock.
+class cTableLockProbe : public iProjectUIConfigurationSource
+{
+public:
+    explicit cTableLockProbe(const cUINameColourManager& manager)
+        : mManager(manager)
+    {
+    }
+    ~cTableLockProbe() override { JoinProbes(); }
+    bool GetMixerConfiguration(sMixerConfigurationSettings&) const override { return false; }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        ++mReads;
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        mProbes.emplace_back([this, done] {
+            mManager.GetNames(eChannelStripInput);
+            mManager.GetColours(eChannelStripInput);
+            *done = true;
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (!*done && timer.elapsed() < 5000)
+            std::this_thread::yield();
+        if (!*done)
+            ++mHeld;
+        settings = sInputConfigurationSettings();
+        return true;
+    }
+    // After the calls: a probe that waited on a lock gets it then.
+    void JoinProbes()
+    {
+        for (std::thread& probe : mProbes)
+            probe.join();
+        mProbes.clear();
+    }
+    mutable int mReads = 0;
+    mutable int mHeld = 0;
+
+private:
+    const cUINameColourManager& mManager;
+    mutable std::vector<std::thread> mProbes;
 };
 
 class cNameLog : public cNameChangeListener, public cColourChangeListener
@@ -369,4 +416,23 @@ TEST_F(UINameColourManagerTest, UnitChangesReachListenersOnTheGUIThread)
     EXPECT_TRUE(log.mOnGUIThread);
     EXPECT_EQ(log.mNames.back().second, "R19I15");
     EXPECT_EQ(mManager->GetName({eChannelStripInput, 15}), "R19I15");
+}
+
+// Reads and edits take the input pairs' stereo flags before a table's lock,
+// never under it (else a read on the GUI thread and a unit's name applied by
+// the message pump wait on each other for ever).
+TEST_F(UINameColourManagerTest, ReadsTheInputPairsWithNoTableLockHeld)
+{
+    Build();
+    cTableLockProbe probe(*mManager);
+    cProjectUIUtility::SetConfigurationSource(&probe);
+    const sChannelStripKey right(eChannelStripInput, 3);
+    mManager->GetName(right);
+    mManager->GetLCDBacklightColour(right);
+    mManager->SetName(right, QStringLiteral("Probe"));
+    mManager->SetColour(right, eLCDBacklightColours(2));
+    cProjectUIUtility::SetConfigurationSource(&mPairs);
+    probe.JoinProbes();
+    EXPECT_GE(probe.mReads, 4);
+    EXPECT_EQ(probe.mHeld, 0);
 }
