@@ -6,8 +6,11 @@
 // the difference is what the controls themselves cost. One iteration is one
 // tick: every driver takes a new value as the network would give it, then a
 // whole frame is polished, synchronised and drawn. The controls' run
-// reports "ratio", its time over the plain screen's. Goals: under a
-// quarter of the tick (tick_% below 25) and a ratio within 2.
+// reports "ratio", its time over the plain screen's, and "goal_met": 1 when
+// both goals hold, 0 when either fails. Goals: under a quarter of the tick
+// (5 ms a frame, tick_% below 25) and a ratio within 2. Both runs take
+// their time by the wall clock, the controls' right after the plain
+// screen's; run it with repetitions on a quiet machine.
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
@@ -38,6 +41,8 @@ namespace QmlControlsBenchDetail
 {
 constexpr int cMeters = 128;
 constexpr int cKnobs = 64;
+// One engine tick, seconds.
+constexpr double cTick = 0.020;
 
 // Two rows of 64 meters and a row of 64 knobs on a 1024 x 768 screen.
 const char* const cControls = R"(
@@ -220,7 +225,13 @@ static void BM_QmlControlsFrame(benchmark::State& state)
     using namespace QmlControlsBenchDetail;
     const double seconds = RunFrames(state, cControls);
     if (seconds > 0 && gPlainSeconds > 0)
-        state.counters["ratio"] = seconds / gPlainSeconds;
+    {
+        const double ratio = seconds / gPlainSeconds;
+        state.counters["ratio"] = ratio;
+        state.counters["frame_ms"] = seconds * 1000;
+        state.counters["plain_ms"] = gPlainSeconds * 1000;
+        state.counters["goal_met"] = seconds < cTick / 4 && ratio <= 2 ? 1 : 0;
+    }
 }
 BENCHMARK(BM_QmlControlsFrame)->Unit(benchmark::kMicrosecond);
 

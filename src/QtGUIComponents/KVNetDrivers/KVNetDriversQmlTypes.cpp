@@ -4,6 +4,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/KVNetDrivers/ParamBindingKinds.h"
 #include "QtGUIComponents/KVNetDrivers/cGateGraphQmlItem.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterBarQmlItem.h"
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQQmlBackEnd.h"
@@ -11,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotStringDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cRotaryDialQmlItem.h"
 
 #include <QtQml>
 
@@ -41,6 +43,8 @@ void RegisterKVNetDriversQmlTypes()
     qmlRegisterType<cHPFQmlBand>("KVQml", 1, 0, "HPFQmlBand");
     qmlRegisterType<cPEQQmlBackEnd>("KVQml", 1, 0, "PEQQmlBackEnd");
     qmlRegisterType<cGateGraphQmlItem>("KVQml", 1, 0, "GateGraphBackEnd");
+    qmlRegisterType<cMeterBarQmlItem>("KVQml", 1, 0, "MeterBarItem");
+    qmlRegisterType<cRotaryDialQmlItem>("KVQml", 1, 0, "RotaryDialItem");
     qmlRegisterUncreatableType<cPEQScaleText>("KVQml", 1, 0, "PEQScaleText",
                                               "This type should not be used directly in qml");
 }

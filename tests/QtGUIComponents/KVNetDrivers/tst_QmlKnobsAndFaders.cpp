@@ -10,6 +10,10 @@
 
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace
 {
 const QColor cRimOn(247, 173, 52);
@@ -113,6 +117,105 @@ TEST_F(QmlKnobs, ATapTogglesExternalControl_TheRimIsOrangeOnlyWhileAttached)
     EXPECT_FALSE(mBackend->IsConnected());
     ASSERT_TRUE(Ready(rotary));
     EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+}
+
+namespace
+{
+// Knobs with indicator arcs and zero ticks at the scale s, 70 s apart from
+// (10 s, 10 s); each driver's zero point is half way, twelve o'clock.
+const char* const cArcKnobs = R"(
+Item {
+    id: root
+    property real s: 1
+    width: 460 * s
+    height: 80 * s
+    Row {
+        x: 10 * root.s; y: 10 * root.s; spacing: 10 * root.s
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; indicatorStyle: 1
+                 indicatorColour: "red"; driver: QtObject { property real value: 0.5; property real zeroValue: 0.5 } }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; indicatorStyle: 2
+                 indicatorColour: "red"; driver: QtObject { property real value: 0.25; property real zeroValue: 0.5 } }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; indicatorStyle: 2
+                 indicatorColour: "red"; driver: QtObject { property real value: 0.75; property real zeroValue: 0.5 } }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; indicatorStyle: 1; enabled: false
+                 indicatorColour: "red"; driver: QtObject { property real value: 0.5; property real zeroValue: 0.5 } }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; style: "BLUE"
+                 driver: QtObject { property real value: 0.5; property real zeroValue: 0.5 } }
+        Rotary { width: 60 * root.s; height: 60 * root.s; scaleFactor: root.s; indicatorStyle: 1; drawTicks: false
+                 driver: QtObject { property real value: 1; property real zeroValue: 0.5 } }
+    }
+}
+)";
+} // namespace
+
+TEST_F(QmlKnobs, TheArcRunsFromItsStyleStartToThePointer_TheZeroTickFromTheKnobOut)
+{
+    const QColor red(255, 0, 0);
+    const QColor background(96, 96, 96);
+    // Qt angles (anticlockwise from three o'clock) on each knob's arc that
+    // are drawn, and some that are not.
+    struct sCase
+    {
+        int mKnob;
+        std::vector<int> mOnArc;
+        std::vector<int> mOffArc;
+        bool mTick;
+    };
+    const sCase cases[] = {
+        {0, {225, 180, 135, 100}, {45, 0, 270}, true}, // from seven-thirty to twelve
+        {1, {135, 100}, {45, 180, 225}, true},         // from twelve anticlockwise to a quarter
+        {2, {45, 80}, {135, 0, 180}, true},            // from twelve clockwise to three quarters
+        {3, {180, 135}, {45}, true},                   // disabled: no pointer, arc and tick stay
+        {4, {}, {180, 135, 45}, true},                 // pointer only
+        {5, {}, {}, false},                            // no ticks
+    };
+    Show(QSize(700, 130));
+    for (double s : {1.0, 1.5})
+    {
+        UseScale(s);
+        QQuickItem* scene = Make(cArcKnobs);
+        ASSERT_TRUE(scene);
+        scene->setProperty("s", s);
+        for (QQuickItem* item : scene->findChildren<QQuickItem*>())
+            if (item->property("ready").isValid())
+                ASSERT_TRUE(Ready(item));
+        const QImage picture = Grab();
+        for (const sCase& c : cases)
+        {
+            // The knob's 40-unit square inside the glow, less the arc's
+            // inset of 1.5 (its left edge 0.3 further in); the 3-unit pen
+            // runs along that circle.
+            const double left = (10 + 70 * c.mKnob + 10 + 1.5) * s + 0.3;
+            const double top = (10 + 10 + 1.5) * s;
+            const double rx = (37 * s - 0.3) / 2;
+            const double ry = 37 * s / 2;
+            auto at = [&](int degrees) {
+                const double a = degrees * M_PI / 180;
+                return QPoint(static_cast<int>(left + rx + rx * std::cos(a)),
+                              static_cast<int>(top + ry - ry * std::sin(a)));
+            };
+            for (int degrees : c.mOnArc)
+                EXPECT_COLOUR_AT(picture, at(degrees).x(), at(degrees).y(), red)
+                    << "knob " << c.mKnob << " at " << degrees << " s " << s;
+            for (int degrees : c.mOffArc)
+                EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(at(degrees)), red, 60))
+                    << "knob " << c.mKnob << " at " << degrees << " s " << s;
+            // The zero tick: a white line at twelve o'clock from the knob
+            // out to the edge, across the two columns beside the centre.
+            const int centre = qRound((10 + 70 * c.mKnob + 30) * s);
+            const int y = qRound(15 * s);
+            const int lightest =
+                std::max(picture.pixelColor(centre - 1, y).lightness(), picture.pixelColor(centre, y).lightness());
+            if (c.mTick)
+                EXPECT_GT(lightest, background.lightness() + 50) << "knob " << c.mKnob << " s " << s;
+            else
+                EXPECT_LT(lightest, background.lightness() + 10) << "knob " << c.mKnob << " s " << s;
+        }
+        EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, qRound(460 * s), qRound(80 * s)), QStringLiteral("WidgetGallery"),
+                                  s == 1.0 ? QStringLiteral("ControlsGalleryKnobArcs")
+                                           : QStringLiteral("ControlsGalleryKnobArcsScaled")));
+        mItems.clear();
+    }
 }
 
 TEST_F(QmlKnobs, WithoutADriverControlsShowTheOffLookAndIgnoreInput)

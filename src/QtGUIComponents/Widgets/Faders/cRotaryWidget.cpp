@@ -235,22 +235,7 @@ void cRotaryWidget::MakeRigid(int width, int height)
 void cRotaryWidget::SetIndicatorStyle(eRotaryStyle style)
 {
     mIndicatorStyle = style;
-    switch (style)
-    {
-    case POINTER_ONLY:
-        mArcShown = false;
-        break;
-    case ARC_FROM_START:
-        mArcShown = true;
-        mArcStart = 225;
-        mArcSpanBase = 0;
-        break;
-    case ARC_FROM_TOP:
-        mArcShown = true;
-        mArcStart = 90;
-        mArcSpanBase = mSweep / 2;
-        break;
-    }
+    RotaryDialGeometry::SetArcStyle(mArc, style, mSweep);
     cDrawingUtility::Update(this);
 }
 
@@ -326,19 +311,13 @@ void cRotaryWidget::UpdateRadius()
 
 void cRotaryWidget::UpdateZeroLocation()
 {
-    const float a = static_cast<float>(mZeroAngle / 360.0f * 2 * cDrawingUtility::PI);
-    const float c = std::cos(a);
-    const float s = std::sin(a);
-    const float w = width();
-    const float h = height();
-    mZeroTick =
-        QLineF(c * mRadius + w * 0.5f, s * mRadius + h * 0.5f, c * w * 0.5f + w * 0.5f, s * h * 0.5f + h * 0.5f);
+    mZeroTick = RotaryDialGeometry::ZeroTick(mZeroAngle, mRadius, QSizeF(width(), height()));
     cDrawingUtility::Update(this);
 }
 
 int cRotaryWidget::GetArcSpan() const
 {
-    return mArcSpanBase + mMinimumAngle - mPointerAngle;
+    return static_cast<int>(RotaryDialGeometry::ArcSpan(mArc, mMinimumAngle, mPointerAngle));
 }
 
 void cRotaryWidget::CreateRotary()
@@ -383,12 +362,12 @@ void cRotaryWidget::CreateRotaryFromColour()
                       static_cast<int>(w - 2 * mHorizontalInset), static_cast<int>(h - 2 * mVerticalInset));
     if (diameter > 0)
         mIndicatorLineWidth = static_cast<float>(std::min(w, h) / 10);
-    const QColor disc = mArcShown ? QColor(70, 70, 70, 190) : mIndicatorColour;
+    const QColor disc = mArc.mShown ? QColor(70, 70, 70, 190) : mIndicatorColour;
     using RotaryWidgetDetail::FloatKey;
     const QString key = QStringLiteral("colour %1 %2 %3 %4 %5 %6 %7")
                             .arg(diameter)
                             .arg(FloatKey(mDiameter), FloatKey(mRadius), FloatKey(mIndicatorLineWidth))
-                            .arg(mArcShown ? 1 : 0)
+                            .arg(mArc.mShown ? 1 : 0)
                             .arg(static_cast<qulonglong>(disc.rgba64()))
                             .arg(static_cast<int>(disc.spec()));
     mKnobPixmap = diameter <= 0 ? QPixmap() : RotaryWidgetDetail::SharedKnob(key, [&] {
@@ -401,7 +380,7 @@ void cRotaryWidget::CreateRotaryFromColour()
         painter.drawEllipse(QRectF(0.5, 0.5, mDiameter - 1, mDiameter - 1));
 
         int end = diameter;
-        if (mArcShown)
+        if (mArc.mShown)
             end = static_cast<int>(end * 0.75);
         const int r = static_cast<int>(mRadius);
         const QLineF line(r, r, r, end);
@@ -526,21 +505,16 @@ void cRotaryWidget::PaintZeroTick(QPainter& painter)
 {
     if (mZeroAngle == 0)
         return;
-    painter.setPen(RotaryWidgetDetail::SolidPen(mZeroPointColour, 1.0));
-    painter.drawLine(mZeroTick);
+    RotaryDialGeometry::PaintZeroTick(painter, mZeroTick, mZeroPointColour, RotaryDialGeometry::cZeroTickPenWidth);
 }
 
 void cRotaryWidget::PaintArc(QPainter& painter, double inset)
 {
-    if (!mArcShown)
+    if (!mArc.mShown)
         return;
-    painter.setPen(RotaryWidgetDetail::SolidPen(mIndicatorColour, 3.0));
-    painter.setBrush(mIndicatorColour);
-    QRectF arc(mHorizontalInset, mVerticalInset, mDiameter, mDiameter);
-    cDrawingUtility::ShrinkRectF(arc, inset);
-    const double d = (0.3 + arc.x()) - arc.x();
-    arc.setLeft(arc.left() + d);
-    painter.drawArc(arc, mArcStart * 16, GetArcSpan() * 16);
+    RotaryDialGeometry::PaintArc(
+        painter, RotaryDialGeometry::ArcRect(QRectF(mHorizontalInset, mVerticalInset, mDiameter, mDiameter), inset),
+        mIndicatorColour, RotaryDialGeometry::cArcPenWidth, mArc.mStart, GetArcSpan());
 }
 
 void cRotaryWidget::PaintImagedRotary(QPainter& painter)

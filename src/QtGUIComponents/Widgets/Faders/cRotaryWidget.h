@@ -6,6 +6,7 @@
 // anywhere on it changes the position by the distance moved.
 
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Faders/RotaryDialGeometry.h"
 
 #include <QColor>
 #include <QImage>
@@ -53,9 +54,9 @@ class cRotaryWidget : public cUserControl
 public:
     enum eRotaryStyle
     {
-        POINTER_ONLY = 0,
-        ARC_FROM_START = 1,
-        ARC_FROM_TOP = 2
+        POINTER_ONLY = RotaryDialGeometry::POINTER_ONLY,
+        ARC_FROM_START = RotaryDialGeometry::ARC_FROM_START,
+        ARC_FROM_TOP = RotaryDialGeometry::ARC_FROM_TOP
     };
 
     enum eStandardRotarySizes
@@ -97,8 +98,8 @@ public:
     int GetPointerAngle() const { return mPointerAngle; }
     int GetZeroAngle() const { return mZeroAngle; }
     QLineF GetZeroTick() const { return mZeroTick; }
-    bool IsArcShown() const { return mArcShown; }
-    int GetArcStart() const { return mArcStart; }
+    bool IsArcShown() const { return mArc.mShown; }
+    int GetArcStart() const { return mArc.mStart; }
     // Qt degrees (anticlockwise positive) of the arc at the current angle.
     int GetArcSpan() const;
     int GetSweep() const { return mSweep; }
@@ -167,16 +168,14 @@ private:
     int mRotatedAngle = 0;
     float mRadius = 0.0f;
     float mDiameter = 0.0f;
-    QColor mIndicatorColour{70, 70, 70, 190};
-    QColor mZeroPointColour{255, 255, 255};
+    QColor mIndicatorColour = RotaryDialGeometry::DefaultIndicatorColour();
+    QColor mZeroPointColour = RotaryDialGeometry::DefaultZeroPointColour();
     float mVerticalInset = 0.0f;
     float mHorizontalInset = 0.0f;
     QRect mKnobRect;
     eRotaryStyle mIndicatorStyle = POINTER_ONLY;
-    bool mArcShown = false;
-    int mArcStart = 0;
-    int mArcSpanBase = 0;
-    float mRadialInset = 1.5f;
+    RotaryDialGeometry::sArc mArc;
+    float mRadialInset = RotaryDialGeometry::cImageRadialInset;
     QPoint mSavedCursorPos;
     int mSweep = 270;
     int mMinimumAngle = 45;

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import KVQml 1.0
 
 // A level meter over a meter driver (value and peak as positions 0..1,
 // bottomOfMeter and topOfMeter in 1/256 dB). The lit part is the graphics
@@ -26,9 +27,9 @@ Item {
     readonly property int rangeBottom: driver !== null ? Number(driver.bottomOfMeter) : -15360
     readonly property int rangeTop: driver !== null ? Number(driver.topOfMeter) : 0
     readonly property string pictureName: style + " Min:**" + (rangeBottom + 4608) + "** Max:**" + (rangeTop + 4608) + "** "
-    readonly property real litHeight: Math.round(level * height)
-    readonly property real peakHeight: Math.round(peakLevel * height)
-    readonly property bool ready: !ranged || bar.status === Image.Ready
+    property alias litHeight: bar.litHeight
+    property alias peakHeight: bar.peakHeight
+    readonly property bool ready: bar.ready
 
     function clamped(v) {
         var n = Number(v)
@@ -38,54 +39,19 @@ Item {
     implicitWidth: 8
     implicitHeight: 100
 
-    Rectangle {
-        anchors.fill: parent
-        color: meter.backgroundColour
-        radius: meter.radius
-        border.width: meter.border
-        border.color: meter.borderColour
-    }
-
-    // What the peak holds above the value.
-    Rectangle {
-        visible: meter.peakHeight > meter.litHeight && meter.backgroundPeakColour.a > 0
-        x: meter.border
-        width: meter.width - 2 * meter.border
-        y: meter.inverted ? meter.litHeight : meter.height - meter.peakHeight
-        height: meter.peakHeight - meter.litHeight
-        color: meter.backgroundPeakColour
-    }
-
-    // The lit part: the bar's picture at the meter's size, cut to the
-    // value's height from the bottom (the top when inverted).
-    Image {
+    // Background, peak hold, lit bar and peak line, drawn as one picture.
+    MeterBarItem {
         id: bar
-        visible: meter.ranged && meter.litHeight > 0
-        width: meter.width
-        height: meter.litHeight
-        y: meter.inverted ? 0 : meter.height - height
-        fillMode: Image.Pad
-        verticalAlignment: meter.inverted ? Image.AlignTop : Image.AlignBottom
+        anchors.fill: parent
         source: meter.ranged ? "image://graphicsfactory/" + meter.pictureName : ""
-        sourceSize.width: Math.max(1, Math.round(meter.width))
-        sourceSize.height: Math.max(1, Math.round(meter.height))
-    }
-
-    // The peak: the bar's rows at the peak, a line peakThickness high.
-    Item {
-        id: peakLine
-        clip: true
-        visible: meter.ranged && meter.peakHeight > meter.litHeight && meter.peakThickness > 0
-        width: meter.width
-        height: Math.min(meter.peakThickness, meter.peakHeight)
-        y: meter.inverted ? meter.peakHeight - height : meter.height - meter.peakHeight
-
-        Image {
-            width: meter.width
-            height: meter.height
-            y: -peakLine.y
-            source: bar.source
-            sourceSize: bar.sourceSize
-        }
+        level: meter.level
+        peakLevel: meter.peakLevel
+        inverted: meter.inverted
+        border: meter.border
+        borderColour: meter.borderColour
+        radius: meter.radius
+        backgroundColour: meter.backgroundColour
+        backgroundPeakColour: meter.backgroundPeakColour
+        peakThickness: meter.peakThickness
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import KVQml 1.0
 
 // A knob over a continuous back end ("driver": value 0..1, setValue, and
 // for external control displayAsConnected and requestToggleExternalControl;
@@ -6,8 +7,10 @@ import QtQuick 2.12
 // graphics factory's: the "*ON*" body with its orange rim and glow while
 // the control is attached to the surface's rotary, "*DISABLED*" while
 // disabled, "*OFF*" otherwise and without a driver. The pointer turns from
-// -135 to +135 degrees; the zero tick shows in the ring the glow leaves
-// free around the knob.
+// -135 to +135 degrees. With drawTicks, a driver's zero point shows as a
+// line from the knob's circle out to the edge; indicatorStyle adds an arc
+// along the knob's rim from the start of the travel (1) or from twelve
+// o'clock (2) to the pointer, in indicatorColour.
 Item {
     id: rotary
 
@@ -17,6 +20,10 @@ Item {
     property bool drawTicks: true
     property bool tftConnectable: false
     property bool enableMouseControl: false
+    property int indicatorStyle: 0
+    property color indicatorColour: Qt.rgba(70 / 255, 70 / 255, 70 / 255, 190 / 255)
+    property color zeroPointColour: "white"
+    property real radialInset: 1.5
     property string baseOffImageSource: "image://graphicsfactory/ROTARY_GLOW_" + style + "*OFF*"
     property string baseOnImageSource: "image://graphicsfactory/ROTARY_GLOW_" + style + "*ON*"
     property string disabledImageSource: "image://graphicsfactory/ROTARY_GLOW_" + style + "*DISABLED*"
@@ -28,8 +35,10 @@ Item {
                                          : Math.max(0, Math.min(1, Number(driver.value)))
     readonly property real angle: -135 + 270 * position
     readonly property bool hasZero: driver !== null && typeof driver.zeroValue === "number"
+    readonly property real zeroPosition: hasZero && !isNaN(driver.zeroValue)
+                                         ? Math.max(0, Math.min(1, driver.zeroValue)) : 0
     // Every picture of the knob, loaded.
-    readonly property bool ready: body.status === Image.Ready && dial.status === Image.Ready
+    readonly property bool ready: dial.ready
 
     // The knob is square, centred; the glow takes 10 units on every side.
     readonly property real side: Math.max(1, Math.min(width, height))
@@ -39,59 +48,22 @@ Item {
     implicitWidth: 60 * scaleFactor
     implicitHeight: 60 * scaleFactor
 
-    // The dial's picture at the size of the ring: its pointer is a tick
-    // across the ring, turned about the knob's centre.
-    Image {
-        id: zeroTick
-        visible: rotary.drawTicks && rotary.hasZero
-        width: 2 * rotary.glowInset
-        height: 2 * rotary.glowInset
-        x: rotary.width / 2 - rotary.glowInset
-        y: (rotary.height - rotary.side) / 2
-        source: visible ? rotary.dialImageSource : ""
-        sourceSize.width: Math.max(1, Math.round(width))
-        sourceSize.height: Math.max(1, Math.round(height))
-        transform: Rotation {
-            origin.x: rotary.glowInset
-            origin.y: rotary.side / 2
-            angle: rotary.hasZero ? -135 + 270 * Math.max(0, Math.min(1, rotary.driver.zeroValue)) : 0
-        }
-    }
-
-    Image {
-        id: body
-        x: (rotary.width - rotary.side) / 2
-        y: (rotary.height - rotary.side) / 2
-        width: rotary.side
-        height: rotary.side
-        source: !rotary.enabled ? rotary.disabledImageSource
-                                : rotary.connected ? rotary.baseOnImageSource : rotary.baseOffImageSource
-        sourceSize.width: Math.round(width)
-        sourceSize.height: Math.round(height)
-    }
-
-    // Only the pointer's strip of the dial's picture is drawn and turned,
-    // so a turn redraws little around it.
-    Image {
+    // Zero tick, body, pointer and arc, drawn as one picture.
+    RotaryDialItem {
         id: dial
-        visible: rotary.enabled
-        readonly property real stripWidth: Math.max(2, Math.round(4 * rotary.scaleFactor))
-        x: rotary.width / 2 - stripWidth / 2
-        y: (rotary.height - rotary.knobSide) / 2
-        width: stripWidth
-        height: Math.round(rotary.knobSide / 2)
-        source: rotary.dialImageSource
-        sourceSize.width: Math.round(rotary.knobSide)
-        sourceSize.height: Math.round(rotary.knobSide)
-        // Unscaled, centred and from the top: the picture's middle strip.
-        fillMode: Image.Pad
-        horizontalAlignment: Image.AlignHCenter
-        verticalAlignment: Image.AlignTop
-        transform: Rotation {
-            origin.x: dial.stripWidth / 2
-            origin.y: rotary.knobSide / 2
-            angle: rotary.angle
-        }
+        anchors.fill: parent
+        bodySource: !rotary.enabled ? rotary.disabledImageSource
+                                    : rotary.connected ? rotary.baseOnImageSource : rotary.baseOffImageSource
+        dialSource: rotary.dialImageSource
+        angle: rotary.angle
+        glowInset: rotary.glowInset
+        scaleFactor: rotary.scaleFactor
+        zeroShown: rotary.drawTicks && rotary.hasZero
+        zeroPosition: rotary.zeroPosition
+        indicatorStyle: rotary.indicatorStyle
+        indicatorColour: rotary.indicatorColour
+        zeroPointColour: rotary.zeroPointColour
+        radialInset: rotary.radialInset
     }
 
     ControlDragArea {

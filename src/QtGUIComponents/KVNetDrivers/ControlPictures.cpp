@@ -1,0 +1,41 @@
+#include "QtGUIComponents/KVNetDrivers/ControlPictures.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQmlFile>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+
+namespace ControlPictures
+{
+QPixmap FromSource(const QQuickItem* item, const QUrl& source, QSize size)
+{
+    if (source.isEmpty() || size.isEmpty())
+        return QPixmap();
+    if (source.scheme() == QLatin1String("image"))
+    {
+        QQmlEngine* engine = qmlEngine(item);
+        auto* provider =
+            engine != nullptr ? dynamic_cast<QQuickImageProvider*>(engine->imageProvider(source.host())) : nullptr;
+        if (provider == nullptr)
+            return QPixmap();
+        // The id as Image passes it: the url after "image://host/".
+        const QString id = source.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+        QSize given;
+        switch (provider->imageType())
+        {
+        case QQmlImageProviderBase::Pixmap:
+            return provider->requestPixmap(id, &given, size);
+        case QQmlImageProviderBase::Image:
+            return QPixmap::fromImage(provider->requestImage(id, &given, size));
+        default:
+            return QPixmap();
+        }
+    }
+    const QImage image(QQmlFile::urlToLocalFileOrQrc(source));
+    if (image.isNull())
+        return QPixmap();
+    return QPixmap::fromImage(
+        image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+} // namespace ControlPictures
