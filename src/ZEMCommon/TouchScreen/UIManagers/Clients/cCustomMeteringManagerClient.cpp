@@ -4,7 +4,6 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cTrace.h"
-#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <vector>
@@ -27,11 +26,7 @@ cCustomMeteringManagerClient::~cCustomMeteringManagerClient()
 
 void cCustomMeteringManagerClient::CreateAssignments()
 {
-    if (GetServerPath().empty())
-        return;
-    for (UWORD n = 0; n < CustomMeteringProtocol::cNumberOfParameters; ++n)
-        CreateAssignmentsUtility(GetServerPath().c_str(), UWORD(PARAMETER_BASE + n), GetName(),
-                                 UWORD(PARAMETER_BASE + n), false, 0, 1);
+    LinkServerParameters(CustomMeteringProtocol::cNumberOfParameters);
 }
 
 cCustomMeteringManagerClient::tLayout cCustomMeteringManagerClient::GetLayout(UBYTE index) const

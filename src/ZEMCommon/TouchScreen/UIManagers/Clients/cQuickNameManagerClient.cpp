@@ -3,7 +3,6 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
-#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
@@ -27,11 +26,7 @@ cQuickNameManagerClient::~cQuickNameManagerClient()
 
 void cQuickNameManagerClient::CreateAssignments()
 {
-    if (GetServerPath().empty())
-        return;
-    for (UWORD n = 0; n < QuickNameProtocol::cNumberOfParameters; ++n)
-        CreateAssignmentsUtility(GetServerPath().c_str(), UWORD(PARAMETER_BASE + n), GetName(),
-                                 UWORD(PARAMETER_BASE + n), false, 0, 1);
+    LinkServerParameters(QuickNameProtocol::cNumberOfParameters);
 }
 
 bool cQuickNameManagerClient::IsKnownEntry(eQuickNameType type, UBYTE index)

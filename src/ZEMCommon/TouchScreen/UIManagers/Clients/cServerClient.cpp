@@ -3,6 +3,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <cstring>
 
@@ -52,4 +53,13 @@ bool cServerClient::SendToServer(UWORD method, const std::vector<UBYTE>& payload
     message.mMethod = method;
     SyscallSendMessage(message);
     return true;
+}
+
+void cServerClient::LinkServerParameters(UWORD count)
+{
+    if (mServerPath.empty())
+        return;
+    for (UWORD n = 0; n < count; ++n)
+        CreateAssignmentsUtility(mServerPath.c_str(), UWORD(PARAMETER_BASE + n), GetName(), UWORD(PARAMETER_BASE + n),
+                                 false, 0, 1);
 }

@@ -30,6 +30,9 @@ public:
     const std::string& GetServerPath() const { return mServerPath; }
 
 protected:
+    // Queues one-way links, synced, from the server's parameters 0 to
+    // count - 1 to this object's parameters of the same numbers.
+    void LinkServerParameters(UWORD count);
     // Sends payload from this object to the found server; before the server
     // is found nothing is sent and refusal is traced. False when not sent.
     bool SendToServer(UWORD method, const std::vector<UBYTE>& payload, const char* refusal);

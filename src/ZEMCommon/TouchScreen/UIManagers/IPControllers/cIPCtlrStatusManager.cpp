@@ -3,7 +3,6 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
-#include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <QMutexLocker>
 
@@ -25,11 +24,7 @@ cIPCtlrStatusManager::~cIPCtlrStatusManager()
 
 void cIPCtlrStatusManager::CreateAssignments()
 {
-    if (GetServerPath().empty())
-        return;
-    for (UWORD n = 0; n < IPControllerProtocol::cHolderParameters; ++n)
-        CreateAssignmentsUtility(GetServerPath().c_str(), UWORD(PARAMETER_BASE + n), GetName(),
-                                 UWORD(PARAMETER_BASE + n), false, 0, 1);
+    LinkServerParameters(IPControllerProtocol::cHolderParameters);
 }
 
 void cIPCtlrStatusManager::EntrypointMessage(cKVNetMessage& message)

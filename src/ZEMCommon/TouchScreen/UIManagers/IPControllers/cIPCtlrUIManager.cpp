@@ -21,6 +21,18 @@
 #include <QMutexLocker>
 #include <QTextStream>
 
+namespace
+{
+// value when it lies in 0 to limit - 1; otherwise fallback, traced.
+int IPCtlrDefaultInRange(int value, int limit, int fallback, const char* unknown)
+{
+    if (unsigned(value) < unsigned(limit))
+        return value;
+    KV_ERR("%s", unknown);
+    return fallback;
+}
+} // namespace
+
 cIPCtlrUILayerData::cIPCtlrUILayerData(UWORD switches, UWORD leds, UWORD knobs, eIPControllerManagerType type)
     : mType(type)
     , mFallback(std::make_unique<cUnusedSoftSetting>(eRGBLEDOff))
@@ -520,34 +532,39 @@ void cIPCtlrUIManager::SetContinuousControllerSetting(UBYTE layer, UWORD index,
         SendContinuousCtlrSettingMessage(layer, index);
 }
 
-void cIPCtlrUIManager::SwapSoftSwitchSettings(UBYTE layer, UWORD a, UWORD b)
+namespace
 {
-    std::unique_ptr<cSoftSetting> first(GetSoftSwitchSettingCopy(layer, a));
-    std::unique_ptr<cSoftSetting> second(GetSoftSwitchSettingCopy(layer, b));
+// Exchanges entries a and b of a layer through the manager's copy and set
+// operations, so that each changed entry is sent.
+template<typename tSetting>
+void IPCtlrSwapEntries(cIPCtlrUIManager& manager, tSetting* (cIPCtlrUIManager::*copy)(UBYTE, UWORD),
+                       void (cIPCtlrUIManager::*set)(UBYTE, UWORD, const tSetting*), UBYTE layer, UWORD a, UWORD b)
+{
+    std::unique_ptr<tSetting> first((manager.*copy)(layer, a));
+    std::unique_ptr<tSetting> second((manager.*copy)(layer, b));
     if (!first || !second)
         return;
-    SetSoftSwitchSetting(layer, a, second.get());
-    SetSoftSwitchSetting(layer, b, first.get());
+    (manager.*set)(layer, a, second.get());
+    (manager.*set)(layer, b, first.get());
+}
+} // namespace
+
+void cIPCtlrUIManager::SwapSoftSwitchSettings(UBYTE layer, UWORD a, UWORD b)
+{
+    IPCtlrSwapEntries(*this, &cIPCtlrUIManager::GetSoftSwitchSettingCopy, &cIPCtlrUIManager::SetSoftSwitchSetting,
+                      layer, a, b);
 }
 
 void cIPCtlrUIManager::SwapSoftLEDSettings(UBYTE layer, UWORD a, UWORD b)
 {
-    std::unique_ptr<cSoftSetting> first(GetSoftLEDSettingCopy(layer, a));
-    std::unique_ptr<cSoftSetting> second(GetSoftLEDSettingCopy(layer, b));
-    if (!first || !second)
-        return;
-    SetSoftLEDSetting(layer, a, second.get());
-    SetSoftLEDSetting(layer, b, first.get());
+    IPCtlrSwapEntries(*this, &cIPCtlrUIManager::GetSoftLEDSettingCopy, &cIPCtlrUIManager::SetSoftLEDSetting, layer, a,
+                      b);
 }
 
 void cIPCtlrUIManager::SwapCCSettings(UBYTE layer, UWORD a, UWORD b)
 {
-    std::unique_ptr<cIPCtlrContinuousControllerSetting> first(GetSoftContinuousControllerSettingCopy(layer, a));
-    std::unique_ptr<cIPCtlrContinuousControllerSetting> second(GetSoftContinuousControllerSettingCopy(layer, b));
-    if (!first || !second)
-        return;
-    SetContinuousControllerSetting(layer, a, second.get());
-    SetContinuousControllerSetting(layer, b, first.get());
+    IPCtlrSwapEntries(*this, &cIPCtlrUIManager::GetSoftContinuousControllerSettingCopy,
+                      &cIPCtlrUIManager::SetContinuousControllerSetting, layer, a, b);
 }
 
 void cIPCtlrUIManager::ChannelStripsSwapped(UBYTE layer, UWORD a, UWORD b)
@@ -709,14 +726,11 @@ int cIPCtlrUIManager::ReadDefaultFromFile(const QString& path, int current, int 
             return current;
         }
     }
-    const int value = QString::fromLatin1(file.readLine(64)).trimmed().toInt();
+    const int read = QString::fromLatin1(file.readLine(64)).trimmed().toInt();
     file.close();
-    if (unsigned(value) >= unsigned(limit))
-    {
-        KV_ERR("%s", unknown);
-        WriteDefaultToFile(path, fallback);
-        return fallback;
-    }
+    const int value = IPCtlrDefaultInRange(read, limit, fallback, unknown);
+    if (value != read)
+        WriteDefaultToFile(path, value);
     return value;
 }
 
@@ -761,31 +775,22 @@ void cIPCtlrUIManager::ReadDefaultCCShiftFunctionFromFile()
 
 void cIPCtlrUIManager::WriteDefaultUpperKeyFunctionToFile(bool dedodUriSide)
 {
-    if (unsigned(mDefaultUpper) >= unsigned(cNumberOfSoftFunctions))
-    {
-        KV_ERR("Unknown Soft Function Type");
-        mDefaultUpper = eSoftFunctionMute;
-    }
+    mDefaultUpper = eSoftFunction(
+        IPCtlrDefaultInRange(mDefaultUpper, cNumberOfSoftFunctions, eSoftFunctionMute, "Unknown Soft Function Type"));
     WriteDefaultToFile(IPCtlrUpperKeyFile(dedodUriSide), mDefaultUpper);
 }
 
 void cIPCtlrUIManager::WriteDefaultLowerKeyFunctionToFile(bool dedodUriSide)
 {
-    if (unsigned(mDefaultLower) >= unsigned(cNumberOfSoftFunctions))
-    {
-        KV_ERR("Unknown Soft Function Type");
-        mDefaultLower = eSoftFunctionPAFL;
-    }
+    mDefaultLower = eSoftFunction(
+        IPCtlrDefaultInRange(mDefaultLower, cNumberOfSoftFunctions, eSoftFunctionPAFL, "Unknown Soft Function Type"));
     WriteDefaultToFile(IPCtlrLowerKeyFile(dedodUriSide), mDefaultLower);
 }
 
 void cIPCtlrUIManager::WriteDefaultCCShiftFunctionToFile()
 {
-    if (unsigned(mDefaultShift) > unsigned(eIPCtlrCCShiftPan))
-    {
-        KV_ERR("Unknown CC Shift Function Type");
-        mDefaultShift = eIPCtlrCCShiftPan;
-    }
+    mDefaultShift = eIPControllerCCShiftFunction(IPCtlrDefaultInRange(
+        mDefaultShift, eIPCtlrCCShiftPan + 1, eIPCtlrCCShiftPan, "Unknown CC Shift Function Type"));
     WriteDefaultToFile(cFileLocations::IPControllerDefaultCCShiftFunctionFilePath(), mDefaultShift);
 }
 

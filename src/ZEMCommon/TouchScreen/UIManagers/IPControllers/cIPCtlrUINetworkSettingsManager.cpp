@@ -34,17 +34,12 @@ void IPControllerAppendLong(std::vector<UBYTE>& payload, ULONG value)
 }
 } // namespace
 
-cIPCtlrUINetworkSettingsManager::cIPCtlrUINetworkSettingsManager(const char* name, const std::string& holderPath)
+cIPCtlrSlotClient::cIPCtlrSlotClient(const char* name, const std::string& holderPath)
     : cServerClient(name, 0, holderPath)
 {
 }
 
-cIPCtlrUINetworkSettingsManager::~cIPCtlrUINetworkSettingsManager()
-{
-    Unregister();
-}
-
-void cIPCtlrUINetworkSettingsManager::SetSelectedDevice(eIPControllerManagerType type, UBYTE slot)
+void cIPCtlrSlotClient::SelectSlot(eIPControllerManagerType type, UBYTE slot, UWORD getMethod)
 {
     if (!IsServerFound())
     {
@@ -56,8 +51,43 @@ void cIPCtlrUINetworkSettingsManager::SetSelectedDevice(eIPControllerManagerType
         mType = type;
         mSlot = slot;
     }
-    SendToServer(IPControllerProtocol::M_GET_NETWORK_SETTINGS, {UBYTE(type), slot},
-                 "SetSelectedDevice before SeekObject Complete");
+    SendToServer(getMethod, {UBYTE(type), slot}, "SetSelectedDevice before SeekObject Complete");
+}
+
+std::vector<UBYTE> cIPCtlrSlotClient::SlotAddress() const
+{
+    QMutexLocker lock(&mMutex);
+    return {UBYTE(mType), mSlot};
+}
+
+bool cIPCtlrSlotClient::IsReply(cKVNetMessage& message, const char* failure)
+{
+    if (!IsServerFound())
+    {
+        cServerClient::EntrypointMessage(message);
+        return false;
+    }
+    if (message.mMethod != M_REPLY_OK)
+    {
+        KV_ERR("%s", failure);
+        return false;
+    }
+    return true;
+}
+
+cIPCtlrUINetworkSettingsManager::cIPCtlrUINetworkSettingsManager(const char* name, const std::string& holderPath)
+    : cIPCtlrSlotClient(name, holderPath)
+{
+}
+
+cIPCtlrUINetworkSettingsManager::~cIPCtlrUINetworkSettingsManager()
+{
+    Unregister();
+}
+
+void cIPCtlrUINetworkSettingsManager::SetSelectedDevice(eIPControllerManagerType type, UBYTE slot)
+{
+    SelectSlot(type, slot, IPControllerProtocol::M_GET_NETWORK_SETTINGS);
 }
 
 void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QString& ipAddress, const QString& subnetMask,
@@ -73,14 +103,14 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
                qPrintable(ipAddress), qPrintable(subnetMask), qPrintable(defaultGateway));
         return;
     }
-    std::vector<UBYTE> payload;
+    std::vector<UBYTE> payload = SlotAddress();
+    payload.push_back(UBYTE(dhcp ? 1 : 0));
     {
         QMutexLocker lock(&mMutex);
         mDHCP = dhcp;
         mIPAddress = address;
         mSubnetMask = mask;
         mDefaultGateway = gateway;
-        payload = {UBYTE(mType), mSlot, UBYTE(dhcp ? 1 : 0)};
     }
     IPControllerAppendLong(payload, address);
     IPControllerAppendLong(payload, mask);
@@ -91,16 +121,8 @@ void cIPCtlrUINetworkSettingsManager::SetNetworkSettings(bool dhcp, const QStrin
 
 void cIPCtlrUINetworkSettingsManager::EntrypointMessage(cKVNetMessage& message)
 {
-    if (!IsServerFound())
-    {
-        cServerClient::EntrypointMessage(message);
+    if (!IsReply(message, "StoreNetworkSettings Failure"))
         return;
-    }
-    if (message.mMethod != M_REPLY_OK)
-    {
-        KV_ERR("StoreNetworkSettings Failure");
-        return;
-    }
     cKVNetReader in(message);
     const bool dhcp = in.Byte() != 0;
     const ULONG address = in.Long();
@@ -144,7 +166,7 @@ ULONG cIPCtlrUINetworkSettingsManager::GetDefaultGateway() const
 }
 
 cIPCtlrUnitNameNetObject::cIPCtlrUnitNameNetObject(const char* name, const std::string& holderPath)
-    : cServerClient(name, 0, holderPath)
+    : cIPCtlrSlotClient(name, holderPath)
 {
 }
 
@@ -155,18 +177,7 @@ cIPCtlrUnitNameNetObject::~cIPCtlrUnitNameNetObject()
 
 void cIPCtlrUnitNameNetObject::SetSelectedDevice(eIPControllerManagerType type, UBYTE slot)
 {
-    if (!IsServerFound())
-    {
-        KV_ERR("SetSelectedDevice before SeekObject Complete");
-        return;
-    }
-    {
-        QMutexLocker lock(&mMutex);
-        mType = type;
-        mSlot = slot;
-    }
-    SendToServer(IPControllerProtocol::M_GET_UNIT_NAME, {UBYTE(type), slot},
-                 "SetSelectedDevice before SeekObject Complete");
+    SelectSlot(type, slot, IPControllerProtocol::M_GET_UNIT_NAME);
 }
 
 void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
@@ -177,11 +188,10 @@ void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
         return;
     }
     const QByteArray cut = name.toLocal8Bit().left(cNameLength);
-    std::vector<UBYTE> payload;
+    std::vector<UBYTE> payload = SlotAddress();
     {
         QMutexLocker lock(&mMutex);
         mUnitName = cut;
-        payload = {UBYTE(mType), mSlot};
     }
     payload.insert(payload.end(), cut.constData(), cut.constData() + cut.size());
     payload.push_back(0);
@@ -190,16 +200,8 @@ void cIPCtlrUnitNameNetObject::SetUnitName(const QString& name)
 
 void cIPCtlrUnitNameNetObject::EntrypointMessage(cKVNetMessage& message)
 {
-    if (!IsServerFound())
-    {
-        cServerClient::EntrypointMessage(message);
+    if (!IsReply(message, "StoreUnitName Failure"))
         return;
-    }
-    if (message.mMethod != M_REPLY_OK)
-    {
-        KV_ERR("StoreUnitName Failure");
-        return;
-    }
     cKVNetReader in(message);
     const char* text = in.String();
     if (!in.Complete("IP controller unit name"))

@@ -21,7 +21,35 @@
 #include <QObject>
 #include <QString>
 
-class cIPCtlrUINetworkSettingsManager : public QObject, public cServerClient
+#include <string>
+#include <vector>
+
+// The controller a page chose on one side's holder, which every request
+// addresses by model and slot.
+class cIPCtlrSlotClient : public cServerClient
+{
+public:
+    cIPCtlrSlotClient(const char* name, const std::string& holderPath);
+
+protected:
+    // Stores the choice and asks the holder for its values with getMethod;
+    // before the holder is found, only the trace.
+    void SelectSlot(eIPControllerManagerType type, UBYTE slot, UWORD getMethod);
+    // The model and slot bytes that begin every request.
+    std::vector<UBYTE> SlotAddress() const;
+    // True for a reply the object takes; before the find the message goes
+    // to the seek, and any other method after it is traced with failure.
+    bool IsReply(cKVNetMessage& message, const char* failure);
+
+    // Guards the choice and the values the derived class stores.
+    mutable QMutex mMutex;
+
+private:
+    eIPControllerManagerType mType = eIPControllerLumbra;
+    UBYTE mSlot = 0;
+};
+
+class cIPCtlrUINetworkSettingsManager : public QObject, public cIPCtlrSlotClient
 {
     Q_OBJECT
 public:
@@ -48,16 +76,13 @@ Q_SIGNALS:
     void UpdateNetworkSettings(bool DHCPEnabled, QString IPAddress, QString SubnetMask, QString DefaultGateway);
 
 private:
-    mutable QMutex mMutex;
-    eIPControllerManagerType mType = eIPControllerLumbra;
-    UBYTE mSlot = 0;
     bool mDHCP = false;
     ULONG mIPAddress = 0;
     ULONG mSubnetMask = 0;
     ULONG mDefaultGateway = 0;
 };
 
-class cIPCtlrUnitNameNetObject : public QObject, public cServerClient
+class cIPCtlrUnitNameNetObject : public QObject, public cIPCtlrSlotClient
 {
     Q_OBJECT
 public:
@@ -81,8 +106,5 @@ Q_SIGNALS:
     void UnitNameChanged(QString UnitName);
 
 private:
-    mutable QMutex mMutex;
-    eIPControllerManagerType mType = eIPControllerLumbra;
-    UBYTE mSlot = 0;
     QByteArray mUnitName;
 };
