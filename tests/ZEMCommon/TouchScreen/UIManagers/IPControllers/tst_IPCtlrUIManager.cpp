@@ -154,3 +154,47 @@ TEST_F(IPCtlrUIManagerTest, DefaultFunctionFilesAreMadeAndOutOfRangeValuesRewrit
     EXPECT_TRUE(trace.Contains("PAFLNumber 10 out of range"));
     EXPECT_EQ(mUI->GetPAFLNumber(), 0);
 }
+
+TEST_F(IPCtlrUIManagerTest, SettingsInAMessageLandByLayerAndIndex_AStripAssignedOnAFennixSetsItsKnobAndKeys)
+{
+    MakeUIManager();
+    Tick();
+    QSignalSpy switches(mUI.get(), &cIPCtlrUIManager::SwitchSettingChanged);
+    cKVNetMessage message;
+    cIPCtlrLayerSoftSetting(eSoftFunctionIPCtlrLayer, 4, eRGBLEDGreen).SetLengthAndPackMessage(message);
+    Post(mUI->GetHandle(), UWORD(4098 + 2 * 19 + 7), message.Data(), message.mLength);
+    Pump();
+    ASSERT_EQ(switches.count(), 1);
+    EXPECT_EQ(switches[0][0].value<UBYTE>(), 2);
+    EXPECT_EQ(switches[0][1].value<UWORD>(), 7);
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(2, 7), eSoftFunctionIPCtlrLayer);
+
+    mUI->SelectedSlotChanged(eIPControllerFennix, 0);
+    for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks; ++tick)
+        Tick();
+    ASSERT_EQ(mUI->GetCurrentType(), eIPControllerFennix);
+    QSignalSpy knobs(mUI.get(), &cIPCtlrUIManager::CCSettingChanged);
+    const sChannelStripKey channel(eChannelStripInput, 4);
+    const sChannelStripKey mix;
+    mUI->ChannelStripAssigned(1, 2, channel, mix);
+    Pump();
+    // The main knob only: a Fennix has no shift knobs.
+    ASSERT_EQ(knobs.count(), 1);
+    EXPECT_EQ(knobs[0][1].value<UWORD>(), 2);
+    std::unique_ptr<cIPCtlrContinuousControllerSetting> knob(mUI->GetSoftContinuousControllerSettingCopy(1, 2));
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->GetFunction(), cIPCtlrUIUtility::GetChannelLevelFunctionType(channel, mix));
+    EXPECT_EQ(knob->GetRangeMinimum(), 0x5800);
+    EXPECT_EQ(knob->GetRangeMaximum(), 0x8A00);
+    const std::unique_ptr<cSoftSetting> upper(
+        cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionMute, channel, mix, mUI->GetPAFLNumber()));
+    const std::unique_ptr<cSoftSetting> lower(
+        cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionPAFL, channel, mix, mUI->GetPAFLNumber()));
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(1, 2), upper->GetFunction());
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(1, 2 + 8), lower->GetFunction());
+    // The controller's manager holds the same.
+    const cIPCtlrLayerData* stored = Manager(eIPControllerFennix, 0).GetLayer(1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetContinuousControllerSetting(2)->GetFunction(), knob->GetFunction());
+    EXPECT_EQ(stored->GetSoftSwitchSetting(2 + 8)->GetFunction(), lower->GetFunction());
+}
