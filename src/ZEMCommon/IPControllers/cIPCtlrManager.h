@@ -10,6 +10,7 @@
 // controller once connected, and reports and restores the whole
 // configuration as a stored status.
 
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/IPControllers/iIPCtlrSoftKnobOwner.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
@@ -57,7 +58,7 @@ public:
     static constexpr UWORD cStartSentinel = 6030;
     static constexpr UWORD cEndSentinel = 38729;
     static constexpr int cNumberOfLayers = 6;
-    static constexpr int cNameLength = 16;
+    static constexpr int cNameLength = IPControllerProtocol::cUnitNameLength;
     static constexpr int cVersionLength = 12;
     static constexpr UBYTE cRetryTicks = 250;
     static constexpr UBYTE cDefaultBrightnessLevel = 2;
@@ -67,7 +68,7 @@ public:
     static constexpr int cFirmwareStallTicks = 500;
     // Firmware files above this size are not read.
     static constexpr qint64 cMaxFirmwareSize = 64 * 1024 * 1024;
-    static constexpr UWORD cNetworkSettingsLength = 13;
+    static constexpr UWORD cNetworkSettingsLength = IPControllerProtocol::cNetworkSettingsLength;
     static constexpr UBYTE cStatusVersion = 1;
     // Version, number of layers, default mix channel (2), brightness level (2).
     static constexpr UWORD cStatusHeaderLength = 6;

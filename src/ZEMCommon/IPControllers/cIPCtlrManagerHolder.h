@@ -7,6 +7,7 @@
 // slot i, 16 + i for Fennix slot i. Each side derives its holder from this
 // one and creates its own managers.
 
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 
@@ -18,19 +19,19 @@ struct sIPControllersSceneSafeRecallFilter;
 class cIPCtlrManagerHolderBase : public cNetObject
 {
 public:
-    static constexpr UWORD cNumberOfParameters = 32;
-    static constexpr UBYTE cManagersPerType = 16;
+    static constexpr UWORD cNumberOfParameters = IPControllerProtocol::cHolderParameters;
+    static constexpr UBYTE cManagersPerType = IPControllerProtocol::cSlotsPerModel;
 
     // Requests, each carrying the kind at byte 0 and the index at byte 1.
     enum eRequest : UWORD
     {
-        eSetTargetHostName = 256,
-        eGetTargetHostName = 257,
-        eSetNetworkSettings = 258,
-        eGetNetworkSettings = 259,
-        eSetUnitName = 260,
-        eGetUnitName = 261,
-        eResetManager = 262,
+        eSetTargetHostName = IPControllerProtocol::M_SET_TARGET_HOST_NAME,
+        eGetTargetHostName = IPControllerProtocol::M_GET_TARGET_HOST_NAME,
+        eSetNetworkSettings = IPControllerProtocol::M_SET_NETWORK_SETTINGS,
+        eGetNetworkSettings = IPControllerProtocol::M_GET_NETWORK_SETTINGS,
+        eSetUnitName = IPControllerProtocol::M_SET_UNIT_NAME,
+        eGetUnitName = IPControllerProtocol::M_GET_UNIT_NAME,
+        eResetManager = IPControllerProtocol::M_RESET_MANAGER,
     };
 
     explicit cIPCtlrManagerHolderBase(const char* name);

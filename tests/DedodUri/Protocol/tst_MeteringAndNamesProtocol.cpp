@@ -67,3 +67,53 @@ TEST(IPControllerProtocol, ManagerNames)
     EXPECT_STREQ(IPControllerProtocol::cLumbraManagerNamePattern, "DedodUri Lumbra Manager %02d");
     EXPECT_STREQ(IPControllerProtocol::cFennixManagerNamePattern, "DedodUri Fennix Manager %02d");
 }
+
+TEST(IPControllerProtocol, HolderSlotsAndRequests)
+{
+    namespace IPC = IPControllerProtocol;
+    EXPECT_STREQ(IPC::cHolderName, "DedodUri IP Ctlr Manager Holder");
+    EXPECT_EQ(IPC::cSlotsPerModel, 16);
+    EXPECT_EQ(IPC::cHolderParameters, 32);
+    EXPECT_EQ(IPC::P_LUMBRA_STATUS, 4096);
+    EXPECT_EQ(IPC::P_FENNIX_STATUS, 4112);
+    EXPECT_EQ(IPC::cStatusFixedLength, 2);
+    EXPECT_EQ(IPC::M_SET_TARGET_HOST_NAME, 256);
+    EXPECT_EQ(IPC::M_GET_TARGET_HOST_NAME, 257);
+    EXPECT_EQ(IPC::M_SET_NETWORK_SETTINGS, 258);
+    EXPECT_EQ(IPC::M_GET_NETWORK_SETTINGS, 259);
+    EXPECT_EQ(IPC::M_SET_UNIT_NAME, 260);
+    EXPECT_EQ(IPC::M_GET_UNIT_NAME, 261);
+    EXPECT_EQ(IPC::M_RESET_MANAGER, 262);
+    EXPECT_EQ(IPC::cSlotAddressLength, 2);
+    EXPECT_EQ(IPC::cNetworkSettingsLength, 13);
+    EXPECT_EQ(IPC::cUnitNameLength, 16);
+}
+
+TEST(IPControllerProtocol, ManagerLayoutsPerModel)
+{
+    namespace IPC = IPControllerProtocol;
+    EXPECT_EQ(IPC::cLayers, 6);
+    EXPECT_EQ(IPC::P_NUMBER_OF_LAYERS, 4104);
+    EXPECT_EQ(IPC::P_DEFAULT_MIX_CHANNEL, 4105);
+    struct sRow
+    {
+        const IPC::sModelLayout& mLayout;
+        int mSwitches, mKnobs, mStrips, mLowerKeys, mLayerKeys, mShift, mSwitchBase, mLEDBase, mKnobBase;
+    };
+    for (const sRow& row : {sRow{IPC::cLumbraLayout, 19, 12, 6, 6, 12, 1, 4145, 4259, 4403},
+                            sRow{IPC::cFennixLayout, 23, 8, 8, 8, 16, 0, 4153, 4291, 4445}})
+    {
+        EXPECT_EQ(row.mLayout.mSwitches, row.mSwitches);
+        EXPECT_EQ(row.mLayout.mLEDs, row.mSwitches);
+        EXPECT_EQ(row.mLayout.mKnobs, row.mKnobs);
+        EXPECT_EQ(row.mLayout.mStrips, row.mStrips);
+        EXPECT_EQ(row.mLayout.mLowerKeyOffset, row.mLowerKeys);
+        EXPECT_EQ(row.mLayout.mFirstLayerKey, row.mLayerKeys);
+        EXPECT_EQ(int(row.mLayout.mShiftKnobs), row.mShift);
+        EXPECT_EQ(row.mLayout.mSwitchSettings, row.mSwitchBase);
+        EXPECT_EQ(row.mLayout.mLEDSettings, row.mLEDBase);
+        EXPECT_EQ(row.mLayout.mKnobSettings, row.mKnobBase);
+        // The LED settings follow the six layers of switch settings.
+        EXPECT_EQ(row.mLayout.mLEDSettings, row.mLayout.mSwitchSettings + 6 * row.mSwitches);
+    }
+}

@@ -1,6 +1,7 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,25 @@ TEST(SurfaceObjectsProtocol, Names)
     EXPECT_STREQ(SurfaceMIDIProtocol::cStripNameColourManagerName, "MIDI Strip Name Colour Manager");
     EXPECT_STREQ(SurfaceIPControllerProtocol::cLumbraManagerNamePattern, "Surface Lumbra Manager %02d");
     EXPECT_STREQ(SurfaceIPControllerProtocol::cFennixManagerNamePattern, "Surface Fennix Manager %02d");
+    EXPECT_STREQ(SurfaceIPControllerProtocol::cHolderName, "Surface IP Ctlr Manager Holder");
+}
+
+TEST(UserFilesProtocol, QuickNamesAndCustomMeterLayouts)
+{
+    EXPECT_STREQ(QuickNameProtocol::cObjectName, "Quick Name Manager");
+    EXPECT_EQ(QuickNameProtocol::cNumberOfTypes, 1);
+    EXPECT_EQ(QuickNameProtocol::cNamesPerType, 15);
+    EXPECT_EQ(QuickNameProtocol::cNumberOfParameters, 15);
+    EXPECT_EQ(QuickNameProtocol::M_SET_QUICK_NAME, 256);
+    EXPECT_EQ(QuickNameProtocol::cInformedNameBytes, 8);
+    EXPECT_EQ(QuickNameProtocol::cInformedLength, 9);
+
+    EXPECT_STREQ(CustomMeteringProtocol::cObjectName, "Custom Metering Manager Name");
+    EXPECT_EQ(CustomMeteringProtocol::cLayouts, 4);
+    EXPECT_EQ(CustomMeteringProtocol::cNumberOfParameters, 4);
+    EXPECT_EQ(CustomMeteringProtocol::M_SET_LAYOUT, 256);
+    EXPECT_EQ(CustomMeteringProtocol::cMaxRows, 255);
+    EXPECT_EQ(CustomMeteringProtocol::cMaxKeysPerRow, 255);
 }
 
 TEST(SurfaceInputsProtocol, Names)

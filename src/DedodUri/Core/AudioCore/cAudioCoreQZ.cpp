@@ -16,6 +16,7 @@
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -51,7 +52,7 @@ constexpr const char* cAudioCoreTalkbackAttenuatorName = DigitalAttenuatorProtoc
 constexpr ULONG cAudioCoreTalkbackAttenuatorAddress = 2239;
 constexpr char cAudioCoreMeteringRepeaterName[] = "DedodUri Metering Repeater";
 constexpr UWORD cAudioCoreMeteringRepeaterParameters = 3523;
-constexpr char cAudioCoreIPControllerName[] = "DedodUri IP Ctlr Manager Holder";
+constexpr const char* cAudioCoreIPControllerName = IPControllerProtocol::cHolderName;
 constexpr const char* cAudioCoreFXReturnLeftFormat = EqualiserProtocol::cFXReturnPEQLeftNamePattern;
 constexpr const char* cAudioCoreFXReturnRightFormat = EqualiserProtocol::cFXReturnPEQRightNamePattern;
 constexpr const char* cAudioCoreFXReturnFrontEndFormat = EqualiserProtocol::cFXReturnPEQIntermediatePattern;

@@ -10,6 +10,7 @@
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "Surface/Core/Root/iSurfaceIPCtlrParts.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManagerHolder.h"
 
@@ -31,7 +32,7 @@ public:
 class cIPCtlrSurfaceManagerHolder : public cIPCtlrManagerHolderBase, public iSurfaceIPCtlrHolderPart
 {
 public:
-    static constexpr const char* cObjectName = "Surface IP Ctlr Manager Holder";
+    static constexpr const char* cObjectName = SurfaceIPControllerProtocol::cHolderName;
 
     cIPCtlrSurfaceManagerHolder(const char* name, cNonVolatileStorageManager& storage);
     ~cIPCtlrSurfaceManagerHolder() override;

@@ -197,7 +197,7 @@ public:
     }
     bool LoadQuickNamesFromShow(const QDir& folder) override
     {
-        cQuickNameManager* quickNames = Find<cQuickNameManager>("Quick Name Manager");
+        cQuickNameManager* quickNames = Find<cQuickNameManager>(cQuickNameManager::cObjectName);
         if (!quickNames)
             return false;
         quickNames->LoadFromShowFile(folder);

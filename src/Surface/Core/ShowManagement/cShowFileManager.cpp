@@ -4,6 +4,7 @@
 #include "Common/Archive/cArchiveManager.h"
 #include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -24,6 +25,7 @@
 #include "Surface/Core/ShowManagement/cSettingsArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cStatusArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/cUserFileArchiverRestorers.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -189,10 +191,10 @@ void cShowFileManager::CreateArchiverRestorers(iShowEngineConfiguration& engine,
         AddSection(new cProcessingOrderingArchiverRestorer(prefix));
         AddSection(new cMeteringRepeaterArchiverRestorer());
         AddSection(new cIPCtlrArchiverRestorer("Surface IP Controller Archiver Restorer",
-                                               "Surface IP Ctlr Manager Holder",
+                                               SurfaceIPControllerProtocol::cHolderName,
                                                cArchiverRestorerSeekObjectBase::eObjectPlace::eSurface, "Surface"));
         AddSection(new cIPCtlrArchiverRestorer("DedodUri IP Controller Archiver Restorer",
-                                               "DedodUri IP Ctlr Manager Holder",
+                                               IPControllerProtocol::cHolderName,
                                                cArchiverRestorerSeekObjectBase::eObjectPlace::eEngine, "Dedoduri"));
         AddSection(new cExternalScreenArchiverRestorer([&owners] { owners.ReloadExternalScreen(); }));
         AddSection(new cVirtualSoundCheckArchiverRestorer(prefix));

@@ -74,10 +74,7 @@ QString cCustomMeteringManager::GetFilePath(UBYTE index, const QString& folder)
 
 int cCustomMeteringManager::MessageLength(const tLayout& layout)
 {
-    int length = 1 + layout.size();
-    for (const tRow& row : layout)
-        length += 2 * row.size();
-    return length;
+    return CustomMeteringProtocol::LayoutLength(layout);
 }
 
 cCustomMeteringManager::tRow cCustomMeteringManager::ReadRowIn(const QString& line)
@@ -190,38 +187,15 @@ bool cCustomMeteringManager::AddCustomeMetersToMessage(cKVNetMessage& message, U
         return false;
     message.SetLength(UWORD(length));
     cKVNetWriter out(message);
-    out.Byte(UBYTE(layout.size()));
-    for (const tRow& row : layout)
-    {
-        out.Byte(UBYTE(row.size()));
-        for (const sChannelStripKey& key : row)
-        {
-            out.Byte(UBYTE(key.mType));
-            out.Byte(key.mNumber);
-        }
-    }
+    CustomMeteringProtocol::WriteLayout(out, layout);
     return true;
 }
 
 bool cCustomMeteringManager::GetCustomeMetersFromMessage(const cKVNetMessage& message, UBYTE index)
 {
     cKVNetReader in(message);
-    const int rows = in.Byte();
     tLayout layout;
-    for (int row = 0; !in.Failed() && row < rows; ++row)
-    {
-        const int keys = in.Byte();
-        if (!in.Require(2 * keys))
-            break;
-        tRow read;
-        for (int key = 0; key < keys; ++key)
-        {
-            const auto type = eChannelStripType(in.Byte());
-            read.append(sChannelStripKey(type, in.Byte()));
-        }
-        layout.append(read);
-    }
-    if (in.Failed() || in.Remaining() != 0)
+    if (!CustomMeteringProtocol::ReadLayout(in, layout))
     {
         KV_ERR("Custom meter layout %d: a message of %d bytes is not a whole layout - refused", int(index),
                int(message.mLength));

@@ -18,6 +18,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <QList>
@@ -31,14 +32,14 @@ class QTextStream;
 class cCustomMeteringManager : public cNetObject, public iSurfacePart
 {
 public:
-    static constexpr const char* cObjectName = "Custom Metering Manager Name";
-    static constexpr int cLayouts = 4;
-    static constexpr UWORD cNumberOfParameters = cLayouts;
+    static constexpr const char* cObjectName = CustomMeteringProtocol::cObjectName;
+    static constexpr int cLayouts = CustomMeteringProtocol::cLayouts;
+    static constexpr UWORD cNumberOfParameters = CustomMeteringProtocol::cNumberOfParameters;
     // 256 + i: set layout i and tell every subscriber, the sender included.
-    static constexpr UWORD cSetLayoutCommand = 256;
+    static constexpr UWORD cSetLayoutCommand = CustomMeteringProtocol::M_SET_LAYOUT;
     static constexpr int cFileVersion = 1;
-    static constexpr int cMaxRows = 255;
-    static constexpr int cMaxKeysPerRow = 255;
+    static constexpr int cMaxRows = CustomMeteringProtocol::cMaxRows;
+    static constexpr int cMaxKeysPerRow = CustomMeteringProtocol::cMaxKeysPerRow;
     // No sound layout file comes near this.
     static constexpr qint64 cMaxFileBytes = 4 * 1024 * 1024;
 

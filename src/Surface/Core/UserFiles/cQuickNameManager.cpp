@@ -57,7 +57,7 @@ bool ReadLines(QTextStream& stream, const QString& fileName, int& version, QStri
 } // namespace QuickNameFile
 
 cQuickNameManager::cQuickNameManager()
-    : cNetObject("Quick Name Manager", cNumberOfParameters, false, false)
+    : cNetObject(cObjectName, cNumberOfParameters, false, false)
 {
     const QString folder = cFileLocations::QuickNameDirectory();
     if (!QDir().mkpath(folder))

@@ -16,6 +16,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
 
 #include <QString>
 
@@ -24,23 +25,19 @@
 class QDir;
 class QFile;
 
-enum eQuickNameType : ULONG
-{
-    eChannelQuickName = 0,
-};
-
 class cQuickNameManager : public cNetObject, public iSurfacePart
 {
 public:
-    static constexpr int cNumberOfTypes = 1;
-    static constexpr int cNamesPerType = 15;
-    static constexpr UWORD cNumberOfParameters = cNumberOfTypes * cNamesPerType;
+    static constexpr const char* cObjectName = QuickNameProtocol::cObjectName;
+    static constexpr int cNumberOfTypes = QuickNameProtocol::cNumberOfTypes;
+    static constexpr int cNamesPerType = QuickNameProtocol::cNamesPerType;
+    static constexpr UWORD cNumberOfParameters = QuickNameProtocol::cNumberOfParameters;
     // Type byte, index byte, then the name's NUL-terminated text.
-    static constexpr UWORD cSetQuickNameCommand = 256;
+    static constexpr UWORD cSetQuickNameCommand = QuickNameProtocol::M_SET_QUICK_NAME;
     static constexpr int cFileVersion = 1;
     // What this object sends: the name's first 8 bytes and a NUL.
-    static constexpr int cInformedNameBytes = 8;
-    static constexpr UWORD cInformedLength = cInformedNameBytes + 1;
+    static constexpr int cInformedNameBytes = QuickNameProtocol::cInformedNameBytes;
+    static constexpr UWORD cInformedLength = QuickNameProtocol::cInformedLength;
     static constexpr int cMaxNameLength = 255;
 
     cQuickNameManager();

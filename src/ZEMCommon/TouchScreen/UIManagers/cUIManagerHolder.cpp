@@ -1,9 +1,15 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
+#include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "Surface/Protocol/SurfaceIPControllerProtocol.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -70,6 +76,12 @@ cUIManagerHolder::cUIManagerHolder()
 cUIManagerHolder::~cUIManagerHolder()
 {
     cSyscallPollLocker dispatch;
+    delete mCustomMeteringClient;
+    delete mQuickNameClient;
+    delete mIPCtlrSurfaceStatusManager;
+    delete mIPCtlrDedodUriStatusManager;
+    delete mIPCtlrDedodUriUIManager;
+    delete mIPCtlrSurfaceUIManager;
     delete mOptionCardManager;
     delete mShowManagerClient;
     delete mUserProfileManager;
@@ -149,11 +161,21 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     auto dispatch = std::make_unique<cSyscallPollLocker>();
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
+    mIPCtlrSurfaceUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, surfacePrefix);
+    mIPCtlrDedodUriUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, dedodUriPrefix);
+    mIPCtlrDedodUriStatusManager =
+        new cIPCtlrStatusManager(cIPCtlrStatusManager::cDedodUriObjectName,
+                                 UnitObjectName::Join(dedodUriPrefix, IPControllerProtocol::cHolderName));
+    mIPCtlrSurfaceStatusManager =
+        new cIPCtlrStatusManager(cIPCtlrStatusManager::cSurfaceObjectName,
+                                 UnitObjectName::Join(surfacePrefix, SurfaceIPControllerProtocol::cHolderName));
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
                                                       nullptr, dedodUri);
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
+    mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
+    mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
     // The channel model is built with the pump running: it takes the dispatch
     // lock only while it makes its switch drivers.
     dispatch.reset();

@@ -28,6 +28,10 @@ class cUIUserProfileManager;
 class cUINameColourManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
+class cIPCtlrStatusManager;
+class cIPCtlrUIManager;
+class cQuickNameManagerClient;
+class cCustomMeteringManagerClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -73,6 +77,12 @@ public:
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
+    cIPCtlrUIManager* GetIPCtlrDedodUriUIManager() const { return mIPCtlrDedodUriUIManager; }
+    cIPCtlrUIManager* GetIPCtlrSurfaceUIManager() const { return mIPCtlrSurfaceUIManager; }
+    cIPCtlrStatusManager* GetIPCtlrDedodUriStatusManager() const { return mIPCtlrDedodUriStatusManager; }
+    cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
+    cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
+    cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -85,6 +95,12 @@ private:
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;
+    cIPCtlrUIManager* mIPCtlrSurfaceUIManager = nullptr;
+    cIPCtlrUIManager* mIPCtlrDedodUriUIManager = nullptr;
+    cIPCtlrStatusManager* mIPCtlrDedodUriStatusManager = nullptr;
+    cIPCtlrStatusManager* mIPCtlrSurfaceStatusManager = nullptr;
+    cQuickNameManagerClient* mQuickNameClient = nullptr;
+    cCustomMeteringManagerClient* mCustomMeteringClient = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;

@@ -11,6 +11,7 @@
 #include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
 namespace RemoteSystemLinks
@@ -347,7 +348,8 @@ void cDateTimeManagerRemoteParameterLink::CreateStaticAssignments()
 void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()
 {
     if (HasSurface())
-        LinkRange("Custom Metering Manager Name", false, 0x1000, 0x1003);
+        LinkRange(CustomMeteringProtocol::cObjectName, false, PARAMETER_BASE,
+                  UWORD(PARAMETER_BASE + CustomMeteringProtocol::cNumberOfParameters - 1));
 }
 
 void cSouthConfigManagerRemoteParameterLink::CreateStaticAssignments()

@@ -27,12 +27,16 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
     }
     void TearDown() override
     {
         cUIManagerHolder::DeleteInstance();
         cRouterFixture::TearDown();
     }
+
+    // The IP-controller managers write their default-function files.
+    cTemporaryDataRoot mRoot;
 };
 } // namespace
 

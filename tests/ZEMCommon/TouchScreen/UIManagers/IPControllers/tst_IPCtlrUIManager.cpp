@@ -1,0 +1,200 @@
+#include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/IPControllers/cIPCtlrLayerData.h"
+#include "ZEMCommon/SoftSettings/cGlobalSoftSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cEngineIPHolderFixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace
+{
+class IPCtlrUIManagerTest : public cEngineIPHolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mRoot.IsValid());
+        cEngineIPHolderFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        mUI.reset();
+        cEngineIPHolderFixture::TearDown();
+    }
+    void MakeUIManager()
+    {
+        mUI = std::make_unique<cIPCtlrUIManager>(cIPCtlrUIManager::cDedodUriObjectName, true);
+        Pump();
+    }
+    static QString ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("<none>");
+    }
+    static void WriteFile(const QString& path, const char* text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    cTemporaryDataRoot mRoot;
+    std::unique_ptr<cIPCtlrUIManager> mUI;
+};
+} // namespace
+
+TEST_F(IPCtlrUIManagerTest, TheFirstIdleTickLinksLumbraSlot1_ANewSelectionWaitsTenIdleTicks)
+{
+    MakeUIManager();
+    QSignalSpy unit(mUI.get(), &cIPCtlrUIManager::SelectedUnitChanged);
+    QSignalSpy layer(mUI.get(), &cIPCtlrUIManager::UILayerChanged);
+    QSignalSpy switches(mUI.get(), &cIPCtlrUIManager::SwitchSettingChanged);
+    EXPECT_EQ(mUI->GetSoftSwitchSettingCopy(0, 0), nullptr);
+    Tick();
+    ASSERT_EQ(unit.count(), 1);
+    EXPECT_EQ(layer.count(), 1);
+    EXPECT_TRUE(mUI->IsLinked());
+    EXPECT_EQ(mUI->GetNumberOfSoftSwitches(), 19);
+    // The manager of Lumbra slot 1 sent every switch setting of its six layers.
+    EXPECT_EQ(switches.count(), 6 * 19);
+    EXPECT_EQ(mUI->GetNumberOfLayers(), Manager(eIPControllerLumbra, 0).GetNumberOfLayers());
+
+    mUI->SelectedSlotChanged(eIPControllerFennix, 4);
+    Tick();
+    EXPECT_FALSE(mUI->IsLinked());
+    for (int idle = 1; idle < cIPCtlrUIManager::cRebuildTicks; ++idle)
+        Tick();
+    EXPECT_EQ(unit.count(), 1);
+    switches.clear();
+    Tick();
+    ASSERT_EQ(unit.count(), 2);
+    EXPECT_TRUE(mUI->IsLinked());
+    EXPECT_EQ(mUI->GetCurrentType(), eIPControllerFennix);
+    EXPECT_EQ(mUI->GetNumberOfSoftSwitches(), 23);
+    EXPECT_EQ(mUI->GetNumberOfContinuousControllers(), 8);
+    // From "DedodUri Fennix Manager 05".
+    EXPECT_EQ(switches.count(), 6 * 23);
+}
+
+TEST_F(IPCtlrUIManagerTest, EditsReachTheControllersManager_LayerKeysFollowTheNumberOfLayers)
+{
+    MakeUIManager();
+    Tick();
+    QSignalSpy switches(mUI.get(), &cIPCtlrUIManager::SwitchSettingChanged);
+    std::unique_ptr<cSoftSetting> same(mUI->GetSoftSwitchSettingCopy(2, 7));
+    ASSERT_NE(same, nullptr);
+    mUI->SetSoftSwitchSetting(2, 7, same.get());
+    EXPECT_EQ(switches.count(), 1);
+
+    mUI->SetNumberOfLayers(3);
+    Pump();
+    EXPECT_EQ(Manager(eIPControllerLumbra, 0).GetNumberOfLayers(), 3);
+    for (UBYTE layer = 0; layer < 3; ++layer)
+        for (UBYTE target = 0; target < 3; ++target)
+        {
+            EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(layer, UWORD(12 + target)), eSoftFunctionIPCtlrLayer);
+            const cIPCtlrLayerData* stored = Manager(eIPControllerLumbra, 0).GetLayer(layer);
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(stored->GetSoftSwitchSetting(UWORD(12 + target))->GetFunction(), eSoftFunctionIPCtlrLayer);
+        }
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(3, 12), eSoftFunctionUnused);
+    mUI->SetNumberOfLayers(1);
+    Pump();
+    for (UBYTE layer = 0; layer < 3; ++layer)
+        EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(layer, 13), eSoftFunctionUnused);
+
+    // A layer above 5 and a number of layers above 6 are refused.
+    cTraceCapture trace;
+    const cUnusedSoftSetting unused(eRGBLEDOff);
+    mUI->SetSoftSwitchSetting(6, 0, &unused);
+    mUI->ChannelStripsSwapped(6, 0, 1);
+    mUI->SetNumberOfLayers(7);
+    EXPECT_TRUE(trace.Contains("LayerIndex 6 out of range"));
+    EXPECT_TRUE(trace.Contains("Number of layers 7 above 6 - refused"));
+    EXPECT_EQ(mUI->GetNumberOfLayers(), 1);
+    const UBYTE tooMany = 9;
+    Post(mUI->GetHandle(), cIPCtlrUIManager::P_NUMBER_OF_LAYERS, &tooMany, 1);
+    Pump();
+    EXPECT_EQ(mUI->GetNumberOfLayers(), 1);
+}
+
+TEST_F(IPCtlrUIManagerTest, DefaultFunctionFilesAreMadeAndOutOfRangeValuesRewritten)
+{
+    const QString upper = cFileLocations::IPControllerDedodUriUpperKeyFunctionFilePath();
+    const QString lower = cFileLocations::IPControllerDedodUriLowerKeyFunctionFilePath();
+    const QString shift = cFileLocations::IPControllerDefaultCCShiftFunctionFilePath();
+    MakeUIManager();
+    EXPECT_EQ(ReadFile(upper), QStringLiteral("2"));
+    EXPECT_EQ(ReadFile(lower), QStringLiteral("5"));
+    EXPECT_EQ(ReadFile(shift), QStringLiteral("1"));
+    mUI.reset();
+
+    cTraceCapture trace;
+    WriteFile(upper, "31");
+    WriteFile(lower, "-1");
+    WriteFile(shift, "0");
+    MakeUIManager();
+    EXPECT_EQ(mUI->GetDefaultUpperSoftKeyFunction(), eSoftFunctionMute);
+    EXPECT_EQ(mUI->GetDefaultLowerSoftKeyFunction(), eSoftFunctionPAFL);
+    EXPECT_EQ(mUI->GetDefaultCCShiftFunction(), eIPCtlrCCShiftUnused);
+    EXPECT_EQ(ReadFile(upper), QStringLiteral("2"));
+    EXPECT_EQ(ReadFile(lower), QStringLiteral("5"));
+    EXPECT_EQ(trace.CountPrinted("Unknown Soft Function Type"), 2);
+
+    mUI->SetDefaultUpperSoftKeyFunction(eSoftFunctionSel, true);
+    EXPECT_EQ(ReadFile(upper), QStringLiteral("3"));
+    mUI->SetPAFLNumber(10);
+    EXPECT_TRUE(trace.Contains("PAFLNumber 10 out of range"));
+    EXPECT_EQ(mUI->GetPAFLNumber(), 0);
+}
+
+TEST_F(IPCtlrUIManagerTest, SettingsInAMessageLandByLayerAndIndex_AStripAssignedOnAFennixSetsItsKnobAndKeys)
+{
+    MakeUIManager();
+    Tick();
+    QSignalSpy switches(mUI.get(), &cIPCtlrUIManager::SwitchSettingChanged);
+    cKVNetMessage message;
+    cIPCtlrLayerSoftSetting(eSoftFunctionIPCtlrLayer, 4, eRGBLEDGreen).SetLengthAndPackMessage(message);
+    Post(mUI->GetHandle(), UWORD(4098 + 2 * 19 + 7), message.Data(), message.mLength);
+    Pump();
+    ASSERT_EQ(switches.count(), 1);
+    EXPECT_EQ(switches[0][0].value<UBYTE>(), 2);
+    EXPECT_EQ(switches[0][1].value<UWORD>(), 7);
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(2, 7), eSoftFunctionIPCtlrLayer);
+
+    mUI->SelectedSlotChanged(eIPControllerFennix, 0);
+    for (int tick = 0; tick <= cIPCtlrUIManager::cRebuildTicks; ++tick)
+        Tick();
+    ASSERT_EQ(mUI->GetCurrentType(), eIPControllerFennix);
+    QSignalSpy knobs(mUI.get(), &cIPCtlrUIManager::CCSettingChanged);
+    const sChannelStripKey channel(eChannelStripInput, 4);
+    const sChannelStripKey mix;
+    mUI->ChannelStripAssigned(1, 2, channel, mix);
+    Pump();
+    // The main knob only: a Fennix has no shift knobs.
+    ASSERT_EQ(knobs.count(), 1);
+    EXPECT_EQ(knobs[0][1].value<UWORD>(), 2);
+    std::unique_ptr<cIPCtlrContinuousControllerSetting> knob(mUI->GetSoftContinuousControllerSettingCopy(1, 2));
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->GetFunction(), cIPCtlrUIUtility::GetChannelLevelFunctionType(channel, mix));
+    EXPECT_EQ(knob->GetRangeMinimum(), 0x5800);
+    EXPECT_EQ(knob->GetRangeMaximum(), 0x8A00);
+    const std::unique_ptr<cSoftSetting> upper(
+        cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionMute, channel, mix, mUI->GetPAFLNumber()));
+    const std::unique_ptr<cSoftSetting> lower(
+        cIPCtlrUIUtility::CreateSoftSetting(eSoftFunctionPAFL, channel, mix, mUI->GetPAFLNumber()));
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(1, 2), upper->GetFunction());
+    EXPECT_EQ(mUI->GetSoftSwitchSettingFunction(1, 2 + 8), lower->GetFunction());
+    // The controller's manager holds the same.
+    const cIPCtlrLayerData* stored = Manager(eIPControllerFennix, 0).GetLayer(1);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetContinuousControllerSetting(2)->GetFunction(), knob->GetFunction());
+    EXPECT_EQ(stored->GetSoftSwitchSetting(2 + 8)->GetFunction(), lower->GetFunction());
+}
