@@ -87,8 +87,6 @@ bool IsInsertSend(eAudioSourceType type)
 }
 } // namespace SocketDetail
 
-using namespace SocketDetail;
-
 // ---------------------------------------------------------------------------
 // Construction
 
@@ -156,13 +154,13 @@ void cSocket::Construct(eSocketType socketType)
 
 void cSocket::CreateDescriptions()
 {
-    const sLocationTexts& texts = TextsOf(mLocation);
-    QString direction = mIsInput ? Translated(QT_TRANSLATE_NOOP("cSocket", "Input"))
-                                 : Translated(QT_TRANSLATE_NOOP("cSocket", "Output"));
+    const SocketDetail::sLocationTexts& texts = SocketDetail::TextsOf(mLocation);
+    QString direction = mIsInput ? SocketDetail::Translated(QT_TRANSLATE_NOOP("cSocket", "Input"))
+                                 : SocketDetail::Translated(QT_TRANSLATE_NOOP("cSocket", "Output"));
     if (mLocation == LOC_SURFACE_USB)
-        direction = mIsInput ? Translated(QT_TRANSLATE_NOOP("cSocket", "Play"))
-                             : Translated(QT_TRANSLATE_NOOP("cSocket", "Rec"));
-    const QString description = Translated(texts.mDescription);
+        direction = mIsInput ? SocketDetail::Translated(QT_TRANSLATE_NOOP("cSocket", "Play"))
+                             : SocketDetail::Translated(QT_TRANSLATE_NOOP("cSocket", "Rec"));
+    const QString description = SocketDetail::Translated(texts.mDescription);
     mLocationDescription = description.contains(QLatin1String("%1")) ? description.arg(direction) : description;
     mName = QStringLiteral("%1 %2").arg(mLocationDescription).arg(mSocketIndex + 1);
 }
@@ -195,7 +193,7 @@ bool cSocket::IsIOPortSocket() const
 bool cSocket::InPreampRange() const
 {
     return (mLocation == LOC_TARVEX_LOCAL && mPointNumber < AnalogueInputProtocol::cNumberOfLocalInputs) ||
-           (mLocation == LOC_SURFACE_LOCAL && mPointNumber < cSurfaceAnalogueSockets) || IsDravexSocket();
+           (mLocation == LOC_SURFACE_LOCAL && mPointNumber < SocketDetail::cSurfaceAnalogueSockets) || IsDravexSocket();
 }
 
 bool cSocket::CouldHavePreamp() const
@@ -272,7 +270,7 @@ void cSocket::CreateDigitalInputName()
     {
     case LOC_SURFACE_LOCAL:
         mDigitalInputName = UnitObjectName::Make(prefix, SurfaceOutputsProtocol::cDigitalInputNamePattern,
-                                                 (mSocketIndex - cSurfaceAnalogueSockets) / 2 + 1);
+                                                 (mSocketIndex - SocketDetail::cSurfaceAnalogueSockets) / 2 + 1);
         break;
     case LOC_SURFACE_DRAVEX:
         mDigitalInputName =
@@ -795,13 +793,13 @@ cChannel* cSocket::GetChannel() const
         cAudioReceivePoint* point = GetReceivePoint();
         cAudioSendPoint* source = point ? point->GetSendPoint() : nullptr;
         if (!source || source->GetParentType() != AUDIO_POINT_PARENT_CHANNEL ||
-            IsInsertSend(source->GetSource().mSourceType))
+            SocketDetail::IsInsertSend(source->GetSource().mSourceType))
             return nullptr;
         return channels->ChannelOf(source->GetParent());
     }
     const QList<cAudioReceivePoint*> fed = FedPoints();
     if (fed.isEmpty() || fed.first()->GetParentType() != AUDIO_POINT_PARENT_CHANNEL ||
-        IsInsertReturn(fed.first()->GetTarget().mTargetType))
+        SocketDetail::IsInsertReturn(fed.first()->GetTarget().mTargetType))
         return nullptr;
     return channels->ChannelOf(fed.first()->GetParent());
 }
@@ -930,8 +928,8 @@ QList<sASRPMTask> cSocket::CreateSetInputTargetTask(cAudioReceivePoint* target)
     // inputs and insert returns stay; the rest go.
     QList<sASRPMTask> tasks;
     for (cAudioReceivePoint* point : FedPoints())
-        if (point != InvalidTarget() && !IsOutputOrFXInput(point->GetTarget().mTargetType) &&
-            !IsInsertReturn(point->GetTarget().mTargetType))
+        if (point != InvalidTarget() && !SocketDetail::IsOutputOrFXInput(point->GetTarget().mTargetType) &&
+            !SocketDetail::IsInsertReturn(point->GetTarget().mTargetType))
             tasks.append({sASRPMTask::TASK_UNASSIGN_RECEIVE_POINT, point, nullptr});
     return tasks;
 }
@@ -949,19 +947,19 @@ UWORD cSocket::GetSceneSafeParam()
     switch (mLocation)
     {
     case LOC_SURFACE_LOCAL:
-        if (mPointNumber < cSurfaceAnalogueSockets)
-            return UWORD(cSurfaceLocalSafes + mPointNumber);
+        if (mPointNumber < SocketDetail::cSurfaceAnalogueSockets)
+            return UWORD(SocketDetail::cSurfaceLocalSafes + mPointNumber);
         break;
     case LOC_SURFACE_DRAVEX:
-        return UWORD(cSurfaceDravexSafes + mSocketIndex);
+        return UWORD(SocketDetail::cSurfaceDravexSafes + mSocketIndex);
     case LOC_TARVEX_LOCAL:
         if (mPointNumber < AnalogueInputProtocol::cNumberOfLocalInputs)
-            return UWORD(cTarvexLocalSafes + mPointNumber);
+            return UWORD(SocketDetail::cTarvexLocalSafes + mPointNumber);
         break;
     case LOC_TARVEX_DRAVEX_12:
-        return UWORD(cTarvexDravex12Safes + mPointNumber);
+        return UWORD(SocketDetail::cTarvexDravex12Safes + mPointNumber);
     case LOC_TARVEX_DRAVEX_34:
-        return UWORD(cTarvexDravex34Safes + mPointNumber);
+        return UWORD(SocketDetail::cTarvexDravex34Safes + mPointNumber);
     default:
         break;
     }
@@ -974,17 +972,17 @@ UWORD cSocket::GetSceneSafeParam()
 
 QString cSocket::GetLocationName(eSocketLocation location)
 {
-    return Translated(TextsOf(location).mName);
+    return SocketDetail::Translated(SocketDetail::TextsOf(location).mName);
 }
 
 QString cSocket::GetShortLocationName(eSocketLocation location)
 {
-    return Translated(TextsOf(location).mShortName);
+    return SocketDetail::Translated(SocketDetail::TextsOf(location).mShortName);
 }
 
 int cSocket::LocationToIOPort(eSocketLocation location)
 {
-    return TextsOf(location).mIOPort;
+    return SocketDetail::TextsOf(location).mIOPort;
 }
 
 cSocket::eSocketLocation cSocket::IOPortToLocation(int port)

@@ -338,3 +338,69 @@ TEST_F(Sockets, TheVirtualSoundCheckWantsAPairedSocket)
     EXPECT_FALSE(input->virtualInputActive());
     EXPECT_EQ(input->VirtualAssignmentDescription(), QString());
 }
+
+namespace
+{
+// A stereo input channel as the sockets see it through their seam: it owns
+// its source, its two virtual sources and its insert return, and stands for
+// itself as the channel.
+class cStandInChannel : public cAudioReceivePointParent, public iSocketChannels
+{
+public:
+    explicit cStandInChannel(cAudioSendReceivePointManager* points)
+        : cAudioReceivePointParent(AUDIO_POINT_PARENT_CHANNEL)
+    {
+        ClaimChildTarget(eAudioTargetInputChannelSource, 2, points, false);
+        ClaimChildTarget(eAudioTargetInputVirtualSource, 2, points, false);
+        ClaimChildTarget(eAudioTargetInputVirtualSource, 3, points, false);
+        ClaimChildTarget(eAudioTargetInputInsertReturnA, 2, points, false);
+    }
+    void ReceivePointUpdated() override {}
+
+    cChannel* Token() const { return reinterpret_cast<cChannel*>(const_cast<cStandInChannel*>(this)); }
+    cChannel* ChannelOf(cAudioReceivePointParent* owner) const override { return owner == this ? Token() : nullptr; }
+    cChannel* ChannelOf(cAudioSendPointParent*) const override { return nullptr; }
+    cFXUnit* FXUnitOf(cAudioReceivePointParent*) const override { return nullptr; }
+    cFXUnit* FXUnitOf(cAudioSendPointParent*) const override { return nullptr; }
+    cAudioSendPoint* InputSourceOf(cChannel* channel) const override
+    {
+        return channel == Token() ? GetReceivePoints().first()->GetSendPoint() : nullptr;
+    }
+    bool IsStereo(cChannel*) const override { return true; }
+    QString ChannelTypeName(cChannel*) const override { return QStringLiteral("Input"); }
+    QString ChannelNumberString(cChannel*) const override { return QStringLiteral("3"); }
+};
+} // namespace
+
+TEST_F(Sockets, TheChannelBehindASocketComesThroughTheSeam)
+{
+    cStandInChannel channel(mPoints.get());
+    mServices.mChannels = &channel;
+    Build();
+    cSocket* source = Input(S::LOC_TARVEX_LOCAL, 7);
+    cSocket* insert = Input(S::LOC_TARVEX_LOCAL, 8);
+    cSocket* left = Input(S::LOC_VIRTUAL_SOUND_CHECK, 4);
+    cSocket* right = Input(S::LOC_VIRTUAL_SOUND_CHECK, 5);
+    cSocket* output = Output(S::LOC_TARVEX_IO_PORT_A, 0);
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 2, eAudioSourceDedodUriInput, 7);
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetInputInsertReturnA, 2, eAudioSourceDedodUriInput, 8);
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetInputVirtualSource, 2, eAudioSourceVirtualSoundCheck, 4);
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetInputVirtualSource, 3, eAudioSourceVirtualSoundCheck, 5);
+
+    EXPECT_EQ(source->GetChannel(), channel.Token());
+    EXPECT_EQ(insert->GetChannel(), nullptr); // an insert return is not the channel's input
+    EXPECT_EQ(insert->GetAudioPointParentType(), AUDIO_POINT_PARENT_CHANNEL);
+    EXPECT_EQ(left->VirtualAssignmentDescription(), "Input 3 L");
+    EXPECT_EQ(right->VirtualAssignmentDescription(), "Input 3 R");
+    EXPECT_EQ(left->VirtualOutputSource(), "source 0.7");
+    // A virtual source is no assignment text.
+    EXPECT_TRUE(IsAssignmentText(left, ""));
+
+    // The paired output carries what the channel really hears.
+    left->SetPairedSocket(output);
+    const QList<sASRPMTask> tasks = left->VirtualSoundCheckValidation();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks[0].mReceivePoint, output->GetReceivePoint());
+    EXPECT_EQ(tasks[0].mSendPoint, source->GetSendPoint());
+    mSockets.reset();
+}
