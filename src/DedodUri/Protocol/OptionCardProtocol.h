@@ -130,6 +130,13 @@ constexpr int cCardStatusLength = 15;
 constexpr int cMACLength = 6;
 } // namespace VOQStatus
 
+// The AES XLR card's settings object, one per port (port number plus one):
+// parameter 0x1000 the output sample rate, 0x1001 + k the sample-rate
+// converter bypass of input pair k.
+constexpr char cAESXLRNameFormat[] = "Port B Plus AES Option Card, %02d";
+constexpr UWORD P_AES_XLR_OUTPUT_SAMPLE_RATE = PARAMETER_BASE;
+constexpr UWORD P_AES_XLR_FIRST_SRC_BYPASS = PARAMETER_BASE + 1;
+
 // eVoqInputRoutingMode.
 enum eVoqInputRoutingMode : UBYTE
 {

@@ -68,6 +68,15 @@ constexpr sKind cKinds[] = {
     Kind<FXUnitProtocol::eFamily>("FXUnit", FXUnitFamilies::staticMetaObject, FXUnitProtocol::cManagerNamePattern),
     Kind<FXGlobalTapTempoProtocol::eFamily>("FXGlobalTapTempo", FXGlobalTapTempoFamilies::staticMetaObject, FXGlobalTapTempoProtocol::cName),
     Kind<DynamicsUnitProtocol::eFamily>("DynamicsUnit", DynamicsUnitFamilies::staticMetaObject, DynamicsUnitProtocol::cUnitNamePattern),
+    Kind<AnalogueInputProtocol::eFamily>("AnalogueInput", AnalogueInputFamilies::staticMetaObject,
+        AnalogueInputProtocol::cLocalNamePattern, AnalogueInputProtocol::cDravexNamePattern,
+        SurfaceInputsProtocol::cAnalogueInputNamePattern, SurfaceInputsProtocol::cDravexAnalogueInputNamePattern),
+    Kind<OutputPolarityProtocol::eFamily>("OutputSocketPolarity", OutputSocketPolarityFamilies::staticMetaObject, OutputPolarityProtocol::cName),
+    Kind<SurfaceOutputsProtocol::eFamily>("SurfaceOutputSocketPolarity", SurfaceOutputSocketPolarityFamilies::staticMetaObject, SurfaceOutputsProtocol::cPolarityName),
+    Kind<DravexStatusProtocol::eFamily>("DravexStatus", DravexStatusFamilies::staticMetaObject,
+        DravexStatusProtocol::cTarvexName, DravexStatusProtocol::cSurfaceName),
+    Kind<DravexNetObjectProtocol::eFamily>("DravexNetObject", DravexNetObjectFamilies::staticMetaObject,
+        DravexNetObjectProtocol::cTarvexName, DravexNetObjectProtocol::cSurfaceName),
 };
 // clang-format on
 

@@ -8,11 +8,13 @@
 // QML enumeration, declared here. An object of many instances ("Gate, Input
 // Channel 03") is known by its header's name patterns.
 
+#include "DedodUri/Protocol/AnalogueInputProtocol.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/DelayProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
+#include "DedodUri/Protocol/DravexProtocol.h"
 #include "DedodUri/Protocol/DynamicsUnitProtocol.h"
 #include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/FXSendMixerProtocol.h"
@@ -24,8 +26,11 @@
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "DedodUri/Protocol/MonitorManagerProtocol.h"
 #include "DedodUri/Protocol/MonitorMixerProtocol.h"
+#include "DedodUri/Protocol/OutputPolarityProtocol.h"
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/KVTypes.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
+#include "Surface/Protocol/SurfaceOutputsProtocol.h"
 
 #include <QObject>
 
@@ -432,3 +437,62 @@ enum Family
 Q_ENUM_NS(Family)
 static_assert(SideChainBandSet + 1 == CompressorProtocol::cNumberOfFamilies, "every family has its QML name");
 } // namespace CompressorFamilies
+
+namespace AnalogueInputFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Gain = AnalogueInputProtocol::eGain,
+    Phantom = AnalogueInputProtocol::ePhantom,
+    Pad = AnalogueInputProtocol::ePad,
+};
+Q_ENUM_NS(Family)
+static_assert(Pad + 1 == AnalogueInputProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace AnalogueInputFamilies
+
+namespace OutputSocketPolarityFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Inverted = OutputPolarityProtocol::eInverted,
+};
+Q_ENUM_NS(Family)
+static_assert(Inverted + 1 == OutputPolarityProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace OutputSocketPolarityFamilies
+
+namespace SurfaceOutputSocketPolarityFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    OutputInverted = SurfaceOutputsProtocol::eOutputInverted,
+    DravexInverted = SurfaceOutputsProtocol::eDravexInverted,
+};
+Q_ENUM_NS(Family)
+static_assert(DravexInverted + 1 == SurfaceOutputsProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace SurfaceOutputSocketPolarityFamilies
+
+namespace DravexStatusFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    Present = DravexStatusProtocol::ePresent,
+    Card = DravexStatusProtocol::eCard,
+};
+Q_ENUM_NS(Family)
+static_assert(Card + 1 == DravexStatusProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DravexStatusFamilies
+
+namespace DravexNetObjectFamilies
+{
+Q_NAMESPACE
+enum Family
+{
+    StereoLink = DravexNetObjectProtocol::eStereoLink,
+};
+Q_ENUM_NS(Family)
+static_assert(StereoLink + 1 == DravexNetObjectProtocol::cNumberOfFamilies, "every family has its QML name");
+} // namespace DravexNetObjectFamilies

@@ -1,0 +1,43 @@
+#pragma once
+
+// The surface's own sockets as others address them: the polarity of its 14
+// output sockets and of the 32 outputs of its expander link ("Surface Output
+// Socket Polarity"), the sample rate of its AES outputs ("Surface AES Sample
+// Rate") and its AES input pairs' objects.
+
+#include "KVNet/Protocol/ParameterFamily.h"
+
+namespace SurfaceOutputsProtocol
+{
+constexpr char cPolarityName[] = "Surface Output Socket Polarity";
+constexpr char cAESSampleRateName[] = "Surface AES Sample Rate";
+// Input pair n (1 on) of the surface's own AES inputs.
+constexpr char cDigitalInputNamePattern[] = "Surface Digital Input, Number %02d";
+
+constexpr int cNumberOfOutputs = 14;
+constexpr int cNumberOfDravexOutputs = 32;
+
+enum eFamily : int
+{
+    eOutputInverted, // bool; bus: output socket
+    eDravexInverted, // bool; bus: expander output
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+using ParameterFamily::cBus;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eOutputInverted, 0x1000, cNumberOfOutputs,       1, cBus},
+    {eDravexInverted, 0x100E, cNumberOfDravexOutputs, 1, cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+}
