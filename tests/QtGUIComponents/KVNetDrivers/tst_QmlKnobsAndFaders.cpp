@@ -170,6 +170,46 @@ TEST_F(QmlKnobs, AFaderFollowsTheVerticalDragOverItsTravel)
     EXPECT_TRUE(glow->isVisible());
 }
 
+TEST_F(QmlKnobs, AFaderDragWithControlMovesAnEighth_KeptWithinItsTravel)
+{
+    // Both faders 200 high with a 40-unit knob: 160 of travel.
+    const QByteArray faders[] = {
+        "Fader { width: 40; height: 200 }",
+        "FactoryFaderMeter { width: 50; height: 200 }",
+    };
+    struct sCase
+    {
+        double mFrom;
+        QPointF mBy;
+        Qt::KeyboardModifiers mModifiers;
+        double mExpected;
+    };
+    const sCase cases[] = {
+        {0.5, {0, -16}, Qt::NoModifier, 0.6},         {0.5, {0, -16}, Qt::ControlModifier, 0.5125},
+        {0.5, {0, 16}, Qt::ControlModifier, 0.4875},  {0.5, {30, -16}, Qt::ControlModifier, 0.5125}, // sideways ignored
+        {0.5, {0, -160}, Qt::ControlModifier, 0.625}, // the whole travel moves an eighth
+        {0.95, {0, -160}, Qt::ControlModifier, 1.0},  // kept within the travel
+        {0.05, {0, 160}, Qt::ControlModifier, 0.0},   {0.5, {0, 400}, Qt::NoModifier, 0.0},
+    };
+    Show(QSize(50, 200));
+    for (const QByteArray& control : faders)
+    {
+        QQuickItem* fader = Make(control);
+        ASSERT_TRUE(fader) << control.constData();
+        fader->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
+        ASSERT_TRUE(Ready(fader)) << control.constData();
+        for (const sCase& c : cases)
+        {
+            mBackend->SetValue(c.mFrom);
+            Drag(QPointF(20, 100), QPointF(20, 100) + c.mBy, c.mModifiers);
+            EXPECT_NEAR(mBackend->Value(), c.mExpected, 1e-3)
+                << control.constData() << " from " << c.mFrom << " by " << c.mBy.y() << " control "
+                << (c.mModifiers == Qt::ControlModifier);
+        }
+        mItems.clear();
+    }
+}
+
 TEST_F(QmlKnobs, APanTurnsAlongItsArcAndLightsItsRimWhileAttached)
 {
     QQuickItem* pan = Make("Pan { width: 60; height: 30; tftConnectable: true; enableMouseControl: true }");
