@@ -3,7 +3,7 @@
 // when FactoryButton emits clicked() (taps, short and long holds, slides
 // off, taken touches, refused permission, the widened touch area).
 
-#include "ControlsTestSupport.h"
+#include "QmlControlsHarness.h"
 
 #include <QJSValue>
 

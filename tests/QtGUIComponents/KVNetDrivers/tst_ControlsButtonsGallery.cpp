@@ -4,7 +4,7 @@
 // together), probed where the pictures have colours of their own, and kept
 // in the gallery folder for people to look at.
 
-#include "ControlsTestSupport.h"
+#include "QmlControlsHarness.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // outside the list, no driver, refused permission, the popup going with its
 // selector, an answer given once) and the two tab bars.
 
-#include "ControlsTestSupport.h"
+#include "QmlControlsHarness.h"
 
 #include <QByteArray>
 

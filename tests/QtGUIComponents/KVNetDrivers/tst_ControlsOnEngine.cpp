@@ -3,7 +3,7 @@
 // list selector on the global input metering source through a list back
 // end, both ways; a lamp named on the network.
 
-#include "ControlsTestSupport.h"
+#include "QmlControlsHarness.h"
 
 #include "DedodUri/Core/Mixers/cInputMixer.h"
 #include "DedodUri/Core/Services/cMeteringSourcesGlobal.h"

@@ -3,7 +3,7 @@
 // first; blocking and non-blocking popups under a touch outside; keys left
 // out; the message following its function; icons by name or number.
 
-#include "ControlsTestSupport.h"
+#include "QmlControlsHarness.h"
 
 namespace
 {

@@ -2,9 +2,10 @@
 // drags, taps that attach them to the surface's rotary, the looks that
 // follow, and what happens without a back end.
 
-#include "QmlControlsFixture.h"
+#include "QmlControlsHarness.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 
@@ -16,28 +17,38 @@
 
 namespace
 {
+using ControlsTest::cControlsHarness;
+
 const QColor cRimOn(247, 173, 52);
 const QColor cRimOff(29, 29, 29);
 
-class QmlKnobs : public QmlControlsFixture
+class cStandInRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    const char* GetExternalControlNetObjectName() override { return "Hardware Rotary"; }
+};
+
+class QmlKnobs : public ControlsTest::cControlsFixture<cRouterFixture, 0x606060>
 {
 protected:
     void SetUp() override
     {
-        QmlControlsFixture::SetUp();
+        cControlsFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         mBackend.reset(new cQMLContinuousControllerBackend("Knob Back End", 0, 65535, false, &mManager));
         mBackend->SetValue(0.5);
     }
     void TearDown() override
     {
-        mItems.clear();
+        if (mUI)
+            mUI->DestroyAll();
         mBackend.reset();
-        QmlControlsFixture::TearDown();
+        cControlsFixture::TearDown();
     }
     // A 60 x 60 knob at the window's corner: its 40-unit body starts 10 in.
     QQuickItem* MakeRotary(const QByteArray& settings)
     {
-        QQuickItem* rotary = Make("Rotary { width: 60; height: 60; " + settings + " }");
+        QQuickItem* rotary = mUI->Make("Rotary { width: 60; height: 60; " + settings + " }");
         if (rotary != nullptr)
             rotary->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
         return rotary;
@@ -52,7 +63,7 @@ TEST_F(QmlKnobs, ADragMovesTheValueByTheDistance_ControlMakesItFine)
 {
     QQuickItem* rotary = MakeRotary("enableMouseControl: true");
     ASSERT_TRUE(rotary);
-    Show(QSize(400, 400));
+    mUI->Resize(400, 400);
     struct sCase
     {
         QPointF mBy;
@@ -71,22 +82,22 @@ TEST_F(QmlKnobs, ADragMovesTheValueByTheDistance_ControlMakesItFine)
     for (const sCase& c : cases)
     {
         mBackend->SetValue(0.5);
-        Drag(QPointF(30, 30), QPointF(30, 30) + c.mBy, c.mModifiers);
+        mUI->Drag(QPointF(30, 30), QPointF(30, 30) + c.mBy, c.mModifiers);
         EXPECT_NEAR(mBackend->Value(), c.mExpected, 1e-3) << c.mBy.x() << ", " << c.mBy.y();
         EXPECT_NEAR(rotary->property("angle").toDouble(), -135 + 270 * c.mExpected, 0.5);
     }
     EXPECT_FALSE(mBackend->IsConnected()); // not tftConnectable: no tap attaches it
 
     // At 0 the pointer runs from the centre towards seven-thirty, not four-thirty.
-    ASSERT_TRUE(Ready(rotary));
-    const QImage atZero = Grab();
-    EXPECT_COLOUR_AT(atZero, 22, 37, QColor(0, 0, 0));
+    ASSERT_TRUE(cControlsHarness::Ready(rotary));
+    const QImage atZero = mUI->Picture();
+    EXPECT_COLOUR_AT(atZero, QPoint(22, 37), QColor(0, 0, 0), 6);
     EXPECT_FALSE(ColourProbe::Near(atZero.pixelColor(37, 37), QColor(0, 0, 0), 40));
 
     // Without mouse control a drag changes nothing.
     rotary->setProperty("enableMouseControl", false);
     mBackend->SetValue(0.5);
-    Drag(QPointF(30, 30), QPointF(57, 30));
+    mUI->Drag(QPointF(30, 30), QPointF(57, 30));
     EXPECT_NEAR(mBackend->Value(), 0.5, 1e-4);
 }
 
@@ -94,29 +105,29 @@ TEST_F(QmlKnobs, ATapTogglesExternalControl_TheRimIsOrangeOnlyWhileAttached)
 {
     QQuickItem* rotary = MakeRotary("tftConnectable: true; enableMouseControl: true");
     ASSERT_TRUE(rotary);
-    Show(QSize(60, 60));
-    ASSERT_TRUE(Ready(rotary));
-    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+    mUI->Resize(60, 60);
+    ASSERT_TRUE(cControlsHarness::Ready(rotary));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(11, 30), cRimOff, 6);
 
-    Tap(QPointF(30, 30));
+    mUI->Tap(QPointF(30, 30));
     EXPECT_TRUE(mBackend->IsConnected());
-    ASSERT_TRUE(Ready(rotary));
-    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOn);
+    ASSERT_TRUE(cControlsHarness::Ready(rotary));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(11, 30), cRimOn, 6);
 
     // A drag is not a tap: it stays attached.
-    Drag(QPointF(30, 30), QPointF(40, 30));
+    mUI->Drag(QPointF(30, 30), QPointF(40, 30));
     EXPECT_TRUE(mBackend->IsConnected());
 
     // Disabled, it shows the disabled body even while attached.
     rotary->setEnabled(false);
-    ASSERT_TRUE(Ready(rotary));
-    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+    ASSERT_TRUE(cControlsHarness::Ready(rotary));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(11, 30), cRimOff, 6);
     rotary->setEnabled(true);
 
-    Tap(QPointF(30, 30));
+    mUI->Tap(QPointF(30, 30));
     EXPECT_FALSE(mBackend->IsConnected());
-    ASSERT_TRUE(Ready(rotary));
-    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+    ASSERT_TRUE(cControlsHarness::Ready(rotary));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(11, 30), cRimOff, 6);
 }
 
 namespace
@@ -228,80 +239,120 @@ TEST_F(QmlKnobs, WithoutADriverControlsShowTheOffLookAndIgnoreInput)
         "LabelledRotary { rotaryAlias.tftConnectable: true; rotaryAlias.enableMouseControl: true }",
         "FactoryMeter { width: 8; height: 100 }",
     };
-    Show(QSize(80, 220));
+    mUI->Resize(80, 220);
     for (const QByteArray& control : controls)
     {
-        QQuickItem* item = Make(control);
+        QQuickItem* item = mUI->Make(control);
         ASSERT_TRUE(item) << control.constData();
-        ASSERT_TRUE(Ready(item)) << control.constData();
-        Tap(QPointF(20, 20));
-        Drag(QPointF(20, 20), QPointF(50, 10));
+        ASSERT_TRUE(cControlsHarness::Ready(item)) << control.constData();
+        mUI->Tap(QPointF(20, 20));
+        mUI->Drag(QPointF(20, 20), QPointF(50, 10));
         EXPECT_FALSE(mManager.GetAttachedWidget()) << control.constData();
-        mItems.clear();
+        mUI->DestroyAll();
     }
     // The bare knob is the off body.
-    QQuickItem* rotary = Make("Rotary { width: 60; height: 60 }");
-    ASSERT_TRUE(Ready(rotary));
-    EXPECT_COLOUR_AT(Grab(), 11, 30, cRimOff);
+    QQuickItem* rotary = mUI->Make("Rotary { width: 60; height: 60 }");
+    ASSERT_TRUE(cControlsHarness::Ready(rotary));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(11, 30), cRimOff, 6);
 }
 
 TEST_F(QmlKnobs, AFaderFollowsTheVerticalDragOverItsTravel)
 {
     // 200 high with a 40-unit knob: 160 of travel.
-    QQuickItem* fader = Make("Fader { width: 40; height: 200; tftConnectable: true }");
+    QQuickItem* fader = mUI->Make("Fader { width: 40; height: 200; tftConnectable: true }");
     ASSERT_TRUE(fader);
     fader->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
-    Show(QSize(40, 200));
-    ASSERT_TRUE(Ready(fader));
+    mUI->Resize(40, 200);
+    ASSERT_TRUE(cControlsHarness::Ready(fader));
 
-    Drag(QPointF(20, 100), QPointF(35, 84)); // 16 up, sideways ignored
+    mUI->Drag(QPointF(20, 100), QPointF(35, 84)); // 16 up, sideways ignored
     EXPECT_NEAR(mBackend->Value(), 0.6, 1e-3);
-    Drag(QPointF(20, 100), QPointF(20, 500));
+    mUI->Drag(QPointF(20, 100), QPointF(20, 500));
     EXPECT_EQ(mBackend->Value(), 0.0);
 
     // The knob's centre line (its light stripe) sits at the value.
     mBackend->SetValue(0.25);
-    ASSERT_TRUE(Ready(fader));
+    ASSERT_TRUE(cControlsHarness::Ready(fader));
     const int centre = static_cast<int>((1 - 0.25) * 160 + 20);
-    EXPECT_COLOUR_AT(Grab(), 20, centre, QColor(209, 211, 212));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(20, centre), QColor(209, 211, 212), 6);
 
     // A tap attaches it; the knob then wears its highlighted outline.
-    Tap(QPointF(20, centre));
+    mUI->Tap(QPointF(20, centre));
     EXPECT_TRUE(mBackend->IsConnected());
     QQuickItem* glow = fader->property("glow").value<QQuickItem*>();
     ASSERT_TRUE(glow);
     EXPECT_TRUE(glow->isVisible());
 }
 
+TEST_F(QmlKnobs, AFaderDragWithControlMovesAnEighth_KeptWithinItsTravel)
+{
+    // Both faders 200 high with a 40-unit knob: 160 of travel.
+    const QByteArray faders[] = {
+        "Fader { width: 40; height: 200 }",
+        "FactoryFaderMeter { width: 50; height: 200 }",
+    };
+    struct sCase
+    {
+        double mFrom;
+        QPointF mBy;
+        Qt::KeyboardModifiers mModifiers;
+        double mExpected;
+    };
+    const sCase cases[] = {
+        {0.5, {0, -16}, Qt::NoModifier, 0.6},         {0.5, {0, -16}, Qt::ControlModifier, 0.5125},
+        {0.5, {0, 16}, Qt::ControlModifier, 0.4875},  {0.5, {30, -16}, Qt::ControlModifier, 0.5125}, // sideways ignored
+        {0.5, {0, -160}, Qt::ControlModifier, 0.625}, // the whole travel moves an eighth
+        {0.95, {0, -160}, Qt::ControlModifier, 1.0},  // kept within the travel
+        {0.05, {0, 160}, Qt::ControlModifier, 0.0},   {0.5, {0, 400}, Qt::NoModifier, 0.0},
+    };
+    mUI->Resize(50, 200);
+    for (const QByteArray& control : faders)
+    {
+        QQuickItem* fader = mUI->Make(control);
+        ASSERT_TRUE(fader) << control.constData();
+        fader->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
+        ASSERT_TRUE(cControlsHarness::Ready(fader)) << control.constData();
+        for (const sCase& c : cases)
+        {
+            mBackend->SetValue(c.mFrom);
+            mUI->Drag(QPointF(20, 100), QPointF(20, 100) + c.mBy, c.mModifiers);
+            EXPECT_NEAR(mBackend->Value(), c.mExpected, 1e-3)
+                << control.constData() << " from " << c.mFrom << " by " << c.mBy.y() << " control "
+                << (c.mModifiers == Qt::ControlModifier);
+        }
+        mUI->DestroyAll();
+    }
+}
+
 TEST_F(QmlKnobs, APanTurnsAlongItsArcAndLightsItsRimWhileAttached)
 {
-    QQuickItem* pan = Make("Pan { width: 60; height: 30; tftConnectable: true; enableMouseControl: true }");
+    QQuickItem* pan = mUI->Make("Pan { width: 60; height: 30; tftConnectable: true; enableMouseControl: true }");
     ASSERT_TRUE(pan);
     pan->setProperty("driver", QVariant::fromValue<QObject*>(mBackend.get()));
-    Show(QSize(60, 30));
-    ASSERT_TRUE(Ready(pan));
+    mUI->Resize(60, 30);
+    ASSERT_TRUE(cControlsHarness::Ready(pan));
     EXPECT_EQ(pan->property("baseName").toString(), QStringLiteral("PAN_INACTIVE"));
 
-    Drag(QPointF(30, 15), QPointF(57, 15));
+    mUI->Drag(QPointF(30, 15), QPointF(57, 15));
     EXPECT_NEAR(mBackend->Value(), 0.6, 1e-3);
-    Tap(QPointF(30, 15));
+    mUI->Tap(QPointF(30, 15));
     EXPECT_EQ(pan->property("baseName").toString(), QStringLiteral("PAN_ACTIVE"));
-    ASSERT_TRUE(Ready(pan));
+    ASSERT_TRUE(cControlsHarness::Ready(pan));
     // The tick at the arc's top centre is drawn in the rim's colour.
-    EXPECT_COLOUR_AT(Grab(), 30, 12, cRimOn);
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(30, 12), cRimOn, 6);
 }
 
 TEST_F(QmlKnobs, TheLabelledKnobWithItsOwnDriverIsNamedAndLabelled)
 {
-    QQuickItem* knob = Make("KVNetLabelledRotary { netObjectName: \"QML Labelled Knob\"; "
-                            "rotaryAlias.enableMouseControl: true; "
-                            "formatValue: function(word) { return word + \" w\" } }");
+    QQuickItem* knob = mUI->Make("KVNetLabelledRotary { netObjectName: \"QML Labelled Knob\"; "
+                                 "rotaryAlias.enableMouseControl: true; "
+                                 "formatValue: function(word) { return word + \" w\" } }");
     ASSERT_TRUE(knob);
-    Show(QSize(80, 80));
-    EXPECT_TRUE(NameRegistered("QML Labelled Knob"));
+    mUI->Resize(80, 80);
+    EXPECT_TRUE(cControlsHarness::NameRegistered("QML Labelled Knob"));
     auto* driver = knob->property("rotaryDriver").value<cQtSignalSlotContinuousControllerDriver*>();
     ASSERT_TRUE(driver);
-    Drag(QPointF(30, 30), QPointF(57, 30));
+    mUI->Drag(QPointF(30, 30), QPointF(57, 30));
     EXPECT_NEAR(driver->GetNetworkValue(), 6554, 3); // a tenth of the word's range
     auto* label = knob->property("textLabelAlias").value<QQuickItem*>();
     ASSERT_TRUE(label);
@@ -380,11 +431,11 @@ TEST_F(QmlKnobs, GalleryOfKnobsFadersMetersAndGateGraphs)
     attached.SetValue(0.8);
     attached.ConnectedToExternalControl();
     mBackend->SetValue(0.3);
-    Show(QSize(960, 540));
+    mUI->Resize(960, 540);
     for (double scale : {1.0, 1.5})
     {
-        UseScale(scale);
-        QQuickItem* scene = Make(QByteArray(cGallery));
+        cControlsHarness::SetProgramScale(scale);
+        QQuickItem* scene = mUI->Make(QByteArray(cGallery));
         ASSERT_TRUE(scene);
         scene->setProperty("s", scale);
         scene->setProperty("knob", QVariant::fromValue<QObject*>(mBackend.get()));
@@ -405,11 +456,11 @@ TEST_F(QmlKnobs, GalleryOfKnobsFadersMetersAndGateGraphs)
         }
         for (QQuickItem* item : scene->findChildren<QQuickItem*>())
             if (item->property("ready").isValid())
-                ASSERT_TRUE(Ready(item)) << item->metaObject()->className();
-        const QImage picture = Grab().copy(0, 0, qRound(640 * scale), qRound(360 * scale));
+                ASSERT_TRUE(cControlsHarness::Ready(item)) << item->metaObject()->className();
+        const QImage picture = mUI->Picture().copy(0, 0, qRound(640 * scale), qRound(360 * scale));
         EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("WidgetGallery"),
                                   scale == 1.0 ? QStringLiteral("ControlsGalleryKnobs")
                                                : QStringLiteral("ControlsGalleryKnobsScaled")));
-        mItems.clear();
+        mUI->DestroyAll();
     }
 }

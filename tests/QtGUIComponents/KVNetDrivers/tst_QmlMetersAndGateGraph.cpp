@@ -2,12 +2,13 @@
 // meter is lit, what it does with values outside its range, a meter fed by
 // a meter point through the network, and the gate's curve and handles.
 
-#include "QmlControlsFixture.h"
+#include "QmlControlsHarness.h"
 
 #include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Controls/ControlMethods.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Drawing/GateGraphGeometry.h"
+#include "TestSupport/cProbeObject.h"
 
 #include <QVariant>
 
@@ -16,6 +17,8 @@
 
 namespace
 {
+using ControlsTest::cControlsHarness;
+
 const QColor cUnlit(0, 0, 0);
 
 // Rows of a meter's column that show the bar, counted from the top.
@@ -32,7 +35,8 @@ int CountLit(const std::vector<bool>& rows)
     return static_cast<int>(std::count(rows.begin(), rows.end(), true));
 }
 
-class QmlMeters : public QmlControlsFixture
+// Mid grey behind, so that an unlit meter's own black shows.
+class QmlMeters : public ControlsTest::cControlsFixture<cRouterFixture, 0x606060>
 {
 };
 } // namespace
@@ -55,31 +59,31 @@ TEST_F(QmlMeters, AMeterIsLitToItsValueTimesItsHeight_ValuesAreKeptInRange)
         {"value: 0.5; peak: 0.5; bottomOfMeter: -7680; topOfMeter: -7680", false, 0, false},
         {"value: 0.3; peak: 0.3; bottomOfMeter: -15360; topOfMeter: 0", true, 30, true},
     };
-    Show(QSize(8, 100));
+    mUI->Resize(8, 100);
     for (const sCase& c : cases)
     {
-        QQuickItem* meter = Make(QByteArray("FactoryMeter { width: 8; height: 100; inverted: ") +
-                                 (c.mInverted ? "true" : "false") + "; driver: QtObject { property real " +
-                                 QByteArray(c.mDriver).replace("; ", "; property real ") + " } }");
+        QQuickItem* meter = mUI->Make(QByteArray("FactoryMeter { width: 8; height: 100; inverted: ") +
+                                      (c.mInverted ? "true" : "false") + "; driver: QtObject { property real " +
+                                      QByteArray(c.mDriver).replace("; ", "; property real ") + " } }");
         ASSERT_TRUE(meter) << c.mDriver;
-        ASSERT_TRUE(Ready(meter)) << c.mDriver;
-        const std::vector<bool> rows = LitRows(Grab(), 4, 0, 100);
+        ASSERT_TRUE(cControlsHarness::Ready(meter)) << c.mDriver;
+        const std::vector<bool> rows = LitRows(mUI->Picture(), 4, 0, 100);
         EXPECT_EQ(CountLit(rows), c.mLitRows) << c.mDriver;
         if (c.mLitRows > 0 && c.mLitRows < 100)
             EXPECT_EQ(rows[c.mFromTop ? 0 : 99], true) << c.mDriver;
-        mItems.clear();
+        mUI->DestroyAll();
     }
 }
 
 TEST_F(QmlMeters, APeakHoldsALineOfTheBarAboveTheValue)
 {
-    QQuickItem* meter = Make("FactoryMeter { width: 8; height: 100; peakThickness: 2; "
-                             "driver: QtObject { property real value: 0.3; property real peak: 0.8; "
-                             "property int bottomOfMeter: -15360; property int topOfMeter: 0 } }");
+    QQuickItem* meter = mUI->Make("FactoryMeter { width: 8; height: 100; peakThickness: 2; "
+                                  "driver: QtObject { property real value: 0.3; property real peak: 0.8; "
+                                  "property int bottomOfMeter: -15360; property int topOfMeter: 0 } }");
     ASSERT_TRUE(meter);
-    Show(QSize(8, 100));
-    ASSERT_TRUE(Ready(meter));
-    const std::vector<bool> rows = LitRows(Grab(), 4, 0, 100);
+    mUI->Resize(8, 100);
+    ASSERT_TRUE(cControlsHarness::Ready(meter));
+    const std::vector<bool> rows = LitRows(mUI->Picture(), 4, 0, 100);
     EXPECT_TRUE(rows[20] && rows[21]);
     EXPECT_FALSE(rows[19] || rows[22] || rows[69]);
     EXPECT_EQ(CountLit(rows), 32);
@@ -90,28 +94,29 @@ TEST_F(QmlMeters, APeakHoldsALineOfTheBarAboveTheValue)
 
 TEST_F(QmlMeters, TheNetworkMeterFollowsAMeterPointLinkedToIt)
 {
-    QQuickItem* meter = Make("KVNetFactoryMeter { width: 8; height: 100; netObjectName: \"QML Strip Meter\"; "
-                             "min: -7680; max: 0 }");
+    QQuickItem* meter = mUI->Make("KVNetFactoryMeter { width: 8; height: 100; netObjectName: \"QML Strip Meter\"; "
+                                  "min: -7680; max: 0 }");
     ASSERT_TRUE(meter);
-    Show(QSize(8, 100));
+    mUI->Resize(8, 100);
     auto* driver = meter->property("driverAlias").value<cQtSignalSlotMeterDriver*>();
     ASSERT_TRUE(driver);
-    ASSERT_TRUE(NameRegistered("QML Strip Meter"));
+    ASSERT_TRUE(cControlsHarness::NameRegistered("QML Strip Meter"));
 
     cProbeObject point("Input 1 Meter Point", 1);
     Subscribe(point, *driver->GetAudioObject(), M_METER_VALUE, 4096);
     point.SetOwnValue(0, static_cast<UWORD>(GAIN(-3840))); // -15 dB: half way up -30 dB to 0
-    Deliver();
+    Pump();
+    cControlsHarness::Settle();
     ASSERT_TRUE(WaitUntil([&] { return std::abs(meter->property("level").toDouble() - 0.5) < 1e-6; }));
-    ASSERT_TRUE(Ready(meter));
-    EXPECT_EQ(CountLit(LitRows(Grab(), 4, 0, 100)), 50);
+    ASSERT_TRUE(cControlsHarness::Ready(meter));
+    EXPECT_EQ(CountLit(LitRows(mUI->Picture(), 4, 0, 100)), 50);
 }
 
 TEST_F(QmlMeters, TheGateCurveDropsByTheDepthBelowTheThreshold)
 {
-    QQuickItem* gate = Make("GateGraph { width: 460; height: 230 }");
+    QQuickItem* gate = mUI->Make("GateGraph { width: 460; height: 230 }");
     ASSERT_TRUE(gate);
-    Show(QSize(460, 230));
+    mUI->Resize(460, 230);
     auto* threshold = gate->property("thresholdDriverAlias").value<cQtSignalSlotContinuousControllerDriver*>();
     auto* depth = gate->property("depthDriverAlias").value<cQtSignalSlotContinuousControllerDriver*>();
     auto* in = gate->property("bypassDriverAlias").value<cQtSignalSlotSwitchDriver*>();
@@ -125,38 +130,38 @@ TEST_F(QmlMeters, TheGateCurveDropsByTheDepthBelowTheThreshold)
     // Unnamed drivers: the bare scale, no curve, and touches do nothing.
     const QColor curve(0, 174, 239);
     EXPECT_FALSE(graph->property("active").toBool());
-    EXPECT_COLOUR_AT(Grab(), 300, 130, QColor(11, 11, 11));
-    Drag(QPointF(360, 50), QPointF(385, 50));
+    EXPECT_COLOUR_AT(mUI->Picture(), QPoint(300, 130), QColor(11, 11, 11), 6);
+    mUI->Drag(QPointF(360, 50), QPointF(385, 50));
     EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(0));
 
     threshold->setNetObjectName(QStringLiteral("QML Gate Threshold"));
     depth->setNetObjectName(QStringLiteral("QML Gate Depth"));
-    Settle();
+    cControlsHarness::Settle();
     ASSERT_TRUE(graph->property("active").toBool());
     EXPECT_EQ(graph->property("thresholdHandle").toPoint(), QPoint(360, 50));
     EXPECT_EQ(graph->property("depthHandle").toPoint(), QPoint(360, 100));
-    QImage image = Grab();
+    QImage image = mUI->Picture();
     // The line runs a pixel's width either side: probes sit on its upper half.
-    EXPECT_COLOUR_AT(image, 300, 129, curve); // 50 below the diagonal left of the threshold
-    EXPECT_COLOUR_AT(image, 300, 79, QColor(11, 11, 11));
-    EXPECT_COLOUR_AT(image, 410, 24, curve); // on the diagonal from it on
+    EXPECT_COLOUR_AT(image, QPoint(300, 129), curve, 6); // 50 below the diagonal left of the threshold
+    EXPECT_COLOUR_AT(image, QPoint(300, 79), QColor(11, 11, 11), 6);
+    EXPECT_COLOUR_AT(image, QPoint(410, 24), curve, 6); // on the diagonal from it on
 
     // A ducker drops the other side; the handles stay.
     type->SetValue(1);
-    Settle();
-    image = Grab();
-    EXPECT_COLOUR_AT(image, 300, 79, curve);
-    EXPECT_COLOUR_AT(image, 410, 74, curve);
+    cControlsHarness::Settle();
+    image = mUI->Picture();
+    EXPECT_COLOUR_AT(image, QPoint(300, 79), curve, 6);
+    EXPECT_COLOUR_AT(image, QPoint(410, 74), curve, 6);
     EXPECT_EQ(graph->property("depthHandle").toPoint(), QPoint(360, 100));
     type->SetValue(0);
 
     // Dragging the threshold 25 right is +5 dB; the depth handle 25 down is +10 dB.
-    Drag(QPointF(360, 50), QPointF(385, 50));
+    mUI->Drag(QPointF(360, 50), QPointF(385, 50));
     EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(5 * 256));
-    Drag(QPointF(385, 87), QPointF(385, 112));
+    mUI->Drag(QPointF(385, 87), QPointF(385, 112));
     EXPECT_EQ(depth->GetNetworkValue(), GainToUWORD(30 * 256));
     // And no further than the ranges.
-    Drag(QPointF(385, 37), QPointF(-200, 37));
+    mUI->Drag(QPointF(385, 37), QPointF(-200, 37));
     EXPECT_EQ(threshold->GetNetworkValue(), GainToUWORD(-72 * 256));
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// Shared by the tests of the shared QML keys, panels, tabs, lists, lamps and
-// popups: the project painter behind the "graphicsfactory" image provider
-// at a chosen screen scale, one QML view with its engine, a recorder that
-// fails the test on any QML warning, touches given as mouse events, and a
-// picture of the window once every image in it has loaded.
+// Shared by the tests of the shared QML controls (keys, panels, tabs, lists,
+// lamps, popups, knobs, faders, meters, gate graph): the project painter
+// behind the "graphicsfactory" image provider at a chosen screen scale, one
+// QML view with its engine, a recorder that fails the test on any QML
+// warning, touches and drags given as mouse events (with the keys held), a
+// picture of the view once its images have loaded, and colour probes on it.
 
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
@@ -16,18 +19,22 @@
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
-#include "ZEMQtGUIComponents/Graphics/cProjectGraphicsFactory.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointF>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
@@ -46,13 +53,20 @@ inline QColor PixelAt(const QImage& image, QPointF at)
     return image.pixelColor(at.toPoint());
 }
 
-#define EXPECT_COLOUR_AT(image, at, colour)                                                                            \
-    EXPECT_TRUE(::ColourProbe::Near(::ControlsTest::PixelAt(image, at), colour))                                       \
-        << "at (" << (at).x() << ", " << (at).y() << ") "                                                              \
-        << ::ColourProbe::Describe(::ControlsTest::PixelAt(image, at)) << " expected "                                 \
-        << ::ColourProbe::Describe(colour)
+// The colour at a point of a picture, within a tolerance on every channel.
+inline testing::AssertionResult ColourAt(const QImage& image, QPointF at, QColor expected, int tolerance = 3)
+{
+    const QColor actual = PixelAt(image, at);
+    if (::ColourProbe::Near(actual, expected, tolerance))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "at (" << at.x() << ", " << at.y() << ") " << ::ColourProbe::Describe(actual)
+                                       << " expected " << ::ColourProbe::Describe(expected) << " within " << tolerance;
+}
 
-// The window, its engine and the painter behind the pictures. Made by the
+// EXPECT_COLOUR_AT(image, point, colour[, tolerance])
+#define EXPECT_COLOUR_AT(image, ...) EXPECT_TRUE(::ControlsTest::ColourAt(image, __VA_ARGS__))
+
+// The view, its engine and the painter behind the pictures. Made by the
 // fixtures in SetUp (after their router) and gone in TearDown.
 class cControlsHarness
 {
@@ -62,13 +76,14 @@ public:
         static const bool registered = (RegisterKVNetDriversQmlTypes(), true);
         (void)registered;
         mScale = cScreenScaling::GetScalingFactor();
+        // Fonts keep the scale of their first set-up.
         cProjectFontManager::Init(1.0f);
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = &mPainter;
+        UninstallProjectGraphics();
+        InstallProjectGraphics();
         mEngine.reset(new QQmlEngine);
-        mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider);
+        mEngine->setOutputWarningsToStandardError(false);
         mWarnings.reset(new cQmlWarnings(*mEngine));
+        mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider);
         mView.reset(new QQuickWidget(mEngine.get(), nullptr));
         mView->setClearColor(Qt::black);
         mView->resize(640, 480);
@@ -80,15 +95,15 @@ public:
         mItems.clear();
         mView.reset();
         mEngine.reset();
-        QCoreApplication::processEvents();
+        Settle();
         const QStringList warnings = mWarnings->mWarnings;
         mWarnings.reset();
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        gProjectGraphicsFactory = nullptr;
+        UninstallProjectGraphics();
         cScreenScaling::SetScalingFactor(mScale);
     }
+    cControlsHarness(const cControlsHarness&) = delete;
+    cControlsHarness& operator=(const cControlsHarness&) = delete;
 
     // As the program does when the screen changes size: pictures are drawn again at the new scale.
     static void SetProgramScale(double s)
@@ -98,8 +113,16 @@ public:
         cSwitchImageFactory::Instance()->ClearCache();
     }
 
-    // Creates the QML (which imports what it needs) on the window; null (and a failure) when it does not build.
-    QQuickItem* Create(const QString& qml)
+    // Lets queued calls, picture loads and repaints run.
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    static bool NameRegistered(const char* name) { return gRegistryRouter->LookupHandle(name) != KVNet::cNoHandle; }
+
+    // Creates the QML (which imports what it needs) on the view; null (and a failure) when it does not build.
+    QQuickItem* Create(const QString& qml, QPointF at = QPointF())
     {
         QQmlComponent component(mEngine.get());
         component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/test/Controls.qml")));
@@ -117,8 +140,17 @@ public:
             return nullptr;
         }
         item->setParentItem(mView->quickWindow()->contentItem());
+        item->setPosition(at);
         mItems.emplace_back(item);
         return item;
+    }
+    // A control from the text of one QML object, with the controls' imports.
+    QQuickItem* Make(const QByteArray& body, QPointF at = QPointF())
+    {
+        return Create(QStringLiteral("import QtQuick 2.12\nimport KVDrivers 1.0\nimport \"qrc:/qml/controls\"\n"
+                                     "import \"qrc:/qml/controls/KVNet\"\n") +
+                          QString::fromUtf8(body),
+                      at);
     }
     // Deletes an item that Create made.
     void Destroy(QQuickItem* item)
@@ -127,6 +159,8 @@ public:
             if (made.get() == item)
                 made.reset();
     }
+    // Deletes every item that Create made.
+    void DestroyAll() { mItems.clear(); }
     // The item of that name under root, through the item tree (which holds what repeaters and loaders make).
     static QQuickItem* Find(QQuickItem* root, const char* name)
     {
@@ -161,14 +195,32 @@ public:
         return found;
     }
 
-    // Mouse events as a single touch gives them, in window coordinates.
-    void Press(QPointF at) { Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
-    void Move(QPointF at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
-    void Release(QPointF at) { Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    // Mouse events as a single touch gives them, in view coordinates, with the keys held.
+    void Press(QPointF at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, keys);
+    }
+    void Move(QPointF at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, keys);
+    }
+    void Release(QPointF at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, keys);
+    }
     void Tap(QPointF at)
     {
         Press(at);
         Release(at);
+    }
+    // Pressed at from, moved there in three steps, released; then what it started has run.
+    void Drag(QPointF from, QPointF to, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Press(from, keys);
+        for (int step = 1; step <= 3; ++step)
+            Move(from + (to - from) * step / 3.0, keys);
+        Release(to, keys);
+        Settle();
     }
     // The middle of an item in the view, once positioners and lists have laid out (they do when the view draws).
     QPointF Centre(QQuickItem* item)
@@ -178,12 +230,17 @@ public:
     }
     void Layout() { mView->grabFramebuffer(); }
 
-    // The window's picture once every image in it has loaded (or failed).
+    // Until the control says its pictures have come from the image provider.
+    static bool Ready(QQuickItem* item)
+    {
+        return item != nullptr && WaitUntil([item] { return item->property("ready").toBool(); });
+    }
+    // The view's picture once every image in it has loaded (or failed).
     QImage Picture()
     {
         EXPECT_TRUE(WaitUntil([this] { return ImagesSettled(mView->quickWindow()->contentItem()); }, 10000))
             << "images still loading";
-        QCoreApplication::processEvents();
+        Settle();
         return mView->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
     }
     // What deleteLater and QML's destroy() left, deleted now (no event loop runs in the tests).
@@ -209,13 +266,16 @@ public:
 
     QQuickWindow* Window() const { return mView->quickWindow(); }
     void Resize(int width, int height) { mView->resize(width, height); }
+    // What shows where no control draws.
+    void SetBackground(QColor colour) { mView->setClearColor(colour); }
     QQmlEngine* Engine() const { return mEngine.get(); }
     bool Exposed() const { return mExposed; }
 
 private:
-    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers keys)
     {
-        QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, buttons, Qt::NoModifier);
+        QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, buttons, keys);
         QCoreApplication::sendEvent(mView.get(), &event);
     }
     // Image status: 1 ready, 2 loading, 3 error.
@@ -229,7 +289,6 @@ private:
         return true;
     }
 
-    cProjectGraphicsFactory mPainter;
     double mScale = 1.0;
     std::unique_ptr<QQmlEngine> mEngine;
     std::unique_ptr<cQmlWarnings> mWarnings;
@@ -237,8 +296,10 @@ private:
     std::vector<std::unique_ptr<QQuickItem>> mItems;
     bool mExposed = false;
 };
-// A fixture on tBase (a router, or the default audio core) with the view.
-template<typename tBase>
+
+// A fixture on tBase (a router, or the default audio core) with the view,
+// tBackground (0xRRGGBB) where no control draws.
+template<typename tBase, unsigned tBackground = 0x000000>
 class cControlsFixture : public tBase
 {
 protected:
@@ -247,6 +308,7 @@ protected:
         tBase::SetUp();
         mUI.reset(new cControlsHarness);
         ASSERT_TRUE(mUI->Exposed());
+        mUI->SetBackground(QColor(QRgb(tBackground)));
     }
     void TearDown() override
     {
