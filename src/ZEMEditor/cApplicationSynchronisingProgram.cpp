@@ -3,9 +3,9 @@
 #include "DedodUri/Core/Engine/cYKBox.h"
 #include "DedodUri/Core/Engine/iYKBoxSceneManager.h"
 #include "DedodUri/Core/Scenes/cLastShowRecalledManager.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
@@ -21,15 +21,13 @@
 #include "ZEMEditor/cApplication.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <utility>
 
 namespace ApplicationSynchronisingProgram
 {
-// A request waiting for the system builder asks again this often, this many times.
-constexpr int cBuilderRetryMs = 200;
-constexpr int cBuilderRetries = 150;
+// How long a request waits for the system builder.
+constexpr qint64 cBuilderLimitMs = 30000;
 
 // The show of that name in the internal location.
 sShowKey InternalShowKey(const QString& name)
@@ -73,20 +71,26 @@ public:
     {
     }
 
-    // Asks at once when the system builder is idle, else every 200 ms until
-    // it is; after 30 s the request fails unasked.
+    // Asks once the system builder is idle (at once when it is); after 30 s
+    // the request fails unasked. The wait goes with the request.
     void AskWhenBuilderIdle(std::function<void()> ask)
     {
-        mAsk = std::move(ask);
-        mRetry.setSingleShot(true);
-        mRetry.setInterval(cBuilderRetryMs);
-        QObject::connect(&mRetry, &QTimer::timeout, this, [this]() { TryAsk(); });
-        TryAsk();
+        auto* wait = new cBuilderIdleWait(this);
+        wait->Request(mWhat, cBuilderLimitMs, [this, ask = std::move(ask)](bool timedOut) {
+            if (!mDone)
+                return;
+            if (!timedOut)
+            {
+                ask();
+                return;
+            }
+            KV_ERR("System builder still busy: show %s not requested", mWhat);
+            Finish(false);
+        });
     }
 
     void Finish(bool ok)
     {
-        mRetry.stop();
         if (!mDone)
             return;
         iRemoteSynchronisingProgram::tShowResult done = std::move(mDone);
@@ -100,35 +104,8 @@ public:
     }
 
 private:
-    void TryAsk()
-    {
-        bool busy = false;
-        {
-            cSyscallPollLocker lock;
-            busy = gSystemBuilder && gSystemBuilder->IsBusy();
-        }
-        if (!busy)
-        {
-            std::function<void()> ask = std::move(mAsk);
-            mAsk = nullptr;
-            if (ask)
-                ask();
-            return;
-        }
-        if (++mRetries > cBuilderRetries)
-        {
-            KV_ERR("System builder still busy: show %s not requested", mWhat);
-            Finish(false);
-            return;
-        }
-        mRetry.start();
-    }
-
     const char* mWhat;
     iRemoteSynchronisingProgram::tShowResult mDone;
-    std::function<void()> mAsk;
-    QTimer mRetry;
-    int mRetries = 0;
 };
 } // namespace ApplicationSynchronisingProgram
 

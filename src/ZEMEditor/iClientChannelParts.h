@@ -19,11 +19,10 @@ public:
 class iClientChannelParts : public virtual iApplicationPartProvider
 {
 public:
-    // Made on the message-pump thread when the engine's enquiry completes.
-    virtual iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager* storage)
-    {
-        return nullptr;
-    }
+    // Made on the message-pump thread when the engine's enquiry completes:
+    // by default the program's metering repeater, keeping its settings in
+    // storage; none without storage.
+    virtual iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager* storage);
     // Made when the touch screen reaches its main user interface.
     virtual iConfigurationFollower* CreateHistogramManager() { return nullptr; }
 };

@@ -1,7 +1,10 @@
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
+#include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "Surface/Core/Root/cSurface.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
@@ -12,6 +15,10 @@
 #include "ZEMEditor/iUIManagerParts.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -121,6 +128,34 @@ TEST(ApplicationParts, SceneRoleDefaults_BuildTheBusyStatusAndTheHandshakeOnIt)
         scenes.DeleteShowRecallActivationManager(handshake);
         delete busy;
         EXPECT_EQ(gRegistryRouter->LookupHandle("System Busy Status Manager"), KVNet::cNoHandle);
+    }
+    UninitialiseSyscall();
+}
+
+// The client channel role's default repeater keeps its ballistics settings
+// in the surface's storage, built after the surface: in a region of its own,
+// so that the surface's blocks after the cursor stay where they were.
+TEST(ApplicationParts, TheMeteringRepeatersSettings_KeepARegionOfTheirOwn)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);
+    {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        cNonVolatileStorageManager storage(root.filePath("Surface.sram"), cSurface::cStorageSize, false, true);
+        storage.AllocateBBSRAM(100);
+        const std::size_t cursor = storage.GetAllocationCursor();
+        const cApplicationPartFactory parts;
+        std::unique_ptr<iConfigurationFollower> repeater(
+            parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", &storage));
+        ASSERT_NE(repeater, nullptr);
+        auto* editor = dynamic_cast<cEditorMeteringRepeater*>(repeater.get());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(gRegistryRouter->LookupHandle("Metering Repeater"), editor->GetHandle());
+        EXPECT_EQ(storage.GetAllocationCursor(), cursor);
+        ASSERT_TRUE(storage.SetAllocationCursor(cSurface::cMeteringRepeaterRegion));
+        EXPECT_EQ(*static_cast<const UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD))),
+                  cEditorMeteringRepeater::cFirstSentinel);
+        EXPECT_EQ(editor->GetHold(), 25);
     }
     UninitialiseSyscall();
 }

@@ -25,6 +25,12 @@ constexpr UWORD P_DECAY = 7615;
 constexpr UWORD P_HOLD = 7616;
 constexpr UWORD P_RESET_PEAKS = 7617;
 constexpr UWORD P_PAFL_NUMBER = 7618;
+// The touch screen's repeater adds two meters of the selected channel for the
+// compressor forms: its compressor side chain and its post-compressor level
+// (value, then 1 for the first value after a new selection).
+constexpr UWORD P_SELECTED_COMPRESSOR_SIDECHAIN = 7619;
+constexpr UWORD P_SELECTED_POST_COMPRESSOR = 7620;
+constexpr UWORD cTouchScreenNumberOfParameters = 3525;
 
 constexpr int cMeterPayload = 4;
 constexpr int cGainReductionPayload = 3;

@@ -11,6 +11,7 @@
 
 #include <QRecursiveMutex>
 
+#include <atomic>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -88,7 +89,8 @@ public:
     void SetLinkCommandObserver(iLinkCommandObserver* observer) { mLinkCommandObserver = observer; }
     iLinkCommandObserver* GetLinkCommandObserver() const { return mLinkCommandObserver; }
 
-    bool IsBusy() const { return mBusy; }
+    // Any thread, no lock: the flag is read as it stands.
+    bool IsBusy() const { return mBusy.load(); }
     eSystemBuilderState GetState() const { return mState; }
     ULONG GetRequestedCount() const { return mRequested; }
     ULONG GetMadeCount() const { return mMade; }
@@ -130,7 +132,7 @@ private:
     cConnectionTerminatedBehaviourDelegate* mDelegate;
     bool mErrorReported = false;
     ULONG mQueued = 0;
-    bool mBusy = false;
+    std::atomic<bool> mBusy{false};
     ULONG mRequested = 0;
     ULONG mMade = 0;
     // Ticks the current command has waited; a remote name not found waits for a tick.

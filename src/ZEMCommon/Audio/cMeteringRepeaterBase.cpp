@@ -1,6 +1,7 @@
 #include "ZEMCommon/Audio/cMeteringRepeaterBase.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "Common/Qt/cNonVolatileStorageManager.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -8,6 +9,9 @@
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <algorithm>
 
@@ -64,6 +68,23 @@ void cMeteringRepeaterBase::SetBallisticsSettings(SWORD* attack, SWORD* decay, U
     mAttack = attack ? attack : &mOwnAttack;
     mDecay = decay ? decay : &mOwnDecay;
     mHold = hold ? hold : &mOwnHold;
+}
+
+void cMeteringRepeaterBase::TakeBallisticsStorage(cNonVolatileStorageManager& storage, UWORD firstSentinel,
+                                                  UWORD secondSentinel)
+{
+    mFirstSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    auto* attack = static_cast<SWORD*>(storage.AllocateBBSRAM(sizeof(SWORD)));
+    auto* decay = static_cast<SWORD*>(storage.AllocateBBSRAM(sizeof(SWORD)));
+    auto* hold = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    mSecondSentinel = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    SetBallisticsSettings(attack, decay, hold);
+    if (!storage.AreSentinelsCorrect(mFirstSentinel, firstSentinel, mSecondSentinel, secondSentinel, GetName()))
+    {
+        LoadDefaults();
+        *mFirstSentinel = firstSentinel;
+        *mSecondSentinel = secondSentinel;
+    }
 }
 
 void cMeteringRepeaterBase::LoadDefaults()
@@ -203,6 +224,72 @@ void cMeteringRepeaterBase::SetPAFLPeakIndexes(bool mixBlock, UBYTE first, UBYTE
     mMonitorIndex[0] = first;
     mMonitorIndex[1] = second;
     mPAFLPeakInMixBlock = true;
+}
+
+void cMeteringRepeaterBase::AssignPAFLPeakIndexes(UBYTE number, const sMixerConfigurationSettings& mixer)
+{
+    if (number < cMonitorPAFLNumbers)
+    {
+        const UBYTE left = UBYTE(cMonitorPAFLStride * number);
+        SetPAFLPeakIndexes(false, left, UBYTE(left + 1));
+        return;
+    }
+    // The PAFL buses follow the groups, FX sends, auxes and mains in the mix order.
+    const UBYTE left =
+        UBYTE(mixer.mNumberOfMonoGroups + mixer.mNumberOfMonoFXSends + mixer.mNumberOfMonoAuxes +
+              2 * (mixer.mNumberOfStereoGroups + mixer.mNumberOfStereoFXSends + mixer.mNumberOfStereoAuxes) +
+              mixer.GetNumberOfMainMixChannels() + 2 * number);
+    SetPAFLPeakIndexes(true, left, UBYTE(left + 1));
+}
+
+bool cMeteringRepeaterBase::SelectSwitchedChannel(const cKVNetMessage& message,
+                                                  const sMixerConfigurationSettings& mixer,
+                                                  const sInputConfigurationSettings& inputs)
+{
+    if (message.mLength < cChannelSelectLength)
+    {
+        KV_ERR("%s - Channel select too short: %d bytes", GetName(), message.mLength);
+        return false;
+    }
+    // The strip type, the strip's number (not needed here), its channel.
+    cKVNetReader in(message);
+    const UBYTE type = in.Byte();
+    in.Skip(1);
+    const UBYTE number = in.Byte();
+    switch (type)
+    {
+    case eChannelStripInput:
+        SelectInput(number, inputs.IsInputStereo(number));
+        break;
+    case eChannelStripMonoGroup:
+    case eChannelStripStereoGroup:
+    case eChannelStripMonoAux:
+    case eChannelStripStereoAux:
+    case eChannelStripMain:
+    case eChannelStripMonoMatrix:
+    case eChannelStripStereoMatrix:
+        SelectMix(number, mixer.IsMixChannelStereo(number));
+        break;
+    case eChannelStripFXReturn:
+        SelectFXUnit(number);
+        mSelectedStereo = mFXUnitSelected;
+        break;
+    default:
+        // Nothing of these is metered as the selection; the number is kept.
+        ClearSelection();
+        mSelectedNumber = number;
+        mSelectedStereo = type == eChannelStripStereoIEM;
+        break;
+    }
+    // The selected channel's gate and compressor gain reductions restart.
+    for (const UWORD method : {UWORD(P_SELECTED_FIRST), UWORD(P_SELECTED_FIRST + 2)})
+    {
+        AddressInform(method, 3);
+        mOutMessage.SetDataBufferSWORD(0, 0);
+        mOutMessage.SetDataBufferUBYTE(2, 1);
+        InformOtherObjects(mOutMessage);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

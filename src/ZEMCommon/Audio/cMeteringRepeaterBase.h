@@ -9,6 +9,10 @@
 
 #include "KVNet/Core/cNetObject.h"
 
+class cNonVolatileStorageManager;
+struct sInputConfigurationSettings;
+struct sMixerConfigurationSettings;
+
 struct sMeteringData
 {
     SWORD mValue = -32767;
@@ -71,6 +75,11 @@ public:
     static constexpr ULONG cSkipQueueLength = 15000;
     static constexpr ULONG cDropQueueLength = 25000;
     static constexpr UBYTE cStatusVersion = 1;
+    // PAFL numbers below this read the monitor meters, 16 entries apart.
+    static constexpr UBYTE cMonitorPAFLNumbers = 2;
+    static constexpr int cMonitorPAFLStride = 16;
+    // The surface's selected channel: type, a byte of the strip control, number.
+    static constexpr int cChannelSelectLength = 3;
 
     cMeteringRepeaterBase(const char* name, bool ownsSettings, UWORD numberOfParameters);
     ~cMeteringRepeaterBase() override;
@@ -110,15 +119,33 @@ public:
     void SelectMix(int mix, bool stereo);
     void SelectFXUnit(int unit);
     void ClearSelection();
+    bool IsMixSelected() const { return mMixSelected; }
+    bool IsInputSelected() const { return mInputSelected; }
+    bool IsFXReturnSelected() const { return mFXUnitSelected; }
+    UBYTE GetSelectedNumber() const { return mSelectedNumber; }
+    bool IsSelectedStereo() const { return mSelectedStereo; }
     void SetMonitorIndexes(UBYTE first, UBYTE second);
     // The PAFL peak flags read the monitor block (mixBlock false, as at
     // construction) or the mix block at these entries; entries beyond the
     // block are refused with a trace and the previous choice stays.
     void SetPAFLPeakIndexes(bool mixBlock, UBYTE first, UBYTE second);
+    // PAFL bus number's peak meters: the monitor meters for the first
+    // numbers, else the mix meters after the groups, FX sends, auxes and
+    // mains of the configuration (formed in 8 bits, refused when outside).
+    void AssignPAFLPeakIndexes(UBYTE number, const sMixerConfigurationSettings& mixer);
     bool IsPAFLPeakInMixBlock() const { return mPAFLPeakInMixBlock; }
     UBYTE GetPAFLPeakIndex(int side) const { return mMonitorIndex[side != 0 ? 1 : 0]; }
 
 protected:
+    // Takes the three ballistics settings from battery-backed storage, between
+    // two sentinel words; loads the defaults and writes the sentinels when
+    // they do not hold (a new file, another layout).
+    void TakeBallisticsStorage(cNonVolatileStorageManager& storage, UWORD firstSentinel, UWORD secondSentinel);
+    // Follows the surface's selected channel (method 7381) in the engine's
+    // configurations and restarts the selected channel's gain-reduction
+    // meters; false, traced, for a short message.
+    bool SelectSwitchedChannel(const cKVNetMessage& message, const sMixerConfigurationSettings& mixer,
+                               const sInputConfigurationSettings& inputs);
     // The router's queue length; a stand-in in tests.
     virtual ULONG MessagesWaiting() const;
     // Points the settings at the derived class's storage.
@@ -173,6 +200,9 @@ private:
     SWORD* mAttack = &mOwnAttack;
     SWORD* mDecay = &mOwnDecay;
     UWORD* mHold = &mOwnHold;
+
+    UWORD* mFirstSentinel = nullptr;
+    UWORD* mSecondSentinel = nullptr;
 
     bool mSkip = false;
     ULONG mDroppedPages = 0;

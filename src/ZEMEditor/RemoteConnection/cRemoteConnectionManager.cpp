@@ -2,6 +2,7 @@
 
 #include "Common/Qt/cEncryption.h"
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/cNetworkConnection.h"
@@ -40,6 +41,7 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
             &cRemoteConnectionManager::SystemBusyStatusClientSyncd, Qt::QueuedConnection);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
+    mBuilderIdle = new cBuilderIdleWait(this);
     SetupStateMachine();
 }
 
@@ -84,29 +86,18 @@ void cRemoteConnectionManager::AssignBusyState(UBYTE remove)
 
 bool cRemoteConnectionManager::IsBuilderBusy()
 {
-    return gSystemBuilder && gSystemBuilder->IsBusy();
+    return cBuilderIdleWait::SystemBuilderBusy();
 }
 
-void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut)
+void cRemoteConnectionManager::WhenBuilderIdle(const char* what, const std::function<void()>& then,
+                                               const std::function<void()>& timedOut)
 {
-    WhenBuilderIdle(then, timedOut, QDeadlineTimer(qint64(mBuilderIdleRetries) * cRetryPeriodMs));
-}
-
-void cRemoteConnectionManager::WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
-                                               const QDeadlineTimer& limit)
-{
-    if (!IsBuilderBusy())
-    {
-        then();
-        return;
-    }
-    if (limit.hasExpired())
-    {
-        timedOut();
-        return;
-    }
-    QTimer::singleShot(cBuilderIdleCheckMs, this,
-                       [this, then, timedOut, limit]() { WhenBuilderIdle(then, timedOut, limit); });
+    mBuilderIdle->Request(what, qint64(mBuilderIdleRetries) * cRetryPeriodMs, [then, timedOut](bool late) {
+        if (late)
+            timedOut();
+        else
+            then();
+    });
 }
 
 // Starting an attempt.
@@ -131,18 +122,19 @@ void cRemoteConnectionManager::ConnectToUnit(std::string unitName, std::string h
         mSurfaceHostName = std::move(hostAddress);
         mDedodUriHostName.clear();
     }
-    WhenBuilderIdle([this]() { StartAttempt(); },
-                    [this]() {
-                        // The attempt never started: the busy link goes back
-                        // to the local manager.
-                        KV_ERR("System builder still busy: connection not started");
-                        AssignBusyState(0);
-                        SetConnectionFailureReason(QLatin1String(cTextSystemBusy));
-                        // The screen waits to hear how the attempt went; an
-                        // attempt already under way is not this one's to end.
-                        if (IsInState("Unconnected"))
-                            Q_EMIT ConnectionAttemptFailedSignal();
-                    });
+    WhenBuilderIdle(
+        "connection start", [this]() { StartAttempt(); },
+        [this]() {
+            // The attempt never started: the busy link goes back
+            // to the local manager.
+            KV_ERR("System builder still busy: connection not started");
+            AssignBusyState(0);
+            SetConnectionFailureReason(QLatin1String(cTextSystemBusy));
+            // The screen waits to hear how the attempt went; an
+            // attempt already under way is not this one's to end.
+            if (IsInState("Unconnected"))
+                Q_EMIT ConnectionAttemptFailedSignal();
+        });
 }
 
 void cRemoteConnectionManager::StartAttempt()
@@ -411,7 +403,7 @@ void cRemoteConnectionManager::CleanupStateEntered()
         else
             EmitAllDisconnected();
     };
-    WhenBuilderIdle(finish, [finish]() {
+    WhenBuilderIdle("cleanup", finish, [finish]() {
         KV_ERR("System builder still busy: cleanup goes on");
         finish();
     });
@@ -496,7 +488,7 @@ void cRemoteConnectionManager::ReEnableSurpressedLocalLinks()
         LogUserIn(0);
         Q_EMIT SurpressedLocalLinksReEnabled();
     };
-    WhenBuilderIdle(finish, [finish]() {
+    WhenBuilderIdle("local links re-enabled", finish, [finish]() {
         KV_ERR("System builder still busy: local links re-enabled anyway");
         finish();
     });

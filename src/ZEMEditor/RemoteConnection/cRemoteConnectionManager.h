@@ -33,6 +33,7 @@
 
 class QStateMachine;
 class QTcpSocket;
+class cBuilderIdleWait;
 class cDedodUriDiscoveryObject;
 class cInputConfigurationRemoteConnection;
 class cMixerConfigurationRemoteConnection;
@@ -335,12 +336,10 @@ private Q_SLOTS:
 private:
     void SetupStateMachine();
     void SetConnectionState(eConnectionState state);
-    // Runs then() once the system builder is idle, looking every
-    // cBuilderIdleCheckMs; when it is still busy after cBuilderIdleRetries
-    // periods of 200 ms runs timedOut() instead.
-    void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut);
-    void WhenBuilderIdle(const std::function<void()>& then, const std::function<void()>& timedOut,
-                         const QDeadlineTimer& limit);
+    // Runs then() once the system builder is idle, through the shared wait;
+    // when it is still busy after cBuilderIdleRetries periods of 200 ms runs
+    // timedOut() instead. what names the step in the time-out's trace.
+    void WhenBuilderIdle(const char* what, const std::function<void()>& then, const std::function<void()>& timedOut);
     // Finishes ConnectToUnit once the builder is idle.
     void StartAttempt();
     // Cleanup waits for the closed connections' reports, checking every
@@ -431,6 +430,8 @@ private:
     bool mBusyLinksMade = false;
     bool mBusyCheckPending = false;
     int mBuilderIdleRetries = cBuilderIdleRetries;
+    // The one wait for the system builder; a child, gone with this object.
+    cBuilderIdleWait* mBuilderIdle = nullptr;
     int mLinkStallFires = cLinkStallFires;
     sStepLimits mStepLimits;
     // The time limit of the current step, and that step.

@@ -251,6 +251,7 @@ void cRemoteConnectionManager::WhenBuilderIdleInState(const char* state, const s
 {
     const std::string name = state;
     WhenBuilderIdle(
+        state,
         [this, name, then]() {
             if (IsInState(name.c_str()))
                 then();

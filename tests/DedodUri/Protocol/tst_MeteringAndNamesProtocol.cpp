@@ -1,6 +1,7 @@
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 
 #include "TestSupport/ParameterFamilyChecks.h"
@@ -36,6 +37,28 @@ TEST(MeteringRepeaterProtocol, Method_AsTheStripsAddressThem)
     EXPECT_EQ(ParameterFamily::Method(MRP::eMixCompressorReduction, n), 5766 + n);
     EXPECT_EQ(ParameterFamily::Method(MRP::eFXPeakIndicator1, 3), 7580 + 3);
     EXPECT_FALSE(ParameterFamily::Decode<MRP::eFamily>(MRP::P_RTA_SUMMARY));
+}
+
+// The selected channel's meters the touch screen's repeater adds after the
+// surface's 3523 parameters, and where the surface's selection arrives.
+TEST(MeteringRepeaterProtocol, SelectedChannelMeters)
+{
+    EXPECT_EQ(MRP::P_CHANNEL_SELECT_SWITCH, 0x1CD5);
+    EXPECT_EQ(MRP::P_SELECTED_COMPRESSOR_SIDECHAIN, 0x1DC3);
+    EXPECT_EQ(MRP::P_SELECTED_POST_COMPRESSOR, 0x1DC4);
+    EXPECT_EQ(MRP::cTouchScreenNumberOfParameters, 3525);
+    EXPECT_EQ(PARAMETER_BASE + MRP::cTouchScreenNumberOfParameters - 1, MRP::P_SELECTED_POST_COMPRESSOR);
+}
+
+TEST(MeteringSourcesProtocol, NameMethodsAndDefaults)
+{
+    namespace MSP = MeteringSourcesProtocol;
+    EXPECT_STREQ(MSP::cName, "Global Metering Sources");
+    EXPECT_EQ(MSP::Method(MSP::P_INPUT_METER_TYPE), 4096);
+    EXPECT_EQ(MSP::Method(MSP::P_MIX_METER_TYPE), 4097);
+    EXPECT_EQ(MSP::cNumberOfParameters, 2);
+    EXPECT_EQ(MSP::cDefaultInputMeterType, 5);
+    EXPECT_EQ(MSP::cDefaultMixMeterType, 15);
 }
 
 TEST(NameColourProtocol, ManagerNamesAndMethods)

@@ -1,3 +1,4 @@
+#include "Surface/Protocol/PreferencesManagerProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
@@ -52,4 +53,22 @@ TEST(SurfaceInputsProtocol, Names)
     };
     for (const auto& pair : pairs)
         EXPECT_EQ(std::string(pair[1]) + "%02d", pair[0]);
+}
+
+// The preferences the touch screen's client mirrors, and their defaults.
+TEST(PreferencesManagerProtocol, NameMethodsAndDefaults)
+{
+    namespace PMP = PreferencesManagerProtocol;
+    EXPECT_STREQ(PMP::cName, "Preferences Manager");
+    EXPECT_EQ(PMP::Method(PMP::ePreference::AutoPlayNextUSBAudioTrack), 0x1000);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::FillPEQGraphSeparateCurves), 0x1005);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::SceneGoOnTouch), 0x100D);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IORadioMode), 0x1013);
+    EXPECT_EQ(PMP::cControlBlockedMethod, 0x1014);
+    EXPECT_EQ(PMP::cNumberOfParameters, 21);
+    EXPECT_EQ(PMP::cNumberOfUSBAudioPreferences, 5);
+    std::string defaults;
+    for (bool on : PMP::cDefaults)
+        defaults += on ? '1' : '0';
+    EXPECT_EQ(defaults, "00100110000100010001");
 }

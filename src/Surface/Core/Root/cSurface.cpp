@@ -443,8 +443,8 @@ void cSurface::BuildLogicLayer()
 
     if (mOptionCardSlots)
         mOptionCardSlots->CreateNetObjects(*mStorage);
-    if (mStorage->GetAllocationCursor() > cMIDIStripNamesRegion)
-        KV_ERR("The surface's stored settings reach into the MIDI strip names' region");
+    if (mStorage->GetAllocationCursor() > cMeteringRepeaterRegion)
+        KV_ERR("The surface's stored settings reach into the metering repeater's and MIDI strip names' regions");
 }
 
 void cSurface::CreateShowFileManager()

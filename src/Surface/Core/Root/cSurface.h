@@ -96,6 +96,11 @@ public:
     // every block laid out before them stays where it was.
     static constexpr ULONG cMIDIStripNamesRegionSize = 1024;
     static constexpr ULONG cMIDIStripNamesRegion = cStorageSize - cMIDIStripNamesRegionSize;
+    // The application's metering repeater keeps its ballistics settings in
+    // the surface's storage, built after the surface: a region of its own
+    // just before the MIDI strip names'.
+    static constexpr ULONG cMeteringRepeaterRegionSize = 64;
+    static constexpr ULONG cMeteringRepeaterRegion = cMIDIStripNamesRegion - cMeteringRepeaterRegionSize;
     static constexpr int cNumberOfMIDIStrips = 32;
 
     // parts: what other subsystems provide (null: the defaults, none);

@@ -103,18 +103,7 @@ struct cPreferencesManager::sFileContents
 
 bool cPreferencesManager::DefaultOf(ePreference preference)
 {
-    switch (preference)
-    {
-    case DisplayAllUSBAudioTracks:
-    case FillPEQGraphSeparateCurves:
-    case SyncStripAssignsLayersWithSurface:
-    case SceneAutoIncrement:
-    case SceneImportConfirmation:
-    case IORadioMode:
-        return true;
-    default:
-        return false;
-    }
+    return preference < cNumberOfPreferences && PreferencesManagerProtocol::cDefaults[preference];
 }
 
 cPreferencesManager::cPreferencesManager()

@@ -19,43 +19,25 @@
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/UserFiles/iSurfaceUserFileParts.h"
 #include "Surface/Core/Scenes/iSceneControllerPreferences.h"
+#include "Surface/Protocol/PreferencesManagerProtocol.h"
 
 #include <array>
 
 class QString;
 class QTextStream;
 
-class cPreferencesManager : public cNetObject, public iSurfacePreferencesPart, public iSceneControllerPreferences
+class cPreferencesManager : public cNetObject,
+                            public iSurfacePreferencesPart,
+                            public iSceneControllerPreferences,
+                            public PreferencesManagerProtocol::sPreference
 {
 public:
-    // Parameter n (method 4096 + n) holds preference n.
-    enum ePreference : UBYTE
-    {
-        AutoPlayNextUSBAudioTrack = 0,
-        AutoRepeatCurrentUSBAudioTrack = 1,
-        DisplayAllUSBAudioTracks = 2,
-        DisplayPlaybackUSBAudioTracks = 3,
-        DisplayRecordUSBAudioTracks = 4,
-        FillPEQGraphSeparateCurves = 5,
-        SyncStripAssignsLayersWithSurface = 6,
-        SceneStoreConifmration = 7,
-        SceneRecallConifmration = 8,
-        SceneDisplayLastRecalled = 9,
-        SceneAutoUpdate = 10,
-        SceneAutoIncrement = 11,
-        SceneMoveCurrentWithEmbedded = 12,
-        SceneGoOnTouch = 13,
-        SceneDisableSurfaceControls = 14,
-        SceneImportConfirmation = 15,
-        IOConfirmReassign = 16,
-        IOAssignMode = 17,
-        IOFullscreen = 18,
-        IORadioMode = 19,
-    };
-    static constexpr int cNumberOfPreferences = 20;
+    // Parameter n (method 4096 + n) holds preference n (the names are the
+    // catalogue's, ePreference among them).
+    static constexpr int cNumberOfPreferences = PreferencesManagerProtocol::cNumberOfPreferences;
     // Sent, never taken: a surface control was blocked. No payload.
-    static constexpr UWORD cControlBlockedMethod = PARAMETER_BASE + cNumberOfPreferences;
-    static constexpr UWORD cNumberOfParameters = cNumberOfPreferences + 1;
+    static constexpr UWORD cControlBlockedMethod = PreferencesManagerProtocol::cControlBlockedMethod;
+    static constexpr UWORD cNumberOfParameters = PreferencesManagerProtocol::cNumberOfParameters;
     static constexpr int cFileVersion = 3;
 
     static constexpr UWORD Method(ePreference preference) { return UWORD(PARAMETER_BASE + preference); }

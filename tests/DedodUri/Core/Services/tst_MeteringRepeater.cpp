@@ -1,5 +1,6 @@
 #include "DedodUri/Core/Services/cEngineMeteringRepeater.h"
 #include "KVNet/Core/cKVNetWriter.h"
+#include "TestSupport/MeterPages.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -100,16 +101,9 @@ protected:
     // A page of the given index with every value at floor and some set.
     static std::vector<UBYTE> FloorPage(int page)
     {
-        std::vector<UBYTE> bytes(cMeteringRepeaterBase::cPageLength[page]);
-        for (size_t at = 0; at < bytes.size(); at += 2)
-            SetValue(bytes, int(at), -32767);
-        return bytes;
+        return MeterPages::FloorPage(cMeteringRepeaterBase::cPageLength[page]);
     }
-    static void SetValue(std::vector<UBYTE>& page, int at, SWORD value)
-    {
-        page[at] = UBYTE(UWORD(value) >> 8);
-        page[at + 1] = UBYTE(value);
-    }
+    static void SetValue(std::vector<UBYTE>& page, int at, SWORD value) { MeterPages::SetValue(page, at, value); }
     void Send(int page, const std::vector<UBYTE>& bytes)
     {
         Post(mRepeater->GetHandle(), UWORD(PARAMETER_BASE + page), bytes.data(), int(bytes.size()));

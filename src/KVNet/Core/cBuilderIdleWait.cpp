@@ -1,0 +1,80 @@
+#include "KVNet/Core/cBuilderIdleWait.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/cTrace.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+cBuilderIdleWait::cBuilderIdleWait(QObject* owner, tBusySource busy, tClock clock)
+    : QObject(owner)
+    , mBusy(busy ? std::move(busy) : tBusySource(&cBuilderIdleWait::SystemBuilderBusy))
+    , mClock(clock ? std::move(clock) : tClock([]() {
+        return qint64(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
+    }))
+{
+    mTimer.setInterval(cCheckPeriodMs);
+    QObject::connect(&mTimer, &QTimer::timeout, this, [this]() { Check(); });
+}
+
+cBuilderIdleWait::~cBuilderIdleWait() = default;
+
+bool cBuilderIdleWait::SystemBuilderBusy()
+{
+    return gSystemBuilder && gSystemBuilder->IsBusy();
+}
+
+void cBuilderIdleWait::Request(const char* what, qint64 limitMs, tContinuation then)
+{
+    if (!then)
+        return;
+    if (mWaiting.empty() && !mBusy())
+    {
+        then(false);
+        return;
+    }
+    mWaiting.push_back(sRequest{what ? what : "", mClock() + limitMs, std::move(then)});
+    if (!mTimer.isActive())
+        mTimer.start();
+}
+
+void cBuilderIdleWait::Check()
+{
+    // A continuation may make requests of its own (they wait for the next
+    // look) or delete the owner, and this wait with it.
+    const QPointer<cBuilderIdleWait> alive(this);
+    size_t pending = mWaiting.size();
+    while (pending > 0 && !mWaiting.empty())
+    {
+        const bool busy = mBusy();
+        auto late = mWaiting.end();
+        if (busy)
+        {
+            const qint64 now = mClock();
+            late = std::find_if(mWaiting.begin(), mWaiting.end(),
+                                [now](const sRequest& request) { return now >= request.mDeadline; });
+            if (late == mWaiting.end())
+                break;
+        }
+        else
+            late = mWaiting.begin();
+        sRequest request = std::move(*late);
+        mWaiting.erase(late);
+        --pending;
+        if (busy)
+            KV_ERR("System builder still busy: %s timed out", request.mWhat.c_str());
+        request.mThen(busy);
+        if (!alive)
+            return;
+    }
+    if (mWaiting.empty())
+        mTimer.stop();
+    else if (!mTimer.isActive())
+        mTimer.start();
+}

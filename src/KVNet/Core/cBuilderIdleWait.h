@@ -1,0 +1,58 @@
+#pragma once
+
+// The one wait for the system builder to go idle. A request returns at once;
+// its continuation runs on the owner's thread once the builder is idle, or,
+// past the request's limit, with timedOut set and an error trace. Nothing
+// sleeps and no lock is held while waiting: the builder's busy flag is read
+// as it stands. The wait is a child of its owner and dies with it, its
+// continuations unrun. One owner's requests share one wait and run in the
+// order they were made.
+
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+class cBuilderIdleWait : public QObject
+{
+public:
+    // Whether the builder is busy, and a monotonic clock in milliseconds:
+    // stand-ins in tests.
+    using tBusySource = std::function<bool()>;
+    using tClock = std::function<qint64()>;
+    using tContinuation = std::function<void(bool timedOut)>;
+
+    // How often a waiting request looks again.
+    static constexpr int cCheckPeriodMs = 5;
+
+    // The process's system builder, and a steady clock, unless given.
+    explicit cBuilderIdleWait(QObject* owner, tBusySource busy = {}, tClock clock = {});
+    ~cBuilderIdleWait() override;
+
+    // Runs then(false) once the builder is idle (here and now when it is
+    // idle and nothing of this owner waits before it), or then(true) once
+    // limitMs have passed with the builder still busy. what names the
+    // request in the trace.
+    void Request(const char* what, qint64 limitMs, tContinuation then);
+
+    int Waiting() const { return int(mWaiting.size()); }
+
+    // The process's system builder's flag: false when there is none.
+    static bool SystemBuilderBusy();
+
+private:
+    struct sRequest
+    {
+        std::string mWhat;
+        qint64 mDeadline;
+        tContinuation mThen;
+    };
+    void Check();
+
+    tBusySource mBusy;
+    tClock mClock;
+    std::deque<sRequest> mWaiting;
+    QTimer mTimer;
+};

@@ -1,0 +1,94 @@
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cMeteringSourcesSlaveQObject.h"
+
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+
+namespace MeteringSourcesSlave
+{
+std::string EnginePrefix()
+{
+    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+    return engine ? engine->GetHostPrefix() : std::string();
+}
+}
+
+constexpr char cMeteringSourcesSlaveQObject::cNamePattern[];
+
+cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent)
+    : cMeteringSourcesSlaveQObject(name, parent, MeteringSourcesSlave::EnginePrefix())
+{
+}
+
+cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent,
+                                                           const std::string& enginePrefix)
+    : QObject(parent)
+    , cNetObject(name, MeteringSourcesProtocol::cNumberOfParameters, false, false)
+    , mGlobalName(UnitObjectName::Join(enginePrefix, MeteringSourcesProtocol::cName))
+{
+    using namespace MeteringSourcesProtocol;
+    qRegisterMetaType<eMeterType>("eMeterType");
+    qRegisterMetaType<eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
+    setObjectName(QString::fromUtf8(name));
+    mTypes[eInputMeters] = cDefaultInputMeterType;
+    mTypes[eMixMeters] = cDefaultMixMeterType;
+    LinkToMeteringSourcesGlobal(Method(P_INPUT_METER_TYPE), Method(P_INPUT_METER_TYPE), 0);
+    LinkToMeteringSourcesGlobal(Method(P_MIX_METER_TYPE), Method(P_MIX_METER_TYPE), 0);
+}
+
+cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
+{
+    Unregister();
+}
+
+void cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceMethod, UWORD ownMethod, UBYTE remove)
+{
+    // A refused prefix gives no name: nothing to link.
+    if (mGlobalName.empty())
+        return;
+    CreateAssignmentsUtility(mGlobalName.c_str(), sourceMethod, GetName(), ownMethod, false, remove, 0);
+}
+
+void cMeteringSourcesSlaveQObject::EntrypointMessage(cKVNetMessage& message)
+{
+    using namespace MeteringSourcesProtocol;
+    eMeterLocation location;
+    if (message.mMethod == Method(P_INPUT_METER_TYPE))
+        location = eInputMeters;
+    else if (message.mMethod == Method(P_MIX_METER_TYPE))
+        location = eMixMeters;
+    else
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.mLength < 1)
+    {
+        KV_ERR("%s - Meter type without payload on method %d", GetName(), message.mMethod);
+        return;
+    }
+    SetMeteringSourceType(eMeterType(message.GetDataBufferUBYTE(0)), location);
+}
+
+void cMeteringSourcesSlaveQObject::SetMeteringSourceType(eMeterType type, eMeterLocation location)
+{
+    if (location < 0 || location >= cNumberOfLocations)
+    {
+        KV_ERR("%s - No meter location %d", GetName(), int(location));
+        return;
+    }
+    mTypes[location] = int(type);
+    Q_EMIT MeteringSourceTypeChanged(type, location);
+}
+
+eMeterType cMeteringSourcesSlaveQObject::GetMeteringSourceType(eMeterLocation location) const
+{
+    if (location < 0 || location >= cNumberOfLocations)
+        return eMeterType(0);
+    return eMeterType(mTypes[location].load());
+}

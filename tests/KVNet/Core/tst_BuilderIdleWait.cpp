@@ -1,0 +1,175 @@
+// The wait for the system builder, with a stand-in busy flag and clock, on a
+// running event loop: idle at once, idle later, never idle (timed out and
+// traced), the owner deleted while waiting, one owner's requests in order.
+// Also the process's builder's own flag, read from another thread.
+
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BuilderIdleWaitTest
+{
+// A busy flag and a clock the test sets.
+struct sStandIns
+{
+    std::atomic<bool> mBusy{false};
+    std::atomic<qint64> mNow{1000};
+    cBuilderIdleWait* Make(QObject* owner)
+    {
+        return new cBuilderIdleWait(
+            owner, [this]() { return mBusy.load(); }, [this]() { return mNow.load(); });
+    }
+};
+
+// What the continuations saw, in order: "name" or "name timed out".
+struct sRuns
+{
+    std::vector<std::string> mSeen;
+    cBuilderIdleWait::tContinuation Note(const std::string& name)
+    {
+        return [this, name](bool timedOut) { mSeen.push_back(timedOut ? name + " timed out" : name); };
+    }
+};
+}
+
+using namespace BuilderIdleWaitTest;
+
+TEST(BuilderIdleWait, IdleAtOnce_RunsBeforeTheRequestReturns)
+{
+    sStandIns standIns;
+    QObject owner;
+    cBuilderIdleWait* wait = standIns.Make(&owner);
+    sRuns runs;
+    wait->Request("start", 1000, runs.Note("start"));
+    EXPECT_EQ(runs.mSeen, std::vector<std::string>{"start"});
+    EXPECT_EQ(wait->Waiting(), 0);
+}
+
+TEST(BuilderIdleWait, IdleLater_ReturnsAtOnceAndRunsOnTheEventLoopInOrder)
+{
+    sStandIns standIns;
+    standIns.mBusy = true;
+    QObject owner;
+    cBuilderIdleWait* wait = standIns.Make(&owner);
+    sRuns runs;
+    wait->Request("first", 30000, runs.Note("first"));
+    wait->Request("second", 30000, runs.Note("second"));
+    EXPECT_TRUE(runs.mSeen.empty());
+    EXPECT_EQ(wait->Waiting(), 2);
+
+    // Still busy across many looks: nothing runs.
+    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(runs.mSeen.empty());
+
+    // Idle now, with a third request made while the others wait: it waits
+    // its turn rather than jumping ahead.
+    standIns.mBusy = false;
+    wait->Request("third", 30000, runs.Note("third"));
+    ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 3; }));
+    EXPECT_EQ(runs.mSeen, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(wait->Waiting(), 0);
+}
+
+TEST(BuilderIdleWait, NeverIdle_RunsTimedOutPastEachLimit_WithATrace)
+{
+    cTraceCapture capture;
+    sStandIns standIns;
+    standIns.mBusy = true;
+    QObject owner;
+    cBuilderIdleWait* wait = standIns.Make(&owner);
+    sRuns runs;
+    wait->Request("long", 5000, runs.Note("long"));
+    wait->Request("short", 100, runs.Note("short"));
+
+    standIns.mNow += 99;
+    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(runs.mSeen.empty());
+
+    standIns.mNow += 1;
+    ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 1; }));
+    EXPECT_EQ(runs.mSeen.front(), "short timed out");
+    EXPECT_TRUE(capture.Contains("ERROR: System builder still busy: short timed out"));
+
+    standIns.mNow += 5000;
+    ASSERT_TRUE(WaitUntil([&]() { return runs.mSeen.size() == 2; }));
+    EXPECT_EQ(runs.mSeen.back(), "long timed out");
+    EXPECT_EQ(wait->Waiting(), 0);
+}
+
+TEST(BuilderIdleWait, OwnerDeletedWhileWaiting_NothingRuns)
+{
+    sStandIns standIns;
+    standIns.mBusy = true;
+    auto owner = std::make_unique<QObject>();
+    const QPointer<cBuilderIdleWait> wait = standIns.Make(owner.get());
+    bool ran = false;
+    wait->Request("gone", 30000, [&ran](bool) { ran = true; });
+    owner.reset();
+    EXPECT_TRUE(wait.isNull());
+    standIns.mBusy = false;
+    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ran);
+}
+
+TEST(BuilderIdleWait, AContinuationThatDeletesTheOwner_EndsTheLookThere)
+{
+    sStandIns standIns;
+    standIns.mBusy = true;
+    auto* owner = new QObject;
+    cBuilderIdleWait* wait = standIns.Make(owner);
+    bool secondRan = false;
+    wait->Request("first", 30000, [owner](bool) { delete owner; });
+    wait->Request("second", 30000, [&secondRan](bool) { secondRan = true; });
+    const QPointer<QObject> watched(owner);
+    standIns.mBusy = false;
+    ASSERT_TRUE(WaitUntil([&]() { return watched.isNull(); }));
+    QThread::msleep(4 * cBuilderIdleWait::cCheckPeriodMs);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(secondRan);
+}
+
+// The process's builder: its flag follows the queue and reads from another
+// thread without the dispatch lock (a data race on a plain flag before).
+class BuilderIdleWaitOnTheRouter : public cRouterFixture
+{
+};
+
+TEST_F(BuilderIdleWaitOnTheRouter, TheSystemBuildersFlag_ReadsFromAnyThread)
+{
+    ASSERT_NE(gSystemBuilder, nullptr);
+    EXPECT_FALSE(cBuilderIdleWait::SystemBuilderBusy());
+    std::atomic<int> seenBusy{0};
+    std::atomic<bool> stop{false};
+    std::unique_ptr<QThread> reader(QThread::create([&]() {
+        while (!stop)
+            if (cBuilderIdleWait::SystemBuilderBusy())
+                ++seenBusy;
+    }));
+    reader->start();
+    gSystemBuilder->EnterBusy();
+    EXPECT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    EXPECT_TRUE(WaitUntil([&]() { return seenBusy > 0; }));
+    gSystemBuilder->ExitBusy();
+    EXPECT_FALSE(cBuilderIdleWait::SystemBuilderBusy());
+    stop = true;
+    reader->wait();
+}
