@@ -17,4 +17,8 @@ constexpr char cSafesManagerName[] = "Scene safe manager";
 // first. The panel's recall keys link to them.
 constexpr UWORD P_RECALL = PARAMETER_BASE + 0;
 constexpr UWORD P_RECALL_WITHOUT_CURRENT = PARAMETER_BASE + 2;
+// A connection's scene update status (a byte) and the preview mode, which a
+// remote program follows.
+constexpr UWORD P_UPDATE_STATUS = PARAMETER_BASE + 9;
+constexpr UWORD P_PREVIEW_MODE = PARAMETER_BASE + 11;
 }

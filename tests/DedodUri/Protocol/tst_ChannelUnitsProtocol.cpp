@@ -61,6 +61,9 @@ TEST(SignalGeneratorAndSceneProtocols, Names)
     EXPECT_STREQ(SceneManagerProtocol::cSafesManagerName, "Scene safe manager");
     EXPECT_EQ(SceneManagerProtocol::P_RECALL, 4096);
     EXPECT_EQ(SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT, 4098);
+    // What a remote program follows.
+    EXPECT_EQ(SceneManagerProtocol::P_UPDATE_STATUS, 0x1009);
+    EXPECT_EQ(SceneManagerProtocol::P_PREVIEW_MODE, 0x100B);
 }
 
 TEST(EqualiserProtocol, Names)

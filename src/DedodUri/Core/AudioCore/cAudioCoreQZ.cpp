@@ -16,6 +16,8 @@
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -44,12 +46,12 @@ constexpr ULONG cAudioCoreDSPSecondAddress = 2816;
 constexpr ULONG cAudioCoreDSPCoefficientMaximum = 0x7FFFFF;
 constexpr char cAudioCoreExpanderName[] = "Dedoduri Dravex NetObject";
 constexpr UBYTE cAudioCoreExpanderPort = 33;
-constexpr char cAudioCoreMeteringSourcesName[] = "Metering Sources";
+constexpr const char* cAudioCoreMeteringSourcesName = MeteringSourcesProtocol::cName;
 constexpr const char* cAudioCorePEQAttributesNames[] = {"Input Type PEQ Attributes", "Mix Type PEQ Attributes"};
 constexpr const char* cAudioCoreSceneSafeName = SceneManagerProtocol::cSafesManagerName;
 constexpr const char* cAudioCoreTalkbackAttenuatorName = DigitalAttenuatorProtocol::cTalkbackName;
 constexpr ULONG cAudioCoreTalkbackAttenuatorAddress = 2239;
-constexpr char cAudioCoreMeteringRepeaterName[] = "DedodUri Metering Repeater";
+constexpr const char* cAudioCoreMeteringRepeaterName = MeteringRepeaterProtocol::cEngineRepeaterName;
 constexpr UWORD cAudioCoreMeteringRepeaterParameters = 3523;
 constexpr char cAudioCoreIPControllerName[] = "DedodUri IP Ctlr Manager Holder";
 constexpr const char* cAudioCoreFXReturnLeftFormat = EqualiserProtocol::cFXReturnPEQLeftNamePattern;
@@ -121,7 +123,7 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     {
         const sNameColourManagerEntry& entry = cNameColourManagers[i];
         mNameColourManagers[i] =
-            services.CreateNameColourManager(entry.mName, entry.mChannels, entry.mDefaultColour, "", mStorage, 1);
+            services.CreateNameColourManager(entry.Name(), entry.Channels(), entry.mDefaultColour, "", mStorage, 1);
     }
     if (iAudioCoreNameColourManager* monitors = mNameColourManagers[eNameColourMonitor])
         for (UBYTE i = 0; i < 2; ++i)

@@ -5,6 +5,7 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -150,7 +151,8 @@ void cMixStrip::CreateAssignments()
     const auto link = [this](const std::string& source, UWORD method, int parameter, bool both, UBYTE sync) {
         CreateAssignmentsUtility(source.c_str(), method, GetName(), Method(parameter), both, 0, sync);
     };
-    link(prefix + "Global Metering Sources", 4097, P_METER_POINT, false, 1);
+    link(prefix + MeteringSourcesProtocol::cGlobalName, MeteringSourcesProtocol::Global::P_MIX_SOURCE, P_METER_POINT,
+         false, 1);
     link(mixer, EngineMethod(MM::eFader, m), P_MAIN_LEVEL, true, 1);
     link(mixer, EngineMethod(MM::eMute, m), P_MUTE, true, 1);
     link(mixer, EngineMethod(MM::eMutedByDCA, m), P_DCA_MUTED, false, 1);

@@ -6,6 +6,7 @@
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -110,7 +111,8 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     const auto link = [&](const std::string& source, int method, int parameter, bool both, UBYTE sync) {
         CreateAssignmentsUtility(source.c_str(), UWORD(method), GetName(), Method(parameter), both, remove, sync);
     };
-    link(prefix + "Global Metering Sources", 0x1000, P_METER_SOURCE, false, 1);
+    link(prefix + MeteringSourcesProtocol::cGlobalName, MeteringSourcesProtocol::Global::P_INPUT_SOURCE, P_METER_SOURCE,
+         false, 1);
     link(mixer, EngineMethod(IM::eMainGain, n), P_MAIN_LEVEL, true, 1);
     link(mixer, EngineMethod(IM::eMainOn, n), P_MAIN_ASSIGN, true, 1);
     link(mixer, EngineMethod(IM::eMainMonoOn, n), P_MAIN_MONO_ASSIGN, true, 1);
