@@ -18,6 +18,7 @@
 #include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -35,7 +36,7 @@ void AudioCoreDelete(T*& object)
 }
 
 constexpr char cAudioCoreZerodBName[] = "Zero dB Mic-Pre";
-constexpr char cAudioCoreOptionCardsName[] = "Dedoduri Option Card Discovery";
+constexpr const char* cAudioCoreOptionCardsName = OptionCardProtocol::cTarvexDiscoveryName;
 constexpr const char* cAudioCoreTalkToPAFLFormat = DigitalAttenuatorProtocol::cTalkToPAFLNamePattern;
 constexpr ULONG cAudioCoreTalkToPAFLAddress = 2220;
 constexpr const char* cAudioCoreTapTempoName = FXGlobalTapTempoProtocol::cName;

@@ -7,6 +7,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
@@ -162,7 +163,9 @@ void cMixStrip::CreateAssignments()
     link(mixer, EngineMethod(MM::eIEM, m), P_IEM_ASSIGN, true, 1);
     CreateChannelMeterAssignments(0);
     link(MRP::cName, EngineMethod(MRP::eMixCompressorReduction, m), P_COMP_GR, false, 0);
-    link(prefix + "Scene safe manager", UWORD(4232 + m), P_MAIN_SCENE_SAFE, true, 1);
+    link(prefix + SceneManagerProtocol::cSafesManagerName,
+         SceneManagerProtocol::Safes::Method(SceneManagerProtocol::Safes::P_MIX_ALL_SAFE, m), P_MAIN_SCENE_SAFE, true,
+         1);
     link(prefix + ChannelMapperProtocol::cName,
          ParameterFamily::Method(ChannelMapperProtocol::eTalkbackAssign, UBYTE(m)), P_TALKBACK_ASSIGN, true, 1);
     CreatePreAmpAssignments(0);

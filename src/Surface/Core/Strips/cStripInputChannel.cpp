@@ -8,6 +8,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
@@ -160,7 +161,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         link(mixer, EngineMethod(IM::eInDCAGroup, n, d), P_FIRST_DCA_ASSIGN + d, true, 1);
     link(mixer, EngineMethod(IM::eWedgeOn, n), P_WEDGE_ASSIGN, true, 1);
     link(mixer, EngineMethod(IM::eIEMOn, n), P_IEM_ASSIGN, true, 1);
-    link(prefix + "Scene safe manager", 0x1008 + n, P_MAIN_SCENE_SAFE, true, 1);
+    link(prefix + SceneManagerProtocol::cSafesManagerName,
+         SceneManagerProtocol::Safes::Method(SceneManagerProtocol::Safes::P_INPUT_ALL_SAFE, n), P_MAIN_SCENE_SAFE, true,
+         1);
     const StripKindHelpers::sNameColourSource names = StripKindHelpers::NameColourSource(prefix, eChannelStripInput, n);
     link(names.mManager, names.mNameMethod, P_NAME, false, 1);
     link(names.mManager, names.mColourMethod, P_COLOUR, false, 1);

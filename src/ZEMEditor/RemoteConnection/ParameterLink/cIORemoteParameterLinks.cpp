@@ -52,9 +52,9 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         };
         if (id == cards::cIdVOQ)
         {
-            CreateSourceAndDestForLinkParam("VOQ Option Card Status. Option Card, %02d", command,
-                                            static_cast<UBYTE>(slot), onDedodUri);
-            QueueList(command, {0x1003, 0x1004});
+            namespace VOQ = OptionCardProtocol::VOQStatus;
+            CreateSourceAndDestForLinkParam(VOQ::cNameFormat, command, static_cast<UBYTE>(slot), onDedodUri);
+            QueueList(command, {VOQ::P_ENABLE_REDUNDANT, VOQ::P_INPUT_ROUTING_MODE});
         }
         else if (id == cards::cIdMADI)
         {

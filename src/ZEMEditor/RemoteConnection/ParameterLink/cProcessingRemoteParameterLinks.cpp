@@ -11,6 +11,7 @@
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
@@ -219,9 +220,9 @@ void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
 {
     for (int n = 0; n < RemoteProcessingLinks::cFXReturns; ++n)
     {
-        LinkRuns(NumberedName("Parametric EQ, FX Return Left %02d", n), true,
+        LinkRuns(NumberedName(EqualiserProtocol::cFXReturnPEQLeftNamePattern, n), true,
                  {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(NumberedName("Parametric EQ, FX Return Right %02d", n), true,
+        LinkRuns(NumberedName(EqualiserProtocol::cFXReturnPEQRightNamePattern, n), true,
                  {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
     }
 }
@@ -241,7 +242,8 @@ void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
 
 void cSignalGenRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Signal Generator Manager", true, 0x1000, 0x1003);
+    LinkRange(SignalGeneratorProtocol::cName, true, ParameterFamily::Base(SignalGeneratorProtocol::eSignalType),
+              ParameterFamily::Base(SignalGeneratorProtocol::eMute));
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()

@@ -7,6 +7,7 @@
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
@@ -202,7 +203,13 @@ void cBankSwitcherRemoteParameterLink::CreateStaticAssignments()
         return;
     for (const std::string& name : mEnvironment.GetSurfaceBankSwitcherNames())
         LinkRange(name.c_str(), false, 0x1001, 0x1001);
-    LinkRuns("Bank Switcher Manager", false, {{0x1001, 0x1003}, {0x100D, 0x1013}, {0x1018, 0x101D}});
+    using namespace BankSwitcherManagerProtocol;
+    // The PAFL choices, the rotary and display settings up to the sends, and
+    // the spill settings before the spilled channel.
+    LinkRuns(cName, false,
+             {{Method(P_PAFL_TO_SELECT), Method(P_MIX_PAFL_TO_MIX)},
+              {Method(P_CUSTOM_ROTARY), Method(P_NO_SENDS)},
+              {Method(P_SPILL_MODE), UWORD(Method(P_SPILL_CHANNEL) - 1)}});
 }
 
 // ---- One row each ----
@@ -277,7 +284,8 @@ void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cSceneSafeManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Scene safe manager", true, 0x1001, 0x1007);
+    LinkRange(SceneManagerProtocol::cSafesManagerName, true, SceneManagerProtocol::Safes::P_INPUT_AREA,
+              SceneManagerProtocol::Safes::P_OTHER_AREA);
     if (HasSurface())
         LinkRange("Surface Scene Safe Manager", false, 0x1048, 0x1048);
 }
