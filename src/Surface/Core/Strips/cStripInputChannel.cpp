@@ -4,6 +4,8 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MeteringSourcesProtocol.h"
@@ -11,6 +13,7 @@
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/NameFormat.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
@@ -21,7 +24,6 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
-#include <cstdio>
 #include <string>
 
 namespace StripInputChannelDetail
@@ -65,14 +67,6 @@ UBYTE ThresholdSegments(UWORD value)
     return cChannelStripText::CCValueToSegmentCount(cChannelStripText::cThresholdLower,
                                                     cChannelStripText::cThresholdUpper, value, false);
 }
-
-// "%02d" of number between head and tail, behind prefix.
-std::string Numbered(const std::string& prefix, const char* head, int number, const char* tail = "")
-{
-    char digits[8];
-    std::snprintf(digits, sizeof(digits), "%02d", number);
-    return prefix + head + digits + tail;
-}
 } // namespace StripInputChannelDetail
 
 cStripInputChannel::cStripInputChannel(const char* name, sStripConfig config, iChannelStripManager* manager,
@@ -104,7 +98,6 @@ cStripInputChannel::~cStripInputChannel()
 
 void cStripInputChannel::CreateAssignments(UBYTE remove)
 {
-    using StripInputChannelDetail::Numbered;
     const std::string prefix = GetEnginePrefix();
     using namespace StripInputChannelDetail;
     const std::string mixer = prefix + IM::cName;
@@ -171,8 +164,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     link(compressor, CompressorProtocol::P_THRESHOLD, P_KIND_OWN, true, 1);
     link(compressor, CompressorProtocol::P_ENABLED, P_COMP_ENABLED, false, 1);
     link(compressor, CompressorProtocol::P_MODEL, P_COMP_TYPE, false, 1);
-    link(Numbered(prefix, "Gate, Input Channel ", n + 1, " - Intermediate"), 0x1006, P_GATE_ENABLED, false, 1);
-    link(Numbered(prefix, "Highpass Filter Input Channel ", n + 1, " - Intermediate"), 0x1002, P_HPF_FREQUENCY, true,
+    link(prefix + KVNetName::Format(GateProtocol::cInputChannelIntermediatePattern, n + 1),
+         ParameterFamily::Base(GateProtocol::eEnable), P_GATE_ENABLED, false, 1);
+    link(prefix + KVNetName::Format(EqualiserProtocol::cHPFIntermediatePattern, n + 1), 0x1002, P_HPF_FREQUENCY, true,
          1);
     const UWORD directOutTrim = ParameterFamily::Base(DirectOutputProtocol::eTrim);
     link(prefix + DirectOutputProtocol::InputChannelName(n + 1), directOutTrim, P_DIRECT_OUT, true, 1);
