@@ -5,6 +5,7 @@
 // hand. Selecting an entry tells the owning facade, which keeps at most one
 // entry selected. GUI thread only.
 
+#include "KVNet/Protocol/UnitFindStrings.h"
 #include "KVNet/QT/sUnit.h"
 
 #include <QHostAddress>
@@ -24,8 +25,8 @@ class cQmlUnit : public QObject
 
 public:
     // The find strings of the two kinds of unit the list shows.
-    static constexpr const char* cTarvexFindString = "ZEM Find";
-    static constexpr const char* cSurfaceFindString = "ZEM Surface Find";
+    static constexpr const char* cTarvexFindString = UnitFind::cDedodUri;
+    static constexpr const char* cSurfaceFindString = UnitFind::cSurface;
 
     cQmlUnit(const sUnit& unit, cRemoteConnectionManagerInterface* owner);
     // A selected entry is deselected first, so the owner's selection stays right.

@@ -10,6 +10,10 @@
 namespace MeteringRepeaterProtocol
 {
 constexpr char cName[] = "Metering Repeater";
+// The engine's own repeater, which the engine's IP controllers take their
+// meters from. Inline: one object wherever the header is included, so that
+// class constants may point at it.
+inline constexpr char cEngineRepeaterName[] = "DedodUri Metering Repeater";
 
 // Single methods.
 constexpr UWORD P_RTA_SUMMARY = 5862;

@@ -5,6 +5,7 @@
 // Colour Manager", ...), each numbering its N channels' names and then their
 // colours as parameters.
 
+#include "Common/Names/NameColourManagerNames.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Protocol/NameFormat.h"
 
@@ -21,20 +22,20 @@ inline std::string ManagerName(const char* typeName)
 }
 
 // The managers, one per channel type (the mono wedges and stereo IEMs share
-// the monitors').
-constexpr char cInputManagerName[] = "Input Channel Name Colour Manager";
-constexpr char cMonoGroupManagerName[] = "Mono Group Channel Name Colour Manager";
-constexpr char cStereoGroupManagerName[] = "Stereo Group Channel Name Colour Manager";
-constexpr char cMonoAuxManagerName[] = "Mono Aux Channel Name Colour Manager";
-constexpr char cStereoAuxManagerName[] = "Stereo Aux Channel Name Colour Manager";
-constexpr char cMonoFXSendManagerName[] = "Mono FX Send Channel Name Colour Manager";
-constexpr char cStereoFXSendManagerName[] = "Stereo FX Send Channel Name Colour Manager";
-constexpr char cMainManagerName[] = "Main Channel Name Colour Manager";
-constexpr char cMonoMatrixManagerName[] = "Mono Matrix Channel Name Colour Manager";
-constexpr char cStereoMatrixManagerName[] = "Stereo Matrix Channel Name Colour Manager";
-constexpr char cFXReturnManagerName[] = "FX Return Channel Name Colour Manager";
-constexpr char cDCAManagerName[] = "DCA Channel Name Colour Manager";
-constexpr char cMonitorManagerName[] = "Monitor Channel Name Colour Manager";
+// the monitors'); their names are spelled once, below this header's level.
+using NameColourManagerNames::cDCAManagerName;
+using NameColourManagerNames::cFXReturnManagerName;
+using NameColourManagerNames::cInputManagerName;
+using NameColourManagerNames::cMainManagerName;
+using NameColourManagerNames::cMonitorManagerName;
+using NameColourManagerNames::cMonoAuxManagerName;
+using NameColourManagerNames::cMonoFXSendManagerName;
+using NameColourManagerNames::cMonoGroupManagerName;
+using NameColourManagerNames::cMonoMatrixManagerName;
+using NameColourManagerNames::cStereoAuxManagerName;
+using NameColourManagerNames::cStereoFXSendManagerName;
+using NameColourManagerNames::cStereoGroupManagerName;
+using NameColourManagerNames::cStereoMatrixManagerName;
 
 // Names hold at most this many characters; a stored name has a NUL after them.
 constexpr int cNameLength = 8;
@@ -49,5 +50,78 @@ constexpr UWORD NameMethod(int channel)
 constexpr UWORD ColourMethod(int numberOfChannels, int channel)
 {
     return UWORD(PARAMETER_BASE + numberOfChannels + channel);
+}
+
+// The engine's managers in the order the engine builds them, each with its
+// number of channels.
+enum eManager : int
+{
+    eInput,
+    eMonoGroup,
+    eStereoGroup,
+    eMonoAux,
+    eStereoAux,
+    eMonoFXSend,
+    eStereoFXSend,
+    eMain,
+    eMonoMatrix,
+    eStereoMatrix,
+    eFXReturn,
+    eDCA,
+    eMonitor,
+    cNumberOfManagers
+};
+
+struct sManager
+{
+    eManager mManager;
+    const char* mName;
+    UBYTE mChannels;
+};
+
+// clang-format off
+constexpr sManager cManagers[cNumberOfManagers] = {
+    {eInput,        cInputManagerName,        128},
+    {eMonoGroup,    cMonoGroupManagerName,    64},
+    {eStereoGroup,  cStereoGroupManagerName,  32},
+    {eMonoAux,      cMonoAuxManagerName,      64},
+    {eStereoAux,    cStereoAuxManagerName,    32},
+    {eMonoFXSend,   cMonoFXSendManagerName,   16},
+    {eStereoFXSend, cStereoFXSendManagerName, 16},
+    {eMain,         cMainManagerName,         6},
+    {eMonoMatrix,   cMonoMatrixManagerName,   64},
+    {eStereoMatrix, cStereoMatrixManagerName, 32},
+    {eFXReturn,     cFXReturnManagerName,     16},
+    {eDCA,          cDCAManagerName,          24},
+    {eMonitor,      cMonitorManagerName,      2},
+};
+// clang-format on
+
+constexpr bool ManagersInOrder()
+{
+    for (int m = 0; m < cNumberOfManagers; ++m)
+        if (cManagers[m].mManager != m)
+            return false;
+    return true;
+}
+static_assert(ManagersInOrder(), "one row per manager, in order");
+
+constexpr const char* Name(eManager manager)
+{
+    return cManagers[manager].mName;
+}
+constexpr UBYTE Channels(eManager manager)
+{
+    return cManagers[manager].mChannels;
+}
+// Channel i's colour method of a manager.
+constexpr UWORD ColourMethod(eManager manager, int channel)
+{
+    return ColourMethod(Channels(manager), channel);
+}
+// The last method of a manager: its last channel's colour.
+constexpr UWORD LastMethod(eManager manager)
+{
+    return ColourMethod(manager, Channels(manager) - 1);
 }
 }

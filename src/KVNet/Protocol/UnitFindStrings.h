@@ -6,9 +6,9 @@
 namespace UnitFind
 {
 // An engine rack of this system.
-constexpr char cDedodUri[] = "ZEM Find";
+inline constexpr char cDedodUri[] = "ZEM Find";
 // A control surface of this system.
-constexpr char cSurface[] = "ZEM Surface Find";
+inline constexpr char cSurface[] = "ZEM Surface Find";
 // Units of other kinds that the launcher also looks for.
 constexpr char cGorritDedodUri[] = "Gorrit Dedoduri Find";
 constexpr char cPEX[] = "PEX Find";

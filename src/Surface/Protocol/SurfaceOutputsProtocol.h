@@ -6,16 +6,17 @@
 // Rate") and its AES input pairs' objects.
 
 #include "KVNet/Protocol/ParameterFamily.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 
 namespace SurfaceOutputsProtocol
 {
-constexpr char cPolarityName[] = "Surface Output Socket Polarity";
+constexpr const char* cPolarityName = SurfaceInputsProtocol::OutputPolarity::cName;
 constexpr char cAESSampleRateName[] = "Surface AES Sample Rate";
 // Input pair n (1 on) of the surface's own AES inputs.
-constexpr char cDigitalInputNamePattern[] = "Surface Digital Input, Number %02d";
+constexpr const char* cDigitalInputNamePattern = SurfaceInputsProtocol::cDigitalInputNamePattern;
 
-constexpr int cNumberOfOutputs = 14;
-constexpr int cNumberOfDravexOutputs = 32;
+constexpr int cNumberOfOutputs = SurfaceInputsProtocol::OutputPolarity::cNumberOfOutputs;
+constexpr int cNumberOfDravexOutputs = SurfaceInputsProtocol::OutputPolarity::cNumberOfDravexOutputs;
 
 enum eFamily : int
 {

@@ -6,6 +6,7 @@
 // objects that hold its strips' controls, and how many strips of the type
 // there can be and where their numbers come from.
 
+#include "Common/Names/NameColourManagerNames.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 #include <cstddef>
@@ -57,23 +58,25 @@ struct sChannelType
     int mFirstNameColourChannel;
 };
 
+namespace Names = NameColourManagerNames;
+
 // clang-format off
 constexpr sChannelType cTypes[] = {
-    {eChannelStripInput,        "Input",          "Ip",    nullptr,         1, 128, eInputChannels,    eInputMixer,        "Input Channel Name Colour Manager",          0},
-    {eChannelStripMonoGroup,    "Mono Group",     "Grp",   "Mono Group",    1, 64,  eMixBuses,         eMixMixer,          "Mono Group Channel Name Colour Manager",     0},
-    {eChannelStripStereoGroup,  "Stereo Group",   "Grp",   "Stereo Group",  2, 32,  eMixBuses,         eMixMixer,          "Stereo Group Channel Name Colour Manager",   0},
-    {eChannelStripMonoAux,      "Mono Aux",       "Aux",   "Mono Aux",      1, 64,  eMixBuses,         eMixMixer,          "Mono Aux Channel Name Colour Manager",       0},
-    {eChannelStripStereoAux,    "Stereo Aux",     "Aux",   "Stereo Aux",    2, 32,  eMixBuses,         eMixMixer,          "Stereo Aux Channel Name Colour Manager",     0},
-    {eChannelStripMonoFXSend,   "Mono FX Send",   "FX",    "Mono FX",       1, 16,  eMixBuses,         eMixMixer,          "Mono FX Send Channel Name Colour Manager",   0},
-    {eChannelStripStereoFXSend, "Stereo FX Send", "FX",    "Stereo FX",     2, 16,  eMixBuses,         eMixMixer,          "Stereo FX Send Channel Name Colour Manager", 0},
-    {eChannelStripMain,         "Main",           "Main",  "Main",          1, 6,   eMixBuses,         eMixMixer,          "Main Channel Name Colour Manager",           0},
-    {eChannelStripMonoMatrix,   "Mono Matrix",    "Mtx",   "Mono Matrix",   1, 64,  eMixBuses,         eMixMixer,          "Mono Matrix Channel Name Colour Manager",    0},
-    {eChannelStripStereoMatrix, "Stereo Matrix",  "Mtx",   "Stereo Matrix", 2, 32,  eMixBuses,         eMixMixer,          "Stereo Matrix Channel Name Colour Manager",  0},
-    {eChannelStripFXReturn,     "FX Return",      "FXRet", nullptr,         2, 16,  eFXReturnChannels, eFXReturnMixer,     "FX Return Channel Name Colour Manager",      0},
-    {eChannelStripDCA,          "DCA",            "DCA",   nullptr,         0, 24,  eDCAGroups,        eDCALevelsAndMutes, "DCA Channel Name Colour Manager",            0},
-    {eChannelStripMonoWedge,    "Mono Wedge",     "PAFL",  "Mono Wedge",    1, 1,   eMonitorMixes,     eMonitorMixer,      "Monitor Channel Name Colour Manager",        0},
-    {eChannelStripStereoIEM,    "Stereo IEM",     "PAFL",  "Stereo IEM",    2, 1,   eMonitorMixes,     eMonitorMixer,      "Monitor Channel Name Colour Manager",        1},
-    {eChannelStripMIDI,         "MIDI",           "MIDI",  nullptr,         0, 32,  eNoBuses,          eNoMixer,           "MIDI Strip Name Colour Manager",             0},
+    {eChannelStripInput,        "Input",          "Ip",    nullptr,         1, 128, eInputChannels,    eInputMixer,        Names::cInputManagerName,        0},
+    {eChannelStripMonoGroup,    "Mono Group",     "Grp",   "Mono Group",    1, 64,  eMixBuses,         eMixMixer,          Names::cMonoGroupManagerName,    0},
+    {eChannelStripStereoGroup,  "Stereo Group",   "Grp",   "Stereo Group",  2, 32,  eMixBuses,         eMixMixer,          Names::cStereoGroupManagerName,  0},
+    {eChannelStripMonoAux,      "Mono Aux",       "Aux",   "Mono Aux",      1, 64,  eMixBuses,         eMixMixer,          Names::cMonoAuxManagerName,      0},
+    {eChannelStripStereoAux,    "Stereo Aux",     "Aux",   "Stereo Aux",    2, 32,  eMixBuses,         eMixMixer,          Names::cStereoAuxManagerName,    0},
+    {eChannelStripMonoFXSend,   "Mono FX Send",   "FX",    "Mono FX",       1, 16,  eMixBuses,         eMixMixer,          Names::cMonoFXSendManagerName,   0},
+    {eChannelStripStereoFXSend, "Stereo FX Send", "FX",    "Stereo FX",     2, 16,  eMixBuses,         eMixMixer,          Names::cStereoFXSendManagerName, 0},
+    {eChannelStripMain,         "Main",           "Main",  "Main",          1, 6,   eMixBuses,         eMixMixer,          Names::cMainManagerName,         0},
+    {eChannelStripMonoMatrix,   "Mono Matrix",    "Mtx",   "Mono Matrix",   1, 64,  eMixBuses,         eMixMixer,          Names::cMonoMatrixManagerName,   0},
+    {eChannelStripStereoMatrix, "Stereo Matrix",  "Mtx",   "Stereo Matrix", 2, 32,  eMixBuses,         eMixMixer,          Names::cStereoMatrixManagerName, 0},
+    {eChannelStripFXReturn,     "FX Return",      "FXRet", nullptr,         2, 16,  eFXReturnChannels, eFXReturnMixer,     Names::cFXReturnManagerName,     0},
+    {eChannelStripDCA,          "DCA",            "DCA",   nullptr,         0, 24,  eDCAGroups,        eDCALevelsAndMutes, Names::cDCAManagerName,          0},
+    {eChannelStripMonoWedge,    "Mono Wedge",     "PAFL",  "Mono Wedge",    1, 1,   eMonitorMixes,     eMonitorMixer,      Names::cMonitorManagerName,      0},
+    {eChannelStripStereoIEM,    "Stereo IEM",     "PAFL",  "Stereo IEM",    2, 1,   eMonitorMixes,     eMonitorMixer,      Names::cMonitorManagerName,      1},
+    {eChannelStripMIDI,         "MIDI",           "MIDI",  nullptr,         0, 32,  eNoBuses,          eNoMixer,           Names::cMIDIStripManagerName,    0},
 };
 // clang-format on
 

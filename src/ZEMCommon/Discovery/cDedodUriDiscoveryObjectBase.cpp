@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
@@ -31,7 +32,7 @@ const sDedodUriSocketCounts& DedodUriSocketCounts(int unitType)
 }
 
 // Engine objects the discovery links to once the rack's audio core exists.
-constexpr char cDedodUriChannelSelectorManager[] = "Channel Selector Manager";
+constexpr const char* cDedodUriChannelSelectorManager = ChannelSelectorProtocol::cManagerName;
 constexpr const char* cDedodUriChannelMapper = ChannelMapperProtocol::cName;
 constexpr const char* cDedodUriMIDIManager = MIDIManagerProtocol::cName;
 constexpr UWORD cDedodUriChannelSelectorParameter = PARAMETER_BASE;

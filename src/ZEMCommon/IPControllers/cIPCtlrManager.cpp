@@ -32,18 +32,13 @@ namespace IPCtlrManagerDetail
 {
 struct sModelSizes
 {
-    UWORD mSwitches;
-    UWORD mLEDs;
-    UWORD mKnobs;
-    UWORD mStrips;
-    UWORD mMultiKnobSwitches;
-    UWORD mLCDViewSwitch;
+    const IPControllerProtocol::sModel& mModel;
     const char* mPrefix;
 };
 
 constexpr sModelSizes cModels[] = {
-    {19, 19, 12, 6, 6, 18, "Lumbra -"},
-    {23, 23, 8, 8, 0, 22, "Fennix -"},
+    {IPControllerProtocol::cLumbra, "Lumbra -"},
+    {IPControllerProtocol::cFennix, "Fennix -"},
 };
 
 const sModelSizes* Sizes(eIPControllerManagerType type)
@@ -83,12 +78,12 @@ cIPCtlrManagerBase::cIPCtlrManagerBase(const char* name, const char* ownerPrefix
     const sModelSizes* sizes = Sizes(type);
     if (sizes)
     {
-        mNumberOfSwitches = sizes->mSwitches;
-        mNumberOfLEDs = sizes->mLEDs;
-        mNumberOfKnobs = sizes->mKnobs;
-        mNumberOfStrips = sizes->mStrips;
-        mNumberOfMultiKnobSwitches = sizes->mMultiKnobSwitches;
-        mLCDViewSwitchIndex = sizes->mLCDViewSwitch;
+        mNumberOfSwitches = sizes->mModel.mSwitches;
+        mNumberOfLEDs = sizes->mModel.mSwitches;
+        mNumberOfKnobs = sizes->mModel.mKnobs;
+        mNumberOfStrips = sizes->mModel.mStrips;
+        mNumberOfMultiKnobSwitches = sizes->mModel.mMultiKnobSwitches;
+        mLCDViewSwitchIndex = sizes->mModel.mLCDViewSwitch;
         std::snprintf(mNamePrefix, sizeof(mNamePrefix), "%s %s %d", ownerPrefix ? ownerPrefix : "", sizes->mPrefix,
                       slotIndex + 1);
     }
@@ -99,21 +94,22 @@ cIPCtlrManagerBase::cIPCtlrManagerBase(const char* name, const char* ownerPrefix
     }
     TakeStorage();
 
-    // The dynamic ranges follow the fixed parameters in this order.
-    const auto next = [](sDynamicRange& range, UWORD first, UWORD count) {
-        range.mFirst = first;
-        range.mCount = count;
-        return static_cast<UWORD>(first + count);
-    };
-    UWORD first = eNumberOfFixedParameters;
-    first = next(mSwitchStates, first, mNumberOfSwitches);
-    first = next(mLEDStates, first, mNumberOfLEDs);
-    first = next(mSwitchSettings, first, mNumberOfSwitches * cNumberOfLayers);
-    first = next(mLEDSettings, first, mNumberOfLEDs * cNumberOfLayers);
-    first = next(mMultiKnobSwitches, first, mNumberOfMultiKnobSwitches);
-    first = next(mKnobValues, first, mNumberOfKnobs);
-    first = next(mKnobRanges, first, mNumberOfKnobs);
-    next(mKnobSettings, first, mNumberOfKnobs * cNumberOfLayers);
+    // The dynamic ranges follow the fixed parameters, as the catalogue lays them out.
+    if (sizes)
+    {
+        const auto range = [sizes](sDynamicRange& target, IPControllerProtocol::eRange which) {
+            target.mFirst = IPControllerProtocol::First(sizes->mModel, which);
+            target.mCount = IPControllerProtocol::Count(sizes->mModel, which);
+        };
+        range(mSwitchStates, IPControllerProtocol::eSwitchStates);
+        range(mLEDStates, IPControllerProtocol::eLEDStates);
+        range(mSwitchSettings, IPControllerProtocol::eSwitchSettings);
+        range(mLEDSettings, IPControllerProtocol::eLEDSettings);
+        range(mMultiKnobSwitches, IPControllerProtocol::eMultiKnobSwitches);
+        range(mKnobValues, IPControllerProtocol::eKnobValues);
+        range(mKnobRanges, IPControllerProtocol::eKnobRanges);
+        range(mKnobSettings, IPControllerProtocol::eKnobSettings);
+    }
 
     mLEDColours.assign(mNumberOfLEDs, eRGBLEDOff);
     mKnobLastValues.assign(mNumberOfKnobs, 0);
@@ -144,13 +140,8 @@ cIPCtlrManagerBase::~cIPCtlrManagerBase()
 
 UWORD cIPCtlrManagerBase::GetNumOfParameters(eIPControllerManagerType type)
 {
-    switch (type)
-    {
-    case eIPControllerLumbra:
-        return 379;
-    case eIPControllerFennix:
-        return 397;
-    }
+    if (const sModelSizes* sizes = Sizes(type))
+        return IPControllerProtocol::NumberOfParameters(sizes->mModel);
     KV_ERR("Unknown Manager Type");
     return 0;
 }

@@ -57,7 +57,7 @@ class cIPCtlrManagerBase : public cNetObject,
 public:
     static constexpr UWORD cStartSentinel = 6030;
     static constexpr UWORD cEndSentinel = 38729;
-    static constexpr int cNumberOfLayers = 6;
+    static constexpr int cNumberOfLayers = IPControllerProtocol::cNumberOfLayers;
     static constexpr int cNameLength = IPControllerProtocol::cUnitNameLength;
     static constexpr int cVersionLength = 12;
     static constexpr UBYTE cRetryTicks = 250;
@@ -74,21 +74,21 @@ public:
     static constexpr UWORD cStatusHeaderLength = 6;
     static constexpr UBYTE cRemoveLinks = 255;
 
-    // Fixed parameters (method 4096 + n).
+    // Fixed parameters (method 4096 + n), as the catalogue numbers them.
     enum eParameter : UWORD
     {
-        eParamLCDView = 0,
-        eParamBrightnessSwitch = 1,
-        eParamBrightness = 2,
-        eParamHostName = 3,
-        eParamConnectionState = 4,
-        eParamErrorState = 5,
-        eParamUnitName = 6,
-        eParamNetworkSettings = 7,
-        eParamNumberOfLayers = 8,
-        eParamDefaultMixChannel = 9,
-        eParamCurrentLayer = 10,
-        eNumberOfFixedParameters = 11,
+        eParamLCDView = IPControllerProtocol::P_LCD_VIEW,
+        eParamBrightnessSwitch = IPControllerProtocol::P_BRIGHTNESS_SWITCH,
+        eParamBrightness = IPControllerProtocol::P_BRIGHTNESS,
+        eParamHostName = IPControllerProtocol::P_HOST_NAME,
+        eParamConnectionState = IPControllerProtocol::P_CONNECTION_STATE,
+        eParamErrorState = IPControllerProtocol::P_ERROR_STATE,
+        eParamUnitName = IPControllerProtocol::P_UNIT_NAME,
+        eParamNetworkSettings = IPControllerProtocol::P_NETWORK_SETTINGS,
+        eParamNumberOfLayers = IPControllerProtocol::P_NUMBER_OF_LAYERS,
+        eParamDefaultMixChannel = IPControllerProtocol::P_DEFAULT_MIX_CHANNEL,
+        eParamCurrentLayer = IPControllerProtocol::P_CURRENT_LAYER,
+        eNumberOfFixedParameters = IPControllerProtocol::cNumberOfFixedParameters,
     };
 
     // Methods of the controller's identity object.

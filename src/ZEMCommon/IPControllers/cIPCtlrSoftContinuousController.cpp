@@ -10,30 +10,29 @@
 
 namespace IPCtlrSoftKnobTables
 {
-// The engine's name/colour manager of each channel type and the method of its
-// first colour (names come first, one per channel).
+// The engine's name/colour manager of each channel type (names come first,
+// one per channel, then the colours).
 struct sNameColourManager
 {
     eChannelStripType mType;
-    const char* mName;
-    UWORD mFirstColourMethod;
+    NameColourProtocol::eManager mManager;
 };
 
 constexpr sNameColourManager cNameColourManagers[] = {
-    {eChannelStripInput, NameColourProtocol::cInputManagerName, 4224},
-    {eChannelStripMonoGroup, NameColourProtocol::cMonoGroupManagerName, 4160},
-    {eChannelStripStereoGroup, NameColourProtocol::cStereoGroupManagerName, 4128},
-    {eChannelStripMonoAux, NameColourProtocol::cMonoAuxManagerName, 4160},
-    {eChannelStripStereoAux, NameColourProtocol::cStereoAuxManagerName, 4128},
-    {eChannelStripMonoFXSend, NameColourProtocol::cMonoFXSendManagerName, 4112},
-    {eChannelStripStereoFXSend, NameColourProtocol::cStereoFXSendManagerName, 4112},
-    {eChannelStripMain, NameColourProtocol::cMainManagerName, 4102},
-    {eChannelStripMonoMatrix, NameColourProtocol::cMonoMatrixManagerName, 4160},
-    {eChannelStripStereoMatrix, NameColourProtocol::cStereoMatrixManagerName, 4128},
-    {eChannelStripFXReturn, NameColourProtocol::cFXReturnManagerName, 4112},
-    {eChannelStripDCA, NameColourProtocol::cDCAManagerName, 4120},
-    {eChannelStripMonoWedge, NameColourProtocol::cMonitorManagerName, 4098},
-    {eChannelStripStereoIEM, NameColourProtocol::cMonitorManagerName, 4098},
+    {eChannelStripInput, NameColourProtocol::eInput},
+    {eChannelStripMonoGroup, NameColourProtocol::eMonoGroup},
+    {eChannelStripStereoGroup, NameColourProtocol::eStereoGroup},
+    {eChannelStripMonoAux, NameColourProtocol::eMonoAux},
+    {eChannelStripStereoAux, NameColourProtocol::eStereoAux},
+    {eChannelStripMonoFXSend, NameColourProtocol::eMonoFXSend},
+    {eChannelStripStereoFXSend, NameColourProtocol::eStereoFXSend},
+    {eChannelStripMain, NameColourProtocol::eMain},
+    {eChannelStripMonoMatrix, NameColourProtocol::eMonoMatrix},
+    {eChannelStripStereoMatrix, NameColourProtocol::eStereoMatrix},
+    {eChannelStripFXReturn, NameColourProtocol::eFXReturn},
+    {eChannelStripDCA, NameColourProtocol::eDCA},
+    {eChannelStripMonoWedge, NameColourProtocol::eMonitor},
+    {eChannelStripStereoIEM, NameColourProtocol::eMonitor},
 };
 
 const sNameColourManager* FindNameColourManager(eChannelStripType type)
@@ -202,13 +201,13 @@ void cIPCtlrSoftContinuousController::LinkToChannelNameColourManager(UBYTE remov
     if (!manager)
         return;
     char object[cNameSize];
-    mHelpers->GetEngineNetObjectName(object, sizeof object, manager->mName);
+    mHelpers->GetEngineNetObjectName(object, sizeof object, NameColourProtocol::Name(manager->mManager));
     char screen[cNameSize];
     OwnScreenName(screen, sizeof screen);
     // The stereo IEM is the second monitor, whatever its number.
     const bool iem = channel.mType == eChannelStripStereoIEM;
-    const UWORD nameMethod = UWORD(cFirstChannelNameMethod + (iem ? 1 : channel.mNumber));
-    const UWORD colourMethod = UWORD(manager->mFirstColourMethod + (iem ? 1 : channel.mNumber));
+    const UWORD nameMethod = NameColourProtocol::NameMethod(iem ? 1 : channel.mNumber);
+    const UWORD colourMethod = NameColourProtocol::ColourMethod(manager->mManager, iem ? 1 : channel.mNumber);
     CreateAssignmentsUtility(object, nameMethod, screen, cScreenNameMethod, false, remove, 1);
     CreateAssignmentsUtility(object, colourMethod, screen, cScreenColourMethod, false, remove, 1);
 }

@@ -24,8 +24,6 @@ public:
     static constexpr UWORD cScreenColourMethod = 4109;
     static constexpr UWORD cScreenNameMethod = 4111;
     static constexpr UWORD cScreenMeterMethod = 4112;
-    // Names come first in a name/colour manager, one per channel.
-    static constexpr UWORD cFirstChannelNameMethod = 4096;
 
     // Makes the links of setting at once. managerName and valueMethod are the
     // link's far end (the manager's knob-value parameter); namePrefix names

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Protocol/NameFormat.h"
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/Scenes/SceneSafeRecallFilters.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
@@ -356,16 +357,13 @@ void cSceneManagerOfKind::QueueDravexDigitalOutputUpdates(UWORD scene, const cha
 }
 
 void cSceneManagerOfKind::QueueIPControllerUpdates(UWORD scene, const sIPControllersSceneSafeRecallFilter& controllers,
-                                                   const char* prefix)
+                                                   const char* lumbraPattern, const char* fennixPattern)
 {
     constexpr int cPerModel = sIPControllersSceneSafeRecallFilter::cNumberOfControllers / 2;
-    char stem[64];
-    std::snprintf(stem, sizeof(stem), "%sLumbra Manager ", prefix);
     for (int n = 1; n <= cPerModel; ++n)
         if (controllers.mController[n - 1])
-            QueueUpdateNumbered(scene, stem, n);
-    std::snprintf(stem, sizeof(stem), "%sFennix Manager ", prefix);
+            QueueUpdate(scene, KVNetName::Format(lumbraPattern, n).c_str());
     for (int n = 1; n <= cPerModel; ++n)
         if (controllers.mController[cPerModel + n - 1])
-            QueueUpdateNumbered(scene, stem, n);
+            QueueUpdate(scene, KVNetName::Format(fennixPattern, n).c_str());
 }

@@ -103,9 +103,10 @@ protected:
                             const char* digitalStem = nullptr);
     // "<prefix>Dravex Digital Output, Number nn", every one of the expander's 16.
     void QueueDravexDigitalOutputUpdates(UWORD scene, const char* prefix);
-    // "<prefix>Lumbra Manager nn" and "<prefix>Fennix Manager nn" of the set flags.
+    // The IP-controller managers of the set flags, named by their side's
+    // patterns (one number, from 1).
     void QueueIPControllerUpdates(UWORD scene, const sIPControllersSceneSafeRecallFilter& controllers,
-                                  const char* prefix);
+                                  const char* lumbraPattern, const char* fennixPattern);
 
     cScene& mUndoSceneOfKind;
     cScene& mUpdateBaseSceneOfKind;

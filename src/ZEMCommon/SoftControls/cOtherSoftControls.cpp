@@ -2,6 +2,7 @@
 // clear, and the IP controllers' layer and LCD-view keys.
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/SoftControls/cSoftControl.h"
@@ -102,9 +103,9 @@ cPAFLClearSoftControl::cPAFLClearSoftControl(const char* name, const cPAFLClearS
         KV_ERR("mFollowSurface NYI!");
     char dca[cSoftControlAssignmentHelpers::cNameBufferSize] = {};
     if (mHelpers)
-        mHelpers->GetEngineNetObjectName(dca, sizeof dca, "DCA Levels and Mutes");
+        mHelpers->GetEngineNetObjectName(dca, sizeof dca, DCALevelsAndMutesProtocol::cName);
     else
-        std::snprintf(dca, sizeof dca, "%s", "DCA Levels and Mutes");
+        std::snprintf(dca, sizeof dca, "%s", DCALevelsAndMutesProtocol::cName);
     LinkToOwnParameter(dca, UWORD(cDCAPAFLActiveMethod + mPAFLNumber), 1, false, 0, 1);
     CreateAssignmentsUtility(GetName(), PARAMETER_BASE, dca, UWORD(cDCAPAFLClearMethod + mPAFLNumber), false, 0, 0);
     SetAssignmentsMade(true);

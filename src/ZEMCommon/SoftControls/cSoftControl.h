@@ -9,6 +9,7 @@
 // The kinds here serve the surface and the IP controllers alike; the surface
 // adds its own kinds on the same base.
 
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
@@ -325,8 +326,8 @@ private:
 class cPAFLClearSoftControl : public cSoftControl
 {
 public:
-    static constexpr UWORD cDCAPAFLActiveMethod = 4490;
-    static constexpr UWORD cDCAPAFLClearMethod = 4500;
+    static constexpr UWORD cDCAPAFLActiveMethod = ParameterFamily::Base(DCALevelsAndMutesProtocol::ePAFLActive);
+    static constexpr UWORD cDCAPAFLClearMethod = ParameterFamily::Base(DCALevelsAndMutesProtocol::eClearPAFLs);
 
     cPAFLClearSoftControl(const char* name, const cPAFLClearSoftSetting& setting, UWORD index, bool ledPosition,
                           cSoftLEDCallback* callback, cSoftControlAssignmentHelpers* helpers);

@@ -1,9 +1,13 @@
 #include "cSoftControlAssignmentHelpers.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
@@ -328,14 +332,14 @@ const char* cSoftControlAssignmentHelpers::ObjectNameOf(sChannelStripKey key) co
         return InputMixerProtocol::cName;
     case eChannelStripMonoFXSend:
     case eChannelStripStereoFXSend:
-        return "FX Send Mixer";
+        return FXSendMixerProtocol::cName;
     case eChannelStripFXReturn:
-        return "FX Return Mixer";
+        return FXReturnMixerProtocol::cName;
     case eChannelStripDCA:
-        return "DCA Levels and Mutes";
+        return DCALevelsAndMutesProtocol::cName;
     case eChannelStripMonoWedge:
     case eChannelStripStereoIEM:
-        return "Monitor Mixer";
+        return MonitorMixerProtocol::cName;
     default:
         return SoftHelpersDetail::IsMixBusType(key.mType) ? MixMixerProtocol::cName : nullptr;
     }

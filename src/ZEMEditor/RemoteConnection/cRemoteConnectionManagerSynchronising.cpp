@@ -25,6 +25,8 @@
 // store or recall that fails ends the attempt and keeps the show; it is
 // deleted only after a good recall.
 
+#include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "cRemoteConnectionManager.h"
 
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
@@ -49,9 +51,9 @@
 
 namespace RemoteConnectionSynchronising
 {
-constexpr const char* cSurfaceOptionCardDiscoveryName = "Surface Option Card Discovery";
-constexpr const char* cDedodUriOptionCardDiscoveryName = "Dedoduri Option Card Discovery";
-constexpr const char* cSurfaceSceneManagerName = "Surface Scene Manager";
+constexpr const char* cSurfaceOptionCardDiscoveryName = OptionCardProtocol::cSurfaceDiscoveryName;
+constexpr const char* cDedodUriOptionCardDiscoveryName = OptionCardProtocol::cTarvexDiscoveryName;
+constexpr const char* cSurfaceSceneManagerName = SurfaceScenesProtocol::cSceneManagerName;
 constexpr const char* cSceneManagerIntermediateName = "Scene Manager Intermediate";
 constexpr const char* cDedodUriSceneManagerName = SceneManagerProtocol::cName;
 constexpr UWORD cBusyHoldMethod = 0x1001;

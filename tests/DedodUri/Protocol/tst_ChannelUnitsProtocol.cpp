@@ -61,6 +61,22 @@ TEST(SignalGeneratorAndSceneProtocols, Names)
     EXPECT_STREQ(SceneManagerProtocol::cSafesManagerName, "Scene safe manager");
     EXPECT_EQ(SceneManagerProtocol::P_RECALL, 4096);
     EXPECT_EQ(SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT, 4098);
+    // What a remote program follows.
+    EXPECT_EQ(SceneManagerProtocol::P_UPDATE_STATUS, 0x1009);
+    EXPECT_EQ(SceneManagerProtocol::P_PREVIEW_MODE, 0x100B);
+
+    // The global safes, as the strips and the remote links address them.
+    namespace Safes = SceneManagerProtocol::Safes;
+    EXPECT_EQ(Safes::P_INPUT_AREA, 0x1001);
+    EXPECT_EQ(Safes::P_OTHER_AREA, 0x1007);
+    EXPECT_EQ(Safes::Method(Safes::P_INPUT_ALL_SAFE, 5), 0x1008 + 5);
+    EXPECT_EQ(Safes::P_MIX_ALL_SAFE, 4232);
+    EXPECT_EQ(Safes::P_FX_SEND_ALL_SAFE, 0x10C8);
+    EXPECT_EQ(Safes::P_FX_RETURN_ALL_SAFE, 0x10D8);
+    EXPECT_EQ(Safes::P_DCA_ALL_SAFE, 0x10F8);
+    EXPECT_EQ(Safes::P_PREAMP_SAFE, 0x1118);
+    EXPECT_EQ(Safes::P_DRAVEX_PREAMP_SAFE, 0x1158);
+    EXPECT_EQ(Safes::P_END - PARAMETER_BASE, 408);
 }
 
 TEST(EqualiserProtocol, Names)

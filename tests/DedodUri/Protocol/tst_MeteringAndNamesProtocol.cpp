@@ -24,6 +24,17 @@ TEST(MeteringRepeaterProtocol, Families)
     // clang-format on
     ParameterFamilyChecks::ExpectRows(MRP::cFamilies, expected);
     ParameterFamilyChecks::ExpectRoundTrips(MRP::cFamilies);
+    EXPECT_STREQ(MRP::cEngineRepeaterName, "DedodUri Metering Repeater");
+}
+
+TEST(MeteringSourcesProtocol, NamesAndGlobalParameters)
+{
+    EXPECT_STREQ(MeteringSourcesProtocol::cName, "Metering Sources");
+    EXPECT_STREQ(MeteringSourcesProtocol::cGlobalName, "Global Metering Sources");
+    // As the input and mix strips link them.
+    EXPECT_EQ(MeteringSourcesProtocol::Global::P_INPUT_SOURCE, 0x1000);
+    EXPECT_EQ(MeteringSourcesProtocol::Global::P_MIX_SOURCE, 4097);
+    EXPECT_EQ(MeteringSourcesProtocol::Global::cNumberOfParameters, 2);
 }
 
 // The points the input, mix and FX return strips link today.
@@ -72,6 +83,49 @@ TEST(NameColourProtocol, ManagerNamesAndMethods)
     EXPECT_EQ(NameColourProtocol::cNameLength, 8);
 }
 
+// Every engine manager: its name, its channels and its first and last
+// colour methods, as the surface's colours, the IP controllers' knobs and
+// the remote links address them.
+TEST(NameColourProtocol, EveryManager)
+{
+    using namespace NameColourProtocol;
+    struct sExpected
+    {
+        const char* mName;
+        int mChannels;
+        UWORD mFirstColour;
+        UWORD mLast;
+    };
+    // clang-format off
+    const sExpected expected[cNumberOfManagers] = {
+        {"Input Channel Name Colour Manager",          128, 0x1080, 0x10FF},
+        {"Mono Group Channel Name Colour Manager",      64, 0x1040, 0x107F},
+        {"Stereo Group Channel Name Colour Manager",    32, 0x1020, 0x103F},
+        {"Mono Aux Channel Name Colour Manager",        64, 0x1040, 0x107F},
+        {"Stereo Aux Channel Name Colour Manager",      32, 0x1020, 0x103F},
+        {"Mono FX Send Channel Name Colour Manager",    16, 0x1010, 0x101F},
+        {"Stereo FX Send Channel Name Colour Manager",  16, 0x1010, 0x101F},
+        {"Main Channel Name Colour Manager",             6, 0x1006, 0x100B},
+        {"Mono Matrix Channel Name Colour Manager",     64, 0x1040, 0x107F},
+        {"Stereo Matrix Channel Name Colour Manager",   32, 0x1020, 0x103F},
+        {"FX Return Channel Name Colour Manager",       16, 0x1010, 0x101F},
+        {"DCA Channel Name Colour Manager",             24, 0x1018, 0x102F},
+        {"Monitor Channel Name Colour Manager",          2, 0x1002, 0x1003},
+    };
+    // clang-format on
+    for (int m = 0; m < cNumberOfManagers; ++m)
+    {
+        const auto manager = eManager(m);
+        SCOPED_TRACE(expected[m].mName);
+        EXPECT_STREQ(Name(manager), expected[m].mName);
+        EXPECT_EQ(Channels(manager), expected[m].mChannels);
+        EXPECT_EQ(ColourMethod(manager, 0), expected[m].mFirstColour);
+        EXPECT_EQ(LastMethod(manager), expected[m].mLast);
+    }
+    EXPECT_STREQ(cDCAManagerName, "DCA Channel Name Colour Manager");
+    EXPECT_STREQ(NameColourManagerNames::cMIDIStripManagerName, "MIDI Strip Name Colour Manager");
+}
+
 // The MIDI managers' methods, as the engine, the surface and the discovery
 // link them.
 TEST(MIDIManagerProtocol, NameAndMethods)
@@ -115,9 +169,9 @@ TEST(IPControllerProtocol, HolderSlotsAndRequests)
 TEST(IPControllerProtocol, ManagerLayoutsPerModel)
 {
     namespace IPC = IPControllerProtocol;
-    EXPECT_EQ(IPC::cLayers, 6);
-    EXPECT_EQ(IPC::P_NUMBER_OF_LAYERS, 4104);
-    EXPECT_EQ(IPC::P_DEFAULT_MIX_CHANNEL, 4105);
+    EXPECT_EQ(IPC::cNumberOfLayers, 6);
+    EXPECT_EQ(IPC::Method(IPC::P_NUMBER_OF_LAYERS), 4104);
+    EXPECT_EQ(IPC::Method(IPC::P_DEFAULT_MIX_CHANNEL), 4105);
     struct sRow
     {
         const IPC::sModelLayout& mLayout;
@@ -139,4 +193,47 @@ TEST(IPControllerProtocol, ManagerLayoutsPerModel)
         // The LED settings follow the six layers of switch settings.
         EXPECT_EQ(row.mLayout.mLEDSettings, row.mLayout.mSwitchSettings + 6 * row.mSwitches);
     }
+}
+
+// The managers' parameters as the remote links and the scenes address them:
+// the fixed ones, then each model's ranges.
+TEST(IPControllerProtocol, FixedParametersAndEachModelsRanges)
+{
+    using namespace IPControllerProtocol;
+    EXPECT_EQ(Method(P_HOST_NAME), 0x1003);
+    EXPECT_EQ(Method(P_CONNECTION_STATE), 0x1004);
+    EXPECT_EQ(Method(P_ERROR_STATE), 0x1005);
+    EXPECT_EQ(Method(P_UNIT_NAME), 0x1006);
+    EXPECT_EQ(Method(P_NETWORK_SETTINGS), 0x1007);
+    EXPECT_EQ(Method(P_NUMBER_OF_LAYERS), 0x1008);
+    EXPECT_EQ(Method(P_DEFAULT_MIX_CHANNEL), 0x1009);
+    EXPECT_EQ(Method(P_CURRENT_LAYER), 0x100A);
+    EXPECT_EQ(cNumberOfLayers, 6);
+
+    struct sExpected
+    {
+        const sModel& mModel;
+        UWORD mFirst[cNumberOfRanges];
+        UWORD mParameters;
+    };
+    // clang-format off
+    const sExpected expected[] = {
+        {cLumbra, {11, 30, 49, 163, 277, 283, 295, 307}, 379},
+        {cFennix, {11, 34, 57, 195, 333, 333, 341, 349}, 397},
+    };
+    // clang-format on
+    for (const sExpected& row : expected)
+    {
+        for (int r = 0; r < cNumberOfRanges; ++r)
+            EXPECT_EQ(First(row.mModel, eRange(r)), row.mFirst[r]) << "range " << r;
+        EXPECT_EQ(NumberOfParameters(row.mModel), row.mParameters);
+    }
+    // The first switch, LED and knob settings of a layer.
+    EXPECT_EQ(Method(cLumbra, eSwitchSettings, 0), 0x1031);
+    EXPECT_EQ(Method(cLumbra, eLEDSettings, 0), 0x10A3);
+    EXPECT_EQ(Method(cLumbra, eKnobSettings, 0), 0x1133);
+    EXPECT_EQ(Method(cFennix, eSwitchSettings, 0), 0x1039);
+    EXPECT_EQ(Method(cFennix, eLEDSettings, 0), 0x10C3);
+    EXPECT_EQ(Method(cFennix, eKnobSettings, 0), 0x115D);
+    EXPECT_EQ(Method(cLumbra, eKnobSettings, 12 * 5 + 11), 0x1133 + 71);
 }

@@ -44,9 +44,11 @@ TEST(SurfaceInputsProtocol, Names)
     EXPECT_EQ(SIP::DravexAnalogueInputName(32), "Surface Dravex Analogue Input, Number 32");
     EXPECT_STREQ(SIP::cDravexDigitalInputNamePattern, "Surface Dravex Digital Input, Number %02d");
     EXPECT_STREQ(SIP::cDravexDigitalOutputNamePattern, "Surface Dravex Digital Output, Number %02d");
+    EXPECT_EQ(SIP::DigitalInputName(2), "Surface Digital Input, Number 02");
     // Each prefix is its pattern before the number.
     const char* const pairs[][2] = {
         {SIP::cAnalogueInputNamePattern, SIP::cAnalogueInputNamePrefix},
+        {SIP::cDigitalInputNamePattern, SIP::cDigitalInputNamePrefix},
         {SIP::cDravexAnalogueInputNamePattern, SIP::cDravexAnalogueInputNamePrefix},
         {SIP::cDravexDigitalInputNamePattern, SIP::cDravexDigitalInputNamePrefix},
         {SIP::cDravexDigitalOutputNamePattern, SIP::cDravexDigitalOutputNamePrefix},
@@ -71,4 +73,16 @@ TEST(PreferencesManagerProtocol, NameMethodsAndDefaults)
     for (bool on : PMP::cDefaults)
         defaults += on ? '1' : '0';
     EXPECT_EQ(defaults, "00100110000100010001");
+}
+
+// The output polarities as the remote links address them: the 14 sockets,
+// then the 32 expander outputs.
+TEST(SurfaceInputsProtocol, OutputPolarity)
+{
+    namespace OP = SurfaceInputsProtocol::OutputPolarity;
+    EXPECT_STREQ(OP::cName, "Surface Output Socket Polarity");
+    EXPECT_EQ(OP::OutputMethod(0), 0x1000);
+    EXPECT_EQ(OP::OutputMethod(OP::cNumberOfOutputs - 1), 0x100D);
+    EXPECT_EQ(OP::DravexOutputMethod(0), 0x100E);
+    EXPECT_EQ(OP::DravexOutputMethod(OP::cNumberOfDravexOutputs - 1), 0x102D);
 }

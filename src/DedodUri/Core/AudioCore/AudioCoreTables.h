@@ -29,45 +29,49 @@ constexpr int cNumberOfFXUnits = 16;
 constexpr int cNumberOfFXReturns = 16;
 constexpr int cNumberOfDCAs = 24;
 
+// The name/colour managers in the order they are built (the catalogue's).
 enum eNameColour : int
 {
-    eNameColourInput,
-    eNameColourMonoGroup,
-    eNameColourStereoGroup,
-    eNameColourMonoAux,
-    eNameColourStereoAux,
-    eNameColourMonoFXSend,
-    eNameColourStereoFXSend,
-    eNameColourMain,
-    eNameColourMonoMatrix,
-    eNameColourStereoMatrix,
-    eNameColourFXReturn,
-    eNameColourDCA,
-    eNameColourMonitor,
-    cNumberOfNameColourManagers
+    eNameColourInput = NameColourProtocol::eInput,
+    eNameColourMonoGroup = NameColourProtocol::eMonoGroup,
+    eNameColourStereoGroup = NameColourProtocol::eStereoGroup,
+    eNameColourMonoAux = NameColourProtocol::eMonoAux,
+    eNameColourStereoAux = NameColourProtocol::eStereoAux,
+    eNameColourMonoFXSend = NameColourProtocol::eMonoFXSend,
+    eNameColourStereoFXSend = NameColourProtocol::eStereoFXSend,
+    eNameColourMain = NameColourProtocol::eMain,
+    eNameColourMonoMatrix = NameColourProtocol::eMonoMatrix,
+    eNameColourStereoMatrix = NameColourProtocol::eStereoMatrix,
+    eNameColourFXReturn = NameColourProtocol::eFXReturn,
+    eNameColourDCA = NameColourProtocol::eDCA,
+    eNameColourMonitor = NameColourProtocol::eMonitor,
+    cNumberOfNameColourManagers = NameColourProtocol::cNumberOfManagers
 };
 
+// A manager's name and channels come from the catalogue.
 struct sNameColourManagerEntry
 {
-    const char* mName;
-    UBYTE mChannels;
+    NameColourProtocol::eManager mManager;
     UBYTE mDefaultColour;
     int mStripType; // eChannelStripType served; 0 for none
+
+    constexpr const char* Name() const { return NameColourProtocol::Name(mManager); }
+    constexpr UBYTE Channels() const { return NameColourProtocol::Channels(mManager); }
 };
 constexpr sNameColourManagerEntry cNameColourManagers[cNumberOfNameColourManagers] = {
-    {NameColourProtocol::cInputManagerName, 128, 2, 1},
-    {NameColourProtocol::cMonoGroupManagerName, 64, 4, 2},
-    {NameColourProtocol::cStereoGroupManagerName, 32, 4, 3},
-    {NameColourProtocol::cMonoAuxManagerName, 64, 6, 4},
-    {NameColourProtocol::cStereoAuxManagerName, 32, 6, 5},
-    {NameColourProtocol::cMonoFXSendManagerName, 16, 6, 6},
-    {NameColourProtocol::cStereoFXSendManagerName, 16, 6, 7},
-    {NameColourProtocol::cMainManagerName, 6, 3, 8},
-    {NameColourProtocol::cMonoMatrixManagerName, 64, 5, 10},
-    {NameColourProtocol::cStereoMatrixManagerName, 32, 5, 11},
-    {NameColourProtocol::cFXReturnManagerName, 16, 2, 12},
-    {NameColourProtocol::cDCAManagerName, 24, 1, 13},
-    {NameColourProtocol::cMonitorManagerName, 2, 1, 0},
+    {NameColourProtocol::eInput, 2, 1},
+    {NameColourProtocol::eMonoGroup, 4, 2},
+    {NameColourProtocol::eStereoGroup, 4, 3},
+    {NameColourProtocol::eMonoAux, 6, 4},
+    {NameColourProtocol::eStereoAux, 6, 5},
+    {NameColourProtocol::eMonoFXSend, 6, 6},
+    {NameColourProtocol::eStereoFXSend, 6, 7},
+    {NameColourProtocol::eMain, 3, 8},
+    {NameColourProtocol::eMonoMatrix, 5, 10},
+    {NameColourProtocol::eStereoMatrix, 5, 11},
+    {NameColourProtocol::eFXReturn, 2, 12},
+    {NameColourProtocol::eDCA, 1, 13},
+    {NameColourProtocol::eMonitor, 1, 0},
 };
 constexpr const char* cMonitorChannelNames[] = {"Wedge", "IEM"};
 constexpr UBYTE cHighestColour = 7;

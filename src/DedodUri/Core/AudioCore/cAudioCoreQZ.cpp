@@ -17,6 +17,9 @@
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/FXUnitProtocol.h"
 #include "DedodUri/Protocol/IPControllerProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
@@ -34,7 +37,7 @@ void AudioCoreDelete(T*& object)
 }
 
 constexpr char cAudioCoreZerodBName[] = "Zero dB Mic-Pre";
-constexpr char cAudioCoreOptionCardsName[] = "Dedoduri Option Card Discovery";
+constexpr const char* cAudioCoreOptionCardsName = OptionCardProtocol::cTarvexDiscoveryName;
 constexpr const char* cAudioCoreTalkToPAFLFormat = DigitalAttenuatorProtocol::cTalkToPAFLNamePattern;
 constexpr ULONG cAudioCoreTalkToPAFLAddress = 2220;
 constexpr const char* cAudioCoreTapTempoName = FXGlobalTapTempoProtocol::cName;
@@ -45,12 +48,12 @@ constexpr ULONG cAudioCoreDSPSecondAddress = 2816;
 constexpr ULONG cAudioCoreDSPCoefficientMaximum = 0x7FFFFF;
 constexpr char cAudioCoreExpanderName[] = "Dedoduri Dravex NetObject";
 constexpr UBYTE cAudioCoreExpanderPort = 33;
-constexpr char cAudioCoreMeteringSourcesName[] = "Metering Sources";
+constexpr const char* cAudioCoreMeteringSourcesName = MeteringSourcesProtocol::cName;
 constexpr const char* cAudioCorePEQAttributesNames[] = {"Input Type PEQ Attributes", "Mix Type PEQ Attributes"};
 constexpr const char* cAudioCoreSceneSafeName = SceneManagerProtocol::cSafesManagerName;
 constexpr const char* cAudioCoreTalkbackAttenuatorName = DigitalAttenuatorProtocol::cTalkbackName;
 constexpr ULONG cAudioCoreTalkbackAttenuatorAddress = 2239;
-constexpr char cAudioCoreMeteringRepeaterName[] = "DedodUri Metering Repeater";
+constexpr const char* cAudioCoreMeteringRepeaterName = MeteringRepeaterProtocol::cEngineRepeaterName;
 constexpr UWORD cAudioCoreMeteringRepeaterParameters = 3523;
 constexpr const char* cAudioCoreIPControllerName = IPControllerProtocol::cHolderName;
 constexpr const char* cAudioCoreFXReturnLeftFormat = EqualiserProtocol::cFXReturnPEQLeftNamePattern;
@@ -122,7 +125,7 @@ void cAudioCoreQZ::CreateAudioCoreObjects(cUSBManager* bus, cDSPManager* dsp, iY
     {
         const sNameColourManagerEntry& entry = cNameColourManagers[i];
         mNameColourManagers[i] =
-            services.CreateNameColourManager(entry.mName, entry.mChannels, entry.mDefaultColour, "", mStorage, 1);
+            services.CreateNameColourManager(entry.Name(), entry.Channels(), entry.mDefaultColour, "", mStorage, 1);
     }
     if (iAudioCoreNameColourManager* monitors = mNameColourManagers[eNameColourMonitor])
         for (UBYTE i = 0; i < 2; ++i)

@@ -269,7 +269,7 @@ iAudioCoreNameColourManager* cAudioCoreQZ::NameColourManagerFor(eChannelStripTyp
     {
         const sNameColourManagerEntry& entry = cNameColourManagers[i];
         if (entry.mStripType != eChannelStripNone && entry.mStripType == type)
-            return number < entry.mChannels ? mNameColourManagers[i] : nullptr;
+            return number < entry.Channels() ? mNameColourManagers[i] : nullptr;
     }
     return nullptr;
 }

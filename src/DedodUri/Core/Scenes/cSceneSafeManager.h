@@ -10,6 +10,7 @@
 // lock; the audio core reads the safes from the same thread.
 
 #include "DedodUri/Core/Scenes/iAudioCoreSceneParts.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <memory>
@@ -29,26 +30,27 @@ public:
     // Version, seven areas and the configuration.
     static constexpr int cStatusMessages = 9;
 
+    // As the catalogue lays them out.
     enum eParameter : UWORD
     {
-        P_NONE = PARAMETER_BASE,
-        P_INPUT_AREA = PARAMETER_BASE + 1,
-        P_MIX_AREA,
-        P_FX_AREA,
-        P_FX_SEND_AREA,
-        P_FX_RETURN_AREA,
-        P_DCA_AREA,
-        P_OTHER_AREA,
+        P_NONE = SceneManagerProtocol::Safes::P_NONE,
+        P_INPUT_AREA = SceneManagerProtocol::Safes::P_INPUT_AREA,
+        P_MIX_AREA = SceneManagerProtocol::Safes::P_MIX_AREA,
+        P_FX_AREA = SceneManagerProtocol::Safes::P_FX_AREA,
+        P_FX_SEND_AREA = SceneManagerProtocol::Safes::P_FX_SEND_AREA,
+        P_FX_RETURN_AREA = SceneManagerProtocol::Safes::P_FX_RETURN_AREA,
+        P_DCA_AREA = SceneManagerProtocol::Safes::P_DCA_AREA,
+        P_OTHER_AREA = SceneManagerProtocol::Safes::P_OTHER_AREA,
         // One byte per channel, entirely safe or not.
-        P_INPUT_ALL_SAFE = PARAMETER_BASE + 8,
-        P_MIX_ALL_SAFE = P_INPUT_ALL_SAFE + 128,
-        P_FX_SEND_ALL_SAFE = P_MIX_ALL_SAFE + 64,
-        P_FX_RETURN_ALL_SAFE = P_FX_SEND_ALL_SAFE + 16,
-        P_DCA_ALL_SAFE = P_FX_RETURN_ALL_SAFE + 32,
+        P_INPUT_ALL_SAFE = SceneManagerProtocol::Safes::P_INPUT_ALL_SAFE,
+        P_MIX_ALL_SAFE = SceneManagerProtocol::Safes::P_MIX_ALL_SAFE,
+        P_FX_SEND_ALL_SAFE = SceneManagerProtocol::Safes::P_FX_SEND_ALL_SAFE,
+        P_FX_RETURN_ALL_SAFE = SceneManagerProtocol::Safes::P_FX_RETURN_ALL_SAFE,
+        P_DCA_ALL_SAFE = SceneManagerProtocol::Safes::P_DCA_ALL_SAFE,
         // One byte per input socket's preamp: the rack's, then the expander's.
-        P_PREAMP_SAFE = P_DCA_ALL_SAFE + 32,
-        P_DRAVEX_PREAMP_SAFE = P_PREAMP_SAFE + 64,
-        P_END = P_DRAVEX_PREAMP_SAFE + 64,
+        P_PREAMP_SAFE = SceneManagerProtocol::Safes::P_PREAMP_SAFE,
+        P_DRAVEX_PREAMP_SAFE = SceneManagerProtocol::Safes::P_DRAVEX_PREAMP_SAFE,
+        P_END = SceneManagerProtocol::Safes::P_END,
     };
     static constexpr int cNumberOfAreas = P_OTHER_AREA - P_INPUT_AREA + 1;
     // The published whole-channel states, one byte per parameter from P_INPUT_ALL_SAFE.

@@ -61,8 +61,10 @@ constexpr sMixObject cMixObjects[] = {
 }
 
 static_assert(SceneManagerProtocol::P_RECALL == cSceneManager::RECALL_PARAMETER &&
-                  SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT == cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER,
-              "the scene managers answer the recall methods their header gives");
+                  SceneManagerProtocol::P_RECALL_WITHOUT_CURRENT == cSceneManager::RECALL_WITHOUT_CURRENT_PARAMETER &&
+                  SceneManagerProtocol::P_UPDATE_STATUS == cSceneManager::UPDATE_STATUS_PARAMETER &&
+                  SceneManagerProtocol::P_PREVIEW_MODE == cSceneManager::PREVIEW_MODE_PARAMETER,
+              "the scene managers answer the methods their header gives");
 
 // clang-format off
 const cZEMDedodUriSceneManager::sSystemObject
@@ -880,7 +882,8 @@ void cZEMDedodUriSceneManager::UpdateScenesMicPres(UWORD scene)
 
 void cZEMDedodUriSceneManager::UpdateIPControllers(UWORD scene)
 {
-    QueueIPControllerUpdates(scene, mUpdateFilter.mIPControllers, "DedodUri ");
+    QueueIPControllerUpdates(scene, mUpdateFilter.mIPControllers, IPControllerProtocol::cLumbraManagerNamePattern,
+                             IPControllerProtocol::cFennixManagerNamePattern);
 }
 
 void cZEMDedodUriSceneManager::UpdateDynamicsProcessors(UWORD scene)

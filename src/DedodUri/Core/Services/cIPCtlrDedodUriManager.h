@@ -6,6 +6,7 @@
 // factories, and the configuration the engine identification holds.
 
 #include "DedodUri/Protocol/MIDIManagerProtocol.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "ZEMCommon/IPControllers/cIPCtlrManager.h"
 
@@ -15,7 +16,7 @@ class cIPCtlrDedodUriManager : public cIPCtlrManagerBase
 {
 public:
     static constexpr const char* cUnitText = "Dedoduri";
-    static constexpr const char* cMeteringRepeaterName = "DedodUri Metering Repeater";
+    static constexpr const char* cMeteringRepeaterName = MeteringRepeaterProtocol::cEngineRepeaterName;
     static constexpr const char* cMIDIManagerName = MIDIManagerProtocol::cName;
     static constexpr const char* cSceneManagerName = SceneManagerProtocol::cName;
 

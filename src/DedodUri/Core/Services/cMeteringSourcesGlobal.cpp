@@ -7,7 +7,7 @@
 #include "KVNet/Core/cTrace.h"
 
 cMeteringSourcesGlobal::cMeteringSourcesGlobal(cNonVolatileStorageManager& storage)
-    : cNetObject("Global Metering Sources", cNumberOfParameters, false, false)
+    : cNetObject(MeteringSourcesProtocol::cGlobalName, cNumberOfParameters, false, false)
 {
     mSentinel1 = static_cast<UWORD*>(storage.AllocateBBSRAM(sizeof(UWORD)));
     mInputSource = static_cast<SLONG*>(storage.AllocateBBSRAM(sizeof(SLONG)));

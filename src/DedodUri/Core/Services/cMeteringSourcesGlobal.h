@@ -5,6 +5,7 @@
 // battery-backed storage and in scenes (status record version 2).
 
 #include "DedodUri/Core/AudioCore/iAudioCorePart.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cNonVolatileStorageManager;
@@ -12,12 +13,10 @@ class cNonVolatileStorageManager;
 class cMeteringSourcesGlobal : public cNetObject, public iAudioCorePart
 {
 public:
-    enum eParameter : UWORD
-    {
-        P_INPUT_SOURCE = PARAMETER_BASE + 0,
-        P_MIX_SOURCE = PARAMETER_BASE + 1,
-    };
-    static constexpr UWORD cNumberOfParameters = 2;
+    using eParameter = MeteringSourcesProtocol::Global::eParameter;
+    static constexpr eParameter P_INPUT_SOURCE = MeteringSourcesProtocol::Global::P_INPUT_SOURCE;
+    static constexpr eParameter P_MIX_SOURCE = MeteringSourcesProtocol::Global::P_MIX_SOURCE;
+    static constexpr UWORD cNumberOfParameters = MeteringSourcesProtocol::Global::cNumberOfParameters;
     static constexpr UWORD cFirstSentinel = 0xA55A;
     static constexpr UWORD cSecondSentinel = 0x12AB;
     static constexpr UBYTE cStatusVersion = 2;

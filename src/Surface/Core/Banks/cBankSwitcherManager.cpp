@@ -2,6 +2,7 @@
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -27,7 +28,7 @@
 
 namespace BankSwitcherManagerDetail
 {
-constexpr UWORD cPAFLLEDBaseMethod = 0x118A;
+constexpr UWORD cPAFLLEDBaseMethod = ParameterFamily::Base(DCALevelsAndMutesProtocol::ePAFLActive);
 constexpr UWORD cPAFLMeterOutOfRange = 0x1DBC;
 constexpr UWORD cFirstPAFLMeter = 0x16C6;
 constexpr UWORD cSecondPAFLMeter = 0x16D6;
@@ -139,7 +140,7 @@ void cBankSwitcherManager::CreateAssignments()
 
 void cBankSwitcherManager::LinkPAFLLED(UBYTE remove)
 {
-    const std::string dca = GetEnginePrefix() + "DCA Levels and Mutes";
+    const std::string dca = GetEnginePrefix() + DCALevelsAndMutesProtocol::cName;
     CreateAssignmentsUtility(dca.c_str(),
                              UWORD(BankSwitcherManagerDetail::cPAFLLEDBaseMethod + mSettings->GetPAFLBus()),
                              "Control Surface PAFL LED", PARAMETER_BASE, false, remove, 1);

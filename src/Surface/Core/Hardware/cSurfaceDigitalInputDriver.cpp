@@ -3,8 +3,9 @@
 #include "DedodUri/Core/Hardware/cFerrunDigitalInput.h"
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Hardware/cSurfaceMicPreDriver.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 
-#include <cstdio>
+#include <string>
 
 cSurfaceDigitalInputDriver::cSurfaceDigitalInputDriver(cSurfaceMicPreDriver* micPre,
                                                        cNonVolatileStorageManager& storage)
@@ -12,9 +13,8 @@ cSurfaceDigitalInputDriver::cSurfaceDigitalInputDriver(cSurfaceMicPreDriver* mic
 {
     for (int input = 0; input < cNumberOfInputs; ++input)
     {
-        char name[48];
-        std::snprintf(name, sizeof name, "Surface Digital Input, Number %02d", input + 1);
-        mInputs[input].reset(new cFerrunDigitalInput(storage, this, UBYTE(input), name));
+        const std::string name = SurfaceInputsProtocol::DigitalInputName(input + 1);
+        mInputs[input].reset(new cFerrunDigitalInput(storage, this, UBYTE(input), name.c_str()));
     }
 }
 

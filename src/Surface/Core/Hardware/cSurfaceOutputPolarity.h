@@ -15,6 +15,7 @@
 // Threads: message pump, under the dispatch lock.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/SurfaceInputsProtocol.h"
 
 #include <array>
 
@@ -33,12 +34,12 @@ public:
 class cSurfaceOutputPolarity : public cNetObject
 {
 public:
-    static constexpr const char* cObjectName = "Surface Output Socket Polarity";
-    static constexpr int cNumberOfOutputs = 14;
-    static constexpr int cNumberOfDravexOutputs = 32;
+    static constexpr const char* cObjectName = SurfaceInputsProtocol::OutputPolarity::cName;
+    static constexpr int cNumberOfOutputs = SurfaceInputsProtocol::OutputPolarity::cNumberOfOutputs;
+    static constexpr int cNumberOfDravexOutputs = SurfaceInputsProtocol::OutputPolarity::cNumberOfDravexOutputs;
     static constexpr int cNumberOfItems = cNumberOfOutputs + cNumberOfDravexOutputs;
-    static constexpr UWORD cFirstOutputMethod = PARAMETER_BASE;
-    static constexpr UWORD cFirstDravexMethod = PARAMETER_BASE + cNumberOfOutputs;
+    static constexpr UWORD cFirstOutputMethod = SurfaceInputsProtocol::OutputPolarity::OutputMethod(0);
+    static constexpr UWORD cFirstDravexMethod = SurfaceInputsProtocol::OutputPolarity::DravexOutputMethod(0);
     static constexpr UBYTE cStatusVersion = 2;
     static constexpr UBYTE cClearedStatusVersion = 1;
     static constexpr int cStatusLength = 1 + cNumberOfItems;

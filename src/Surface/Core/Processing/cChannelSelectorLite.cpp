@@ -280,7 +280,7 @@ void cChannelSelectorLite::CreateDedodUriPreAmpAssignments(UBYTE type, UBYTE num
         LinkAnalogueMicPre(remove, Numbered(SurfaceInputsProtocol::cAnalogueInputNamePrefix, socket + 1), stereo,
                            rightSide, parameters, channel);
     else if (element <= cLastDigitalElement)
-        LinkDigitalInput(remove, Numbered("Surface Digital Input, Number ", (socket - 8) / 2 + 1),
+        LinkDigitalInput(remove, Numbered(SurfaceInputsProtocol::cDigitalInputNamePrefix, (socket - 8) / 2 + 1),
                          UWORD(parameters.mSRCBypass + channel), cDigitalInputBypass);
     else if (element <= cLastExpanderElement)
     {

@@ -3,6 +3,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Hardware/cUSBManager.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cDravexStatusManagerParent.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -62,7 +63,7 @@ constexpr sDisplayLayout cDisplayLayouts[] = {
 
 // The option-card slot manager of the surface's two slots.
 constexpr UBYTE cOptionCardSlotConfiguration[] = {2, 3, 18, 22, 17, 8, 1, 33, 0, 0, 15};
-constexpr char cOptionCardSlotManagerName[] = "Surface Option Card Discovery";
+constexpr const char* cOptionCardSlotManagerName = OptionCardProtocol::cSurfaceDiscoveryName;
 constexpr char cSurfaceStatusName[] = "Surface Dravex Status Manager";
 constexpr char cDedoduriStatusName[] = "Surface Dedoduri Dravex Status Manager";
 constexpr char cDravexDriverName[] = "Surface Dravex NetObject";

@@ -25,11 +25,11 @@ const cZEMSurfaceSceneManager::sSystemObject
     {1, SoftKeysProtocol::cManagerName, false, true},
     {1, SoftRotariesProtocol::cName, false, true},
     {8, SurfaceInputsProtocol::cAnalogueInputNamePattern, true, false},
-    {2, "Surface Digital Input, Number %02d", false, false},
+    {2, SurfaceInputsProtocol::cDigitalInputNamePattern, false, false},
     {32, SurfaceInputsProtocol::cDravexAnalogueInputNamePattern, true, false},
     {16, SurfaceInputsProtocol::cDravexDigitalInputNamePattern, false, false},
     {16, SurfaceInputsProtocol::cDravexDigitalOutputNamePattern, false, false},
-    {1, "Surface Output Socket Polarity", false, true},
+    {1, SurfaceInputsProtocol::OutputPolarity::cName, false, true},
     {16, SurfaceIPControllerProtocol::cLumbraManagerNamePattern, false, false},
     {16, SurfaceIPControllerProtocol::cFennixManagerNamePattern, false, false},
 };
@@ -273,7 +273,7 @@ void cZEMSurfaceSceneManager::UpdateScenesOthers(UWORD scene)
     if (other.mExoOutputSampleRate)
         QueueDravexDigitalOutputUpdates(scene, "Surface ");
     if (other.mOutputPolarity)
-        QueueUpdate(scene, "Surface Output Socket Polarity");
+        QueueUpdate(scene, SurfaceInputsProtocol::OutputPolarity::cName);
 }
 
 void cZEMSurfaceSceneManager::UpdateScenesMicPres(UWORD scene)
@@ -295,7 +295,9 @@ void cZEMSurfaceSceneManager::UpdateScenesMIDIStrips(UWORD scene)
 
 void cZEMSurfaceSceneManager::UpdateIPControllers(UWORD scene)
 {
-    QueueIPControllerUpdates(scene, mUpdateFilter.mIPControllers, "Surface ");
+    QueueIPControllerUpdates(scene, mUpdateFilter.mIPControllers,
+                             SurfaceIPControllerProtocol::cLumbraManagerNamePattern,
+                             SurfaceIPControllerProtocol::cFennixManagerNamePattern);
 }
 
 void cZEMSurfaceSceneManager::UpdateOptionCardObjects(UWORD scene)

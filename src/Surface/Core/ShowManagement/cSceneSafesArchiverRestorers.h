@@ -16,6 +16,7 @@
 //
 // Everything here runs on the message-pump thread.
 
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "Surface/Core/ShowManagement/cArchiverRestorerBase.h"
 
 #include <QString>
@@ -99,7 +100,7 @@ class cDedodUriSceneSafesArchiverRestorer : public cSceneSafesArchiverRestorerBa
 {
 public:
     static constexpr const char* cObjectName = "DedodUri Scene Safe Archiver Restorer";
-    static constexpr const char* cManagerName = "Scene safe manager";
+    static constexpr const char* cManagerName = SceneManagerProtocol::cSafesManagerName;
     static constexpr const char* cFileName = "DedodUriSceneSafes.dat";
     // The status version byte, seven areas and the mixer configuration.
     static constexpr int cStatusMessages = 9;

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/cSettingsArchiverRestorers.h"
 
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -61,7 +62,7 @@ bool cSettingsStatusArchiverRestorer::ParseLenient(const QByteArray& text, const
 
 cSignalGeneratorArchiverRestorer::cSignalGeneratorArchiverRestorer()
     : cSettingsStatusArchiverRestorer("Signal Generator Archiver Restorer", "cSignalGeneratorArchiverRestorer",
-                                      "Signal Generator Manager", SettingsArchiverRestorers::eObjectPlace::eEngine,
+                                      SignalGeneratorProtocol::cName, SettingsArchiverRestorers::eObjectPlace::eEngine,
                                       "SignalGenerator", "SignalGenerator.dat")
 {
 }

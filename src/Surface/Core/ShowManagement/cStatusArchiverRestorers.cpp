@@ -1,5 +1,6 @@
 #include "cStatusArchiverRestorers.h"
 
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
@@ -28,7 +29,7 @@ cAudioClockSourceArchiverRestorer::cAudioClockSourceArchiverRestorer()
 
 cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer()
     : cStatusArchiverRestorer("Metering Sources Global Archiver Restorer", "cMeteringSourcesGlobalArchiverRestorer",
-                              "Global Metering Sources", eObjectPlace::eEngine, "MeteringSourcesGlobal",
+                              MeteringSourcesProtocol::cGlobalName, eObjectPlace::eEngine, "MeteringSourcesGlobal",
                               "MeteringSourcesGlobal.dat")
 {
 }

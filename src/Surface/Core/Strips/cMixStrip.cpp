@@ -5,7 +5,9 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
@@ -150,7 +152,8 @@ void cMixStrip::CreateAssignments()
     const auto link = [this](const std::string& source, UWORD method, int parameter, bool both, UBYTE sync) {
         CreateAssignmentsUtility(source.c_str(), method, GetName(), Method(parameter), both, 0, sync);
     };
-    link(prefix + "Global Metering Sources", 4097, P_METER_POINT, false, 1);
+    link(prefix + MeteringSourcesProtocol::cGlobalName, MeteringSourcesProtocol::Global::P_MIX_SOURCE, P_METER_POINT,
+         false, 1);
     link(mixer, EngineMethod(MM::eFader, m), P_MAIN_LEVEL, true, 1);
     link(mixer, EngineMethod(MM::eMute, m), P_MUTE, true, 1);
     link(mixer, EngineMethod(MM::eMutedByDCA, m), P_DCA_MUTED, false, 1);
@@ -160,7 +163,9 @@ void cMixStrip::CreateAssignments()
     link(mixer, EngineMethod(MM::eIEM, m), P_IEM_ASSIGN, true, 1);
     CreateChannelMeterAssignments(0);
     link(MRP::cName, EngineMethod(MRP::eMixCompressorReduction, m), P_COMP_GR, false, 0);
-    link(prefix + "Scene safe manager", UWORD(4232 + m), P_MAIN_SCENE_SAFE, true, 1);
+    link(prefix + SceneManagerProtocol::cSafesManagerName,
+         SceneManagerProtocol::Safes::Method(SceneManagerProtocol::Safes::P_MIX_ALL_SAFE, m), P_MAIN_SCENE_SAFE, true,
+         1);
     link(prefix + ChannelMapperProtocol::cName,
          ParameterFamily::Method(ChannelMapperProtocol::eTalkbackAssign, UBYTE(m)), P_TALKBACK_ASSIGN, true, 1);
     CreatePreAmpAssignments(0);

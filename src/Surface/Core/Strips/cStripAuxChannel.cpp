@@ -1,9 +1,12 @@
 #include "Surface/Core/Strips/cStripAuxChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
@@ -124,13 +127,14 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
         both(inputs, EngineMethod(IM::eSendLevel, i, b), M_FIRST_INPUT_LEVEL + i);
         both(inputs, EngineMethod(IM::eAuxPan, i, b), M_FIRST_INPUT_PAN + i);
     }
-    const std::string returns = prefix + "FX Return Mixer";
-    for (int r = 0; r < 32; r += 2)
+    namespace FXR = FXReturnMixerProtocol;
+    const std::string returns = prefix + FXR::cName;
+    for (int r = 0; r < FXR::cNumberOfChannels; r += 2)
     {
-        both(returns, 0x2280 + 64 * r + b, M_FIRST_FX_RETURN_ON + r);
-        both(returns, 0x2a80 + 64 * r + b, M_FIRST_FX_RETURN_PRE + r);
-        both(returns, 0x3280 + 64 * r + b, M_FIRST_FX_RETURN_LEVEL + r);
-        both(returns, 0x3a80 + 64 * r + b, M_FIRST_FX_RETURN_PAN + r);
+        both(returns, EngineMethod(FXR::eAuxOn, r, b), M_FIRST_FX_RETURN_ON + r);
+        both(returns, EngineMethod(FXR::eAuxPre, r, b), M_FIRST_FX_RETURN_PRE + r);
+        both(returns, EngineMethod(FXR::eSendLevel, r, b), M_FIRST_FX_RETURN_LEVEL + r);
+        both(returns, EngineMethod(FXR::eAuxPan, r, b), M_FIRST_FX_RETURN_PAN + r);
     }
     const sMixerConfigurationSettings settings = GetMixerConfiguration();
     const std::string mixes = prefix + MM::cName;
@@ -147,15 +151,18 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
     if (mIsFXSend)
     {
         const UBYTE f = mFXNumber;
-        const std::string sends = prefix + "FX Send Mixer";
-        both(sends, 0x1000 + f, Method(P_MAIN_LEVEL));
-        both(sends, 0x1010 + f, Method(P_MUTE));
-        fromEngine(sends, 0x12c0 + f, Method(P_DCA_MUTED), 1);
+        namespace FXS = FXSendMixerProtocol;
+        const std::string sends = prefix + FXS::cName;
+        both(sends, EngineMethod(FXS::eGain, f), Method(P_MAIN_LEVEL));
+        both(sends, EngineMethod(FXS::eMute, f), Method(P_MUTE));
+        fromEngine(sends, EngineMethod(FXS::eMutedByDCA, f), Method(P_DCA_MUTED), 1);
         for (int d = 0; d < cNumberOfDCAs; ++d)
-            both(sends, 0x10c0 + 16 * d + f, Method(P_FIRST_DCA_ASSIGN + d));
-        both(sends, 0x12d0 + f, Method(P_WEDGE_ASSIGN));
-        both(sends, 0x12e0 + f, Method(P_IEM_ASSIGN));
-        both(prefix + "Scene safe manager", 0x10c8 + f, Method(P_MAIN_SCENE_SAFE));
+            both(sends, EngineMethod(FXS::eDCAAssign, f, d), Method(P_FIRST_DCA_ASSIGN + d));
+        both(sends, EngineMethod(FXS::eWedge, f), Method(P_WEDGE_ASSIGN));
+        both(sends, EngineMethod(FXS::eIEM, f), Method(P_IEM_ASSIGN));
+        both(prefix + SceneManagerProtocol::cSafesManagerName,
+             SceneManagerProtocol::Safes::Method(SceneManagerProtocol::Safes::P_FX_SEND_ALL_SAFE, f),
+             Method(P_MAIN_SCENE_SAFE));
         const StripKindHelpers::sNameColourSource names =
             StripKindHelpers::NameColourSource(prefix, stereo ? eChannelStripStereoFXSend : eChannelStripMonoFXSend, k);
         fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
@@ -181,9 +188,10 @@ void cStripAuxChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
         cMixStrip::CreatePAFLAssignments(remove, paflNumber);
         return;
     }
-    const std::string sends = GetEnginePrefix() + "FX Send Mixer";
-    CreateAssignmentsUtility(sends.c_str(), UWORD(0x1020 + 10 * mFXNumber + paflNumber), GetName(), Method(P_PAFL),
-                             true, remove, 1);
+    const std::string sends = GetEnginePrefix() + FXSendMixerProtocol::cName;
+    CreateAssignmentsUtility(sends.c_str(),
+                             StripKindHelpers::EngineMethod(FXSendMixerProtocol::ePAFL, mFXNumber, paflNumber),
+                             GetName(), Method(P_PAFL), true, remove, 1);
 }
 
 UBYTE cStripAuxChannel::GetFXChannelNumber() const

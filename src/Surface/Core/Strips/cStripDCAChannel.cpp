@@ -1,6 +1,8 @@
 #include "Surface/Core/Strips/cStripDCAChannel.h"
 
+#include "DedodUri/Protocol/DCALevelsAndMutesProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 
 #include <string>
@@ -19,21 +21,29 @@ cStripDCAChannel::cStripDCAChannel(const char* name, sStripConfig config, iChann
 void cStripDCAChannel::CreateAssignments()
 {
     const std::string prefix = GetEnginePrefix();
-    const std::string dcas = prefix + "DCA Levels and Mutes";
-    const std::string safes = prefix + "Scene safe manager";
+    namespace DLM = DCALevelsAndMutesProtocol;
+    namespace Safes = SceneManagerProtocol::Safes;
+    const std::string dcas = prefix + DLM::cName;
+    const std::string safes = prefix + SceneManagerProtocol::cSafesManagerName;
     const std::string names = prefix + NameColourProtocol::cDCAManagerName;
     const UBYTE n = GetStripConfig().mStripNumber;
-    CreateAssignmentsUtility(dcas.c_str(), UWORD(0x1000 + n), GetName(), Method(P_MAIN_LEVEL), true, 0, 1);
-    CreateAssignmentsUtility(dcas.c_str(), UWORD(0x1020 + n), GetName(), Method(P_MUTE), true, 0, 1);
-    CreateAssignmentsUtility(safes.c_str(), UWORD(0x10F8 + n), GetName(), Method(P_MAIN_SCENE_SAFE), true, 0, 1);
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1000 + n), GetName(), Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility(names.c_str(), UWORD(0x1018 + n), GetName(), Method(P_COLOUR), false, 0, 1);
+    CreateAssignmentsUtility(dcas.c_str(), ParameterFamily::Method(DLM::eGain, n), GetName(), Method(P_MAIN_LEVEL),
+                             true, 0, 1);
+    CreateAssignmentsUtility(dcas.c_str(), ParameterFamily::Method(DLM::eMute, n), GetName(), Method(P_MUTE), true, 0,
+                             1);
+    CreateAssignmentsUtility(safes.c_str(), Safes::Method(Safes::P_DCA_ALL_SAFE, n), GetName(),
+                             Method(P_MAIN_SCENE_SAFE), true, 0, 1);
+    CreateAssignmentsUtility(names.c_str(), NameColourProtocol::NameMethod(n), GetName(), Method(P_NAME), false, 0, 1);
+    CreateAssignmentsUtility(names.c_str(), NameColourProtocol::ColourMethod(NameColourProtocol::eDCA, n), GetName(),
+                             Method(P_COLOUR), false, 0, 1);
 }
 
 void cStripDCAChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
-    const std::string dcas = GetEnginePrefix() + "DCA Levels and Mutes";
-    CreateAssignmentsUtility(dcas.c_str(), UWORD(0x1040 + 10 * GetStripConfig().mStripNumber + paflNumber), GetName(),
+    namespace DLM = DCALevelsAndMutesProtocol;
+    const std::string dcas = GetEnginePrefix() + DLM::cName;
+    CreateAssignmentsUtility(dcas.c_str(),
+                             ParameterFamily::Method(DLM::ePAFL, GetStripConfig().mStripNumber, paflNumber), GetName(),
                              Method(P_PAFL), true, remove, 1);
 }
 

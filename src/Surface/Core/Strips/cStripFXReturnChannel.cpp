@@ -1,7 +1,9 @@
 #include "Surface/Core/Strips/cStripFXReturnChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cChannelListener.h"
@@ -16,22 +18,10 @@
 
 namespace StripFXReturnChannelDetail
 {
-// The FX return mixer's methods, by its channel c (two per return): its own
-// controls at cMainFirst + k x cMainStep + c, its sends to mix m at
-// base + 64 c + m, its DCA memberships at cDCAAssign + 32 c + d.
-constexpr UWORD cMainFirst = 0x1800;
-constexpr UWORD cMainStep = 0x20;
-constexpr UWORD cDCAMuted = 0x4680;
-constexpr UWORD cGroupOn = 0x1A80;
-constexpr UWORD cSendLevel = 0x3280;
-constexpr UWORD cSendOn = 0x2280;
-constexpr UWORD cSendPre = 0x2A80;
-constexpr UWORD cSendPan = 0x3A80;
-constexpr UWORD cDCAAssign = 0x4280;
-constexpr UWORD cWedge = 0x46A0;
-constexpr UWORD cIEM = 0x46C0;
-constexpr UWORD cPAFL = 0x1940;
-constexpr UWORD cSceneSafe = 0x10D8;
+// The FX return mixer's parameters are by its channel c (two per return),
+// from its protocol header.
+namespace FXR = FXReturnMixerProtocol;
+using StripKindHelpers::EngineMethod;
 // The metering repeater's FX return meters (16 per return pair) and peak flags.
 constexpr UWORD cMeter = 0x1730;
 constexpr UWORD cPeak = ParameterFamily::Base(MeteringRepeaterProtocol::eFXPeakIndicator2);
@@ -56,7 +46,7 @@ void cStripFXReturnChannel::CreateAssignments()
 {
     using namespace StripFXReturnChannelDetail;
     const std::string prefix = GetEnginePrefix();
-    const std::string mixer = prefix + "FX Return Mixer";
+    const std::string mixer = prefix + FXR::cName;
     const char* self = GetName();
     const UBYTE c = GetMixerChannel();
     const UBYTE n = GetStripConfig().mStripNumber;
@@ -67,40 +57,42 @@ void cStripFXReturnChannel::CreateAssignments()
         StripKindHelpers::LinkFromEngine(source, sourceMethod, self, own, sync != 0);
     };
 
-    both(mixer, UWORD(cMainFirst + c), Method(P_MAIN_LEVEL));
-    both(mixer, UWORD(cMainFirst + cMainStep + c), Method(P_MAIN_ASSIGN));
-    both(mixer, UWORD(cMainFirst + 2 * cMainStep + c), Method(P_MAIN_MONO_ASSIGN));
-    both(mixer, UWORD(cMainFirst + 3 * cMainStep + c), Method(P_MUTE));
-    fromEngine(mixer, UWORD(cDCAMuted + c), Method(P_DCA_MUTED), 1);
+    both(mixer, EngineMethod(FXR::eMainGain, c), Method(P_MAIN_LEVEL));
+    both(mixer, EngineMethod(FXR::eMainOn, c), Method(P_MAIN_ASSIGN));
+    both(mixer, EngineMethod(FXR::eMainMonoOn, c), Method(P_MAIN_MONO_ASSIGN));
+    both(mixer, EngineMethod(FXR::eMute, c), Method(P_MUTE));
+    fromEngine(mixer, EngineMethod(FXR::eMutedByDCA, c), Method(P_DCA_MUTED), 1);
     for (int i = 0; i < 6; ++i)
-        both(mixer, UWORD(cMainFirst + (4 + i) * cMainStep + c), Method(P_IMAGE_CONTROL_1 + i));
+        both(mixer, EngineMethod(FXR::eFamily(FXR::eImageControl1 + i), c), Method(P_IMAGE_CONTROL_1 + i));
 
     const sMixerConfigurationSettings settings = GetMixerConfiguration();
     const int monoGroups = settings.mNumberOfMonoGroups;
     const int groupBuses = monoGroups + 2 * settings.mNumberOfStereoGroups;
     for (int m = 0; m < groupBuses && m < cNumberOfMixes; m += (m < monoGroups ? 1 : 2))
-        both(mixer, UWORD(cGroupOn + 64 * c + m), UWORD(M_FIRST_GROUP_ON + m));
+        both(mixer, EngineMethod(FXR::eGroupOn, c, m), UWORD(M_FIRST_GROUP_ON + m));
     const int monoSends = settings.mNumberOfMonoFXSends + settings.mNumberOfMonoAuxes;
     const int stereoSends = settings.mNumberOfStereoFXSends + settings.mNumberOfStereoAuxes;
     for (int m = groupBuses; m < groupBuses + monoSends && m < cNumberOfMixes; ++m)
     {
-        both(mixer, UWORD(cSendLevel + 64 * c + m), UWORD(M_FIRST_SEND_LEVEL + m));
-        both(mixer, UWORD(cSendOn + 64 * c + m), UWORD(M_FIRST_SEND_ON + m));
-        both(mixer, UWORD(cSendPre + 64 * c + m), UWORD(M_FIRST_SEND_PRE + m));
+        both(mixer, EngineMethod(FXR::eSendLevel, c, m), UWORD(M_FIRST_SEND_LEVEL + m));
+        both(mixer, EngineMethod(FXR::eAuxOn, c, m), UWORD(M_FIRST_SEND_ON + m));
+        both(mixer, EngineMethod(FXR::eAuxPre, c, m), UWORD(M_FIRST_SEND_PRE + m));
     }
     const int firstStereo = groupBuses + monoSends;
     for (int m = firstStereo; m < firstStereo + 2 * stereoSends && m < cNumberOfMixes; m += 2)
     {
-        both(mixer, UWORD(cSendLevel + 64 * c + m), UWORD(M_FIRST_SEND_LEVEL + m));
-        both(mixer, UWORD(cSendOn + 64 * c + m), UWORD(M_FIRST_SEND_ON + m));
-        both(mixer, UWORD(cSendPre + 64 * c + m), UWORD(M_FIRST_SEND_PRE + m));
-        both(mixer, UWORD(cSendPan + 64 * c + m), UWORD(M_FIRST_SEND_PAN + m));
+        both(mixer, EngineMethod(FXR::eSendLevel, c, m), UWORD(M_FIRST_SEND_LEVEL + m));
+        both(mixer, EngineMethod(FXR::eAuxOn, c, m), UWORD(M_FIRST_SEND_ON + m));
+        both(mixer, EngineMethod(FXR::eAuxPre, c, m), UWORD(M_FIRST_SEND_PRE + m));
+        both(mixer, EngineMethod(FXR::eAuxPan, c, m), UWORD(M_FIRST_SEND_PAN + m));
     }
     for (int d = 0; d < cNumberOfDCAs; ++d)
-        both(mixer, UWORD(cDCAAssign + 32 * c + d), Method(P_FIRST_DCA_ASSIGN + d));
-    both(mixer, UWORD(cWedge + c), Method(P_WEDGE_ASSIGN));
-    both(mixer, UWORD(cIEM + c), Method(P_IEM_ASSIGN));
-    both(prefix + "Scene safe manager", UWORD(cSceneSafe + c), Method(P_MAIN_SCENE_SAFE));
+        both(mixer, EngineMethod(FXR::eInDCAGroup, c, d), Method(P_FIRST_DCA_ASSIGN + d));
+    both(mixer, EngineMethod(FXR::eWedgeOn, c), Method(P_WEDGE_ASSIGN));
+    both(mixer, EngineMethod(FXR::eIEMOn, c), Method(P_IEM_ASSIGN));
+    both(prefix + SceneManagerProtocol::cSafesManagerName,
+         SceneManagerProtocol::Safes::Method(SceneManagerProtocol::Safes::P_FX_RETURN_ALL_SAFE, c),
+         Method(P_MAIN_SCENE_SAFE));
     const StripKindHelpers::sNameColourSource names =
         StripKindHelpers::NameColourSource(prefix, eChannelStripFXReturn, n);
     fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
@@ -113,9 +105,9 @@ void cStripFXReturnChannel::CreateAssignments()
 
 void cStripFXReturnChannel::CreatePAFLAssignments(UBYTE remove, UBYTE paflNumber)
 {
-    const std::string mixer = GetEnginePrefix() + "FX Return Mixer";
-    CreateAssignmentsUtility(mixer.c_str(),
-                             UWORD(StripFXReturnChannelDetail::cPAFL + 10 * GetMixerChannel() + paflNumber), GetName(),
+    using namespace StripFXReturnChannelDetail;
+    const std::string mixer = GetEnginePrefix() + FXR::cName;
+    CreateAssignmentsUtility(mixer.c_str(), EngineMethod(FXR::ePAFLOn, GetMixerChannel(), paflNumber), GetName(),
                              Method(P_PAFL), true, remove, 1);
 }
 

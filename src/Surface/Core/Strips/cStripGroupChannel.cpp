@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/cStripGroupChannel.h"
 
 #include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cTrace.h"
@@ -63,9 +64,9 @@ void cStripGroupChannel::CreateAssignments(const std::string& prefix)
     const std::string inputs = prefix + IM::cName;
     for (int i = 0; i < cNumberOfInputs; ++i)
         both(inputs, EngineMethod(IM::eGroupOn, i, g), M_FIRST_INPUT_ASSIGN + i);
-    const std::string returns = prefix + "FX Return Mixer";
+    const std::string returns = prefix + FXReturnMixerProtocol::cName;
     for (int r = 0; r < cNumberOfFXReturnChannels; r += 2)
-        both(returns, 0x1a80 + 64 * r + g, M_FIRST_FX_RETURN_ASSIGN + r);
+        both(returns, EngineMethod(FXReturnMixerProtocol::eGroupOn, r, g), M_FIRST_FX_RETURN_ASSIGN + r);
     const sMixerConfigurationSettings settings = GetMixerConfiguration();
     const int firstMono = settings.mNumberOfMonoGroups + 2 * settings.mNumberOfStereoGroups;
     const int firstStereo = firstMono + settings.mNumberOfMonoFXSends + settings.mNumberOfMonoAuxes;

@@ -4,11 +4,16 @@
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/DigitalAttenuatorProtocol.h"
 #include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/NameFormat.h"
 #include "Surface/Core/Strips/cChannelListener.h"
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
 #include "Surface/Core/Strips/cChannelStripText.h"
@@ -19,7 +24,6 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 
-#include <cstdio>
 #include <string>
 
 namespace StripInputChannelDetail
@@ -63,14 +67,6 @@ UBYTE ThresholdSegments(UWORD value)
     return cChannelStripText::CCValueToSegmentCount(cChannelStripText::cThresholdLower,
                                                     cChannelStripText::cThresholdUpper, value, false);
 }
-
-// "%02d" of number between head and tail, behind prefix.
-std::string Numbered(const std::string& prefix, const char* head, int number, const char* tail = "")
-{
-    char digits[8];
-    std::snprintf(digits, sizeof(digits), "%02d", number);
-    return prefix + head + digits + tail;
-}
 } // namespace StripInputChannelDetail
 
 cStripInputChannel::cStripInputChannel(const char* name, sStripConfig config, iChannelStripManager* manager,
@@ -102,7 +98,6 @@ cStripInputChannel::~cStripInputChannel()
 
 void cStripInputChannel::CreateAssignments(UBYTE remove)
 {
-    using StripInputChannelDetail::Numbered;
     const std::string prefix = GetEnginePrefix();
     using namespace StripInputChannelDetail;
     const std::string mixer = prefix + IM::cName;
@@ -110,7 +105,8 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     const auto link = [&](const std::string& source, int method, int parameter, bool both, UBYTE sync) {
         CreateAssignmentsUtility(source.c_str(), UWORD(method), GetName(), Method(parameter), both, remove, sync);
     };
-    link(prefix + "Global Metering Sources", 0x1000, P_METER_SOURCE, false, 1);
+    link(prefix + MeteringSourcesProtocol::cGlobalName, MeteringSourcesProtocol::Global::P_INPUT_SOURCE, P_METER_SOURCE,
+         false, 1);
     link(mixer, EngineMethod(IM::eMainGain, n), P_MAIN_LEVEL, true, 1);
     link(mixer, EngineMethod(IM::eMainOn, n), P_MAIN_ASSIGN, true, 1);
     link(mixer, EngineMethod(IM::eMainMonoOn, n), P_MAIN_MONO_ASSIGN, true, 1);
@@ -158,7 +154,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
         link(mixer, EngineMethod(IM::eInDCAGroup, n, d), P_FIRST_DCA_ASSIGN + d, true, 1);
     link(mixer, EngineMethod(IM::eWedgeOn, n), P_WEDGE_ASSIGN, true, 1);
     link(mixer, EngineMethod(IM::eIEMOn, n), P_IEM_ASSIGN, true, 1);
-    link(prefix + "Scene safe manager", 0x1008 + n, P_MAIN_SCENE_SAFE, true, 1);
+    link(prefix + SceneManagerProtocol::cSafesManagerName,
+         SceneManagerProtocol::Safes::Method(SceneManagerProtocol::Safes::P_INPUT_ALL_SAFE, n), P_MAIN_SCENE_SAFE, true,
+         1);
     const StripKindHelpers::sNameColourSource names = StripKindHelpers::NameColourSource(prefix, eChannelStripInput, n);
     link(names.mManager, names.mNameMethod, P_NAME, false, 1);
     link(names.mManager, names.mColourMethod, P_COLOUR, false, 1);
@@ -166,8 +164,9 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     link(compressor, CompressorProtocol::P_THRESHOLD, P_KIND_OWN, true, 1);
     link(compressor, CompressorProtocol::P_ENABLED, P_COMP_ENABLED, false, 1);
     link(compressor, CompressorProtocol::P_MODEL, P_COMP_TYPE, false, 1);
-    link(Numbered(prefix, "Gate, Input Channel ", n + 1, " - Intermediate"), 0x1006, P_GATE_ENABLED, false, 1);
-    link(Numbered(prefix, "Highpass Filter Input Channel ", n + 1, " - Intermediate"), 0x1002, P_HPF_FREQUENCY, true,
+    link(prefix + KVNetName::Format(GateProtocol::cInputChannelIntermediatePattern, n + 1),
+         ParameterFamily::Base(GateProtocol::eEnable), P_GATE_ENABLED, false, 1);
+    link(prefix + KVNetName::Format(EqualiserProtocol::cHPFIntermediatePattern, n + 1), 0x1002, P_HPF_FREQUENCY, true,
          1);
     const UWORD directOutTrim = ParameterFamily::Base(DirectOutputProtocol::eTrim);
     link(prefix + DirectOutputProtocol::InputChannelName(n + 1), directOutTrim, P_DIRECT_OUT, true, 1);

@@ -3,6 +3,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Protocol/MIDIManagerProtocol.h"
+#include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
@@ -70,8 +71,10 @@ cStripMIDIController::cStripMIDIController(const char* name, sStripConfig config
     SetValueText(mRecords[RECORD_FADER].mValue, nullptr);
 
     const UBYTE n = config.mStripNumber;
-    CreateAssignmentsUtility(cNameColourManager, UWORD(0x1000 + n), GetName(), Method(P_NAME), false, 0, 1);
-    CreateAssignmentsUtility(cNameColourManager, UWORD(0x1020 + n), GetName(), Method(P_COLOUR), false, 0, 1);
+    CreateAssignmentsUtility(cNameColourManager, NameColourProtocol::NameMethod(n), GetName(), Method(P_NAME), false, 0,
+                             1);
+    CreateAssignmentsUtility(cNameColourManager, NameColourProtocol::ColourMethod(cNumberOfStrips, n), GetName(),
+                             Method(P_COLOUR), false, 0, 1);
     CreateAssignmentsUtility(cSceneSafeManager, UWORD(0x1000 + n), GetName(), Method(P_MAIN_SCENE_SAFE), true, 0, 1);
     CreateAssignmentsUtility(GetName(), M_MIDI_OUT, cMIDIManager, cMIDIManagerOut, false, 0, 0);
     for (int i = 0; i < cNumberOfRecords; ++i)

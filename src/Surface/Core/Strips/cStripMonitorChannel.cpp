@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/cStripMonitorChannel.h"
 
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MonitorMixerProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -21,8 +22,23 @@ struct sMonitorSources
     UWORD mMeter;
     UWORD mPeak;
 };
-constexpr sMonitorSources cWedge = {0x1000, 0x1001, 0x1002, 0x1000, 0x16C8, 0x1D9B};
-constexpr sMonitorSources cIEM = {0x1002, 0x1003, 0x1003, 0x1001, 0x16C6, 0x1D99};
+namespace MMP = MonitorMixerProtocol;
+using NameColourProtocol::ColourMethod;
+using NameColourProtocol::NameMethod;
+using ParameterFamily::Base;
+// The wedge is the monitor name and colour manager's channel 0, the IEM its 1.
+constexpr sMonitorSources cWedge = {Base(MMP::eWedgeLevel),
+                                    Base(MMP::eWedgeMute),
+                                    ColourMethod(NameColourProtocol::eMonitor, 0),
+                                    NameMethod(0),
+                                    0x16C8,
+                                    0x1D9B};
+constexpr sMonitorSources cIEM = {Base(MMP::eIEMLevel),
+                                  Base(MMP::eIEMMute),
+                                  ColourMethod(NameColourProtocol::eMonitor, 1),
+                                  NameMethod(1),
+                                  0x16C6,
+                                  0x1D99};
 constexpr UWORD cIEMRightMeter = 0x16C7;
 constexpr UWORD cIEMRightPeak = 0x1D9A;
 } // namespace StripMonitorChannelDetail
@@ -43,7 +59,7 @@ void cStripMonitorChannel::CreateAssignments()
 {
     using namespace StripMonitorChannelDetail;
     const std::string prefix = GetEnginePrefix();
-    const std::string mixer = prefix + "Monitor Mixer";
+    const std::string mixer = prefix + MonitorMixerProtocol::cName;
     const std::string names = prefix + NameColourProtocol::cMonitorManagerName;
     const char* self = GetName();
     const eChannelStripType type = GetStripConfig().mStripType;

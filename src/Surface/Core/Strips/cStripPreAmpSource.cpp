@@ -1,6 +1,7 @@
 #include "Surface/Core/Strips/cStripPreAmpSource.h"
 
 #include "DedodUri/Protocol/AnalogueInputProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
@@ -72,7 +73,7 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
         if (free && s <= 63)
         {
             preamp(enginePrefix, AnalogueInputProtocol::cLocalNamePattern, s + 1, 62);
-            safe(enginePrefix, "Scene safe manager", 0x1118, s);
+            safe(enginePrefix, SceneManagerProtocol::cSafesManagerName, SceneManagerProtocol::Safes::P_PREAMP_SAFE, s);
         }
         return result;
     case eAudioSourceGVOQInput:
@@ -106,7 +107,10 @@ sStripPreAmpSource sStripPreAmpSource::Describe(const sAudioSource& source, cons
         else if (card == eDigitalCard)
             result.mSafeLinked = true;
         if (card != eNoCard)
-            safe(enginePrefix, "Scene safe manager", port1 ? 0x1158 : 0x1178, s);
+            safe(enginePrefix, SceneManagerProtocol::cSafesManagerName,
+                 UWORD(SceneManagerProtocol::Safes::P_DRAVEX_PREAMP_SAFE +
+                       (port1 ? 0 : SceneManagerProtocol::Safes::cNumberOfPreamps / 2)),
+                 s);
         return result;
     }
     default:

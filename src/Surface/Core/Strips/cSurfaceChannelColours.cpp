@@ -13,24 +13,24 @@ namespace SurfaceChannelColoursDetail
 struct sColourRange
 {
     eChannelStripType mType;
-    UBYTE mChannels;
+    NameColourProtocol::eManager mManager;
     UWORD mOwnMethod;
-    const char* mManager;
-    UWORD mSourceMethod;
+
+    UBYTE Channels() const { return NameColourProtocol::Channels(mManager); }
 };
 
 constexpr sColourRange cRanges[] = {
-    {eChannelStripInput, 128, 0x1000, NameColourProtocol::cInputManagerName, 0x1080},
-    {eChannelStripMonoGroup, 64, 0x1080, NameColourProtocol::cMonoGroupManagerName, 0x1040},
-    {eChannelStripStereoGroup, 32, 0x10C0, NameColourProtocol::cStereoGroupManagerName, 0x1020},
-    {eChannelStripMonoAux, 64, 0x10E0, NameColourProtocol::cMonoAuxManagerName, 0x1040},
-    {eChannelStripStereoAux, 32, 0x1120, NameColourProtocol::cStereoAuxManagerName, 0x1020},
-    {eChannelStripMonoFXSend, 16, 0x1140, NameColourProtocol::cMonoFXSendManagerName, 0x1010},
-    {eChannelStripStereoFXSend, 16, 0x1150, NameColourProtocol::cStereoFXSendManagerName, 0x1010},
-    {eChannelStripMain, 6, 0x1160, NameColourProtocol::cMainManagerName, 0x1006},
-    {eChannelStripMonoMatrix, 64, 0x1166, NameColourProtocol::cMonoMatrixManagerName, 0x1040},
-    {eChannelStripStereoMatrix, 32, 0x11A6, NameColourProtocol::cStereoMatrixManagerName, 0x1020},
-    {eChannelStripFXReturn, 16, 0x11C6, NameColourProtocol::cFXReturnManagerName, 0x1010},
+    {eChannelStripInput, NameColourProtocol::eInput, 0x1000},
+    {eChannelStripMonoGroup, NameColourProtocol::eMonoGroup, 0x1080},
+    {eChannelStripStereoGroup, NameColourProtocol::eStereoGroup, 0x10C0},
+    {eChannelStripMonoAux, NameColourProtocol::eMonoAux, 0x10E0},
+    {eChannelStripStereoAux, NameColourProtocol::eStereoAux, 0x1120},
+    {eChannelStripMonoFXSend, NameColourProtocol::eMonoFXSend, 0x1140},
+    {eChannelStripStereoFXSend, NameColourProtocol::eStereoFXSend, 0x1150},
+    {eChannelStripMain, NameColourProtocol::eMain, 0x1160},
+    {eChannelStripMonoMatrix, NameColourProtocol::eMonoMatrix, 0x1166},
+    {eChannelStripStereoMatrix, NameColourProtocol::eStereoMatrix, 0x11A6},
+    {eChannelStripFXReturn, NameColourProtocol::eFXReturn, 0x11C6},
 };
 
 const sColourRange* FindRange(eChannelStripType type)
@@ -58,9 +58,9 @@ void cSurfaceChannelColours::CreateAssignments(const char* prefix)
 {
     for (const SurfaceChannelColoursDetail::sColourRange& range : SurfaceChannelColoursDetail::cRanges)
     {
-        const std::string manager = std::string(prefix) + range.mManager;
-        for (UBYTE n = 0; n < range.mChannels; ++n)
-            CreateAssignmentsUtility(manager.c_str(), UWORD(range.mSourceMethod + n), GetName(),
+        const std::string manager = std::string(prefix) + NameColourProtocol::Name(range.mManager);
+        for (UBYTE n = 0; n < range.Channels(); ++n)
+            CreateAssignmentsUtility(manager.c_str(), NameColourProtocol::ColourMethod(range.mManager, n), GetName(),
                                      UWORD(range.mOwnMethod + n), false, 0, 1);
     }
 }
@@ -73,10 +73,10 @@ UBYTE cSurfaceChannelColours::GetChannelColour(eChannelStripType type, UBYTE num
         KV_ERR("Object deosn't know the colour of this type of channel!");
         return 0;
     }
-    if (number >= range->mChannels)
+    if (number >= range->Channels())
     {
         KV_ERR("%s: no channel %u of type %d (%u channels); colour 0", GetName(), static_cast<unsigned>(number),
-               static_cast<int>(type), static_cast<unsigned>(range->mChannels));
+               static_cast<int>(type), static_cast<unsigned>(range->Channels()));
         return 0;
     }
     return mColours[range->mOwnMethod - PARAMETER_BASE + number];

@@ -52,9 +52,9 @@ void cOptionCardRemoteParameterLink::CreateStaticAssignments()
         };
         if (id == cards::cIdVOQ)
         {
-            CreateSourceAndDestForLinkParam("VOQ Option Card Status. Option Card, %02d", command,
-                                            static_cast<UBYTE>(slot), onDedodUri);
-            QueueList(command, {0x1003, 0x1004});
+            namespace VOQ = OptionCardProtocol::VOQStatus;
+            CreateSourceAndDestForLinkParam(VOQ::cNameFormat, command, static_cast<UBYTE>(slot), onDedodUri);
+            QueueList(command, {VOQ::P_ENABLE_REDUNDANT, VOQ::P_INPUT_ROUTING_MODE});
         }
         else if (id == cards::cIdMADI)
         {
@@ -130,7 +130,7 @@ void cPreampRemoteParameterLink::CreateStaticAssignments()
 void cDigitalInputsRemoteParameterLink::CreateStaticAssignments()
 {
     constexpr RemoteIOLinks::sNumberedObjects cInputs[] = {
-        {"Surface Digital Input, Number %02d", 2, false},
+        {SurfaceInputsProtocol::cDigitalInputNamePattern, 2, false},
         {SurfaceInputsProtocol::cDravexDigitalInputNamePattern, 16, false},
         {"DedodUri Dravex Digital Input, Number %02d", 32, true},
     };
@@ -245,5 +245,10 @@ void cOutputPolarityRemoteParameterLink::CreateStaticAssignments()
     for (UWORD i = 0; i < 32; ++i)
         QueueList(command, {static_cast<UWORD>(0x1020 + i), static_cast<UWORD>(0x1040 + i)});
     if (HasSurface())
-        LinkRuns("Surface Output Socket Polarity", false, {{0x1000, 0x100D}, {0x100E, 0x102D}});
+    {
+        using namespace SurfaceInputsProtocol::OutputPolarity;
+        LinkRuns(cName, false,
+                 {{OutputMethod(0), OutputMethod(cNumberOfOutputs - 1)},
+                  {DravexOutputMethod(0), DravexOutputMethod(cNumberOfDravexOutputs - 1)}});
+    }
 }

@@ -11,6 +11,7 @@
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
@@ -60,32 +61,35 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
         // but is not pushed when linked.
         LinkRuns(name(EqualiserProtocol::cLPFNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
         LinkRuns(name(GateProtocol::cSideChainFilterNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(name(GateProtocol::cInputChannelNamePattern), true,
-                 {{0x1000, 0x1000},
-                  {0x1006, 0x1006},
-                  {0x1001, 0x1001},
-                  {0x1004, 0x1004},
-                  {0x1002, 0x1002},
-                  {0x1005, 0x1005},
-                  {0x1003, 0x1003}});
+        namespace GP = GateProtocol;
+        LinkRuns(name(GP::cInputChannelNamePattern), true,
+                 {{Base(GP::eType), Base(GP::eType)},
+                  {Base(GP::eEnable), Base(GP::eEnable)},
+                  {Base(GP::eThreshold), Base(GP::eThreshold)},
+                  {Base(GP::eDepth), Base(GP::eDepth)},
+                  {Base(GP::eAttack), Base(GP::eAttack)},
+                  {Base(GP::eRelease), Base(GP::eRelease)},
+                  {Base(GP::eHold), Base(GP::eHold)}});
         LinkRuns(name(EqualiserProtocol::cInputPEQNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(name(CompressorProtocol::cInputChannelNamePattern), true,
-                 {{0x1008, 0x1008},
-                  {0x1007, 0x1007},
-                  {0x1000, 0x1002},
-                  {0x1005, 0x1006},
-                  {0x1003, 0x1004},
-                  {0x1009, 0x1017},
-                  {0x101A, 0x101A, false},
-                  {0x1019, 0x1019},
-                  {0x1018, 0x1018}});
+        namespace CP = CompressorProtocol;
+        LinkRuns(name(CP::cInputChannelNamePattern), true,
+                 {{Base(CP::eModel), Base(CP::eModel)},
+                  {Base(CP::eEnabled), Base(CP::eEnabled)},
+                  {Base(CP::eThreshold), Base(CP::eRatio)},
+                  {Base(CP::eMakeupRange), Base(CP::eMakeup)},
+                  {Base(CP::eAttack), Base(CP::eRelease)},
+                  {Base(CP::eOptoAttackState), Base(CP::eParallel)},
+                  {Base(CP::eSideChainBandSet), Base(CP::eSideChainBandSet), false},
+                  {Base(CP::eSideChainBands), Base(CP::eSideChainBands)},
+                  {Base(CP::eSideChainBypass), Base(CP::eSideChainBypass)}});
         LinkRuns(name(InsertProtocol::cInput1NamePattern), true, {insertRun});
         LinkRuns(name(InsertProtocol::cInput2NamePattern), true, {insertRun});
         LinkRuns(name(GateProtocol::cSideChainSourceNamePattern), true, {{0x1000, 0x1000}});
         LinkRuns(name(CompressorProtocol::cSideChainSourceInputPattern), true, {{0x1000, 0x1000}});
         LinkRuns(name(DirectOutputProtocol::cInputChannelNamePattern), true,
                  {{Base(DirectOutputProtocol::eTrim), Base(DirectOutputProtocol::eTrim)}});
-        LinkRuns(name(DelayProtocol::cInputChannelNamePattern), true, {{0x1000, 0x1001}});
+        LinkRuns(name(DelayProtocol::cInputChannelNamePattern), true,
+                 {{Base(DelayProtocol::eDelay), Base(DelayProtocol::eBypass)}});
     }
 }
 
@@ -111,14 +115,15 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
     link(EqualiserProtocol::cMixPEQNamePattern, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
     link(EqualiserProtocol::cMixGEQNamePattern,
          {{0x1004, 0x101F, false}, {0x1000, 0x1000, false}, {0x1002, 0x1002, false}, {0x1001, 0x1001}});
-    link(CompressorProtocol::cMixChannelNamePattern, {{0x1008, 0x1008},
-                                                      {0x1000, 0x1007},
-                                                      {0x1009, 0x1017},
-                                                      {0x101A, 0x101A, false},
-                                                      {0x1019, 0x1019},
-                                                      {0x1018, 0x1018}});
+    namespace CP = CompressorProtocol;
+    link(CP::cMixChannelNamePattern, {{Base(CP::eModel), Base(CP::eModel)},
+                                      {Base(CP::eThreshold), Base(CP::eEnabled)},
+                                      {Base(CP::eOptoAttackState), Base(CP::eParallel)},
+                                      {Base(CP::eSideChainBandSet), Base(CP::eSideChainBandSet), false},
+                                      {Base(CP::eSideChainBands), Base(CP::eSideChainBands)},
+                                      {Base(CP::eSideChainBypass), Base(CP::eSideChainBypass)}});
     link(CompressorProtocol::cSideChainSourceMixPattern, {{0x1000, 0x1000}});
-    link(DelayProtocol::cMixChannelNamePattern, {{0x1000, 0x1001}});
+    link(DelayProtocol::cMixChannelNamePattern, {{Base(DelayProtocol::eDelay), Base(DelayProtocol::eBypass)}});
     link(InsertProtocol::cMixChannelNamePattern, {{Base(InsertProtocol::eBypass), Base(InsertProtocol::eLevel)}});
 }
 
@@ -219,9 +224,9 @@ void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
 {
     for (int n = 0; n < RemoteProcessingLinks::cFXReturns; ++n)
     {
-        LinkRuns(NumberedName("Parametric EQ, FX Return Left %02d", n), true,
+        LinkRuns(NumberedName(EqualiserProtocol::cFXReturnPEQLeftNamePattern, n), true,
                  {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(NumberedName("Parametric EQ, FX Return Right %02d", n), true,
+        LinkRuns(NumberedName(EqualiserProtocol::cFXReturnPEQRightNamePattern, n), true,
                  {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
     }
 }
@@ -241,7 +246,8 @@ void cDirectOutputRemoteParameterLink::CreateStaticAssignments()
 
 void cSignalGenRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Signal Generator Manager", true, 0x1000, 0x1003);
+    LinkRange(SignalGeneratorProtocol::cName, true, ParameterFamily::Base(SignalGeneratorProtocol::eSignalType),
+              ParameterFamily::Base(SignalGeneratorProtocol::eMute));
 }
 
 void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()

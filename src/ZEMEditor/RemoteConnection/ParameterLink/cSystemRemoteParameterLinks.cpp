@@ -2,42 +2,25 @@
 
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "DedodUri/Protocol/MIDIManagerProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
 #include "Surface/Protocol/SoftKeysProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
+#include "Surface/Protocol/SurfaceScenesProtocol.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/iRemoteParameterLinkEnvironment.h"
 
 namespace RemoteSystemLinks
 {
-constexpr int cLayers = 6;
-constexpr int cLumbraControls = 19;
-constexpr int cLumbraLayerWords = 12;
-constexpr int cFennixControls = 23;
-constexpr int cFennixLayerWords = 8;
-constexpr int cMIDIStrips = 32;
-
-struct sNameAndColourManager
-{
-    const char* mName;
-    UWORD mChannels;
-};
-constexpr sNameAndColourManager cEngineNameAndColourManagers[] = {
-    {NameColourProtocol::cInputManagerName, 128},       {NameColourProtocol::cMonoGroupManagerName, 64},
-    {NameColourProtocol::cStereoGroupManagerName, 32},  {NameColourProtocol::cMonoAuxManagerName, 64},
-    {NameColourProtocol::cStereoAuxManagerName, 32},    {NameColourProtocol::cMonoFXSendManagerName, 16},
-    {NameColourProtocol::cStereoFXSendManagerName, 16}, {NameColourProtocol::cMainManagerName, 6},
-    {NameColourProtocol::cMonoMatrixManagerName, 64},   {NameColourProtocol::cStereoMatrixManagerName, 32},
-    {NameColourProtocol::cFXReturnManagerName, 16},     {NameColourProtocol::cDCAManagerName, 24},
-    {NameColourProtocol::cMonitorManagerName, 2},
-};
-constexpr sNameAndColourManager cSurfaceNameAndColourManager = {SurfaceMIDIProtocol::cStripNameColourManagerName, 32};
+constexpr int cMIDIStrips = ChannelTypes::Find(eChannelStripMIDI)->mCount;
 
 // The screens whose event-log clients follow the units' servers; the home
 // screen's before the event-log form's.
@@ -108,44 +91,40 @@ void cIPCtlrManagerRemoteParameterLink::CreateStaticAssignments()
     mEnvironment.SetEngineIPCtlrLocalDeviceLinking(false);
     if (HasSurface())
         mEnvironment.SetSurfaceIPCtlrLocalDeviceLinking(false);
-    using namespace RemoteSystemLinks;
-    LinkManagers(IPControllerProtocol::cLumbraManagerNamePattern, cLumbraControls, 0x1031, 0x10A3, 0x1133,
-                 cLumbraLayerWords, true);
-    LinkManagers(IPControllerProtocol::cFennixManagerNamePattern, cFennixControls, 0x1039, 0x10C3, 0x115D,
-                 cFennixLayerWords, true);
+    LinkManagers(IPControllerProtocol::cLumbraManagerNamePattern, IPControllerProtocol::cLumbra, true);
+    LinkManagers(IPControllerProtocol::cFennixManagerNamePattern, IPControllerProtocol::cFennix, true);
     if (!HasSurface())
         return;
-    LinkManagers(SurfaceIPControllerProtocol::cLumbraManagerNamePattern, cLumbraControls, 0x1031, 0x10A3, 0x1133,
-                 cLumbraLayerWords, false);
-    LinkManagers(SurfaceIPControllerProtocol::cFennixManagerNamePattern, cFennixControls, 0x1039, 0x10C3, 0x115D,
-                 cFennixLayerWords, false);
+    LinkManagers(SurfaceIPControllerProtocol::cLumbraManagerNamePattern, IPControllerProtocol::cLumbra, false);
+    LinkManagers(SurfaceIPControllerProtocol::cFennixManagerNamePattern, IPControllerProtocol::cFennix, false);
 }
 
-void cIPCtlrManagerRemoteParameterLink::LinkManagers(const char* format, int controlsPerLayer, UWORD controlBase,
-                                                     UWORD secondControlBase, UWORD wordBase, int wordsPerLayer,
+void cIPCtlrManagerRemoteParameterLink::LinkManagers(const char* format, const IPControllerProtocol::sModel& model,
                                                      bool onDedodUri)
 {
+    using namespace IPControllerProtocol;
     sParameterLinkingCommand command;
     command.mSync = 1;
     for (int index = 0; index < cManagersPerModel; ++index)
     {
         const std::string name = NumberedName(format, index);
         CreateSourceAndDestForLinkParam(name.c_str(), command, onDedodUri);
-        QueueList(command, {0x1003, 0x1008, 0x100A, 0x1009});
-        for (int c = 0; c < RemoteSystemLinks::cLayers; ++c)
+        QueueList(command, {Method(P_HOST_NAME), Method(P_NUMBER_OF_LAYERS), Method(P_CURRENT_LAYER),
+                            Method(P_DEFAULT_MIX_CHANNEL)});
+        for (int layer = 0; layer < cNumberOfLayers; ++layer)
         {
-            for (int k = 0; k < controlsPerLayer; ++k)
+            for (int k = 0; k < model.mSwitches; ++k)
             {
-                Queue(command, static_cast<UWORD>(controlBase + controlsPerLayer * c + k));
-                Queue(command, static_cast<UWORD>(secondControlBase + controlsPerLayer * c + k));
+                Queue(command, Method(model, eSwitchSettings, model.mSwitches * layer + k));
+                Queue(command, Method(model, eLEDSettings, model.mSwitches * layer + k));
             }
-            const UWORD first = static_cast<UWORD>(wordBase + wordsPerLayer * c);
-            QueueRange(command, first, static_cast<UWORD>(first + wordsPerLayer - 1));
+            const UWORD first = Method(model, eKnobSettings, model.mKnobs * layer);
+            QueueRange(command, first, static_cast<UWORD>(first + model.mKnobs - 1));
         }
         // What only the controller on the unit knows.
         MakeSlaveLinkCreateSourceAndDestForLinkParam(name.c_str(), command, onDedodUri);
-        QueueList(command, {0x1004, 0x1005}, false);
-        QueueList(command, {0x1006, 0x1007});
+        QueueList(command, {Method(P_CONNECTION_STATE), Method(P_ERROR_STATE)}, false);
+        QueueList(command, {Method(P_UNIT_NAME), Method(P_NETWORK_SETTINGS)});
     }
 }
 
@@ -164,7 +143,7 @@ cMeteringRemoteParameterLink::cMeteringRemoteParameterLink(iRemoteParameterLinkE
 
 void cMeteringRemoteParameterLink::CreateStaticAssignments()
 {
-    mEnvironment.CreateMeteringRepeaterAssignments(mDedodUriPrefix + "Metering Sources", false, true);
+    mEnvironment.CreateMeteringRepeaterAssignments(mDedodUriPrefix + MeteringSourcesProtocol::cName, false, true);
 }
 
 // ---- Event log ----
@@ -225,21 +204,26 @@ void cBankSwitcherRemoteParameterLink::CreateStaticAssignments()
         return;
     for (const std::string& name : mEnvironment.GetSurfaceBankSwitcherNames())
         LinkRange(name.c_str(), false, 0x1001, 0x1001);
-    LinkRuns("Bank Switcher Manager", false, {{0x1001, 0x1003}, {0x100D, 0x1013}, {0x1018, 0x101D}});
+    using namespace BankSwitcherManagerProtocol;
+    // The PAFL choices, the rotary and display settings up to the sends, and
+    // the spill settings before the spilled channel.
+    LinkRuns(cName, false,
+             {{Method(P_PAFL_TO_SELECT), Method(P_MIX_PAFL_TO_MIX)},
+              {Method(P_CUSTOM_ROTARY), Method(P_NO_SENDS)},
+              {Method(P_SPILL_MODE), UWORD(Method(P_SPILL_CHANNEL) - 1)}});
 }
 
 // ---- One row each ----
 
 void cNameAndColourRemoteParameterLink::CreateStaticAssignments()
 {
-    const auto link = [this](const RemoteSystemLinks::sNameAndColourManager& manager, bool onDedodUri) {
-        // The names of the n channels, then their colours.
-        LinkRange(manager.mName, onDedodUri, 0x1000, static_cast<UWORD>(0x1000 + 2 * manager.mChannels - 1));
-    };
-    for (const auto& manager : RemoteSystemLinks::cEngineNameAndColourManagers)
-        link(manager, true);
+    // The names of the n channels, then their colours.
+    for (const NameColourProtocol::sManager& manager : NameColourProtocol::cManagers)
+        LinkRange(manager.mName, true, NameColourProtocol::NameMethod(0),
+                  NameColourProtocol::LastMethod(manager.mManager));
     if (HasSurface())
-        link(RemoteSystemLinks::cSurfaceNameAndColourManager, false);
+        LinkRange(SurfaceMIDIProtocol::cStripNameColourManagerName, false, NameColourProtocol::NameMethod(0),
+                  NameColourProtocol::ColourMethod(RemoteSystemLinks::cMIDIStrips, RemoteSystemLinks::cMIDIStrips - 1));
 }
 
 void cSoftkeyRemoteParameterLink::CreateStaticAssignments()
@@ -292,14 +276,17 @@ void cMIDISettingsRemoteParameterLink::CreateStaticAssignments()
 
 void cSceneManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkList(SceneManagerProtocol::cName, true, {0x100B, 0x1009});
+    LinkList(SceneManagerProtocol::cName, true,
+             {SceneManagerProtocol::P_PREVIEW_MODE, SceneManagerProtocol::P_UPDATE_STATUS});
     if (HasSurface())
-        LinkRange("Surface Scene Manager", false, 0x100B, 0x100B);
+        LinkRange(SurfaceScenesProtocol::cSceneManagerName, false, SceneManagerProtocol::P_PREVIEW_MODE,
+                  SceneManagerProtocol::P_PREVIEW_MODE);
 }
 
 void cSceneSafeManagerRemoteParameterLink::CreateStaticAssignments()
 {
-    LinkRange("Scene safe manager", true, 0x1001, 0x1007);
+    LinkRange(SceneManagerProtocol::cSafesManagerName, true, SceneManagerProtocol::Safes::P_INPUT_AREA,
+              SceneManagerProtocol::Safes::P_OTHER_AREA);
     if (HasSurface())
         LinkRange("Surface Scene Safe Manager", false, 0x1048, 0x1048);
 }

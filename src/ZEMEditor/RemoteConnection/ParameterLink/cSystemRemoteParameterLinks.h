@@ -9,6 +9,10 @@
 #include "ZEMEditor/RemoteConnection/ParameterLink/cRemoteParameterLink.h"
 
 class iRemoteParameterLinkEnvironment;
+namespace IPControllerProtocol
+{
+struct sModel;
+}
 
 class cChannelGangingRemoteParameterLink : public cRemoteParameterLink
 {
@@ -34,8 +38,7 @@ public:
     void AllowLocalIPCtrlLinks();
 
 private:
-    void LinkManagers(const char* format, int controlsPerLayer, UWORD controlBase, UWORD secondControlBase,
-                      UWORD wordBase, int wordsPerLayer, bool onDedodUri);
+    void LinkManagers(const char* format, const IPControllerProtocol::sModel& model, bool onDedodUri);
 
     iRemoteParameterLinkEnvironment& mEnvironment;
 };

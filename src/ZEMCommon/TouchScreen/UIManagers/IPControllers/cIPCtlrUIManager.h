@@ -75,7 +75,7 @@ public:
     static constexpr char cDedodUriObjectName[] = "IPCtlr UI DedodUri Manager";
     static constexpr char cSurfaceObjectName[] = "IPCtlr UI Surface Manager";
     static constexpr UWORD cNumberOfParameters = 650;
-    static constexpr int cLayers = IPControllerProtocol::cLayers;
+    static constexpr int cLayers = IPControllerProtocol::cNumberOfLayers;
     static constexpr UWORD P_NUMBER_OF_LAYERS = PARAMETER_BASE;
     static constexpr UWORD P_MIX_CHANNEL = PARAMETER_BASE + 1;
     static constexpr UWORD P_FIRST_SETTING = PARAMETER_BASE + 2;

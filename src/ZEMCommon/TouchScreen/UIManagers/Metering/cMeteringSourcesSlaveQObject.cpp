@@ -28,17 +28,17 @@ cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QOb
 cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent,
                                                            const std::string& enginePrefix)
     : QObject(parent)
-    , cNetObject(name, MeteringSourcesProtocol::cNumberOfParameters, false, false)
-    , mGlobalName(UnitObjectName::Join(enginePrefix, MeteringSourcesProtocol::cName))
+    , cNetObject(name, MeteringSourcesProtocol::Global::cNumberOfParameters, false, false)
+    , mGlobalName(UnitObjectName::Join(enginePrefix, MeteringSourcesProtocol::cGlobalName))
 {
-    using namespace MeteringSourcesProtocol;
+    using namespace MeteringSourcesProtocol::Global;
     qRegisterMetaType<eMeterType>("eMeterType");
     qRegisterMetaType<eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
     setObjectName(QString::fromUtf8(name));
     mTypes[eInputMeters] = cDefaultInputMeterType;
     mTypes[eMixMeters] = cDefaultMixMeterType;
-    LinkToMeteringSourcesGlobal(Method(P_INPUT_METER_TYPE), Method(P_INPUT_METER_TYPE), 0);
-    LinkToMeteringSourcesGlobal(Method(P_MIX_METER_TYPE), Method(P_MIX_METER_TYPE), 0);
+    LinkToMeteringSourcesGlobal(P_INPUT_SOURCE, P_INPUT_SOURCE, 0);
+    LinkToMeteringSourcesGlobal(P_MIX_SOURCE, P_MIX_SOURCE, 0);
 }
 
 cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
@@ -56,11 +56,11 @@ void cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceMetho
 
 void cMeteringSourcesSlaveQObject::EntrypointMessage(cKVNetMessage& message)
 {
-    using namespace MeteringSourcesProtocol;
+    using namespace MeteringSourcesProtocol::Global;
     eMeterLocation location;
-    if (message.mMethod == Method(P_INPUT_METER_TYPE))
+    if (message.mMethod == P_INPUT_SOURCE)
         location = eInputMeters;
-    else if (message.mMethod == Method(P_MIX_METER_TYPE))
+    else if (message.mMethod == P_MIX_SOURCE)
         location = eMixMeters;
     else
     {

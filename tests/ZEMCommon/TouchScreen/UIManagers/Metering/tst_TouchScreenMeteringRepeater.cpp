@@ -400,7 +400,7 @@ TEST_F(MeteringSourcesSlave, StartsAtTheDefaults_FollowsTheEnginesChanges)
     namespace MSP = MeteringSourcesProtocol;
     using tSlave = cMeteringSourcesSlaveQObject;
     // The engine holds other types already: a new slave still shows the defaults.
-    SetGlobal(MSP::Method(MSP::P_INPUT_METER_TYPE), 3);
+    SetGlobal(MSP::Global::P_INPUT_SOURCE, 3);
     tSlave slave("Input Metering Sources Slave", nullptr, "");
     QSignalSpy changes(&slave, &tSlave::MeteringSourceTypeChanged);
     Pump();
@@ -409,8 +409,8 @@ TEST_F(MeteringSourcesSlave, StartsAtTheDefaults_FollowsTheEnginesChanges)
     EXPECT_EQ(slave.GetMeteringSourceType(tSlave::eMixMeters), eMeterType(15));
     EXPECT_EQ(changes.count(), 0);
 
-    SetGlobal(MSP::Method(MSP::P_MIX_METER_TYPE), 12);
-    SetGlobal(MSP::Method(MSP::P_INPUT_METER_TYPE), 4);
+    SetGlobal(MSP::Global::P_MIX_SOURCE, 12);
+    SetGlobal(MSP::Global::P_INPUT_SOURCE, 4);
     EXPECT_EQ(slave.GetMeteringSourceType(tSlave::eMixMeters), eMeterType(12));
     EXPECT_EQ(slave.GetMeteringSourceType(tSlave::eInputMeters), eMeterType(4));
     ASSERT_EQ(changes.count(), 2);
