@@ -35,6 +35,8 @@ TEST(MeteringSourcesProtocol, NamesAndGlobalParameters)
     EXPECT_EQ(MeteringSourcesProtocol::Global::P_INPUT_SOURCE, 0x1000);
     EXPECT_EQ(MeteringSourcesProtocol::Global::P_MIX_SOURCE, 4097);
     EXPECT_EQ(MeteringSourcesProtocol::Global::cNumberOfParameters, 2);
+    EXPECT_EQ(MeteringSourcesProtocol::Global::cDefaultInputMeterType, 5);
+    EXPECT_EQ(MeteringSourcesProtocol::Global::cDefaultMixMeterType, 15);
 }
 
 // The points the input, mix and FX return strips link today.
@@ -59,17 +61,6 @@ TEST(MeteringRepeaterProtocol, SelectedChannelMeters)
     EXPECT_EQ(MRP::P_SELECTED_POST_COMPRESSOR, 0x1DC4);
     EXPECT_EQ(MRP::cTouchScreenNumberOfParameters, 3525);
     EXPECT_EQ(PARAMETER_BASE + MRP::cTouchScreenNumberOfParameters - 1, MRP::P_SELECTED_POST_COMPRESSOR);
-}
-
-TEST(MeteringSourcesProtocol, NameMethodsAndDefaults)
-{
-    namespace MSP = MeteringSourcesProtocol;
-    EXPECT_STREQ(MSP::cName, "Global Metering Sources");
-    EXPECT_EQ(MSP::Method(MSP::P_INPUT_METER_TYPE), 4096);
-    EXPECT_EQ(MSP::Method(MSP::P_MIX_METER_TYPE), 4097);
-    EXPECT_EQ(MSP::cNumberOfParameters, 2);
-    EXPECT_EQ(MSP::cDefaultInputMeterType, 5);
-    EXPECT_EQ(MSP::cDefaultMixMeterType, 15);
 }
 
 TEST(NameColourProtocol, ManagerNamesAndMethods)

@@ -180,17 +180,17 @@ TEST_F(QmlKnobs, TheArcRunsFromItsStyleStartToThePointer_TheZeroTickFromTheKnobO
         {4, {}, {180, 135, 45}, true},                 // pointer only
         {5, {}, {}, false},                            // no ticks
     };
-    Show(QSize(700, 130));
+    mUI->Resize(700, 130);
     for (double s : {1.0, 1.5})
     {
-        UseScale(s);
-        QQuickItem* scene = Make(cArcKnobs);
+        cControlsHarness::SetProgramScale(s);
+        QQuickItem* scene = mUI->Make(cArcKnobs);
         ASSERT_TRUE(scene);
         scene->setProperty("s", s);
         for (QQuickItem* item : scene->findChildren<QQuickItem*>())
             if (item->property("ready").isValid())
-                ASSERT_TRUE(Ready(item));
-        const QImage picture = Grab();
+                ASSERT_TRUE(cControlsHarness::Ready(item));
+        const QImage picture = mUI->Picture();
         for (const sCase& c : cases)
         {
             // The knob's 40-unit square inside the glow, less the arc's
@@ -206,7 +206,7 @@ TEST_F(QmlKnobs, TheArcRunsFromItsStyleStartToThePointer_TheZeroTickFromTheKnobO
                               static_cast<int>(top + ry - ry * std::sin(a)));
             };
             for (int degrees : c.mOnArc)
-                EXPECT_COLOUR_AT(picture, at(degrees).x(), at(degrees).y(), red)
+                EXPECT_COLOUR_AT(picture, at(degrees), red, 6)
                     << "knob " << c.mKnob << " at " << degrees << " s " << s;
             for (int degrees : c.mOffArc)
                 EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(at(degrees)), red, 60))
@@ -225,7 +225,7 @@ TEST_F(QmlKnobs, TheArcRunsFromItsStyleStartToThePointer_TheZeroTickFromTheKnobO
         EXPECT_TRUE(Gallery::Save(picture.copy(0, 0, qRound(460 * s), qRound(80 * s)), QStringLiteral("WidgetGallery"),
                                   s == 1.0 ? QStringLiteral("ControlsGalleryKnobArcs")
                                            : QStringLiteral("ControlsGalleryKnobArcsScaled")));
-        mItems.clear();
+        mUI->DestroyAll();
     }
 }
 
