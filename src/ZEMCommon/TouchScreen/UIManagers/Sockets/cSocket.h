@@ -109,6 +109,8 @@ public:
     ~cSocket() override;
 
     QString GetName() const { return mName; }
+    // Its points show the socket's name as their owner's.
+    QString GetPointParentName() const override { return mName; }
     QString GetLocationDescription() const { return mLocationDescription; }
     int GetSocketIndex() const { return mSocketIndex; }
     int GetPointNumber() const { return mPointNumber; }

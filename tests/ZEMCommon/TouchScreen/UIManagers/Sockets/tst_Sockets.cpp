@@ -5,6 +5,12 @@
 
 #include "SocketsFixture.h"
 
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelSocketView.h"
+
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -403,4 +409,29 @@ TEST_F(Sockets, TheChannelBehindASocketComesThroughTheSeam)
     EXPECT_EQ(tasks[0].mReceivePoint, output->GetReceivePoint());
     EXPECT_EQ(tasks[0].mSendPoint, source->GetSendPoint());
     mSockets.reset();
+}
+
+// The channel model's own view: a socket finds the real input channel it
+// feeds and names it for the virtual sound check.
+TEST_F(Sockets, TheChannelModelsViewFindsTheRealChannelBehindASocket)
+{
+    auto channels = std::make_unique<cChannelManager>(mPoints.get(), sMixerConfigurationSettings::Default(),
+                                                      sInputConfigurationSettings(), sChannelServices());
+    const cChannelSocketView view;
+    mServices.mChannels = &view;
+    Build();
+    cSocket* source = Input(S::LOC_TARVEX_LOCAL, 7);
+    cSocket* virtualInput = Input(S::LOC_VIRTUAL_SOUND_CHECK, 4);
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetInputChannelSource, 2, eAudioSourceDedodUriInput, 7);
+    mPoints->PerformTaskSetTargetToHaveSource(eAudioTargetInputVirtualSource, 2, eAudioSourceVirtualSoundCheck, 4);
+
+    cChannel* input3 = channels->GetChannel(eChannelStripInput, 2);
+    ASSERT_NE(input3, nullptr);
+    EXPECT_EQ(source->GetChannel(), input3);
+    EXPECT_EQ(virtualInput->VirtualAssignmentDescription(), QStringLiteral("Input 3"));
+    EXPECT_EQ(virtualInput->VirtualOutputSource(), QStringLiteral("source 0.7"));
+    // A socket is no channel.
+    EXPECT_EQ(view.ChannelOf(static_cast<cAudioSendPointParent*>(source)), nullptr);
+    mSockets.reset();
+    channels.reset();
 }

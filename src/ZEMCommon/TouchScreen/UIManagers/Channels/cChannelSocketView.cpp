@@ -1,0 +1,45 @@
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelSocketView.h"
+
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+
+// Every owner of the channel kind is a channel.
+
+cChannel* cChannelSocketView::ChannelOf(cAudioReceivePointParent* owner) const
+{
+    return owner && owner->GetParentKind() == AUDIO_POINT_PARENT_CHANNEL ? static_cast<cChannel*>(owner) : nullptr;
+}
+
+cChannel* cChannelSocketView::ChannelOf(cAudioSendPointParent* owner) const
+{
+    return owner && owner->GetParentKind() == AUDIO_POINT_PARENT_CHANNEL ? static_cast<cChannel*>(owner) : nullptr;
+}
+
+cFXUnit* cChannelSocketView::FXUnitOf(cAudioReceivePointParent*) const
+{
+    return nullptr;
+}
+
+cFXUnit* cChannelSocketView::FXUnitOf(cAudioSendPointParent*) const
+{
+    return nullptr;
+}
+
+cAudioSendPoint* cChannelSocketView::InputSourceOf(cChannel* channel) const
+{
+    return channel ? channel->GetInputSource() : nullptr;
+}
+
+bool cChannelSocketView::IsStereo(cChannel* channel) const
+{
+    return channel && channel->IsStereo();
+}
+
+QString cChannelSocketView::ChannelTypeName(cChannel* channel) const
+{
+    return channel ? channel->GetChannelTypeName() : QString();
+}
+
+QString cChannelSocketView::ChannelNumberString(cChannel* channel) const
+{
+    return channel ? channel->GetChannelNumberString() : QString();
+}
