@@ -4,6 +4,8 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -75,12 +77,14 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mUserProfileManager;
     // Owners of points before the points; the points stop listening to the
     // names as they go.
+    delete mChannelProxyManager;
     delete mChannelManager;
     delete mPointManager;
     delete mNameColourManager;
     if (mImageCaches)
         mImageCaches->DeleteRotaryImages(mRotaryImages);
     mRotaryImages = nullptr;
+    delete mRoutingManager;
     if (gUIUtilities)
         gUIUtilities->CleanUp();
 }
@@ -89,6 +93,8 @@ void cUIManagerHolder::Init()
 {
     if (gUIUtilities)
         gUIUtilities->Init();
+    if (!mRoutingManager)
+        mRoutingManager = new cRoutingManager();
     if (!mImageCaches)
         mImageCaches = gUIImageCaches;
     if (mImageCaches)
@@ -118,6 +124,8 @@ void cUIManagerHolder::NewMixerConfiguration()
 {
     if (gUIUtilities)
         gUIUtilities->MixerConfigurationChanged();
+    if (mRoutingManager)
+        mRoutingManager->RefreshMixConfig();
     if (mPointManager)
         mPointManager->NewMixerConfiguration();
     if (mChannelManager)
@@ -127,6 +135,8 @@ void cUIManagerHolder::NewMixerConfiguration()
         cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
         cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
         mChannelManager->NewMixerConfiguration(mixer, input, false);
+        if (mChannelProxyManager)
+            mChannelProxyManager->NewMixerConfiguration(mixer);
     }
 }
 
@@ -146,6 +156,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         gUIUtilities->InputConfigurationChanged();
         gUIUtilities->MixerConfigurationChanged();
     }
+    if (mRoutingManager)
+        mRoutingManager->RefreshMixConfig();
     auto dispatch = std::make_unique<cSyscallPollLocker>();
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
@@ -164,6 +176,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     sChannelServices channelServices;
     channelServices.mEngine = dedodUri;
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
+    mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start.
     mPointManager->CreateAssignments();

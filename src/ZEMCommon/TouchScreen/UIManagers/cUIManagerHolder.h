@@ -28,6 +28,8 @@ class cUIUserProfileManager;
 class cUINameColourManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
+class cChannelProxyManager;
+class cRoutingManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -70,6 +72,9 @@ public:
     cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
+    // Null before Init.
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -82,6 +87,8 @@ private:
     cUINameColourManager* mNameColourManager = nullptr;
     cAudioSendReceivePointManager* mPointManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
+    cChannelProxyManager* mChannelProxyManager = nullptr;
+    cRoutingManager* mRoutingManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;
