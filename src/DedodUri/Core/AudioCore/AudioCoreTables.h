@@ -14,6 +14,7 @@
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/NameColourProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/ProcessingOrderingProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
@@ -166,7 +167,7 @@ constexpr sFrontEndEntry cMixFrontEnds[cNumberOfMixFrontEnds] = {
 constexpr UWORD cLinkFirstParameter = 4096;
 constexpr UWORD cLinkSecondParameter = 4097;
 constexpr const char* cInputDattenLink = DigitalAttenuatorProtocol::cInputChannelNamePattern;
-constexpr const char* cInputOrderingLink = "Processing Ordering Select, Input Channel %02d";
+constexpr const char* cInputOrderingLink = ProcessingOrderingProtocol::cInputChannelNamePattern;
 constexpr const char* cMixDattenLink = DigitalAttenuatorProtocol::cMixChannelNamePattern;
 constexpr const char* cPFLDelayLeft = DelayProtocol::cPFLLeftNamePattern;
 constexpr const char* cPFLDelayRight = DelayProtocol::cPFLRightNamePattern;

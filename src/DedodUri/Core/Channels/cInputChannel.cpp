@@ -31,6 +31,7 @@
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
+#include "DedodUri/Protocol/ProcessingOrderingProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "ZEMCommon/Scenes/sInputSceneSafeRecallFilter.h"
 
@@ -51,7 +52,7 @@ constexpr const char* cInputChannelBlockNames[cInputChannel::cNumberOfBlocks] = 
     InsertProtocol::cInput2NamePattern,
     GateProtocol::cSideChainSourceNamePattern,
     CompressorProtocol::cSideChainSourceInputPattern,
-    "Processing Ordering Select, Input Channel %02d",
+    ProcessingOrderingProtocol::cInputChannelNamePattern,
     DelayProtocol::cInputChannelNamePattern,
 };
 }

@@ -1,6 +1,7 @@
 #include "Surface/Core/ShowManagement/cInputFlagArchiverRestorers.h"
 
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/ProcessingOrderingProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -131,7 +132,7 @@ void cProcessingOrderingArchiverRestorer::CreateAssignments()
     for (UWORD input = 0; input < cNumberOfInputs; ++input)
     {
         char name[64];
-        std::snprintf(name, sizeof(name), "Processing Ordering Select, Input Channel %02d", input + 1);
+        std::snprintf(name, sizeof(name), ProcessingOrderingProtocol::cInputChannelNamePattern, input + 1);
         const std::string source = EnginePrefix() + name;
         CreateAssignmentsUtility(source.c_str(), PARAMETER_BASE, cObjectName, UWORD(PARAMETER_BASE + input), true, 0,
                                  1);

@@ -10,6 +10,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -87,12 +89,14 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mUserProfileManager;
     // Owners of points before the points; the points stop listening to the
     // names as they go.
+    delete mChannelProxyManager;
     delete mChannelManager;
     delete mPointManager;
     delete mNameColourManager;
     if (mImageCaches)
         mImageCaches->DeleteRotaryImages(mRotaryImages);
     mRotaryImages = nullptr;
+    delete mRoutingManager;
     if (gUIUtilities)
         gUIUtilities->CleanUp();
 }
@@ -101,6 +105,8 @@ void cUIManagerHolder::Init()
 {
     if (gUIUtilities)
         gUIUtilities->Init();
+    if (!mRoutingManager)
+        mRoutingManager = new cRoutingManager();
     if (!mImageCaches)
         mImageCaches = gUIImageCaches;
     if (mImageCaches)
@@ -130,6 +136,8 @@ void cUIManagerHolder::NewMixerConfiguration()
 {
     if (gUIUtilities)
         gUIUtilities->MixerConfigurationChanged();
+    if (mRoutingManager)
+        mRoutingManager->RefreshMixConfig();
     if (mPointManager)
         mPointManager->NewMixerConfiguration();
     if (mChannelManager)
@@ -139,6 +147,8 @@ void cUIManagerHolder::NewMixerConfiguration()
         cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
         cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
         mChannelManager->NewMixerConfiguration(mixer, input, false);
+        if (mChannelProxyManager)
+            mChannelProxyManager->NewMixerConfiguration(mixer);
     }
 }
 
@@ -158,6 +168,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         gUIUtilities->InputConfigurationChanged();
         gUIUtilities->MixerConfigurationChanged();
     }
+    if (mRoutingManager)
+        mRoutingManager->RefreshMixConfig();
     auto dispatch = std::make_unique<cSyscallPollLocker>();
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
@@ -186,6 +198,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     sChannelServices channelServices;
     channelServices.mEngine = dedodUri;
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
+    mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start.
     mPointManager->CreateAssignments();

@@ -32,6 +32,8 @@ class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
+class cChannelProxyManager;
+class cRoutingManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -74,6 +76,9 @@ public:
     cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
+    cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
+    // Null before Init.
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -92,6 +97,8 @@ private:
     cUINameColourManager* mNameColourManager = nullptr;
     cAudioSendReceivePointManager* mPointManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
+    cChannelProxyManager* mChannelProxyManager = nullptr;
+    cRoutingManager* mRoutingManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;

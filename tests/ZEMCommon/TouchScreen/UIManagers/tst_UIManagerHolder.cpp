@@ -6,6 +6,8 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
@@ -98,22 +100,7 @@ TEST_F(UIManagerHolderTest, BuildsTheNamesFirstAndLinksThePatchTablesLast)
 
 namespace
 {
-class cHolderConfiguration : public iProjectUIConfigurationSource
-{
-public:
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = mInput;
-        return true;
-    }
-    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
-    sInputConfigurationSettings mInput;
-};
+using cHolderConfiguration = cTestConfigurationSource;
 } // namespace
 
 // The channels are built before the patch tables are linked, name the
@@ -137,10 +124,17 @@ TEST_F(UIManagerHolderTest, BuildsTheChannelsBeforeTheTableLinksAndPassesConfigu
     cChannel* input1 = holder->GetChannelManager()->GetChannel(eChannelStripInput, 0);
     EXPECT_STREQ(input1->GetMixerName(), "rack/Input Mixer");
 
+    // The proxies follow the channels' configuration.
+    ASSERT_NE(holder->GetChannelProxyManager(), nullptr);
+    EXPECT_EQ(holder->GetChannelProxyManager()->GetProxies(eChannelStripMonoGroup).GetCount(), 10);
+
     configuration.mMixer.mNumberOfMonoGroups = 12;
     holder->NewMixerConfiguration();
     EXPECT_EQ(holder->GetChannelManager()->GetAllMixOutputChannels()[11]->GetChannelStripKey(),
               sChannelStripKey(eChannelStripMonoGroup, 11));
+    const cChannelProxy* group12 = holder->GetChannelProxyManager()->GetProxies(eChannelStripMonoGroup).GetProxy(11);
+    ASSERT_NE(group12, nullptr);
+    EXPECT_EQ(group12->GetChannel(), holder->GetChannelManager()->GetAllMixOutputChannels()[11]);
     configuration.mInput.mPairIsStereo[0] = 1;
     holder->NewInputConfiguration();
     EXPECT_TRUE(input1->IsStereo());

@@ -259,6 +259,7 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
             names->StopListeningToNameChanges(this, GetChannelStripKey());
             names->StopListeningToColourChanged(this, GetChannelStripKey());
         }
+        DropCachedNames();
         mCST = key.mType;
         mCSTN = key.mNumber;
         emit ChannelStripKeyChanged();

@@ -10,6 +10,7 @@
 // Threads: built, synced and read on the GUI thread; the point manager calls
 // the update hooks there and the validation hooks inside its operations.
 
+#include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
@@ -20,6 +21,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -193,6 +195,53 @@ public:
     bool virtualInputActive() const;
     cQtSignalSlotSwitchDriver* GetVirtualInputDriver() const { return mVirtualInputDriver.get(); }
 
+    // The engine's processing objects of the channel, by name behind the
+    // engine's prefix (ChannelObjectNames.cpp). Audio-object names are built
+    // on each call; the empty name, after a trace, where the strip has none.
+    QString GetDigitalAttenuatorName() const;
+    QString GetHPFAudioObjectName() const;
+    QString GetLPFAudioObjectName() const;
+    QString GetGateAudioObjectName() const;
+    QString GetGateSCFAudioObjectName() const;
+    QString GetStereoImageAudioObjectName() const;
+    QString GetPreampModelAudioObjectName() const;
+    QString GetCompAudioObjectName() const;
+    QString GetPEQAudioObjectName() const;
+    QString GetFXUnitPEQAudioObjectName() const;
+    QString GetGEQAudioObjectName() const;
+    QString GetDelayAudioObjectName() const;
+    // Front-end names, kept until the strip key changes; null, after a trace,
+    // where the kind has none. The text stays readable for the channel's life.
+    const char* GetHPFIntermediateName();
+    const char* GetLPFIntermediateName();
+    const char* GetGateIntermediateName();
+    const char* GetCompIntermediateName();
+    const char* GetPEQIntermediateName();
+    const char* GetFXUnitPEQIntermediateName();
+    const char* GetProcessingOrderingSelectNetObjectName();
+    // The method of the channel's mute on its mixer object; 0 after a trace.
+    UWORD GetMuteParam() const;
+    UBYTE GetNumberOfParamEQBands() const;
+    // Meter points; the null point, after a trace, where the strip has none.
+    sMeterPoint GetMainMeterPoint() const;
+    sMeterPoint GetPostDelayMeterPoint() const;
+    sMeterPoint GetMixPostFaderMuteMeterPoint() const;
+    sMeterPoint GetFXSendMeterPoint() const;
+    sMeterPoint GetFXUnitPostEQMeterPoint() const;
+    sMeterPoint GetFXUnitPreEQMeterPoint() const;
+    sMeterPoint GetPAFLChannelMeterPoint() const;
+    sMeterPoint GetPostDigitalAttenMeterPoint() const;
+    sMeterPoint GetPostPreampModelMeterPoint() const;
+    sMeterPoint GetPostPEQMeterPoint() const;
+    sMeterPoint GetPostGEQMeterPoint() const;
+    sMeterPoint GetPostCompMeterPoint() const;
+    sMeterPoint GetPostGateSCMeterPoint() const;
+    sMeterPoint GetPostCompSCMeterPoint() const;
+    sMeterPoint GetGateGRMeterPoint() const;
+    sMeterPoint GetCompGRMeterPoint() const;
+    sMeterPoint GetPostMixMatrixMeterPoint() const;
+    sMeterPoint GetMixPostInsertMeterPoint() const;
+
     // Listener and point-parent hooks.
     void NameChanged(sChannelStripKey key, QString name) override;
     void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override;
@@ -254,6 +303,24 @@ private:
     // the channel's patching; none yet).
     void SetCurrentPreampProperties() {}
 
+    // Object names of ChannelObjectNames.cpp.
+    enum eCachedName : int
+    {
+        eHPFIntermediate,
+        eLPFIntermediate,
+        eGateIntermediate,
+        eCompIntermediate,
+        ePEQIntermediate,
+        eFXUnitPEQIntermediate,
+        eProcessingOrderingSelect,
+        cNumberOfCachedNames
+    };
+    bool IsMixStrip() const;
+    QString MixObjectName(const char* pattern) const;
+    const char* CachedName(eCachedName which, bool kindMatches, const char* request, const char* pattern, int number);
+    void DropCachedNames();
+    sMeterPoint NoMeter(const char* meter) const;
+
     const eChannelType mChannelType;
     const UBYTE mChannelNumber;
     cAudioSendReceivePointManager* const mManager;
@@ -271,6 +338,9 @@ private:
     std::string mMixerName;
     cSocket* mPreampSocket = nullptr;
     QString mPart;
+    // Buffers of the front-end names, for the channel's life; an empty one
+    // is built on its next use.
+    std::array<std::array<char, 128>, cNumberOfCachedNames> mCachedNames{};
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualInputDriver;
     // The intermediate the virtual-input switch is linked to now.
     std::string mVirtualInputLink;

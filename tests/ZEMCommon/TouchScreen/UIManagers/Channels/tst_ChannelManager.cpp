@@ -9,6 +9,7 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -25,22 +26,7 @@
 
 namespace
 {
-class cChannelConfiguration : public iProjectUIConfigurationSource
-{
-public:
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = mInput;
-        return true;
-    }
-    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
-    sInputConfigurationSettings mInput;
-};
+using cChannelConfiguration = cTestConfigurationSource;
 
 // Sixteen FX units whose short-send flags a test announces; a unit announces
 // through its object name ("short" or "long").
