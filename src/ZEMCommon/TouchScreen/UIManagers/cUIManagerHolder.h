@@ -19,6 +19,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include <string>
 
 class cRotaryImages;
@@ -28,6 +30,10 @@ class cUIUserProfileManager;
 class cUINameColourManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
+class cChannelSocketView;
+class cPAFLManager;
+class cSocketManager;
+struct sSocketServices;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cQuickNameManagerClient;
@@ -79,6 +85,8 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -92,6 +100,8 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
 private:
+    // The sockets and what they reach, after the channels.
+    void BuildSockets(const std::string& dedodUriPrefix, const std::string& surfacePrefix);
     cUIManagerHolder();
 
     cUINameColourManager* mNameColourManager = nullptr;
@@ -99,6 +109,11 @@ private:
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
+    cPAFLManager* mPAFLManager = nullptr;
+    // What every socket reaches; outlives the sockets.
+    std::unique_ptr<sSocketServices> mSocketServices;
+    std::unique_ptr<cChannelSocketView> mChannelSocketView;
+    cSocketManager* mSocketManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;
