@@ -1,3 +1,4 @@
+#include "Surface/Protocol/NotificationPopupProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
@@ -32,4 +33,22 @@ TEST(SurfaceInputsProtocol, Names)
     };
     for (const auto& pair : pairs)
         EXPECT_EQ(std::string(pair[1]) + "%02d", pair[0]);
+}
+
+// The touch screen's momentary popup and the surface's links to it.
+TEST(NotificationPopupProtocol, NamesAndMethods)
+{
+    namespace NPP = NotificationPopupProtocol;
+    EXPECT_STREQ(NPP::cProcessingManagerName, "Processing Notification Popup Manager");
+    EXPECT_STREQ(NPP::cSettingsManagerName, "Settings Notification Popup Manager");
+    EXPECT_EQ(NPP::cNumberOfParameters, 2);
+    EXPECT_EQ(NPP::M_SHOW_TEXT_CODE, 4096);
+    EXPECT_EQ(NPP::M_HIDE, 4097);
+    EXPECT_STREQ(NPP::cBankSwitcherName, "Channel Left Bank Switcher");
+    EXPECT_EQ(NPP::cBankSwitcherShowMethod, 5553);
+    EXPECT_EQ(NPP::cBankSwitcherHideMethod, 5554);
+    EXPECT_EQ(NPP::cSelectorLiteShowMethod, 4223);
+    EXPECT_EQ(NPP::cSelectorLiteHideMethod, 4224);
+    EXPECT_EQ(NPP::TEXT_PRESS_MIX_TO_FREEZE_STRIP, 1);
+    EXPECT_EQ(NPP::TEXT_LAST_CODE, 3);
 }
