@@ -18,9 +18,11 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupText.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <QPalette>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -433,5 +435,38 @@ TEST_F(NotificationPopupManagerTest, DestroyedAfterItsScreen)
     mScreen.reset();
     mManager.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}
+
+namespace NotificationPopupManagerTests
+{
+// The icon's flags: set and announced while the home screen is away, left
+// alone while it is on view, both cleared once checked.
+TEST(NotificationWidgetState, PendingFlags)
+{
+    bool homeVisible = true;
+    cNotificationWidgetState state([&] { return homeVisible; });
+    QSignalSpy updated(&state, &cNotificationWidgetState::NotificationsUpdated);
+    state.NotificationReported();
+    state.ErrorReported();
+    EXPECT_FALSE(state.IsNotificationPending());
+    EXPECT_FALSE(state.IsErrorPending());
+    EXPECT_EQ(updated.count(), 0);
+
+    homeVisible = false;
+    state.NotificationReported();
+    EXPECT_TRUE(state.IsNotificationPending());
+    EXPECT_FALSE(state.IsErrorPending());
+    state.ErrorReported();
+    EXPECT_TRUE(state.IsErrorPending());
+    EXPECT_EQ(updated.count(), 2);
+    state.NotificationsChecked();
+    EXPECT_FALSE(state.IsNotificationPending());
+    EXPECT_FALSE(state.IsErrorPending());
+    EXPECT_EQ(updated.count(), 3);
+
+    cNotificationWidgetState noHome;
+    noHome.ErrorReported();
+    EXPECT_TRUE(noHome.IsErrorPending());
 }
 }
