@@ -22,6 +22,18 @@ double QmlEngineDefaultScalingFactor()
 
 std::atomic<cQMLEngineManager::tScalingFactorGetter> gQmlEngineScreenScaling{&QmlEngineDefaultScalingFactor};
 std::atomic<cQMLEngineManager::tScalingFactorGetter> gQmlEngineFontScaling{&QmlEngineDefaultScalingFactor};
+std::atomic<cQMLEngineManager::tImageProviderMaker> gQmlEngineFXImages{nullptr};
+std::atomic<cQMLEngineManager::tImageProviderMaker> gQmlEngineProcessingImages{nullptr};
+
+void AddImageProvider(QQmlEngine* engine, const char* id, cQMLEngineManager::tImageProviderMaker maker)
+{
+    if (!maker)
+        return;
+    if (QQmlImageProviderBase* provider = maker())
+        engine->addImageProvider(QLatin1String(id), provider);
+    else
+        KV_ERR("No image provider made for \"%s\"", id);
+}
 
 QMutex& QmlEngineManagerMutex()
 {
@@ -74,6 +86,12 @@ void cQMLEngineManager::InstallAsQmlEngineInitialiser()
     cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(&QmlEngineManagerInitialiser);
 }
 
+void cQMLEngineManager::SetImageProviderMakers(tImageProviderMaker fxImages, tImageProviderMaker processingImages)
+{
+    gQmlEngineFXImages = fxImages;
+    gQmlEngineProcessingImages = processingImages;
+}
+
 void cQMLEngineManager::SetScalingFactorGetters(tScalingFactorGetter screen, tScalingFactorGetter font)
 {
     gQmlEngineScreenScaling = screen ? screen : &QmlEngineDefaultScalingFactor;
@@ -92,8 +110,9 @@ void cQMLEngineManager::Init()
     mIncubationController = new cQMLIncubationController();
     mEngine->setIncubationController(mIncubationController);
 
-    // The FX and processing image providers join when their image getters exist.
     mEngine->addImageProvider(QLatin1String(cQMLFactoryImageProvider::cProviderId), new cQMLFactoryImageProvider());
+    AddImageProvider(mEngine, cFXImagesProviderId, gQmlEngineFXImages.load());
+    AddImageProvider(mEngine, cProcessingImagesProviderId, gQmlEngineProcessingImages.load());
 
     QQmlContext* root = mEngine->rootContext();
     root->setContextProperty(QStringLiteral("_editor"), true);

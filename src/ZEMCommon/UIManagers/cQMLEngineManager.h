@@ -14,6 +14,7 @@
 
 QT_BEGIN_NAMESPACE
 class QQmlEngine;
+class QQmlImageProviderBase;
 QT_END_NAMESPACE
 
 class cQMLIncubationController;
@@ -29,6 +30,15 @@ public:
     // Where the scaling factors come from (1.0 each until set).
     using tScalingFactorGetter = double (*)();
     static void SetScalingFactorGetters(tScalingFactorGetter screen, tScalingFactorGetter font);
+
+    // The FX unit images ("fximages") and the preamp model images
+    // ("processingimages") come from libraries above this one: each makes its
+    // provider through a maker set before the engine is built (the engine
+    // owns what it makes). A provider without a maker is left out.
+    static constexpr char cFXImagesProviderId[] = "fximages";
+    static constexpr char cProcessingImagesProviderId[] = "processingimages";
+    using tImageProviderMaker = QQmlImageProviderBase* (*)();
+    static void SetImageProviderMakers(tImageProviderMaker fxImages, tImageProviderMaker processingImages);
 
     ~cQMLEngineManager() override;
     cQMLEngineManager(const cQMLEngineManager&) = delete;

@@ -39,6 +39,7 @@ struct sNotificationLookAndFeel
     bool mAnimateIcon = false;
     bool mPressable = false;
 };
+Q_DECLARE_METATYPE(sNotificationLookAndFeel)
 
 class cNotificationPopupWidget : public QWidget
 {

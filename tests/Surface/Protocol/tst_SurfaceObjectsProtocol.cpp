@@ -1,4 +1,5 @@
 #include "Surface/Protocol/PreferencesManagerProtocol.h"
+#include "Surface/Protocol/NotificationPopupProtocol.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
@@ -85,4 +86,22 @@ TEST(SurfaceInputsProtocol, OutputPolarity)
     EXPECT_EQ(OP::OutputMethod(OP::cNumberOfOutputs - 1), 0x100D);
     EXPECT_EQ(OP::DravexOutputMethod(0), 0x100E);
     EXPECT_EQ(OP::DravexOutputMethod(OP::cNumberOfDravexOutputs - 1), 0x102D);
+}
+
+// The touch screen's momentary popup and the surface's links to it.
+TEST(NotificationPopupProtocol, NamesAndMethods)
+{
+    namespace NPP = NotificationPopupProtocol;
+    EXPECT_STREQ(NPP::cProcessingManagerName, "Processing Notification Popup Manager");
+    EXPECT_STREQ(NPP::cSettingsManagerName, "Settings Notification Popup Manager");
+    EXPECT_EQ(NPP::cNumberOfParameters, 2);
+    EXPECT_EQ(NPP::M_SHOW_TEXT_CODE, 4096);
+    EXPECT_EQ(NPP::M_HIDE, 4097);
+    EXPECT_STREQ(NPP::cBankSwitcherName, "Channel Left Bank Switcher");
+    EXPECT_EQ(NPP::cBankSwitcherShowMethod, 5553);
+    EXPECT_EQ(NPP::cBankSwitcherHideMethod, 5554);
+    EXPECT_EQ(NPP::cSelectorLiteShowMethod, 4223);
+    EXPECT_EQ(NPP::cSelectorLiteHideMethod, 4224);
+    EXPECT_EQ(NPP::TEXT_PRESS_MIX_TO_FREEZE_STRIP, 1);
+    EXPECT_EQ(NPP::TEXT_LAST_CODE, 3);
 }

@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
+#include <QQuickImageProvider>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ protected:
     {
         cQMLEngineManager::DeleteInstance();
         cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        cQMLEngineManager::SetImageProviderMakers(nullptr, nullptr);
         cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
     }
 
@@ -106,4 +108,56 @@ TEST_F(QMLEngineManagerTest, IncubationController_RunsOnlyWhileObjectsIncubate)
     ASSERT_TRUE(incubator.isReady());
     EXPECT_FALSE(controller->IsTimerRunning());
     delete incubator.object();
+}
+
+namespace
+{
+// A provider that paints every image in one colour.
+class cOneColourProvider : public QQuickImageProvider
+{
+public:
+    explicit cOneColourProvider(QColor colour)
+        : QQuickImageProvider(QQuickImageProvider::Image)
+        , mColour(colour)
+    {
+    }
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(mColour);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+
+private:
+    QColor mColour;
+};
+
+QQmlImageProviderBase* MakeFXImages()
+{
+    return new cOneColourProvider(Qt::red);
+}
+QQmlImageProviderBase* MakeNoProcessingImages()
+{
+    return nullptr;
+}
+}
+
+// The FX and processing images come through makers set from above; without
+// one (or when it makes nothing) the engine has no such provider.
+TEST_F(QMLEngineManagerTest, FXAndProcessingImagesThroughTheirMakers)
+{
+    QQmlEngine* engine = cQMLEngineManager::Instance()->GetEngine();
+    EXPECT_FALSE(engine->imageProvider(QStringLiteral("fximages")));
+    EXPECT_FALSE(engine->imageProvider(QStringLiteral("processingimages")));
+    cQMLEngineManager::DeleteInstance();
+
+    cQMLEngineManager::SetImageProviderMakers(&MakeFXImages, &MakeNoProcessingImages);
+    engine = cQMLEngineManager::Instance()->GetEngine();
+    auto* fx = dynamic_cast<QQuickImageProvider*>(engine->imageProvider(QStringLiteral("fximages")));
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->requestImage(QStringLiteral("Reverb"), nullptr, QSize()).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_FALSE(engine->imageProvider(QStringLiteral("processingimages")));
+    EXPECT_TRUE(engine->imageProvider(QStringLiteral("graphicsfactory")));
 }
