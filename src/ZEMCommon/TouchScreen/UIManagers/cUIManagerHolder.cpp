@@ -244,6 +244,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
     BuildSockets(dedodUriPrefix, surfacePrefix);
     // After every owner of points: the channel mapper's tables replace the
-    // all-unassigned start.
+    // all-unassigned start. Queuing a link may start the idle system
+    // builder, which tells its listeners under the dispatch lock.
+    dispatch = std::make_unique<cSyscallPollLocker>();
     mPointManager->CreateAssignments();
 }
