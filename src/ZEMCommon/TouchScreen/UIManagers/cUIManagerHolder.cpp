@@ -4,14 +4,8 @@
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
-#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
-#include "ZEMCommon/Discovery/cDiscovery.h"
-#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
-#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelSocketView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cPAFLObject.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
@@ -97,7 +91,6 @@ cUIManagerHolder::~cUIManagerHolder()
     // Owners of points before the points; the points stop listening to the
     // names as they go.
     delete mChannelProxyManager;
-    delete mSocketManager;
     delete mPAFLManager;
     delete mChannelManager;
     delete mPointManager;
@@ -160,38 +153,7 @@ void cUIManagerHolder::NewMixerConfiguration()
             mChannelProxyManager->NewMixerConfiguration(mixer);
         if (mPAFLManager)
             mPAFLManager->NewMixerConfiguration(mixer);
-        if (mSocketManager)
-            mSocketManager->NewMixerConfiguration();
     }
-}
-
-namespace
-{
-// The units' socket counts once both are discovered; the defaults before.
-sSocketCounts DiscoveredSocketCounts()
-{
-    cSyscallPollLocker dispatch;
-    cDiscovery* engine = cDiscovery::InstanceIfCreated();
-    cSurfaceDiscovery* surface = cSurfaceDiscovery::InstanceIfCreated();
-    const cDedodUriDiscoveryObject* tarvex = engine ? engine->GetDedodUriDiscoveryObject() : nullptr;
-    const cSurfaceDiscoveryObject* desk = surface ? surface->GetSurfaceDiscoveryObject() : nullptr;
-    return tarvex && desk ? sSocketCounts::Of(*tarvex, *desk) : sSocketCounts();
-}
-} // namespace
-
-void cUIManagerHolder::BuildSockets(const std::string& dedodUriPrefix, const std::string& surfacePrefix)
-{
-    mChannelSocketView = std::make_unique<cChannelSocketView>();
-    mSocketServices = std::make_unique<sSocketServices>();
-    mSocketServices->mPoints = mPointManager;
-    mSocketServices->mDedodUriPrefix = dedodUriPrefix;
-    mSocketServices->mSurfacePrefix = surfacePrefix;
-    cUIUserProfileManager* profiles = mUserProfileManager;
-    mSocketServices->mPermitted = [profiles](eUserPermissions permission) {
-        return profiles->GetCurrentUserPermission(permission);
-    };
-    mSocketServices->mChannels = mChannelSocketView.get();
-    mSocketManager = new cSocketManager(mSocketServices.get(), DiscoveredSocketCounts());
 }
 
 void cUIManagerHolder::InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix)
@@ -242,7 +204,6 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
-    BuildSockets(dedodUriPrefix, surfacePrefix);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
     // builder, which tells its listeners under the dispatch lock.

@@ -19,8 +19,6 @@
 
 #include <QObject>
 
-#include <memory>
-
 #include <string>
 
 class cRotaryImages;
@@ -30,10 +28,7 @@ class cUIUserProfileManager;
 class cUINameColourManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
-class cChannelSocketView;
 class cPAFLManager;
-class cSocketManager;
-struct sSocketServices;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cQuickNameManagerClient;
@@ -86,7 +81,6 @@ public:
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
-    cSocketManager* GetSocketManager() const { return mSocketManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -100,8 +94,6 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
 private:
-    // The sockets and what they reach, after the channels.
-    void BuildSockets(const std::string& dedodUriPrefix, const std::string& surfacePrefix);
     cUIManagerHolder();
 
     cUINameColourManager* mNameColourManager = nullptr;
@@ -110,10 +102,6 @@ private:
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
-    // What every socket reaches; outlives the sockets.
-    std::unique_ptr<sSocketServices> mSocketServices;
-    std::unique_ptr<cChannelSocketView> mChannelSocketView;
-    cSocketManager* mSocketManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;

@@ -239,10 +239,10 @@ void cIPCtlrUIManager::CreateAssignments(UBYTE remove)
         for (UWORD n = 0; n < range.mCount; ++n)
             CreateAssignmentsUtility(GetName(), UWORD(mBases[range.mOut] + n), controller,
                                      UWORD(range.mControllerBase + n), false, remove, 0);
-    CreateAssignmentsUtility(controller, IPControllerProtocol::Method(IPControllerProtocol::P_NUMBER_OF_LAYERS), GetName(), P_NUMBER_OF_LAYERS, true,
-                             remove, 1);
-    CreateAssignmentsUtility(controller, IPControllerProtocol::Method(IPControllerProtocol::P_DEFAULT_MIX_CHANNEL), GetName(), P_MIX_CHANNEL, true,
-                             remove, 1);
+    CreateAssignmentsUtility(controller, IPControllerProtocol::Method(IPControllerProtocol::P_NUMBER_OF_LAYERS),
+                             GetName(), P_NUMBER_OF_LAYERS, true, remove, 1);
+    CreateAssignmentsUtility(controller, IPControllerProtocol::Method(IPControllerProtocol::P_DEFAULT_MIX_CHANNEL),
+                             GetName(), P_MIX_CHANNEL, true, remove, 1);
     for (const auto& range : ranges)
         for (UWORD n = 0; n < range.mCount; ++n)
             CreateAssignmentsUtility(controller, UWORD(range.mControllerBase + n), GetName(),
