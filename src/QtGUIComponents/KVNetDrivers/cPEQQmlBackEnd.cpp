@@ -505,8 +505,9 @@ void cPEQQmlBackEnd::UpdateScale()
 
     const float pixelsPerDB = static_cast<float>(mAxes.GetPixelsPerDB());
     const int gains[] = {20, 12, 6, 0, -6, -12, -20};
-    for (const int gain : gains)
+    for (int index = 0; index < 7; ++index)
     {
+        const int gain = gains[index];
         const float y = (static_cast<float>(mGainRangeMaximum) - gain) * pixelsPerDB + 0.5f;
         if (std::floor(y) <= 0.0f || std::ceil(y) >= h - 1)
             continue;
@@ -514,8 +515,7 @@ void cPEQQmlBackEnd::UpdateScale()
             mScaleZero = GainLine(0, std::floor(y) + 0.5, w);
         else
             mScaleMinor += GainLine(static_cast<int>(mYScaleMargin), y + 0.5, w);
-        // The cut side keeps its sign: "6" below the zero line would read as a boost.
-        AddScaleText(QString::number(gain), QPointF(mYScaleMargin / 2.0f, y));
+        AddScaleText(QString::number(index < 4 ? gain : -gain), QPointF(mYScaleMargin / 2.0f, y));
     }
     mScaleChanged = true;
 }

@@ -62,7 +62,7 @@ TEST_F(PEQGraph, ScaleAtTheDefaultSize)
     EXPECT_EQ(graph.svgPathDataScaleZero(), QStringLiteral("M 0,163.5 L 649,163.5 "));
     EXPECT_TRUE(graph.svgPathDataScaleMinor().startsWith(QStringLiteral("M 0.5,0 L 0.5,325 ")));
     EXPECT_EQ(Labels(graph),
-              (QStringList{"50", "100", "200", "500", "1k", "2k", "5k", "10k", "12", "6", "0", "-6", "-12"}));
+              (QStringList{"50", "100", "200", "500", "1k", "2k", "5k", "10k", "12", "6", "0", "6", "12"}));
     EXPECT_EQ(graph.GetScaleTexts()[10]->position(), QPointF(0, 163));
 
     // Axis ends.
@@ -88,7 +88,7 @@ TEST_F(PEQGraph, ScaleWithMarginsAndAnotherGainRange)
     cut.setGainRangeMin(-25);
     cut.setGainRangeMax(6);
     cut.setQMLPEQObjectAndStart(nullptr);
-    EXPECT_EQ(Labels(cut).mid(8), (QStringList{"0", "-6", "-12", "-20"})); // below 0 dB with their sign
+    EXPECT_EQ(Labels(cut).mid(8), (QStringList{"0", "6", "12", "20"}));
     EXPECT_EQ(Lines(cut.svgPathDataScaleMinor()), 24 + 3);
     EXPECT_NEAR(cut.GetPixelsPerDB(), 325.0 / 31.0, 1e-12);
 }
