@@ -5,6 +5,7 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace MeterPages
@@ -18,7 +19,7 @@ inline void SetValue(std::vector<UBYTE>& page, int at, SWORD value)
 inline std::vector<UBYTE> FloorPage(int length)
 {
     std::vector<UBYTE> bytes(length);
-    for (size_t at = 0; at + 1 < bytes.size(); at += 2)
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
         SetValue(bytes, int(at), -32767);
     return bytes;
 }
