@@ -206,8 +206,7 @@ TEST_F(QmlKnobs, TheArcRunsFromItsStyleStartToThePointer_TheZeroTickFromTheKnobO
                               static_cast<int>(top + ry - ry * std::sin(a)));
             };
             for (int degrees : c.mOnArc)
-                EXPECT_COLOUR_AT(picture, at(degrees), red, 6)
-                    << "knob " << c.mKnob << " at " << degrees << " s " << s;
+                EXPECT_COLOUR_AT(picture, at(degrees), red, 6) << "knob " << c.mKnob << " at " << degrees << " s " << s;
             for (int degrees : c.mOffArc)
                 EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(at(degrees)), red, 60))
                     << "knob " << c.mKnob << " at " << degrees << " s " << s;
