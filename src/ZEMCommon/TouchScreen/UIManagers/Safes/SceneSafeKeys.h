@@ -1,0 +1,27 @@
+#pragma once
+
+// The keys of the scene-safes matrix: a header's key from its category type
+// and number, and a cell's from its two headers' keys. A number takes seven
+// bits of a header's key, so numbers from 128 on would share the keys of the
+// next type's headers and are refused where headers are made.
+
+#include <QtGlobal>
+
+namespace SceneSafeKeys
+{
+constexpr int cFirstRefusedNumber = 128;
+
+constexpr bool IsValidHeaderNumber(int number)
+{
+    return number >= 0 && number < cFirstRefusedNumber;
+}
+// Never 0: 0 is no header.
+constexpr quint32 HashHeaderData(unsigned char type, unsigned char number)
+{
+    return quint32(number) + quint32(type) * 128u + 1u;
+}
+constexpr qulonglong HashHeaderPair(quint32 columnKey, quint32 rowKey)
+{
+    return qulonglong(columnKey) * (qulonglong(1) << 31) + rowKey;
+}
+} // namespace SceneSafeKeys

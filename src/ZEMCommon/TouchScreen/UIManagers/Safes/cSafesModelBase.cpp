@@ -1,0 +1,234 @@
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelBase.h"
+
+#include "KVNet/Core/cTrace.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
+
+#include <algorithm>
+#include <typeindex>
+
+namespace
+{
+qulonglong SafesCellKey(const cSceneSafeHeader* column, const cSceneSafeHeader* row)
+{
+    return SceneSafeKeys::HashHeaderPair(column->GetKey(), row->GetKey());
+}
+} // namespace
+
+cSafesModelBase::cSafesModelBase(const QString& name, cUISceneSafeManager* manager, QObject* parent)
+    : cSafesModel(parent)
+    , mName(name)
+    , mTables(this)
+    , mSceneSafeManager(manager)
+{
+    setObjectName(QStringLiteral("cSafesModel %1").arg(name));
+}
+
+cSafesModelBase::~cSafesModelBase()
+{
+    // The cells and headers go with the model as its children; the index
+    // must not outlive them.
+    if (mSceneSafeManager)
+    {
+        for (cSceneSafeCell* cell : qAsConst(mCellTable))
+            mSceneSafeManager->RemoveLeafCell(cell);
+    }
+}
+
+QList<QObject*> cSafesModelBase::cells() const
+{
+    QList<QObject*> cells;
+    cells.reserve(mCells.size());
+    for (cSceneSafeCell* cell : mCells)
+        cells.append(cell);
+    return cells;
+}
+
+cSceneSafeNode* cSafesModelBase::columns() const
+{
+    return mColumnRoot.data();
+}
+
+cSceneSafeNode* cSafesModelBase::rows() const
+{
+    return mRowRoot.data();
+}
+
+cSceneSafeCell* cSafesModelBase::allNode() const
+{
+    return mAllCell.data();
+}
+
+QString cSafesModelBase::GetCellNameForHash(qulonglong key) const
+{
+    const cSceneSafeCell* cell = mCellTable.value(key);
+    return cell ? cell->name() : QStringLiteral("Unknown");
+}
+
+cSceneSafeCell* cSafesModelBase::GetCell(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row) const
+{
+    return column && row ? mCellTable.value(SafesCellKey(column, row)) : nullptr;
+}
+
+void cSafesModelBase::Rebuild(const cChannelProxyManager& proxies, const cSurfaceHardwareDiscoveryBase& hardware)
+{
+    mTables.MarkAllOrphan();
+    if (mColumnRoot)
+        mColumnRoot->MarkTreeOrphan();
+    if (mRowRoot)
+        mRowRoot->MarkTreeOrphan();
+    mColumnRoot = CreateColumns(proxies, hardware);
+    mRowRoot = CreateRows(proxies, hardware);
+    mTables.DeleteOrphans();
+    CreateModel();
+    emit columnsChanged();
+    emit rowsChanged();
+    emit cellsChanged();
+}
+
+void cSafesModelBase::CreateModel()
+{
+    QList<cSceneSafeHeader*> columns;
+    QList<cSceneSafeHeader*> rows;
+    for (auto [root, leaves] : {std::make_pair(static_cast<cSceneSafeHeader*>(mColumnRoot.data()), &columns),
+                                std::make_pair(static_cast<cSceneSafeHeader*>(mRowRoot.data()), &rows)})
+    {
+        if (!root)
+            continue;
+        root->SetupSiblings();
+        root->RecalculateOffsets();
+        root->EmitAllUnfoldedOrRootChanged();
+        root->CollectLeaves(*leaves);
+    }
+    for (cSceneSafeCell* cell : qAsConst(mCellTable))
+        cell->MarkOrphan();
+    for (cSceneSafeHeader* column : qAsConst(columns))
+    {
+        for (cSceneSafeHeader* row : qAsConst(rows))
+            CreateCell(static_cast<cSceneSafeColumnHeader*>(column), static_cast<cSceneSafeRowHeader*>(row));
+    }
+    DeleteOrphanCells();
+    FindAllCell();
+
+    // A stable order: by key.
+    QList<qulonglong> keys = mCellTable.keys();
+    std::sort(keys.begin(), keys.end());
+    mCells.clear();
+    mCells.reserve(keys.size());
+    for (qulonglong key : qAsConst(keys))
+    {
+        cSceneSafeCell* cell = mCellTable.value(key);
+        if (cell->parent() != this)
+            cell->setParent(this);
+        mCells.append(cell);
+    }
+    IndexCells();
+}
+
+void cSafesModelBase::CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row)
+{
+    if (!column->IsLeaf() || !row->IsLeaf())
+    {
+        KV_ERR("CreateCell on non-leaf headers: %s, %s", qPrintable(column->name()), qPrintable(row->name()));
+        return;
+    }
+    GetOrCreateCell(column, row, cSceneSafeNode::ORIENTATION_COLUMN, {});
+}
+
+cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
+                                                 cSceneSafeNode::eOrientation orientation,
+                                                 const QList<cSceneSafeNode*>& children)
+{
+    const qulonglong key = SafesCellKey(column, row);
+    if (cSceneSafeCell* cell = mCellTable.value(key))
+    {
+        for (cSceneSafeNode* child : children)
+        {
+            if (orientation == cSceneSafeNode::ORIENTATION_COLUMN)
+                child->setColumnParentNode(cell);
+            else
+                child->setRowParentNode(cell);
+            cell->addChild(child);
+        }
+        if (cell->IsOrphan())
+        {
+            cell->adopt();
+            CreateParents(cell);
+        }
+        return cell;
+    }
+    cSceneSafeCell* cell =
+        children.isEmpty() ? MakeLeafCell(column, row) : MakeSummingCell(column, row, children, orientation);
+    mCellTable.insert(key, cell);
+    CreateParents(cell);
+    return cell;
+}
+
+void cSafesModelBase::CreateParents(cSceneSafeCell* cell)
+{
+    cSceneSafeColumnHeader* column = cell->GetColumnHeader();
+    cSceneSafeRowHeader* row = cell->GetRowHeader();
+    if (!column || !row)
+        return;
+    if (auto* parent = static_cast<cSceneSafeColumnHeader*>(column->parentHeader()))
+        GetOrCreateCell(parent, row, cSceneSafeNode::ORIENTATION_COLUMN, {cell});
+    if (auto* parent = static_cast<cSceneSafeRowHeader*>(row->parentHeader()))
+        GetOrCreateCell(column, parent, cSceneSafeNode::ORIENTATION_ROW, {cell});
+}
+
+void cSafesModelBase::DeleteOrphanCells()
+{
+    for (auto held = mCellTable.begin(); held != mCellTable.end();)
+    {
+        cSceneSafeCell* cell = held.value();
+        if (!cell->IsOrphan())
+        {
+            ++held;
+            continue;
+        }
+        if (mSceneSafeManager)
+            mSceneSafeManager->RemoveLeafCell(cell);
+        cell->Detach();
+        cell->deleteLater();
+        held = mCellTable.erase(held);
+    }
+}
+
+void cSafesModelBase::FindAllCell()
+{
+    cSceneSafeCell* all = nullptr;
+    for (cSceneSafeCell* cell : qAsConst(mCellTable))
+    {
+        if (cell->IsAll() || (!cell->columnParentNode() && !cell->rowParentNode()))
+        {
+            all = cell;
+            break;
+        }
+    }
+    if (!all)
+    {
+        KV_ERR("All cell not found");
+        return;
+    }
+    mAllCell = all;
+    all->SetAll(true);
+    emit allNodeChanged();
+}
+
+void cSafesModelBase::IndexCells()
+{
+    const std::type_index category(typeid(*this));
+    for (cSceneSafeCell* cell : qAsConst(mCells))
+    {
+        cSceneSafeColumnHeader* column = cell->GetColumnHeader();
+        cSceneSafeRowHeader* row = cell->GetRowHeader();
+        if (!column || !row)
+            continue;
+        column->AddCell(cell);
+        row->AddCell(cell);
+        if (mSceneSafeManager && cell->GetChildren().isEmpty())
+            mSceneSafeManager->AddLeafCell(category, column->GetTypeByte(), column->GetNumber(), row->GetTypeByte(),
+                                           row->GetNumber(), cell);
+    }
+}

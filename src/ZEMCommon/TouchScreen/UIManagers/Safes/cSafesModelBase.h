@@ -1,0 +1,74 @@
+#pragma once
+
+// The work every scene-safes model shares: rebuilding its header trees and
+// its cells in place. A category supplies its trees (through its node
+// tables) and its cells; the base keeps every header and cell whose key is
+// unchanged, makes the new ones, deletes the rest through the event loop,
+// finds the all cell and enters the leaf cells in the scene-safe manager's
+// index. GUI thread only.
+
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesNodeTables.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QVector>
+
+class cSceneSafeColumnHeader;
+class cSceneSafeRowHeader;
+class cUISceneSafeManager;
+
+class cSafesModelBase : public cSafesModel
+{
+    Q_OBJECT
+public:
+    ~cSafesModelBase() override;
+
+    QString name() const override { return mName; }
+    QList<QObject*> cells() const override;
+    cSceneSafeNode* columns() const override;
+    cSceneSafeNode* rows() const override;
+    cSceneSafeCell* allNode() const override;
+    void Rebuild(const cChannelProxyManager& proxies, const cSurfaceHardwareDiscoveryBase& hardware) override;
+    QString GetCellNameForHash(qulonglong key) const override;
+
+    const QVector<cSceneSafeCell*>& GetCells() const { return mCells; }
+    // Null when the model holds no cell of the two headers.
+    cSceneSafeCell* GetCell(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row) const;
+    const cSafesNodeTables& GetNodeTables() const { return mTables; }
+
+protected:
+    cSafesModelBase(const QString& name, cUISceneSafeManager* manager, QObject* parent);
+
+    // The roots of freshly built trees, made through the node tables.
+    virtual cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager& proxies,
+                                                  const cSurfaceHardwareDiscoveryBase& hardware) = 0;
+    virtual cSceneSafeRowHeader* CreateRows(const cChannelProxyManager& proxies,
+                                            const cSurfaceHardwareDiscoveryBase& hardware) = 0;
+    virtual cSceneSafeCell* MakeLeafCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row) = 0;
+    virtual cSceneSafeCell* MakeSummingCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
+                                            const QList<cSceneSafeNode*>& children,
+                                            cSceneSafeNode::eOrientation orientation) = 0;
+
+    cSafesNodeTables& NodeTables() { return mTables; }
+
+private:
+    void CreateModel();
+    void CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row);
+    cSceneSafeCell* GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
+                                    cSceneSafeNode::eOrientation orientation, const QList<cSceneSafeNode*>& children);
+    void CreateParents(cSceneSafeCell* cell);
+    void DeleteOrphanCells();
+    void FindAllCell();
+    void IndexCells();
+
+    const QString mName;
+    cSafesNodeTables mTables;
+    QPointer<cUISceneSafeManager> mSceneSafeManager;
+    QPointer<cSceneSafeColumnHeader> mColumnRoot;
+    QPointer<cSceneSafeRowHeader> mRowRoot;
+    QPointer<cSceneSafeCell> mAllCell;
+    QHash<qulonglong, cSceneSafeCell*> mCellTable;
+    QVector<cSceneSafeCell*> mCells;
+};

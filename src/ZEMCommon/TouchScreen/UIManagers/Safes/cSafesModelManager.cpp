@@ -1,0 +1,84 @@
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategories.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
+
+#include <utility>
+
+cSafesModelManager::cSafesModelManager(sSources sources, QObject* parent)
+    : QObject(parent)
+    , mSources(std::move(sources))
+    , mModels(new QQmlObjectListModel<cSafesModel>(this))
+    , mSceneSafeManager(new cUISceneSafeManager(this))
+{
+    setObjectName(QStringLiteral("Safes Model Manager"));
+    CreateModels();
+    ReconfigureWithCurrentData();
+}
+
+cSafesModelManager::~cSafesModelManager()
+{
+    // The models leave the index while it is still there.
+    delete mModels;
+    mModels = nullptr;
+}
+
+void cSafesModelManager::CreateModels()
+{
+    const auto append = [this](cSafesModel* model) { mModels->append(model); };
+    append(new cInputSafesModel(mSceneSafeManager, mModels));
+    append(new cMixSafesModel(mSceneSafeManager, mModels));
+    append(new cFXUnitSafesModel(mSceneSafeManager, mModels));
+    append(new cFXSendSafesModel(mSceneSafeManager, mModels));
+    append(new cFXReturnSafesModel(mSceneSafeManager, mModels));
+    append(new cDCASafesModel(mSceneSafeManager, mModels));
+    append(new cMuteGroupSafesModel(mSceneSafeManager, mModels));
+    append(new cSoftKeySafesModel(mSceneSafeManager, mModels));
+    append(new cMIDISafesModel(mSceneSafeManager, mModels));
+    append(new cIPControllerSafesModel(mSceneSafeManager, mModels));
+    append(new cDynamicsSafesModel(mSceneSafeManager, mModels));
+    append(new cSocketSafesModel(mSceneSafeManager, mModels));
+    append(new cOtherSafesModel(mSceneSafeManager, mModels));
+}
+
+void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& mixer, const cChannelProxyManager& proxies,
+                                     const cSurfaceHardwareDiscoveryBase& hardware)
+{
+    mSceneSafeManager->MixerConfigChanged(mixer);
+    for (cSafesModel* model : mModels->toList())
+        model->Rebuild(proxies, hardware);
+}
+
+void cSafesModelManager::ReconfigureWithCurrentData()
+{
+    const sMixerConfigurationSettings mixer = mSources.mMixer ? mSources.mMixer() : sMixerConfigurationSettings();
+    const cChannelProxyManager* proxies = mSources.mProxies ? mSources.mProxies() : nullptr;
+    const cSurfaceHardwareDiscoveryBase* hardware = mSources.mHardware ? mSources.mHardware() : nullptr;
+    if (!proxies)
+    {
+        if (!mNoProxies)
+            mNoProxies = std::make_unique<cChannelProxyManager>(nullptr, sMixerConfigurationSettings());
+        proxies = mNoProxies.get();
+    }
+    if (!hardware)
+    {
+        if (!mNoHardware)
+            mNoHardware = std::make_unique<cSurfaceHardwareDiscoveryBase>();
+        hardware = mNoHardware.get();
+    }
+    Reconfigure(mixer, *proxies, *hardware);
+}
+
+void cSafesModelManager::MixerConfigChanged(bool ShowRestore)
+{
+    if (!ShowRestore)
+        ReconfigureWithCurrentData();
+}
+
+void cSafesModelManager::InputConfigChanged()
+{
+    ReconfigureWithCurrentData();
+}

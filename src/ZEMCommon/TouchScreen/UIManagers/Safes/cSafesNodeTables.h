@@ -1,0 +1,52 @@
+#pragma once
+
+// The headers of one scene-safes model by key, one table for the column
+// headers and one for the row headers. Getting a header by type and number
+// hands back the one already made for the key (adopting it when a rebuild
+// marked it orphan) or makes it, so that a header survives a rebuild
+// whenever its key does. The headers are the model's QObject children.
+// GUI thread only.
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class cSceneSafeHeader;
+
+class cSafesNodeTables
+{
+public:
+    using tMakeHeader = std::function<cSceneSafeHeader*(QObject* model)>;
+
+    explicit cSafesNodeTables(QObject* model);
+    cSafesNodeTables(const cSafesNodeTables&) = delete;
+    cSafesNodeTables& operator=(const cSafesNodeTables&) = delete;
+
+    // Null, with a trace, for a number outside 0..127 (its key would be
+    // another header's).
+    cSceneSafeHeader* GetOrCreateColumnHeader(unsigned char type, int number, const QString& displayName,
+                                              const tMakeHeader& make);
+    cSceneSafeHeader* GetOrCreateRowHeader(unsigned char type, int number, const QString& displayName,
+                                           const tMakeHeader& make);
+
+    void MarkAllOrphan();
+    // Every header still orphan leaves its ties now, goes through the event
+    // loop and leaves the tables.
+    void DeleteOrphans();
+
+    int GetNumberOfColumnHeaders() const { return mColumns.size(); }
+    int GetNumberOfRowHeaders() const { return mRows.size(); }
+
+private:
+    using tTable = QHash<quint32, QPointer<cSceneSafeHeader>>;
+    cSceneSafeHeader* GetOrCreate(tTable& table, unsigned char type, int number, const QString& displayName,
+                                  const tMakeHeader& make);
+    static void DeleteOrphans(tTable& table);
+
+    QObject* const mModel;
+    tTable mColumns;
+    tTable mRows;
+};

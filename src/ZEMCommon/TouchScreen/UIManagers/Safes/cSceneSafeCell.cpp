@@ -1,0 +1,77 @@
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+
+cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row, bool exists, QObject* parent)
+    : cSceneSafeNode(QString(), exists, parent)
+    , mColumnHeader(column)
+    , mRowHeader(row)
+{
+    Follow();
+}
+
+cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
+                               const QList<cSceneSafeNode*>& children, eOrientation orientation, QObject* parent)
+    : cSceneSafeNode(QString(), children, orientation, parent)
+    , mColumnHeader(column)
+    , mRowHeader(row)
+{
+    Follow();
+}
+
+cSceneSafeCell::~cSceneSafeCell()
+{
+    cSceneSafeCell::Detach();
+}
+
+void cSceneSafeCell::Follow()
+{
+    if (mColumnHeader)
+        connect(mColumnHeader, &cSceneSafeHeader::allUnfoldedOrRootChanged, this,
+                &cSceneSafeCell::columnVisibleChanged);
+    if (mRowHeader)
+        connect(mRowHeader, &cSceneSafeHeader::allUnfoldedOrRootChanged, this, &cSceneSafeCell::rowVisibleChanged);
+}
+
+QString cSceneSafeCell::debugInfo() const
+{
+    return QStringLiteral("cell of %1 and %2%3: %4")
+        .arg(mColumnHeader ? mColumnHeader->objectName() : QStringLiteral("(none)"),
+             mRowHeader ? mRowHeader->objectName() : QStringLiteral("(none)"),
+             mAll ? QStringLiteral(" (all)") : QString(), cSceneSafeNode::debugInfo());
+}
+
+void cSceneSafeCell::informParents()
+{
+    for (cSceneSafeNode* parent : {columnParentNode(), rowParentNode()})
+    {
+        if (auto* cell = qobject_cast<cSceneSafeCell*>(parent))
+        {
+            emit cell->cellChanged();
+            cell->informParents();
+        }
+    }
+}
+
+void cSceneSafeCell::SetAll(bool all)
+{
+    if (all == mAll)
+        return;
+    mAll = all;
+    emit allChanged();
+}
+
+bool cSceneSafeCell::LineVisible(const cSceneSafeHeader* header) const
+{
+    if (!exists() || !header || !header->visible())
+        return false;
+    const cSceneSafeHeader* parent = header->parentHeader();
+    return parent && parent->allUnfoldedOrRoot() && parent->unfolded();
+}
+
+void cSceneSafeCell::Detach()
+{
+    if (mColumnHeader)
+        mColumnHeader->RemoveCell(this);
+    if (mRowHeader)
+        mRowHeader->RemoveCell(this);
+    cSceneSafeNode::Detach();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The index of the scene-safes matrix's leaf cells: by category, column
+// header type and number, and row header type and number, so that the
+// recall-filter and safes forms find the cell of a filter. The models enter
+// their leaf cells after every rebuild and take them out before they go; a
+// cell deleted without that reads as null. It also keeps the mixer
+// configuration the cells were made for. GUI thread only.
+
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <typeindex>
+#include <unordered_map>
+
+class cSceneSafeCell;
+
+class cUISceneSafeManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit cUISceneSafeManager(QObject* parent = nullptr);
+    ~cUISceneSafeManager() override;
+
+    void MixerConfigChanged(const sMixerConfigurationSettings& mixer);
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixer; }
+
+    // category: the category model's class, which gives its header types
+    // their meaning.
+    void AddLeafCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
+                     unsigned char rowType, unsigned char rowNumber, cSceneSafeCell* cell);
+    void RemoveLeafCell(cSceneSafeCell* cell);
+    // Null when there is none.
+    cSceneSafeCell* GetCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
+                            unsigned char rowType, unsigned char rowNumber) const;
+    template<class tCategory, class tColumn, class tRow>
+    cSceneSafeCell* GetCell(tColumn columnType, int columnNumber, tRow rowType, int rowNumber) const
+    {
+        return GetCell(std::type_index(typeid(tCategory)), static_cast<unsigned char>(columnType),
+                       static_cast<unsigned char>(columnNumber), static_cast<unsigned char>(rowType),
+                       static_cast<unsigned char>(rowNumber));
+    }
+    int GetNumberOfLeafCells() const { return int(mCells.size()); }
+
+private:
+    struct sKey
+    {
+        std::type_index mCategory;
+        qulonglong mCell;
+        bool operator==(const sKey& other) const { return mCategory == other.mCategory && mCell == other.mCell; }
+    };
+    struct sKeyHash
+    {
+        std::size_t operator()(const sKey& key) const
+        {
+            return key.mCategory.hash_code() ^ (std::hash<qulonglong>()(key.mCell) * 31u);
+        }
+    };
+    static sKey Key(std::type_index category, unsigned char columnType, unsigned char columnNumber,
+                    unsigned char rowType, unsigned char rowNumber);
+
+    sMixerConfigurationSettings mMixer;
+    std::unordered_map<sKey, QPointer<cSceneSafeCell>, sKeyHash> mCells;
+    // Where each cell is entered, to take it out by its pointer.
+    std::unordered_map<const cSceneSafeCell*, sKey> mKeys;
+};
