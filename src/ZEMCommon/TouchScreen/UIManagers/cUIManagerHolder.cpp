@@ -19,10 +19,19 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cProxyTimedPopup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 
 #include <QMutex>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -78,9 +87,12 @@ cUIManagerHolder::cUIManagerHolder()
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    // Before the channel proxies its models are built on.
+    delete mSafesModelManager;
     cSyscallPollLocker dispatch;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
+    delete mPreferencesClient;
     delete mIPCtlrSurfaceStatusManager;
     delete mIPCtlrDedodUriStatusManager;
     delete mIPCtlrDedodUriUIManager;
@@ -99,6 +111,9 @@ cUIManagerHolder::~cUIManagerHolder()
         mImageCaches->DeleteRotaryImages(mRotaryImages);
     mRotaryImages = nullptr;
     delete mRoutingManager;
+    delete mNotificationWidgetState;
+    delete mNotificationPopupProxy;
+    delete mTimedPopup;
     if (gUIUtilities)
         gUIUtilities->CleanUp();
 }
@@ -109,6 +124,8 @@ void cUIManagerHolder::Init()
         gUIUtilities->Init();
     if (!mRoutingManager)
         mRoutingManager = new cRoutingManager();
+    if (!mNotificationWidgetState)
+        mNotificationWidgetState = new cNotificationWidgetState();
     if (!mImageCaches)
         mImageCaches = gUIImageCaches;
     if (mImageCaches)
@@ -132,6 +149,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mPointManager->NewInputConfiguration();
     if (mChannelManager)
         mChannelManager->NewInputConfiguration();
+    if (mSafesModelManager)
+        mSafesModelManager->InputConfigChanged();
 }
 
 void cUIManagerHolder::NewMixerConfiguration()
@@ -154,6 +173,8 @@ void cUIManagerHolder::NewMixerConfiguration()
         if (mPAFLManager)
             mPAFLManager->NewMixerConfiguration(mixer);
     }
+    if (mSafesModelManager)
+        mSafesModelManager->MixerConfigChanged(false);
 }
 
 void cUIManagerHolder::InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix)
@@ -188,7 +209,12 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
                                                       nullptr, dedodUri);
+    mTimedPopup = new cProxyTimedPopup();
+    mPreferencesClient = new cPreferencesManagerClient(surfacePrefix, mTimedPopup);
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
+    mNotificationPopupProxy = new cNotificationPopupProxy();
+    mTimedPopup->SetProxy(mNotificationPopupProxy);
+    mUserProfileManager->SetNotificationPopup(mTimedPopup);
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
@@ -209,4 +235,21 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // builder, which tells its listeners under the dispatch lock.
     dispatch = std::make_unique<cSyscallPollLocker>();
     mPointManager->CreateAssignments();
+    dispatch.reset();
+    // The scene-safes models, on the channel proxies.
+    cSafesModelManager::sSources safes;
+    safes.mMixer = [] {
+        sMixerConfigurationSettings current;
+        cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(current);
+        return current;
+    };
+    safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
+    safes.mSurfaceType = [] {
+        cSyscallPollLocker lock;
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        const cSurfaceHardwareDiscoveryBase* hardware = surface ? surface->GetSurfaceHardwareDiscovery() : nullptr;
+        return hardware ? hardware->GetUnitType() : eUnitTypeNone;
+    };
+    mSafesModelManager = new cSafesModelManager(std::move(safes));
 }

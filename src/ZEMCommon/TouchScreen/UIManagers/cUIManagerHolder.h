@@ -35,6 +35,11 @@ class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
 class cChannelProxyManager;
 class cRoutingManager;
+class cPreferencesManagerClient;
+class cNotificationPopupProxy;
+class cNotificationWidgetState;
+class cProxyTimedPopup;
+class cSafesModelManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -90,6 +95,11 @@ public:
     cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
+    cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesClient; }
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    cSafesModelManager* GetSafesModelManager() const { return mSafesModelManager; }
+    // Null before Init.
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -111,6 +121,12 @@ private:
     cIPCtlrStatusManager* mIPCtlrSurfaceStatusManager = nullptr;
     cQuickNameManagerClient* mQuickNameClient = nullptr;
     cCustomMeteringManagerClient* mCustomMeteringClient = nullptr;
+    cPreferencesManagerClient* mPreferencesClient = nullptr;
+    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
+    // The clients' timed popups, through the proxy.
+    cProxyTimedPopup* mTimedPopup = nullptr;
+    cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cSafesModelManager* mSafesModelManager = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;

@@ -3,6 +3,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -20,27 +21,7 @@
 #include <algorithm>
 #include <string>
 
-namespace
-{
-class UIManagerHolderTest : public cRouterFixture
-{
-protected:
-    void SetUp() override
-    {
-        cTemporaryDataRoot::UseSandboxedSettings();
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.IsValid());
-    }
-    void TearDown() override
-    {
-        cUIManagerHolder::DeleteInstance();
-        cRouterFixture::TearDown();
-    }
-
-    // The IP-controller managers write their default-function files.
-    cTemporaryDataRoot mRoot;
-};
-} // namespace
+using UIManagerHolderTest = cUIManagerHolderFixture;
 
 TEST_F(UIManagerHolderTest, BuildsItsManagersOnceBehindTheUnitsPrefixes)
 {

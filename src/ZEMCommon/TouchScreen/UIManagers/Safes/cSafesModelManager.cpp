@@ -1,7 +1,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
-#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategories.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
@@ -56,20 +55,15 @@ void cSafesModelManager::ReconfigureWithCurrentData()
 {
     const sMixerConfigurationSettings mixer = mSources.mMixer ? mSources.mMixer() : sMixerConfigurationSettings();
     const cChannelProxyManager* proxies = mSources.mProxies ? mSources.mProxies() : nullptr;
-    const cSurfaceHardwareDiscoveryBase* hardware = mSources.mHardware ? mSources.mHardware() : nullptr;
     if (!proxies)
     {
         if (!mNoProxies)
             mNoProxies = std::make_unique<cChannelProxyManager>(nullptr, sMixerConfigurationSettings());
         proxies = mNoProxies.get();
     }
-    if (!hardware)
-    {
-        if (!mNoHardware)
-            mNoHardware = std::make_unique<cSurfaceHardwareDiscoveryBase>();
-        hardware = mNoHardware.get();
-    }
-    Reconfigure(mixer, *proxies, *hardware);
+    if (mSources.mSurfaceType)
+        mHardware.SetUnitType(mSources.mSurfaceType());
+    Reconfigure(mixer, *proxies, mHardware);
 }
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)

@@ -7,6 +7,7 @@
 // hands in where the current configuration comes from. GUI thread only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 
 #include <QObject>
 
@@ -17,7 +18,6 @@ template<class tItem>
 class QQmlObjectListModel;
 class cChannelProxyManager;
 class cSafesModel;
-class cSurfaceHardwareDiscoveryBase;
 class cUISceneSafeManager;
 
 class cSafesModelManager : public QObject
@@ -25,12 +25,14 @@ class cSafesModelManager : public QObject
     Q_OBJECT
 public:
     // What a rebuild reads, asked for afresh every time. A missing proxy
-    // manager or surface (null) reads as empty.
+    // manager (null) reads as empty. The surface's model is taken by its
+    // unit type, so that the manager never holds a discovery object's own
+    // parts, which go when the surface is connected again.
     struct sSources
     {
         std::function<sMixerConfigurationSettings()> mMixer;
         std::function<const cChannelProxyManager*()> mProxies;
-        std::function<const cSurfaceHardwareDiscoveryBase*()> mHardware;
+        std::function<eUnitType()> mSurfaceType;
     };
 
     explicit cSafesModelManager(sSources sources, QObject* parent = nullptr);
@@ -56,7 +58,7 @@ private:
     sSources mSources;
     QQmlObjectListModel<cSafesModel>* mModels;
     cUISceneSafeManager* mSceneSafeManager;
-    // Stand-ins for sources that have nothing yet.
+    // The stand-in for a proxy manager not there yet.
     std::unique_ptr<cChannelProxyManager> mNoProxies;
-    std::unique_ptr<cSurfaceHardwareDiscoveryBase> mNoHardware;
+    cSurfaceHardwareDiscoveryBase mHardware;
 };

@@ -1,0 +1,66 @@
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using HolderWiringTest = cUIManagerHolderFixture;
+
+// The holder's preferences client follows the surface's preferences manager,
+// and a refused control shows as a timed popup through the holder's proxy,
+// which also carries the user profiles' popups.
+TEST_F(HolderWiringTest, ThePreferencesClientShowsItsPopupThroughTheHoldersProxy)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->Init();
+    EXPECT_NE(holder->GetNotificationWidgetState(), nullptr);
+    EXPECT_EQ(holder->GetPreferencesManagerClient(), nullptr);
+    cLinkCommandRecorder recorder;
+    holder->InitialEnquiryComplete("rack/", "desk/");
+    cPreferencesManagerClient* preferences = holder->GetPreferencesManagerClient();
+    ASSERT_NE(preferences, nullptr);
+    ASSERT_NE(holder->GetNotificationPopupProxy(), nullptr);
+    EXPECT_TRUE(preferences->IsRegistered());
+    const std::vector<std::string> lines = recorder.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("desk/Preferences Manager 0x", 0) == 0 &&
+               line.find("-> Preferences Manager Client") != std::string::npos;
+    }));
+
+    QSignalSpy popups(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::NewTimedPopup);
+    preferences->ControlBlocked();
+    ASSERT_EQ(popups.count(), 1);
+    EXPECT_EQ(popups.at(0).at(0).toString(), QStringLiteral("Control Disabled"));
+    EXPECT_EQ(popups.at(0).at(1).toInt(), cPreferencesManagerClient::cControlBlockedMilliseconds);
+    EXPECT_EQ(popups.at(0).at(2).toInt(), 0);
+}
+
+// The scene-safes models come with the channel model and are rebuilt on the
+// holder's configuration changes.
+TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    EXPECT_EQ(holder->GetSafesModelManager(), nullptr);
+    holder->InitialEnquiryComplete("", "");
+    cSafesModelManager* safes = holder->GetSafesModelManager();
+    ASSERT_NE(safes, nullptr);
+    ASSERT_EQ(safes->GetModels()->count(), 13);
+    EXPECT_EQ(safes->GetSceneSafeManager()->GetNumberOfLeafCells(), 13);
+    QSignalSpy rebuilt(safes->GetModels()->at(0), &cSafesModel::cellsChanged);
+    holder->NewMixerConfiguration();
+    holder->NewInputConfiguration();
+    EXPECT_EQ(rebuilt.count(), 2);
+}
