@@ -153,6 +153,58 @@ inline void DeliverBenchTick()
     gRegistryRouter->SyscallPoll();
 }
 
+// Takes and drops the message-pump lock every 200 µs on a thread of its own,
+// as the pump does between deliveries, and keeps the longest wait for it:
+// the longest the measured work held the pump off at once.
+class cBenchLockProbe
+{
+public:
+    cBenchLockProbe()
+        : mThread([this] { Run(); })
+    {
+    }
+    ~cBenchLockProbe()
+    {
+        mStop.store(true);
+        mThread.join();
+    }
+    cBenchLockProbe(const cBenchLockProbe&) = delete;
+    cBenchLockProbe& operator=(const cBenchLockProbe&) = delete;
+    double LongestMilliseconds() const { return double(mLongestMicroseconds.load()) / 1000.0; }
+
+private:
+    void Run()
+    {
+        while (!mStop.load())
+        {
+            const auto asked = std::chrono::steady_clock::now();
+            {
+                cSyscallPollLocker lock;
+            }
+            const long waited =
+                long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - asked)
+                         .count());
+            if (waited > mLongestMicroseconds.load())
+                mLongestMicroseconds.store(waited);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    std::atomic<bool> mStop{false};
+    std::atomic<long> mLongestMicroseconds{0};
+    std::thread mThread;
+};
+
+// Lets the system builder and the GUI work off what a build left.
+inline void DrainBenchTicksAndEvents()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        DeliverBenchTick();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Posts (without delivering) the subscription of subscriber to the parameter
 // sourceMethod of informer, told on destinationMethod.
 inline void PostBenchSubscription(UWORD informer, UWORD subscriber, UWORD destinationMethod, UWORD sourceMethod)

@@ -49,45 +49,6 @@ public:
     }
 };
 
-// Takes and drops the message-pump lock every 200 µs on a thread of its
-// own and keeps the longest wait for it.
-class cLockProbe
-{
-public:
-    cLockProbe()
-        : mThread([this] { Run(); })
-    {
-    }
-    ~cLockProbe()
-    {
-        mStop.store(true);
-        mThread.join();
-    }
-    double LongestMilliseconds() const { return mLongestMicroseconds.load() / 1000.0; }
-
-private:
-    void Run()
-    {
-        while (!mStop.load())
-        {
-            const auto asked = std::chrono::steady_clock::now();
-            {
-                cSyscallPollLocker lock;
-            }
-            const long waited =
-                long(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - asked)
-                         .count());
-            if (waited > mLongestMicroseconds.load())
-                mLongestMicroseconds.store(waited);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    }
-
-    std::atomic<bool> mStop{false};
-    std::atomic<long> mLongestMicroseconds{0};
-    std::thread mThread;
-};
-
 // The patch model the sockets are built on, and the sockets' names.
 struct sModel
 {
@@ -113,15 +74,6 @@ struct sModel
     std::vector<QString> mNames;
 };
 
-// Lets the system builder and the GUI work off what a build left.
-void Drain()
-{
-    for (int i = 0; i < 20; ++i)
-    {
-        DeliverBenchTick();
-        QCoreApplication::processEvents();
-    }
-}
 } // namespace SocketModelBenchDetail
 
 static void BM_PlainObjects(benchmark::State& state)
@@ -135,7 +87,7 @@ static void BM_PlainObjects(benchmark::State& state)
         for (auto _ : state)
         {
             std::vector<std::unique_ptr<QObject>> objects;
-            cLockProbe probe;
+            cBenchLockProbe probe;
             const auto start = std::chrono::steady_clock::now();
             for (const QString& name : model.mNames)
             {
@@ -146,7 +98,7 @@ static void BM_PlainObjects(benchmark::State& state)
             longest = std::max(longest, probe.LongestMilliseconds());
             state.PauseTiming();
             objects.clear();
-            Drain();
+            DrainBenchTicksAndEvents();
             state.ResumeTiming();
         }
         gPlainSeconds = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
@@ -169,16 +121,16 @@ static void BM_Sockets(benchmark::State& state)
         for (auto _ : state)
         {
             std::unique_ptr<cSocketManager> manager;
-            cLockProbe probe;
+            cBenchLockProbe probe;
             const auto start = std::chrono::steady_clock::now();
             manager.reset(new cSocketManager(&model.mServices, sSocketCounts()));
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             longest = std::max(longest, probe.LongestMilliseconds());
             state.PauseTiming();
             sockets = manager->GetAllSockets().size();
-            Drain();
+            DrainBenchTicksAndEvents();
             manager.reset();
-            Drain();
+            DrainBenchTicksAndEvents();
             state.ResumeTiming();
         }
         const double perBuild = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;

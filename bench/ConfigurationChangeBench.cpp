@@ -1,0 +1,171 @@
+// A mixer configuration change in the user interface's model on the GUI
+// thread, as the holder passes it on (the routing tables, the patch points,
+// the channels, their proxies, the listen buses and the thirteen scene-safes
+// models rebuilt in place; the DCA membership drivers take part once the
+// holder builds them), beside creating as many plain QObjects as the change
+// makes drivers and links with all DCAs filled (about 4,900), in the same
+// run. The GUI is blocked for the change itself and then for the deletions
+// it handed to the event loop: "longest_blocked_ms" is the longest of these
+// spans over all changes, "ticks" that span in 20 ms ticks, and "goal_met" 1
+// when no span was over 5 ticks. While it runs, a thread takes the
+// message-pump lock over and over: "longest_lock_ms" is the longest it
+// waited. "ratio" is a change's time over the plain objects' time. Run it
+// through scripts/vantor-bench or from an optimised build of its own
+// (-DVANTOR_BUILD_BENCH=ON).
+
+#include "BenchGuiMain.h"
+#include "BenchSupport.h"
+
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace ConfigurationChangeBenchDetail
+{
+// Drivers and links of a configuration change with every DCA filled.
+constexpr int cDriversAndLinks = 4900;
+constexpr double cTickMilliseconds = 20.0;
+constexpr double cGoalTicks = 5.0;
+
+// Seconds per batch of plain objects; 0 until it ran.
+double gPlainSeconds = 0;
+
+// Two configurations the change moves between: the default, and one whose
+// groups, auxes and matrices move every mix channel but the mains.
+class cBenchConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = sMixerConfigurationSettings::Default();
+        if (mOther.load())
+        {
+            settings.mNumberOfMonoGroups = 4;
+            settings.mNumberOfStereoGroups = 2;
+            settings.mNumberOfMonoAuxes = 6;
+            settings.mNumberOfStereoAuxes = 4;
+        }
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = sInputConfigurationSettings();
+        return true;
+    }
+    std::atomic<bool> mOther{false};
+};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace ConfigurationChangeBenchDetail
+
+static void BM_PlainObjects(benchmark::State& state)
+{
+    using namespace ConfigurationChangeBenchDetail;
+    double seconds = 0;
+    for (auto _ : state)
+    {
+        std::vector<std::unique_ptr<QObject>> objects;
+        objects.reserve(cDriversAndLinks);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < cDriversAndLinks; ++i)
+        {
+            objects.emplace_back(new QObject);
+            objects.back()->setObjectName(QStringLiteral("Driver %1").arg(i));
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        objects.clear();
+        state.ResumeTiming();
+    }
+    gPlainSeconds = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
+    state.counters["objects"] = cDriversAndLinks;
+    ReportTickShare(state);
+}
+BENCHMARK(BM_PlainObjects)->Unit(benchmark::kMillisecond);
+
+static void BM_MixerConfigurationChange(benchmark::State& state)
+{
+    using namespace ConfigurationChangeBenchDetail;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        cBenchConfiguration configuration;
+        cProjectUIUtility::SetConfigurationSource(&configuration);
+        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        holder->Init();
+        holder->InitialEnquiryComplete("", "");
+        DrainBenchTicksAndEvents();
+        double longestBlocked = 0;
+        double longestLock = 0;
+        double changeSeconds = 0;
+        for (auto _ : state)
+        {
+            configuration.mOther.store(!configuration.mOther.load());
+            cBenchLockProbe probe;
+            auto start = std::chrono::steady_clock::now();
+            holder->NewMixerConfiguration();
+            const double change = MillisecondsSince(start);
+            start = std::chrono::steady_clock::now();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const double deletions = MillisecondsSince(start);
+            changeSeconds += (change + deletions) / 1000.0;
+            longestBlocked = std::max({longestBlocked, change, deletions});
+            longestLock = std::max(longestLock, probe.LongestMilliseconds());
+            state.PauseTiming();
+            DrainBenchTicksAndEvents();
+            state.ResumeTiming();
+        }
+        const double perChange = state.iterations() > 0 ? changeSeconds / double(state.iterations()) : 0;
+        state.counters["longest_blocked_ms"] = longestBlocked;
+        state.counters["ticks"] = longestBlocked / cTickMilliseconds;
+        state.counters["goal_met"] = longestBlocked <= cGoalTicks * cTickMilliseconds ? 1 : 0;
+        state.counters["longest_lock_ms"] = longestLock;
+        if (perChange > 0 && gPlainSeconds > 0)
+            state.counters["ratio"] = perChange / gPlainSeconds;
+        // What the change went through: the stereo groups of both
+        // configurations (the channels whose keys moved) and the models.
+        const auto stereoGroups = [holder] {
+            int count = 0;
+            for (cChannel* channel : holder->GetChannelManager()->GetAllMixOutputChannels())
+                count += channel->GetChannelStripKey().mType == eChannelStripStereoGroup ? 1 : 0;
+            return count;
+        };
+        const int before = stereoGroups();
+        configuration.mOther.store(!configuration.mOther.load());
+        holder->NewMixerConfiguration();
+        state.counters["stereo_group_channels"] = before;
+        state.counters["stereo_group_channels_other"] = stereoGroups();
+        state.counters["models"] = holder->GetSafesModelManager()->GetModels()->count();
+        ReportTickShare(state);
+        cUIManagerHolder::DeleteInstance();
+        DrainBenchTicksAndEvents();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_MixerConfigurationChange)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    cBenchGuiApplication application(argc, argv);
+    return RunBenchmarksWithoutTraces(argc, argv, false);
+}
