@@ -9,6 +9,7 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -87,6 +88,7 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mIPCtlrSurfaceUIManager;
     delete mOptionCardManager;
     delete mShowManagerClient;
+    delete mLibraryClient;
     delete mUserProfileManager;
     // Owners of points before the points; the points stop listening to the
     // names as they go.
@@ -188,6 +190,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
                                                       nullptr, dedodUri);
+    mLibraryClient = new cLibraryManagerClient(surfacePrefix.c_str());
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());

@@ -33,6 +33,7 @@ class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
+class cLibraryManagerClient;
 class cChannelProxyManager;
 class cRoutingManager;
 
@@ -90,6 +91,7 @@ public:
     cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
+    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -111,6 +113,7 @@ private:
     cIPCtlrStatusManager* mIPCtlrSurfaceStatusManager = nullptr;
     cQuickNameManagerClient* mQuickNameClient = nullptr;
     cCustomMeteringManagerClient* mCustomMeteringClient = nullptr;
+    cLibraryManagerClient* mLibraryClient = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
