@@ -10,6 +10,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -89,6 +90,8 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mOptionCardManager;
     delete mShowManagerClient;
     delete mLibraryClient;
+    delete mDedodUriConnectionCounter;
+    delete mSurfaceConnectionCounter;
     delete mUserProfileManager;
     // Owners of points before the points; the points stop listening to the
     // names as they go.
@@ -212,4 +215,52 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // builder, which tells its listeners under the dispatch lock.
     dispatch = std::make_unique<cSyscallPollLocker>();
     mPointManager->CreateAssignments();
+}
+
+void cUIManagerHolder::ReplaceCounter(cNetworkConnectionCounter*& held, cNetworkConnectionCounter* counter)
+{
+    cSyscallPollLocker dispatch;
+    delete held;
+    held = counter;
+}
+
+void cUIManagerHolder::SetDedodUriNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    ReplaceCounter(mDedodUriConnectionCounter, counter);
+    Q_EMIT DedodUriNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    ReplaceCounter(mSurfaceConnectionCounter, counter);
+    Q_EMIT SurfaceNetworkConnectionCounterChanged();
+}
+
+cNetworkConnectionCounter* cUIManagerHolder::MakeCounter(const cDiscoveryObjectBase* discovery, const char* name)
+{
+    cSyscallPollLocker dispatch;
+    return new cNetworkConnectionCounter(discovery, name);
+}
+
+// The old counter goes before the new one, of the same name, is made.
+void cUIManagerHolder::RemoteDedodUriConnected(const cDiscoveryObjectBase* discovery)
+{
+    SetDedodUriNetworkConnectionCounter(nullptr);
+    SetDedodUriNetworkConnectionCounter(MakeCounter(discovery, cNetworkConnectionCounter::cDedodUriObjectName));
+}
+
+void cUIManagerHolder::RemoteDedodUriDisconnected()
+{
+    SetDedodUriNetworkConnectionCounter(nullptr);
+}
+
+void cUIManagerHolder::RemoteSurfaceConnected(const cDiscoveryObjectBase* discovery)
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
+    SetSurfaceNetworkConnectionCounter(MakeCounter(discovery, cNetworkConnectionCounter::cSurfaceObjectName));
+}
+
+void cUIManagerHolder::RemoteSurfaceDisconnected()
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
 }
