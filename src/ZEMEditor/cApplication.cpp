@@ -26,6 +26,7 @@
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ApplicationStateTables.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+#include "ZEMEditor/UIManagerHolderRemoteUnits.h"
 #include "ZEMEditor/TouchScreenFormAreas.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
@@ -1096,6 +1097,8 @@ void cApplication::InitialEnquiryComplete()
     mHistogramManager = mParts.Provider<iClientChannelParts>().CreateHistogramManager();
     if (mUIManagerHolder)
         mUIManagerHolder->InitialEnquiryComplete();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && mRemoteConnectionManager)
+        UIManagerHolderRemoteUnits::Follow(*mRemoteConnectionManager, *holder);
     {
         cSyscallPollLocker lock;
         if (!mSurfaceQmlBackEnd)

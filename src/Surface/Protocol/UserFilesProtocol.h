@@ -1,8 +1,8 @@
 #pragma once
 
 // The surface's user-file objects that the touch screen mirrors: the quick
-// names its naming offers and the custom meter layouts of its metering
-// screens.
+// names its naming offers, the custom meter layouts of its metering screens
+// and the processing libraries of its library pages.
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -105,4 +105,37 @@ bool ReadLayout(cKVNetReader& in, tLayout& layout)
     }
     return !in.Failed() && in.Remaining() == 0;
 }
+}
+
+namespace LibraryFileProtocol
+{
+constexpr char cObjectName[] = "Library File Manager";
+constexpr UWORD cNumberOfParameters = 10;
+// A library's name: at most this many bytes in its 19-byte field.
+constexpr int cMaxNameLength = 18;
+// Requests for the libraries of the factory, the user and the USB drive;
+// the factory's come back on cFactoryLibraryMethod, the others on the add
+// parameters (the user's after cUserClearedMethod).
+constexpr UWORD cSyncFactoryCommand = 256;
+constexpr UWORD cSyncUserCommand = 257;
+constexpr UWORD cSyncUSBCommand = 258;
+constexpr UWORD cFactoryLibraryMethod = 259;
+// The parameters, per location: a delete carries the library record, an
+// add the library data, a rename the update record.
+constexpr UWORD cUserClearedMethod = PARAMETER_BASE + 0;
+constexpr UWORD cUserDeleteMethod = PARAMETER_BASE + 1;
+constexpr UWORD cUserAddMethod = PARAMETER_BASE + 2;
+constexpr UWORD cUserRenameMethod = PARAMETER_BASE + 3;
+constexpr UWORD cUserSetOnLinkMethod = PARAMETER_BASE + 4;
+constexpr UWORD cUSBClearedMethod = PARAMETER_BASE + 5;
+constexpr UWORD cUSBDeleteMethod = PARAMETER_BASE + 6;
+constexpr UWORD cUSBAddMethod = PARAMETER_BASE + 7;
+constexpr UWORD cUSBRenameMethod = PARAMETER_BASE + 8;
+constexpr UWORD cUSBHotplugMethod = PARAMETER_BASE + 9;
+// The library record (delete): name field, location, type.
+constexpr int cNameField = cMaxNameLength + 1;
+constexpr UWORD cRecordLength = cNameField + 2;
+// The update record (rename, move): the old record, then the new name field
+// and the new location.
+constexpr UWORD cUpdateRecordLength = cRecordLength + cNameField + 1;
 }

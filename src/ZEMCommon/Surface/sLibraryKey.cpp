@@ -1,6 +1,8 @@
 #include "ZEMCommon/Surface/sLibraryKey.h"
 
+#include "Common/Qt/StoredFileNames.h"
 #include "KVNet/Core/cTrace.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
 
 #include <iterator>
 
@@ -158,6 +160,11 @@ UBYTE sLibraryKey::GetLibraryObjectIndex(eLibraryType type, eLibraryObject objec
         return static_cast<UBYTE>(index);
     KV_ERR("eLibraryObject %d not found for eLibraryType %d", static_cast<int>(object), static_cast<int>(type));
     return cObjectNotFound;
+}
+
+bool sLibraryKey::IsAcceptableName(const QString& name)
+{
+    return name.size() <= LibraryFileProtocol::cMaxNameLength && StoredFileNames::IsValidName(name);
 }
 
 bool sLibraryKey::CaseInsensitiveLibraryCompare(const sLibraryKey& first, const sLibraryKey& second)

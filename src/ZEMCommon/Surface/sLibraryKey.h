@@ -85,6 +85,10 @@ struct sLibraryKey
     static UBYTE GetLibraryObjectIndex(eLibraryType type, eLibraryObject object);
     static bool IsKnownType(int type) { return type >= 0 && type < eNumberOfLibraryTypes; }
 
+    // The name a library may be stored and sent under: a stored name (the
+    // one check for names of stored files) of at most 18 characters.
+    static bool IsAcceptableName(const QString& name);
+
     // Sorts library lists by name, ignoring case.
     static bool CaseInsensitiveLibraryCompare(const sLibraryKey& first, const sLibraryKey& second);
 

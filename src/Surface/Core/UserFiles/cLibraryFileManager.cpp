@@ -1,6 +1,5 @@
 #include "Surface/Core/UserFiles/cLibraryFileManager.h"
 
-#include "Common/Qt/StoredFileNames.h"
 #include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
@@ -87,7 +86,7 @@ void cLibraryFileManager::CreateAssignments()
 
 bool cLibraryFileManager::IsAcceptableName(const QString& name)
 {
-    return name.size() <= cMaxNameLength && StoredFileNames::IsValidName(name);
+    return sLibraryKey::IsAcceptableName(name);
 }
 
 QString cLibraryFileManager::GetFilePath(eLibraryLocation location) const

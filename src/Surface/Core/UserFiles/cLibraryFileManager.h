@@ -20,6 +20,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMCommon/Surface/sLibraryKey.h"
 
 #include <QByteArray>
@@ -37,30 +38,30 @@ class cLibraryData;
 class cLibraryFileManager : public cNetObject, public iSurfacePart
 {
 public:
-    static constexpr const char* cObjectName = "Library File Manager";
-    static constexpr UWORD cNumberOfParameters = 10;
+    static constexpr const char* cObjectName = LibraryFileProtocol::cObjectName;
+    static constexpr UWORD cNumberOfParameters = LibraryFileProtocol::cNumberOfParameters;
     static constexpr int cFileVersion = 2;
-    static constexpr int cMaxNameLength = 18;
+    static constexpr int cMaxNameLength = LibraryFileProtocol::cMaxNameLength;
     static constexpr int cLocations = 3;
     // The largest library file read: far beyond any set of libraries.
     static constexpr qint64 cMaxFileBytes = 256ll * 1024 * 1024;
 
     enum : UWORD
     {
-        cSyncFactoryCommand = 256,
-        cSyncUserCommand = 257,
-        cSyncUSBCommand = 258,
-        cFactoryLibraryMethod = 259,
-        cUserClearedMethod = PARAMETER_BASE + 0,
-        cUserDeleteMethod = PARAMETER_BASE + 1,
-        cUserAddMethod = PARAMETER_BASE + 2,
-        cUserRenameMethod = PARAMETER_BASE + 3,
-        cUserSetOnLinkMethod = PARAMETER_BASE + 4,
-        cUSBClearedMethod = PARAMETER_BASE + 5,
-        cUSBDeleteMethod = PARAMETER_BASE + 6,
-        cUSBAddMethod = PARAMETER_BASE + 7,
-        cUSBRenameMethod = PARAMETER_BASE + 8,
-        cUSBHotplugMethod = PARAMETER_BASE + 9,
+        cSyncFactoryCommand = LibraryFileProtocol::cSyncFactoryCommand,
+        cSyncUserCommand = LibraryFileProtocol::cSyncUserCommand,
+        cSyncUSBCommand = LibraryFileProtocol::cSyncUSBCommand,
+        cFactoryLibraryMethod = LibraryFileProtocol::cFactoryLibraryMethod,
+        cUserClearedMethod = LibraryFileProtocol::cUserClearedMethod,
+        cUserDeleteMethod = LibraryFileProtocol::cUserDeleteMethod,
+        cUserAddMethod = LibraryFileProtocol::cUserAddMethod,
+        cUserRenameMethod = LibraryFileProtocol::cUserRenameMethod,
+        cUserSetOnLinkMethod = LibraryFileProtocol::cUserSetOnLinkMethod,
+        cUSBClearedMethod = LibraryFileProtocol::cUSBClearedMethod,
+        cUSBDeleteMethod = LibraryFileProtocol::cUSBDeleteMethod,
+        cUSBAddMethod = LibraryFileProtocol::cUSBAddMethod,
+        cUSBRenameMethod = LibraryFileProtocol::cUSBRenameMethod,
+        cUSBHotplugMethod = LibraryFileProtocol::cUSBHotplugMethod,
     };
 
     // Whether a USB drive is present, and its folder (ending with a

@@ -9,6 +9,8 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -99,6 +101,9 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mIPCtlrSurfaceUIManager;
     delete mOptionCardManager;
     delete mShowManagerClient;
+    delete mLibraryClient;
+    delete mDedodUriConnectionCounter;
+    delete mSurfaceConnectionCounter;
     delete mUserProfileManager;
     // Owners of points before the points; the points stop listening to the
     // names as they go.
@@ -211,6 +216,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
                                                       nullptr, dedodUri);
     mTimedPopup = new cProxyTimedPopup();
     mPreferencesClient = new cPreferencesManagerClient(surfacePrefix, mTimedPopup);
+    mLibraryClient = new cLibraryManagerClient(surfacePrefix.c_str());
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
     mNotificationPopupProxy = new cNotificationPopupProxy();
     mTimedPopup->SetProxy(mNotificationPopupProxy);
@@ -252,4 +258,52 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         return hardware ? hardware->GetUnitType() : eUnitTypeNone;
     };
     mSafesModelManager = new cSafesModelManager(std::move(safes));
+}
+
+void cUIManagerHolder::ReplaceCounter(cNetworkConnectionCounter*& held, cNetworkConnectionCounter* counter)
+{
+    cSyscallPollLocker dispatch;
+    delete held;
+    held = counter;
+}
+
+void cUIManagerHolder::SetDedodUriNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    ReplaceCounter(mDedodUriConnectionCounter, counter);
+    Q_EMIT DedodUriNetworkConnectionCounterChanged();
+}
+
+void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    ReplaceCounter(mSurfaceConnectionCounter, counter);
+    Q_EMIT SurfaceNetworkConnectionCounterChanged();
+}
+
+cNetworkConnectionCounter* cUIManagerHolder::MakeCounter(const cDiscoveryObjectBase* discovery, const char* name)
+{
+    cSyscallPollLocker dispatch;
+    return new cNetworkConnectionCounter(discovery, name);
+}
+
+// The old counter goes before the new one, of the same name, is made.
+void cUIManagerHolder::RemoteDedodUriConnected(const cDiscoveryObjectBase* discovery)
+{
+    SetDedodUriNetworkConnectionCounter(nullptr);
+    SetDedodUriNetworkConnectionCounter(MakeCounter(discovery, cNetworkConnectionCounter::cDedodUriObjectName));
+}
+
+void cUIManagerHolder::RemoteDedodUriDisconnected()
+{
+    SetDedodUriNetworkConnectionCounter(nullptr);
+}
+
+void cUIManagerHolder::RemoteSurfaceConnected(const cDiscoveryObjectBase* discovery)
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
+    SetSurfaceNetworkConnectionCounter(MakeCounter(discovery, cNetworkConnectionCounter::cSurfaceObjectName));
+}
+
+void cUIManagerHolder::RemoteSurfaceDisconnected()
+{
+    SetSurfaceNetworkConnectionCounter(nullptr);
 }

@@ -33,6 +33,9 @@ class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
+class cLibraryManagerClient;
+class cDiscoveryObjectBase;
+class cNetworkConnectionCounter;
 class cChannelProxyManager;
 class cRoutingManager;
 class cPreferencesManagerClient;
@@ -100,11 +103,36 @@ public:
     cSafesModelManager* GetSafesModelManager() const { return mSafesModelManager; }
     // Null before Init.
     cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+    cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
+    // The number of connections of each real unit the program is connected
+    // to; null while that unit is not (always, in the program's own system).
+    cNetworkConnectionCounter* GetDedodUriNetworkConnectionCounter() const { return mDedodUriConnectionCounter; }
+    cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const { return mSurfaceConnectionCounter; }
+    // The held counter is deleted under the dispatch lock and the new one
+    // (owned from now on, or null) takes its place; the change is announced.
+    void SetDedodUriNetworkConnectionCounter(cNetworkConnectionCounter* counter);
+    void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter);
+    // The remote connection completed a unit (its discovery object, which
+    // the counter need not outlive) or lost it: the unit's counter is
+    // replaced, or cleared.
+    void RemoteDedodUriConnected(const cDiscoveryObjectBase* discovery);
+    void RemoteDedodUriDisconnected();
+    void RemoteSurfaceConnected(const cDiscoveryObjectBase* discovery);
+    void RemoteSurfaceDisconnected();
+
+Q_SIGNALS:
+    void DedodUriNetworkConnectionCounterChanged();
+    void SurfaceNetworkConnectionCounterChanged();
+
 private:
     cUIManagerHolder();
+    // Deletes held under the dispatch lock and holds counter instead.
+    static void ReplaceCounter(cNetworkConnectionCounter*& held, cNetworkConnectionCounter* counter);
+    // A counter of the unit, made under the dispatch lock.
+    static cNetworkConnectionCounter* MakeCounter(const cDiscoveryObjectBase* discovery, const char* name);
 
     cUINameColourManager* mNameColourManager = nullptr;
     cAudioSendReceivePointManager* mPointManager = nullptr;
@@ -127,6 +155,9 @@ private:
     cProxyTimedPopup* mTimedPopup = nullptr;
     cNotificationWidgetState* mNotificationWidgetState = nullptr;
     cSafesModelManager* mSafesModelManager = nullptr;
+    cLibraryManagerClient* mLibraryClient = nullptr;
+    cNetworkConnectionCounter* mDedodUriConnectionCounter = nullptr;
+    cNetworkConnectionCounter* mSurfaceConnectionCounter = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;

@@ -1,0 +1,507 @@
+// The library client's lists, the user's edits and the file manager's
+// messages; the store and recall queue and the messages sent from the tick
+// are in cLibraryManagerClientCommands.cpp.
+
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cKVNetReader.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Surface/Protocol/UserFilesProtocol.h"
+#include "ZEMCommon/Surface/TextFields.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+
+#include <QMutexLocker>
+
+#include <iterator>
+
+namespace LibraryManagerClientLinks
+{
+namespace LFP = LibraryFileProtocol;
+// The file manager's parameters the client hears, in link order; the
+// two-way ones also carry the client's own changes to the file manager.
+struct sLink
+{
+    UWORD mMethod;
+    bool mBothWays;
+};
+constexpr sLink cLinks[] = {
+    {LFP::cUserClearedMethod, false}, {LFP::cUSBClearedMethod, false}, {LFP::cUserDeleteMethod, true},
+    {LFP::cUserAddMethod, true},      {LFP::cUserRenameMethod, true},  {LFP::cUSBDeleteMethod, true},
+    {LFP::cUSBAddMethod, true},       {LFP::cUSBRenameMethod, true},
+};
+} // namespace LibraryManagerClientLinks
+
+constexpr char cLibraryManagerClient::cObjectName[];
+
+cLibraryManagerClient::cLibraryManagerClient(const char* surfacePrefix)
+    : QObject(nullptr)
+    , cSeekObject(cObjectName, cNumberOfParameters, true, 0)
+    , mFileManagerPath(UnitObjectName::Join(surfacePrefix, LibraryFileProtocol::cObjectName))
+{
+    qRegisterMetaType<eLibraryLocation>("eLibraryLocation");
+    if (mFileManagerPath.empty())
+    {
+        KV_ERR("%s: no library file manager to seek", cObjectName);
+        mFirstFind = false;
+        return;
+    }
+    for (const LibraryManagerClientLinks::sLink& link : LibraryManagerClientLinks::cLinks)
+        CreateAssignmentsUtility(mFileManagerPath.c_str(), link.mMethod, cObjectName, link.mMethod, link.mBothWays, 0,
+                                 0);
+    SeekObject(mFileManagerPath.c_str());
+}
+
+cLibraryManagerClient::~cLibraryManagerClient()
+{
+    Unregister();
+    mCommands.clear();
+    for (QList<cLibraryData*>& list : mLibraries)
+    {
+        qDeleteAll(list);
+        list.clear();
+    }
+}
+
+QList<cLibraryData*>* cLibraryManagerClient::ListOf(eLibraryLocation location)
+{
+    return HasList(location) ? &mLibraries[location] : nullptr;
+}
+
+const QList<cLibraryData*>* cLibraryManagerClient::ListOf(eLibraryLocation location) const
+{
+    return HasList(location) ? &mLibraries[location] : nullptr;
+}
+
+cLibraryData* cLibraryManagerClient::Find(const sLibraryKey& key) const
+{
+    QMutexLocker lock(&mMutex);
+    if (const QList<cLibraryData*>* list = ListOf(key.mLocation))
+        for (cLibraryData* library : *list)
+            if (library->GetKey() == key)
+                return library;
+    return nullptr;
+}
+
+void cLibraryManagerClient::Remove(cLibraryData* library)
+{
+    if (QList<cLibraryData*>* list = ListOf(library->GetKey().mLocation))
+        list->removeOne(library);
+    mFiled.erase(library);
+    delete library;
+}
+
+void cLibraryManagerClient::Emit(const tChanged& changed)
+{
+    for (eLibraryLocation location : changed)
+        Q_EMIT LibraryChangedSignal(location);
+}
+
+void cLibraryManagerClient::TraceNotFound(const sLibraryKey& key)
+{
+    KV_ERR("Library not found. Name: \"%s\"  Loc: %d  Type: \"%s\"", key.mName.toLocal8Bit().constData(),
+           int(key.mLocation), qPrintable(sLibraryKey::GetTypeAlias(key.mType, false)));
+}
+
+void cLibraryManagerClient::TraceNotUnique(const sLibraryKey& key)
+{
+    KV_ERR("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"", key.mName.toLocal8Bit().constData(),
+           int(key.mLocation), qPrintable(sLibraryKey::GetTypeAlias(key.mType, false)));
+}
+
+bool cLibraryManagerClient::TargetNameFits(const QString& name)
+{
+    const QByteArray bytes = name.toLocal8Bit();
+    if (bytes.size() <= cMaxTargetNameBytes)
+        return true;
+    KV_ERR("Object name of %d bytes refused (at most %d): \"%.40s...\"", int(bytes.size()), cMaxTargetNameBytes,
+           bytes.constData());
+    return false;
+}
+
+// Lists.
+
+void cLibraryManagerClient::GetLibraries(QList<sLibraryKey>& keys, eLibraryLocation location) const
+{
+    QMutexLocker lock(&mMutex);
+    if (const QList<cLibraryData*>* list = ListOf(location))
+        for (const cLibraryData* library : *list)
+            keys.append(library->GetKey());
+}
+
+void cLibraryManagerClient::GetLibraries(QList<sLibraryKey>& keys, eLibraryLocation location, eLibraryType type) const
+{
+    QMutexLocker lock(&mMutex);
+    if (const QList<cLibraryData*>* list = ListOf(location))
+        for (const cLibraryData* library : *list)
+            if (library->GetKey().mType == type)
+                keys.append(library->GetKey());
+}
+
+QList<tLibraryBytes> cLibraryManagerClient::GetCopyOfLibraryDataList(const sLibraryKey& key) const
+{
+    QMutexLocker lock(&mMutex);
+    if (const cLibraryData* library = Find(key))
+        return library->GetAllLibraryData();
+    TraceNotFound(key);
+    return QList<tLibraryBytes>();
+}
+
+cLibraryData* cLibraryManagerClient::GetLibraryData(const sLibraryKey& key) const
+{
+    return Find(key);
+}
+
+bool cLibraryManagerClient::CheckLibraryIsUnique(const sLibraryKey& key) const
+{
+    return Find(key) == nullptr;
+}
+
+bool cLibraryManagerClient::AddLibrary(cLibraryData* library)
+{
+    QMutexLocker lock(&mMutex);
+    QList<cLibraryData*>* list = library ? ListOf(library->GetKey().mLocation) : nullptr;
+    if (!list || Find(library->GetKey()))
+        return false;
+    list->append(library);
+    return true;
+}
+
+const QList<cLibraryData*>* cLibraryManagerClient::GetLibrariesList(eLibraryLocation location) const
+{
+    return ListOf(location);
+}
+
+void cLibraryManagerClient::RemoveLibrariesByLocation(eLibraryLocation location)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        QList<cLibraryData*>* list = ListOf(location);
+        if (!list)
+            return;
+        for (const cLibraryData* library : *list)
+            mFiled.erase(library);
+        qDeleteAll(*list);
+        list->clear();
+    }
+    Q_EMIT LibraryChangedSignal(location);
+}
+
+bool cLibraryManagerClient::GetLocalLibraryMemoryFree() const
+{
+    QMutexLocker lock(&mMutex);
+    return mLibraries[eLibraryLocationUser].size() < cMaxLocalLibraries;
+}
+
+// The user's edits: queued, sent from the tick.
+
+void cLibraryManagerClient::CreateLibrary(const sLibraryKey& key, const QList<QString>& targetNames)
+{
+    if (!sLibraryKey::IsAcceptableName(key.mName))
+    {
+        KV_ERR("Library name refused: \"%s\"", key.mName.toLocal8Bit().constData());
+        return;
+    }
+    QMutexLocker lock(&mMutex);
+    if (!StoresFit(key, targetNames))
+        return;
+    auto* library = new cLibraryData(key);
+    if (!AddLibrary(library))
+    {
+        TraceNotUnique(key);
+        delete library;
+        return;
+    }
+    QueueStores(key, targetNames, std::make_shared<sStoreRun>());
+}
+
+void cLibraryManagerClient::UpdateLibrary(const sLibraryKey& key, const QList<QString>& targetNames)
+{
+    QMutexLocker lock(&mMutex);
+    cLibraryData* library = Find(key);
+    if (!library)
+    {
+        TraceNotFound(key);
+        return;
+    }
+    if (!StoresFit(key, targetNames))
+        return;
+    auto run = std::make_shared<sStoreRun>();
+    run->mUpdate = true;
+    run->mBefore = library->GetAllLibraryData();
+    library->ResetData();
+    QueueStores(library->GetKey(), targetNames, run);
+}
+
+void cLibraryManagerClient::AddObjects(const sLibraryKey& key, const QList<QString>& targetNames)
+{
+    QMutexLocker lock(&mMutex);
+    if (StoresFit(key, targetNames))
+        QueueStores(key, targetNames, std::make_shared<sStoreRun>());
+}
+
+void cLibraryManagerClient::RecallObjectFromLibrary(const sLibraryKey& key, eLibraryObject object,
+                                                    const QString& targetName)
+{
+    QMutexLocker lock(&mMutex);
+    const cLibraryData* library = Find(key);
+    if (!library)
+    {
+        TraceNotFound(key);
+        return;
+    }
+    const int position = sLibraryKey::GetLibraryObjectIndex(key.mType, object);
+    const QList<tLibraryBytes>& entries = library->GetAllLibraryData();
+    if (position >= entries.size() || entries[position].isEmpty() || !TargetNameFits(targetName))
+        return;
+    sLibraryCommand command;
+    command.mRecall = true;
+    command.mKey = key;
+    command.mObject = object;
+    command.mTargetName = targetName;
+    QueueCommand(command);
+}
+
+void cLibraryManagerClient::DeleteLibrary(const sLibraryKey& key)
+{
+    {
+        QMutexLocker lock(&mMutex);
+        cLibraryData* library = Find(key);
+        if (!library)
+        {
+            TraceNotFound(key);
+            return;
+        }
+        Remove(library);
+        QueueTask(eTransmitDelete, key);
+    }
+    Q_EMIT LibraryChangedSignal(key.mLocation);
+}
+
+cLibraryManagerClient::eLibraryCopyResult cLibraryManagerClient::CopyLibrary(const sLibraryKey& key,
+                                                                             eLibraryLocation location)
+{
+    const sLibraryKey newKey(key.mName, location, key.mType);
+    {
+        QMutexLocker lock(&mMutex);
+        const cLibraryData* source = Find(key);
+        if (!source)
+        {
+            TraceNotFound(key);
+            return eLibraryCopySourceNotFound;
+        }
+        if (!HasList(location))
+        {
+            KV_ERR("Unhandled Location: %d", int(location));
+            return eLibraryCopySourceNotFound;
+        }
+        if (Find(newKey))
+            return eLibraryCopyNotUnique;
+        if (!sLibraryKey::IsAcceptableName(key.mName))
+        {
+            KV_ERR("Library name refused: \"%s\"", key.mName.toLocal8Bit().constData());
+            return eLibraryCopyNameRefused;
+        }
+        auto* copy = new cLibraryData(newKey);
+        copy->AddAllLibraryData(source->GetAllLibraryData());
+        AddLibrary(copy);
+        QueueTask(eTransmitAdd, newKey);
+    }
+    Q_EMIT LibraryChangedSignal(location);
+    return eLibraryCopied;
+}
+
+cLibraryManagerClient::eLibraryReNameResult cLibraryManagerClient::ReNameLibrary(const sLibraryKey& key,
+                                                                                 const QString& newName)
+{
+    const sLibraryKey newKey(newName, key.mLocation, key.mType);
+    {
+        QMutexLocker lock(&mMutex);
+        cLibraryData* library = Find(key);
+        if (!library)
+            return eLibraryReNameNotFound;
+        if (Find(newKey))
+            return eLibraryReNameNotUnique;
+        if (!sLibraryKey::IsAcceptableName(newName))
+        {
+            KV_ERR("Library name refused: \"%s\"", newName.toLocal8Bit().constData());
+            return eLibraryReNameRefused;
+        }
+        library->UpdateKey(newName, key.mLocation);
+        QueueTask(eTransmitUpdate, key, newKey);
+    }
+    Q_EMIT LibraryChangedSignal(key.mLocation);
+    return eLibraryReNamed;
+}
+
+// The file manager's messages (message pump).
+
+void cLibraryManagerClient::EntrypointMessage(cKVNetMessage& message)
+{
+    namespace LFP = LibraryFileProtocol;
+    tChanged changed;
+    switch (message.mMethod)
+    {
+    case M_REPLY_OK:
+    case M_REPLY_FAIL:
+    {
+        bool status = false;
+        {
+            QMutexLocker lock(&mMutex);
+            // Only the block asked, while asked: anything else is a find's
+            // answer, or stray.
+            status = mStatusPending && message.mConnectionId == mTargetConnection && message.mSource == mTargetHandle;
+            if (status)
+                ProcessEvent(message.mMethod == M_REPLY_OK ? eSuccess : eFailure, &message, changed);
+        }
+        if (!status)
+        {
+            cSeekObject::EntrypointMessage(message);
+            return;
+        }
+        break;
+    }
+    case LFP::cFactoryLibraryMethod:
+    case LFP::cUserAddMethod:
+    case LFP::cUSBAddMethod:
+    {
+        QMutexLocker lock(&mMutex);
+        AddLibrary(message, changed);
+        break;
+    }
+    case LFP::cUserClearedMethod:
+        RemoveLibrariesByLocation(eLibraryLocationUser);
+        return;
+    case LFP::cUSBClearedMethod:
+        RemoveLibrariesByLocation(eLibraryLocationUSB);
+        return;
+    case LFP::cUserDeleteMethod:
+    case LFP::cUSBDeleteMethod:
+    {
+        QMutexLocker lock(&mMutex);
+        DeleteLibrary(message, changed);
+        break;
+    }
+    case LFP::cUserRenameMethod:
+    case LFP::cUSBRenameMethod:
+    {
+        QMutexLocker lock(&mMutex);
+        UpdateLibrary(message, changed);
+        break;
+    }
+    default:
+        cSeekObject::EntrypointMessage(message);
+        return;
+    }
+    Emit(changed);
+}
+
+namespace LibraryManagerClientRecords
+{
+// The key of a library record (name field, location, type), read whole;
+// false when the payload is short or the name unterminated (traced).
+bool ReadRecord(cKVNetReader& in, QString& name, UBYTE& location, UBYTE& type)
+{
+    UBYTE field[LibraryFileProtocol::cNameField] = {};
+    in.Bytes(field, LibraryFileProtocol::cNameField);
+    location = in.Byte();
+    type = in.Byte();
+    if (!in.Complete("Library record"))
+        return false;
+    if (TextFields::ReadField(field, LibraryFileProtocol::cNameField, name))
+        return true;
+    KV_ERR("Library record: name not terminated within its %d bytes", LibraryFileProtocol::cNameField);
+    return false;
+}
+} // namespace LibraryManagerClientRecords
+
+void cLibraryManagerClient::AddLibrary(const cKVNetMessage& message, tChanged& changed)
+{
+    if (message.mLength > cLibraryData::cMaxMessageLength)
+    {
+        KV_ERR("Library message of %d bytes refused (at most %d)", int(message.mLength),
+               cLibraryData::cMaxMessageLength);
+        return;
+    }
+    cLibraryData read;
+    if (!read.GetLibraryFromMessage(message))
+        return;
+    const sLibraryKey& key = read.GetKey();
+    if (!HasList(key.mLocation))
+    {
+        KV_ERR("Unhandled Location: %d", int(key.mLocation));
+        return;
+    }
+    if (cLibraryData* held = Find(key))
+    {
+        held->AddAllLibraryData(read.GetAllLibraryData());
+        mFiled.insert(held);
+        changed.push_back(key.mLocation);
+        return;
+    }
+    auto* library = new cLibraryData(read);
+    if (!AddLibrary(library))
+    {
+        TraceNotUnique(key);
+        delete library;
+        return;
+    }
+    mFiled.insert(library);
+    changed.push_back(key.mLocation);
+}
+
+void cLibraryManagerClient::DeleteLibrary(const cKVNetMessage& message, tChanged& changed)
+{
+    cKVNetReader in(message);
+    QString name;
+    UBYTE location = 0;
+    UBYTE type = 0;
+    if (!LibraryManagerClientRecords::ReadRecord(in, name, location, type) || !HasList(location))
+        return;
+    if (cLibraryData* library = Find(sLibraryKey(name, eLibraryLocation(location), eLibraryType(type))))
+    {
+        Remove(library);
+        changed.push_back(eLibraryLocation(location));
+    }
+}
+
+void cLibraryManagerClient::UpdateLibrary(const cKVNetMessage& message, tChanged& changed)
+{
+    cKVNetReader in(message);
+    QString oldName;
+    UBYTE oldLocation = 0;
+    UBYTE type = 0;
+    if (!LibraryManagerClientRecords::ReadRecord(in, oldName, oldLocation, type))
+        return;
+    UBYTE field[LibraryFileProtocol::cNameField] = {};
+    in.Bytes(field, LibraryFileProtocol::cNameField);
+    const UBYTE newLocation = in.Byte();
+    QString newName;
+    if (!in.Complete("Library update record") || !HasList(oldLocation) || !HasList(newLocation))
+        return;
+    if (!TextFields::ReadField(field, LibraryFileProtocol::cNameField, newName))
+    {
+        KV_ERR("Library update record: new name not terminated within its %d bytes", LibraryFileProtocol::cNameField);
+        return;
+    }
+    const sLibraryKey oldKey(oldName, eLibraryLocation(oldLocation), eLibraryType(type));
+    const sLibraryKey newKey(newName, eLibraryLocation(newLocation), eLibraryType(type));
+    cLibraryData* library = Find(oldKey);
+    if (!library)
+    {
+        TraceNotFound(oldKey);
+        return;
+    }
+    if (Find(newKey))
+    {
+        TraceNotUnique(newKey);
+        return;
+    }
+    mLibraries[oldLocation].removeOne(library);
+    library->UpdateKey(newName, eLibraryLocation(newLocation));
+    mLibraries[newLocation].append(library);
+    changed.push_back(eLibraryLocation(oldLocation));
+    if (newLocation != oldLocation)
+        changed.push_back(eLibraryLocation(newLocation));
+}
