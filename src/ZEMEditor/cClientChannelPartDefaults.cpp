@@ -1,10 +1,16 @@
 // The application hooks' defaults for the client channel model: the
-// program's metering repeater.
+// program's metering repeater and the gain-reduction histograms.
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Surface/Core/Root/cSurface.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/iClientChannelParts.h"
+
+#include <string>
 
 namespace ClientChannelPartDefaults
 {
@@ -15,6 +21,16 @@ class cApplicationMeteringRepeater : public cEditorMeteringRepeater, public iCon
 public:
     using cEditorMeteringRepeater::cEditorMeteringRepeater;
     void NewMixerConfiguration(bool) override { cEditorMeteringRepeater::NewMixerConfiguration(); }
+};
+
+// The histograms as the application holds them: told of new configurations
+// on the message-pump thread, rebuilt on the GUI thread.
+class cApplicationHistogramManager : public cHistogramManager, public iConfigurationFollower
+{
+public:
+    using cHistogramManager::cHistogramManager;
+    void NewMixerConfiguration(bool showRecall) override { cHistogramManager::NewMixerConfiguration(showRecall); }
+    void NewInputConfiguration() override { cHistogramManager::NewInputConfiguration(); }
 };
 }
 
@@ -30,4 +46,16 @@ iConfigurationFollower* iClientChannelParts::CreateMeteringRepeater(const char* 
     auto* repeater = new ClientChannelPartDefaults::cApplicationMeteringRepeater(name, storage);
     storage->SetAllocationCursor(cursor);
     return repeater;
+}
+
+iConfigurationFollower* iClientChannelParts::CreateHistogramManager()
+{
+    // For the touch screen's forms: none without its user interface model.
+    if (!cUIManagerHolder::Instance())
+        return nullptr;
+    // The engine's name prefix: empty for the program's own system.
+    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+    return new ClientChannelPartDefaults::cApplicationHistogramManager(object ? object->GetHostPrefix()
+                                                                              : std::string());
 }

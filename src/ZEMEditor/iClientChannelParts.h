@@ -23,6 +23,8 @@ public:
     // by default the program's metering repeater, keeping its settings in
     // storage; none without storage.
     virtual iConfigurationFollower* CreateMeteringRepeater(const char* name, cNonVolatileStorageManager* storage);
-    // Made when the touch screen reaches its main user interface.
-    virtual iConfigurationFollower* CreateHistogramManager() { return nullptr; }
+    // Made when the touch screen reaches its main user interface: by default
+    // the gain-reduction histograms of the engine's compressors and gates,
+    // once the user interface's model (the UI manager holder) exists.
+    virtual iConfigurationFollower* CreateHistogramManager();
 };

@@ -2,12 +2,14 @@
 
 // The equalisers' wire contract: the band record that the parametric EQ (its
 // band-set, all-bands and status records) and the compressor's side-chain
-// filter share, and the method numbers of the parametric EQ and the
-// high-pass filter.
+// filter share, and the parameters of the parametric EQ (and of the filter
+// blocks built on it), the high-pass filter and its intermediate, and the
+// graphic EQ.
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Protocol/ParameterFamily.h"
 
 namespace EqualiserProtocol
 {
@@ -74,26 +76,56 @@ struct sBandRecord
     }
 };
 
-// Parametric EQ audio object and front end.
-// One band: its number, the band record, one reserved byte.
-constexpr UWORD M_EQ_BAND_SET = PARAMETER_BASE + 0;
-// Every band, band 0 first, then the bypass byte.
-constexpr UWORD M_EQ_ALL_BANDS = PARAMETER_BASE + 1;
-// The bypass byte as the audio object keeps it.
-constexpr UWORD M_EQ_BYPASS = PARAMETER_BASE + 2;
 constexpr int cBandSetLength = 1 + sBandRecord::cLength + 1;
 constexpr int AllBandsLength(int bands)
 {
     return bands * sBandRecord::cLength + 1;
 }
+
+using ParameterFamily::cBus;
+
+// Parametric EQ audio object and front end; the low-pass filters, the gates'
+// side-chain filters and the talkback high-pass filter are the same block
+// with fewer bands (their all-bands record is AllBandsLength of their bands).
+namespace PEQ
+{
+constexpr int cBands = 4;
+
+enum eFamily : int
+{
+    eBandSet,  // one band: its number, the band record, one reserved byte
+    eAllBands, // every band, band 0 first, then the bypass byte
+    eBypass,   // the bypass byte as the audio object keeps it
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eBandSet,  0x1000, 1, cBandSetLength,         cBus},
+    {eAllBands, 0x1001, 1, AllBandsLength(cBands), cBus},
+    {eBypass,   0x1002, 1, 1,                      cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+}
+
+constexpr UWORD M_EQ_BAND_SET = ParameterFamily::Base(PEQ::eBandSet);
+constexpr UWORD M_EQ_ALL_BANDS = ParameterFamily::Base(PEQ::eAllBands);
+constexpr UWORD M_EQ_BYPASS = ParameterFamily::Base(PEQ::eBypass);
 constexpr UBYTE cEQStatusVersion = 1;
 constexpr int EQStatusLength(int bands)
 {
     return 1 + AllBandsLength(bands);
 }
 
-// High-pass filter audio object and front end.
-constexpr UWORD M_HPF_SET = PARAMETER_BASE + 0;
 constexpr int cHPFWords = 10;
 
 // The HPF-set record: the ten words of the two biquads (each in the
@@ -127,4 +159,112 @@ struct sHPFRecord
 };
 constexpr UBYTE cHPFStatusVersion = 1;
 constexpr int cHPFStatusLength = 1 + sHPFRecord::cLength;
+
+// High-pass filter audio object and front end: the HPF-set record only.
+namespace HPF
+{
+enum eFamily : int
+{
+    eSet,
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+constexpr sRow cFamilies[] = {
+    {eSet, 0x1000, 1, sHPFRecord::cLength, cBus},
+};
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+}
+
+constexpr UWORD M_HPF_SET = ParameterFamily::Base(HPF::eSet);
+
+// The high-pass filter's intermediate, which the strips and screens link to:
+// the HPF-set record it passes on, then the settings one by one.
+namespace HPFIntermediate
+{
+enum eFamily : int
+{
+    eSet,       // the HPF-set record
+    eBypass,    // bool byte
+    eFrequency, // frequency word
+    eType,      // byte
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eSet,       0x1000, 1, sHPFRecord::cLength, cBus},
+    {eBypass,    0x1001, 1, 1,                   cBus},
+    {eFrequency, 0x1002, 1, 2,                   cBus},
+    {eType,      0x1003, 1, 1,                   cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+}
+
+// A mix channel's graphic EQ audio object. A band travels as its fader word
+// and its five coefficient words; the settings record (bypass, type, then
+// every band) is longer than a family's payload says and is a single method
+// between the families.
+namespace GEQ
+{
+constexpr int cBands = 28;
+constexpr int cWordsPerBand = 5;
+constexpr int cBandLength = 2 + 4 * cWordsPerBand;
+// The band number, then its five coefficient words.
+constexpr int cBandCoefficientsLength = 1 + 4 * cWordsPerBand;
+constexpr int cSettingsLength = 2 + cBands * cBandLength;
+
+enum eFamily : int
+{
+    eBypass,           // bool byte
+    eType,             // byte: the GEQ type
+    eBandCoefficients, // band-coefficient record (told, not taken)
+    eBandRecord,       // by band: band record
+    eFader,            // by band: fader (gain) word
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eBypass,           0x1000,      1, 1,                       cBus},
+    {eType,             0x1002,      1, 1,                       cBus},
+    {eBandCoefficients, 0x1003,      1, cBandCoefficientsLength, cBus},
+    {eBandRecord,       0x1004, cBands, cBandLength,             cBus},
+    {eFader,            0x1020, cBands, 2,                       cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+
+// The settings record, between the bypass and the type.
+constexpr UWORD P_SETTINGS = ParameterFamily::Base(eBypass) + 1;
+static_assert(P_SETTINGS < ParameterFamily::Base(eType), "the settings lie between the families");
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+}
 }

@@ -39,7 +39,9 @@ constexpr UWORD cTouchScreenNumberOfParameters = 3525;
 constexpr int cMeterPayload = 4;
 constexpr int cGainReductionPayload = 3;
 
-// The meter points by channel (bus: input channel, mix bus or FX unit).
+// The meter points by channel (bus: input channel, mix bus or FX unit), the
+// monitor and FX DSPs' meters by DSP (bus) and word (index), and the status
+// flags by their index.
 enum eFamily : int
 {
     eInputPostPreamp,
@@ -60,8 +62,11 @@ enum eFamily : int
     eMixPostInsertReturn,
     eMixCompressorSideChain,
     eMixCompressorReduction,
+    eMonitorPoint,
+    eFXUnitPoint,
     eInputPeakIndicator,
     eMixPeakIndicator,
+    eStatusFlag,
     eFXPeakIndicator1,
     eFXPeakIndicator2,
     cNumberOfFamilies
@@ -69,6 +74,10 @@ enum eFamily : int
 
 using sRow = ParameterFamily::sRow<eFamily>;
 using ParameterFamily::cBus;
+
+// A DSP's meters: its words one after the other.
+constexpr UWORD cWordsPerDSP = 16;
+constexpr ParameterFamily::sSplit cDSPWords = ParameterFamily::BusFirst(cWordsPerDSP);
 
 // clang-format off
 constexpr sRow cFamilies[] = {
@@ -90,8 +99,11 @@ constexpr sRow cFamilies[] = {
     {eMixPostInsertReturn,         5638,  64, cMeterPayload,         cBus},
     {eMixCompressorSideChain,      5702,  64, cMeterPayload,         cBus},
     {eMixCompressorReduction,      5766,  64, cGainReductionPayload, cBus},
+    {eMonitorPoint,                5830,  32, cMeterPayload,         cDSPWords},
+    {eFXUnitPoint,                 5926, 128, cMeterPayload,         cDSPWords},
     {eInputPeakIndicator,          7382, 128, 1,                     cBus},
     {eMixPeakIndicator,            7510,  64, 1,                     cBus},
+    {eStatusFlag, P_SELECTED_STATUS_FLAG,   6, 1,                     cBus},
     {eFXPeakIndicator1,            7580,  16, 1,                     cBus},
     {eFXPeakIndicator2,            7596,  16, 1,                     cBus},
 };
@@ -101,5 +113,29 @@ static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in fa
 constexpr const auto& FamiliesOf(eFamily)
 {
     return cFamilies;
+}
+
+// The status flags: the selected channel's three, then the peaks of the PAFL
+// bus's left and right meters and of the first monitor DSP's word 2.
+constexpr UBYTE cPAFLLeftPeakFlag = 3;
+constexpr UBYTE cPAFLRightPeakFlag = 4;
+constexpr UBYTE cMonitorWord2PeakFlag = 5;
+
+// A PAFL bus below two meters on its monitor DSP's words 0 (left) and 1.
+constexpr UWORD PAFLMeter(UBYTE bus)
+{
+    return ParameterFamily::Method(eMonitorPoint, bus, 0);
+}
+
+// An FX DSP carries units 2k and 2k + 1: the even unit's send meters from
+// word 0, the odd unit's from word 3; their returns' from words 10 and 12.
+// Each right meter is the next word.
+constexpr UWORD FXSendMeter(UBYTE fx)
+{
+    return ParameterFamily::Method(eFXUnitPoint, UBYTE(fx / 2), UBYTE(3 * (fx % 2)));
+}
+constexpr UWORD FXReturnMeter(UBYTE fxReturn)
+{
+    return ParameterFamily::Method(eFXUnitPoint, UBYTE(fxReturn / 2), UBYTE(10 + 2 * (fxReturn % 2)));
 }
 }

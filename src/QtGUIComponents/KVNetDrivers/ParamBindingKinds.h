@@ -303,8 +303,11 @@ enum Family
     MixPostInsertReturn = MeteringRepeaterProtocol::eMixPostInsertReturn,
     MixCompressorSideChain = MeteringRepeaterProtocol::eMixCompressorSideChain,
     MixCompressorReduction = MeteringRepeaterProtocol::eMixCompressorReduction,
+    MonitorPoint = MeteringRepeaterProtocol::eMonitorPoint,
+    FXUnitPoint = MeteringRepeaterProtocol::eFXUnitPoint,
     InputPeakIndicator = MeteringRepeaterProtocol::eInputPeakIndicator,
     MixPeakIndicator = MeteringRepeaterProtocol::eMixPeakIndicator,
+    StatusFlag = MeteringRepeaterProtocol::eStatusFlag,
     FXPeakIndicator1 = MeteringRepeaterProtocol::eFXPeakIndicator1,
     FXPeakIndicator2 = MeteringRepeaterProtocol::eFXPeakIndicator2,
 };

@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "DedodUri/Protocol/SideChainSourceProtocol.h"
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 
 #include "TestSupport/ParameterFamilyChecks.h"
@@ -108,4 +109,48 @@ TEST(EqualiserProtocol, Names)
     // Each mix channel name begins with its prefix.
     EXPECT_EQ(std::string(EqualiserProtocol::cMixPEQNamePattern).rfind(EqualiserProtocol::cPEQNamePrefix, 0), 0u);
     EXPECT_EQ(std::string(EqualiserProtocol::cMixGEQNamePattern).rfind(EqualiserProtocol::cGEQNamePrefix, 0), 0u);
+}
+
+// The parametric EQ and the filter blocks on it, as the remote links link
+// them: the band set, then all bands and the bypass.
+TEST(EqualiserProtocol, ParametricEQAndHighPassParameters)
+{
+    namespace EP = EqualiserProtocol;
+    const ParameterFamilyChecks::sExpected peq[] = {{0x1000, 1, 31}, {0x1001, 1, 117}, {0x1002, 1, 1}};
+    ParameterFamilyChecks::ExpectRows(EP::PEQ::cFamilies, peq);
+    EXPECT_EQ(EP::M_EQ_BAND_SET, 0x1000);
+    EXPECT_EQ(EP::M_EQ_BYPASS, 0x1002);
+    EXPECT_EQ(EP::AllBandsLength(1), 30);
+
+    const ParameterFamilyChecks::sExpected hpf[] = {{0x1000, 1, 44}};
+    ParameterFamilyChecks::ExpectRows(EP::HPF::cFamilies, hpf);
+    EXPECT_EQ(EP::M_HPF_SET, 0x1000);
+    // The intermediate's frequency is what the input strip links.
+    const ParameterFamilyChecks::sExpected intermediate[] = {
+        {0x1000, 1, 44}, {0x1001, 1, 1}, {0x1002, 1, 2}, {0x1003, 1, 1}};
+    ParameterFamilyChecks::ExpectRows(EP::HPFIntermediate::cFamilies, intermediate);
+    EXPECT_EQ(EP::HPFIntermediate::cNumberOfParameters, 4);
+}
+
+TEST(EqualiserProtocol, GraphicEQParameters)
+{
+    namespace GEQ = EqualiserProtocol::GEQ;
+    const ParameterFamilyChecks::sExpected expected[] = {
+        {0x1000, 1, 1}, {0x1002, 1, 1}, {0x1003, 1, 21}, {0x1004, 28, 22}, {0x1020, 28, 2}};
+    ParameterFamilyChecks::ExpectRows(GEQ::cFamilies, expected);
+    ParameterFamilyChecks::ExpectRoundTrips(GEQ::cFamilies);
+    // The band records the remote links take, and the settings between the
+    // bypass and the type (longer than a family's payload says).
+    EXPECT_EQ(ParameterFamily::Method(GEQ::eBandRecord, 27), 0x101F);
+    EXPECT_EQ(GEQ::P_SETTINGS, 0x1001);
+    EXPECT_FALSE(ParameterFamily::Decode<GEQ::eFamily>(GEQ::P_SETTINGS));
+    EXPECT_EQ(GEQ::cSettingsLength, 618);
+    EXPECT_EQ(GEQ::cNumberOfParameters, 60);
+}
+
+TEST(SideChainSourceProtocol, Parameters)
+{
+    const ParameterFamilyChecks::sExpected expected[] = {{0x1000, 1, 2}};
+    ParameterFamilyChecks::ExpectRows(SideChainSourceProtocol::cFamilies, expected);
+    EXPECT_EQ(SideChainSourceProtocol::cNumberOfParameters, 1);
 }

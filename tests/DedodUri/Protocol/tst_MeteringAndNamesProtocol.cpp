@@ -19,7 +19,8 @@ TEST(MeteringRepeaterProtocol, Families)
         {4870, 128, 4}, {4998, 128, 3}, {5126, 128, 3},
         {5254, 64, 4}, {5318, 64, 4}, {5382, 64, 4}, {5446, 64, 4}, {5510, 64, 4}, {5574, 64, 4},
         {5638, 64, 4}, {5702, 64, 4}, {5766, 64, 3},
-        {7382, 128, 1}, {7510, 64, 1}, {7580, 16, 1}, {7596, 16, 1},
+        {5830, 32, 4}, {5926, 128, 4},
+        {7382, 128, 1}, {7510, 64, 1}, {7574, 6, 1}, {7580, 16, 1}, {7596, 16, 1},
     };
     // clang-format on
     ParameterFamilyChecks::ExpectRows(MRP::cFamilies, expected);
@@ -50,6 +51,34 @@ TEST(MeteringRepeaterProtocol, Method_AsTheStripsAddressThem)
     EXPECT_EQ(ParameterFamily::Method(MRP::eMixCompressorReduction, n), 5766 + n);
     EXPECT_EQ(ParameterFamily::Method(MRP::eFXPeakIndicator1, 3), 7580 + 3);
     EXPECT_FALSE(ParameterFamily::Decode<MRP::eFamily>(MRP::P_RTA_SUMMARY));
+}
+
+// The monitor and FX meters and the peak flags the monitor, aux and FX
+// return strips and the bank switcher manager link.
+TEST(MeteringRepeaterProtocol, MonitorAndFXMeters_AsTheStripsAddressThem)
+{
+    using ParameterFamily::Method;
+    EXPECT_EQ(MRP::PAFLMeter(0), 0x16C6);
+    EXPECT_EQ(MRP::PAFLMeter(1), 0x16D6);
+    EXPECT_EQ(Method(MRP::eMonitorPoint, 0, 2), 0x16C8);
+    EXPECT_EQ(Method(MRP::eStatusFlag, MRP::cPAFLLeftPeakFlag), 0x1D99);
+    EXPECT_EQ(Method(MRP::eStatusFlag, MRP::cPAFLRightPeakFlag), 0x1D9A);
+    EXPECT_EQ(Method(MRP::eStatusFlag, MRP::cMonitorWord2PeakFlag), 0x1D9B);
+    EXPECT_EQ(MRP::P_SILENCE_METER, 0x1DBC);
+    EXPECT_EQ(ParameterFamily::Base(MRP::eMixPostFader), 0x15C6);
+    struct sCase
+    {
+        UBYTE mUnit;
+        UWORD mSend;
+        UWORD mReturn;
+    };
+    // 5926 + 16 (f div 2) + 3 (f mod 2); 0x1730 + 16 (n div 2) + 2 (n mod 2).
+    const sCase cases[] = {{0, 5926, 0x1730}, {1, 5929, 0x1732}, {4, 5958, 0x1750}, {15, 6041, 0x17A2}};
+    for (const sCase& c : cases)
+    {
+        EXPECT_EQ(MRP::FXSendMeter(c.mUnit), c.mSend) << int(c.mUnit);
+        EXPECT_EQ(MRP::FXReturnMeter(c.mUnit), c.mReturn) << int(c.mUnit);
+    }
 }
 
 // The selected channel's meters the touch screen's repeater adds after the

@@ -9,6 +9,7 @@
 // while it cannot be used; the channel is then self-keyed.
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
+#include "DedodUri/Protocol/SideChainSourceProtocol.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 class cNonVolatileStorageManager;
@@ -24,9 +25,9 @@ class cSideChainSelect : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_SOURCE = PARAMETER_BASE, // {strip type, strip number}
+        P_SOURCE = ParameterFamily::Base(SideChainSourceProtocol::eSource), // {strip type, strip number}
     };
-    static constexpr UWORD cNumberOfParameters = 1;
+    static constexpr UWORD cNumberOfParameters = SideChainSourceProtocol::cNumberOfParameters;
     static constexpr UWORD cFirstSentinel = 275;
     static constexpr UWORD cSecondSentinel = 5168;
     static constexpr UBYTE cStatusVersion = 1;

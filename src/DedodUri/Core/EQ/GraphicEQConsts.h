@@ -6,11 +6,12 @@
 // adds at the centres of its neighbours, with the correction rows that
 // lower each band's gain by what its neighbours already add.
 
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "KVNet/Core/KVTypes.h"
 
 namespace GraphicEQ
 {
-constexpr int cNumberOfBands = 28;
+constexpr int cNumberOfBands = EqualiserProtocol::GEQ::cBands;
 // Third-octave centres, Hz.
 constexpr double cBandFrequencies[cNumberOfBands] = {
     31.25,   39.37, 49.6, 62.5, 78.75, 99.2, 125,  157.49, 198.4, 250,  314.98, 396.85, 500,   629.963,
@@ -20,7 +21,7 @@ constexpr double cSamplePeriod = 1.0 / 96000;
 // The faders' range, dB.
 constexpr float cLargestGain = 12.0f;
 // Words of one band, in the order b0, b1, b2, c1, c2.
-constexpr int cWordsPerBand = 5;
+constexpr int cWordsPerBand = EqualiserProtocol::GEQ::cWordsPerBand;
 // The biquad words are trunc(coefficient x 2^28) + 8.
 constexpr ULONG cWordRounding = 8;
 // Neighbours the correction looks at, on each side, at most.

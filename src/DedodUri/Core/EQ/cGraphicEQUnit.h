@@ -23,24 +23,24 @@ class cGraphicEQUnit : public cBlockAudioObject
 public:
     enum eParameter : UWORD
     {
-        P_BYPASS = PARAMETER_BASE + 0,            // bool byte
-        P_SETTINGS = PARAMETER_BASE + 1,          // settings record
-        P_TYPE = PARAMETER_BASE + 2,              // UBYTE eGEQType
-        P_BAND_COEFFICIENTS = PARAMETER_BASE + 3, // band-coefficient record (told, not taken)
-        P_FIRST_BAND_RECORD = PARAMETER_BASE + 4, // + band: band record
-        P_FIRST_FADER = PARAMETER_BASE + 32,      // + band: fader (gain) word
+        P_BYPASS = ParameterFamily::Base(EqualiserProtocol::GEQ::eBypass),
+        P_SETTINGS = EqualiserProtocol::GEQ::P_SETTINGS,
+        P_TYPE = ParameterFamily::Base(EqualiserProtocol::GEQ::eType),
+        P_BAND_COEFFICIENTS = ParameterFamily::Base(EqualiserProtocol::GEQ::eBandCoefficients),
+        P_FIRST_BAND_RECORD = ParameterFamily::Base(EqualiserProtocol::GEQ::eBandRecord),
+        P_FIRST_FADER = ParameterFamily::Base(EqualiserProtocol::GEQ::eFader),
     };
-    static constexpr UWORD cNumberOfParameters = 60;
+    static constexpr UWORD cNumberOfParameters = EqualiserProtocol::GEQ::cNumberOfParameters;
 
     static constexpr UWORD cFirstSentinel = 0x3726;
     static constexpr UWORD cSecondSentinel = 0xB142;
     static constexpr UBYTE cStatusVersion = 1;
     // A band as it travels: fader word and the five words, b0 first.
-    static constexpr int cBandLength = 2 + 4 * GraphicEQ::cWordsPerBand;
+    static constexpr int cBandLength = EqualiserProtocol::GEQ::cBandLength;
     // The same five words with the band number before them.
-    static constexpr int cBandCoefficientsLength = 1 + 4 * GraphicEQ::cWordsPerBand;
+    static constexpr int cBandCoefficientsLength = EqualiserProtocol::GEQ::cBandCoefficientsLength;
     // Bypass, type, then every band.
-    static constexpr int cSettingsLength = 2 + GraphicEQ::cNumberOfBands * cBandLength;
+    static constexpr int cSettingsLength = EqualiserProtocol::GEQ::cSettingsLength;
     // Version, every band, bypass, type.
     static constexpr int cStatusLength = 1 + GraphicEQ::cNumberOfBands * cBandLength + 2;
     // The temporary bypass of a type change ends on this many ticks more.

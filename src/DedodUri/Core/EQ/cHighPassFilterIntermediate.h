@@ -7,16 +7,17 @@
 // member's of a stereo pair).
 
 #include "DedodUri/Core/AudioCore/iAudioCorePart.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cHighPassFilterIntermediate : public cNetObject, public iAudioCorePart
 {
 public:
-    static constexpr UWORD M_HPF_SET = PARAMETER_BASE + 0;
-    static constexpr UWORD P_BYPASS = PARAMETER_BASE + 1;
-    static constexpr UWORD P_FREQUENCY = PARAMETER_BASE + 2;
-    static constexpr UWORD P_TYPE = PARAMETER_BASE + 3;
-    static constexpr UWORD cNumberOfParameters = 4;
+    static constexpr UWORD M_HPF_SET = ParameterFamily::Base(EqualiserProtocol::HPFIntermediate::eSet);
+    static constexpr UWORD P_BYPASS = ParameterFamily::Base(EqualiserProtocol::HPFIntermediate::eBypass);
+    static constexpr UWORD P_FREQUENCY = ParameterFamily::Base(EqualiserProtocol::HPFIntermediate::eFrequency);
+    static constexpr UWORD P_TYPE = ParameterFamily::Base(EqualiserProtocol::HPFIntermediate::eType);
+    static constexpr UWORD cNumberOfParameters = EqualiserProtocol::HPFIntermediate::cNumberOfParameters;
 
     // filter: the filter's audio object (the left one of a pair); partner: the right-hand one or null.
     cHighPassFilterIntermediate(const char* name, const char* filter, const char* partner, double scale = 1.0);

@@ -29,10 +29,11 @@
 namespace BankSwitcherManagerDetail
 {
 constexpr UWORD cPAFLLEDBaseMethod = ParameterFamily::Base(DCALevelsAndMutesProtocol::ePAFLActive);
-constexpr UWORD cPAFLMeterOutOfRange = 0x1DBC;
-constexpr UWORD cFirstPAFLMeter = 0x16C6;
-constexpr UWORD cSecondPAFLMeter = 0x16D6;
-constexpr UWORD cMixBusMeters = 0x15C6;
+// No PAFL bus: the repeater's silent meter.
+constexpr UWORD cPAFLMeterOutOfRange = MeteringRepeaterProtocol::P_SILENCE_METER;
+constexpr UWORD cFirstPAFLMeter = MeteringRepeaterProtocol::PAFLMeter(0);
+constexpr UWORD cSecondPAFLMeter = MeteringRepeaterProtocol::PAFLMeter(1);
+constexpr UWORD cMixBusMeters = ParameterFamily::Base(MeteringRepeaterProtocol::eMixPostFader);
 constexpr UWORD cMainMeterMethod = 0x1001;
 constexpr UBYTE cNumberOfInputs = 128;
 constexpr UBYTE cNumberOfFXReturnChannels = 32;

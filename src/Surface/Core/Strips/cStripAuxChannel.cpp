@@ -167,7 +167,7 @@ void cStripAuxChannel::CreateAssignments(const std::string& prefix)
             StripKindHelpers::NameColourSource(prefix, stereo ? eChannelStripStereoFXSend : eChannelStripMonoFXSend, k);
         fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
         fromEngine(names.mManager, names.mColourMethod, Method(P_COLOUR), 1);
-        const int meter = 5926 + 16 * (f / 2) + 3 * (f % 2);
+        const int meter = MeteringRepeaterProtocol::FXSendMeter(UBYTE(f));
         fromEngine(MeteringRepeaterProtocol::cName, meter, Method(P_METER_MONO_LEFT), 0);
         fromEngine(MeteringRepeaterProtocol::cName, EngineMethod(MeteringRepeaterProtocol::eFXPeakIndicator1, f),
                    Method(P_PEAK_MONO_LEFT), 1);

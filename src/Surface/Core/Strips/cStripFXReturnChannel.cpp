@@ -22,8 +22,7 @@ namespace StripFXReturnChannelDetail
 // from its protocol header.
 namespace FXR = FXReturnMixerProtocol;
 using StripKindHelpers::EngineMethod;
-// The metering repeater's FX return meters (16 per return pair) and peak flags.
-constexpr UWORD cMeter = 0x1730;
+// The metering repeater's FX return peak flags.
 constexpr UWORD cPeak = ParameterFamily::Base(MeteringRepeaterProtocol::eFXPeakIndicator2);
 
 using StripKindHelpers::LevelSegments;
@@ -97,7 +96,7 @@ void cStripFXReturnChannel::CreateAssignments()
         StripKindHelpers::NameColourSource(prefix, eChannelStripFXReturn, n);
     fromEngine(names.mManager, names.mNameMethod, Method(P_NAME), 1);
     fromEngine(names.mManager, names.mColourMethod, Method(P_COLOUR), 1);
-    const UWORD meter = UWORD(cMeter + 16 * (n / 2) + 2 * (n % 2));
+    const UWORD meter = MeteringRepeaterProtocol::FXReturnMeter(UBYTE(n));
     fromEngine(MeteringRepeaterProtocol::cName, meter, Method(P_METER_MONO_LEFT), 0);
     fromEngine(MeteringRepeaterProtocol::cName, UWORD(meter + 1), Method(P_METER_RIGHT), 0);
     fromEngine(MeteringRepeaterProtocol::cName, UWORD(cPeak + n), Method(P_PEAK_MONO_LEFT), 1);

@@ -166,8 +166,8 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     link(compressor, CompressorProtocol::P_MODEL, P_COMP_TYPE, false, 1);
     link(prefix + KVNetName::Format(GateProtocol::cInputChannelIntermediatePattern, n + 1),
          ParameterFamily::Base(GateProtocol::eEnable), P_GATE_ENABLED, false, 1);
-    link(prefix + KVNetName::Format(EqualiserProtocol::cHPFIntermediatePattern, n + 1), 0x1002, P_HPF_FREQUENCY, true,
-         1);
+    link(prefix + KVNetName::Format(EqualiserProtocol::cHPFIntermediatePattern, n + 1),
+         ParameterFamily::Base(EqualiserProtocol::HPFIntermediate::eFrequency), P_HPF_FREQUENCY, true, 1);
     const UWORD directOutTrim = ParameterFamily::Base(DirectOutputProtocol::eTrim);
     link(prefix + DirectOutputProtocol::InputChannelName(n + 1), directOutTrim, P_DIRECT_OUT, true, 1);
     if (IsStereo())

@@ -26,21 +26,22 @@ namespace MMP = MonitorMixerProtocol;
 using NameColourProtocol::ColourMethod;
 using NameColourProtocol::NameMethod;
 using ParameterFamily::Base;
-// The wedge is the monitor name and colour manager's channel 0, the IEM its 1.
+using ParameterFamily::Method;
+namespace MRP = MeteringRepeaterProtocol;
+// The wedge is the monitor name and colour manager's channel 0, the IEM its
+// 1. The wedge meters the first monitor DSP's word 2, the IEM its words 0
+// and 1 (PAFL bus 0's) with the PAFL peak flags.
 constexpr sMonitorSources cWedge = {Base(MMP::eWedgeLevel),
                                     Base(MMP::eWedgeMute),
                                     ColourMethod(NameColourProtocol::eMonitor, 0),
                                     NameMethod(0),
-                                    0x16C8,
-                                    0x1D9B};
-constexpr sMonitorSources cIEM = {Base(MMP::eIEMLevel),
-                                  Base(MMP::eIEMMute),
-                                  ColourMethod(NameColourProtocol::eMonitor, 1),
-                                  NameMethod(1),
-                                  0x16C6,
-                                  0x1D99};
-constexpr UWORD cIEMRightMeter = 0x16C7;
-constexpr UWORD cIEMRightPeak = 0x1D9A;
+                                    Method(MRP::eMonitorPoint, 0, 2),
+                                    Method(MRP::eStatusFlag, MRP::cMonitorWord2PeakFlag)};
+constexpr sMonitorSources cIEM = {
+    Base(MMP::eIEMLevel), Base(MMP::eIEMMute), ColourMethod(NameColourProtocol::eMonitor, 1),
+    NameMethod(1),        MRP::PAFLMeter(0),   Method(MRP::eStatusFlag, MRP::cPAFLLeftPeakFlag)};
+constexpr UWORD cIEMRightMeter = MRP::PAFLMeter(0) + 1;
+constexpr UWORD cIEMRightPeak = Method(MRP::eStatusFlag, MRP::cPAFLRightPeakFlag);
 } // namespace StripMonitorChannelDetail
 
 cStripMonitorChannel::cStripMonitorChannel(const char* name, sStripConfig config, iChannelStripManager* manager,

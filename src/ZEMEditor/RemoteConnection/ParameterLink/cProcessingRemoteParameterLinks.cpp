@@ -11,6 +11,7 @@
 #include "DedodUri/Protocol/InsertProtocol.h"
 #include "DedodUri/Protocol/PreampModelProtocol.h"
 #include "DedodUri/Protocol/PreampOptionProtocol.h"
+#include "DedodUri/Protocol/SideChainSourceProtocol.h"
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "DedodUri/Protocol/StereoImageProtocol.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -25,6 +26,13 @@ constexpr int cDynamicsUnits = 64;
 constexpr int cFXUnits = 16;
 constexpr int cFXReturns = 16;
 constexpr int cNameSize = 128;
+// The parametric EQ's and the filter blocks built on it: their band set
+// follows later changes but is not pushed when linked.
+constexpr UWORD cBandSet = ParameterFamily::Base(EqualiserProtocol::PEQ::eBandSet);
+constexpr UWORD cAllBands = ParameterFamily::Base(EqualiserProtocol::PEQ::eAllBands);
+constexpr UWORD cBypass = ParameterFamily::Base(EqualiserProtocol::PEQ::eBypass);
+constexpr UWORD cHPFSet = ParameterFamily::Base(EqualiserProtocol::HPF::eSet);
+constexpr UWORD cSideChainSource = ParameterFamily::Base(SideChainSourceProtocol::eSource);
 
 // A mix-bus object: block format filled with the strip type name, the number
 // within the type and the side ("Left", "Right" or empty, which leaves the
@@ -56,11 +64,11 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
         LinkRuns(PreampOptionProtocol::cName, true, {{option, option}});
         LinkRuns(name(PreampModelProtocol::cInputChannelNamePattern), true,
                  {{Base(PreampModelProtocol::eMode), Base(PreampModelProtocol::eOutTrim)}});
-        LinkRuns(name(EqualiserProtocol::cHPFNamePattern), true, {{0x1000, 0x1000}});
-        // The filter-style blocks' parameter 0x1000 follows later changes
-        // but is not pushed when linked.
-        LinkRuns(name(EqualiserProtocol::cLPFNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-        LinkRuns(name(GateProtocol::cSideChainFilterNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        using namespace RemoteProcessingLinks;
+        LinkRuns(name(EqualiserProtocol::cHPFNamePattern), true, {{cHPFSet, cHPFSet}});
+        LinkRuns(name(EqualiserProtocol::cLPFNamePattern), true, {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
+        LinkRuns(name(GateProtocol::cSideChainFilterNamePattern), true,
+                 {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
         namespace GP = GateProtocol;
         LinkRuns(name(GP::cInputChannelNamePattern), true,
                  {{Base(GP::eType), Base(GP::eType)},
@@ -70,7 +78,8 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
                   {Base(GP::eAttack), Base(GP::eAttack)},
                   {Base(GP::eRelease), Base(GP::eRelease)},
                   {Base(GP::eHold), Base(GP::eHold)}});
-        LinkRuns(name(EqualiserProtocol::cInputPEQNamePattern), true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+        LinkRuns(name(EqualiserProtocol::cInputPEQNamePattern), true,
+                 {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
         namespace CP = CompressorProtocol;
         LinkRuns(name(CP::cInputChannelNamePattern), true,
                  {{Base(CP::eModel), Base(CP::eModel)},
@@ -84,8 +93,8 @@ void cInputProcessingRemoteParameterLink::CreateStaticAssignments()
                   {Base(CP::eSideChainBypass), Base(CP::eSideChainBypass)}});
         LinkRuns(name(InsertProtocol::cInput1NamePattern), true, {insertRun});
         LinkRuns(name(InsertProtocol::cInput2NamePattern), true, {insertRun});
-        LinkRuns(name(GateProtocol::cSideChainSourceNamePattern), true, {{0x1000, 0x1000}});
-        LinkRuns(name(CompressorProtocol::cSideChainSourceInputPattern), true, {{0x1000, 0x1000}});
+        LinkRuns(name(GateProtocol::cSideChainSourceNamePattern), true, {{cSideChainSource, cSideChainSource}});
+        LinkRuns(name(CompressorProtocol::cSideChainSourceInputPattern), true, {{cSideChainSource, cSideChainSource}});
         LinkRuns(name(DirectOutputProtocol::cInputChannelNamePattern), true,
                  {{Base(DirectOutputProtocol::eTrim), Base(DirectOutputProtocol::eTrim)}});
         LinkRuns(name(DelayProtocol::cInputChannelNamePattern), true,
@@ -110,11 +119,16 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
         QueueRuns(command, runs);
     };
     using ParameterFamily::Base;
+    using namespace RemoteProcessingLinks;
     link(DigitalAttenuatorProtocol::cMixChannelNamePattern,
          {{Base(DigitalAttenuatorProtocol::eGain), Base(DigitalAttenuatorProtocol::eMute)}});
-    link(EqualiserProtocol::cMixPEQNamePattern, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
-    link(EqualiserProtocol::cMixGEQNamePattern,
-         {{0x1004, 0x101F, false}, {0x1000, 0x1000, false}, {0x1002, 0x1002, false}, {0x1001, 0x1001}});
+    link(EqualiserProtocol::cMixPEQNamePattern, {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
+    namespace GEQ = EqualiserProtocol::GEQ;
+    const UWORD lastBand = ParameterFamily::Method(GEQ::eBandRecord, GEQ::cBands - 1);
+    link(EqualiserProtocol::cMixGEQNamePattern, {{Base(GEQ::eBandRecord), lastBand, false},
+                                                 {Base(GEQ::eBypass), Base(GEQ::eBypass), false},
+                                                 {Base(GEQ::eType), Base(GEQ::eType), false},
+                                                 {GEQ::P_SETTINGS, GEQ::P_SETTINGS}});
     namespace CP = CompressorProtocol;
     link(CP::cMixChannelNamePattern, {{Base(CP::eModel), Base(CP::eModel)},
                                       {Base(CP::eThreshold), Base(CP::eEnabled)},
@@ -122,7 +136,7 @@ void cMixProcessingRemoteParameterLink::LinkProcessing(const char* type, int num
                                       {Base(CP::eSideChainBandSet), Base(CP::eSideChainBandSet), false},
                                       {Base(CP::eSideChainBands), Base(CP::eSideChainBands)},
                                       {Base(CP::eSideChainBypass), Base(CP::eSideChainBypass)}});
-    link(CompressorProtocol::cSideChainSourceMixPattern, {{0x1000, 0x1000}});
+    link(CompressorProtocol::cSideChainSourceMixPattern, {{cSideChainSource, cSideChainSource}});
     link(DelayProtocol::cMixChannelNamePattern, {{Base(DelayProtocol::eDelay), Base(DelayProtocol::eBypass)}});
     link(InsertProtocol::cMixChannelNamePattern, {{Base(InsertProtocol::eBypass), Base(InsertProtocol::eLevel)}});
 }
@@ -222,12 +236,13 @@ void cFXManagerRemoteParameterLink::CreateStaticAssignments()
 
 void cFXReturnPEQRemoteParameterLink::CreateStaticAssignments()
 {
-    for (int n = 0; n < RemoteProcessingLinks::cFXReturns; ++n)
+    using namespace RemoteProcessingLinks;
+    for (int n = 0; n < cFXReturns; ++n)
     {
         LinkRuns(NumberedName(EqualiserProtocol::cFXReturnPEQLeftNamePattern, n), true,
-                 {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+                 {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
         LinkRuns(NumberedName(EqualiserProtocol::cFXReturnPEQRightNamePattern, n), true,
-                 {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+                 {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
     }
 }
 
@@ -256,5 +271,6 @@ void cTalkbackSettingsRemoteParameterLink::CreateStaticAssignments()
     LinkRange(DigitalAttenuatorProtocol::cTalkbackName, true, trim, trim);
     if (HasSurface())
         LinkRange("Talkback Settings", false, 0x1000, 0x1000);
-    LinkRuns(EqualiserProtocol::cTalkbackHPFName, true, {{0x1000, 0x1000, false}, {0x1001, 0x1002}});
+    using namespace RemoteProcessingLinks;
+    LinkRuns(EqualiserProtocol::cTalkbackHPFName, true, {{cBandSet, cBandSet, false}, {cAllBands, cBypass}});
 }

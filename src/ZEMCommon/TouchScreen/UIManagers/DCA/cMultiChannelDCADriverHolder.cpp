@@ -1,0 +1,218 @@
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
+
+#include "KVNet/Controls/ControlMethods.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(sServices services, QObject* parent)
+    : QObject(parent)
+    , mServices(std::move(services))
+    , mWait(new cBuilderIdleWait(this, mServices.mBuilderBusy, mServices.mClock))
+{
+    Reconstruct();
+    QTimer::singleShot(cFillDelayMs, this, &cMultiChannelDCADriverHolder::CreateAllDrivers);
+}
+
+cMultiChannelDCADriverHolder::~cMultiChannelDCADriverHolder()
+{
+    DeleteDrivers();
+}
+
+void cMultiChannelDCADriverHolder::MixerConfigurationChanged(bool ShowRecall)
+{
+    if (!ShowRecall)
+        Reconstruct();
+}
+
+void cMultiChannelDCADriverHolder::InputConfigurationChanged()
+{
+    Reconstruct();
+}
+
+void cMultiChannelDCADriverHolder::Reconstruct()
+{
+    if (mServices.mWithoutMemberships && mServices.mWithoutMemberships())
+        return;
+    // One wait serves every change that arrives while it waits: the channels
+    // are taken when it ends.
+    if (mRebuilding)
+        return;
+    mRebuilding = true;
+    mWait->Request("DCA membership drivers", cBuilderWaitLimitMs, [this](bool) { FinishReconstruct(); });
+}
+
+void cMultiChannelDCADriverHolder::FinishReconstruct()
+{
+    DeleteDrivers();
+    ++mGeneration;
+    TakeRelevantChannels();
+    mRebuilding = false;
+    emit ResyncRequired();
+}
+
+void cMultiChannelDCADriverHolder::DeleteDrivers()
+{
+    cSyscallPollLocker lock;
+    for (std::vector<cQtSignalSlotSwitchDriver*>& drivers : mDrivers)
+    {
+        for (cQtSignalSlotSwitchDriver* driver : drivers)
+            delete driver;
+        drivers.clear();
+    }
+}
+
+void cMultiChannelDCADriverHolder::TakeRelevantChannels()
+{
+    mRelevant.clear();
+    if (!mServices.mRouting || !mServices.mChannels)
+        return;
+    for (eChannelStripType type : mServices.mRouting->GetRelevantChannelTypesDCA(sRoutingParams::ROUTING_DCA))
+        for (cChannel* channel : mServices.mChannels->GetChannels(type))
+            if (channel)
+                mRelevant.append(channel);
+}
+
+bool cMultiChannelDCADriverHolder::IsFilled(int dca) const
+{
+    return dca >= 0 && dca < cNumberOfDCAs && !mDrivers[std::size_t(dca)].empty();
+}
+
+cQtSignalSlotSwitchDriver* cMultiChannelDCADriverHolder::GetDriver(int dca, int index) const
+{
+    if (!IsFilled(dca))
+        return nullptr;
+    const std::vector<cQtSignalSlotSwitchDriver*>& drivers = mDrivers[std::size_t(dca)];
+    return index >= 0 && std::size_t(index) < drivers.size() ? drivers[std::size_t(index)] : nullptr;
+}
+
+QList<cChannel*> cMultiChannelDCADriverHolder::GetOnChannelList(int dca, QList<int>& indexes)
+{
+    indexes.clear();
+    QList<cChannel*> members;
+    if (dca < 0 || dca >= cNumberOfDCAs)
+    {
+        KV_ERR("DCANumber out of range: %d", dca);
+        return members;
+    }
+    if (mRebuilding)
+        return members;
+    CreateDriversOnDemand(dca);
+    const std::vector<cQtSignalSlotSwitchDriver*>& drivers = mDrivers[std::size_t(dca)];
+    for (std::size_t i = 0; i < drivers.size(); ++i)
+        if (drivers[i]->GetValue())
+        {
+            members.append(mRelevant[int(i)]);
+            indexes.append(int(i));
+        }
+    return members;
+}
+
+void cMultiChannelDCADriverHolder::CreateDriversOnDemand(int dca)
+{
+    if (dca < 0 || dca >= cNumberOfDCAs)
+    {
+        KV_ERR("DCANumber of range: %d", dca);
+        return;
+    }
+    std::vector<cQtSignalSlotSwitchDriver*>& drivers = mDrivers[std::size_t(dca)];
+    if (!drivers.empty() || mRebuilding)
+        return;
+    const unsigned generation = mGeneration;
+    drivers.reserve(std::size_t(mRelevant.size()));
+    for (int i = 0; i < mRelevant.size(); ++i)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "MultiChannel DCA Member %d %d", dca, i);
+        auto* driver = new cQtSignalSlotSwitchDriver(name, cReadDivider, false);
+        // Queued: a value told on the pump thread, or one told here while a
+        // rebuild is under way, is judged by its tag once it arrives.
+        connect(
+            driver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            [this, dca, i, generation](bool value) { DriverValue(dca, i, generation, value); }, Qt::QueuedConnection);
+        drivers.push_back(driver);
+    }
+    CreateDriverAssignments(dca);
+}
+
+void cMultiChannelDCADriverHolder::CreateDriverAssignments(int dca)
+{
+    if (dca < 0 || dca >= cNumberOfDCAs || !mServices.mChannels || !mServices.mRouting)
+        return;
+    const QList<cChannel*> dcaChannels = mServices.mChannels->GetDCAChannels();
+    if (dcaChannels.size() != cNumberOfDCAs)
+    {
+        KV_ERR("Unexpected number of DCA channels: %d", int(dcaChannels.size()));
+        return;
+    }
+    const std::vector<cQtSignalSlotSwitchDriver*>& drivers = mDrivers[std::size_t(dca)];
+    if (drivers.size() != std::size_t(mRelevant.size()))
+    {
+        KV_ERR("Relevant channels size does not match drivers");
+        return;
+    }
+    const cChannel* dcaChannel = dcaChannels[dca];
+    if (!dcaChannel)
+    {
+        KV_ERR("NULL DCA Channel");
+        return;
+    }
+    for (std::size_t i = 0; i < drivers.size(); ++i)
+    {
+        const cChannel* channel = mRelevant[int(i)];
+        const sRoutingParams routing = mServices.mRouting->GetRoutingInfo(channel, dcaChannel);
+        std::string mixer;
+        const int offset = routing.GetParamOffset(channel, dcaChannel, &mixer);
+        if (routing.mAssignBase == 0)
+            continue;
+        const std::string object = UnitObjectName::Join(mServices.mEngine.mPrefix, mixer.c_str());
+        if (object.empty())
+            continue;
+        drivers[i]->Link(object.c_str(), UWORD(routing.mAssignBase + offset), 0, 1);
+    }
+}
+
+void cMultiChannelDCADriverHolder::CreateAllDrivers()
+{
+    for (int dca = 0; dca < cNumberOfDCAs; ++dca)
+        CreateDriversOnDemand(dca);
+}
+
+bool cMultiChannelDCADriverHolder::SetMembership(int dca, int index, bool on)
+{
+    cQtSignalSlotSwitchDriver* driver = GetDriver(dca, index);
+    if (!driver)
+        return false;
+    cSyscallPollLocker lock;
+    const cNetObject* object = driver->GetAudioObject();
+    if (!object)
+        return false;
+    // As if the switch were pressed: the switch object takes the value and
+    // informs the engine's switch through the link.
+    cKVNetMessage message(1);
+    message.mConnectionId = KVNet::cLocalConnection;
+    message.mDestination = object->GetHandle();
+    message.mSource = object->GetHandle();
+    message.mMethod = M_SWITCH_VALUE;
+    message.SetDataBufferUBYTE(0, on ? 1 : 0);
+    SyscallSendMessage(message);
+    return true;
+}
+
+void cMultiChannelDCADriverHolder::DriverValue(int dca, int index, unsigned generation, bool value)
+{
+    if (generation != mGeneration || mRebuilding || index >= mRelevant.size())
+        return;
+    emit DriverValueChanged(dca, mRelevant[index], index, value);
+}
