@@ -13,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -78,6 +79,7 @@ cUIManagerHolder::cUIManagerHolder()
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    delete mExternalControllerManager;
     cSyscallPollLocker dispatch;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
@@ -107,6 +109,9 @@ void cUIManagerHolder::Init()
 {
     if (gUIUtilities)
         gUIUtilities->Init();
+    // The desktop program always runs as the editor application.
+    if (!mExternalControllerManager)
+        mExternalControllerManager = new cExternalControllerManager(APP_TYPE_VANTOR);
     if (!mRoutingManager)
         mRoutingManager = new cRoutingManager();
     if (!mImageCaches)

@@ -35,6 +35,7 @@ class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
 class cChannelProxyManager;
 class cRoutingManager;
+class cExternalControllerManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -79,6 +80,8 @@ public:
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     // Null before Init.
+    cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
+    // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
@@ -101,6 +104,7 @@ private:
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
+    cExternalControllerManager* mExternalControllerManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
