@@ -1,0 +1,25 @@
+#pragma once
+
+// The menu handler of the metering screen: its top form in a 790 x 600 holder
+// named "MeteringFormHolder", built on first demand and kept for the handler's life.
+// GUI thread.
+
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+
+class cTouchScreenForms;
+
+class cMeteringMenuHandler : public cMenuHandlerBase
+{
+public:
+    // forms: borrowed, may be null (no form is made).
+    cMeteringMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms);
+    ~cMeteringMenuHandler() override;
+
+    cFormHolder* GetCurrentForm() override;
+    void ResetStateToDefault() override {}
+
+private:
+    void Build();
+
+    const cTouchScreenForms* mForms;
+};

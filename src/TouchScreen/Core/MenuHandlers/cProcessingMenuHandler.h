@@ -1,0 +1,33 @@
+#pragma once
+
+// The menu handler of the processing screen: the processing form in a
+// 790 x 600 holder named "ProcessingFormHolder", built with the handler;
+// each time the screen is asked for, the form shows its active tab again.
+// GUI thread.
+
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+
+class cTouchScreenForms;
+
+class cProcessingMenuHandler : public cMenuHandlerBase
+{
+public:
+    // forms: borrowed, may be null (no form is made).
+    cProcessingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms);
+    ~cProcessingMenuHandler() override;
+
+    cFormHolder* GetCurrentForm() override;
+    void ResetStateToDefault() override {}
+    // Offered, though no sub-screen is routed to the processing form.
+    void SetScreenState(eScreenState state);
+
+    // Null when no form was made.
+    cFormBase* GetProcessingForm() const { return mForm; }
+
+private:
+    void Build();
+
+    const cTouchScreenForms* mForms;
+    // Owned by the holder.
+    cFormBase* mForm = nullptr;
+};
