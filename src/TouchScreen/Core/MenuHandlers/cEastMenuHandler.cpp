@@ -4,23 +4,11 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 
 cEastMenuHandler::cEastMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(
+          parent, type, forms,
+          {ShellForms::cEastComponentForm, MenuHandlerHolders::TypeArgument(type), QSize(112, 541), "EastFormHolder"},
+          BUILD_ON_DEMAND)
 {
 }
 
 cEastMenuHandler::~cEastMenuHandler() = default;
-
-void cEastMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cEastComponentForm,
-                                                         MenuHandlerHolders::TypeArgument(mTouchScreenType),
-                                                         QSize(112, 541), "EastFormHolder");
-}
-
-cFormHolder* cEastMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}

@@ -5,22 +5,9 @@
 
 cGangingMenuHandler::cGangingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                          const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(parent, type, forms, {ShellForms::cGangingForm, {}, QSize(790, 600), "GangingFormHolder"},
+                         BUILD_ON_DEMAND)
 {
 }
 
 cGangingMenuHandler::~cGangingMenuHandler() = default;
-
-void cGangingMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cGangingForm, {},
-                                                         QSize(790, 600), "GangingFormHolder");
-}
-
-cFormHolder* cGangingMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}

@@ -5,35 +5,24 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 
 cHomeMenuHandler::cHomeMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(
+          parent, type, forms,
+          {type == TOUCH_SCREEN_TYPE_PROCESSING ? ShellForms::cNoSelectionSplash : ShellForms::cHomeScreen,
+           {},
+           QSize(790, 600),
+           "HomeFormHolder"},
+          BUILD_WITH_HANDLER)
 {
     qRegisterMetaType<sTraceEvent>("sTraceEvent");
     qRegisterMetaType<eEventLogSources>("eEventLogSources");
-    Build();
 }
 
 cHomeMenuHandler::~cHomeMenuHandler() = default;
 
-void cHomeMenuHandler::Build()
-{
-    const bool splash = mTouchScreenType == TOUCH_SCREEN_TYPE_PROCESSING;
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(
-        mTouchScreenType, mForms, splash ? ShellForms::cNoSelectionSplash : ShellForms::cHomeScreen, {},
-        QSize(790, 600), "HomeFormHolder", &mForm);
-}
-
-cFormHolder* cHomeMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}
-
 void cHomeMenuHandler::EventOccurred(const sTraceEvent& event, eEventLogSources source)
 {
     GetCurrentForm();
-    iHomeScreenForm* home = MenuHandlerHolders::As<iHomeScreenForm>(mForm);
+    iHomeScreenForm* home = MenuHandlerHolders::As<iHomeScreenForm>(GetForm());
     iSystemInfoPanel* panel = home ? home->GetSystemInfoPanel() : nullptr;
     if (!panel)
         return;

@@ -8,13 +8,11 @@
 
 #include "KVNet/Core/sTraceEvent.h"
 #include "TouchScreen/Core/EventLogSources.h"
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
 #include <QList>
 
-class cTouchScreenForms;
-
-class cHomeMenuHandler : public cMenuHandlerBase
+class cHomeMenuHandler : public cScreenMenuHandler
 {
     Q_OBJECT
 
@@ -23,9 +21,6 @@ public:
     cHomeMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms);
     ~cHomeMenuHandler() override;
 
-    cFormHolder* GetCurrentForm() override;
-    void ResetStateToDefault() override {}
-
 public slots:
     // Errors (levels 2 and 4) and notifications (level 1) reach the panel;
     // a notification's value opens its screen state, 2 (the event log) when
@@ -33,11 +28,4 @@ public slots:
     void EventOccurred(const sTraceEvent& event, eEventLogSources source);
     // Each in list order, as EventOccurred; historic is not used.
     void RecentEventsOccurred(const QList<sTraceEvent>& events, bool historic, eEventLogSources source);
-
-private:
-    void Build();
-
-    const cTouchScreenForms* mForms;
-    // Owned by the holder.
-    cFormBase* mForm = nullptr;
 };

@@ -5,22 +5,9 @@
 
 cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                            const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(parent, type, forms,
+                         {ShellForms::cParentMeteringForm, {}, QSize(790, 600), "MeteringFormHolder"}, BUILD_ON_DEMAND)
 {
 }
 
 cMeteringMenuHandler::~cMeteringMenuHandler() = default;
-
-void cMeteringMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cParentMeteringForm, {},
-                                                         QSize(790, 600), "MeteringFormHolder");
-}
-
-cFormHolder* cMeteringMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}

@@ -1,25 +1,14 @@
 #pragma once
 
-// The menu handler of the metering screen: its top form in a 790 x 600 holder
-// named "MeteringFormHolder", built on first demand and kept for the handler's life.
-// GUI thread.
+// The menu handler of the metering screen: its top form in a 790 x 600
+// holder named "MeteringFormHolder", built on first demand. GUI thread.
 
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
-class cTouchScreenForms;
-
-class cMeteringMenuHandler : public cMenuHandlerBase
+class cMeteringMenuHandler : public cScreenMenuHandler
 {
 public:
     // forms: borrowed, may be null (no form is made).
     cMeteringMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms);
     ~cMeteringMenuHandler() override;
-
-    cFormHolder* GetCurrentForm() override;
-    void ResetStateToDefault() override {}
-
-private:
-    void Build();
-
-    const cTouchScreenForms* mForms;
 };

@@ -5,36 +5,20 @@
 
 cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                                const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(parent, type, forms,
+                         {ShellForms::cProcessingForm, MenuHandlerHolders::TypeArgument(type), QSize(790, 600),
+                          "ProcessingFormHolder"},
+                         BUILD_WITH_HANDLER)
 {
-    Build();
 }
 
 cProcessingMenuHandler::~cProcessingMenuHandler() = default;
 
-void cProcessingMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cProcessingForm,
-                                                         MenuHandlerHolders::TypeArgument(mTouchScreenType),
-                                                         QSize(790, 600), "ProcessingFormHolder", &mForm);
-}
-
 cFormHolder* cProcessingMenuHandler::GetCurrentForm()
 {
-    if (!mCurrentFormHolder)
-    {
-        Build();
-        return mCurrentFormHolder;
-    }
-    if (iActiveTabForm* tabs = MenuHandlerHolders::As<iActiveTabForm>(mForm))
+    if (!IsBuilt())
+        return cScreenMenuHandler::GetCurrentForm();
+    if (iActiveTabForm* tabs = MenuHandlerHolders::As<iActiveTabForm>(GetForm()))
         tabs->ShowActiveTab();
     return mCurrentFormHolder;
-}
-
-void cProcessingMenuHandler::SetScreenState(eScreenState state)
-{
-    if (!mCurrentFormHolder)
-        Build();
-    MenuHandlerHolders::PassScreenState(mForm, state);
 }

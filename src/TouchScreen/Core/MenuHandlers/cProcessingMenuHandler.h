@@ -5,11 +5,9 @@
 // each time the screen is asked for, the form shows its active tab again.
 // GUI thread.
 
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
-class cTouchScreenForms;
-
-class cProcessingMenuHandler : public cMenuHandlerBase
+class cProcessingMenuHandler : public cScreenMenuHandler
 {
 public:
     // forms: borrowed, may be null (no form is made).
@@ -17,17 +15,6 @@ public:
     ~cProcessingMenuHandler() override;
 
     cFormHolder* GetCurrentForm() override;
-    void ResetStateToDefault() override {}
     // Offered, though no sub-screen is routed to the processing form.
-    void SetScreenState(eScreenState state);
-
-    // Null when no form was made.
-    cFormBase* GetProcessingForm() const { return mForm; }
-
-private:
-    void Build();
-
-    const cTouchScreenForms* mForms;
-    // Owned by the holder.
-    cFormBase* mForm = nullptr;
+    using cScreenMenuHandler::SetScreenState;
 };

@@ -5,23 +5,9 @@
 
 cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                          const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(parent, type, forms, {ShellForms::cRoutingForm, {}, QSize(790, 600), "RoutingFormHolder"},
+                         BUILD_WITH_HANDLER)
 {
-    Build();
 }
 
 cRoutingMenuHandler::~cRoutingMenuHandler() = default;
-
-void cRoutingMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cRoutingForm, {},
-                                                         QSize(790, 600), "RoutingFormHolder");
-}
-
-cFormHolder* cRoutingMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}

@@ -5,28 +5,11 @@
 
 cScenesMenuHandler::cScenesMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                        const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(
+          parent, type, forms,
+          {ShellForms::cScenesTabForm, MenuHandlerHolders::TypeArgument(type), QSize(790, 600), "ScenesFormHolder"},
+          BUILD_ON_DEMAND)
 {
 }
 
 cScenesMenuHandler::~cScenesMenuHandler() = default;
-
-void cScenesMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cScenesTabForm,
-                                                         MenuHandlerHolders::TypeArgument(mTouchScreenType),
-                                                         QSize(790, 600), "ScenesFormHolder");
-}
-
-cFormHolder* cScenesMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}
-
-void cScenesMenuHandler::SetScreenState(eScreenState state)
-{
-    MenuHandlerHolders::PassScreenState(GetCurrentForm()->GetForm(), state);
-}

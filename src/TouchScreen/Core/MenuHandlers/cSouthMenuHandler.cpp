@@ -4,23 +4,11 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 
 cSouthMenuHandler::cSouthMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(
+          parent, type, forms,
+          {ShellForms::cSouthForm, MenuHandlerHolders::TypeArgument(type), QSize(1024, 163), "SouthFormHolder"},
+          BUILD_ON_DEMAND)
 {
 }
 
 cSouthMenuHandler::~cSouthMenuHandler() = default;
-
-void cSouthMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cSouthForm,
-                                                         MenuHandlerHolders::TypeArgument(mTouchScreenType),
-                                                         QSize(1024, 163), "SouthFormHolder");
-}
-
-cFormHolder* cSouthMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}

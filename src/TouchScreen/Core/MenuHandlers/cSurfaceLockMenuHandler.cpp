@@ -5,11 +5,11 @@
 
 cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                                  const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
+    : cScreenMenuHandler(parent, type, forms,
+                         {ShellForms::cSurfaceLockForm, MenuHandlerHolders::TypeArgument(type), QSize(1024, 768),
+                          "SurfaceLockFormHolder"},
+                         BUILD_WITH_HANDLER)
 {
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(type, forms, ShellForms::cSurfaceLockForm,
-                                                         MenuHandlerHolders::TypeArgument(type), QSize(1024, 768),
-                                                         "SurfaceLockFormHolder");
 }
 
 cSurfaceLockMenuHandler::~cSurfaceLockMenuHandler() = default;

@@ -4,18 +4,15 @@
 // 1024 x 768 holder named "SurfaceLockFormHolder", built with the handler.
 // GUI thread.
 
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
-class cTouchScreenForms;
-
-class cSurfaceLockMenuHandler : public cMenuHandlerBase
+class cSurfaceLockMenuHandler : public cScreenMenuHandler
 {
 public:
     // forms: borrowed, may be null (no form is made).
     cSurfaceLockMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms);
     ~cSurfaceLockMenuHandler() override;
 
-    // The holder built with the handler; never built again.
+    // The holder built with the handler; never built on demand.
     cFormHolder* GetCurrentForm() override { return mCurrentFormHolder; }
-    void ResetStateToDefault() override {}
 };

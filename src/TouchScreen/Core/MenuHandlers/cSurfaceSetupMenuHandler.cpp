@@ -5,32 +5,18 @@
 
 cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                                    const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(parent, type, forms,
+                         {ShellForms::cSurfaceSetupForm, MenuHandlerHolders::TypeArgument(type), QSize(790, 600),
+                          "SurfaceSetupFormHolder"},
+                         BUILD_WITH_HANDLER)
 {
-    GetCurrentForm();
 }
 
 cSurfaceSetupMenuHandler::~cSurfaceSetupMenuHandler() = default;
 
-cFormHolder* cSurfaceSetupMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cSurfaceSetupForm,
-                                                             MenuHandlerHolders::TypeArgument(mTouchScreenType),
-                                                             QSize(790, 600), "SurfaceSetupFormHolder", &mForm);
-    return mCurrentFormHolder;
-}
-
-void cSurfaceSetupMenuHandler::SetScreenState(eScreenState state)
-{
-    GetCurrentForm();
-    MenuHandlerHolders::PassScreenState(mForm, state);
-}
-
 void cSurfaceSetupMenuHandler::ConnectTFTBrightnessControl()
 {
     GetCurrentForm();
-    if (iTFTBrightnessForm* brightness = MenuHandlerHolders::As<iTFTBrightnessForm>(mForm))
+    if (iTFTBrightnessForm* brightness = MenuHandlerHolders::As<iTFTBrightnessForm>(GetForm()))
         brightness->ConnectTFTBrightnessControl();
 }

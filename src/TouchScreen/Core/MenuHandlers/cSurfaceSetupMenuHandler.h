@@ -5,26 +5,15 @@
 // passes it the surface setup's sub-screens, and after the dimmer page has
 // it connect the touch screen's brightness to the TFT rotary. GUI thread.
 
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
-class cTouchScreenForms;
-
-class cSurfaceSetupMenuHandler : public cMenuHandlerBase
+class cSurfaceSetupMenuHandler : public cScreenMenuHandler
 {
 public:
     // forms: borrowed, may be null (no form is made).
     cSurfaceSetupMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms);
     ~cSurfaceSetupMenuHandler() override;
 
-    cFormHolder* GetCurrentForm() override;
-    void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
+    using cScreenMenuHandler::SetScreenState;
     void ConnectTFTBrightnessControl();
-
-    cFormBase* GetSurfaceSetupForm() const { return mForm; }
-
-private:
-    const cTouchScreenForms* mForms;
-    // Owned by the holder.
-    cFormBase* mForm = nullptr;
 };

@@ -5,28 +5,10 @@
 
 cTarvexSetupMenuHandler::cTarvexSetupMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
                                                  const cTouchScreenForms* forms)
-    : cMenuHandlerBase(parent, type)
-    , mForms(forms)
+    : cScreenMenuHandler(parent, type, forms,
+                         {ShellForms::cTarvexSetupForm, {}, QSize(790, 600), "TarvexSetupFormHolder"},
+                         BUILD_WITH_HANDLER)
 {
-    Build();
 }
 
 cTarvexSetupMenuHandler::~cTarvexSetupMenuHandler() = default;
-
-void cTarvexSetupMenuHandler::Build()
-{
-    mCurrentFormHolder = MenuHandlerHolders::BuildHolder(mTouchScreenType, mForms, ShellForms::cTarvexSetupForm, {},
-                                                         QSize(790, 600), "TarvexSetupFormHolder");
-}
-
-cFormHolder* cTarvexSetupMenuHandler::GetCurrentForm()
-{
-    if (!mCurrentFormHolder)
-        Build();
-    return mCurrentFormHolder;
-}
-
-void cTarvexSetupMenuHandler::SetScreenState(eScreenState state)
-{
-    MenuHandlerHolders::PassScreenState(GetCurrentForm()->GetForm(), state);
-}

@@ -5,11 +5,9 @@
 // "UtilitySetupFormHolder", built with the handler. The window passes it
 // the event-log sub-screens. GUI thread.
 
-#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "TouchScreen/Core/MenuHandlers/cScreenMenuHandler.h"
 
-class cTouchScreenForms;
-
-class cUtilitySetupMenuHandler : public cMenuHandlerBase
+class cUtilitySetupMenuHandler : public cScreenMenuHandler
 {
 public:
     // eventLogForm: the window's, not owned, may be null. forms: borrowed,
@@ -18,15 +16,5 @@ public:
                              const cTouchScreenForms* forms);
     ~cUtilitySetupMenuHandler() override;
 
-    cFormHolder* GetCurrentForm() override;
-    void ResetStateToDefault() override {}
-    void SetScreenState(eScreenState state);
-
-    cFormBase* GetUtilitySetupForm() const { return mForm; }
-
-private:
-    QWidget* mEventLogForm;
-    const cTouchScreenForms* mForms;
-    // Owned by the holder.
-    cFormBase* mForm = nullptr;
+    using cScreenMenuHandler::SetScreenState;
 };
