@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "Surface/Core/Panel/SwitchLEDPanelTables.h"
 #include "Surface/Core/Panel/cOfflineSwitchLEDBoard.h"
 #include "Surface/Core/Panel/cSurfaceLEDDriver.h"
 #include "Surface/Core/Panel/cSwitchDriver.h"
@@ -126,6 +127,24 @@ protected:
     cKeyWindow mWindow;
     std::unique_ptr<M> mManager;
 };
+
+TEST(ScreenSelectKeys, TheKeysAndLEDsTheTouchScreenNamesAreThePanelsOwn)
+{
+    const SwitchLEDPanelTables::sTables& tables = SwitchLEDPanelTables::Tables();
+    const auto hasKey = [&tables](const std::string& name) {
+        return std::any_of(tables.mKeys, tables.mKeys + tables.mKeyCount,
+                           [&name](const SwitchLEDPanelTables::sKeyRow& row) { return name == row.mName; });
+    };
+    const auto hasLED = [&tables](const std::string& name) {
+        return std::any_of(tables.mLEDs, tables.mLEDs + tables.mLEDCount,
+                           [&name](const SwitchLEDPanelTables::sLEDRow& row) { return name == row.mName; });
+    };
+    for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
+    {
+        EXPECT_TRUE(hasKey(ScreenSelectKeysProtocol::cSwitchNames[key])) << ScreenSelectKeysProtocol::cSwitchNames[key];
+        EXPECT_TRUE(hasLED(ScreenSelectKeysProtocol::cLEDNames[key])) << ScreenSelectKeysProtocol::cLEDNames[key];
+    }
+}
 
 TEST_F(TFTSwitchRotaryManager, LinksEveryKeyInAndEveryLEDOutWithSync_TheProcessingKeyOnlyWhereThereIsProcessing)
 {

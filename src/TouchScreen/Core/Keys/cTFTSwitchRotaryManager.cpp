@@ -7,6 +7,8 @@
 #include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
+#include <QThread>
+
 #include <vector>
 
 static_assert(cTFTSwitchRotaryManager::cNumberOfKeys == ScreenSelectKeysProtocol::cNumberOfKeys, "one key per section");
@@ -108,12 +110,14 @@ void cTFTSwitchRotaryManager::ActionTick()
 
 void cTFTSwitchRotaryManager::SetupTimer()
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (mWindow)
         mWindow->SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
 }
 
 void cTFTSwitchRotaryManager::SetTFTState(eTFTSwitchStates state)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     // A settings screen has no processing section.
     if (state == TFT_STATE_PROCESSING && mAppType == APP_TYPE_SETTINGS)
         return;
