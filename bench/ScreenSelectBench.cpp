@@ -7,6 +7,7 @@
 // holders directly. The goal: the key's road under 5 ms, a quarter of a
 // 20 ms tick. Forms are coloured stand-ins of the screens' sizes.
 
+#include "BenchMainSlot.h"
 #include "BenchProjectGuiMain.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -43,31 +44,14 @@ public:
 };
 
 // The window's main slot, and the two handlers of the sections shown.
-class cBenchWindow : public QWidget, public cMenuHandlerParent
+class cBenchWindow : public cBenchMainSlot
 {
 public:
     explicit cBenchWindow(const cTouchScreenForms& forms)
         : mFX(this, TOUCH_SCREEN_TYPE_UNIFIED, &forms)
         , mProcessing(this, TOUCH_SCREEN_TYPE_UNIFIED, &forms)
     {
-        resize(1024, 768);
         setAttribute(Qt::WA_DontShowOnScreen);
-    }
-    void ShowForm(cFormHolder* holder, eFormPosition) override
-    {
-        if (mMain == holder)
-            return;
-        if (mMain)
-        {
-            mMain->AboutToHideForm();
-            mMain->hide();
-        }
-        if (!holder->parentWidget())
-            holder->setParent(this);
-        holder->move(117, 0);
-        mMain = holder;
-        holder->AboutToShowForm();
-        holder->show();
     }
     void SectionChanged(eTFTSwitchStates section)
     {
@@ -76,7 +60,6 @@ public:
 
     cFXMenuHandler mFX;
     cProcessingMenuHandler mProcessing;
-    cFormHolder* mMain = nullptr;
 };
 
 // The shell's forms: the FX and processing screens' stand-ins.

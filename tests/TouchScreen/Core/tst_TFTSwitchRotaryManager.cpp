@@ -6,6 +6,7 @@
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "Surface/Core/Panel/SwitchLEDPanelTables.h"
 #include "Surface/Core/Panel/cOfflineSwitchLEDBoard.h"
