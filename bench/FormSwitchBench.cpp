@@ -5,6 +5,7 @@
 // switch, repainted. Goal: under a quarter of a 20 ms tick, and within twice
 // the plain switch.
 
+#include "BenchMainSlot.h"
 #include "BenchProjectGuiMain.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
@@ -82,28 +83,7 @@ public:
     cTabWidget* mTabs;
 };
 
-class cBenchDialog : public QWidget, public cMenuHandlerParent
-{
-public:
-    cBenchDialog() { resize(1024, 768); }
-    void ShowForm(cFormHolder* holder, eFormPosition) override
-    {
-        if (mMain == holder)
-            return;
-        if (mMain)
-        {
-            mMain->AboutToHideForm();
-            mMain->hide();
-        }
-        if (!holder->parentWidget())
-            holder->setParent(this);
-        holder->move(117, 0);
-        mMain = holder;
-        holder->AboutToShowForm();
-        holder->show();
-    }
-    cFormHolder* mMain = nullptr;
-};
+using cBenchDialog = cBenchMainSlot;
 
 class cTwoFormHandler : public cMenuHandlerBase
 {

@@ -19,7 +19,9 @@ cFormHolder::cFormHolder(eTouchScreenType type, cFormBase* form, QSize size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), this);
-    mLayout->SetBaseWidget(form);
+    // A screen whose form is not there yet keeps an empty holder of its size.
+    if (form)
+        mLayout->SetBaseWidget(form);
     setLayout(mLayout);
     connect(this, &cFormHolder::AddToLayer, this, &cFormHolder::AddingToLayer);
     connect(this, &cFormHolder::RemoveFromLayer, this, &cFormHolder::RemoveingFromLayer);

@@ -4,6 +4,7 @@
 #include "Surface/Core/Panel/cRotaryDriver.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/Panel/cZEMMultiContinuousControllerDriver.h"
+#include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 
 #include <cstdio>
 
@@ -98,8 +99,8 @@ constexpr sRotary cSoftRotaries[cRotaryUSBDriver::eNumberOfSections][cRotaryUSBD
 };
 
 constexpr sRotary cTFTRotaries[cRotaryUSBDriver::eNumberOfSections] = {
-    {"Control Surface Processing TFT Rotary", 0, 0xFFFF, true, {9, 1, 40}},
-    {"Control Surface Settings TFT Rotary", 0, 0xFFFF, true, {2, 0, 1}},
+    {ScreenSelectKeysProtocol::cProcessingTFTRotaryName, 0, 0xFFFF, true, {9, 1, 40}},
+    {ScreenSelectKeysProtocol::cSettingsTFTRotaryName, 0, 0xFFFF, true, {2, 0, 1}},
 };
 
 struct sPEQBand

@@ -12,6 +12,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ChannelSelectorLiteProtocol.h"
+#include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 
@@ -47,8 +48,10 @@ constexpr const char* cMeteringRepeater = MRP::cName;
 constexpr const char* cChannelMapper = ChannelMapperProtocol::cName;
 
 constexpr sLink cTFTLinks[] = {
-    {"Control Surface Processing TFT Rotary", 4101, "Control Surface Processing TFT LED", 4096, false, cNoSync, false},
-    {"Control Surface Settings TFT Rotary", 4101, "Control Surface Settings TFT LED", 4096, false, cNoSync, false},
+    {ScreenSelectKeysProtocol::cProcessingTFTRotaryName, 4101, "Control Surface Processing TFT LED", 4096, false,
+     cNoSync, false},
+    {ScreenSelectKeysProtocol::cSettingsTFTRotaryName, 4101, "Control Surface Settings TFT LED", 4096, false, cNoSync,
+     false},
 };
 
 constexpr sLink cBankSwitcherLinks[] = {

@@ -15,6 +15,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -91,6 +92,7 @@ cUIManagerHolder::~cUIManagerHolder()
 {
     // Before the channel proxies its models are built on.
     delete mSafesModelManager;
+    delete mExternalControllerManager;
     cSyscallPollLocker dispatch;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
@@ -127,6 +129,9 @@ void cUIManagerHolder::Init()
 {
     if (gUIUtilities)
         gUIUtilities->Init();
+    // The desktop program always runs as the editor application.
+    if (!mExternalControllerManager)
+        mExternalControllerManager = new cExternalControllerManager(APP_TYPE_VANTOR);
     if (!mRoutingManager)
         mRoutingManager = new cRoutingManager();
     if (!mNotificationWidgetState)

@@ -43,6 +43,7 @@ class cNotificationPopupProxy;
 class cNotificationWidgetState;
 class cProxyTimedPopup;
 class cSafesModelManager;
+class cExternalControllerManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -86,6 +87,8 @@ public:
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
+    // Null before Init.
+    cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
@@ -139,6 +142,7 @@ private:
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
+    cExternalControllerManager* mExternalControllerManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;

@@ -1,0 +1,48 @@
+#pragma once
+
+// How every menu handler builds its screen: the form made by its name with
+// a null parent, then a holder of the design size scaled (each side rounded
+// half away from zero) and named after the screen. A name no area has
+// registered makes no form: the holder stays empty, of its size, so the
+// window lays out as it will with the form. GUI thread.
+
+#include "TouchScreen/Core/TouchScreenStates.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+
+#include <QSize>
+#include <QVariantHash>
+
+class cFormHolder;
+class cTouchScreenForms;
+
+namespace MenuHandlerHolders
+{
+// The design size on the 1024 x 768 screen, scaled by the screen factor.
+QSize Scaled(int width, int height);
+
+// The form named by formName (null when forms is null or has no such maker,
+// with a diagnostic trace).
+cFormBase* MakeForm(const cTouchScreenForms* forms, const char* formName, const QVariantHash& arguments = {});
+// A holder of size (already scaled) around form, which may be null.
+cFormHolder* MakeHolder(eTouchScreenType type, cFormBase* form, QSize size, const char* holderName);
+
+// The form named formName in a holder of the design size scaled, named
+// holderName; the form, when made, is also given back in form.
+cFormHolder* BuildHolder(eTouchScreenType type, const cTouchScreenForms* forms, const char* formName,
+                         const QVariantHash& arguments, QSize designSize, const char* holderName,
+                         cFormBase** form = nullptr);
+
+// The arguments of a form that takes only the touch-screen type.
+QVariantHash TypeArgument(eTouchScreenType type);
+
+// The form's interface, or null when it has none (or there is no form).
+template<typename tInterface>
+tInterface* As(cFormBase* form)
+{
+    return dynamic_cast<tInterface*>(form);
+}
+
+// Passes a sub-screen state on to a form that takes them.
+void PassScreenState(cFormBase* form, eScreenState state);
+}

@@ -1,0 +1,46 @@
+#include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
+
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+
+cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms)
+    : cMenuHandlerBase(parent, type)
+    , mForms(forms)
+{
+}
+
+cFXMenuHandler::~cFXMenuHandler() = default;
+
+QSize cFXMenuHandler::CalculateFormSize()
+{
+    const double factor = cScreenScaling::GetScalingFactor();
+    const QSize panel = MenuHandlerHolders::Scaled(cFXDesignWidth, cFXDesignHeight);
+    return QSize(panel.width(), static_cast<int>(panel.height() + cControlsDesignHeight * factor));
+}
+
+void cFXMenuHandler::Build()
+{
+    mForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cFXForm);
+    mCurrentFormHolder = MenuHandlerHolders::MakeHolder(mTouchScreenType, mForm, CalculateFormSize(), "FXFormHolder");
+}
+
+cFormHolder* cFXMenuHandler::GetCurrentForm()
+{
+    if (!mCurrentFormHolder)
+        Build();
+    return mCurrentFormHolder;
+}
+
+cFormBase* cFXMenuHandler::GetFXForm()
+{
+    if (!mCurrentFormHolder)
+        Build();
+    return mForm;
+}
+
+void cFXMenuHandler::Resize()
+{
+    if (mCurrentFormHolder)
+        mCurrentFormHolder->Resize(CalculateFormSize());
+}

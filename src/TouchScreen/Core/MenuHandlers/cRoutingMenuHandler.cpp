@@ -1,0 +1,13 @@
+#include "TouchScreen/Core/MenuHandlers/cRoutingMenuHandler.h"
+
+#include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+
+cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type,
+                                         const cTouchScreenForms* forms)
+    : cScreenMenuHandler(parent, type, forms, {ShellForms::cRoutingForm, {}, QSize(790, 600), "RoutingFormHolder"},
+                         BUILD_WITH_HANDLER)
+{
+}
+
+cRoutingMenuHandler::~cRoutingMenuHandler() = default;

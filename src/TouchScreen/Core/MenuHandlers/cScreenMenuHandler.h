@@ -1,0 +1,59 @@
+#pragma once
+
+// What most menu handlers are: one screen's top form, made by its name,
+// in a holder of the screen's design size (scaled) named after the screen,
+// built with the handler or on first demand and kept for the handler's
+// life. A handler passes its form the sub-screens the window routes to it.
+// GUI thread.
+
+#include "TouchScreen/Core/TouchScreenStates.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+
+#include <QSize>
+#include <QVariantHash>
+
+class cTouchScreenForms;
+
+class cScreenMenuHandler : public cMenuHandlerBase
+{
+public:
+    // The screen a handler shows.
+    struct sScreen
+    {
+        const char* mForm;
+        QVariantHash mArguments;
+        QSize mDesignSize;
+        const char* mHolder;
+    };
+    enum eBuild
+    {
+        BUILD_WITH_HANDLER,
+        BUILD_ON_DEMAND
+    };
+
+    ~cScreenMenuHandler() override;
+
+    // Builds form and holder on the first call.
+    cFormHolder* GetCurrentForm() override;
+    void ResetStateToDefault() override {}
+
+    // Null before the form is built, or when no area gave it.
+    cFormBase* GetForm() const { return mForm; }
+
+protected:
+    // forms: borrowed, may be null (no form is made).
+    cScreenMenuHandler(cMenuHandlerParent* parent, eTouchScreenType type, const cTouchScreenForms* forms,
+                       sScreen screen, eBuild build);
+
+    // Builds the form first when there is none, then passes the state on.
+    void SetScreenState(eScreenState state);
+    // Whether a holder was built, whatever the form.
+    bool IsBuilt() const { return mCurrentFormHolder != nullptr; }
+    void Build();
+
+private:
+    const cTouchScreenForms* mForms;
+    sScreen mScreen;
+    // Owned by the holder.
+    cFormBase* mForm = nullptr;
+};
