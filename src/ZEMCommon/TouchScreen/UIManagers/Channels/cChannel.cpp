@@ -100,23 +100,6 @@ constexpr sChannelTypeTexts cStereoInputTexts = {{QT_TRANSLATE_NOOP("cChannel", 
                                                   QT_TRANSLATE_NOOP("cChannel", "St Ip"),
                                                   QT_TRANSLATE_NOOP("cChannel", "SIp")}};
 
-bool IsChannelStartTarget(eAudioTargetType type)
-{
-    return type == eAudioTargetInputChannelSource || type == eAudioTargetFXReturnSource ||
-           (type >= eAudioTargetMonoGroupExternalInput && type <= eAudioTargetStereoMatrixExternalInputR);
-}
-
-bool IsInsertReturnTarget(eAudioTargetType type)
-{
-    return type == eAudioTargetInputInsertReturnA || type == eAudioTargetInputInsertReturnB ||
-           (type >= eAudioTargetMonoGroupInsertReturn && type <= eAudioTargetStereoMatrixInsertReturnR);
-}
-
-bool IsInsertSendSource(eAudioSourceType type)
-{
-    return type == eAudioSourceInsertSend1 || type == eAudioSourceInsertSend2 ||
-           (type >= eAudioSourceMonoGroupInsertSend && type <= eAudioSourceStereoMatrixInsertSend);
-}
 } // namespace
 
 cChannel::cChannel(eChannelType kind, UBYTE number, cAudioSendReceivePointManager* manager,
@@ -713,7 +696,7 @@ double cChannel::getContrastRatio(QColor lighter, QColor darker) const
 cAudioReceivePoint* cChannel::GetChannelStart() const
 {
     for (cAudioReceivePoint* point : GetReceivePoints())
-        if (IsChannelStartTarget(point->GetTarget().mTargetType))
+        if (ChannelPointKinds::IsChannelStart(point->GetTarget().mTargetType))
             return point;
     KV_ERR("no channel start found");
     return mManager ? mManager->GetInvalidTargetPoint() : nullptr;
@@ -722,7 +705,7 @@ cAudioReceivePoint* cChannel::GetChannelStart() const
 cAudioSendPoint* cChannel::GetInputSource() const
 {
     for (cAudioReceivePoint* point : GetReceivePoints())
-        if (IsChannelStartTarget(point->GetTarget().mTargetType))
+        if (ChannelPointKinds::IsChannelStart(point->GetTarget().mTargetType))
             return point->GetSendPoint();
     return mManager ? mManager->GetMutedSourcePoint() : nullptr;
 }
@@ -752,18 +735,6 @@ bool cChannel::HasVirtualInputAssigned() const
     return mManager && mChannelType == CHANNEL_TYPE_INPUT && GetVirtualInputSource() != mManager->GetMutedSourcePoint();
 }
 
-// Both follow the socket that feeds the channel, which comes with the
-// channel's patching.
-bool cChannel::HasPreamp() const
-{
-    return false;
-}
-
-bool cChannel::virtualInputActive() const
-{
-    return false;
-}
-
 void cChannel::setVirtualInputActive(bool virtualInputActive)
 {
     if (mVirtualInputDriver && mVirtualInputDriver->GetValue() != virtualInputActive)
@@ -779,11 +750,11 @@ void cChannel::ReceivePointUpdated()
     for (cAudioReceivePoint* point : GetReceivePoints())
     {
         const eAudioTargetType type = point->GetTarget().mTargetType;
-        if (IsChannelStartTarget(type))
+        if (ChannelPointKinds::IsChannelStart(type))
             start = point->IsUpdated(self) || start;
-        else if (IsInsertReturnTarget(type))
+        else if (ChannelPointKinds::IsInsertReturn(type))
             insertReturn = point->IsUpdated(self) || insertReturn;
-        else if (type == eAudioTargetInputVirtualSource)
+        else if (ChannelPointKinds::IsVirtualStart(type))
             virtualSource = point->IsUpdated(self) || virtualSource;
     }
     SetCurrentPreampProperties();
@@ -803,7 +774,7 @@ void cChannel::SendPointUpdated()
     bool insertSend = false;
     const cAudioSendPointParent* self = this;
     for (cAudioSendPoint* point : GetSendPoints())
-        if (IsInsertSendSource(point->GetSource().mSourceType))
+        if (ChannelPointKinds::IsInsertSend(point->GetSource().mSourceType))
             insertSend = point->IsUpdated(self) || insertSend;
     emit SendPointUpdated(this);
     if (insertSend)
