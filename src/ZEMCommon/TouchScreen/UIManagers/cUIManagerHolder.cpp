@@ -13,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -85,6 +86,8 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mIPCtlrDedodUriStatusManager;
     delete mIPCtlrDedodUriUIManager;
     delete mIPCtlrSurfaceUIManager;
+    // The sockets, which hear the option cards, before them.
+    delete mSocketModel;
     delete mOptionCardManager;
     delete mShowManagerClient;
     delete mUserProfileManager;
@@ -153,6 +156,8 @@ void cUIManagerHolder::NewMixerConfiguration()
             mChannelProxyManager->NewMixerConfiguration(mixer);
         if (mPAFLManager)
             mPAFLManager->NewMixerConfiguration(mixer);
+        if (mSocketModel)
+            mSocketModel->NewMixerConfiguration();
     }
 }
 
@@ -204,6 +209,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
+    mSocketModel =
+        new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, mOptionCardManager);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
     // builder, which tells its listeners under the dispatch lock.

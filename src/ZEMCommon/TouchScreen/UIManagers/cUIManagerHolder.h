@@ -35,6 +35,7 @@ class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
 class cChannelProxyManager;
 class cRoutingManager;
+class cSocketModel;
 
 class cUIManagerHolder : public QObject
 {
@@ -81,6 +82,8 @@ public:
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    // Null until the initial enquiry is complete.
+    cSocketModel* GetSocketModel() const { return mSocketModel; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -102,6 +105,7 @@ private:
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
+    cSocketModel* mSocketModel = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;
