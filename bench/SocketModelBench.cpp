@@ -147,6 +147,7 @@ static void BM_PlainObjects(benchmark::State& state)
             state.PauseTiming();
             objects.clear();
             Drain();
+            SettleFreedMemory();
             state.ResumeTiming();
         }
         gPlainSeconds = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
@@ -179,6 +180,7 @@ static void BM_Sockets(benchmark::State& state)
             Drain();
             manager.reset();
             Drain();
+            SettleFreedMemory();
             state.ResumeTiming();
         }
         const double perBuild = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;

@@ -16,6 +16,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include <iterator>
 
@@ -120,7 +121,6 @@ cChannel::cChannel(eChannelType kind, UBYTE number, cAudioSendReceivePointManage
                                                [this](bool shortReturn) { IsShortFXReturnChangedSlot(shortReturn); });
         mShortFXReturn = mServices.mFXUnits->IsReturnShort(unit);
     }
-    connect(this, &cChannel::IsValidChanged, this, &cChannel::IsVisibleChanged);
     // Made here, under the dispatch lock, so that no sync needs that lock.
     if (kind == CHANNEL_TYPE_INPUT)
         CreateVirtualInputDriver();
@@ -216,9 +216,11 @@ UBYTE cChannel::ColourForSync() const
 
 void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input, bool first)
 {
-    Q_UNUSED(first)
-    const QString oldName = GetName();
-    const UBYTE oldColour = ColourForSync();
+    // The first sync is the constructor's: nobody hears the channel yet,
+    // so the texts its notifications carry are not built.
+    const bool heard = !first;
+    const QString oldName = heard ? GetName() : QString();
+    const UBYTE oldColour = heard ? ColourForSync() : 0;
 
     const sChannelStripKey key = KeyFor(mixer);
     UBYTE busNumber = 0;
@@ -252,9 +254,17 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
             names->ListenToColourChanged(this, key);
         }
         if (wasValid != IsValid())
+        {
+            // Visibility follows validity; heard first, as a connection
+            // made at construction would tell it.
+            emit IsVisibleChanged(IsValid());
             emit IsValidChanged(IsValid());
-        emit ShortNameChanged(ShortName());
-        emit reallyShortNameChanged(reallyShortName());
+        }
+        if (heard)
+        {
+            emit ShortNameChanged(ShortName());
+            emit reallyShortNameChanged(reallyShortName());
+        }
     }
 
     CreateMixerName();
@@ -279,6 +289,18 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     if (mChannelType == CHANNEL_TYPE_INPUT)
         LinkVirtualInput();
 
+    if (heard)
+        NotifyTexts(oldName, oldColour, stereoChanged, numberChanged);
+
+    FollowFXUnit(mixer);
+
+    mPart = BuildPart(mixer);
+    emit partChanged(mPart);
+    SetCurrentPreampProperties();
+}
+
+void cChannel::NotifyTexts(const QString& oldName, UBYTE oldColour, bool stereoChanged, bool numberChanged)
+{
     if (stereoChanged)
     {
         emit StereoChanged(mStereo);
@@ -300,12 +322,6 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     }
     if (numberChanged || (mCST == eChannelStripInput && stereoChanged))
         emit ChannelNumberStringChanged(GetChannelNumberString());
-
-    FollowFXUnit(mixer);
-
-    mPart = BuildPart(mixer);
-    emit partChanged(mPart);
-    SetCurrentPreampProperties();
 }
 
 void cChannel::ReleaseAllParentage()
@@ -381,12 +397,16 @@ void cChannel::ClaimAudioParentage()
 void cChannel::SetPairedChannel(cChannel* partner)
 {
     mPairedChannel = partner;
-    if (!mLeftHandSide)
-    {
+    if (mLeftHandSide)
+        return;
+    // Texts built only for someone who hears them (nobody, while the
+    // manager pairs the channels it has just made).
+    if (isSignalConnected(QMetaMethod::fromSignal(&cChannel::ChannelNumberStringChanged)))
         emit ChannelNumberStringChanged(GetChannelNumberString());
+    if (isSignalConnected(QMetaMethod::fromSignal(&cChannel::ShortNameChanged)))
         emit ShortNameChanged(ShortName());
+    if (isSignalConnected(QMetaMethod::fromSignal(&cChannel::reallyShortNameChanged)))
         emit reallyShortNameChanged(reallyShortName());
-    }
 }
 
 cChannel* cChannel::GetPairedChannel() const
@@ -405,7 +425,6 @@ void cChannel::CreateVirtualInputDriver()
             &cChannel::virtualInputActiveChanged);
     if (mServices.mRange)
         mServices.mRange->ConnectRangeChanged(this, [this] { emit virtualInputActiveChanged(); });
-    connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
 }
 
 // The switch follows the intermediate of the left input of its pair; when
@@ -760,6 +779,9 @@ void cChannel::ReceivePointUpdated()
     SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
     emit HasInputAssignedChanged(HasInputAssigned());
+    // An input's virtual input follows what feeds it (heard first).
+    if (mVirtualInputDriver)
+        emit virtualInputActiveChanged();
     emit HasVirtualInputAssignedChanged(HasVirtualInputAssigned());
     if (start)
         emit ChannelStartReceivePointUpdated(this);

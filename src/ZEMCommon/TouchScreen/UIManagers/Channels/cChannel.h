@@ -331,6 +331,8 @@ private:
     // A type text of the tables by strip type (column 0 full, 1 short, 2 really short).
     QString TypeText(int column) const;
     QString BuildPart(const sMixerConfigurationSettings& mixer) const;
+    // The name, colour, stereo and number notifications after a sync.
+    void NotifyTexts(const QString& oldName, UBYTE oldColour, bool stereoChanged, bool numberChanged);
     void CreateVirtualInputDriver();
     void LinkVirtualInput();
     void FollowFXUnit(const sMixerConfigurationSettings& mixer);
