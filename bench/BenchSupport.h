@@ -23,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -141,6 +142,15 @@ inline void ReportTickShare(benchmark::State& state)
 {
     state.counters["tick_%"] =
         benchmark::Counter(0.020 / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Hands the memory a torn-down model freed back to the allocator's bins
+// now, so that the next build, timed, does not pay for sorting it.
+inline void SettleFreedMemory()
+{
+    // A block too large for the small bins has the allocator merge what
+    // was freed before it is found (the memory stays with the process).
+    std::free(std::malloc(64 * 1024));
 }
 
 // A tick from the router to every ticked object, and everything it causes.

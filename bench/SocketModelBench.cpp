@@ -99,6 +99,7 @@ static void BM_PlainObjects(benchmark::State& state)
             state.PauseTiming();
             objects.clear();
             DrainBenchTicksAndEvents();
+            SettleFreedMemory();
             state.ResumeTiming();
         }
         gPlainSeconds = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
@@ -131,6 +132,7 @@ static void BM_Sockets(benchmark::State& state)
             DrainBenchTicksAndEvents();
             manager.reset();
             DrainBenchTicksAndEvents();
+            SettleFreedMemory();
             state.ResumeTiming();
         }
         const double perBuild = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;

@@ -11,6 +11,8 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
@@ -80,6 +82,14 @@ protected:
         return application->GetSurfaceApplicationState() == SAS_CONNECTED_OK &&
                application->GetTouchscreenApplicationState() == TSAS_CONNECTED_OK;
     }
+    // The surface reports its I/O-port cards at its own time, each making
+    // an object: a turn is counted once they are in.
+    static bool SurfaceCardsReported()
+    {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr;
+        return cards && cards->GetOptionCard(3) && cards->GetOptionCard(4);
+    }
 };
 
 TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween)
@@ -91,7 +101,7 @@ TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween
     auto* launcher = new cApplicationLauncher(nullptr);
     cProgramDriver driver([&](cApplication* application) {
         const int turn = launcher->GetNumberOfTurns();
-        if (!Connected(application) || applications[turn] == application)
+        if (!Connected(application) || !SurfaceCardsReported() || applications[turn] == application)
             return false;
         applications[turn] = application;
         {

@@ -16,6 +16,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -101,6 +102,8 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mIPCtlrDedodUriStatusManager;
     delete mIPCtlrDedodUriUIManager;
     delete mIPCtlrSurfaceUIManager;
+    // The sockets, which hear the option cards, before them.
+    delete mSocketModel;
     delete mOptionCardManager;
     delete mShowManagerClient;
     delete mLibraryClient;
@@ -182,6 +185,8 @@ void cUIManagerHolder::NewMixerConfiguration()
             mChannelProxyManager->NewMixerConfiguration(mixer);
         if (mPAFLManager)
             mPAFLManager->NewMixerConfiguration(mixer);
+        if (mSocketModel)
+            mSocketModel->NewMixerConfiguration();
     }
     if (mSafesModelManager)
         mSafesModelManager->MixerConfigChanged(false);
@@ -241,6 +246,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
+    mSocketModel =
+        new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, mOptionCardManager);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
     // builder, which tells its listeners under the dispatch lock.

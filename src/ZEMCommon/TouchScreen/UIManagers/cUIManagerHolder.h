@@ -44,6 +44,7 @@ class cNotificationWidgetState;
 class cProxyTimedPopup;
 class cSafesModelManager;
 class cExternalControllerManager;
+class cSocketModel;
 
 class cUIManagerHolder : public QObject
 {
@@ -92,6 +93,8 @@ public:
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
+    // Null until the initial enquiry is complete.
+    cSocketModel* GetSocketModel() const { return mSocketModel; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -144,6 +147,7 @@ private:
     cRoutingManager* mRoutingManager = nullptr;
     cExternalControllerManager* mExternalControllerManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
+    cSocketModel* mSocketModel = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;

@@ -16,6 +16,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 #include <iterator>
 
@@ -100,23 +101,6 @@ constexpr sChannelTypeTexts cStereoInputTexts = {{QT_TRANSLATE_NOOP("cChannel", 
                                                   QT_TRANSLATE_NOOP("cChannel", "St Ip"),
                                                   QT_TRANSLATE_NOOP("cChannel", "SIp")}};
 
-bool IsChannelStartTarget(eAudioTargetType type)
-{
-    return type == eAudioTargetInputChannelSource || type == eAudioTargetFXReturnSource ||
-           (type >= eAudioTargetMonoGroupExternalInput && type <= eAudioTargetStereoMatrixExternalInputR);
-}
-
-bool IsInsertReturnTarget(eAudioTargetType type)
-{
-    return type == eAudioTargetInputInsertReturnA || type == eAudioTargetInputInsertReturnB ||
-           (type >= eAudioTargetMonoGroupInsertReturn && type <= eAudioTargetStereoMatrixInsertReturnR);
-}
-
-bool IsInsertSendSource(eAudioSourceType type)
-{
-    return type == eAudioSourceInsertSend1 || type == eAudioSourceInsertSend2 ||
-           (type >= eAudioSourceMonoGroupInsertSend && type <= eAudioSourceStereoMatrixInsertSend);
-}
 } // namespace
 
 cChannel::cChannel(eChannelType kind, UBYTE number, cAudioSendReceivePointManager* manager,
@@ -137,7 +121,6 @@ cChannel::cChannel(eChannelType kind, UBYTE number, cAudioSendReceivePointManage
                                                [this](bool shortReturn) { IsShortFXReturnChangedSlot(shortReturn); });
         mShortFXReturn = mServices.mFXUnits->IsReturnShort(unit);
     }
-    connect(this, &cChannel::IsValidChanged, this, &cChannel::IsVisibleChanged);
     // Made here, under the dispatch lock, so that no sync needs that lock.
     if (kind == CHANNEL_TYPE_INPUT)
         CreateVirtualInputDriver();
@@ -233,9 +216,11 @@ UBYTE cChannel::ColourForSync() const
 
 void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& input, bool first)
 {
-    Q_UNUSED(first)
-    const QString oldName = GetName();
-    const UBYTE oldColour = ColourForSync();
+    // The first sync is the constructor's: nobody hears the channel yet,
+    // so the texts its notifications carry are not built.
+    const bool heard = !first;
+    const QString oldName = heard ? GetName() : QString();
+    const UBYTE oldColour = heard ? ColourForSync() : 0;
 
     const sChannelStripKey key = KeyFor(mixer);
     UBYTE busNumber = 0;
@@ -269,9 +254,17 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
             names->ListenToColourChanged(this, key);
         }
         if (wasValid != IsValid())
+        {
+            // Visibility follows validity; heard first, as a connection
+            // made at construction would tell it.
+            emit IsVisibleChanged(IsValid());
             emit IsValidChanged(IsValid());
-        emit ShortNameChanged(ShortName());
-        emit reallyShortNameChanged(reallyShortName());
+        }
+        if (heard)
+        {
+            emit ShortNameChanged(ShortName());
+            emit reallyShortNameChanged(reallyShortName());
+        }
     }
 
     CreateMixerName();
@@ -296,6 +289,18 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     if (mChannelType == CHANNEL_TYPE_INPUT)
         LinkVirtualInput();
 
+    if (heard)
+        NotifyTexts(oldName, oldColour, stereoChanged, numberChanged);
+
+    FollowFXUnit(mixer);
+
+    mPart = BuildPart(mixer);
+    emit partChanged(mPart);
+    SetCurrentPreampProperties();
+}
+
+void cChannel::NotifyTexts(const QString& oldName, UBYTE oldColour, bool stereoChanged, bool numberChanged)
+{
     if (stereoChanged)
     {
         emit StereoChanged(mStereo);
@@ -317,12 +322,6 @@ void cChannel::SyncState(const sMixerConfigurationSettings& mixer, const sInputC
     }
     if (numberChanged || (mCST == eChannelStripInput && stereoChanged))
         emit ChannelNumberStringChanged(GetChannelNumberString());
-
-    FollowFXUnit(mixer);
-
-    mPart = BuildPart(mixer);
-    emit partChanged(mPart);
-    SetCurrentPreampProperties();
 }
 
 void cChannel::ReleaseAllParentage()
@@ -398,12 +397,16 @@ void cChannel::ClaimAudioParentage()
 void cChannel::SetPairedChannel(cChannel* partner)
 {
     mPairedChannel = partner;
-    if (!mLeftHandSide)
-    {
+    if (mLeftHandSide)
+        return;
+    // Texts built only for someone who hears them (nobody, while the
+    // manager pairs the channels it has just made).
+    if (isSignalConnected(QMetaMethod::fromSignal(&cChannel::ChannelNumberStringChanged)))
         emit ChannelNumberStringChanged(GetChannelNumberString());
+    if (isSignalConnected(QMetaMethod::fromSignal(&cChannel::ShortNameChanged)))
         emit ShortNameChanged(ShortName());
+    if (isSignalConnected(QMetaMethod::fromSignal(&cChannel::reallyShortNameChanged)))
         emit reallyShortNameChanged(reallyShortName());
-    }
 }
 
 cChannel* cChannel::GetPairedChannel() const
@@ -422,7 +425,6 @@ void cChannel::CreateVirtualInputDriver()
             &cChannel::virtualInputActiveChanged);
     if (mServices.mRange)
         mServices.mRange->ConnectRangeChanged(this, [this] { emit virtualInputActiveChanged(); });
-    connect(this, &cChannel::HasVirtualInputAssignedChanged, this, &cChannel::virtualInputActiveChanged);
 }
 
 // The switch follows the intermediate of the left input of its pair; when
@@ -713,7 +715,7 @@ double cChannel::getContrastRatio(QColor lighter, QColor darker) const
 cAudioReceivePoint* cChannel::GetChannelStart() const
 {
     for (cAudioReceivePoint* point : GetReceivePoints())
-        if (IsChannelStartTarget(point->GetTarget().mTargetType))
+        if (ChannelPointKinds::IsChannelStart(point->GetTarget().mTargetType))
             return point;
     KV_ERR("no channel start found");
     return mManager ? mManager->GetInvalidTargetPoint() : nullptr;
@@ -722,7 +724,7 @@ cAudioReceivePoint* cChannel::GetChannelStart() const
 cAudioSendPoint* cChannel::GetInputSource() const
 {
     for (cAudioReceivePoint* point : GetReceivePoints())
-        if (IsChannelStartTarget(point->GetTarget().mTargetType))
+        if (ChannelPointKinds::IsChannelStart(point->GetTarget().mTargetType))
             return point->GetSendPoint();
     return mManager ? mManager->GetMutedSourcePoint() : nullptr;
 }
@@ -752,18 +754,6 @@ bool cChannel::HasVirtualInputAssigned() const
     return mManager && mChannelType == CHANNEL_TYPE_INPUT && GetVirtualInputSource() != mManager->GetMutedSourcePoint();
 }
 
-// Both follow the socket that feeds the channel, which comes with the
-// channel's patching.
-bool cChannel::HasPreamp() const
-{
-    return false;
-}
-
-bool cChannel::virtualInputActive() const
-{
-    return false;
-}
-
 void cChannel::setVirtualInputActive(bool virtualInputActive)
 {
     if (mVirtualInputDriver && mVirtualInputDriver->GetValue() != virtualInputActive)
@@ -779,16 +769,19 @@ void cChannel::ReceivePointUpdated()
     for (cAudioReceivePoint* point : GetReceivePoints())
     {
         const eAudioTargetType type = point->GetTarget().mTargetType;
-        if (IsChannelStartTarget(type))
+        if (ChannelPointKinds::IsChannelStart(type))
             start = point->IsUpdated(self) || start;
-        else if (IsInsertReturnTarget(type))
+        else if (ChannelPointKinds::IsInsertReturn(type))
             insertReturn = point->IsUpdated(self) || insertReturn;
-        else if (type == eAudioTargetInputVirtualSource)
+        else if (ChannelPointKinds::IsVirtualStart(type))
             virtualSource = point->IsUpdated(self) || virtualSource;
     }
     SetCurrentPreampProperties();
     emit ReceivePointUpdated(this);
     emit HasInputAssignedChanged(HasInputAssigned());
+    // An input's virtual input follows what feeds it (heard first).
+    if (mVirtualInputDriver)
+        emit virtualInputActiveChanged();
     emit HasVirtualInputAssignedChanged(HasVirtualInputAssigned());
     if (start)
         emit ChannelStartReceivePointUpdated(this);
@@ -803,7 +796,7 @@ void cChannel::SendPointUpdated()
     bool insertSend = false;
     const cAudioSendPointParent* self = this;
     for (cAudioSendPoint* point : GetSendPoints())
-        if (IsInsertSendSource(point->GetSource().mSourceType))
+        if (ChannelPointKinds::IsInsertSend(point->GetSource().mSourceType))
             insertSend = point->IsUpdated(self) || insertSend;
     emit SendPointUpdated(this);
     if (insertSend)

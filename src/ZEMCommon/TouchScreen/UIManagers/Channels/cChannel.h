@@ -12,13 +12,16 @@
 
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -190,10 +193,42 @@ public:
     bool HasVirtualInputAssigned() const;
     // The socket that feeds the channel start; null when that source is no
     // socket's (followed with the channel's patching).
-    cSocket* GetPreampSocket() const { return mPreampSocket; }
+    cSocket* GetPreampSocket() const;
     bool HasPreamp() const;
+    // The preamp socket's engine object; null without a preamp.
+    const char* GetPreampName() const;
+    // The socket feeding the channel start becomes the preamp socket.
+    void SetCurrentPreampProperties();
     bool virtualInputActive() const;
     cQtSignalSlotSwitchDriver* GetVirtualInputDriver() const { return mVirtualInputDriver.get(); }
+
+    // Patching (ChannelPatching.cpp). Each request builds all its tasks,
+    // the stereo partner's with them, and performs them as one operation;
+    // a task that cannot be built is left out (traced).
+    cAudioSendPoint* GetInsertSendPoint(eInsertPoint insert) const;
+    cAudioReceivePoint* GetInsertReturnPoint(eInsertPoint insert) const;
+    void SetInputSource(cAudioSendPoint* left, cAudioSendPoint* right);
+    void SetVirtualInputSource(cAudioSendPoint* left, cAudioSendPoint* right);
+    void SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert);
+    QList<sASRPMTask> CreateSetInputTask(cAudioSendPoint* source) const;
+    QList<sASRPMTask> CreateSetVirtualInputTask(cAudioSendPoint* source) const;
+    QList<sASRPMTask> CreateSetInsertSendTargetTask(cAudioReceivePoint* target, eInsertPoint insert,
+                                                    bool unassignFirst) const;
+    QList<sASRPMTask> CreateSetInsertReturnSourceTask(cAudioSendPoint* source, eInsertPoint insert) const;
+    // The tasks that bring a stereo pair's right half in line with its left
+    // half (either half may be asked); empty when they agree.
+    QList<sASRPMTask> StereoInputAndMixValidation() const;
+    QList<sASRPMTask> StereoVirtualInputValidation() const;
+    QList<sASRPMTask> InsertValidation(eInsertPoint insert) const;
+    void ValidateAllChanges();
+    void ValidateReceivePointChanges() override { ValidateAllChanges(); }
+    void ValidateSendPointChanges() override { ValidateAllChanges(); }
+    void PrintSendReceivePoints() const;
+    // Whether the insert holds one dynamics unit in and out (a stereo pair:
+    // an even unit on the left, the next on the right).
+    bool IsDynamicsInsertValid(eInsertPoint insert) const;
+    bool HasValidDynamicsInsertA() const { return IsDynamicsInsertValid(INSERT_POINT_A); }
+    bool HasValidDynamicsInsertB() const { return IsDynamicsInsertValid(INSERT_POINT_B); }
 
     // The engine's processing objects of the channel, by name behind the
     // engine's prefix (ChannelObjectNames.cpp). Audio-object names are built
@@ -296,12 +331,17 @@ private:
     // A type text of the tables by strip type (column 0 full, 1 short, 2 really short).
     QString TypeText(int column) const;
     QString BuildPart(const sMixerConfigurationSettings& mixer) const;
+    // The name, colour, stereo and number notifications after a sync.
+    void NotifyTexts(const QString& oldName, UBYTE oldColour, bool stereoChanged, bool numberChanged);
     void CreateVirtualInputDriver();
     void LinkVirtualInput();
     void FollowFXUnit(const sMixerConfigurationSettings& mixer);
-    // The socket feeding the channel start becomes the preamp socket (with
-    // the channel's patching; none yet).
-    void SetCurrentPreampProperties() {}
+    cAudioReceivePoint* FindReceivePoint(bool (*kind)(eAudioTargetType)) const;
+    cAudioSendPoint* FindSendPoint(bool (*kind)(eAudioSourceType)) const;
+    // The right half's expected source for a left half's source.
+    static sAudioSource RightSourceFor(const cAudioSendPoint* left, bool keepGenerator);
+    QList<sASRPMTask> PairValidation(cAudioReceivePoint* left, cAudioReceivePoint* right, bool keepGenerator) const;
+    bool IsDynamicsInsertHalfValid(eInsertPoint insert, int& unit) const;
 
     // Object names of ChannelObjectNames.cpp.
     enum eCachedName : int
@@ -336,7 +376,8 @@ private:
     bool mProcessing = false;
     cChannel* mPairedChannel = nullptr;
     std::string mMixerName;
-    cSocket* mPreampSocket = nullptr;
+    QPointer<cSocket> mPreampSocket;
+    QMetaObject::Connection mPreampConnection;
     QString mPart;
     // Buffers of the front-end names, for the channel's life; an empty one
     // is built on its next use.

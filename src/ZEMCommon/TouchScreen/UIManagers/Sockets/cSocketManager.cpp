@@ -23,6 +23,7 @@ void cSocketManager::Create(cSocket::eSocketLocation location, int count, tPoint
 {
     constexpr bool input = std::is_same<tPointType, eAudioSourceType>::value;
     QList<cSocket*>* list = input ? InputList(location) : OutputList(location);
+    list->reserve(list->size() + count);
     for (int i = 0; i < count; ++i)
     {
         cSocket* socket = new cSocket(mServices, type, firstPoint + i, location, firstIndex + i, socketType);
@@ -36,6 +37,9 @@ void cSocketManager::Create(cSocket::eSocketLocation location, int count, tPoint
 cSocketManager::cSocketManager(const sSocketServices* services, const sSocketCounts& counts)
     : mServices(services)
 {
+    // Grown once: the lists' growth would otherwise reallocate them again
+    // and again while the sockets are made.
+    mAllSockets.reserve(cNumberOfInputSockets + cNumberOfOutputSockets);
     using S = cSocket;
     // clang-format off
     Create(S::LOC_SURFACE_LOCAL,       8,   eAudioSourceGVOQInput,             0,   0, S::SOCKET_XLR, counts.mSurfaceAnalogueInputs);
