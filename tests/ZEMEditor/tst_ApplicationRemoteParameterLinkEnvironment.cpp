@@ -153,6 +153,9 @@ void Ask(tEnvironment& environment, sSeen& seen)
     seen.mCardTypes[2] = environment.GetTouchScreenOptionCardType(9);
 
     {
+        // Under the dispatch lock, so that no link the pump queues for other
+        // objects meanwhile is recorded with them.
+        cSyscallPollLocker lock;
         cLinkCommandRecorder recorder;
         environment.CreateMeteringRepeaterAssignments("Metering Sources", false, true);
         for (const sParameterLinkingCommand& command : recorder.Commands())

@@ -293,10 +293,20 @@ TEST_F(YKBox, TCPMidiThread_ThatDoesNotStopInTimeLeavesNoClientManagerRegistered
     };
     ASSERT_TRUE(WaitUntil(clientManagerRegistered));
 
-    // The server's thread is kept busy past the stop bound.
+    // The server's thread is kept busy past the stop bound. It must be inside
+    // the busy call before the stop is asked: a quit that comes first ends
+    // the thread's loop with the call still queued, and the thread stops in
+    // time after all.
+    QSemaphore entered;
     QSemaphore release;
     QMetaObject::invokeMethod(
-        thread->GetServer(), [&release] { release.acquire(); }, Qt::QueuedConnection);
+        thread->GetServer(),
+        [&entered, &release] {
+            entered.release();
+            release.acquire();
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(entered.tryAcquire(1, 10000));
     mBox->SetTCPMidiStopTimeoutMs(50);
     mBox->DestroyTCPMIDIServerThread();
     EXPECT_EQ(mBox->GetTCPMidiServerThread(), nullptr);
