@@ -9,6 +9,7 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -81,6 +82,7 @@ cUIManagerHolder::~cUIManagerHolder()
     cSyscallPollLocker dispatch;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
+    delete mSceneClient;
     delete mIPCtlrSurfaceStatusManager;
     delete mIPCtlrDedodUriStatusManager;
     delete mIPCtlrDedodUriUIManager;
@@ -189,6 +191,12 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
                                                       nullptr, dedodUri);
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
+    sSceneClientServices sceneServices;
+    sceneServices.mEnginePrefix = dedodUriPrefix;
+    sceneServices.mSurfacePrefix = surfacePrefix;
+    sceneServices.mUserProfiles = mUserProfileManager;
+    sceneServices.mShowManager = mShowManagerClient;
+    mSceneClient = new cSceneManagerIntermediateClient(sceneServices);
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());

@@ -35,6 +35,7 @@ class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
 class cChannelProxyManager;
 class cRoutingManager;
+class cSceneManagerIntermediateClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -90,6 +91,7 @@ public:
     cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -111,6 +113,7 @@ private:
     cIPCtlrStatusManager* mIPCtlrSurfaceStatusManager = nullptr;
     cQuickNameManagerClient* mQuickNameClient = nullptr;
     cCustomMeteringManagerClient* mCustomMeteringClient = nullptr;
+    cSceneManagerIntermediateClient* mSceneClient = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
