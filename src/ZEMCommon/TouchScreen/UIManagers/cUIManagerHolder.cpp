@@ -9,6 +9,7 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
@@ -83,6 +84,7 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mCustomMeteringClient;
     delete mQuickNameClient;
     delete mSceneClient;
+    delete mSceneImportClient;
     delete mIPCtlrSurfaceStatusManager;
     delete mIPCtlrDedodUriStatusManager;
     delete mIPCtlrDedodUriUIManager;
@@ -197,6 +199,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     sceneServices.mUserProfiles = mUserProfileManager;
     sceneServices.mShowManager = mShowManagerClient;
     mSceneClient = new cSceneManagerIntermediateClient(sceneServices);
+    mSceneImportClient = new cSceneImportManagerClient(surfacePrefix);
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());

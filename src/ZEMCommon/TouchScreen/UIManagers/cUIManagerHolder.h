@@ -36,6 +36,7 @@ class cCustomMeteringManagerClient;
 class cChannelProxyManager;
 class cRoutingManager;
 class cSceneManagerIntermediateClient;
+class cSceneImportManagerClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -92,6 +93,7 @@ public:
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
+    cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -114,6 +116,7 @@ private:
     cQuickNameManagerClient* mQuickNameClient = nullptr;
     cCustomMeteringManagerClient* mCustomMeteringClient = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
+    cSceneImportManagerClient* mSceneImportClient = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
