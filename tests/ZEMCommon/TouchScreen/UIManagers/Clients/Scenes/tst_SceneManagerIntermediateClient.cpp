@@ -360,8 +360,12 @@ TEST_F(SceneClient, CommandsBeforeTheControllerIsFound_AreDroppedWithATrace)
     Settle();
     EXPECT_FALSE(mClient->IsServerFound());
     for (const cKVNetMessage& message : late.Received())
+    {
         if (message.mSource == mClient->GetHandle())
+        {
             EXPECT_LT(message.mMethod, SMI::sNumbers::UNDO_RECALL_COMMAND) << message.mMethod;
+        }
+    }
 }
 
 TEST_F(SceneClient, FollowsTheRealControllersPositionsCueListAndCueFiles)
