@@ -22,6 +22,10 @@ constexpr UWORD P_RECALL_WITHOUT_CURRENT = PARAMETER_BASE + 2;
 constexpr UWORD P_UPDATE_STATUS = PARAMETER_BASE + 9;
 constexpr UWORD P_PREVIEW_MODE = PARAMETER_BASE + 11;
 
+// "Embedded Scene Recall"'s parameter (the name is the scenes' own,
+// cEmbeddedSceneRecallObjectName): a byte, 1 while any embedded recall runs.
+constexpr UWORD P_EMBEDDED_RECALL_RUNNING = PARAMETER_BASE;
+
 // "Scene safe manager"'s parameters, a byte each: the seven areas' safes,
 // then each channel's, entirely safe or not (the strips follow them), then
 // each input socket's preamp, the rack's and then the expander's.

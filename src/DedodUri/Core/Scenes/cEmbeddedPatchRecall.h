@@ -9,6 +9,7 @@
 //
 // Threads: everything runs on the message pump under the dispatch lock.
 
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cSeekObject.h"
 
 #include <QHostAddress>
@@ -78,7 +79,7 @@ public:
     static constexpr const char* cObjectName = "Embedded Scene Recall";
     static constexpr const char* cLocalUnitName = "Local Unit";
     static constexpr UWORD cSetSettingsMethod = NON_PARAMETER_BASE;
-    static constexpr UWORD cRunningParameter = PARAMETER_BASE;
+    static constexpr UWORD cRunningParameter = SceneManagerProtocol::P_EMBEDDED_RECALL_RUNNING;
     static constexpr UBYTE cStatusVersion = 1;
     static constexpr int cMaxUnitNameLength = 16;
     // Version, number and delay before the name.

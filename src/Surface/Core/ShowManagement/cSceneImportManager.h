@@ -19,6 +19,7 @@
 // while it is held by the opening thread.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/SceneImportProtocol.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 
 #include <QMutex>
@@ -35,20 +36,6 @@ class cSceneHeader;
 class cSurfaceScene;
 class cZEMSceneStorageManager;
 
-enum eLoadShowResult : UBYTE
-{
-    eLoadShowOK = 0,
-    eLoadShowDiskError = 1,
-    eLoadShowInvalidVersion = 2,
-};
-
-enum eImportSceneResult : UBYTE
-{
-    eImportSceneOK = 0,
-    eImportSceneDiskError = 1,
-    eImportSceneLocked = 2,
-};
-
 // What the import manager needs of the rest of the program.
 class iSceneImportHost
 {
@@ -64,24 +51,14 @@ public:
     virtual bool ImportScene(UWORD scene, const cDedodUriScene& dedodUriScene, const cSurfaceScene& surfaceScene) = 0;
 };
 
-class cSceneImportManager : public QObject, public cNetObject
+class cSceneImportManager : public QObject, public cNetObject, public SceneImportProtocol::sNumbers
 {
     Q_OBJECT
 public:
-    static constexpr const char* cObjectName = "Scene Import Manager";
-    static constexpr UWORD cNumberOfScenes = 500;
-    static constexpr UWORD cNumberOfParameters = 5 + cNumberOfScenes;
-
-    enum eParameter : UWORD
-    {
-        eLoadShow = PARAMETER_BASE,
-        eLoadResult = PARAMETER_BASE + 1,
-        eLoadFinished = PARAMETER_BASE + 2,
-        eImport = PARAMETER_BASE + 3,
-        eImportResult = PARAMETER_BASE + 4,
-        eFirstHeader = PARAMETER_BASE + 5,
-    };
-    static constexpr int cImportLength = 4;
+    static constexpr const char* cObjectName = SceneImportProtocol::cName;
+    static constexpr UWORD cNumberOfScenes = SceneImportProtocol::cNumberOfScenes;
+    static constexpr UWORD cNumberOfParameters = SceneImportProtocol::cNumberOfParameters;
+    static constexpr int cImportLength = SceneImportProtocol::cImportLength;
 
     // store is the scene file store of the import (not owned, may be null).
     cSceneImportManager(cZEMSceneStorageManager* store, iSceneImportHost& host);

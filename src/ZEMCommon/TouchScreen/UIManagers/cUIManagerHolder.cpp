@@ -11,6 +11,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -97,6 +99,9 @@ cUIManagerHolder::~cUIManagerHolder()
     cSyscallPollLocker dispatch;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
+    // The scene client uses the preferences client.
+    delete mSceneClient;
+    delete mSceneImportClient;
     delete mPreferencesClient;
     delete mIPCtlrSurfaceStatusManager;
     delete mIPCtlrDedodUriStatusManager;
@@ -231,6 +236,15 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mNotificationPopupProxy = new cNotificationPopupProxy();
     mTimedPopup->SetProxy(mNotificationPopupProxy);
     mUserProfileManager->SetNotificationPopup(mTimedPopup);
+    sSceneClientServices sceneServices;
+    sceneServices.mEnginePrefix = dedodUriPrefix;
+    sceneServices.mSurfacePrefix = surfacePrefix;
+    sceneServices.mUserProfiles = mUserProfileManager;
+    sceneServices.mShowManager = mShowManagerClient;
+    sceneServices.mPreferences = mPreferencesClient;
+    sceneServices.mPopup = mTimedPopup;
+    mSceneClient = new cSceneManagerIntermediateClient(sceneServices);
+    mSceneImportClient = new cSceneImportManagerClient(surfacePrefix);
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());

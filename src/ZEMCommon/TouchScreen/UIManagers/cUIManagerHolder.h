@@ -45,6 +45,8 @@ class cProxyTimedPopup;
 class cSafesModelManager;
 class cExternalControllerManager;
 class cSocketModel;
+class cSceneManagerIntermediateClient;
+class cSceneImportManagerClient;
 
 class cUIManagerHolder : public QObject
 {
@@ -110,6 +112,8 @@ public:
     // Null before Init.
     cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
+    cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
+    cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -166,6 +170,8 @@ private:
     cLibraryManagerClient* mLibraryClient = nullptr;
     cNetworkConnectionCounter* mDedodUriConnectionCounter = nullptr;
     cNetworkConnectionCounter* mSurfaceConnectionCounter = nullptr;
+    cSceneManagerIntermediateClient* mSceneClient = nullptr;
+    cSceneImportManagerClient* mSceneImportClient = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-cServerClient::cServerClient(const char* name, int numberOfParameters, const std::string& serverPath)
-    : cSeekObject(name, numberOfParameters, false, 0)
+cServerClient::cServerClient(const char* name, int numberOfParameters, const std::string& serverPath, bool onTick)
+    : cSeekObject(name, numberOfParameters, onTick, 0)
     , mServerPath(serverPath)
 {
     if (mServerPath.empty())

@@ -19,8 +19,9 @@
 class cServerClient : public cSeekObject
 {
 public:
-    // serverPath: the unit's name prefix followed by the server's name.
-    cServerClient(const char* name, int numberOfParameters, const std::string& serverPath);
+    // serverPath: the unit's name prefix followed by the server's name;
+    // onTick: the client's ActionTick runs on every tick.
+    cServerClient(const char* name, int numberOfParameters, const std::string& serverPath, bool onTick = false);
 
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
