@@ -207,6 +207,7 @@ cApplication::~cApplication()
     mHistogramManager = nullptr;
     delete mUIManagerHolder;
     mUIManagerHolder = nullptr;
+    cUIManagerHolder::SetExpanderStatusParent(nullptr);
     {
         cSyscallPollLocker lock;
         delete mMeteringRepeater;
@@ -311,6 +312,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     }
     // The setup page's drive selector hands a chosen folder to it at once.
     cUSBDriveSelector::SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
+    // The holder's expander status managers tell the application, as the surface's do.
+    cUIManagerHolder::SetExpanderStatusParent(this);
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
     CreateServices();
 
@@ -333,6 +336,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         mRemoteConnectionManager->SetParameterLinkEnvironment(&cApplicationRemoteParameterLinkEnvironment::Instance());
         connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
                 &cApplication::UpdateWindowedTouchScreenVisibility);
+        mHolderRemoteUnits = std::make_unique<cRemoteUnitsOf<cRemoteConnectionManager>>(*mRemoteConnectionManager);
+        cUIManagerHolder::SetRemoteUnits(mHolderRemoteUnits.get());
     }
 
     cQMLEngineManager::InstallAsQmlEngineInitialiser();
@@ -381,6 +386,8 @@ void cApplication::StopApplication()
         mRemoteConnectionManager->SetProgram(nullptr);
         mRemoteConnectionManager->SetSynchronisingProgram(nullptr);
     }
+    cUIManagerHolder::SetRemoteUnits(nullptr);
+    mHolderRemoteUnits.reset();
     // Before the engine and the UI manager holder go.
     if (mSynchronisingProgram)
         mSynchronisingProgram->DeleteBusyStatusClient();

@@ -144,6 +144,9 @@ public:
     int GetConnectionType() const { return mConnectionType; }
     const std::string& GetSurfaceHostName() const { return mSurfaceHostName; }
     const std::string& GetDedodUriHostName() const { return mDedodUriHostName; }
+    // The real units' discovery objects while they exist; null otherwise.
+    cDedodUriDiscoveryObject* GetDedodUriDiscoveryObject() const { return mDedodUriDiscoveryObject; }
+    cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
     int GetDedodUriHostNameRetries() const { return mDedodUriHostNameRetries; }
 
     // Null clears it at the end of a turn.
