@@ -164,6 +164,10 @@ cUIManagerHolder::cUIManagerHolder()
     : mTimedPopup(std::make_unique<cProxyTimedPopup>(*this))
 {
     setObjectName(QStringLiteral("UIManagerHolder"));
+    // The selection is told from the message pump to GUI-thread receivers.
+    qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<eBank>("eBank");
+    qRegisterMetaType<UBYTE>("UBYTE");
 }
 
 cUIManagerHolder::~cUIManagerHolder()
