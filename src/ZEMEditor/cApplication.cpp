@@ -26,7 +26,6 @@
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ApplicationStateTables.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
-#include "ZEMEditor/UIManagerHolderRemoteUnits.h"
 #include "ZEMEditor/TouchScreenFormAreas.h"
 #include "ZEMEditor/cApplicationLauncher.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
@@ -208,6 +207,7 @@ cApplication::~cApplication()
     mHistogramManager = nullptr;
     delete mUIManagerHolder;
     mUIManagerHolder = nullptr;
+    cUIManagerHolder::SetExpanderStatusParent(nullptr);
     {
         cSyscallPollLocker lock;
         delete mMeteringRepeater;
@@ -312,6 +312,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     }
     // The setup page's drive selector hands a chosen folder to it at once.
     cUSBDriveSelector::SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
+    // The holder's expander status managers tell the application, as the surface's do.
+    cUIManagerHolder::SetExpanderStatusParent(this);
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
     CreateServices();
 
@@ -334,6 +336,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         mRemoteConnectionManager->SetParameterLinkEnvironment(&cApplicationRemoteParameterLinkEnvironment::Instance());
         connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
                 &cApplication::UpdateWindowedTouchScreenVisibility);
+        mHolderRemoteUnits = std::make_unique<cRemoteUnitsOf<cRemoteConnectionManager>>(*mRemoteConnectionManager);
+        cUIManagerHolder::SetRemoteUnits(mHolderRemoteUnits.get());
     }
 
     cQMLEngineManager::InstallAsQmlEngineInitialiser();
@@ -382,6 +386,8 @@ void cApplication::StopApplication()
         mRemoteConnectionManager->SetProgram(nullptr);
         mRemoteConnectionManager->SetSynchronisingProgram(nullptr);
     }
+    cUIManagerHolder::SetRemoteUnits(nullptr);
+    mHolderRemoteUnits.reset();
     // Before the engine and the UI manager holder go.
     if (mSynchronisingProgram)
         mSynchronisingProgram->DeleteBusyStatusClient();
@@ -1097,8 +1103,6 @@ void cApplication::InitialEnquiryComplete()
     mHistogramManager = mParts.Provider<iClientChannelParts>().CreateHistogramManager();
     if (mUIManagerHolder)
         mUIManagerHolder->InitialEnquiryComplete();
-    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && mRemoteConnectionManager)
-        UIManagerHolderRemoteUnits::Follow(*mRemoteConnectionManager, *holder);
     {
         cSyscallPollLocker lock;
         if (!mSurfaceQmlBackEnd)

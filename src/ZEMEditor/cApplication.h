@@ -39,6 +39,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 class cDedodUriDiscoveryObject;
@@ -58,6 +59,7 @@ class iRemoteConnectionProgram;
 class iRemoteSynchronisingProgram;
 class iTouchScreenDialog;
 class iUIManagerHolder;
+class iRemoteUnits;
 
 class cApplication : public cApplicationBase,
                      public cApplicationDedoduriInterface,
@@ -342,6 +344,8 @@ private:
     cTouchScreenForms* mTouchScreenForms = nullptr;
     QObject* mSurfaceQmlBackEnd = nullptr;
     QPointer<cRemoteConnectionManager> mRemoteConnectionManager;
+    // The real units of the remote connection, as the UI manager holder follows them.
+    std::unique_ptr<iRemoteUnits> mHolderRemoteUnits;
     cApplicationRemoteProgram* mRemoteProgram = nullptr;
     cApplicationSynchronisingProgram* mSynchronisingProgram = nullptr;
     float mWidthScalingFactor = 1.0f;

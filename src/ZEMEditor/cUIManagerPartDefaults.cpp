@@ -64,7 +64,7 @@ public:
         if (!flag && !changed)
             return;
         if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-            QMetaObject::invokeMethod(holder, [holder]() { holder->NewMixerConfiguration(); });
+            QMetaObject::invokeMethod(holder, [holder, flag]() { holder->NewMixerConfiguration(flag); });
     }
     void NewInputConfiguration() override
     {

@@ -144,10 +144,9 @@ public:
     int GetConnectionType() const { return mConnectionType; }
     const std::string& GetSurfaceHostName() const { return mSurfaceHostName; }
     const std::string& GetDedodUriHostName() const { return mDedodUriHostName; }
-    // The discovery objects of the units being reached or reached; null
-    // while none.
-    cDedodUriDiscoveryObject* GetRemoteDedodUriDiscoveryObject() const { return mDedodUriDiscoveryObject; }
-    cSurfaceDiscoveryObject* GetRemoteSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
+    // The real units' discovery objects while they exist; null otherwise.
+    cDedodUriDiscoveryObject* GetDedodUriDiscoveryObject() const { return mDedodUriDiscoveryObject; }
+    cSurfaceDiscoveryObject* GetSurfaceDiscoveryObject() const { return mSurfaceDiscoveryObject; }
     int GetDedodUriHostNameRetries() const { return mDedodUriHostNameRetries; }
 
     // Null clears it at the end of a turn.

@@ -10,10 +10,16 @@
 #include "TestSupport/Network/cNetnsPair.h"
 #include "TestSupport/Network/cPeerProcess.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "RemoteLinkTestSupport.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Services/cDateTimeNTPClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/cMixerRemoteParameterLinks.h"
 #include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
 #include "cRecordingSynchronisingProgram.h"
@@ -26,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -158,6 +166,70 @@ TEST_F(RemoteConnectionEndToEnd, TypedAddressOfATarvexIsJoinedAfterTheSurfaceTry
     EXPECT_EQ(1, surfaceTimeout.count());
     EXPECT_EQ(M::eDedodUriOnly, mConnection->GetConnectionType());
     EXPECT_EQ(mNetns->AddressB().toStdString(), mConnection->GetDedodUriHostName());
+}
+
+// The UI manager holder follows the real Tarvex: one whose connection
+// completed before the holder's initial enquiry is picked up then; once the
+// unit is lost both its objects go, and a later completion makes a new
+// counter (the old one cleared, then the new one: two signals) and a new
+// network settings manager (one signal). The counter hears the unit's number
+// of connections.
+TEST_F(RemoteConnectionEndToEnd, TheUIManagerHolderFollowsTheRealTarvex)
+{
+    cTemporaryDataRoot root;
+    ASSERT_TRUE(root.IsValid());
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    const QString address = FindByBroadcast(QStringLiteral("Stage Rack"));
+    ASSERT_FALSE(address.isEmpty());
+    ConnectTo(address);
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+
+    // The holder's other objects look for this program's own units, which
+    // this test does not run.
+    cTraceCapture quiet(false);
+    cRemoteUnitsOf<cRemoteConnectionManager> units(*mConnection);
+    cUIManagerHolder::SetRemoteUnits(&units);
+    std::vector<std::string> made;
+    cUIManagerHolder::SetNetworkSettingsMaker([&](const cDiscoveryObjectBase* unit, bool dedodUri) {
+        made.push_back(std::string(unit->GetHostPrefix()) + (dedodUri ? " Tarvex" : " surface"));
+        return new QObject;
+    });
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    cNetworkConnectionCounter* counter = holder->GetTarvexNetworkConnectionCounter();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(holder->GetSurfaceNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(made, (std::vector<std::string>{address.toStdString() + "/ Tarvex"}));
+    QSignalSpy numbers(counter, &cNetworkConnectionCounter::NumberOfConnectionsChanged);
+    EXPECT_TRUE(WaitFor([&] { return numbers.count() >= 1; }, 10000));
+    // Time is taken from the address the Tarvex reports in its settings.
+    EXPECT_EQ(holder->GetDateTimeNTPClient()->GetHostAddress(),
+              QHostAddress(QString::fromLatin1(mConnection->GetDedodUriDiscoveryObject()->GetIPAddress())));
+
+    QSignalSpy counters(holder, &cUIManagerHolder::TarvexNetworkConnectionCounterChanged);
+    QSignalSpy settings(holder, &cUIManagerHolder::TarvexNetworkSettingsManagerChanged);
+    QSignalSpy unconnected(mConnection.get(), &M::UnconnectedStateEnteredSignal);
+    mSimulator->Kill();
+    ASSERT_TRUE(WaitFor([&] { return unconnected.count() == 1; }, 10000));
+    EXPECT_EQ(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    counters.clear();
+    settings.clear();
+
+    ASSERT_TRUE(StartSimulator(QStringLiteral("Stage Rack"))) << mSimulator->Output().toStdString();
+    ASSERT_EQ(address, FindByBroadcast(QStringLiteral("Stage Rack")));
+    ConnectTo(address);
+    ASSERT_TRUE(WaitForState(QStringLiteral("GettingOptionCards"), 10000))
+        << mConnection->GetConnectionFailureReason().toStdString();
+    EXPECT_EQ(counters.count(), 2);
+    EXPECT_EQ(settings.count(), 1);
+    ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+    EXPECT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    EXPECT_EQ(made.size(), 2u);
+    cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetRemoteUnits(nullptr);
+    cUIManagerHolder::SetNetworkSettingsMaker(nullptr);
 }
 
 // A unit that freezes is lost through its keep-alives: the low time to live

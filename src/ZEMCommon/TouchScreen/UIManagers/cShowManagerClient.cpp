@@ -303,7 +303,9 @@ bool cShowManagerClient::HandleAnswer(const cKVNetMessage& message)
             Q_EMIT ShowRecallComplete(eShowRecallCompleteResult(value));
             break;
         }
-        const QString name = QString::fromUtf8(message.GetDataBufferString(1));
+        // A show name is at most 16 characters, the field of a show key
+        // without its terminator; a longer one is cut.
+        const QString name = QString::fromUtf8(message.GetDataBufferString(1)).left(cMaxShowNameLength);
         {
             QMutexLocker lock(&mListsMutex);
             mLastRecalledShow = name;

@@ -29,6 +29,8 @@ class cShowManagerClient : public QObject, public cSeekObject
 public:
     static constexpr char cObjectName[] = "Show Manager Client";
     static constexpr UWORD cNumberOfParameters = 12;
+    // The longest recalled show name the client keeps and tells.
+    static constexpr int cMaxShowNameLength = sShowKey::cNameField - 1;
 
     enum eTransmitTask
     {

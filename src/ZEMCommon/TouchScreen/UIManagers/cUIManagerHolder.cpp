@@ -4,37 +4,48 @@
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cPAFLObject.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
-#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
-#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
-#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+#include "DedodUri/Protocol/DravexProtocol.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/EventLog/cBaseEventLogger.h"
+#include "QtGUIComponents/KVNetDrivers/cFPSWidget.h"
+#include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
+#include "ZEMCommon/Services/cDateTimeNTPClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cProxyTimedPopup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/cDravexStatusManager.h"
 
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QKeyEvent>
 #include <QMutex>
+#include <QWidget>
 
 #include <memory>
 #include <utility>
@@ -46,9 +57,34 @@ QMutex& UIManagerHolderMutex()
     static QMutex mutex;
     return mutex;
 }
-cUIManagerHolder* gUIManagerHolder = nullptr;
+// Read without the mutex: the holder is made and deleted on the GUI thread.
+std::atomic<cUIManagerHolder*> gUIManagerHolder{nullptr};
 iUIUtilityLifeCycle* gUIUtilities = nullptr;
 iUIImageCaches* gUIImageCaches = nullptr;
+iRemoteUnits* gRemoteUnits = nullptr;
+cUIManagerHolder::tNetworkSettingsMaker gNetworkSettingsMaker;
+cDravexStatusManagerParent* gExpanderStatusParent = nullptr;
+eAppType gApplicationType = APP_TYPE_VANTOR;
+
+// Deletes the held object unless it is the replacement (a network object
+// under the dispatch lock) and holds the replacement.
+template<class tHeld>
+void HolderReplaceHeld(tHeld*& held, tHeld* replacement, bool networkObject)
+{
+    std::unique_ptr<cSyscallPollLocker> dispatch;
+    if (networkObject)
+        dispatch = std::make_unique<cSyscallPollLocker>();
+    if (held != replacement)
+        delete held;
+    held = replacement;
+}
+
+// The event logger's clock, when the program's logger keeps one.
+void UseEventLogClock(iEventTimeSource* clock)
+{
+    if (auto* logger = dynamic_cast<cBaseEventLogger*>(cEventLogger::InstanceQuiet()))
+        logger->mDateTimeSource = clock;
+}
 } // namespace
 
 void cUIManagerHolder::SetUIUtilityLifeCycle(iUIUtilityLifeCycle* utilities)
@@ -61,18 +97,47 @@ void cUIManagerHolder::SetUIImageCaches(iUIImageCaches* caches)
     gUIImageCaches = caches;
 }
 
+void cUIManagerHolder::SetRemoteUnits(iRemoteUnits* units)
+{
+    gRemoteUnits = units;
+}
+
+void cUIManagerHolder::SetNetworkSettingsMaker(tNetworkSettingsMaker maker)
+{
+    gNetworkSettingsMaker = std::move(maker);
+}
+
+void cUIManagerHolder::SetExpanderStatusParent(cDravexStatusManagerParent* parent)
+{
+    gExpanderStatusParent = parent;
+}
+
+void cUIManagerHolder::SetApplicationType(eAppType type)
+{
+    gApplicationType = type;
+}
+
+eAppType cUIManagerHolder::GetApplicationType()
+{
+    return gApplicationType;
+}
+
+bool cUIManagerHolder::HasSafesModel(eAppType type)
+{
+    return type == APP_TYPE_SETTINGS || type == APP_TYPE_UNIFIED || type == APP_TYPE_VANTOR;
+}
+
 cUIManagerHolder* cUIManagerHolder::CreateInstance()
 {
     QMutexLocker lock(&UIManagerHolderMutex());
-    if (!gUIManagerHolder)
+    if (!gUIManagerHolder.load())
         gUIManagerHolder = new cUIManagerHolder;
-    return gUIManagerHolder;
+    return gUIManagerHolder.load();
 }
 
 cUIManagerHolder* cUIManagerHolder::Instance()
 {
-    QMutexLocker lock(&UIManagerHolderMutex());
-    return gUIManagerHolder;
+    return gUIManagerHolder.load();
 }
 
 void cUIManagerHolder::DeleteInstance()
@@ -80,75 +145,110 @@ void cUIManagerHolder::DeleteInstance()
     cUIManagerHolder* holder = nullptr;
     {
         QMutexLocker lock(&UIManagerHolderMutex());
-        holder = gUIManagerHolder;
-        gUIManagerHolder = nullptr;
+        holder = gUIManagerHolder.exchange(nullptr);
     }
     delete holder;
 }
 
 cUIManagerHolder::cUIManagerHolder()
+    : mTimedPopup(std::make_unique<cProxyTimedPopup>())
 {
     setObjectName(QStringLiteral("UIManagerHolder"));
+    // The selection is told from the message pump to GUI-thread receivers.
+    qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<eBank>("eBank");
+    qRegisterMetaType<UBYTE>("UBYTE");
 }
 
 cUIManagerHolder::~cUIManagerHolder()
 {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+    RemoveFPS();
     // Before the channel proxies its models are built on.
     delete mSafesModelManager;
+    mSafesModelManager = nullptr;
     delete mExternalControllerManager;
-    cSyscallPollLocker dispatch;
-    delete mCustomMeteringClient;
-    delete mQuickNameClient;
-    // The scene client uses the preferences client.
-    delete mSceneClient;
-    delete mSceneImportClient;
-    delete mPreferencesClient;
-    delete mIPCtlrSurfaceStatusManager;
-    delete mIPCtlrDedodUriStatusManager;
-    delete mIPCtlrDedodUriUIManager;
-    delete mIPCtlrSurfaceUIManager;
-    // The sockets, which hear the option cards, before them.
-    delete mSocketModel;
-    delete mOptionCardManager;
-    delete mShowManagerClient;
-    delete mLibraryClient;
-    delete mDedodUriConnectionCounter;
-    delete mSurfaceConnectionCounter;
-    delete mUserProfileManager;
-    // Owners of points before the points; the points stop listening to the
-    // names as they go.
-    delete mChannelProxyManager;
-    delete mPAFLManager;
-    delete mChannelManager;
-    delete mPointManager;
-    delete mNameColourManager;
+    mExternalControllerManager = nullptr;
+    {
+        // The channel model is deleted under the lock as well: its channels
+        // are network objects.
+        cSyscallPollLocker dispatch;
+        // Owners of points before the points.
+        delete mChannelProxyManager;
+        mChannelProxyManager = nullptr;
+        delete mChannelManager;
+        mChannelManager = nullptr;
+        delete mPAFLManager;
+        mPAFLManager = nullptr;
+        // The sockets, which hear the option cards and the user profiles,
+        // before them.
+        delete mSocketModel;
+        mSocketModel = nullptr;
+        delete mCustomMeteringClient;
+        delete mQuickNameClient;
+        // The scene client uses the show and preferences clients.
+        delete mSceneClient;
+        delete mSceneImportClient;
+        delete mShowManagerClient;
+        delete mLibraryClient;
+        delete mPreferencesClient;
+        // The points stop listening to the names as they go.
+        delete mPointManager;
+        delete mNameColourManager;
+        delete mIPCtlrSurfaceUIManager;
+        delete mIPCtlrDedodUriUIManager;
+        delete mUserProfileManager;
+        delete mOptionCardManager;
+        delete mTarvexCounter;
+        mTarvexCounter = nullptr;
+        delete mSurfaceCounter;
+        mSurfaceCounter = nullptr;
+        delete mSurfaceExpanderStatus;
+        delete mDedodUriExpanderStatus;
+        delete mIPCtlrDedodUriStatusManager;
+        delete mIPCtlrSurfaceStatusManager;
+    }
+    delete mTarvexNetworkSettings;
+    delete mSurfaceNetworkSettings;
     if (mImageCaches)
         mImageCaches->DeleteRotaryImages(mRotaryImages);
     mRotaryImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
-    delete mNotificationPopupProxy;
-    delete mTimedPopup;
+    delete mPopupProxy;
+    mPopupProxy = nullptr;
     if (gUIUtilities)
         gUIUtilities->CleanUp();
+    // Entries go back to the desktop's time before the clock goes.
+    if (mDateTimeClient)
+    {
+        UseEventLogClock(nullptr);
+        cSyscallPollLocker dispatch;
+        delete mDateTimeClient;
+    }
 }
 
 void cUIManagerHolder::Init()
 {
     if (gUIUtilities)
         gUIUtilities->Init();
+    // Every event of the process passes the holder's filter.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    if (!mImageCaches)
+        mImageCaches = gUIImageCaches;
+    if (mImageCaches)
+        mImageCaches->InitImageManager();
+    RecreateImageCaches();
     // The desktop program always runs as the editor application.
     if (!mExternalControllerManager)
         mExternalControllerManager = new cExternalControllerManager(APP_TYPE_VANTOR);
     if (!mRoutingManager)
         mRoutingManager = new cRoutingManager();
     if (!mNotificationWidgetState)
-        mNotificationWidgetState = new cNotificationWidgetState();
-    if (!mImageCaches)
-        mImageCaches = gUIImageCaches;
-    if (mImageCaches)
-        mImageCaches->InitImageManager();
-    RecreateImageCaches();
+        mNotificationWidgetState =
+            new cNotificationWidgetState([this]() { return mHomeScreen && mHomeScreen->isVisible(); });
 }
 
 void cUIManagerHolder::RecreateImageCaches()
@@ -167,12 +267,19 @@ void cUIManagerHolder::NewInputConfiguration()
         mPointManager->NewInputConfiguration();
     if (mChannelManager)
         mChannelManager->NewInputConfiguration();
+    // (The FX rack's dual-mono check and the dynamics rack follow here.)
     if (mSafesModelManager)
         mSafesModelManager->InputConfigChanged();
+    Q_EMIT InputConfigurationChanged();
 }
 
-void cUIManagerHolder::NewMixerConfiguration()
+void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
 {
+    Q_EMIT ChannelManagerAboutToChange();
+    // The channels may go: the selection is cleared first; the mix and spill
+    // channels stay.
+    if (mSelectedChannel.exchange(nullptr))
+        Q_EMIT ChannelChanged(nullptr);
     if (gUIUtilities)
         gUIUtilities->MixerConfigurationChanged();
     if (mRoutingManager)
@@ -185,7 +292,7 @@ void cUIManagerHolder::NewMixerConfiguration()
         sInputConfigurationSettings input;
         cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
         cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
-        mChannelManager->NewMixerConfiguration(mixer, input, false);
+        mChannelManager->NewMixerConfiguration(mixer, input, showRestore);
         if (mChannelProxyManager)
             mChannelProxyManager->NewMixerConfiguration(mixer);
         if (mPAFLManager)
@@ -193,8 +300,10 @@ void cUIManagerHolder::NewMixerConfiguration()
         if (mSocketModel)
             mSocketModel->NewMixerConfiguration();
     }
+    // (The FX rack's dual-mono check and the dynamics rack follow here.)
     if (mSafesModelManager)
-        mSafesModelManager->MixerConfigChanged(false);
+        mSafesModelManager->MixerConfigChanged(showRestore);
+    Q_EMIT MixerConfigurationChanged(showRestore);
 }
 
 void cUIManagerHolder::InitialEnquiryComplete(const std::string& dedodUriPrefix, const std::string& surfacePrefix)
@@ -213,11 +322,25 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         gUIUtilities->InputConfigurationChanged();
         gUIUtilities->MixerConfigurationChanged();
     }
+    // Network objects are made under the dispatch lock: queuing their links
+    // may start the idle system builder, which tells its listeners.
+    auto dispatch = std::make_unique<cSyscallPollLocker>();
+    // Event-log entries from now on carry the Tarvex's time.
+    // The client names the Tarvex's object itself: a prefix that is not a
+    // unit's is traced and nothing is linked.
+    if (UnitObjectName::IsValidPrefix(dedodUriPrefix.c_str()))
+    {
+        mDateTimeClient = new cDateTimeNTPClient(cDateTimeClientName, dedodUriPrefix.c_str(), false);
+        KV_DIAG("Switching to Dedoduri Clock");
+        UseEventLogClock(mDateTimeClient);
+    }
+    else
+        KV_ERR("%s not built: \"%s\" is not a unit's prefix", cDateTimeClientName, dedodUriPrefix.c_str());
     if (mRoutingManager)
         mRoutingManager->RefreshMixConfig();
-    auto dispatch = std::make_unique<cSyscallPollLocker>();
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
+    // (The bank switcher, custom rotary and soft control managers are built here.)
     mIPCtlrSurfaceUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, surfacePrefix);
     mIPCtlrDedodUriUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, dedodUriPrefix);
     mIPCtlrDedodUriStatusManager =
@@ -226,31 +349,58 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mIPCtlrSurfaceStatusManager =
         new cIPCtlrStatusManager(cIPCtlrStatusManager::cSurfaceObjectName,
                                  UnitObjectName::Join(surfacePrefix, SurfaceIPControllerProtocol::cHolderName));
+    // (The copy/paste/reset manager is built here.)
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
+    mUserProfileManager->SetNotificationPopup(mTimedPopup.get());
+    // A unit that completed its connection before the user interface existed
+    // is picked up here; later ones are told.
+    if (gRemoteUnits)
+    {
+        if (gRemoteUnits->GetRemoteDedodUriDiscoveryObject())
+            EditorRemoteTarvexConnected();
+        if (gRemoteUnits->GetRemoteSurfaceDiscoveryObject())
+            EditorRemoteSurfaceConnected();
+        if (QObject* notifier = gRemoteUnits->GetConnectionNotifier())
+        {
+            connect(notifier, SIGNAL(DedodUriConnectionCompleteSignal()), this, SLOT(EditorRemoteTarvexConnected()));
+            connect(notifier, SIGNAL(DedodUriDisconnected()), this, SLOT(EditorRemoteTarvexDisconnected()));
+            connect(notifier, SIGNAL(SurfaceConnectionCompleteSignal()), this, SLOT(EditorRemoteSurfaceConnected()));
+            connect(notifier, SIGNAL(SurfaceDisconnected()), this, SLOT(EditorRemoteSurfaceDisconnected()));
+        }
+    }
     mPointManager = new cAudioSendReceivePointManager(cAudioSendReceivePointManager::cObjectName, mNameColourManager,
                                                       nullptr, dedodUri);
-    mTimedPopup = new cProxyTimedPopup();
-    mPreferencesClient = new cPreferencesManagerClient(surfacePrefix, mTimedPopup);
+    mPreferencesClient = new cPreferencesManagerClient(surfacePrefix, mTimedPopup.get());
     mLibraryClient = new cLibraryManagerClient(surfacePrefix.c_str());
     mShowManagerClient = new cShowManagerClient(surfacePrefix.c_str());
-    mNotificationPopupProxy = new cNotificationPopupProxy();
-    mTimedPopup->SetProxy(mNotificationPopupProxy);
-    mUserProfileManager->SetNotificationPopup(mTimedPopup);
     sSceneClientServices sceneServices;
     sceneServices.mEnginePrefix = dedodUriPrefix;
     sceneServices.mSurfacePrefix = surfacePrefix;
     sceneServices.mUserProfiles = mUserProfileManager;
     sceneServices.mShowManager = mShowManagerClient;
     sceneServices.mPreferences = mPreferencesClient;
-    sceneServices.mPopup = mTimedPopup;
+    sceneServices.mPopup = mTimedPopup.get();
     mSceneClient = new cSceneManagerIntermediateClient(sceneServices);
     mSceneImportClient = new cSceneImportManagerClient(surfacePrefix);
-    mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
+    // (The setup switch manager is built here.)
+    mPopupProxy = new cNotificationPopupProxy();
+    mTimedPopup->SetProxy(mPopupProxy);
+    // (The listen manager is built here.)
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
+    mSurfaceExpanderStatus = new cDravexStatusManager(gExpanderStatusParent, cSurfaceExpanderStatusName);
+    const std::string surfaceExpander = UnitObjectName::Join(surfacePrefix, DravexNetObjectProtocol::cSurfaceName);
+    if (!surfaceExpander.empty())
+        mSurfaceExpanderStatus->CreateAssignments(surfaceExpander.c_str());
+    mDedodUriExpanderStatus = new cDravexStatusManager(gExpanderStatusParent, cDedodUriExpanderStatusName);
+    const std::string dedodUriExpander = UnitObjectName::Join(dedodUriPrefix, DravexNetObjectProtocol::cTarvexName);
+    if (!dedodUriExpander.empty())
+        mDedodUriExpanderStatus->CreateAssignments(dedodUriExpander.c_str());
+    // (The virtual sound-check range is built here.)
     // The channel model is built with the pump running: it takes the dispatch
     // lock only while it makes its switch drivers.
     dispatch.reset();
+    // (The FX rack and the dynamics rack are built here, on the Tarvex.)
     sMixerConfigurationSettings mixer;
     sInputConfigurationSettings input;
     cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
@@ -260,76 +410,263 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
-    mSocketModel =
-        new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, mOptionCardManager);
+    // The sockets follow the option cards once their manager exists.
+    mSocketModel = new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, nullptr);
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
     // builder, which tells its listeners under the dispatch lock.
     dispatch = std::make_unique<cSyscallPollLocker>();
     mPointManager->CreateAssignments();
     dispatch.reset();
-    // The scene-safes models, on the channel proxies.
-    cSafesModelManager::sSources safes;
-    safes.mMixer = [] {
-        sMixerConfigurationSettings current;
-        cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(current);
-        return current;
-    };
-    safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
-    safes.mSurfaceType = [] {
-        cSyscallPollLocker lock;
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
-        const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-        const cSurfaceHardwareDiscoveryBase* hardware = surface ? surface->GetSurfaceHardwareDiscovery() : nullptr;
-        return hardware ? hardware->GetUnitType() : eUnitTypeNone;
-    };
-    mSafesModelManager = new cSafesModelManager(std::move(safes));
+    // The scene-safes models, on the channel proxies, for the applications
+    // that have them.
+    if (HasSafesModel(gApplicationType))
+    {
+        cSafesModelManager::sSources safes;
+        safes.mMixer = [] {
+            sMixerConfigurationSettings current;
+            cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(current);
+            return current;
+        };
+        safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
+        safes.mSurfaceType = [] {
+            cSyscallPollLocker lock;
+            const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+            const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+            const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
+            return hardware ? hardware->GetUnitType() : eUnitTypeNone;
+        };
+        mSafesModelManager = new cSafesModelManager(std::move(safes));
+    }
+    // (The library form intermediate and the channel-select and
+    // channel-mapper listeners are built here.)
+    dispatch = std::make_unique<cSyscallPollLocker>();
+    mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
+    dispatch.reset();
+    mSocketModel->SetOptionCardManager(mOptionCardManager);
+    // (The DCA driver holder is built here.)
+    BuildPopupLooks();
+    // The scene client's states are followed from here on.
+    FollowSceneStatus(mSceneClient, mSceneClient->GetEngineAutoUpdate(), mSceneClient->GetPreviewMode());
 }
 
-void cUIManagerHolder::ReplaceCounter(cNetworkConnectionCounter*& held, cNetworkConnectionCounter* counter)
+void cUIManagerHolder::BuildPopupLooks()
 {
-    cSyscallPollLocker dispatch;
-    delete held;
-    held = counter;
+    const bool withSafes = HasSafesModel(gApplicationType);
+    mPreviewLook = std::make_unique<sNotificationLookAndFeel>();
+    mPreviewLook->mTaskType = eNotificationTaskType(8);
+    mPreviewLook->mColour = QColor(250, 60, 60, 255);
+    mPreviewLook->mIconStyle = QStringLiteral("PREVIEW");
+    mPreviewLook->mAnimateIcon = true;
+    mPreviewLook->mPressable = withSafes;
+    mUpdatingLook = std::make_unique<sNotificationLookAndFeel>();
+    mUpdatingLook->mTaskType = eNotificationTaskType(7);
+    mUpdatingLook->mColour = QColor(255, 180, 50, 255);
+    mUpdatingLook->mIconStyle = QStringLiteral("UPDATING");
+    mUpdatingLook->mAnimateIcon = true;
+    mUpdatingLook->mPressable = withSafes;
 }
 
-void cUIManagerHolder::SetDedodUriNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+void cUIManagerHolder::FollowSceneStatus(QObject* sceneClient, bool autoUpdateOn, bool previewModeOn)
 {
-    ReplaceCounter(mDedodUriConnectionCounter, counter);
-    Q_EMIT DedodUriNetworkConnectionCounterChanged();
+    if (!sceneClient)
+        return;
+    if (!connect(sceneClient, SIGNAL(AutoUpdateStatusChangedSignal(bool)), this,
+                 SLOT(SceneAutoUpdateStatusChangedSlot(bool))) ||
+        !connect(sceneClient, SIGNAL(PreviewModeStatusChangedSignal(bool)), this,
+                 SLOT(ScenePreviewModeStatusChangedSlot(bool))))
+        KV_ERR("%s: scene states not followed", sceneClient->objectName().toUtf8().constData());
+    // A state already on shows at once.
+    SceneAutoUpdateStatusChangedSlot(autoUpdateOn);
+    ScenePreviewModeStatusChangedSlot(previewModeOn);
+}
+
+void cUIManagerHolder::SceneAutoUpdateStatusChangedSlot(bool on)
+{
+    if (!mPopupProxy)
+        return;
+    if (on)
+        Q_EMIT mPopupProxy->ShowMessageSignal(QString::fromLatin1(cTrackingChangesText),
+                                              cNotificationPopupProxy::POPUP_PRIORITY_LOW,
+                                              mUpdatingLook ? *mUpdatingLook : sNotificationLookAndFeel());
+    else
+        Q_EMIT mPopupProxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_LOW, false);
+}
+
+void cUIManagerHolder::ScenePreviewModeStatusChangedSlot(bool on)
+{
+    if (!mPopupProxy)
+        return;
+    if (on)
+        Q_EMIT mPopupProxy->ShowMessageSignal(QString::fromLatin1(cPreviewModeText),
+                                              cNotificationPopupProxy::POPUP_PRIORITY_HIGH,
+                                              mPreviewLook ? *mPreviewLook : sNotificationLookAndFeel());
+    else
+        Q_EMIT mPopupProxy->HideMessageSignal(cNotificationPopupProxy::POPUP_PRIORITY_HIGH, false);
+}
+
+cChannel* cUIManagerHolder::LeftHandHalf(cChannel* channel)
+{
+    if (channel && channel->IsStereo() && !channel->IsLeftHandSide())
+    {
+        if (cChannel* left = channel->GetPairedChannel())
+            return left;
+    }
+    return channel;
+}
+
+void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
+{
+    channel = LeftHandHalf(channel);
+    if (mSelectedChannel.exchange(channel) != channel)
+        Q_EMIT ChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
+{
+    channel = LeftHandHalf(channel);
+    if (mMixChannel.exchange(channel) != channel)
+        Q_EMIT MixChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentSpillChannel(cChannel* channel)
+{
+    channel = LeftHandHalf(channel);
+    if (mSpillChannel.exchange(channel) != channel)
+        Q_EMIT SpillChannelChanged(channel);
+}
+
+void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE stripNumber, eBank bank, UBYTE layer)
+{
+    mSelectedStrip = stripNumber;
+    mSelectedBank = bank;
+    mSelectedLayer = layer;
+    Q_EMIT StripSelected(stripNumber, bank, layer);
+}
+
+void cUIManagerHolder::SetTalkbackState(bool on)
+{
+    Q_EMIT TalkbackStateChanged(on);
+}
+
+void cUIManagerHolder::NotifyRecallingShow()
+{
+    Q_EMIT RecallingShow();
+}
+
+void cUIManagerHolder::SetTarvexNetworkConnectionCounter(cNetworkConnectionCounter* counter)
+{
+    HolderReplaceHeld(mTarvexCounter, counter, true);
+    Q_EMIT TarvexNetworkConnectionCounterChanged();
 }
 
 void cUIManagerHolder::SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter)
 {
-    ReplaceCounter(mSurfaceConnectionCounter, counter);
+    HolderReplaceHeld(mSurfaceCounter, counter, true);
     Q_EMIT SurfaceNetworkConnectionCounterChanged();
 }
 
-cNetworkConnectionCounter* cUIManagerHolder::MakeCounter(const cDiscoveryObjectBase* discovery, const char* name)
+void cUIManagerHolder::SetTarvexNetworkSettingsManager(QObject* manager)
 {
-    cSyscallPollLocker dispatch;
-    return new cNetworkConnectionCounter(discovery, name);
+    HolderReplaceHeld(mTarvexNetworkSettings, manager, false);
+    Q_EMIT TarvexNetworkSettingsManagerChanged();
 }
 
-// The old counter goes before the new one, of the same name, is made.
-void cUIManagerHolder::RemoteDedodUriConnected(const cDiscoveryObjectBase* discovery)
+void cUIManagerHolder::SetSurfaceNetworkSettingsManager(QObject* manager)
 {
-    SetDedodUriNetworkConnectionCounter(nullptr);
-    SetDedodUriNetworkConnectionCounter(MakeCounter(discovery, cNetworkConnectionCounter::cDedodUriObjectName));
+    HolderReplaceHeld(mSurfaceNetworkSettings, manager, false);
+    Q_EMIT SurfaceNetworkSettingsManagerChanged();
 }
 
-void cUIManagerHolder::RemoteDedodUriDisconnected()
+void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, bool dedodUri)
 {
-    SetDedodUriNetworkConnectionCounter(nullptr);
+    if (!unit)
+    {
+        KV_ERR("%s connection complete without its discovery object", dedodUri ? "Tarvex" : "Surface");
+        return;
+    }
+    {
+        // The old counter goes before the new one takes its name.
+        cSyscallPollLocker dispatch;
+        if (dedodUri)
+        {
+            SetTarvexNetworkConnectionCounter(nullptr);
+            SetTarvexNetworkConnectionCounter(
+                new cNetworkConnectionCounter(unit, cNetworkConnectionCounter::cDedodUriObjectName));
+        }
+        else
+        {
+            SetSurfaceNetworkConnectionCounter(nullptr);
+            SetSurfaceNetworkConnectionCounter(
+                new cNetworkConnectionCounter(unit, cNetworkConnectionCounter::cSurfaceObjectName));
+        }
+    }
+    // The new settings manager is made before the old one goes.
+    QObject* settings = gNetworkSettingsMaker ? gNetworkSettingsMaker(unit, dedodUri) : nullptr;
+    if (dedodUri)
+        SetTarvexNetworkSettingsManager(settings);
+    else
+        SetSurfaceNetworkSettingsManager(settings);
 }
 
-void cUIManagerHolder::RemoteSurfaceConnected(const cDiscoveryObjectBase* discovery)
+void cUIManagerHolder::EditorRemoteTarvexConnected()
+{
+    const cDiscoveryObjectBase* unit = gRemoteUnits ? gRemoteUnits->GetRemoteDedodUriDiscoveryObject() : nullptr;
+    FollowConnectedUnit(unit, true);
+    // Time is taken from the connected Tarvex.
+    if (unit && mDateTimeClient)
+        mDateTimeClient->SetHostAddress(QHostAddress(QString::fromLatin1(unit->GetIPAddress())));
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceConnected()
+{
+    FollowConnectedUnit(gRemoteUnits ? gRemoteUnits->GetRemoteSurfaceDiscoveryObject() : nullptr, false);
+}
+
+void cUIManagerHolder::EditorRemoteTarvexDisconnected()
+{
+    SetTarvexNetworkConnectionCounter(nullptr);
+    SetTarvexNetworkSettingsManager(nullptr);
+    if (mDateTimeClient)
+        mDateTimeClient->SetHostAddress(QHostAddress());
+}
+
+void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
 {
     SetSurfaceNetworkConnectionCounter(nullptr);
-    SetSurfaceNetworkConnectionCounter(MakeCounter(discovery, cNetworkConnectionCounter::cSurfaceObjectName));
+    SetSurfaceNetworkSettingsManager(nullptr);
 }
 
-void cUIManagerHolder::RemoteSurfaceDisconnected()
+void cUIManagerHolder::ToggleFPSAnalysis()
 {
-    SetSurfaceNetworkConnectionCounter(nullptr);
+    if (mFPSWidget)
+    {
+        RemoveFPS();
+        return;
+    }
+    mFPSWidget = new cFPSWidget(cFPSWidgetName, mGlobalLayer != nullptr, mGlobalLayer);
+    if (!mGlobalLayer)
+        mFPSWidget->show();
+}
+
+void cUIManagerHolder::RemoveFPS()
+{
+    delete mFPSWidget;
+    mFPSWidget = nullptr;
+}
+
+bool cUIManagerHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+        return true;
+    if (event->type() == QEvent::KeyPress)
+    {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F && key->modifiers() == Qt::AltModifier)
+        {
+            ToggleFPSAnalysis();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

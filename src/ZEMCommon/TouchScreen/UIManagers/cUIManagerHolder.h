@@ -2,23 +2,36 @@
 
 // The holder of the user interface's managers and clients: created once the
 // user interface starts, it builds, when both units have answered their
-// initial enquiry, the UI user profile manager, the show manager client and
-// the option-card manager behind the units' name prefixes, owns them and
-// hands them out; it also owns the processing panels' image caches from Init
-// on. The program and the remote connection reach them through Instance(),
-// which is null before the user interface exists; forms and their back ends
-// receive the holder in their services object (cTouchScreenServices). What
-// the holder drives above its own level it reaches through the hooks of
-// UIManagerHolderHooks.h, which the program sets.
+// initial enquiry, every UI manager and client behind the units' name
+// prefixes in a fixed order, owns them and hands them out; it also owns the
+// processing panels' image caches and the routing manager from Init on. It
+// keeps the selected, mix and spill channels and the selected strip, passes
+// configuration changes on in a fixed order and follows the real units the
+// program connects to (their connection counters and network settings
+// managers). The program and the remote connection reach it through
+// Instance(), which is null before the user interface exists; forms and
+// their back ends receive the holder in their services object
+// (cTouchScreenServices). What the holder drives above its own level it
+// reaches through the hooks of UIManagerHolderHooks.h and the seams below,
+// which the program sets.
 //
 // Threads: created, used and deleted on the GUI thread; the managers are
-// built and deleted under the dispatch lock, as network objects are.
+// built and deleted under the dispatch lock, as network objects are. The
+// selection setters may be called on the message pump; their signals reach
+// GUI-thread receivers queued.
 
+#include "Common/Qt/eAppType.h"
+#include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+#include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 
 #include <QObject>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 class cRotaryImages;
@@ -33,20 +46,28 @@ class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cQuickNameManagerClient;
 class cCustomMeteringManagerClient;
-class cLibraryManagerClient;
-class cDiscoveryObjectBase;
-class cNetworkConnectionCounter;
 class cChannelProxyManager;
 class cRoutingManager;
-class cPreferencesManagerClient;
+class cChannel;
+class cDateTimeNTPClient;
+class cDravexStatusManager;
+class cDravexStatusManagerParent;
+class cFPSWidget;
+class cNetworkConnectionCounter;
 class cNotificationPopupProxy;
 class cNotificationWidgetState;
+class cPreferencesManagerClient;
 class cProxyTimedPopup;
+class cLibraryManagerClient;
 class cSafesModelManager;
 class cExternalControllerManager;
 class cSocketModel;
 class cSceneManagerIntermediateClient;
 class cSceneImportManagerClient;
+struct sNotificationLookAndFeel;
+class iFormGlobalLayer;
+class QEvent;
+class QWidget;
 
 class cUIManagerHolder : public QObject
 {
@@ -65,6 +86,22 @@ public:
     static void SetUIUtilityLifeCycle(iUIUtilityLifeCycle* utilities);
     // Borrowed; set before Init. Null: no image caches.
     static void SetUIImageCaches(iUIImageCaches* caches);
+    // Borrowed; set before the initial enquiry completes and cleared before
+    // the connection goes. Null: no real units are followed.
+    static void SetRemoteUnits(iRemoteUnits* units);
+    // What builds a unit's network settings manager when a real unit
+    // connects (the unit's discovery object; true for the Tarvex). Unset:
+    // none is built, the changed signal is emitted all the same.
+    using tNetworkSettingsMaker = std::function<QObject*(const cDiscoveryObjectBase* unit, bool dedodUri)>;
+    static void SetNetworkSettingsMaker(tNetworkSettingsMaker maker);
+    // Borrowed: who hears of the expander status managers' presence and card
+    // changes (the application). Null: nobody.
+    static void SetExpanderStatusParent(cDravexStatusManagerParent* parent);
+    // The touch-screen application this holder serves (the desktop program
+    // is APP_TYPE_VANTOR): types 1, 2 and 4 have a scene safes model.
+    static void SetApplicationType(eAppType type);
+    static eAppType GetApplicationType();
+    static bool HasSafesModel(eAppType type);
 
     // Initialises the UI utilities first, then the image manager and the
     // image caches; the destructor deletes the caches and then cleans the
@@ -74,8 +111,12 @@ public:
     // kept a cache must fetch it again.
     void RecreateImageCaches();
     // The engine's new input or mixer configuration: the UI utilities first.
+    // A new mixer configuration tells ChannelManagerAboutToChange first,
+    // clears the selected channel (not the mix or spill channel) and tells
+    // MixerConfigurationChanged last; the selected channel stays selected
+    // across a new input configuration.
     void NewInputConfiguration();
-    void NewMixerConfiguration();
+    void NewMixerConfiguration(bool showRestore = false);
 
     // The UI utilities' input and then mixer configuration handlers run first.
     // The prefixes are the Tarvex's and the surface's discovery-object name
@@ -85,18 +126,87 @@ public:
     // this process), which the name and colour manager hears alone.
     void InitialEnquiryComplete(const sUnitAddress& dedodUri, const sUnitAddress& surface);
 
+    // The selection. A channel that is the right-hand half of a stereo pair
+    // is stored and told as its left-hand half; each setter emits only when
+    // the stored channel changes. Any thread.
+    void SetCurrentlySelectedChannel(cChannel* channel);
+    void SetCurrentMixChannel(cChannel* channel);
+    void SetCurrentSpillChannel(cChannel* channel);
+    // Always emits StripSelected, even with the values already stored.
+    void SetCurrentlySelectedStrip(UBYTE stripNumber, eBank bank, UBYTE layer);
+    void SetTalkbackState(bool on);
+    cChannel* GetCurrentlySelectedChannel() const { return mSelectedChannel.load(); }
+    cChannel* GetCurrentMixChannel() const { return mMixChannel.load(); }
+    cChannel* GetCurrentSpillChannel() const { return mSpillChannel.load(); }
+    UBYTE GetCurrentlySelectedStripNumber() const { return mSelectedStrip; }
+    eBank GetCurrentlySelectedBank() const { return mSelectedBank; }
+    UBYTE GetCurrentlySelectedLayer() const { return mSelectedLayer; }
+
+    // Held, not owned: set by the touch-screen dialog and the home screen.
+    QWidget* GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
+    void SetNorthWestCornerForm(QWidget* form) { mNorthWestCornerForm = form; }
+    QWidget* GetHomeScreen() const { return mHomeScreen; }
+    void SetHomeScreen(QWidget* homeScreen) { mHomeScreen = homeScreen; }
+
+    // The per-unit objects of a connected real unit: the old one goes (the
+    // counter under the dispatch lock), the new one (null allowed) is stored
+    // and the changed signal emitted.
+    void SetTarvexNetworkConnectionCounter(cNetworkConnectionCounter* counter);
+    void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter);
+    void SetTarvexNetworkSettingsManager(QObject* manager);
+    void SetSurfaceNetworkSettingsManager(QObject* manager);
+    cNetworkConnectionCounter* GetTarvexNetworkConnectionCounter() const { return mTarvexCounter; }
+    cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const { return mSurfaceCounter; }
+    QObject* GetTarvexNetworkSettingsManager() const { return mTarvexNetworkSettings; }
+    QObject* GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettings; }
+
+    // Follows the scene intermediate client's auto-update and preview-mode
+    // states: its AutoUpdateStatusChangedSignal(bool) and
+    // PreviewModeStatusChangedSignal(bool), and the states it has now, which
+    // are shown at once when on.
+    void FollowSceneStatus(QObject* sceneClient, bool autoUpdateOn, bool previewModeOn);
+
+    // The frames-per-second overlay: made, or deleted when there is one.
+    void ToggleFPSAnalysis();
+    void RemoveFPS();
+    cFPSWidget* GetFPSWidget() const { return mFPSWidget; }
+    // Borrowed: the touch-screen dialog's global layer the overlay sits on
+    // (set while the dialog shows its user interface). Without one the
+    // overlay is a window of its own.
+    void SetGlobalLayer(iFormGlobalLayer* layer) { mGlobalLayer = layer; }
+    // Nothing to clear in this program.
+    void ClearMACAddressUDEVRule() {}
+
+    // Alt+F toggles the frames-per-second overlay; the release of F12 is
+    // taken. Everything else goes on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    static constexpr char cDateTimeClientName[] = "Touch ScreenDate Time NTP Client";
+    static constexpr char cSurfaceExpanderStatusName[] = "TouchScreen Surface Status Manager";
+    static constexpr char cDedodUriExpanderStatusName[] = "TouchScreen DedodUri Status Manager";
+    static constexpr char cFPSWidgetName[] = "Global FPS Widget";
+    static constexpr char cTrackingChangesText[] = "Tracking Changes";
+    static constexpr char cPreviewModeText[] = "Preview Mode";
+
+    // Null until the initial enquiry is complete.
+    cDateTimeNTPClient* GetDateTimeNTPClient() const { return mDateTimeClient; }
+    cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesClient; }
+    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mPopupProxy; }
+    cDravexStatusManager* GetSurfaceExpanderStatusManager() const { return mSurfaceExpanderStatus; }
+    cDravexStatusManager* GetDedodUriExpanderStatusManager() const { return mDedodUriExpanderStatus; }
+    const sNotificationLookAndFeel* GetPreviewLook() const { return mPreviewLook.get(); }
+    const sNotificationLookAndFeel* GetUpdatingLook() const { return mUpdatingLook.get(); }
+    // Null before Init.
+    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
+
     // Null until the initial enquiry is complete.
     cUINameColourManager* GetUINameColourManager() const { return mNameColourManager; }
     cAudioSendReceivePointManager* GetAudioSendReceivePointManager() const { return mPointManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     // Null before Init.
-    cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
-    // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
-    // Null until the initial enquiry is complete.
-    cSocketModel* GetSocketModel() const { return mSocketModel; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
     cUIOptionCardManager* GetUIOptionCardManager() const { return mOptionCardManager; }
@@ -106,52 +216,66 @@ public:
     cIPCtlrStatusManager* GetIPCtlrSurfaceStatusManager() const { return mIPCtlrSurfaceStatusManager; }
     cQuickNameManagerClient* GetQuickNameManagerClient() const { return mQuickNameClient; }
     cCustomMeteringManagerClient* GetCustomMeteringManagerClient() const { return mCustomMeteringClient; }
-    cPreferencesManagerClient* GetPreferencesManagerClient() const { return mPreferencesClient; }
-    cNotificationPopupProxy* GetNotificationPopupProxy() const { return mNotificationPopupProxy; }
+    // Built in Init.
+    cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
+    cSocketModel* GetSocketModel() const { return mSocketModel; }
     cSafesModelManager* GetSafesModelManager() const { return mSafesModelManager; }
-    // Null before Init.
-    cNotificationWidgetState* GetNotificationWidgetState() const { return mNotificationWidgetState; }
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
-    // The number of connections of each real unit the program is connected
-    // to; null while that unit is not (always, in the program's own system).
-    cNetworkConnectionCounter* GetDedodUriNetworkConnectionCounter() const { return mDedodUriConnectionCounter; }
-    cNetworkConnectionCounter* GetSurfaceNetworkConnectionCounter() const { return mSurfaceConnectionCounter; }
-    // The held counter is deleted under the dispatch lock and the new one
-    // (owned from now on, or null) takes its place; the change is announced.
-    void SetDedodUriNetworkConnectionCounter(cNetworkConnectionCounter* counter);
-    void SetSurfaceNetworkConnectionCounter(cNetworkConnectionCounter* counter);
-    // The remote connection completed a unit (its discovery object, which
-    // the counter need not outlive) or lost it: the unit's counter is
-    // replaced, or cleared.
-    void RemoteDedodUriConnected(const cDiscoveryObjectBase* discovery);
-    void RemoteDedodUriDisconnected();
-    void RemoteSurfaceConnected(const cDiscoveryObjectBase* discovery);
-    void RemoteSurfaceDisconnected();
+public Q_SLOTS:
+    void NotifyRecallingShow();
+    // A real unit has completed its connection, or is gone.
+    void EditorRemoteTarvexConnected();
+    void EditorRemoteTarvexDisconnected();
+    void EditorRemoteSurfaceConnected();
+    void EditorRemoteSurfaceDisconnected();
+    // The scene client's states: shown as standing messages while on.
+    void SceneAutoUpdateStatusChangedSlot(bool on);
+    void ScenePreviewModeStatusChangedSlot(bool on);
 
 Q_SIGNALS:
-    void DedodUriNetworkConnectionCounterChanged();
+    void ChannelChanged(cChannel* Channel);
+    void StripSelected(UBYTE StripNumber, eBank Bank, UBYTE Layer);
+    void MixChannelChanged(cChannel* Channel);
+    void SpillChannelChanged(cChannel* Channel);
+    // Emitted by the screen-select keys, not the holder: State is one of the
+    // touch screen's screen states.
+    void TFTSwitchChanged(qint32 State, bool Pressed);
+    void ChannelManagerAboutToChange();
+    void MixerConfigurationChanged(bool ShowRestore);
+    void InputConfigurationChanged();
+    void TalkbackStateChanged(bool On);
+    // Emitted by other parts of the user interface, not the holder.
+    void CreateSquishObjectMap();
+    void ShowHelpInContext();
+    void IncreaseFontSizeAdjuster();
+    void DecreaseFontSizeAdjuster();
+    void UserInterfaceDialogCreated();
+    void RecallingShow();
+    void TarvexNetworkConnectionCounterChanged();
     void SurfaceNetworkConnectionCounterChanged();
+    void TarvexNetworkSettingsManagerChanged();
+    void SurfaceNetworkSettingsManagerChanged();
 
 private:
     cUIManagerHolder();
-    // Deletes held under the dispatch lock and holds counter instead.
-    static void ReplaceCounter(cNetworkConnectionCounter*& held, cNetworkConnectionCounter* counter);
-    // A counter of the unit, made under the dispatch lock.
-    static cNetworkConnectionCounter* MakeCounter(const cDiscoveryObjectBase* discovery, const char* name);
+
+    // Both halves of a stereo pair select the left-hand one.
+    static cChannel* LeftHandHalf(cChannel* channel);
+    // A real unit's counter and network settings manager, made anew.
+    void FollowConnectedUnit(const cDiscoveryObjectBase* unit, bool dedodUri);
+    void BuildPopupLooks();
 
     cUINameColourManager* mNameColourManager = nullptr;
     cAudioSendReceivePointManager* mPointManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
-    cExternalControllerManager* mExternalControllerManager = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
-    cSocketModel* mSocketModel = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;
     cUIOptionCardManager* mOptionCardManager = nullptr;
@@ -161,17 +285,39 @@ private:
     cIPCtlrStatusManager* mIPCtlrSurfaceStatusManager = nullptr;
     cQuickNameManagerClient* mQuickNameClient = nullptr;
     cCustomMeteringManagerClient* mCustomMeteringClient = nullptr;
+    cDateTimeNTPClient* mDateTimeClient = nullptr;
     cPreferencesManagerClient* mPreferencesClient = nullptr;
-    cNotificationPopupProxy* mNotificationPopupProxy = nullptr;
-    // The clients' timed popups, through the proxy.
-    cProxyTimedPopup* mTimedPopup = nullptr;
+    cNotificationPopupProxy* mPopupProxy = nullptr;
     cNotificationWidgetState* mNotificationWidgetState = nullptr;
+    cDravexStatusManager* mSurfaceExpanderStatus = nullptr;
+    cDravexStatusManager* mDedodUriExpanderStatus = nullptr;
+    std::unique_ptr<sNotificationLookAndFeel> mPreviewLook;
+    std::unique_ptr<sNotificationLookAndFeel> mUpdatingLook;
+    cFPSWidget* mFPSWidget = nullptr;
+    iFormGlobalLayer* mGlobalLayer = nullptr;
+    // Gives the clients' timed notices to the popup proxy, once it exists.
+    std::unique_ptr<cProxyTimedPopup> mTimedPopup;
+    cExternalControllerManager* mExternalControllerManager = nullptr;
+    cSocketModel* mSocketModel = nullptr;
     cSafesModelManager* mSafesModelManager = nullptr;
     cLibraryManagerClient* mLibraryClient = nullptr;
-    cNetworkConnectionCounter* mDedodUriConnectionCounter = nullptr;
-    cNetworkConnectionCounter* mSurfaceConnectionCounter = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
     cSceneImportManagerClient* mSceneImportClient = nullptr;
+    // The real units followed.
+    cNetworkConnectionCounter* mTarvexCounter = nullptr;
+    cNetworkConnectionCounter* mSurfaceCounter = nullptr;
+    QObject* mTarvexNetworkSettings = nullptr;
+    QObject* mSurfaceNetworkSettings = nullptr;
+    // The selection.
+    std::atomic<cChannel*> mSelectedChannel{nullptr};
+    std::atomic<cChannel*> mMixChannel{nullptr};
+    std::atomic<cChannel*> mSpillChannel{nullptr};
+    std::atomic<UBYTE> mSelectedStrip{0};
+    // None of the three banks.
+    std::atomic<eBank> mSelectedBank{eBank(3)};
+    std::atomic<UBYTE> mSelectedLayer{0};
+    QWidget* mNorthWestCornerForm = nullptr;
+    QWidget* mHomeScreen = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;

@@ -2,7 +2,9 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cProbeObject.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QSignalSpy>
@@ -168,4 +170,96 @@ TEST_F(ShowManagerClientTest, ResultsAndEndsArePassedOn)
     EXPECT_TRUE(capture.Contains("Show key message of 6 bytes"));
     EXPECT_TRUE(capture.Contains("shorter than 1"));
     EXPECT_TRUE(capture.Contains("name refused"));
+}
+
+// The show file manager keeps names of at most 16 characters; a longer
+// recalled name is cut to that, both where it is told and where it is kept.
+TEST_F(ShowManagerClientTest, ARecalledShowNameIsCutTo16Characters)
+{
+    QSignalSpy recalled(mClient.get(), &cShowManagerClient::ShowRecalled);
+    std::vector<UBYTE> payload{eShowRecallComplete};
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+        payload.push_back(UBYTE(c));
+    payload.push_back(0);
+    Send(cShowFileManager::eRecallFinished, payload);
+    ASSERT_EQ(recalled.count(), 1);
+    EXPECT_EQ(recalled[0][0].toString(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    EXPECT_EQ(mClient->GetLastRecalledShowName(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    Send(cShowFileManager::eRecallFinished, {eShowRecallComplete, 'S', 'h', 'o', 'r', 't', 0});
+    EXPECT_EQ(mClient->GetLastRecalledShowName(), QStringLiteral("Short"));
+}
+
+namespace
+{
+// The surface's own show file manager, with no shows stored and free space
+// as the test says.
+class cSpaceHost : public iShowFileManagerHost
+{
+public:
+    qint64 FreeDiskSpace() const override { return mFreeSpace; }
+    QString GetUSBFolder() const override { return QString(); }
+    qint64 mFreeSpace = qint64(1) << 40;
+};
+
+class ShowManagerClientOnTheFileManager : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mRoot.IsValid());
+        cRouterFixture::SetUp();
+        mManager = std::make_unique<cShowFileManager>(&mHost, nullptr, false);
+        mClient = std::make_unique<cShowManagerClient>();
+        for (int tick = 0; tick < 5 && !mClient->HasFoundShowFileManager(); ++tick)
+            Tick();
+        ASSERT_TRUE(mClient->HasFoundShowFileManager());
+    }
+    void TearDown() override
+    {
+        mClient.reset();
+        mManager.reset();
+        cRouterFixture::TearDown();
+    }
+
+    cTemporaryDataRoot mRoot;
+    cSpaceHost mHost;
+    std::unique_ptr<cShowFileManager> mManager;
+    std::unique_ptr<cShowManagerClient> mClient;
+};
+} // namespace
+
+// A rename and a recall asked before a tick leave together on it, rename
+// first: their answers come back in that order from the one tick.
+TEST_F(ShowManagerClientOnTheFileManager, RenameThenRecallLeaveInOneTickInOrder)
+{
+    std::vector<std::string> answers;
+    QObject::connect(mClient.get(), &cShowManagerClient::ShowRenameResultRecieved,
+                     [&](eShowReNameResult r) { answers.push_back("rename " + std::to_string(r)); });
+    QObject::connect(mClient.get(), &cShowManagerClient::ShowRecallResultRecieved,
+                     [&](eShowRecallRequestResult r) { answers.push_back("recall " + std::to_string(r)); });
+    const sShowKey missing(QStringLiteral("Nowhere"), eShowLocationUser, 0, QString());
+    mClient->RenameShow(missing, QStringLiteral("New"));
+    mClient->RecallShow(missing, true);
+    Pump();
+    EXPECT_TRUE(answers.empty());
+    Tick();
+    EXPECT_EQ(answers, (std::vector<std::string>{"rename " + std::to_string(eShowReNameNoSuchShow),
+                                                 "recall " + std::to_string(eShowRecallNoSuchShow)}));
+}
+
+// The free-space question leaves at once, without waiting for a tick.
+TEST_F(ShowManagerClientOnTheFileManager, TheFreeSpaceQuestionLeavesAtOnce)
+{
+    QSignalSpy answers(mClient.get(), &cShowManagerClient::QueryShowSpaceResponseReceived);
+    for (const auto& [free, enough] : {std::pair<qint64, bool>{qint64(1) << 40, true}, {0, false}})
+    {
+        mHost.mFreeSpace = free;
+        {
+            cSyscallPollLocker dispatch;
+            mClient->SendDiskSpaceQuery();
+        }
+        Pump();
+        ASSERT_EQ(answers.count(), 1);
+        EXPECT_EQ(answers.takeFirst()[0].toBool(), enough) << free;
+    }
 }

@@ -4,6 +4,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -16,10 +17,21 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/Services/cDateTimeNTPClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
+#include "ZEMCommon/cDravexStatusManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "QtGUIComponents/KVNetDrivers/cFPSWidget.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using UIManagerHolderTest = cUIManagerHolderFixture;
 
@@ -58,25 +70,105 @@ TEST_F(UIManagerHolderTest, BuildsItsManagersOnceBehindTheUnitsPrefixes)
     EXPECT_TRUE(cUIManagerHolder::Instance()->GetShowManagerClient()->IsRegistered());
 }
 
-// The name and colour manager comes first (the points listen to it), the
-// point manager links its tables last, once the owners of points exist.
-TEST_F(UIManagerHolderTest, BuildsTheNamesFirstAndLinksThePatchTablesLast)
+// Every object is built in its fixed order under its own name: the date and
+// time client first, then the name and colour manager (the points listen to
+// it), ..., the point manager links its tables once the owners of points
+// exist, and the option-card manager comes after them.
+TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
 {
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
     cLinkCommandRecorder recorder;
     holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
-    ASSERT_NE(holder->GetUINameColourManager(), nullptr);
-    ASSERT_NE(holder->GetAudioSendReceivePointManager(), nullptr);
     const std::vector<std::string> lines = recorder.Lines();
-    ASSERT_GE(lines.size(), 1056u + 30u);
-    EXPECT_EQ(lines.front(), "rack/Input Channel Name Colour Manager 0x1000 -> UI Name Colour Manager 0x1000 sync 1 "
-                             "remove 0 bidirectional 1");
-    EXPECT_EQ(lines.back(), "rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager 0x101D sync 1 remove 0 "
-                            "bidirectional 1");
+    std::vector<std::string> order;
+    for (const std::string& line : lines)
+    {
+        std::string destination = line.substr(line.find(" -> ") + 4);
+        destination.resize(destination.find(" 0x"));
+        if (destination.rfind("Channel ", 0) == 0 && destination.find(" Virtual Input") != std::string::npos)
+            destination = "(channels)";
+        if (destination.rfind("Param Binding ", 0) == 0)
+            destination = "(sockets)";
+        if (order.empty() || order.back() != destination)
+            order.push_back(destination);
+    }
+    EXPECT_EQ(
+        order,
+        (std::vector<std::string>{
+            "Touch ScreenDate Time NTP Client", "UI Name Colour Manager", "IPCtlr DedodUri Status Manager",
+            "IPCtlr Surface Status Manager", "UI User Profile Manager", "Preferences Manager Client",
+            "Library Manager Client", "Show Manager Client",
+            // The scene client's data objects, the client, the surface's controller
+            // and the client again.
+            "Client DedodUri Scene Manager Intermediate Data", "Client Surface Scene Manager Intermediate Data",
+            "Scene Manager Intermediate Client", "desk/Scene Manager Intermediate", "Scene Manager Intermediate Client",
+            "Scene Import Manager Client", "Quick Name Manager Client", "Custom Metering Manager Client Name",
+            "TouchScreen Surface Status Manager", "TouchScreen DedodUri Status Manager", "(channels)", "(sockets)",
+            "Audio Send Receive Point Manager", "UI Option Card Manager"}));
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(
+        "rack/Date Time Manager 0x1000 -> Touch ScreenDate Time NTP Client 0x1000 sync 0 remove 0 bidirectional 0"));
+    EXPECT_TRUE(has("desk/Surface Dravex NetObject 0x1015 -> TouchScreen Surface Status Manager 0x1000 sync 255 "
+                    "remove 0 bidirectional 0"));
+    EXPECT_TRUE(has("rack/Dedoduri Dravex NetObject 0x1016 -> TouchScreen DedodUri Status Manager 0x1001 sync 255 "
+                    "remove 0 bidirectional 0"));
+    EXPECT_TRUE(has("rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager 0x101D sync 1 remove 0 "
+                    "bidirectional 1"));
     EXPECT_EQ(std::count_if(
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("-> UI Name Colour Manager") != std::string::npos; }),
               1056);
+    ASSERT_NE(holder->GetDateTimeNTPClient(), nullptr);
+    EXPECT_STREQ(holder->GetDateTimeNTPClient()->GetName(), "Touch ScreenDate Time NTP Client");
+    EXPECT_STREQ(holder->GetSurfaceExpanderStatusManager()->GetName(), "TouchScreen Surface Status Manager");
+    EXPECT_STREQ(holder->GetDedodUriExpanderStatusManager()->GetName(), "TouchScreen DedodUri Status Manager");
+    ASSERT_NE(holder->GetPreferencesManagerClient(), nullptr);
+    ASSERT_NE(holder->GetNotificationPopupProxy(), nullptr);
+}
+
+// A prefix that is not a unit's host name and slash is traced, and nothing
+// is linked behind it: no clock and no expander status from a wrong unit.
+TEST_F(UIManagerHolderTest, APrefixThatIsNotAUnitsLinksNoClockAndNoExpanders)
+{
+    cTraceCapture capture(false);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    cLinkCommandRecorder recorder;
+    holder->InitialEnquiryComplete(sUnitAddress{"a-rack-name-far-too-long/", 3},
+                                   sUnitAddress{"a-desk-name-far-too-long/", 4});
+    for (const std::string& line : recorder.Lines())
+    {
+        EXPECT_EQ(line.find("Date Time Manager"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Dravex NetObject"), std::string::npos) << line;
+    }
+    EXPECT_EQ(holder->GetDateTimeNTPClient(), nullptr);
+    EXPECT_TRUE(capture.Contains("Touch ScreenDate Time NTP Client not built"));
+}
+
+// The two popup looks; only applications with a scene safes model make them
+// pressable.
+TEST_F(UIManagerHolderTest, ThePopupLooksFollowTheApplicationType)
+{
+    for (eAppType type : {APP_TYPE_VANTOR, APP_TYPE_UNIFIED, APP_TYPE_SETTINGS, APP_TYPE_PROCESSING, APP_TYPE_EXTERNAL})
+    {
+        cUIManagerHolder::SetApplicationType(type);
+        cUIManagerHolder::CreateInstance()->InitialEnquiryComplete("", "");
+        const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        const bool withSafes = type != APP_TYPE_PROCESSING && type != APP_TYPE_EXTERNAL;
+        ASSERT_NE(holder->GetPreviewLook(), nullptr);
+        EXPECT_EQ(holder->GetPreviewLook()->mTaskType, 8);
+        EXPECT_EQ(holder->GetPreviewLook()->mColour, QColor(250, 60, 60, 255));
+        EXPECT_EQ(holder->GetPreviewLook()->mIconStyle, QStringLiteral("PREVIEW"));
+        EXPECT_EQ(holder->GetUpdatingLook()->mTaskType, 7);
+        EXPECT_EQ(holder->GetUpdatingLook()->mColour, QColor(255, 180, 50, 255));
+        EXPECT_EQ(holder->GetUpdatingLook()->mIconStyle, QStringLiteral("UPDATING"));
+        EXPECT_TRUE(holder->GetPreviewLook()->mAnimateIcon && holder->GetUpdatingLook()->mAnimateIcon);
+        EXPECT_EQ(holder->GetPreviewLook()->mPressable, withSafes) << type;
+        EXPECT_EQ(holder->GetUpdatingLook()->mPressable, withSafes) << type;
+        cUIManagerHolder::DeleteInstance();
+    }
+    cUIManagerHolder::SetApplicationType(APP_TYPE_VANTOR);
 }
 
 namespace
@@ -134,3 +226,234 @@ TEST_F(UIManagerHolderTest, ThePointsItBuildsCarryTheirTextsAndFollowItsNames)
     EXPECT_EQ(group->GetDescription(), QStringLiteral("Group Out, Vox"));
     EXPECT_EQ(group->GetParentBasedName(), QStringLiteral("Vox - Grp"));
 }
+
+namespace
+{
+std::string Label(const cChannel* channel)
+{
+    return channel ? "in " + std::to_string(channel->GetChannelStripTypeNumber()) : "none";
+}
+
+// Records the holder's selection and configuration signals in one list.
+struct sHolderSignals
+{
+    explicit sHolderSignals(cUIManagerHolder* holder)
+    {
+        QObject::connect(holder, &cUIManagerHolder::ChannelManagerAboutToChange,
+                         [this]() { mHeard.push_back("about"); });
+        QObject::connect(holder, &cUIManagerHolder::ChannelChanged,
+                         [this](cChannel* channel) { mHeard.push_back(Label(channel)); });
+        QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged,
+                         [this](bool restore) { mHeard.push_back(restore ? "mixer restore" : "mixer"); });
+        QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, [this]() { mHeard.push_back("input"); });
+    }
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> heard;
+        heard.swap(mHeard);
+        return heard;
+    }
+    std::vector<std::string> mHeard;
+};
+} // namespace
+
+// A right-hand half is stored and told as its left-hand half; a new mixer
+// configuration tells first that the channels may go, clears the selected
+// channel (the mix and spill channels stay) and tells its change last.
+TEST_F(UIManagerHolderTest, SelectionKeepsLeftHalves_NewMixerConfigurationClearsOnlyTheSelectedChannel)
+{
+    cHolderConfiguration configuration;
+    configuration.mInput.mPairIsStereo[0] = 1;
+    cProjectUIUtility::SetConfigurationSource(&configuration);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    cChannelManager* channels = holder->GetChannelManager();
+    cChannel* left = channels->GetChannel(eChannelStripInput, 0);
+    cChannel* right = channels->GetChannel(eChannelStripInput, 1);
+    cChannel* mono = channels->GetChannel(eChannelStripInput, 2);
+    ASSERT_TRUE(right->IsStereo() && !right->IsLeftHandSide());
+    sHolderSignals heard(holder);
+
+    holder->SetCurrentlySelectedChannel(right);
+    EXPECT_EQ(holder->GetCurrentlySelectedChannel(), left);
+    holder->SetCurrentlySelectedChannel(left);
+    holder->SetCurrentlySelectedChannel(right);
+    EXPECT_EQ(heard.Take(), (std::vector<std::string>{Label(left)}));
+    holder->SetCurrentMixChannel(right);
+    EXPECT_EQ(holder->GetCurrentMixChannel(), left);
+    holder->SetCurrentSpillChannel(mono);
+    QSignalSpy strips(holder, &cUIManagerHolder::StripSelected);
+    holder->SetCurrentlySelectedStrip(4, eBankRight, 2);
+    holder->SetCurrentlySelectedStrip(4, eBankRight, 2);
+    EXPECT_EQ(strips.count(), 2);
+    EXPECT_EQ(holder->GetCurrentlySelectedBank(), eBankRight);
+
+    holder->NewMixerConfiguration(true);
+    EXPECT_EQ(heard.Take(), (std::vector<std::string>{"about", "none", "mixer restore"}));
+    EXPECT_EQ(holder->GetCurrentlySelectedChannel(), nullptr);
+    EXPECT_EQ(holder->GetCurrentMixChannel(), left);
+    EXPECT_EQ(holder->GetCurrentSpillChannel(), mono);
+    holder->NewMixerConfiguration();
+    EXPECT_EQ(heard.Take(), (std::vector<std::string>{"about", "mixer"}));
+
+    // A new input configuration keeps the selection.
+    holder->SetCurrentlySelectedChannel(mono);
+    holder->SetCurrentlySelectedChannel(nullptr);
+    holder->SetCurrentlySelectedChannel(mono);
+    holder->NewInputConfiguration();
+    EXPECT_EQ(heard.Take(), (std::vector<std::string>{Label(mono), "none", Label(mono), "input"}));
+    EXPECT_EQ(holder->GetCurrentlySelectedChannel(), mono);
+    cUIManagerHolder::DeleteInstance();
+    cProjectUIUtility::SetConfigurationSource(nullptr);
+}
+
+namespace UIManagerHolderStandIns
+{
+// The scene intermediate client's two states as the holder follows them.
+class cSceneStates : public QObject
+{
+    Q_OBJECT
+signals:
+    void AutoUpdateStatusChangedSignal(bool On);
+    void PreviewModeStatusChangedSignal(bool On);
+};
+
+// What the remote connection holds of the real units.
+class cUnits : public QObject, public iRemoteUnits
+{
+    Q_OBJECT
+public:
+    const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mDedodUri; }
+    const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return mSurface; }
+    QObject* GetConnectionNotifier() override { return this; }
+    const cDiscoveryObjectBase* mDedodUri = nullptr;
+    const cDiscoveryObjectBase* mSurface = nullptr;
+signals:
+    void DedodUriConnectionCompleteSignal();
+    void DedodUriDisconnected();
+    void SurfaceConnectionCompleteSignal();
+    void SurfaceDisconnected();
+};
+} // namespace UIManagerHolderStandIns
+
+// A state already on when the holder starts following shows at once; the
+// ends hide their priority without clearing the cache.
+TEST_F(UIManagerHolderTest, SceneStatesAlreadyOnAreShownAtOnce)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    std::vector<std::string> popups;
+    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::ShowMessageSignal,
+                     [&](const QString& text, cNotificationPopupProxy::ePopupPriority priority,
+                         const sNotificationLookAndFeel& look) {
+                         popups.push_back("show " + text.toStdString() + " " + std::to_string(priority) + " " +
+                                          look.mIconStyle.toStdString());
+                     });
+    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::HideMessageSignal,
+                     [&](cNotificationPopupProxy::ePopupPriority priority, bool clear) {
+                         popups.push_back("hide " + std::to_string(priority) + (clear ? " clear" : ""));
+                     });
+    UIManagerHolderStandIns::cSceneStates scenes;
+    holder->FollowSceneStatus(&scenes, true, true);
+    EXPECT_EQ(popups, (std::vector<std::string>{"show Tracking Changes 0 UPDATING", "show Preview Mode 2 PREVIEW"}));
+    popups.clear();
+    Q_EMIT scenes.AutoUpdateStatusChangedSignal(false);
+    Q_EMIT scenes.PreviewModeStatusChangedSignal(false);
+    Q_EMIT scenes.PreviewModeStatusChangedSignal(true);
+    EXPECT_EQ(popups, (std::vector<std::string>{"hide 0", "hide 2", "show Preview Mode 2 PREVIEW"}));
+}
+
+// A unit connected before the initial enquiry is picked up then; a later
+// completion replaces its counter (cleared, then new: two signals) and its
+// network settings manager (one signal); a disconnection clears both.
+TEST_F(UIManagerHolderTest, FollowsRealUnitsConnectedBeforeAndAfterTheEnquiry)
+{
+    cSurfaceDiscoveryObject tarvex("Holder Test Tarvex Discovery", "rack", nullptr, 1, false);
+    cSurfaceDiscoveryObject surface("Holder Test Surface Discovery", "desk", nullptr, 1, false);
+    UIManagerHolderStandIns::cUnits units;
+    units.mDedodUri = &tarvex;
+    std::vector<std::string> made;
+    cUIManagerHolder::SetRemoteUnits(&units);
+    cUIManagerHolder::SetNetworkSettingsMaker([&](const cDiscoveryObjectBase* unit, bool dedodUri) {
+        made.push_back(std::string(unit->GetHostPrefix()) + (dedodUri ? " tarvex" : " surface"));
+        return new QObject;
+    });
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+    EXPECT_STREQ(holder->GetTarvexNetworkConnectionCounter()->GetName(), "Tarvex UI Unit Name Manager");
+    EXPECT_NE(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    EXPECT_EQ(holder->GetSurfaceNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(made, (std::vector<std::string>{"rack/ tarvex"}));
+
+    QSignalSpy counters(holder, &cUIManagerHolder::TarvexNetworkConnectionCounterChanged);
+    QSignalSpy settings(holder, &cUIManagerHolder::TarvexNetworkSettingsManagerChanged);
+    Q_EMIT units.DedodUriConnectionCompleteSignal();
+    EXPECT_EQ(counters.count(), 2);
+    EXPECT_EQ(settings.count(), 1);
+    ASSERT_NE(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+
+    units.mSurface = &surface;
+    QSignalSpy surfaceCounters(holder, &cUIManagerHolder::SurfaceNetworkConnectionCounterChanged);
+    Q_EMIT units.SurfaceConnectionCompleteSignal();
+    EXPECT_EQ(surfaceCounters.count(), 2);
+    ASSERT_NE(holder->GetSurfaceNetworkConnectionCounter(), nullptr);
+    EXPECT_STREQ(holder->GetSurfaceNetworkConnectionCounter()->GetName(), "Surface UI Unit Name Manager");
+    EXPECT_EQ(made.back(), "desk/ surface");
+
+    Q_EMIT units.DedodUriDisconnected();
+    Q_EMIT units.SurfaceDisconnected();
+    EXPECT_EQ(holder->GetTarvexNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(holder->GetTarvexNetworkSettingsManager(), nullptr);
+    EXPECT_EQ(holder->GetSurfaceNetworkConnectionCounter(), nullptr);
+    EXPECT_EQ(holder->GetDateTimeNTPClient()->GetHostAddress(), QHostAddress());
+    // A disconnection without a connection still tells.
+    Q_EMIT units.DedodUriDisconnected();
+    EXPECT_EQ(counters.count(), 4);
+    EXPECT_EQ(settings.count(), 3);
+    cUIManagerHolder::DeleteInstance();
+    cUIManagerHolder::SetRemoteUnits(nullptr);
+    cUIManagerHolder::SetNetworkSettingsMaker(nullptr);
+}
+
+// Alt+F toggles the frames-per-second overlay, other modifiers pass F on;
+// the release of F12 is taken, its press passes.
+TEST_F(UIManagerHolderTest, AltFTogglesTheFrameRateOverlay_F12ReleaseIsTaken)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->Init();
+    QWidget window;
+    std::vector<std::string> reached;
+    struct cKeys : QObject
+    {
+        std::vector<std::string>* mReached = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // The modifier keys' own events are left out.
+            if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+                (key->key() == Qt::Key_F || key->key() == Qt::Key_F12))
+            {
+                mReached->push_back(QKeySequence(int(key->modifiers()) | key->key()).toString().toStdString() +
+                                    (event->type() == QEvent::KeyPress ? " press" : " release"));
+            }
+            return false;
+        }
+    } keys;
+    keys.mReached = &reached;
+    window.installEventFilter(&keys);
+
+    QTest::keyPress(&window, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(holder->GetFPSWidget(), nullptr);
+    EXPECT_EQ(holder->GetFPSWidget()->objectName(), QStringLiteral("Global FPS Widget"));
+    QTest::keyPress(&window, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(holder->GetFPSWidget(), nullptr);
+    QTest::keyPress(&window, Qt::Key_F);
+    QTest::keyPress(&window, Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyPress(&window, Qt::Key_F12);
+    QTest::keyRelease(&window, Qt::Key_F12);
+    EXPECT_EQ(holder->GetFPSWidget(), nullptr);
+    EXPECT_EQ(reached, (std::vector<std::string>{"F press", "Alt+Shift+F press", "F12 press"}));
+}
+
+#include "tst_UIManagerHolder.moc"

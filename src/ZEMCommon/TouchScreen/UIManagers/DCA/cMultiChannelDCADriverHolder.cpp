@@ -22,7 +22,8 @@ cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(sServices services, Q
     , mWait(new cBuilderIdleWait(this, mServices.mBuilderBusy, mServices.mClock))
 {
     Reconstruct();
-    QTimer::singleShot(cFillDelayMs, this, &cMultiChannelDCADriverHolder::CreateAllDrivers);
+    if (mServices.mFillDelayMs >= 0)
+        QTimer::singleShot(mServices.mFillDelayMs, this, &cMultiChannelDCADriverHolder::CreateAllDrivers);
 }
 
 cMultiChannelDCADriverHolder::~cMultiChannelDCADriverHolder()

@@ -58,6 +58,9 @@ public:
         // system builder and a steady clock when empty.
         cBuilderIdleWait::tBusySource mBuilderBusy;
         cBuilderIdleWait::tClock mClock;
+        // When every driver is made after construction; negative: only when
+        // CreateAllDrivers is called.
+        int mFillDelayMs = cFillDelayMs;
     };
 
     explicit cMultiChannelDCADriverHolder(sServices services, QObject* parent = nullptr);

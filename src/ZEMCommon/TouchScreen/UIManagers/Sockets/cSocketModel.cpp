@@ -27,6 +27,14 @@ cSocketModel::cSocketModel(cAudioSendReceivePointManager* points, const std::str
 
 cSocketModel::~cSocketModel()
 {
+    SetOptionCardManager(nullptr);
+    mSockets.reset();
+}
+
+void cSocketModel::SetOptionCardManager(cUIOptionCardManager* cards)
+{
+    if (cards == mCards)
+        return;
     // Under the dispatch lock no slot list is being applied: once unhooked,
     // no call reaches the model; queued ones die with it.
     if (mCards)
@@ -34,7 +42,9 @@ cSocketModel::~cSocketModel()
         cSyscallPollLocker dispatch;
         mCards->SetIOPortSizeListener(nullptr);
     }
-    mSockets.reset();
+    mCards = cards;
+    if (mCards)
+        mCards->SetIOPortSizeListener(this);
 }
 
 void cSocketModel::SetIOPortSizeAndAES(UBYTE slot, int inputs, int outputs, int offset, bool aes)

@@ -35,6 +35,9 @@ public:
     cSocketModel& operator=(const cSocketModel&) = delete;
 
     cSocketManager* GetSocketManager() const { return mSockets.get(); }
+    // The option-card manager whose port sizes the sockets follow from now
+    // on (null: none); the sizes it has already arrive at once.
+    void SetOptionCardManager(cUIOptionCardManager* cards);
     // The assignment texts follow the mixer configuration.
     void NewMixerConfiguration() { mSockets->NewMixerConfiguration(); }
 

@@ -43,6 +43,9 @@ protected:
         services.mWithoutMemberships = [this] { return mWithoutMemberships; };
         services.mBuilderBusy = [this] { return mBuilderBusy; };
         services.mClock = [this] { return mNow; };
+        // The tests make every driver themselves: a loaded machine may pass
+        // any delay before a test has looked.
+        services.mFillDelayMs = -1;
         mHolder = std::make_unique<cMultiChannelDCADriverHolder>(services);
         QObject::connect(mHolder.get(), &cMultiChannelDCADriverHolder::DriverValueChanged,
                          [this](int dca, cChannel* channel, int index, bool value) {
