@@ -35,8 +35,9 @@ const char* MenuHandlerScreenName(eMenuHandlerKind kind);
 
 // What the window asks of some handlers: the sub-screen to open (the Surface
 // Setup, Utility Setup, Outputs, Scenes and Tarvex Setup handlers), the TFT
-// brightness control (Surface Setup) and the FX unit the selected channel
-// shows (FX). A handler without it is asked nothing.
+// brightness control (Surface Setup), the FX unit the selected channel
+// shows (FX) and the processing screen's tab and filter control
+// (Processing). A handler without it is asked nothing.
 class iDialogMenuHandler
 {
 public:
@@ -46,6 +47,10 @@ public:
     // unit: the FX unit of the selected send or return; inMainSlot: whether
     // the FX holder is the one the main slot shows.
     virtual void FXUnitSelected(int unit, bool inMainSlot) {}
+    // The tab of a processing block; the TFT rotary on the low-pass (true)
+    // or high-pass filter control.
+    virtual void ChangeProccessingTab(int processingState) {}
+    virtual void TryToTFTConnectFilter(bool lowPass) {}
 };
 
 // The screen-select keys as the window asks them: the lit key's state, a

@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 
+#include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -13,6 +14,7 @@
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +56,46 @@ const char* WindowTitle(eTouchScreenType type)
         return "Qirvo Firmware UI - External";
     }
     return "Qirvo Firmware UI";
+}
+
+// Indexed by the external-app type: the TFT state an External window starts
+// in and the one screen it has.
+struct sExternalApp
+{
+    eTFTSwitchStates mState;
+    eMenuHandlerKind mKind;
+};
+constexpr sExternalApp cExternalApps[cUserInterfaceDialog::cExternalAppTypeCount] = {
+    {TFT_STATE_METERS, MENU_HANDLER_METERING},
+    {TFT_STATE_FX, MENU_HANDLER_FX},
+    {TFT_STATE_IO, MENU_HANDLER_OUTPUTS},
+    {TFT_STATE_SCENES, MENU_HANDLER_SCENES},
+    {TFT_STATE_GANGING, MENU_HANDLER_GANGING},
+    {TFT_STATE_SETUP_TARVEX, MENU_HANDLER_TARVEX_SETUP},
+    {TFT_STATE_SETUP_SURFACE, MENU_HANDLER_SURFACE_SETUP},
+    {TFT_STATE_SETUP_UTILITY, MENU_HANDLER_UTILITY_SETUP},
+    {TFT_STATE_ROUTING, MENU_HANDLER_ROUTING},
+};
+
+// The external-app type the surface's external-screen object wrote: the
+// file's text up to its first zero byte, as a decimal number; 0 when the
+// text is not one or the file cannot be read.
+int ReadExternalAppType()
+{
+    const QString path = cFileLocations::ExternalAppTypePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        KV_ERR("Could not open file %s", qPrintable(path));
+        return 0;
+    }
+    QByteArray text = file.readAll();
+    const int end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    bool number = false;
+    const int type = text.trimmed().toInt(&number, 10);
+    return number ? type : 0;
 }
 
 // The screens of the Settings set, in the order they are made.
@@ -121,9 +163,17 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
         mCurrentTFTState = TFT_STATE_NONE;
         break;
     case TOUCH_SCREEN_TYPE_EXTERNAL:
-        // The external-app type this window would read is not kept here: it
-        // starts as with no settings file, on the meters.
-        mCurrentTFTState = TFT_STATE_METERS;
+        mExternalAppType = ReadExternalAppType();
+        if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
+        {
+            mCurrentTFTState = cExternalApps[mExternalAppType].mState;
+        }
+        else
+        {
+            // Started on the meters, as with no settings file.
+            KV_ERR("Unknown External App type %d", mExternalAppType);
+            mCurrentTFTState = TFT_STATE_METERS;
+        }
         break;
     default:
         KV_ERR("Unhandled TouchScreenType: %d", static_cast<int>(type));
@@ -428,7 +478,10 @@ void cUserInterfaceDialog::CreateMainWidget()
             MakeHandler(kind);
         break;
     case TOUCH_SCREEN_TYPE_EXTERNAL:
-        MakeHandler(MENU_HANDLER_METERING);
+        if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
+            MakeHandler(cExternalApps[mExternalAppType].mKind);
+        else
+            KV_ERR("Unknown External App type!");
         MakeHandler(MENU_HANDLER_SURFACE_LOCK);
         return;
     default:
@@ -481,6 +534,16 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
                                   MENU_HANDLER_WEST, MENU_HANDLER_EAST, MENU_HANDLER_SOUTH, MENU_HANDLER_SURFACE_LOCK})
         DeleteHandler(kind);
     mSurfaceLocked = false;
+}
+
+void cUserInterfaceDialog::ShowFullUI()
+{
+    for (eMenuHandlerKind kind :
+         {MENU_HANDLER_PROCESSING, MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP,
+          MENU_HANDLER_OUTPUTS, MENU_HANDLER_HOME, MENU_HANDLER_METERING, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING,
+          MENU_HANDLER_ROUTING, MENU_HANDLER_SURFACE_LOCK})
+        if (cMenuHandlerBase* handler = mHandlers[kind])
+            ShowForm(handler->GetCurrentForm(), FORM_POSITION_MAIN);
 }
 
 // ---------------------------------------------------------------------------
@@ -600,6 +663,31 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
         PlaceShortFXUnit();
 }
 
+iDialogMenuHandler* cUserInterfaceDialog::VisibleProcessingHandler() const
+{
+    if (!mCurrentChannel || (mType != TOUCH_SCREEN_TYPE_PROCESSING && mType != TOUCH_SCREEN_TYPE_UNIFIED))
+        return nullptr;
+    cMenuHandlerBase* processing = mHandlers[MENU_HANDLER_PROCESSING];
+    if (!processing)
+        return nullptr;
+    cFormHolder* holder = processing->GetCurrentForm();
+    if (!holder || !holder->isVisibleTo(this))
+        return nullptr;
+    return dynamic_cast<iDialogMenuHandler*>(processing);
+}
+
+void cUserInterfaceDialog::ChangeProccessingTab(int processingState)
+{
+    if (iDialogMenuHandler* processing = VisibleProcessingHandler())
+        processing->ChangeProccessingTab(processingState);
+}
+
+void cUserInterfaceDialog::TryToTFTConnectFilter(bool lowPass)
+{
+    if (iDialogMenuHandler* processing = VisibleProcessingHandler())
+        processing->TryToTFTConnectFilter(lowPass);
+}
+
 void cUserInterfaceDialog::PlaceShortFXUnit()
 {
     cMenuHandlerBase* fx = mHandlers[MENU_HANDLER_FX];
@@ -639,8 +727,9 @@ void cUserInterfaceDialog::RecallShowStarted()
 void cUserInterfaceDialog::TearDownForShowRecall()
 {
     // A recall that completed while the builder was busy leaves the
-    // interface as it is.
-    if (!mShowRecallInProgress)
+    // interface as it is; after lost communications the lost-comms screen
+    // stays on top.
+    if (!mShowRecallInProgress || mCommsLost)
         return;
     if (mShowRecallSplash)
     {

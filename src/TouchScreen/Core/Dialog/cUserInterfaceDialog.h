@@ -61,6 +61,8 @@ public:
     // How long a show recall waits for the system builder to go idle before
     // it carries on regardless.
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
+    // The external-app types an External window may be set to, 0 to 8.
+    static constexpr int cExternalAppTypeCount = 9;
 
     // Makes the handler of a kind for the window; null when the kind has none.
     using tMenuHandlerMaker = std::function<cMenuHandlerBase*(eMenuHandlerKind kind, cUserInterfaceDialog& dialog)>;
@@ -139,6 +141,7 @@ public:
 
     // For the window's tests and the interface's builder.
     eTouchScreenType GetTouchScreenType() const { return mType; }
+    int GetExternalAppType() const { return mExternalAppType; }
     cFormHolder* GetSlot(int slot) const;
     QWidget* GetMainWidget() const;
     cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mDriver; }
@@ -158,6 +161,10 @@ public slots:
     void ShowFullscreen(eTFTSwitchStates state, bool full);
     void SetFullscreen(eTFTSwitchStates state, bool full);
     void ChangeChannel(cChannel* channel);
+    // Passed to the processing screen while it is shown with a channel
+    // (processing and unified windows).
+    void ChangeProccessingTab(int processingState);
+    void TryToTFTConnectFilter(bool lowPass);
     void RecallShowStarted();
     void RecallShowComplete();
     // The UI manager holder's signal of a show recall: nothing to do.
@@ -186,6 +193,9 @@ private slots:
     void PrivateShutDown() {}
     void PrivateRestart() {}
     void PrivateRestartSBC() {}
+    // Shows every screen's form once in the main slot (not the FX rack), so
+    // that each is built; reached by name only.
+    void ShowFullUI();
 
 private:
     void CreateLayout();
@@ -200,9 +210,11 @@ private:
     // the state's full-screen flag says.
     void ShowStateForm(cMenuHandlerBase* handler, bool full);
     void PlaceShortFXUnit();
+    iDialogMenuHandler* VisibleProcessingHandler() const;
     void DeleteMainWidget();
 
     eTouchScreenType mType;
+    int mExternalAppType = 0;
     bool mUserInterfaceBuilt = false;
     cChannel* mCurrentChannel = nullptr;
     cChannel* mRequestedChannel = nullptr;

@@ -52,6 +52,8 @@ public:
     void SetScreenState(eScreenState state) override { mScreenStates.push_back(state); }
     void ConnectTFTBrightnessControl() override { ++mBrightnessConnections; }
     void FXUnitSelected(int unit, bool inMainSlot) override { mFXUnits.push_back({unit, inMainSlot}); }
+    void ChangeProccessingTab(int processingState) override { mTabs.push_back(processingState); }
+    void TryToTFTConnectFilter(bool lowPass) override { mFilters.push_back(lowPass); }
 
     cColouredForm* Form() const { return mForm; }
 
@@ -59,6 +61,8 @@ public:
     std::vector<eScreenState> mScreenStates;
     int mBrightnessConnections = 0;
     std::vector<std::pair<int, bool>> mFXUnits;
+    std::vector<int> mTabs;
+    std::vector<bool> mFilters;
 
 private:
     cColouredForm* mForm = nullptr;

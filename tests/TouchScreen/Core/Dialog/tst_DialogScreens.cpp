@@ -4,18 +4,28 @@
 
 #include "cDialogStandIns.h"
 
+#include "Common/Qt/cFileLocations.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 
 using namespace DialogStandIns;
@@ -27,6 +37,13 @@ cChannel* SelectedChannel(int n)
     static char channels[4];
     return reinterpret_cast<cChannel*>(&channels[n]);
 }
+
+class cCountingControllerRelease : public iFormControllerRelease
+{
+public:
+    void DisconnectCurrentWidget() override { ++mReleases; }
+    int mReleases = 0;
+};
 
 class DialogScreens : public ::testing::Test
 {
@@ -313,4 +330,123 @@ TEST_F(DialogScreens, HomeAndTFTStateRequestsGoThroughTheKeys)
     dialog.ShowHomeScreen();
     EXPECT_EQ(keys.mRequests, (std::vector<eTFTSwitchStates>{TFT_STATE_SCENES, TFT_STATE_PROCESSING}));
     EXPECT_EQ(keys.mDeselections, 1);
+}
+
+TEST_F(DialogScreens, AnExternalWindowTakesItsScreenFromTheSettingsFile)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    cFileLocations::SetRootFolders(root.filePath(QStringLiteral("home")), root.filePath(QStringLiteral("data")));
+    const QString path = cFileLocations::ExternalAppTypePath();
+    const struct
+    {
+        const char* mContent; // null: no file
+        int mLength;
+        eTFTSwitchStates mState;
+        eMenuHandlerKind mScreen; // MENU_HANDLER_KIND_COUNT: none
+        const char* mTrace;
+    } cases[] = {
+        {"4", 1, TFT_STATE_GANGING, MENU_HANDLER_GANGING, nullptr},
+        {nullptr, 0, TFT_STATE_METERS, MENU_HANDLER_METERING, "Could not open file"},
+        {"3\0"
+         "7",
+         3, TFT_STATE_SCENES, MENU_HANDLER_SCENES, nullptr},
+        {"8", 1, TFT_STATE_ROUTING, MENU_HANDLER_ROUTING, nullptr},
+        {"none", 4, TFT_STATE_METERS, MENU_HANDLER_METERING, nullptr},
+        {"12", 2, TFT_STATE_METERS, MENU_HANDLER_KIND_COUNT, "Unknown External App type 12"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mContent ? c.mContent : "(no file)");
+        QFile::remove(path);
+        if (c.mContent)
+        {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.mContent, c.mLength);
+        }
+        cTraceCapture trace;
+        cUserInterfaceDialog& dialog = Built(TOUCH_SCREEN_TYPE_EXTERNAL);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Qirvo Firmware UI - External"));
+        EXPECT_EQ(dialog.GetCurrentTFTState(), c.mState);
+        int screens = 0;
+        for (int kind = 0; kind < MENU_HANDLER_KIND_COUNT; ++kind)
+            if (kind != MENU_HANDLER_SURFACE_LOCK && dialog.GetMenuHandler(static_cast<eMenuHandlerKind>(kind)))
+            {
+                ++screens;
+                EXPECT_EQ(kind, c.mScreen);
+            }
+        EXPECT_EQ(screens, c.mScreen == MENU_HANDLER_KIND_COUNT ? 0 : 1);
+        if (c.mScreen != MENU_HANDLER_KIND_COUNT)
+            EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(c.mScreen));
+        if (c.mTrace)
+            EXPECT_TRUE(trace.Contains(c.mTrace));
+        mDialog.reset();
+    }
+    cFileLocations::ResetRootFolders();
+}
+
+TEST_F(DialogScreens, TheProcessingScreensTabsFollowOnlyWhileItIsShownWithAChannel)
+{
+    cUserInterfaceDialog& dialog = Built();
+    dialog.ChangeProccessingTab(3);
+    dialog.ChangeChannel(SelectedChannel(0));
+    dialog.ChangeProccessingTab(4);
+    dialog.TryToTFTConnectFilter(true);
+    dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
+    dialog.ChangeProccessingTab(5);
+    EXPECT_EQ(Handler(MENU_HANDLER_PROCESSING)->mTabs, std::vector<int>{4});
+    EXPECT_EQ(Handler(MENU_HANDLER_PROCESSING)->mFilters, std::vector<bool>{true});
+}
+
+TEST_F(DialogScreens, HoldingTransitionsBackReleasesTheTFTRotaryOncePerChange)
+{
+    cUserInterfaceDialog& dialog = Built();
+    cCountingControllerRelease release;
+    cUIServices services;
+    services.SetControllerRelease(&release);
+    cUIServices::Attach(&dialog, &services);
+    dialog.DisableScreenTransition(true);
+    dialog.DisableScreenTransition(true);
+    EXPECT_EQ(release.mReleases, 1);
+    dialog.DisableScreenTransition(false);
+    EXPECT_EQ(release.mReleases, 2);
+    cUIServices::Attach(&dialog, nullptr);
+}
+
+TEST_F(DialogScreens, LostCommunicationsDuringAShowRecallsWaitKeepTheLostCommsScreen)
+{
+    std::atomic<bool> busy{true};
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetBuilderIdleSource([&busy]() { return busy.load(); }, []() { return qint64(0); });
+    QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
+    dialog.RecallShowStarted();
+    dialog.ShowLostCommsScreen(false, true, false);
+    busy = false;
+    // The wait's checks come and go; the interface is not torn down again.
+    QTimer later;
+    later.start(3 * cBuilderIdleWait::cCheckPeriodMs + 20);
+    QSignalSpy passed(&later, &QTimer::timeout);
+    ASSERT_TRUE(WaitUntil([&passed]() { return passed.count() > 0; }));
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_FALSE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
+    ASSERT_NE(dialog.GetUnconnectedDisplayDriver(), nullptr);
+    EXPECT_EQ(dialog.GetUnconnectedDisplayDriver()->GetScreenName(), QStringLiteral("LostCommsForm"));
+}
+
+TEST_F(DialogScreens, ShowFullUIBuildsEveryScreensFormButTheFXRack)
+{
+    cUserInterfaceDialog& dialog = Built();
+    std::map<int, int> before;
+    for (int kind = 0; kind < MENU_HANDLER_KIND_COUNT; ++kind)
+        before[kind] = ShownCount(static_cast<eMenuHandlerKind>(kind));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "ShowFullUI"));
+    for (eMenuHandlerKind screen :
+         {MENU_HANDLER_PROCESSING, MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP,
+          MENU_HANDLER_OUTPUTS, MENU_HANDLER_HOME, MENU_HANDLER_METERING, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING,
+          MENU_HANDLER_ROUTING})
+        EXPECT_EQ(ShownCount(screen), before[screen] + 1) << MenuHandlerScreenName(screen);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 0);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_ROUTING));
 }
