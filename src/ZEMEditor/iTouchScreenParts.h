@@ -23,9 +23,10 @@ public:
     // touch screen's states while it lives.
     virtual iTouchScreenDialog* CreateTouchScreenDialog(QWidget* parent);
     // The dialog's tab and back-tab reach the on-screen surface's back end,
-    // and its request for the top-level focus reaches the application's
-    // SetTopLevelFocus.
-    virtual void ConnectTouchScreen(iTouchScreenDialog* dialog, QObject* backEnd, cApplication* application) {}
+    // its request for the top-level focus reaches the application's
+    // SetTopLevelFocus, and the application's video hot-plug signals reach
+    // the dialog. Again for the same dialog connects nothing twice.
+    virtual void ConnectTouchScreen(iTouchScreenDialog* dialog, QObject* backEnd, cApplication* application);
 
     // The program's own fonts: registered on the first start only and
     // unregistered at the program's end.

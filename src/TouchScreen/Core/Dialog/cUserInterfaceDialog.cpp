@@ -15,10 +15,12 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 namespace
 {
@@ -198,10 +200,28 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
 
     mDriver = new cUnconnectedDisplayDriver(mType, mLayout, this);
     mDriver->ShowConnectingToSurfaceScreen();
+
+    // The hot-plug splash lies where this type's screen lies on the
+    // platform's desktop.
+    mHotPlugSplash = new QLabel(nullptr);
+    mHotPlugSplash->setObjectName(QStringLiteral("HotPlugSplash"));
+    mHotPlugSplash->setPixmap(QPixmap(SPLASH_SCREEN_IMAGE));
+    mHotPlugSplash->hide();
+    const int x = mType == TOUCH_SCREEN_TYPE_SETTINGS   ? cDesignWidth
+                  : mType == TOUCH_SCREEN_TYPE_EXTERNAL ? 2 * cDesignWidth
+                                                        : 0;
+    mHotPlugSplash->setGeometry(cZEMScreenScaling::GetScaledGeometry(x, 0, cDesignWidth, cDesignHeight));
+    mHotPlugSplash->setAttribute(Qt::WA_AcceptTouchEvents);
+    mHotPlugTimer = new QTimer(this);
+    mHotPlugTimer->setObjectName(QStringLiteral("HotPlugTimer"));
+    mHotPlugTimer->setInterval(cHotPlugSplashMs);
+    mHotPlugTimer->setSingleShot(true);
+    connect(mHotPlugTimer, &QTimer::timeout, this, &cUserInterfaceDialog::VgaHotPlugComplete);
 }
 
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
+    delete mHotPlugSplash;
     if (cTouchScreenStates::Get() == this)
         cTouchScreenStates::Set(nullptr);
     delete mDriver;
@@ -373,6 +393,24 @@ void cUserInterfaceDialog::RestartApplication()
 void cUserInterfaceDialog::RestartSBC()
 {
     QMetaObject::invokeMethod(this, &cUserInterfaceDialog::PrivateRestartSBC, Qt::QueuedConnection);
+}
+
+QWidget* cUserInterfaceDialog::GetHotPlugSplash() const
+{
+    return mHotPlugSplash;
+}
+
+void cUserInterfaceDialog::VgaHotPlugStart()
+{
+    mHotPlugTimer->start();
+    mHotPlugSplash->raise();
+    mHotPlugSplash->show();
+}
+
+void cUserInterfaceDialog::VgaHotPlugComplete()
+{
+    mHotPlugTimer->stop();
+    mHotPlugSplash->hide();
 }
 
 // ---------------------------------------------------------------------------

@@ -40,6 +40,8 @@ class cChannel;
 class cImageWidget;
 class cMouseRedirectingManager;
 class cUnconnectedDisplayDriver;
+class QLabel;
+class QTimer;
 class cUserInterfaceDialog;
 
 class cUserInterfaceDialog : public cSquishableWidget,
@@ -61,6 +63,8 @@ public:
     // How long a show recall waits for the system builder to go idle before
     // it carries on regardless.
     static constexpr qint64 cBuilderIdleLimitMs = 5000;
+    // The longest the hot-plug splash stays.
+    static constexpr int cHotPlugSplashMs = 6000;
     // The external-app types an External window may be set to, 0 to 8.
     static constexpr int cExternalAppTypeCount = 9;
 
@@ -154,6 +158,7 @@ public:
     bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
     QWidget* GetShowRecallSplash() const;
+    QWidget* GetHotPlugSplash() const;
 
 public slots:
     void UserProfileInquiryComplete();
@@ -172,6 +177,10 @@ public slots:
     void ShutDown();
     void RestartApplication();
     void RestartSBC();
+    // A video hot-plug: the splash covers the screen until it completes or
+    // for 6 s at most.
+    void VgaHotPlugStart();
+    void VgaHotPlugComplete();
 
 signals:
     void AddToGlobalLayer(sLayeredWidgetDetail detail);
@@ -180,6 +189,11 @@ signals:
     // The interface is torn down for a show recall: the show-recall
     // activation client may go on.
     void ShowRecallActivationReady();
+    // From the name and colour popup: the on-screen surface's tab order, and
+    // the application's top-level focus.
+    void TabPressed();
+    void BacktabPressed();
+    void TopLevelFocusRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -222,6 +236,9 @@ private:
     QPointer<cImageWidget> mMainWidget;
     cUnconnectedDisplayDriver* mDriver = nullptr;
     QPointer<cImageWidget> mShowRecallSplash;
+    // Without a parent: the window deletes it.
+    QLabel* mHotPlugSplash = nullptr;
+    QTimer* mHotPlugTimer = nullptr;
     bool mShowRecallInProgress = false;
     bool mSurfaceLocked = false;
     bool mCommsLost = false;

@@ -450,3 +450,35 @@ TEST_F(DialogScreens, ShowFullUIBuildsEveryScreensFormButTheFXRack)
     EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 0);
     EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_ROUTING));
 }
+
+TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrTimesOut)
+{
+    const struct
+    {
+        eTouchScreenType mType;
+        int mX;
+    } cases[] = {
+        {TOUCH_SCREEN_TYPE_UNIFIED, 0}, {TOUCH_SCREEN_TYPE_SETTINGS, 1024}, {TOUCH_SCREEN_TYPE_EXTERNAL, 2048}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mType);
+        cUserInterfaceDialog& dialog = Built(c.mType);
+        QWidget* splash = dialog.GetHotPlugSplash();
+        EXPECT_EQ(splash->geometry(), QRect(c.mX, 0, 1024, 768));
+        EXPECT_FALSE(splash->isVisible());
+        dialog.VgaHotPlugStart();
+        EXPECT_TRUE(splash->isVisible());
+        dialog.VgaHotPlugComplete();
+        EXPECT_FALSE(splash->isVisible());
+        mDialog.reset();
+    }
+    cUserInterfaceDialog& dialog = Built();
+    auto* timer = dialog.findChild<QTimer*>(QStringLiteral("HotPlugTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), cUserInterfaceDialog::cHotPlugSplashMs);
+    dialog.VgaHotPlugStart();
+    EXPECT_TRUE(timer->isActive());
+    // Its time-out ends the splash as a completion does.
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_FALSE(dialog.GetHotPlugSplash()->isVisible());
+}
