@@ -308,13 +308,20 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
         KV_ERR("No form holder to show in slot %d", static_cast<int>(position));
         return;
     }
+    if (!holder->parentWidget() && !mMainWidget)
+    {
+        // No interface to show it in (a show recall or the connection
+        // screens): it would open as a window of its own.
+        KV_TRACE("No main widget to show %s in", qPrintable(holder->objectName()));
+        return;
+    }
     if (cFormHolder* shown = mSlots[position])
     {
         shown->AboutToHideForm();
         shown->hide();
     }
     HideHelp();
-    if (!holder->parentWidget() && mMainWidget)
+    if (!holder->parentWidget())
         holder->setParent(mMainWidget);
     mSlots[position] = holder;
     SetFormPosition(holder, position);

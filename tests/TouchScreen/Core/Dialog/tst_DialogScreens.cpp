@@ -281,6 +281,11 @@ TEST_F(DialogScreens, AShowRecallWaitsForTheBuilderBoundedAndRebuildsWhatWentKee
     ASSERT_TRUE(home);
     ASSERT_TRUE(outputs);
     EXPECT_EQ(home->GetCurrentForm()->parentWidget(), nullptr);
+    // A handler that outlives the interface cannot open its form as a
+    // window of its own meanwhile.
+    dialog.ShowForm(home->GetCurrentForm(), FORM_POSITION_MAIN);
+    EXPECT_FALSE(home->GetCurrentForm()->isVisible());
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), nullptr);
     EXPECT_TRUE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
 
     // The selection asked for meanwhile is applied once the recall is over.
