@@ -22,7 +22,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace
+namespace UserInterfaceDialogTables
 {
 struct sSlotPlace
 {
@@ -139,7 +139,7 @@ eMenuHandlerKind ScreenStateHandler(int screenState)
         return MENU_HANDLER_KIND_COUNT;
     }
 }
-} // namespace
+} // namespace UserInterfaceDialogTables
 
 const char* MenuHandlerScreenName(eMenuHandlerKind kind)
 {
@@ -154,7 +154,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
     , mType(type)
 {
     cSquishableWidget::setObjectName(QStringLiteral("UserInterfaceDialog"));
-    setWindowTitle(QLatin1String(WindowTitle(type)));
+    setWindowTitle(QLatin1String(UserInterfaceDialogTables::WindowTitle(type)));
     switch (type)
     {
     case TOUCH_SCREEN_TYPE_PROCESSING:
@@ -165,10 +165,10 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
         mCurrentTFTState = TFT_STATE_NONE;
         break;
     case TOUCH_SCREEN_TYPE_EXTERNAL:
-        mExternalAppType = ReadExternalAppType();
+        mExternalAppType = UserInterfaceDialogTables::ReadExternalAppType();
         if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
         {
-            mCurrentTFTState = cExternalApps[mExternalAppType].mState;
+            mCurrentTFTState = UserInterfaceDialogTables::cExternalApps[mExternalAppType].mState;
         }
         else
         {
@@ -235,7 +235,7 @@ QRect cUserInterfaceDialog::SlotDesignGeometry(int slot)
 {
     if (slot < 0 || slot >= cSlotCount)
         return {};
-    const sSlotPlace& place = cSlotPlaces[slot];
+    const UserInterfaceDialogTables::sSlotPlace& place = UserInterfaceDialogTables::cSlotPlaces[slot];
     return {place.mX, place.mY, place.mWidth, place.mHeight};
 }
 
@@ -289,7 +289,7 @@ bool cUserInterfaceDialog::SetFormPosition(QWidget* widget, int slot) const
     if (!widget)
         return true;
     const double s = cScreenScaling::GetScalingFactor();
-    const sSlotPlace& place = cSlotPlaces[slot];
+    const UserInterfaceDialogTables::sSlotPlace& place = UserInterfaceDialogTables::cSlotPlaces[slot];
     widget->move(static_cast<int>(place.mX * s), static_cast<int>(place.mY * s));
     return true;
 }
@@ -517,14 +517,15 @@ void cUserInterfaceDialog::CreateMainWidget()
         break;
     case TOUCH_SCREEN_TYPE_UNIFIED:
         MakeHandler(MENU_HANDLER_PROCESSING);
-        // fall through: then the Settings set.
+        // Then the Settings set.
+        [[fallthrough]];
     case TOUCH_SCREEN_TYPE_SETTINGS:
-        for (eMenuHandlerKind kind : cSettingsSet)
+        for (eMenuHandlerKind kind : UserInterfaceDialogTables::cSettingsSet)
             MakeHandler(kind);
         break;
     case TOUCH_SCREEN_TYPE_EXTERNAL:
         if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
-            MakeHandler(cExternalApps[mExternalAppType].mKind);
+            MakeHandler(UserInterfaceDialogTables::cExternalApps[mExternalAppType].mKind);
         else
             KV_ERR("Unknown External App type!");
         MakeHandler(MENU_HANDLER_SURFACE_LOCK);
@@ -533,7 +534,7 @@ void cUserInterfaceDialog::CreateMainWidget()
         KV_ERR("Unhandled Screen Mode: %d", static_cast<int>(mType));
         return;
     }
-    for (eMenuHandlerKind kind : cZones)
+    for (eMenuHandlerKind kind : UserInterfaceDialogTables::cZones)
         MakeHandler(kind);
 }
 
@@ -679,7 +680,7 @@ void cUserInterfaceDialog::SetScreenState(int screenState)
         }
         else
         {
-            const eMenuHandlerKind kind = ScreenStateHandler(screenState);
+            const eMenuHandlerKind kind = UserInterfaceDialogTables::ScreenStateHandler(screenState);
             if (auto* handler = dynamic_cast<iDialogMenuHandler*>(GetMenuHandler(kind)))
                 handler->SetScreenState(static_cast<eScreenState>(screenState));
         }
