@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
