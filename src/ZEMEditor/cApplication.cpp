@@ -447,7 +447,10 @@ void cApplication::ServeTouchScreenDialog()
         return;
     mServices->SetGlobalLayer(dynamic_cast<iFormGlobalLayer*>(mUserInterfaceDialog));
     if (mUserInterfaceDialog)
+    {
         cUIServices::Attach(mUserInterfaceDialog->Widget(), mServices);
+        mUserInterfaceDialog->ServeForms(mTouchScreenForms);
+    }
 }
 
 void cApplication::DeleteWindowedContainer(bool storeGeometry)

@@ -1,7 +1,9 @@
 #pragma once
 
 // What the touch screen shows while the program finds and joins its units,
-// and why a connection failed.
+// and why a connection failed (the touch screen's own list).
+
+#include "TouchScreen/Core/Dialog/TouchScreenConnectionFailure.h"
 
 enum eTouchScreenApplicationState : int
 {
@@ -13,21 +15,4 @@ enum eTouchScreenApplicationState : int
     TSAS_CONNECTION_FAILED = 5,
     TSAS_LOST_COMMS = 6,
     TSAS_SAFE_SHUTDOWN = 7,
-};
-
-enum eTouchScreenConnectionFailedSubTypes : int
-{
-    TSCFST_INVALID_STATE = 0,
-    TSCFST_SURFACE_CONNECTION_TIMEOUT = 1,
-    TSCFST_SURFACE_HARDWARE_FAILURE = 2,
-    TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH = 3,
-    TSCFST_SURFACE_UNIT_TYPE_INVALID = 4,
-    TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED = 5,
-    TSCFST_DEDODURI_HARDWARE_FAILURE = 6,
-    TSCFST_DEDODURI_FIRMWARE_VERSION_MISMATCH = 7,
-    TSCFST_DEDODURI_UNIT_TYPE_INVALID = 8,
-    TSCFST_SURFACE_REPORTS_CONNECTION_TIMEOUT_OR_CANCELLED = 9,
-    TSCFST_SURFACE_REPORTS_DEDODURI_HARDWARE_FAILURE = 10,
-    TSCFST_SURFACE_REPORTS_DEDODURI_FIRMWARE_VERSION_MISMATCH = 11,
-    TSCFST_SURFACE_REPORTS_DEDODURI_UNIT_TYPE_INVALID = 12,
 };

@@ -13,10 +13,12 @@
 #include "ZEMEditor/iSurfaceRootParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iUIManagerParts.h"
+#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
@@ -65,10 +67,22 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
     EXPECT_EQ(parts.Provider<iEngineRootParts>().EngineParts(), nullptr);
     EXPECT_EQ(parts.Provider<iSurfaceRootParts>().SurfaceParts(), nullptr);
     EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
-    EXPECT_EQ(parts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(nullptr), nullptr);
     EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr), nullptr);
     EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateHistogramManager(), nullptr);
     EXPECT_EQ(parts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(nullptr), nullptr);
+}
+
+TEST(ApplicationParts, TheTouchScreenRoleMakesTheUnifiedWindow_TheTouchScreensStatesWhileItLives)
+{
+    const cApplicationPartFactory parts;
+    std::unique_ptr<iTouchScreenDialog> dialog(parts.Provider<iTouchScreenParts>().CreateTouchScreenDialog(nullptr));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Widget()->windowTitle(), QStringLiteral("Qirvo Firmware UI - Unified"));
+    EXPECT_EQ(dialog->Widget()->objectName(), QStringLiteral("UserInterfaceDialog"));
+    ASSERT_NE(cTouchScreenStates::Get(), nullptr);
+    EXPECT_EQ(cTouchScreenStates::Get()->GetApplicationType(), 4);
+    dialog.reset();
+    EXPECT_EQ(cTouchScreenStates::Get(), nullptr);
 }
 
 TEST(ApplicationParts, ProvidersServeTheirRolesOnly_AndCanBeReplacedOrWithdrawn)

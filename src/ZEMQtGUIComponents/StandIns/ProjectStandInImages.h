@@ -93,6 +93,8 @@ inline constexpr sStandInImage cImages[] = {
     {"Icons/REW_on_dis.png", 58, 44},
     {"Buttons/MainLRConfigFader.png", 26, 114},
     {"Buttons/PanGlow.png", 50, 40},
+    {"Backgrounds/Background01.png", 1024, 768},
+    {"Backgrounds/Splash screen.png", 1024, 768},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

@@ -4,13 +4,15 @@
 // communications screen ("LostCommsForm", arguments "surfaceReportsLostComms",
 // "lostCommsToSurface" and "lostCommsToTarvex", each false when missing).
 
+#include "TouchScreen/Core/Dialog/UnconnectedScreens.h"
+
 #include <QString>
 
 class cTouchScreenForms;
 
 namespace UnconnectedForms
 {
-constexpr const char* cLostCommsForm = "LostCommsForm";
+constexpr const char* cLostCommsForm = UnconnectedScreens::cLostComms;
 } // namespace UnconnectedForms
 
 // The area's QML types (none yet) and its form makers.

@@ -1,0 +1,872 @@
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cMouseRedirectingManager.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace UserInterfaceDialogTables
+{
+struct sSlotPlace
+{
+    int mX;
+    int mY;
+    int mWidth;
+    int mHeight;
+};
+
+// Indexed by eFormPosition: where each slot's holder goes, and the size the
+// holders shown there are built at.
+constexpr sSlotPlace cSlotPlaces[cUserInterfaceDialog::cSlotCount] = {
+    {0, 0, 112, 55},     // north-west corner
+    {912, 0, 112, 55},   // north-east corner
+    {912, 59, 112, 541}, // east zone
+    {0, 605, 1024, 163}, // south area
+    {0, 59, 112, 541},   // west area
+    {117, 0, 790, 600},  // main area
+    {0, 0, 1024, 768},   // full screen
+};
+
+const char* WindowTitle(eTouchScreenType type)
+{
+    switch (type)
+    {
+    case TOUCH_SCREEN_TYPE_PROCESSING:
+        return "Qirvo Firmware UI - Processing";
+    case TOUCH_SCREEN_TYPE_SETTINGS:
+        return "Qirvo Firmware UI - Settings";
+    case TOUCH_SCREEN_TYPE_UNIFIED:
+        return "Qirvo Firmware UI - Unified";
+    case TOUCH_SCREEN_TYPE_EXTERNAL:
+        return "Qirvo Firmware UI - External";
+    }
+    return "Qirvo Firmware UI";
+}
+
+// Indexed by the external-app type: the TFT state an External window starts
+// in and the one screen it has.
+struct sExternalApp
+{
+    eTFTSwitchStates mState;
+    eMenuHandlerKind mKind;
+};
+constexpr sExternalApp cExternalApps[cUserInterfaceDialog::cExternalAppTypeCount] = {
+    {TFT_STATE_METERS, MENU_HANDLER_METERING},
+    {TFT_STATE_FX, MENU_HANDLER_FX},
+    {TFT_STATE_IO, MENU_HANDLER_OUTPUTS},
+    {TFT_STATE_SCENES, MENU_HANDLER_SCENES},
+    {TFT_STATE_GANGING, MENU_HANDLER_GANGING},
+    {TFT_STATE_SETUP_TARVEX, MENU_HANDLER_TARVEX_SETUP},
+    {TFT_STATE_SETUP_SURFACE, MENU_HANDLER_SURFACE_SETUP},
+    {TFT_STATE_SETUP_UTILITY, MENU_HANDLER_UTILITY_SETUP},
+    {TFT_STATE_ROUTING, MENU_HANDLER_ROUTING},
+};
+
+// The external-app type the surface's external-screen object wrote: the
+// file's text up to its first zero byte, as a decimal number; 0 when the
+// text is not one or the file cannot be read.
+int ReadExternalAppType()
+{
+    const QString path = cFileLocations::ExternalAppTypePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        KV_ERR("Could not open file %s", qPrintable(path));
+        return 0;
+    }
+    QByteArray text = file.readAll();
+    const int end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    bool number = false;
+    const int type = text.trimmed().toInt(&number, 10);
+    return number ? type : 0;
+}
+
+// The screens of the Settings set, in the order they are made.
+constexpr eMenuHandlerKind cSettingsSet[] = {
+    MENU_HANDLER_HOME,          MENU_HANDLER_METERING, MENU_HANDLER_FX,           MENU_HANDLER_OUTPUTS,
+    MENU_HANDLER_SCENES,        MENU_HANDLER_GANGING,  MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP,
+    MENU_HANDLER_UTILITY_SETUP, MENU_HANDLER_ROUTING,
+};
+constexpr eMenuHandlerKind cZones[] = {MENU_HANDLER_WEST, MENU_HANDLER_SOUTH, MENU_HANDLER_EAST,
+                                       MENU_HANDLER_SURFACE_LOCK};
+
+// The handler and what it opens for each screen state.
+eMenuHandlerKind ScreenStateHandler(int screenState)
+{
+    switch (screenState)
+    {
+    case SCREEN_STATE_SURFACE_USB_AUDIO:
+    case SCREEN_STATE_SURFACE_DIMMER:
+    case SCREEN_STATE_SURFACE_STRIP_ASSIGN:
+    case SCREEN_STATE_SURFACE_AUDIO_SYNC:
+    case SCREEN_STATE_SURFACE_SOFT_KEYS:
+        return MENU_HANDLER_SURFACE_SETUP;
+    case SCREEN_STATE_EVENT_LOG:
+    case SCREEN_STATE_EVENT_LOG_SOURCE_0_ERROR:
+    case SCREEN_STATE_EVENT_LOG_SOURCE_1_ERROR:
+    case SCREEN_STATE_EVENT_LOG_SOURCE_3_ERROR:
+        return MENU_HANDLER_UTILITY_SETUP;
+    case SCREEN_STATE_IO_USB_OUTPUTS:
+    case SCREEN_STATE_IO_USB_INPUTS:
+    case SCREEN_STATE_IO_VIRTUAL_SOUNDCHECK:
+        return MENU_HANDLER_OUTPUTS;
+    case SCREEN_STATE_SCENES_CUE_LIST_EDITOR:
+    case SCREEN_STATE_SCENES_UPDATE:
+    case SCREEN_STATE_SCENES_MANAGER:
+        return MENU_HANDLER_SCENES;
+    case SCREEN_STATE_TARVEX_AUDIO_SYNC:
+        return MENU_HANDLER_TARVEX_SETUP;
+    default:
+        return MENU_HANDLER_KIND_COUNT;
+    }
+}
+} // namespace UserInterfaceDialogTables
+
+const char* MenuHandlerScreenName(eMenuHandlerKind kind)
+{
+    static constexpr const char* cNames[MENU_HANDLER_KIND_COUNT] = {
+        "FX",     "Processing", "TarvexSetup", "SurfaceSetup", "UtilitySetup", "Outputs", "Home",  "Metering",
+        "Scenes", "Ganging",    "Login",       "Routing",      "West",         "East",    "South", "SurfaceLock"};
+    return kind >= 0 && kind < MENU_HANDLER_KIND_COUNT ? cNames[kind] : "";
+}
+
+cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* parent)
+    : cSquishableWidget(parent, true, false)
+    , mType(type)
+{
+    cSquishableWidget::setObjectName(QStringLiteral("UserInterfaceDialog"));
+    setWindowTitle(QLatin1String(UserInterfaceDialogTables::WindowTitle(type)));
+    switch (type)
+    {
+    case TOUCH_SCREEN_TYPE_PROCESSING:
+    case TOUCH_SCREEN_TYPE_UNIFIED:
+        mCurrentTFTState = TFT_STATE_PROCESSING;
+        break;
+    case TOUCH_SCREEN_TYPE_SETTINGS:
+        mCurrentTFTState = TFT_STATE_NONE;
+        break;
+    case TOUCH_SCREEN_TYPE_EXTERNAL:
+        mExternalAppType = UserInterfaceDialogTables::ReadExternalAppType();
+        if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
+        {
+            mCurrentTFTState = UserInterfaceDialogTables::cExternalApps[mExternalAppType].mState;
+        }
+        else
+        {
+            // Started on the meters, as with no settings file.
+            KV_ERR("Unknown External App type %d", mExternalAppType);
+            mCurrentTFTState = TFT_STATE_METERS;
+        }
+        break;
+    default:
+        KV_ERR("Unhandled TouchScreenType: %d", static_cast<int>(type));
+        mCurrentTFTState = TFT_STATE_PROCESSING;
+        break;
+    }
+    setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, cDesignWidth, cDesignHeight));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mMouseRedirect = new cMouseRedirectingManager(this);
+    for (int state = TFT_STATE_PROCESSING; state <= TFT_STATE_ROUTING; ++state)
+        mFullScreen.insert(state, false);
+    CreateLayout();
+    connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
+    connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+
+    auto* splash = new cImageWidget(this);
+    splash->setObjectName(QStringLiteral("ShowRecallSplashScreen"));
+    splash->SetPixmap(QPixmap(SPLASH_SCREEN_IMAGE), cImageWidget::SCALE_MODE_STRETCH);
+    splash->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, cDesignWidth, cDesignHeight));
+    splash->hide();
+    mShowRecallSplash = splash;
+
+    mDriver = new cUnconnectedDisplayDriver(mType, mLayout, this);
+    mDriver->ShowConnectingToSurfaceScreen();
+
+    // The hot-plug splash lies where this type's screen lies on the
+    // platform's desktop.
+    mHotPlugSplash = new QLabel(nullptr);
+    mHotPlugSplash->setObjectName(QStringLiteral("HotPlugSplash"));
+    mHotPlugSplash->setPixmap(QPixmap(SPLASH_SCREEN_IMAGE));
+    mHotPlugSplash->hide();
+    const int x = mType == TOUCH_SCREEN_TYPE_SETTINGS   ? cDesignWidth
+                  : mType == TOUCH_SCREEN_TYPE_EXTERNAL ? 2 * cDesignWidth
+                                                        : 0;
+    mHotPlugSplash->setGeometry(cZEMScreenScaling::GetScaledGeometry(x, 0, cDesignWidth, cDesignHeight));
+    mHotPlugSplash->setAttribute(Qt::WA_AcceptTouchEvents);
+    mHotPlugTimer = new QTimer(this);
+    mHotPlugTimer->setObjectName(QStringLiteral("HotPlugTimer"));
+    mHotPlugTimer->setInterval(cHotPlugSplashMs);
+    mHotPlugTimer->setSingleShot(true);
+    connect(mHotPlugTimer, &QTimer::timeout, this, &cUserInterfaceDialog::VgaHotPlugComplete);
+}
+
+cUserInterfaceDialog::~cUserInterfaceDialog()
+{
+    delete mHotPlugSplash;
+    if (cTouchScreenStates::Get() == this)
+        cTouchScreenStates::Set(nullptr);
+    delete mDriver;
+    mDriver = nullptr;
+    DeleteMenuHandlers(true);
+    DeleteHandler(MENU_HANDLER_HOME);
+    delete mMouseRedirect;
+}
+
+QRect cUserInterfaceDialog::SlotDesignGeometry(int slot)
+{
+    if (slot < 0 || slot >= cSlotCount)
+        return {};
+    const UserInterfaceDialogTables::sSlotPlace& place = UserInterfaceDialogTables::cSlotPlaces[slot];
+    return {place.mX, place.mY, place.mWidth, place.mHeight};
+}
+
+void cUserInterfaceDialog::SetBuilderIdleSource(tBuilderBusy busy, tClock clock)
+{
+    mBuilderBusy = std::move(busy);
+    mClock = std::move(clock);
+    delete mIdleWait;
+    mIdleWait = nullptr;
+}
+
+void cUserInterfaceDialog::CreateLayout()
+{
+    delete mLayout;
+    mLayout = new cLayeredWidgetLayout(cZEMScreenScaling::GetScaledGeometry(0, 0, cDesignWidth, cDesignHeight), this);
+    setLayout(mLayout);
+}
+
+void cUserInterfaceDialog::ServeForms(const cTouchScreenForms* forms)
+{
+    mForms = forms;
+    if (mDriver)
+        mDriver->SetForms(forms);
+}
+
+// ---------------------------------------------------------------------------
+// Slots and the global layer
+
+cFormHolder* cUserInterfaceDialog::GetSlot(int slot) const
+{
+    return slot >= 0 && slot < cSlotCount ? mSlots[slot].data() : nullptr;
+}
+
+QWidget* cUserInterfaceDialog::GetMainWidget() const
+{
+    return mMainWidget.data();
+}
+
+QWidget* cUserInterfaceDialog::GetShowRecallSplash() const
+{
+    return mShowRecallSplash.data();
+}
+
+bool cUserInterfaceDialog::SetFormPosition(QWidget* widget, int slot) const
+{
+    if (slot < 0 || slot >= cSlotCount)
+    {
+        KV_ERR("Unhandled SetFormPosition");
+        return false;
+    }
+    if (!widget)
+        return true;
+    const double s = cScreenScaling::GetScalingFactor();
+    const UserInterfaceDialogTables::sSlotPlace& place = UserInterfaceDialogTables::cSlotPlaces[slot];
+    widget->move(static_cast<int>(place.mX * s), static_cast<int>(place.mY * s));
+    return true;
+}
+
+void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
+{
+    if (mCommsLost)
+        return;
+    if (position < 0 || position >= cSlotCount)
+    {
+        SetFormPosition(holder, position);
+        return;
+    }
+    if (!holder)
+    {
+        KV_ERR("No form holder to show in slot %d", static_cast<int>(position));
+        return;
+    }
+    if (!holder->parentWidget() && !mMainWidget)
+    {
+        // No interface to show it in (a show recall or the connection
+        // screens): it would open as a window of its own.
+        KV_TRACE("No main widget to show %s in", qPrintable(holder->objectName()));
+        return;
+    }
+    if (cFormHolder* shown = mSlots[position])
+    {
+        shown->AboutToHideForm();
+        shown->hide();
+    }
+    HideHelp();
+    if (!holder->parentWidget())
+        holder->setParent(mMainWidget);
+    mSlots[position] = holder;
+    SetFormPosition(holder, position);
+    holder->AboutToShowForm();
+    holder->show();
+}
+
+void cUserInterfaceDialog::HideForm(eFormPosition position)
+{
+    if (mCommsLost || position < 0 || position >= cSlotCount)
+        return;
+    if (cFormHolder* shown = mSlots[position])
+    {
+        shown->AboutToHideForm();
+        shown->hide();
+    }
+    HideHelp();
+}
+
+void cUserInterfaceDialog::PublicAddToGlobalLayer(sLayeredWidgetDetail detail)
+{
+    emit AddToGlobalLayer(detail);
+}
+
+void cUserInterfaceDialog::PublicRemoveFromGlobalLayer(QWidget* widget)
+{
+    emit RemoveFromGlobalLayer(widget);
+}
+
+void cUserInterfaceDialog::AddingToGlobalLayer(sLayeredWidgetDetail detail)
+{
+    if (!mLayout)
+    {
+        KV_ERR("AddingToGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mLayout->AddToLayer(detail);
+}
+
+void cUserInterfaceDialog::RemovingFromGlobalLayer(QWidget* widget)
+{
+    if (!mLayout)
+    {
+        KV_ERR("RemovingFromGlobalLayer called before LayeredWidgetLayout set");
+        return;
+    }
+    mLayout->RemoveFromLayer(widget);
+}
+
+void cUserInterfaceDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(cFillRed, cFillGreen, cFillBlue));
+}
+
+void cUserInterfaceDialog::mousePressEvent(QMouseEvent* event)
+{
+    mMouseRedirect->RedirectMousePressEvent(event);
+}
+
+void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    mMouseRedirect->RedirectMouseReleaseEvent(event);
+}
+
+void cUserInterfaceDialog::ShutDown()
+{
+    QMetaObject::invokeMethod(this, &cUserInterfaceDialog::PrivateShutDown, Qt::QueuedConnection);
+}
+
+void cUserInterfaceDialog::RestartApplication()
+{
+    QMetaObject::invokeMethod(this, &cUserInterfaceDialog::PrivateRestart, Qt::QueuedConnection);
+}
+
+void cUserInterfaceDialog::RestartSBC()
+{
+    QMetaObject::invokeMethod(this, &cUserInterfaceDialog::PrivateRestartSBC, Qt::QueuedConnection);
+}
+
+QWidget* cUserInterfaceDialog::GetHotPlugSplash() const
+{
+    return mHotPlugSplash;
+}
+
+void cUserInterfaceDialog::VgaHotPlugStart()
+{
+    mHotPlugTimer->start();
+    mHotPlugSplash->raise();
+    mHotPlugSplash->show();
+}
+
+void cUserInterfaceDialog::VgaHotPlugComplete()
+{
+    mHotPlugTimer->stop();
+    mHotPlugSplash->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers and building
+
+cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandler(eMenuHandlerKind kind) const
+{
+    return kind >= 0 && kind < MENU_HANDLER_KIND_COUNT ? mHandlers[kind] : nullptr;
+}
+
+cMenuHandlerBase* cUserInterfaceDialog::GetMenuHandlerForState(eTFTSwitchStates state) const
+{
+    switch (state)
+    {
+    case TFT_STATE_PROCESSING:
+        return GetMenuHandler(mCurrentChannel ? MENU_HANDLER_PROCESSING : MENU_HANDLER_HOME);
+    case TFT_STATE_METERS:
+        return GetMenuHandler(MENU_HANDLER_METERING);
+    case TFT_STATE_FX:
+        return GetMenuHandler(MENU_HANDLER_FX);
+    case TFT_STATE_IO:
+        return GetMenuHandler(MENU_HANDLER_OUTPUTS);
+    case TFT_STATE_SCENES:
+        return GetMenuHandler(MENU_HANDLER_SCENES);
+    case TFT_STATE_GANGING:
+        return GetMenuHandler(MENU_HANDLER_GANGING);
+    case TFT_STATE_SETUP_TARVEX:
+        return GetMenuHandler(MENU_HANDLER_TARVEX_SETUP);
+    case TFT_STATE_SETUP_SURFACE:
+        return GetMenuHandler(MENU_HANDLER_SURFACE_SETUP);
+    case TFT_STATE_SETUP_UTILITY:
+        return GetMenuHandler(MENU_HANDLER_UTILITY_SETUP);
+    case TFT_STATE_ROUTING:
+        return GetMenuHandler(MENU_HANDLER_ROUTING);
+    case TFT_STATE_NONE:
+        return mType == TOUCH_SCREEN_TYPE_PROCESSING ? nullptr : GetMenuHandler(MENU_HANDLER_HOME);
+    }
+    return nullptr;
+}
+
+void cUserInterfaceDialog::MakeHandler(eMenuHandlerKind kind)
+{
+    if (mHandlers[kind] || !mMakeHandler)
+        return;
+    mHandlers[kind] = mMakeHandler(kind, *this);
+}
+
+void cUserInterfaceDialog::DeleteHandler(eMenuHandlerKind kind)
+{
+    delete mHandlers[kind];
+    mHandlers[kind] = nullptr;
+}
+
+void cUserInterfaceDialog::InitialEnquiryComplete()
+{
+    mUserInterfaceBuilt = false;
+    if (mBuildInterface)
+        mBuildInterface(*this);
+    else
+        UserProfileInquiryComplete();
+}
+
+void cUserInterfaceDialog::UserProfileInquiryComplete()
+{
+    if (mUserInterfaceBuilt || mCommsLost)
+        return;
+    mUserInterfaceBuilt = true;
+    if (mDriver)
+    {
+        if (mLayout)
+            mLayout->RemoveFromLayer(mDriver);
+        delete mDriver;
+        mDriver = nullptr;
+    }
+    CreateMainWidget();
+    DisplayUserInterface();
+}
+
+void cUserInterfaceDialog::CreateMainWidget()
+{
+    if (!mMainWidget)
+    {
+        auto* main = new cImageWidget(this);
+        main->setObjectName(QStringLiteral("Main Widget"));
+        main->SetPixmap(QPixmap(BACKGROUND_IMAGE), cImageWidget::SCALE_MODE_STRETCH);
+        mMainWidget = main;
+        if (mLayout)
+            mLayout->SetBaseWidget(main);
+        else
+            main->setGeometry(rect());
+    }
+    switch (mType)
+    {
+    case TOUCH_SCREEN_TYPE_PROCESSING:
+        MakeHandler(MENU_HANDLER_PROCESSING);
+        MakeHandler(MENU_HANDLER_HOME);
+        break;
+    case TOUCH_SCREEN_TYPE_UNIFIED:
+        MakeHandler(MENU_HANDLER_PROCESSING);
+        // Then the Settings set.
+        [[fallthrough]];
+    case TOUCH_SCREEN_TYPE_SETTINGS:
+        for (eMenuHandlerKind kind : UserInterfaceDialogTables::cSettingsSet)
+            MakeHandler(kind);
+        break;
+    case TOUCH_SCREEN_TYPE_EXTERNAL:
+        if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
+            MakeHandler(UserInterfaceDialogTables::cExternalApps[mExternalAppType].mKind);
+        else
+            KV_ERR("Unknown External App type!");
+        MakeHandler(MENU_HANDLER_SURFACE_LOCK);
+        return;
+    default:
+        KV_ERR("Unhandled Screen Mode: %d", static_cast<int>(mType));
+        return;
+    }
+    for (eMenuHandlerKind kind : UserInterfaceDialogTables::cZones)
+        MakeHandler(kind);
+}
+
+void cUserInterfaceDialog::DisplayUserInterface()
+{
+    const std::pair<eMenuHandlerKind, eFormPosition> zones[] = {
+        {MENU_HANDLER_WEST, FORM_POSITION_WEST},
+        {MENU_HANDLER_SOUTH, FORM_POSITION_SOUTH},
+        {MENU_HANDLER_EAST, FORM_POSITION_EAST},
+    };
+    for (const auto& zone : zones)
+        if (cMenuHandlerBase* handler = mHandlers[zone.first])
+            ShowForm(handler->GetCurrentForm(), zone.second);
+    if (mKeys && (mType == TOUCH_SCREEN_TYPE_SETTINGS || mType == TOUCH_SCREEN_TYPE_UNIFIED))
+        mKeys->SetTFTState(mCurrentTFTState);
+    else
+        TFTSwitchStateChanged(mCurrentTFTState);
+}
+
+void cUserInterfaceDialog::DeleteMainWidget()
+{
+    if (!mMainWidget)
+        return;
+    if (mLayout)
+        mLayout->RemoveFromLayer(mMainWidget);
+    delete mMainWidget.data();
+}
+
+void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
+{
+    DeleteHandler(MENU_HANDLER_LOGIN);
+    if (cMenuHandlerBase* home = mHandlers[MENU_HANDLER_HOME])
+        home->HideCurrentFormAndNullParent();
+    DeleteHandler(MENU_HANDLER_PROCESSING);
+    DeleteHandler(MENU_HANDLER_METERING);
+    DeleteHandler(MENU_HANDLER_FX);
+    if (full)
+        DeleteHandler(MENU_HANDLER_OUTPUTS);
+    else if (cMenuHandlerBase* outputs = mHandlers[MENU_HANDLER_OUTPUTS])
+        outputs->HideCurrentFormAndNullParent();
+    for (eMenuHandlerKind kind : {MENU_HANDLER_SCENES, MENU_HANDLER_GANGING, MENU_HANDLER_TARVEX_SETUP,
+                                  MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP, MENU_HANDLER_ROUTING,
+                                  MENU_HANDLER_WEST, MENU_HANDLER_EAST, MENU_HANDLER_SOUTH, MENU_HANDLER_SURFACE_LOCK})
+        DeleteHandler(kind);
+    mSurfaceLocked = false;
+}
+
+void cUserInterfaceDialog::ShowFullUI()
+{
+    for (eMenuHandlerKind kind :
+         {MENU_HANDLER_PROCESSING, MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP,
+          MENU_HANDLER_OUTPUTS, MENU_HANDLER_HOME, MENU_HANDLER_METERING, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING,
+          MENU_HANDLER_ROUTING, MENU_HANDLER_SURFACE_LOCK})
+        if (cMenuHandlerBase* handler = mHandlers[kind])
+            ShowForm(handler->GetCurrentForm(), FORM_POSITION_MAIN);
+}
+
+// ---------------------------------------------------------------------------
+// TFT states and screen states
+
+void cUserInterfaceDialog::ShowStateForm(cMenuHandlerBase* handler, bool full)
+{
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    HideForm(FORM_POSITION_MAIN);
+    ShowForm(handler->GetCurrentForm(), full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN);
+}
+
+void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
+{
+    if (mTransitionsDisabled)
+    {
+        mDeferredState = true;
+        mDeferredTFTState = state;
+        return;
+    }
+    if (cMenuHandlerBase* handler = GetMenuHandlerForState(state))
+        ShowStateForm(handler, IsFullscreen(state));
+    mCurrentTFTState = state;
+}
+
+void cUserInterfaceDialog::ShowFullscreen(eTFTSwitchStates state, bool full)
+{
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    HideForm(FORM_POSITION_MAIN);
+    cMenuHandlerBase* handler =
+        state == TFT_STATE_NONE ? GetMenuHandler(MENU_HANDLER_HOME) : GetMenuHandlerForState(state);
+    if (handler)
+        ShowForm(handler->GetCurrentForm(), full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN);
+    mFullScreen[state] = full;
+}
+
+void cUserInterfaceDialog::SetFullscreen(eTFTSwitchStates state, bool full)
+{
+    mFullScreen[state] = full;
+}
+
+void cUserInterfaceDialog::DisableScreenTransition(bool disable)
+{
+    if (disable == mTransitionsDisabled)
+        return;
+    mTransitionsDisabled = disable;
+    cFormServices::ReleaseExternalController(this);
+    if (!disable && mDeferredState)
+    {
+        mDeferredState = false;
+        TFTSwitchStateChanged(mDeferredTFTState);
+    }
+}
+
+int cUserInterfaceDialog::GetTFTState() const
+{
+    return mKeys ? mKeys->GetTFTState() : TFT_STATE_NONE;
+}
+
+void cUserInterfaceDialog::SetTFTState(int tftState)
+{
+    if (mKeys && (mType == TOUCH_SCREEN_TYPE_SETTINGS || mType == TOUCH_SCREEN_TYPE_UNIFIED))
+        mKeys->SetTFTState(static_cast<eTFTSwitchStates>(tftState));
+}
+
+void cUserInterfaceDialog::ShowHomeScreen()
+{
+    if (!mKeys)
+        return;
+    if (mType == TOUCH_SCREEN_TYPE_SETTINGS)
+    {
+        mKeys->SetTFTState(TFT_STATE_NONE);
+    }
+    else if (mType == TOUCH_SCREEN_TYPE_UNIFIED)
+    {
+        mKeys->SetTFTState(TFT_STATE_PROCESSING);
+        mKeys->DeselectChannel();
+    }
+}
+
+void cUserInterfaceDialog::SetScreenState(int screenState)
+{
+    if (!mTransitionsDisabled)
+    {
+        if (screenState < 0 || screenState >= SCREEN_STATE_COUNT)
+        {
+            KV_ERR("Unknown screen state %d", screenState);
+        }
+        else
+        {
+            const eMenuHandlerKind kind = UserInterfaceDialogTables::ScreenStateHandler(screenState);
+            if (auto* handler = dynamic_cast<iDialogMenuHandler*>(GetMenuHandler(kind)))
+                handler->SetScreenState(static_cast<eScreenState>(screenState));
+        }
+    }
+    if (screenState == SCREEN_STATE_SURFACE_DIMMER)
+        if (auto* handler = dynamic_cast<iDialogMenuHandler*>(GetMenuHandler(MENU_HANDLER_SURFACE_SETUP)))
+            handler->ConnectTFTBrightnessControl();
+}
+
+void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
+{
+    if (mCommsLost)
+        return;
+    mRequestedChannel = channel;
+    if (mShowRecallInProgress || mSurfaceLocked)
+        return;
+    cChannel* previous = mCurrentChannel;
+    mCurrentChannel = channel;
+    if ((!channel || !previous) && mType != TOUCH_SCREEN_TYPE_SETTINGS)
+    {
+        cMenuHandlerBase* handler = GetMenuHandlerForState(mCurrentTFTState);
+        if (handler && (handler == mHandlers[MENU_HANDLER_PROCESSING] || handler == mHandlers[MENU_HANDLER_HOME]))
+            ShowStateForm(handler, IsFullscreen(mCurrentTFTState));
+    }
+    if (mType != TOUCH_SCREEN_TYPE_PROCESSING)
+        PlaceShortFXUnit();
+}
+
+iDialogMenuHandler* cUserInterfaceDialog::VisibleProcessingHandler() const
+{
+    if (!mCurrentChannel || (mType != TOUCH_SCREEN_TYPE_PROCESSING && mType != TOUCH_SCREEN_TYPE_UNIFIED))
+        return nullptr;
+    cMenuHandlerBase* processing = mHandlers[MENU_HANDLER_PROCESSING];
+    if (!processing)
+        return nullptr;
+    cFormHolder* holder = processing->GetCurrentForm();
+    if (!holder || !holder->isVisibleTo(this))
+        return nullptr;
+    return dynamic_cast<iDialogMenuHandler*>(processing);
+}
+
+void cUserInterfaceDialog::ChangeProccessingTab(int processingState)
+{
+    if (iDialogMenuHandler* processing = VisibleProcessingHandler())
+        processing->ChangeProccessingTab(processingState);
+}
+
+void cUserInterfaceDialog::TryToTFTConnectFilter(bool lowPass)
+{
+    if (iDialogMenuHandler* processing = VisibleProcessingHandler())
+        processing->TryToTFTConnectFilter(lowPass);
+}
+
+void cUserInterfaceDialog::PlaceShortFXUnit()
+{
+    cMenuHandlerBase* fx = mHandlers[MENU_HANDLER_FX];
+    if (!mCurrentChannel || !fx || !mShortFXUnit)
+        return;
+    const int unit = mShortFXUnit(mCurrentChannel);
+    if (unit < 0)
+        return;
+    cFormHolder* holder = fx->GetCurrentForm();
+    if (!holder)
+        return;
+    if (auto* handler = dynamic_cast<iDialogMenuHandler*>(fx))
+        handler->FXUnitSelected(unit, holder == mSlots[FORM_POSITION_MAIN]);
+    if (!holder->parentWidget() && mMainWidget)
+        holder->setParent(mMainWidget);
+    SetFormPosition(holder, FORM_POSITION_MAIN);
+    holder->setVisible(mCurrentTFTState == TFT_STATE_FX);
+}
+
+// ---------------------------------------------------------------------------
+// Show recall
+
+void cUserInterfaceDialog::RecallShowStarted()
+{
+    if (mShowRecallInProgress)
+        return;
+    cFormServices::ReleaseExternalController(this);
+    // The GUI goes on while the builder finishes: screen changes are held
+    // back from here on, as they are for the whole recall.
+    mShowRecallInProgress = true;
+    mTransitionsDisabled = true;
+    if (!mIdleWait)
+        mIdleWait = new cBuilderIdleWait(this, mBuilderBusy, mClock);
+    mIdleWait->Request("show recall", cBuilderIdleLimitMs, [this](bool) { TearDownForShowRecall(); });
+}
+
+void cUserInterfaceDialog::TearDownForShowRecall()
+{
+    // A recall that completed while the builder was busy leaves the
+    // interface as it is; after lost communications the lost-comms screen
+    // stays on top.
+    if (!mShowRecallInProgress || mCommsLost)
+        return;
+    if (mShowRecallSplash)
+    {
+        mShowRecallSplash->raise();
+        mShowRecallSplash->show();
+    }
+    if (mMainWidget)
+        mMainWidget->hide();
+    DeleteMenuHandlers(false);
+    DeleteMainWidget();
+    mCurrentChannel = nullptr;
+    mRequestedChannel = nullptr;
+    for (QPointer<cFormHolder>& slot : mSlots)
+        slot = nullptr;
+    emit ShowRecallActivationReady();
+}
+
+void cUserInterfaceDialog::RecallShowComplete()
+{
+    if (!mShowRecallInProgress)
+        return;
+    mShowRecallInProgress = false;
+    if (mShowRecallSplash)
+        mShowRecallSplash->hide();
+    if (mUserInterfaceBuilt && !mCommsLost)
+    {
+        CreateMainWidget();
+        DisplayUserInterface();
+    }
+    if (mTransitionsDisabled)
+        DisableScreenTransition(false);
+    ChangeChannel(mRequestedChannel);
+}
+
+// ---------------------------------------------------------------------------
+// Connection screens
+
+void cUserInterfaceDialog::TransitionToUnconnected()
+{
+    if (mMainWidget)
+        ClearUI();
+    if (!mDriver)
+    {
+        CreateLayout();
+        mDriver = new cUnconnectedDisplayDriver(mType, mLayout, this);
+        mDriver->SetForms(mForms);
+        mDriver->show();
+    }
+}
+
+void cUserInterfaceDialog::ClearUI()
+{
+    if (gSystemBuilder)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    cSyscallPollLocker lock;
+    delete mDriver;
+    mDriver = nullptr;
+    DeleteMenuHandlers(true);
+    DeleteMainWidget();
+    delete mLayout;
+    mLayout = nullptr;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != mShowRecallSplash)
+            delete child;
+    for (QPointer<cFormHolder>& slot : mSlots)
+        slot = nullptr;
+    mUserInterfaceBuilt = false;
+}
+
+void cUserInterfaceDialog::ShowCancelConnectionScreen()
+{
+    TransitionToUnconnected();
+    mDriver->ShowCancelConnectionScreen();
+}
+
+void cUserInterfaceDialog::ShowConnectingToTarvexScreen()
+{
+    TransitionToUnconnected();
+    mDriver->ShowConnectingToTarvexScreen();
+}
+
+void cUserInterfaceDialog::ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType)
+{
+    TransitionToUnconnected();
+    mDriver->ShowConnectionFailedScreen(subType);
+}
+
+void cUserInterfaceDialog::ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceLostComms,
+                                               bool engineLostComms)
+{
+    mCommsLost = true;
+    TransitionToUnconnected();
+    mDriver->ShowLostCommsScreen(surfaceReportsLostComms, surfaceLostComms, engineLostComms);
+}

@@ -1,0 +1,262 @@
+#pragma once
+
+// The touch screen's top-level window, 1024 x 768 design units times the
+// screen-scaling factor. It shows the menu handlers' form holders in seven
+// fixed slots (eFormPosition) and owns the global layer above them (a
+// layered layout over the whole window) where popups and banners of any form
+// go. Until a user interface is built it shows the connection screens; it
+// then shows in its main slot the form of the screen the surface's
+// screen-select keys chose (eTFTSwitchStates), follows the selected channel,
+// routes sub-screen requests (eScreenState) to their handlers, holds screen
+// changes back while something else owns the screen, tears the interface
+// down for a show recall and builds it again afterwards, and falls back to
+// the connection screens for good once communications are lost.
+//
+// What the window is given rather than knows (each may be absent; then the
+// part is skipped): the menu handlers' maker, the screen-select keys, the
+// builder of the connected interface, the FX unit of a selected channel and
+// the program's form makers.
+//
+// GUI thread only.
+
+#include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
+#include "TouchScreen/Core/Dialog/iTouchScreenDialog.h"
+#include "TouchScreen/Core/TouchScreenStates.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class cBuilderIdleWait;
+class cChannel;
+class cImageWidget;
+class cMouseRedirectingManager;
+class cUnconnectedDisplayDriver;
+class QLabel;
+class QTimer;
+class cUserInterfaceDialog;
+
+class cUserInterfaceDialog : public cSquishableWidget,
+                             public cMenuHandlerParent,
+                             public iTouchScreenDialog,
+                             public iFormGlobalLayer,
+                             public iTouchScreenStates
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cSlotCount = 7;
+    static constexpr int cDesignWidth = 1024;
+    static constexpr int cDesignHeight = 768;
+    // The background colour where no child paints.
+    static constexpr int cFillRed = 14;
+    static constexpr int cFillGreen = 12;
+    static constexpr int cFillBlue = 13;
+    // How long a show recall waits for the system builder to go idle before
+    // it carries on regardless.
+    static constexpr qint64 cBuilderIdleLimitMs = 5000;
+    // The longest the hot-plug splash stays.
+    static constexpr int cHotPlugSplashMs = 6000;
+    // The external-app types an External window may be set to, 0 to 8.
+    static constexpr int cExternalAppTypeCount = 9;
+
+    // Makes the handler of a kind for the window; null when the kind has none.
+    using tMenuHandlerMaker = std::function<cMenuHandlerBase*(eMenuHandlerKind kind, cUserInterfaceDialog& dialog)>;
+    // Builds the connected interface after InitialEnquiryComplete: waits for
+    // what it needs, then calls UserProfileInquiryComplete.
+    using tInterfaceBuilder = std::function<void(cUserInterfaceDialog& dialog)>;
+    // The FX unit whose send (for an FX send) or return (for an FX return)
+    // is short on the channel's side; -1 for any other channel.
+    using tShortFXUnit = std::function<int(cChannel* channel)>;
+    // Whether the system builder is busy, and a clock in milliseconds: the
+    // show recall's wait (stand-ins in tests).
+    using tBuilderBusy = std::function<bool()>;
+    using tClock = std::function<qint64()>;
+
+    cUserInterfaceDialog(eTouchScreenType type, QWidget* parent);
+    ~cUserInterfaceDialog() override;
+
+    // Design geometry of a slot; an empty rectangle outside 0 to 6.
+    static QRect SlotDesignGeometry(int slot);
+
+    void SetMenuHandlerMaker(tMenuHandlerMaker maker) { mMakeHandler = std::move(maker); }
+    void SetInterfaceBuilder(tInterfaceBuilder builder) { mBuildInterface = std::move(builder); }
+    void SetShortFXUnit(tShortFXUnit shortUnit) { mShortFXUnit = std::move(shortUnit); }
+    // Borrowed; null when the window has none.
+    void SetScreenSelectKeys(iScreenSelectKeys* keys) { mKeys = keys; }
+    // Replaces the show recall's wait; the default reads the process's
+    // system builder and a steady clock.
+    void SetBuilderIdleSource(tBuilderBusy busy, tClock clock);
+
+    // iTouchScreenDialog.
+    QWidget* Widget() override { return this; }
+    void InitialEnquiryComplete() override;
+    // The application hands both to the UI manager holder itself.
+    void NewMixerConfiguration(bool showRecall, bool changed) override {}
+    void NewInputConfiguration() override {}
+    void DisableScreenTransition(bool disable) override;
+    void ShowCancelConnectionScreen() override;
+    void ShowConnectingToTarvexScreen() override;
+    void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override;
+    void ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceLostComms, bool engineLostComms) override;
+    void RemoteConnectionStateChanging() override { emit RemoteConnectionStateChangingSignal(); }
+    void ServeForms(const cTouchScreenForms* forms) override;
+
+    // cMenuHandlerParent: shows the holder in the slot, hiding the one shown
+    // there before. Nothing once communications are lost.
+    void ShowForm(cFormHolder* holder, eFormPosition position) override;
+    void HideForm(eFormPosition position);
+    // Moves the widget to the slot's place; false, traced, outside 0 to 6.
+    bool SetFormPosition(QWidget* widget, int slot) const;
+
+    // iFormGlobalLayer.
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override;
+
+    // iTouchScreenStates: the desktop editor's application type.
+    int GetApplicationType() const override { return 4; }
+    int GetTFTState() const override;
+    void SetTFTState(int tftState) override;
+    void SetScreenState(int screenState) override;
+    // This window has no screen-state network object: nothing is sent.
+    void SetSettingsScreenState(int tftState, int screenState) override {}
+    void ShowHomeScreen();
+
+    // The pieces of building the connected interface. CreateMainWidget makes
+    // the main widget (the background and the parent of every holder) and
+    // the handlers of the window's type; DisplayUserInterface shows the
+    // West, South and East forms and the current TFT state's form.
+    void CreateMainWidget();
+    void DisplayUserInterface();
+    // Takes the interface down to the connection screens' state.
+    void ClearUI();
+
+    cMenuHandlerBase* GetMenuHandler(eMenuHandlerKind kind) const;
+    // The handler whose form a TFT state shows; null when none.
+    cMenuHandlerBase* GetMenuHandlerForState(eTFTSwitchStates state) const;
+
+    // For the window's tests and the interface's builder.
+    eTouchScreenType GetTouchScreenType() const { return mType; }
+    int GetExternalAppType() const { return mExternalAppType; }
+    cFormHolder* GetSlot(int slot) const;
+    QWidget* GetMainWidget() const;
+    cUnconnectedDisplayDriver* GetUnconnectedDisplayDriver() const { return mDriver; }
+    cLayeredWidgetLayout* GetGlobalLayer() const { return mLayout; }
+    eTFTSwitchStates GetCurrentTFTState() const { return mCurrentTFTState; }
+    bool AreScreenTransitionsDisabled() const { return mTransitionsDisabled; }
+    bool IsFullscreen(eTFTSwitchStates state) const { return mFullScreen.value(state, false); }
+    bool IsShowRecallInProgress() const { return mShowRecallInProgress; }
+    bool IsCommsLost() const { return mCommsLost; }
+    bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
+    cChannel* GetCurrentChannel() const { return mCurrentChannel; }
+    QWidget* GetShowRecallSplash() const;
+    QWidget* GetHotPlugSplash() const;
+
+public slots:
+    void UserProfileInquiryComplete();
+    void TFTSwitchStateChanged(eTFTSwitchStates state);
+    void ShowFullscreen(eTFTSwitchStates state, bool full);
+    void SetFullscreen(eTFTSwitchStates state, bool full);
+    void ChangeChannel(cChannel* channel);
+    // Passed to the processing screen while it is shown with a channel
+    // (processing and unified windows).
+    void ChangeProccessingTab(int processingState);
+    void TryToTFTConnectFilter(bool lowPass);
+    void RecallShowStarted();
+    void RecallShowComplete();
+    // The UI manager holder's signal of a show recall: nothing to do.
+    void RecallingShow() {}
+    void ShutDown();
+    void RestartApplication();
+    void RestartSBC();
+    // A video hot-plug: the splash covers the screen until it completes or
+    // for 6 s at most.
+    void VgaHotPlugStart();
+    void VgaHotPlugComplete();
+
+signals:
+    void AddToGlobalLayer(sLayeredWidgetDetail detail);
+    void RemoveFromGlobalLayer(QWidget* widget);
+    void RemoteConnectionStateChangingSignal();
+    // The interface is torn down for a show recall: the show-recall
+    // activation client may go on.
+    void ShowRecallActivationReady();
+    // From the name and colour popup: the on-screen surface's tab order, and
+    // the application's top-level focus.
+    void TabPressed();
+    void BacktabPressed();
+    void TopLevelFocusRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private slots:
+    void AddingToGlobalLayer(sLayeredWidgetDetail detail);
+    void RemovingFromGlobalLayer(QWidget* widget);
+    // A platform with a real shut-down or restart acts here; this one none.
+    void PrivateShutDown() {}
+    void PrivateRestart() {}
+    void PrivateRestartSBC() {}
+    // Shows every screen's form once in the main slot (not the FX rack), so
+    // that each is built; reached by name only.
+    void ShowFullUI();
+
+private:
+    void CreateLayout();
+    void TransitionToUnconnected();
+    // The rest of RecallShowStarted once the builder is idle (or the wait
+    // ran out).
+    void TearDownForShowRecall();
+    void DeleteMenuHandlers(bool full);
+    void DeleteHandler(eMenuHandlerKind kind);
+    void MakeHandler(eMenuHandlerKind kind);
+    // Hides slots 6 and 5 and shows the handler's form in slot 6 or 5, as
+    // the state's full-screen flag says.
+    void ShowStateForm(cMenuHandlerBase* handler, bool full);
+    void PlaceShortFXUnit();
+    iDialogMenuHandler* VisibleProcessingHandler() const;
+    void DeleteMainWidget();
+
+    eTouchScreenType mType;
+    int mExternalAppType = 0;
+    bool mUserInterfaceBuilt = false;
+    cChannel* mCurrentChannel = nullptr;
+    cChannel* mRequestedChannel = nullptr;
+    cMouseRedirectingManager* mMouseRedirect = nullptr;
+    QPointer<cImageWidget> mMainWidget;
+    cUnconnectedDisplayDriver* mDriver = nullptr;
+    QPointer<cImageWidget> mShowRecallSplash;
+    // Without a parent: the window deletes it.
+    QLabel* mHotPlugSplash = nullptr;
+    QTimer* mHotPlugTimer = nullptr;
+    bool mShowRecallInProgress = false;
+    bool mSurfaceLocked = false;
+    bool mCommsLost = false;
+    // A holder goes with its handler: the slots do not keep it alive.
+    std::array<QPointer<cFormHolder>, cSlotCount> mSlots;
+    std::array<cMenuHandlerBase*, MENU_HANDLER_KIND_COUNT> mHandlers{};
+    QMap<int, bool> mFullScreen;
+    cLayeredWidgetLayout* mLayout = nullptr;
+    bool mDeferredState = false;
+    bool mTransitionsDisabled = false;
+    eTFTSwitchStates mCurrentTFTState = TFT_STATE_PROCESSING;
+    eTFTSwitchStates mDeferredTFTState = TFT_STATE_PROCESSING;
+    cBuilderIdleWait* mIdleWait = nullptr;
+    tBuilderBusy mBuilderBusy;
+    tClock mClock;
+    tMenuHandlerMaker mMakeHandler;
+    tInterfaceBuilder mBuildInterface;
+    tShortFXUnit mShortFXUnit;
+    iScreenSelectKeys* mKeys = nullptr;
+    const cTouchScreenForms* mForms = nullptr;
+};

@@ -1,0 +1,23 @@
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/iTouchScreenParts.h"
+
+iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
+{
+    auto* dialog = new cUserInterfaceDialog(TOUCH_SCREEN_TYPE_UNIFIED, parent);
+    cTouchScreenStates::Set(dialog);
+    return dialog;
+}
+
+void iTouchScreenParts::ConnectTouchScreen(iTouchScreenDialog* dialog, QObject*, cApplication* application)
+{
+    auto* window = dynamic_cast<cUserInterfaceDialog*>(dialog);
+    if (!window || !application)
+        return;
+    QObject::connect(window, &cUserInterfaceDialog::TopLevelFocusRequested, application,
+                     &cApplication::SetTopLevelFocus, Qt::UniqueConnection);
+    QObject::connect(application, &cApplicationBase::VgaHotPlugStartSignal, window,
+                     &cUserInterfaceDialog::VgaHotPlugStart, Qt::UniqueConnection);
+    QObject::connect(application, &cApplicationBase::VgaHotPlugCompleteSignal, window,
+                     &cUserInterfaceDialog::VgaHotPlugComplete, Qt::UniqueConnection);
+}

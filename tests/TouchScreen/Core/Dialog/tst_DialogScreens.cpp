@@ -1,0 +1,489 @@
+// Which form the touch-screen window shows: the window types, the TFT states
+// with transitions held back, full screen, the processing screen following
+// the selection, the sub-screens, and the interface's show recall.
+
+#include "cDialogStandIns.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+using namespace DialogStandIns;
+
+namespace
+{
+cChannel* SelectedChannel(int n)
+{
+    static char channels[4];
+    return reinterpret_cast<cChannel*>(&channels[n]);
+}
+
+class cCountingControllerRelease : public iFormControllerRelease
+{
+public:
+    void DisconnectCurrentWidget() override { ++mReleases; }
+    int mReleases = 0;
+};
+
+class DialogScreens : public ::testing::Test
+{
+protected:
+    void SetUp() override { cScreenScaling::SetScalingFactor(1.0); }
+
+    cUserInterfaceDialog& Built(eTouchScreenType type = TOUCH_SCREEN_TYPE_UNIFIED)
+    {
+        mDialog = std::make_unique<cUserInterfaceDialog>(type, nullptr);
+        mDialog->SetMenuHandlerMaker(mMaker.Maker());
+        mDialog->InitialEnquiryComplete();
+        return *mDialog;
+    }
+    cStandInHandler* Handler(eMenuHandlerKind kind) const
+    {
+        return dynamic_cast<cStandInHandler*>(mDialog->GetMenuHandler(kind));
+    }
+    cFormHolder* HolderOf(eMenuHandlerKind kind) const
+    {
+        cStandInHandler* handler = Handler(kind);
+        return handler ? handler->GetCurrentForm() : nullptr;
+    }
+    int ShownCount(eMenuHandlerKind kind) const
+    {
+        cStandInHandler* handler = Handler(kind);
+        return handler && handler->Form() ? handler->Form()->mShown : 0;
+    }
+
+    sHandlerMaker mMaker;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+};
+} // namespace
+
+TEST_F(DialogScreens, EachTypeHasItsTitleInitialStateAndHandlers)
+{
+    const struct
+    {
+        int mType;
+        const char* mTitle;
+        eTFTSwitchStates mState;
+        bool mProcessing;
+        bool mSettings;
+    } cases[] = {
+        {0, "Qirvo Firmware UI - Processing", TFT_STATE_PROCESSING, true, false},
+        {1, "Qirvo Firmware UI - Settings", TFT_STATE_NONE, false, true},
+        {2, "Qirvo Firmware UI - Unified", TFT_STATE_PROCESSING, true, true},
+        {7, "Qirvo Firmware UI", TFT_STATE_PROCESSING, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mType);
+        cTraceCapture trace;
+        cUserInterfaceDialog& dialog = Built(static_cast<eTouchScreenType>(c.mType));
+        EXPECT_EQ(dialog.windowTitle(), QLatin1String(c.mTitle));
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("UserInterfaceDialog"));
+        EXPECT_EQ(dialog.GetCurrentTFTState(), c.mState);
+        EXPECT_EQ(dialog.GetMenuHandler(MENU_HANDLER_PROCESSING) != nullptr, c.mProcessing);
+        EXPECT_EQ(dialog.GetMenuHandler(MENU_HANDLER_FX) != nullptr, c.mSettings);
+        EXPECT_EQ(dialog.GetMenuHandler(MENU_HANDLER_WEST) != nullptr, c.mProcessing || c.mSettings);
+        EXPECT_EQ(trace.Contains("Unhandled TouchScreenType: 7"), c.mType == 7);
+        // State 10 has a handler except in a processing window.
+        EXPECT_EQ(dialog.GetMenuHandlerForState(TFT_STATE_NONE) != nullptr, c.mType == 1 || c.mType == 2);
+        mDialog.reset();
+    }
+}
+
+TEST_F(DialogScreens, ScreenStatesReachTheirHandlers_OnlyTheBrightnessWhileTransitionsAreHeld)
+{
+    cUserInterfaceDialog& dialog = Built();
+    const struct
+    {
+        int mState;
+        eMenuHandlerKind mKind; // MENU_HANDLER_KIND_COUNT: nobody
+    } cases[] = {
+        {0, MENU_HANDLER_SURFACE_SETUP}, {1, MENU_HANDLER_SURFACE_SETUP},  {2, MENU_HANDLER_UTILITY_SETUP},
+        {3, MENU_HANDLER_UTILITY_SETUP}, {4, MENU_HANDLER_UTILITY_SETUP},  {5, MENU_HANDLER_UTILITY_SETUP},
+        {6, MENU_HANDLER_KIND_COUNT},    {7, MENU_HANDLER_OUTPUTS},        {8, MENU_HANDLER_OUTPUTS},
+        {9, MENU_HANDLER_SURFACE_SETUP}, {10, MENU_HANDLER_SCENES},        {11, MENU_HANDLER_SCENES},
+        {12, MENU_HANDLER_TARVEX_SETUP}, {13, MENU_HANDLER_SURFACE_SETUP}, {14, MENU_HANDLER_SURFACE_SETUP},
+        {15, MENU_HANDLER_OUTPUTS},      {16, MENU_HANDLER_SCENES},        {17, MENU_HANDLER_KIND_COUNT},
+        {-1, MENU_HANDLER_KIND_COUNT},
+    };
+    const eMenuHandlerKind receivers[] = {MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP, MENU_HANDLER_OUTPUTS,
+                                          MENU_HANDLER_SCENES, MENU_HANDLER_TARVEX_SETUP};
+    const eTFTSwitchStates before = dialog.GetCurrentTFTState();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mState);
+        for (eMenuHandlerKind kind : receivers)
+            Handler(kind)->mScreenStates.clear();
+        cTraceCapture trace;
+        dialog.SetScreenState(c.mState);
+        for (eMenuHandlerKind kind : receivers)
+        {
+            const std::vector<eScreenState> expected =
+                kind == c.mKind ? std::vector<eScreenState>{static_cast<eScreenState>(c.mState)}
+                                : std::vector<eScreenState>{};
+            EXPECT_EQ(Handler(kind)->mScreenStates, expected) << MenuHandlerScreenName(kind);
+        }
+        EXPECT_EQ(trace.Contains("Unknown screen state"), c.mState == 17 || c.mState == -1);
+    }
+    EXPECT_EQ(dialog.GetCurrentTFTState(), before);
+    EXPECT_EQ(Handler(MENU_HANDLER_SURFACE_SETUP)->mBrightnessConnections, 1);
+
+    dialog.DisableScreenTransition(true);
+    Handler(MENU_HANDLER_SURFACE_SETUP)->mScreenStates.clear();
+    dialog.SetScreenState(SCREEN_STATE_SURFACE_DIMMER);
+    dialog.SetScreenState(SCREEN_STATE_SCENES_MANAGER);
+    EXPECT_TRUE(Handler(MENU_HANDLER_SURFACE_SETUP)->mScreenStates.empty());
+    EXPECT_TRUE(Handler(MENU_HANDLER_SCENES)->mScreenStates.empty());
+    EXPECT_EQ(Handler(MENU_HANDLER_SURFACE_SETUP)->mBrightnessConnections, 2);
+}
+
+TEST_F(DialogScreens, HeldBackStatesApplyOnceTheLastOnly_FullScreenFlagsTakeEffectWhenShown)
+{
+    cUserInterfaceDialog& dialog = Built();
+    dialog.DisableScreenTransition(true);
+    dialog.DisableScreenTransition(true);
+    dialog.TFTSwitchStateChanged(TFT_STATE_SCENES);
+    dialog.TFTSwitchStateChanged(TFT_STATE_FX);
+    EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 0);
+    dialog.DisableScreenTransition(false);
+    EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_FX);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 1);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_SCENES), 0);
+    dialog.DisableScreenTransition(false);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 1);
+    // Showing the other form hid the home screen.
+    EXPECT_FALSE(HolderOf(MENU_HANDLER_HOME)->isVisibleTo(dialog.GetMainWidget()));
+
+    dialog.SetFullscreen(TFT_STATE_METERS, true);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_FULL_SCREEN), nullptr);
+    dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_FULL_SCREEN), HolderOf(MENU_HANDLER_METERING));
+    EXPECT_FALSE(HolderOf(MENU_HANDLER_FX)->isVisibleTo(dialog.GetMainWidget()));
+
+    dialog.TFTSwitchStateChanged(TFT_STATE_IO);
+    dialog.ShowFullscreen(TFT_STATE_IO, true);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_FULL_SCREEN), HolderOf(MENU_HANDLER_OUTPUTS));
+    dialog.ShowFullscreen(TFT_STATE_IO, false);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_OUTPUTS));
+    EXPECT_TRUE(HolderOf(MENU_HANDLER_OUTPUTS)->isVisibleTo(dialog.GetMainWidget()));
+    EXPECT_FALSE(dialog.IsFullscreen(TFT_STATE_IO));
+    // A slot keeps its holder while hidden; showing it again needs no new one.
+    dialog.HideForm(FORM_POSITION_MAIN);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_OUTPUTS));
+    EXPECT_EQ(mMaker.mMakes[MENU_HANDLER_OUTPUTS], 1);
+}
+
+TEST_F(DialogScreens, ProcessingAndHomeSwapOnSelectionInStateZeroOnly)
+{
+    cUserInterfaceDialog& dialog = Built();
+    cFormHolder* home = HolderOf(MENU_HANDLER_HOME);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), home);
+    dialog.ChangeChannel(SelectedChannel(0));
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_PROCESSING));
+    // Another channel: the processing screen stays, shown once.
+    dialog.ChangeChannel(SelectedChannel(1));
+    EXPECT_EQ(ShownCount(MENU_HANDLER_PROCESSING), 1);
+    dialog.ChangeChannel(nullptr);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), home);
+
+    dialog.TFTSwitchStateChanged(TFT_STATE_IO);
+    dialog.ChangeChannel(SelectedChannel(0));
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_OUTPUTS));
+    EXPECT_EQ(ShownCount(MENU_HANDLER_OUTPUTS), 1);
+
+    // A settings window never swaps.
+    cUserInterfaceDialog& settings = Built(TOUCH_SCREEN_TYPE_SETTINGS);
+    settings.TFTSwitchStateChanged(TFT_STATE_PROCESSING);
+    const int shown = ShownCount(MENU_HANDLER_HOME);
+    settings.ChangeChannel(SelectedChannel(0));
+    settings.ChangeChannel(nullptr);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_HOME), shown);
+}
+
+TEST_F(DialogScreens, AShortFXUnitsHolderIsPlacedInTheMainArea_VisibleOnlyInTheFXState)
+{
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetShortFXUnit([](cChannel* channel) { return channel == SelectedChannel(2) ? 3 : -1; });
+    dialog.TFTSwitchStateChanged(TFT_STATE_GANGING);
+    dialog.ChangeChannel(SelectedChannel(1));
+    EXPECT_TRUE(Handler(MENU_HANDLER_FX)->mFXUnits.empty());
+
+    dialog.ChangeChannel(SelectedChannel(2));
+    cFormHolder* fx = HolderOf(MENU_HANDLER_FX);
+    EXPECT_EQ(fx->parentWidget(), dialog.GetMainWidget());
+    EXPECT_EQ(fx->pos(), QPoint(117, 0));
+    EXPECT_FALSE(fx->isVisibleTo(dialog.GetMainWidget()));
+    EXPECT_EQ(Handler(MENU_HANDLER_FX)->mFXUnits, (std::vector<std::pair<int, bool>>{{3, false}}));
+
+    dialog.TFTSwitchStateChanged(TFT_STATE_FX);
+    dialog.ChangeChannel(SelectedChannel(2));
+    EXPECT_TRUE(fx->isVisibleTo(dialog.GetMainWidget()));
+    EXPECT_EQ(Handler(MENU_HANDLER_FX)->mFXUnits.back(), std::make_pair(3, true));
+}
+
+TEST_F(DialogScreens, AShowRecallWaitsForTheBuilderBoundedAndRebuildsWhatWentKeepingHomeAndOutputs)
+{
+    std::atomic<bool> busy{true};
+    std::atomic<qint64> now{0};
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetBuilderIdleSource([&busy]() { return busy.load(); }, [&now]() { return now.load(); });
+    cStandInKeys keys;
+    dialog.SetScreenSelectKeys(&keys);
+    dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
+    dialog.ChangeChannel(SelectedChannel(0));
+    QPointer<cStandInHandler> home = Handler(MENU_HANDLER_HOME);
+    QPointer<cStandInHandler> outputs = Handler(MENU_HANDLER_OUTPUTS);
+    QPointer<cStandInHandler> meters = Handler(MENU_HANDLER_METERING);
+    QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
+
+    // The GUI goes on while the builder is busy: nothing is torn down yet,
+    // and screen changes are held back.
+    cTraceCapture trace;
+    dialog.RecallShowStarted();
+    EXPECT_TRUE(dialog.IsShowRecallInProgress());
+    EXPECT_TRUE(dialog.AreScreenTransitionsDisabled());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(meters);
+    EXPECT_EQ(ready.count(), 0);
+    dialog.TFTSwitchStateChanged(TFT_STATE_SCENES);
+    EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_METERS);
+
+    // Past the bound it carries on, traced.
+    now = cUserInterfaceDialog::cBuilderIdleLimitMs + 1;
+    ASSERT_TRUE(WaitUntil([&ready]() { return ready.count() == 1; }));
+    EXPECT_TRUE(trace.Contains("show recall"));
+    EXPECT_FALSE(meters);
+    EXPECT_EQ(dialog.GetMainWidget(), nullptr);
+    EXPECT_EQ(dialog.GetCurrentChannel(), nullptr);
+    for (int slot = 0; slot < cUserInterfaceDialog::cSlotCount; ++slot)
+        EXPECT_EQ(dialog.GetSlot(slot), nullptr);
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(outputs);
+    EXPECT_EQ(home->GetCurrentForm()->parentWidget(), nullptr);
+    // A handler that outlives the interface cannot open its form as a
+    // window of its own meanwhile.
+    dialog.ShowForm(home->GetCurrentForm(), FORM_POSITION_MAIN);
+    EXPECT_FALSE(home->GetCurrentForm()->isVisible());
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), nullptr);
+    EXPECT_TRUE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
+
+    // The selection asked for meanwhile is applied once the recall is over.
+    dialog.ChangeChannel(SelectedChannel(1));
+    dialog.RecallShowComplete();
+    EXPECT_FALSE(dialog.IsShowRecallInProgress());
+    EXPECT_FALSE(dialog.AreScreenTransitionsDisabled());
+    EXPECT_FALSE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
+    ASSERT_NE(dialog.GetMainWidget(), nullptr);
+    EXPECT_EQ(Handler(MENU_HANDLER_HOME), home.data());
+    EXPECT_EQ(Handler(MENU_HANDLER_OUTPUTS), outputs.data());
+    EXPECT_EQ(mMaker.mMakes[MENU_HANDLER_METERING], 2);
+    EXPECT_EQ(mMaker.mMakes[MENU_HANDLER_HOME], 1);
+    // The keys are asked for the current state again; the held-back Scenes
+    // request is applied as the last one asked for.
+    EXPECT_EQ(keys.mRequests.back(), TFT_STATE_METERS);
+    EXPECT_EQ(dialog.GetCurrentTFTState(), TFT_STATE_SCENES);
+    EXPECT_EQ(dialog.GetCurrentChannel(), SelectedChannel(1));
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_WEST), HolderOf(MENU_HANDLER_WEST));
+    // A second completion does nothing.
+    dialog.RecallShowComplete();
+    EXPECT_EQ(mMaker.mMakes[MENU_HANDLER_METERING], 2);
+
+    // An idle builder: torn down as soon as it is idle, without a trace.
+    cTraceCapture quiet;
+    busy = true;
+    now = 0;
+    dialog.RecallShowStarted();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ready.count(), 1);
+    busy = false;
+    ASSERT_TRUE(WaitUntil([&ready]() { return ready.count() == 2; }));
+    EXPECT_FALSE(quiet.Contains("show recall"));
+    dialog.RecallShowComplete();
+    EXPECT_NE(dialog.GetMainWidget(), nullptr);
+}
+
+TEST_F(DialogScreens, HomeAndTFTStateRequestsGoThroughTheKeys)
+{
+    cUserInterfaceDialog& dialog = Built();
+    EXPECT_EQ(dialog.GetTFTState(), TFT_STATE_NONE);
+    cStandInKeys keys;
+    dialog.SetScreenSelectKeys(&keys);
+    keys.mState = TFT_STATE_ROUTING;
+    EXPECT_EQ(dialog.GetTFTState(), TFT_STATE_ROUTING);
+    dialog.SetTFTState(TFT_STATE_SCENES);
+    dialog.ShowHomeScreen();
+    EXPECT_EQ(keys.mRequests, (std::vector<eTFTSwitchStates>{TFT_STATE_SCENES, TFT_STATE_PROCESSING}));
+    EXPECT_EQ(keys.mDeselections, 1);
+}
+
+TEST_F(DialogScreens, AnExternalWindowTakesItsScreenFromTheSettingsFile)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    cFileLocations::SetRootFolders(root.filePath(QStringLiteral("home")), root.filePath(QStringLiteral("data")));
+    const QString path = cFileLocations::ExternalAppTypePath();
+    const struct
+    {
+        const char* mContent; // null: no file
+        int mLength;
+        eTFTSwitchStates mState;
+        eMenuHandlerKind mScreen; // MENU_HANDLER_KIND_COUNT: none
+        const char* mTrace;
+    } cases[] = {
+        {"4", 1, TFT_STATE_GANGING, MENU_HANDLER_GANGING, nullptr},
+        {nullptr, 0, TFT_STATE_METERS, MENU_HANDLER_METERING, "Could not open file"},
+        {"3\0"
+         "7",
+         3, TFT_STATE_SCENES, MENU_HANDLER_SCENES, nullptr},
+        {"8", 1, TFT_STATE_ROUTING, MENU_HANDLER_ROUTING, nullptr},
+        {"none", 4, TFT_STATE_METERS, MENU_HANDLER_METERING, nullptr},
+        {"12", 2, TFT_STATE_METERS, MENU_HANDLER_KIND_COUNT, "Unknown External App type 12"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mContent ? c.mContent : "(no file)");
+        QFile::remove(path);
+        if (c.mContent)
+        {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.mContent, c.mLength);
+        }
+        cTraceCapture trace;
+        cUserInterfaceDialog& dialog = Built(TOUCH_SCREEN_TYPE_EXTERNAL);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Qirvo Firmware UI - External"));
+        EXPECT_EQ(dialog.GetCurrentTFTState(), c.mState);
+        int screens = 0;
+        for (int kind = 0; kind < MENU_HANDLER_KIND_COUNT; ++kind)
+            if (kind != MENU_HANDLER_SURFACE_LOCK && dialog.GetMenuHandler(static_cast<eMenuHandlerKind>(kind)))
+            {
+                ++screens;
+                EXPECT_EQ(kind, c.mScreen);
+            }
+        EXPECT_EQ(screens, c.mScreen == MENU_HANDLER_KIND_COUNT ? 0 : 1);
+        if (c.mScreen != MENU_HANDLER_KIND_COUNT)
+            EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(c.mScreen));
+        if (c.mTrace)
+            EXPECT_TRUE(trace.Contains(c.mTrace));
+        mDialog.reset();
+    }
+    cFileLocations::ResetRootFolders();
+}
+
+TEST_F(DialogScreens, TheProcessingScreensTabsFollowOnlyWhileItIsShownWithAChannel)
+{
+    cUserInterfaceDialog& dialog = Built();
+    dialog.ChangeProccessingTab(3);
+    dialog.ChangeChannel(SelectedChannel(0));
+    dialog.ChangeProccessingTab(4);
+    dialog.TryToTFTConnectFilter(true);
+    dialog.TFTSwitchStateChanged(TFT_STATE_METERS);
+    dialog.ChangeProccessingTab(5);
+    EXPECT_EQ(Handler(MENU_HANDLER_PROCESSING)->mTabs, std::vector<int>{4});
+    EXPECT_EQ(Handler(MENU_HANDLER_PROCESSING)->mFilters, std::vector<bool>{true});
+}
+
+TEST_F(DialogScreens, HoldingTransitionsBackReleasesTheTFTRotaryOncePerChange)
+{
+    cUserInterfaceDialog& dialog = Built();
+    cCountingControllerRelease release;
+    cUIServices services;
+    services.SetControllerRelease(&release);
+    cUIServices::Attach(&dialog, &services);
+    dialog.DisableScreenTransition(true);
+    dialog.DisableScreenTransition(true);
+    EXPECT_EQ(release.mReleases, 1);
+    dialog.DisableScreenTransition(false);
+    EXPECT_EQ(release.mReleases, 2);
+    cUIServices::Attach(&dialog, nullptr);
+}
+
+TEST_F(DialogScreens, LostCommunicationsDuringAShowRecallsWaitKeepTheLostCommsScreen)
+{
+    std::atomic<bool> busy{true};
+    cUserInterfaceDialog& dialog = Built();
+    dialog.SetBuilderIdleSource([&busy]() { return busy.load(); }, []() { return qint64(0); });
+    QSignalSpy ready(&dialog, &cUserInterfaceDialog::ShowRecallActivationReady);
+    dialog.RecallShowStarted();
+    dialog.ShowLostCommsScreen(false, true, false);
+    busy = false;
+    // The wait's checks come and go; the interface is not torn down again.
+    QTimer later;
+    later.start(3 * cBuilderIdleWait::cCheckPeriodMs + 20);
+    QSignalSpy passed(&later, &QTimer::timeout);
+    ASSERT_TRUE(WaitUntil([&passed]() { return passed.count() > 0; }));
+    EXPECT_EQ(ready.count(), 0);
+    EXPECT_FALSE(dialog.GetShowRecallSplash()->isVisibleTo(&dialog));
+    ASSERT_NE(dialog.GetUnconnectedDisplayDriver(), nullptr);
+    EXPECT_EQ(dialog.GetUnconnectedDisplayDriver()->GetScreenName(), QStringLiteral("LostCommsForm"));
+}
+
+TEST_F(DialogScreens, ShowFullUIBuildsEveryScreensFormButTheFXRack)
+{
+    cUserInterfaceDialog& dialog = Built();
+    std::map<int, int> before;
+    for (int kind = 0; kind < MENU_HANDLER_KIND_COUNT; ++kind)
+        before[kind] = ShownCount(static_cast<eMenuHandlerKind>(kind));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "ShowFullUI"));
+    for (eMenuHandlerKind screen :
+         {MENU_HANDLER_PROCESSING, MENU_HANDLER_TARVEX_SETUP, MENU_HANDLER_SURFACE_SETUP, MENU_HANDLER_UTILITY_SETUP,
+          MENU_HANDLER_OUTPUTS, MENU_HANDLER_HOME, MENU_HANDLER_METERING, MENU_HANDLER_SCENES, MENU_HANDLER_GANGING,
+          MENU_HANDLER_ROUTING})
+        EXPECT_EQ(ShownCount(screen), before[screen] + 1) << MenuHandlerScreenName(screen);
+    EXPECT_EQ(ShownCount(MENU_HANDLER_FX), 0);
+    EXPECT_EQ(dialog.GetSlot(FORM_POSITION_MAIN), HolderOf(MENU_HANDLER_ROUTING));
+}
+
+TEST_F(DialogScreens, TheHotPlugSplashCoversItsScreenUntilTheHotPlugCompletesOrTimesOut)
+{
+    const struct
+    {
+        eTouchScreenType mType;
+        int mX;
+    } cases[] = {
+        {TOUCH_SCREEN_TYPE_UNIFIED, 0}, {TOUCH_SCREEN_TYPE_SETTINGS, 1024}, {TOUCH_SCREEN_TYPE_EXTERNAL, 2048}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mType);
+        cUserInterfaceDialog& dialog = Built(c.mType);
+        QWidget* splash = dialog.GetHotPlugSplash();
+        EXPECT_EQ(splash->geometry(), QRect(c.mX, 0, 1024, 768));
+        EXPECT_FALSE(splash->isVisible());
+        dialog.VgaHotPlugStart();
+        EXPECT_TRUE(splash->isVisible());
+        dialog.VgaHotPlugComplete();
+        EXPECT_FALSE(splash->isVisible());
+        mDialog.reset();
+    }
+    cUserInterfaceDialog& dialog = Built();
+    auto* timer = dialog.findChild<QTimer*>(QStringLiteral("HotPlugTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), cUserInterfaceDialog::cHotPlugSplashMs);
+    dialog.VgaHotPlugStart();
+    EXPECT_TRUE(timer->isActive());
+    // Its time-out ends the splash as a completion does.
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_FALSE(dialog.GetHotPlugSplash()->isVisible());
+}
