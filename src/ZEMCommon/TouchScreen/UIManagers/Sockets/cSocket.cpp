@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/DravexProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "DedodUri/Protocol/OutputPolarityProtocol.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/cParamBinding.h"
@@ -21,9 +22,10 @@ namespace SocketDetail
 // object: the first parameter of each location that has them.
 constexpr UWORD cSurfaceLocalSafes = 0x1020;
 constexpr UWORD cSurfaceDravexSafes = 0x1028;
-constexpr UWORD cTarvexLocalSafes = 0x1118;
-constexpr UWORD cTarvexDravex12Safes = 0x1158;
-constexpr UWORD cTarvexDravex34Safes = 0x1178;
+constexpr UWORD cTarvexLocalSafes = SceneManagerProtocol::Safes::P_PREAMP_SAFE;
+constexpr UWORD cTarvexDravex12Safes = SceneManagerProtocol::Safes::P_DRAVEX_PREAMP_SAFE;
+// The second expander's sockets follow the first's 32.
+constexpr UWORD cTarvexDravex34Safes = SceneManagerProtocol::Safes::P_DRAVEX_PREAMP_SAFE + 32;
 
 // The surface's own analogue sockets come first, 8 of them.
 constexpr int cSurfaceAnalogueSockets = 8;
