@@ -1,8 +1,9 @@
 // The application hooks' defaults for what the widget library keeps
 // process-wide: the screen scaling factor (the one source the QML engine
 // manager reads too), the widget font manager, the repaint switch and the
-// skinned-pixmap cache. Later providers (the touch screen's font manager,
-// the project graphics) override them and keep these steps.
+// skinned-pixmap cache; the program's own font files. Later providers (the
+// touch screen's font manager, the project graphics) override them and keep
+// these steps.
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
@@ -17,6 +18,7 @@
 #include "ZEMEditor/iUIUtilityParts.h"
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
+#include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
 
 void iUIUtilityParts::SetScalingFactor(double factor)
 {
@@ -34,6 +36,16 @@ void iTouchScreenParts::InitFonts(float fontScale)
 void iTouchScreenParts::CleanupFonts()
 {
     cFontManager::Cleanup();
+}
+
+void iTouchScreenParts::RegisterFonts()
+{
+    cApplicationUtility::RegisterFonts();
+}
+
+void iTouchScreenParts::UnRegisterFonts()
+{
+    cApplicationUtility::UnRegisterFonts();
 }
 
 void iWidgetLibraryParts::SetAllowUpdates(bool allow)

@@ -30,8 +30,8 @@ public:
 
     // The program's own fonts: registered on the first start only and
     // unregistered at the program's end.
-    virtual void RegisterFonts() {}
-    virtual void UnRegisterFonts() {}
+    virtual void RegisterFonts();
+    virtual void UnRegisterFonts();
     // The touch screen's font manager, for a font scale.
     virtual void InitFonts(float fontScale);
     virtual void CleanupFonts();

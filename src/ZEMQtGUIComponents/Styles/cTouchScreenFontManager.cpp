@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 
 #include <QColor>
 #include <QtGlobal>
@@ -43,6 +44,11 @@ cTouchScreenFontManager::cTouchScreenFontManager(cFontManager* fonts, cProjectFo
     }
     mStyles[31 - 1] = sFontStyle(&fonts->mScaledFont10, &TouchScreenFontTables::White());
     mStyles[32 - 1] = sFontStyle(&fonts->mScaledFont9, &TouchScreenFontTables::White());
+}
+
+cTouchScreenFontManager::~cTouchScreenFontManager()
+{
+    cTabWidgetStyles::Reset();
 }
 
 void cTouchScreenFontManager::Init(float pointSizeAdjust)

@@ -31,7 +31,8 @@ public:
     static void Init(float pointSizeAdjust);
     // Stops the program when called before Init.
     static cTouchScreenFontManager* Instance();
-    // The set, then the project and widget font managers; nothing without Init.
+    // The set and the shared tab looks, then the project and widget font
+    // managers; nothing without Init.
     static void Cleanup();
     static float GetRunTimePointSizeAdjust() { return mStaticRunTimePointSizeAdjust; }
 
@@ -44,6 +45,8 @@ public:
 
 private:
     cTouchScreenFontManager(cFontManager* fonts, cProjectFontManager* projectFonts);
+    // The shared tab looks point at these styles: they go with them.
+    ~cTouchScreenFontManager();
 
     static cTouchScreenFontManager* instance;
     static float mStaticRunTimePointSizeAdjust;
