@@ -4,6 +4,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cPAFLObject.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
@@ -97,6 +98,7 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mSafesModelManager;
     delete mExternalControllerManager;
     cSyscallPollLocker dispatch;
+    delete mBankSwitcherManager;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
     // The scene client uses the preferences client.
@@ -248,6 +250,12 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
+    {
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        mBankSwitcherManager = new cUIBankSwitcherManager(
+            cUIBankSwitcherManager::cObjectName, unit ? unit->GetSurfaceHardwareDiscovery() : nullptr, surfacePrefix);
+    }
     // The channel model is built with the pump running: it takes the dispatch
     // lock only while it makes its switch drivers.
     dispatch.reset();

@@ -47,6 +47,7 @@ class cExternalControllerManager;
 class cSocketModel;
 class cSceneManagerIntermediateClient;
 class cSceneImportManagerClient;
+class cUIBankSwitcherManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -114,6 +115,7 @@ public:
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
+    cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mBankSwitcherManager; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -172,6 +174,7 @@ private:
     cNetworkConnectionCounter* mSurfaceConnectionCounter = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
     cSceneImportManagerClient* mSceneImportClient = nullptr;
+    cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
