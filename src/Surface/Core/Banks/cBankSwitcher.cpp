@@ -414,8 +414,23 @@ void cBankSwitcher::InformMixKeysWithFreeze()
 
 void cBankSwitcher::InformVisibleSettings()
 {
-    InformBytes(P_VISIBLE_SETTINGS,
-                mSettings->EncodeVisible([this](const sStripConfig& config) { return IsHiddenFX(config); }));
+    InformBytes(P_VISIBLE_SETTINGS, VisibleSettingsBytes());
+}
+
+std::vector<UBYTE> cBankSwitcher::VisibleSettingsBytes() const
+{
+    return mSettings->EncodeVisible([this](const sStripConfig& config) { return IsHiddenFX(config); });
+}
+
+std::vector<UBYTE> cBankSwitcher::SpillLayoutBytes() const
+{
+    std::vector<UBYTE> layout;
+    for (const sStripConfig& config : mSpillConfigs)
+    {
+        layout.push_back(UBYTE(config.mStripType));
+        layout.push_back(config.mStripNumber);
+    }
+    return layout;
 }
 
 // ---- spill ------------------------------------------------------------------
@@ -454,13 +469,7 @@ void cBankSwitcher::UseSpillConfig(const std::vector<sStripConfig>& configs)
     }
     ReloadStrips();
     InformByte(P_SPILL_SHOWN, mSpillConfigs.empty() ? 0 : 1);
-    std::vector<UBYTE> layout;
-    for (const sStripConfig& config : mSpillConfigs)
-    {
-        layout.push_back(UBYTE(config.mStripType));
-        layout.push_back(config.mStripNumber);
-    }
-    InformBytes(P_SPILL_LAYOUT, layout);
+    InformBytes(P_SPILL_LAYOUT, SpillLayoutBytes());
 }
 
 // ---- what the strips' views report ------------------------------------------
@@ -1149,6 +1158,12 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD dest
         SendUBYTE(connectionId, handle, destinationMethod, GetCurrentLayer());
     else if (parameter == P_GEQ_ON)
         SendUBYTE(connectionId, handle, destinationMethod, IsGEQShown() ? 1 : 0);
+    else if (parameter == P_VISIBLE_SETTINGS)
+        SendBytes(connectionId, handle, destinationMethod, VisibleSettingsBytes());
+    else if (parameter == P_SPILL_LAYOUT)
+        SendBytes(connectionId, handle, destinationMethod, SpillLayoutBytes());
+    else if (parameter == P_SPILL_SHOWN)
+        SendUBYTE(connectionId, handle, destinationMethod, mSpillConfigs.empty() ? 0 : 1);
     else if (StripParameter(sourceMethod, P_FADER, strip))
         SendUWORD(connectionId, handle, destinationMethod,
                   mStripState[strip].mFaderPosition == BankSwitcherDetail::cNoFaderPosition

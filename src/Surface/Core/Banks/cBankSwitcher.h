@@ -223,6 +223,10 @@ private:
     void InformWord(int parameter, UWORD value);
     void InformBytes(int parameter, const std::vector<UBYTE>& bytes);
     void InformVisibleSettings();
+    // The strips' shown settings and the spill layout in the layouts they are
+    // informed in, also sent to a new subscriber.
+    std::vector<UBYTE> VisibleSettingsBytes() const;
+    std::vector<UBYTE> SpillLayoutBytes() const;
     void InformMixKeysWithFreeze();
 
     void LayerMessage(cKVNetMessage& message);

@@ -5,6 +5,7 @@
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cPAFLObject.h"
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
@@ -185,6 +186,8 @@ cUIManagerHolder::~cUIManagerHolder()
         // before them.
         delete mSocketModel;
         mSocketModel = nullptr;
+        delete mBankSwitcherManager;
+        mBankSwitcherManager = nullptr;
         delete mCustomMeteringClient;
         delete mQuickNameClient;
         // The scene client uses the show and preferences clients.
@@ -340,7 +343,14 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         mRoutingManager->RefreshMixConfig();
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
-    // (The bank switcher, custom rotary and soft control managers are built here.)
+    // The banks' model, on the surface's model.
+    {
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        mBankSwitcherManager = new cUIBankSwitcherManager(
+            cUIBankSwitcherManager::cObjectName, unit ? unit->GetSurfaceHardwareDiscovery() : nullptr, surfacePrefix);
+    }
+    // (The custom rotary and soft control managers are built here.)
     mIPCtlrSurfaceUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, surfacePrefix);
     mIPCtlrDedodUriUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, dedodUriPrefix);
     mIPCtlrDedodUriStatusManager =

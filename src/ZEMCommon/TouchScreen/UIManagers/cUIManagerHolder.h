@@ -68,6 +68,7 @@ struct sNotificationLookAndFeel;
 class iFormGlobalLayer;
 class QEvent;
 class QWidget;
+class cUIBankSwitcherManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -223,6 +224,7 @@ public:
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
+    cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mBankSwitcherManager; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
 
@@ -318,6 +320,7 @@ private:
     std::atomic<UBYTE> mSelectedLayer{0};
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;
+    cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
