@@ -8,12 +8,12 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
-#include "Surface/Core/Panel/SwitchLEDPanelTables.h"
 #include "Surface/Core/Panel/cOfflineSwitchLEDBoard.h"
 #include "Surface/Core/Panel/cSurfaceLEDDriver.h"
 #include "Surface/Core/Panel/cSwitchDriver.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "Surface/Protocol/ScreenSelectKeysProtocol.h"
+#include "PanelNames.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
@@ -131,19 +131,12 @@ protected:
 
 TEST(ScreenSelectKeys, TheKeysAndLEDsTheTouchScreenNamesAreThePanelsOwn)
 {
-    const SwitchLEDPanelTables::sTables& tables = SwitchLEDPanelTables::Tables();
-    const auto hasKey = [&tables](const std::string& name) {
-        return std::any_of(tables.mKeys, tables.mKeys + tables.mKeyCount,
-                           [&name](const SwitchLEDPanelTables::sKeyRow& row) { return name == row.mName; });
-    };
-    const auto hasLED = [&tables](const std::string& name) {
-        return std::any_of(tables.mLEDs, tables.mLEDs + tables.mLEDCount,
-                           [&name](const SwitchLEDPanelTables::sLEDRow& row) { return name == row.mName; });
-    };
+    using PanelNames::HasKey;
+    using PanelNames::HasLED;
     for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
     {
-        EXPECT_TRUE(hasKey(ScreenSelectKeysProtocol::cSwitchNames[key])) << ScreenSelectKeysProtocol::cSwitchNames[key];
-        EXPECT_TRUE(hasLED(ScreenSelectKeysProtocol::cLEDNames[key])) << ScreenSelectKeysProtocol::cLEDNames[key];
+        EXPECT_TRUE(HasKey(ScreenSelectKeysProtocol::cSwitchNames[key])) << ScreenSelectKeysProtocol::cSwitchNames[key];
+        EXPECT_TRUE(HasLED(ScreenSelectKeysProtocol::cLEDNames[key])) << ScreenSelectKeysProtocol::cLEDNames[key];
     }
 }
 

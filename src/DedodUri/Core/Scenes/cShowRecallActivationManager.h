@@ -13,6 +13,7 @@
 // remote connection take the dispatch lock themselves, so they may be called
 // from its state machine.
 
+#include "DedodUri/Protocol/ShowRecallActivationProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class cSystemBusyStatusManager;
 class cShowRecallActivationManager : public cNetObject
 {
 public:
-    static constexpr const char* cObjectName = "Show Recall Activation Manager";
+    static constexpr const char* cObjectName = ShowRecallActivationProtocol::cName;
     static constexpr UWORD cNumberOfParameters = 10;
     // Connection ids 0 (this system) to 70; anything above is refused.
     static constexpr int cNumberOfConnections = 71;
@@ -35,9 +36,9 @@ public:
         P_ACTIVATION_REQUEST = PARAMETER_BASE,
         P_ACTIVATION_GRANTED = PARAMETER_BASE + 1,
         // Sent UBYTE 1 while a recall is pending; received, a grant.
-        P_SHOW_RECALL_PENDING = PARAMETER_BASE + 2,
+        P_SHOW_RECALL_PENDING = ShowRecallActivationProtocol::P_SHOW_RECALL_PENDING,
         P_RECALL_COMPLETED = PARAMETER_BASE + 3,
-        P_SHOW_RECALL_COMPLETE = PARAMETER_BASE + 4,
+        P_SHOW_RECALL_COMPLETE = ShowRecallActivationProtocol::P_SHOW_RECALL_COMPLETE,
         // Editor mode: the unit's pending flag in, the local grants out.
         P_EDITOR_PENDING = PARAMETER_BASE + 5,
         P_INTERNAL_EDITOR_REQUEST = PARAMETER_BASE + 6,
