@@ -72,3 +72,22 @@ iRemoteConnectionProgram::eUserProfileAccess cApplicationRemoteProgram::LogUserI
     manager->LoginUser(user, manager->GetUserProfile(user).mPassword, nullptr);
     return eProfileDone;
 }
+
+qint64 cApplicationRemoteProgram::LoginRefusedForMs()
+{
+    cUIUserProfileManager* manager = nullptr;
+    ApplicationRemoteProgram::FindUserProfileManager(&manager);
+    return manager ? manager->LoginBackOff().RemainingMs() : 0;
+}
+
+void cApplicationRemoteProgram::ReportPasswordCheck(bool passed)
+{
+    cUIUserProfileManager* manager = nullptr;
+    ApplicationRemoteProgram::FindUserProfileManager(&manager);
+    if (!manager)
+        return;
+    if (passed)
+        manager->LoginBackOff().ReportSuccess();
+    else
+        manager->LoginBackOff().ReportFailure();
+}

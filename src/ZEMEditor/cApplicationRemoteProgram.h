@@ -21,6 +21,8 @@ public:
     void DetachRemoteSceneManagers() override;
     eUserProfileAccess SetUserZeroPasswordValue(ULONG passwordValue) override;
     eUserProfileAccess LogUserIn(UWORD user) override;
+    qint64 LoginRefusedForMs() override;
+    void ReportPasswordCheck(bool passed) override;
 
 private:
     cApplication& mApplication;

@@ -554,8 +554,18 @@ void cRemoteConnectionManager::Connecting_CheckingPasswordStateEntered()
 
 bool cRemoteConnectionManager::CheckPassword(const QString& password)
 {
-    // Fails closed: without the unit's profiles no password is good.
+    // Fails closed: without the unit's profiles no password is good. Checks
+    // count in the program's login back-off, which may refuse them for a while.
+    const qint64 refusedFor = mProgram ? mProgram->LoginRefusedForMs() : 0;
+    if (refusedFor > 0)
+    {
+        KV_ERR("Password check refused: too many failed logins, %lld ms to wait", static_cast<long long>(refusedFor));
+        mPasswordChecked = false;
+        return false;
+    }
     mPasswordChecked = mRemoteUserLoginManager && mRemoteUserLoginManager->CheckPassword(password, mSelectedUser);
+    if (mProgram)
+        mProgram->ReportPasswordCheck(mPasswordChecked);
     return mPasswordChecked;
 }
 

@@ -8,6 +8,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QtGlobal>
+
 class iRemoteConnectionProgram
 {
 public:
@@ -31,4 +33,9 @@ public:
     // Logs the user in on the program's side with the password value of the
     // user's own profile, without a second check.
     virtual eUserProfileAccess LogUserIn(UWORD user) = 0;
+    // The program's login back-off, which the unit's password check counts
+    // in: how long checks are still refused (0: not refused), and the outcome
+    // of a check. Without a program side nothing is refused or counted.
+    virtual qint64 LoginRefusedForMs() { return 0; }
+    virtual void ReportPasswordCheck(bool /*passed*/) {}
 };

@@ -34,11 +34,15 @@ public:
         mLoggedInUsers.push_back(user);
         return eProfileDone;
     }
+    qint64 LoginRefusedForMs() override { return mLoginRefusedForMs; }
+    void ReportPasswordCheck(bool passed) override { mPasswordChecks.push_back(passed); }
 
     int mNoChannelSelections = 0;
     int mSceneManagerDetaches = 0;
     std::vector<ULONG> mUserZeroPasswordValues;
     std::vector<UWORD> mLoggedInUsers;
+    qint64 mLoginRefusedForMs = 0;
+    std::vector<bool> mPasswordChecks;
 };
 
 class cRemoteConnectionManagerFixture : public cTransportFixture

@@ -95,6 +95,20 @@ protected:
         mConnection->SetSynchronisingProgram(&mSync);
     }
 
+    // Reached with three users, "Engineer" (user 2, password "s3cret")
+    // picked: the machine asks for the password.
+    void ReachThePasswordOfUser2(QSignalSpy& password)
+    {
+        Reach(true);
+        ReportCards(0x11, 0x12, 0x13);
+        ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
+        ReportProfiles(SyncTestProfile("Admin", true, "root pw", true),
+                       {SyncTestProfile("Guest", true, "", false), SyncTestProfile("Engineer", true, "s3cret", true)});
+        ASSERT_TRUE(WaitForState(QStringLiteral("SelectingUser")));
+        mConnection->SetSelectedUser(2);
+        ASSERT_TRUE(WaitFor([&] { return password.count() == 1; }));
+    }
+
     // A Tarvex alone on loopback, reached: the machine in "GettingOptionCards".
     void Reach(bool localIsMaster)
     {
@@ -400,14 +414,7 @@ TEST_F(RemoteConnectionSynchronising, LoginTakesOnlyAllowedUsersAndACheckedPassw
 
     // Again, with the right password checked first.
     password.clear();
-    Reach(true);
-    ReportCards(0x11, 0x12, 0x13);
-    ASSERT_TRUE(WaitForState(QStringLiteral("GettingUserProfiles")));
-    ReportProfiles(SyncTestProfile("Admin", true, "root pw", true),
-                   {SyncTestProfile("Guest", true, "", false), SyncTestProfile("Engineer", true, "s3cret", true)});
-    ASSERT_TRUE(WaitForState(QStringLiteral("SelectingUser")));
-    mConnection->SetSelectedUser(2);
-    ASSERT_TRUE(WaitFor([&] { return password.count() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(ReachThePasswordOfUser2(password));
     EXPECT_TRUE(mConnection->CheckPassword(QStringLiteral("s3cret")));
     mConnection->UserLoginResult(true);
     ASSERT_TRUE(WaitForState(QStringLiteral("SyncingSystemBusy")));
@@ -415,6 +422,25 @@ TEST_F(RemoteConnectionSynchronising, LoginTakesOnlyAllowedUsersAndACheckedPassw
     // Once past the password no other user can be slipped in.
     mConnection->SetSelectedUser(0);
     EXPECT_EQ(2, mConnection->GetSelectedUser());
+}
+
+// The unit's password checks count in the program's login back-off: while it
+// refuses, even the right password fails and nothing is counted.
+TEST_F(RemoteConnectionSynchronising, PasswordChecksCountInTheProgramsLoginBackOff)
+{
+    QSignalSpy password(mConnection.get(), &M::PasswordRequested);
+    cTraceCapture capture;
+    ASSERT_NO_FATAL_FAILURE(ReachThePasswordOfUser2(password));
+
+    mProgram.mLoginRefusedForMs = 1000;
+    EXPECT_FALSE(mConnection->CheckPassword(QStringLiteral("s3cret")));
+    EXPECT_TRUE(mProgram.mPasswordChecks.empty());
+    EXPECT_TRUE(capture.Contains("Password check refused: too many failed logins, 1000 ms to wait"));
+    mProgram.mLoginRefusedForMs = 0;
+    EXPECT_FALSE(mConnection->CheckPassword(QStringLiteral("wrong")));
+    EXPECT_TRUE(mConnection->CheckPassword(QStringLiteral("s3cret")));
+    EXPECT_EQ(mProgram.mPasswordChecks, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(capture.Contains("s3cret"));
 }
 
 // The administrator alone, not allowed to push, cannot connect pushing.

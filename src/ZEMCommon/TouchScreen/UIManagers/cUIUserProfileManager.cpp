@@ -1,9 +1,11 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "Common/Qt/cSettingsDefaults.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QCoreApplication>
@@ -26,6 +28,7 @@ cUIUserProfileManager::cUIUserProfileManager(const char* enginePrefix, const cha
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<eUserPermissions>("eUserPermissions");
     mProfiles[0] = cUserProfile::CreateAdminProfile();
+    mFactoryAdminPassword = mProfiles[0].mPassword;
     connect(this, &cUIUserProfileManager::SurfacePermissionBlockedSignal, this,
             &cUIUserProfileManager::SurfacePermissionBlocked, Qt::QueuedConnection);
     CreateStaticAssignments();
@@ -127,12 +130,23 @@ UWORD cUIUserProfileManager::SwapCurrentUser(UWORD newID, bool send, cUserProfil
 bool cUIUserProfileManager::LoginUser(UWORD userID, ULONG passwordValue, cUserLoginListener* listener)
 {
     bool success = false;
-    if (userID >= cNumberOfUsers)
-        KV_ERR("Unknown User ID %d", int(userID));
+    const qint64 refusedFor = mLoginBackOff.RemainingMs();
+    if (refusedFor > 0)
+        KV_ERR("Login of user %d refused: too many failed logins, %lld ms to wait", int(userID),
+               static_cast<long long>(refusedFor));
     else
     {
-        QMutexLocker lock(&mProfilesMutex);
-        success = mProfiles[userID].mActive && mProfiles[userID].mPassword == passwordValue;
+        if (userID >= cNumberOfUsers)
+            KV_ERR("Unknown User ID %d", int(userID));
+        else
+        {
+            QMutexLocker lock(&mProfilesMutex);
+            success = mProfiles[userID].mActive && mProfiles[userID].mPassword == passwordValue;
+        }
+        if (success)
+            mLoginBackOff.ReportSuccess();
+        else
+            mLoginBackOff.ReportFailure();
     }
     if (listener)
         listener->LoginResult(userID, success);
@@ -261,7 +275,31 @@ void cUIUserProfileManager::SendUserProfileMessage(UWORD userID)
         KV_ERR("Unknown User ID %d", int(userID));
         return;
     }
-    InformProfile(userID, GetUserProfile(userID));
+    const cUserProfile profile = GetUserProfile(userID);
+    if (MaySendProfile(userID, profile))
+        InformProfile(userID, profile);
+}
+
+bool cUIUserProfileManager::MaySendProfile(UWORD userID, const cUserProfile& profile) const
+{
+    if (userID != 0 ||
+        (profile.mPassword != cSettingsDefaults::BlankPasswordValue() && profile.mPassword != mFactoryAdminPassword))
+        return true;
+    KV_NOTIF("%s: user 0 without a password is kept here and not sent", GetName());
+    return false;
+}
+
+bool cUIUserProfileManager::IsFromLinkedUnit(const cKVNetMessage& message, const std::string& prefix,
+                                             const char* what) const
+{
+    if (message.mConnectionId == KVNet::cLocalConnection)
+        return true;
+    const std::string host = HostPartOfPath(prefix.c_str());
+    const char* sender = NetworkGetHostNameFromConnId(message.mConnectionId);
+    if (!host.empty() && sender && host == sender)
+        return true;
+    KV_ERR("%s: %s from connection %d refused", GetName(), what, int(message.mConnectionId));
+    return false;
 }
 
 void cUIUserProfileManager::ActionTick()
@@ -286,7 +324,8 @@ void cUIUserProfileManager::ActionTick()
             if (!mProfileChanged[user])
                 continue;
             mProfileChanged[user] = false;
-            InformProfile(user, mProfiles[user]);
+            if (MaySendProfile(user, mProfiles[user]))
+                InformProfile(user, mProfiles[user]);
         }
         mTickPending = false;
     }
@@ -315,7 +354,7 @@ void cUIUserProfileManager::EntrypointMessage(cKVNetMessage& message)
 
 void cUIUserProfileManager::NewCurrentUserID(const cKVNetMessage& message)
 {
-    if (!RequirePayload(message, 2, "Current user ID"))
+    if (!RequirePayload(message, 2, "Current user ID") || !IsFromLinkedUnit(message, mSurfacePrefix, "Current user ID"))
         return;
     const UWORD newID = message.GetDataBufferUWORD(0);
     if (newID >= cNumberOfUsers && newID != cNoUser)
@@ -333,6 +372,8 @@ void cUIUserProfileManager::NewCurrentUserID(const cKVNetMessage& message)
         }
         if (newID != oldID)
             CurrentUserChange(oldID, oldProfile, newProfile);
+        if (newID == cNoUser && oldID != cNoUser)
+            Q_EMIT UserLoggedOut();
         InformOtherObjects(message);
     }
     {
@@ -344,9 +385,18 @@ void cUIUserProfileManager::NewCurrentUserID(const cKVNetMessage& message)
 
 void cUIUserProfileManager::NewUserProfile(const cKVNetMessage& message, UWORD userID)
 {
-    // A profile of another version, or one cut short, is kept as the cleared
-    // (inactive) profile.
-    const cUserProfile received = cUserProfile::UnpackKVNetMessage(message);
+    if (!IsFromLinkedUnit(message, mEnginePrefix, "User profile"))
+        return;
+    // A profile of another version is kept as the cleared (inactive) profile;
+    // one cut short is refused and the stored profile stays, not relayed and
+    // not counted as received.
+    cUserProfile received;
+    if (!cUserProfile::ReadKVNetMessage(message, received) &&
+        (message.mLength < 1 || message.GetDataBufferUBYTE(0) == cUserProfile::cMessageVersion))
+    {
+        KV_ERR("%s: profile of user %d refused, the stored profile is kept", GetName(), int(userID));
+        return;
+    }
     cUserProfile previous;
     bool isCurrent = false;
     {

@@ -12,9 +12,17 @@
 // is profiles, then task, and the tick only tries both, so it never waits.
 // Signals are emitted after the profiles mutex is released. Passwords and
 // password values are never traced.
+//
+// Safety: logins are slowed down after repeated failures (cLoginBackOff);
+// forms that compare a password themselves report their failures to the same
+// back-off. The current user and the profiles are taken only from this
+// process and from the unit their links name. User 0 with the blank (or
+// factory) password value is kept here and never sent: the unit keeps its
+// administrator password.
 
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/Services/cUserProfile.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Users/cLoginBackOff.h"
 
 #include <QMetaType>
 #include <QMutex>
@@ -62,7 +70,11 @@ public:
 
     // passwordValue is the scrambled form of what was typed (or, from the
     // remote connection, the user's stored value).
+    // Refused, as a failure to the listener, while the back-off refuses.
     bool LoginUser(UWORD userID, ULONG passwordValue, cUserLoginListener* listener);
+    // The back-off every login counts in: RemainingMs() is the query,
+    // ReportFailure() the report of a form that checked a password itself.
+    cLoginBackOff& LoginBackOff() { return mLoginBackOff; }
     bool LoginWillCauseSceneRecall(UWORD userID);
     bool CurrentUserNeedsLogin();
     UWORD GetCurrentUserID();
@@ -95,6 +107,9 @@ Q_SIGNALS:
     void InitialLogin();
     void SurfacePermissionBlockedSignal();
     void UserProfileInquiryComplete();
+    // The surface logged the current user out (the ID became 0xFFFF after a
+    // user was logged in): the login form is wanted again.
+    void UserLoggedOut();
 
 public Q_SLOTS:
     void SurfacePermissionBlocked();
@@ -112,10 +127,18 @@ private:
     void NewCurrentUserID(const cKVNetMessage& message);
     void NewUserProfile(const cKVNetMessage& message, UWORD userID);
     void CheckInquiryComplete();
+    // Whether a received current user ID or profile comes from this process
+    // or from the unit whose name prefix is given; others are traced.
+    bool IsFromLinkedUnit(const cKVNetMessage& message, const std::string& prefix, const char* what) const;
+    // User 0 with the blank or factory password value stays here.
+    bool MaySendProfile(UWORD userID, const cUserProfile& profile) const;
 
     std::string mEnginePrefix;
     std::string mSurfacePrefix;
     iTimedNotificationPopup* mNotificationPopup = nullptr;
+    cLoginBackOff mLoginBackOff;
+    // The factory administrator's password value, taken once at construction.
+    ULONG mFactoryAdminPassword = 0;
 
     QMutex mTaskMutex;
     bool mTickPending = false;

@@ -3,6 +3,7 @@
 #include "Common/Qt/cEncryption.h"
 #include "Common/Qt/cSettingsDefaults.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetworkLayer.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -46,6 +47,21 @@ ULONG UIUserTestValue(const char* password)
     return value;
 }
 
+// Two units on connections 3 ("Rack", the engine) and 4 ("Desk", the
+// surface), and a stranger on 5.
+class cUIUserHostsNetworkLayer : public iNetworkLayer
+{
+public:
+    void SendNetworkMessage(const cKVNetMessage&) override {}
+    void SendNetworkDatagramMessage(const cKVNetMessage&) override {}
+    UWORD FindConnection(const char*) override { return 0xFFFF; }
+    const char* GetHostNameFromConnId(UWORD connectionId) override
+    {
+        return connectionId == 3 ? "Rack" : connectionId == 4 ? "Desk" : connectionId == 5 ? "Other" : "";
+    }
+    UBYTE GetNumberOfConnections() override { return 3; }
+};
+
 class UIUserProfileManagerTest : public cRouterFixture
 {
 protected:
@@ -53,33 +69,44 @@ protected:
     {
         cTemporaryDataRoot::UseSandboxedSettings();
         cRouterFixture::SetUp();
-        mManager = new cUIUserProfileManager("");
-        mSurface = new cProbeObject("Stand-in Surface Identification", cUIUserProfileManager::cNumberOfParameters);
-        for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + cUIUserProfileManager::cNumberOfParameters;
-             ++method)
-            Subscribe(*mManager, *mSurface, method, method);
+        Build("", "");
     }
     void TearDown() override
     {
         delete mSurface;
         delete mManager;
+        SetNetworkLayer(nullptr);
         cRouterFixture::TearDown();
     }
+    void Build(const char* enginePrefix, const char* surfacePrefix)
+    {
+        delete mSurface;
+        delete mManager;
+        mManager = new cUIUserProfileManager(enginePrefix, surfacePrefix);
+        mManager->LoginBackOff().SetClock([this]() { return mNow; });
+        mSurface = new cProbeObject("Stand-in Surface Identification", cUIUserProfileManager::cNumberOfParameters);
+        for (UWORD method = PARAMETER_BASE; method < PARAMETER_BASE + cUIUserProfileManager::cNumberOfParameters;
+             ++method)
+            Subscribe(*mManager, *mSurface, method, method);
+    }
 
-    void SendWord(UWORD method, UWORD value)
+    void SendWord(UWORD method, UWORD value, UWORD connection = 0)
     {
         cKVNetMessage word(2);
         word.SetDataBufferUWORD(0, value);
-        Post(mManager->GetHandle(), method, word.Data(), 2);
+        Post(mManager->GetHandle(), method, word.Data(), 2, 0xFFFF, connection);
         Pump();
     }
-    void SendUserID(UWORD userID) { SendWord(cUIUserProfileManager::M_CURRENT_USER, userID); }
-    void SendProfile(UWORD userID, const cUserProfile& profile)
+    void SendUserID(UWORD userID, UWORD connection = 0)
+    {
+        SendWord(cUIUserProfileManager::M_CURRENT_USER, userID, connection);
+    }
+    void SendProfile(UWORD userID, const cUserProfile& profile, UWORD connection = 0, int length = -1)
     {
         cKVNetMessage message;
         cUserProfile::PackKVNetMessage(profile, message);
         Post(mManager->GetHandle(), UWORD(cUIUserProfileManager::M_FIRST_PROFILE + userID), message.Data(),
-             message.mLength);
+             length < 0 ? message.mLength : length, 0xFFFF, connection);
         Pump();
     }
     static cUserProfile Profile(bool active, const char* password = "", UWORD loginScene = cUserProfile::cNoLoginScene)
@@ -95,6 +122,7 @@ protected:
 
     cUIUserProfileManager* mManager = nullptr;
     cProbeObject* mSurface = nullptr;
+    qint64 mNow = 100000;
 };
 } // namespace
 
@@ -150,6 +178,8 @@ TEST_F(UIUserProfileManagerTest, LoginFailsForAWrongPasswordAnInactiveUserOrAnUn
     EXPECT_EQ(listener.mResults, (std::vector<std::pair<UWORD, bool>>{{3, false}, {4, false}, {10, false}}));
     EXPECT_EQ(login.count(), 0);
     EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
+    // Three failures make the next attempt wait a second.
+    mNow += cLoginBackOff::cFirstRefusalMs;
     EXPECT_TRUE(mManager->LoginUser(4, UIUserTestValue("four"), &listener));
 }
 
@@ -256,4 +286,139 @@ TEST_F(UIUserProfileManagerTest, ARefusedControlShowsTheTimedNotification)
     EXPECT_EQ(popup.mText, QStringLiteral("Current user does not have permission to use these controls"));
     EXPECT_EQ(popup.mMilliseconds, 2500);
     EXPECT_EQ(popup.mPopupId, 1);
+}
+
+TEST(UILoginBackOff, ThreeFailuresRefuseForOneSecond_EachFurtherOneDoublesUpToAMinute)
+{
+    qint64 now = 5000;
+    cLoginBackOff backOff([&now]() { return now; });
+    // Failures in a row, and the wait after the last of them.
+    const std::vector<std::pair<int, qint64>> table = {{1, 0},    {2, 0},     {3, 1000},  {4, 2000},  {5, 4000},
+                                                       {6, 8000}, {7, 16000}, {8, 32000}, {9, 60000}, {12, 60000}};
+    int failures = 0;
+    for (const auto& row : table)
+    {
+        while (failures < row.first)
+        {
+            backOff.ReportFailure();
+            ++failures;
+        }
+        EXPECT_EQ(backOff.RemainingMs(), row.second) << row.first;
+        now += row.second;
+        EXPECT_EQ(backOff.RemainingMs(), 0) << row.first;
+    }
+    backOff.ReportFailure();
+    backOff.ReportSuccess();
+    EXPECT_EQ(backOff.RemainingMs(), 0);
+    backOff.ReportFailure();
+    backOff.ReportFailure();
+    EXPECT_EQ(backOff.RemainingMs(), 0);
+}
+
+TEST_F(UIUserProfileManagerTest, RepeatedFailedLoginsAreRefusedForAWhile_ASuccessClearsTheCount)
+{
+    SendProfile(4, Profile(true, "four"));
+    cRecordingLoginListener listener;
+    cTraceCapture capture(false);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_FALSE(mManager->LoginUser(4, UIUserTestValue("guess"), &listener));
+    // Even the right password waits now, and the wait is not a new failure.
+    EXPECT_EQ(mManager->LoginBackOff().RemainingMs(), 1000);
+    EXPECT_FALSE(mManager->LoginUser(4, UIUserTestValue("four"), &listener));
+    EXPECT_EQ(listener.mResults.back(), std::make_pair(UWORD(4), false));
+    EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
+    EXPECT_EQ(mManager->LoginBackOff().RemainingMs(), 1000);
+    EXPECT_TRUE(capture.Contains("too many failed logins, 1000 ms to wait"));
+    for (const char* form : {"guess", "four"})
+        EXPECT_FALSE(capture.Contains(form)) << form;
+
+    mNow += 1000;
+    EXPECT_TRUE(mManager->LoginUser(4, UIUserTestValue("four"), &listener));
+    // Cleared: a form's own failed checks start from the beginning again.
+    mManager->LoginBackOff().ReportFailure();
+    mManager->LoginBackOff().ReportFailure();
+    EXPECT_EQ(mManager->LoginBackOff().RemainingMs(), 0);
+    mManager->LoginBackOff().ReportFailure();
+    EXPECT_FALSE(mManager->LoginUser(4, UIUserTestValue("four"), nullptr));
+}
+
+TEST_F(UIUserProfileManagerTest, User0WithTheBlankPasswordIsKeptHereAndNeverSent)
+{
+    cUserProfile admin = mManager->GetUserProfile(0);
+    admin.mPassword = UIUserTestValue("secret");
+    mManager->SetUserProfile(0, admin);
+    Tick();
+    ASSERT_EQ(Sent(cUIUserProfileManager::M_FIRST_PROFILE).size(), 1u);
+
+    // What the remote connection does on returning to the unconnected state.
+    admin.mPassword = cSettingsDefaults::BlankPasswordValue();
+    mManager->SetUserProfile(0, admin);
+    Tick();
+    mManager->SendUserProfileMessage(0);
+    mManager->SignalUserProfileChangesToNetwork(0);
+    Tick();
+    EXPECT_EQ(Sent(cUIUserProfileManager::M_FIRST_PROFILE).size(), 1u);
+    EXPECT_EQ(mManager->GetUserProfile(0).mPassword, cSettingsDefaults::BlankPasswordValue());
+    EXPECT_TRUE(mManager->LoginUser(0, cSettingsDefaults::BlankPasswordValue(), nullptr));
+
+    // Another user without a password is sent as ever.
+    mManager->SetUserProfile(1, Profile(true));
+    Tick();
+    EXPECT_EQ(Sent(cUIUserProfileManager::M_FIRST_PROFILE + 1).size(), 1u);
+}
+
+TEST_F(UIUserProfileManagerTest, UsersAndProfilesComeOnlyFromThisProcessOrTheirLinkedUnit)
+{
+    cUIUserHostsNetworkLayer network;
+    SetNetworkLayer(&network);
+    Build("Rack/", "Desk/");
+    SendProfile(2, Profile(true, "two"), 3);
+    cTraceCapture capture(false);
+    QSignalSpy changed(mManager, &cUIUserProfileManager::UserProfileChanged);
+    QSignalSpy current(mManager, &cUIUserProfileManager::CurrentUserChanged);
+    mSurface->ClearReceived();
+
+    SendProfile(2, Profile(false), 5);
+    SendProfile(3, Profile(true, "three"), 4);
+    SendUserID(2, 3);
+    SendUserID(2, 5);
+    EXPECT_EQ(capture.CountPrinted("User profile from connection"), 2);
+    EXPECT_EQ(capture.CountPrinted("Current user ID from connection"), 2);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(current.count(), 0);
+    EXPECT_TRUE(mManager->GetUserProfile(2).mActive);
+    EXPECT_FALSE(mManager->GetUserProfile(3).mActive);
+    EXPECT_TRUE(mSurface->ReceivedWith(cUIUserProfileManager::M_CURRENT_USER).empty());
+    EXPECT_TRUE(mSurface->ReceivedWith(cUIUserProfileManager::M_FIRST_PROFILE + 2).empty());
+
+    SendUserID(2, 4);
+    EXPECT_EQ(mManager->GetCurrentUserID(), 2);
+    SendProfile(3, Profile(true, "three"), 0);
+    EXPECT_TRUE(mManager->GetUserProfile(3).mActive);
+}
+
+TEST_F(UIUserProfileManagerTest, AProfileCutShortIsRefusedAndTheStoredOneKept)
+{
+    SendProfile(6, Profile(true, "six"));
+    mSurface->ClearReceived();
+    QSignalSpy changed(mManager, &cUIUserProfileManager::UserProfileChanged);
+    cTraceCapture capture(false);
+    for (int length : {0, 1, 8, 20})
+        SendProfile(6, Profile(false), 0, length);
+    EXPECT_EQ(capture.CountPrinted("profile of user 6 refused, the stored profile is kept"), 4);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(mManager->GetUserProfile(6).mActive);
+    EXPECT_TRUE(mSurface->ReceivedWith(cUIUserProfileManager::M_FIRST_PROFILE + 6).empty());
+    EXPECT_TRUE(mManager->LoginUser(6, UIUserTestValue("six"), nullptr));
+}
+
+TEST_F(UIUserProfileManagerTest, TheSurfaceLoggingOutAfterALoginAsksForTheLoginForm)
+{
+    QSignalSpy loggedOut(mManager, &cUIUserProfileManager::UserLoggedOut);
+    SendUserID(cUIUserProfileManager::cNoUser);
+    EXPECT_EQ(loggedOut.count(), 0);
+    SendUserID(0);
+    SendUserID(cUIUserProfileManager::cNoUser);
+    EXPECT_EQ(loggedOut.count(), 1);
+    EXPECT_TRUE(mManager->CurrentUserNeedsLogin());
 }
