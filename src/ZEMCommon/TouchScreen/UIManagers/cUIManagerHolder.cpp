@@ -2,6 +2,7 @@
 
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -9,6 +10,8 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
@@ -99,6 +102,10 @@ cUIManagerHolder::~cUIManagerHolder()
     cSyscallPollLocker dispatch;
     delete mCustomMeteringClient;
     delete mQuickNameClient;
+    // Shows its texts through the popup proxy.
+    delete mCopyPasteResetManager;
+    delete mChannelSelectListener;
+    delete mChannelMapperListener;
     // The scene client uses the preferences client.
     delete mSceneClient;
     delete mSceneImportClient;
@@ -236,6 +243,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mNotificationPopupProxy = new cNotificationPopupProxy();
     mTimedPopup->SetProxy(mNotificationPopupProxy);
     mUserProfileManager->SetNotificationPopup(mTimedPopup);
+    mCopyPasteResetManager = new cUICopyPasteResetManager(surfacePrefix, mNotificationPopupProxy);
     sSceneClientServices sceneServices;
     sceneServices.mEnginePrefix = dedodUriPrefix;
     sceneServices.mSurfacePrefix = surfacePrefix;
@@ -332,4 +340,14 @@ void cUIManagerHolder::RemoteSurfaceConnected(const cDiscoveryObjectBase* discov
 void cUIManagerHolder::RemoteSurfaceDisconnected()
 {
     SetSurfaceNetworkConnectionCounter(nullptr);
+}
+
+void cUIManagerHolder::SelectChannel(sChannelStripKey key)
+{
+    if (!mChannelSelectListener)
+    {
+        KV_ERR("No channel select listener: channel %d/%d not selected", int(key.mType), int(key.mNumber));
+        return;
+    }
+    mChannelSelectListener->SelectChannel(key);
 }

@@ -14,6 +14,7 @@
 // Threads: created, used and deleted on the GUI thread; the managers are
 // built and deleted under the dispatch lock, as network objects are.
 
+#include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 
@@ -47,6 +48,9 @@ class cExternalControllerManager;
 class cSocketModel;
 class cSceneManagerIntermediateClient;
 class cSceneImportManagerClient;
+class cUIChannelSelectListener;
+class cUIChannelMapperListener;
+class cUICopyPasteResetManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -116,6 +120,15 @@ public:
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+    // Null until the initial enquiry is complete.
+    cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
+    // The surface's selection and talkback; null until the holder takes the
+    // selection they report.
+    cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
+    cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
+    // Selects a channel from the user interface: the surface is told, the
+    // selection follows at once. GUI thread; traced without a listener.
+    void SelectChannel(sChannelStripKey key);
 
     // The number of connections of each real unit the program is connected
     // to; null while that unit is not (always, in the program's own system).
@@ -175,4 +188,7 @@ private:
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
+    cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
+    cUIChannelSelectListener* mChannelSelectListener = nullptr;
+    cUIChannelMapperListener* mChannelMapperListener = nullptr;
 };
