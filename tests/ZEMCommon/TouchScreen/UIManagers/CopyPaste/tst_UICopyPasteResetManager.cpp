@@ -5,6 +5,8 @@
 // completed tasks become texts and popups, and the highlights take each
 // task's colour, icon and text.
 
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
@@ -22,12 +24,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
 #include <QtTest/QTest>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,10 +313,11 @@ TEST_F(UICopyPasteResetManager, AHighlightConnectedWhileAResetIsPendingShowsAtOn
     EXPECT_FALSE(widget->isVisible());
 }
 
+// Each task's highlight on screen at two scales: the fill at its alpha over
+// the form, one picture per scale with the three tasks side by side.
 TEST_F(UICopyPasteResetManager, EachTasksHighlightColourOnScreen)
 {
     const QColor background(20, 20, 20);
-    mParent.resize(640, 140);
     mParent.setAutoFillBackground(true);
     QPalette palette = mParent.palette();
     palette.setColor(QPalette::Window, background);
@@ -331,22 +334,33 @@ TEST_F(UICopyPasteResetManager, EachTasksHighlightColourOnScreen)
     mManager->ConnectCPRHighlightWidget(widget.get());
     // A paste shows the last copied target's highlights only.
     Completed(COPY_TASK, METERING_BALLISTICS_TARGET, cInput3);
-    for (const sCase& c : cases)
+    for (double s : {1.0, 1.5})
     {
-        Key(c.mTask, true);
-        ASSERT_TRUE(widget->isVisible()) << c.mTask;
-        EXPECT_EQ(cManager::HighlightColour(eCopyPasteResetTask(c.mTask)), c.mColour);
-        const QImage image = mParent.grab().toImage();
-        const QColor fill = image.pixelColor(100, 20);
-        const double a = c.mColour.alphaF();
-        const QColor expected(int(c.mColour.red() * a + background.red() * (1 - a) + 0.5),
-                              int(c.mColour.green() * a + background.green() * (1 - a) + 0.5),
-                              int(c.mColour.blue() * a + background.blue() * (1 - a) + 0.5));
-        EXPECT_LE(std::abs(fill.red() - expected.red()), 3) << c.mTask;
-        EXPECT_LE(std::abs(fill.green() - expected.green()), 3) << c.mTask;
-        EXPECT_LE(std::abs(fill.blue() - expected.blue()), 3) << c.mTask;
-        Key(c.mTask, false);
-        EXPECT_FALSE(widget->isVisible());
+        SCOPED_TRACE(s);
+        const QSize size(qRound(200 * s), qRound(120 * s));
+        const int margin = qRound(10 * s);
+        mParent.resize(size.width() + 2 * margin, size.height() + 2 * margin);
+        widget->setGeometry(QRect(QPoint(margin, margin), size));
+        QImage gallery(3 * mParent.width(), mParent.height(), QImage::Format_ARGB32);
+        QPainter painter(&gallery);
+        for (const sCase& c : cases)
+        {
+            Key(c.mTask, true);
+            ASSERT_TRUE(widget->isVisible()) << c.mTask;
+            EXPECT_EQ(cManager::HighlightColour(eCopyPasteResetTask(c.mTask)), c.mColour);
+            const QImage image = mParent.grab().toImage();
+            painter.drawImage((c.mTask - 1) * mParent.width(), 0, image);
+            const QColor expected = ColourProbe::Over(c.mColour, background);
+            // Inside, above the text; the form around it.
+            const QColor fill = image.pixelColor(margin + size.width() / 2, margin + qRound(20 * s));
+            EXPECT_TRUE(ColourProbe::Near(fill, expected))
+                << c.mTask << " " << ColourProbe::Describe(fill) << " " << ColourProbe::Describe(expected);
+            EXPECT_TRUE(ColourProbe::Near(image.pixelColor(margin / 2, margin + size.height() / 2), background));
+            Key(c.mTask, false);
+            EXPECT_FALSE(widget->isVisible());
+        }
+        painter.end();
+        EXPECT_TRUE(Gallery::Save(gallery, "CopyPasteResetGallery", s == 1.0 ? "Highlights_s1" : "Highlights_s1_5"));
     }
 }
 
