@@ -2,6 +2,7 @@
 
 #include "DedodUri/Protocol/IPControllerProtocol.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -11,6 +12,8 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -87,6 +90,33 @@ void UseEventLogClock(iEventTimeSource* clock)
         logger->mDateTimeSource = clock;
 }
 } // namespace
+
+// The listeners' view of the holder: its selection, and the channels of the
+// current configuration.
+class cHolderSelection : public iUISelectionHolder
+{
+public:
+    explicit cHolderSelection(cUIManagerHolder& holder)
+        : mHolder(holder)
+    {
+    }
+    cChannel* GetSelectionChannel(sChannelStripKey key) const override
+    {
+        const cChannelManager* channels = mHolder.GetChannelManager();
+        return channels ? channels->GetChannel(key) : nullptr;
+    }
+    void SetCurrentlySelectedChannel(cChannel* channel) override { mHolder.SetCurrentlySelectedChannel(channel); }
+    void SetCurrentMixChannel(cChannel* channel) override { mHolder.SetCurrentMixChannel(channel); }
+    void SetCurrentSpillChannel(cChannel* channel) override { mHolder.SetCurrentSpillChannel(channel); }
+    void SetCurrentlySelectedStrip(UBYTE stripNumber, eBank bank, UBYTE layer) override
+    {
+        mHolder.SetCurrentlySelectedStrip(stripNumber, bank, layer);
+    }
+    void SetTalkbackState(bool on) override { mHolder.SetTalkbackState(on); }
+
+private:
+    cUIManagerHolder& mHolder;
+};
 
 void cUIManagerHolder::SetUIUtilityLifeCycle(iUIUtilityLifeCycle* utilities)
 {
@@ -186,6 +216,13 @@ cUIManagerHolder::~cUIManagerHolder()
         // before them.
         delete mSocketModel;
         mSocketModel = nullptr;
+        delete mChannelSelectListener;
+        mChannelSelectListener = nullptr;
+        delete mChannelMapperListener;
+        mChannelMapperListener = nullptr;
+        // Shows its texts through the popup proxy.
+        delete mCopyPasteResetManager;
+        mCopyPasteResetManager = nullptr;
         delete mBankSwitcherManager;
         mBankSwitcherManager = nullptr;
         delete mCustomMeteringClient;
@@ -359,7 +396,6 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mIPCtlrSurfaceStatusManager =
         new cIPCtlrStatusManager(cIPCtlrStatusManager::cSurfaceObjectName,
                                  UnitObjectName::Join(surfacePrefix, SurfaceIPControllerProtocol::cHolderName));
-    // (The copy/paste/reset manager is built here.)
     mUserProfileManager = new cUIUserProfileManager(dedodUriPrefix.c_str(), surfacePrefix.c_str());
     mUserProfileManager->SetNotificationPopup(mTimedPopup.get());
     // A unit that completed its connection before the user interface existed
@@ -395,6 +431,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // (The setup switch manager is built here.)
     mPopupProxy = new cNotificationPopupProxy();
     mTimedPopup->SetProxy(mPopupProxy);
+    mCopyPasteResetManager = new cUICopyPasteResetManager(surfacePrefix, mPopupProxy);
     // (The listen manager is built here.)
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
@@ -448,8 +485,13 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         };
         mSafesModelManager = new cSafesModelManager(std::move(safes));
     }
-    // (The library form intermediate and the channel-select and
-    // channel-mapper listeners are built here.)
+    // (The library form intermediate is built here.)
+    // The surface's selection and talkback reach the holder from now on.
+    mSelection = std::make_unique<cHolderSelection>(*this);
+    dispatch = std::make_unique<cSyscallPollLocker>();
+    mChannelSelectListener = new cUIChannelSelectListener(mSelection.get(), surfacePrefix);
+    mChannelMapperListener = new cUIChannelMapperListener(mSelection.get());
+    dispatch.reset();
     dispatch = std::make_unique<cSyscallPollLocker>();
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     dispatch.reset();
@@ -679,4 +721,14 @@ bool cUIManagerHolder::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void cUIManagerHolder::SelectChannel(sChannelStripKey key)
+{
+    if (!mChannelSelectListener)
+    {
+        KV_ERR("No channel select listener: channel %d/%d not selected", int(key.mType), int(key.mNumber));
+        return;
+    }
+    mChannelSelectListener->SelectChannel(key);
 }

@@ -24,6 +24,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 
@@ -69,6 +70,10 @@ class iFormGlobalLayer;
 class QEvent;
 class QWidget;
 class cUIBankSwitcherManager;
+class cUIChannelSelectListener;
+class cUIChannelMapperListener;
+class iUISelectionHolder;
+class cUICopyPasteResetManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -227,6 +232,15 @@ public:
     cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mBankSwitcherManager; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+    // Null until the initial enquiry is complete.
+    cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
+    // The surface's selection and talkback; null until the initial enquiry
+    // is complete.
+    cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
+    cUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
+    // Selects a channel from the user interface: the surface is told, the
+    // selection follows at once. GUI thread; traced without a listener.
+    void SelectChannel(sChannelStripKey key);
 
 public Q_SLOTS:
     void NotifyRecallingShow();
@@ -324,4 +338,9 @@ private:
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
+    cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
+    cUIChannelSelectListener* mChannelSelectListener = nullptr;
+    cUIChannelMapperListener* mChannelMapperListener = nullptr;
+    // What the listeners set: the holder's selection.
+    std::unique_ptr<iUISelectionHolder> mSelection;
 };

@@ -102,9 +102,10 @@ TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
             // and the client again.
             "Client DedodUri Scene Manager Intermediate Data", "Client Surface Scene Manager Intermediate Data",
             "Scene Manager Intermediate Client", "desk/Scene Manager Intermediate", "Scene Manager Intermediate Client",
-            "Scene Import Manager Client", "Quick Name Manager Client", "Custom Metering Manager Client Name",
-            "TouchScreen Surface Status Manager", "TouchScreen DedodUri Status Manager", "(channels)", "(sockets)",
-            "Audio Send Receive Point Manager", "UI Option Card Manager"}));
+            "Scene Import Manager Client", "UI Copy Paste Reset Status", "desk/Copy Paste Reset Manager",
+            "Quick Name Manager Client", "Custom Metering Manager Client Name", "TouchScreen Surface Status Manager",
+            "TouchScreen DedodUri Status Manager", "(channels)", "(sockets)", "Audio Send Receive Point Manager",
+            "UI Channel Select Listener", "UI Option Card Manager"}));
     const auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
