@@ -1,15 +1,19 @@
 // A mixer configuration change in the user interface's model on the GUI
 // thread, as the holder passes it on (the routing tables, the patch points,
 // the channels, their proxies, the listen buses and the thirteen scene-safes
-// models rebuilt in place; the DCA membership drivers take part once the
-// holder builds them), beside creating as many plain QObjects as the change
+// models rebuilt in place, and the DCA membership drivers, every DCA filled
+// before each change, emptied by it once the system builder is idle), beside creating as many plain QObjects as the change
 // makes drivers and links with all DCAs filled (about 4,900), in the same
 // run. The GUI is blocked for the change itself and then for the deletions
-// it handed to the event loop: "longest_blocked_ms" is the longest of these
+// it handed to the event loop and for each event-loop turn until the DCA
+// drivers are rebuilt: "longest_blocked_ms" is the longest of these
 // spans over all changes, "ticks" that span in 20 ms ticks, and "goal_met" 1
 // when no span was over 5 ticks. While it runs, a thread takes the
 // message-pump lock over and over: "longest_lock_ms" is the longest it
-// waited. "ratio" is a change's time over the plain objects' time. Run it
+// waited. "ratio" is a change's time over the plain objects' time.
+// "fill_ms" is the longest the GUI was blocked filling every DCA (outside
+// the change; the holder does it once, a while after it is built), and
+// "dca_drivers" how many drivers that made. Run it
 // through scripts/vantor-bench or from an optimised build of its own
 // (-DVANTOR_BUILD_BENCH=ON).
 
@@ -21,6 +25,7 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -114,11 +119,23 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
         holder->Init();
         holder->InitialEnquiryComplete("", "");
         DrainBenchTicksAndEvents();
+        cMultiChannelDCADriverHolder* dca = holder->GetMultiChannelDCADriverHolder();
         double longestBlocked = 0;
         double longestLock = 0;
         double changeSeconds = 0;
+        double longestFill = 0;
+        int dcaDrivers = 0;
         for (auto _ : state)
         {
+            state.PauseTiming();
+            const auto fillStart = std::chrono::steady_clock::now();
+            dca->CreateAllDrivers();
+            longestFill = std::max(longestFill, MillisecondsSince(fillStart));
+            dcaDrivers = 0;
+            for (int d = 0; d < cMultiChannelDCADriverHolder::cNumberOfDCAs; ++d)
+                dcaDrivers += dca->IsFilled(d) ? int(dca->GetRelevantChannels().size()) : 0;
+            DrainBenchTicksAndEvents();
+            state.ResumeTiming();
             configuration.mOther.store(!configuration.mOther.load());
             cBenchLockProbe probe;
             auto start = std::chrono::steady_clock::now();
@@ -127,8 +144,22 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
             start = std::chrono::steady_clock::now();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const double deletions = MillisecondsSince(start);
-            changeSeconds += (change + deletions) / 1000.0;
-            longestBlocked = std::max({longestBlocked, change, deletions});
+            // The DCA drivers go once the builder is idle: each turn of the
+            // event loop until then is a span of its own.
+            double rebuild = 0;
+            double longestTurn = 0;
+            const auto waitStart = std::chrono::steady_clock::now();
+            while (dca->IsRebuilding() && MillisecondsSince(waitStart) < 20000)
+            {
+                DeliverBenchTick();
+                start = std::chrono::steady_clock::now();
+                QCoreApplication::processEvents();
+                const double turn = MillisecondsSince(start);
+                rebuild += turn;
+                longestTurn = std::max(longestTurn, turn);
+            }
+            changeSeconds += (change + deletions + rebuild) / 1000.0;
+            longestBlocked = std::max({longestBlocked, change, deletions, longestTurn});
             longestLock = std::max(longestLock, probe.LongestMilliseconds());
             state.PauseTiming();
             DrainBenchTicksAndEvents();
@@ -139,6 +170,8 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
         state.counters["ticks"] = longestBlocked / cTickMilliseconds;
         state.counters["goal_met"] = longestBlocked <= cGoalTicks * cTickMilliseconds ? 1 : 0;
         state.counters["longest_lock_ms"] = longestLock;
+        state.counters["fill_ms"] = longestFill;
+        state.counters["dca_drivers"] = dcaDrivers;
         if (perChange > 0 && gPlainSeconds > 0)
             state.counters["ratio"] = perChange / gPlainSeconds;
         // What the change went through: the stereo groups of both

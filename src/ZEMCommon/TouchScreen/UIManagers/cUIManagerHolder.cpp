@@ -17,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
@@ -201,6 +202,10 @@ cUIManagerHolder::~cUIManagerHolder()
     mSafesModelManager = nullptr;
     delete mExternalControllerManager;
     mExternalControllerManager = nullptr;
+    // Before the channels its drivers are linked for; it takes the dispatch
+    // lock itself.
+    delete mDCADriverHolder;
+    mDCADriverHolder = nullptr;
     {
         // The channel model is deleted under the lock as well: its channels
         // are network objects.
@@ -307,6 +312,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mPointManager->NewInputConfiguration();
     if (mChannelManager)
         mChannelManager->NewInputConfiguration();
+    if (mDCADriverHolder)
+        mDCADriverHolder->InputConfigurationChanged();
     // (The FX rack's dual-mono check and the dynamics rack follow here.)
     if (mSafesModelManager)
         mSafesModelManager->InputConfigChanged();
@@ -339,6 +346,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
             mPAFLManager->NewMixerConfiguration(mixer);
         if (mSocketModel)
             mSocketModel->NewMixerConfiguration();
+        if (mDCADriverHolder)
+            mDCADriverHolder->MixerConfigurationChanged(showRestore);
     }
     // (The FX rack's dual-mono check and the dynamics rack follow here.)
     if (mSafesModelManager)
@@ -496,7 +505,13 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     mOptionCardManager = new cUIOptionCardManager(dedodUriPrefix, surfacePrefix);
     dispatch.reset();
     mSocketModel->SetOptionCardManager(mOptionCardManager);
-    // (The DCA driver holder is built here.)
+    // Last: its drivers link to the channels' mixers; it fills itself once
+    // the system builder is idle and makes every driver a while later.
+    cMultiChannelDCADriverHolder::sServices dcaServices;
+    dcaServices.mChannels = mChannelManager;
+    dcaServices.mRouting = mRoutingManager;
+    dcaServices.mEngine = dedodUri;
+    mDCADriverHolder = new cMultiChannelDCADriverHolder(std::move(dcaServices));
     BuildPopupLooks();
     // The scene client's states are followed from here on.
     FollowSceneStatus(mSceneClient, mSceneClient->GetEngineAutoUpdate(), mSceneClient->GetPreviewMode());

@@ -42,6 +42,7 @@ class cUIUserProfileManager;
 class cUINameColourManager;
 class cAudioSendReceivePointManager;
 class cChannelManager;
+class cMultiChannelDCADriverHolder;
 class cPAFLManager;
 class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
@@ -212,6 +213,8 @@ public:
     cChannelProxyManager* GetChannelProxyManager() const { return mChannelProxyManager; }
     // Null before Init.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    // The channels' DCA memberships; null before the initial enquiry.
+    cMultiChannelDCADriverHolder* GetMultiChannelDCADriverHolder() const { return mDCADriverHolder; }
     cPAFLManager* GetPAFLManager() const { return mPAFLManager; }
     cUIUserProfileManager* GetUIUserProfileManager() const { return mUserProfileManager; }
     cShowManagerClient* GetShowManagerClient() const { return mShowManagerClient; }
@@ -291,6 +294,7 @@ private:
     cChannelManager* mChannelManager = nullptr;
     cChannelProxyManager* mChannelProxyManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
+    cMultiChannelDCADriverHolder* mDCADriverHolder = nullptr;
     cPAFLManager* mPAFLManager = nullptr;
     cUIUserProfileManager* mUserProfileManager = nullptr;
     cShowManagerClient* mShowManagerClient = nullptr;

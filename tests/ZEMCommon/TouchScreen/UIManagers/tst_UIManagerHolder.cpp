@@ -5,12 +5,14 @@
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
@@ -25,6 +27,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "QtGUIComponents/KVNetDrivers/cFPSWidget.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -214,6 +217,75 @@ TEST_F(UIManagerHolderTest, BuildsTheChannelsBeforeTheTableLinksAndPassesConfigu
     EXPECT_TRUE(input1->IsStereo());
     cUIManagerHolder::DeleteInstance();
     cProjectUIUtility::SetConfigurationSource(nullptr);
+}
+
+// The DCA memberships are built last, on the holder's channels and the
+// engine's mixers; configuration changes reach them after the channels (a
+// show recall's mixer change rebuilds nothing); they go before the channels.
+TEST_F(UIManagerHolderTest, BuildsTheDCAMembershipsOnItsChannels_PassesChangesOn_DeletesThemFirst)
+{
+    cHolderConfiguration configuration;
+    cProjectUIUtility::SetConfigurationSource(&configuration);
+    struct sSourceReset
+    {
+        ~sSourceReset()
+        {
+            cUIManagerHolder::DeleteInstance();
+            cProjectUIUtility::SetConfigurationSource(nullptr);
+        }
+    } sourceReset;
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->Init();
+    EXPECT_EQ(holder->GetMultiChannelDCADriverHolder(), nullptr);
+    holder->InitialEnquiryComplete(sUnitAddress{"rack/", 3}, sUnitAddress{"desk/", 4});
+    QPointer<cMultiChannelDCADriverHolder> dca = holder->GetMultiChannelDCADriverHolder();
+    ASSERT_FALSE(dca.isNull());
+    // The builder works on ticks; the holder's own wait ends by 10 s.
+    const auto settled = [&] {
+        return WaitUntil(
+            [&] {
+                Tick();
+                return !dca->IsRebuilding();
+            },
+            20000);
+    };
+    ASSERT_TRUE(settled());
+    cChannel* input1 = holder->GetChannelManager()->GetChannel(eChannelStripInput, 0);
+    ASSERT_FALSE(dca->GetRelevantChannels().isEmpty());
+    EXPECT_EQ(dca->GetRelevantChannels().front(), input1);
+
+    cLinkCommandRecorder recorder;
+    dca->CreateDriversOnDemand(2);
+    ASSERT_TRUE(dca->IsFilled(2));
+    const std::vector<std::string> lines = recorder.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("rack/Input Mixer ", 0) == 0 &&
+               line.find("-> MultiChannel DCA Member 2 0 ") != std::string::npos;
+    })) << (lines.empty() ? std::string("no links") : lines.front());
+
+    QSignalSpy resyncs(dca.data(), &cMultiChannelDCADriverHolder::ResyncRequired);
+    configuration.mMixer.mNumberOfMonoGroups = 12;
+    holder->NewMixerConfiguration(true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(resyncs.count(), 0);
+    EXPECT_TRUE(dca->IsFilled(2));
+    holder->NewMixerConfiguration();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(resyncs.count(), 1);
+    EXPECT_FALSE(dca->IsFilled(2));
+    // The rebuilt list holds the new channels.
+    EXPECT_TRUE(dca->GetRelevantChannels().contains(holder->GetChannelManager()->GetAllMixOutputChannels()[11]));
+    configuration.mInput.mPairIsStereo[0] = 1;
+    holder->NewInputConfiguration();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(resyncs.count(), 2);
+
+    bool channelsStillThere = false;
+    QObject::connect(dca.data(), &QObject::destroyed,
+                     [&] { channelsStillThere = holder->GetChannelManager() != nullptr; });
+    cUIManagerHolder::DeleteInstance();
+    EXPECT_TRUE(dca.isNull());
+    EXPECT_TRUE(channelsStillThere);
 }
 
 // The points it builds word their texts and follow the names it holds.

@@ -21,7 +21,10 @@ cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(sServices services, Q
     , mServices(std::move(services))
     , mWait(new cBuilderIdleWait(this, mServices.mBuilderBusy, mServices.mClock))
 {
-    Reconstruct();
+    // Nothing to take down yet: the channels are taken at once, with no wait
+    // on the builder (which is busy for a long while at a program's start).
+    if (!mServices.mWithoutMemberships || !mServices.mWithoutMemberships())
+        TakeRelevantChannels();
     if (mServices.mFillDelayMs >= 0)
         QTimer::singleShot(mServices.mFillDelayMs, this, &cMultiChannelDCADriverHolder::CreateAllDrivers);
 }
@@ -131,6 +134,9 @@ void cMultiChannelDCADriverHolder::CreateDriversOnDemand(int dca)
     if (!drivers.empty() || mRebuilding)
         return;
     const unsigned generation = mGeneration;
+    // Drivers are network objects, and queuing their links may start the
+    // idle system builder, which tells its listeners.
+    cSyscallPollLocker lock;
     drivers.reserve(std::size_t(mRelevant.size()));
     for (int i = 0; i < mRelevant.size(); ++i)
     {
@@ -177,7 +183,10 @@ void cMultiChannelDCADriverHolder::CreateDriverAssignments(int dca)
         const int offset = routing.GetParamOffset(channel, dcaChannel, &mixer);
         if (routing.mAssignBase == 0)
             continue;
-        const std::string object = UnitObjectName::Join(mServices.mEngine.mPrefix, mixer.c_str());
+        // The channel's mixer name may carry the engine's prefix already.
+        const std::string& prefix = mServices.mEngine.mPrefix;
+        const std::string object =
+            !prefix.empty() && mixer.rfind(prefix, 0) == 0 ? mixer : UnitObjectName::Join(prefix, mixer.c_str());
         if (object.empty())
             continue;
         drivers[i]->Link(object.c_str(), UWORD(routing.mAssignBase + offset), 0, 1);
