@@ -1,10 +1,20 @@
+#include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 
 iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
 {
     auto* dialog = new cUserInterfaceDialog(TOUCH_SCREEN_TYPE_UNIFIED, parent);
+    dialog->EnableScreenSelectKeys(cUIManagerHolder::GetApplicationType(), []() {
+        cSyscallPollLocker lock;
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        return surface ? std::string(surface->GetHostPrefix()) : std::string();
+    });
     cTouchScreenStates::Set(dialog);
     return dialog;
 }

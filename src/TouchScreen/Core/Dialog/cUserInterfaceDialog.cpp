@@ -10,6 +10,23 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
+#include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cGangingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cHomeMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cLoginMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cMeteringMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cOutputsMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cProcessingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cRoutingMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cScenesMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cSouthMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cSurfaceLockMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cSurfaceSetupMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cTarvexSetupMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cUtilitySetupMenuHandler.h"
+#include "TouchScreen/Core/MenuHandlers/cWestMenuHandler.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -139,6 +156,20 @@ eMenuHandlerKind ScreenStateHandler(int screenState)
         return MENU_HANDLER_KIND_COUNT;
     }
 }
+
+// The window as the key manager asks it: sub-screens only.
+class cKeyWindow : public iTFTSwitchWindow
+{
+public:
+    explicit cKeyWindow(cUserInterfaceDialog& dialog)
+        : mDialog(dialog)
+    {
+    }
+    void SetScreenState(eScreenState state) override { mDialog.SetScreenState(static_cast<int>(state)); }
+
+private:
+    cUserInterfaceDialog& mDialog;
+};
 } // namespace UserInterfaceDialogTables
 
 const char* MenuHandlerScreenName(eMenuHandlerKind kind)
@@ -152,6 +183,7 @@ const char* MenuHandlerScreenName(eMenuHandlerKind kind)
 cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* parent)
     : cSquishableWidget(parent, true, false)
     , mType(type)
+    , mMakeHandler(&cUserInterfaceDialog::MakeShellMenuHandler)
 {
     cSquishableWidget::setObjectName(QStringLiteral("UserInterfaceDialog"));
     setWindowTitle(QLatin1String(UserInterfaceDialogTables::WindowTitle(type)));
@@ -229,6 +261,60 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     DeleteMenuHandlers(true);
     DeleteHandler(MENU_HANDLER_HOME);
     delete mMouseRedirect;
+    // The key manager leaves the network under the dispatch lock itself.
+    mKeyManager.reset();
+}
+
+cMenuHandlerBase* cUserInterfaceDialog::MakeShellMenuHandler(eMenuHandlerKind kind, cUserInterfaceDialog& dialog)
+{
+    const eTouchScreenType type = dialog.mType;
+    const cTouchScreenForms* forms = dialog.mForms;
+    switch (kind)
+    {
+    case MENU_HANDLER_FX:
+        return new cFXMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_PROCESSING:
+        return new cProcessingMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_TARVEX_SETUP:
+        return new cTarvexSetupMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_SURFACE_SETUP:
+        return new cSurfaceSetupMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_UTILITY_SETUP:
+        // The event-log form comes with its area of forms; until then the
+        // screen shows without it.
+        return new cUtilitySetupMenuHandler(&dialog, type, nullptr, forms);
+    case MENU_HANDLER_OUTPUTS:
+        return new cOutputsMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_HOME:
+        return new cHomeMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_METERING:
+        return new cMeteringMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_SCENES:
+        return new cScenesMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_GANGING:
+        return new cGangingMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_LOGIN:
+        return new cLoginMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_ROUTING:
+        return new cRoutingMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_WEST:
+        return new cWestMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_EAST:
+        return new cEastMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_SOUTH:
+        return new cSouthMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_SURFACE_LOCK:
+        return new cSurfaceLockMenuHandler(&dialog, type, forms);
+    case MENU_HANDLER_KIND_COUNT:
+        break;
+    }
+    return nullptr;
+}
+
+void cUserInterfaceDialog::EnableScreenSelectKeys(eAppType appType, tSurfacePrefix surfacePrefix)
+{
+    mKeysAppType = appType;
+    mKeysSurfacePrefix = std::move(surfacePrefix);
 }
 
 QRect cUserInterfaceDialog::SlotDesignGeometry(int slot)
@@ -509,6 +595,11 @@ void cUserInterfaceDialog::CreateMainWidget()
         else
             main->setGeometry(rect());
     }
+    CreateUserInterface();
+}
+
+void cUserInterfaceDialog::CreateUserInterface()
+{
     switch (mType)
     {
     case TOUCH_SCREEN_TYPE_PROCESSING:
@@ -536,6 +627,20 @@ void cUserInterfaceDialog::CreateMainWidget()
     }
     for (eMenuHandlerKind kind : UserInterfaceDialogTables::cZones)
         MakeHandler(kind);
+    if (!mKeys && !mKeyManager && mKeysSurfacePrefix &&
+        (mType == TOUCH_SCREEN_TYPE_SETTINGS || mType == TOUCH_SCREEN_TYPE_UNIFIED))
+    {
+        mKeyWindow = std::make_unique<UserInterfaceDialogTables::cKeyWindow>(*this);
+        const std::string prefix = mKeysSurfacePrefix();
+        {
+            // The pump may deliver to the manager as soon as it is registered.
+            cSyscallPollLocker lock;
+            mKeyManager = std::make_unique<cTFTSwitchRotaryManager>(mKeyWindow.get(), mKeysAppType, prefix);
+        }
+        connect(mKeyManager.get(), &cTFTSwitchRotaryManager::TFTSwitchStateChanged, this,
+                &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::QueuedConnection);
+        mKeys = mKeyManager.get();
+    }
 }
 
 void cUserInterfaceDialog::DisplayUserInterface()

@@ -19,6 +19,7 @@
 //
 // GUI thread only.
 
+#include "Common/Qt/eAppType.h"
 #include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
@@ -34,11 +35,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
 class cBuilderIdleWait;
 class cChannel;
 class cImageWidget;
 class cMouseRedirectingManager;
+class cTFTSwitchRotaryManager;
+class iTFTSwitchWindow;
 class cUnconnectedDisplayDriver;
 class QLabel;
 class QTimer;
@@ -80,6 +85,8 @@ public:
     // show recall's wait (stand-ins in tests).
     using tBuilderBusy = std::function<bool()>;
     using tClock = std::function<qint64()>;
+    // The surface's object-name prefix at the moment the keys are made.
+    using tSurfacePrefix = std::function<std::string()>;
 
     cUserInterfaceDialog(eTouchScreenType type, QWidget* parent);
     ~cUserInterfaceDialog() override;
@@ -87,11 +94,21 @@ public:
     // Design geometry of a slot; an empty rectangle outside 0 to 6.
     static QRect SlotDesignGeometry(int slot);
 
+    // The shell's own handler of a kind, its forms made from the window's
+    // form makers: the maker every window starts with.
+    static cMenuHandlerBase* MakeShellMenuHandler(eMenuHandlerKind kind, cUserInterfaceDialog& dialog);
     void SetMenuHandlerMaker(tMenuHandlerMaker maker) { mMakeHandler = std::move(maker); }
     void SetInterfaceBuilder(tInterfaceBuilder builder) { mBuildInterface = std::move(builder); }
     void SetShortFXUnit(tShortFXUnit shortUnit) { mShortFXUnit = std::move(shortUnit); }
     // Borrowed; null when the window has none.
     void SetScreenSelectKeys(iScreenSelectKeys* keys) { mKeys = keys; }
+    // Lets a Settings or Unified window make the surface's screen-select
+    // key manager itself, once, when it first builds its interface (unless
+    // keys were given); the manager's sections reach TFTSwitchStateChanged
+    // queued and its sub-screens SetScreenState.
+    void EnableScreenSelectKeys(eAppType appType, tSurfacePrefix surfacePrefix);
+    // The key manager the window made; null before.
+    cTFTSwitchRotaryManager* GetKeyManager() const { return mKeyManager.get(); }
     // Replaces the show recall's wait; the default reads the process's
     // system builder and a steady clock.
     void SetBuilderIdleSource(tBuilderBusy busy, tClock clock);
@@ -136,6 +153,9 @@ public:
     // West, South and East forms and the current TFT state's form.
     void CreateMainWidget();
     void DisplayUserInterface();
+    // The handlers of the window's type (and the key manager, when enabled);
+    // an existing handler is kept.
+    void CreateUserInterface();
     // Takes the interface down to the connection screens' state.
     void ClearUI();
 
@@ -258,5 +278,9 @@ private:
     tInterfaceBuilder mBuildInterface;
     tShortFXUnit mShortFXUnit;
     iScreenSelectKeys* mKeys = nullptr;
+    eAppType mKeysAppType = APP_TYPE_UNIFIED;
+    tSurfacePrefix mKeysSurfacePrefix;
+    std::unique_ptr<iTFTSwitchWindow> mKeyWindow;
+    std::unique_ptr<cTFTSwitchRotaryManager> mKeyManager;
     const cTouchScreenForms* mForms = nullptr;
 };

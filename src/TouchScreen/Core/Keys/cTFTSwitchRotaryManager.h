@@ -19,6 +19,7 @@
 
 #include "Common/Qt/eAppType.h"
 #include "KVNet/Core/cNetObject.h"
+#include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
 
 #include <QObject>
@@ -35,7 +36,7 @@ public:
     virtual void SetScreenState(eScreenState state) = 0;
 };
 
-class cTFTSwitchRotaryManager : public QObject, public cNetObject
+class cTFTSwitchRotaryManager : public QObject, public cNetObject, public iScreenSelectKeys
 {
     Q_OBJECT
 
@@ -65,13 +66,13 @@ public:
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    eTFTSwitchStates GetTFTState() const { return mState; }
+    eTFTSwitchStates GetTFTState() const override { return mState; }
     bool IsHoldingSetupSurface() const { return mHolding; }
 
 public slots:
     // GUI thread: chooses a section, as a key press does.
-    void SetTFTState(eTFTSwitchStates state);
-    void DeselectChannel();
+    void SetTFTState(eTFTSwitchStates state) override;
+    void DeselectChannel() override;
 
 signals:
     void RequestTFTStateChange(eTFTSwitchStates state);

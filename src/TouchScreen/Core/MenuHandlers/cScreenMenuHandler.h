@@ -6,6 +6,7 @@
 // life. A handler passes its form the sub-screens the window routes to it.
 // GUI thread.
 
+#include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
@@ -14,7 +15,7 @@
 
 class cTouchScreenForms;
 
-class cScreenMenuHandler : public cMenuHandlerBase
+class cScreenMenuHandler : public cMenuHandlerBase, public iDialogMenuHandler
 {
 public:
     // The screen a handler shows.
@@ -46,7 +47,7 @@ protected:
                        sScreen screen, eBuild build);
 
     // Builds the form first when there is none, then passes the state on.
-    void SetScreenState(eScreenState state);
+    void SetScreenState(eScreenState state) override;
     // Whether a holder was built, whatever the form.
     bool IsBuilt() const { return mCurrentFormHolder != nullptr; }
     void Build();

@@ -15,5 +15,5 @@ public:
     ~cSurfaceSetupMenuHandler() override;
 
     using cScreenMenuHandler::SetScreenState;
-    void ConnectTFTBrightnessControl();
+    void ConnectTFTBrightnessControl() override;
 };

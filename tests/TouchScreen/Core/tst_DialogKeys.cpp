@@ -1,0 +1,151 @@
+// The touch-screen window with the shell's own menu handlers and the
+// screen-select key manager it makes, driven by the surface's own keys and
+// LEDs: a key press shows its screen's holder in the main slot and lights
+// the key, Setup Surface held opens the dimmer page.
+
+#include "StandInShellForms.h"
+
+#include "KVNet/Core/cSystemBuilder.h"
+#include "Surface/Core/Panel/cOfflineSwitchLEDBoard.h"
+#include "Surface/Core/Panel/cSurfaceLEDDriver.h"
+#include "Surface/Core/Panel/cSwitchDriver.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "Surface/Protocol/ScreenSelectKeysProtocol.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DialogKeysTest
+{
+class DialogKeys : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
+        {
+            mKeys.push_back(std::make_unique<cSwitchDriver>(ScreenSelectKeysProtocol::cSwitchNames[key], &mBoard,
+                                                            UBYTE(key), 1, UWORD(100 + key), 1, false, false, false,
+                                                            0));
+            mLEDs.push_back(
+                std::make_unique<cSurfaceLEDDriver>(ScreenSelectKeysProtocol::cLEDNames[key], &mBoard, 20 + key, 1));
+        }
+        mBankSwitcher = std::make_unique<cProbeObject>(BankSwitcherManagerProtocol::cName,
+                                                       BankSwitcherManagerProtocol::cNumberOfParameters);
+        Pump();
+        Tick(); // the keys' first tick only samples
+        RegisterStandInShellForms(mForms, mLog);
+        mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
+        mDialog->ServeForms(&mForms);
+        mDialog->EnableScreenSelectKeys(APP_TYPE_VANTOR, []() { return std::string(); });
+        mDialog->InitialEnquiryComplete();
+        ASSERT_NE(mDialog->GetKeyManager(), nullptr);
+        ASSERT_TRUE(WaitUntil([]() {
+            Tick();
+            return !gSystemBuilder->IsBusy();
+        }));
+        Settle();
+    }
+    void TearDown() override
+    {
+        mDialog.reset();
+        Pump();
+        mKeys.clear();
+        mLEDs.clear();
+        mBankSwitcher.reset();
+        Pump();
+        cRouterFixture::TearDown();
+    }
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            QCoreApplication::processEvents();
+            Pump();
+        }
+    }
+    void SetKey(eTFTSwitchStates key, bool down)
+    {
+        mBoard.SetSwitchLevel(UBYTE(key), 1, down);
+        Tick();
+        Settle();
+    }
+    void Press(eTFTSwitchStates key)
+    {
+        SetKey(key, true);
+        SetKey(key, false);
+    }
+    std::vector<int> LitLEDs() const
+    {
+        std::vector<int> lit;
+        for (size_t led = 0; led < mLEDs.size(); ++led)
+            if (mLEDs[led]->IsLit())
+                lit.push_back(int(led));
+        return lit;
+    }
+    QString MainSlot() const
+    {
+        cFormHolder* holder = mDialog->GetSlot(FORM_POSITION_MAIN);
+        return holder && holder->isVisibleTo(mDialog.get()) ? holder->objectName() : QString();
+    }
+
+    cOfflineSwitchLEDBoard mBoard;
+    std::vector<std::unique_ptr<cSwitchDriver>> mKeys;
+    std::vector<std::unique_ptr<cSurfaceLEDDriver>> mLEDs;
+    std::unique_ptr<cProbeObject> mBankSwitcher;
+    cTouchScreenServices mServices;
+    cTouchScreenForms mForms{mServices};
+    std::vector<std::string> mLog;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+};
+
+TEST_F(DialogKeys, TheWindowStartsOnHome_FXShowsItsHolderAndLightsItsLED_FXAgainReturns)
+{
+    EXPECT_EQ(MainSlot(), "HomeFormHolder");
+    EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_PROCESSING});
+    // The zones are shown in their slots.
+    ASSERT_NE(mDialog->GetSlot(FORM_POSITION_WEST), nullptr);
+    EXPECT_EQ(mDialog->GetSlot(FORM_POSITION_WEST)->objectName(), "WestFormHolder");
+
+    Press(TFT_STATE_FX);
+    EXPECT_EQ(MainSlot(), "FXFormHolder");
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_FX);
+    EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_FX});
+
+    Press(TFT_STATE_FX);
+    EXPECT_EQ(MainSlot(), "HomeFormHolder");
+    EXPECT_EQ(mDialog->GetCurrentTFTState(), TFT_STATE_PROCESSING);
+    EXPECT_EQ(LitLEDs(), std::vector<int>{TFT_STATE_PROCESSING});
+}
+
+TEST_F(DialogKeys, SetupSurfaceHeldOpensTheDimmerPageOnTheSurfaceSetupForm)
+{
+    SetKey(TFT_STATE_SETUP_SURFACE, true);
+    EXPECT_EQ(MainSlot(), "SurfaceSetupFormHolder");
+    for (int tick = 0; tick < cTFTSwitchRotaryManager::cHoldTicks; ++tick)
+        Tick();
+    const std::string opened = std::string(ShellForms::cSurfaceSetupForm) + " SetScreenState 1";
+    ASSERT_TRUE(WaitUntil([this, &opened]() {
+        Settle();
+        return std::find(mLog.begin(), mLog.end(), opened) != mLog.end();
+    }));
+    EXPECT_NE(std::find(mLog.begin(), mLog.end(),
+                        std::string(ShellForms::cSurfaceSetupForm) + " ConnectTFTBrightnessControl"),
+              mLog.end());
+    SetKey(TFT_STATE_SETUP_SURFACE, false);
+}
+} // namespace DialogKeysTest
