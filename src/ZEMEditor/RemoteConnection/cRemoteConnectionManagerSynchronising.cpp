@@ -36,6 +36,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMEditor/RemoteConnection/iRemoteConnectionProgram.h"
 #include "ZEMCommon/Services/cSystemBuilderQirvo.h"
 #include "ZEMEditor/RemoteConnection/ParameterLink/cRemoteParameterLinkManager.h"
 #include "ZEMEditor/RemoteConnection/RemoteConnectionLinks.h"

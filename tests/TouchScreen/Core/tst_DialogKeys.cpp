@@ -13,7 +13,7 @@
 #include "Surface/Protocol/ScreenSelectKeysProtocol.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "cScreenSelectPanelFixture.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -30,24 +30,12 @@
 
 namespace DialogKeysTest
 {
-class DialogKeys : public cRouterFixture
+class DialogKeys : public cScreenSelectPanelFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
-        {
-            mKeys.push_back(std::make_unique<cSwitchDriver>(ScreenSelectKeysProtocol::cSwitchNames[key], &mBoard,
-                                                            UBYTE(key), 1, UWORD(100 + key), 1, false, false, false,
-                                                            0));
-            mLEDs.push_back(
-                std::make_unique<cSurfaceLEDDriver>(ScreenSelectKeysProtocol::cLEDNames[key], &mBoard, 20 + key, 1));
-        }
-        mBankSwitcher = std::make_unique<cProbeObject>(BankSwitcherManagerProtocol::cName,
-                                                       BankSwitcherManagerProtocol::cNumberOfParameters);
-        Pump();
-        Tick(); // the keys' first tick only samples
+        cScreenSelectPanelFixture::SetUp();
         RegisterStandInShellForms(mForms, mLog);
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
         mDialog->ServeForms(&mForms);
@@ -63,39 +51,7 @@ protected:
     void TearDown() override
     {
         mDialog.reset();
-        Pump();
-        mKeys.clear();
-        mLEDs.clear();
-        mBankSwitcher.reset();
-        Pump();
-        cRouterFixture::TearDown();
-    }
-    static void Settle()
-    {
-        for (int round = 0; round < 3; ++round)
-        {
-            QCoreApplication::processEvents();
-            Pump();
-        }
-    }
-    void SetKey(eTFTSwitchStates key, bool down)
-    {
-        mBoard.SetSwitchLevel(UBYTE(key), 1, down);
-        Tick();
-        Settle();
-    }
-    void Press(eTFTSwitchStates key)
-    {
-        SetKey(key, true);
-        SetKey(key, false);
-    }
-    std::vector<int> LitLEDs() const
-    {
-        std::vector<int> lit;
-        for (size_t led = 0; led < mLEDs.size(); ++led)
-            if (mLEDs[led]->IsLit())
-                lit.push_back(int(led));
-        return lit;
+        TearDownPanel();
     }
     QString MainSlot() const
     {
@@ -103,10 +59,6 @@ protected:
         return holder && holder->isVisibleTo(mDialog.get()) ? holder->objectName() : QString();
     }
 
-    cOfflineSwitchLEDBoard mBoard;
-    std::vector<std::unique_ptr<cSwitchDriver>> mKeys;
-    std::vector<std::unique_ptr<cSurfaceLEDDriver>> mLEDs;
-    std::unique_ptr<cProbeObject> mBankSwitcher;
     cTouchScreenServices mServices;
     cTouchScreenForms mForms{mServices};
     std::vector<std::string> mLog;

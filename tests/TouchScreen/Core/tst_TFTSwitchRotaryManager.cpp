@@ -17,7 +17,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
+#include "cScreenSelectPanelFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include <QCoreApplication>
@@ -43,35 +43,14 @@ public:
     std::vector<eTFTSwitchStates> mSections;
 };
 
-class TFTSwitchRotaryManager : public cRouterFixture
+class TFTSwitchRotaryManager : public cScreenSelectPanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        cRouterFixture::SetUp();
-        // The surface's ten keys and LEDs, key n at switch byte n and LED byte 20 + n.
-        for (int key = 0; key < ScreenSelectKeysProtocol::cNumberOfKeys; ++key)
-        {
-            mKeys.push_back(std::make_unique<cSwitchDriver>(ScreenSelectKeysProtocol::cSwitchNames[key], &mBoard,
-                                                            UBYTE(key), 1, UWORD(100 + key), 1, false, false, false,
-                                                            0));
-            mLEDs.push_back(
-                std::make_unique<cSurfaceLEDDriver>(ScreenSelectKeysProtocol::cLEDNames[key], &mBoard, 20 + key, 1));
-        }
-        mBankSwitcher = std::make_unique<cProbeObject>(BankSwitcherManagerProtocol::cName,
-                                                       BankSwitcherManagerProtocol::cNumberOfParameters);
-        Pump();
-        Tick(); // the keys' first tick only samples
-    }
+    void SetUp() override { cScreenSelectPanelFixture::SetUp(); }
     void TearDown() override
     {
         mManager.reset();
-        Pump();
-        mKeys.clear();
-        mLEDs.clear();
-        mBankSwitcher.reset();
-        Pump();
-        cRouterFixture::TearDown();
+        TearDownPanel();
     }
     // The manager with its links made.
     void Make(eAppType appType)
@@ -84,34 +63,6 @@ protected:
             return !gSystemBuilder->IsBusy();
         }));
     }
-    // Delivers what the GUI thread and the pump pass each other until nothing is left.
-    static void Settle()
-    {
-        for (int round = 0; round < 3; ++round)
-        {
-            QCoreApplication::processEvents();
-            Pump();
-        }
-    }
-    void SetKey(eTFTSwitchStates key, bool down)
-    {
-        mBoard.SetSwitchLevel(UBYTE(key), 1, down);
-        Tick();
-        Settle();
-    }
-    void Press(eTFTSwitchStates key)
-    {
-        SetKey(key, true);
-        SetKey(key, false);
-    }
-    std::vector<int> LitLEDs() const
-    {
-        std::vector<int> lit;
-        for (size_t led = 0; led < mLEDs.size(); ++led)
-            if (mLEDs[led]->IsLit())
-                lit.push_back(int(led));
-        return lit;
-    }
     std::vector<std::vector<UBYTE>> Deselections() const
     {
         std::vector<std::vector<UBYTE>> payloads;
@@ -121,10 +72,6 @@ protected:
         return payloads;
     }
 
-    cOfflineSwitchLEDBoard mBoard;
-    std::vector<std::unique_ptr<cSwitchDriver>> mKeys;
-    std::vector<std::unique_ptr<cSurfaceLEDDriver>> mLEDs;
-    std::unique_ptr<cProbeObject> mBankSwitcher;
     cKeyWindow mWindow;
     std::unique_ptr<M> mManager;
 };

@@ -9,6 +9,7 @@
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
