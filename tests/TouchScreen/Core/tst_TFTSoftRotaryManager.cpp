@@ -7,6 +7,7 @@
 #include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "Surface/Protocol/EastSoftControlsProtocol.h"
 #include "PanelNames.h"

@@ -14,6 +14,7 @@
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "DedodUri/Core/Scenes/cSystemBusyStatusManager.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "Surface/Protocol/TouchScreenCounterpartsProtocol.h"
