@@ -604,7 +604,8 @@ std::vector<UBYTE> cBankSwitcherManager::CurrentValue(int parameter) const
     case P_NO_SENDS:
         return flag(s.GetNoSendsOnFaders());
     case P_LAST_STRIP:
-        return {s.GetLastSelectedStrip()};
+        // As informed: strip, bank and layer.
+        return {s.GetLastSelectedStrip(), UBYTE(s.GetLastSelectedBank()), mLastSelectedLayer};
     case P_PAFL_BUS:
         return {s.GetPAFLBus()};
     case P_PAFL_BUS_OUT:
