@@ -84,6 +84,17 @@ void HolderReplaceHeld(tHeld*& held, tHeld* replacement, bool networkObject)
     held = replacement;
 }
 
+// The surface's model (the hardware of its discovery object), null while
+// no surface is known. Under the dispatch lock, as the discovery objects
+// change on the message pump.
+const cSurfaceHardwareDiscoveryBase* CurrentSurfaceHardware()
+{
+    cSyscallPollLocker lock;
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
+}
+
 // The event logger's clock, when the program's logger keeps one.
 void UseEventLogClock(iEventTimeSource* clock)
 {
@@ -390,12 +401,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // First: every patch point and channel listens to it.
     mNameColourManager = new cUINameColourManager(cUINameColourManager::cObjectName, dedodUri, surface);
     // The banks' model, on the surface's model.
-    {
-        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
-        const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-        mBankSwitcherManager = new cUIBankSwitcherManager(
-            cUIBankSwitcherManager::cObjectName, unit ? unit->GetSurfaceHardwareDiscovery() : nullptr, surfacePrefix);
-    }
+    mBankSwitcherManager =
+        new cUIBankSwitcherManager(cUIBankSwitcherManager::cObjectName, CurrentSurfaceHardware(), surfacePrefix);
     // (The custom rotary and soft control managers are built here.)
     mIPCtlrSurfaceUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, surfacePrefix);
     mIPCtlrDedodUriUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, dedodUriPrefix);
@@ -487,9 +494,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
         safes.mSurfaceType = [] {
             cSyscallPollLocker lock;
-            const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
-            const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-            const cSurfaceHardwareDiscoveryBase* hardware = unit ? unit->GetSurfaceHardwareDiscovery() : nullptr;
+            const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware();
             return hardware ? hardware->GetUnitType() : eUnitTypeNone;
         };
         mSafesModelManager = new cSafesModelManager(std::move(safes));
