@@ -1,6 +1,6 @@
 #include "cRemoteConnectionManager.h"
 
-#include "Common/Qt/cEncryption.h"
+#include "Common/Qt/cSettingsDefaults.h"
 #include "DedodUri/Core/Scenes/cShowRecallActivationManager.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
@@ -56,8 +56,7 @@ cRemoteConnectionManager::~cRemoteConnectionManager()
 
 ULONG cRemoteConnectionManager::BlankPasswordValue()
 {
-    static const char cBlank[cEncryption::cPasswordLength + 1] = "                ";
-    return cEncryption::EncryptPassword(cBlank);
+    return cSettingsDefaults::BlankPasswordValue();
 }
 
 void cRemoteConnectionManager::SetConnectionFailureReason(const QString& reason)

@@ -207,7 +207,8 @@ public:
     // The touch screen has been built (or rebuilt): a connection in progress goes on.
     void EmitApplicationRestarted() { Q_EMIT ApplicationRestartedSignal(); }
 
-    // The value user 0's profile takes back whenever the program is unconnected.
+    // The value user 0's profile takes back whenever the program is unconnected: the blank
+    // password of the settings.
     static ULONG BlankPasswordValue();
 
     // cApplicationSurfaceInterface (message-pump thread).
