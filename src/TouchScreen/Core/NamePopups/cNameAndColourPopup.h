@@ -1,0 +1,115 @@
+#pragma once
+
+// Edits one channel's name and LCD colour in a modal popup on the owner
+// form's global layer: a title with the channel's name, type and number, the
+// colour selector and a Close switch, the name editor and, optionally, "<<"
+// and ">>" to step to the previous and next channel of the same strip type.
+// A name is stored when applied; stepping stores the typed name first, but
+// only one the user changed, so that a rename made elsewhere meanwhile is
+// not overwritten with the name the popup was showing.
+//
+// The popup follows no channel signals itself: an owner that wants outside
+// changes shown forwards them to ChannelNameChanged and ChannelColourChanged.
+// GUI thread only.
+
+#include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/Bases/cSquishableWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+
+enum eLCDBacklightColours : UBYTE;
+class QHBoxLayout;
+class QVBoxLayout;
+class cChannel;
+class cChannelColourSelectWidget;
+class cFormBase;
+class cNameEditWidget;
+class cStyledPanel;
+class cSwitchWidget;
+class cTextDisplay;
+
+class cNameAndColourPopup : public cSquishableWidget, public cHelpLinkedObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cHeightWithNavigation = 552;
+    static constexpr int cHeightWithoutNavigation = 512;
+    static constexpr int cListenBusHeight = 138;
+    static constexpr int cGlobalLayer = 12;
+
+    cNameAndColourPopup(QWidget* parent, bool showPrevNext);
+    ~cNameAndColourPopup() override;
+
+    // Stores the owner and builds the UI; once, before anything else.
+    void SetFormBase(cFormBase* form);
+    void Display();
+    void EnablePrevNext(bool enable);
+    QString TitleString() const;
+
+    bool IsDisplayed() const { return mDisplayed; }
+    QRect GetLayerRect() const { return mRect; }
+    cNameEditWidget* GetNameEditWidget() const;
+    cChannelColourSelectWidget* GetColourSelectWidget() const;
+    cTextDisplay* GetNameDisplay() const;
+    cStyledPanel* GetNameAndColourPanel() const;
+    cSwitchWidget* GetBackSwitch() const;
+    cSwitchWidget* GetPrevButton() const;
+    cSwitchWidget* GetNextButton() const;
+
+signals:
+    // For the touch-screen window: the editor let go of the focus, or Tab
+    // and Backtab came while there is no navigation to take them.
+    void TopLevelFocusRequested();
+    void WindowTabPressed();
+    void WindowBacktabPressed();
+
+public slots:
+    void Close();
+    void ChangeChannel(cChannel* Channel);
+    void ChannelNameChanged(QString Name, cChannel* Channel);
+    void ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour, cChannel* Channel);
+    void BackSwitchPressed();
+    void PrevSwitchPressed();
+    void NextSwitchPressed();
+    void Apply(QString Text);
+    void ResetName();
+    void ColourSelectionChange(eLCDBacklightColours Colour);
+    void ExternalCloseRequest(QPoint Point);
+    cChannel* GetChannel() const { return mChannel.data(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void TabPressed();
+    void BacktabPressed();
+
+private:
+    struct sUI;
+
+    void CreateUI();
+    // The full height for the navigation switches' visibility, or the
+    // listen bus's height.
+    int CurrentDesignHeight() const;
+    void ApplyHeight();
+    void UpdateRect();
+    void ShowChannelName();
+    // Stores the typed name before stepping on, when the user changed it.
+    void StoreEditedName();
+    void Step(bool next);
+
+    sUI* mUI = nullptr;
+    cFormBase* mFormBase = nullptr;
+    // Guarded: a new mixer configuration deletes the channels.
+    QPointer<cChannel> mChannel;
+    QRect mRect;
+    bool mUICreated = false;
+    bool mDisplayed = false;
+    bool mShowPrevNext;
+    // The name last put into the editor from the channel.
+    QString mShownName;
+};

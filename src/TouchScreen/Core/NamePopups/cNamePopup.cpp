@@ -1,0 +1,89 @@
+#include "TouchScreen/Core/NamePopups/cNamePopup.h"
+
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/NamePopups/cNameEditWidget.h"
+#include "ZEMCommon/TouchScreen/cXcbHelper.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+cNamePopup::cNamePopup(QWidget* parent)
+    : QWidget(parent)
+    , mRect(0, 0, -1, -1)
+{
+}
+
+void cNamePopup::SetFormBase(cFormBase* form)
+{
+    mFormBase = form;
+    if (mUICreated)
+        return;
+    CreateUI();
+    mUICreated = true;
+}
+
+void cNamePopup::CreateUI()
+{
+    mPanel = new cStyledPanel(this);
+    mPanel->setObjectName(QStringLiteral("NamePopupPanel"));
+    mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
+    mNameEditWidget = new cNameEditWidget(eChannelQuickName, true, mPanel);
+    mNameEditWidget->setObjectName(QStringLiteral("NameEditWidget"));
+    mNameEditWidget->setContentsMargins(10, 10, 10, 10);
+    const QSize size(cWidth, cHeight);
+    mNameEditWidget->setFixedSize(size);
+    mPanel->setFixedSize(size);
+    setFixedSize(size);
+    connect(mNameEditWidget, &cNameEditWidget::NameApplied, this, &cNamePopup::ApplyButtonPressed);
+    connect(mNameEditWidget, &cNameEditWidget::Close, this, &cNamePopup::Close);
+    UpdateRect();
+}
+
+void cNamePopup::UpdateRect()
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    const int w = width();
+    const int h = height();
+    const int x = int((cAreaWidth * s - w) * 0.5);
+    const int y = int((cAreaHeight * s - h) * 0.5);
+    mRect = QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1));
+}
+
+void cNamePopup::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateRect();
+}
+
+void cNamePopup::SetText(QString text)
+{
+    if (mNameEditWidget)
+        mNameEditWidget->SetText(text);
+}
+
+void cNamePopup::Display()
+{
+    if (!mUICreated || !mFormBase)
+        return;
+    mFormBase->AddToLocalLayer(this, mRect, UI_LAYER_0, true);
+    cXcbHelper::ActivateWindow(this);
+}
+
+void cNamePopup::Close()
+{
+    if (!mUICreated || !mFormBase)
+        return;
+    mFormBase->RemoveFromLocalLayer(this);
+}
+
+void cNamePopup::ExternalCloseRequest(QPoint Point)
+{
+    if (!mRect.contains(Point))
+        Close();
+}
+
+void cNamePopup::ApplyButtonPressed(QString Name)
+{
+    if (mUICreated && mFormBase)
+        mFormBase->RemoveFromLocalLayer(this);
+    emit NameApplied(Name);
+}

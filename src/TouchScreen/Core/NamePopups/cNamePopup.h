@@ -1,0 +1,56 @@
+#pragma once
+
+// Asks for one name on the owner form's local layer: the name editor with
+// Apply and Cancel. The applied name, cut to 8 characters, goes to the owner
+// as NameApplied; the popup stores nothing itself. GUI thread only.
+
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+
+#include <QRect>
+#include <QWidget>
+
+class cFormBase;
+class cNameEditWidget;
+class cStyledPanel;
+
+class cNamePopup : public QWidget, public cHelpLinkedObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cWidth = 744;
+    static constexpr int cHeight = 450;
+    // The local area the popup is centred in, before scaling.
+    static constexpr int cAreaWidth = 790;
+    static constexpr int cAreaHeight = 637;
+
+    explicit cNamePopup(QWidget* parent);
+
+    void SetFormBase(cFormBase* form);
+    void SetText(QString text);
+    void Display();
+
+    QRect GetLayerRect() const { return mRect; }
+    cNameEditWidget* GetNameEditWidget() const { return mNameEditWidget; }
+
+signals:
+    void NameApplied(QString Name);
+
+public slots:
+    void ApplyButtonPressed(QString Name);
+    void ExternalCloseRequest(QPoint Point);
+    void Close();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateUI();
+    void UpdateRect();
+
+    QRect mRect;
+    cStyledPanel* mPanel = nullptr;
+    cNameEditWidget* mNameEditWidget = nullptr;
+    cFormBase* mFormBase = nullptr;
+    bool mUICreated = false;
+};

@@ -1,0 +1,244 @@
+// The name and colour popup on a real global layer over the holder's channel
+// model, and the name popup on its form's local layer.
+
+#include "TouchScreen/Core/NamePopups/cChannelColourSelectWidget.h"
+#include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
+#include "TouchScreen/Core/NamePopups/cNameEditWidget.h"
+#include "TouchScreen/Core/NamePopups/cNamePopup.h"
+#include "TouchScreen/Core/NamePopups/cPlainNameKeyboard.h"
+#include "TouchScreen/Core/cShellPopupFixture.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/GalleryImages.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class NameAndColourPopup : public cShellPopupFixture
+{
+protected:
+    cNameAndColourPopup* Make(bool navigation)
+    {
+        auto* popup = new cNameAndColourPopup(mForm, navigation);
+        popup->SetFormBase(mForm);
+        mPopups.emplace_back(popup);
+        return popup;
+    }
+    static QLineEdit* Edit(cNameAndColourPopup* popup)
+    {
+        return static_cast<cPlainNameKeyboard*>(popup->GetNameEditWidget()->GetKeyboard())->GetEdit();
+    }
+    // A press on the dimming behind the displayed popup, in screen units.
+    static void PressDimming(cNameAndColourPopup* popup, QPoint point)
+    {
+        auto* blocker = qobject_cast<cColouredWidget*>(popup->parentWidget());
+        ASSERT_NE(blocker, nullptr);
+        emit blocker->Pressed(point);
+    }
+    void TearDown() override
+    {
+        for (auto& popup : mPopups)
+            if (popup)
+                popup->Close();
+        mPopups.clear();
+        cShellPopupFixture::TearDown();
+    }
+    std::vector<std::unique_ptr<cNameAndColourPopup>> mPopups;
+};
+
+TEST_P(NameAndColourPopup, SitsCentredAtItsHeightForNavigationAndForListenBuses)
+{
+    const double s = Scale();
+    cNameAndColourPopup* withNavigation = Make(true);
+    cNameAndColourPopup* without = Make(false);
+    withNavigation->ChangeChannel(Channel(eChannelStripInput, 2));
+    without->ChangeChannel(Channel(eChannelStripInput, 2));
+    const int w = At(722) + At(10);
+    EXPECT_EQ(withNavigation->size(), QSize(w, At(552)));
+    EXPECT_EQ(without->size(), QSize(w, At(512)));
+    const auto centred = [&](int h) {
+        const int x = int(1024 * s * 0.5 - w / 2);
+        const int y = int(768 * s * 0.5 - h / 2);
+        return QRect(x, y, w, h);
+    };
+    EXPECT_EQ(withNavigation->GetLayerRect(), centred(At(552)));
+    EXPECT_EQ(without->GetLayerRect(), centred(At(512)));
+    if (Scale() == 1.0)
+    {
+        EXPECT_EQ(withNavigation->GetLayerRect(), QRect(146, 108, 732, 552));
+        EXPECT_EQ(without->GetLayerRect().topLeft(), QPoint(146, 128));
+    }
+    EXPECT_EQ(withNavigation->GetColourSelectWidget()->size(), QSize(At(455), At(70)));
+
+    // A listen bus keeps only the title and colour row.
+    cChannel* wedge = Channel(eChannelStripMonoWedge, 1);
+    ASSERT_NE(wedge, nullptr);
+    without->ChangeChannel(wedge);
+    EXPECT_TRUE(without->GetNameEditWidget()->isHidden());
+    EXPECT_EQ(without->height(), At(138));
+    EXPECT_EQ(without->GetLayerRect(), centred(At(138)));
+    if (Scale() == 1.0)
+        EXPECT_EQ(without->GetLayerRect().y(), 315);
+    without->ChangeChannel(Channel(eChannelStripInput, 0));
+    EXPECT_FALSE(without->GetNameEditWidget()->isHidden());
+    EXPECT_EQ(without->height(), At(512));
+
+    withNavigation->Display();
+    Settle();
+    EXPECT_EQ(withNavigation->geometry(), withNavigation->GetLayerRect());
+    EXPECT_TRUE(Gallery::Save(ShellPopups::Render(&mWindowLayer.mWindow), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("NameAndColourPopup") + Suffix()));
+    withNavigation->Close();
+    without->ChangeChannel(wedge);
+    without->Display();
+    Settle();
+    EXPECT_TRUE(Gallery::Save(ShellPopups::Render(&mWindowLayer.mWindow), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("NameAndColourPopupListenBus") + Suffix()));
+}
+
+TEST_P(NameAndColourPopup, TitlesNameTheChannelTypeAndNumber)
+{
+    cNameAndColourPopup* popup = Make(false);
+    EXPECT_EQ(popup->TitleString(), QString());
+    cChannel* input = Channel(eChannelStripInput, 2);
+    popup->ChangeChannel(input);
+    EXPECT_TRUE(popup->TitleString().startsWith(input->GetName() + "\n"));
+    EXPECT_TRUE(popup->TitleString().endsWith(QStringLiteral("Ip 3"))) << popup->TitleString().toStdString();
+    EXPECT_EQ(popup->GetNameDisplay()->GetText(), popup->TitleString());
+    cChannel* pair = Channel(eChannelStripInput, 4);
+    ASSERT_TRUE(pair->IsStereo());
+    popup->ChangeChannel(pair);
+    EXPECT_TRUE(popup->TitleString().endsWith(QStringLiteral("5/6"))) << popup->TitleString().toStdString();
+    // A name is drawn as it is written.
+    popup->Apply(QStringLiteral("<b>A&B"));
+    EXPECT_EQ(pair->GetName(), QStringLiteral("<b>A&B"));
+    EXPECT_TRUE(popup->GetNameDisplay()->GetText().startsWith(QStringLiteral("<b>A&B\n")));
+}
+
+TEST_P(NameAndColourPopup, StoresAppliedNamesAndColoursAndClosesByKeyboardSwitchOrOutsidePress)
+{
+    cNameAndColourPopup* popup = Make(true);
+    cChannel* input = Channel(eChannelStripInput, 0);
+    popup->ChangeChannel(input);
+    popup->Display();
+    ASSERT_TRUE(popup->IsDisplayed());
+    EXPECT_GE(mRelease.mReleases, 1);
+
+    popup->GetNameEditWidget()->SetText(QStringLiteral("Twelve chars"));
+    QTest::keyClick(Edit(popup), Qt::Key_Return);
+    EXPECT_EQ(input->GetName(), QStringLiteral("Twelve c"));
+    EXPECT_TRUE(popup->IsDisplayed());
+
+    cSwitchWidget* red = popup->GetColourSelectWidget()->GetColourButton(1);
+    QTest::mouseClick(red, Qt::LeftButton);
+    EXPECT_EQ(int(input->GetColour()), 1);
+    EXPECT_TRUE(popup->GetColourSelectWidget()->IsGlowing(1));
+
+    // Inside its rectangle the dimming does not close it; outside it does.
+    PressDimming(popup, popup->GetLayerRect().center());
+    EXPECT_TRUE(popup->IsDisplayed());
+    PressDimming(popup, QPoint(2, 2));
+    EXPECT_FALSE(popup->IsDisplayed());
+
+    popup->Display();
+    QTest::keyClick(Edit(popup), Qt::Key_Escape);
+    EXPECT_FALSE(popup->IsDisplayed());
+    popup->Display();
+    QTest::mouseClick(popup->GetBackSwitch(), Qt::LeftButton);
+    EXPECT_FALSE(popup->IsDisplayed());
+    // Closing what is closed leaves the layer alone.
+    popup->Close();
+    EXPECT_FALSE(popup->IsDisplayed());
+}
+
+TEST_P(NameAndColourPopup, StepsThroughChannelsOfTheTypeStoringOnlyANameTheUserChanged)
+{
+    cNameAndColourPopup* popup = Make(true);
+    cChannel* first = Channel(eChannelStripInput, 0);
+    cChannel* second = Channel(eChannelStripInput, 1);
+    popup->ChangeChannel(first);
+
+    // "<<" on the first channel stays there.
+    QTest::mouseClick(popup->GetPrevButton(), Qt::LeftButton);
+    EXPECT_EQ(popup->GetChannel(), first);
+
+    // A rename made on the surface meanwhile is not overwritten by the name
+    // the popup showed.
+    const QString shown = first->GetName();
+    mHolder->GetUINameColourManager()->SetName(first->GetChannelStripKey(), QStringLiteral("Kick"));
+    ASSERT_EQ(first->GetName(), QStringLiteral("Kick"));
+    QTest::mouseClick(popup->GetNextButton(), Qt::LeftButton);
+    EXPECT_EQ(popup->GetChannel(), second);
+    EXPECT_EQ(first->GetName(), QStringLiteral("Kick")) << "was shown as " << shown.toStdString();
+
+    // A name the user typed is stored before stepping, by Tab as by "<<".
+    Edit(popup)->selectAll();
+    QTest::keyClicks(Edit(popup), QStringLiteral("Snare"));
+    QTest::keyClick(Edit(popup), Qt::Key_Tab);
+    EXPECT_EQ(second->GetName(), QStringLiteral("Snare"));
+    EXPECT_NE(popup->GetChannel(), second);
+    Edit(popup)->selectAll();
+    QTest::keyClicks(Edit(popup), QStringLiteral("Tom"));
+    QTest::keyClick(Edit(popup), Qt::Key_Backtab);
+    EXPECT_EQ(popup->GetChannel(), second);
+    EXPECT_EQ(Channel(eChannelStripInput, 2)->GetName(), QStringLiteral("Tom"));
+
+    // Without navigation Tab goes to the window.
+    popup->EnablePrevNext(false);
+    EXPECT_EQ(popup->height(), At(512));
+    QSignalSpy tab(popup, &cNameAndColourPopup::WindowTabPressed);
+    QTest::keyClick(Edit(popup), Qt::Key_Tab);
+    EXPECT_EQ(tab.count(), 1);
+    EXPECT_EQ(popup->GetChannel(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourPopup, ::testing::Values(1.0, 1.5));
+
+class NamePopup : public cShellPopupFixture
+{
+};
+
+TEST_P(NamePopup, AsksForANameOnItsFormsLayerAndHandsItOn)
+{
+    cNamePopup popup(mForm);
+    popup.SetFormBase(mForm);
+    const QSize size(cNamePopup::cWidth, cNamePopup::cHeight);
+    EXPECT_EQ(popup.size(), size);
+    const QRect rect(int((790 * Scale() - 744) * 0.5), int((637 * Scale() - 450) * 0.5), 744, 450);
+    EXPECT_EQ(popup.GetLayerRect(), rect);
+    if (Scale() == 1.0)
+        EXPECT_EQ(popup.GetLayerRect().topLeft(), QPoint(23, 93));
+
+    QSignalSpy applied(&popup, &cNamePopup::NameApplied);
+    popup.SetText(QStringLiteral("Twelve chars"));
+    popup.Display();
+    ASSERT_EQ(mForm->GetLocalLayerWidgets().size(), 1);
+    Settle();
+    EXPECT_TRUE(Gallery::Save(ShellPopups::Render(&mWindowLayer.mWindow), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("NamePopup") + Suffix()));
+    popup.ExternalCloseRequest(rect.center());
+    EXPECT_EQ(mForm->GetLocalLayerWidgets().size(), 1);
+    auto* keyboard = static_cast<cPlainNameKeyboard*>(popup.GetNameEditWidget()->GetKeyboard());
+    QTest::keyClick(keyboard->GetEdit(), Qt::Key_Return);
+    ASSERT_EQ(applied.count(), 1);
+    EXPECT_EQ(applied.at(0).at(0).toString(), QStringLiteral("Twelve c"));
+    EXPECT_TRUE(mForm->GetLocalLayerWidgets().isEmpty());
+
+    popup.Display();
+    popup.ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_TRUE(mForm->GetLocalLayerWidgets().isEmpty());
+    popup.Display();
+    QTest::mouseClick(keyboard->GetButtons().at(1), Qt::LeftButton);
+    EXPECT_TRUE(mForm->GetLocalLayerWidgets().isEmpty());
+    EXPECT_EQ(applied.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NamePopup, ::testing::Values(1.0, 1.5));
