@@ -2,6 +2,7 @@
 
 #include "TouchScreen/Core/NamePopups/cNameKeyboard.h"
 #include "TouchScreen/Core/NamePopups/cQuickNameWidget.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 
 #include <QVBoxLayout>
 
@@ -37,7 +38,8 @@ void cNameEditWidget::CreateUI()
     connect(mKeyboard, &cNameKeyboard::BacktabPressed, this, &cNameEditWidget::BacktabPressed);
 
     mQuickNameWidget = new cQuickNameWidget(mQuickNameType, this);
-    mQuickNameWidget->setFixedSize(mKeyboard->sizeHint().width(), cQuickNameHeight);
+    mQuickNameWidget->setFixedSize(mKeyboard->sizeHint().width(),
+                                   qRound(cQuickNameHeight * cScreenScaling::GetScalingFactor()));
     connect(mQuickNameWidget, &cQuickNameWidget::QuickNameSelected, this, &cNameEditWidget::QuickNameSelected);
     connect(mQuickNameWidget, &cQuickNameWidget::RequestNewQuickName, this, &cNameEditWidget::SetQuickName);
 

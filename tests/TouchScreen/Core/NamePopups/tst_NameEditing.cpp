@@ -167,7 +167,8 @@ TEST_P(NameEditing, QuickNamesFillTheGridAndAPressedOneReplacesTheText)
     }));
     cNameEditWidget editor(nullptr);
     cQuickNameWidget* grid = editor.GetQuickNameWidget();
-    EXPECT_EQ(grid->size(), QSize(editor.GetKeyboard()->sizeHint().width(), cNameEditWidget::cQuickNameHeight));
+    EXPECT_EQ(grid->size(),
+              QSize(editor.GetKeyboard()->sizeHint().width(), qRound(cNameEditWidget::cQuickNameHeight * GetParam())));
     QSignalSpy selected(grid, &cQuickNameWidget::QuickNameSelected);
     for (int i = 0; i < cQuickNameWidget::cCellCount; ++i)
     {
@@ -216,4 +217,4 @@ TEST_P(NameEditing, QuickNamesFillTheGridAndAPressedOneReplacesTheText)
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, NameEditing, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, NameEditing, ::testing::Values(1.0, 1.5));
