@@ -2,24 +2,36 @@
 // thread, as the holder passes it on (the routing tables, the patch points,
 // the channels, their proxies, the listen buses and the thirteen scene-safes
 // models rebuilt in place, and the DCA membership drivers, every DCA filled
-// before each change, emptied by it once the system builder is idle), beside creating as many plain QObjects as the change
-// makes drivers and links with all DCAs filled (about 4,900), in the same
-// run. The GUI is blocked for the change itself and then for the deletions
-// it handed to the event loop and for each event-loop turn until the DCA
-// drivers are rebuilt: "longest_blocked_ms" is the longest of these
-// spans over all changes, "ticks" that span in 20 ms ticks, and "goal_met" 1
-// when no span was over 5 ticks. While it runs, a thread takes the
-// message-pump lock over and over: "longest_lock_ms" is the longest it
-// waited. "ratio" is a change's time over the plain objects' time.
-// "fill_ms" is the longest the GUI was blocked filling every DCA (outside
-// the change; the holder does it once, a while after it is built), and
-// "dca_drivers" how many drivers that made. Run it
-// through scripts/vantor-bench or from an optimised build of its own
+// before each change, emptied by it once the system builder is idle), beside
+// creating as many plain QObjects as the change makes drivers and links with
+// all DCAs filled (about 4,900), in the same run. "engine:0" runs without an
+// engine, so that the drivers' links wait for the engine's objects;
+// "engine:1" with the whole engine in the process, as the offline program
+// has it, so that they are made.
+//
+// The GUI is blocked for the change itself and then for the deletions it
+// handed to the event loop and for each event-loop turn until the DCA
+// drivers are rebuilt: "longest_blocked_ms" is the longest of these spans
+// over all changes, "ticks" that span in 20 ms ticks, and "goal_met" 1 when
+// no span was over 5 ticks; "change_ms", "deletions_ms" and
+// "rebuild_turn_ms" are the longest of each kind (with the builder idle, the
+// drivers are rebuilt within the change itself), "change_cpu_ms" the most
+// processor time a change took (on a loaded machine the spans also hold the
+// time the thread waited for a processor). While it runs, a thread
+// takes the message-pump lock over and over: "longest_lock_ms" is the
+// longest it waited. "ratio" is a change's time over the plain objects'
+// time. "fill_ms" is the longest the GUI was blocked filling every DCA
+// (outside the change; the holder does it once, a while after it is built),
+// and "dca_drivers" how many drivers that made. Run it through
+// scripts/vantor-bench or from an optimised build of its own
 // (-DVANTOR_BUILD_BENCH=ON).
 
+#include "BenchEngineRoot.h"
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
@@ -38,6 +50,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -81,6 +94,27 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+// The calling thread's processor time: what a span cost, whatever else the
+// machine ran meanwhile.
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+// Ticks and event-loop turns until the system builder has made (or parked)
+// every link queued so far, within 20 s.
+void SettleBuilder()
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (gSystemBuilder && gSystemBuilder->IsBusy() && MillisecondsSince(start) < 20000)
+    {
+        DeliverBenchTick();
+        QCoreApplication::processEvents();
+    }
+}
 } // namespace ConfigurationChangeBenchDetail
 
 static void BM_PlainObjects(benchmark::State& state)
@@ -113,17 +147,26 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
     using namespace ConfigurationChangeBenchDetail;
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
+        // With the engine in the process (as the offline program has it) the
+        // drivers' links are made; without it they wait for the engine's
+        // objects.
+        std::unique_ptr<cBenchEngineRoot> engine(state.range(0) != 0 ? new cBenchEngineRoot : nullptr);
         cBenchConfiguration configuration;
         cProjectUIUtility::SetConfigurationSource(&configuration);
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->Init();
         holder->InitialEnquiryComplete("", "");
         DrainBenchTicksAndEvents();
+        SettleBuilder();
         cMultiChannelDCADriverHolder* dca = holder->GetMultiChannelDCADriverHolder();
         double longestBlocked = 0;
         double longestLock = 0;
         double changeSeconds = 0;
         double longestFill = 0;
+        double longestChange = 0;
+        double longestChangeCpu = 0;
+        double longestDeletions = 0;
+        double longestRebuildTurn = 0;
         int dcaDrivers = 0;
         for (auto _ : state)
         {
@@ -135,12 +178,15 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
             for (int d = 0; d < cMultiChannelDCADriverHolder::cNumberOfDCAs; ++d)
                 dcaDrivers += dca->IsFilled(d) ? int(dca->GetRelevantChannels().size()) : 0;
             DrainBenchTicksAndEvents();
+            SettleBuilder();
             state.ResumeTiming();
             configuration.mOther.store(!configuration.mOther.load());
             cBenchLockProbe probe;
             auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
             holder->NewMixerConfiguration();
             const double change = MillisecondsSince(start);
+            longestChangeCpu = std::max(longestChangeCpu, ThreadCpuMilliseconds() - cpuStart);
             start = std::chrono::steady_clock::now();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const double deletions = MillisecondsSince(start);
@@ -160,6 +206,9 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
             }
             changeSeconds += (change + deletions + rebuild) / 1000.0;
             longestBlocked = std::max({longestBlocked, change, deletions, longestTurn});
+            longestChange = std::max(longestChange, change);
+            longestDeletions = std::max(longestDeletions, deletions);
+            longestRebuildTurn = std::max(longestRebuildTurn, longestTurn);
             longestLock = std::max(longestLock, probe.LongestMilliseconds());
             state.PauseTiming();
             DrainBenchTicksAndEvents();
@@ -171,6 +220,10 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
         state.counters["goal_met"] = longestBlocked <= cGoalTicks * cTickMilliseconds ? 1 : 0;
         state.counters["longest_lock_ms"] = longestLock;
         state.counters["fill_ms"] = longestFill;
+        state.counters["change_ms"] = longestChange;
+        state.counters["change_cpu_ms"] = longestChangeCpu;
+        state.counters["deletions_ms"] = longestDeletions;
+        state.counters["rebuild_turn_ms"] = longestRebuildTurn;
         state.counters["dca_drivers"] = dcaDrivers;
         if (perChange > 0 && gPlainSeconds > 0)
             state.counters["ratio"] = perChange / gPlainSeconds;
@@ -195,7 +248,7 @@ static void BM_MixerConfigurationChange(benchmark::State& state)
     }
     UninitialiseSyscall();
 }
-BENCHMARK(BM_MixerConfigurationChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixerConfigurationChange)->ArgName("engine")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -347,14 +347,15 @@ void cSystemBuilder::ObjectNotFound(const char* name, UWORD connectionId, UWORD 
 void cSystemBuilder::ParkCurrentCommand(const char* name)
 {
     const sParameterLinkingCommand& command = mQueue.front();
-    std::vector<sParameterLinkingCommand>& waiting = mParked[name];
+    std::set<std::uint64_t>& waiting = mParkedWaiting[name];
     if (waiting.empty())
         KV_TRACE("Can't find = %s. Links to \"%s\" wait until it is registered; the first: %s %d -> %s %d", name, name,
                  command.mSourcePath, command.mSourceMethod, command.mDestinationPath, command.mDestinationMethod);
-    waiting.push_back(command);
-    ++mParkedEnds[command.mSourcePath];
-    ++mParkedEnds[command.mDestinationPath];
-    ++mParkedCount;
+    const std::uint64_t number = ++mParkedNumber;
+    waiting.insert(waiting.end(), number);
+    mParkedEnds[command.mSourcePath].insert(number);
+    mParkedEnds[command.mDestinationPath].insert(number);
+    mParked.emplace(number, sParkedLink{name, command});
     AbandonSeek();
     mState = eIdle;
     LeaveCurrentCommand();
@@ -363,37 +364,45 @@ void cSystemBuilder::ParkCurrentCommand(const char* name)
 // Removing a link that is still waiting means it is not to be made at all.
 bool cSystemBuilder::CancelParkedLink(const char* name, const sParameterLinkingCommand& removal)
 {
-    auto waiting = mParked.find(name);
-    if (waiting == mParked.end())
+    auto waiting = mParkedWaiting.find(name);
+    if (waiting == mParkedWaiting.end())
         return false;
-    std::vector<sParameterLinkingCommand>& commands = waiting->second;
-    for (auto command = commands.begin(); command != commands.end(); ++command)
+    for (std::uint64_t number : waiting->second)
     {
-        if (command->mSourceMethod != removal.mSourceMethod ||
-            command->mDestinationMethod != removal.mDestinationMethod ||
-            std::strcmp(command->mSourcePath, removal.mSourcePath) != 0 ||
-            std::strcmp(command->mDestinationPath, removal.mDestinationPath) != 0)
+        const sParameterLinkingCommand& command = mParked.at(number).mCommand;
+        if (command.mSourceMethod != removal.mSourceMethod ||
+            command.mDestinationMethod != removal.mDestinationMethod ||
+            std::strcmp(command.mSourcePath, removal.mSourcePath) != 0 ||
+            std::strcmp(command.mDestinationPath, removal.mDestinationPath) != 0)
             continue;
         KV_TRACE("Waiting link %s -> %s cancelled by its removal", removal.mSourcePath, removal.mDestinationPath);
-        ForgetParkedLink(*command);
-        commands.erase(command);
-        if (commands.empty())
-            mParked.erase(waiting);
+        TakeParkedLink(number);
         CountFinishedCommand();
         return true;
     }
     return false;
 }
 
-void cSystemBuilder::ForgetParkedLink(const sParameterLinkingCommand& command)
+sParameterLinkingCommand cSystemBuilder::TakeParkedLink(std::uint64_t number)
 {
-    for (const char* end : {command.mSourcePath, command.mDestinationPath})
-    {
-        auto count = mParkedEnds.find(end);
-        if (count != mParkedEnds.end() && --count->second <= 0)
-            mParkedEnds.erase(count);
-    }
-    --mParkedCount;
+    auto parked = mParked.find(number);
+    if (parked == mParked.end())
+        return {};
+    sParameterLinkingCommand command = parked->second.mCommand;
+    const auto leave = [number](std::unordered_map<std::string, std::set<std::uint64_t>>& table,
+                                const std::string& name) {
+        auto numbers = table.find(name);
+        if (numbers == table.end())
+            return;
+        numbers->second.erase(number);
+        if (numbers->second.empty())
+            table.erase(numbers);
+    };
+    leave(mParkedEnds, command.mSourcePath);
+    leave(mParkedEnds, command.mDestinationPath);
+    leave(mParkedWaiting, parked->second.mWaitingFor);
+    mParked.erase(parked);
+    return command;
 }
 
 void cSystemBuilder::NameRegistered(const char* name)
@@ -401,18 +410,14 @@ void cSystemBuilder::NameRegistered(const char* name)
     QMutexLocker lock(&mBuilderLock);
     if (mParked.empty())
         return;
-    auto waiting = mParked.find(name);
-    if (waiting == mParked.end())
+    auto waiting = mParkedWaiting.find(name);
+    if (waiting == mParkedWaiting.end())
         return;
-    std::vector<sParameterLinkingCommand> resumed = std::move(waiting->second);
-    mParked.erase(waiting);
-    KV_TRACE("\"%s\" registered: %d waiting link(s) resume", name, static_cast<int>(resumed.size()));
+    const std::set<std::uint64_t> numbers = waiting->second;
+    KV_TRACE("\"%s\" registered: %d waiting link(s) resume", name, static_cast<int>(numbers.size()));
     const bool wasEmpty = mQueue.empty();
-    for (const sParameterLinkingCommand& command : resumed)
-    {
-        ForgetParkedLink(command);
-        mQueue.push_back(command);
-    }
+    for (std::uint64_t number : numbers)
+        mQueue.push_back(TakeParkedLink(number));
     if (wasEmpty)
         StartIfIdle();
 }
@@ -423,27 +428,18 @@ void cSystemBuilder::NameRegistered(const char* name)
 void cSystemBuilder::NameUnregistered(const char* name)
 {
     QMutexLocker lock(&mBuilderLock);
-    if (mParkedEnds.empty() || mParkedEnds.find(name) == mParkedEnds.end())
+    if (mParkedEnds.empty())
         return;
-    int dropped = 0;
-    for (auto waiting = mParked.begin(); waiting != mParked.end();)
+    auto named = mParkedEnds.find(name);
+    if (named == mParkedEnds.end())
+        return;
+    const std::set<std::uint64_t> numbers = named->second;
+    for (std::uint64_t number : numbers)
     {
-        std::vector<sParameterLinkingCommand>& commands = waiting->second;
-        for (auto command = commands.begin(); command != commands.end();)
-        {
-            if (std::strcmp(command->mSourcePath, name) != 0 && std::strcmp(command->mDestinationPath, name) != 0)
-            {
-                ++command;
-                continue;
-            }
-            ForgetParkedLink(*command);
-            command = commands.erase(command);
-            CountFinishedCommand();
-            ++dropped;
-        }
-        waiting = commands.empty() ? mParked.erase(waiting) : std::next(waiting);
+        TakeParkedLink(number);
+        CountFinishedCommand();
     }
-    KV_TRACE("\"%s\" removed: %d waiting link(s) naming it dropped", name, dropped);
+    KV_TRACE("\"%s\" removed: %d waiting link(s) naming it dropped", name, static_cast<int>(numbers.size()));
 }
 
 void cSystemBuilder::ActionTick()
@@ -510,8 +506,8 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mGivenUpNames.clear();
     mFindAheadScanned = 0;
     mParked.clear();
+    mParkedWaiting.clear();
     mParkedEnds.clear();
-    mParkedCount = 0;
     ExitBusy();
     AbandonSeek();
 }

@@ -12,7 +12,9 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -84,7 +86,7 @@ public:
     // links naming a removed object are dropped.
     void NameRegistered(const char* name);
     void NameUnregistered(const char* name);
-    int GetParkedCount() const { return mParkedCount; }
+    int GetParkedCount() const { return static_cast<int>(mParked.size()); }
     // Null for none; the observer is told under the builder's lock.
     void SetLinkCommandObserver(iLinkCommandObserver* observer) { mLinkCommandObserver = observer; }
     iLinkCommandObserver* GetLinkCommandObserver() const { return mLinkCommandObserver; }
@@ -117,7 +119,8 @@ private:
     void CountFinishedCommand();
     void ParkCurrentCommand(const char* name);
     bool CancelParkedLink(const char* name, const sParameterLinkingCommand& removal);
-    void ForgetParkedLink(const sParameterLinkingCommand& command);
+    // Takes the parked link of the number out of every table.
+    sParameterLinkingCommand TakeParkedLink(std::uint64_t number);
     void StartIfIdle();
     void FindNamesAhead();
 
@@ -145,12 +148,19 @@ private:
     // Remote names given up in the present batch: later links to them are
     // dropped at once.
     std::vector<std::string> mGivenUpNames;
-    // Links waiting for a local name to be registered, by that name, in the
-    // order they were parked; and how many parked links name each object, so
-    // that a removal that concerns none of them costs one look-up.
-    std::unordered_map<std::string, std::vector<sParameterLinkingCommand>> mParked;
-    std::unordered_map<std::string, int> mParkedEnds;
-    int mParkedCount = 0;
+    // Links waiting for a local name to be registered, numbered in the order
+    // they were parked; by name, the numbers of the links waiting for it and
+    // of the links naming it at either end, so that a name registered or
+    // removed costs only its own links, whatever else waits.
+    struct sParkedLink
+    {
+        std::string mWaitingFor;
+        sParameterLinkingCommand mCommand;
+    };
+    std::unordered_map<std::uint64_t, sParkedLink> mParked;
+    std::unordered_map<std::string, std::set<std::uint64_t>> mParkedWaiting;
+    std::unordered_map<std::string, std::set<std::uint64_t>> mParkedEnds;
+    std::uint64_t mParkedNumber = 0;
     // Queued commands (from the front) already looked at for names to find ahead.
     size_t mFindAheadScanned = 0;
     iLinkCommandObserver* mLinkCommandObserver = nullptr;

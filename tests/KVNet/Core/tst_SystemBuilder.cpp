@@ -293,6 +293,42 @@ TEST_F(SystemBuilder, ParkedLinkIsDroppedWhenAnObjectItNamesIsRemoved)
     EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
 }
 
+// Many objects' links wait for one name, as a screen's drivers wait for an
+// engine object: removing some of the objects drops their links only, and
+// the others' are made once the name registers.
+TEST_F(SystemBuilder, ObjectsRemovedWhileTheirLinksWaitDropOnlyTheirOwn)
+{
+    cTraceCapture capture;
+    constexpr int cObjects = 40;
+    std::vector<std::unique_ptr<cProbeObject>> objects;
+    for (int i = 0; i < cObjects; ++i)
+    {
+        const std::string name = "Driver " + std::to_string(i);
+        objects.emplace_back(new cProbeObject(name.c_str()));
+        CreateAssignmentsUtility(name.c_str(), 4096, "Late", 4096 + i, false, 0, 0);
+        CreateAssignmentsUtility(name.c_str(), 4097, "Late", 4096 + i, false, 0, 0);
+    }
+    Pump();
+    ASSERT_EQ(mBuilder->GetParkedCount(), 2 * cObjects);
+
+    for (int i = 1; i < cObjects; i += 2)
+        objects[std::size_t(i)].reset();
+    EXPECT_EQ(mBuilder->GetParkedCount(), cObjects);
+    EXPECT_EQ(mBuilder->GetMadeCount(), unsigned(cObjects));
+
+    cProbeObject late("Late");
+    Pump();
+    for (int i = 0; i < cObjects; i += 2)
+    {
+        EXPECT_EQ(objects[std::size_t(i)]->GetNumberOfInformListItems(4096), 1) << i;
+        EXPECT_EQ(objects[std::size_t(i)]->GetNumberOfInformListItems(4097), 1) << i;
+    }
+    EXPECT_EQ(mBuilder->GetParkedCount(), 0);
+    EXPECT_EQ(mBuilder->GetMadeCount(), 2u * cObjects);
+    EXPECT_EQ(mBuilder->GetQueuedCount(), 0u);
+    EXPECT_EQ(capture.CountPrinted("Can't find = Late"), 1);
+}
+
 TEST_F(SystemBuilder, RemovalCancelsAParkedLink)
 {
     cTraceCapture capture;

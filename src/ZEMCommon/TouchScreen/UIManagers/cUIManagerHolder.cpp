@@ -492,6 +492,9 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
             return current;
         };
         safes.mProxies = [this]() -> const cChannelProxyManager* { return mChannelProxyManager; };
+        safes.mSockets = [this]() -> const cSocketManager* {
+            return mSocketModel ? mSocketModel->GetSocketManager() : nullptr;
+        };
         safes.mSurfaceType = [] {
             cSyscallPollLocker lock;
             const cSurfaceHardwareDiscoveryBase* hardware = CurrentSurfaceHardware();

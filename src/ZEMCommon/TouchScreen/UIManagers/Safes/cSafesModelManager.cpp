@@ -44,11 +44,15 @@ void cSafesModelManager::CreateModels()
 }
 
 void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings& mixer, const cChannelProxyManager& proxies,
-                                     const cSurfaceHardwareDiscoveryBase& hardware)
+                                     const cSurfaceHardwareDiscoveryBase& hardware, const cSocketManager* sockets)
 {
     mSceneSafeManager->MixerConfigChanged(mixer);
     for (cSafesModel* model : mModels->toList())
         model->Rebuild(proxies, hardware);
+    mSceneSafeManager->SetStaticTwins();
+    if (sockets)
+        mSceneSafeManager->SetDynamicTwins(proxies, *sockets);
+    mSceneSafeManager->UpdateMainPans(proxies, mixer);
 }
 
 void cSafesModelManager::ReconfigureWithCurrentData()
@@ -63,7 +67,7 @@ void cSafesModelManager::ReconfigureWithCurrentData()
     }
     if (mSources.mSurfaceType)
         mHardware.SetUnitType(mSources.mSurfaceType());
-    Reconfigure(mixer, *proxies, mHardware);
+    Reconfigure(mixer, *proxies, mHardware, mSources.mSockets ? mSources.mSockets() : nullptr);
 }
 
 void cSafesModelManager::MixerConfigChanged(bool ShowRestore)

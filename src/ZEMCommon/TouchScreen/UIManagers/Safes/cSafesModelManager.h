@@ -18,6 +18,7 @@ template<class tItem>
 class QQmlObjectListModel;
 class cChannelProxyManager;
 class cSafesModel;
+class cSocketManager;
 class cUISceneSafeManager;
 
 class cSafesModelManager : public QObject
@@ -25,7 +26,8 @@ class cSafesModelManager : public QObject
     Q_OBJECT
 public:
     // What a rebuild reads, asked for afresh every time. A missing proxy
-    // manager (null) reads as empty. The surface's model is taken by its
+    // manager (null) reads as empty; without sockets the twins that follow
+    // patching are left as they are. The surface's model is taken by its
     // unit type, so that the manager never holds a discovery object's own
     // parts, which go when the surface is connected again.
     struct sSources
@@ -33,6 +35,7 @@ public:
         std::function<sMixerConfigurationSettings()> mMixer;
         std::function<const cChannelProxyManager*()> mProxies;
         std::function<eUnitType()> mSurfaceType;
+        std::function<const cSocketManager*()> mSockets;
     };
 
     explicit cSafesModelManager(sSources sources, QObject* parent = nullptr);
@@ -43,8 +46,10 @@ public:
     QQmlObjectListModel<cSafesModel>* GetModels() const { return mModels; }
     cUISceneSafeManager* GetSceneSafeManager() const { return mSceneSafeManager; }
 
+    // Rebuilds every model in tab order, then pairs the twins among their
+    // cells; sockets may be null (see sSources).
     void Reconfigure(const sMixerConfigurationSettings& mixer, const cChannelProxyManager& proxies,
-                     const cSurfaceHardwareDiscoveryBase& hardware);
+                     const cSurfaceHardwareDiscoveryBase& hardware, const cSocketManager* sockets);
 
 public slots:
     // Nothing while a show is being restored: its own change follows.

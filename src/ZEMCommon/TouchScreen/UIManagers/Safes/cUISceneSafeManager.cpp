@@ -16,6 +16,12 @@ void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings& 
     mMixer = mixer;
 }
 
+void cUISceneSafeManager::SetStaticTwins() {}
+
+void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager&, const cSocketManager&) {}
+
+void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager&, const sMixerConfigurationSettings&) {}
+
 cUISceneSafeManager::sKey cUISceneSafeManager::Key(std::type_index category, unsigned char columnType,
                                                    unsigned char columnNumber, unsigned char rowType,
                                                    unsigned char rowNumber)

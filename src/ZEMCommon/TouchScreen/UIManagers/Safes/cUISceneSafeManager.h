@@ -5,7 +5,8 @@
 // recall-filter and safes forms find the cell of a filter. The models enter
 // their leaf cells after every rebuild and take them out before they go; a
 // cell deleted without that reads as null. It also keeps the mixer
-// configuration the cells were made for. GUI thread only.
+// configuration the cells were made for, and after every rebuild it pairs the
+// cells that show one setting in two categories (twins). GUI thread only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
@@ -15,7 +16,9 @@
 #include <typeindex>
 #include <unordered_map>
 
+class cChannelProxyManager;
 class cSceneSafeCell;
+class cSocketManager;
 
 class cUISceneSafeManager : public QObject
 {
@@ -26,6 +29,15 @@ public:
 
     void MixerConfigChanged(const sMixerConfigurationSettings& mixer);
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return mMixer; }
+
+    // Run after every rebuild of the models, in this order: the twins fixed
+    // by the configuration (an input's send in its bus's row, a member in its
+    // DCA's or mute group's row), those that follow patching (a channel's
+    // preamp and its socket's) and the mains' pan cells. No category has
+    // cells that show a setting twice yet: so far there is nothing to pair.
+    void SetStaticTwins();
+    void SetDynamicTwins(const cChannelProxyManager& proxies, const cSocketManager& sockets);
+    void UpdateMainPans(const cChannelProxyManager& proxies, const sMixerConfigurationSettings& mixer);
 
     // category: the category model's class, which gives its header types
     // their meaning.
