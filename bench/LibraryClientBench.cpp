@@ -1,14 +1,14 @@
 // Storing a channel library end to end: the touch screen's library client
 // asks each of the eleven processing blocks of input channel 1 in the engine
-// of this process for its status, one after the other (a find, then the
-// status request, per block) and sends the library to a stand-in file
-// manager once the last status is in. Beside it, the same eleven status
-// round trips sent raw to the blocks' known handles, measured first in the
-// same run. The store reports "ratio", its time over the raw round trips';
-// the goal: within 2x ("goal_met" 1). The client is ticked as soon as it
-// waits for a tick (the engine's own ticks are not counted), so the figures
-// are the work, not the 20 ms tick. Run it
-// through scripts/vantor-bench or from an optimised build of its own
+// of this process for its status, one after the other (the block looked up
+// in the registry, then the status request) and sends the library to a
+// stand-in file manager once the last status is in. Beside it, the same
+// eleven status round trips sent raw to the blocks' known handles, measured
+// first in the same run. The store reports "ratio", its time over the raw
+// round trips'; the goal: within 2x ("goal_met" 1). The client is ticked as
+// soon as it waits for a tick (the engine's own ticks are not counted), so
+// the figures are the work, not the 20 ms tick. Run it through
+// scripts/vantor-bench or from an optimised build of its own
 // (-DVANTOR_BUILD_BENCH=ON).
 
 #include "BenchAudioCore.h"

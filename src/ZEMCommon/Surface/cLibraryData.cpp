@@ -112,7 +112,7 @@ void cLibraryData::SetKeyAndResetData(const sLibraryKey& key)
 {
     mKey = key;
     mData.clear();
-    const int count = mKey.GetLibraryObjects().size();
+    const int count = sLibraryKey::GetNumberOfLibraryObjects(mKey.mType);
     for (int i = 0; i < count; ++i)
         mData.append(tLibraryBytes());
 }

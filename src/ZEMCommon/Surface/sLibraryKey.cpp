@@ -153,11 +153,21 @@ QString sLibraryKey::GetLibraryObjectDescription(eLibraryObject object)
     return QStringLiteral("InvalidObject");
 }
 
+int sLibraryKey::GetNumberOfLibraryObjects(eLibraryType type)
+{
+    const LibraryKeyTables::sTypeEntry* entry = LibraryKeyTables::FindType(type);
+    return entry ? entry->mNumberOfObjects : 0;
+}
+
 UBYTE sLibraryKey::GetLibraryObjectIndex(eLibraryType type, eLibraryObject object)
 {
-    const int index = GetLibraryObjects(type).indexOf(object);
-    if (index >= 0)
-        return static_cast<UBYTE>(index);
+    // Read from the table: a store looks its object up once per block.
+    if (const LibraryKeyTables::sTypeEntry* entry = LibraryKeyTables::FindType(type))
+    {
+        for (int i = 0; i < entry->mNumberOfObjects; ++i)
+            if (entry->mObjects[i] == object)
+                return static_cast<UBYTE>(i);
+    }
     KV_ERR("eLibraryObject %d not found for eLibraryType %d", static_cast<int>(object), static_cast<int>(type));
     return cObjectNotFound;
 }

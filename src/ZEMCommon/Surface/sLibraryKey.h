@@ -77,6 +77,8 @@ struct sLibraryKey
     QList<eLibraryObject> GetLibraryObjects() const { return GetLibraryObjects(mType); }
     // Empty (traced) for a type it does not know.
     static QList<eLibraryObject> GetLibraryObjects(eLibraryType type);
+    // The length of the type's list; 0 (traced) for a type it does not know.
+    static int GetNumberOfLibraryObjects(eLibraryType type);
     // "InvalidObject" (traced) for an object it does not know.
     static QString GetLibraryObjectDescription(eLibraryObject object);
     UBYTE GetLibraryObjectIndex(eLibraryObject object) const { return GetLibraryObjectIndex(mType, object); }

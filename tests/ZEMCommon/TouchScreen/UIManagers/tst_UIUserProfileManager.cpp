@@ -1,6 +1,5 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
-#include "Common/Qt/cEncryption.h"
 #include "Common/Qt/cSettingsDefaults.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetworkLayer.h"
@@ -8,6 +7,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Users/UserLoginTestSupport.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -19,34 +19,6 @@
 
 namespace
 {
-class cRecordingLoginListener : public cUserLoginListener
-{
-public:
-    void LoginResult(UWORD userID, bool success) override { mResults.emplace_back(userID, success); }
-    std::vector<std::pair<UWORD, bool>> mResults;
-};
-
-class cRecordingPopup : public iTimedNotificationPopup
-{
-public:
-    void NewTimedPopup(const QString& text, int milliseconds, int popupId) override
-    {
-        mText = text;
-        mMilliseconds = milliseconds;
-        mPopupId = popupId;
-    }
-    QString mText;
-    int mMilliseconds = 0;
-    int mPopupId = 0;
-};
-
-ULONG UIUserTestValue(const char* password)
-{
-    ULONG value = 0;
-    EXPECT_TRUE(cEncryption::EncryptPaddedPassword(password, std::strlen(password), value));
-    return value;
-}
-
 // Two units on connections 3 ("Rack", the engine) and 4 ("Desk", the
 // surface), and a stranger on 5.
 class cUIUserHostsNetworkLayer : public iNetworkLayer
@@ -277,7 +249,7 @@ TEST_F(UIUserProfileManagerTest, BadMessagesAreRefusedOrClearTheProfile)
 
 TEST_F(UIUserProfileManagerTest, ARefusedControlShowsTheTimedNotification)
 {
-    cRecordingPopup popup;
+    cRecordingUserPopup popup;
     mManager->SetNotificationPopup(&popup);
     Post(mManager->GetHandle(), cUIUserProfileManager::M_PERMISSION_BLOCKED);
     Pump();

@@ -1,20 +1,38 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 
-#include "ZEMCommon/Discovery/cDedodUriDiscoveryObjectBase.h"
-#include "ZEMCommon/Discovery/cSurfaceDiscoveryObjectBase.h"
+#include "KVNet/Core/cSyscall.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 
 #include <type_traits>
 
-sSocketCounts sSocketCounts::Of(const cDedodUriDiscoveryObjectBase& tarvex, const cSurfaceDiscoveryObjectBase& surface)
+sSocketCounts sSocketCounts::Of(const cDedodUriDiscoveryObjectBase* tarvex, const cSurfaceDiscoveryObjectBase* surface)
 {
     sSocketCounts counts;
-    counts.mSurfaceAnalogueInputs = surface.GetNumberOfAnalogueInputSockets();
-    counts.mSurfaceDigitalInputs = surface.GetNumberOfDigitalInputSockets();
-    counts.mSurfaceAnalogueOutputs = surface.GetNumberOfAnalogueOutputSockets();
-    counts.mSurfaceDigitalOutputs = surface.GetNumberOfDigitalOutputSockets();
-    counts.mTarvexInputs = tarvex.GetNumberOfInputSockets();
-    counts.mTarvexOutputs = tarvex.GetNumberOfOutputSockets();
+    if (surface)
+    {
+        counts.mSurfaceAnalogueInputs = surface->GetNumberOfAnalogueInputSockets();
+        counts.mSurfaceDigitalInputs = surface->GetNumberOfDigitalInputSockets();
+        counts.mSurfaceAnalogueOutputs = surface->GetNumberOfAnalogueOutputSockets();
+        counts.mSurfaceDigitalOutputs = surface->GetNumberOfDigitalOutputSockets();
+    }
+    if (tarvex)
+    {
+        counts.mTarvexInputs = tarvex->GetNumberOfInputSockets();
+        counts.mTarvexOutputs = tarvex->GetNumberOfOutputSockets();
+    }
     return counts;
+}
+
+sSocketCounts sSocketCounts::OfCurrentUnits()
+{
+    cSyscallPollLocker lock;
+    const cDiscovery* tarvex = cDiscovery::InstanceIfCreated();
+    const cSurfaceDiscovery* surface = cSurfaceDiscovery::InstanceIfCreated();
+    return Of(tarvex ? tarvex->GetDedodUriDiscoveryObject() : nullptr,
+              surface ? surface->GetSurfaceDiscoveryObject() : nullptr);
 }
 
 template<typename tPointType>

@@ -31,7 +31,12 @@ struct sSocketCounts
     int mTarvexInputs = 64;
     int mTarvexOutputs = 32;
 
-    static sSocketCounts Of(const cDedodUriDiscoveryObjectBase& tarvex, const cSurfaceDiscoveryObjectBase& surface);
+    // The counts the units' discovery objects give for their models; a unit
+    // without one (null) keeps the largest model's.
+    static sSocketCounts Of(const cDedodUriDiscoveryObjectBase* tarvex, const cSurfaceDiscoveryObjectBase* surface);
+    // The counts of the program's current discovery objects. Takes the
+    // dispatch lock: the objects change on the message pump.
+    static sSocketCounts OfCurrentUnits();
 };
 
 class cSocketManager

@@ -2,12 +2,19 @@
 // manager: the four synced links bring the current selection on linking,
 // each method reaches the holder's setter, a spill type of 9 clears, the
 // touch screen's own selection goes to the surface and to the holder at
-// once, and the channel mapper listener hands a talkback byte on.
+// once, and the channel mapper listener hands a talkback byte on. Then
+// against the surface's real bank switcher manager: its selection on
+// linking, a right half selected from the touch screen, a DCA spilt and the
+// spill ended (type 9).
+
+#include "Surface/Core/BankManagerTestSupport.h"
 
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/Banks/cSpillManager.h"
+#include "Surface/Core/Strips/cChannelStripControl.h"
 #include "Surface/Protocol/BankSwitcherManagerProtocol.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
 
@@ -79,6 +86,9 @@ class cRecordingHolder : public iUISelectionHolder
 public:
     cChannel* GetSelectionChannel(sChannelStripKey key) const override
     {
+        // DCAs name channels too, above the inputs.
+        if (key.mType == eChannelStripDCA && key.mNumber < 64)
+            return reinterpret_cast<cChannel*>(const_cast<char*>(&mChannels[192 + key.mNumber]));
         if (key.mType != eChannelStripType(1))
             return nullptr;
         return reinterpret_cast<cChannel*>(const_cast<char*>(&mChannels[key.mNumber]));
@@ -184,4 +194,67 @@ TEST_F(UISelectionListeners, TheMapperListenerHandsTheTalkbackByteOn_AndMakesNoL
     Pump();
     EXPECT_EQ(mHolder.mTalkback, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(mMapper->GetDeleteListSize(), 0);
+}
+
+// The surface's real bank switcher manager, three banks of four strips.
+class UISelectionListenersWithBankSwitcher : public cBankManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        cBankManagerFixture::SetUp();
+        MakeStripBoards(3);
+        const cBankSwitcherManager::sBankLayout banks[3] = {{"Channel Left Bank Switcher", 4, 0},
+                                                            {"Channel Middle Bank Switcher", 4, 4},
+                                                            {"Channel Right Bank Switcher", 4, 8}};
+        MakeManager(banks, 0x4000);
+        mManager->InitialEnquiryComplete(static_cast<cChannelMapperDiscovery*>(nullptr));
+        Pump();
+    }
+    void TearDown() override
+    {
+        mListener.reset();
+        Pump();
+        DropManager();
+        cBankManagerFixture::TearDown();
+    }
+    void SendManager(BSM::eParameter parameter, std::vector<UBYTE> payload)
+    {
+        Send(*mManager, BSM::Method(parameter), payload);
+    }
+
+    cRecordingHolder mHolder;
+    std::unique_ptr<cUIChannelSelectListener> mListener;
+};
+
+TEST_F(UISelectionListenersWithBankSwitcher, ARightHalfSelectedAndADCASpiltReachTheHolder_SpillTypeNineClears)
+{
+    // The surface has input 4 selected before the touch screen links.
+    SendManager(BSM::P_SELECTED_CHANNEL, {eChannelStripInput, 4});
+    mListener = std::make_unique<cUIChannelSelectListener>(&mHolder, "");
+    Pump();
+    ASSERT_EQ(mHolder.mSelected, std::vector<cChannel*>{mHolder.ChannelOf(4)});
+    EXPECT_EQ(mHolder.mStrips.size(), 1u);
+    EXPECT_EQ(mHolder.mMix.size(), 1u);
+    ASSERT_EQ(mHolder.mSpill, std::vector<cChannel*>{nullptr});
+
+    // The right half of the pair 4/5, selected on the touch screen: the holder
+    // at once, the surface on delivery.
+    mListener->SelectChannel({eChannelStripInput, 5});
+    EXPECT_EQ(mHolder.mSelected.back(), mHolder.ChannelOf(5));
+    Pump();
+    ASSERT_NE(mManager->GetSelectedChannel(), nullptr);
+    EXPECT_EQ(mManager->GetSelectedChannel()->GetStripConfig().mStripNumber, 5);
+
+    // A DCA spilt on the surface, then the spill ended: the end is type 9.
+    SendManager(BSM::P_SPILL_MODE, {1});
+    mManager->SelectMixChannel(eChannelStripDCA, 3, 3, eBankLeft, 0, 1);
+    Pump();
+    ASSERT_TRUE(mManager->GetSpillManager()->CurrentlySpilling());
+    EXPECT_EQ(mHolder.mSpill.back(), mHolder.GetSelectionChannel({eChannelStripDCA, 3}));
+    // The home key's press ends it.
+    SendManager(BSM::P_HOME, {1});
+    ASSERT_FALSE(mManager->GetSpillManager()->CurrentlySpilling());
+    EXPECT_EQ(mHolder.mSpill.back(), nullptr);
+    EXPECT_EQ(mHolder.mSpill.size(), 3u);
 }

@@ -5,10 +5,16 @@
 
 #include "SocketsFixture.h"
 
+#include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Protocol/UnitIdentificationProtocol.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -132,4 +138,75 @@ TEST_F(SocketModelInTheHolder, TheSocketsAreBuiltBeforeThePatchTablesAreLinkedAn
         QCoreApplication::processEvents();
         return first->Exists();
     }));
+}
+
+namespace SocketModelUnits
+{
+// A unit's identification that says which model the unit is, and nothing
+// else: enough for its discovery object to know the unit's type.
+class cUnitTypeAnswer : public cNetObject
+{
+public:
+    cUnitTypeAnswer(const char* name, const char* typeString)
+        : cNetObject(name, 7, false, false)
+        , mTypeString(typeString)
+    {
+    }
+    ~cUnitTypeAnswer() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != UnitIdentificationProtocol::M_GET_BOX_TYPE)
+        {
+            if (message.mMethod < NON_PARAMETER_BASE)
+                cNetObject::EntrypointMessage(message);
+            return;
+        }
+        mOutMessage.mConnectionId = message.mConnectionId;
+        mOutMessage.mDestination = message.mSource;
+        mOutMessage.mMethod = M_REPLY_OK;
+        mOutMessage.SetLength(UWORD(mTypeString.size() + 1));
+        mOutMessage.SetDataBufferString(0, mTypeString.c_str());
+        SyscallSendMessage(mOutMessage);
+    }
+    std::string mTypeString;
+};
+} // namespace SocketModelUnits
+
+// The sockets the connected units' models have: a small surface (6 analogue
+// and 2 digital inputs and outputs) and a 48-input engine rack, as their
+// discovery objects learnt them.
+TEST_F(SocketModelInTheHolder, TheSocketsExistAsTheConnectedUnitsModelsHaveThem)
+{
+    SocketModelUnits::cUnitTypeAnswer engine("YK Box Identification", "ZEMFenvelDedoduri V1.52 - Rev. 35214");
+    SocketModelUnits::cUnitTypeAnswer surface("Surface Identification", "BrevixSurface V1.52 - Rev. 35214");
+    struct sUnits
+    {
+        ~sUnits()
+        {
+            // The holder's bank model holds the surface's model.
+            cUIManagerHolder::DeleteInstance();
+            cSurfaceDiscovery::DeleteInstance();
+            cDiscovery::DeleteInstance();
+        }
+    } units;
+    cDiscovery::Instance()->Connect("", nullptr, false);
+    cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    ASSERT_TRUE(WaitUntil([] {
+        Tick();
+        return cDiscovery::Instance()->GetDedodUriDiscoveryObject()->GetUnitType() == eUnitTypeFenvelTarvex &&
+               cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetUnitType() == eUnitTypeBrevixSurface;
+    }));
+
+    cUIManagerHolder::CreateInstance()->InitialEnquiryComplete("", "");
+    const cSocketManager* sockets = cUIManagerHolder::Instance()->GetSocketModel()->GetSocketManager();
+    const auto exist = [](const QList<cSocket*>& list) {
+        std::string marks;
+        for (const cSocket* socket : list)
+            marks += socket->Exists() ? '1' : '0';
+        return marks;
+    };
+    EXPECT_EQ(exist(sockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)), "111111001100");
+    EXPECT_EQ(exist(sockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL)), "11111100110000");
+    EXPECT_EQ(exist(sockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL)), std::string(48, '1') + std::string(16, '0'));
+    EXPECT_EQ(exist(sockets->GetOutputSockets(cSocket::LOC_TARVEX_LOCAL)), std::string(24, '1') + std::string(8, '0'));
 }

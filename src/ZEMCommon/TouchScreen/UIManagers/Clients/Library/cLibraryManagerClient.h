@@ -182,7 +182,9 @@ private:
     void QueueTask(eTransmitTask task, const sLibraryKey& key, const sLibraryKey& newKey = sLibraryKey());
     void ProcessEvent(eEvent event, const cKVNetMessage* message, tChanged& changed);
     void ProcessNextCommand(tChanged& changed);
-    void SeekFrontTarget();
+    // Finds the front command's block: a block of this unit in the registry
+    // at once, any other by a seek.
+    void SeekFrontTarget(tChanged& changed);
     void SendGetStatus();
     void SendSetStatus();
     void StoreStatus(const cKVNetMessage& message, tChanged& changed);
@@ -211,6 +213,9 @@ private:
     bool mFirstFind = true;
     // The front command's seek is still to be started, by the next tick.
     bool mSeekDue = false;
+    // SeekFrontTarget is running, and the next command is to be looked up by it.
+    bool mLookingUp = false;
+    bool mLookUpNext = false;
     UWORD mTargetConnection = KVNet::cNoConnection;
     UWORD mTargetHandle = KVNet::cNoHandle;
     eState mState = eIdle;

@@ -5,8 +5,10 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cKVNetWriter.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
 #include "ZEMCommon/Surface/TextFields.h"
 
@@ -17,7 +19,7 @@
 
 bool cLibraryManagerClient::StoresFit(const sLibraryKey& key, const QList<QString>& targetNames)
 {
-    const int objects = sLibraryKey::GetLibraryObjects(key.mType).size();
+    const int objects = sLibraryKey::GetNumberOfLibraryObjects(key.mType);
     if (targetNames.size() != objects)
     {
         KV_ERR("Unexpected data sizes, %d != %d", int(targetNames.size()), objects);
@@ -77,10 +79,12 @@ void cLibraryManagerClient::ActionTick()
     // tick does the work.
     if (!mMutex.tryLock())
         return;
+    tChanged changed;
     SendTasks();
     if (mSeekDue && !mFirstFind && !IsSeekPending() && !mCommands.empty())
-        SeekFrontTarget();
+        SeekFrontTarget(changed);
     mMutex.unlock();
+    Emit(changed);
 }
 
 void cLibraryManagerClient::FoundObject(const char* name, UWORD connectionId, UWORD handle)
@@ -151,7 +155,7 @@ void cLibraryManagerClient::ProcessEvent(eEvent event, const cKVNetMessage* mess
     KV_ERR("Unhandled Action in Library Manager");
 }
 
-void cLibraryManagerClient::ProcessNextCommand(tChanged&)
+void cLibraryManagerClient::ProcessNextCommand(tChanged& changed)
 {
     if (!mCommands.empty())
         mCommands.pop_front();
@@ -168,15 +172,39 @@ void cLibraryManagerClient::ProcessNextCommand(tChanged&)
     if (IsSeekPending() || mFirstFind)
         mSeekDue = true;
     else
-        SeekFrontTarget();
+        SeekFrontTarget(changed);
 }
 
-void cLibraryManagerClient::SeekFrontTarget()
+void cLibraryManagerClient::SeekFrontTarget(tChanged& changed)
 {
     mSeekDue = false;
-    // Names longer than a find carries were refused when queued.
-    const QByteArray name = mCommands.front().mTargetName.toLocal8Bit();
-    SeekObject(name.constData());
+    // A command ended by a lookup below goes on to the next from this loop,
+    // not deeper on the stack.
+    if (mLookingUp)
+    {
+        mLookUpNext = true;
+        return;
+    }
+    mLookingUp = true;
+    do
+    {
+        mLookUpNext = false;
+        // Names longer than a find carries were refused when queued.
+        const QByteArray name = mCommands.front().mTargetName.toLocal8Bit();
+        // A block of this unit: a find's answer is read from the registry
+        // when it arrives, so the registry is read now, without the find's
+        // two messages.
+        if (!gRegistryRouter || !HostPartOfPath(name.constData()).empty())
+        {
+            SeekObject(name.constData());
+            break;
+        }
+        const UWORD handle = gRegistryRouter->LookupHandle(name.constData());
+        mTargetConnection = handle == KVNet::cNoHandle ? KVNet::cNoConnection : KVNet::cLocalConnection;
+        mTargetHandle = handle;
+        ProcessEvent(handle == KVNet::cNoHandle ? eFailure : eSuccess, nullptr, changed);
+    } while (mLookUpNext);
+    mLookingUp = false;
 }
 
 void cLibraryManagerClient::SendGetStatus()
@@ -190,10 +218,13 @@ void cLibraryManagerClient::StoreStatus(const cKVNetMessage& message, tChanged& 
 {
     mStatusPending = false;
     const sLibraryCommand& command = mCommands.front();
+    // Read in place, within what the message holds.
+    const int length = std::min(message.mLength, message.mAllocatedLength);
     tLibraryBytes bytes;
-    bytes.reserve(message.mLength);
-    for (int i = 0; i < message.mLength; ++i)
-        bytes.append(message.GetDataBufferUBYTE(i));
+    bytes.reserve(length);
+    const UBYTE* data = message.Data();
+    for (int i = 0; i < length; ++i)
+        bytes.append(data[i]);
     if (cLibraryData* library = Find(command.mKey))
     {
         const bool wasSet = library->IsDataSet();
