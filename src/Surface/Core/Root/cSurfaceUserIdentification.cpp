@@ -34,6 +34,10 @@ cSurfaceUserIdentification::cSurfaceUserIdentification(cSurface* root, cNonVolat
     // Every start begins with user 0, whatever was logged in before.
     *mSavedUserIDWord = 0;
 
+    // The touch screen in this process checks the password itself; only its
+    // local object is taken, never one of that name on another host.
+    AddTrustedLoginSource(SurfaceUserIdentificationProtocol::cTouchScreenLoginSourceName);
+
     CreateAssignmentsUtility(cSceneManagerName, cSceneManagerRecallMethod, GetName(), cLoginSceneRecallMethod, true, 0,
                              0);
 }

@@ -13,6 +13,7 @@
 // locked getters.
 
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
+#include "Surface/Protocol/SurfaceUserIdentificationProtocol.h"
 #include "ZEMCommon/Services/cUserIdentification.h"
 
 class cNonVolatileStorageManager;
@@ -21,7 +22,7 @@ class cSurface;
 class cSurfaceUserIdentification : public cUserIdentification
 {
 public:
-    static constexpr const char* cObjectName = "Surface User Identification";
+    static constexpr const char* cObjectName = SurfaceUserIdentificationProtocol::cObjectName;
     static constexpr UWORD cNumberOfParameters = 14;
     // The outgoing login-scene recall and permission-blocked events.
     static constexpr UWORD cLoginSceneRecallMethod = cIgnoredMethod;

@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr char cUIUserSurfaceIdentificationName[] = "Surface User Identification";
 constexpr char cUIUserEngineProfilesName[] = "User Profile Manager";
 // The surface identification's parameters as it numbers them.
 constexpr UWORD cUIUserSurfaceCurrentUser = PARAMETER_BASE;
@@ -42,7 +41,7 @@ cUIUserProfileManager::~cUIUserProfileManager()
 void cUIUserProfileManager::CreateStaticAssignments()
 {
     // An empty name (a refused prefix) links nothing of that unit.
-    const std::string surface = UnitObjectName::Join(mSurfacePrefix, cUIUserSurfaceIdentificationName);
+    const std::string surface = UnitObjectName::Join(mSurfacePrefix, SurfaceUserIdentificationProtocol::cObjectName);
     const std::string engine = UnitObjectName::Join(mEnginePrefix, cUIUserEngineProfilesName);
     if (!surface.empty())
     {

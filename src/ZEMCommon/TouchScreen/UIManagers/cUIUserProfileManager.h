@@ -21,6 +21,7 @@
 // administrator password.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/SurfaceUserIdentificationProtocol.h"
 #include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Users/cLoginBackOff.h"
 
@@ -51,7 +52,7 @@ class cUIUserProfileManager : public QObject, public cNetObject
 {
     Q_OBJECT
 public:
-    static constexpr char cObjectName[] = "UI User Profile Manager";
+    static constexpr const char* cObjectName = SurfaceUserIdentificationProtocol::cTouchScreenLoginSourceName;
     static constexpr UWORD cNumberOfUsers = 10;
     static constexpr UWORD cNoUser = 0xFFFF;
     static constexpr UWORD cNumberOfParameters = 13;

@@ -53,8 +53,6 @@ protected:
         Pump();
         mManager = std::make_unique<cUIUserProfileManager>("", "");
         mComplete = std::make_unique<QSignalSpy>(mManager.get(), &cUIUserProfileManager::UserProfileInquiryComplete);
-        // The touch screen checks the password itself.
-        mSurface->AddTrustedLoginSource(cUIUserProfileManager::cObjectName);
     }
     void TearDown() override
     {
