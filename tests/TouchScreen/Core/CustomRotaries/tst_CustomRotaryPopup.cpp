@@ -16,7 +16,16 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CustomRotaries/cUICustomRotaryManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
-#include "ZEMQtGUIComponents/FormTestSupport.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "TestSupport/GalleryImages.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Graphics/cProjectSwitchImageFactory.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
@@ -29,7 +38,56 @@
 
 namespace CustomRotaryPopupTest
 {
-using namespace FormTest;
+// Panels grey-blue, icons amber, green and red styles their colours, the
+// rest grey: flat fills a probe can tell apart.
+class cFlatGraphics : public cGraphicsFactoryInterface
+{
+public:
+#define CUSTOM_ROTARY_FLAT(name)                                                                                       \
+    QPixmap name(QSize size, QString style) override                                                                   \
+    {                                                                                                                  \
+        if (size.isEmpty())                                                                                            \
+            return QPixmap();                                                                                          \
+        QImage image(size, QImage::Format_ARGB32);                                                                     \
+        image.fill(FillFor(#name, style));                                                                             \
+        return QPixmap::fromImage(image);                                                                              \
+    }
+    VANTOR_GRAPHICS_FACTORY_OPERATIONS(CUSTOM_ROTARY_FLAT)
+#undef CUSTOM_ROTARY_FLAT
+
+    static QColor FillFor(const std::string& operation, const QString& style)
+    {
+        if (operation == "GetPanel")
+            return QColor(60, 70, 80);
+        if (operation == "GetIcon")
+            return QColor(250, 200, 0);
+        if (style.contains(QLatin1String("GREEN")))
+            return QColor(0, 160, 0);
+        if (style.contains(QLatin1String("RED")))
+            return QColor(200, 0, 0);
+        return QColor(128, 128, 128);
+    }
+};
+
+class cNoController : public iFormControllerRelease
+{
+public:
+    void DisconnectCurrentWidget() override {}
+};
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QImage Render(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 class cMixes : public iProjectUIConfigurationSource
 {
@@ -70,7 +128,8 @@ protected:
         cScreenScaling::SetScalingFactor(1.0);
         cGraphicsFactory::DeleteInstance();
         gProjectGraphicsFactory = &mGraphics;
-        mSwitchImages = std::make_unique<cProjectSwitchImagesInUse>();
+        cSwitchImageFactory::DeleteInstance();
+        gProjectSwitchImageFactory = &mSwitchImages;
         mServices.SetControllerRelease(&mController);
         mMixes.mMixer = sMixerConfigurationSettings::Default();
         cProjectUIUtility::SetConfigurationSource(&mMixes);
@@ -87,7 +146,8 @@ protected:
         mRotaries.reset();
         mNameColours.reset();
         Pump();
-        mSwitchImages.reset();
+        cSwitchImageFactory::DeleteInstance();
+        gProjectSwitchImageFactory = nullptr;
         cProjectUIUtility::CleanUp();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         cScreenScaling::SetScalingFactor(1.0);
@@ -144,8 +204,8 @@ protected:
     }
 
     cFlatGraphics mGraphics;
-    std::unique_ptr<cProjectSwitchImagesInUse> mSwitchImages;
-    cStandInController mController;
+    cProjectSwitchImageFactory mSwitchImages;
+    cNoController mController;
     cUIServices mServices;
     cMixes mMixes;
     cConfigurationNotifier mNotifier;
@@ -211,7 +271,8 @@ TEST_F(CustomRotaryPopup, ShowsCentredInTheFormAtBothScales)
         EXPECT_TRUE(cross->isVisible()) << "no mono auxes in this configuration";
         EXPECT_EQ(cross->geometry(), QRect(370, 90, 18, 18));
         const QImage picture = Render(mHolder.get());
-        EXPECT_TRUE(SaveToGallery(picture, QStringLiteral("CustomRotaryPopup_s%1").arg(scale.mScale * 10)));
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FormGallery"),
+                                  QStringLiteral("CustomRotaryPopup_s%1").arg(scale.mScale * 10)));
         const QPoint popup = scale.mRect.topLeft();
         const QPoint panel = popup + QPoint(10, 10);
         EXPECT_EQ(At(picture, panel + QPoint(379, 99)), cFlatGraphics::FillFor("GetIcon", "CROSS")) << "the cross";
