@@ -130,7 +130,7 @@ TEST_F(UICustomRotaryManager, TheSurfacesDefinitionsArriveOnLinking_ThenASetReac
     EXPECT_TRUE(Same(mUI->GetCustomRotarySetting(eCustomRotary0), Surface(eCustomRotary0)));
 
     QSignalSpy changed(mUI.get(), &cUICustomRotaryManager::CustomRotarySettingChanged);
-    const sCustomRotaryDefinition send = Definition(eCustomRotaryModeSendLevel, eChannelStripStereoAux, 3, eRGBLEDRed);
+    const sCustomRotaryDefinition send = Definition(eCustomRotaryModeSendLevel, eChannelStripMonoAux, 3, eRGBLEDRed);
     mUI->SetCustomRotarySetting(eCustomRotary2, send);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<eCustomRotaryId>(), eCustomRotary2);
@@ -160,7 +160,7 @@ TEST_F(UICustomRotaryManager, TheModeDecidesWhichFieldsCount)
         {Definition(eCustomRotaryModeSendLevel, eChannelStripMonoAux, 1, eRGBLEDOff),
          Definition(eCustomRotaryModeSendLevel, eChannelStripMonoAux, 2, eRGBLEDOff), true},
         {Definition(eCustomRotaryModeSendLevel, eChannelStripMonoAux, 1, eRGBLEDOff),
-         Definition(eCustomRotaryModeSendLevel, eChannelStripMonoFXSend, 1, eRGBLEDOff), true},
+         Definition(eCustomRotaryModeSendLevel, eChannelStripMonoGroup, 1, eRGBLEDOff), true},
         // Modes 1, 3, 4: the colour counts, the channel not.
         {Definition(eCustomRotaryModeDirectOut, eChannelStripMonoAux, 1, eRGBLEDGreen),
          Definition(eCustomRotaryModeDirectOut, eChannelStripStereoAux, 5, eRGBLEDGreen), false},
@@ -203,8 +203,7 @@ TEST_F(UICustomRotaryManager, TwoChangesBetweenTicksSendOneMessageWithTheLast)
 {
     BuildModel();
     QSignalSpy changed(mUI.get(), &cUICustomRotaryManager::CustomRotarySettingChanged);
-    const sCustomRotaryDefinition last =
-        Definition(eCustomRotaryModeSendLevel, eChannelStripStereoFXSend, 2, eRGBLEDOff);
+    const sCustomRotaryDefinition last = Definition(eCustomRotaryModeSendLevel, eChannelStripMonoAux, 8, eRGBLEDOff);
     mUI->SetCustomRotarySetting(eCustomRotary3,
                                 Definition(eCustomRotaryModeDirectOut, eChannelStripNone, 0, eRGBLEDRed));
     mUI->SetCustomRotarySetting(eCustomRotary3, last);
