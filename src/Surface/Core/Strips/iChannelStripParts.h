@@ -7,6 +7,7 @@
 // the calls the strips make, so the real objects and test fakes plug in alike.
 
 #include "KVNet/Core/KVTypes.h"
+#include "Surface/Protocol/CustomRotaryProtocol.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
 enum eRGBLEDColours : int;
@@ -17,28 +18,6 @@ struct sStripConfig
 {
     eChannelStripType mStripType = eChannelStripNone;
     UBYTE mStripNumber = 0;
-};
-
-// The four custom rotaries; eCustomRotaryNone names none of them.
-enum eCustomRotaryId : int
-{
-    eCustomRotary0 = 0,
-    eCustomRotary1 = 1,
-    eCustomRotary2 = 2,
-    eCustomRotary3 = 3,
-    eCustomRotaryNone = 4,
-};
-constexpr int cNumberOfCustomRotaries = 4;
-
-// What a custom rotary controls (the modes the strips act on).
-enum eCustomRotaryMode : int
-{
-    eCustomRotaryModeOff = 0,
-    eCustomRotaryModeDirectOut = 1,
-    eCustomRotaryModeSendLevel = 2,
-    eCustomRotaryModeHPFFrequency = 3,
-    eCustomRotaryModeCompressorThreshold = 4,
-    eCustomRotaryModeChannelLevel = 5,
 };
 
 // What the strip encoders control.

@@ -13,7 +13,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cQuickNameManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CustomRotaries/cUICustomRotaryManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Selection/cUISelectionListeners.h"
+#include "ZEMCommon/TouchScreen/UIManagers/SoftControls/cUISoftControlManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/IPControllers/cIPCtlrUIManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
@@ -241,6 +243,10 @@ cUIManagerHolder::~cUIManagerHolder()
         mCopyPasteResetManager = nullptr;
         delete mBankSwitcherManager;
         mBankSwitcherManager = nullptr;
+        delete mSoftControlManager;
+        mSoftControlManager = nullptr;
+        delete mCustomRotaryManager;
+        mCustomRotaryManager = nullptr;
         delete mCustomMeteringClient;
         delete mQuickNameClient;
         // The scene client uses the show and preferences clients.
@@ -403,7 +409,8 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // The banks' model, on the surface's model.
     mBankSwitcherManager =
         new cUIBankSwitcherManager(cUIBankSwitcherManager::cObjectName, CurrentSurfaceHardware(), surfacePrefix);
-    // (The custom rotary and soft control managers are built here.)
+    mCustomRotaryManager = new cUICustomRotaryManager(cUICustomRotaryManager::cObjectName, surfacePrefix);
+    mSoftControlManager = new cUISoftControlManager(cUISoftControlManager::cObjectName, surfacePrefix);
     mIPCtlrSurfaceUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cSurfaceObjectName, false, surfacePrefix);
     mIPCtlrDedodUriUIManager = new cIPCtlrUIManager(cIPCtlrUIManager::cDedodUriObjectName, true, dedodUriPrefix);
     mIPCtlrDedodUriStatusManager =

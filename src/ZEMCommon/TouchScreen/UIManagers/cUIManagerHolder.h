@@ -71,6 +71,8 @@ class iFormGlobalLayer;
 class QEvent;
 class QWidget;
 class cUIBankSwitcherManager;
+class cUICustomRotaryManager;
+class cUISoftControlManager;
 class cUIChannelSelectListener;
 class cUIChannelMapperListener;
 class iUISelectionHolder;
@@ -233,6 +235,10 @@ public:
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
     cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mBankSwitcherManager; }
+    // The surface's custom rotaries and soft keys; null until the initial
+    // enquiry is complete.
+    cUICustomRotaryManager* GetUICustomRotaryManager() const { return mCustomRotaryManager; }
+    cUISoftControlManager* GetUISoftControlManager() const { return mSoftControlManager; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     // Null until the initial enquiry is complete.
@@ -339,6 +345,8 @@ private:
     QWidget* mNorthWestCornerForm = nullptr;
     QWidget* mHomeScreen = nullptr;
     cUIBankSwitcherManager* mBankSwitcherManager = nullptr;
+    cUICustomRotaryManager* mCustomRotaryManager = nullptr;
+    cUISoftControlManager* mSoftControlManager = nullptr;
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;

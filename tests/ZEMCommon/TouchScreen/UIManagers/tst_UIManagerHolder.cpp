@@ -98,9 +98,9 @@ TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
     EXPECT_EQ(
         order,
         (std::vector<std::string>{
-            "Touch ScreenDate Time NTP Client", "UI Name Colour Manager", "IPCtlr DedodUri Status Manager",
-            "IPCtlr Surface Status Manager", "UI User Profile Manager", "Preferences Manager Client",
-            "Library Manager Client", "Show Manager Client",
+            "Touch ScreenDate Time NTP Client", "UI Name Colour Manager", "UI Custom Rotary Manager",
+            "UI Surface Soft Control Manager", "IPCtlr DedodUri Status Manager", "IPCtlr Surface Status Manager",
+            "UI User Profile Manager", "Preferences Manager Client", "Library Manager Client", "Show Manager Client",
             // The scene client's data objects, the client, the surface's controller
             // and the client again.
             "Client DedodUri Scene Manager Intermediate Data", "Client Surface Scene Manager Intermediate Data",
