@@ -75,6 +75,8 @@ class cUIChannelSelectListener;
 class cUIChannelMapperListener;
 class iUISelectionHolder;
 class cUICopyPasteResetManager;
+class cUIListenManager;
+class cUISetupSwitchManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -237,6 +239,8 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
+    cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
+    cUIListenManager* GetUIListenManager() const { return mListenManager; }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
     cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
@@ -343,6 +347,8 @@ private:
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
+    cUISetupSwitchManager* mSetupSwitchManager = nullptr;
+    cUIListenManager* mListenManager = nullptr;
     cUIChannelSelectListener* mChannelSelectListener = nullptr;
     cUIChannelMapperListener* mChannelMapperListener = nullptr;
     // What the listeners set: the holder's selection.
