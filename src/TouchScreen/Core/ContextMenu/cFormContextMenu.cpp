@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/Help/iOverrideHelpTags.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
@@ -43,7 +44,11 @@ cFormContextMenu::sServices cFormContextMenu::ServicesOf(const cFormBase* owner)
 {
     sServices services;
     services.mPermissions = cUIServices::UserPermissionsFor(owner);
-    services.mHelp = dynamic_cast<iOverrideHelpTags*>(cUIServices::GlobalLayerFor(owner));
+    // The window carries the help itself, or keeps it as a child.
+    iFormGlobalLayer* window = cUIServices::GlobalLayerFor(owner);
+    services.mHelp = dynamic_cast<iOverrideHelpTags*>(window);
+    if (auto* object = dynamic_cast<QObject*>(window); object && !services.mHelp)
+        services.mHelp = object->findChild<cTouchScreenHelp*>(QString(), Qt::FindDirectChildrenOnly);
     if (auto* shell = qobject_cast<cTouchScreenServices*>(cUIServices::Of(owner)))
         if (cUIManagerHolder* holder = shell->GetUIManagerHolder())
             services.mSetup = holder->GetUISetupSwitchManager();
