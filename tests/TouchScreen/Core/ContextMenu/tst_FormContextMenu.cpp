@@ -5,13 +5,16 @@
 // a resize that reopens) and the override help tag pushed and popped once.
 
 #include "TestSupport/cRouterFixture.h"
-#include "ZEMQtGUIComponents/FormTestSupport.h"
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Help/iOverrideHelpTags.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +49,14 @@ public:
     std::vector<std::string> mCalls;
 };
 
+// The user's permissions: all granted but those denied.
 class cMenuPermissions : public QObject, public iUIUserPermissions
 {
     Q_OBJECT
 public:
     QObject* SignalSource() override { return this; }
     bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
+    // Changes the permission and reports it as the manager does.
     void Set(eUserPermissions permission, bool granted)
     {
         if (granted)
@@ -84,7 +89,7 @@ protected:
     void SetUp() override
     {
         cRouterFixture::SetUp();
-        mForms.SetUp();
+        cScreenScaling::SetScalingFactor(1.0);
         cUIServices::RegisterMetaTypes();
         cTouchScreenFontManager::Init(1.0f);
         mSetup = std::make_unique<cUISetupSwitchManager>("");
@@ -109,7 +114,6 @@ protected:
         mClosed.reset();
         mHolder.reset();
         mSetup.reset();
-        mForms.TearDown();
         cRouterFixture::TearDown();
     }
     // The surface's setup key shows the tab; a touch on it.
@@ -121,12 +125,6 @@ protected:
         QTest::mouseRelease(mMenu->GetSetupColouredWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     }
 
-    struct cForms : FormTest::cFormTest
-    {
-        void TestBody() override {}
-        using FormTest::cFormTest::SetUp;
-        using FormTest::cFormTest::TearDown;
-    } mForms;
     std::unique_ptr<cUISetupSwitchManager> mSetup;
     cMenuPermissions mPermissions;
     cRecordingHelp mHelp;

@@ -3,8 +3,6 @@
 // turned off without a south form, override tags, the home key, and the
 // surface lock reported by the surface's identification object.
 
-#include "TouchScreen/Core/Dialog/cDialogStandIns.h"
-
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 
@@ -12,12 +10,16 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cSurfaceLockFollower.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,50 @@ cChannel* Channel(int n)
     return reinterpret_cast<cChannel*>(&channels[n]);
 }
 
+// A form in a holder of its own, named as the window's handlers name them.
+cFormHolder* MakeHolder(const QString& screen, QSize size)
+{
+    auto* form = new cFormBase(nullptr);
+    form->setObjectName(screen + QStringLiteral("Form"));
+    auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, form, size);
+    holder->setObjectName(screen + QStringLiteral("FormHolder"));
+    holder->Resize(size);
+    return holder;
+}
+
+// The Surface Lock screen's handler: the window makes no other.
+class cLockHandler : public cMenuHandlerBase
+{
+public:
+    explicit cLockHandler(cMenuHandlerParent* parent)
+        : cMenuHandlerBase(parent, TOUCH_SCREEN_TYPE_UNIFIED)
+    {
+    }
+    cFormHolder* GetCurrentForm() override
+    {
+        if (!mCurrentFormHolder)
+            mCurrentFormHolder = MakeHolder(QStringLiteral("SurfaceLock"), QSize(1024, 768));
+        return mCurrentFormHolder;
+    }
+    void ResetStateToDefault() override {}
+};
+
+// The screen-select keys, recording what the window asks.
+class cRecordingKeys : public iScreenSelectKeys
+{
+public:
+    eTFTSwitchStates GetTFTState() const override { return mState; }
+    void SetTFTState(eTFTSwitchStates state) override
+    {
+        mState = state;
+        mRequests.push_back(state);
+    }
+    void DeselectChannel() override { ++mDeselections; }
+    eTFTSwitchStates mState = TFT_STATE_PROCESSING;
+    std::vector<eTFTSwitchStates> mRequests;
+    int mDeselections = 0;
+};
+
 // The surface's identification object, as far as the lock goes.
 class cStandInIdentification : public cProbeObject
 {
@@ -45,7 +91,6 @@ public:
 }
 
 using namespace TouchScreenHelpTest;
-using namespace DialogStandIns;
 
 class TouchScreenHelp : public cRouterFixture
 {
@@ -55,54 +100,50 @@ protected:
         cRouterFixture::SetUp();
         cScreenScaling::SetScalingFactor(1.0);
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
-        // The stand-ins' maker leaves the Surface Lock screen out.
-        mDialog->SetMenuHandlerMaker(
-            [standIns = mMaker.Maker()](eMenuHandlerKind kind, cUserInterfaceDialog& dialog) -> cMenuHandlerBase* {
-                if (kind == MENU_HANDLER_SURFACE_LOCK)
-                    return new cStandInHandler(kind, &dialog, dialog.GetTouchScreenType());
-                return standIns(kind, dialog);
-            });
+        mDialog->SetMenuHandlerMaker([](eMenuHandlerKind kind, cUserInterfaceDialog& dialog) -> cMenuHandlerBase* {
+            return kind == MENU_HANDLER_SURFACE_LOCK ? new cLockHandler(&dialog) : nullptr;
+        });
         mDialog->show();
         mDialog->InitialEnquiryComplete();
         QCoreApplication::processEvents();
         mDialog->SetScreenSelectKeys(&mKeys);
         mViewer = new cHelpViewer(mDialog->GetGlobalLayer(), mDialog.get());
         mHelp = new cTouchScreenHelp(*mDialog, mViewer);
+        mMain = MakeHolder(QStringLiteral("Home"), QSize(790, 598));
+        mSouth = MakeHolder(QStringLiteral("South"), QSize(1024, 168));
     }
     void TearDown() override
     {
+        // Shown holders went with the window's main widget.
         mDialog.reset();
+        delete mMain.data();
+        delete mSouth.data();
         cRouterFixture::TearDown();
-    }
-    cStandInHandler* Handler(eMenuHandlerKind kind) const
-    {
-        return dynamic_cast<cStandInHandler*>(mDialog->GetMenuHandler(kind));
     }
     // The surface's help key, as the switch driver hears it.
     void HelpKey(bool on) { mHelp->GetHelpSwitch()->WriteSwitch(on ? 1 : 0); }
 
-    sHandlerMaker mMaker;
-    cStandInKeys mKeys;
+    cRecordingKeys mKeys;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cHelpViewer* mViewer = nullptr;
     cTouchScreenHelp* mHelp = nullptr;
+    QPointer<cFormHolder> mMain;
+    QPointer<cFormHolder> mSouth;
 };
 
 TEST_F(TouchScreenHelp, AUnifiedPathIsTheScreenThenTheMainAndSouthForms_AndNeedsBoth)
 {
-    ASSERT_NE(mDialog->GetSlot(FORM_POSITION_MAIN), nullptr);
-    ASSERT_NE(mDialog->GetSlot(FORM_POSITION_SOUTH), nullptr);
-    // State 0 without a channel: the home screen.
-    cColouredForm* main = Handler(MENU_HANDLER_HOME)->Form();
-    ASSERT_EQ(mDialog->GetSlot(FORM_POSITION_MAIN)->GetForm(), main);
+    mDialog->ShowForm(mMain, FORM_POSITION_MAIN);
+    mDialog->ShowForm(mSouth, FORM_POSITION_SOUTH);
+    cFormBase* main = mMain->GetForm();
     main->mHelpKey = QStringLiteral("Home");
     main->mHelpSubKey = QStringLiteral("Levels");
     // A linked child follows its form.
-    cColouredForm child(Qt::red, nullptr);
+    cFormBase child(nullptr);
     child.mHelpKey = QStringLiteral("HomeLogs");
     main->AddChildForm(&child);
     main->UpdateActiveChildAndInform(&child);
-    Handler(MENU_HANDLER_SOUTH)->Form()->mHelpKey = QStringLiteral("South");
+    mSouth->GetForm()->mHelpKey = QStringLiteral("South");
 
     HelpKey(true);
     EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "Home", "Levels", "HomeLogs", "South"}));

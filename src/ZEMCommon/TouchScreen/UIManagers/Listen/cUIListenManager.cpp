@@ -99,11 +99,11 @@ QString cUIListenManager::GetMonitorSourcePointName(eMonitorSourcePoint point)
     return QString::fromLatin1(ListenManagerTables::cPointNames[point]);
 }
 
-cUIListenManager::eAudioChannelType cUIListenManager::GetAudioChannelType(sChannelStripKey key)
+eAudioChannelType cUIListenManager::GetAudioChannelType(sChannelStripKey key)
 {
     const int type = int(key.mType);
     if (type < 0 || type >= int(sizeof ListenManagerTables::cAudioChannelTypes))
-        return AUDIO_CHANNEL_NONE;
+        return eAudioChannelNone;
     return eAudioChannelType(ListenManagerTables::cAudioChannelTypes[type]);
 }
 
@@ -175,7 +175,7 @@ void cUIListenManager::DynamicsMonitorSourcePressed(eMonitorSourcePoint SourcePo
 {
     if (!mListenSwitch.load())
         return;
-    SendActiveMonitorSource(SourcePoint, AUDIO_CHANNEL_NONE, DynamicsUnitNumber, DynamicsStereo);
+    SendActiveMonitorSource(SourcePoint, eAudioChannelNone, DynamicsUnitNumber, DynamicsStereo);
 }
 
 void cUIListenManager::SendActiveMonitorSource(eMonitorSourcePoint point, eAudioChannelType type, UBYTE number,
@@ -224,7 +224,7 @@ void cUIListenManager::SendToListenSwitch(bool on)
 void cUIListenManager::Reset()
 {
     SendToListenSwitch(false);
-    SendActiveMonitorSource(MONITOR_OFF, AUDIO_CHANNEL_NONE, 0, false);
+    SendActiveMonitorSource(MONITOR_OFF, eAudioChannelNone, 0, false);
 }
 
 void cUIListenManager::ListenSwitchStateChanged(bool on)
@@ -396,13 +396,13 @@ bool cUIListenManager::MonitorSourceInfoFromMessage(const cKVNetMessage& message
     }
     switch (source.mType)
     {
-    case AUDIO_CHANNEL_INPUT:
+    case eAudioChannelInput:
         source.mKey = sChannelStripKey(eChannelStripInput, source.mNumber);
         break;
-    case AUDIO_CHANNEL_FX_RETURN:
+    case eAudioChannelFXReturn:
         source.mKey = sChannelStripKey(eChannelStripFXReturn, source.mNumber);
         break;
-    case AUDIO_CHANNEL_MIX:
+    case eAudioChannelMix:
     {
         sMixerConfigurationSettings mixer;
         if (mServices.mMixer)

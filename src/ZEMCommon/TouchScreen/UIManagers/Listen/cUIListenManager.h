@@ -15,6 +15,7 @@
 // flag are atomics.
 
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/Audio/eAudioChannelType.h"
 #include "ZEMCommon/Audio/eMonitorSourcePoint.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -61,16 +62,6 @@ public:
     static constexpr UWORD cPAFLNumberMethod = PARAMETER_BASE + 4;
     static constexpr UBYTE cNumberOfBuses = 2;
 
-    // Kinds of channel a channel point belongs to.
-    enum eAudioChannelType : UBYTE
-    {
-        AUDIO_CHANNEL_INPUT = 0,
-        AUDIO_CHANNEL_FX_RETURN = 1,
-        AUDIO_CHANNEL_MIX = 2,
-        AUDIO_CHANNEL_MONITOR = 3,
-        AUDIO_CHANNEL_NONE = 4,
-    };
-
     // A channel as a touch needs it.
     struct sListenChannel
     {
@@ -99,7 +90,7 @@ public:
     struct sSource
     {
         eMonitorSourcePoint mPoint = MONITOR_OFF;
-        eAudioChannelType mType = AUDIO_CHANNEL_NONE;
+        eAudioChannelType mType = eAudioChannelNone;
         UBYTE mNumber = 0;
         UBYTE mPartner = 0;
         UBYTE mFXUnit = 0;

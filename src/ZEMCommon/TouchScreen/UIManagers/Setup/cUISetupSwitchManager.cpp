@@ -66,16 +66,9 @@ void cUISetupSwitchManager::SwitchState(bool active)
 
 void cUISetupSwitchManager::SendToSetupSwitch(bool active)
 {
-    cKVNetMessage message(1);
-    message.mConnectionId = KVNet::cNoConnection;
-    message.mDestination = KVNet::cNoHandle;
-    message.mSource = GetHandle();
-    message.mMethod = cSetupSwitchMethod;
-    message.SetLength(1);
-    message.SetDataBufferUBYTE(0, BoolToUBYTE(active));
     // The dispatch lock is recursive: the pump holds it already.
     cSyscallPollLocker dispatch;
-    InformOtherObjects(message);
+    InformSubscribersUBYTE(cSetupSwitchMethod, BoolToUBYTE(active));
 }
 
 void cUISetupSwitchManager::EntrypointMessage(cKVNetMessage& message)

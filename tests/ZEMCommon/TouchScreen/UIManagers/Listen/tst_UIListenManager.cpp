@@ -297,7 +297,7 @@ TEST_F(UIListenManager, FollowsTheSurfacesSwitchCancelAndPAFLNumber)
     EXPECT_EQ(switched.count(), 0);
     mManager->ListenSwitchStateChanged(true);
     EXPECT_FALSE(mManager->GetListenSwitchState());
-    mManager->SendActiveMonitorSource(MONITOR_GATE, cListenManager::AUDIO_CHANNEL_INPUT, 2, false);
+    mManager->SendActiveMonitorSource(MONITOR_GATE, eAudioChannelInput, 2, false);
     Pump();
     EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
     EXPECT_EQ(mMonitor->GetSource(1).mPoint, MONITOR_OFF);
