@@ -14,6 +14,17 @@ constexpr int cNumberOfOutputs = 2;
 // The longest source message: a channel point.
 constexpr int cLongestSource = 4;
 
+// The bytes of a source message by its listen point (its first byte): a
+// channel point (1 to 11) 4, an FX point (12 to 15) 2, an inserted
+// dynamics unit's point (16 to 23) 3, none or an unknown point 1.
+constexpr int SourceLength(UBYTE point)
+{
+    return point >= 1 && point <= 11    ? cLongestSource
+           : point >= 12 && point <= 15 ? 2
+           : point >= 16 && point <= 23 ? 3
+                                        : 1;
+}
+
 enum eFamily : int
 {
     eSource, // bus: output

@@ -65,14 +65,7 @@ cMonitorManager::~cMonitorManager()
 
 int cMonitorManager::PayloadLength(UBYTE point)
 {
-    using namespace MonitorManagerSources;
-    if (IsChannelPoint(point))
-        return 4;
-    if (IsFXPoint(point))
-        return 2;
-    if (IsDynamicsPoint(point))
-        return 3;
-    return 1;
+    return MonitorManagerProtocol::SourceLength(point);
 }
 
 // ---- Messages ----

@@ -9,19 +9,10 @@
 
 #include "DedodUri/Protocol/MonitorManagerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/Audio/eAudioChannelType.h"
 #include "ZEMCommon/Audio/eMonitorSourcePoint.h"
 
 class cMonitorManagerDriver;
-
-// The kind of channel a channel point belongs to.
-enum eAudioChannelType : UBYTE
-{
-    eAudioChannelInput = 0,
-    eAudioChannelFXReturn = 1,
-    eAudioChannelMix = 2,
-    eAudioChannelMonitor = 3,
-    eAudioChannelNone = 4,
-};
 
 // A mixer whose PAFL buses the manager mutes while a listen point is heard.
 class iPAFLBussMuting

@@ -14,6 +14,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Panel/iSurfaceKeyParts.h"
+#include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
 
 #include <functional>
 #include <vector>
@@ -190,7 +191,7 @@ public:
     // Parameter 4096 + n is switch type n + 1.
     static constexpr UWORD cFirstParameter = 4096;
 
-    explicit cSurfaceSwitchManager(const char* name = "Surface Switch Manager");
+    explicit cSurfaceSwitchManager(const char* name = SurfaceSwitchManagerProtocol::cName);
     ~cSurfaceSwitchManager() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;

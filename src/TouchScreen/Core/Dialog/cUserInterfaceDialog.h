@@ -177,6 +177,11 @@ public:
     bool IsCommsLost() const { return mCommsLost; }
     bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
+    // The surface lock, which cSurfaceLockFollower follows: while locked,
+    // ChangeChannel only records the channel as the requested one.
+    void SetSurfaceLocked(bool locked) { mSurfaceLocked = locked; }
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    cChannel* GetRequestedChannel() const { return mRequestedChannel; }
     QWidget* GetShowRecallSplash() const;
     QWidget* GetHotPlugSplash() const;
 

@@ -47,6 +47,8 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/cDravexStatusManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -236,6 +238,11 @@ cUIManagerHolder::~cUIManagerHolder()
         mSocketModel = nullptr;
         delete mChannelSelectListener;
         mChannelSelectListener = nullptr;
+        // Touches look channels up through the holder.
+        delete mListenManager;
+        mListenManager = nullptr;
+        delete mSetupSwitchManager;
+        mSetupSwitchManager = nullptr;
         delete mChannelMapperListener;
         mChannelMapperListener = nullptr;
         // Shows its texts through the popup proxy.
@@ -451,11 +458,29 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     sceneServices.mPopup = mTimedPopup.get();
     mSceneClient = new cSceneManagerIntermediateClient(sceneServices);
     mSceneImportClient = new cSceneImportManagerClient(surfacePrefix);
-    // (The setup switch manager is built here.)
+    mSetupSwitchManager = new cUISetupSwitchManager(surfacePrefix);
     mPopupProxy = new cNotificationPopupProxy();
     mTimedPopup->SetProxy(mPopupProxy);
     mCopyPasteResetManager = new cUICopyPasteResetManager(surfacePrefix, mPopupProxy);
-    // (The listen manager is built here.)
+    {
+        cUIListenManager::sServices listen;
+        listen.mEnginePrefix = dedodUriPrefix;
+        listen.mSurfacePrefix = surfacePrefix;
+        const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        if (const cSurfaceDiscoveryObject* unit = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr)
+            listen.mPAFLNumber = unit->GetPAFLNumber();
+        listen.mPopups = mPopupProxy;
+        // The channel model is built later; touches find its channels then.
+        listen.mChannels = [this](sChannelStripKey key) {
+            cUIListenManager::sListenChannel found;
+            if (cChannel* channel = mChannelManager ? mChannelManager->GetChannel(key) : nullptr)
+                found = {true, UBYTE(channel->GetChannelNumber()), channel->IsStereo()};
+            return found;
+        };
+        // (The FX rack is given here once it exists.)
+        mListenManager = new cUIListenManager(std::move(listen));
+        connect(this, &cUIManagerHolder::ChannelChanged, mListenManager, &cUIListenManager::ChannelChanged);
+    }
     mQuickNameClient = new cQuickNameManagerClient(surfacePrefix.c_str());
     mCustomMeteringClient = new cCustomMeteringManagerClient(surfacePrefix.c_str());
     mSurfaceExpanderStatus = new cDravexStatusManager(gExpanderStatusParent, cSurfaceExpanderStatusName);

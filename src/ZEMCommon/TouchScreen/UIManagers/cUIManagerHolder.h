@@ -77,6 +77,8 @@ class cUIChannelSelectListener;
 class cUIChannelMapperListener;
 class iUISelectionHolder;
 class cUICopyPasteResetManager;
+class cUIListenManager;
+class cUISetupSwitchManager;
 
 class cUIManagerHolder : public QObject
 {
@@ -243,6 +245,8 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
+    cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
+    cUIListenManager* GetUIListenManager() const { return mListenManager; }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
     cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
@@ -351,6 +355,8 @@ private:
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
+    cUISetupSwitchManager* mSetupSwitchManager = nullptr;
+    cUIListenManager* mListenManager = nullptr;
     cUIChannelSelectListener* mChannelSelectListener = nullptr;
     cUIChannelMapperListener* mChannelMapperListener = nullptr;
     // What the listeners set: the holder's selection.

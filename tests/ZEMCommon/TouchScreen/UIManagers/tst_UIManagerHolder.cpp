@@ -105,8 +105,9 @@ TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
             // and the client again.
             "Client DedodUri Scene Manager Intermediate Data", "Client Surface Scene Manager Intermediate Data",
             "Scene Manager Intermediate Client", "desk/Scene Manager Intermediate", "Scene Manager Intermediate Client",
-            "Scene Import Manager Client", "UI Copy Paste Reset Status", "desk/Copy Paste Reset Manager",
-            "Quick Name Manager Client", "Custom Metering Manager Client Name", "TouchScreen Surface Status Manager",
+            "Scene Import Manager Client", "TouchScreen Setup Switch Manager", "UI Copy Paste Reset Status",
+            "desk/Copy Paste Reset Manager", "TouchScreen Listen Manager", "Quick Name Manager Client",
+            "Custom Metering Manager Client Name", "TouchScreen Surface Status Manager",
             "TouchScreen DedodUri Status Manager", "(channels)", "(sockets)", "Audio Send Receive Point Manager",
             "UI Channel Select Listener", "UI Option Card Manager"}));
     const auto has = [&](const std::string& line) {
@@ -118,6 +119,10 @@ TEST_F(UIManagerHolderTest, BuildsItsObjectsInTheirOrderUnderTheirNames)
                     "remove 0 bidirectional 0"));
     EXPECT_TRUE(has("rack/Dedoduri Dravex NetObject 0x1016 -> TouchScreen DedodUri Status Manager 0x1001 sync 255 "
                     "remove 0 bidirectional 0"));
+    EXPECT_TRUE(has("desk/Surface Switch Manager 0x1000 -> TouchScreen Setup Switch Manager 0x1000 sync 0 remove 0 "
+                    "bidirectional 1"));
+    EXPECT_TRUE(has("rack/Monitor Manager 0x1001 -> TouchScreen Listen Manager 0x1001 sync 1 remove 0 "
+                    "bidirectional 1"));
     EXPECT_TRUE(has("rack/Channel Mapper 0x1149 -> Audio Send Receive Point Manager 0x101D sync 1 remove 0 "
                     "bidirectional 1"));
     EXPECT_EQ(std::count_if(

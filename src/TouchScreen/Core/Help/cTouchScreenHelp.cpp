@@ -1,0 +1,200 @@
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "Surface/Protocol/BankSwitcherProtocol.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Banks/cUIBankSwitcherManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
+
+constexpr char cTouchScreenHelp::cHomeSwitchName[];
+
+namespace TouchScreenHelpTables
+{
+// By touch-screen type: Processing, Settings, Unified, External.
+const cTouchScreenHelp::sHelpNames cNames[] = {
+    {"Processing Touchscreen Help Switch", "Control Surface Processing Help Switch", "ProcessingScreen"},
+    {"Touchscreen Help Switch", "Control Surface Settings Help Switch", "SettingsScreen"},
+    {"Touchscreen Help Switch", "Control Surface Settings Help Switch", "UnifiedScreen"},
+    {"Touchscreen Help Switch", nullptr, nullptr},
+};
+
+bool HasHomeSwitch(eTouchScreenType type)
+{
+    return type == TOUCH_SCREEN_TYPE_SETTINGS || type == TOUCH_SCREEN_TYPE_UNIFIED;
+}
+}
+
+const cTouchScreenHelp::sHelpNames& cTouchScreenHelp::NamesOf(eTouchScreenType type)
+{
+    const int index = type >= TOUCH_SCREEN_TYPE_PROCESSING && type <= TOUCH_SCREEN_TYPE_EXTERNAL
+                          ? int(type)
+                          : int(TOUCH_SCREEN_TYPE_EXTERNAL);
+    return TouchScreenHelpTables::cNames[index];
+}
+
+cTouchScreenHelp::cTouchScreenHelp(cUserInterfaceDialog& dialog, cHelpViewer* viewer)
+    : QObject(&dialog)
+    , mDialog(dialog)
+    , mViewer(viewer)
+{
+    setObjectName(QStringLiteral("TouchScreenHelp"));
+    {
+        cSyscallPollLocker dispatch;
+        mHelpSwitch = std::make_unique<cQtSignalSlotSwitchDriver>();
+        if (TouchScreenHelpTables::HasHomeSwitch(dialog.GetTouchScreenType()))
+            mHomeSwitch = std::make_unique<cQtSignalSlotSwitchDriver>();
+    }
+    connect(mHelpSwitch.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cTouchScreenHelp::HardwareHelpSwitchPressed);
+    if (mHomeSwitch)
+        connect(mHomeSwitch.get(), QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cTouchScreenHelp::HardwareHomeSwitchPressed);
+    if (mViewer)
+        connect(mViewer.data(), &cHelpViewer::AllHelpTurnedOff, this, &cTouchScreenHelp::TurnHelpSwitchOff);
+}
+
+cTouchScreenHelp::~cTouchScreenHelp()
+{
+    // The drivers' switch objects are network objects.
+    cSyscallPollLocker dispatch;
+    mHelpSwitch.reset();
+    mHomeSwitch.reset();
+}
+
+void cTouchScreenHelp::LinkSwitches(const std::string& surfacePrefix)
+{
+    if (!mSwitchesToLink)
+        return;
+    mSwitchesToLink = false;
+    const sHelpNames& names = NamesOf(mDialog.GetTouchScreenType());
+    cSyscallPollLocker dispatch;
+    mHelpSwitch->setNetObjectName(QString::fromLatin1(names.mHelpSwitch), true);
+    if (names.mSurfaceHelpSwitch)
+    {
+        const std::string surfaceHelp = UnitObjectName::Join(surfacePrefix, names.mSurfaceHelpSwitch);
+        if (!surfaceHelp.empty())
+            mHelpSwitch->Link(surfaceHelp.c_str(), PARAMETER_BASE, 0, 1);
+    }
+    if (!mHomeSwitch)
+        return;
+    mHomeSwitch->setNetObjectName(QString::fromLatin1(cHomeSwitchName), true);
+    const std::string surfaceHome = UnitObjectName::Join(surfacePrefix, BankSwitcherProtocol::cHomeSwitchName);
+    if (!surfaceHome.empty())
+        mHomeSwitch->Link(surfaceHome.c_str(), PARAMETER_BASE, 0, 1);
+}
+
+void cTouchScreenHelp::ConnectHelpHideSignals(cUIManagerHolder* holder, QObject* libraryIntermediate)
+{
+    if (!holder)
+        return;
+    const eTouchScreenType type = mDialog.GetTouchScreenType();
+    if (cUISetupSwitchManager* setup = holder->GetUISetupSwitchManager())
+        connect(setup, &cUISetupSwitchManager::SetupSwitchState, this, &cTouchScreenHelp::HideHelp,
+                Qt::UniqueConnection);
+    if (type == TOUCH_SCREEN_TYPE_SETTINGS || type == TOUCH_SCREEN_TYPE_UNIFIED)
+        if (cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient())
+            connect(scenes, &cSceneManagerIntermediateClient::SurfaceUpdateSwitchIsPressed, this,
+                    &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
+    if (type != TOUCH_SCREEN_TYPE_PROCESSING && type != TOUCH_SCREEN_TYPE_UNIFIED)
+        return;
+    if (libraryIntermediate)
+        connect(libraryIntermediate, SIGNAL(LibrarySwitchStatusChanged(bool)), this, SLOT(HideHelp()),
+                Qt::UniqueConnection);
+    connect(holder, &cUIManagerHolder::ChannelChanged, this, &cTouchScreenHelp::HideHelp, Qt::UniqueConnection);
+    if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager())
+        connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this, &cTouchScreenHelp::HideHelp,
+                Qt::UniqueConnection);
+}
+
+QStringList cTouchScreenHelp::BuildHelpPath(const cHelpLinkedObject* linked)
+{
+    QStringList path;
+    for (const cHelpLinkedObject* object = linked; object; object = object->GetLinkedChild())
+    {
+        path.append(object->mHelpKey);
+        if (!object->mHelpSubKey.isEmpty())
+            path.append(object->mHelpSubKey);
+    }
+    return path;
+}
+
+void cTouchScreenHelp::UpdateHelpPath()
+{
+    if (!mViewer)
+        return;
+    cFormHolder* main = mDialog.GetSlot(FORM_POSITION_MAIN);
+    cFormHolder* south = mDialog.GetSlot(FORM_POSITION_SOUTH);
+    // A holder the window hid stays in its slot: it counts as none.
+    if (!main || !south || main->isHidden() || south->isHidden())
+    {
+        // Help is offered only while a main and a south form are on screen.
+        TurnHelpSwitchOff();
+        return;
+    }
+    QStringList path;
+    if (const char* tag = NamesOf(mDialog.GetTouchScreenType()).mScreenTag)
+        path.append(QString::fromLatin1(tag));
+    path += BuildHelpPath(main->GetForm());
+    path += BuildHelpPath(south->GetForm());
+    mViewer->SetHelpPath(path);
+}
+
+void cTouchScreenHelp::HardwareHelpSwitchPressed(bool On)
+{
+    if (!mViewer || mDialog.IsShowRecallInProgress())
+    {
+        TurnHelpSwitchOff();
+        return;
+    }
+    if (!On)
+    {
+        mViewer->Hide();
+        return;
+    }
+    UpdateHelpPath();
+    // An empty slot has turned the switch back off.
+    if (mHelpSwitch->GetValue())
+        mViewer->Show();
+}
+
+void cTouchScreenHelp::HardwareHomeSwitchPressed(bool Pressed)
+{
+    if (Pressed)
+        mDialog.ShowHomeScreen();
+}
+
+void cTouchScreenHelp::HideHelp()
+{
+    if (mViewer)
+        mViewer->Hide();
+}
+
+void cTouchScreenHelp::TurnHelpSwitchOff()
+{
+    mHelpSwitch->setValue(false);
+}
+
+void cTouchScreenHelp::PushOverrideHelpTag(const QString& tag)
+{
+    if (!mViewer)
+        return;
+    mViewer->Hide();
+    mViewer->PushOverrideHelpTag(tag);
+}
+
+void cTouchScreenHelp::PopOverrideHelpTag()
+{
+    if (!mViewer)
+        return;
+    mViewer->Hide();
+    mViewer->PopOverrideHelpTag();
+}

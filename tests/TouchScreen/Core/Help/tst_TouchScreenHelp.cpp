@@ -1,0 +1,214 @@
+// The touch-screen window's help, home key and surface lock, on the real
+// window with stand-in handlers: the help path of a Unified window, help
+// turned off without a south form, override tags, the home key, and the
+// surface lock reported by the surface's identification object.
+
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/Help/cSurfaceLockFollower.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace TouchScreenHelpTest
+{
+// A channel pointer the window only compares and hands on.
+cChannel* Channel(int n)
+{
+    static char channels[4];
+    return reinterpret_cast<cChannel*>(&channels[n]);
+}
+
+// A form in a holder of its own, named as the window's handlers name them.
+cFormHolder* MakeHolder(const QString& screen, QSize size)
+{
+    auto* form = new cFormBase(nullptr);
+    form->setObjectName(screen + QStringLiteral("Form"));
+    auto* holder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, form, size);
+    holder->setObjectName(screen + QStringLiteral("FormHolder"));
+    holder->Resize(size);
+    return holder;
+}
+
+// The Surface Lock screen's handler: the window makes no other.
+class cLockHandler : public cMenuHandlerBase
+{
+public:
+    explicit cLockHandler(cMenuHandlerParent* parent)
+        : cMenuHandlerBase(parent, TOUCH_SCREEN_TYPE_UNIFIED)
+    {
+    }
+    cFormHolder* GetCurrentForm() override
+    {
+        if (!mCurrentFormHolder)
+            mCurrentFormHolder = MakeHolder(QStringLiteral("SurfaceLock"), QSize(1024, 768));
+        return mCurrentFormHolder;
+    }
+    void ResetStateToDefault() override {}
+};
+
+// The screen-select keys, recording what the window asks.
+class cRecordingKeys : public iScreenSelectKeys
+{
+public:
+    eTFTSwitchStates GetTFTState() const override { return mState; }
+    void SetTFTState(eTFTSwitchStates state) override
+    {
+        mState = state;
+        mRequests.push_back(state);
+    }
+    void DeselectChannel() override { ++mDeselections; }
+    eTFTSwitchStates mState = TFT_STATE_PROCESSING;
+    std::vector<eTFTSwitchStates> mRequests;
+    int mDeselections = 0;
+};
+
+// The surface's identification object, as far as the lock goes.
+class cStandInIdentification : public cProbeObject
+{
+public:
+    cStandInIdentification()
+        : cProbeObject(SurfaceIdentificationProtocol::cObjectName, SurfaceIdentificationProtocol::cNumberOfParameters)
+    {
+    }
+    void Lock(bool locked) { InformSubscribersUBYTE(SurfaceIdentificationProtocol::P_SURFACE_LOCK, locked ? 1 : 0); }
+};
+}
+
+using namespace TouchScreenHelpTest;
+
+class TouchScreenHelp : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cScreenScaling::SetScalingFactor(1.0);
+        mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
+        mDialog->SetMenuHandlerMaker([](eMenuHandlerKind kind, cUserInterfaceDialog& dialog) -> cMenuHandlerBase* {
+            return kind == MENU_HANDLER_SURFACE_LOCK ? new cLockHandler(&dialog) : nullptr;
+        });
+        mDialog->show();
+        mDialog->InitialEnquiryComplete();
+        QCoreApplication::processEvents();
+        mDialog->SetScreenSelectKeys(&mKeys);
+        mViewer = new cHelpViewer(mDialog->GetGlobalLayer(), mDialog.get());
+        mHelp = new cTouchScreenHelp(*mDialog, mViewer);
+        mMain = MakeHolder(QStringLiteral("Home"), QSize(790, 598));
+        mSouth = MakeHolder(QStringLiteral("South"), QSize(1024, 168));
+    }
+    void TearDown() override
+    {
+        // Shown holders went with the window's main widget.
+        mDialog.reset();
+        delete mMain.data();
+        delete mSouth.data();
+        cRouterFixture::TearDown();
+    }
+    // The surface's help key, as the switch driver hears it.
+    void HelpKey(bool on) { mHelp->GetHelpSwitch()->WriteSwitch(on ? 1 : 0); }
+
+    cRecordingKeys mKeys;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+    cHelpViewer* mViewer = nullptr;
+    cTouchScreenHelp* mHelp = nullptr;
+    QPointer<cFormHolder> mMain;
+    QPointer<cFormHolder> mSouth;
+};
+
+TEST_F(TouchScreenHelp, AUnifiedPathIsTheScreenThenTheMainAndSouthForms_AndNeedsBoth)
+{
+    mDialog->ShowForm(mMain, FORM_POSITION_MAIN);
+    mDialog->ShowForm(mSouth, FORM_POSITION_SOUTH);
+    cFormBase* main = mMain->GetForm();
+    main->mHelpKey = QStringLiteral("Home");
+    main->mHelpSubKey = QStringLiteral("Levels");
+    // A linked child follows its form.
+    cFormBase child(nullptr);
+    child.mHelpKey = QStringLiteral("HomeLogs");
+    main->AddChildForm(&child);
+    main->UpdateActiveChildAndInform(&child);
+    mSouth->GetForm()->mHelpKey = QStringLiteral("South");
+
+    HelpKey(true);
+    EXPECT_EQ(mViewer->mHelpPath, (QStringList{"UnifiedScreen", "Home", "Levels", "HomeLogs", "South"}));
+    main->RemoveChildForm(&child);
+
+    // An open panel's tag wins until it is popped; the window's child is
+    // what a form's context menu finds.
+    cTouchScreenServices services;
+    services.SetGlobalLayer(mDialog.get());
+    cUIServices::Attach(main, &services);
+    EXPECT_EQ(cFormContextMenu::ServicesOf(main).mHelp, mHelp);
+    mHelp->PushOverrideHelpTag(QStringLiteral("IOPatchingOptions"));
+    EXPECT_EQ(mViewer->mOverrideHelpTags, QStringList{"IOPatchingOptions"});
+    mHelp->PopOverrideHelpTag();
+    EXPECT_TRUE(mViewer->mOverrideHelpTags.isEmpty());
+    cUIServices::Attach(main, nullptr);
+
+    // Without a south form help is turned off, and the path is not asked for.
+    HelpKey(false);
+    mDialog->HideForm(FORM_POSITION_SOUTH);
+    mViewer->mHelpPath.clear();
+    HelpKey(true);
+    mHelp->GetHelpSwitch()->setValue(true);
+    mHelp->UpdateHelpPath();
+    EXPECT_FALSE(mHelp->GetHelpSwitch()->GetValue());
+    EXPECT_TRUE(mViewer->mHelpPath.isEmpty());
+}
+
+TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChannel)
+{
+    ASSERT_NE(mHelp->GetHomeSwitch(), nullptr);
+    mHelp->GetHomeSwitch()->WriteSwitch(1);
+    EXPECT_EQ(mKeys.mRequests, std::vector<eTFTSwitchStates>{TFT_STATE_PROCESSING});
+    EXPECT_EQ(mKeys.mDeselections, 1);
+    mHelp->GetHomeSwitch()->WriteSwitch(0);
+    EXPECT_EQ(mKeys.mRequests.size(), 1u);
+    EXPECT_EQ(mKeys.mDeselections, 1);
+}
+
+TEST_F(TouchScreenHelp, TheSurfaceLockCoversTheWindow_AndSelectionsMadeMeanwhileApplyAtUnlock)
+{
+    cStandInIdentification identification;
+    cSurfaceLockFollower lock(*mDialog);
+    lock.LinkSurfaceLock("");
+    Pump();
+    ASSERT_NE(lock.GetSwitch(), nullptr);
+    EXPECT_EQ(lock.GetSwitch()->netObjectName(), QStringLiteral("System Info Other Surface Lock Name"));
+    mDialog->ChangeChannel(Channel(0));
+    ASSERT_EQ(mDialog->GetCurrentChannel(), Channel(0));
+
+    identification.Lock(true);
+    Pump();
+    ASSERT_TRUE(mDialog->IsSurfaceLocked());
+    ASSERT_NE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN), nullptr);
+    EXPECT_EQ(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->objectName(), QStringLiteral("SurfaceLockFormHolder"));
+    mDialog->ChangeChannel(Channel(1));
+    EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(0));
+    // Locking twice has no second effect.
+    lock.SurfaceLockChanged(true);
+    EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(0));
+    EXPECT_EQ(mDialog->GetRequestedChannel(), Channel(1));
+
+    identification.Lock(false);
+    Pump();
+    EXPECT_FALSE(mDialog->IsSurfaceLocked());
+    EXPECT_TRUE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->isHidden());
+    EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(1));
+}

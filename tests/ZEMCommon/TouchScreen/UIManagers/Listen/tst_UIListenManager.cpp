@@ -1,0 +1,304 @@
+// The touch screen's listen manager against the engine's real "Monitor
+// Manager" and the surface's real switch manager: touches on listen
+// highlights become the active monitor source, the sources the engine
+// reports light the highlights and name what is heard, and the surface's
+// listen switch, cancel and PAFL number are followed.
+
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "DedodUri/Core/Mixers/cMonitorManager.h"
+#include "Surface/Core/Root/cSurfacePanelSettings.h"
+#include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QWidget>
+#include <QtTest/QTest>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ListenManagerTest
+{
+using cListenManager = cUIListenManager;
+namespace ListenSwitchProtocol = SurfaceSwitchManagerProtocol;
+
+// Input 5/6 is a stereo pair, input 3 a mono channel.
+const sChannelStripKey cStereoInput5(eChannelStripInput, 4);
+const sChannelStripKey cMonoInput3(eChannelStripInput, 2);
+
+// The FX rack: each unit's effect by name; records the units asked about.
+class cStandInFXRack : public iListenFXRack
+{
+public:
+    QString EffectName(UBYTE unit) const override
+    {
+        mAsked.push_back(unit);
+        const auto found = mEffects.find(unit);
+        return found == mEffects.end() ? QString() : found->second;
+    }
+    void Change(UBYTE unit, const QString& effect)
+    {
+        mEffects[unit] = effect;
+        Q_EMIT EffectChanged(unit);
+    }
+    std::map<UBYTE, QString> mEffects;
+    mutable std::vector<UBYTE> mAsked;
+};
+}
+
+using namespace ListenManagerTest;
+
+class UIListenManager : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cUIServices::RegisterMetaTypes();
+        qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
+        qRegisterMetaType<cNotificationPopupProxy::ePopupPriority>("cNotificationPopupProxy::ePopupPriority");
+        cTouchScreenFontManager::Init(1.0f);
+        mMonitor = std::make_unique<cMonitorManager>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        mSwitches = std::make_unique<cSurfaceSwitchManager>();
+        cListenManager::sServices services;
+        services.mPopups = &mPopups;
+        services.mFXRack = &mRack;
+        services.mChannels = [](sChannelStripKey key) {
+            cListenManager::sListenChannel channel;
+            if (key == cStereoInput5 || key == cMonoInput3)
+                channel = {true, key.mNumber, key == cStereoInput5};
+            return channel;
+        };
+        mManager = std::make_unique<cListenManager>(std::move(services));
+        Pump();
+        mParent.resize(400, 300);
+        mParent.show();
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        mSwitches.reset();
+        mMonitor.reset();
+        cRouterFixture::TearDown();
+    }
+    // The surface's listen key pressed (on) or its switch released.
+    void ListenKey(bool on)
+    {
+        const UBYTE byte = on ? 1 : 0;
+        Post(mSwitches->GetHandle(), ListenSwitchProtocol::Method(ListenSwitchProtocol::P_LISTEN), &byte, 1);
+        Pump();
+    }
+    void Source(std::vector<UBYTE> bytes, UBYTE bus = 0)
+    {
+        Post(mManager->GetHandle(), UWORD(cListenManager::cSourceMethod + bus), bytes.data(), int(bytes.size()));
+        Pump();
+    }
+    // A listen highlight at a point, reporting presses, on its own channel.
+    std::unique_ptr<cListenHighlightWidget> Highlight(eMonitorSourcePoint point)
+    {
+        auto widget = std::make_unique<cListenHighlightWidget>(&mParent, point, QString());
+        widget->SetMouseReportingEnabled(true);
+        widget->setGeometry(0, 0, 200, 120);
+        mManager->ConnectListenHighlightWidget(widget.get());
+        return widget;
+    }
+    void Press(cListenHighlightWidget* widget)
+    {
+        widget->show();
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        Pump();
+    }
+    static QString LastText(const QSignalSpy& shown)
+    {
+        return shown.isEmpty() ? QString() : shown.last().at(0).toString();
+    }
+    // Lit: faint and letting touches through to the control beneath.
+    static bool Lit(const cListenHighlightWidget* widget)
+    {
+        return widget->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QWidget mParent;
+    cNotificationPopupProxy mPopups;
+    cStandInFXRack mRack;
+    std::unique_ptr<cMonitorManager> mMonitor;
+    std::unique_ptr<cSurfaceSwitchManager> mSwitches;
+    std::unique_ptr<cListenManager> mManager;
+};
+
+TEST_F(UIListenManager, TouchesOnHighlightsBecomeTheMonitorSourceAndAreNamed)
+{
+    QSignalSpy shown(&mPopups, &cNotificationPopupProxy::ShowMessageSignal);
+    auto gate = Highlight(MONITOR_GATE);
+    gate->SetChannelLocked(cStereoInput5);
+    auto band = Highlight(MONITOR_MBC_BAND_2);
+    band->SetDynamicsUnit(2, false);
+
+    // Listening off: a touch sends nothing.
+    Press(gate.get());
+    EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
+
+    ListenKey(true);
+    ASSERT_TRUE(mManager->GetListenSwitchState());
+    Press(gate.get());
+    const cMonitorManager::sSource& heard = mMonitor->GetSource(0);
+    EXPECT_EQ(heard.mPoint, MONITOR_GATE);
+    EXPECT_EQ(heard.mChannelType, eAudioChannelInput);
+    EXPECT_EQ(heard.mA, 4);
+    EXPECT_EQ(heard.mB, 5);
+    EXPECT_EQ(mManager->GetSource(0).mKey, cStereoInput5);
+    EXPECT_EQ(LastText(shown), QStringLiteral("Ip 5/6 - Gate\n(Touch here to cancel)"));
+    EXPECT_EQ(shown.last().at(1).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
+    const auto look = shown.last().at(2).value<sNotificationLookAndFeel>();
+    EXPECT_EQ(look.mColour, QColor(255, 180, 50, 255));
+    EXPECT_EQ(look.mIconStyle, QStringLiteral("LISTEN_INDICATOR_ICON"));
+    EXPECT_TRUE(Lit(gate.get()));
+    EXPECT_FALSE(Lit(band.get()));
+
+    // Mono dynamics unit 3.
+    Press(band.get());
+    EXPECT_EQ(heard.mPoint, MONITOR_MBC_BAND_2);
+    EXPECT_EQ(heard.mA, 2);
+    EXPECT_EQ(heard.mB, 2);
+    EXPECT_EQ(LastText(shown), QStringLiteral("Skarn 3: MBC Band 2\n(Touch here to cancel)"));
+    EXPECT_TRUE(Lit(band.get()));
+    EXPECT_FALSE(Lit(gate.get()));
+
+    // A touch whose channel does not exist is ignored.
+    auto other = Highlight(MONITOR_HPF);
+    other->SetChannelLocked(sChannelStripKey(eChannelStripInput, 40));
+    Press(other.get());
+    EXPECT_EQ(heard.mPoint, MONITOR_MBC_BAND_2);
+}
+
+TEST_F(UIListenManager, AnFXPointFollowsItsUnitsEffect_AndAUnitAbove15IsRefused)
+{
+    QSignalSpy shown(&mPopups, &cNotificationPopupProxy::ShowMessageSignal);
+    QSignalSpy hidden(&mPopups, &cNotificationPopupProxy::HideMessageSignal);
+    mRack.mEffects[4] = QStringLiteral("Hall");
+    Source({13, 4});
+    EXPECT_EQ(LastText(shown), QStringLiteral("FX 5: Hall - Pt 2\n(Touch here to cancel)"));
+    EXPECT_EQ(mMonitor->GetSource(0).mFXUnit, 4);
+
+    // Only the unit being heard renames it.
+    shown.clear();
+    mRack.Change(3, QStringLiteral("Echo"));
+    EXPECT_EQ(shown.count(), 0);
+    mRack.Change(4, QStringLiteral("Plate"));
+    EXPECT_EQ(LastText(shown), QStringLiteral("FX 5: Plate - Pt 2\n(Touch here to cancel)"));
+
+    // The rack has units 0 to 15: unit 16 addresses none.
+    cTraceCapture traces;
+    mRack.mAsked.clear();
+    shown.clear();
+    Source({12, 16});
+    EXPECT_TRUE(traces.Contains("FX unit 16 of listen point 12 on PAFL bus 0 does not exist: refused"));
+    EXPECT_TRUE(mRack.mAsked.empty());
+    EXPECT_EQ(shown.count(), 0);
+    ASSERT_FALSE(hidden.isEmpty());
+    EXPECT_EQ(hidden.last().at(0).value<cNotificationPopupProxy::ePopupPriority>(),
+              cNotificationPopupProxy::POPUP_PRIORITY_CACHED);
+    EXPECT_EQ(mManager->GetSource(0).mPoint, MONITOR_OFF);
+    // Not passed on: the engine still listens to unit 4.
+    EXPECT_EQ(mMonitor->GetSource(0).mFXUnit, 4);
+    mRack.Change(4, QStringLiteral("Room"));
+    EXPECT_EQ(shown.count(), 0);
+}
+
+TEST_F(UIListenManager, SourcesShorterThanTheirPointsLayoutAreRefused)
+{
+    Source({6, 0, 2, 2});
+    ASSERT_EQ(mManager->GetSource(0).mPoint, MONITOR_GATE);
+    QSignalSpy current(mManager.get(), &cListenManager::CurrentPAFLSourceAndChannel);
+    const std::vector<std::vector<UBYTE>> shortSources = {{8, 0, 4}, {17, 2}, {13}, {}};
+    for (const std::vector<UBYTE>& bytes : shortSources)
+    {
+        cTraceCapture traces;
+        Source(bytes);
+        EXPECT_TRUE(traces.Contains("Active monitor source")) << bytes.size() << " bytes";
+        EXPECT_EQ(current.count(), 0) << bytes.size() << " bytes";
+        const cListenManager::sSource kept = mManager->GetSource(0);
+        EXPECT_EQ(kept.mPoint, MONITOR_GATE);
+        EXPECT_EQ(kept.mKey, cMonoInput3);
+        EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_GATE);
+    }
+}
+
+TEST_F(UIListenManager, FollowsTheSurfacesSwitchCancelAndPAFLNumber)
+{
+    QSignalSpy shown(&mPopups, &cNotificationPopupProxy::ShowMessageSignal);
+    QSignalSpy hidden(&mPopups, &cNotificationPopupProxy::HideMessageSignal);
+    const auto hints = [&] {
+        int count = 0;
+        for (const QList<QVariant>& call : shown)
+            count += call.at(0).toString() == QStringLiteral("Touch highlighted area to listen...") ? 1 : 0;
+        return count;
+    };
+    auto first = Highlight(MONITOR_GATE);
+    first->SetChannelLocked(cMonoInput3);
+    auto second = Highlight(MONITOR_MBC_BAND_1);
+
+    // The hint once each time listening is switched on.
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        shown.clear();
+        ListenKey(true);
+        for (cListenHighlightWidget* widget : {first.get(), second.get()})
+        {
+            widget->hide();
+            widget->show();
+        }
+        EXPECT_EQ(hints(), 1) << "turn " << turn;
+        hidden.clear();
+        ListenKey(false);
+        EXPECT_FALSE(mManager->GetListenSwitchState());
+        ASSERT_EQ(hidden.count(), 1);
+        EXPECT_EQ(hidden.at(0).at(0).value<cNotificationPopupProxy::ePopupPriority>(),
+                  cNotificationPopupProxy::POPUP_PRIORITY_MOMENTARY);
+    }
+
+    // The surface's cancel switches listening off and clears the source;
+    // point 0 hides the notification and lights nothing.
+    ListenKey(true);
+    Press(first.get());
+    ASSERT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_GATE);
+    ASSERT_TRUE(Lit(first.get()));
+    hidden.clear();
+    const UBYTE cancel = 1;
+    Post(mManager->GetHandle(), cListenManager::cCancelMethod, &cancel, 1);
+    Pump();
+    EXPECT_FALSE(mSwitches->IsPressed(eListenSwitch));
+    EXPECT_FALSE(mManager->GetListenSwitchState());
+    EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
+    EXPECT_EQ(mManager->GetSource(0).mPoint, MONITOR_OFF);
+    EXPECT_FALSE(Lit(first.get()));
+    bool cachedHidden = false;
+    for (const QList<QVariant>& call : hidden)
+        cachedHidden |= call.at(0).value<cNotificationPopupProxy::ePopupPriority>() ==
+                            cNotificationPopupProxy::POPUP_PRIORITY_CACHED &&
+                        call.at(1).toBool();
+    EXPECT_TRUE(cachedHidden);
+
+    // PAFL number 2: listening cannot be switched on, nothing is sent.
+    const UBYTE bus = 2;
+    Post(mManager->GetHandle(), cListenManager::cPAFLNumberMethod, &bus, 1);
+    Pump();
+    QSignalSpy switched(mManager.get(), &cListenManager::ListenSwitchStatusChanged);
+    ListenKey(true);
+    EXPECT_EQ(switched.count(), 0);
+    mManager->ListenSwitchStateChanged(true);
+    EXPECT_FALSE(mManager->GetListenSwitchState());
+    mManager->SendActiveMonitorSource(MONITOR_GATE, eAudioChannelInput, 2, false);
+    Pump();
+    EXPECT_EQ(mMonitor->GetSource(0).mPoint, MONITOR_OFF);
+    EXPECT_EQ(mMonitor->GetSource(1).mPoint, MONITOR_OFF);
+}
