@@ -98,6 +98,12 @@ bool cUIUserProfileManager::CurrentUserNeedsLogin()
     return GetCurrentUserID() == cNoUser;
 }
 
+bool cUIUserProfileManager::IsInquiryComplete()
+{
+    QMutexLocker lock(&mProfilesMutex);
+    return mInquiryComplete;
+}
+
 void cUIUserProfileManager::MarkUserIDForSending()
 {
     QMutexLocker lock(&mTaskMutex);
