@@ -325,9 +325,6 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
         mRemoteProgram = new cApplicationRemoteProgram(*this);
     if (!mSynchronisingProgram)
         mSynchronisingProgram = new cApplicationSynchronisingProgram;
-    // The busy status client the touch-screen dialog is to own; the program's
-    // until then, on the engine's objects.
-    mSynchronisingProgram->CreateBusyStatusClient(ApplicationSurfaceEngine::EngineView()->GetEnginePrefix());
     if (mRemoteConnectionManager)
     {
         mRemoteConnectionManager->SetProgram(mRemoteProgram);
@@ -388,9 +385,8 @@ void cApplication::StopApplication()
     }
     cUIManagerHolder::SetRemoteUnits(nullptr);
     mHolderRemoteUnits.reset();
-    // Before the engine and the UI manager holder go.
-    if (mSynchronisingProgram)
-        mSynchronisingProgram->DeleteBusyStatusClient();
+    // Before the engine and the UI manager holder go: the window's network
+    // objects (its busy status client among them) go with it.
     if (mUserInterfaceDialog)
     {
         iTouchScreenDialog* dialog = mUserInterfaceDialog;

@@ -11,6 +11,7 @@
 #include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
+#include "TouchScreen/Core/Dialog/iTouchScreenDialog.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "ZEMCommon/Scenes/cScene.h"
 #include "ZEMCommon/Scenes/cSceneManager.h"
@@ -266,33 +267,19 @@ int cApplicationSynchronisingProgram::ScenesRemainingToSync(bool withSurface)
     return static_cast<int>(remaining);
 }
 
-cApplicationSynchronisingProgram::~cApplicationSynchronisingProgram()
-{
-    DeleteBusyStatusClient();
-}
+cApplicationSynchronisingProgram::~cApplicationSynchronisingProgram() = default;
 
-void cApplicationSynchronisingProgram::CreateBusyStatusClient(const std::string& enginePrefix)
+cSystemBusyStatusClient* cApplicationSynchronisingProgram::GetBusyStatusClient() const
 {
-    DeleteBusyStatusClient();
-    cSyscallPollLocker lock;
-    mBusyStatusClient = new cSystemBusyStatusClient;
-    mBusyStatusClient->CreateAssignments(enginePrefix.c_str());
-    mBusyClientReported = false;
-}
-
-void cApplicationSynchronisingProgram::DeleteBusyStatusClient()
-{
-    if (!mBusyStatusClient)
-        return;
-    cSyscallPollLocker lock;
-    delete mBusyStatusClient;
-    mBusyStatusClient = nullptr;
+    const cApplication* application = cApplication::Instance();
+    const iTouchScreenDialog* dialog = application ? application->GetUserInterfaceDialog() : nullptr;
+    return dialog ? dialog->GetBusyStatusClient() : nullptr;
 }
 
 bool cApplicationSynchronisingProgram::IsBusyStatusClientBusy()
 {
-    if (mBusyStatusClient)
-        return mBusyStatusClient->IsSystemBusy();
+    if (cSystemBusyStatusClient* client = GetBusyStatusClient())
+        return client->IsSystemBusy();
     // Without a client (no application running) nothing of it can be busy.
     if (!mBusyClientReported)
     {
@@ -304,9 +291,9 @@ bool cApplicationSynchronisingProgram::IsBusyStatusClientBusy()
 
 void cApplicationSynchronisingProgram::SetBusyStatusClientBusy()
 {
-    if (mBusyStatusClient)
+    if (cSystemBusyStatusClient* client = GetBusyStatusClient())
     {
-        mBusyStatusClient->SetSystemBusy(true);
+        client->SetSystemBusy(true);
         return;
     }
     if (!mBusyClientReported)
@@ -318,17 +305,18 @@ void cApplicationSynchronisingProgram::SetBusyStatusClientBusy()
 
 bool cApplicationSynchronisingProgram::OnBusyValueReceived(QObject* context, std::function<void()> notify)
 {
-    if (!mBusyStatusClient)
+    cSystemBusyStatusClient* client = GetBusyStatusClient();
+    if (!client)
         return false;
-    QObject::connect(mBusyStatusClient, &cSystemBusyStatusClient::ManualEnterBusy, context, std::move(notify),
+    QObject::connect(client, &cSystemBusyStatusClient::ManualEnterBusy, context, std::move(notify),
                      Qt::QueuedConnection);
     return true;
 }
 
 void cApplicationSynchronisingProgram::StopBusyValueNotifications(QObject* context)
 {
-    if (mBusyStatusClient)
-        QObject::disconnect(mBusyStatusClient, &cSystemBusyStatusClient::ManualEnterBusy, context, nullptr);
+    if (cSystemBusyStatusClient* client = GetBusyStatusClient())
+        QObject::disconnect(client, &cSystemBusyStatusClient::ManualEnterBusy, context, nullptr);
 }
 
 void cApplicationSynchronisingProgram::SendShowCompleteMessage(const QString& showName)

@@ -42,15 +42,10 @@ public:
     bool OnBusyValueReceived(QObject* context, std::function<void()> notify) override;
     void StopBusyValueNotifications(QObject* context) override;
 
-    // The touch screen's busy status client, which answers the two above. The
-    // touch-screen dialog is to own it; until the program has one, the program
-    // makes its own, linked to the engine behind the name prefix, once the
-    // engine's objects exist, and deletes it before they go. Replaces an
-    // earlier one; both take the dispatch lock.
-    void CreateBusyStatusClient(const std::string& enginePrefix);
-    void DeleteBusyStatusClient();
-    // Null while there is none.
-    cSystemBusyStatusClient* GetBusyStatusClient() const { return mBusyStatusClient; }
+    // The touch screen's busy status client, which answers the two above:
+    // the touch-screen window's, while it has built its interface; null
+    // while there is none (or no application runs).
+    cSystemBusyStatusClient* GetBusyStatusClient() const;
 
     void SendShowCompleteMessage(const QString& showName) override;
     QString GetLastRecalledShowName() override;
@@ -63,6 +58,5 @@ private:
 
     // Parent of the unanswered show requests' watchers.
     QObject mShowRequests;
-    cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     bool mBusyClientReported = false;
 };

@@ -1,20 +1,32 @@
 #include "KVNet/Core/cSyscall.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 
 iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
 {
     auto* dialog = new cUserInterfaceDialog(TOUCH_SCREEN_TYPE_UNIFIED, parent);
-    dialog->EnableScreenSelectKeys(cUIManagerHolder::GetApplicationType(), []() {
+    const auto surfacePrefix = []() {
         cSyscallPollLocker lock;
         const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
         const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
         return surface ? std::string(surface->GetHostPrefix()) : std::string();
-    });
+    };
+    const auto enginePrefix = []() {
+        cSyscallPollLocker lock;
+        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+        return engine ? std::string(engine->GetHostPrefix()) : std::string();
+    };
+    dialog->EnableScreenSelectKeys(cUIManagerHolder::GetApplicationType(), surfacePrefix);
+    dialog->SetUnitPrefixes(enginePrefix, surfacePrefix);
+    dialog->SetProgramStartTime(gApplicationStartTime);
     cTouchScreenStates::Set(dialog);
     return dialog;
 }

@@ -3,7 +3,11 @@
 #include "Common/Qt/SettingsKeys.h"
 #include "Common/Qt/cFileLocations.h"
 #include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
+#include "KVNet/Core/cSyscall.h"
 #include "TestSupport/cProbeObject.h"
+#include "TouchScreen/Core/cSystemBusyStatusClient.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
@@ -56,8 +60,27 @@ public:
     {
         mCalls.push_back("created");
     }
+    ~cRecordingTouchScreen() override
+    {
+        cSyscallPollLocker lock;
+        delete mBusyClient;
+    }
     QWidget* Widget() override { return this; }
-    void InitialEnquiryComplete() override { mCalls.push_back("InitialEnquiryComplete"); }
+    // As the touch-screen window does once it builds its interface: the
+    // busy status client, linked to the engine it is connected to.
+    void InitialEnquiryComplete() override
+    {
+        mCalls.push_back("InitialEnquiryComplete");
+        if (mBusyClient)
+            return;
+        cSyscallPollLocker lock;
+        const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+        const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+        const std::string prefix = engine ? engine->GetHostPrefix() : std::string();
+        mBusyClient = new cSystemBusyStatusClient;
+        mBusyClient->CreateAssignments(prefix.c_str());
+    }
+    cSystemBusyStatusClient* GetBusyStatusClient() const override { return mBusyClient; }
     void NewMixerConfiguration(bool, bool) override {}
     void NewInputConfiguration() override {}
     void DisableScreenTransition(bool) override {}
@@ -72,6 +95,7 @@ public:
 
 private:
     std::vector<std::string>& mCalls;
+    cSystemBusyStatusClient* mBusyClient = nullptr;
 };
 }
 

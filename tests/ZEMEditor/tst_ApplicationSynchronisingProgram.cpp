@@ -293,7 +293,8 @@ TEST_F(ApplicationSynchronisingProgram, ApplyOfflineSetup_StoresTheUnitsSetup_An
     EXPECT_EQ(rebuiltIdents[3], cNoneCard);
 }
 
-// The program's busy status client on the whole engine: the hold it asks for
+// The touch screen's busy status client, answering for the program, on the
+// whole engine: the hold it asks for
 // reaches the engine's busy status manager and keeps the client busy; a
 // unit's hold arriving at that manager comes back as ManualEnterBusy; the
 // busy step's check passes once the holds have run out; the client goes

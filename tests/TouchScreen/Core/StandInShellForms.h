@@ -1,9 +1,10 @@
 #pragma once
 
 // Coloured stand-ins of the screens' top forms, registered under the names
-// the menu handlers make them by: each is a plain form of one colour, named
-// after its registration name, that keeps the arguments it was made with
-// and notes every call a handler makes of it in a shared log.
+// the menu handlers and the window make them by: each is a plain form of
+// one colour, named after its registration name, that keeps the arguments
+// it was made with and notes every call a handler makes of it in a shared
+// log.
 
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -26,7 +27,9 @@ class cStandInShellForm : public cFormBase,
                           public iInitialisedForm,
                           public iPictureForm,
                           public iHomeScreenForm,
-                          public iSystemInfoPanel
+                          public iSystemInfoPanel,
+                          public iProcessingTabsForm,
+                          public iFXUnitForm
 {
 public:
     cStandInShellForm(const QString& name, const QVariantHash& arguments, std::vector<std::string>& log)
@@ -51,6 +54,15 @@ public:
         Note("SetPixmap " + std::to_string(pixmap.width()) + "x" + std::to_string(pixmap.height()));
     }
     iSystemInfoPanel* GetSystemInfoPanel() override { return this; }
+    void ChangeProccessingTab(int processingState) override
+    {
+        Note("ChangeProccessingTab " + std::to_string(processingState));
+    }
+    void TryToTFTConnectFilter(bool lowPass) override { Note(lowPass ? "TFTFilter low" : "TFTFilter high"); }
+    void FXUnitSelected(int unit, bool inMainSlot) override
+    {
+        Note("FXUnitSelected " + std::to_string(unit) + (inMainSlot ? " main" : " aside"));
+    }
     void ErrorReported(eEventLogSources source) override { Note("ErrorReported " + std::to_string(source)); }
     void NotificationReported(eEventLogSources source, const QString& text, eScreenState state) override
     {
@@ -65,20 +77,25 @@ private:
     std::vector<std::string>& mLog;
 };
 
-// Registers a stand-in under every name the menu handlers make forms by;
-// each making is noted in the log as "made <name>".
+// Registers a stand-in under every name the menu handlers and the window
+// make forms by; each making is noted in the log as "made <name>".
 inline void RegisterStandInShellForms(cTouchScreenForms& forms, std::vector<std::string>& log)
 {
     using namespace ShellForms;
-    for (const char* name :
-         {cEastComponentForm, cFXForm, cGangingForm, cNoSelectionSplash, cHomeScreen, cImageForm, cLoginForm,
-          cParentMeteringForm, cTarvexSetupForm, cIOForm, cProcessingForm, cRoutingForm, cScenesTabForm, cSouthForm,
-          cSurfaceLockForm, cSurfaceSetupForm, cUtilitySetupForm, cEastWestSettingsSceneList, cWestProcessingForm})
-    {
+    const auto add = [&forms, &log](const char* name) {
         const QString formName = QString::fromLatin1(name);
         forms.Add(formName, [formName, &log](const cTouchScreenForms::sRequest& request) -> cFormBase* {
             log.push_back("made " + formName.toStdString());
             return new cStandInShellForm(formName, request.mArguments, log);
         });
-    }
+    };
+    for (const char* name :
+         {cEastComponentForm, cFXForm, cGangingForm, cNoSelectionSplash, cHomeScreen, cImageForm, cLoginForm,
+          cParentMeteringForm, cTarvexSetupForm, cIOForm, cProcessingForm, cRoutingForm, cScenesTabForm, cSouthForm,
+          cSurfaceLockForm, cSurfaceSetupForm, cUtilitySetupForm, cEastWestSettingsSceneList, cWestProcessingForm})
+        add(name);
+    // The window's own.
+    for (const char* name :
+         {cNorthWestCornerForm, cNorthEastCornerForm, cTalkbackAssignmentForm, cSceneConfirmationPopupsForm})
+        add(name);
 }

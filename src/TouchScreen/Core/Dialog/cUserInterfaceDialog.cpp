@@ -9,8 +9,18 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
+#include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/NetObjects/TouchScreenNetObjectLinks.h"
+#include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
+#include "TouchScreen/Core/NetObjects/cShowRecallActivationClient.h"
+#include "TouchScreen/Core/NetObjects/cUITalkbackNetObject.h"
+#include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
+#include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cGangingMenuHandler.h"
@@ -27,17 +37,26 @@
 #include "TouchScreen/Core/MenuHandlers/cTarvexSetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cUtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cWestMenuHandler.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace UserInterfaceDialogTables
 {
@@ -170,6 +189,63 @@ public:
 private:
     cUserInterfaceDialog& mDialog;
 };
+
+// The window as the screen-state object asks it: the section the keys
+// hold, a jump to another and a sub-screen.
+class cScreenStateWindow : public iScreenStateWindow
+{
+public:
+    explicit cScreenStateWindow(cUserInterfaceDialog& dialog)
+        : mDialog(dialog)
+    {
+    }
+    eTFTSwitchStates GetTFTState() const override { return static_cast<eTFTSwitchStates>(mDialog.GetTFTState()); }
+    void SetTFTState(eTFTSwitchStates state) override { mDialog.SetTFTState(static_cast<int>(state)); }
+    void SetScreenState(eScreenState state) override { mDialog.SetScreenState(static_cast<int>(state)); }
+
+private:
+    cUserInterfaceDialog& mDialog;
+};
+
+// The window as the talkback object asks it: its global layer and its
+// talkback assignment form, told before the form leaves the layer.
+class cTalkbackWindow : public iTalkbackAssignWindow
+{
+public:
+    cTalkbackWindow(cUserInterfaceDialog& dialog, const QPointer<QWidget>& form)
+        : mDialog(dialog)
+        , mForm(form)
+    {
+    }
+    iFormGlobalLayer* TalkbackGlobalLayer() override { return &mDialog; }
+    QWidget* TalkbackAssignmentForm() override { return mForm.data(); }
+    void TalkbackAssignmentFormAboutToBeRemoved() override
+    {
+        QWidget* form = mForm.data();
+        if (form && form->metaObject()->indexOfMethod("AboutToBeRemovedFromGlobalLayer()") >= 0)
+            QMetaObject::invokeMethod(form, "AboutToBeRemovedFromGlobalLayer", Qt::DirectConnection);
+    }
+
+private:
+    cUserInterfaceDialog& mDialog;
+    const QPointer<QWidget>& mForm;
+};
+
+// Connects a signal of one form to a slot of another by name, when both
+// have them (forms come from their areas, which may not give them).
+void ConnectByName(QObject* sender, const char* signal, QObject* receiver, const char* slot)
+{
+    if (!sender || !receiver)
+        return;
+    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal);
+    const QByteArray slotSignature = QMetaObject::normalizedSignature(slot);
+    const int signalIndex = sender->metaObject()->indexOfSignal(signalSignature.constData());
+    const int slotIndex = receiver->metaObject()->indexOfMethod(slotSignature.constData());
+    if (signalIndex < 0 || slotIndex < 0)
+        return;
+    QObject::connect(sender, sender->metaObject()->method(signalIndex), receiver,
+                     receiver->metaObject()->method(slotIndex), Qt::UniqueConnection);
+}
 } // namespace UserInterfaceDialogTables
 
 const char* MenuHandlerScreenName(eMenuHandlerKind kind)
@@ -260,9 +336,16 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     mDriver = nullptr;
     DeleteMenuHandlers(true);
     DeleteHandler(MENU_HANDLER_HOME);
+    {
+        // The pump must not deliver to a network object half gone.
+        cSyscallPollLocker lock;
+        mScreenState.reset();
+        mKeyManager.reset();
+        mSoftRotaries.reset();
+        DeleteClients();
+        mSurfaceLockDriver.reset();
+    }
     delete mMouseRedirect;
-    // The key manager leaves the network under the dispatch lock itself.
-    mKeyManager.reset();
 }
 
 cMenuHandlerBase* cUserInterfaceDialog::MakeShellMenuHandler(eMenuHandlerKind kind, cUserInterfaceDialog& dialog)
@@ -323,6 +406,40 @@ QRect cUserInterfaceDialog::SlotDesignGeometry(int slot)
         return {};
     const UserInterfaceDialogTables::sSlotPlace& place = UserInterfaceDialogTables::cSlotPlaces[slot];
     return {place.mX, place.mY, place.mWidth, place.mHeight};
+}
+
+void cUserInterfaceDialog::SetUnitPrefixes(tUnitPrefix enginePrefix, tUnitPrefix surfacePrefix)
+{
+    mEnginePrefix = std::move(enginePrefix);
+    mSurfacePrefix = std::move(surfacePrefix);
+}
+
+std::string cUserInterfaceDialog::EnginePrefix() const
+{
+    return mEnginePrefix ? mEnginePrefix() : std::string();
+}
+
+std::string cUserInterfaceDialog::SurfacePrefix() const
+{
+    return mSurfacePrefix ? mSurfacePrefix() : std::string();
+}
+
+cUIUserProfileManager* cUserInterfaceDialog::UserProfiles() const
+{
+    if (mProfiles)
+        return mProfiles;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetUIUserProfileManager() : nullptr;
+}
+
+cSystemBusyStatusClient* cUserInterfaceDialog::GetBusyStatusClient() const
+{
+    return mBusyClient;
+}
+
+cFormHolder* cUserInterfaceDialog::GetCornerHolder(bool east) const
+{
+    return east ? mNorthEastHolder.data() : mNorthWestHolder.data();
 }
 
 void cUserInterfaceDialog::SetBuilderIdleSource(tBuilderBusy busy, tClock clock)
@@ -411,6 +528,8 @@ void cUserInterfaceDialog::ShowForm(cFormHolder* holder, eFormPosition position)
         holder->setParent(mMainWidget);
     mSlots[position] = holder;
     SetFormPosition(holder, position);
+    if (mBanner)
+        mBanner->SetFullScreenPosition(position == FORM_POSITION_FULL_SCREEN);
     holder->AboutToShowForm();
     holder->show();
 }
@@ -560,10 +679,63 @@ void cUserInterfaceDialog::DeleteHandler(eMenuHandlerKind kind)
 void cUserInterfaceDialog::InitialEnquiryComplete()
 {
     mUserInterfaceBuilt = false;
+    cUIUserProfileManager* profiles = mBuildInterface ? nullptr : UserProfiles();
+    if (profiles)
+    {
+        // The profiles arrive on the message pump: whichever of the signal
+        // and the look below comes first builds, the other finds it built.
+        connect(profiles, &cUIUserProfileManager::UserProfileInquiryComplete, this,
+                &cUserInterfaceDialog::UserProfileInquiryComplete,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+    CreateSurfaceLockDriver();
     if (mBuildInterface)
         mBuildInterface(*this);
-    else
+    else if (!profiles || profiles->IsInquiryComplete())
         UserProfileInquiryComplete();
+}
+
+void cUserInterfaceDialog::CreateSurfaceLockDriver()
+{
+    if (!mSurfacePrefix)
+        return;
+    char name[64];
+    std::snprintf(name, sizeof name, cSurfaceLockNameFormat,
+                  mType == TOUCH_SCREEN_TYPE_PROCESSING ? "Processing" : "Other");
+    const std::string prefix = SurfacePrefix();
+    cSyscallPollLocker lock;
+    mSurfaceLockDriver.reset();
+    mSurfaceLockDriver = std::make_unique<cQtSignalSlotSwitchDriver>(name, 50, true);
+    connect(mSurfaceLockDriver.get(), qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cUserInterfaceDialog::SurfaceLockChanged, Qt::QueuedConnection);
+    TouchScreenNetObjectLinks::Link(prefix, SurfaceIdentificationProtocol::cObjectName,
+                                    SurfaceIdentificationProtocol::P_SURFACE_LOCK, name, PARAMETER_BASE, false, true);
+}
+
+void cUserInterfaceDialog::SurfaceLockChanged(bool locked)
+{
+    if (locked == mSurfaceLocked)
+        return;
+    mSurfaceLocked = locked;
+    cMenuHandlerBase* lockHandler = mHandlers[MENU_HANDLER_SURFACE_LOCK];
+    if (locked)
+    {
+        mRequestedChannel = mCurrentChannel;
+        if (lockHandler)
+            ShowForm(lockHandler->GetCurrentForm(), FORM_POSITION_FULL_SCREEN);
+        if (mBanner)
+            mBanner->Suspend();
+    }
+    else
+    {
+        HideForm(FORM_POSITION_FULL_SCREEN);
+        if (mBanner)
+        {
+            mBanner->SetFullScreenPosition(false);
+            mBanner->Resume();
+        }
+        ChangeChannel(mRequestedChannel);
+    }
 }
 
 void cUserInterfaceDialog::UserProfileInquiryComplete()
@@ -578,8 +750,36 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
         delete mDriver;
         mDriver = nullptr;
     }
+    CreateClients();
     CreateMainWidget();
-    DisplayUserInterface();
+}
+
+void cUserInterfaceDialog::CreateClients()
+{
+    if (!mEnginePrefix)
+        return;
+    const std::string prefix = EnginePrefix();
+    cSyscallPollLocker lock;
+    DeleteClients();
+    mBusyClient = new cSystemBusyStatusClient(this);
+    mBusyClient->CreateAssignments(prefix.c_str());
+    mShowRecallClient = new cShowRecallActivationClient(this);
+    connect(mShowRecallClient, &cShowRecallActivationClient::ShowRecallPending, this,
+            &cUserInterfaceDialog::RecallShowStarted, Qt::QueuedConnection);
+    connect(mShowRecallClient, &cShowRecallActivationClient::ShowRecallComplete, this,
+            &cUserInterfaceDialog::RecallShowComplete, Qt::QueuedConnection);
+    connect(this, &cUserInterfaceDialog::ShowRecallActivationReady, mShowRecallClient,
+            &cShowRecallActivationClient::ShowRecallActivationReady);
+    mShowRecallClient->CreateAssignments(prefix.c_str());
+}
+
+void cUserInterfaceDialog::DeleteClients()
+{
+    cSyscallPollLocker lock;
+    delete mBusyClient;
+    mBusyClient = nullptr;
+    delete mShowRecallClient;
+    mShowRecallClient = nullptr;
 }
 
 void cUserInterfaceDialog::CreateMainWidget()
@@ -589,6 +789,7 @@ void cUserInterfaceDialog::CreateMainWidget()
         auto* main = new cImageWidget(this);
         main->setObjectName(QStringLiteral("Main Widget"));
         main->SetPixmap(QPixmap(BACKGROUND_IMAGE), cImageWidget::SCALE_MODE_STRETCH);
+        main->setAttribute(Qt::WA_OpaquePaintEvent);
         mMainWidget = main;
         if (mLayout)
             mLayout->SetBaseWidget(main);
@@ -596,6 +797,64 @@ void cUserInterfaceDialog::CreateMainWidget()
             main->setGeometry(rect());
     }
     CreateUserInterface();
+    cUIUserProfileManager* profiles = UserProfiles();
+    if (profiles)
+    {
+        // Connected before the look, so that a login arriving between the
+        // two is not missed.
+        connect(profiles, &cUIUserProfileManager::InitialLogin, this, &cUserInterfaceDialog::InitialLoginComplete,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        connect(profiles, &cUIUserProfileManager::UserLoggedOut, this, &cUserInterfaceDialog::UserLoggedOut,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+    if (profiles && profiles->CurrentUserNeedsLogin())
+        CreateLoginUserInterface();
+    else
+        DisplayUserInterface();
+    const qint64 elapsed = mProgramStartMs > 0 ? QDateTime::currentMSecsSinceEpoch() - mProgramStartMs : 0;
+    qDebug().noquote() << QStringLiteral("UID Complete in: %1 ms").arg(elapsed);
+    if (mMainWidget)
+        mMainWidget->show();
+}
+
+void cUserInterfaceDialog::CreateLoginUserInterface()
+{
+    if (mBanner)
+        mBanner->Suspend();
+    MakeHandler(MENU_HANDLER_LOGIN);
+    cMenuHandlerBase* login = mHandlers[MENU_HANDLER_LOGIN];
+    cFormHolder* holder = login ? login->GetCurrentForm() : nullptr;
+    if (!holder)
+        return;
+    if (cFormBase* form = holder->GetForm())
+        form->setContentsMargins(cLoginMargin, cLoginMargin, cLoginMargin, cLoginMargin);
+    ShowForm(holder, FORM_POSITION_FULL_SCREEN);
+    // Above every holder shown before it.
+    holder->raise();
+}
+
+void cUserInterfaceDialog::InitialLoginComplete()
+{
+    if (!IsLoginShown() || mCommsLost)
+        return;
+    HideForm(FORM_POSITION_FULL_SCREEN);
+    mSlots[FORM_POSITION_FULL_SCREEN] = nullptr;
+    DeleteHandler(MENU_HANDLER_LOGIN);
+    DisplayUserInterface();
+    if (mBanner)
+        mBanner->Resume();
+}
+
+void cUserInterfaceDialog::UserLoggedOut()
+{
+    // Only over a displayed interface: a login screen already up stays, and
+    // a show recall builds the interface again from the current user.
+    if (!mUserInterfaceBuilt || !mMainWidget || mCommsLost || mShowRecallInProgress || IsLoginShown())
+        return;
+    cUIUserProfileManager* profiles = UserProfiles();
+    if (profiles && !profiles->CurrentUserNeedsLogin())
+        return;
+    CreateLoginUserInterface();
 }
 
 void cUserInterfaceDialog::CreateUserInterface()
@@ -612,21 +871,24 @@ void cUserInterfaceDialog::CreateUserInterface()
         [[fallthrough]];
     case TOUCH_SCREEN_TYPE_SETTINGS:
         for (eMenuHandlerKind kind : UserInterfaceDialogTables::cSettingsSet)
+        {
+            // The talkback form and the scene confirmation popups come
+            // between the Tarvex Setup and the Surface Setup screens.
+            if (kind == MENU_HANDLER_SURFACE_SETUP)
+                CreateTalkback();
             MakeHandler(kind);
+        }
         break;
     case TOUCH_SCREEN_TYPE_EXTERNAL:
         if (mExternalAppType >= 0 && mExternalAppType < cExternalAppTypeCount)
             MakeHandler(UserInterfaceDialogTables::cExternalApps[mExternalAppType].mKind);
         else
             KV_ERR("Unknown External App type!");
-        MakeHandler(MENU_HANDLER_SURFACE_LOCK);
-        return;
+        break;
     default:
         KV_ERR("Unhandled Screen Mode: %d", static_cast<int>(mType));
         return;
     }
-    for (eMenuHandlerKind kind : UserInterfaceDialogTables::cZones)
-        MakeHandler(kind);
     if (!mKeys && !mKeyManager && mKeysSurfacePrefix &&
         (mType == TOUCH_SCREEN_TYPE_SETTINGS || mType == TOUCH_SCREEN_TYPE_UNIFIED))
     {
@@ -641,22 +903,128 @@ void cUserInterfaceDialog::CreateUserInterface()
                 &cUserInterfaceDialog::TFTSwitchStateChanged, Qt::QueuedConnection);
         mKeys = mKeyManager.get();
     }
+    if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
+        CreateCommonNetObjects();
+    MakeHandler(MENU_HANDLER_SURFACE_LOCK);
+    if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
+        for (eMenuHandlerKind kind : UserInterfaceDialogTables::cZones)
+            MakeHandler(kind);
+    // The banner follows the engine's mode through a network driver.
+    if (!mBanner && mEnginePrefix && mLayout)
+        mBanner = new cVirtualSoundCheckNotification(mLayout, this);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        emit holder->UserInterfaceDialogCreated();
+}
+
+void cUserInterfaceDialog::CreateCommonNetObjects()
+{
+    if (mSoftRotaries || !mSurfacePrefix)
+        return;
+    const std::string prefix = SurfacePrefix();
+    mScreenStateWindow = std::make_unique<UserInterfaceDialogTables::cScreenStateWindow>(*this);
+    // The pump may deliver to them as soon as they are registered.
+    cSyscallPollLocker lock;
+    mSoftRotaries = std::make_unique<cTFTSoftRotaryManager>(mType, prefix);
+    mScreenState = std::make_unique<cScreenStateNetObject>(mScreenStateWindow.get(), prefix);
+}
+
+void cUserInterfaceDialog::CreateTalkback()
+{
+    using namespace ShellForms;
+    if (!mTalkbackForm)
+    {
+        const QVariantHash arguments{{QString::fromLatin1(cFirstFlagArgument), false}};
+        if (cFormBase* form = MenuHandlerHolders::MakeForm(mForms, cTalkbackAssignmentForm, arguments))
+        {
+            form->setParent(this);
+            form->setGeometry(cZEMScreenScaling::GetScaledGeometry(127, 88, 764, 496));
+            form->hide();
+            mTalkbackForm = form;
+        }
+    }
+    if (!mTalkback && mSurfacePrefix)
+    {
+        mTalkbackWindow = std::make_unique<UserInterfaceDialogTables::cTalkbackWindow>(*this, mTalkbackForm);
+        cSyscallPollLocker lock;
+        mTalkback = new cUITalkbackNetObject(this, cUITalkbackNetObject::cDefaultObjectName, mTalkbackWindow.get(),
+                                             SurfacePrefix());
+    }
+    if (!mSceneConfirmationForm)
+    {
+        if (cFormBase* form = MenuHandlerHolders::MakeForm(mForms, cSceneConfirmationPopupsForm))
+        {
+            form->setParent(this);
+            form->hide();
+            mSceneConfirmationForm = form;
+        }
+    }
+}
+
+void cUserInterfaceDialog::CreateCornerForms()
+{
+    using namespace ShellForms;
+    if (mNorthWestHolder || !mMainWidget)
+        return;
+    const QVariantHash arguments = MenuHandlerHolders::TypeArgument(mType);
+    cFormBase* northWest = nullptr;
+    cFormBase* northEast = nullptr;
+    const QSize size(cCornerWidth, cCornerHeight);
+    cFormHolder* west = MenuHandlerHolders::BuildHolder(mType, mForms, cNorthWestCornerForm, arguments, size,
+                                                        "NorthWestCornerFormHolder", &northWest);
+    cFormHolder* east = MenuHandlerHolders::BuildHolder(mType, mForms, cNorthEastCornerForm, arguments, size,
+                                                        "NorthEastCornerFormHolder", &northEast);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance(); holder && northWest)
+    {
+        // The holder keeps the form for the scenes form; it must not keep
+        // it once the form is gone with the main widget.
+        holder->SetNorthWestCornerForm(northWest);
+        QPointer<cUIManagerHolder> guard(holder);
+        connect(northWest, &QObject::destroyed, holder, [guard, northWest]() {
+            if (guard && guard->GetNorthWestCornerForm() == northWest)
+                guard->SetNorthWestCornerForm(nullptr);
+        });
+    }
+    using UserInterfaceDialogTables::ConnectByName;
+    ConnectByName(northWest, SIGNAL(GoTimerStarted()), northEast, SLOT(GoTimerStarted()));
+    ConnectByName(northWest, SIGNAL(GoTimerComplete()), northEast, SLOT(GoTimerComplete()));
+    ConnectByName(northWest, SIGNAL(StartAnimateSceneIndication(bool)), northEast, SLOT(AnimateSceneIndication(bool)));
+    const QSize scaled = MenuHandlerHolders::Scaled(cCornerWidth, cCornerHeight);
+    for (cFormHolder* corner : {west, east})
+    {
+        corner->setParent(mMainWidget);
+        corner->setFixedSize(scaled);
+        SetFormPosition(corner, corner == west ? FORM_POSITION_NORTH_WEST : FORM_POSITION_NORTH_EAST);
+        corner->AboutToShowForm();
+        corner->show();
+    }
+    mNorthWestHolder = west;
+    mNorthEastHolder = east;
 }
 
 void cUserInterfaceDialog::DisplayUserInterface()
 {
-    const std::pair<eMenuHandlerKind, eFormPosition> zones[] = {
-        {MENU_HANDLER_WEST, FORM_POSITION_WEST},
-        {MENU_HANDLER_SOUTH, FORM_POSITION_SOUTH},
-        {MENU_HANDLER_EAST, FORM_POSITION_EAST},
-    };
-    for (const auto& zone : zones)
-        if (cMenuHandlerBase* handler = mHandlers[zone.first])
-            ShowForm(handler->GetCurrentForm(), zone.second);
+    CreateCornerForms();
+    if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
+    {
+        const std::pair<eMenuHandlerKind, eFormPosition> zones[] = {
+            {MENU_HANDLER_EAST, FORM_POSITION_EAST},
+            {MENU_HANDLER_SOUTH, FORM_POSITION_SOUTH},
+            {MENU_HANDLER_WEST, FORM_POSITION_WEST},
+        };
+        for (const auto& zone : zones)
+            if (cMenuHandlerBase* handler = mHandlers[zone.first])
+                ShowForm(handler->GetCurrentForm(), zone.second);
+    }
     if (mKeys && (mType == TOUCH_SCREEN_TYPE_SETTINGS || mType == TOUCH_SCREEN_TYPE_UNIFIED))
         mKeys->SetTFTState(mCurrentTFTState);
     else
         TFTSwitchStateChanged(mCurrentTFTState);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUserInterfaceDialog::ChangeChannel,
+                Qt::UniqueConnection);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
 }
 
 void cUserInterfaceDialog::DeleteMainWidget()
@@ -685,6 +1053,13 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
                                   MENU_HANDLER_WEST, MENU_HANDLER_EAST, MENU_HANDLER_SOUTH, MENU_HANDLER_SURFACE_LOCK})
         DeleteHandler(kind);
     mSurfaceLocked = false;
+    cSyscallPollLocker lock;
+    delete mTalkback;
+    mTalkback = nullptr;
+    delete mTalkbackForm.data();
+    delete mSceneConfirmationForm.data();
+    delete mBanner;
+    mBanner = nullptr;
 }
 
 void cUserInterfaceDialog::ShowFullUI()
@@ -702,6 +1077,10 @@ void cUserInterfaceDialog::ShowFullUI()
 
 void cUserInterfaceDialog::ShowStateForm(cMenuHandlerBase* handler, bool full)
 {
+    // The login screen keeps the full-screen slot until the login; the
+    // state's form is shown then.
+    if (IsLoginShown())
+        return;
     HideForm(FORM_POSITION_FULL_SCREEN);
     HideForm(FORM_POSITION_MAIN);
     ShowForm(handler->GetCurrentForm(), full ? FORM_POSITION_FULL_SCREEN : FORM_POSITION_MAIN);
@@ -722,6 +1101,11 @@ void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
 
 void cUserInterfaceDialog::ShowFullscreen(eTFTSwitchStates state, bool full)
 {
+    if (IsLoginShown())
+    {
+        mFullScreen[state] = full;
+        return;
+    }
     HideForm(FORM_POSITION_FULL_SCREEN);
     HideForm(FORM_POSITION_MAIN);
     cMenuHandlerBase* handler =
@@ -906,10 +1290,7 @@ void cUserInterfaceDialog::RecallShowComplete()
     if (mShowRecallSplash)
         mShowRecallSplash->hide();
     if (mUserInterfaceBuilt && !mCommsLost)
-    {
         CreateMainWidget();
-        DisplayUserInterface();
-    }
     if (mTransitionsDisabled)
         DisableScreenTransition(false);
     ChangeChannel(mRequestedChannel);
@@ -940,6 +1321,7 @@ void cUserInterfaceDialog::ClearUI()
     mDriver = nullptr;
     DeleteMenuHandlers(true);
     DeleteMainWidget();
+    DeleteClients();
     delete mLayout;
     mLayout = nullptr;
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

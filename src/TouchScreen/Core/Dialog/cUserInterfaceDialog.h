@@ -14,8 +14,15 @@
 //
 // What the window is given rather than knows (each may be absent; then the
 // part is skipped): the menu handlers' maker, the screen-select keys, the
-// builder of the connected interface, the FX unit of a selected channel and
-// the program's form makers.
+// builder of the connected interface, the FX unit of a selected channel,
+// the program's form makers, the user-profile manager (the UI manager
+// holder's unless another is given) and the units' name prefixes, without
+// which the window makes none of its own network objects.
+//
+// The connected interface is built once the user profiles are known: the
+// login screen alone, full screen, while nobody is logged in, else the
+// corner, zone and screen forms. A logout (nobody logged in after a login)
+// brings the login screen back until the next login.
 //
 // GUI thread only.
 
@@ -42,7 +49,16 @@ class cBuilderIdleWait;
 class cChannel;
 class cImageWidget;
 class cMouseRedirectingManager;
+class cQtSignalSlotSwitchDriver;
+class cScreenStateNetObject;
+class cShowRecallActivationClient;
+class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
+class cUITalkbackNetObject;
+class cUIUserProfileManager;
+class cVirtualSoundCheckNotification;
+class iScreenStateWindow;
+class iTalkbackAssignWindow;
 class iTFTSwitchWindow;
 class cUnconnectedDisplayDriver;
 class QLabel;
@@ -87,6 +103,16 @@ public:
     using tClock = std::function<qint64()>;
     // The surface's object-name prefix at the moment the keys are made.
     using tSurfacePrefix = std::function<std::string()>;
+    // A unit's object-name prefix at the moment an object is linked.
+    using tUnitPrefix = std::function<std::string()>;
+    // The design places of the two corner holders (not slots).
+    static constexpr int cCornerWidth = 112;
+    static constexpr int cCornerHeight = 55;
+    static constexpr int cNorthEastCornerX = 912;
+    // The login form's margins on every side.
+    static constexpr int cLoginMargin = 5;
+    // The surface-lock name driver's name, "Processing" or "Other".
+    static constexpr char cSurfaceLockNameFormat[] = "System Info %s Surface Lock Name";
 
     cUserInterfaceDialog(eTouchScreenType type, QWidget* parent);
     ~cUserInterfaceDialog() override;
@@ -112,6 +138,17 @@ public:
     // Replaces the show recall's wait; the default reads the process's
     // system builder and a steady clock.
     void SetBuilderIdleSource(tBuilderBusy busy, tClock clock);
+    // Lets the window make its own network objects (busy-status and
+    // show-recall clients, soft rotaries, screen-state and talkback objects,
+    // the surface-lock name driver), linked behind the engine's and the
+    // surface's prefixes; without, it makes none.
+    void SetUnitPrefixes(tUnitPrefix enginePrefix, tUnitPrefix surfacePrefix);
+    // Borrowed; outlives the window or is replaced first. Without one the
+    // UI manager holder's is used, and without that nobody needs a login.
+    void SetUserProfileManager(cUIUserProfileManager* profiles) { mProfiles = profiles; }
+    // Milliseconds since the epoch when the program started, for the
+    // build-time line.
+    void SetProgramStartTime(qint64 startMs) { mProgramStartMs = startMs; }
 
     // iTouchScreenDialog.
     QWidget* Widget() override { return this; }
@@ -126,6 +163,8 @@ public:
     void ShowLostCommsScreen(bool surfaceReportsLostComms, bool surfaceLostComms, bool engineLostComms) override;
     void RemoteConnectionStateChanging() override { emit RemoteConnectionStateChangingSignal(); }
     void ServeForms(const cTouchScreenForms* forms) override;
+    // Made with the interface, gone with it; null before.
+    cSystemBusyStatusClient* GetBusyStatusClient() const override;
 
     // cMenuHandlerParent: shows the holder in the slot, hiding the one shown
     // there before. Nothing once communications are lost.
@@ -156,6 +195,11 @@ public:
     // The handlers of the window's type (and the key manager, when enabled);
     // an existing handler is kept.
     void CreateUserInterface();
+    // The soft rotaries and the screen-state object, once; they survive
+    // rebuilds.
+    virtual void CreateCommonNetObjects();
+    // The login form alone, full screen, until the next login.
+    void CreateLoginUserInterface();
     // Takes the interface down to the connection screens' state.
     void ClearUI();
 
@@ -177,16 +221,28 @@ public:
     bool IsCommsLost() const { return mCommsLost; }
     bool IsUserInterfaceBuilt() const { return mUserInterfaceBuilt; }
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
-    // The surface lock, which cSurfaceLockFollower follows: while locked,
-    // ChangeChannel only records the channel as the requested one.
-    void SetSurfaceLocked(bool locked) { mSurfaceLocked = locked; }
-    bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    // While the surface is locked, ChangeChannel only records the channel as
+    // the one to show at unlock.
     cChannel* GetRequestedChannel() const { return mRequestedChannel; }
     QWidget* GetShowRecallSplash() const;
     QWidget* GetHotPlugSplash() const;
+    // The corner holders (children of the main widget); null without one.
+    cFormHolder* GetCornerHolder(bool east) const;
+    cShowRecallActivationClient* GetShowRecallActivationClient() const { return mShowRecallClient; }
+    cTFTSoftRotaryManager* GetSoftRotaryManager() const { return mSoftRotaries.get(); }
+    cScreenStateNetObject* GetScreenStateNetObject() const { return mScreenState.get(); }
+    cUITalkbackNetObject* GetTalkbackNetObject() const { return mTalkback; }
+    cQtSignalSlotSwitchDriver* GetSurfaceLockDriver() const { return mSurfaceLockDriver.get(); }
+    cVirtualSoundCheckNotification* GetVirtualSoundCheckBanner() const { return mBanner; }
+    bool IsSurfaceLocked() const { return mSurfaceLocked; }
 
 public slots:
-    void UserProfileInquiryComplete();
+    virtual void UserProfileInquiryComplete();
+    // The first login after the login screen was shown: the interface
+    // replaces it. Nothing while no login screen is up.
+    void InitialLoginComplete();
+    // Nobody is logged in any more: the login screen again.
+    void UserLoggedOut();
     void TFTSwitchStateChanged(eTFTSwitchStates state);
     void ShowFullscreen(eTFTSwitchStates state, bool full);
     void SetFullscreen(eTFTSwitchStates state, bool full);
@@ -235,6 +291,9 @@ private slots:
     // Shows every screen's form once in the main slot (not the FX rack), so
     // that each is built; reached by name only.
     void ShowFullUI();
+    // The surface's lock state: the lock screen covers the window while the
+    // surface is locked; the selection made meanwhile is applied at unlock.
+    void SurfaceLockChanged(bool locked);
 
 private:
     void CreateLayout();
@@ -251,6 +310,17 @@ private:
     void PlaceShortFXUnit();
     iDialogMenuHandler* VisibleProcessingHandler() const;
     void DeleteMainWidget();
+    cUIUserProfileManager* UserProfiles() const;
+    std::string EnginePrefix() const;
+    std::string SurfacePrefix() const;
+    void CreateSurfaceLockDriver();
+    // The busy-status and show-recall clients, made anew with each build.
+    void CreateClients();
+    void DeleteClients();
+    void CreateCornerForms();
+    // The talkback form and its object, of the Settings set.
+    void CreateTalkback();
+    bool IsLoginShown() const { return mHandlers[MENU_HANDLER_LOGIN] != nullptr; }
 
     eTouchScreenType mType;
     int mExternalAppType = 0;
@@ -288,4 +358,24 @@ private:
     std::unique_ptr<iTFTSwitchWindow> mKeyWindow;
     std::unique_ptr<cTFTSwitchRotaryManager> mKeyManager;
     const cTouchScreenForms* mForms = nullptr;
+    cUIUserProfileManager* mProfiles = nullptr;
+    tUnitPrefix mEnginePrefix;
+    tUnitPrefix mSurfacePrefix;
+    qint64 mProgramStartMs = 0;
+    // Children of the window; deleted under the dispatch lock.
+    cSystemBusyStatusClient* mBusyClient = nullptr;
+    cShowRecallActivationClient* mShowRecallClient = nullptr;
+    cUITalkbackNetObject* mTalkback = nullptr;
+    std::unique_ptr<iTalkbackAssignWindow> mTalkbackWindow;
+    QPointer<QWidget> mTalkbackForm;
+    QPointer<QWidget> mSceneConfirmationForm;
+    // Survive rebuilds and clears.
+    std::unique_ptr<cTFTSoftRotaryManager> mSoftRotaries;
+    std::unique_ptr<iScreenStateWindow> mScreenStateWindow;
+    std::unique_ptr<cScreenStateNetObject> mScreenState;
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mSurfaceLockDriver;
+    cVirtualSoundCheckNotification* mBanner = nullptr;
+    // Children of the main widget.
+    QPointer<cFormHolder> mNorthWestHolder;
+    QPointer<cFormHolder> mNorthEastHolder;
 };

@@ -10,6 +10,7 @@ QT_BEGIN_NAMESPACE
 class QWidget;
 QT_END_NAMESPACE
 
+class cSystemBusyStatusClient;
 class cTouchScreenForms;
 
 class iTouchScreenDialog
@@ -30,4 +31,7 @@ public:
     // The program's form makers, from which the window makes its connection
     // screens; borrowed, outliving the window, or null.
     virtual void ServeForms(const cTouchScreenForms* forms) {}
+    // The touch screen's busy-status client, which the window owns while
+    // its interface is built; null otherwise.
+    virtual cSystemBusyStatusClient* GetBusyStatusClient() const { return nullptr; }
 };

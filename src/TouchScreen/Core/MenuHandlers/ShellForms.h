@@ -33,6 +33,12 @@ constexpr char cSurfaceSetupForm[] = "SurfaceSetupForm";
 constexpr char cUtilitySetupForm[] = "UtilitySetupForm";
 constexpr char cEastWestSettingsSceneList[] = "EastWestSettingsSceneList";
 constexpr char cWestProcessingForm[] = "WestProcessingForm";
+// The window's own forms: the two corners, the talkback assignment form and
+// the scene confirmation popups.
+constexpr char cNorthWestCornerForm[] = "NorthWestCornerForm";
+constexpr char cNorthEastCornerForm[] = "NorthEastCornerForm";
+constexpr char cTalkbackAssignmentForm[] = "TalkbackAssignmentForm";
+constexpr char cSceneConfirmationPopupsForm[] = "SceneConfirmationPopupsForm";
 
 // The arguments the makers read: the touch-screen type (an int) for the
 // forms that take it; the login form's two flags and name; the scene list's
@@ -62,6 +68,25 @@ class iActiveTabForm
 public:
     virtual ~iActiveTabForm() = default;
     virtual void ShowActiveTab() = 0;
+};
+
+// The processing form's tab of a processing block, and the TFT rotary put
+// on its low-pass (true) or high-pass filter control.
+class iProcessingTabsForm
+{
+public:
+    virtual ~iProcessingTabsForm() = default;
+    virtual void ChangeProccessingTab(int processingState) = 0;
+    virtual void TryToTFTConnectFilter(bool lowPass) = 0;
+};
+
+// The FX form, told the FX unit of the selected send or return and whether
+// its holder is the one the main slot shows.
+class iFXUnitForm
+{
+public:
+    virtual ~iFXUnitForm() = default;
+    virtual void FXUnitSelected(int unit, bool inMainSlot) = 0;
 };
 
 // The surface setup form, which connects the touch screen's brightness to the TFT rotary.

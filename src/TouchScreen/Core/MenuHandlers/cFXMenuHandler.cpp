@@ -39,6 +39,12 @@ cFormBase* cFXMenuHandler::GetFXForm()
     return mForm;
 }
 
+void cFXMenuHandler::FXUnitSelected(int unit, bool inMainSlot)
+{
+    if (iFXUnitForm* form = MenuHandlerHolders::As<iFXUnitForm>(GetFXForm()))
+        form->FXUnitSelected(unit, inMainSlot);
+}
+
 void cFXMenuHandler::Resize()
 {
     if (mCurrentFormHolder)

@@ -4,11 +4,12 @@
 // "FXFormHolder", built on first demand, as wide as an FX unit's panel and
 // as tall as the panel and the controls below it. GUI thread.
 
+#include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
 class cTouchScreenForms;
 
-class cFXMenuHandler : public cMenuHandlerBase
+class cFXMenuHandler : public cMenuHandlerBase, public iDialogMenuHandler
 {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ public:
     void ResetStateToDefault() override {}
     // Builds form and holder first when there are none; null when no form was made.
     cFormBase* GetFXForm();
+    // Passed on to the FX form (built first when there is none).
+    void FXUnitSelected(int unit, bool inMainSlot) override;
 
     // The panel's width and height, each scaled and rounded, plus the
     // controls' height scaled, the sum truncated.

@@ -22,3 +22,15 @@ cFormHolder* cProcessingMenuHandler::GetCurrentForm()
         tabs->ShowActiveTab();
     return mCurrentFormHolder;
 }
+
+void cProcessingMenuHandler::ChangeProccessingTab(int processingState)
+{
+    if (iProcessingTabsForm* tabs = MenuHandlerHolders::As<iProcessingTabsForm>(GetForm()))
+        tabs->ChangeProccessingTab(processingState);
+}
+
+void cProcessingMenuHandler::TryToTFTConnectFilter(bool lowPass)
+{
+    if (iProcessingTabsForm* tabs = MenuHandlerHolders::As<iProcessingTabsForm>(GetForm()))
+        tabs->TryToTFTConnectFilter(lowPass);
+}

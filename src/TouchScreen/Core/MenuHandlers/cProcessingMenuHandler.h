@@ -17,4 +17,7 @@ public:
     cFormHolder* GetCurrentForm() override;
     // Offered, though no sub-screen is routed to the processing form.
     using cScreenMenuHandler::SetScreenState;
+    // Passed on to the processing form; nothing before it is built.
+    void ChangeProccessingTab(int processingState) override;
+    void TryToTFTConnectFilter(bool lowPass) override;
 };

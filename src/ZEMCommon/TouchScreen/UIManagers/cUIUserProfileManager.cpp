@@ -97,6 +97,12 @@ bool cUIUserProfileManager::CurrentUserNeedsLogin()
     return GetCurrentUserID() == cNoUser;
 }
 
+bool cUIUserProfileManager::IsInquiryComplete()
+{
+    QMutexLocker lock(&mProfilesMutex);
+    return mInquiryComplete;
+}
+
 void cUIUserProfileManager::MarkUserIDForSending()
 {
     QMutexLocker lock(&mTaskMutex);

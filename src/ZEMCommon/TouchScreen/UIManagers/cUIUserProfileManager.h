@@ -79,6 +79,8 @@ public:
     bool LoginWillCauseSceneRecall(UWORD userID);
     bool CurrentUserNeedsLogin();
     UWORD GetCurrentUserID();
+    // Whether UserProfileInquiryComplete has been emitted.
+    bool IsInquiryComplete();
 
     // A copy: 0xFFFF gives the default profile (every permission), 0 to 9 the
     // user's, anything else traces "Unknown User ID %d" and gives user 0's.

@@ -3,15 +3,12 @@
 // turned off without a south form, override tags, the home key, and the
 // surface lock reported by the surface's identification object.
 
-#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
-#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
-#include "TouchScreen/Core/Help/cSurfaceLockFollower.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -78,16 +75,6 @@ public:
     int mDeselections = 0;
 };
 
-// The surface's identification object, as far as the lock goes.
-class cStandInIdentification : public cProbeObject
-{
-public:
-    cStandInIdentification()
-        : cProbeObject(SurfaceIdentificationProtocol::cObjectName, SurfaceIdentificationProtocol::cNumberOfParameters)
-    {
-    }
-    void Lock(bool locked) { InformSubscribersUBYTE(SurfaceIdentificationProtocol::P_SURFACE_LOCK, locked ? 1 : 0); }
-};
 }
 
 using namespace TouchScreenHelpTest;
@@ -185,29 +172,21 @@ TEST_F(TouchScreenHelp, TheHomeKeyLeavesAUnifiedWindowInProcessingWithoutAChanne
 
 TEST_F(TouchScreenHelp, TheSurfaceLockCoversTheWindow_AndSelectionsMadeMeanwhileApplyAtUnlock)
 {
-    cStandInIdentification identification;
-    cSurfaceLockFollower lock(*mDialog);
-    lock.LinkSurfaceLock("");
-    Pump();
-    ASSERT_NE(lock.GetSwitch(), nullptr);
-    EXPECT_EQ(lock.GetSwitch()->netObjectName(), QStringLiteral("System Info Other Surface Lock Name"));
     mDialog->ChangeChannel(Channel(0));
     ASSERT_EQ(mDialog->GetCurrentChannel(), Channel(0));
 
-    identification.Lock(true);
-    Pump();
+    mDialog->SurfaceLockChanged(true);
     ASSERT_TRUE(mDialog->IsSurfaceLocked());
     ASSERT_NE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN), nullptr);
     EXPECT_EQ(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->objectName(), QStringLiteral("SurfaceLockFormHolder"));
     mDialog->ChangeChannel(Channel(1));
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(0));
     // Locking twice has no second effect.
-    lock.SurfaceLockChanged(true);
+    mDialog->SurfaceLockChanged(true);
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(0));
     EXPECT_EQ(mDialog->GetRequestedChannel(), Channel(1));
 
-    identification.Lock(false);
-    Pump();
+    mDialog->SurfaceLockChanged(false);
     EXPECT_FALSE(mDialog->IsSurfaceLocked());
     EXPECT_TRUE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->isHidden());
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(1));

@@ -1,0 +1,367 @@
+// How the touch-screen window builds its connected interface with the
+// shell's own handlers over stand-in forms and a real user-profile manager:
+// it waits for the user profiles, shows the login screen alone while nobody
+// is logged in and again after a logout, then the corner, zone and screen
+// forms; it makes its network objects once (the busy-status client among
+// them, for the whole program), follows the holder's selection and the
+// surface's lock state.
+
+#include "StandInShellForms.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
+#include "TouchScreen/Core/NetObjects/cShowRecallActivationClient.h"
+#include "TouchScreen/Core/NetObjects/cUITalkbackNetObject.h"
+#include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
+#include "TouchScreen/Core/cSystemBusyStatusClient.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Services/cUserProfile.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DialogBuildingTest
+{
+QStringList gDebugLines;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void CollectDebugLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtDebugMsg)
+        gDebugLines.append(text);
+    else if (gPreviousHandler)
+        gPreviousHandler(type, context, text);
+}
+
+class DialogBuilding : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        cRouterFixture::SetUp();
+        // The virtual sound-check banner draws its text.
+        cFontManager::Init(1.0f);
+        RegisterStandInShellForms(mForms, mLog);
+        mProfiles = std::make_unique<cUIUserProfileManager>("", "");
+        mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
+        mDialog->ServeForms(&mForms);
+        mDialog->SetUserProfileManager(mProfiles.get());
+        mDialog->SetUnitPrefixes([]() { return std::string(); }, []() { return std::string(); });
+        mDialog->show();
+        gDebugLines.clear();
+        gPreviousHandler = qInstallMessageHandler(CollectDebugLines);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(gPreviousHandler);
+        mDialog.reset();
+        mProfiles.reset();
+        Settle();
+        cRouterFixture::TearDown();
+    }
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            QCoreApplication::processEvents();
+            Pump();
+        }
+    }
+    // The surface's current user, as its identification reports it.
+    void ReportUser(UWORD userID)
+    {
+        cKVNetMessage word(2);
+        word.SetDataBufferUWORD(0, userID);
+        Post(mProfiles->GetHandle(), cUIUserProfileManager::M_CURRENT_USER, word.Data(), 2);
+        Settle();
+    }
+    // The engine's ten profiles, user 0 the factory administrator.
+    void ReportProfiles()
+    {
+        for (UWORD user = 0; user < cUIUserProfileManager::cNumberOfUsers; ++user)
+        {
+            cUserProfile profile;
+            std::strcpy(profile.mName, user == 0 ? "Admin" : "User");
+            profile.mActive = user == 0;
+            cKVNetMessage message;
+            cUserProfile::PackKVNetMessage(profile, message);
+            Post(mProfiles->GetHandle(), UWORD(cUIUserProfileManager::M_FIRST_PROFILE + user), message.Data(),
+                 message.mLength);
+        }
+        Settle();
+    }
+    // The window built with user 0 logged in.
+    void BuildLoggedIn()
+    {
+        mDialog->InitialEnquiryComplete();
+        ReportUser(0);
+        ReportProfiles();
+        ASSERT_TRUE(mDialog->IsUserInterfaceBuilt());
+    }
+    QString Shown(int slot) const
+    {
+        cFormHolder* holder = mDialog->GetSlot(slot);
+        return holder && holder->isVisibleTo(mDialog.get()) ? holder->objectName() : QString();
+    }
+    // The holder a touch at a point of the window reaches.
+    QString At(int x, int y) const
+    {
+        QCoreApplication::processEvents();
+        for (QWidget* widget = mDialog->childAt(x, y); widget; widget = widget->parentWidget())
+            if (qobject_cast<cFormHolder*>(widget))
+                return widget->objectName();
+        return QString();
+    }
+    int UIDLines() const { return gDebugLines.filter(QStringLiteral("UID Complete in: ")).size(); }
+
+    cTouchScreenServices mServices;
+    cTouchScreenForms mForms{mServices};
+    std::vector<std::string> mLog;
+    std::unique_ptr<cUIUserProfileManager> mProfiles;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+};
+
+TEST_F(DialogBuilding, WaitsForTheProfiles_NobodyLoggedInShowsTheLoginAloneFullScreen_TheLoginShowsTheInterface)
+{
+    mDialog->InitialEnquiryComplete();
+    ReportUser(cUIUserProfileManager::cNoUser);
+    EXPECT_FALSE(mDialog->IsUserInterfaceBuilt());
+    EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetBusyStatusClient(), nullptr);
+
+    ReportProfiles();
+    ASSERT_TRUE(mDialog->IsUserInterfaceBuilt());
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), "LoginFormHolder");
+    cFormBase* login = mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->GetForm();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->contentsMargins(), QMargins(5, 5, 5, 5));
+    // Nothing else is shown yet; the banner waits for the login.
+    EXPECT_EQ(mDialog->GetCornerHolder(false), nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_WEST), QString());
+    ASSERT_NE(mDialog->GetVirtualSoundCheckBanner(), nullptr);
+    EXPECT_TRUE(mDialog->GetVirtualSoundCheckBanner()->IsSuspended());
+    EXPECT_EQ(UIDLines(), 1);
+
+    ReportUser(0);
+    EXPECT_EQ(mDialog->GetMenuHandler(MENU_HANDLER_LOGIN), nullptr);
+    EXPECT_EQ(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN), nullptr);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
+    EXPECT_EQ(Shown(FORM_POSITION_WEST), "WestFormHolder");
+    EXPECT_EQ(Shown(FORM_POSITION_SOUTH), "SouthFormHolder");
+    EXPECT_EQ(Shown(FORM_POSITION_EAST), "EastFormHolder");
+    EXPECT_FALSE(mDialog->GetVirtualSoundCheckBanner()->IsSuspended());
+
+    // A second inquiry without a new enquiry builds nothing again.
+    mDialog->UserProfileInquiryComplete();
+    EXPECT_EQ(UIDLines(), 1);
+}
+
+TEST_F(DialogBuilding, ALogoutBringsTheLoginBackFullScreen_KeysWaitBehindIt_TheNextLoginShowsTheirScreen)
+{
+    BuildLoggedIn();
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
+    const QString login = QStringLiteral("LoginFormHolder");
+    const QString south = QStringLiteral("SouthFormHolder");
+    // A point of the south area, which only the full-screen slot covers.
+    EXPECT_EQ(At(512, 700), south);
+
+    ReportUser(cUIUserProfileManager::cNoUser);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), "LoginFormHolder");
+    EXPECT_EQ(At(512, 700), login);
+    EXPECT_EQ(At(512, 300), login);
+
+    // A screen chosen meanwhile does not uncover the interface.
+    mDialog->TFTSwitchStateChanged(TFT_STATE_FX);
+    EXPECT_EQ(At(512, 700), login);
+
+    ReportUser(0);
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
+    EXPECT_EQ(At(512, 700), south);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "FXFormHolder");
+    // The corners are made once.
+    EXPECT_EQ(mDialog->GetMainWidget()->findChildren<cFormHolder*>("NorthWestCornerFormHolder").size(), 1);
+}
+
+TEST_F(DialogBuilding, TheCornersSitInTheMainWidgetOutsideTheSlots_AtBothScales)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        cScreenScaling::SetScalingFactor(scale);
+        mDialog = std::make_unique<cUserInterfaceDialog>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr);
+        mDialog->ServeForms(&mForms);
+        mDialog->InitialEnquiryComplete();
+        const QSize size(RoundHalfAwayFromZero(112 * scale), RoundHalfAwayFromZero(55 * scale));
+        const struct
+        {
+            bool mEast;
+            const char* mHolder;
+            const char* mForm;
+            QPoint mPlace;
+        } corners[] = {
+            {false, "NorthWestCornerFormHolder", ShellForms::cNorthWestCornerForm, QPoint(0, 0)},
+            {true, "NorthEastCornerFormHolder", ShellForms::cNorthEastCornerForm,
+             QPoint(static_cast<int>(912 * scale), 0)},
+        };
+        for (const auto& corner : corners)
+        {
+            SCOPED_TRACE(std::string(corner.mHolder) + " at " + std::to_string(scale));
+            cFormHolder* holder = mDialog->GetCornerHolder(corner.mEast);
+            ASSERT_NE(holder, nullptr);
+            EXPECT_EQ(holder->objectName(), corner.mHolder);
+            EXPECT_EQ(holder->parentWidget(), mDialog->GetMainWidget());
+            EXPECT_EQ(holder->geometry(), QRect(corner.mPlace, size));
+            ASSERT_NE(holder->GetForm(), nullptr);
+            EXPECT_EQ(holder->GetForm()->objectName(), corner.mForm);
+            EXPECT_TRUE(holder->isVisibleTo(mDialog.get()));
+            for (int slot = 0; slot < cUserInterfaceDialog::cSlotCount; ++slot)
+                EXPECT_NE(mDialog->GetSlot(slot), holder);
+        }
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
+TEST_F(DialogBuilding, TheHolderKeepsTheNorthWestForm_UntilItGoes_AndItsSelectionReachesTheWindow)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    BuildLoggedIn();
+    cFormHolder* corner = mDialog->GetCornerHolder(false);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(holder->GetNorthWestCornerForm(), corner->GetForm());
+
+    // A channel pointer the window only compares and hands on.
+    static char channel;
+    auto* selected = reinterpret_cast<cChannel*>(&channel);
+    emit holder->ChannelChanged(selected);
+    Settle();
+    EXPECT_EQ(mDialog->GetCurrentChannel(), selected);
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "ProcessingFormHolder");
+    emit holder->ChannelChanged(nullptr);
+    Settle();
+    EXPECT_EQ(Shown(FORM_POSITION_MAIN), "HomeFormHolder");
+
+    // The main widget goes with the interface; the holder keeps no form of it.
+    mDialog->ShowConnectingToTarvexScreen();
+    Settle();
+    EXPECT_EQ(holder->GetNorthWestCornerForm(), nullptr);
+    cUIManagerHolder::DeleteInstance();
+}
+
+TEST_F(DialogBuilding, TheWindowsNetworkObjects_MadeOnce_TheClientsWithEachBuild_NoSecondBusyClient)
+{
+    BuildLoggedIn();
+    cSystemBusyStatusClient* busy = mDialog->GetBusyStatusClient();
+    ASSERT_NE(busy, nullptr);
+    ASSERT_NE(mDialog->GetShowRecallActivationClient(), nullptr);
+    ASSERT_NE(mDialog->GetSoftRotaryManager(), nullptr);
+    ASSERT_NE(mDialog->GetScreenStateNetObject(), nullptr);
+    ASSERT_NE(mDialog->GetTalkbackNetObject(), nullptr);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cSystemBusyStatusClient::cObjectName)),
+                  busy);
+    }
+    cTFTSoftRotaryManager* rotaries = mDialog->GetSoftRotaryManager();
+    cScreenStateNetObject* screenState = mDialog->GetScreenStateNetObject();
+
+    // Back to the connection screens and built again: the clients are new,
+    // the soft rotaries and the screen state are the same.
+    mDialog->ShowConnectingToTarvexScreen();
+    EXPECT_EQ(mDialog->GetBusyStatusClient(), nullptr);
+    EXPECT_EQ(mDialog->GetShowRecallActivationClient(), nullptr);
+    mDialog->InitialEnquiryComplete();
+    Settle();
+    ASSERT_TRUE(mDialog->IsUserInterfaceBuilt());
+    ASSERT_NE(mDialog->GetBusyStatusClient(), nullptr);
+    EXPECT_EQ(mDialog->GetSoftRotaryManager(), rotaries);
+    EXPECT_EQ(mDialog->GetScreenStateNetObject(), screenState);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->GetObject(gRegistryRouter->LookupHandle(cSystemBusyStatusClient::cObjectName)),
+                  mDialog->GetBusyStatusClient());
+    }
+}
+
+TEST_F(DialogBuilding, TheSelectedReturnsFXUnitAndTheProcessingTabsReachTheForms)
+{
+    static char channels[2];
+    auto* fxReturn = reinterpret_cast<cChannel*>(&channels[0]);
+    auto* input = reinterpret_cast<cChannel*>(&channels[1]);
+    mDialog->SetShortFXUnit([fxReturn](cChannel* channel) { return channel == fxReturn ? 3 : -1; });
+    BuildLoggedIn();
+    const auto logged = [this](const std::string& call) {
+        return std::find(mLog.begin(), mLog.end(), call) != mLog.end();
+    };
+    mDialog->TFTSwitchStateChanged(TFT_STATE_FX);
+    mDialog->ChangeChannel(fxReturn);
+    EXPECT_TRUE(logged("FXForm FXUnitSelected 3 main"));
+
+    mDialog->ChangeChannel(input);
+    mDialog->TFTSwitchStateChanged(TFT_STATE_PROCESSING);
+    ASSERT_EQ(Shown(FORM_POSITION_MAIN), "ProcessingFormHolder");
+    mDialog->ChangeProccessingTab(2);
+    mDialog->TryToTFTConnectFilter(true);
+    EXPECT_TRUE(logged("ProcessingForm ChangeProccessingTab 2"));
+    EXPECT_TRUE(logged("ProcessingForm TFTFilter low"));
+}
+
+TEST_F(DialogBuilding, TheSurfacesLockStateCoversTheWindow_ASelectionMadeWhileLockedIsAppliedAtUnlock)
+{
+    cProbeObject identification(SurfaceIdentificationProtocol::cObjectName,
+                                SurfaceIdentificationProtocol::cNumberOfParameters);
+    BuildLoggedIn();
+    ASSERT_NE(mDialog->GetSurfaceLockDriver(), nullptr);
+    EXPECT_EQ(mDialog->GetSurfaceLockDriver()->netObjectName(), "System Info Other Surface Lock Name");
+    ASSERT_TRUE(WaitUntil([]() {
+        Tick();
+        return !gSystemBuilder->IsBusy();
+    }));
+    Settle();
+    const UWORD lockParameter = SurfaceIdentificationProtocol::P_SURFACE_LOCK - PARAMETER_BASE;
+
+    identification.SetOwnValue(lockParameter, 0x0101);
+    ASSERT_TRUE(WaitUntil([this]() {
+        Settle();
+        return mDialog->IsSurfaceLocked();
+    }));
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), "SurfaceLockFormHolder");
+    static char channel;
+    auto* selected = reinterpret_cast<cChannel*>(&channel);
+    mDialog->ChangeChannel(selected);
+    EXPECT_EQ(mDialog->GetCurrentChannel(), nullptr);
+
+    identification.SetOwnValue(lockParameter, 0);
+    ASSERT_TRUE(WaitUntil([this]() {
+        Settle();
+        return !mDialog->IsSurfaceLocked();
+    }));
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
+    EXPECT_EQ(mDialog->GetCurrentChannel(), selected);
+}
+} // namespace DialogBuildingTest
