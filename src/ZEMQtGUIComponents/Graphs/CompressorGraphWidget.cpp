@@ -458,14 +458,9 @@ cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPo
         const unsigned distance = cUIUtility::GetLocationDelta(point, square);
         if (distance >= best)
             continue;
-        if (style == eDuckerStyle)
-        {
-            result = eThresholdAndDepthPoint;
-            if (16 * s > dd)
-                return eThresholdAndDepthPoint;
-        }
-        else
-            result = eCompDragPoint(handle);
+        if (style == eDuckerStyle && 16 * s > dd)
+            return eThresholdAndDepthPoint;
+        result = eCompDragPoint(handle);
         best = distance;
     }
     return result;

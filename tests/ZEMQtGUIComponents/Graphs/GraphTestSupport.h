@@ -55,4 +55,15 @@ inline ::testing::AssertionResult PixelNear(const QImage& picture, int x, int y,
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << ColourProbe::Describe(actual)
                                          << ", expected " << ColourProbe::Describe(expected);
 }
+// A thin line lands on one pixel or the next: any pixel of the 3 x 3
+// square around (x, y) will do.
+inline ::testing::AssertionResult NearbyPixelNear(const QImage& picture, int x, int y, QColor expected, int tolerance)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (ColourProbe::Near(picture.pixelColor(x + dx, y + dy), expected, tolerance))
+                return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no pixel around (" << x << ", " << y << ") is near "
+                                         << ColourProbe::Describe(expected);
+}
 } // namespace GraphTest
