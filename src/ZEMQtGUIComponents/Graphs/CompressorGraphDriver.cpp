@@ -5,19 +5,7 @@
 #include "KVNet/Core/cKVNetReader.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
-
-namespace GraphDriverValues
-{
-float WordToDb(UWORD word)
-{
-    return float(UWORDToGain(word)) / 256.0f;
-}
-
-UWORD DbToWord(float dB)
-{
-    return GainToUWORD(GAIN(SWORD(int(dB * 256.0f))));
-}
-} // namespace GraphDriverValues
+#include "ZEMQtGUIComponents/Graphs/GraphDriverValues.h"
 
 namespace CompressorDriver = CompressorProtocol::GraphDriver;
 

@@ -39,15 +39,3 @@ private:
     float mA76InGain = 0.0f;
     float mA76OutGain = 0.0f;
 };
-
-namespace GraphDriverValues
-{
-// A gain word as dB, and dB as the word sent (truncated to 1/256 dB).
-float WordToDb(UWORD word);
-UWORD DbToWord(float dB);
-// Whether a dragged value differs from the stored one (a NaN always does).
-inline bool Differs(float value, float stored)
-{
-    return !(value == stored);
-}
-} // namespace GraphDriverValues

@@ -4,7 +4,6 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphDriver.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 
@@ -16,10 +15,9 @@
 #include <cmath>
 
 cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent)
-    : cSingleTouchWidget(parent)
+    : cDynamicsGraphBase(parent, GraphStyles::LabelStyle9())
     , mHandleColours{QColor(237, 28, 36), QColor(140, 197, 64), QColor(0, 255, 255), QColor(237, 28, 36)}
     , mT(std::max(1.0, cScreenScaling::GetScalingFactor()))
-    , mLabelStyle(GraphStyles::LabelStyle9())
 {
     mSide = std::min(width(), height());
     InitBasedOnSize();
@@ -27,54 +25,12 @@ cCompressorGraphWidget::cCompressorGraphWidget(QWidget* parent)
 
 cCompressorGraphWidget::~cCompressorGraphWidget()
 {
-    cSyscallPollLocker locker;
-    delete mDriver;
-    mDriver = nullptr;
+    DeleteDriver(mDriver);
 }
 
 void cCompressorGraphWidget::Init(const char* name)
 {
-    if (mInitialised)
-    {
-        KV_ERR("Trying to setup %s on a previously set up cCompressorGraphWidget!", name ? name : "");
-        return;
-    }
-    {
-        cSyscallPollLocker locker;
-        mDriver = new cCompressorGraphDriver(name, this);
-    }
-    GraphStyles::MakeDynamicsPens(mStyle, mCurvePen, mShadePen);
-    mInitialised = true;
-}
-
-void cCompressorGraphWidget::SetStyle(QString style)
-{
-    mStyle = style;
-    GraphStyles::MakeDynamicsPens(mStyle, mCurvePen, mShadePen);
-    UpdateGraphicsProperties();
-}
-
-void cCompressorGraphWidget::SetDrawScale(bool draw)
-{
-    if (draw == mDrawScale)
-        return;
-    mDrawScale = draw;
-    UpdateGraphicsProperties();
-}
-
-void cCompressorGraphWidget::SetFontStyle(sFontStyle style)
-{
-    mLabelStyle = style;
-    UpdateScale();
-}
-
-void cCompressorGraphWidget::UpdateScale()
-{
-    if (mDrawScale && isEnabled())
-    {
-        mGraphicsDirty = true;
-        cDrawingUtility::Update(this);
-    }
+    MakeDriver(mDriver, name, this, "cCompressorGraphWidget");
 }
 
 void cCompressorGraphWidget::ForceSquare(QSize size)
@@ -440,9 +396,8 @@ void cCompressorGraphWidget::DrawDuckerStyleControlPoints(QPainter& painter)
 cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPoint(QPoint point) const
 {
     const double s = cScreenScaling::GetScalingFactor();
-    const QPoint between = mHandles[eDepthPoint] - mHandles[eThresholdPoint];
-    const int dd = int(std::hypot(double(between.x()), double(between.y())));
-    unsigned best = unsigned(int(32 * s));
+    const int dd = HandlesApart(mHandles[eDepthPoint], mHandles[eThresholdPoint]);
+    unsigned best = PickDistance();
     eCompDragPoint result = eNoPoint;
     const eStyle style = Style();
     if (style == eUnknownStyle)
@@ -453,9 +408,7 @@ cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPo
                                 (style == eDuckerStyle && handle <= eThresholdPoint);
         if (!considered || mHandles[handle].isNull())
             continue;
-        const QRect square(int(mHandles[handle].x() - 8 * s), int(mHandles[handle].y() - 8 * s), int(16 * s),
-                           int(16 * s));
-        const unsigned distance = cUIUtility::GetLocationDelta(point, square);
+        const unsigned distance = HandleDistance(point, mHandles[handle]);
         if (distance >= best)
             continue;
         if (style == eDuckerStyle && 16 * s > dd)
@@ -567,7 +520,7 @@ void cCompressorGraphWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void cCompressorGraphWidget::resizeEvent(QResizeEvent* event)
 {
-    cSingleTouchWidget::resizeEvent(event);
+    cDynamicsGraphBase::resizeEvent(event);
     mSide = std::min(width(), height());
     InitBasedOnSize();
     mGraphicsDirty = true;
@@ -575,15 +528,5 @@ void cCompressorGraphWidget::resizeEvent(QResizeEvent* event)
     {
         cSyscallPollLocker locker;
         mDriver->FlushGraphDataToDisplayWin();
-    }
-}
-
-void cCompressorGraphWidget::changeEvent(QEvent* event)
-{
-    cSingleTouchWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-    {
-        mGraphicsDirty = true;
-        cDrawingUtility::Update(this);
     }
 }

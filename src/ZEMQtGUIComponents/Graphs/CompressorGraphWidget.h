@@ -11,13 +11,11 @@
 // gestures on the GUI thread: every value they share is an atomic word,
 // and repaints are queued to the GUI thread.
 
-#include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
-#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorCurve.h"
+#include "ZEMQtGUIComponents/Graphs/DynamicsGraphBase.h"
 
 #include <QBrush>
 #include <QPainterPath>
-#include <QPen>
 #include <QPixmap>
 
 #include <atomic>
@@ -26,7 +24,7 @@
 class cCompressorGraphDriver;
 class QPainter;
 
-class cCompressorGraphWidget : public cSingleTouchWidget
+class cCompressorGraphWidget : public cDynamicsGraphBase
 {
     Q_OBJECT
 
@@ -47,9 +45,6 @@ public:
     ~cCompressorGraphWidget() override;
 
     void Init(const char* name);
-    void SetStyle(QString style);
-    void SetDrawScale(bool draw);
-    void SetFontStyle(sFontStyle style);
     void ForceSquare(QSize size);
 
     // Values, from any thread: each repaints and (but the bypass) redraws the curve.
@@ -71,6 +66,8 @@ public:
     float GetThreshold() const { return mThreshold; }
     UWORD GetRatio() const { return mRatio; }
     float GetDepth() const { return mDepth; }
+    eCompressType GetCompressType() const { return eCompressType(mCompressType.load()); }
+    bool GetAmplifier76ABState() const { return mA76ABState; }
     // False once the user has dragged that value.
     bool IsGainUnchanged() const { return mGainUnchanged; }
     bool IsThresholdUnchanged() const { return mThresholdUnchanged; }
@@ -86,7 +83,6 @@ public:
 
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
-    void EndGesture(QPoint) override {}
 
 signals:
     void DragPointSelected(cCompressorGraphWidget::eCompDragPoint DragPoint);
@@ -100,10 +96,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private slots:
-    void UpdateScale();
 
 private:
     enum eStyle
@@ -131,7 +123,6 @@ private:
     int RatioColumn() const;
 
     cCompressorGraphDriver* mDriver = nullptr;
-    bool mInitialised = false;
     SBYTE mOffset = 0;
     float mAspect = 1.0f;
     std::vector<float> mCurve;
@@ -160,15 +151,9 @@ private:
     int mGestureOffsetY = 0;
     QPoint mLastGesturePoint;
     QPixmap mScalePixmap;
-    std::atomic<bool> mGraphicsDirty{true};
-    bool mDrawScale = true;
     QColor mHandleColours[4];
     double mT;
     QPainterPath mOuterPath;
     QPainterPath mInnerPath;
     QBrush mBackgroundBrush;
-    QPen mCurvePen;
-    QPen mShadePen;
-    QString mStyle;
-    sFontStyle mLabelStyle;
 };

@@ -3,8 +3,8 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "KVNet/Core/cKVNetReader.h"
-#include "ZEMQtGUIComponents/Graphs/CompressorGraphDriver.h"
 #include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/GraphDriverValues.h"
 
 namespace GateDriver = GateProtocol::GraphDriver;
 

@@ -4,7 +4,6 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
-#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "ZEMQtGUIComponents/Graphs/GateGraphDriver.h"
 #include "ZEMQtGUIComponents/Graphs/GraphStyles.h"
 
@@ -28,33 +27,20 @@ float ClampThreshold(float dB)
 } // namespace GateGraphLimits
 
 cGateGraph::cGateGraph(QWidget* parent)
-    : cSingleTouchWidget(parent)
+    : cDynamicsGraphBase(parent, GraphStyles::LabelStyle8())
     , mHandleColours{GraphStyles::DepthRed(), GraphStyles::ThresholdYellow()}
-    , mLabelStyle(GraphStyles::LabelStyle8())
 {
     InitBasedOnSize();
 }
 
 cGateGraph::~cGateGraph()
 {
-    cSyscallPollLocker locker;
-    delete mDriver;
-    mDriver = nullptr;
+    DeleteDriver(mDriver);
 }
 
 void cGateGraph::Init(const char* name)
 {
-    if (mInitialised)
-    {
-        KV_ERR("Trying to setup %s on a previously set up cGateGraph!", name ? name : "");
-        return;
-    }
-    {
-        cSyscallPollLocker locker;
-        mDriver = new cGateGraphDriver(name, this);
-    }
-    GraphStyles::MakeDynamicsPens(mStyle, mCurvePen, mShadePen);
-    mInitialised = true;
+    MakeDriver(mDriver, name, this, "cGateGraph");
 }
 
 void cGateGraph::ChangeValue(float depth, float threshold)
@@ -86,44 +72,11 @@ void cGateGraph::SetType(eGateType type)
     cDrawingUtility::Update(this);
 }
 
-void cGateGraph::SetStyle(QString style)
-{
-    mStyle = style;
-    GraphStyles::MakeDynamicsPens(mStyle, mCurvePen, mShadePen);
-    mGraphicsDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cGateGraph::SetDrawScale(bool draw)
-{
-    if (draw == mDrawScale)
-        return;
-    mDrawScale = draw;
-    mGraphicsDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cGateGraph::SetFontStyle(sFontStyle style)
-{
-    mLabelStyle = style;
-    UpdateScale();
-}
-
-void cGateGraph::UpdateScale()
-{
-    if (mDrawScale && isEnabled())
-    {
-        mGraphicsDirty = true;
-        cDrawingUtility::Update(this);
-    }
-}
-
 void cGateGraph::SetOpaqueCornerColour(QColor colour)
 {
     colour.setAlpha(255);
     mCornerColour = colour;
-    mGraphicsDirty = true;
-    cDrawingUtility::Update(this);
+    MarkGraphicsDirty();
 }
 
 float cGateGraph::MouseDeltaToThreshold(SWORD delta) const
@@ -272,17 +225,14 @@ void cGateGraph::DrawControlPoints(QPainter& painter)
 cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(QPoint point) const
 {
     const double s = cScreenScaling::GetScalingFactor();
-    const QPoint between = mHandles[eDepthPoint] - mHandles[eThresholdPoint];
-    const int dd = int(std::hypot(double(between.x()), double(between.y())));
-    unsigned best = unsigned(int(32 * s));
+    const int dd = HandlesApart(mHandles[eDepthPoint], mHandles[eThresholdPoint]);
+    unsigned best = PickDistance();
     eGateDragPoint result = eNoPoint;
     for (int handle = eDepthPoint; handle <= eThresholdPoint; ++handle)
     {
         if (mHandles[handle].isNull())
             continue;
-        const QRect square(int(mHandles[handle].x() - 8 * s), int(mHandles[handle].y() - 8 * s), int(16 * s),
-                           int(16 * s));
-        const unsigned distance = cUIUtility::GetLocationDelta(point, square);
+        const unsigned distance = HandleDistance(point, mHandles[handle]);
         if (distance >= best)
             continue;
         if (16 * s > dd)
@@ -361,13 +311,10 @@ void cGateGraph::mouseReleaseEvent(QMouseEvent* event)
     if (mCurrentDragPoint == eThresholdAndDepthPoint)
     {
         const QPoint at = event->localPos().toPoint();
-        const double s = cScreenScaling::GetScalingFactor();
-        unsigned best = unsigned(int(32 * s));
+        unsigned best = PickDistance();
         for (int handle = eDepthPoint; handle <= eThresholdPoint; ++handle)
         {
-            const QRect square(int(mHandles[handle].x() - 8 * s), int(mHandles[handle].y() - 8 * s), int(16 * s),
-                               int(16 * s));
-            const unsigned distance = cUIUtility::GetLocationDelta(at, square);
+            const unsigned distance = HandleDistance(at, mHandles[handle]);
             if (distance < best)
             {
                 best = distance;
@@ -380,23 +327,13 @@ void cGateGraph::mouseReleaseEvent(QMouseEvent* event)
 
 void cGateGraph::resizeEvent(QResizeEvent* event)
 {
-    cSingleTouchWidget::resizeEvent(event);
+    cDynamicsGraphBase::resizeEvent(event);
     InitBasedOnSize();
     mGraphicsDirty = true;
     if (mInitialised)
     {
         cSyscallPollLocker locker;
         mDriver->FlushGraphDataToDisplayWin();
-    }
-}
-
-void cGateGraph::changeEvent(QEvent* event)
-{
-    cSingleTouchWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-    {
-        mGraphicsDirty = true;
-        cDrawingUtility::Update(this);
     }
 }
 

@@ -10,11 +10,9 @@
 // gestures on the GUI thread: the values they share are atomic words.
 
 #include "DedodUri/Protocol/eGateType.h"
-#include "QtGUIComponents/Widgets/Bases/cSingleTouchWidget.h"
-#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "ZEMQtGUIComponents/Graphs/DynamicsGraphBase.h"
 
 #include <QPainterPath>
-#include <QPen>
 #include <QPixmap>
 
 #include <atomic>
@@ -22,7 +20,7 @@
 class cGateGraphDriver;
 class QPainter;
 
-class cGateGraph : public cSingleTouchWidget
+class cGateGraph : public cDynamicsGraphBase
 {
     Q_OBJECT
 
@@ -47,9 +45,6 @@ public:
     void SetThreshold(float dB);
     void SetBypass(bool bypass);
     void SetType(eGateType type);
-    void SetStyle(QString style);
-    void SetDrawScale(bool draw);
-    void SetFontStyle(sFontStyle style);
     void SetOpaqueCornerColour(QColor colour);
     float MouseDeltaToThreshold(SWORD delta) const;
     float MouseDeltaToDepth(SWORD delta) const;
@@ -64,7 +59,6 @@ public:
 
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
-    void EndGesture(QPoint) override {}
 
 signals:
     void DragPointSelected(cGateGraph::eGateDragPoint DragPoint);
@@ -78,10 +72,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private slots:
-    void UpdateScale();
 
 private:
     void InitBasedOnSize();
@@ -94,7 +84,6 @@ private:
     float Ky() const { return float(height()) / 92.0f; }
 
     cGateGraphDriver* mDriver = nullptr;
-    bool mInitialised = false;
     float mAspect = 1.0f;
     std::atomic<SLONG> mType{eGateTypeGate};
     std::atomic<float> mDepth{0.0f};
@@ -109,14 +98,8 @@ private:
     QPoint mLastGesturePoint;
     QPoint mHandles[2];
     QPixmap mScalePixmap;
-    std::atomic<bool> mGraphicsDirty{true};
-    bool mDrawScale = true;
     QColor mHandleColours[2];
     QPainterPath mOuterPath;
-    QPen mCurvePen;
-    QPen mShadePen;
-    QString mStyle;
-    sFontStyle mLabelStyle;
     QColor mCornerColour{167, 169, 172};
 };
 

@@ -39,7 +39,7 @@ void MakeDynamicsPens(const QString& style, QPen& curve, QPen& shade)
     shade = QPen(ShadeGrey(), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
-void DrawHandle(QPainter& painter, QPoint centre, QColor colour, bool selected)
+void DrawHandle(QPainter& painter, QPoint centre, QColor colour, bool selected, int selectedAlpha)
 {
     const double s = cScreenScaling::GetScalingFactor();
     const int r = int(8 * s);
@@ -48,7 +48,7 @@ void DrawHandle(QPainter& painter, QPoint centre, QColor colour, bool selected)
     if (selected)
     {
         fill = colour.lighter(150);
-        fill.setAlpha(150);
+        fill.setAlpha(selectedAlpha);
     }
     painter.setBrush(fill);
     painter.drawEllipse(QRect(centre.x() - r, centre.y() - r, 2 * r, 2 * r));

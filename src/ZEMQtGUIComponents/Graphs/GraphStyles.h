@@ -66,8 +66,8 @@ inline QColor DepthRed()
 void MakeDynamicsPens(const QString& style, QPen& curve, QPen& shade);
 
 // A handle: a circle of radius 8 design pixels in its colour, filled with
-// the colour lightened at alpha 150 when selected.
-void DrawHandle(QPainter& painter, QPoint centre, QColor colour, bool selected);
+// the colour lightened (at that alpha) when selected.
+void DrawHandle(QPainter& painter, QPoint centre, QColor colour, bool selected, int selectedAlpha = 150);
 // The threshold marker: a triangle at the left edge pointing at y, inset by inset.
 void DrawThresholdMarker(QPainter& painter, int y, QColor colour, double inset);
 } // namespace GraphStyles

@@ -105,7 +105,7 @@ void cParametricWidget::paintEvent(QPaintEvent*)
 
 void cParametricWidget::DrawBandPoint(QPainter& painter, const cCurveData* band, bool selected)
 {
-    GraphStyles::DrawHandle(painter, QPoint(band->PointX(), band->PointY()), band->Colour(), selected);
+    GraphStyles::DrawHandle(painter, QPoint(band->PointX(), band->PointY()), band->Colour(), selected, 255);
 }
 
 void cParametricWidget::UpdateOverview()

@@ -203,7 +203,10 @@ TEST_F(CompressorGraph, Driver_AppliesValuesWithoutEcho_AndReappliesThemAfterARe
     graph.SetRatio(3);
     graph.SetDepth(40);
     graph.SetAmplifier76ABState(false);
+    graph.SetCompressType(eCompressOpto);
     Resize(QSize(240, 240));
+    EXPECT_EQ(graph.GetCompressType(), eCompressDucker);
+    EXPECT_TRUE(graph.GetAmplifier76ABState());
     EXPECT_FLOAT_EQ(graph.GetGain(), 4.5f);
     EXPECT_FLOAT_EQ(graph.GetThreshold(), -2.0f);
     EXPECT_EQ(graph.GetRatio(), 16);

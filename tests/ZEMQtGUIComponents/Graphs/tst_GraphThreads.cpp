@@ -33,6 +33,11 @@ TEST_F(GraphThreads, PumpSetsValuesWhileTheGuiDragsAndPaints)
     cGateGraph gate(nullptr);
     gate.resize(200, 100);
     gate.Init("Threads Gate Graph");
+    // Shown, so that each resize reaches them at once and re-applies the
+    // drivers' values while the pump writes them.
+    peq.show();
+    compressor.show();
+    gate.show();
     GraphTest::Picture(compressor);
     GraphTest::Picture(gate);
     GraphTest::Picture(peq);
@@ -65,6 +70,11 @@ TEST_F(GraphThreads, PumpSetsValuesWhileTheGuiDragsAndPaints)
         const QPoint depth = gate.HandlePosition(cGateGraph::eDepthPoint);
         gate.BeginGesture(depth);
         gate.UpdateGesture(depth + QPoint(0, round & 1 ? 3 : -3));
+        if (step == 0)
+        {
+            compressor.resize((round / 20) & 1 ? 220 : 200, 200);
+            gate.resize((round / 20) & 1 ? 220 : 200, 100);
+        }
         GraphTest::Picture(peq);
         GraphTest::Picture(compressor);
         GraphTest::Picture(gate);
