@@ -395,28 +395,21 @@ void cCompressorGraphWidget::DrawDuckerStyleControlPoints(QPainter& painter)
 
 cCompressorGraphWidget::eCompDragPoint cCompressorGraphWidget::FindNearestDragPoint(QPoint point) const
 {
-    const double s = cScreenScaling::GetScalingFactor();
-    const int dd = HandlesApart(mHandles[eDepthPoint], mHandles[eThresholdPoint]);
-    unsigned best = PickDistance();
-    eCompDragPoint result = eNoPoint;
-    const eStyle style = Style();
-    if (style == eUnknownStyle)
-        KV_ERR("Unhandled mCompressType: %d", int(mCompressType.load()));
-    for (int handle = eDepthPoint; handle <= eGainPoint; ++handle)
+    unsigned considered = 0xF;
+    switch (Style())
     {
-        const bool considered = style == eUnknownStyle || (style == eCompressorStyle && handle != eDepthPoint) ||
-                                (style == eDuckerStyle && handle <= eThresholdPoint);
-        if (!considered || mHandles[handle].isNull())
-            continue;
-        const unsigned distance = HandleDistance(point, mHandles[handle]);
-        if (distance >= best)
-            continue;
-        if (style == eDuckerStyle && 16 * s > dd)
-            return eThresholdAndDepthPoint;
-        result = eCompDragPoint(handle);
-        best = distance;
+    case eCompressorStyle:
+        considered = 1u << eThresholdPoint | 1u << eRatioPoint | 1u << eGainPoint;
+        break;
+    case eDuckerStyle:
+        considered = 1u << eDepthPoint | 1u << eThresholdPoint;
+        break;
+    default:
+        KV_ERR("Unhandled mCompressType: %d", int(mCompressType.load()));
+        break;
     }
-    return result;
+    return eCompDragPoint(
+        NearestHandle(point, mHandles, 4, considered, Style() == eDuckerStyle, eThresholdAndDepthPoint, eNoPoint));
 }
 
 void cCompressorGraphWidget::BeginGesture(QPoint point)

@@ -72,3 +72,24 @@ unsigned cDynamicsGraphBase::PickDistance()
 {
     return unsigned(int(32 * cScreenScaling::GetScalingFactor()));
 }
+
+int cDynamicsGraphBase::NearestHandle(QPoint point, const QPoint* handles, int count, unsigned considered, bool join,
+                                      int together, int none)
+{
+    const bool overlapping = 16 * cScreenScaling::GetScalingFactor() > HandlesApart(handles[0], handles[1]);
+    unsigned best = PickDistance();
+    int result = none;
+    for (int handle = 0; handle < count; ++handle)
+    {
+        if (!(considered & (1u << handle)) || handles[handle].isNull())
+            continue;
+        const unsigned distance = HandleDistance(point, handles[handle]);
+        if (distance >= best)
+            continue;
+        if (join && overlapping)
+            return together;
+        result = handle;
+        best = distance;
+    }
+    return result;
+}

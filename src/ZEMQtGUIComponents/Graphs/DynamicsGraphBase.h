@@ -43,6 +43,12 @@ protected:
     static int HandlesApart(QPoint a, QPoint b);
     // The most a touch may lie from a handle's square and still pick it.
     static unsigned PickDistance();
+    // The placed handle (not at (0, 0)) of those considered (a bit per
+    // handle) nearest the point within the pick distance, the earlier on a
+    // tie, or none. With join set, a hit while handles 0 and 1 lie closer
+    // than a handle's width answers together.
+    static int NearestHandle(QPoint point, const QPoint* handles, int count, unsigned considered, bool join,
+                             int together, int none);
 
     // Makes the driver once, under the dispatch lock; a second call is
     // traced and refused.

@@ -224,23 +224,7 @@ void cGateGraph::DrawControlPoints(QPainter& painter)
 
 cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(QPoint point) const
 {
-    const double s = cScreenScaling::GetScalingFactor();
-    const int dd = HandlesApart(mHandles[eDepthPoint], mHandles[eThresholdPoint]);
-    unsigned best = PickDistance();
-    eGateDragPoint result = eNoPoint;
-    for (int handle = eDepthPoint; handle <= eThresholdPoint; ++handle)
-    {
-        if (mHandles[handle].isNull())
-            continue;
-        const unsigned distance = HandleDistance(point, mHandles[handle]);
-        if (distance >= best)
-            continue;
-        if (16 * s > dd)
-            return eThresholdAndDepthPoint;
-        result = eGateDragPoint(handle);
-        best = distance;
-    }
-    return result;
+    return eGateDragPoint(NearestHandle(point, mHandles, 2, 0x3, true, eThresholdAndDepthPoint, eNoPoint));
 }
 
 void cGateGraph::BeginGesture(QPoint point)
@@ -309,19 +293,8 @@ void cGateGraph::mouseReleaseEvent(QMouseEvent* event)
         return;
     // Handles that lay together part into the one nearer the release.
     if (mCurrentDragPoint == eThresholdAndDepthPoint)
-    {
-        const QPoint at = event->localPos().toPoint();
-        unsigned best = PickDistance();
-        for (int handle = eDepthPoint; handle <= eThresholdPoint; ++handle)
-        {
-            const unsigned distance = HandleDistance(at, mHandles[handle]);
-            if (distance < best)
-            {
-                best = distance;
-                mCurrentDragPoint = eGateDragPoint(handle);
-            }
-        }
-    }
+        mCurrentDragPoint = eGateDragPoint(
+            NearestHandle(event->localPos().toPoint(), mHandles, 2, 0x3, false, mCurrentDragPoint, mCurrentDragPoint));
     cDrawingUtility::Update(this);
 }
 
