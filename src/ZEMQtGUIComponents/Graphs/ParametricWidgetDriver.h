@@ -8,6 +8,7 @@
 // graph, so they are never sent back; what the user drags is noticed on
 // the next tick and sent to every subscriber. Message-pump thread only.
 
+#include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <vector>
