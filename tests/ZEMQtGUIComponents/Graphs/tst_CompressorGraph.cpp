@@ -170,6 +170,11 @@ TEST_F(CompressorGraph, DraggedHandles_AreClamped_AndSentOnceOnTheNextTick)
     GraphTest::Picture(graph);
     Drag(graph.HandlePosition(tPoint::eDepthPoint), graph.HandlePosition(tPoint::eDepthPoint) + QPoint(0, 400));
     EXPECT_FLOAT_EQ(graph.GetDepth(), 60.0f);
+    mProbe->ClearReceived();
+    Tick();
+    ASSERT_EQ(mProbe->ReceivedWith(4102).size(), 1u);
+    EXPECT_EQ(mProbe->ReceivedWith(4102)[0].GetDataBufferUWORD(0), 0x8000 + 60 * 256);
+    EXPECT_EQ(mProbe->Received().size(), 1u);
     Drag(graph.HandlePosition(tPoint::eDepthPoint), graph.HandlePosition(tPoint::eDepthPoint) + QPoint(0, -400));
     EXPECT_FLOAT_EQ(graph.GetDepth(), 0.0f);
 }
