@@ -294,4 +294,55 @@ struct sStatusRecord
         return !reader.Failed();
     }
 };
+
+// The compressor graph's own object, which the forms link to the compressor
+// (or the channel selector) they show: the values the graph draws, each
+// single, in method order.
+namespace GraphDriver
+{
+enum eFamily : int
+{
+    eCompressorIn, // bool byte: 1 = working
+    eModel,        // byte: eCompressType
+    eMakeup,       // gain word
+    eThreshold,    // gain word
+    eRatio,        // word: ratio index 0 to 40
+    eSoftKnee,     // bool byte
+    eDepth,        // gain word (ducker)
+    eA76Ratio,     // byte
+    eA76ABState,   // bool byte
+    eA76InGain,    // gain word
+    eA76OutGain,   // gain word
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eCompressorIn, 0x1000, 1, 1, cBus},
+    {eModel,        0x1001, 1, 1, cBus},
+    {eMakeup,       0x1002, 1, 2, cBus},
+    {eThreshold,    0x1003, 1, 2, cBus},
+    {eRatio,        0x1004, 1, 2, cBus},
+    {eSoftKnee,     0x1005, 1, 1, cBus},
+    {eDepth,        0x1006, 1, 2, cBus},
+    {eA76Ratio,     0x1007, 1, 1, cBus},
+    {eA76ABState,   0x1008, 1, 1, cBus},
+    {eA76InGain,    0x1009, 1, 2, cBus},
+    {eA76OutGain,   0x100A, 1, 2, cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+// The highest ratio index of every model's list.
+constexpr UWORD cMaxRatioIndex = 40;
+}
 }

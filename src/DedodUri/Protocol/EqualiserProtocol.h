@@ -267,4 +267,101 @@ static_assert(P_SETTINGS < ParameterFamily::Base(eType), "the settings lie betwe
 
 constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
 }
+
+// The parametric EQ graph's own object, numbered as a parametric EQ's front
+// end numbers its settings, so that the forms link parameter n to
+// parameter n: the whole-EQ bypass, then per block one parameter for each
+// of the graph's bands.
+namespace PEQGraphDriver
+{
+constexpr UWORD cBypass = 0x1003; // byte: non-zero = bypassed
+
+enum eBlock : int
+{
+    eGain,           // gain word
+    eFrequency,      // frequency word
+    eWidth,          // width word: its high byte indexes the width table
+    eType,           // byte: the band's EQ type
+    eConstantQ,      // not handled by the graph
+    eBandBypass,     // byte
+    eFrequencyRange, // two frequency words: minimum, maximum
+    eWidthRange,     // not handled by the graph
+    cNumberOfBlocks
+};
+
+constexpr UWORD cFirstBlock = 0x1006;
+
+// The method of band 0 of a block, for a graph of that many bands.
+constexpr UWORD BlockBase(eBlock block, int bands)
+{
+    return UWORD(cFirstBlock + int(block) * bands);
+}
+constexpr UWORD NumberOfParameters(int bands)
+{
+    return UWORD(cFirstBlock - PARAMETER_BASE + int(cNumberOfBlocks) * bands);
+}
+constexpr int BlockPayload(eBlock block)
+{
+    return block == eType || block == eBandBypass ? 1 : block == eFrequencyRange ? 4 : 2;
+}
+}
+
+// The pass-filter graphs' own objects: the high-pass (its parameter 0 is
+// not used) and the low-pass filter.
+namespace HPFGraphDriver
+{
+enum eFamily : int
+{
+    eBypass,    // byte: non-zero = bypassed
+    eFrequency, // frequency word
+    eType,      // byte: the high-pass type
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eBypass,    0x1001, 1, 1, cBus},
+    {eFrequency, 0x1002, 1, 2, cBus},
+    {eType,      0x1003, 1, 1, cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+}
+
+namespace LPFGraphDriver
+{
+enum eFamily : int
+{
+    eBypass,    // byte: non-zero = bypassed
+    eFrequency, // frequency word
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eBypass,    0x1000, 1, 1, cBus},
+    {eFrequency, 0x1001, 1, 2, cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+}
 }

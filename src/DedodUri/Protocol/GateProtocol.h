@@ -65,4 +65,38 @@ constexpr const auto& FamiliesOf(eFamily)
 {
     return cFamilies;
 }
+
+// The gate graph's own object, which the forms link to the gate (or the
+// channel selector) they show.
+namespace GraphDriver
+{
+enum eFamily : int
+{
+    eGateIn,    // bool byte: 1 = working
+    eDepth,     // gain word
+    eThreshold, // gain word
+    eType,      // byte: eGateType
+    cNumberOfFamilies
+};
+
+using sRow = ParameterFamily::sRow<eFamily>;
+
+// clang-format off
+constexpr sRow cFamilies[] = {
+    {eGateIn,    0x1000, 1, 1, cBus},
+    {eDepth,     0x1001, 1, 2, cBus},
+    {eThreshold, 0x1002, 1, 2, cBus},
+    {eType,      0x1003, 1, 1, cBus},
+};
+// clang-format on
+static_assert(ParameterFamily::WellFormed(cFamilies), "one row per family, in family order, apart");
+static_assert(cFamilies[0].mBase == PARAMETER_BASE, "the parameters begin at the first parameter method");
+
+constexpr const auto& FamiliesOf(eFamily)
+{
+    return cFamilies;
+}
+
+constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
+}
 }

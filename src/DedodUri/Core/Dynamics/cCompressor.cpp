@@ -74,15 +74,6 @@ bool CompTypeFixesTimes(SLONG type)
 }
 }
 
-const char* CompressTypeTitle(SLONG type)
-{
-    static constexpr const char* cTitles[cNumberOfCompressTypes] = {
-        "Compressor Manual Peak", "Compressor Manual RMS",      "Compressor Opto", "Compressor 16T", "Compressor 16 VU",
-        "Compressor Ducker",      "Compressor Peak Limiter 76",
-    };
-    return type >= 0 && type < cNumberOfCompressTypes ? cTitles[type] : nullptr;
-}
-
 cCompressor::cCompressor(const char* name, cCompressorDriver* driver, cNonVolatileStorageManager& storage,
                          bool forceDefaults)
     : cBlockAudioObject(name, cNumberOfParameters)

@@ -5,7 +5,7 @@
 // applied to the FPGA through the compressor's driver.
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
-#include "DedodUri/Core/Dynamics/eCompressType.h"
+#include "DedodUri/Protocol/eCompressType.h"
 #include "DedodUri/Core/EQ/sEqualiserBandStore.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 

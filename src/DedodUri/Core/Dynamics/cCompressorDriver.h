@@ -5,7 +5,7 @@
 // it, through the compressor's parameter address list. Without a processor
 // nothing is written; the object's state still changes.
 
-#include "DedodUri/Core/Dynamics/eCompressType.h"
+#include "DedodUri/Protocol/eCompressType.h"
 #include "KVNet/Controls/cAudioDriver.h"
 #include "KVNet/Core/KVTypes.h"
 

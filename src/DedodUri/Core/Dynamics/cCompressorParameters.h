@@ -5,7 +5,7 @@
 
 #include "DedodUri/Core/Channels/cBlockParameterTable.h"
 #include "DedodUri/Core/Dynamics/cCompressor.h"
-#include "DedodUri/Core/Dynamics/eCompressType.h"
+#include "DedodUri/Protocol/eCompressType.h"
 
 struct sCompressorParameters
 {

@@ -7,7 +7,7 @@
 // status record (version 2; version 1 records, without the type, are read too).
 
 #include "DedodUri/Core/Channels/cBlockAudioObject.h"
-#include "DedodUri/Core/Dynamics/eGateType.h"
+#include "DedodUri/Protocol/eGateType.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 
 class cGateDriver;

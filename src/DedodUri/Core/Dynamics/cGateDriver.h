@@ -5,7 +5,7 @@
 // the channel's gate address list. Without a processor nothing is written; the
 // object's state still changes.
 
-#include "DedodUri/Core/Dynamics/eGateType.h"
+#include "DedodUri/Protocol/eGateType.h"
 #include "KVNet/Controls/cAudioDriver.h"
 #include "KVNet/Core/KVTypes.h"
 

@@ -1,7 +1,7 @@
 #include "AES-Standards/ParameterConversions.h"
 #include "DedodUri/Core/Dynamics/cCompressorCoefficients.h"
 #include "DedodUri/Core/Dynamics/cCompressorDriver.h"
-#include "DedodUri/Core/Dynamics/eCompressType.h"
+#include "DedodUri/Protocol/eCompressType.h"
 #include "DedodUri/Core/Dynamics/sCompressorTables.h"
 
 #include <gtest/gtest.h>

@@ -175,18 +175,18 @@ TEST_F(TouchScreenHelp, TheSurfaceLockCoversTheWindow_AndSelectionsMadeMeanwhile
     mDialog->ChangeChannel(Channel(0));
     ASSERT_EQ(mDialog->GetCurrentChannel(), Channel(0));
 
-    mDialog->SurfaceLockChanged(true);
+    QMetaObject::invokeMethod(mDialog.get(), "SurfaceLockChanged", Q_ARG(bool, true));
     ASSERT_TRUE(mDialog->IsSurfaceLocked());
     ASSERT_NE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN), nullptr);
     EXPECT_EQ(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->objectName(), QStringLiteral("SurfaceLockFormHolder"));
     mDialog->ChangeChannel(Channel(1));
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(0));
     // Locking twice has no second effect.
-    mDialog->SurfaceLockChanged(true);
+    QMetaObject::invokeMethod(mDialog.get(), "SurfaceLockChanged", Q_ARG(bool, true));
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(0));
     EXPECT_EQ(mDialog->GetRequestedChannel(), Channel(1));
 
-    mDialog->SurfaceLockChanged(false);
+    QMetaObject::invokeMethod(mDialog.get(), "SurfaceLockChanged", Q_ARG(bool, false));
     EXPECT_FALSE(mDialog->IsSurfaceLocked());
     EXPECT_TRUE(mDialog->GetSlot(FORM_POSITION_FULL_SCREEN)->isHidden());
     EXPECT_EQ(mDialog->GetCurrentChannel(), Channel(1));

@@ -18,4 +18,11 @@ enum eCompressType : SLONG
 constexpr SLONG cNumberOfCompressTypes = 7;
 
 // The title the user interface shows for a model, or null outside 0..6.
-const char* CompressTypeTitle(SLONG type);
+inline const char* CompressTypeTitle(SLONG type)
+{
+    static constexpr const char* cTitles[cNumberOfCompressTypes] = {
+        "Compressor Manual Peak", "Compressor Manual RMS",      "Compressor Opto", "Compressor 16T", "Compressor 16 VU",
+        "Compressor Ducker",      "Compressor Peak Limiter 76",
+    };
+    return type >= 0 && type < cNumberOfCompressTypes ? cTitles[type] : nullptr;
+}
