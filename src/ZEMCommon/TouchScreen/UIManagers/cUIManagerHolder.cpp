@@ -145,6 +145,11 @@ void cUIManagerHolder::SetRemoteUnits(iRemoteUnits* units)
     gRemoteUnits = units;
 }
 
+iRemoteUnits* cUIManagerHolder::GetRemoteUnits()
+{
+    return gRemoteUnits;
+}
+
 void cUIManagerHolder::SetNetworkSettingsMaker(tNetworkSettingsMaker maker)
 {
     gNetworkSettingsMaker = std::move(maker);
