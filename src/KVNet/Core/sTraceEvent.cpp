@@ -92,6 +92,36 @@ int TraceEventName(const char* text, int length, int at, const char* const names
     return 0;
 }
 
+// The local time of a wall-clock date and time. A local-time QDateTime costs
+// microseconds to make (the zone is asked each time), so the zone's offset is
+// asked once per hour of a day and the time made with it; an hour in which
+// the offset changes is made as local time, as ever.
+QDateTime TraceEventLocalTime(const QDate& date, const QTime& clock)
+{
+    struct sHourOffset
+    {
+        QDate mDate;
+        int mHour = -1;
+        int mOffset = 0;
+        bool mSteady = false;
+    };
+    thread_local sHourOffset hour;
+    if (hour.mDate != date || hour.mHour != clock.hour())
+    {
+        const QTime start(clock.hour(), 0);
+        const QDateTime first(date, start);
+        const QDateTime last(date, QTime(clock.hour(), 59, 59, 999));
+        hour.mDate = date;
+        hour.mHour = clock.hour();
+        hour.mOffset = first.offsetFromUtc();
+        hour.mSteady =
+            first.isValid() && last.isValid() && first.time() == start && last.offsetFromUtc() == hour.mOffset;
+    }
+    if (!hour.mSteady)
+        return QDateTime(date, clock);
+    return QDateTime(date, clock, Qt::OffsetFromUTC, hour.mOffset);
+}
+
 // The entry time pattern read directly; false leaves it to QDateTime's
 // general reading (which gives the same result for what this accepts).
 bool TraceEventFastTime(const char* text, int length, QDateTime& time)
@@ -129,7 +159,7 @@ bool TraceEventFastTime(const char* text, int length, QDateTime& time)
     const QTime clock(hour, minute, second, millisecond);
     if (!date.isValid() || !clock.isValid() || date.dayOfWeek() != day)
         return false;
-    time = QDateTime(date, clock);
+    time = TraceEventLocalTime(date, clock);
     return true;
 }
 
@@ -144,10 +174,22 @@ int TraceEventSeparator(const char* line, int length, int from)
     return -1;
 }
 
-// A field's number as QString::toInt reads it: 0 when it is not one.
+// A field's number as QString::toInt reads it: 0 when it is not one. Plain
+// numbers, as entries are written, are read here; anything else by Qt.
 int TraceEventNumber(const char* text, int length)
 {
-    return QByteArray::fromRawData(text, length).toInt();
+    const bool negative = length > 0 && text[0] == '-';
+    const int digits = length - (negative ? 1 : 0);
+    if (digits < 1 || digits > 9)
+        return QByteArray(text, length).toInt();
+    int value = 0;
+    for (int i = negative ? 1 : 0; i < length; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return QByteArray(text, length).toInt();
+        value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
 }
 }
 
@@ -186,12 +228,11 @@ bool ReadTraceEventLine(const char* line, int length, sTraceEvent& event)
     {
         event.SetText(UnescapeEventlogCharacters(QString::fromUtf8(text, textLength)).toUtf8().constData());
     }
-    else if (textLength < sTraceEvent::cTextSize)
+    else if (textLength < sTraceEvent::cTextSize && !std::memchr(text, '\0', static_cast<size_t>(textLength)))
     {
-        char copy[sTraceEvent::cTextSize];
-        std::memcpy(copy, text, static_cast<size_t>(textLength));
-        copy[textLength] = '\0';
-        event.SetText(copy);
+        // What SetText keeps of a text this short: all of it.
+        std::memcpy(event.mText, text, static_cast<size_t>(textLength));
+        event.mText[textLength] = '\0';
     }
     else
     {

@@ -42,6 +42,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Network/cUINetworkSettingsManager.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/cDravexStatusManager.h"
@@ -679,7 +680,11 @@ void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, boo
         }
     }
     // The new settings manager is made before the old one goes.
-    QObject* settings = gNetworkSettingsMaker ? gNetworkSettingsMaker(unit, dedodUri) : nullptr;
+    // Unset maker: the unit's own settings manager, which changes the unit
+    // through the discovery object the connection lends.
+    QObject* settings = gNetworkSettingsMaker ? gNetworkSettingsMaker(unit, dedodUri)
+                        : unit ? new cUINetworkSettingsManager(const_cast<cDiscoveryObjectBase*>(unit), dedodUri)
+                               : nullptr;
     if (dedodUri)
         SetTarvexNetworkSettingsManager(settings);
     else
