@@ -350,9 +350,8 @@ TEST_F(EventLogAggregator, SurfaceArchiveFetchedOnceAndUnpackedOnlyIntoTheExport
         Settle();
         // The settings screen has not answered: its time-out starts the
         // fetch, and its report comes while the archive is on its way.
-        ASSERT_TRUE(WaitUntil([&] {
-            return trace.Contains("Timeout while waiting for remote settings event logs to be copied");
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return trace.Contains("Timeout while waiting for remote settings event logs to be copied"); }));
         Copied(EVENT_LOG_SOURCE_SETTINGS_TOUCH_SCREEN);
         ASSERT_TRUE(WaitForCopy(copied)) << c.mEntry.toStdString();
         Settle();
