@@ -30,6 +30,8 @@ cEventLogClient::cEventLogClient(const char* name, QObject* parent)
 
 cEventLogClient::~cEventLogClient()
 {
+    // Deleted on the GUI thread while the message pump runs.
+    cSyscallPollLocker dispatch;
     Unregister();
 }
 

@@ -29,6 +29,8 @@ cUSBAudioTouchScreenNetObject::cUSBAudioTouchScreenNetObject(cUSBAudioFormBase* 
 
 cUSBAudioTouchScreenNetObject::~cUSBAudioTouchScreenNetObject()
 {
+    // Deleted on the GUI thread while the message pump runs.
+    cSyscallPollLocker dispatch;
     Unregister();
 }
 
