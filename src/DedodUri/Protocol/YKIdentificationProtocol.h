@@ -13,6 +13,11 @@ namespace YKIdentificationProtocol
 constexpr char cObjectName[] = "YK Box Identification";
 constexpr UWORD cNumberOfParameters = 7;
 
+// The unit's factory network settings (DHCP off).
+constexpr char cDefaultIPAddress[] = "192.168.1.70";
+constexpr char cDefaultSubnetMask[] = "255.255.255.0";
+constexpr char cDefaultGateway[] = "192.168.1.254";
+
 constexpr UWORD M_GET_DSP_VERSION = 263;
 constexpr UWORD M_SET_MIXER_CONFIGURATION = 264;
 constexpr UWORD M_SET_INPUT_STEREO_CONFIGURATION = 265;

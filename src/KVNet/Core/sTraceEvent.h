@@ -30,7 +30,13 @@ QString EscapeEventlogCharacters(QString text);
 QString UnescapeEventlogCharacters(QString text);
 
 QTextStream& operator<<(QTextStream& stream, const sTraceEvent& event);
+// Reads one line (without its line end); on a line that is not 2 to 4
+// fields only the text is cleared.
 QTextStream& operator>>(QTextStream& stream, sTraceEvent& event);
+// The same reading of one line given as UTF-8 bytes (without its line end),
+// without a stream: lists of entries received as text are read this way.
+// False when the line has fewer than 2 or more than 4 fields.
+bool ReadTraceEventLine(const char* line, int length, sTraceEvent& event);
 
 // The time pattern of an entry's text form.
 extern const char* const cTraceEventTimeFormat;

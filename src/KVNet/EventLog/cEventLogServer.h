@@ -13,6 +13,7 @@
 #include "KVNet/Core/KVTypes.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/sTraceEvent.h"
+#include "KVNet/Protocol/EventLogServerProtocol.h"
 
 #include <QList>
 #include <QMutex>
@@ -26,24 +27,24 @@ class cEventLogServer : public QObject, public cNetObject
 {
     Q_OBJECT
 public:
-    static constexpr UWORD cNumberOfParameters = 11;
+    static constexpr UWORD cNumberOfParameters = EventLogServerProtocol::cNumberOfParameters;
     enum eMethod : UWORD
     {
-        eNewEventMethod = 0x1000,
-        eRecentListMethod = 0x1001,
-        eHistoricListMethod = 0x1002,
-        eLogsClearedMethod = 0x1003,
-        eRequestListsMethod = 0x1004,
-        eRemoveLogsMethod = 0x1005,
-        eCopyLogsMethod = 0x1006,
-        eLogsCopiedMethod = 0x1007,
-        eRequestArchiveMethod = 0x1008,
-        eArchiveChunkMethod = 0x1009,
-        eNoArchiveMethod = 0x100A,
+        eNewEventMethod = EventLogServerProtocol::M_NEW_EVENT,
+        eRecentListMethod = EventLogServerProtocol::M_RECENT_LIST,
+        eHistoricListMethod = EventLogServerProtocol::M_HISTORIC_LIST,
+        eLogsClearedMethod = EventLogServerProtocol::M_LOGS_CLEARED,
+        eRequestListsMethod = EventLogServerProtocol::M_REQUEST_LISTS,
+        eRemoveLogsMethod = EventLogServerProtocol::M_REMOVE_LOGS,
+        eCopyLogsMethod = EventLogServerProtocol::M_COPY_LOGS,
+        eLogsCopiedMethod = EventLogServerProtocol::M_LOGS_COPIED,
+        eRequestArchiveMethod = EventLogServerProtocol::M_REQUEST_ARCHIVE,
+        eArchiveChunkMethod = EventLogServerProtocol::M_ARCHIVE_CHUNK,
+        eNoArchiveMethod = EventLogServerProtocol::M_NO_ARCHIVE,
     };
     // The most text one list chunk carries, and the archive bytes per chunk.
-    static constexpr int cListChunkTextBytes = 39996;
-    static constexpr int cArchiveChunkBytes = 39996;
+    static constexpr int cListChunkTextBytes = EventLogServerProtocol::cListChunkTextBytes;
+    static constexpr int cArchiveChunkBytes = EventLogServerProtocol::cArchiveChunkBytes;
 
     explicit cEventLogServer(const char* name);
     ~cEventLogServer() override;

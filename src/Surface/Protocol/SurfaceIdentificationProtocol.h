@@ -12,6 +12,11 @@ namespace SurfaceIdentificationProtocol
 constexpr char cObjectName[] = "Surface Identification";
 constexpr UWORD cNumberOfParameters = 7;
 
+// The unit's factory network settings (DHCP off).
+constexpr char cDefaultIPAddress[] = "192.168.1.71";
+constexpr char cDefaultSubnetMask[] = "255.255.255.0";
+constexpr char cDefaultGateway[] = "192.168.1.254";
+
 // Board versions: each a NUL-terminated text in cBoardVersionLength + 1 bytes.
 constexpr UWORD M_GET_PROCESSING_BOARD_VERSION = 263;
 constexpr UWORD M_GET_DIGITAL_AUDIO_BOARD_VERSION = 264;

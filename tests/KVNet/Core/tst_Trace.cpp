@@ -4,6 +4,8 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QSemaphore>
 #include <QString>
 #include <QTextStream>
@@ -229,4 +231,32 @@ TEST(TraceEvent, ReadTextIsCutAtACharacterBoundary)
     std::string text = std::string(510, 'b') + "\xC3\xA9";
     const sTraceEvent read = Read(QStringLiteral("t :: ") + QString::fromUtf8(text.c_str()));
     EXPECT_EQ(std::string(read.mText), std::string(510, 'b'));
+}
+
+// The direct reading of the time gives what QDateTime's general reading
+// gives, for the pattern and for texts the pattern does not fit.
+TEST(TraceEvent, TimesReadAsTheGeneralReadingReadsThem)
+{
+    const char* times[] = {"Thu Mar 5 2026 14:07:09.042",
+                           "Fri Dec 18 2026 09:16:40.999",
+                           "Mon Feb 29 2016 00:00:00.000",
+                           "Tue Feb 29 2026 00:00:00.000",
+                           "Fri Mar 5 2026 14:07:09.042",
+                           "Thu Mar 05 2026 14:07:09.042",
+                           "Thu Mar 5 2026 24:07:09.042",
+                           "Thu Mar 5 2026 14:07:09.42",
+                           "Thu Mar 5 2026 14:07:09.0421",
+                           "thu mar 5 2026 14:07:09.042",
+                           ""};
+    for (const char* time : times)
+    {
+        const QByteArray line = QByteArray(time) + " :: x :: 1 :: 2";
+        sTraceEvent event;
+        ASSERT_TRUE(ReadTraceEventLine(line.constData(), line.size(), event));
+        const QDateTime expected =
+            QDateTime::fromString(QString::fromLatin1(time), QLatin1String(cTraceEventTimeFormat));
+        EXPECT_EQ(event.mTime.isValid(), expected.isValid()) << time;
+        EXPECT_EQ(event.mTime, expected) << time;
+        EXPECT_STREQ(event.mText, "x");
+    }
 }

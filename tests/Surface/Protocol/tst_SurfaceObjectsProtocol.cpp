@@ -3,6 +3,7 @@
 #include "Surface/Protocol/SurfaceIPControllerProtocol.h"
 #include "Surface/Protocol/SurfaceInputsProtocol.h"
 #include "Surface/Protocol/SurfaceMIDIProtocol.h"
+#include "Surface/Protocol/USBAudioProtocol.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +105,24 @@ TEST(NotificationPopupProtocol, NamesAndMethods)
     EXPECT_EQ(NPP::cSelectorLiteHideMethod, 4224);
     EXPECT_EQ(NPP::TEXT_PRESS_MIX_TO_FREEZE_STRIP, 1);
     EXPECT_EQ(NPP::TEXT_LAST_CODE, 3);
+}
+
+TEST(USBAudioProtocol, NameParametersAndRecords)
+{
+    namespace UAP = USBAudioProtocol;
+    EXPECT_STREQ(UAP::cName, "Surface USB Audio Manager");
+    EXPECT_EQ(UAP::Method(UAP::cState), 4096);
+    EXPECT_EQ(UAP::Method(UAP::cNewPlaybackMode), 4097);
+    EXPECT_EQ(UAP::Method(UAP::cTransport), 4099);
+    EXPECT_EQ(UAP::Method(UAP::cSelectTrack), 4102);
+    EXPECT_EQ(UAP::Method(UAP::cSeek), 4103);
+    EXPECT_EQ(UAP::Method(UAP::cFormatKey), 4104);
+    EXPECT_EQ(UAP::Method(UAP::cPlaybackFile), 4106);
+    EXPECT_EQ(UAP::Method(UAP::cRecordingPosition), 4108);
+    EXPECT_EQ(UAP::Method(UAP::cDiskFull), 4110);
+    EXPECT_EQ(UAP::cNumberOfParameters, 15);
+    EXPECT_EQ(UAP::cPlaybackFileLength, 19);
+    EXPECT_EQ(UAP::cNoTrack, 0xFFFF);
+    EXPECT_EQ(eUSBAudioResettingAfterFormat, 16);
+    EXPECT_EQ(UAP::eTransportRecord, 4);
 }

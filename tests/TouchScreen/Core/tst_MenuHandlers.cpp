@@ -7,6 +7,7 @@
 
 #include "KVNet/Core/sTraceEvent.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cFXMenuHandler.h"
@@ -61,11 +62,20 @@ public:
     std::vector<std::pair<std::string, eFormPosition>> mShown;
 };
 
-class MenuHandlers : public ::testing::Test
+// A router: the home handler's event-log clients register with it.
+class MenuHandlers : public cRouterFixture
 {
 protected:
-    void SetUp() override { RegisterStandInShellForms(mForms, mLog); }
-    void TearDown() override { cScreenScaling::SetScalingFactor(1.0); }
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        RegisterStandInShellForms(mForms, mLog);
+    }
+    void TearDown() override
+    {
+        cScreenScaling::SetScalingFactor(1.0);
+        cRouterFixture::TearDown();
+    }
     int Made(const char* form) const { return int(std::count(mLog.begin(), mLog.end(), std::string("made ") + form)); }
 
     cTouchScreenServices mServices;

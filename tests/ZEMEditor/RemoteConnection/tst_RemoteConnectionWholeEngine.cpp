@@ -35,14 +35,13 @@ namespace RemoteConnectionWholeEngineTest
 constexpr const char* cUnitName = "Stage Rack";
 // The whole run, start to teardown of both sides, is bounded.
 constexpr int cRunTimeoutMs = 240000;
-// Links of the event-log clients of the program's "Home Screen" and "Event
-// Log Form" to a unit's event log (4 and 8): the clients come with later
-// subsystems, so these links wait for them.
-constexpr int cEventLogClientLinks = 12;
+// Links of the event-log clients of the program's "Event Log Form" to a
+// unit's event log (8): the form comes with a later subsystem, so these
+// links wait for it (the home screen's clients exist and are linked).
+constexpr int cEventLogClientLinks = 8;
 // Of the links of a surface's event-log echo not built yet, those from the
-// clients (one of the home screen's, three of the form's) wait; those to
-// them are dropped with the echo given up.
-constexpr int cEchoClientLinks = 4;
+// form's clients (three) wait; those to them are dropped with the echo given up.
+constexpr int cEchoClientLinks = 3;
 constexpr int cRoundTrips = 3;
 
 // The names the system builder reported in the trace with the text before
@@ -180,12 +179,10 @@ TEST_P(RemoteConnectionWholeEngine, ProgramFindsTheUnitConnectsWithEveryLinkMade
                                                    surfaceHost + "Surface Processing Event Log Echo",
                                                    surfaceHost + "Surface Settings Event Log Echo"};
     EXPECT_EQ(givenUp, withSurface ? notOnTheSurface : std::set<std::string>()) << Joined(givenUp);
-    std::set<std::string> laterSubsystems = {"Home Screen Tarvex Event Log Client",
-                                             "Event Log Form Tarvex Event Log Client"};
+    std::set<std::string> laterSubsystems = {"Event Log Form Tarvex Event Log Client"};
     if (withSurface)
         for (const char* client : {"Surface", "Processing TouchScreen", "Settings TouchScreen", "External Screen"})
-            for (const char* screen : {"Home Screen", "Event Log Form"})
-                laterSubsystems.insert(std::string(screen) + " " + client + " Event Log Client");
+            laterSubsystems.insert(std::string("Event Log Form ") + client + " Event Log Client");
     for (const std::string& name : laterSubsystems)
         EXPECT_EQ(waiting.count(name), 1u) << name;
     EXPECT_TRUE(result.mUnitToProgram);

@@ -21,9 +21,6 @@ namespace
 constexpr const char* cYKIdentificationName = YKIdentificationProtocol::cObjectName;
 constexpr char cYKUnitTypeKey[] = "Setup/TarvexID";
 constexpr int cYKDefaultUnitType = 3;
-constexpr char cYKDefaultIPAddress[] = "192.168.1.70";
-constexpr char cYKDefaultSubnetMask[] = "255.255.255.0";
-constexpr char cYKDefaultGateway[] = "192.168.1.254";
 
 // The stored mixer configuration: its eleven fields in declaration order.
 constexpr int cYKStoredMixerConfigurationLength = 11;
@@ -46,9 +43,9 @@ cYKIdentification::~cYKIdentification()
 void cYKIdentification::InitialiseToDefaultNetworkSettings()
 {
     mNetworkSettings.mDHCP = false;
-    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mIPAddress, cYKDefaultIPAddress);
-    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mSubnetMask, cYKDefaultSubnetMask);
-    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mGateway, cYKDefaultGateway);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mIPAddress, YKIdentificationProtocol::cDefaultIPAddress);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mSubnetMask, YKIdentificationProtocol::cDefaultSubnetMask);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mGateway, YKIdentificationProtocol::cDefaultGateway);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,48 +9,13 @@
 // driver calls.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/USBAudioProtocol.h"
 #include "Surface/Core/Root/iSurfacePart.h"
 
 #include <array>
 #include <vector>
 
 class QString;
-
-// Transport states of the driver's state machine.
-enum eUSBAudioState : UBYTE
-{
-    eUSBAudioNoKey = 0,
-    eUSBAudioKeyIncompatible = 1,
-    eUSBAudioCheckingFileSystem = 2,
-    eUSBAudioInvalidFileSystem = 3,
-    eUSBAudioBuildingRecordList = 4,
-    eUSBAudioBuildingPlayList = 5,
-    eUSBAudioChangingFolder = 6,
-    eUSBAudioNoPlaybackFile = 7,
-    eUSBAudioInvalidFile = 8,
-    eUSBAudioStopped = 9,
-    eUSBAudioPaused = 10,
-    eUSBAudioPlaying = 11,
-    eUSBAudioArming = 12,
-    eUSBAudioArmed = 13,
-    eUSBAudioRecording = 14,
-    eUSBAudioFormatting = 15,
-    eUSBAudioResettingAfterFormat = 16,
-};
-
-enum eUSBAudioPlaybackMode : UBYTE
-{
-    ePlaySingleMode = 0,
-    ePlayListMode = 1,
-    eRepeatTrackMode = 2,
-    eRepeatListMode = 3,
-};
-
-enum eUSBAudioPlaybackFolder : UBYTE
-{
-    eUSBAudioPlayFolder = 0,
-    eUSBAudioRecordFolder = 1,
-};
 
 // What the object asks of the USB audio board driver. The driver refuses
 // requests its transport state does not allow.
@@ -72,43 +37,43 @@ public:
 class cUSBAudioSurfaceNetObject : public cNetObject, public iSurfacePart
 {
 public:
-    static constexpr const char* cName = "Surface USB Audio Manager";
+    static constexpr const char* cName = USBAudioProtocol::cName;
     static constexpr int cMaxFiles = 999;
     // A path or display name: at most 254 characters and a terminating zero.
     static constexpr int cFileTextSize = 255;
     static constexpr int cArmedNameLength = 12;
-    static constexpr UWORD cNoTrack = 0xFFFF;
+    static constexpr UWORD cNoTrack = USBAudioProtocol::cNoTrack;
     static constexpr ULONG cSampleRate = 96000;
-    static constexpr UWORD cPlaybackFileLength = 19;
+    static constexpr UWORD cPlaybackFileLength = USBAudioProtocol::cPlaybackFileLength;
 
     // Parameters (method = 4096 + parameter).
     enum eParameter : UWORD
     {
-        eState = 0,
-        eNewPlaybackMode = 1,
-        ePlaybackMode = 2,
-        eTransport = 3,
-        ePlayListFile = 4,
-        eRecordListFile = 5,
-        eSelectTrack = 6,
-        eSeek = 7,
-        eFormatKey = 8,
-        eFormatProgress = 9,
-        ePlaybackFile = 10,
-        ePlaybackPosition = 11,
-        eRecordingPosition = 12,
-        eArmedRecording = 13,
-        eDiskFull = 14,
-        eNumberOfParameters = 15,
+        eState = USBAudioProtocol::cState,
+        eNewPlaybackMode = USBAudioProtocol::cNewPlaybackMode,
+        ePlaybackMode = USBAudioProtocol::cPlaybackMode,
+        eTransport = USBAudioProtocol::cTransport,
+        ePlayListFile = USBAudioProtocol::cPlayListFile,
+        eRecordListFile = USBAudioProtocol::cRecordListFile,
+        eSelectTrack = USBAudioProtocol::cSelectTrack,
+        eSeek = USBAudioProtocol::cSeek,
+        eFormatKey = USBAudioProtocol::cFormatKey,
+        eFormatProgress = USBAudioProtocol::cFormatProgress,
+        ePlaybackFile = USBAudioProtocol::cPlaybackFile,
+        ePlaybackPosition = USBAudioProtocol::cPlaybackPosition,
+        eRecordingPosition = USBAudioProtocol::cRecordingPosition,
+        eArmedRecording = USBAudioProtocol::cArmedRecording,
+        eDiskFull = USBAudioProtocol::cDiskFull,
+        eNumberOfParameters = USBAudioProtocol::cNumberOfParameters,
     };
 
     enum eTransportCommand : UBYTE
     {
-        eTransportStop = 0,
-        eTransportPlay = 1,
-        eTransportPause = 2,
-        eTransportArm = 3,
-        eTransportRecord = 4,
+        eTransportStop = USBAudioProtocol::eTransportStop,
+        eTransportPlay = USBAudioProtocol::eTransportPlay,
+        eTransportPause = USBAudioProtocol::eTransportPause,
+        eTransportArm = USBAudioProtocol::eTransportArm,
+        eTransportRecord = USBAudioProtocol::eTransportRecord,
     };
 
     // driver: not owned; null while the board has no driver (every request

@@ -8,6 +8,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/iSurfaceApplication.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,6 @@
 
 namespace
 {
-constexpr char cSurfaceIdentDefaultIPAddress[] = "192.168.1.71";
-constexpr char cSurfaceIdentDefaultSubnetMask[] = "255.255.255.0";
-constexpr char cSurfaceIdentDefaultGateway[] = "192.168.1.254";
-
 void SurfaceIdentCopyText(char* destination, std::size_t size, const char* text)
 {
     std::memset(destination, 0, size);
@@ -345,9 +342,9 @@ void cSurfaceIdentification::WriteDedodUriHostNameToFile()
 void cSurfaceIdentification::InitialiseToDefaultNetworkSettings()
 {
     mNetworkSettings.mDHCP = false;
-    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mIPAddress, cSurfaceIdentDefaultIPAddress);
-    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mSubnetMask, cSurfaceIdentDefaultSubnetMask);
-    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mGateway, cSurfaceIdentDefaultGateway);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mIPAddress, SurfaceIdentificationProtocol::cDefaultIPAddress);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mSubnetMask, SurfaceIdentificationProtocol::cDefaultSubnetMask);
+    sNetworkSettingsRecord::SetAddress(mNetworkSettings.mGateway, SurfaceIdentificationProtocol::cDefaultGateway);
 }
 
 void cSurfaceIdentification::LoadNetworkSettings()

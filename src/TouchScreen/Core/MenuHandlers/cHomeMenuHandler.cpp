@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/MenuHandlers/cHomeMenuHandler.h"
 
 #include "KVNet/Core/cEventLogger.h"
+#include "TouchScreen/Core/EventLogs/cEventLogAggregator.h"
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 
@@ -15,9 +16,20 @@ cHomeMenuHandler::cHomeMenuHandler(cMenuHandlerParent* parent, eTouchScreenType 
 {
     qRegisterMetaType<sTraceEvent>("sTraceEvent");
     qRegisterMetaType<eEventLogSources>("eEventLogSources");
+    if (type == TOUCH_SCREEN_TYPE_PROCESSING)
+        return;
+    mEventLogs = new cEventLogAggregator("Home Screen");
+    connect(mEventLogs, &cEventLogAggregator::EventOccurred, this, &cHomeMenuHandler::EventOccurred,
+            Qt::QueuedConnection);
+    connect(mEventLogs, &cEventLogAggregator::RecentEventsOccurred, this, &cHomeMenuHandler::RecentEventsOccurred,
+            Qt::QueuedConnection);
+    mEventLogs->Link(false, false);
 }
 
-cHomeMenuHandler::~cHomeMenuHandler() = default;
+cHomeMenuHandler::~cHomeMenuHandler()
+{
+    delete mEventLogs;
+}
 
 void cHomeMenuHandler::EventOccurred(const sTraceEvent& event, eEventLogSources source)
 {

@@ -12,6 +12,8 @@
 
 #include <QList>
 
+class cEventLogAggregator;
+
 class cHomeMenuHandler : public cScreenMenuHandler
 {
     Q_OBJECT
@@ -28,4 +30,9 @@ public slots:
     void EventOccurred(const sTraceEvent& event, eEventLogSources source);
     // Each in list order, as EventOccurred; historic is not used.
     void RecentEventsOccurred(const QList<sTraceEvent>& events, bool historic, eEventLogSources source);
+
+private:
+    // "Home Screen": every unit's events, queued to the slots above; null
+    // for a processing screen.
+    cEventLogAggregator* mEventLogs = nullptr;
 };

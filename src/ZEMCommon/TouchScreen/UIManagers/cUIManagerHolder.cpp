@@ -44,6 +44,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Network/cUINetworkSettingsManager.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/cDravexStatusManager.h"
@@ -147,6 +148,11 @@ void cUIManagerHolder::SetUIImageCaches(iUIImageCaches* caches)
 void cUIManagerHolder::SetRemoteUnits(iRemoteUnits* units)
 {
     gRemoteUnits = units;
+}
+
+iRemoteUnits* cUIManagerHolder::GetRemoteUnits()
+{
+    return gRemoteUnits;
 }
 
 void cUIManagerHolder::SetNetworkSettingsMaker(tNetworkSettingsMaker maker)
@@ -710,7 +716,11 @@ void cUIManagerHolder::FollowConnectedUnit(const cDiscoveryObjectBase* unit, boo
         }
     }
     // The new settings manager is made before the old one goes.
-    QObject* settings = gNetworkSettingsMaker ? gNetworkSettingsMaker(unit, dedodUri) : nullptr;
+    // Unset maker: the unit's own settings manager, which changes the unit
+    // through the discovery object the connection lends.
+    QObject* settings = gNetworkSettingsMaker ? gNetworkSettingsMaker(unit, dedodUri)
+                        : unit ? new cUINetworkSettingsManager(const_cast<cDiscoveryObjectBase*>(unit), dedodUri)
+                               : nullptr;
     if (dedodUri)
         SetTarvexNetworkSettingsManager(settings);
     else

@@ -100,6 +100,7 @@ public:
     // Borrowed; set before the initial enquiry completes and cleared before
     // the connection goes. Null: no real units are followed.
     static void SetRemoteUnits(iRemoteUnits* units);
+    static iRemoteUnits* GetRemoteUnits();
     // What builds a unit's network settings manager when a real unit
     // connects (the unit's discovery object; true for the Tarvex). Unset:
     // none is built, the changed signal is emitted all the same.
