@@ -87,18 +87,17 @@ cVirtualSoundCheckNotification::~cVirtualSoundCheckNotification()
 void cVirtualSoundCheckNotification::CreateAssignments()
 {
     using namespace VirtualSoundCheckDetail;
-    std::string objectName;
+    // Linking may wake the system builder, which tells its subscribers: the
+    // whole of it runs under the dispatch lock, whoever builds the banner.
+    cSyscallPollLocker lock;
+    const cDedodUriDiscoveryObject* engine = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+    if (!engine)
     {
-        cSyscallPollLocker lock;
-        const cDedodUriDiscoveryObject* engine = cDiscovery::Instance()->GetDedodUriDiscoveryObject();
-        if (!engine)
-        {
-            DebugErrTrace(cVirtualSoundCheckSource, __LINE__, __PRETTY_FUNCTION__,
-                          "no engine discovery object, %s not linked", cModeObject);
-            return;
-        }
-        objectName = std::string(engine->GetHostPrefix()) + cModeObject;
+        DebugErrTrace(cVirtualSoundCheckSource, __LINE__, __PRETTY_FUNCTION__,
+                      "no engine discovery object, %s not linked", cModeObject);
+        return;
     }
+    const std::string objectName = std::string(engine->GetHostPrefix()) + cModeObject;
     mModeDriver->Link(objectName.c_str(), cModeMethod, 0, 1);
 }
 
