@@ -42,6 +42,9 @@ void cEventLogClient::SetArchiveTimeoutMs(int milliseconds)
 
 void cEventLogClient::LinkToServer(const char* server, bool historic, bool copyControls)
 {
+    // Linked from the GUI thread while the message pump runs; a link may wake
+    // the system builder, which tells its subscribers.
+    cSyscallPollLocker dispatch;
     CreateAssignmentsUtility(server, EventLogServerProtocol::M_RECENT_LIST, GetName(),
                              EventLogServerProtocol::M_RECENT_LIST, true, 0, 1);
     CreateAssignmentsUtility(server, EventLogServerProtocol::M_NEW_EVENT, GetName(),
