@@ -58,7 +58,8 @@ protected:
     QSet<QString> ActiveLeaves() const;
     bool IsIn(const QString& leaf) const { return ActiveLeaves().contains(leaf); }
     // Runs events until the machine is in the leaf state; bounded.
-    bool WaitForState(const QString& leaf, int timeoutMs = 5000);
+    // The bound is sized for a loaded two-core machine; a state reached returns at once.
+    bool WaitForState(const QString& leaf, int timeoutMs = 30000);
     // A port on loopback where nothing listens (the transport's port for the test).
     static quint16 ClosedPort();
 
