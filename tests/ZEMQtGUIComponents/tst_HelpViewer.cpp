@@ -148,6 +148,8 @@ TEST_F(HelpViewer, EmptyOrMissingFile_GivesNoBubbles)
     cHelpViewer* viewer = MakeViewer();
     EXPECT_TRUE(viewer->mHelpBubbles.isEmpty());
     EXPECT_TRUE(traces.Contains("Could not open help file"));
+    // A build without help is not a fault: the program starts without errors.
+    EXPECT_FALSE(traces.Contains("ERROR"));
     WriteHelp("");
     viewer->LoadHelpFile();
     QSignalSpy off(viewer, &cHelpViewer::AllHelpTurnedOff);

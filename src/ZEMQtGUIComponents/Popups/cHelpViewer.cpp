@@ -142,6 +142,13 @@ void cHelpViewer::LoadHelpFile()
     mUnreadLines.clear();
     const QString fileName = HelpFilePath();
     QFile file(fileName);
+    if (!file.exists())
+    {
+        // A build without help: no bubbles, nothing wrong.
+        DebugTrace(HelpViewerDetail::cSource, __LINE__, __PRETTY_FUNCTION__, "Could not open help file '%s'",
+                   qPrintable(fileName));
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         HELP_VIEWER_TRACE("Could not open help file '%s'", qPrintable(fileName));

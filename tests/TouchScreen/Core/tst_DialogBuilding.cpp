@@ -4,8 +4,10 @@
 // is logged in and again after a logout, then the corner, zone and screen
 // forms; it makes its network objects once (the busy-status client among
 // them, for the whole program), follows the holder's selection and the
-// surface's lock state.
+// surface's lock state, has its help and home keys, and the notification
+// popups through which listening is named and cancelled.
 
+#include "Dialog/cDialogStandIns.h"
 #include "StandInShellForms.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
@@ -15,12 +17,15 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
 #include "TouchScreen/Core/NetObjects/cShowRecallActivationClient.h"
 #include "TouchScreen/Core/NetObjects/cUITalkbackNetObject.h"
@@ -29,14 +34,19 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Services/cUserProfile.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Popups/cHelpBubble.h"
+#include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 #include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +93,8 @@ protected:
         qInstallMessageHandler(gPreviousHandler);
         mDialog.reset();
         mProfiles.reset();
+        // A test that failed half-way leaves its holder.
+        cUIManagerHolder::DeleteInstance();
         Settle();
         cRouterFixture::TearDown();
     }
@@ -99,7 +111,7 @@ protected:
     {
         cKVNetMessage word(2);
         word.SetDataBufferUWORD(0, userID);
-        Post(mProfiles->GetHandle(), cUIUserProfileManager::M_CURRENT_USER, word.Data(), 2);
+        Post(Profiles()->GetHandle(), cUIUserProfileManager::M_CURRENT_USER, word.Data(), 2);
         Settle();
     }
     // The engine's ten profiles, user 0 the factory administrator.
@@ -112,9 +124,23 @@ protected:
             profile.mActive = user == 0;
             cKVNetMessage message;
             cUserProfile::PackKVNetMessage(profile, message);
-            Post(mProfiles->GetHandle(), UWORD(cUIUserProfileManager::M_FIRST_PROFILE + user), message.Data(),
+            Post(Profiles()->GetHandle(), UWORD(cUIUserProfileManager::M_FIRST_PROFILE + user), message.Data(),
                  message.mLength);
         }
+        Settle();
+    }
+    // The fixture's, or the UI manager holder's once the test gives it up.
+    cUIUserProfileManager* Profiles() const
+    {
+        return mProfiles ? mProfiles.get() : cUIManagerHolder::Instance()->GetUIUserProfileManager();
+    }
+    // Lets the builder's links run.
+    static void WaitForTheBuilder()
+    {
+        ASSERT_TRUE(WaitUntil([]() {
+            Tick();
+            return !gSystemBuilder->IsBusy();
+        }));
         Settle();
     }
     // The window built with user 0 logged in.
@@ -363,5 +389,94 @@ TEST_F(DialogBuilding, TheSurfacesLockStateCoversTheWindow_ASelectionMadeWhileLo
     }));
     EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QString());
     EXPECT_EQ(mDialog->GetCurrentChannel(), selected);
+}
+
+TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionHidesTheHelp)
+{
+    cProbeObject helpKey("Control Surface Settings Help Switch", 1);
+    cProbeObject homeKey(BankSwitcherProtocol::cHomeSwitchName, 1);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    DialogStandIns::cStandInKeys keys;
+    mDialog->SetScreenSelectKeys(&keys);
+    BuildLoggedIn();
+    cTouchScreenHelp* help = mDialog->GetHelp();
+    cHelpViewer* viewer = mDialog->GetHelpViewer();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(help->GetHomeSwitch(), nullptr);
+    EXPECT_EQ(help->GetHelpSwitch()->netObjectName(), "Touchscreen Help Switch");
+    EXPECT_EQ(help->GetHomeSwitch()->netObjectName(), "TouchScreen Home Switch");
+    // The viewer itself covers nothing.
+    EXPECT_TRUE(viewer->isHidden());
+    WaitForTheBuilder();
+
+    // One bubble of the window's own screen tag.
+    cHelpBubble* bubble = viewer->CreateHelpBubbleFromFileLine(QStringLiteral("UnifiedScreen|10|10|200|50|Help"));
+    ASSERT_NE(bubble, nullptr);
+    viewer->ConnectHelpBubbleSignals(bubble);
+    viewer->mHelpBubbles.insert(bubble->mTag, bubble);
+    helpKey.SetOwnValue(0, 0x0101);
+    ASSERT_TRUE(WaitUntil([bubble]() {
+        Settle();
+        return bubble->isVisible();
+    }));
+    EXPECT_EQ(viewer->mHelpPath.value(0), QStringLiteral("UnifiedScreen"));
+    static char channel;
+    emit holder->ChannelChanged(reinterpret_cast<cChannel*>(&channel));
+    Settle();
+    EXPECT_FALSE(bubble->isVisible());
+
+    keys.mRequests.clear();
+    homeKey.SetOwnValue(0, 0x0101);
+    ASSERT_TRUE(WaitUntil([&keys]() {
+        Settle();
+        return keys.mDeselections > 0;
+    }));
+    EXPECT_EQ(keys.mRequests, std::vector<eTFTSwitchStates>{TFT_STATE_PROCESSING});
+    EXPECT_EQ(keys.mDeselections, 1);
+    mDialog->SetScreenSelectKeys(nullptr);
+    cUIManagerHolder::DeleteInstance();
+}
+
+TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancelsListening)
+{
+    cTemporaryDataRoot root;
+    ASSERT_TRUE(root.IsValid());
+    // The holder's own user-profile manager serves the window.
+    mDialog->SetUserProfileManager(nullptr);
+    mProfiles.reset();
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->InitialEnquiryComplete("", "");
+    cUIListenManager* listen = holder->GetUIListenManager();
+    ASSERT_NE(listen, nullptr);
+    // A gate listened to before the window has its popups.
+    const UBYTE gate[] = {6, 0, 2, 2};
+    Post(listen->GetHandle(), cUIListenManager::cSourceMethod, gate, int(sizeof gate));
+    Settle();
+    ASSERT_EQ(listen->GetSource(0).mPoint, MONITOR_GATE);
+
+    BuildLoggedIn();
+    cNotificationPopupManager* popups = mDialog->GetNotificationPopupManager();
+    ASSERT_NE(popups, nullptr);
+    const auto cached = cNotificationPopupProxy::POPUP_PRIORITY_CACHED;
+    ASSERT_TRUE(WaitUntil([popups, cached]() {
+        Settle();
+        return popups->GetStateName(cached) == QLatin1String("Visible");
+    }));
+    // Not ticked: it has nothing to do on a tick.
+    {
+        cTraceCapture traces;
+        Tick();
+        EXPECT_FALSE(traces.Contains("scanned with no ActionTick"));
+    }
+    cNotificationPopupWidget* popup = popups->GetPopup(cached);
+    ASSERT_NE(popup, nullptr);
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->rect().center());
+    ASSERT_TRUE(WaitUntil([listen]() {
+        Settle();
+        return listen->GetSource(0).mPoint == MONITOR_OFF;
+    }));
+    mDialog.reset();
+    cUIManagerHolder::DeleteInstance();
 }
 } // namespace DialogBuildingTest

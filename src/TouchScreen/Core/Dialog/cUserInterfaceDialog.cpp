@@ -12,6 +12,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/MenuHandlers/MenuHandlerHolders.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
@@ -38,9 +39,12 @@
 #include "TouchScreen/Core/MenuHandlers/cUtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/MenuHandlers/cWestMenuHandler.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Popups/cHelpViewer.h"
 #include "ZEMQtGUIComponents/Popups/cVirtualSoundCheckNotification.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -336,6 +340,8 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     mDriver = nullptr;
     DeleteMenuHandlers(true);
     DeleteHandler(MENU_HANDLER_HOME);
+    delete mHelp;
+    mHelp = nullptr;
     {
         // The pump must not deliver to a network object half gone.
         cSyscallPollLocker lock;
@@ -475,6 +481,17 @@ cFormHolder* cUserInterfaceDialog::GetSlot(int slot) const
 QWidget* cUserInterfaceDialog::GetMainWidget() const
 {
     return mMainWidget.data();
+}
+
+cHelpViewer* cUserInterfaceDialog::GetHelpViewer() const
+{
+    return mHelpViewer.data();
+}
+
+void cUserInterfaceDialog::HideHelp()
+{
+    if (mHelp)
+        mHelp->HideHelp();
 }
 
 QWidget* cUserInterfaceDialog::GetShowRecallSplash() const
@@ -889,6 +906,7 @@ void cUserInterfaceDialog::CreateUserInterface()
         KV_ERR("Unhandled Screen Mode: %d", static_cast<int>(mType));
         return;
     }
+    CreateHelp();
     if (!mKeys && !mKeyManager && mKeysSurfacePrefix &&
         (mType == TOUCH_SCREEN_TYPE_SETTINGS || mType == TOUCH_SCREEN_TYPE_UNIFIED))
     {
@@ -907,13 +925,57 @@ void cUserInterfaceDialog::CreateUserInterface()
         CreateCommonNetObjects();
     MakeHandler(MENU_HANDLER_SURFACE_LOCK);
     if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
+    {
+        if (mSurfacePrefix)
+            mHelp->LinkSwitches(SurfacePrefix());
         for (eMenuHandlerKind kind : UserInterfaceDialogTables::cZones)
             MakeHandler(kind);
+    }
+    CreateNotificationPopups();
     // The banner follows the engine's mode through a network driver.
     if (!mBanner && mEnginePrefix && mLayout)
         mBanner = new cVirtualSoundCheckNotification(mLayout, this);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         emit holder->UserInterfaceDialogCreated();
+}
+
+void cUserInterfaceDialog::CreateHelp()
+{
+    if (!mHelp)
+    {
+        // The bubbles go on the global layer; the viewer itself stays hidden.
+        mHelpViewer = new cHelpViewer(mLayout, this);
+        mHelpViewer->hide();
+        mHelp = new cTouchScreenHelp(*this, mHelpViewer);
+    }
+    // No library form intermediate is kept by the window yet.
+    mHelp->ConnectHelpHideSignals(cUIManagerHolder::Instance(), nullptr);
+}
+
+void cUserInterfaceDialog::CreateNotificationPopups()
+{
+    if (mNotificationPopups || !mSurfacePrefix || !mLayout)
+        return;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const std::string prefix = SurfacePrefix();
+    {
+        cSyscallPollLocker lock;
+        mNotificationPopups = new cNotificationPopupManager(
+            mType, mLayout, holder ? holder->GetNotificationPopupProxy() : nullptr, prefix.c_str());
+    }
+    mNotificationPopups->AddToGlobalLayer();
+    cUIListenManager* listen = holder ? holder->GetUIListenManager() : nullptr;
+    if (!listen)
+        return;
+    // A touch on the listen notification cancels listening.
+    QPointer<cUIListenManager> guard(listen);
+    mNotificationPopups->SetListenReset([guard]() {
+        if (guard)
+            guard->Reset();
+    });
+    // The popups' state machines start with the event loop: the name of
+    // what is heard already is shown once they run.
+    QMetaObject::invokeMethod(listen, &cUIListenManager::NotificationPopupManagerReady, Qt::QueuedConnection);
 }
 
 void cUserInterfaceDialog::CreateCommonNetObjects()
@@ -1060,6 +1122,8 @@ void cUserInterfaceDialog::DeleteMenuHandlers(bool full)
     delete mSceneConfirmationForm.data();
     delete mBanner;
     mBanner = nullptr;
+    delete mNotificationPopups;
+    mNotificationPopups = nullptr;
 }
 
 void cUserInterfaceDialog::ShowFullUI()
@@ -1254,6 +1318,7 @@ void cUserInterfaceDialog::RecallShowStarted()
     // back from here on, as they are for the whole recall.
     mShowRecallInProgress = true;
     mTransitionsDisabled = true;
+    HideHelp();
     if (!mIdleWait)
         mIdleWait = new cBuilderIdleWait(this, mBuilderBusy, mClock);
     mIdleWait->Request("show recall", cBuilderIdleLimitMs, [this](bool) { TearDownForShowRecall(); });

@@ -47,13 +47,16 @@
 
 class cBuilderIdleWait;
 class cChannel;
+class cHelpViewer;
 class cImageWidget;
 class cMouseRedirectingManager;
+class cNotificationPopupManager;
 class cQtSignalSlotSwitchDriver;
 class cScreenStateNetObject;
 class cShowRecallActivationClient;
 class cTFTSoftRotaryManager;
 class cTFTSwitchRotaryManager;
+class cTouchScreenHelp;
 class cUITalkbackNetObject;
 class cUIUserProfileManager;
 class cVirtualSoundCheckNotification;
@@ -176,6 +179,8 @@ public:
     // iFormGlobalLayer.
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override;
     void PublicRemoveFromGlobalLayer(QWidget* widget) override;
+    // Hides the help bubbles, when the window has its help.
+    void HideHelp() override;
 
     // iTouchScreenStates: the desktop editor's application type.
     int GetApplicationType() const override { return 4; }
@@ -235,6 +240,13 @@ public:
     cQtSignalSlotSwitchDriver* GetSurfaceLockDriver() const { return mSurfaceLockDriver.get(); }
     cVirtualSoundCheckNotification* GetVirtualSoundCheckBanner() const { return mBanner; }
     bool IsSurfaceLocked() const { return mSurfaceLocked; }
+    // The help and home keys and the help viewer, made with the first
+    // interface and kept; null before.
+    cTouchScreenHelp* GetHelp() const { return mHelp; }
+    cHelpViewer* GetHelpViewer() const;
+    // Made with each interface (when the window has the unit prefixes);
+    // null before and after a clear.
+    cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopups; }
 
 public slots:
     virtual void UserProfileInquiryComplete();
@@ -320,6 +332,12 @@ private:
     void CreateCornerForms();
     // The talkback form and its object, of the Settings set.
     void CreateTalkback();
+    // The help viewer and the help, once; the keys are linked once there is
+    // a surface prefix.
+    void CreateHelp();
+    // The notification popups on the global layer, handed to the listen
+    // manager.
+    void CreateNotificationPopups();
     bool IsLoginShown() const { return mHandlers[MENU_HANDLER_LOGIN] != nullptr; }
 
     eTouchScreenType mType;
@@ -375,6 +393,11 @@ private:
     std::unique_ptr<cScreenStateNetObject> mScreenState;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mSurfaceLockDriver;
     cVirtualSoundCheckNotification* mBanner = nullptr;
+    // Children of the window; survive rebuilds.
+    QPointer<cHelpViewer> mHelpViewer;
+    cTouchScreenHelp* mHelp = nullptr;
+    // Deleted under the dispatch lock with the handlers.
+    cNotificationPopupManager* mNotificationPopups = nullptr;
     // Children of the main widget.
     QPointer<cFormHolder> mNorthWestHolder;
     QPointer<cFormHolder> mNorthEastHolder;

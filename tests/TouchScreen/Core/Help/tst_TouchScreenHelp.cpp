@@ -94,8 +94,11 @@ protected:
         mDialog->InitialEnquiryComplete();
         QCoreApplication::processEvents();
         mDialog->SetScreenSelectKeys(&mKeys);
-        mViewer = new cHelpViewer(mDialog->GetGlobalLayer(), mDialog.get());
-        mHelp = new cTouchScreenHelp(*mDialog, mViewer);
+        // The window's own help, made with its interface.
+        mViewer = mDialog->GetHelpViewer();
+        mHelp = mDialog->GetHelp();
+        ASSERT_NE(mHelp, nullptr);
+        ASSERT_NE(mViewer, nullptr);
         mMain = MakeHolder(QStringLiteral("Home"), QSize(790, 598));
         mSouth = MakeHolder(QStringLiteral("South"), QSize(1024, 168));
     }

@@ -39,7 +39,7 @@ bool KnownPriority(int priority)
 
 cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType type, cLayeredWidgetLayout* layout,
                                                      cNotificationPopupProxy* proxy, const char* surfacePrefix)
-    : cNetObject(ManagerName(type), NPP::cNumberOfParameters, true, false)
+    : cNetObject(ManagerName(type), NPP::cNumberOfParameters, false, false)
     , mLayout(layout)
     , mSurfacePrefix(surfacePrefix ? surfacePrefix : "")
 {
