@@ -95,7 +95,7 @@ inline void RegisterStandInShellForms(cTouchScreenForms& forms, std::vector<std:
           cSurfaceLockForm, cSurfaceSetupForm, cUtilitySetupForm, cEastWestSettingsSceneList, cWestProcessingForm})
         add(name);
     // The window's own.
-    for (const char* name :
-         {cNorthWestCornerForm, cNorthEastCornerForm, cTalkbackAssignmentForm, cSceneConfirmationPopupsForm})
+    for (const char* name : {cNorthWestCornerForm, cNorthEastCornerForm, cTalkbackAssignmentForm,
+                             cSceneConfirmationPopupsForm, cEventLogForm})
         add(name);
 }

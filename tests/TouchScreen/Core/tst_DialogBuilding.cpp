@@ -334,6 +334,32 @@ TEST_F(DialogBuilding, TheWindowsNetworkObjects_MadeOnce_TheClientsWithEachBuild
     }
 }
 
+TEST_F(DialogBuilding, TheUtilitySetupShowsTheEventLogForm_MadeOnceAndKeptAcrossRebuilds)
+{
+    BuildLoggedIn();
+    QWidget* eventLogs = mDialog->EventLogForm();
+    ASSERT_NE(eventLogs, nullptr);
+    EXPECT_EQ(eventLogs->objectName(), QString::fromLatin1(ShellForms::cEventLogForm));
+    const auto utilityForm = [this]() -> cStandInShellForm* {
+        cMenuHandlerBase* utility = mDialog->GetMenuHandler(MENU_HANDLER_UTILITY_SETUP);
+        cFormHolder* holder = utility ? utility->GetCurrentForm() : nullptr;
+        return holder ? dynamic_cast<cStandInShellForm*>(holder->GetForm()) : nullptr;
+    };
+    ASSERT_NE(utilityForm(), nullptr);
+    EXPECT_EQ(utilityForm()->mArguments.value(QString::fromLatin1(ShellForms::cEventLogFormArgument)).value<QObject*>(),
+              eventLogs);
+
+    mDialog->ShowConnectingToTarvexScreen();
+    mDialog->InitialEnquiryComplete();
+    Settle();
+    ASSERT_TRUE(mDialog->IsUserInterfaceBuilt());
+    EXPECT_EQ(mDialog->EventLogForm(), eventLogs);
+    ASSERT_NE(utilityForm(), nullptr);
+    EXPECT_EQ(utilityForm()->mArguments.value(QString::fromLatin1(ShellForms::cEventLogFormArgument)).value<QObject*>(),
+              eventLogs);
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "made EventLogForm"), 1);
+}
+
 TEST_F(DialogBuilding, TheSelectedReturnsFXUnitAndTheProcessingTabsReachTheForms)
 {
     static char channels[2];

@@ -340,6 +340,7 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     mDriver = nullptr;
     DeleteMenuHandlers(true);
     DeleteHandler(MENU_HANDLER_HOME);
+    delete mEventLogForm;
     delete mHelp;
     mHelp = nullptr;
     {
@@ -369,9 +370,9 @@ cMenuHandlerBase* cUserInterfaceDialog::MakeShellMenuHandler(eMenuHandlerKind ki
     case MENU_HANDLER_SURFACE_SETUP:
         return new cSurfaceSetupMenuHandler(&dialog, type, forms);
     case MENU_HANDLER_UTILITY_SETUP:
-        // The event-log form comes with its area of forms; until then the
-        // screen shows without it.
-        return new cUtilitySetupMenuHandler(&dialog, type, nullptr, forms);
+        // An external screen shows no event logs.
+        return new cUtilitySetupMenuHandler(
+            &dialog, type, type == TOUCH_SCREEN_TYPE_EXTERNAL ? nullptr : dialog.EventLogForm(), forms);
     case MENU_HANDLER_OUTPUTS:
         return new cOutputsMenuHandler(&dialog, type, forms);
     case MENU_HANDLER_HOME:
@@ -1020,6 +1021,15 @@ void cUserInterfaceDialog::CreateTalkback()
             mSceneConfirmationForm = form;
         }
     }
+}
+
+QWidget* cUserInterfaceDialog::EventLogForm()
+{
+    // Made once, without a parent, and kept across rebuilds; a window whose
+    // areas register no such form shows the utility setup without it.
+    if (!mEventLogForm)
+        mEventLogForm = MenuHandlerHolders::MakeForm(mForms, ShellForms::cEventLogForm);
+    return mEventLogForm;
 }
 
 void cUserInterfaceDialog::CreateCornerForms()

@@ -126,6 +126,8 @@ public:
     // The shell's own handler of a kind, its forms made from the window's
     // form makers: the maker every window starts with.
     static cMenuHandlerBase* MakeShellMenuHandler(eMenuHandlerKind kind, cUserInterfaceDialog& dialog);
+    // The event-log form the utility setup shows, made by name once.
+    QWidget* EventLogForm();
     void SetMenuHandlerMaker(tMenuHandlerMaker maker) { mMakeHandler = std::move(maker); }
     void SetInterfaceBuilder(tInterfaceBuilder builder) { mBuildInterface = std::move(builder); }
     void SetShortFXUnit(tShortFXUnit shortUnit) { mShortFXUnit = std::move(shortUnit); }
@@ -387,6 +389,7 @@ private:
     std::unique_ptr<iTalkbackAssignWindow> mTalkbackWindow;
     QPointer<QWidget> mTalkbackForm;
     QPointer<QWidget> mSceneConfirmationForm;
+    QPointer<QWidget> mEventLogForm;
     // Survive rebuilds and clears.
     std::unique_ptr<cTFTSoftRotaryManager> mSoftRotaries;
     std::unique_ptr<iScreenStateWindow> mScreenStateWindow;

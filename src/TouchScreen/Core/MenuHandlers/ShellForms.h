@@ -33,12 +33,13 @@ constexpr char cSurfaceSetupForm[] = "SurfaceSetupForm";
 constexpr char cUtilitySetupForm[] = "UtilitySetupForm";
 constexpr char cEastWestSettingsSceneList[] = "EastWestSettingsSceneList";
 constexpr char cWestProcessingForm[] = "WestProcessingForm";
-// The window's own forms: the two corners, the talkback assignment form and
-// the scene confirmation popups.
+// The window's own forms: the two corners, the talkback assignment form, the
+// scene confirmation popups and the event-log form the utility setup shows.
 constexpr char cNorthWestCornerForm[] = "NorthWestCornerForm";
 constexpr char cNorthEastCornerForm[] = "NorthEastCornerForm";
 constexpr char cTalkbackAssignmentForm[] = "TalkbackAssignmentForm";
 constexpr char cSceneConfirmationPopupsForm[] = "SceneConfirmationPopupsForm";
+constexpr char cEventLogForm[] = "EventLogForm";
 
 // The arguments the makers read: the touch-screen type (an int) for the
 // forms that take it; the login form's two flags and name; the scene list's
