@@ -1,6 +1,5 @@
 #include "TouchScreen/Core/OldPullOut/cOldPopupMenuBase.h"
 
-#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -11,7 +10,6 @@
 #include <QCoreApplication>
 #include <QLineF>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QVariant>
 
 #include <algorithm>
@@ -49,14 +47,9 @@ bool IsMouseEvent(QEvent::Type type)
 }
 
 cOldPopupMenuBase::cOldPopupMenuBase(QWidget* parent, PulloutSide side)
-    : QWidget(parent)
+    : cSlidingPopupBase(parent)
     , mSide(side)
 {
-    if (!parent)
-        KV_ERR("NULL parent");
-    hide();
-    mSlider = new QWidget(this);
-    mSlider->setObjectName(QStringLiteral("PopupMenuSlider"));
 }
 
 cOldPopupMenuBase::~cOldPopupMenuBase()
@@ -223,199 +216,10 @@ void cOldPopupMenuBase::ReleaseExternalController()
         holder->GetExternalControllerManager()->DisconnectCurrentWidget();
 }
 
-void cOldPopupMenuBase::SetHandleVisible(bool visible)
+void cOldPopupMenuBase::ShowClosedState(bool closed)
 {
     if (mHandle)
-        mHandle->setVisible(visible);
-}
-
-QParallelAnimationGroup* cOldPopupMenuBase::StartAnimation(QPoint end, int alpha)
-{
-    auto* group = new QParallelAnimationGroup(this);
-    auto* move = new QPropertyAnimation(mSlider, "pos", group);
-    move->setDuration(cAnimationMs);
-    move->setStartValue(mSlider->pos());
-    move->setEndValue(end);
-    move->setEasingCurve(QEasingCurve::OutCubic);
-    group->addAnimation(move);
-    if (mBlocking && parentWidget())
-    {
-        auto* fade = new QPropertyAnimation(parentWidget(), "Alpha", group);
-        fade->setDuration(cAnimationMs);
-        fade->setStartValue(GetCurrentOpenFraction() * float(cFullyDimmed));
-        fade->setEndValue(alpha);
-        fade->setEasingCurve(QEasingCurve::OutCubic);
-        group->addAnimation(fade);
-    }
-    mAnimation = group;
-    return group;
-}
-
-void cOldPopupMenuBase::StopAnimation()
-{
-    if (mAnimation)
-        mAnimation->stop();
-    mAnimation = nullptr;
-}
-
-void cOldPopupMenuBase::Open()
-{
-    if (mClosed)
-        DoAddLayer();
-    if (mOpening)
-        return;
-    mOpening = true;
-    ReleaseExternalController();
-    if (mClosing)
-    {
-        mClosing = false;
-        StopAnimation();
-    }
-    SetHandleVisible(false);
-    QParallelAnimationGroup* group = StartAnimation(mOpenPosition, cFullyDimmed);
-    if (mClosed)
-        KV_ERR("Shouldn't be possible! since click to open is disabled");
-    connect(group, &QAbstractAnimation::finished, this, &cOldPopupMenuBase::FinishedOpening);
-    group->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void cOldPopupMenuBase::Close()
-{
-    PrivateClose(true);
-}
-
-void cOldPopupMenuBase::ForceClose()
-{
-    PrivateClose(false);
-}
-
-void cOldPopupMenuBase::PrivateClose(bool animate)
-{
-    if (mClosed)
-        return;
-    if (mClosing)
-    {
-        if (animate)
-            return;
-        mClosing = false;
-        StopAnimation();
-    }
-    mClosing = true;
-    ReleaseExternalController();
-    if (mOpening)
-    {
-        mOpening = false;
-        StopAnimation();
-    }
-    for (const QPointer<cListSelectionWidget>& widget : mListSelectionWidgets)
-        if (widget)
-            widget->CloseListBox();
-    if (mOpen)
-    {
-        mOpen = false;
-        Q_EMIT IsOpenHasChanged(false);
-    }
-    if (!animate)
-    {
-        mSlider->move(mClosedPosition);
-        mClosing = false;
-        mClosed = true;
-        mAnimation = nullptr;
-        Q_EMIT StoppedClosing();
-        Q_EMIT IsClosedHasChanged(true);
-        RemoveFromLayer();
-        SetHandleVisible(true);
-        return;
-    }
-    QParallelAnimationGroup* group = StartAnimation(mClosedPosition, 0);
-    connect(group, &QAbstractAnimation::finished, this, &cOldPopupMenuBase::FinishedClosing);
-    group->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-void cOldPopupMenuBase::ToggleDisplayState()
-{
-    if (mOpen || mOpening)
-        Close();
-    else if (mClosed || mClosing)
-        Open();
-}
-
-void cOldPopupMenuBase::ExternalCloseRequest(QPoint)
-{
-    if (mOpen || mOpening)
-        Close();
-}
-
-void cOldPopupMenuBase::DoAddLayer()
-{
-    ReleaseExternalController();
-    AddToLayer();
-    mClosed = false;
-    Q_EMIT IsClosedHasChanged(false);
-    SetHandleVisible(false);
-}
-
-float cOldPopupMenuBase::GetCurrentOpenFraction() const
-{
-    const QPoint span = mOpenPosition - mClosedPosition;
-    const int whole = std::abs(span.x()) + std::abs(span.y());
-    if (whole == 0)
-        return 1.0f;
-    const QPoint done = mSlider->pos() - mClosedPosition;
-    return std::min(1.0f, float(std::abs(done.x()) + std::abs(done.y())) / float(whole));
-}
-
-void cOldPopupMenuBase::AbortOpening()
-{
-    mOpening = false;
-    StopAnimation();
-}
-
-void cOldPopupMenuBase::AbortClosing()
-{
-    mClosing = false;
-    StopAnimation();
-}
-
-void cOldPopupMenuBase::AbortAnimation()
-{
-    StopAnimation();
-}
-
-void cOldPopupMenuBase::FinishedOpening()
-{
-    // Only the running group's end counts.
-    if (sender() != mAnimation)
-        return;
-    mOpening = false;
-    mOpen = true;
-    mAnimation = nullptr;
-    Q_EMIT StoppedOpening();
-    Q_EMIT IsOpenHasChanged(true);
-}
-
-void cOldPopupMenuBase::FinishedClosing()
-{
-    if (sender() != mAnimation)
-        return;
-    mClosing = false;
-    mClosed = true;
-    mAnimation = nullptr;
-    Q_EMIT StoppedClosing();
-    Q_EMIT IsClosedHasChanged(true);
-    RemoveFromLayer();
-    SetHandleVisible(true);
-}
-
-void cOldPopupMenuBase::AddListSelectionWidget(cListSelectionWidget* widget)
-{
-    if (widget && !mListSelectionWidgets.contains(widget))
-        mListSelectionWidgets.append(widget);
-}
-
-void cOldPopupMenuBase::RemoveListSelectionWidget(cListSelectionWidget* widget)
-{
-    mListSelectionWidgets.removeOne(widget);
+        mHandle->setVisible(closed);
 }
 
 bool cOldPopupMenuBase::InMenuBand(QPoint local) const

@@ -13,23 +13,21 @@
 // A derived class builds its menu, hands it to SetMenuContainer and decides
 // where the popup is layered (AddToLayer, RemoveFromLayer).
 //
-// The running animation and the widget that receives passed-through
-// events are held by guarded pointers: a stopped animation deleted later
-// never clears a newer one, and events are never posted to a deleted
-// widget. GUI thread only.
+// The state machine, the animation, the signals and the list boxes are
+// those of every pull-out popup (cSlidingPopupBase). The widget that
+// receives passed-through events is held by a guarded pointer: events are
+// never posted to a deleted widget. GUI thread only.
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
-#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TouchScreen/Core/PullOuts/cSlidingPopupBase.h"
 
-#include <QList>
-#include <QParallelAnimationGroup>
 #include <QPoint>
 #include <QPointer>
-#include <QWidget>
+#include <QSize>
 
 class QMouseEvent;
 
-class cOldPopupMenuBase : public QWidget, public cHelpLinkedObject
+class cOldPopupMenuBase : public cSlidingPopupBase
 {
     Q_OBJECT
 public:
@@ -41,8 +39,7 @@ public:
         West = 3,
     };
 
-    static constexpr int cAnimationMs = 400;
-    static constexpr int cFullyDimmed = 170;
+    static constexpr int cFullyDimmed = cDimmedAlpha;
     // Moves shorter than this along the popup's axis are taken and ignored.
     static constexpr int cDragThreshold = 4;
 
@@ -54,81 +51,32 @@ public:
     // popup filters its events); null watches nothing.
     void SetWatchedObject(QObject* watched);
 
-    void PrivateClose(bool animate);
-    void DoAddLayer();
-    float GetCurrentOpenFraction() const;
-    void AbortOpening();
-    void AbortClosing();
-    void AbortAnimation();
-    void AddListSelectionWidget(cListSelectionWidget* widget);
-    void RemoveListSelectionWidget(cListSelectionWidget* widget);
     bool PassClicksThrough(QWidget* widget, QMouseEvent* event);
     void HandleBorderSwipe(QMouseEvent* event);
     void Move(int delta);
 
-    bool IsOpen() const { return mOpen; }
-    bool IsClosed() const { return mClosed; }
-    bool IsOpening() const { return mOpening; }
-    bool IsClosing() const { return mClosing; }
-    bool IsBlocking() const { return mBlocking; }
-    QWidget* GetSlider() const { return mSlider; }
-    QWidget* GetMenu() const { return mMenu; }
     cSwitchWidget* GetTab() const { return static_cast<cSwitchWidget*>(mTab.data()); }
     cSwitchWidget* GetHandle() const { return static_cast<cSwitchWidget*>(mHandle.data()); }
-    QPoint GetOpenPosition() const { return mOpenPosition; }
-    QPoint GetClosedPosition() const { return mClosedPosition; }
     QObject* GetClickTarget() const { return mClickTarget; }
-    QAbstractAnimation* GetAnimation() const { return mAnimation; }
+    QAbstractAnimation* GetAnimation() const { return GetCurrentAnimation(); }
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
-Q_SIGNALS:
-    void StoppedOpening();
-    void StoppedClosing();
-    void IsOpenHasChanged(bool IsOpen);
-    void IsClosedHasChanged(bool IsClosed);
-
 public Q_SLOTS:
-    virtual void Open();
-    virtual void Close();
-    void ForceClose();
-    void ToggleDisplayState();
-    void ExternalCloseRequest(QPoint Point);
     void ClickTargetDestroyed(QObject* Target);
 
 protected:
-    virtual void AddToLayer() = 0;
-    virtual void RemoveFromLayer() = 0;
     bool event(QEvent* event) override;
-    void SetBlocking(bool blocking) { mBlocking = blocking; }
-
-private Q_SLOTS:
-    void FinishedOpening();
-    void FinishedClosing();
+    void ReleaseExternalController() override;
+    // The handle shows while the popup is closed.
+    void ShowClosedState(bool closed) override;
 
 private:
-    void ReleaseExternalController();
-    // The group moving the slider to end (and fading the parent's "Alpha"
-    // to alpha when blocking), made current and started.
-    QParallelAnimationGroup* StartAnimation(QPoint end, int alpha);
-    void StopAnimation();
-    void SetHandleVisible(bool visible);
     bool InMenuBand(QPoint local) const;
     // The open or close a release decides for a partly pulled menu.
     void SettleAfterDrag();
 
-    QWidget* mMenu = nullptr;
-    bool mOpening = false;
-    bool mClosing = false;
-    bool mOpen = false;
-    bool mClosed = true;
-    QList<QPointer<cListSelectionWidget>> mListSelectionWidgets;
-    QPointer<QParallelAnimationGroup> mAnimation;
     PulloutSide mSide;
-    QPoint mClosedPosition;
-    QPoint mOpenPosition;
-    QWidget* mSlider = nullptr;
-    bool mBlocking = false;
 
     QPoint mLastPressPoint;
     int mLastDeltaX = 0;
