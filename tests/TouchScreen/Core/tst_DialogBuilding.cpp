@@ -7,7 +7,6 @@
 // surface's lock state, has its help and home keys, and the notification
 // popups through which listening is named and cancelled.
 
-#include "Dialog/cDialogStandIns.h"
 #include "StandInShellForms.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
@@ -24,6 +23,7 @@
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
@@ -68,6 +68,23 @@ void CollectDebugLines(QtMsgType type, const QMessageLogContext& context, const 
     else if (gPreviousHandler)
         gPreviousHandler(type, context, text);
 }
+
+// Screen-select keys that record what the window asks of them (the test
+// programs share no stand-ins across their folders).
+class cRecordingKeys : public iScreenSelectKeys
+{
+public:
+    eTFTSwitchStates GetTFTState() const override { return mState; }
+    void SetTFTState(eTFTSwitchStates state) override
+    {
+        mState = state;
+        mRequests.push_back(state);
+    }
+    void DeselectChannel() override { ++mDeselections; }
+    eTFTSwitchStates mState = TFT_STATE_NONE;
+    std::vector<eTFTSwitchStates> mRequests;
+    int mDeselections = 0;
+};
 
 class DialogBuilding : public cRouterFixture
 {
@@ -422,7 +439,7 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     cProbeObject helpKey("Control Surface Settings Help Switch", 1);
     cProbeObject homeKey(BankSwitcherProtocol::cHomeSwitchName, 1);
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
-    DialogStandIns::cStandInKeys keys;
+    cRecordingKeys keys;
     mDialog->SetScreenSelectKeys(&keys);
     BuildLoggedIn();
     cTouchScreenHelp* help = mDialog->GetHelp();
