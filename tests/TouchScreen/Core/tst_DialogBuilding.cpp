@@ -8,6 +8,7 @@
 // popups through which listening is named and cancelled.
 
 #include "StandInShellForms.h"
+#include "cRecordingScreenSelectKeys.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -68,23 +69,6 @@ void CollectDebugLines(QtMsgType type, const QMessageLogContext& context, const 
     else if (gPreviousHandler)
         gPreviousHandler(type, context, text);
 }
-
-// Screen-select keys that record what the window asks of them (the test
-// programs share no stand-ins across their folders).
-class cRecordingKeys : public iScreenSelectKeys
-{
-public:
-    eTFTSwitchStates GetTFTState() const override { return mState; }
-    void SetTFTState(eTFTSwitchStates state) override
-    {
-        mState = state;
-        mRequests.push_back(state);
-    }
-    void DeselectChannel() override { ++mDeselections; }
-    eTFTSwitchStates mState = TFT_STATE_NONE;
-    std::vector<eTFTSwitchStates> mRequests;
-    int mDeselections = 0;
-};
 
 class DialogBuilding : public cRouterFixture
 {
@@ -439,7 +423,7 @@ TEST_F(DialogBuilding, TheSurfacesHelpAndHomeKeysReachTheWindowsHelp_ASelectionH
     cProbeObject helpKey("Control Surface Settings Help Switch", 1);
     cProbeObject homeKey(BankSwitcherProtocol::cHomeSwitchName, 1);
     cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
-    cRecordingKeys keys;
+    cRecordingScreenSelectKeys keys;
     mDialog->SetScreenSelectKeys(&keys);
     BuildLoggedIn();
     cTouchScreenHelp* help = mDialog->GetHelp();

@@ -9,6 +9,8 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
+#include "../cRecordingScreenSelectKeys.h"
+
 #include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
@@ -59,22 +61,6 @@ public:
     void ResetStateToDefault() override {}
 };
 
-// The screen-select keys, recording what the window asks.
-class cRecordingKeys : public iScreenSelectKeys
-{
-public:
-    eTFTSwitchStates GetTFTState() const override { return mState; }
-    void SetTFTState(eTFTSwitchStates state) override
-    {
-        mState = state;
-        mRequests.push_back(state);
-    }
-    void DeselectChannel() override { ++mDeselections; }
-    eTFTSwitchStates mState = TFT_STATE_PROCESSING;
-    std::vector<eTFTSwitchStates> mRequests;
-    int mDeselections = 0;
-};
-
 }
 
 using namespace TouchScreenHelpTest;
@@ -113,7 +99,7 @@ protected:
     // The surface's help key, as the switch driver hears it.
     void HelpKey(bool on) { mHelp->GetHelpSwitch()->WriteSwitch(on ? 1 : 0); }
 
-    cRecordingKeys mKeys;
+    cRecordingScreenSelectKeys mKeys{TFT_STATE_PROCESSING};
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cHelpViewer* mViewer = nullptr;
     cTouchScreenHelp* mHelp = nullptr;
