@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -39,11 +42,12 @@ public:
     bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
     {
         settings = mInput;
-        return true;
+        return mInputKnown;
     }
     void SetAllInputs(bool stereo) { std::memset(mInput.mPairIsStereo, stereo ? 1 : 0, sizeof mInput.mPairIsStereo); }
     sMixerConfigurationSettings mMixer;
     sInputConfigurationSettings mInput;
+    bool mInputKnown = true;
 };
 
 // A stand-in socket: owns points and lends them its name.
@@ -90,6 +94,16 @@ std::ostream& operator<<(std::ostream& stream, const sTexts& texts)
 {
     return stream << '"' << texts.mDescription << "\" \"" << texts.mShort << "\" \"" << texts.mParent << '"';
 }
+
+// One point's texts, asked with the input configuration the flag names.
+struct sTextCase
+{
+    char mKind;
+    int mType;
+    int mNumber;
+    bool mStereoInputs;
+    sTexts mTexts;
+};
 
 template<typename tPoint>
 sTexts TextsOf(const tPoint* point)
@@ -183,6 +197,19 @@ protected:
             for (int n = 0; n < cAudioSendReceivePointManager::GetNumberOfSendPoints(eAudioSourceType(type)); ++n)
                 socket->ClaimChildSource(eAudioSourceType(type), UWORD(n), mPoints.get(), false);
             mParents.push_back(std::move(socket));
+        }
+    }
+    // The cases asked with the configuration stereo names, against their
+    // points' texts.
+    void ExpectCases(const std::vector<sTextCase>& cases, bool stereo) const
+    {
+        for (const sTextCase& row : cases)
+        {
+            if (row.mStereoInputs != stereo)
+                continue;
+            const sTexts actual =
+                row.mKind == 'R' ? TextsOf(Receive(row.mType, row.mNumber)) : TextsOf(Send(row.mType, row.mNumber));
+            EXPECT_EQ(actual, row.mTexts) << row.mKind << ' ' << row.mType << ' ' << row.mNumber;
         }
     }
     // Every point's texts as the table writes them.
@@ -281,18 +308,6 @@ TEST_F(AudioPointTextsTest, EveryPointsTextsMatchTheTable_AllInputsMonoAndAllSte
     }
 }
 
-namespace
-{
-struct sTextCase
-{
-    char mKind;
-    int mType;
-    int mNumber;
-    bool mStereoInputs;
-    sTexts mTexts;
-};
-} // namespace
-
 // The named cases: channel names and stereo sides, the surface's boundaries,
 // PAFL, AES, FX units, the muted source and invalid target, the kinds with no
 // form of their own, and the strips the configuration lacks.
@@ -377,14 +392,40 @@ TEST_F(AudioPointTextsTest, NamedCasesAndEdges)
     {
         mConfiguration.SetAllInputs(stereo);
         Build();
-        for (const sTextCase& row : cases)
-        {
-            if (row.mStereoInputs != stereo)
-                continue;
-            const sTexts actual =
-                row.mKind == 'R' ? TextsOf(Receive(row.mType, row.mNumber)) : TextsOf(Send(row.mType, row.mNumber));
-            EXPECT_EQ(actual, row.mTexts) << row.mKind << ' ' << row.mType << ' ' << row.mNumber;
-        }
+        ExpectCases(cases, stereo);
+    }
+}
+
+// Only an input's own pair decides its side: inputs 3 and 4 run as a stereo
+// pair between mono inputs 2 and 5. While no input configuration is known,
+// every input reads as mono.
+TEST_F(AudioPointTextsTest, AnInputsOwnPairDecidesItsSide)
+{
+    // clang-format off
+    const std::vector<sTextCase> cases = {
+        {'R', 8, 1, true, {"Input Channel Source, Snare ", "Ip 2", "Snare - Ip"}},
+        {'R', 8, 2, true, {"Input Channel Source, Kick Left", "St Ip 3 L", "Kick - Ip"}},
+        {'R', 8, 3, true, {"Input Channel Source, Kick Right", "St Ip 4 R", "Kick - Ip"}},
+        {'R', 8, 4, true, {"Input Channel Source, Tom ", "Ip 5", "Tom - Ip"}},
+        {'R', 9, 3, true, {"Input Channel Virtual Source, Kick Right", "St Ip Virtual 4 R", "Input Channel Virtual Source, Kick Right"}},
+        {'R', 11, 3, true, {"Input Insert Return B, Kick Right", "Ip InsB 4", "Kick - Ip"}},
+        {'S', 7, 3, true, {"Ip Direct Output, Kick Right", "Dir Out 4", "Direct Out - Kick"}},
+        {'S', 7, 4, true, {"Ip Direct Output, Tom ", "Dir Out 5", "Direct Out - Tom"}},
+        {'S', 8, 1, true, {"Input Insert A Send, Snare ", "Ip Ins A 2", "Snare - Ip A"}},
+        {'R', 8, 2, false, {"Input Channel Source, Kick ", "Ip 3", "Kick - Ip"}},
+        {'S', 9, 2, false, {"Input Insert B Send, Kick ", "Ip Ins B 3", "Kick - Ip B"}},
+    };
+    // clang-format on
+    mConfiguration.SetAllInputs(false);
+    SetName(eChannelStripInput, 1, QStringLiteral("Snare"));
+    SetName(eChannelStripInput, 2, QStringLiteral("Kick"));
+    SetName(eChannelStripInput, 4, QStringLiteral("Tom"));
+    mConfiguration.mInput.mPairIsStereo[1] = 1;
+    for (bool known : {true, false})
+    {
+        mConfiguration.mInputKnown = known;
+        Build();
+        ExpectCases(cases, known);
     }
 }
 
@@ -476,4 +517,113 @@ TEST_F(AudioPointTextsTest, NewConfigurationsRewordTheirPoints)
     mConfiguration.mMixer.mNumberOfStereoFXSends = 2;
     mPoints->NewMixerConfiguration();
     EXPECT_EQ(fx->GetParentBasedName(), QStringLiteral("Verb - StFX"));
+}
+
+namespace
+{
+// Records which texts are looked up for translation: context, text, comment.
+using tLookup = std::tuple<std::string, std::string, std::string>;
+class cPointTextsTranslator : public QTranslator
+{
+public:
+    cPointTextsTranslator() { QCoreApplication::installTranslator(this); }
+    ~cPointTextsTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char* comment, int) const override
+    {
+        mLookups.emplace(context ? context : "", text ? text : "", comment ? comment : "");
+        return QString();
+    }
+    mutable std::set<tLookup> mLookups;
+};
+} // namespace
+
+// Every point's texts are translated in its kind's context (and "Unassigned"
+// in the common one) with the comment each text carries for the translators;
+// the texts kept as they stand are never looked up. Built for every point,
+// inputs mono and stereo, with FX sends the configuration lacks.
+TEST_F(AudioPointTextsTest, EveryTextIsTranslatedInItsContextWithItsComment)
+{
+    const std::string r = "cAudioReceivePoint";
+    const std::string s = "cAudioSendPoint";
+    const std::string outputNumber = "%1:Output number";
+    const std::string inputNumber = "%1:Input number";
+    const std::string typeNumber = "%1:Channel type, %2:Channel number";
+    const std::string typeName = "%1:Channel type, %2:Channel name";
+    const std::string typeNameSide = "%1:Channel type, %2:Channel name, %3:Left/Right";
+    const std::string stTypeNameSide = "%1:St %2:Channel type, %3:Channel name, %4:Left/Right";
+    const std::string nameType = "%1:Channel name, %2:Channel type";
+    // clang-format off
+    const std::set<tLookup> expected = {
+        {"cUICommonTr", "Unassigned", "Audio source/destination"},
+        // Receive points.
+        {r, "Tarvex Output, %1", outputNumber}, {r, "Surface Output, %1", outputNumber},
+        {r, "AES Out %1", outputNumber}, {r, "Surface Headphone Output %1", outputNumber},
+        {r, "Surface Exo, Output %1", outputNumber}, {r, "Surface I/O Port 4, Output %1", outputNumber},
+        {r, "Surface I/O Port 5, Output %1", outputNumber}, {r, "Tarvex Output %1", outputNumber},
+        {r, "Surface %1", outputNumber}, {r, "AES Out %1/%2", outputNumber}, {r, "Headphone %1", outputNumber},
+        {r, "Exo 5/6 %1", outputNumber}, {r, "I/O Port 1 %1", outputNumber}, {r, "I/O Port 2 %1", outputNumber},
+        {r, "%1 Channel Source, %2 %3", typeNameSide}, {r, "%1 Insert Return A, %2 %3", typeNameSide},
+        {r, "%1 Insert Return B, %2 %3", typeNameSide},
+        {r, "%1, %2 %3", "%1:St %2:Channel name, %3:Left/Right"},
+        {r, "%1 Insert Return, %2", typeName}, {r, "%1 Ext In, %2", typeName},
+        {r, "%1 %2 Insert Return, %3 %4", stTypeNameSide}, {r, "%1 %2 Ext In, %3 %4", stTypeNameSide},
+        {r, "%1 %2 %3 %4", "%1:St %2:Channel type, %3:Channel number, %4:L/R"},
+        {r, "%1 %2 Virtual %3 %4", "%1:St %2:Channel type, %3:Channel number, %4:L/R"},
+        {r, "%1 %2 Ins %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R"},
+        {r, "%1 %2 %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R"},
+        {r, "%1 %2", typeNumber}, {r, "%1 %2 Virtual", typeNumber}, {r, "%1 InsA %2", typeNumber},
+        {r, "%1 InsB %2", typeNumber}, {r, "%1 Ins %2", typeNumber},
+        {r, "%1 %2%3", "%1:Channel type, %2:Channel number, %3:L/R"},
+        {r, "PAFL, %1", "%1:'Left'/'Right'"}, {r, "PAFL %1", "%1:'L'/'R'"},
+        {r, "%1 - %2", nameType}, {r, "FX - %1", "%1:FX number"},
+        {r, "USB Record, %1", ""}, {r, "%1 Channel Virtual Source, %2 %3", ""}, {r, "FX Unit %1, Input %2", ""},
+        {r, "FX %1 Ip %2", ""}, {r, "Talkback", ""}, {r, "PAFL", ""}, {r, "Tarvex QO Output, %1", ""},
+        {r, "Skarn %1", ""}, {r, "%1 Ins", ""}, {r, "Dyn - %1", ""},
+        // Send points.
+        {s, "Tarvex Input, %1", inputNumber}, {s, "Tarvex I/O Port 1 Input, %1", inputNumber},
+        {s, "Tarvex I/O Port 2 Input, %1", inputNumber}, {s, "Tarvex I/O Port 3 Input, %1", inputNumber},
+        {s, "Tarvex Exo 1/2 Input, %1", inputNumber}, {s, "Tarvex Exo 3/4 Input, %1", inputNumber},
+        {s, "Surface Input, %1", inputNumber}, {s, "AES In %1", inputNumber},
+        {s, "Surface Exo 5/6, Input %1", inputNumber}, {s, "Surface I/O Port 4, Input %1", inputNumber},
+        {s, "Surface I/O Port 5, Input %1", inputNumber}, {s, "Tarvex %1", inputNumber},
+        {s, "I/O Port 1 %1", inputNumber}, {s, "I/O Port 2 %1", inputNumber}, {s, "I/O Port 3 %1", inputNumber},
+        {s, "I/O Port 4 %1", inputNumber}, {s, "I/O Port 5 %1", inputNumber}, {s, "Exo 1/2 %1", inputNumber},
+        {s, "Exo 3/4 %1", inputNumber}, {s, "Exo 5/6 %1", inputNumber}, {s, "Surface %1", inputNumber},
+        {s, "Mix Outs, %1", "%1:Mix number"}, {s, "Mix Outs %1", "%1:Mix number"},
+        {s, "%1 Direct Output, %2 %3", typeNameSide}, {s, "%1 Insert A Send, %2 %3", typeNameSide},
+        {s, "%1 Insert B Send, %2 %3", typeNameSide},
+        {s, "%1 Out, %2", typeName}, {s, "%1 Insert Send, %2", typeName},
+        {s, "%1 %2 Out, %3 %4", stTypeNameSide}, {s, "%1 %2 Insert Send, %3 %4", stTypeNameSide},
+        {s, "%1 %2", typeNumber}, {s, "%1 Ins A %2", typeNumber}, {s, "%1 Ins B %2", typeNumber},
+        {s, "%1 Ins %2", typeNumber},
+        {s, "%1 %2", "%1:Channel type, %2:Left/Right"}, {s, "%1", "%1:Channel type"},
+        {s, "%1 %2 %3 %4", "%1:'St', %2:Channel type, %3:Channel number, %4:'L'/'R'"},
+        // A stereo bus's insert send is numbered as its outputs, bus and half.
+        {s, "%1 %2 Ins %3 %4", "%1:'St', %2:Channel type, %3:Channel number, %4:'L'/'R'"},
+        {s, "%1 %2 %3", "%1:'St', %2:Channel type, %3:'L'/'R'"},
+        {s, "PAFL %1 - %2", "%1:Input number, %2:'L'/'R'"},
+        {s, "Dir Out %1", "%1:Ip number"}, {s, "Direct Out - %1", "%1:Ip number"},
+        {s, "%1 - %2", nameType}, {s, "%1 - %2 A", nameType}, {s, "%1 - %2 B", nameType},
+        {s, "FX - %1", "%1:FX number"},
+        {s, "USB Play, %1", ""}, {s, "FX Unit %1, Output %2", ""}, {s, "FX %1 Out %2", ""}, {s, "SigGen", ""},
+        {s, "Rozodid AvoviRuved Input %1", ""}, {s, "%1 Ins", ""}, {s, "Bus Unavailable", ""},
+    };
+    // clang-format on
+    std::set<tLookup> seen;
+    for (bool stereo : {false, true})
+    {
+        mConfiguration.SetAllInputs(stereo);
+        cPointTextsTranslator translator;
+        Build();
+        for (const tLookup& lookup : translator.mLookups)
+            if (std::get<0>(lookup) == r || std::get<0>(lookup) == s || std::get<1>(lookup) == "Unassigned")
+                seen.insert(lookup);
+    }
+    for (const tLookup& lookup : seen)
+        EXPECT_EQ(expected.count(lookup), 1u) << "looked up, not expected: " << std::get<0>(lookup) << " \""
+                                              << std::get<1>(lookup) << "\" \"" << std::get<2>(lookup) << '"';
+    for (const tLookup& lookup : expected)
+        EXPECT_EQ(seen.count(lookup), 1u) << "never looked up: " << std::get<0>(lookup) << " \"" << std::get<1>(lookup)
+                                          << "\" \"" << std::get<2>(lookup) << '"';
 }
