@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/Notifications/cNotificationWidget.h"
 
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
@@ -19,7 +20,10 @@ cNotificationWidget::cNotificationWidget(cLayeredWidgetLayout* layout, cUserInte
     , mDialog(dialog)
     , mState(state)
 {
-    auto* base = new cColouredWidget(nullptr, QColor(0, 0, 0, 0));
+    // A hidden child of the window until the layer takes it, so that it can
+    // never show as a window of its own.
+    auto* base = new cColouredWidget(dialog, QColor(0, 0, 0, 0));
+    base->hide();
     base->setObjectName(QStringLiteral("NotificationBaseWidget"));
     base->SetMouseReportingEnabled(true);
     mBaseWidget = base;
@@ -30,6 +34,8 @@ cNotificationWidget::cNotificationWidget(cLayeredWidgetLayout* layout, cUserInte
         mLayeredLayout->AddToLayer({base,
                                     cZEMScreenScaling::GetScaledGeometry(cDesignX, cDesignY, cDesignSide, cDesignSide),
                                     static_cast<eUILayer>(cLayer), false});
+    else
+        KV_ERR("The notification icon has no layer to lie on");
     SetIconsVisible();
     connect(base, &cColouredWidget::Pressed, this, &cNotificationWidget::NotificationButtonPressed);
     if (mState)
@@ -55,6 +61,7 @@ cImageWidget* cNotificationWidget::MakeIcon(const char* name, const char* style)
 {
     auto* image = new cImageWidget(mBaseWidget);
     image->setObjectName(QLatin1String(name));
+    image->resize(IconSize());
     const QPixmap icon = cGraphicsFactory::Instance()->GetIcon(IconSize(), QLatin1String(style));
     image->SetImage(icon.toImage(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     image->move(0, 0);
@@ -63,7 +70,7 @@ cImageWidget* cNotificationWidget::MakeIcon(const char* name, const char* style)
 
 void cNotificationWidget::SetIconsVisible()
 {
-    if (!mBaseWidget)
+    if (!mBaseWidget || !mBaseWidget->parentWidget())
         return;
     const bool notification = mState && mState->IsNotificationPending();
     const bool error = mState && mState->IsErrorPending();
