@@ -16,6 +16,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "Surface/Protocol/BankSwitcherProtocol.h"
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
@@ -30,6 +31,7 @@
 #include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
 #include "TouchScreen/Core/NetObjects/cShowRecallActivationClient.h"
 #include "TouchScreen/Core/NetObjects/cUITalkbackNetObject.h"
+#include "TouchScreen/Core/Notifications/cNotificationWidget.h"
 #include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -37,6 +39,7 @@
 #include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
@@ -46,6 +49,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 
@@ -503,6 +507,52 @@ TEST_F(DialogBuilding, ThePopupsNameWhatIsHeardAlready_AndATouchOnTheNameCancels
         Settle();
         return listen->GetSource(0).mPoint == MONITOR_OFF;
     }));
+    mDialog.reset();
+    cUIManagerHolder::DeleteInstance();
+}
+} // namespace DialogBuildingTest
+
+namespace DialogBuildingTest
+{
+TEST_F(DialogBuilding, TheShownInterfaceHasOneNotificationIconOnTheHoldersFlags_GoneWithTheInterface)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    holder->Init();
+    cNotificationWidgetState* state = holder->GetNotificationWidgetState();
+    ASSERT_NE(state, nullptr);
+    cRecordingScreenSelectKeys keys;
+    mDialog->SetScreenSelectKeys(&keys);
+    BuildLoggedIn();
+    ASSERT_NE(mDialog->GetNotificationWidget(), nullptr);
+    cColouredWidget* base = mDialog->GetNotificationWidget()->GetBaseWidget();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->parentWidget(), mDialog.get());
+    EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
+    EXPECT_TRUE(base->isHidden());
+
+    state->NotificationReported();
+    ASSERT_TRUE(base->isVisibleTo(mDialog.get()));
+    QCoreApplication::processEvents();
+    QWidget* touched = mDialog->childAt(885, 21);
+    ASSERT_NE(touched, nullptr);
+    keys.mRequests.clear();
+    QTest::mouseClick(touched, Qt::LeftButton, Qt::NoModifier, touched->mapFrom(mDialog.get(), QPoint(885, 21)));
+    EXPECT_EQ(keys.mRequests, std::vector<eTFTSwitchStates>{TFT_STATE_PROCESSING});
+    EXPECT_EQ(keys.mDeselections, 1);
+
+    // A logout and the next login show the interface again: still one icon.
+    ReportUser(cUIUserProfileManager::cNoUser);
+    ReportUser(0);
+    EXPECT_EQ(mDialog->findChildren<cColouredWidget*>(QStringLiteral("NotificationBaseWidget")).size(), 1);
+
+    // The interface goes: so does the icon, off the window's layer.
+    QPointer<cColouredWidget> gone = mDialog->GetNotificationWidget()->GetBaseWidget();
+    mDialog->ShowConnectingToTarvexScreen();
+    Settle();
+    EXPECT_EQ(mDialog->GetNotificationWidget(), nullptr);
+    EXPECT_TRUE(gone.isNull());
+    state->ErrorReported();
+    mDialog->SetScreenSelectKeys(nullptr);
     mDialog.reset();
     cUIManagerHolder::DeleteInstance();
 }

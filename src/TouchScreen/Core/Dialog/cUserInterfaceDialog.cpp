@@ -20,6 +20,7 @@
 #include "TouchScreen/Core/NetObjects/cScreenStateNetObject.h"
 #include "TouchScreen/Core/NetObjects/cShowRecallActivationClient.h"
 #include "TouchScreen/Core/NetObjects/cUITalkbackNetObject.h"
+#include "TouchScreen/Core/Notifications/cNotificationWidget.h"
 #include "TouchScreen/Core/SoftRotaries/cTFTSoftRotaryManager.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
 #include "TouchScreen/Core/MenuHandlers/cEastMenuHandler.h"
@@ -1076,6 +1077,12 @@ void cUserInterfaceDialog::CreateCornerForms()
 void cUserInterfaceDialog::DisplayUserInterface()
 {
     CreateCornerForms();
+    if (!mNotificationWidget && mMainWidget)
+    {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        mNotificationWidget =
+            new cNotificationWidget(mLayout, this, holder ? holder->GetNotificationWidgetState() : nullptr);
+    }
     if (mType != TOUCH_SCREEN_TYPE_EXTERNAL)
     {
         const std::pair<eMenuHandlerKind, eFormPosition> zones[] = {
@@ -1099,8 +1106,15 @@ void cUserInterfaceDialog::DisplayUserInterface()
     }
 }
 
+cNotificationWidget* cUserInterfaceDialog::GetNotificationWidget() const
+{
+    return mNotificationWidget;
+}
+
 void cUserInterfaceDialog::DeleteMainWidget()
 {
+    // Off the global layer before the layer or the window's children go.
+    delete mNotificationWidget.data();
     if (!mMainWidget)
         return;
     if (mLayout)

@@ -51,6 +51,7 @@ class cHelpViewer;
 class cImageWidget;
 class cMouseRedirectingManager;
 class cNotificationPopupManager;
+class cNotificationWidget;
 class cQtSignalSlotSwitchDriver;
 class cScreenStateNetObject;
 class cShowRecallActivationClient;
@@ -249,6 +250,9 @@ public:
     // Made with each interface (when the window has the unit prefixes);
     // null before and after a clear.
     cNotificationPopupManager* GetNotificationPopupManager() const { return mNotificationPopups; }
+    // The notification icon, made when the interface is shown, gone with the
+    // main widget; null before.
+    cNotificationWidget* GetNotificationWidget() const;
 
 public slots:
     virtual void UserProfileInquiryComplete();
@@ -401,6 +405,8 @@ private:
     cTouchScreenHelp* mHelp = nullptr;
     // Deleted under the dispatch lock with the handlers.
     cNotificationPopupManager* mNotificationPopups = nullptr;
+    // A child of the window, on the global layer.
+    QPointer<cNotificationWidget> mNotificationWidget;
     // Children of the main widget.
     QPointer<cFormHolder> mNorthWestHolder;
     QPointer<cFormHolder> mNorthEastHolder;
