@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -116,6 +117,15 @@ private:
     bool mStop = false;
     std::thread mConsumer;
 };
+
+// The calling thread's processor time in seconds: what a span cost, whatever
+// else a busy machine ran meanwhile.
+inline double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 // Runs the registered benchmarks in a Qt application (none when
 // withApplication is false, for benchmarks that start programs of their own

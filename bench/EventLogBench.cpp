@@ -2,10 +2,11 @@
 // (parts of at most 39,996 bytes of text, cut at whole lines), read into
 // entries by the touch screen's event log client, beside QTextStream reading
 // the lines of the same text (and, for reference, reading entries through
-// the stream as a log file is read). The fullest part alone shows the most
-// one list message costs the message pump: the goal is under a quarter of a
-// 20 ms tick.
+// the stream as a log file is read); the goal is within 1.5x of the stream's
+// lines. The fullest part alone shows the most one list message costs the
+// message pump: the goal is under a quarter of a 20 ms tick.
 
+#include "BenchSupport.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sTraceEvent.h"
 #include "KVNet/Protocol/EventLogServerProtocol.h"
@@ -79,19 +80,46 @@ const sPart& FullestPart()
 }
 }
 
+namespace EventLogBenchDetail
+{
+// Every part read into entries; the number read.
+int ReadAllIntoEvents()
+{
+    int read = 0;
+    for (const sPart& part : Parts())
+    {
+        QList<sTraceEvent> events;
+        read += EventLogLists::ReadEvents(part.mText.constData(), part.mText.size(), part.mCount, events);
+        benchmark::DoNotOptimize(events.size());
+    }
+    return read;
+}
+
+// Every part's lines read by QTextStream; the number read.
+int ReadAllLines()
+{
+    int read = 0;
+    for (const sPart& part : Parts())
+    {
+        QTextStream stream(part.mText);
+        stream.setCodec("UTF-8");
+        QString line;
+        while (stream.readLineInto(&line))
+        {
+            benchmark::DoNotOptimize(line.constData());
+            ++read;
+        }
+    }
+    return read;
+}
+}
+
 static void BM_EventListParts_ReadIntoEvents(benchmark::State& state)
 {
     using namespace EventLogBenchDetail;
     for (auto _ : state)
     {
-        int read = 0;
-        for (const sPart& part : Parts())
-        {
-            QList<sTraceEvent> events;
-            read += EventLogLists::ReadEvents(part.mText.constData(), part.mText.size(), part.mCount, events);
-            benchmark::DoNotOptimize(events.size());
-        }
-        if (read != cEvents)
+        if (ReadAllIntoEvents() != cEvents)
             state.SkipWithError("not every entry was read");
     }
     state.counters["parts"] = double(Parts().size());
@@ -104,24 +132,41 @@ static void BM_EventListParts_QTextStreamLines(benchmark::State& state)
     using namespace EventLogBenchDetail;
     for (auto _ : state)
     {
-        int read = 0;
-        for (const sPart& part : Parts())
-        {
-            QTextStream stream(part.mText);
-            stream.setCodec("UTF-8");
-            QString line;
-            while (stream.readLineInto(&line))
-            {
-                benchmark::DoNotOptimize(line.constData());
-                ++read;
-            }
-        }
-        if (read != cEvents)
+        if (ReadAllLines() != cEvents)
             state.SkipWithError("not every line was read");
     }
     state.SetItemsProcessed(state.iterations() * cEvents);
 }
 BENCHMARK(BM_EventListParts_QTextStreamLines)->Unit(benchmark::kMillisecond);
+
+// The two above in turn within each iteration, in processor time, so that a
+// busy machine slows neither more than the other: "ratio" is the entries'
+// time over the lines' time; the goal is within 1.5x ("goal_met" 1).
+static void BM_EventListParts_EntriesOverLines(benchmark::State& state)
+{
+    using namespace EventLogBenchDetail;
+    double entrySeconds = 0;
+    double lineSeconds = 0;
+    for (auto _ : state)
+    {
+        const double start = ThreadCpuSeconds();
+        const int entries = ReadAllIntoEvents();
+        const double middle = ThreadCpuSeconds();
+        const int lines = ReadAllLines();
+        const double end = ThreadCpuSeconds();
+        entrySeconds += middle - start;
+        lineSeconds += end - middle;
+        if (entries != cEvents || lines != cEvents)
+            state.SkipWithError("not every entry or line was read");
+    }
+    const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+    const double ratio = lineSeconds > 0 ? entrySeconds / lineSeconds : 0;
+    state.counters["entries_ms"] = 1000 * entrySeconds / iterations;
+    state.counters["lines_ms"] = 1000 * lineSeconds / iterations;
+    state.counters["ratio"] = ratio;
+    state.counters["goal_met"] = ratio > 0 && ratio <= 1.5 ? 1 : 0;
+}
+BENCHMARK(BM_EventListParts_EntriesOverLines)->Unit(benchmark::kMillisecond);
 
 // For reference: entries read through the stream, line by line.
 static void BM_EventListParts_QTextStreamEvents(benchmark::State& state)

@@ -206,6 +206,70 @@ static void BM_StoreAChannelLibrary(benchmark::State& state)
 }
 BENCHMARK(BM_StoreAChannelLibrary)->Unit(benchmark::kMicrosecond);
 
+// The store and the raw round trips in turn within each iteration, so that a
+// busy machine slows neither more than the other: "ratio" is the store's
+// time over the raw round trips' (goal within 2x). Wall-clock time: reading
+// a thread's processor time is a system call, long beside these spans.
+static void BM_StoreBesideRawRoundTrips(benchmark::State& state)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        cBenchAudioCore core;
+        cStandInFileManager fileManager;
+        cLibraryManagerClient client;
+        cRawAsker asker;
+        QList<QString> names;
+        std::vector<UWORD> handles;
+        for (const std::string& name : InputChannelBlocks())
+        {
+            names.append(QString::fromStdString(name));
+            handles.push_back(gRegistryRouter->LookupHandle(name.c_str()));
+        }
+        for (int tick = 0; tick < 20; ++tick)
+            Tick();
+        const sLibraryKey key(QStringLiteral("Bench"), eLibraryLocationUser, eLibraryTypeInput);
+        client.CreateLibrary(key, names);
+        const auto store = [&client] {
+            do
+            {
+                client.ActionTick();
+                gRegistryRouter->SyscallPoll();
+            } while (client.GetNumberOfQueuedCommands() > 0);
+            client.ActionTick();
+            gRegistryRouter->SyscallPoll();
+        };
+        store();
+        double rawSeconds = 0;
+        double storeSeconds = 0;
+        for (auto _ : state)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            for (UWORD handle : handles)
+            {
+                asker.Ask(handle);
+                gRegistryRouter->SyscallPoll();
+            }
+            const auto middle = std::chrono::steady_clock::now();
+            client.UpdateLibrary(key, names);
+            store();
+            const auto end = std::chrono::steady_clock::now();
+            rawSeconds += std::chrono::duration<double>(middle - start).count();
+            storeSeconds += std::chrono::duration<double>(end - middle).count();
+        }
+        const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+        const double ratio = rawSeconds > 0 ? storeSeconds / rawSeconds : 0;
+        state.counters["raw_us"] = 1e6 * rawSeconds / iterations;
+        state.counters["store_us"] = 1e6 * storeSeconds / iterations;
+        state.counters["ratio"] = ratio;
+        state.counters["goal_met"] = ratio > 0 && ratio <= 2.0 ? 1 : 0;
+        state.counters["answers"] = benchmark::Counter(double(asker.mAnswers), benchmark::Counter::kAvgIterations);
+        state.counters["libraries_filed"] =
+            benchmark::Counter(double(fileManager.mLibraries), benchmark::Counter::kAvgIterations);
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_StoreBesideRawRoundTrips)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char** argv)
 {
     return RunBenchmarksWithoutTraces(argc, argv);

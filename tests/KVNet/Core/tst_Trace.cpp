@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QSemaphore>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -258,5 +259,91 @@ TEST(TraceEvent, TimesReadAsTheGeneralReadingReadsThem)
         EXPECT_EQ(event.mTime.isValid(), expected.isValid()) << time;
         EXPECT_EQ(event.mTime, expected) << time;
         EXPECT_STREQ(event.mText, "x");
+    }
+}
+
+namespace
+{
+// A line read the plain way: split at the separators, the time by QDateTime's
+// general reading, the text unescaped by Qt, the numbers by QString::toInt.
+struct sPlainRead
+{
+    bool mRead = false;
+    QDateTime mTime;
+    std::string mText;
+    int mLevel = EventLogger::eHistory;
+    int mValue = -1;
+};
+
+sPlainRead ReadPlainly(const QByteArray& line)
+{
+    sPlainRead read;
+    const QStringList fields = QString::fromUtf8(line).split(QStringLiteral(" :: "));
+    if (fields.size() < 2 || fields.size() > 4)
+        return read;
+    read.mRead = true;
+    read.mTime = QDateTime::fromString(fields[0], QLatin1String(cTraceEventTimeFormat));
+    sTraceEvent text;
+    text.SetText(UnescapeEventlogCharacters(fields[1]).toUtf8().constData());
+    read.mText = text.mText;
+    read.mLevel = fields.size() >= 3 ? fields[2].toInt() : 0;
+    read.mValue = fields.size() >= 4 ? fields[3].toInt() : -1;
+    return read;
+}
+}
+
+// Lines read one after the other as a list is read (consecutive entries
+// mostly share their date and hour), each as the plain reading reads it: the
+// same instant, wall clock and offset from UTC, text and numbers.
+TEST(TraceEvent, LinesReadAsThePlainReadingReadsThem)
+{
+    const char* lines[] = {
+        "Fri Dec 18 2026 09:16:40.999 :: plain :: 2 :: -1",
+        "Fri Dec 18 2026 09:17:00.000 :: same hour :: 4 :: 17",
+        "Fri Dec 18 2026 09:17:61.000 :: second out of range :: 1 :: 1",
+        "Fri Dec 18 2026 09:1x:00.000 :: minute not a number :: 1 :: 1",
+        "Fri Dec 18 2026 09:17:00.0001 :: one digit too many :: 1",
+        "Fri Dec 18 2026 09:17:00.000x :: after the time :: 1",
+        "Fri Dec 18 2026 09:17:00.000",
+        "Fri Dec 18 2026 10:00:00.000 :: next hour",
+        "Sat Dec 19 2026 00:00:00.000 :: next day :: 3",
+        "Fri Dec 19 2026 00:00:00.000 :: wrong day name :: 3",
+        "Fri Dec 18 2026 10:00:00.000 :: back to the day before :: 3",
+        "Sun Mar 29 2026 02:30:00.000 :: a spring hour :: 1",
+        "Sun Oct 25 2026 02:30:00.000 :: an autumn hour :: 1",
+        "Sun Oct 25 2026 02:30:00.000 :: text: with : colons ::: and::more :: 1 :: 2",
+        "Fri Dec 18 2026 09:16:40.999 :: a &delim; b &amp; c&#10;d&#13;e :: 2 :: -1",
+        "Fri Dec 18 2026 09:16:40.999 :: &amp;delim; &amp;amp; &#1; & &delim :: 2",
+        "Fri Dec 18 2026 09:16:40.999 :: caf\xC3\xA9 &amp; th\xC3\xA9 :: 2",
+        "Fri Dec 18 2026 09:16:40.999 :: bad \xC3 byte &amp; :: 2",
+        "Fri Dec 18 2026 09:16:40.999 :: numbers :: 2x :: 3",
+        "Fri Dec 18 2026 09:16:40.999 :: numbers ::  3 :: -",
+        "Fri Dec 18 2026 09:16:40.999 :: numbers :: -12 :: 12345678901",
+        "Fri Dec 18 2026 09:16:40.999 :: numbers :: :: ",
+        "Fri Dec 18 2026 09:16:40.999 :: five :: 1 :: 2 :: 3",
+        "Fri Dec 18 2026 09:16:40.999 :: numbers :: 1 :: 2 ::",
+        "Fri Dec 18 2026 09:16:40.999 ::  :: 1",
+        "no separators here",
+    };
+    for (const char* text : lines)
+    {
+        const QByteArray line(text);
+        const sPlainRead expected = ReadPlainly(line);
+        sTraceEvent event;
+        EXPECT_EQ(ReadTraceEventLine(line.constData(), line.size(), event), expected.mRead) << text;
+        if (!expected.mRead)
+            continue;
+        EXPECT_EQ(event.mTime.isValid(), expected.mTime.isValid()) << text;
+        EXPECT_EQ(event.mTime, expected.mTime) << text;
+        if (expected.mTime.isValid())
+        {
+            EXPECT_EQ(event.mTime.toString(QLatin1String(cTraceEventTimeFormat)),
+                      expected.mTime.toString(QLatin1String(cTraceEventTimeFormat)))
+                << text;
+            EXPECT_EQ(event.mTime.offsetFromUtc(), expected.mTime.offsetFromUtc()) << text;
+        }
+        EXPECT_EQ(std::string(event.mText), expected.mText) << text;
+        EXPECT_EQ(event.mLevel, expected.mLevel) << text;
+        EXPECT_EQ(event.mValue, expected.mValue) << text;
     }
 }

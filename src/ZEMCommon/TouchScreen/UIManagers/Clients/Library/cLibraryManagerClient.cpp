@@ -13,8 +13,11 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QMutexLocker>
+#include <QTextCodec>
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace LibraryManagerClientLinks
 {
@@ -76,7 +79,6 @@ const QList<cLibraryData*>* cLibraryManagerClient::ListOf(eLibraryLocation locat
 
 cLibraryData* cLibraryManagerClient::Find(const sLibraryKey& key) const
 {
-    QMutexLocker lock(&mMutex);
     if (const QList<cLibraryData*>* list = ListOf(key.mLocation))
         for (cLibraryData* library : *list)
             if (library->GetKey() == key)
@@ -110,13 +112,32 @@ void cLibraryManagerClient::TraceNotUnique(const sLibraryKey& key)
            int(key.mLocation), qPrintable(sLibraryKey::GetTypeAlias(key.mType, false)));
 }
 
-bool cLibraryManagerClient::TargetNameFits(const QString& name)
+namespace LibraryManagerClientNames
 {
-    const QByteArray bytes = name.toLocal8Bit();
-    if (bytes.size() <= cMaxTargetNameBytes)
+// QString::toLocal8Bit, without the codec for an ASCII name where the locale's
+// codec writes ASCII as itself.
+QByteArray Local8Bit(const QString& name)
+{
+    constexpr int cUtf8 = 106;
+    constexpr int cLatin1 = 4;
+    constexpr int cAscii = 3;
+    const QTextCodec* codec = QTextCodec::codecForLocale();
+    const int mib = codec ? codec->mibEnum() : cLatin1;
+    const bool asciiAsItself = mib == cUtf8 || mib == cLatin1 || mib == cAscii;
+    const auto ascii = [&name] {
+        return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    return asciiAsItself && ascii() ? name.toLatin1() : name.toLocal8Bit();
+}
+} // namespace LibraryManagerClientNames
+
+bool cLibraryManagerClient::TargetNameFits(const QString& name, QByteArray& target)
+{
+    target = LibraryManagerClientNames::Local8Bit(name);
+    if (target.size() <= cMaxTargetNameBytes)
         return true;
-    KV_ERR("Object name of %d bytes refused (at most %d): \"%.40s...\"", int(bytes.size()), cMaxTargetNameBytes,
-           bytes.constData());
+    KV_ERR("Object name of %d bytes refused (at most %d): \"%.40s...\"", int(target.size()), cMaxTargetNameBytes,
+           target.constData());
     return false;
 }
 
@@ -150,11 +171,13 @@ QList<tLibraryBytes> cLibraryManagerClient::GetCopyOfLibraryDataList(const sLibr
 
 cLibraryData* cLibraryManagerClient::GetLibraryData(const sLibraryKey& key) const
 {
+    QMutexLocker lock(&mMutex);
     return Find(key);
 }
 
 bool cLibraryManagerClient::CheckLibraryIsUnique(const sLibraryKey& key) const
 {
+    QMutexLocker lock(&mMutex);
     return Find(key) == nullptr;
 }
 
@@ -204,7 +227,8 @@ void cLibraryManagerClient::CreateLibrary(const sLibraryKey& key, const QList<QS
         return;
     }
     QMutexLocker lock(&mMutex);
-    if (!StoresFit(key, targetNames))
+    std::vector<QByteArray> targets;
+    if (!StoresFit(key, targetNames, targets))
         return;
     auto* library = new cLibraryData(key);
     if (!AddLibrary(library))
@@ -213,7 +237,7 @@ void cLibraryManagerClient::CreateLibrary(const sLibraryKey& key, const QList<QS
         delete library;
         return;
     }
-    QueueStores(key, targetNames, std::make_shared<sStoreRun>());
+    QueueStores(key, targets, std::make_shared<sStoreRun>());
 }
 
 void cLibraryManagerClient::UpdateLibrary(const sLibraryKey& key, const QList<QString>& targetNames)
@@ -225,20 +249,22 @@ void cLibraryManagerClient::UpdateLibrary(const sLibraryKey& key, const QList<QS
         TraceNotFound(key);
         return;
     }
-    if (!StoresFit(key, targetNames))
+    std::vector<QByteArray> targets;
+    if (!StoresFit(key, targetNames, targets))
         return;
     auto run = std::make_shared<sStoreRun>();
     run->mUpdate = true;
     run->mBefore = library->GetAllLibraryData();
     library->ResetData();
-    QueueStores(library->GetKey(), targetNames, run);
+    QueueStores(library->GetKey(), targets, run);
 }
 
 void cLibraryManagerClient::AddObjects(const sLibraryKey& key, const QList<QString>& targetNames)
 {
     QMutexLocker lock(&mMutex);
-    if (StoresFit(key, targetNames))
-        QueueStores(key, targetNames, std::make_shared<sStoreRun>());
+    std::vector<QByteArray> targets;
+    if (StoresFit(key, targetNames, targets))
+        QueueStores(key, targets, std::make_shared<sStoreRun>());
 }
 
 void cLibraryManagerClient::RecallObjectFromLibrary(const sLibraryKey& key, eLibraryObject object,
@@ -253,14 +279,15 @@ void cLibraryManagerClient::RecallObjectFromLibrary(const sLibraryKey& key, eLib
     }
     const int position = sLibraryKey::GetLibraryObjectIndex(key.mType, object);
     const QList<tLibraryBytes>& entries = library->GetAllLibraryData();
-    if (position >= entries.size() || entries[position].isEmpty() || !TargetNameFits(targetName))
+    QByteArray target;
+    if (position >= entries.size() || entries[position].isEmpty() || !TargetNameFits(targetName, target))
         return;
     sLibraryCommand command;
     command.mRecall = true;
     command.mKey = key;
     command.mObject = object;
-    command.mTargetName = targetName;
-    QueueCommand(command);
+    command.mTarget = target;
+    QueueCommand(std::move(command));
 }
 
 void cLibraryManagerClient::DeleteLibrary(const sLibraryKey& key)

@@ -31,6 +31,7 @@
 #include "ZEMCommon/Surface/cLibraryData.h"
 #include "ZEMCommon/Surface/sLibraryKey.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMetaType>
 #include <QRecursiveMutex>
@@ -155,7 +156,8 @@ private:
         bool mRecall = false;
         sLibraryKey mKey;
         eLibraryObject mObject = eLibraryObjectTrim;
-        QString mTargetName;
+        // The block's name as a find carries it (local 8-bit), converted once.
+        QByteArray mTarget;
         std::shared_ptr<sStoreRun> mRun;
     };
     // Locations whose LibraryChangedSignal is due once the mutex is released.
@@ -164,21 +166,23 @@ private:
     static bool HasList(int location) { return location >= 0 && location <= eLibraryLocationUSB; }
     QList<cLibraryData*>* ListOf(eLibraryLocation location);
     const QList<cLibraryData*>* ListOf(eLibraryLocation location) const;
+    // Under the mutex.
     cLibraryData* Find(const sLibraryKey& key) const;
     // Takes the library out of its list and deletes it.
     void Remove(cLibraryData* library);
     void Emit(const tChanged& changed);
     static void TraceNotFound(const sLibraryKey& key);
     static void TraceNotUnique(const sLibraryKey& key);
-    // True when the name fits a find; otherwise traced.
-    static bool TargetNameFits(const QString& name);
+    // The name as a find carries it; false when it does not fit (traced).
+    static bool TargetNameFits(const QString& name, QByteArray& target);
 
     // Under the mutex.
     // Whether the names fit the key's type, one per object, and a find
-    // (each refusal traced).
-    static bool StoresFit(const sLibraryKey& key, const QList<QString>& targetNames);
-    void QueueStores(const sLibraryKey& key, const QList<QString>& targetNames, const std::shared_ptr<sStoreRun>& run);
-    void QueueCommand(const sLibraryCommand& command);
+    // (each refusal traced); targets has them as a find carries them.
+    static bool StoresFit(const sLibraryKey& key, const QList<QString>& targetNames, std::vector<QByteArray>& targets);
+    void QueueStores(const sLibraryKey& key, const std::vector<QByteArray>& targets,
+                     const std::shared_ptr<sStoreRun>& run);
+    void QueueCommand(sLibraryCommand command);
     void QueueTask(eTransmitTask task, const sLibraryKey& key, const sLibraryKey& newKey = sLibraryKey());
     void ProcessEvent(eEvent event, const cKVNetMessage* message, tChanged& changed);
     void ProcessNextCommand(tChanged& changed);

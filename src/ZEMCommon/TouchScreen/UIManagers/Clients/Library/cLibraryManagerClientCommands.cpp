@@ -16,8 +16,10 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <utility>
 
-bool cLibraryManagerClient::StoresFit(const sLibraryKey& key, const QList<QString>& targetNames)
+bool cLibraryManagerClient::StoresFit(const sLibraryKey& key, const QList<QString>& targetNames,
+                                      std::vector<QByteArray>& targets)
 {
     const int objects = sLibraryKey::GetNumberOfLibraryObjects(key.mType);
     if (targetNames.size() != objects)
@@ -25,34 +27,40 @@ bool cLibraryManagerClient::StoresFit(const sLibraryKey& key, const QList<QStrin
         KV_ERR("Unexpected data sizes, %d != %d", int(targetNames.size()), objects);
         return false;
     }
-    return std::all_of(targetNames.begin(), targetNames.end(), &cLibraryManagerClient::TargetNameFits);
+    targets.resize(std::size_t(objects));
+    for (int i = 0; i < objects; ++i)
+    {
+        if (!TargetNameFits(targetNames[i], targets[std::size_t(i)]))
+            return false;
+    }
+    return true;
 }
 
-void cLibraryManagerClient::QueueStores(const sLibraryKey& key, const QList<QString>& targetNames,
+void cLibraryManagerClient::QueueStores(const sLibraryKey& key, const std::vector<QByteArray>& targets,
                                         const std::shared_ptr<sStoreRun>& run)
 {
     const QList<eLibraryObject> objects = sLibraryKey::GetLibraryObjects(key.mType);
-    for (int i = 0; i < objects.size() && i < targetNames.size(); ++i)
+    for (int i = 0; i < objects.size() && std::size_t(i) < targets.size(); ++i)
     {
-        if (targetNames[i].isEmpty())
+        if (targets[std::size_t(i)].isEmpty())
             continue;
         sLibraryCommand command;
         command.mKey = key;
         command.mObject = objects[i];
-        command.mTargetName = targetNames[i];
+        command.mTarget = targets[std::size_t(i)];
         command.mRun = run;
-        QueueCommand(command);
+        QueueCommand(std::move(command));
     }
 }
 
-void cLibraryManagerClient::QueueCommand(const sLibraryCommand& command)
+void cLibraryManagerClient::QueueCommand(sLibraryCommand command)
 {
     const bool first = mCommands.empty();
-    mCommands.push_back(command);
+    mCommands.push_back(std::move(command));
     if (!first)
         return;
     // The seek starts from the tick, on the message pump.
-    mState = command.mRecall ? eRecallSeeking : eStoreSeeking;
+    mState = mCommands.back().mRecall ? eRecallSeeking : eStoreSeeking;
     mSeekDue = true;
 }
 
@@ -190,7 +198,7 @@ void cLibraryManagerClient::SeekFrontTarget(tChanged& changed)
     {
         mLookUpNext = false;
         // Names longer than a find carries were refused when queued.
-        const QByteArray name = mCommands.front().mTargetName.toLocal8Bit();
+        const QByteArray name = mCommands.front().mTarget;
         // A block of this unit: a find's answer is read from the registry
         // when it arrives, so the registry is read now, without the find's
         // two messages.
@@ -242,7 +250,7 @@ void cLibraryManagerClient::StoreStatus(const cKVNetMessage& message, tChanged& 
 void cLibraryManagerClient::GetStatusFailed(tChanged& changed)
 {
     const sLibraryCommand& command = mCommands.front();
-    const QByteArray target = command.mTargetName.toLocal8Bit();
+    const QByteArray target = command.mTarget;
     KV_ERR("Object Could not be Found by Library Manager %s during GetStatus", target.constData());
     mStatusPending = false;
     if (cLibraryData* library = Find(command.mKey))
@@ -298,8 +306,7 @@ void cLibraryManagerClient::SendSetStatus()
 
 void cLibraryManagerClient::SetStatusFailed()
 {
-    const QByteArray target = mCommands.front().mTargetName.toLocal8Bit();
-    KV_ERR("Object Could not be Found by Library Manager %s during SetStatus", target.constData());
+    KV_ERR("Object Could not be Found by Library Manager %s during SetStatus", mCommands.front().mTarget.constData());
 }
 
 void cLibraryManagerClient::StoreEnded()
