@@ -3,7 +3,8 @@
 // The world an on-screen keyboard lives in, at a scale: fonts and the
 // project's graphics, and one form in a full-screen holder inside a window
 // whose global layer is a real layered layout, so that a keyboard opened on
-// either layer is on screen and takes presses.
+// either layer is on screen and takes presses. The library popup's tests
+// use the same form and window.
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
