@@ -3,8 +3,8 @@
 // The world an on-screen keyboard lives in, at a scale: fonts and the
 // project's graphics, and one form in a full-screen holder inside a window
 // whose global layer is a real layered layout, so that a keyboard opened on
-// either layer is on screen and takes presses. The library popup's tests
-// use the same form and window.
+// either layer is on screen and takes presses. The popups' tests use the
+// same form, window and configurations.
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
@@ -15,7 +15,10 @@
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -54,6 +57,26 @@ public:
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
     QWidget mWindow;
     cLayeredWidgetLayout* mLayout;
+};
+
+// The engine's configurations as the channel model reads them: inputs 5 and
+// 6 (4 and 5 counted from 0) run as a stereo pair.
+class cStereoPairConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    cStereoPairConfiguration() { mInput.mPairIsStereo[2] = 1; }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
 };
 
 inline QImage Render(QWidget* widget)

@@ -2,7 +2,7 @@
 // which mirrors the surface's "Library File Manager" in this process, over a
 // form of a processing tab's size.
 
-#include "../cKeyboardFixture.h"
+#include "../cFormsWorldFixture.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -75,40 +75,13 @@ public:
     std::set<eUserPermissions> mWithheld;
 };
 
-// Inputs 5 and 6 run as a stereo pair.
-class cStereoPairConfiguration : public iProjectUIConfigurationSource
-{
-public:
-    cStereoPairConfiguration() { mInput.mPairIsStereo[2] = 1; }
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = mInput;
-        return true;
-    }
-    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
-    sInputConfigurationSettings mInput;
-};
-
-class LibraryForm : public cRouterFixture, public ::testing::WithParamInterface<double>
+class LibraryForm : public cFormsWorldFixture
 {
 protected:
-    void SetUp() override
+    // The file manager, before the library client looks for it.
+    void MakeServers() override
     {
-        cTemporaryDataRoot::UseSandboxedSettings();
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mRoot.IsValid());
         ASSERT_TRUE(mDrive.isValid());
-        cScreenScaling::SetScalingFactor(Scale());
-        cTouchScreenFontManager::Init(1.0f);
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
-        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mFileManager = std::make_unique<cLibraryFileManager>([this](QString& folder) {
             folder = mDrive.path() + '/';
             return false;
@@ -116,8 +89,10 @@ protected:
         auto* kick = new cLibraryData(QStringLiteral("Kick"), eLibraryLocationUser, eLibraryTypeGate);
         kick->AddAllLibraryData({{1}, {2}});
         ASSERT_TRUE(mFileManager->AddLibrary(kick));
-        mHolder = cUIManagerHolder::CreateInstance();
-        mHolder->InitialEnquiryComplete("", "");
+    }
+    void SetUp() override
+    {
+        cFormsWorldFixture::SetUp();
         mClient = mHolder->GetLibraryManagerClient();
         ASSERT_NE(mClient, nullptr);
         ASSERT_TRUE(WaitUntil([this] {
@@ -125,48 +100,20 @@ protected:
             return mClient->GetLibraryData(cKick) != nullptr;
         }));
         mIntermediate = std::make_unique<cLibraryFormIntermediate>("");
-        mServices.SetUIManagerHolder(mHolder);
-        mServices.SetGlobalLayer(&mWindowLayer);
         mServices.SetUserPermissions(&mPermissions);
         mServices.SetLibraryFormIntermediate(mIntermediate.get());
         Select(eChannelStripInput, 0);
-        mForm = new KeyboardWorld::cFlatForm(nullptr);
-        cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
-        cUIServices::Attach(mForm, &mServices);
-        mFormHolder.reset(new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(At(790), At(560))));
-        mFormHolder->setParent(&mWindowLayer.mWindow);
-        mWindowLayer.mLayout->SetBaseWidget(mFormHolder.get());
-        mWindowLayer.mWindow.show();
     }
     void TearDown() override
     {
-        mWindowLayer.mWindow.hide();
         mPopup.reset();
-        delete mForm.data();
-        mFormHolder.reset();
         mIntermediate.reset();
-        cUIManagerHolder::DeleteInstance();
         mFileManager.reset();
-        Pump();
-        cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::SetScalingFactor(1.0);
-        cRouterFixture::TearDown();
+        cFormsWorldFixture::TearDown();
     }
+    // A processing tab's size.
+    QSize FormDesignSize() const override { return QSize(790, 560); }
 
-    double Scale() const { return GetParam(); }
-    int At(double design) const { return int(design * Scale()); }
-    QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    cChannel* Channel(eChannelStripType type, UBYTE number) const
-    {
-        return mHolder->GetChannelManager()->GetChannel(type, number);
-    }
     void Select(eChannelStripType type, UBYTE number)
     {
         cChannel* channel = Channel(type, number);
@@ -224,18 +171,11 @@ protected:
     }
 
     const sLibraryKey cKick{QStringLiteral("Kick"), eLibraryLocationUser, eLibraryTypeGate};
-    cTemporaryDataRoot mRoot;
     QTemporaryDir mDrive;
-    cStereoPairConfiguration mConfiguration;
     std::unique_ptr<cLibraryFileManager> mFileManager;
-    cUIManagerHolder* mHolder = nullptr;
     cLibraryManagerClient* mClient = nullptr;
     std::unique_ptr<cLibraryFormIntermediate> mIntermediate;
-    KeyboardWorld::cWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
     cTestPermissions mPermissions;
-    cTouchScreenServices mServices;
-    QPointer<KeyboardWorld::cFlatForm> mForm;
-    std::unique_ptr<cFormHolder> mFormHolder;
     std::unique_ptr<cLibraryForm> mPopup;
 };
 } // namespace
