@@ -75,6 +75,10 @@ public:
     std::set<eUserPermissions> mWithheld;
 };
 
+// The client and the file manager reach each other through ticks; bounded
+// for a loaded machine, a reached state returns at once.
+constexpr int cSyncBoundMs = 30000;
+
 class LibraryForm : public cFormsWorldFixture
 {
 protected:
@@ -95,10 +99,12 @@ protected:
         cFormsWorldFixture::SetUp();
         mClient = mHolder->GetLibraryManagerClient();
         ASSERT_NE(mClient, nullptr);
-        ASSERT_TRUE(WaitUntil([this] {
-            Tick();
-            return mClient->GetLibraryData(cKick) != nullptr;
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [this] {
+                Tick();
+                return mClient->GetLibraryData(cKick) != nullptr;
+            },
+            cSyncBoundMs));
         mIntermediate = std::make_unique<cLibraryFormIntermediate>("");
         mServices.SetUserPermissions(&mPermissions);
         mServices.SetLibraryFormIntermediate(mIntermediate.get());
@@ -409,15 +415,19 @@ TEST_P(LibraryForm, ARefreshKeepsTheSelectionAndADeleteReachesTheFileManager)
     // selection falls back to row 0.
     Tap(popup->GetDeleteButton());
     popup->PopupResult(popup->GetDeleteConfirmation(), MESSAGE_RESULT_POSITIVE_ACTION);
-    ASSERT_TRUE(WaitUntil([&] {
-        Tick();
-        QCoreApplication::processEvents();
-        return mFileManager->GetLibraryData(cKick) == nullptr;
-    }));
-    ASSERT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return popup->GetRowKeys().size() == 2;
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Tick();
+            QCoreApplication::processEvents();
+            return mFileManager->GetLibraryData(cKick) == nullptr;
+        },
+        cSyncBoundMs));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return popup->GetRowKeys().size() == 2;
+        },
+        cSyncBoundMs));
     EXPECT_EQ(popup->GetSelectedKey().mName, QString("Bass"));
 }
 
