@@ -1,8 +1,13 @@
 #include "ZEMEditor/TouchScreenFormAreas.h"
 
+#include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
+#include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
 {
+    // The name editors type on the on-screen keyboard.
+    cOnScreenNameKeyboard::Install();
     RegisterUnconnectedForms(forms);
+    RegisterProcessingForms(forms);
 }

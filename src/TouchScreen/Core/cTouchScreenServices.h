@@ -18,6 +18,7 @@
 #include <QString>
 
 class cGraphicsFactory;
+class cLibraryFormIntermediate;
 class cUIManagerHolder;
 class cUIUserProfileManager;
 
@@ -49,6 +50,10 @@ public:
     cGraphicsFactory* GetGraphics() const { return mGraphics; }
     void SetShell(iTouchScreenShell* shell) { mShell = shell; }
     iTouchScreenShell* GetShell() const { return mShell; }
+    // The one link to the surface's library key, which every form's library
+    // popup follows; set before the forms are built.
+    void SetLibraryFormIntermediate(cLibraryFormIntermediate* intermediate) { mLibraryIntermediate = intermediate; }
+    cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryIntermediate; }
 
     // The permissions set with SetUserPermissions; while none is set, the
     // holder's user-profile manager once it exists; else null.
@@ -76,6 +81,7 @@ private:
     QString mSurfacePrefix;
     cGraphicsFactory* mGraphics = nullptr;
     iTouchScreenShell* mShell = nullptr;
+    cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
 };

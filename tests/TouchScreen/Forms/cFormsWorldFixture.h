@@ -1,0 +1,86 @@
+#pragma once
+
+// The world the popups of the forms live in, at a scale: a fresh router, the
+// UI manager holder with its channel model (on the stereo-pair
+// configurations) and library client, and one form of a given design size in
+// a holder inside a window whose global layer is a real layered layout. The
+// form's services carry the holder and the global layer.
+
+#include "cKeyboardFixture.h"
+
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+class cFormsWorldFixture : public cRouterFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        cScreenScaling::SetScalingFactor(Scale());
+        cTouchScreenFontManager::Init(1.0f);
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        InstallProjectGraphics();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        MakeServers();
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->InitialEnquiryComplete("", "");
+        Pump();
+        mServices.SetUIManagerHolder(mHolder);
+        mServices.SetGlobalLayer(&mWindowLayer);
+        mForm = new KeyboardWorld::cFlatForm(nullptr);
+        cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
+        cUIServices::Attach(mForm, &mServices);
+        const QSize size = FormDesignSize();
+        mFormHolder.reset(
+            new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(At(size.width()), At(size.height()))));
+        mFormHolder->setParent(&mWindowLayer.mWindow);
+        mWindowLayer.mLayout->SetBaseWidget(mFormHolder.get());
+        mWindowLayer.mWindow.show();
+    }
+    // What a test made on the form goes first.
+    void TearDown() override
+    {
+        mWindowLayer.mWindow.hide();
+        delete mForm.data();
+        mFormHolder.reset();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(1.0);
+        cRouterFixture::TearDown();
+    }
+
+    virtual QSize FormDesignSize() const { return QSize(1024, 768); }
+    // The surface's objects the holder's clients find, made before the holder.
+    virtual void MakeServers() {}
+    double Scale() const { return GetParam(); }
+    int At(double design) const { return int(design * Scale()); }
+    QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+
+    cTemporaryDataRoot mRoot;
+    KeyboardWorld::cStereoPairConfiguration mConfiguration;
+    cUIManagerHolder* mHolder = nullptr;
+    KeyboardWorld::cWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
+    cTouchScreenServices mServices;
+    QPointer<KeyboardWorld::cFlatForm> mForm;
+    std::unique_ptr<cFormHolder> mFormHolder;
+};
