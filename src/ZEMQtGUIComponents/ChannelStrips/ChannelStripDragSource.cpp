@@ -78,6 +78,16 @@ cDraggableWidget* cChannelStripDragSource::CreateDraggableWidget() const
     return draggable;
 }
 
+cDraggableWidget* cChannelStripDragSource::CreatePlaceDraggable(const cDropReceiver* self) const
+{
+    auto* draggable = new cChannelStripDraggable(mKey, mStripWidget->width(), parentWidget());
+    draggable->SetTrashIfNoTarget(true);
+    draggable->SetSwapping(true);
+    draggable->SetDragSource(self);
+    draggable->setGeometry(DraggableGeometry());
+    return draggable;
+}
+
 void cChannelStripDragSource::RecreateStripWidget(sChannelStripKey key)
 {
     if (key.mType > cHighestKeyType)

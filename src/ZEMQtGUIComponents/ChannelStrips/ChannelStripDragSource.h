@@ -50,6 +50,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The picture of a place that is itself a receiver: trash outside every
+    // receiver, swap over another one.
+    cDraggableWidget* CreatePlaceDraggable(const cDropReceiver* self) const;
 
     sChannelStripKey mKey;
     cChannelStripWidget* mStripWidget = nullptr;

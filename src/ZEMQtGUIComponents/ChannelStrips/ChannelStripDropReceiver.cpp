@@ -27,12 +27,7 @@ cChannelStripDropReceiverBase::cChannelStripDropReceiverBase(UBYTE layer, UBYTE 
 
 cDraggableWidget* cChannelStripDropReceiverBase::CreateDraggableWidget() const
 {
-    auto* draggable = new cChannelStripDraggable(mKey, mStripWidget->width(), parentWidget());
-    draggable->SetTrashIfNoTarget(true);
-    draggable->SetSwapping(true);
-    draggable->SetDragSource(this);
-    draggable->setGeometry(DraggableGeometry());
-    return draggable;
+    return CreatePlaceDraggable(this);
 }
 
 void cChannelStripDropReceiverBase::HoverEnter(cDragSource*)
