@@ -394,3 +394,34 @@ TEST_F(StripLayout, PickingUpAStrip_TakenOutAtOnceDeletedLater_DroppedOutside)
         EXPECT_EQ(Slot()->parentWidget(), mManager.get());
     }
 }
+
+TEST_F(StripLayout, TheDragQueue_BlockSelectOffDeselectsAndEmptiesIt)
+{
+    Make(false, 24);
+    cChannelStripWidget* first = Input(0);
+    cChannelStripWidget* second = Input(1);
+    mManager->AddStrip(first);
+    mManager->AddStrip(second);
+    QSignalSpy selection(mManager.get(), &cStripDragProducer::DragSelectionChanged);
+    for (cChannelStripWidget* strip : {second, first})
+    {
+        strip->SetSelected(true);
+        mManager->QueueForDrag(strip);
+    }
+    EXPECT_EQ(mManager->GetDraggedStrips(), (QList<sChannelStripKey>{sChannelStripKey(eChannelStripInput, 1),
+                                                                     sChannelStripKey(eChannelStripInput, 0)}));
+    mManager->BlockSelectModeChanged(1);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.last().at(0).toInt(), 2);
+    EXPECT_TRUE(first->IsSelected()) << "block select on keeps the queue";
+    mManager->BlockSelectModeChanged(0);
+    EXPECT_EQ(selection.last().at(0).toInt(), 0);
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_TRUE(mManager->GetDraggedStrips().isEmpty());
+
+    cTraceCapture capture;
+    EXPECT_EQ(mManager->GetBlock(first, second), (QList<cChannelStripWidget*>{first, second}));
+    EXPECT_TRUE(capture.Contains("Must subclass cStripDragProducer to define block select functionality"));
+    EXPECT_FALSE(mManager->IsBlockSelectAvailable());
+}
