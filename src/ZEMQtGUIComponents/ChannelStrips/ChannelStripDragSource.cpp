@@ -11,6 +11,7 @@
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSpacerItem>
