@@ -1,0 +1,181 @@
+// The metering screens' layouts built offscreen with their first paint: the
+// input layout (128 strips with main, compressor and gate meters, 25 a row)
+// and the mix layout (64 strips, 24 a row), each strip with its network
+// meter drivers and links. Beside them, plain QWidget trees of the same
+// shape (rows of strips, each a body with three meter widgets, a number and
+// a name label), built and painted the same way. The goal: within 3x of the
+// plain trees.
+
+#include "BenchGuiMain.h"
+#include "BenchSupport.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "ZEMQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace StripLayoutBenchDetail
+{
+constexpr int cWidth = 1024;
+constexpr int cHeight = 600;
+
+class cBenchConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = sMixerConfigurationSettings::Default();
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = sInputConfigurationSettings();
+        return true;
+    }
+};
+
+// The layout's shape: strips per row, and the channels shown.
+struct sShape
+{
+    int mPerRow;
+    QList<cChannel*> mChannels;
+};
+
+sShape ShapeOf(int layout)
+{
+    cChannelManager* channels = cUIManagerHolder::Instance()->GetChannelManager();
+    return layout == 0 ? sShape{25, channels->GetVisibleInputChannels()}
+                       : sShape{24, channels->GetVisibleMixOutputChannels()};
+}
+
+void Paint(QWidget* widget)
+{
+    widget->resize(cWidth, cHeight);
+    widget->show();
+    QImage image(cWidth, cHeight, QImage::Format_ARGB32_Premultiplied);
+    widget->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+QWidget* PlainStrip(QWidget* parent, int number)
+{
+    auto* strip = new QWidget(parent);
+    strip->setFixedWidth(27);
+    auto* body = new QVBoxLayout(strip);
+    auto* meters = new QHBoxLayout();
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* meter = new QWidget(strip);
+        meter->setAutoFillBackground(true);
+        meters->addWidget(meter);
+    }
+    body->addLayout(meters, 1);
+    body->addWidget(new QLabel(QString::number(number), strip));
+    body->addWidget(new QLabel(QStringLiteral("Name"), strip));
+    return strip;
+}
+
+QWidget* PlainTree(const sShape& shape)
+{
+    auto* top = new QWidget();
+    auto* rows = new QVBoxLayout(top);
+    QHBoxLayout* row = nullptr;
+    for (int i = 0; i < shape.mChannels.size(); ++i)
+    {
+        if (i % shape.mPerRow == 0)
+        {
+            auto* rowWidget = new QWidget(top);
+            row = new QHBoxLayout(rowWidget);
+            rows->addWidget(rowWidget, 1);
+        }
+        row->addWidget(PlainStrip(row->parentWidget(), i + 1));
+    }
+    return top;
+}
+} // namespace StripLayoutBenchDetail
+
+static void WithModel(benchmark::State& state, void (*run)(benchmark::State&))
+{
+    using namespace StripLayoutBenchDetail;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        cBenchConfiguration configuration;
+        cProjectUIUtility::SetConfigurationSource(&configuration);
+        cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+        holder->InitialEnquiryComplete("", "");
+        DrainBenchTicksAndEvents();
+        run(state);
+        cUIManagerHolder::DeleteInstance();
+        DrainBenchTicksAndEvents();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+    }
+    UninitialiseSyscall();
+}
+
+static void BM_MeteringLayout(benchmark::State& state)
+{
+    WithModel(state, [](benchmark::State& s) {
+        using namespace StripLayoutBenchDetail;
+        const sShape shape = ShapeOf(int(s.range(0)));
+        for (auto _ : s)
+        {
+            auto* manager = new cStripLayoutManager(false, UBYTE(shape.mPerRow), 0, true, false, false, true, nullptr);
+            for (cChannel* channel : shape.mChannels)
+                manager->AddStrip(
+                    new cChannelStripWithMeters(channel, QStringLiteral("Bench"), true, nullptr, 27, 11, manager));
+            Paint(manager);
+            s.PauseTiming();
+            delete manager;
+            DrainBenchTicksAndEvents();
+            s.ResumeTiming();
+        }
+        s.counters["strips"] = shape.mChannels.size();
+    });
+}
+BENCHMARK(BM_MeteringLayout)->ArgName("mix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_PlainWidgetTree(benchmark::State& state)
+{
+    WithModel(state, [](benchmark::State& s) {
+        using namespace StripLayoutBenchDetail;
+        const sShape shape = ShapeOf(int(s.range(0)));
+        for (auto _ : s)
+        {
+            QWidget* tree = PlainTree(shape);
+            Paint(tree);
+            s.PauseTiming();
+            delete tree;
+            QCoreApplication::processEvents();
+            s.ResumeTiming();
+        }
+        s.counters["strips"] = shape.mChannels.size();
+    });
+}
+BENCHMARK(BM_PlainWidgetTree)->ArgName("mix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    cBenchGuiApplication application(argc, argv);
+    cScreenScaling::SetScalingFactor(1.0);
+    cTouchScreenFontManager::Init(1.0f);
+    InstallProjectGraphics();
+    const int result = RunBenchmarksWithoutTraces(argc, argv, false);
+    UninstallProjectGraphics();
+    cTouchScreenFontManager::Cleanup();
+    return result;
+}
