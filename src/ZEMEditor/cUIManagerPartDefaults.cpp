@@ -1,6 +1,7 @@
 // The application hooks' defaults for the UI managers: the program's UI
 // manager holder, with the UI utilities and the image caches it drives.
 
+#include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -39,6 +40,9 @@ public:
     {
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
+        cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
+            return new cLibraryFormIntermediate(surfacePrefix, parent);
+        });
         cUIManagerHolder::CreateInstance()->Init();
     }
     ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }

@@ -5,7 +5,9 @@
 #include "cApplicationTestSupport.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "ZEMEditor/ProgramStart.h"
+#include "ZEMEditor/cProgramServices.h"
 #include "ZEMEditor/cApplication.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
@@ -133,6 +135,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     bool sawImages = false;
     bool sawLists = false;
     bool sawManagers = false;
+    bool sawLibraryKey = false;
     int polls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
@@ -153,6 +156,12 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
         // The in-process units' empty prefixes built the enquiry's managers.
         sawManagers = holder && holder->GetUIUserProfileManager() && holder->GetShowManagerClient() &&
                       holder->GetUIOptionCardManager();
+        // The surface's Libraries key object: the holder's, and the one the
+        // forms' services hand every library popup.
+        auto* libraryKey =
+            holder ? qobject_cast<cLibraryFormIntermediate*>(holder->GetLibraryFormIntermediate()) : nullptr;
+        sawLibraryKey = libraryKey && libraryKey->parent() == holder && application->GetServices() &&
+                        application->GetServices()->GetLibraryFormIntermediate() == libraryKey;
         poll.stop();
         application->GetMainWindow()->close();
     });
@@ -163,6 +172,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     EXPECT_TRUE(sawImages);
     EXPECT_TRUE(sawLists);
     EXPECT_TRUE(sawManagers);
+    EXPECT_TRUE(sawLibraryKey);
     EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
 }

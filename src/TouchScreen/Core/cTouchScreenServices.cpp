@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
+#include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
@@ -12,6 +13,13 @@ void cTouchScreenServices::SetPrefixes(const QString& engine, const QString& sur
 {
     mEnginePrefix = engine;
     mSurfacePrefix = surface;
+}
+
+cLibraryFormIntermediate* cTouchScreenServices::GetLibraryFormIntermediate() const
+{
+    if (mLibraryIntermediate || !mHolder)
+        return mLibraryIntermediate;
+    return qobject_cast<cLibraryFormIntermediate*>(mHolder->GetLibraryFormIntermediate());
 }
 
 iUIUserPermissions* cTouchScreenServices::GetUserPermissions() const

@@ -51,9 +51,9 @@ public:
     void SetShell(iTouchScreenShell* shell) { mShell = shell; }
     iTouchScreenShell* GetShell() const { return mShell; }
     // The one link to the surface's library key, which every form's library
-    // popup follows; set before the forms are built.
+    // popup follows: the one set here, else the holder's once it is built.
     void SetLibraryFormIntermediate(cLibraryFormIntermediate* intermediate) { mLibraryIntermediate = intermediate; }
-    cLibraryFormIntermediate* GetLibraryFormIntermediate() const { return mLibraryIntermediate; }
+    cLibraryFormIntermediate* GetLibraryFormIntermediate() const;
 
     // The permissions set with SetUserPermissions; while none is set, the
     // holder's user-profile manager once it exists; else null.

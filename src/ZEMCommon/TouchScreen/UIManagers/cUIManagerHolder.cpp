@@ -73,6 +73,7 @@ iUIUtilityLifeCycle* gUIUtilities = nullptr;
 iUIImageCaches* gUIImageCaches = nullptr;
 iRemoteUnits* gRemoteUnits = nullptr;
 cUIManagerHolder::tNetworkSettingsMaker gNetworkSettingsMaker;
+cUIManagerHolder::tLibraryFormIntermediateMaker gLibraryFormIntermediateMaker;
 cDravexStatusManagerParent* gExpanderStatusParent = nullptr;
 eAppType gApplicationType = APP_TYPE_VANTOR;
 
@@ -160,6 +161,11 @@ void cUIManagerHolder::SetNetworkSettingsMaker(tNetworkSettingsMaker maker)
     gNetworkSettingsMaker = std::move(maker);
 }
 
+void cUIManagerHolder::SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker)
+{
+    gLibraryFormIntermediateMaker = std::move(maker);
+}
+
 void cUIManagerHolder::SetExpanderStatusParent(cDravexStatusManagerParent* parent)
 {
     gExpanderStatusParent = parent;
@@ -244,6 +250,8 @@ cUIManagerHolder::~cUIManagerHolder()
         mSocketModel = nullptr;
         delete mChannelSelectListener;
         mChannelSelectListener = nullptr;
+        delete mLibraryFormIntermediate;
+        mLibraryFormIntermediate = nullptr;
         // Touches look channels up through the holder.
         delete mListenManager;
         mListenManager = nullptr;
@@ -541,7 +549,11 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         };
         mSafesModelManager = new cSafesModelManager(std::move(safes));
     }
-    // (The library form intermediate is built here.)
+    if (gLibraryFormIntermediateMaker)
+    {
+        cSyscallPollLocker lock;
+        mLibraryFormIntermediate = gLibraryFormIntermediateMaker(surfacePrefix, this);
+    }
     // The surface's selection and talkback reach the holder from now on.
     mSelection = std::make_unique<cHolderSelection>(*this);
     dispatch = std::make_unique<cSyscallPollLocker>();

@@ -106,6 +106,11 @@ public:
     // none is built, the changed signal is emitted all the same.
     using tNetworkSettingsMaker = std::function<QObject*(const cDiscoveryObjectBase* unit, bool dedodUri)>;
     static void SetNetworkSettingsMaker(tNetworkSettingsMaker maker);
+    // What builds the touch screen's object for the surface's Libraries key
+    // (the surface's name prefix; the holder as parent), which the library
+    // popups follow. Unset: none is built.
+    using tLibraryFormIntermediateMaker = std::function<QObject*(const std::string& surfacePrefix, QObject* parent)>;
+    static void SetLibraryFormIntermediateMaker(tLibraryFormIntermediateMaker maker);
     // Borrowed: who hears of the expander status managers' presence and card
     // changes (the application). Null: nobody.
     static void SetExpanderStatusParent(cDravexStatusManagerParent* parent);
@@ -234,6 +239,8 @@ public:
     cExternalControllerManager* GetExternalControllerManager() const { return mExternalControllerManager; }
     cSocketModel* GetSocketModel() const { return mSocketModel; }
     cSafesModelManager* GetSafesModelManager() const { return mSafesModelManager; }
+    // The object for the surface's Libraries key; null without a maker.
+    QObject* GetLibraryFormIntermediate() const { return mLibraryFormIntermediate; }
     cLibraryManagerClient* GetLibraryManagerClient() const { return mLibraryClient; }
     cSceneManagerIntermediateClient* GetSceneManagerIntermediateClient() const { return mSceneClient; }
     cSceneImportManagerClient* GetSceneImportManagerClient() const { return mSceneImportClient; }
@@ -331,6 +338,7 @@ private:
     cExternalControllerManager* mExternalControllerManager = nullptr;
     cSocketModel* mSocketModel = nullptr;
     cSafesModelManager* mSafesModelManager = nullptr;
+    QObject* mLibraryFormIntermediate = nullptr;
     cLibraryManagerClient* mLibraryClient = nullptr;
     cSceneManagerIntermediateClient* mSceneClient = nullptr;
     cSceneImportManagerClient* mSceneImportClient = nullptr;
