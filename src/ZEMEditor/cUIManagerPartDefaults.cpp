@@ -5,6 +5,7 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
@@ -39,6 +40,7 @@ public:
     {
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         cUIManagerHolder::CreateInstance()->Init();
     }
     ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }
