@@ -245,12 +245,12 @@ cUIManagerHolder::~cUIManagerHolder()
         mChannelManager = nullptr;
         delete mPAFLManager;
         mPAFLManager = nullptr;
-        // After the channels that follow its flags, before the points.
-        mFXRack.reset();
         // The sockets, which hear the option cards and the user profiles,
         // before them.
         delete mSocketModel;
         mSocketModel = nullptr;
+        // After the channels and sockets that reach its units, before the points.
+        mFXRack.reset();
         delete mChannelSelectListener;
         mChannelSelectListener = nullptr;
         // Touches look channels up through the holder.
@@ -535,6 +535,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // The sockets follow the option cards once their manager exists.
     mSocketModel = new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, nullptr,
                                     sSocketCounts::OfCurrentUnits());
+    mSocketModel->SetFXRack(mFXRack.get());
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
     // builder, which tells its listeners under the dispatch lock.

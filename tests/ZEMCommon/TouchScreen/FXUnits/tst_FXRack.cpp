@@ -13,6 +13,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Surface/sLibraryKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelSocketView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -176,6 +177,11 @@ TEST_F(FXRackTest, UnlinkedUnits_HaveNoProgramAndFeedTheirFXReturns)
     EXPECT_EQ(third, mRack->FXUnitOf(third->GetAudioReceivePoint(1)->GetParent()));
     EXPECT_EQ(third, mRack->FXUnitOf(third->GetAudioSendPoint(0)->GetParent()));
     EXPECT_EQ(nullptr, mRack->FXUnitOf(Input(0)->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetParent()));
+    cChannelSocketView sockets;
+    EXPECT_EQ(nullptr, sockets.FXUnitOf(third->GetAudioSendPoint(1)->GetParent()));
+    sockets.SetFXRack(mRack.get());
+    EXPECT_EQ(third, sockets.FXUnitOf(third->GetAudioSendPoint(1)->GetParent()));
+    EXPECT_EQ(third, sockets.FXUnitOf(third->GetAudioReceivePoint(0)->GetParent()));
     cTraceCapture trace;
     EXPECT_EQ(nullptr, mRack->GetFXUnit(16));
     EXPECT_EQ(nullptr, Unit(0)->GetAudioReceivePoint(2));
