@@ -6,6 +6,7 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
@@ -43,6 +44,7 @@ public:
         cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         cUIManagerHolder::CreateInstance()->Init();
     }
     ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }

@@ -178,6 +178,25 @@ TEST(FXProgramDefine, ProgramSlots_NameEachParameterOnce)
     }
 }
 
+// A fixed slot's word is what the engine uses: it lies within its type's
+// range, but for two slots the engine has always been given as they stand.
+TEST(FXProgramDefine, FixedSlots_LieWithinTheirTypesRange)
+{
+    const std::set<std::pair<int, int>> outside = {{11, 11}, {15, 9}};
+    std::set<std::pair<int, int>> found;
+    for (int p = 0; p < IFX_NUM_PROG_TYPES; ++p)
+        for (UWORD i = 0; i < cFXProgramDefine::cNumParameters; ++i)
+        {
+            const sIFXCCParameter slot = cFXProgramDefine::GetIFXParameter(Prog(p), i);
+            if (slot.IsEmpty() || !slot.IsFixed())
+                continue;
+            const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(slot);
+            if (slot.FixedWord() < type.mMin || slot.FixedWord() > type.mMax)
+                found.insert({p, i});
+        }
+    EXPECT_EQ(outside, found);
+}
+
 TEST(FXProgramDefine, ParameterTypeRows_AreNumberedNamedAndOrdered)
 {
     for (int t = 0; t < IFX_NUM_PARAM_TYPES; ++t)

@@ -55,6 +55,7 @@ TEST(FXTapUtility, MsToBPMQuaterNote_TruncatesThenLimits)
     EXPECT_DOUBLE_EQ(1.0, tTap::SamplesToMs(48));
     EXPECT_EQ(120, tTap::SamplesToBPMQuaterNote(24000));
     EXPECT_EQ(12000, tTap::SamplesToBPMQuaterNote(0));
+    EXPECT_EQ(tTap::GetGlobalBPMMax(), tTap::MsToBPMQuaterNote(0));
 }
 
 TEST(FXTapUtility, MsToSamples_TruncatesAndKeepsToTheSampleRange)

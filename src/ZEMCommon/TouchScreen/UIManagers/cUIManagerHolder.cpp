@@ -50,6 +50,7 @@
 #include "ZEMCommon/cDravexStatusManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -71,6 +72,7 @@ QMutex& UIManagerHolderMutex()
 std::atomic<cUIManagerHolder*> gUIManagerHolder{nullptr};
 iUIUtilityLifeCycle* gUIUtilities = nullptr;
 iUIImageCaches* gUIImageCaches = nullptr;
+iUIFXModel* gUIFXModel = nullptr;
 iRemoteUnits* gRemoteUnits = nullptr;
 cUIManagerHolder::tNetworkSettingsMaker gNetworkSettingsMaker;
 cUIManagerHolder::tLibraryFormIntermediateMaker gLibraryFormIntermediateMaker;
@@ -144,6 +146,11 @@ void cUIManagerHolder::SetUIUtilityLifeCycle(iUIUtilityLifeCycle* utilities)
 void cUIManagerHolder::SetUIImageCaches(iUIImageCaches* caches)
 {
     gUIImageCaches = caches;
+}
+
+void cUIManagerHolder::SetUIFXModel(iUIFXModel* model)
+{
+    gUIFXModel = model;
 }
 
 void cUIManagerHolder::SetRemoteUnits(iRemoteUnits* units)
@@ -248,6 +255,8 @@ cUIManagerHolder::~cUIManagerHolder()
         // before them.
         delete mSocketModel;
         mSocketModel = nullptr;
+        // After the channels and sockets that reach its units, before the points.
+        mFXRack.reset();
         delete mChannelSelectListener;
         mChannelSelectListener = nullptr;
         delete mLibraryFormIntermediate;
@@ -303,6 +312,8 @@ cUIManagerHolder::~cUIManagerHolder()
     mPopupProxy = nullptr;
     if (gUIUtilities)
         gUIUtilities->CleanUp();
+    if (gUIFXModel)
+        gUIFXModel->CleanUp();
     // Entries go back to the desktop's time before the clock goes.
     if (mDateTimeClient)
     {
@@ -316,6 +327,8 @@ void cUIManagerHolder::Init()
 {
     if (gUIUtilities)
         gUIUtilities->Init();
+    if (gUIFXModel)
+        gUIFXModel->Init();
     // Every event of the process passes the holder's filter.
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
@@ -352,7 +365,9 @@ void cUIManagerHolder::NewInputConfiguration()
         mChannelManager->NewInputConfiguration();
     if (mDCADriverHolder)
         mDCADriverHolder->InputConfigurationChanged();
-    // (The FX rack's dual-mono check and the dynamics rack follow here.)
+    if (mFXRack)
+        mFXRack->ReCheckIfDualMonoInsert();
+    // (The dynamics rack follows here.)
     if (mSafesModelManager)
         mSafesModelManager->InputConfigChanged();
     Q_EMIT InputConfigurationChanged();
@@ -387,7 +402,9 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         if (mDCADriverHolder)
             mDCADriverHolder->MixerConfigurationChanged(showRestore);
     }
-    // (The FX rack's dual-mono check and the dynamics rack follow here.)
+    if (mFXRack)
+        mFXRack->ReCheckIfDualMonoInsert();
+    // (The dynamics rack follows here.)
     if (mSafesModelManager)
         mSafesModelManager->MixerConfigChanged(showRestore);
     Q_EMIT MixerConfigurationChanged(showRestore);
@@ -509,19 +526,24 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // The channel model is built with the pump running: it takes the dispatch
     // lock only while it makes its switch drivers.
     dispatch.reset();
-    // (The FX rack and the dynamics rack are built here, on the Tarvex.)
+    // The FX rack on the points, linked to the Tarvex's FX managers.
+    if (gUIFXModel && mPointManager)
+        mFXRack = gUIFXModel->CreateRack(mPointManager, dedodUriPrefix);
+    // (The dynamics rack is built here, on the Tarvex.)
     sMixerConfigurationSettings mixer;
     sInputConfigurationSettings input;
     cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
     cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
     sChannelServices channelServices;
     channelServices.mEngine = dedodUri;
+    channelServices.mFXUnits = mFXRack.get();
     mChannelManager = new cChannelManager(mPointManager, mixer, input, channelServices);
     mChannelProxyManager = new cChannelProxyManager(mChannelManager, mixer);
     mPAFLManager = new cPAFLManager(mPointManager, mixer);
     // The sockets follow the option cards once their manager exists.
     mSocketModel = new cSocketModel(mPointManager, dedodUriPrefix, surfacePrefix, mUserProfileManager, nullptr,
                                     sSocketCounts::OfCurrentUnits());
+    mSocketModel->SetFXRack(mFXRack.get());
     // After every owner of points: the channel mapper's tables replace the
     // all-unassigned start. Queuing a link may start the idle system
     // builder, which tells its listeners under the dispatch lock.

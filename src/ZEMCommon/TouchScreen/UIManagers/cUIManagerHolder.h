@@ -79,6 +79,8 @@ class iUISelectionHolder;
 class cUICopyPasteResetManager;
 class cUIListenManager;
 class cUISetupSwitchManager;
+class iUIFXModel;
+class iUIFXRack;
 
 class cUIManagerHolder : public QObject
 {
@@ -97,6 +99,8 @@ public:
     static void SetUIUtilityLifeCycle(iUIUtilityLifeCycle* utilities);
     // Borrowed; set before Init. Null: no image caches.
     static void SetUIImageCaches(iUIImageCaches* caches);
+    // Borrowed; set before Init. Null: no FX identity lists and no FX rack.
+    static void SetUIFXModel(iUIFXModel* model);
     // Borrowed; set before the initial enquiry completes and cleared before
     // the connection goes. Null: no real units are followed.
     static void SetRemoteUnits(iRemoteUnits* units);
@@ -255,6 +259,9 @@ public:
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
     cUIListenManager* GetUIListenManager() const { return mListenManager; }
+    // The FX rack; null until the initial enquiry is complete and without
+    // an FX model.
+    iUIFXRack* GetFXRack() const { return mFXRack.get(); }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
     cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
@@ -370,4 +377,5 @@ private:
     cUIChannelMapperListener* mChannelMapperListener = nullptr;
     // What the listeners set: the holder's selection.
     std::unique_ptr<iUISelectionHolder> mSelection;
+    std::unique_ptr<iUIFXRack> mFXRack;
 };

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelSocketView.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 
 // Every owner of the channel kind is a channel.
 
@@ -14,14 +15,14 @@ cChannel* cChannelSocketView::ChannelOf(cAudioSendPointParent* owner) const
     return owner && owner->GetParentKind() == AUDIO_POINT_PARENT_CHANNEL ? static_cast<cChannel*>(owner) : nullptr;
 }
 
-cFXUnit* cChannelSocketView::FXUnitOf(cAudioReceivePointParent*) const
+cFXUnit* cChannelSocketView::FXUnitOf(cAudioReceivePointParent* owner) const
 {
-    return nullptr;
+    return mFXRack && owner ? mFXRack->FXUnitOf(owner) : nullptr;
 }
 
-cFXUnit* cChannelSocketView::FXUnitOf(cAudioSendPointParent*) const
+cFXUnit* cChannelSocketView::FXUnitOf(cAudioSendPointParent* owner) const
 {
-    return nullptr;
+    return mFXRack && owner ? mFXRack->FXUnitOf(owner) : nullptr;
 }
 
 cAudioSendPoint* cChannelSocketView::InputSourceOf(cChannel* channel) const

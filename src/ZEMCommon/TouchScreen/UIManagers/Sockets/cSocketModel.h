@@ -38,6 +38,8 @@ public:
     // The option-card manager whose port sizes the sockets follow from now
     // on (null: none); the sizes it has already arrive at once.
     void SetOptionCardManager(cUIOptionCardManager* cards);
+    // The FX rack whose units own FX points (null: none); borrowed.
+    void SetFXRack(const iUIFXRack* rack) { mChannels.SetFXRack(rack); }
     // The assignment texts follow the mixer configuration.
     void NewMixerConfiguration() { mSockets->NewMixerConfiguration(); }
 
