@@ -7,6 +7,7 @@
 // on the message-pump thread; a widget changes only its own state there and
 // repaints through queued updates.
 
+#include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cNetObject.h"
 
 #include <QString>
