@@ -371,8 +371,7 @@ void cGraphicEQWidget::FaderConnectedToExternalControlChanged(int band)
 {
     if (!mShowLabels || band < 0 || band >= mBands)
         return;
-    mLabels[band]->SetFontStyle(mFaders[band]->property("ControlConnected").toBool() ? mConnectedLabelStyle
-                                                                                     : mLabelStyle);
+    mLabels[band]->SetFontStyle(mFaders[band]->IsControlConnected() ? mConnectedLabelStyle : mLabelStyle);
 }
 
 void cGraphicEQWidget::FontSizeAdjusterChanged()

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/FadingValueLabel.h"

@@ -7,6 +7,7 @@
 // nothing. Its driver (one band of the parametric EQ driver's layout)
 // applies what arrives and sends, on each tick, what changed here.
 
+#include "KVNet/Core/cNetObject.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 
 #include <QTimer>

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 namespace PEQPanelTests
 {

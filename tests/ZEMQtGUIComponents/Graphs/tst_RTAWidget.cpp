@@ -24,11 +24,13 @@
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace RTAWidgetTests
