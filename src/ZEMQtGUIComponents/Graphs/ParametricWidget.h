@@ -21,6 +21,13 @@
 #include <memory>
 #include <vector>
 
+namespace ParametricDrawing
+{
+// The closed area between the 0 dB line and a curve, one column wider on
+// each side.
+QPainterPath BandArea(const std::vector<float>& pixels, int columns, float y0);
+} // namespace ParametricDrawing
+
 class cParametricWidgetDriver;
 class cHPFWidgetDriver;
 class cLPFWidgetDriver;
@@ -152,6 +159,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
     // The drawing.
+    // The scale, re-created first when marked; and the bands evaluated
+    // where marked, with the combined response.
+    void PaintScale(QPainter& painter);
+    void CalculateBands();
     void CreateScale();
     void UpdateOverview();
     void PaintPFBandCurve(cPFBand* band, QPainter& painter);

@@ -59,9 +59,7 @@ void cParametricWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
-    if (mScaleDirty)
-        CreateScale();
-    painter.drawPixmap(0, 0, mScalePixmap);
+    PaintScale(painter);
     if (!mInitialised)
         return;
 
@@ -69,14 +67,7 @@ void cParametricWidget::paintEvent(QPaintEvent*)
         mHPFBand->UpdateSPlaneCalculation(mGraph.get());
     if (mLPFBand && mLPFBand->IsVisible() && mLPFBand->NeedsCalculation())
         mLPFBand->UpdateSPlaneCalculation(mGraph.get());
-    for (cPEQBand* band : mBands)
-        if (band->NeedsCalculation())
-        {
-            band->UpdateSPlaneCalculation(mGraph.get());
-            mSummedDirty = true;
-        }
-    if (!mBands.isEmpty())
-        UpdateOverview();
+    CalculateBands();
 
     // Bypassed filters first, so that active ones lie on top.
     for (int pass = 0; pass < 2; ++pass)
@@ -106,6 +97,25 @@ void cParametricWidget::paintEvent(QPaintEvent*)
 void cParametricWidget::DrawBandPoint(QPainter& painter, const cCurveData* band, bool selected)
 {
     GraphStyles::DrawHandle(painter, QPoint(band->PointX(), band->PointY()), band->Colour(), selected, 255);
+}
+
+void cParametricWidget::PaintScale(QPainter& painter)
+{
+    if (mScaleDirty)
+        CreateScale();
+    painter.drawPixmap(0, 0, mScalePixmap);
+}
+
+void cParametricWidget::CalculateBands()
+{
+    for (cPEQBand* band : mBands)
+        if (band->NeedsCalculation())
+        {
+            band->UpdateSPlaneCalculation(mGraph.get());
+            mSummedDirty = true;
+        }
+    if (!mBands.isEmpty())
+        UpdateOverview();
 }
 
 void cParametricWidget::UpdateOverview()

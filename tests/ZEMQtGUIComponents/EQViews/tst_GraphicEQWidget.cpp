@@ -1,0 +1,248 @@
+// The graphic EQ's fader bank: set-up refused outside 1 to 28 bands, the
+// faders following the selector's band gains and a dragged fader sent on
+// the next tick, a picture per fader style (an unknown style transparent
+// with white lines), labels on and off, the bypass applied once, the base's
+// traces, and the type styles with "UnhandledGEQType".
+
+#include "EQViewsTestSupport.h"
+
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQTypeDriver.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace GEQBankTests
+{
+class GraphicEQWidget : public EQViewsTest::cEQViewsFixture
+{
+protected:
+    void TearDown() override
+    {
+        mBank.reset();
+        EQViewsTest::cEQViewsFixture::TearDown();
+    }
+    void Make(QString style, bool labels, double scale = 1.0)
+    {
+        cScreenScaling::SetScalingFactor(scale);
+        mBank = std::make_unique<cGraphicEQWidget>(nullptr);
+        mBank->resize(int(700 * scale), int(240 * scale));
+        mBank->Init("Processing GEQ Widget", 28, style, labels);
+        mBank->show();
+        Settle();
+    }
+
+    std::unique_ptr<cGraphicEQWidget> mBank;
+};
+
+TEST_F(GraphicEQWidget, SetUpTakesOneToTwentyEightBandsOnce)
+{
+    cTraceCapture trace;
+    for (UBYTE bands : {UBYTE(0), UBYTE(29)})
+    {
+        cGraphicEQWidget bank(nullptr);
+        bank.Init("Refused GEQ", bands, QStringLiteral("BACK_IN_BLACK_FADER"), true);
+        EXPECT_FALSE(bank.IsSetUp()) << int(bands);
+        EXPECT_EQ(bank.GetGEQDriver(), nullptr);
+    }
+    cGraphicEQWidget early(nullptr);
+    early.SetStyle(QStringLiteral("BACK_IN_BLACK_FADER"));
+    EXPECT_EQ(early.GetBandFaderNetObjectName(0), nullptr);
+    early.SetBypassed(true);
+    EXPECT_TRUE(trace.Contains("Don't SetStyle() before Setup()"));
+    EXPECT_TRUE(trace.Contains("GetFaderDriver() called before Setup()"));
+    EXPECT_TRUE(trace.Contains("SetBypassed() called before Setup() (don't link before to Setup())"));
+
+    Make(QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    mBank->Init("Again", 28, QStringLiteral("BRUSHED_ALU_FADER"), true);
+    EXPECT_TRUE(trace.Contains("Recalling Setup() of GEQ NYI"));
+    EXPECT_EQ(mBank->Style(), QStringLiteral("BACK_IN_BLACK_FADER"));
+    EXPECT_STREQ(mBank->GetGEQDriver()->GetName(), "Processing GEQ Widget");
+    EXPECT_EQ(mBank->objectName(), QStringLiteral("Processing GEQ Widget"));
+    EXPECT_STREQ(mBank->GetBandFaderNetObjectName(0), "Processing GEQ Widget Fader 01");
+    EXPECT_STREQ(mBank->GetBandFaderNetObjectName(27), "Processing GEQ Widget Fader 28");
+}
+
+TEST_F(GraphicEQWidget, FadersFollowTheSelectorsBandGainsAndADragIsSentOnTheNextTick)
+{
+    namespace CSP = ChannelSelectorProtocol;
+    cProbeObject selector("Control Surface Channel Selector Lite", CSP::P_GEQ_REDRAW - PARAMETER_BASE + 1);
+    Make(QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    for (int band : {0, 3, 27})
+        CreateAssignmentsUtility(selector.GetName(), UWORD(CSP::P_FIRST_GEQ_BAND + band),
+                                 mBank->GetBandFaderNetObjectName(UBYTE(band)), PARAMETER_BASE, true, 0, 1);
+    Pump();
+    selector.SetOwnValue(CSP::P_FIRST_GEQ_BAND - PARAMETER_BASE, 0x8C00);
+    selector.SetOwnValue(CSP::P_FIRST_GEQ_BAND + 3 - PARAMETER_BASE, 0x8000);
+    selector.SetOwnValue(CSP::P_FIRST_GEQ_BAND + 27 - PARAMETER_BASE, 0x7400);
+    Pump();
+    Settle();
+    EXPECT_FLOAT_EQ(mBank->Fader(0)->GetPosition(), 1.0f) << "+12 dB at the top";
+    EXPECT_FLOAT_EQ(mBank->Fader(3)->GetPosition(), 0.5f);
+    EXPECT_FLOAT_EQ(mBank->Fader(27)->GetPosition(), 0.0f);
+
+    // The controllers' first tick only samples.
+    Tick();
+    selector.ClearReceived();
+    cFaderWidget* fader = mBank->Fader(3);
+    const QPoint knob = fader->GetFaderBounds().center();
+    QTest::mousePress(fader, Qt::LeftButton, Qt::NoModifier, knob);
+    for (int dy : {10, 20})
+    {
+        // A move with the button held, as QTest's own does not say.
+        const QPoint to = knob - QPoint(0, dy);
+        QMouseEvent move(QEvent::MouseMove, to, fader->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(fader, &move);
+    }
+    QTest::mouseRelease(fader, Qt::LeftButton, Qt::NoModifier, knob - QPoint(0, 20));
+    Pump();
+    EXPECT_GT(fader->GetPosition(), 0.5f) << "dragged up";
+    EXPECT_TRUE(selector.ReceivedWith(CSP::P_FIRST_GEQ_BAND + 3).empty()) << "not before the tick";
+    Tick();
+    const auto sent = selector.ReceivedWith(CSP::P_FIRST_GEQ_BAND + 3);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_GT(sent[0].GetDataBufferUWORD(0), 0x8000);
+    EXPECT_LE(sent[0].GetDataBufferUWORD(0), 0x8C00);
+    EXPECT_TRUE(selector.ReceivedWith(CSP::P_FIRST_GEQ_BAND).empty()) << "only the dragged band";
+}
+
+TEST_F(GraphicEQWidget, EachStyleDrawsItsBackgroundLogoAndMarks)
+{
+    struct sRow
+    {
+        const char* mStyle;
+        const char* mTexture; // null: plain or nothing
+        const char* mLogo;    // null: none
+    };
+    const sRow rows[] = {
+        {"BACK_IN_BLACK_FADER", nullptr, ":/Logos/GEQConstQLogo.png"},
+        {"BACK_IN_BLACK_EDITOR_FADER", nullptr, ":/Logos/GEQConstQLogo.png"},
+        {"BRUSHED_ALU_FADER", ":/Textures/Brushed_Aluminium_800x410.png", ":/Logos/GEQNonConstQLogo.png"},
+        {"BRUSHED_ALU_EDITOR_FADER", ":/Textures/Brushed_Aluminium_800x410.png", ":/Logos/GEQNonConstQLogo.png"},
+        {"MINORITY_REPORT_FADER", ":/Textures/Green_Vinyl_800x400.png", ":/Logos/GEQDigiQLogo.png"},
+        {"MINORITY_REPORT_OVERVIEW_FADER", ":/Textures/Green_Vinyl_800x400.png", ":/Logos/GEQDigiQLogo.png"},
+        {"BAD_SCIENCE_FADER", ":/Textures/Blue_Brushed_Aluminium_800x410.png", ":/Logos/GEQHybridLogo.png"},
+        {"PLASTIC_ALIEN_FADER", ":/Textures/Blue_Powder_Coat_760x235.png", nullptr},
+        {"SIMPLE_OVERVIEW_FADER", nullptr, ":/Logos/GEQConstQLogo.png"},
+        {"NO_SUCH_FADER", nullptr, nullptr},
+    };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mStyle);
+        Make(QString::fromLatin1(row.mStyle), true);
+        const QImage picture = EQViewsTest::Picture(*mBank);
+        const QImage background = mBank->BackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int middle = mBank->width() / 2;
+        if (row.mTexture)
+            EXPECT_TRUE(EQViewsTest::PixelNear(background, middle, 3, ProjectStandIns::StandInColour(row.mTexture)));
+        else if (QLatin1String(row.mStyle) == QLatin1String("NO_SUCH_FADER"))
+            EXPECT_EQ(background.pixelColor(middle, 3).alpha(), 0) << "transparent";
+        else
+            EXPECT_TRUE(EQViewsTest::PixelNear(background, middle, 3, QColor(60, 60, 60)));
+        if (row.mLogo)
+            EXPECT_TRUE(EQViewsTest::PixelNear(background, 10, 9, ProjectStandIns::StandInColour(row.mLogo)));
+        EXPECT_TRUE(Gallery::HasContent(picture));
+        EXPECT_TRUE(EQViewsTest::SaveToGallery(picture, QStringLiteral("GEQBank_%1").arg(row.mStyle)));
+        mBank.reset();
+    }
+    // An unknown style draws white lines: the 0 dB line crosses the middle.
+    Make(QStringLiteral("NO_SUCH_FADER"), false);
+    EQViewsTest::Picture(*mBank);
+    const QImage scale = mBank->ScalePixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    int white = 0;
+    for (int y = 0; y < scale.height(); ++y)
+    {
+        // A one-pixel line on a whole row lands half on each of two rows.
+        const QColor pixel = scale.pixelColor(mBank->width() / 2 + mBank->Fader(0)->width() / 2, y);
+        if (pixel.alpha() > 60 && pixel.red() > 220 && pixel.green() > 220 && pixel.blue() > 220)
+            ++white;
+    }
+    EXPECT_TRUE(EQViewsTest::SaveToGallery(scale, QStringLiteral("GEQBankUnknownScale")));
+    EXPECT_GE(white, 5) << "five lines between the faders";
+}
+
+TEST_F(GraphicEQWidget, LabelsOnAndOffAndAtOneAndAHalf)
+{
+    Make(QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    EXPECT_EQ(mBank->Label(15)->GetText(), QStringLiteral("1k"));
+    EXPECT_EQ(mBank->Label(20)->GetText(), QStringLiteral("3k15"));
+    EXPECT_EQ(mBank->Fader(0)->y(), 32) << "top margin with labels";
+    EXPECT_EQ(mBank->UsableWidth(), (700 - 48) / 28 * 28);
+    mBank.reset();
+
+    Make(QStringLiteral("BACK_IN_BLACK_OVERVIEW_FADER"), false);
+    EXPECT_EQ(mBank->Label(0), nullptr);
+    EXPECT_EQ(mBank->Fader(0)->y(), 15);
+    EXPECT_EQ(mBank->UsableWidth(), 700 / 28 * 28) << "no width kept for dB numbers";
+    const QImage background = mBank->BackgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(EQViewsTest::PixelNear(background, 10, 9, QColor(40, 40, 40))) << "no logo without labels";
+    mBank->FaderConnectedToExternalControlChanged(3);
+    EXPECT_TRUE(EQViewsTest::SaveToGallery(EQViewsTest::Picture(*mBank), QStringLiteral("GEQBankOverview_1")));
+    mBank.reset();
+
+    Make(QStringLiteral("BRUSHED_ALU_EDITOR_FADER"), true, 1.5);
+    EXPECT_EQ(mBank->Fader(0)->y(), 48);
+    EXPECT_EQ(mBank->UsableWidth(), int(1050 - 1.5 * 34) / 28 * 28);
+    EXPECT_TRUE(EQViewsTest::SaveToGallery(EQViewsTest::Picture(*mBank), QStringLiteral("GEQBankEditor_1.5")));
+}
+
+TEST_F(GraphicEQWidget, TheSameStyleAndTheSameBypassApplyOnce)
+{
+    Make(QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    EQViewsTest::Picture(*mBank);
+    const int redraws = mBank->PixmapRedraws();
+    mBank->SetStyle(QStringLiteral("BACK_IN_BLACK_FADER"));
+    EQViewsTest::Picture(*mBank);
+    EXPECT_EQ(mBank->PixmapRedraws(), redraws);
+    mBank->SetStyle(QStringLiteral("BAD_SCIENCE_FADER"));
+    EQViewsTest::Picture(*mBank);
+    EXPECT_EQ(mBank->PixmapRedraws(), redraws + 1);
+
+    const UWORD driver = mBank->GetGEQDriver()->GetHandle();
+    Send(driver, cGraphicEQWidgetDriver::cBypassMethod, {0});
+    EXPECT_EQ(mBank->BypassApplications(), 1) << "the first state always applies";
+    Send(driver, cGraphicEQWidgetDriver::cBypassMethod, {1});
+    Send(driver, cGraphicEQWidgetDriver::cBypassMethod, {1});
+    EXPECT_EQ(mBank->BypassApplications(), 2);
+
+    cTraceCapture trace;
+    Send(driver, cGraphicEQWidgetDriver::cCoefficientsMethod, std::vector<UBYTE>(21, 0));
+    EXPECT_TRUE(trace.Contains("cGraphicEQWidgetBase::SetGraphData() not implemented! Override in subclass"));
+}
+
+TEST_F(GraphicEQWidget, TypesNameTheirStylesAndAnUnknownTypeIsTracedAsTypeZero)
+{
+    struct sRow
+    {
+        int mType;
+        const char* mFull;
+        const char* mEditor;
+        const char* mOverview;
+    };
+    const sRow rows[] = {
+        {0, "BACK_IN_BLACK_FADER", "BACK_IN_BLACK_EDITOR_FADER", "BACK_IN_BLACK_OVERVIEW_FADER"},
+        {1, "BRUSHED_ALU_FADER", "BRUSHED_ALU_EDITOR_FADER", "BRUSHED_ALU_OVERVIEW_FADER"},
+        {2, "MINORITY_REPORT_FADER", "MINORITY_REPORT_EDITOR_FADER", "MINORITY_REPORT_OVERVIEW_FADER"},
+        {3, "BAD_SCIENCE_FADER", "BAD_SCIENCE_EDITOR_FADER", "BAD_SCIENCE_OVERVIEW_FADER"},
+        {7, "BACK_IN_BLACK_FADER", "BACK_IN_BLACK_EDITOR_FADER", "BACK_IN_BLACK_OVERVIEW_FADER"},
+    };
+    for (const sRow& row : rows)
+    {
+        cTraceCapture trace;
+        const eGEQType type = eGEQType(row.mType);
+        EXPECT_EQ(cGraphicEQTypeDriver::GetFaderStyleFromGEQType(type), QLatin1String(row.mFull));
+        EXPECT_EQ(cGraphicEQTypeDriver::GetEditorFaderStyleFromGEQType(type), QLatin1String(row.mEditor));
+        EXPECT_EQ(cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(type), QLatin1String(row.mOverview));
+        EXPECT_EQ(trace.CountPrinted("UnhandledGEQType"), row.mType > 3 ? 3 : 0) << row.mType;
+    }
+}
+} // namespace GEQBankTests
