@@ -153,21 +153,32 @@ TEST_F(ChannelDelayList, AValueDragHoldsTheFlickAndARebuildKeepsUnitAndTemperatu
 {
     cChannelDelayWidgetContainer* list = Make({eChannelStripInput}, QSize(760, 400));
     ShowForm();
-    QScrollBar* bar = list->GetScrollArea()->verticalScrollBar();
-    cValueWidget* box = list->GetDelayWidgets()[0]->GetValueWidget();
-    const QPoint start = box->rect().center();
-    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, start);
+    // The finger goes to the area's overlay, which hands the press to the
+    // box under it; the box's drag then holds the flick however far it goes.
+    cFlickableScrollArea* area = list->GetScrollArea();
+    QScrollBar* bar = area->verticalScrollBar();
+    cValueWidget* box = list->GetDelayWidgets()[8]->GetValueWidget();
+    const QPoint start = box->mapTo(area, box->rect().center());
+    QWidget* overlay = area->childAt(start);
+    ASSERT_NE(overlay, nullptr);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint local = overlay->mapFrom(area, at);
+        QMouseEvent event(type, local, overlay->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(overlay, &event);
+    };
+    // (The overlay posts what it hands on: each step is delivered before the next.)
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    Settle();
     for (int step = 1; step <= 10; ++step)
     {
-        const QPoint at = start + QPoint(0, -20 * step);
-        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &move);
+        send(QEvent::MouseMove, start + QPoint(0, -20 * step), Qt::NoButton, Qt::LeftButton);
+        Settle();
     }
     EXPECT_TRUE(box->IsDragging());
-    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, -200));
+    send(QEvent::MouseButtonRelease, start + QPoint(0, -200), Qt::LeftButton, Qt::NoButton);
     Settle();
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_FALSE(list->GetScrollArea()->IsScrolling());
+    EXPECT_FALSE(area->IsScrolling());
 
     list->DelayUnitsChanged(1);
     list->SetTemperature(20.0f);

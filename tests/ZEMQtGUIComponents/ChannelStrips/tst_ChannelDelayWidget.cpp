@@ -1,5 +1,5 @@
 // The delay editor: the texts of the four units over temperatures, the
-// tile's labels and names, both-way sync with the engine's delay front end,
+// tile's labels and names, both-way sync through the engine's delay front end,
 // the inverted switch, the refusals, and its picture at two scales.
 
 #include "cDelayFixture.h"
@@ -12,6 +12,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "DedodUri/Core/Channels/cDelayIntermediate.h"
+#include "DedodUri/Protocol/DelayProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
@@ -28,24 +30,28 @@ using ChannelDelayWidget = cDelayFixture;
 
 namespace ChannelDelayTest
 {
-// The engine's delay front end: the delay a word, the bypass flag a byte.
-class cDelayFrontEnd : public cProbeObject
+// A channel delay's audio object behind the engine's front end: the delay
+// a word, the bypass flag a byte.
+class cDelayAudioObject : public cProbeObject
 {
 public:
-    using cProbeObject::cProbeObject;
+    explicit cDelayAudioObject(const char* name)
+        : cProbeObject(name, DelayProtocol::cNumberOfParameters)
+    {
+    }
     void SetBypass(UBYTE flag)
     {
         mOutMessage.mConnectionId = 0xFFFF;
-        mOutMessage.mMethod = PARAMETER_BASE + 1;
+        mOutMessage.mMethod = DelayProtocol::cFamilies[DelayProtocol::eBypass].mBase;
         mOutMessage.SetLength(1);
         mOutMessage.SetDataBufferUBYTE(0, flag);
         InformOtherObjects(mOutMessage);
     }
-    // The flags the tile sent.
+    // The flags that reached the delay.
     std::vector<int> BypassesReceived() const
     {
         std::vector<int> flags;
-        for (const cKVNetMessage& message : ReceivedWith(PARAMETER_BASE + 1))
+        for (const cKVNetMessage& message : ReceivedWith(DelayProtocol::cFamilies[DelayProtocol::eBypass].mBase))
             flags.push_back(message.GetDataBufferUBYTE(0));
         return flags;
     }
@@ -89,8 +95,10 @@ TEST(DelayUnits, TheTextsOfTheFourUnitsAreTruncatedOverTemperatures)
 
 TEST_F(ChannelDelayWidget, ATileFollowsItsFrontEndBothWays)
 {
-    cDelayFrontEnd frontEnd("Delay, Input Channel 01 - Intermediate", 2);
+    // The engine's front end of input 1 over a stand-in delay.
+    cDelayAudioObject frontEnd("Test Delay, Input Channel 01");
     frontEnd.SetOwnValue(0, 4800);
+    cDelayIntermediate intermediate("Delay, Input Channel 01 - Intermediate", "Test Delay, Input Channel 01", nullptr);
     cChannelDelayWidget tile(0, 20.0f, QSize(85, 135), Channel(eChannelStripInput, 0), nullptr);
     mBeforeHolderGoes = [] {};
     ASSERT_NE(gRegistryRouter->LookupHandle("Input Channel 1 Delay TextField"), KVNet::cNoHandle);
@@ -131,6 +139,25 @@ TEST_F(ChannelDelayWidget, ATileFollowsItsFrontEndBothWays)
         Tick();
     EXPECT_EQ(frontEnd.BypassesReceived(), std::vector<int>{0});
     EXPECT_EQ(tile.GetBypassSwitch()->GetLabelText(), QStringLiteral("In"));
+
+    // A drag down the value box lowers the delay in the engine; the box stops at 0.
+    cValueWidget* box = tile.GetValueWidget();
+    const QPoint start = box->rect().center();
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 20; ++step)
+    {
+        const QPoint at = start + QPoint(0, 30 * step);
+        QMouseEvent move(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+        Tick();
+    }
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 600));
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    const std::vector<cKVNetMessage> delays = frontEnd.ReceivedWith(PARAMETER_BASE);
+    ASSERT_FALSE(delays.empty());
+    EXPECT_LT(delays.back().GetDataBufferUWORD(0), 32767);
+    EXPECT_EQ(intermediate.GetCachedValue(PARAMETER_BASE), delays.back().GetDataBufferUWORD(0));
 }
 
 TEST_F(ChannelDelayWidget, LabelsNamesAndTheTilesThatLinkNothing)
