@@ -29,6 +29,7 @@
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
 #include "ZEMEditor/eTouchScreenApplicationState.h"
+#include "ZEMQtGUIComponents/Graphs/ZEMCompQmlBackEnd.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
 
@@ -100,6 +101,7 @@ void RegisterMetaTypes()
     RegisterMainWindowQml();
     cQuickPinchZoom::RegisterQmlTypes();
     RegisterHighlightQmlTypes();
+    cZEMCompQmlBackEnd::RegisterQmlTypes();
     cApplicationPartFactory& parts = cApplicationPartFactory::Get();
     parts.RegisterQmlTypes();
     // The widget library is always there: its defaults register its types
