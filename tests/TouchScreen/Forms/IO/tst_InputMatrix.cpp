@@ -12,6 +12,7 @@
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 
@@ -491,4 +492,53 @@ TEST_F(InputMatrix, Gallery)
         EXPECT_DOUBLE_EQ(missing->property("radius").toDouble(), 6 * scale);
         EXPECT_EQ(header->headerItem(mModel.mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).value(0)), nullptr);
     }
+}
+
+// The twelve cell styles at both scales, and the group headers' two shades.
+TEST_F(InputMatrix, CellStylesAndGroupHeaders)
+{
+    const QStringList styles = {"CELL",
+                                "CELL_VSRECORD",
+                                "CELL_VS",
+                                "CELL_INVALID",
+                                "CELL_INVALID_VSRECORD",
+                                "CELL_INVALID_VS",
+                                "CELL_STEREO",
+                                "CELL_STEREO_VSRECORD",
+                                "CELL_STEREO_VS",
+                                "CELL_STEREO_INVALID",
+                                "CELL_STEREO_INVALID_VSRECORD",
+                                "CELL_STEREO_INVALID_VS"};
+    for (const double scale : {1.0, 1.5})
+    {
+        const int side = int(50 * scale);
+        QImage strip(QSize(side * 2 * styles.size(), side), QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        QPainter painter(&strip);
+        for (int i = 0; i < styles.size(); ++i)
+        {
+            const QSize size(styles[i].contains("STEREO") ? 2 * side : side, side);
+            const QPixmap cell = cGraphicsFactory::Instance()->GetCell(size, styles[i]);
+            EXPECT_TRUE(Gallery::HasContent(cell.toImage())) << styles[i].toStdString();
+            painter.drawPixmap(i * 2 * side, 0, cell);
+        }
+        painter.end();
+        EXPECT_TRUE(Gallery::Save(strip, QStringLiteral("IOGallery"),
+                                  QStringLiteral("CellStyles_s%1").arg(scale == 1.0 ? "1" : "1.5")));
+    }
+
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixColumnHeaderRegion* header = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
+    ASSERT_NE(header->GroupHeader(), nullptr);
+    EXPECT_EQ(header->GroupHeader()->property("titleText").toString(),
+              cSocket::GetLocationName(cSocket::LOC_TARVEX_LOCAL) + " Inputs");
+    EXPECT_EQ(header->GroupHeader()->property("color").value<QColor>(), QColor(QStringLiteral("#20000000")));
+    header->setAlternateColour(true);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return header->GroupHeader()->property("color").value<QColor>() == QColor(QStringLiteral("#20ffffff"));
+    }));
+    cPatchingMatrixColumnHeaderRegion* usb = matrix->ColumnHeader(cSocket::LOC_SURFACE_USB);
+    EXPECT_EQ(usb->GroupHeader()->property("titleText").toString(), cSocket::GetLocationName(cSocket::LOC_SURFACE_USB));
 }
