@@ -2,6 +2,7 @@
 
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
@@ -10,4 +11,5 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     cOnScreenNameKeyboard::Install();
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
+    RegisterIOForms(forms);
 }

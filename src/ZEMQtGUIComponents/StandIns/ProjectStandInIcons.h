@@ -33,7 +33,7 @@ inline constexpr const char* cIconDrawings[] = {
     "Icons/Socket_out.svg", "Icons/Options_Indicator.svg", "Icons/Copy_Indicator.svg",
     "Icons/Paste_Indicator.svg", "Icons/Reset_Indicator.svg", "Icons/Listen_Indicator.svg",
     "Icons/Drag_drop.svg", "Icons/Backspace.svg", "Icons/Plus.svg", "Icons/Minus.svg", "Icons/KeyB_Return.svg",
-    "Logos/QirvoLogo.svg", "Icons/Banana.svg",
+    "Logos/QirvoLogo.svg", "IOScreen/IO/EmptyCell.svg", "Icons/Banana.svg",
 };
 // clang-format on
 inline constexpr int cIconDrawingCount = static_cast<int>(sizeof(cIconDrawings) / sizeof(cIconDrawings[0]));

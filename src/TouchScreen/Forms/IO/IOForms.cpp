@@ -1,0 +1,38 @@
+#include "TouchScreen/Forms/IO/IOForms.h"
+
+#include "TouchScreen/Forms/IO/cIOCell.h"
+#include "TouchScreen/Forms/IO/cIORow.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
+#include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
+#include "TouchScreen/Forms/IO/cSubSurface.h"
+
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+
+#include <QtQml>
+
+void RegisterIOQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // The grids' QML files under "qrc:/IO".
+    Q_INIT_RESOURCE(IO);
+    constexpr const char* module = "DURizad";
+    qmlRegisterUncreatableType<cQuickMatrix>(module, 1, 0, "RoutingMatrix",
+                                             QStringLiteral("Only the derived classes may be instantiated"));
+    qmlRegisterType<cQuickInputMatrix>(module, 1, 0, "InputMatrix");
+    qmlRegisterType<cIOPatchingContentObject>(module, 1, 0, "IOPatchingContentObject");
+    qmlRegisterAnonymousType<cIORow>(module, 1);
+    qmlRegisterAnonymousType<cIOCell>(module, 1);
+    qmlRegisterAnonymousType<cSubSurface>(module, 1);
+    qmlRegisterAnonymousType<cPatchingMatrixHeaderRegion>(module, 1);
+    qmlRegisterAnonymousType<cSocket>(module, 1);
+    qmlRegisterAnonymousType<cChannel>(module, 1);
+}
+
+void RegisterIOForms(cTouchScreenForms&)
+{
+    RegisterIOQmlTypes();
+}

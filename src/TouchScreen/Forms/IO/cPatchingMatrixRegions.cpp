@@ -1,0 +1,568 @@
+#include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
+
+#include "TouchScreen/Forms/IO/cIORow.h"
+
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cPAFLObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+
+#include <QMessageLogger>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace
+{
+const QUrl cCellRegionUrl(QStringLiteral("qrc:/IO/CellRegion.qml"));
+const QUrl cGroupHeaderUrl(QStringLiteral("qrc:/IO/GroupHeader.qml"));
+const QUrl cChannelGroupHeaderUrl(QStringLiteral("qrc:/IO/ChannelGroupHeader.qml"));
+const QUrl cColumnHeaderCellUrl(QStringLiteral("qrc:/IO/ColumnHeaderCell.qml"));
+const QUrl cRowHeaderCellUrl(QStringLiteral("qrc:/IO/RowHeaderCell.qml"));
+const QUrl cRackFXHeaderUrl(QStringLiteral("qrc:/IO/RackFXHeader.qml"));
+
+// Builds a component once, in the engine of an item's context; errors are
+// logged as critical.
+QQmlComponent* BuildComponent(QQmlComponent*& component, const QUrl& url, QQuickItem* contextItem, QObject* owner)
+{
+    if (component)
+        return component;
+    QQmlContext* context = contextItem ? qmlContext(contextItem) : nullptr;
+    if (!context)
+    {
+        QMessageLogger().critical("%s: no QML context to build it in", qPrintable(url.toString()));
+        return nullptr;
+    }
+    component = new QQmlComponent(context->engine(), url, owner);
+    if (component->isError())
+        QMessageLogger().critical("%s", qPrintable(component->errorString()));
+    return component;
+}
+
+// Begins an item of a component in an item's context, owned by owner.
+QQuickItem* BeginItem(QQmlComponent* component, QQuickItem* contextItem, QObject* owner, double cellSize)
+{
+    if (!component || component->isError() || !contextItem)
+        return nullptr;
+    QObject* object = component->beginCreate(qmlContext(contextItem));
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item)
+    {
+        delete object;
+        return nullptr;
+    }
+    item->setParent(owner);
+    item->setProperty("cellSize", cellSize);
+    return item;
+}
+
+void AppendChannelRows(QList<cIORow*>& rows, const QList<cChannel*>& channels, ePatchingMatrixType type,
+                       bool skipFXSends, bool skipNone)
+{
+    for (cChannel* channel : channels)
+    {
+        if (!channel || (skipFXSends && channel->IsFXSend()) ||
+            (skipNone && channel->GetChannelStripType() == eChannelStripNone))
+            continue;
+        rows.append(new cChannelIORow(channel, type));
+    }
+}
+} // namespace
+
+// Cell blocks.
+
+cPatchingMatrixRegion::cPatchingMatrixRegion(const sIOPatchModel* model, double cellSize,
+                                             cSocket::eSocketLocation location, ePatchScreenGroupings channelType,
+                                             ePatchingMatrixType type, cSocket::eSocketLocation rowLocation)
+    : cSubSurface(cellSize, type)
+    , mModel(model)
+    , mLocation(location)
+    , mChannelType(channelType)
+    , mRowLocation(rowLocation)
+{
+    UpdateSize();
+}
+
+QList<cIORow*> cPatchingMatrixRegion::GetChannelsForTab(const sIOPatchModel& model, ePatchScreenGroupings channelType,
+                                                        ePatchingMatrixType type, cSocket::eSocketLocation location)
+{
+    QList<cIORow*> rows;
+    if (channelType == ePatchGroupingSocketSource)
+    {
+        if (model.mSockets)
+            for (cSocket* socket : model.mSockets->GetInputSockets(location))
+                rows.append(new cSocketIORow(socket));
+        return rows;
+    }
+    const cChannelManager* channels = model.mChannels;
+    if (!channels)
+        return rows;
+    if (type == ePatchingMatrixInputs || type == ePatchingMatrixVirtualSoundCheck)
+    {
+        if (channelType == ePatchGroupingInputChannels || channelType == ePatchGroupingInputDirectOut)
+            AppendChannelRows(rows, channels->GetVisibleInputChannels(), type, false, false);
+        else if (channelType == ePatchGroupingMixExtIn || channelType == ePatchGroupingMixOut)
+            AppendChannelRows(rows, channels->GetVisibleMixOutputChannels(), type, true, false);
+    }
+    else if (type == ePatchingMatrixOutputs)
+    {
+        if (channelType == ePatchGroupingInputChannels || channelType == ePatchGroupingInputDirectOut)
+            AppendChannelRows(rows, channels->GetAllInputChannels(), type, false, false);
+        else if (channelType == ePatchGroupingMixExtIn || channelType == ePatchGroupingMixOut)
+            AppendChannelRows(rows, channels->GetAllMixOutputChannels(), type, true, true);
+        else if (channelType == ePatchGroupingRackFX)
+        {
+            for (int unit = 0; model.mFXUnits && unit < iIOFXUnits::cNumberOfUnits; ++unit)
+            {
+                rows.append(new cFXUnitIORow(model.mFXUnits, unit, 0));
+                rows.append(new cFXUnitIORow(model.mFXUnits, unit, 1));
+            }
+        }
+        else if (channelType == ePatchGroupingPAFLOut)
+        {
+            for (int index = 0; model.mPAFL && index < cPAFLObject::cNumberOfObjects; ++index)
+            {
+                cPAFLObject* bus = model.mPAFL->GetPAFLObject(UBYTE(index));
+                if (bus && bus->IsValid())
+                    rows.append(new cPAFLIORow(bus, type));
+            }
+            AppendChannelRows(rows, channels->GetMonitorChannels(), type, true, true);
+        }
+    }
+    return rows;
+}
+
+QList<cSocket*> cPatchingMatrixRegion::ColumnSockets(const sIOPatchModel& model, ePatchingMatrixType type,
+                                                     cSocket::eSocketLocation location)
+{
+    if (!model.mSockets)
+        return {};
+    if (type == ePatchingMatrixOutputs || type == ePatchingMatrixTieLines)
+        return model.mSockets->GetOutputSockets(location);
+    if (type == ePatchingMatrixInputs || type == ePatchingMatrixVirtualSoundCheck)
+        return model.mSockets->GetInputSockets(location);
+    return {};
+}
+
+int cPatchingMatrixRegion::GetSocketCount() const
+{
+    return ColumnSockets(*mModel, MatrixType(), mLocation).size();
+}
+
+int cPatchingMatrixRegion::GetRowCount() const
+{
+    if (mChannelType == ePatchGroupingSocketSource)
+        return mModel->mSockets ? mModel->mSockets->GetInputSockets(mRowLocation).size() : 0;
+    const QList<cIORow*> rows =
+        GetChannelsForTab(*mModel, mChannelType, MatrixType(), cSocket::NUMBER_OF_SOCKET_LOCATIONS);
+    qDeleteAll(rows);
+    return rows.size();
+}
+
+void cPatchingMatrixRegion::UpdateSize()
+{
+    setWidth(GetSocketCount() * CellSize());
+    setHeight(GetRowCount() * CellSize());
+}
+
+void cPatchingMatrixRegion::CreateCells()
+{
+    if (mBackground)
+        return;
+    QQmlComponent* component = nullptr;
+    BuildComponent(component, cCellRegionUrl, parentItem(), this);
+    mBackground = BeginItem(component, parentItem(), this, CellSize());
+    if (!mBackground)
+        return;
+    mBackground->setParentItem(this);
+    component->completeCreate();
+}
+
+void cPatchingMatrixRegion::InputConfigurationChanged()
+{
+    if (mChannelType == ePatchGroupingInputChannels || mChannelType == ePatchGroupingInputDirectOut)
+        UpdateSize();
+}
+
+void cPatchingMatrixRegion::MixerConfigurationChanged()
+{
+    if (mChannelType == ePatchGroupingMixExtIn || mChannelType == ePatchGroupingMixOut ||
+        mChannelType == ePatchGroupingPAFLOut)
+        UpdateSize();
+}
+
+// Header strips.
+
+cPatchingMatrixHeaderRegion::cPatchingMatrixHeaderRegion(const sIOPatchModel* model, QUrl cellComponent,
+                                                         double cellSize, ePatchingMatrixType type, QQuickItem* parent)
+    : cSubSurface(cellSize, type, parent)
+    , mModel(model)
+    , mCellUrl(std::move(cellComponent))
+{
+}
+
+cPatchingMatrixHeaderRegion::~cPatchingMatrixHeaderRegion()
+{
+    for (QQuickItem* item : qAsConst(mPool))
+        item->deleteLater();
+}
+
+QString cPatchingMatrixHeaderRegion::SocketLocationSuffix(ePatchingMatrixType type)
+{
+    if (type == ePatchingMatrixInputs)
+        return QStringLiteral(" Inputs");
+    if (type == ePatchingMatrixOutputs || type == ePatchingMatrixTieLines)
+        return QStringLiteral(" Outputs");
+    return QString();
+}
+
+QQmlComponent* cPatchingMatrixHeaderRegion::Component(QQmlComponent*& component, const QUrl& url)
+{
+    return BuildComponent(component, url, parentItem(), this);
+}
+
+QQuickItem* cPatchingMatrixHeaderRegion::MakeItem(QQmlComponent*& component, const QUrl& url)
+{
+    return BeginItem(Component(component, url), parentItem(), this, CellSize());
+}
+
+QQuickItem* cPatchingMatrixHeaderRegion::CreateCell(const QList<QPair<const char*, QVariant>>& properties,
+                                                    QQuickItem* parent, bool visible)
+{
+    QQuickItem* item = nullptr;
+    const bool fresh = mPool.isEmpty();
+    if (fresh)
+        item = MakeItem(mCellComponent, mCellUrl);
+    else
+        item = mPool.takeFirst();
+    if (!item)
+        return nullptr;
+    for (const auto& property : properties)
+        item->setProperty(property.first, property.second);
+    item->setVisible(visible);
+    item->setParentItem(parent);
+    if (fresh)
+        mCellComponent->completeCreate();
+    return item;
+}
+
+void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem*>& cells)
+{
+    for (QQuickItem* cell : cells)
+    {
+        if (!cell)
+            continue;
+        cell->setVisible(false);
+        cell->setParentItem(this);
+        mPool.append(cell);
+    }
+}
+
+void cPatchingMatrixHeaderRegion::setActive(bool active)
+{
+    if (active == mActive)
+        return;
+    mActive = active;
+    emit ActiveChanged(active);
+}
+
+void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
+{
+    if (alternate == mAlternateColour)
+        return;
+    mAlternateColour = alternate;
+    emit alternateColourChanged(alternate);
+}
+
+// Column headers.
+
+cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(const sIOPatchModel* model, double cellSize,
+                                                                     cSocket::eSocketLocation location,
+                                                                     ePatchingMatrixType type, QQuickItem* parent)
+    : cPatchingMatrixHeaderRegion(model, cColumnHeaderCellUrl, cellSize, type, parent)
+    , mLocation(location)
+{
+}
+
+cPatchingMatrixColumnHeaderRegion::~cPatchingMatrixColumnHeaderRegion()
+{
+    CleanupCells();
+}
+
+void cPatchingMatrixColumnHeaderRegion::CreateCells()
+{
+    Component(mGroupComponent, cGroupHeaderUrl);
+    mSockets = cPatchingMatrixRegion::ColumnSockets(*mModel, MatrixType(), mLocation);
+    mSocketCount = mSockets.size();
+    for (int i = 0; i < mSockets.size(); ++i)
+    {
+        cSocket* socket = mSockets[i];
+        QQuickItem* cell = CreateCell({{"backend", QVariant::fromValue<QObject*>(socket)},
+                                       {"virtual", MatrixType() == ePatchingMatrixVirtualSoundCheck},
+                                       {"column", i}},
+                                      this, true);
+        if (cell)
+            mCells.insert(socket, cell);
+    }
+    if (!mGroupHeader)
+    {
+        mGroupHeader = MakeItem(mGroupComponent, cGroupHeaderUrl);
+        if (mGroupHeader)
+        {
+            mGroupHeader->setParentItem(this);
+            mGroupComponent->completeCreate();
+        }
+    }
+    if (mGroupHeader)
+    {
+        QString title = cSocket::GetLocationName(mLocation);
+        if (mLocation != cSocket::LOC_SURFACE_USB)
+            title += SocketLocationSuffix(MatrixType());
+        mGroupHeader->setProperty("titleText", title);
+        mGroupHeader->setProperty("widthInCells", mSocketCount);
+    }
+    setWidth(mSocketCount * CellSize());
+    setHeight(2 * CellSize());
+}
+
+void cPatchingMatrixColumnHeaderRegion::CleanupCells()
+{
+    ReleaseCells(mCells.values());
+    mCells.clear();
+}
+
+// Row headers.
+
+cPatchingMatrixRowHeaderRegion::cPatchingMatrixRowHeaderRegion(const sIOPatchModel* model, QUrl cellComponent,
+                                                               double cellSize, ePatchScreenGroupings channelType,
+                                                               ePatchingMatrixType type, QQuickItem* parent,
+                                                               cSocket::eSocketLocation rowLocation)
+    : cPatchingMatrixHeaderRegion(model, std::move(cellComponent), cellSize, type, parent)
+    , mChannelType(channelType)
+    , mRowLocation(rowLocation)
+{
+}
+
+cPatchingMatrixRowHeaderRegion::~cPatchingMatrixRowHeaderRegion()
+{
+    qDeleteAll(mRows);
+    mRows.clear();
+}
+
+cIORow* cPatchingMatrixRowHeaderRegion::RowFromRowNumber(int number) const
+{
+    return number >= 0 && number < mRows.size() ? mRows[number] : nullptr;
+}
+
+cIORow* cPatchingMatrixRowHeaderRegion::RowFromData(QObject*) const
+{
+    return nullptr;
+}
+
+int cPatchingMatrixRowHeaderRegion::RowNumberFromRow(cIORow* row) const
+{
+    return row ? int(row->SourceNumber()) : -1;
+}
+
+void cPatchingMatrixRowHeaderRegion::DeleteRows()
+{
+    for (cIORow* row : qAsConst(mRows))
+        row->deleteLater();
+    mRows.clear();
+}
+
+void cPatchingMatrixRowHeaderRegion::InputConfigurationChanged()
+{
+    if (mChannelType != ePatchGroupingInputChannels && mChannelType != ePatchGroupingInputDirectOut)
+        return;
+    DeleteRows();
+    CleanupCells();
+    ClearRowLookup();
+    CreateCells();
+}
+
+void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
+{
+    if (mChannelType == ePatchGroupingInputChannels || mChannelType == ePatchGroupingInputDirectOut)
+        return;
+    DeleteRows();
+    // Kept as the screen has always done: these header cells are not pooled again.
+    for (QQuickItem* cell : qAsConst(mCells))
+        cell->deleteLater();
+    mCells.clear();
+    ClearRowLookup();
+    CleanupCells();
+    CreateCells();
+}
+
+cPatchingMatrixChannelRowHeaderRegion::cPatchingMatrixChannelRowHeaderRegion(const sIOPatchModel* model,
+                                                                             double cellSize,
+                                                                             ePatchScreenGroupings channelType,
+                                                                             ePatchingMatrixType type,
+                                                                             QQuickItem* parent)
+    : cPatchingMatrixRowHeaderRegion(model, cRowHeaderCellUrl, cellSize, channelType, type, parent,
+                                     cSocket::NUMBER_OF_SOCKET_LOCATIONS)
+{
+}
+
+cPatchingMatrixChannelRowHeaderRegion::cPatchingMatrixChannelRowHeaderRegion(
+    const sIOPatchModel* model, QUrl cellComponent, double cellSize, ePatchScreenGroupings channelType,
+    ePatchingMatrixType type, QQuickItem* parent, cSocket::eSocketLocation rowLocation)
+    : cPatchingMatrixRowHeaderRegion(model, std::move(cellComponent), cellSize, channelType, type, parent, rowLocation)
+{
+}
+
+cPatchingMatrixChannelRowHeaderRegion::~cPatchingMatrixChannelRowHeaderRegion()
+{
+    cPatchingMatrixChannelRowHeaderRegion::CleanupCells();
+}
+
+void cPatchingMatrixChannelRowHeaderRegion::Build(bool socketRows)
+{
+    qDeleteAll(mRows);
+    mRows = cPatchingMatrixRegion::GetChannelsForTab(*mModel, mChannelType, MatrixType(),
+                                                     socketRows ? mRowLocation : cSocket::NUMBER_OF_SOCKET_LOCATIONS);
+    const bool output = MatrixType() == ePatchingMatrixOutputs;
+    int shown = 0;
+    for (int i = 0; i < mRows.size(); ++i)
+    {
+        cIORow* row = mRows[i];
+        if (!socketRows)
+            mLookup.insert(row->raw(), i);
+        QObject* backend = socketRows ? row->raw() : row;
+        QQuickItem* cell = CreateCell({{"output", output},
+                                       {"backend", QVariant::fromValue<QObject*>(backend)},
+                                       {"row", shown},
+                                       {"x", CellSize()}},
+                                      this, true);
+        if (cell)
+            mCells.append(cell);
+        if (row->LeftHandSide() || output)
+            ++shown;
+    }
+    mRowCount = mRows.size();
+    if (!socketRows || mGroupHeaders.isEmpty())
+    {
+        QQuickItem* header = MakeItem(mGroupComponent, cChannelGroupHeaderUrl);
+        if (header)
+        {
+            header->setParentItem(this);
+            mGroupComponent->completeCreate();
+            mGroupHeaders.append(header);
+        }
+    }
+    if (!mGroupHeaders.isEmpty())
+    {
+        QString title = cIORow::GetChannelTypeName(mChannelType);
+        if (socketRows)
+        {
+            title = cSocket::GetLocationName(mRowLocation);
+            if (mRowLocation != cSocket::LOC_SURFACE_USB)
+                title += QStringLiteral(" Inputs");
+        }
+        mGroupHeaders.last()->setProperty("titleText", title);
+        mGroupHeaders.last()->setProperty("heightInCells", shown);
+    }
+    // Three cells wide, as the grid's layout has always been given.
+    setWidth(3 * CellSize());
+    setHeight(shown * CellSize());
+}
+
+void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
+{
+    Build(false);
+}
+
+void cPatchingMatrixChannelRowHeaderRegion::CleanupCells()
+{
+    ReleaseCells(mCells);
+    mCells.clear();
+    for (QQuickItem* header : qAsConst(mGroupHeaders))
+        header->deleteLater();
+    mGroupHeaders.clear();
+}
+
+cIORow* cPatchingMatrixChannelRowHeaderRegion::RowFromData(QObject* object) const
+{
+    // A miss is no row (never row 0).
+    const auto found = mLookup.constFind(object);
+    if (found == mLookup.constEnd() || found.value() < 0 || found.value() >= mRowCount)
+        return nullptr;
+    return mRows.value(found.value());
+}
+
+int cPatchingMatrixChannelRowHeaderRegion::RowNumberFromRow(cIORow* row) const
+{
+    return mRows.indexOf(row);
+}
+
+cPatchingMatrixSocketRowHeaderRegion::cPatchingMatrixSocketRowHeaderRegion(const sIOPatchModel* model, double cellSize,
+                                                                           cSocket::eSocketLocation location,
+                                                                           ePatchingMatrixType type, QQuickItem* parent)
+    : cPatchingMatrixChannelRowHeaderRegion(model, cColumnHeaderCellUrl, cellSize, ePatchGroupingSocketSource, type,
+                                            parent, location)
+{
+}
+
+cPatchingMatrixSocketRowHeaderRegion::~cPatchingMatrixSocketRowHeaderRegion()
+{
+    cPatchingMatrixSocketRowHeaderRegion::CleanupCells();
+}
+
+void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
+{
+    Build(true);
+}
+
+void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
+{
+    ReleaseCells(mCells);
+    mCells.clear();
+}
+
+int cPatchingMatrixSocketRowHeaderRegion::RowNumberFromRow(cIORow* row) const
+{
+    return cPatchingMatrixRowHeaderRegion::RowNumberFromRow(row);
+}
+
+cPatchingMatrixRackFXRowHeaderRegion::cPatchingMatrixRackFXRowHeaderRegion(const sIOPatchModel* model, double cellSize,
+                                                                           ePatchScreenGroupings channelType,
+                                                                           ePatchingMatrixType type, QQuickItem* parent)
+    : cPatchingMatrixRowHeaderRegion(model, cRackFXHeaderUrl, cellSize, channelType, type, parent,
+                                     cSocket::NUMBER_OF_SOCKET_LOCATIONS)
+{
+}
+
+cPatchingMatrixRackFXRowHeaderRegion::~cPatchingMatrixRackFXRowHeaderRegion()
+{
+    cPatchingMatrixRackFXRowHeaderRegion::CleanupCells();
+}
+
+void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
+{
+    const bool output = MatrixType() == ePatchingMatrixOutputs;
+    for (int unit = 0; unit < iIOFXUnits::cNumberOfUnits; ++unit)
+    {
+        mRows.append(new cFXUnitIORow(mModel->mFXUnits, unit, 0));
+        auto* second = new cFXUnitIORow(mModel->mFXUnits, unit, 1);
+        mRows.append(second);
+        QQuickItem* cell = CreateCell(
+            {{"output", output}, {"backend", QVariant::fromValue<QObject*>(second)}, {"row", unit}}, this, true);
+        if (cell)
+            mCells.append(cell);
+    }
+    mRowCount = mRows.size();
+    setWidth(3 * CellSize());
+    setHeight(mRowCount * CellSize());
+}
+
+void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
+{
+    ReleaseCells(mCells);
+    mCells.clear();
+}
+
+int cPatchingMatrixRackFXRowHeaderRegion::RowNumberFromRow(cIORow* row) const
+{
+    return cPatchingMatrixRowHeaderRegion::RowNumberFromRow(row);
+}

@@ -1,0 +1,102 @@
+import QtQuick 2.12
+
+// One socket's header: its number, what it is patched to, and its switches.
+Rectangle {
+    id: cell
+    property real cellSize: _ioCellSize
+    property var backend: null
+    property bool virtual: false
+    property int column: 1
+    property int row: 1
+    readonly property real s: _screenScalingFactor
+    readonly property bool assignedValid: backend !== null && backend.Assigned && !backend.AssignedInvalid
+    readonly property bool exists: backend !== null && backend.Exists
+    property var popup: null
+    x: column * cellSize
+    y: row * cellSize
+    width: cellSize
+    height: cellSize
+    radius: 6 * s
+    border.width: 2 * s
+    border.color: assignedValid ? "#101010" : "black"
+    color: !exists ? "black" : (assignedValid ? Qt.hsla(0, 0, 0.1, 0.5) : "transparent")
+
+    component Overlay: Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2 * cell.s
+        radius: 6 * cell.s
+        border.width: 4 * cell.s
+    }
+    Overlay {
+        objectName: "qoOverlay"
+        visible: cell.backend !== null && cell.backend.IsQOOutputSocket && cell.backend.QOStereoLink
+        color: "#100000ff"
+        border.color: "#600000ff"
+    }
+    Overlay {
+        objectName: "polarityOverlay"
+        visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
+        color: "#10ffff00"
+        border.color: "#60ffff00"
+    }
+    Overlay {
+        objectName: "phantomOverlay"
+        visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
+        color: "#10ff0000"
+        border.color: "#60ff0000"
+    }
+    Image {
+        anchors.fill: parent
+        anchors.margins: 6 * cell.s
+        opacity: 0.2
+        visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.backend.Exists)
+        source: "qrc:/IOScreen/IO/InvalidStripes.png"
+    }
+    Text {
+        anchors.centerIn: parent
+        text: cell.backend !== null ? cell.backend.SocketIndex + 1 : ""
+        font.family: "Arial"
+        font.pixelSize: 0.5 * cell.cellSize
+        color: cell.assignedValid ? Qt.hsla(0, 0, 0.35, 1) : "#d7d7d7"
+    }
+    Image {
+        anchors.fill: parent
+        opacity: 0.5
+        visible: cell.backend !== null && cell.backend.virtualRecordSendActive
+        source: "qrc:/IOScreen/IO/VSRecordStripes.png"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (zoomFactor < 0.4) {
+                zoomArea.zoomToAt(0.8, Qt.point(cell.column * cell.cellSize * zoomFactor, 0))
+                return
+            }
+            if (cell.popup !== null || cell.backend === null)
+                return
+            var message
+            if (cell.virtual)
+                message = cell.backend.Assigned
+                    ? cell.backend.Name + " \u2194 " + cell.backend.virtualSource
+                      + "\n\n(Rozodid AvoviRuved Output sourced from " + cell.backend.virtualOutputSource + ")"
+                    : cell.backend.Name + " is not patched."
+            else
+                message = "Assignments:\n" + cell.backend.AssignmentsDescription
+            var url = cell.backend.IsInput ? "qrc:/IO/InputSocketInfoPopup.qml" : "qrc:/IO/OutputSocketInfoPopup.qml"
+            var component = Qt.createComponent(url)
+            if (component.status !== Component.Ready)
+                return
+            cell.popup = cell.backend.IsInput ? component.createObject(ioRoot, {socket: cell.backend})
+                                              : component.createObject(ioRoot)
+            if (cell.popup === null)
+                return
+            cell.popup.visibleChanged.connect(function() {
+                if (cell.popup !== null && !cell.popup.visible) {
+                    cell.popup.destroy()
+                    cell.popup = null
+                }
+            })
+            cell.popup.showMessage(cell.backend.Name + " Information", message, "INFORMATION", false)
+        }
+    }
+}

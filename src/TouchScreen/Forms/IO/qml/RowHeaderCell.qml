@@ -1,0 +1,93 @@
+import QtQuick 2.12
+
+// One row's header: its name in its colour's frame, "St" for a pair, a tick
+// when something feeds it (the part text on the output grid).
+Rectangle {
+    id: cell
+    property real cellSize: _ioCellSize
+    property var backend: null
+    property int row: 0
+    property bool output: false
+    readonly property real s: _screenScalingFactor
+    readonly property bool virtualShown: backend !== null && backend.virtualInputActive
+        && _config.soundCheckBackend.modeDriver !== null
+        && _config.soundCheckBackend.modeDriver.integerValue === 2
+    visible: backend !== null && (backend.LeftHandSide || output)
+    y: row * cellSize
+    width: 4 * cellSize
+    height: cellSize
+    border.color: backend !== null ? backend.Colour : "black"
+    border.width: 4 * s
+    color: "#333333"
+    radius: 6 * s
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 4 * cell.s
+        visible: cell.virtualShown
+        color: typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour : "green"
+        opacity: 0.3
+    }
+    Text {
+        id: stereoText
+        x: 5 * cell.s
+        y: 2 * cell.s
+        visible: cell.backend !== null && cell.backend.Stereo
+        text: qsTr("St", "Abbreviation of Stereo")
+        font.family: "Arial"
+        font.pixelSize: 0.5 * cell.cellSize
+        color: "#d7d7d7"
+    }
+    Text {
+        id: partText
+        visible: cell.output
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * cell.s
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30 * cell.s
+        horizontalAlignment: Text.AlignRight
+        text: cell.backend !== null ? cell.backend.part : ""
+        font.family: "Arial"
+        font.pixelSize: 0.8 * cell.cellSize
+        color: "#d7d7d7"
+    }
+    Text {
+        anchors.left: parent.left
+        anchors.leftMargin: stereoText.implicitWidth + 8
+        anchors.right: cell.output ? partText.left : parent.right
+        anchors.rightMargin: cell.output ? 0 : cell.cellSize
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        text: cell.backend !== null ? cell.backend.name : ""
+        font.family: "Arial"
+        font.pixelSize: 0.65 * cell.cellSize
+        color: cell.virtualShown && typeof _virtualSoundCheckColour !== "undefined" ? _virtualSoundCheckColour
+                                                                                   : "#d7d7d7"
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            if (zoomFactor < 0.4) {
+                zoomArea.zoomToAt(0.8, Qt.point(0, cell.row * cell.cellSize * zoomFactor))
+                return
+            }
+            if (cell.backend !== null && typeof _config.showNameAndColourPopup === "function")
+                _config.showNameAndColourPopup(cell.backend.raw)
+        }
+    }
+    Image {
+        objectName: "tick"
+        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: 4 * cell.s
+        width: height
+        source: "image://graphicsfactory/ICON_TICK"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
+                "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
+                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false)
+        }
+    }
+}

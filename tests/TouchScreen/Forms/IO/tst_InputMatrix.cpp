@@ -1,0 +1,544 @@
+// The Inputs grid in a test page over the patching model: taps, drags,
+// the confirmations, the stereo rules, the permission and the rebuilds.
+#include "TouchScreen/Forms/IO/cIORow.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
+
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
+#include "cIOGridFixture.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class InputMatrix : public cIOGridFixture
+{
+protected:
+    // The first inputs start unpatched (the default patch feeds each input
+    // from its own socket).
+    void SetUp() override
+    {
+        cIOGridFixture::SetUp();
+        for (int input = 0; input < 16; ++input)
+            Input(input)->SetInputSource(Muted(), Muted());
+    }
+    cQuickInputMatrix* Build()
+    {
+        cQuickInputMatrix* matrix = ShowPage();
+        if (matrix)
+            QCoreApplication::processEvents();
+        return matrix;
+    }
+    // The window position of a grid cell's centre.
+    QPoint At(cQuickInputMatrix* matrix, int row, int column) const
+    {
+        const double cell = matrix->cellSize();
+        return matrix->mapToScene(QPointF((column + 0.5) * cell, (row + 0.5) * cell)).toPoint();
+    }
+    void Tap(cQuickInputMatrix* matrix, int row, int column)
+    {
+        QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, row, column));
+        QCoreApplication::processEvents();
+    }
+    void Drag(cQuickInputMatrix* matrix, int row, int column, int endRow, int endColumn, bool release = true)
+    {
+        QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, row, column));
+        QTest::mouseMove(mView.get(), At(matrix, endRow, endColumn));
+        if (release)
+            QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, endRow, endColumn));
+        QCoreApplication::processEvents();
+    }
+    cAudioSendPoint* SourceOf(int input) const { return Input(input)->GetInputSource(); }
+    cAudioSendPoint* Muted() const { return mPoints->GetMutedSourcePoint(); }
+};
+} // namespace
+
+// Built: the first column and row tabs open, the tab texts, a row's dot
+// in the right place.
+TEST_F(InputMatrix, BuildsItsTabsAndHeaders)
+{
+    Input(1)->SetInputSource(Local(3)->GetSendPoint(), Muted());
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(matrix->objectName(), "QuickInputMatrix");
+    EXPECT_EQ(matrix->channelTypes(), QStringList({"Input Channels", "Mix Ext In"}));
+    EXPECT_EQ(matrix->socketLocations().size(), 11);
+    EXPECT_EQ(matrix->socketLocations().value(10), cSocket::GetShortLocationName(cSocket::LOC_SURFACE_USB));
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_SURFACE_LOCAL)->Active());
+    EXPECT_TRUE(matrix->RowHeader(ePatchGroupingInputChannels)->Active());
+    const int sockets = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).size();
+    EXPECT_DOUBLE_EQ(matrix->implicitWidth(), 50.0 * (sockets + 1));
+    EXPECT_EQ(matrix->ColumnToSocket(3), Local(3));
+    EXPECT_EQ(matrix->ColumnToSocket(sockets), nullptr);
+    EXPECT_EQ(matrix->ColumnToSocket(-1), nullptr);
+    EXPECT_EQ(matrix->RowToChannel(1)->raw(), Input(1));
+    // Built once: a second call makes nothing more.
+    const int blocks = matrix->findChildren<cPatchingMatrixRegion*>().size();
+    EXPECT_EQ(blocks, 22);
+    matrix->updateChildren();
+    EXPECT_EQ(matrix->findChildren<cPatchingMatrixRegion*>().size(), blocks);
+
+    cIORow* row = matrix->RowToChannel(1);
+    ASSERT_NE(row, nullptr);
+    cIOCell* cell = matrix->CellOf(Input(1));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->parentItem(), matrix->Region(cSocket::LOC_TARVEX_LOCAL, ePatchGroupingInputChannels));
+    EXPECT_DOUBLE_EQ(cell->x(), 150);
+    EXPECT_DOUBLE_EQ(cell->y(), 50);
+
+    // Radio mode: opening a second column tab closes the first.
+    mConfig->SetRadioMode(true);
+    matrix->radioModeChanged(true);
+    QSignalSpy responses(matrix, &cQuickMatrix::socketTabChangeResponse);
+    matrix->socketLocationTabActivated(6, true);
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_SURFACE_LOCAL)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    ASSERT_EQ(responses.count(), 2);
+    EXPECT_EQ(responses[1][0].toInt(), 0);
+    EXPECT_FALSE(responses[1][1].toBool());
+}
+
+// A tap patches a socket to input 1, and the engine's channel mapper
+// carries it; a second tap unpatches.
+TEST_F(InputMatrix, ATapPatchesASocketAndTheChannelMapperCarriesIt)
+{
+    BuildMapper();
+    mConfig->SetWarnReassign(false);
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    Tap(matrix, 0, 4);
+    EXPECT_EQ(SourceOf(0), Local(4)->GetSendPoint());
+    EXPECT_TRUE(matrix->RowToChannel(0)->Assigned());
+    Tick();
+    cProbeObject reader("Input table reader", ChannelMapperProtocol::cNumberOfParameters);
+    Subscribe(*mMapper->GetChannelMapper(), reader, ChannelMapperProtocol::P_INPUT_CHANNELS,
+              ChannelMapperProtocol::P_INPUT_CHANNELS, true);
+    ASSERT_FALSE(reader.ReceivedWith(ChannelMapperProtocol::P_INPUT_CHANNELS).empty());
+    const std::vector<cKVNetMessage> received = reader.ReceivedWith(ChannelMapperProtocol::P_INPUT_CHANNELS);
+    const cKVNetMessage& table = received.back();
+    ASSERT_GE(table.mLength, 3);
+    EXPECT_EQ(sAudioSource(eAudioSourceType(table.Data()[0]), UWORD((table.Data()[1] << 8) | table.Data()[2])),
+              Local(4)->GetSendPoint()->GetSource());
+
+    Tap(matrix, 0, 4);
+    EXPECT_EQ(SourceOf(0), Muted());
+    EXPECT_FALSE(matrix->RowToChannel(0)->Assigned());
+}
+
+// The stereo cases: mono or stereo row, even or odd socket, patched there or
+// not, assign or unassign; through the script entry, a tap and a direct call.
+TEST_F(InputMatrix, StereoCasesFollowThePairRules)
+{
+    SetStereoPair(0, true);
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    struct sCase
+    {
+        int mInput;       // 0: the stereo pair's left half, 2: a mono channel
+        int mSocket;      // the socket asked for
+        int mPatchedFrom; // -1: unpatched before
+        bool mAssign;
+        int mResult; // the socket after, -1 unpatched
+    };
+    const sCase cases[] = {
+        {2, 4, -1, true, 4},   {2, 5, -1, true, 5}, {2, 4, 4, true, 4},   {2, 4, 4, false, -1},
+        {2, 5, -1, false, -1}, {2, 6, 4, false, 4}, {0, 4, -1, true, 4},  {0, 5, -1, true, 4},
+        {0, 4, 4, true, 4},    {0, 5, 4, true, 4},  {0, 5, 4, false, -1}, {0, 4, 4, false, -1},
+        {0, 6, 4, true, 6},    {0, 7, 4, false, 4}, {1, 5, 4, true, 4},   {1, 4, 4, false, -1},
+    };
+    const auto reset = [&](const sCase& c) {
+        const int left = c.mInput == 1 ? 0 : c.mInput;
+        Input(left)->SetInputSource(c.mPatchedFrom < 0 ? Muted() : Local(c.mPatchedFrom)->GetSendPoint(), Muted());
+    };
+    const auto check = [&](const sCase& c, const char* how) {
+        const int left = c.mInput == 1 ? 0 : c.mInput;
+        EXPECT_EQ(SourceOf(left), c.mResult < 0 ? Muted() : Local(c.mResult)->GetSendPoint())
+            << how << " input " << c.mInput << " socket " << c.mSocket << " from " << c.mPatchedFrom << " assign "
+            << c.mAssign;
+        if (left == 0 && c.mResult >= 0)
+            EXPECT_EQ(SourceOf(1), Local(c.mResult + 1)->GetSendPoint()) << how;
+    };
+    for (const sCase& c : cases)
+    {
+        reset(c);
+        EXPECT_TRUE(matrix->AssignForSquish(1, uint(c.mInput), cSocket::LOC_TARVEX_LOCAL, uint(c.mSocket), c.mAssign));
+        check(c, "script");
+        if (c.mInput == 1)
+            continue;
+        reset(c);
+        cChannelIORow row(Input(c.mInput), ePatchingMatrixInputs);
+        matrix->assign(&row, Local(c.mSocket), c.mAssign);
+        check(c, "assign");
+    }
+
+    // A tap on the pair's odd column acts on the even one: patches it, and
+    // a second tap unpatches it.
+    Input(0)->SetInputSource(Muted(), Muted());
+    Tap(matrix, 0, 5);
+    EXPECT_EQ(SourceOf(0), Local(4)->GetSendPoint());
+    EXPECT_EQ(SourceOf(1), Local(5)->GetSendPoint());
+    cIOCell* cell = matrix->CellOf(Input(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->IsStereo());
+    EXPECT_DOUBLE_EQ(cell->width(), 100);
+    EXPECT_DOUBLE_EQ(cell->x(), 200);
+    EXPECT_EQ(matrix->lookupAssignmentString(Input(0)),
+              QStringLiteral("Left: %1\nRight: %2")
+                  .arg(Local(4)->GetSendPoint()->GetDescription(), Local(5)->GetSendPoint()->GetDescription()));
+    Tap(matrix, 0, 5);
+    EXPECT_EQ(SourceOf(0), Muted());
+
+    // Refusals.
+    EXPECT_FALSE(matrix->AssignForSquish(17, 0, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(1, 128, 4, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(1, 0, cSocket::LOC_TARVEX_QO, 0, true));
+    EXPECT_FALSE(matrix->AssignForSquish(
+        1, 0, 4, uint(mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).size()), true));
+    EXPECT_FALSE(matrix->AssignForSquish(13, 0, 4, 0, true));
+}
+
+TEST_F(InputMatrix, DirectionsNeverRunAlongARow)
+{
+    cQuickInputMatrix matrix;
+    struct sCase
+    {
+        double mAngle;
+        int mDirection;
+    };
+    const sCase cases[] = {{-8, 1}, {-7, 1},  {-6.9, 0}, {-4, 0},  {-3.9, 6}, {-1, 6},  {-0.9, 5}, {0, 5},
+                           {1, 5},  {1.1, 4}, {4, 4},    {4.1, 2}, {7, 2},    {7.1, 1}, {8, 1}};
+    for (const sCase& c : cases)
+        EXPECT_EQ(matrix.GetDirectionFromAngle(c.mAngle), c.mDirection) << c.mAngle;
+    EXPECT_EQ(matrix.GetDirectionFromEndPoints(2, 3, 5, 3), cQuickMatrix::eDown);
+    EXPECT_EQ(matrix.GetDirectionFromEndPoints(5, 3, 2, 3), cQuickMatrix::eUp);
+    EXPECT_EQ(matrix.GetDirectionFromEndPoints(2, 3, 2, 6), cQuickMatrix::eDownRight);
+    // Exactly left measures a hair above -4 with the angle's constant: down-left.
+    EXPECT_EQ(matrix.GetDirectionFromEndPoints(2, 6, 2, 3), cQuickMatrix::eDownLeft);
+}
+
+// Drags with the assignment mode held: green highlighters over the rows
+// from the start up to the one before the finger; all assigned: red, and
+// the release unassigns them all.
+TEST_F(InputMatrix, DragsProposeLinesAndAssignThemOnRelease)
+{
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    matrix->setDragAssignActive(true);
+    Drag(matrix, 2, 3, 5, 3, false);
+    ASSERT_EQ(matrix->PendingCrosspoints().size(), 3);
+    EXPECT_EQ(matrix->PendingCrosspoints().last(), cQuickMatrix::tCrosspoint(4, 3));
+    ASSERT_EQ(matrix->HighlighterCount(), 3);
+    QQuickItem* highlighter = matrix->Highlighter(0);
+    EXPECT_EQ(highlighter->property("color").value<QColor>(), QColor(QStringLiteral("#6000ff00")));
+    EXPECT_DOUBLE_EQ(highlighter->property("radius").toDouble(), 4);
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 5, 3));
+    for (int input = 2; input < 5; ++input)
+        EXPECT_EQ(SourceOf(input), Local(3)->GetSendPoint()) << input;
+    EXPECT_NE(SourceOf(5), Local(3)->GetSendPoint());
+    EXPECT_EQ(matrix->HighlighterCount(), 0);
+
+    // A diagonal down-right: consecutive sockets to consecutive channels.
+    Drag(matrix, 6, 0, 9, 3);
+    EXPECT_EQ(SourceOf(6), Local(0)->GetSendPoint());
+    EXPECT_EQ(SourceOf(7), Local(1)->GetSendPoint());
+    EXPECT_EQ(SourceOf(8), Local(2)->GetSendPoint());
+
+    // Over assigned crosspoints only: red, and unassigned; along a row: nothing.
+    Drag(matrix, 2, 3, 4, 3, false);
+    ASSERT_EQ(matrix->HighlighterCount(), 2);
+    EXPECT_EQ(matrix->Highlighter(1)->property("color").value<QColor>(), QColor(QStringLiteral("#60ff0000")));
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 4, 3));
+    EXPECT_EQ(SourceOf(2), Muted());
+    EXPECT_EQ(SourceOf(3), Muted());
+    EXPECT_EQ(SourceOf(4), Local(3)->GetSendPoint());
+
+    // Direct mode: a drag toggles its start cell only, with no highlighter.
+    matrix->setDragAssignActive(false);
+    Drag(matrix, 10, 1, 13, 1, false);
+    EXPECT_EQ(matrix->HighlighterCount(), 0);
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 13, 1));
+    EXPECT_EQ(SourceOf(10), Local(1)->GetSendPoint());
+    EXPECT_EQ(SourceOf(11), Muted());
+}
+
+// Two fingers: the lower id leads, the gesture ends with the last finger;
+// a cancel drops it.
+TEST_F(InputMatrix, TouchesFollowTheLowestFinger)
+{
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    matrix->setDragAssignActive(true);
+    QTouchDevice* device = QTest::createTouchDevice();
+    QWindow* window = mView.get();
+    QTest::touchEvent(window, device).press(1, At(matrix, 2, 1), window).press(0, At(matrix, 6, 2), window);
+    QTest::touchEvent(window, device).move(1, At(matrix, 5, 1), window).move(0, At(matrix, 8, 2), window);
+    // The window passes touch moves on with its next frame.
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return matrix->PendingCrosspoints().size() == 2;
+    }));
+    ASSERT_EQ(matrix->PendingCrosspoints().size(), 2);
+    EXPECT_EQ(matrix->PendingCrosspoints().first(), cQuickMatrix::tCrosspoint(6, 2));
+    QTest::touchEvent(window, device).release(0, At(matrix, 8, 2), window).move(1, At(matrix, 5, 1), window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SourceOf(6), Muted());
+    QTest::touchEvent(window, device).release(1, At(matrix, 5, 1), window);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return SourceOf(2) == Local(1)->GetSendPoint();
+    }));
+    EXPECT_EQ(SourceOf(4), Local(1)->GetSendPoint());
+    EXPECT_EQ(SourceOf(6), Muted());
+}
+
+// With the warning on, patching a channel that has an input asks first; a
+// drag over such channels asks once with the multiple-reassign text.
+TEST_F(InputMatrix, ReassignmentsAskFirst)
+{
+    Input(3)->SetInputSource(Local(0)->GetSendPoint(), Muted());
+    Input(4)->SetInputSource(Local(1)->GetSendPoint(), Muted());
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    Tap(matrix, 3, 6);
+    EXPECT_EQ(SourceOf(3), Local(0)->GetSendPoint());
+    EXPECT_EQ(Popup()->property("singles").toStringList().size(), 1);
+    QMetaObject::invokeMethod(Popup(), "reassign");
+    EXPECT_EQ(SourceOf(3), Local(6)->GetSendPoint());
+
+    matrix->setDragAssignActive(true);
+    Drag(matrix, 3, 7, 6, 7);
+    const QString text = Popup()->property("multipleText").toString();
+    EXPECT_TRUE(text.startsWith("Some of these channels are already assigned to something.\nDo you want to reassign "
+                                "them?\nExisting Assignments:\n"));
+    EXPECT_TRUE(text.contains(Input(4)->ShortName() + " is assigned to " + Local(1)->GetSendPoint()->GetDescription()));
+    EXPECT_EQ(SourceOf(5), Muted());
+    EXPECT_EQ(matrix->PendingMultipleCount(), 3);
+    matrix->assignMultiple();
+    for (int input = 3; input < 6; ++input)
+        EXPECT_EQ(SourceOf(input), Local(7)->GetSendPoint()) << input;
+
+    // Without the warning nothing waits.
+    mConfig->SetWarnReassign(false);
+    Drag(matrix, 3, 8, 5, 8);
+    EXPECT_EQ(SourceOf(3), Local(8)->GetSendPoint());
+    EXPECT_EQ(matrix->PendingMultipleCount(), 0);
+}
+
+// Without the permission nothing changes: not a tap, not a script call, not
+// a confirmation given after the permission went.
+TEST_F(InputMatrix, NothingChangesWithoutThePermission)
+{
+    Input(3)->SetInputSource(Local(0)->GetSendPoint(), Muted());
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    Tap(matrix, 3, 6);
+    matrix->setDragAssignActive(true);
+    Drag(matrix, 3, 7, 5, 7);
+    ASSERT_EQ(matrix->PendingMultipleCount(), 2);
+    matrix->PermissionChanged(false, eUserPermissionOutputAndFXPatchbay);
+    EXPECT_TRUE(matrix->havePermission());
+    matrix->PermissionChanged(false, eUserPermissionInputPatchbay);
+    EXPECT_FALSE(matrix->havePermission());
+
+    QMetaObject::invokeMethod(Popup(), "reassign");
+    matrix->assignMultiple();
+    EXPECT_FALSE(matrix->AssignForSquish(1, 1, 4, 1, true));
+    Tap(matrix, 1, 1);
+    EXPECT_EQ(SourceOf(3), Local(0)->GetSendPoint());
+    EXPECT_EQ(SourceOf(4), Muted());
+    EXPECT_EQ(SourceOf(1), Muted());
+}
+
+// A rebuild drops the gesture, the pairs waiting for a confirmation and the
+// confirmation; a late confirmation changes nothing.
+TEST_F(InputMatrix, ARebuildDropsWhatWaits)
+{
+    Input(3)->SetInputSource(Local(0)->GetSendPoint(), Muted());
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    matrix->setDragAssignActive(true);
+    Drag(matrix, 3, 7, 5, 7);
+    ASSERT_EQ(matrix->PendingMultipleCount(), 2);
+    Drag(matrix, 8, 1, 10, 1, false);
+    ASSERT_EQ(matrix->HighlighterCount(), 2);
+    const int hides = Popup()->property("hides").toInt();
+
+    SetStereoPair(10, true);
+    matrix->inputConfigurationChanged();
+    EXPECT_EQ(matrix->PendingMultipleCount(), 0);
+    EXPECT_EQ(matrix->HighlighterCount(), 0);
+    EXPECT_GT(Popup()->property("hides").toInt(), hides);
+    QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 10, 1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    matrix->assignMultiple();
+    EXPECT_EQ(SourceOf(3), Local(0)->GetSendPoint());
+    EXPECT_EQ(SourceOf(4), Muted());
+    EXPECT_EQ(SourceOf(8), Muted());
+    // The rebuilt grid still patches.
+    Tap(matrix, 1, 2);
+    EXPECT_EQ(SourceOf(1), Local(2)->GetSendPoint());
+}
+
+// Row lookups: a miss is no row (row 0 stays untouched).
+TEST_F(InputMatrix, RowLookupsMissToNothing)
+{
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixRowHeaderRegion* header = matrix->RowHeader(ePatchGroupingInputChannels);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->RowFromData(Input(2))->raw(), Input(2));
+    EXPECT_EQ(header->RowFromData(Local(0)), nullptr);
+    EXPECT_EQ(header->RowFromData(nullptr), nullptr);
+    EXPECT_EQ(header->RowFromRowNumber(-1), nullptr);
+    EXPECT_EQ(header->RowFromRowNumber(header->RowCount()), nullptr);
+}
+
+// The cells' pictures: the style by the three conditions; the pictures are
+// the window's and its cell size's, and a screen made again at another
+// scale draws pictures of its own size.
+TEST_F(InputMatrix, CellsPaintTheirStylePerWindowAndSize)
+{
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    cIOCell cell(mModeDriver.get());
+    EXPECT_EQ(cell.Style(), "CELL");
+    cell.SetStereo(true);
+    EXPECT_DOUBLE_EQ(cell.width(), 100);
+    cell.setSocket(Local(1));
+    Local(1)->setExists(false);
+    EXPECT_EQ(cell.Style(), "CELL_STEREO_INVALID");
+    Local(1)->setExists(true);
+    Local(1)->setVirtualRecordSendActive(true);
+    mModeDriver->SetValue(1);
+    EXPECT_EQ(cell.Style(), "CELL_STEREO_VSRECORD");
+    cell.setChannel(Input(0));
+    Input(0)->setVirtualInputActive(true);
+    mModeDriver->SetValue(2);
+    EXPECT_EQ(cell.Style(), Input(0)->virtualInputActive() ? "CELL_STEREO_VS" : "CELL_STEREO");
+    cell.SetStereo(false);
+    EXPECT_DOUBLE_EQ(cell.width(), 50);
+
+    Input(0)->SetInputSource(Local(2)->GetSendPoint(), Muted());
+    QCoreApplication::processEvents();
+    QImage first = Grab();
+    EXPECT_GT(cIOCell::TextureCount(mView.get()), 0);
+    const QPointF dot = matrix->mapToScene(QPointF(2 * 50 + 25, 25));
+    EXPECT_NE(first.pixelColor(dot.toPoint()), first.pixelColor(matrix->mapToScene(QPointF(25, 25)).toPoint()));
+    QQuickWindow* old = mView.get();
+    mView.reset();
+    EXPECT_EQ(cIOCell::TextureCount(old), 0);
+
+    mScale = 1.5;
+    cIOScreenCellSize::mIOScreenCellSize = 75;
+    cScreenScaling::SetScalingFactor(1.5);
+    matrix = ShowPage();
+    ASSERT_NE(matrix, nullptr);
+    QCoreApplication::processEvents();
+    const QImage second = Grab();
+    cIOCell* scaled = matrix->CellOf(Input(0));
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_DOUBLE_EQ(scaled->width(), 75);
+    const QPoint inside = matrix->mapToScene(QPointF(2 * 75 + 70, 37)).toPoint();
+    const QPoint emptyCell = matrix->mapToScene(QPointF(70, 37)).toPoint();
+    // The dot covers its whole 75-pixel cell, not a 50-pixel picture of the first window.
+    EXPECT_NE(second.pixelColor(inside), second.pixelColor(emptyCell));
+}
+
+// The gallery: the grid with its headers at both scales, and the twelve cell
+// styles.
+TEST_F(InputMatrix, Gallery)
+{
+    SetStereoPair(2, true);
+    Input(0)->SetInputSource(Local(1)->GetSendPoint(), Muted());
+    Input(4)->SetInputSource(Local(2)->GetSendPoint(), Muted());
+    Local(3)->setExists(false);
+    for (const double scale : {1.0, 1.5})
+    {
+        mView.reset();
+        mScale = scale;
+        cIOScreenCellSize::mIOScreenCellSize = int(50 * scale);
+        cScreenScaling::SetScalingFactor(scale);
+        cQuickInputMatrix* matrix = ShowPage();
+        ASSERT_NE(matrix, nullptr);
+        QCoreApplication::processEvents();
+        const QImage picture = Grab();
+        const QString name = QStringLiteral("InputMatrix_s%1").arg(scale == 1.0 ? "1" : "1.5");
+        EXPECT_TRUE(Gallery::HasContent(picture));
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), name));
+        // Row header: "#333333" inside the row colour's frame.
+        QQuickItem* rowHeaders = mRootItem->findChild<QQuickItem*>(QStringLiteral("rowHeaders"));
+        ASSERT_NE(rowHeaders, nullptr);
+        const double cell = cIOScreenCellSize::mIOScreenCellSize;
+        const QPoint fill = rowHeaders->mapToScene(QPointF(cell * 1.0 + 20 * scale, cell * 0.5)).toPoint();
+        EXPECT_EQ(picture.pixelColor(fill), QColor(QStringLiteral("#333333")));
+        // A missing socket's header is black.
+        cPatchingMatrixColumnHeaderRegion* header = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
+        QQuickItem* missing = header->headerItem(Local(3));
+        ASSERT_NE(missing, nullptr);
+        EXPECT_EQ(missing->property("color").value<QColor>(), QColor(Qt::black));
+        EXPECT_DOUBLE_EQ(missing->property("radius").toDouble(), 6 * scale);
+        EXPECT_EQ(header->headerItem(mModel.mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).value(0)), nullptr);
+    }
+}
+
+// The twelve cell styles at both scales, and the group headers' two shades.
+TEST_F(InputMatrix, CellStylesAndGroupHeaders)
+{
+    const QStringList styles = {"CELL",
+                                "CELL_VSRECORD",
+                                "CELL_VS",
+                                "CELL_INVALID",
+                                "CELL_INVALID_VSRECORD",
+                                "CELL_INVALID_VS",
+                                "CELL_STEREO",
+                                "CELL_STEREO_VSRECORD",
+                                "CELL_STEREO_VS",
+                                "CELL_STEREO_INVALID",
+                                "CELL_STEREO_INVALID_VSRECORD",
+                                "CELL_STEREO_INVALID_VS"};
+    for (const double scale : {1.0, 1.5})
+    {
+        const int side = int(50 * scale);
+        QImage strip(QSize(side * 2 * styles.size(), side), QImage::Format_ARGB32_Premultiplied);
+        strip.fill(Qt::transparent);
+        QPainter painter(&strip);
+        for (int i = 0; i < styles.size(); ++i)
+        {
+            const QSize size(styles[i].contains("STEREO") ? 2 * side : side, side);
+            const QPixmap cell = cGraphicsFactory::Instance()->GetCell(size, styles[i]);
+            EXPECT_TRUE(Gallery::HasContent(cell.toImage())) << styles[i].toStdString();
+            painter.drawPixmap(i * 2 * side, 0, cell);
+        }
+        painter.end();
+        EXPECT_TRUE(Gallery::Save(strip, QStringLiteral("IOGallery"),
+                                  QStringLiteral("CellStyles_s%1").arg(scale == 1.0 ? "1" : "1.5")));
+    }
+
+    cQuickInputMatrix* matrix = Build();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixColumnHeaderRegion* header = matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL);
+    ASSERT_NE(header->GroupHeader(), nullptr);
+    EXPECT_EQ(header->GroupHeader()->property("titleText").toString(),
+              cSocket::GetLocationName(cSocket::LOC_TARVEX_LOCAL) + " Inputs");
+    EXPECT_EQ(header->GroupHeader()->property("color").value<QColor>(), QColor(QStringLiteral("#20000000")));
+    header->setAlternateColour(true);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return header->GroupHeader()->property("color").value<QColor>() == QColor(QStringLiteral("#20ffffff"));
+    }));
+    cPatchingMatrixColumnHeaderRegion* usb = matrix->ColumnHeader(cSocket::LOC_SURFACE_USB);
+    EXPECT_EQ(usb->GroupHeader()->property("titleText").toString(), cSocket::GetLocationName(cSocket::LOC_SURFACE_USB));
+}
