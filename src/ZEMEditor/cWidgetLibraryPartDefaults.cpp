@@ -19,6 +19,7 @@
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "ZEMQtGUIComponents/Styles/cApplicationUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 void iUIUtilityParts::SetScalingFactor(double factor)
 {
@@ -28,14 +29,16 @@ void iUIUtilityParts::SetScalingFactor(double factor)
                                                &cScreenScaling::GetQMLFontScalingFactor);
 }
 
+// The touch screen's font styles, on the project and widget font managers
+// beneath them.
 void iTouchScreenParts::InitFonts(float fontScale)
 {
-    cFontManager::Init(fontScale);
+    cTouchScreenFontManager::Init(fontScale);
 }
 
 void iTouchScreenParts::CleanupFonts()
 {
-    cFontManager::Cleanup();
+    cTouchScreenFontManager::Cleanup();
 }
 
 void iTouchScreenParts::RegisterFonts()
