@@ -6,7 +6,13 @@
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
-void RegisterProcessingForms(cTouchScreenForms& forms)
+void RegisterProcessingForms(cTouchScreenForms&)
+{
+    // The processing screen joins once the program sets up the touch-screen
+    // fonts its tab bar is drawn with (AddProcessingScreen).
+}
+
+void AddProcessingScreen(cTouchScreenForms& forms)
 {
     forms.Add(QString::fromLatin1(ShellForms::cProcessingForm), [](const cTouchScreenForms::sRequest& request) {
         const auto type = eTouchScreenType(

@@ -7,3 +7,8 @@
 class cTouchScreenForms;
 
 void RegisterProcessingForms(cTouchScreenForms& forms);
+
+// The "Processing" screen's maker. Its tab bar is drawn with the touch-screen
+// fonts, which the program does not set up yet: until it does, only the
+// screen's tests add it.
+void AddProcessingScreen(cTouchScreenForms& forms);

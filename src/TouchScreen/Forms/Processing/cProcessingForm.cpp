@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
+#include <vector>
+
 #include <cmath>
 
 namespace ProcessingFormDetail

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,7 @@ protected:
         UseScale(1.0);
         InstallProjectGraphics();
         RegisterProcessingForms(mForms);
+        AddProcessingScreen(mForms);
         mMixer = sMixerConfigurationSettings::Default();
         mMixer.mNumberOfMonoGroups = 8;
         mMixer.mNumberOfMonoFXSends = 2;
