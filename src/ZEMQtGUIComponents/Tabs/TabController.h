@@ -31,6 +31,8 @@ public:
     void SetIcon(QPixmap icon);
     void SetVisibility(bool visible);
     void SetUnderline(bool underline) { mUnderline = underline; }
+    // A page built on the tab's first showing; the tab never owns it.
+    void SetPage(cTabLinkedObject* page) { mPage = page; }
     void AddOwner(cTabGroup* group);
     // Deletes the tab when no owner is left.
     void ReleaseOwner(cTabGroup* group);
