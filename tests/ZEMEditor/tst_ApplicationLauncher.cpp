@@ -11,6 +11,7 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMEditor/OfflineSystem/cOfflineSystemManager.h"
@@ -90,6 +91,14 @@ protected:
         cUIOptionCardManager* cards = holder ? holder->GetUIOptionCardManager() : nullptr;
         return cards && cards->GetOptionCard(3) && cards->GetOptionCard(4);
     }
+    // The DCA memberships make their drivers a while after the holder is
+    // built (one per relevant channel and DCA): a turn is counted after that.
+    static bool DCAMembershipsMade()
+    {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        const cMultiChannelDCADriverHolder* dcas = holder ? holder->GetMultiChannelDCADriverHolder() : nullptr;
+        return dcas && dcas->IsFilled(cMultiChannelDCADriverHolder::cNumberOfDCAs - 1);
+    }
 };
 
 TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween)
@@ -101,7 +110,8 @@ TEST_F(ApplicationLauncher, RestartTwiceThenQuit_FullTurnsWithNothingLeftBetween
     auto* launcher = new cApplicationLauncher(nullptr);
     cProgramDriver driver([&](cApplication* application) {
         const int turn = launcher->GetNumberOfTurns();
-        if (!Connected(application) || !SurfaceCardsReported() || applications[turn] == application)
+        if (!Connected(application) || !SurfaceCardsReported() || !DCAMembershipsMade() ||
+            applications[turn] == application)
             return false;
         applications[turn] = application;
         {

@@ -6,6 +6,8 @@
 
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cProgramServices.h"
 #include "ZEMEditor/cApplication.h"
@@ -136,6 +138,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     bool sawLists = false;
     bool sawManagers = false;
     bool sawLibraryKey = false;
+    bool sawFXRackHeard = false;
     int polls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
@@ -162,6 +165,10 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
             holder ? qobject_cast<cLibraryFormIntermediate*>(holder->GetLibraryFormIntermediate()) : nullptr;
         sawLibraryKey = libraryKey && libraryKey->parent() == holder && application->GetServices() &&
                         application->GetServices()->GetLibraryFormIntermediate() == libraryKey;
+        // The FX rack, and the listen manager naming the effects of its units.
+        iUIFXRack* rack = holder ? holder->GetFXRack() : nullptr;
+        sawFXRackHeard = rack && holder->GetUIListenManager() && rack->ListenView() &&
+                         holder->GetUIListenManager()->GetFXRack() == rack->ListenView();
         poll.stop();
         application->GetMainWindow()->close();
     });
@@ -173,6 +180,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     EXPECT_TRUE(sawLists);
     EXPECT_TRUE(sawManagers);
     EXPECT_TRUE(sawLibraryKey);
+    EXPECT_TRUE(sawFXRackHeard);
     EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
 }

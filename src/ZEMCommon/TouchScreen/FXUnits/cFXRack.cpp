@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRackListenView.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
 #include <cstdio>
@@ -15,12 +16,19 @@ cFXRack::cFXRack(cAudioSendReceivePointManager* manager)
         std::snprintf(name, sizeof name, cFXUnit::cNamePattern, int(i) + 1);
         mFXUnits[i] = std::make_unique<cFXUnit>(i, name, manager);
     }
+    mListenView = std::make_unique<cFXRackListenView>(*this);
 }
 
 cFXRack::~cFXRack()
 {
+    mListenView.reset();
     for (std::unique_ptr<cFXUnit>& unit : mFXUnits)
         unit.reset();
+}
+
+iListenFXRack* cFXRack::ListenView()
+{
+    return mListenView.get();
 }
 
 void cFXRack::CreateAssignments(const char* hostPrefix)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class cAudioSendReceivePointManager;
+class cFXRackListenView;
 class cFXUnit;
 
 class cFXRack : public iUIFXRack
@@ -28,6 +29,7 @@ public:
     cFXUnit* GetFXUnit(UBYTE index) const;
     cFXUnit* FXUnitOf(const cAudioReceivePointParent* owner) const override;
     cFXUnit* FXUnitOf(const cAudioSendPointParent* owner) const override;
+    iListenFXRack* ListenView() override;
 
     // The channels' view of the units' flags.
     bool IsSendShort(UBYTE unit) const override;
@@ -39,6 +41,8 @@ public:
 
 private:
     std::unique_ptr<cFXUnit> mFXUnits[cNumberOfUnits];
+    // Made with the rack, on its units; goes before them.
+    std::unique_ptr<cFXRackListenView> mListenView;
 };
 
 // The program's FX model for the holder: the identity's lists and the rack.

@@ -256,6 +256,8 @@ cUIManagerHolder::~cUIManagerHolder()
         delete mSocketModel;
         mSocketModel = nullptr;
         // After the channels and sockets that reach its units, before the points.
+        if (mListenManager)
+            mListenManager->SetFXRack(nullptr);
         mFXRack.reset();
         delete mChannelSelectListener;
         mChannelSelectListener = nullptr;
@@ -508,7 +510,7 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
                 found = {true, UBYTE(channel->GetChannelNumber()), channel->IsStereo()};
             return found;
         };
-        // (The FX rack is given here once it exists.)
+        // The FX rack is given to it once it exists.
         mListenManager = new cUIListenManager(std::move(listen));
         connect(this, &cUIManagerHolder::ChannelChanged, mListenManager, &cUIListenManager::ChannelChanged);
     }
@@ -529,6 +531,11 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
     // The FX rack on the points, linked to the Tarvex's FX managers.
     if (gUIFXModel && mPointManager)
         mFXRack = gUIFXModel->CreateRack(mPointManager, dedodUriPrefix);
+    if (mFXRack && mListenManager)
+    {
+        cSyscallPollLocker lock;
+        mListenManager->SetFXRack(mFXRack->ListenView());
+    }
     // (The dynamics rack is built here, on the Tarvex.)
     sMixerConfigurationSettings mixer;
     sInputConfigurationSettings input;

@@ -208,6 +208,7 @@ TEST_F(FXRackTest, LinkedUnits_FollowTheirManagersProgramAndName)
     RecallEngine(2, IFX_CLASSIC_REVERB_PROG, "  Big Hall ");
     EXPECT_EQ(std::vector<int>{2}, effects);
     EXPECT_EQ(QString("TQR"), listen.EffectName(2));
+    EXPECT_EQ(QString("TQR"), mRack->ListenView()->EffectName(2));
     EXPECT_EQ(QString(), listen.EffectName(16));
     EXPECT_EQ(IFX_CLASSIC_REVERB_PROG, unit->GetIFXDSPProgType());
     EXPECT_EQ(QString("Big Hall"), unit->GetProgramName());

@@ -16,6 +16,7 @@ class cAudioReceivePointParent;
 class cAudioSendPointParent;
 class cAudioSendReceivePointManager;
 class cFXUnit;
+class iListenFXRack;
 
 class iUIFXRack : public iChannelFXUnits
 {
@@ -26,6 +27,8 @@ public:
     // (for the sockets' view of the patch).
     virtual cFXUnit* FXUnitOf(const cAudioReceivePointParent* owner) const = 0;
     virtual cFXUnit* FXUnitOf(const cAudioSendPointParent* owner) const = 0;
+    // The rack as the listen manager reads it; lives as long as the rack.
+    virtual iListenFXRack* ListenView() = 0;
 };
 
 // What the program provides: the FX identity's lists, which live between

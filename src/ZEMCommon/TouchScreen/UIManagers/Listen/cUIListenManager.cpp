@@ -57,10 +57,19 @@ cUIListenManager::cUIListenManager(sServices services, const char* name)
     mLook.mAnimateIcon = true;
     mLook.mPressable = true;
     mPAFLNumber.store(mServices.mPAFLNumber);
-    if (mServices.mFXRack)
-        connect(mServices.mFXRack, &iListenFXRack::EffectChanged, this, &cUIListenManager::EffectChanged,
-                Qt::DirectConnection);
+    iListenFXRack* rack = mServices.mFXRack;
+    mServices.mFXRack = nullptr;
+    SetFXRack(rack);
     CreateStaticAssignments();
+}
+
+void cUIListenManager::SetFXRack(iListenFXRack* rack)
+{
+    if (mServices.mFXRack)
+        disconnect(mServices.mFXRack, &iListenFXRack::EffectChanged, this, &cUIListenManager::EffectChanged);
+    mServices.mFXRack = rack;
+    if (rack)
+        connect(rack, &iListenFXRack::EffectChanged, this, &cUIListenManager::EffectChanged, Qt::DirectConnection);
 }
 
 cUIListenManager::~cUIListenManager()

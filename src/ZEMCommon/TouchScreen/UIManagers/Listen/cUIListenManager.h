@@ -100,6 +100,11 @@ public:
     explicit cUIListenManager(sServices services, const char* name = cObjectName);
     ~cUIListenManager() override;
 
+    // The FX rack once it exists (null before it goes); GUI thread, under
+    // the dispatch lock: the message pump reads it for the texts.
+    void SetFXRack(iListenFXRack* rack);
+    iListenFXRack* GetFXRack() const { return mServices.mFXRack; }
+
     void ConnectListenHighlightWidget(cListenHighlightWidget* widget) override;
     void ConnectListenHighlightBackEnd(cListenHighlightBackEnd* backEnd) override;
 
