@@ -292,13 +292,7 @@ void cLabelledPEQWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     cDrawingUtility::SetHighQuality(painter);
     PaintScale(painter);
-    if (!IsInitialised())
-        return;
-    CalculateBands();
-    for (int i = 0; i < NumberOfBands(); ++i)
-        PaintPEQBandCurve(Band(i), painter);
-    if (NumberOfBands() > 1)
-        PaintOverview(false, painter);
+    PaintPEQBandsOnly(painter);
 }
 
 void cLabelledPEQWidget::resizeEvent(QResizeEvent* event)

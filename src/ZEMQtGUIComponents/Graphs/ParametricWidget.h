@@ -168,6 +168,9 @@ protected:
     void PaintPFBandCurve(cPFBand* band, QPainter& painter);
     void PaintPEQBandCurve(cPEQBand* band, QPainter& painter);
     void PaintOverview(bool fill, QPainter& painter);
+    // The PEQ bands alone, each curve and then their sum (no pass filters, no
+    // band points); nothing before the graph is set up.
+    void PaintPEQBandsOnly(QPainter& painter);
 
 private slots:
     void UpdateScale();

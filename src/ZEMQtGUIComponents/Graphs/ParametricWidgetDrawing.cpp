@@ -94,6 +94,17 @@ void cParametricWidget::paintEvent(QPaintEvent*)
         DrawBandPoint(painter, mBands[i], mSelectedBand == i);
 }
 
+void cParametricWidget::PaintPEQBandsOnly(QPainter& painter)
+{
+    if (!mInitialised)
+        return;
+    CalculateBands();
+    for (cPEQBand* band : mBands)
+        PaintPEQBandCurve(band, painter);
+    if (mBands.size() > 1)
+        PaintOverview(false, painter);
+}
+
 void cParametricWidget::DrawBandPoint(QPainter& painter, const cCurveData* band, bool selected)
 {
     GraphStyles::DrawHandle(painter, QPoint(band->PointX(), band->PointY()), band->Colour(), selected, 255);

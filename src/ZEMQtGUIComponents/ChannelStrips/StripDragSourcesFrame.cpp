@@ -1,0 +1,138 @@
+#include "ZEMQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
+
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cDragAndDropFramework.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+#include <algorithm>
+#include <cstdlib>
+
+cStripDragSourcesFrame::cStripDragSourcesFrame(cDragAndDropFramework* framework, int topMargin, int horizontalSpacing,
+                                               QWidget* parent)
+    : cTabLinkedWidget(parent)
+    , mGrid(new QGridLayout(this))
+{
+    mGrid->setContentsMargins(0, topMargin, 0, 0);
+    mGrid->setHorizontalSpacing(horizontalSpacing);
+    mGrid->setVerticalSpacing(int(10 * cScreenScaling::GetScalingFactor()));
+    MakeBlockDragSource();
+    if (framework)
+        framework->RegisterSource(mBlockDragSource);
+}
+
+cStripDragSourcesFrame::cStripDragSourcesFrame(QWidget* parent)
+    : cTabLinkedWidget(parent)
+    , mGrid(new QGridLayout(this))
+{
+    mGrid->setContentsMargins(0, 0, 0, 0);
+    mGrid->setSpacing(0);
+    MakeBlockDragSource();
+}
+
+void cStripDragSourcesFrame::MakeBlockDragSource()
+{
+    mBlockDragSource = new cChannelBlockDragSource(this);
+    mBlockDragSource->lower();
+    mBlockDragSource->hide();
+}
+
+void cStripDragSourcesFrame::AddStrip(int listIndex, cChannelStripDragSource* source, int row, int column)
+{
+    if (!source)
+        return;
+    mStrips.insert(qBound(0, listIndex, mStrips.size()), source);
+    mGrid->addWidget(source, row, column);
+    source->installEventFilter(this);
+}
+
+void cStripDragSourcesFrame::FillRemainingSpace(int row, int column)
+{
+    while (column >= mGrid->columnCount())
+    {
+        const int last = std::max(0, mGrid->rowCount() - 1);
+        mGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding), last,
+                       mGrid->columnCount());
+    }
+    while (row >= mGrid->rowCount())
+        mGrid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding), mGrid->rowCount(),
+                       0);
+}
+
+void cStripDragSourcesFrame::Clear()
+{
+    if (mStrips.contains(mBlockStart))
+        mBlockStart = nullptr;
+    // The block source must not keep members that are going.
+    mBlockDragSource->ClearBlockMembers();
+    while (!mStrips.isEmpty())
+        mStrips.takeFirst()->deleteLater();
+}
+
+void cStripDragSourcesFrame::InstallBlockSelectSwitch(cSwitchWidget* blockSwitch)
+{
+    if (blockSwitch)
+        connect(blockSwitch, &cSwitchWidget::StateChangedSignal, this, &cStripDragSourcesFrame::BlockSelectModeChanged);
+}
+
+void cStripDragSourcesFrame::BlockSelectModeChanged(UBYTE Value)
+{
+    mBlockSelectMode = Value != 0;
+    if (Value == 0)
+        mBlockDragSource->ClearBlockMembers();
+}
+
+void cStripDragSourcesFrame::TabChanged()
+{
+    mBlockDragSource->ClearBlockMembers();
+}
+
+QList<cChannelStripDragSource*> cStripDragSourcesFrame::GetBlock(cChannelStripDragSource* a, cChannelStripDragSource* b)
+{
+    const int first = mStrips.indexOf(a);
+    const int second = mStrips.indexOf(b);
+    if (first < 0 || second < 0)
+        return {};
+    return mStrips.mid(std::min(first, second), std::abs(second - first) + 1);
+}
+
+bool cStripDragSourcesFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!mBlockSelectMode)
+        return false;
+    auto* pressed = qobject_cast<cChannelStripDragSource*>(watched);
+    if (!pressed)
+        return false;
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        switch (mBlockDragSource->GetBlockState())
+        {
+        case 0:
+            mBlockStart = pressed;
+            mBlockDragSource->AddBlockMembers({pressed});
+            mBlockDragSource->SetBlockState(1);
+            break;
+        case 1:
+            mBlockDragSource->AddBlockMembers(GetBlock(mBlockStart, pressed));
+            mBlockDragSource->SetBlockState(2);
+            break;
+        default:
+            mBlockDragSource->ClearBlockMembers();
+            break;
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
