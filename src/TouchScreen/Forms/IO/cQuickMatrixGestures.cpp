@@ -5,6 +5,8 @@
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cQuickMatrix.h"
 
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
