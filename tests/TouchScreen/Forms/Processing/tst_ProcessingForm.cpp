@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cRouterFixture.h"
@@ -47,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -691,4 +693,35 @@ TEST_F(ProcessingChannelOptions, GatedByDynamics_ServesInputsOnly)
     mForm->ChangeChannel(MuteGroup());
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_FALSE(menu->GetSetupColouredWidget()->isVisible());
+}
+
+TEST_F(ProcessingChannelOptions, TheOpenMenuAtBothScales_ItsSizeColourAndRender)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        SCOPED_TRACE(scale);
+        mHolder.reset();
+        UseScale(scale);
+        ASSERT_NE(Make(), nullptr);
+        mOptions = mForm->GetChannelOptions();
+        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600));
+        mHolder->show();
+        mHolder->AboutToShowForm();
+        mForm->ChangeChannel(Input(0));
+        Pump();
+        cFormContextMenu* menu = mOptions->GetMenu();
+        EXPECT_EQ(menu->GetSetupColouredWidget()->GetColour(), QColor(0, 255, 0, 190).darker(200));
+        EXPECT_EQ(menu->GetSetupColouredWidget()->geometry(), mForm->GetContextMenuSetupGeometry());
+        OpenMenu();
+        QCoreApplication::processEvents();
+        const QSize panel(int(std::lround(300 * scale)), int(std::lround(350 * scale)));
+        EXPECT_EQ(menu->GetMenuPanel()->size(), panel);
+        EXPECT_EQ(mOptions->GetChannelOrderTitle()->GetText(), QStringLiteral("Ip 1 Processing Ordering"));
+        const QImage picture = mHolder->grab().toImage();
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"),
+                                  QStringLiteral("ProcessingChannelOptions_%1").arg(scale)));
+        const QRect area(menu->GetMenuPanel()->mapTo(mHolder.get(), QPoint(0, 0)), panel);
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(area)));
+        mForm->ChangeChannel(DCA());
+    }
 }
