@@ -2,7 +2,10 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Forms/Processing/cProcessingChannelOptions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
@@ -99,7 +102,12 @@ cProcessingForm::cProcessingForm(eTouchScreenType type, QWidget* parent)
     for (cTabGroup* group : mGroups)
         mTabWidget->AddTabGroup(group);
 
+    mChannelOptions =
+        new cProcessingChannelOptions(*this, {mTabWidget, mGroups[eGroupInput], mTabs[eTabPEQ], mTabs[eTabComp]});
+    SetContextMenu(mChannelOptions->GetMenu());
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (holder != nullptr && holder->GetChannelManager() != nullptr)
+        mChannelOptions->CreateGlobalAssignments(holder->GetChannelManager()->GetAllInputChannels());
     if (holder != nullptr && holder->GetUIUserProfileManager() != nullptr)
         connect(holder->GetUIUserProfileManager(), &cUIUserProfileManager::PermissionChanged, this,
                 &cProcessingForm::PermissionChanged);
@@ -151,10 +159,15 @@ void cProcessingForm::BuildTabs()
 
 void cProcessingForm::ChangeChannel(cChannel* channel)
 {
+    mChannelOptions->ChangeChannel(mChannel, channel);
     mChannel = channel;
     const bool input = channel != nullptr && channel->GetChannelType() == cChannel::CHANNEL_TYPE_INPUT;
-    // The channel options menu serves inputs only.
+    // The channel options menu serves inputs only; elsewhere its "Setup"
+    // area stays hidden, whatever the setup switch says.
     SetContextMenuEnabled(input);
+    if (!input)
+        mChannelOptions->GetMenu()->ColouredWidgetVisibility(false);
+    mChannelOptions->GetMenu()->setEnabled(input);
     if (!input && GetContextMenu() != nullptr && !GetContextMenu()->IsClosed())
         GetContextMenu()->ForceClose();
     if (channel == nullptr)

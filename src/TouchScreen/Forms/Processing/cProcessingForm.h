@@ -18,6 +18,7 @@
 #include <array>
 
 class cChannel;
+class cProcessingChannelOptions;
 class cTab;
 class cTabBar;
 class cTabGroup;
@@ -116,6 +117,8 @@ public:
     cTabGroup* GetGroup(eGroup group) const { return mGroups[size_t(group)]; }
     // The page of a kind, null until its tab first showed.
     cFormBase* GetPage(ProcessingPages::ePage page) const { return mPages[size_t(page)]; }
+    // The "Channel Options" menu with the inputs' processing order.
+    cProcessingChannelOptions* GetChannelOptions() const { return mChannelOptions; }
 
 public slots:
     void ChangeChannel(cChannel* channel);
@@ -135,4 +138,5 @@ private:
     std::array<cTab*, eTabCount> mTabs{};
     std::array<cTabGroup*, eGroupCount> mGroups{};
     std::array<cFormBase*, ProcessingPages::ePageCount> mPages{};
+    cProcessingChannelOptions* mChannelOptions = nullptr;
 };

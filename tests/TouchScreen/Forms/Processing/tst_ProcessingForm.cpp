@@ -2,17 +2,25 @@
 // model's own channels of every kind: the tab row per kind, the tab each kind
 // comes back to, pages built once on first use, and the block requests.
 
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/NetObjects/cProcessingOrderingNetObject.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/cProcessingChannelOptions.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
@@ -21,7 +29,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -33,10 +43,12 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -184,11 +196,13 @@ TEST_F(ProcessingForm, EveryKindOfChannelShowsItsRow_HelpSubTag_AndFirstTab)
         QStringList mRow;
         eTab mFirst;
     } const cases[] = {
+        // Until the input's select reports its order, the menu's first
+        // choice (compressor first) orders the row.
         {"input",
          Input(),
          cProcessingForm::eGroupInput,
          "InputChannelProcessing",
-         {"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "PEQ", "Comp", "Ins B", "Delay"},
+         {"Bank", "Overview", "Preamp", "Filter", "Gate", "Ins A", "Comp", "PEQ", "Ins B", "Delay"},
          cProcessingForm::eTabBank},
         {"mix",
          Mix(),
@@ -431,5 +445,283 @@ TEST_F(ProcessingForm, GeometryAtBothScales_TheBarKeepsItsMinimumHeight)
                                                          mForm->GetTabBar()->mapTo(mForm, QPoint(0, 0)).y(),
                                                          mForm->GetTabBar()->width(), mForm->GetTabBar()->height())));
         }
+    }
+}
+
+namespace
+{
+// An input's order select as the engine keeps it: one byte, 1 while the EQ
+// comes first, given to a new subscriber and passed on to the others.
+class cOrderSelect : public cNetObject
+{
+public:
+    cOrderSelect(const char* name, bool PEQFirst)
+        : cNetObject(name, 1, false, false)
+        , mValue(PEQFirst ? 1 : 0)
+    {
+    }
+    ~cOrderSelect() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != PARAMETER_BASE)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        mValue = message.GetDataBufferUBYTE(0);
+        ++mWrites;
+        InformOtherObjects(message);
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        SendUBYTE(connectionId, handle, destinationMethod, mValue);
+    }
+    // The engine's own change (a scene recall).
+    void Report(bool PEQFirst)
+    {
+        mValue = PEQFirst ? 1 : 0;
+        cSyscallPollLocker lock;
+        InformSubscribersUBYTE(PARAMETER_BASE, mValue);
+    }
+    UBYTE mValue;
+    int mWrites = 0;
+};
+
+class ProcessingChannelOptions : public ProcessingForm
+{
+protected:
+    void SetUp() override
+    {
+        ProcessingForm::SetUp();
+        // Every input's select, so that no link waits in the builder.
+        for (cChannel* input : mChannels->GetAllInputChannels())
+            mSelects.push_back(std::make_unique<cOrderSelect>(input->GetProcessingOrderingSelectNetObjectName(),
+                                                              input->GetChannelNumber() != 0));
+        ASSERT_NE(Make(), nullptr);
+        mOptions = mForm->GetChannelOptions();
+        ASSERT_NE(mOptions, nullptr);
+        // Its menu and popup go on the holder's layers.
+        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600));
+        mHolder->show();
+        mHolder->AboutToShowForm();
+    }
+    void TearDown() override
+    {
+        Pump();
+        mHolder.reset();
+        delete mForm.data();
+        Pump();
+        mSelects.clear();
+        ProcessingForm::TearDown();
+    }
+    bool PEQFirstSelected() const
+    {
+        EXPECT_NE(mOptions->GetChannelPEQCompSwitch()->GetIsOn(), mOptions->GetChannelCompPEQSwitch()->GetIsOn());
+        return mOptions->GetChannelPEQCompSwitch()->GetIsOn();
+    }
+    bool Underlined() const
+    {
+        EXPECT_EQ(mForm->GetTab(cProcessingForm::eTabPEQ)->GetUnderline(),
+                  mForm->GetTab(cProcessingForm::eTabComp)->GetUnderline());
+        return mForm->GetTab(cProcessingForm::eTabComp)->GetUnderline();
+    }
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+    void OpenMenu()
+    {
+        mOptions->GetMenu()->Open();
+        ASSERT_TRUE(mOptions->GetMenu()->IsOpen());
+    }
+    // The popup's button of that label.
+    static cSwitchWidget* Button(cPopupMessage* popup, const char* label)
+    {
+        for (cSwitchWidget* button : popup->findChildren<cSwitchWidget*>())
+            if (button->property("LabelText").toString() == QLatin1String(label))
+                return button;
+        return nullptr;
+    }
+    std::unique_ptr<cFormHolder> mHolder;
+    std::vector<std::unique_ptr<cOrderSelect>> mSelects;
+    cProcessingChannelOptions* mOptions = nullptr;
+};
+} // namespace
+
+TEST_F(ProcessingChannelOptions, TheSelectedInputsOrder_MovesTheTabs_FollowsTheSelection_AndIsSentBackOnce)
+{
+    // Input 1 runs its compressor first; every other input its EQ.
+    const QStringList PEQFirst = {"Bank",  "Overview", "Preamp", "Filter", "Gate",
+                                  "Ins A", "PEQ",      "Comp",   "Ins B",  "Delay"};
+    const QStringList compFirst = {"Bank",  "Overview", "Preamp", "Filter", "Gate",
+                                   "Ins A", "Comp",     "PEQ",    "Ins B",  "Delay"};
+    mForm->ChangeChannel(Input(1)); // input 2
+    Pump();
+    EXPECT_TRUE(PEQFirstSelected());
+    EXPECT_EQ(Row(), PEQFirst);
+    EXPECT_FALSE(Underlined());
+    EXPECT_EQ(mOptions->GetChannelOrderTitle()->GetText(), QStringLiteral("Ip 2 Processing Ordering"));
+    mForm->ChangeProccessingTab(2);
+    ASSERT_EQ(Active(), cProcessingForm::eTabGate);
+
+    // Chosen in the menu: sent to the input, tabs swapped and underlined,
+    // the active tab kept; and back.
+    OpenMenu();
+    Click(mOptions->GetChannelCompPEQSwitch());
+    Pump();
+    EXPECT_EQ(mSelects[1]->mValue, 0);
+    EXPECT_EQ(Row(), compFirst);
+    EXPECT_TRUE(Underlined());
+    EXPECT_EQ(Active(), cProcessingForm::eTabGate);
+    Click(mOptions->GetChannelPEQCompSwitch());
+    Pump();
+    EXPECT_EQ(mSelects[1]->mValue, 1);
+    EXPECT_EQ(Row(), PEQFirst);
+    EXPECT_FALSE(Underlined());
+    EXPECT_EQ(Active(), cProcessingForm::eTabGate);
+
+    // Input 1 reports its own order over the moved link, which goes back
+    // to it once and no further.
+    const int writes = mSelects[0]->mWrites;
+    mForm->ChangeChannel(Input(0));
+    Pump();
+    EXPECT_FALSE(PEQFirstSelected());
+    EXPECT_EQ(Row(), compFirst);
+    EXPECT_TRUE(Underlined());
+    EXPECT_LE(mSelects[0]->mWrites - writes, 1);
+    EXPECT_EQ(mSelects[0]->mValue, 0);
+
+    // The link left input 2: its change no longer reaches the menu.
+    const int input2Writes = mSelects[1]->mWrites;
+    mSelects[1]->Report(false);
+    Pump();
+    EXPECT_FALSE(PEQFirstSelected());
+    mSelects[1]->Report(true);
+    Pump();
+    EXPECT_FALSE(PEQFirstSelected());
+    EXPECT_EQ(mSelects[1]->mWrites, input2Writes);
+    // Input 1's own change (a recall) does.
+    mSelects[0]->Report(true);
+    Pump();
+    EXPECT_TRUE(PEQFirstSelected());
+    EXPECT_EQ(Row(), PEQFirst);
+    mSelects[0]->Report(false);
+    Pump();
+
+    // A mix shares the PEQ and Comp tabs: PEQ first, plain; back on an
+    // input the menu's order shows at once.
+    ASSERT_NE(Mix(), nullptr);
+    mForm->ChangeChannel(Mix());
+    EXPECT_FALSE(Underlined());
+    QStringList mixRow = Row();
+    EXPECT_LT(mixRow.indexOf("PEQ"), mixRow.indexOf("Comp"));
+    EXPECT_FALSE(mOptions->GetMenu()->IsOpen());
+    // An input's report arriving late, before its link is gone, leaves the
+    // mix's row plain.
+    mOptions->GetOrderingObject()->StoreChannelPEQComp(false);
+    EXPECT_EQ(Row(), mixRow);
+    EXPECT_FALSE(Underlined());
+    Pump();
+    mForm->ChangeChannel(Input(0));
+    EXPECT_TRUE(Underlined());
+    EXPECT_EQ(Row(), compFirst);
+}
+
+TEST_F(ProcessingChannelOptions, TheGlobalOrderAsksFirst_NoChangesNothing_YesOrdersEveryInputAndCloses)
+{
+    mOptions->CreateGlobalAssignments(mChannels->GetAllInputChannels());
+    mOptions->CreateGlobalAssignments(mChannels->GetAllInputChannels()); // made once
+    EXPECT_EQ(mOptions->GetGlobalLinkCount(), mChannels->GetAllInputChannels().size());
+    mForm->ChangeChannel(Input(1));
+    Pump();
+    OpenMenu();
+    cPopupMessage* popup = mOptions->GetGlobalOrderPopup();
+
+    Click(mOptions->GetGlobalCompPEQSwitch());
+    ASSERT_TRUE(popup->IsDisplaying());
+    ASSERT_NE(Button(popup, "No"), nullptr);
+    Click(Button(popup, "No"));
+    QCoreApplication::processEvents();
+    Pump();
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_TRUE(mOptions->GetMenu()->IsOpen());
+    for (const auto& select : mSelects)
+        EXPECT_EQ(select->mValue, select.get() == mSelects[0].get() ? 0 : 1);
+
+    Click(mOptions->GetGlobalCompPEQSwitch());
+    ASSERT_TRUE(popup->IsDisplaying());
+    ASSERT_NE(Button(popup, "Yes"), nullptr);
+    Click(Button(popup, "Yes"));
+    QCoreApplication::processEvents();
+    Pump();
+    for (const auto& select : mSelects)
+        EXPECT_EQ(select->mValue, 0);
+    EXPECT_FALSE(PEQFirstSelected());
+    EXPECT_TRUE(Underlined());
+    EXPECT_FALSE(mOptions->GetMenu()->IsOpen());
+}
+
+TEST_F(ProcessingChannelOptions, AGlobalOrderBeforeItsLinksAreMadeIsTraced)
+{
+    mOptions->CreateGlobalAssignments(mChannels->GetAllInputChannels());
+    cTraceCapture traces;
+    mOptions->PopupResult(mOptions->GetGlobalOrderPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(traces.Contains("not every link is made yet"));
+    Pump();
+}
+
+TEST_F(ProcessingChannelOptions, GatedByDynamics_ServesInputsOnly)
+{
+    cFormContextMenu* menu = mOptions->GetMenu();
+    // The order moves the input's compressor: only the dynamics right opens it.
+    menu->PermissionChanged(false, eUserPermissionInputDynamics);
+    EXPECT_TRUE(menu->GetNoPermissionText()->isVisibleTo(menu->GetSetupColouredWidget()));
+    menu->PermissionChanged(true, eUserPermissionInputDynamics);
+    EXPECT_FALSE(menu->GetNoPermissionText()->isVisibleTo(menu->GetSetupColouredWidget()));
+
+    mForm->ChangeChannel(Input(0));
+    menu->SetupSwitchState(true);
+    EXPECT_TRUE(menu->GetSetupColouredWidget()->isVisible());
+    OpenMenu();
+    // A DCA hides "Setup", closes the menu and keeps it shut.
+    mForm->ChangeChannel(DCA());
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(menu->GetSetupColouredWidget()->isVisible());
+    menu->SetupSwitchState(true);
+    EXPECT_FALSE(menu->GetSetupColouredWidget()->isVisible());
+    // A mute group closes it too, keeping the DCA's row.
+    mForm->ChangeChannel(Input(0));
+    menu->SetupSwitchState(true);
+    OpenMenu();
+    mForm->ChangeChannel(MuteGroup());
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(menu->GetSetupColouredWidget()->isVisible());
+}
+
+TEST_F(ProcessingChannelOptions, TheOpenMenuAtBothScales_ItsSizeColourAndRender)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        SCOPED_TRACE(scale);
+        mHolder.reset();
+        UseScale(scale);
+        ASSERT_NE(Make(), nullptr);
+        mOptions = mForm->GetChannelOptions();
+        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600));
+        mHolder->show();
+        mHolder->AboutToShowForm();
+        mForm->ChangeChannel(Input(0));
+        Pump();
+        cFormContextMenu* menu = mOptions->GetMenu();
+        EXPECT_EQ(menu->GetSetupColouredWidget()->GetColour(), QColor(0, 255, 0, 190).darker(200));
+        EXPECT_EQ(menu->GetSetupColouredWidget()->geometry(), mForm->GetContextMenuSetupGeometry());
+        OpenMenu();
+        QCoreApplication::processEvents();
+        const QSize panel(int(std::lround(300 * scale)), int(std::lround(350 * scale)));
+        EXPECT_EQ(menu->GetMenuPanel()->size(), panel);
+        EXPECT_EQ(mOptions->GetChannelOrderTitle()->GetText(), QStringLiteral("Ip 1 Processing Ordering"));
+        const QImage picture = mHolder->grab().toImage();
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"),
+                                  QStringLiteral("ProcessingChannelOptions_%1").arg(scale)));
+        const QRect area(menu->GetMenuPanel()->mapTo(mHolder.get(), QPoint(0, 0)), panel);
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(area)));
+        mForm->ChangeChannel(DCA());
     }
 }
