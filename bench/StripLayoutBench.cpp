@@ -8,11 +8,10 @@
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
+#include "BenchUIConfiguration.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
-#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
-#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -33,21 +32,6 @@ namespace StripLayoutBenchDetail
 {
 constexpr int cWidth = 1024;
 constexpr int cHeight = 600;
-
-class cBenchConfiguration : public iProjectUIConfigurationSource
-{
-public:
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = sMixerConfigurationSettings::Default();
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = sInputConfigurationSettings();
-        return true;
-    }
-};
 
 // The layout's shape: strips per row, and the channels shown.
 struct sShape
@@ -114,7 +98,7 @@ static void WithModel(benchmark::State& state, void (*run)(benchmark::State&))
     using namespace StripLayoutBenchDetail;
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
-        cBenchConfiguration configuration;
+        cBenchUIConfiguration configuration;
         cProjectUIUtility::SetConfigurationSource(&configuration);
         cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
         holder->InitialEnquiryComplete("", "");

@@ -88,10 +88,6 @@ void cChannelStripWidget::Init(sChannelStripKey key, bool drawFrame, bool fixedH
     const double s = cScreenScaling::GetScalingFactor();
     if (key.mType > cHighestStripType)
         KV_ERR("Creating channel strip with invalid type %d", int(key.mType));
-    mDisabledOverlay = new cColouredWidget(this, cVeil);
-    mDisabledOverlay->setGeometry(int(s), int(s), int(width() - 2 * s), int(height() - 2 * s));
-    mDisabledOverlay->hide();
-
     mKey = key;
     mDrawFrame = drawFrame;
     mFixedHeight = fixedHeight;
@@ -350,7 +346,8 @@ void cChannelStripWidget::resizeEvent(QResizeEvent* event)
     InvalidateSizeHint();
     if (mPanel && mHasChannel)
         mPanel->SetBackground(BodyColour(mColour));
-    mDisabledOverlay->setGeometry(1, 1, width() - 2, height() - 2);
+    if (mDisabledOverlay)
+        mDisabledOverlay->setGeometry(1, 1, width() - 2, height() - 2);
 }
 
 void cChannelStripWidget::paintEvent(QPaintEvent*)
@@ -388,6 +385,15 @@ void cChannelStripWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::EnabledChange)
         return;
     const bool disabled = !isEnabled();
+    // The veil is made the first time the strip is disabled: most strips
+    // never are, and a layout builds hundreds of them.
+    if (!mDisabledOverlay && !disabled)
+        return;
+    if (!mDisabledOverlay)
+    {
+        mDisabledOverlay = new cColouredWidget(this, cVeil);
+        mDisabledOverlay->setGeometry(1, 1, width() - 2, height() - 2);
+    }
     mDisabledOverlay->setVisible(disabled);
     mDisabledOverlay->setAttribute(Qt::WA_NoMousePropagation, disabled);
     if (disabled)

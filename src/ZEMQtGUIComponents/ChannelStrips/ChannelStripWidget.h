@@ -70,6 +70,7 @@ public:
     // The second line of a number label that did not fit; null when none.
     cTextDisplay* GetSecondNumberLabel() const { return mSecondNumberLabel; }
     cTextDisplay* GetNameText() const { return mNameText; }
+    // The veil over a disabled strip; null until the strip is first disabled.
     cColouredWidget* GetDisabledOverlay() const { return mDisabledOverlay; }
 
 public slots:

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -221,7 +222,7 @@ void cLibraryForm::ConnectSignals()
     if (mHolder)
         connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
     if (mClient)
-        connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, this, &cLibraryForm::LibrariesChanged,
+        connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, this, &cLibraryForm::QueueRefresh,
                 Qt::QueuedConnection);
     connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
     if (mIntermediate)
@@ -300,6 +301,21 @@ sLibraryKey cLibraryForm::GetSelectedKey() const
 
 void cLibraryForm::LibrariesChanged()
 {
+    RefreshLibraryLists();
+}
+
+void cLibraryForm::QueueRefresh()
+{
+    // The changes queued before the rebuild all reach it: it runs after them.
+    if (mRefreshQueued)
+        return;
+    mRefreshQueued = true;
+    QMetaObject::invokeMethod(this, &cLibraryForm::RunQueuedRefresh, Qt::QueuedConnection);
+}
+
+void cLibraryForm::RunQueuedRefresh()
+{
+    mRefreshQueued = false;
     RefreshLibraryLists();
 }
 

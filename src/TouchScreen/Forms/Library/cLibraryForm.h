@@ -101,6 +101,10 @@ public slots:
 
 private slots:
     void ResetEnabledStatus();
+    // The client's change signals, queued: one rebuild per turn of the
+    // event loop however many changes arrived in it.
+    void QueueRefresh();
+    void RunQueuedRefresh();
 
 private:
     void CreateUI();
@@ -145,6 +149,7 @@ private:
     sLibraryKey mOverwriteKey;
     sLibraryKey mDeleteKey;
     bool mLibrarySwitchDisabled = false;
+    bool mRefreshQueued = false;
 
     cStyledPanel* mPanel = nullptr;
     cZEMListboxWidget* mList = nullptr;
