@@ -9,6 +9,7 @@
 //
 // GUI thread only.
 
+#include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Tabs/cTabLinkedObject.h"
 
 #include <QList>

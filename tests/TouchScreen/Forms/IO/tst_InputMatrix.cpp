@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
