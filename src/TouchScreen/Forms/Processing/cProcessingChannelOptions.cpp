@@ -82,7 +82,10 @@ cProcessingChannelOptions::cProcessingChannelOptions(cFormBase& form, sOrderTabs
     BuildPanel();
 
     // The ordering object is a child of the panel, so it goes with the menu.
-    mOrdering = new cProcessingOrderingNetObject(this);
+    {
+        cSyscallPollLocker lock;
+        mOrdering = new cProcessingOrderingNetObject(this);
+    }
     connect(mOrdering, &cProcessingOrderingNetObject::PEQCompOrderingChanged, this,
             &cProcessingChannelOptions::PEQCompOrderingChangedBackend);
     connect(mChannelOrderRadio, qOverload<cSwitchWidget*>(&cRadioButtonContainer::SelectedButtonChanged), this,
@@ -101,6 +104,12 @@ cProcessingChannelOptions::cProcessingChannelOptions(cFormBase& form, sOrderTabs
 
 cProcessingChannelOptions::~cProcessingChannelOptions()
 {
+    {
+        // A network object: it leaves the registry under the dispatch lock.
+        cSyscallPollLocker lock;
+        delete mOrdering;
+        mOrdering = nullptr;
+    }
     if (mGlobalOrderPopup.isNull())
         return;
     if (mGlobalOrderPopup->IsDisplaying())
@@ -150,6 +159,9 @@ void cProcessingChannelOptions::CreateGlobalAssignments(const QList<cChannel*>& 
 {
     if (mGlobalLinks != 0)
         return;
+    // Queuing a link may wake the idle system builder, which tells its
+    // listeners: links are made under the dispatch lock.
+    cSyscallPollLocker lock;
     for (cChannel* input : inputs)
     {
         const char* select = input != nullptr ? input->GetProcessingOrderingSelectNetObjectName() : nullptr;
@@ -168,6 +180,7 @@ void cProcessingChannelOptions::CreateChannelAssignments(UBYTE remove, cChannel*
     const char* select = channel->GetProcessingOrderingSelectNetObjectName();
     if (select == nullptr)
         return;
+    cSyscallPollLocker lock;
     CreateAssignmentsUtility(select, PARAMETER_BASE, cProcessingOrderingNetObject::cObjectName,
                              cProcessingOrderingNetObject::P_CHANNEL_ORDER, true, remove, 1);
 }
