@@ -2,9 +2,11 @@
 // input layout (128 strips with main, compressor and gate meters, 25 a row)
 // and the mix layout (64 strips, 24 a row), each strip with its network
 // meter drivers and links. Beside them, plain QWidget trees of the same
-// shape (rows of strips, each a body with three meter widgets, a number and
-// a name label), built and painted the same way. The goal: within 3x of the
-// plain trees.
+// shape, built and painted the same way: rows of strips, each a body with
+// three meter widgets, a number and a name label (the plain sketch); and the
+// layout's own widget tree copied in plain QWidgets, widget for widget with
+// the geometry the layout gave them (the plain copy). The goal: within 3x of
+// the plain copy.
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
@@ -26,7 +28,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <QRect>
+
 #include <memory>
+#include <vector>
 
 namespace StripLayoutBenchDetail
 {
@@ -91,6 +96,53 @@ QWidget* PlainTree(const sShape& shape)
     }
     return top;
 }
+// One widget of a tree: its parent's place in the list (-1 for the top) and
+// its geometry.
+struct sNode
+{
+    int mParent;
+    QRect mGeometry;
+};
+
+// The visible widgets of a tree, parents before children.
+std::vector<sNode> NodesOf(QWidget* top)
+{
+    std::vector<sNode> nodes{{-1, top->geometry()}};
+    std::vector<QWidget*> widgets{top};
+    for (size_t i = 0; i < widgets.size(); ++i)
+    {
+        for (QObject* child : widgets[i]->children())
+        {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr || widget->isHidden())
+                continue;
+            nodes.push_back({int(i), widget->geometry()});
+            widgets.push_back(widget);
+        }
+    }
+    return nodes;
+}
+
+QWidget* PlainCopy(const std::vector<sNode>& nodes)
+{
+    std::vector<QWidget*> made(nodes.size(), nullptr);
+    for (size_t i = 0; i < nodes.size(); ++i)
+    {
+        made[i] = new QWidget(nodes[i].mParent < 0 ? nullptr : made[size_t(nodes[i].mParent)]);
+        made[i]->setGeometry(nodes[i].mGeometry);
+        made[i]->setAutoFillBackground(true);
+    }
+    return made.front();
+}
+
+cStripLayoutManager* MeteringLayout(const sShape& shape)
+{
+    auto* manager = new cStripLayoutManager(false, UBYTE(shape.mPerRow), 0, true, false, false, true, nullptr);
+    for (cChannel* channel : shape.mChannels)
+        manager->AddStrip(
+            new cChannelStripWithMeters(channel, QStringLiteral("Bench"), true, nullptr, 27, 11, manager));
+    return manager;
+}
 } // namespace StripLayoutBenchDetail
 
 static void WithModel(benchmark::State& state, void (*run)(benchmark::State&))
@@ -118,10 +170,7 @@ static void BM_MeteringLayout(benchmark::State& state)
         const sShape shape = ShapeOf(int(s.range(0)));
         for (auto _ : s)
         {
-            auto* manager = new cStripLayoutManager(false, UBYTE(shape.mPerRow), 0, true, false, false, true, nullptr);
-            for (cChannel* channel : shape.mChannels)
-                manager->AddStrip(
-                    new cChannelStripWithMeters(channel, QStringLiteral("Bench"), true, nullptr, 27, 11, manager));
+            cStripLayoutManager* manager = MeteringLayout(shape);
             Paint(manager);
             s.PauseTiming();
             delete manager;
@@ -151,6 +200,31 @@ static void BM_PlainWidgetTree(benchmark::State& state)
     });
 }
 BENCHMARK(BM_PlainWidgetTree)->ArgName("mix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_PlainCopyOfLayout(benchmark::State& state)
+{
+    WithModel(state, [](benchmark::State& s) {
+        using namespace StripLayoutBenchDetail;
+        const sShape shape = ShapeOf(int(s.range(0)));
+        cStripLayoutManager* manager = MeteringLayout(shape);
+        Paint(manager);
+        const std::vector<sNode> nodes = NodesOf(manager);
+        delete manager;
+        DrainBenchTicksAndEvents();
+        for (auto _ : s)
+        {
+            QWidget* tree = PlainCopy(nodes);
+            Paint(tree);
+            s.PauseTiming();
+            delete tree;
+            QCoreApplication::processEvents();
+            s.ResumeTiming();
+        }
+        s.counters["strips"] = shape.mChannels.size();
+        s.counters["widgets"] = double(nodes.size());
+    });
+}
+BENCHMARK(BM_PlainCopyOfLayout)->ArgName("mix")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
