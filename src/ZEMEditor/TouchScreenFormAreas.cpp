@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
@@ -12,4 +13,5 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
     RegisterIOForms(forms);
+    RegisterScenesForms(forms);
 }

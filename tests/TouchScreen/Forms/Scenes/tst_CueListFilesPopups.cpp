@@ -1,0 +1,235 @@
+// The cue-list editor's load and manage popups over the real scene client,
+// the stored cue lists announced as the surface announces them: the list,
+// the action buttons, what is sent, where the popup sits and what closes it.
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace CueListFilesTest
+{
+namespace SMI = SceneManagerIntermediateProtocol;
+using tBytes = std::vector<UBYTE>;
+
+// The cue-list editor: records its local layer.
+class cEditorStandIn : public cFormBase
+{
+public:
+    cEditorStandIn()
+        : cFormBase(nullptr)
+    {
+        resize(790, 600);
+    }
+    void AddToLocalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override
+    {
+        mCalls.push_back("add " + std::to_string(int(layer)) + (blocking ? " blocking" : ""));
+        mRect = rect;
+        widget->setParent(this);
+        widget->setGeometry(rect);
+        widget->show();
+    }
+    void RemoveFromLocalLayer(QWidget* widget) override
+    {
+        mCalls.push_back("remove");
+        widget->hide();
+    }
+    std::vector<std::string> mCalls;
+    QRect mRect;
+};
+
+tBytes Name(const char* name)
+{
+    tBytes bytes(name, name + std::strlen(name));
+    bytes.push_back(0);
+    return bytes;
+}
+
+void Click(QWidget* widget)
+{
+    const QPoint centre = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+} // namespace CueListFilesTest
+
+using namespace CueListFilesTest;
+
+class CueListFilesPopups : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        UseScale(1.0);
+        InstallProjectGraphics();
+        mController = std::make_unique<cProbeObject>(SMI::cName, SMI::cNumberOfParameters);
+        mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
+        Settle();
+        mEditor = std::make_unique<cEditorStandIn>();
+        mEditor->show();
+    }
+    void TearDown() override
+    {
+        mEditor.reset();
+        mClient.reset();
+        mController.reset();
+        Pump();
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(1.0);
+        cRouterFixture::TearDown();
+    }
+    static void UseScale(double scale)
+    {
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(scale);
+        cProjectFontManager::Init(float(scale));
+        cTouchScreenFontManager::Init(float(scale));
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            Pump();
+            QCoreApplication::processEvents();
+        }
+    }
+    void FromSurface(SMI::eParameter parameter, const tBytes& payload = {})
+    {
+        Post(mClient->GetHandle(), SMI::Method(parameter), payload.data(), int(payload.size()));
+        Settle();
+    }
+    // The names the surface was asked to act on, by command.
+    std::vector<std::string> Sent(UWORD command) const
+    {
+        std::vector<std::string> names;
+        for (const cKVNetMessage& message : mController->ReceivedWith(command))
+            names.emplace_back(reinterpret_cast<const char*>(message.Data()));
+        return names;
+    }
+    QStringList Rows(const cCueListFilesPopup& popup) const
+    {
+        QStringList rows;
+        for (int i = 0;; ++i)
+        {
+            const QString row = popup.GetList()->GetItemDescriptionAtIndex(i);
+            if (row.isEmpty())
+                return rows;
+            rows << row;
+        }
+    }
+    void Select(cCueListFilesPopup& popup, int row)
+    {
+        popup.GetList()->SetIndex(row, true);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<cProbeObject> mController;
+    std::unique_ptr<cSceneManagerIntermediateClient> mClient;
+    std::unique_ptr<cEditorStandIn> mEditor;
+};
+
+TEST_F(CueListFilesPopups, LoadOpensTheSelectedListAndCloses_NothingWithoutASelection)
+{
+    cLoadPlaylistForm load(mEditor.get(), mClient.get());
+    EXPECT_EQ(load.objectName(), QStringLiteral("LoadPlaylistForm"));
+    EXPECT_TRUE(Rows(load).isEmpty());
+    EXPECT_FALSE(load.GetActionButton()->isEnabled());
+
+    FromSurface(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER, Name("Matinee"));
+    FromSurface(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER, Name("Evening"));
+    EXPECT_EQ(Rows(load), (QStringList{QStringLiteral("Matinee"), QStringLiteral("Evening")}));
+    EXPECT_FALSE(load.GetActionButton()->isEnabled());
+
+    load.Display();
+    EXPECT_EQ(mEditor->mCalls, (std::vector<std::string>{"add 2 blocking"}));
+    EXPECT_EQ(mEditor->mRect, QRect(395 - 190, 300 - 173, 380, 347));
+    load.OkButtonPressed();
+    EXPECT_TRUE(Sent(SMI::sNumbers::LOAD_CUE_FILE_COMMAND).empty());
+    EXPECT_TRUE(load.isVisible());
+
+    Select(load, 1);
+    EXPECT_TRUE(load.GetActionButton()->isEnabled());
+    EXPECT_TRUE(Gallery::Save(mEditor->grab().toImage(), QStringLiteral("Scenes"), QStringLiteral("LoadCueLists")));
+    Click(load.GetActionButton());
+    Settle();
+    EXPECT_EQ(Sent(SMI::sNumbers::LOAD_CUE_FILE_COMMAND), (std::vector<std::string>{"Evening"}));
+    EXPECT_EQ(mEditor->mCalls.back(), "remove");
+    EXPECT_FALSE(load.isVisible());
+}
+
+TEST_F(CueListFilesPopups, DeleteKeepsThePopupOpen_TheListFollowsTheSurface)
+{
+    cManagePlaylistForm manage(mEditor.get(), mClient.get());
+    EXPECT_EQ(manage.GetList()->objectName(), QStringLiteral("PlaylistList"));
+    FromSurface(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER, Name("Matinee"));
+    FromSurface(SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER, Name("Evening"));
+    manage.Display();
+    Select(manage, 0);
+    Click(manage.GetActionButton());
+    Settle();
+    EXPECT_EQ(Sent(SMI::sNumbers::DELETE_CUE_FILE_COMMAND), (std::vector<std::string>{"Matinee"}));
+    EXPECT_TRUE(manage.isVisible());
+
+    FromSurface(SMI::sNumbers::CUE_FILE_DELETED_PARAMETER, Name("Matinee"));
+    EXPECT_EQ(Rows(manage), QStringList{QStringLiteral("Evening")});
+    EXPECT_FALSE(manage.GetActionButton()->isEnabled());
+    Click(manage.GetCloseButton());
+    EXPECT_FALSE(manage.isVisible());
+}
+
+TEST_F(CueListFilesPopups, APressOutsideClosesIt_InsideDoesNot)
+{
+    cLoadPlaylistForm load(mEditor.get(), mClient.get());
+    load.Display();
+    const QRect rect = load.GetPopupRect();
+    load.ExternalCloseRequest(rect.center());
+    load.ExternalCloseRequest(rect.bottomRight());
+    EXPECT_TRUE(load.isVisible());
+    load.ExternalCloseRequest(rect.bottomRight() + QPoint(1, 1));
+    EXPECT_FALSE(load.isVisible());
+    EXPECT_EQ(mEditor->mCalls, (std::vector<std::string>{"add 2 blocking", "remove"}));
+}
+
+TEST_F(CueListFilesPopups, ScaledCentredInTheFormArea)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        UseScale(scale);
+        cManagePlaylistForm manage(mEditor.get(), mClient.get());
+        mEditor->resize(int(790 * scale), int(600 * scale));
+        manage.Display();
+        const QSize size(int(380 * scale), int(347 * scale));
+        EXPECT_EQ(manage.size(), size) << scale;
+        const QRect expected(int(790 * scale / 2 - size.width() / 2), int(600 * scale / 2 - size.height() / 2),
+                             size.width(), size.height());
+        EXPECT_EQ(manage.GetPopupRect(), expected) << scale;
+        const QImage picture = mEditor->grab().toImage();
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("Scenes"),
+                                  QStringLiteral("ManageCueLists_%1").arg(scale == 1.0 ? "1" : "1_5")));
+        manage.Close();
+    }
+}
