@@ -1,0 +1,347 @@
+// The scene import tab over the real import client, the service's answers
+// posted as the surface's import service posts them: drops onto the current
+// show with their checks (locked, overwrite, permission, one at a time), the
+// show side through the open results, and an answer that never comes.
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Protocol/SceneImportProtocol.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Scenes/cSceneImportForm.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/Surface/sShowKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneImportManagerClient.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QHash>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace SceneImportFormTest
+{
+namespace SIP = SceneImportProtocol;
+using tBytes = std::vector<UBYTE>;
+
+class cScenesStandIn : public iUISceneClient
+{
+public:
+    bool GetPreviewModeStatus() const override { return false; }
+    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
+    QString GetSceneName(UWORD scene) const override { return mNames.value(scene); }
+    bool GetSceneExistsWithData(eSide side, UWORD scene) const override
+    {
+        return (side == SIDE_ENGINE ? mEngineData : mSurfaceData).contains(scene);
+    }
+    bool GetSceneLocked(eSide side, UWORD scene) const override
+    {
+        return side == SIDE_ENGINE && mLocked.contains(scene);
+    }
+    QHash<UWORD, QString> mNames;
+    QSet<UWORD> mEngineData;
+    QSet<UWORD> mSurfaceData;
+    QSet<UWORD> mLocked;
+};
+
+class cPermissionSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void PermissionChanged(bool Granted, eUserPermissions Permission);
+};
+
+class cPermissions : public iUIUserPermissions
+{
+public:
+    QObject* SignalSource() override { return &mSource; }
+    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
+    cPermissionSource mSource;
+    std::set<eUserPermissions> mWithheld;
+};
+
+// The other show's list as the drag source: the drag is run by hand.
+class cShowRows : public cDragAndDropListboxWidget
+{
+public:
+    cShowRows()
+        : cDragAndDropListboxWidget(nullptr)
+    {
+        resize(314, 400);
+        for (int i = 0; i < 20; ++i)
+            AddItem(QStringLiteral("Scene %1").arg(i + 1));
+        mDragEnabled = true;
+        show();
+    }
+    std::function<void(QDrag*)> mDuringDrag;
+
+protected:
+    void ExecDrag(QDrag* drag) override
+    {
+        if (mDuringDrag)
+            mDuringDrag(drag);
+        drag->deleteLater();
+    }
+};
+
+class cChooser : public iSceneImportShowChooser
+{
+public:
+    explicit cChooser(int& shown)
+        : mShown(shown)
+    {
+    }
+    void Display() override { ++mShown; }
+    int& mShown;
+};
+} // namespace SceneImportFormTest
+
+using namespace SceneImportFormTest;
+
+class SceneImportForm : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cScreenScaling::SetScalingFactor(1.0);
+        cProjectFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
+        InstallProjectGraphics();
+        mManager = std::make_unique<cProbeObject>(SIP::cName, SIP::cNumberOfParameters);
+        mClient = std::make_unique<cSceneImportManagerClient>("");
+        Settle();
+        mServices.SetSceneClient(&mScenes);
+        mServices.SetUserPermissions(&mPermissions);
+        mForm = new cSceneImportForm(mClient.get(), nullptr, std::make_unique<cChooser>(mChooserShown));
+        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_SETTINGS, mForm, QSize(790, 600));
+        cUIServices::Attach(mHolder.get(), &mServices);
+        mHolder->show();
+        mHolder->AboutToShowForm();
+        mForm->SceneImportConfirmationChange(true);
+        Settle();
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        mClient.reset();
+        mManager.reset();
+        Pump();
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cRouterFixture::TearDown();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            Pump();
+            QCoreApplication::processEvents();
+        }
+    }
+    // Row `source` of the other show dragged onto row `destination` of the
+    // current show's list.
+    void Drop(int source, int destination)
+    {
+        cShowRows rows;
+        cDragAndDropListboxWidget* local = mForm->GetLocalList();
+        const int h = local->GetItemHeight();
+        ASSERT_GT(h, 0);
+        rows.mDuringDrag = [&](QDrag* drag) {
+            // As a drag does: it enters the list, then drops.
+            QDragEnterEvent enter(QPoint(50, 2 + destination * h), Qt::CopyAction, drag->mimeData(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(local, &enter);
+            QDropEvent drop(QPointF(50, 2 + destination * h), Qt::CopyAction, drag->mimeData(), Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(local, &drop);
+        };
+        const int y = 4 + source * rows.GetItemHeight() + rows.GetItemHeight() / 2;
+        const auto mouse = [&rows](QEvent::Type type, int x, int y) {
+            QMouseEvent event(type, QPointF(x, y), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&rows, &event);
+        };
+        mouse(QEvent::MouseButtonPress, 50, y);
+        mouse(QEvent::MouseMove, 80, y);
+        mouse(QEvent::MouseButtonRelease, 80, y);
+        Settle();
+    }
+    std::vector<tBytes> Imports() const
+    {
+        std::vector<tBytes> imports;
+        for (const cKVNetMessage& message : mManager->ReceivedWith(SIP::sNumbers::eImport))
+            imports.emplace_back(message.Data(), message.Data() + message.mLength);
+        return imports;
+    }
+    void Answer(SIP::eParameter parameter, UBYTE result)
+    {
+        Post(mClient->GetHandle(), parameter, &result, 1);
+        Settle();
+    }
+    void Press(const char* button)
+    {
+        cPopupMessage* popup = mForm->GetShownPopup();
+        ASSERT_NE(popup, nullptr);
+        auto* widget = popup->findChild<cSwitchWidget*>(QString::fromLatin1(button));
+        ASSERT_NE(widget, nullptr) << button;
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        Settle();
+    }
+    QString ShownPopup() const { return mForm->GetShownPopup() ? mForm->GetShownPopup()->objectName() : QString(); }
+
+    std::unique_ptr<cProbeObject> mManager;
+    std::unique_ptr<cSceneImportManagerClient> mClient;
+    cUIServices mServices;
+    cScenesStandIn mScenes;
+    cPermissions mPermissions;
+    int mChooserShown = 0;
+    cSceneImportForm* mForm = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+};
+
+TEST_F(SceneImportForm, ADropOntoAnEmptySceneImportsAtOnce_OneImportAtATime)
+{
+    Drop(12, 3);
+    EXPECT_EQ(Imports(), (std::vector<tBytes>{{0, 12, 0, 3}}));
+    EXPECT_EQ(ShownPopup(), QString());
+    EXPECT_TRUE(mForm->IsImportPending());
+
+    // Until the answer, another drop would take the first one's answer.
+    Drop(5, 6);
+    EXPECT_EQ(Imports().size(), 1u);
+    Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
+    EXPECT_FALSE(mForm->IsImportPending());
+    Drop(5, 6);
+    EXPECT_EQ(Imports().size(), 2u);
+    Answer(SIP::sNumbers::eImportResult, eImportSceneDiskError);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneDiskErrorPopup"));
+    EXPECT_FALSE(mForm->IsImportPending());
+}
+
+TEST_F(SceneImportForm, ASceneHoldingDataAsksFirst_NoSendsNothing_YesImports_OffImportsAtOnce)
+{
+    mScenes.mSurfaceData.insert(3);
+    mScenes.mNames.insert(3, QStringLiteral("Act Two"));
+    Drop(12, 3);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("OverwriteConfirmationPopup"));
+    QStringList lines;
+    for (const cTextDisplay* text : mForm->GetShownPopup()->findChildren<cTextDisplay*>())
+        lines << text->GetText();
+    EXPECT_TRUE(lines.contains(QStringLiteral("This will overwrite scene \"Act Two\".")))
+        << lines.join('|').toStdString();
+    EXPECT_TRUE(
+        Gallery::Save(mHolder->grab().toImage(), QStringLiteral("Scenes"), QStringLiteral("SceneImportOverwrite")));
+    Press("No Button");
+    EXPECT_TRUE(Imports().empty());
+    EXPECT_FALSE(mForm->IsImportPending());
+
+    Drop(12, 3);
+    Press("Yes Button");
+    EXPECT_EQ(Imports(), (std::vector<tBytes>{{0, 12, 0, 3}}));
+    Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
+
+    mForm->SceneImportConfirmationChange(false);
+    EXPECT_EQ(mForm->GetConfirmationSwitch()->GetStateProperty(), 0u);
+    Drop(1, 3);
+    EXPECT_EQ(Imports().size(), 2u);
+    EXPECT_EQ(ShownPopup(), QString());
+}
+
+TEST_F(SceneImportForm, LockedOrForbidden_NothingIsSent)
+{
+    mScenes.mLocked.insert(4);
+    Drop(0, 4);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneScenelockedPopup"));
+    Press("OK Button");
+    EXPECT_FALSE(mForm->IsImportPending());
+
+    // The service finds the lock itself.
+    Drop(0, 5);
+    Answer(SIP::sNumbers::eImportResult, eImportSceneLocked);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneScenelockedPopup"));
+    Press("OK Button");
+
+    mPermissions.mWithheld.insert(eUserPermissionSceneEdit);
+    Drop(0, 6);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("PermissionBlockedPopup"));
+    EXPECT_EQ(Imports().size(), 1u);
+}
+
+TEST_F(SceneImportForm, TheShowSideFollowsTheOpenResults)
+{
+    EXPECT_FALSE(mForm->GetShowList()->isEnabled());
+    EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
+    QTest::mouseClick(mForm->GetLoadShowButton(), Qt::LeftButton, Qt::NoModifier,
+                      mForm->GetLoadShowButton()->rect().center());
+    EXPECT_EQ(mChooserShown, 1);
+
+    const sShowKey key(QStringLiteral("Other Show"), eShowLocationUser, 12, QStringLiteral("Today"));
+    mForm->ShowSelected(key);
+    Settle();
+    EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("Selected Show: Other Show"));
+    EXPECT_EQ(mForm->GetLoadShowLabel()->GetText(), QStringLiteral("Opening Show..."));
+    EXPECT_FALSE(mForm->GetLoadShowButton()->isEnabled());
+    EXPECT_EQ(mManager->ReceivedWith(SIP::sNumbers::eLoadShow).size(), 1u);
+
+    Answer(SIP::sNumbers::eLoadResult, eLoadShowInvalidVersion);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("LoadShowInvalidVersionPopup"));
+    EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
+    EXPECT_TRUE(mForm->GetLoadShowButton()->isEnabled());
+    Press("OK Button");
+
+    mForm->ShowSelected(key);
+    Answer(SIP::sNumbers::eLoadResult, eLoadShowOK);
+    EXPECT_EQ(mForm->GetShowList()->GetNumberOfItems(), 500);
+    EXPECT_TRUE(mForm->GetShowList()->isEnabled());
+    EXPECT_FALSE(mForm->GetLoadShowLabel()->isVisible());
+    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("Scenes"), QStringLiteral("SceneImport")));
+
+    // A result nobody asked for changes nothing.
+    cTraceCapture traces;
+    Answer(SIP::sNumbers::eLoadResult, eLoadShowDiskError);
+    EXPECT_EQ(ShownPopup(), QString());
+    EXPECT_EQ(mForm->GetShowList()->GetNumberOfItems(), 500);
+}
+
+TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)
+{
+    cTraceCapture traces;
+    mForm->SetAnswerTimeoutMs(50);
+    Drop(2, 2);
+    ASSERT_TRUE(mForm->IsImportPending());
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return !mForm->IsImportPending();
+    }));
+    EXPECT_TRUE(traces.Contains("No answer from the scene import service"));
+
+    mForm->ShowSelected(sShowKey(QStringLiteral("Slow"), eShowLocationUser, 1, QString()));
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return mForm->GetLoadShowButton()->isEnabled();
+    }));
+    EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
+}
+
+#include "tst_SceneImportForm.moc"
