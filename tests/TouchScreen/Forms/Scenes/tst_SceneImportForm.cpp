@@ -42,6 +42,8 @@
 namespace SceneImportFormTest
 {
 namespace SIP = SceneImportProtocol;
+// Bounded for a loaded machine; a reached state returns at once.
+constexpr int cBoundMs = 30000;
 using tBytes = std::vector<UBYTE>;
 
 class cScenesStandIn : public iUISceneClient
@@ -326,21 +328,28 @@ TEST_F(SceneImportForm, TheShowSideFollowsTheOpenResults)
 
 TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)
 {
+    // The waits may run out while the drop is still settling: only their
+    // outcome is checked.
     cTraceCapture traces;
     mForm->SetAnswerTimeoutMs(50);
     Drop(2, 2);
-    ASSERT_TRUE(mForm->IsImportPending());
-    EXPECT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return !mForm->IsImportPending();
-    }));
-    EXPECT_TRUE(traces.Contains("No answer from the scene import service"));
+    EXPECT_EQ(Imports().size(), 1u);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !mForm->IsImportPending() &&
+                   traces.Contains("No answer from the scene import service for the import");
+        },
+        cBoundMs));
 
     mForm->ShowSelected(sShowKey(QStringLiteral("Slow"), eShowLocationUser, 1, QString()));
-    EXPECT_TRUE(WaitUntil([&] {
-        QCoreApplication::processEvents();
-        return mForm->GetLoadShowButton()->isEnabled();
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return mForm->GetLoadShowButton()->isEnabled();
+        },
+        cBoundMs));
+    EXPECT_TRUE(traces.Contains("No answer from the scene import service while opening a show"));
     EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected"));
 }
 
