@@ -1,0 +1,74 @@
+#include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
+
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+
+namespace ProcessingPageParts
+{
+namespace
+{
+// Both rounded corners of the highlights' edge.
+constexpr int cCurvedCorners = 3;
+// The copy/paste/reset highlight's colour.
+const QColor cCPRColour(0, 174, 239, 240);
+constexpr int cListTextFont = 1;
+
+std::string SurfacePrefix(const QObject* page)
+{
+    const auto* services = dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(page));
+    return services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string();
+}
+} // namespace
+
+std::string SelectorLiteName(const QObject* page)
+{
+    return SurfaceObjectName(page, ChannelSelectorProtocol::cLiteName);
+}
+
+std::string SurfaceObjectName(const QObject* page, const char* name)
+{
+    return UnitObjectName::Join(SurfacePrefix(page), name);
+}
+
+cCPRHighlightWidget* MakeCPRHighlight(QWidget* over, eCopyPasteResetTarget target, const char* name,
+                                      const QRect& geometry)
+{
+    auto* highlight = new cCPRHighlightWidget(over, target, QString(), QString(), cCPRColour);
+    highlight->setObjectName(QString::fromLatin1(name));
+    highlight->setGeometry(geometry);
+    highlight->SetRoundedCornerFlags(cCurvedCorners);
+    if (iUICopyPasteResetManager* manager = cUIServices::CopyPasteResetManagerFor(over))
+        manager->ConnectCPRHighlightWidget(highlight);
+    return highlight;
+}
+
+cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint point, const QRect& geometry)
+{
+    auto* highlight =
+        new cListenHighlightWidget(over, point, QCoreApplication::translate("cUICommonTr", "Listen", "Highlight"));
+    highlight->setGeometry(geometry);
+    highlight->SetRoundedCornerFlags(cCurvedCorners);
+    if (iUIListenManager* manager = cUIServices::ListenManagerFor(over))
+        manager->ConnectListenHighlightWidget(highlight);
+    return highlight;
+}
+
+cListSelectionWidget* MakeListSelection(cFormBase* page)
+{
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    auto* list = new cListSelectionWidget(page);
+    list->Init(page, page, fonts->Style(cListTextFont), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    return list;
+}
+} // namespace ProcessingPageParts
