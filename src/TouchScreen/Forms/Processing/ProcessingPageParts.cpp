@@ -3,11 +3,14 @@
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +30,22 @@ std::string SurfacePrefix(const QObject* page)
     return services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string();
 }
 } // namespace
+
+int Scaled(int units)
+{
+    return cZEMScreenScaling::ScaleRounded(units);
+}
+
+const sFontStyle& Font(int entry)
+{
+    return cTouchScreenFontManager::Instance()->Style(entry);
+}
+
+cExternalControllerManager* Controllers()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
+}
 
 std::string SelectorLiteName(const QObject* page)
 {
@@ -63,12 +82,10 @@ cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint p
 
 cListSelectionWidget* MakeListSelection(cFormBase* page)
 {
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
     auto* list = new cListSelectionWidget(page);
-    list->Init(page, page, fonts->Style(cListTextFont), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-               fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-               fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    list->Init(page, page, Font(cListTextFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               Font(cTouchScreenFontManager::STYLE_LIST_NORMAL), Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+               Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     return list;
 }
 } // namespace ProcessingPageParts

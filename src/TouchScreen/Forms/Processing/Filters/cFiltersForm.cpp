@@ -56,21 +56,9 @@ const char* const cHPFTypes[] = {
     QT_TRANSLATE_NOOP("cFiltersForm", "18dB Bessel"),
 };
 
-int Scaled(int units)
-{
-    return cZEMScreenScaling::ScaleRounded(units);
-}
-
-const sFontStyle& Font(int entry)
-{
-    return cTouchScreenFontManager::Instance()->Style(entry);
-}
-
-cExternalControllerManager* Controllers()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
+using ProcessingPageParts::Controllers;
+using ProcessingPageParts::Font;
+using ProcessingPageParts::Scaled;
 
 UWORD HPFGraphMethod(HPFGraph::eFamily family)
 {

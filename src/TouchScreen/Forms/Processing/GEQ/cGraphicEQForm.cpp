@@ -64,21 +64,9 @@ const char* const cGEQTypes[] = {
     QT_TRANSLATE_NOOP("cGraphicEQForm", "Hybrid"),
 };
 
-int Scaled(int units)
-{
-    return cZEMScreenScaling::ScaleRounded(units);
-}
-
-const sFontStyle& Font(int entry)
-{
-    return cTouchScreenFontManager::Instance()->Style(entry);
-}
-
-cExternalControllerManager* Controllers()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
+using ProcessingPageParts::Controllers;
+using ProcessingPageParts::Font;
+using ProcessingPageParts::Scaled;
 
 // Puts a switch into its labelled holder and keeps the holder where it was.
 cSwitchWidget* LabelledSwitch(cLabeledComponent* holder, const QString& label, const char* style)
