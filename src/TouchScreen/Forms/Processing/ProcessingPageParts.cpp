@@ -64,6 +64,8 @@ cCPRHighlightWidget* MakeCPRHighlight(QWidget* over, eCopyPasteResetTarget targe
     highlight->setObjectName(QString::fromLatin1(name));
     highlight->setGeometry(geometry);
     highlight->SetRoundedCornerFlags(cCurvedCorners);
+    // Shown by the manager while a copy, paste or reset waits for its target.
+    highlight->hide();
     if (iUICopyPasteResetManager* manager = cUIServices::CopyPasteResetManagerFor(over))
         manager->ConnectCPRHighlightWidget(highlight);
     return highlight;
@@ -75,6 +77,8 @@ cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint p
         new cListenHighlightWidget(over, point, QCoreApplication::translate("cUICommonTr", "Listen", "Highlight"));
     highlight->setGeometry(geometry);
     highlight->SetRoundedCornerFlags(cCurvedCorners);
+    // Shown by the manager while the listen key is held.
+    highlight->hide();
     if (iUIListenManager* manager = cUIServices::ListenManagerFor(over))
         manager->ConnectListenHighlightWidget(highlight);
     return highlight;

@@ -24,6 +24,7 @@
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -241,6 +242,9 @@ TEST_P(FiltersForm, GeometryAndRender)
     EXPECT_EQ(form.GetHPFValue()->size(), QSize(At(80), At(40)));
     EXPECT_EQ(form.findChild<QWidget*>("HPFHighlightCPR")->size(), form.GetHPFPanel()->size());
     EXPECT_EQ(form.findChild<QWidget*>("LPFHighlightCPR")->size(), form.GetLPFPanel()->size());
+    // The highlights wait for their managers to show them.
+    for (const QWidget* highlight : form.findChildren<cHighlightWidget*>())
+        EXPECT_TRUE(highlight->isHidden()) << highlight->objectName().toStdString();
 
     const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("FilterTab") + Suffix()));

@@ -269,6 +269,7 @@ TEST_P(GraphicEQForm, GeometryAndRender)
     const QWidget* highlight = form.findChild<QWidget*>("CPRHighlightWidget");
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->size(), QSize(At(724), At(286)));
+    EXPECT_TRUE(highlight->isHidden()) << "until the copy/paste/reset manager shows it";
 
     const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("GEQTab") + Suffix()));
