@@ -188,6 +188,9 @@ QWidget* PlainTree(cFormBase* parent)
     copy->setGeometry(over);
     auto* listen = new cListenHighlightWidget(bank, MONITOR_GEQ, QStringLiteral("Listen"));
     listen->setGeometry(over);
+    // Hidden until their managers show them, as the page's.
+    copy->hide();
+    listen->hide();
     return page;
 }
 
@@ -209,6 +212,11 @@ static void BM_GEQTabFirstShowBesideThePlainTree(benchmark::State& state)
         cWorld world;
         double geq = 0;
         double plain = 0;
+        // The process-wide image and style caches are made once, by whichever
+        // widget comes first (in the program long before this tab): not here.
+        delete new cGraphicEQForm(world.mForm);
+        delete PlainTree(world.mForm);
+        DrainBenchTicksAndEvents();
         for (auto _ : state)
         {
             double start = ThreadCpuSeconds();
