@@ -28,8 +28,9 @@ bool CopyBounded(char* field, int size, const char* text)
 {
     const char* source = text ? text : "";
     const size_t length = std::strlen(source);
-    std::strncpy(field, source, size_t(size));
-    field[size] = '\0';
+    const size_t kept = length < size_t(size) ? length : size_t(size);
+    std::memcpy(field, source, kept);
+    field[kept] = '\0';
     return length <= size_t(size);
 }
 } // namespace ChannelStripAssignContainerDetail
