@@ -81,6 +81,17 @@ void cListboxSwitchDriverQObject::SelectRow(UBYTE value)
 {
     const int rows = mList->GetNumberOfItems();
     const UBYTE row = value < rows ? value : static_cast<UBYTE>(rows - 1);
+    if (value >= rows)
+    {
+        // No row for it: the last row shows, and the value received is the
+        // one read back, so that the display never writes back a value of
+        // its own; a touch or a turn ends the hold.
+        mHeldRow.store(row);
+        mSelectedIndex.store(value);
+        mList->SetSelectedIndex(row);
+        return;
+    }
+    mHeldRow.store(-1);
     if (row == mSelectedIndex.load())
         return;
     mSelectedIndex.store(row);
@@ -101,6 +112,10 @@ void cListboxSwitchDriverQObject::SetValue(UBYTE value)
 void cListboxSwitchDriverQObject::ListSelectionIndexChanged()
 {
     const UBYTE row = static_cast<UBYTE>(mList->GetSelectedIndex()); // no selection (-1) becomes 255
+    const int held = mHeldRow.load();
+    if (held >= 0 && row == held)
+        return; // still the row shown for a value held
+    mHeldRow.store(-1);
     if (row == mSelectedIndex.load())
         return;
     mSelectedIndex.store(row);
@@ -113,6 +128,8 @@ void cListboxSwitchDriverQObject::WriteSwitchDelta(SWORD delta)
     const UBYTE last = static_cast<UBYTE>(rows - 1);
     const int highest = static_cast<UWORD>((rows - 1) * 256);
     const int factor = last == 0 ? 1 : std::min(3 * last, 256);
+    if (mHeldRow.exchange(-1) >= 0)
+        mSelectedIndex.store(last); // the row shown, so that a turn sends what it reaches
     // In int, then clamped: a 16-bit product would send a fast turn to the far end.
     const int position = std::max(0, std::min(highest, mPosition.load() + delta * factor));
     mPosition.store(static_cast<UWORD>(position));

@@ -64,6 +64,8 @@ private:
     cExternalControllerManagerBase* mManager;
     std::atomic<UBYTE> mSelectedIndex{0};
     std::atomic<UWORD> mPosition{0};
+    // The row shown for a written value beyond the list (-1: none).
+    std::atomic<int> mHeldRow{-1};
 };
 
 class cListboxCCDeltaDriverQObject : public QObject, public cContinuousControllerWithDeltaDriver

@@ -26,7 +26,19 @@ cSwitchWidgetDriver::~cSwitchWidgetDriver() = default;
 
 UBYTE cSwitchWidgetDriver::ReadSwitch()
 {
-    return mControl != nullptr ? mControl->mCurrentState.load() : mOwnState.load();
+    if (mControl == nullptr)
+        return mOwnState.load();
+    const UBYTE state = mControl->mCurrentState.load();
+    const int held = mHeld.load();
+    if (held >= 0)
+    {
+        // The display answers with the value it was given until the user
+        // moves the control off the state it showed for it.
+        if (state == mHeldShown.load())
+            return UBYTE(held);
+        mHeld.store(-1);
+    }
+    return state;
 }
 
 void cSwitchWidgetDriver::WriteSwitch(UBYTE value)
@@ -36,6 +48,17 @@ void cSwitchWidgetDriver::WriteSwitch(UBYTE value)
     {
         changed = mControl->mCurrentState.load() != value;
         mControl->SetState(value);
+        if (mControl->mCurrentState.load() != value)
+        {
+            // A value the control has no state for (a non-zero "off" beyond
+            // 1): shown as on, and held so that it is never sent back.
+            if (value != 0)
+                mControl->SetState(1);
+            mHeldShown.store(mControl->mCurrentState.load());
+            mHeld.store(value);
+        }
+        else
+            mHeld.store(-1);
     }
     else
     {

@@ -46,6 +46,10 @@ signals:
 private:
     cSwitchControl* mControl;
     std::atomic<UBYTE> mOwnState{0};
+    // A written value the control could not show (-1: none) and the state
+    // it shows instead.
+    std::atomic<int> mHeld{-1};
+    std::atomic<int> mHeldShown{-1};
 };
 
 class cSwitchControlDriverWrapper : public QObject

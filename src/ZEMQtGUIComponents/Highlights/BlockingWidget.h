@@ -77,6 +77,8 @@ public:
     // Asked afresh of the user-profile manager; true without one.
     bool GetPermissionState() const;
     void SetEnabled(bool enabled);
+    // Whether the overlay follows its permission at all (SetEnabled).
+    bool IsEnabled() const { return mEnabled; }
 
 public slots:
     void PermissionChanged(bool Granted, eUserPermissions Permission);

@@ -90,13 +90,14 @@ TEST_F(ListboxWidgetDrivers, IndexDriverFollowsTheNetworkAndTheUser)
     Tick();
     remote.ClearReceived();
 
-    // Row 7 of five rows selects the last and goes out on the next tick.
+    // Row 7 of five rows shows the last and is held: nothing goes back.
     const UBYTE seven = 7;
     Post(wrapper->GetIndexDriver()->GetAudioObject()->GetHandle(), M_SWITCH_VALUE, &seven, 1, remote.GetHandle());
     Deliver();
     EXPECT_EQ(list.GetSelectedIndex(), 4);
     Tick();
-    EXPECT_EQ(Values(remote, 4096), std::vector<int>{4});
+    Tick();
+    EXPECT_TRUE(Values(remote, 4096).empty());
 
     // The user's row goes out on the next tick.
     remote.ClearReceived();

@@ -85,14 +85,15 @@ TEST_F(SwitchLed, PressGoesOutOnceOnTheNextTick_RemoteStatesNeverEcho)
     Tick();
     EXPECT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
 
-    // A state the switch does not take (2 of 2 states) is answered with the one it shows.
+    // A state the switch does not take (2 of 2 states) shows as on and is
+    // held: the display never sends a value of its own back.
     mRemote->ClearReceived();
     cTraceCapture trace;
     SendState(2);
     EXPECT_EQ(mSwitchWidget->mCurrentState, 1);
     Tick();
-    ASSERT_EQ(mRemote->ReceivedWith(4096).size(), 1u);
-    EXPECT_EQ(mRemote->ReceivedWith(4096)[0].GetDataBufferUBYTE(0), 1);
+    Tick();
+    EXPECT_TRUE(mRemote->ReceivedWith(4096).empty());
 
     // A delta changes nothing.
     const UBYTE delta[] = {0, 1};

@@ -4,6 +4,9 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
+// The Filter and GEQ tabs' pages.
+#include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
+#include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -15,5 +18,13 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         auto* form = new cProcessingForm(type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
+    });
+    // The Filter and GEQ tabs' pages, built on the processing form (whose
+    // services they find while they are built) until the tab widget takes them.
+    ProcessingPages::SetMaker(ProcessingPages::ePageFilters, [](const ProcessingPages::sRequest& request) {
+        return new cFiltersForm(request.mParent != nullptr ? request.mParent : &request.mForm);
+    });
+    ProcessingPages::SetMaker(ProcessingPages::ePageGEQ, [](const ProcessingPages::sRequest& request) {
+        return new cGraphicEQForm(request.mParent != nullptr ? request.mParent : &request.mForm);
     });
 }

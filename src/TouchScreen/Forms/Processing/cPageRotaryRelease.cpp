@@ -1,0 +1,53 @@
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
+
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QWidget>
+
+cPageRotaryRelease::cPageRotaryRelease(QWidget* page, cPermissionBlockingWidget* overlay,
+                                       cExternalControllerManagerBase* manager)
+    : QObject(page)
+    , mPage(page)
+    , mOverlay(overlay)
+    , mManager(manager)
+{
+    iUIUserPermissions* permissions = page != nullptr ? cUIServices::UserPermissionsFor(page) : nullptr;
+    QObject* source = permissions != nullptr ? permissions->SignalSource() : nullptr;
+    if (source == nullptr)
+        return;
+    // After the overlay's own connection, so that it has followed first.
+    connect(source, SIGNAL(PermissionChanged(bool, eUserPermissions)), this, SLOT(PermissionChanged()));
+    if (source->metaObject()->indexOfSignal("CurrentUserChanged(UWORD)") >= 0)
+        connect(source, SIGNAL(CurrentUserChanged(UWORD)), this, SLOT(PermissionChanged()));
+}
+
+bool cPageRotaryRelease::Blocking() const
+{
+    return mOverlay != nullptr && mOverlay->IsEnabled() && !mOverlay->GetPermissionState();
+}
+
+bool cPageRotaryRelease::DrivesInsidePage() const
+{
+    if (mManager == nullptr || mPage == nullptr)
+        return false;
+    for (const QObject* object = mManager->GetAttachedWidget(); object != nullptr; object = object->parent())
+        if (object == mPage)
+            return true;
+    return false;
+}
+
+bool cPageRotaryRelease::Update()
+{
+    if (!Blocking() || !DrivesInsidePage())
+        return false;
+    mManager->DisconnectCurrentWidget();
+    return true;
+}
+
+void cPageRotaryRelease::PermissionChanged()
+{
+    Update();
+}

@@ -1,0 +1,287 @@
+// The Filter tab over a stand-in selector lite, at both scales: its link
+// table, the controls following the selected channel, a drag on the graph,
+// the rotary hand-over and the permission overlay.
+
+#include "../cProcessingPageFixture.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
+#include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+
+namespace
+{
+using namespace ProcessingPageTest;
+namespace CSP = ChannelSelectorProtocol;
+constexpr UWORD cHPFType = CSP::P_HPF_IN + 1;
+
+class FiltersForm : public cProcessingPageFixture
+{
+protected:
+    void TearDown() override
+    {
+        delete mFilters.data();
+        mSelector.reset();
+        Pump();
+        cProcessingPageFixture::TearDown();
+    }
+    cFiltersForm& Make()
+    {
+        mSelector = std::make_unique<cSelectorLite>(std::set<UWORD>{CSP::P_HPF_IN, cHPFType, CSP::P_LPF_IN});
+        mSelector->SetWord(CSP::P_HPF_FREQUENCY, 20000);
+        mSelector->SetWord(CSP::P_LPF_FREQUENCY, 50000);
+        mFilters = new cFiltersForm(mForm);
+        mFilters->show();
+        Settle();
+        return *mFilters;
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        cParametricWidget* graph = mFilters->GetGraph();
+        QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &move);
+        QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    QObject* Attached() const { return Controllers()->GetAttachedWidget(); }
+
+    std::unique_ptr<cSelectorLite> mSelector;
+    QPointer<cFiltersForm> mFilters;
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Scales, FiltersForm, ::testing::Values(1.0, 1.5));
+
+TEST_P(FiltersForm, TheFrequencyWordsReadAsHertz)
+{
+    const struct
+    {
+        UWORD mWord;
+        double mHz;
+    } cases[] = {{cFiltersForm::cLowestFrequency, 19.9987},
+                 {cFiltersForm::cHighestHPFFrequency, 1999.90},
+                 {cFiltersForm::cHighestLPFFrequency, 20000.67}};
+    for (const auto& c : cases)
+    {
+        EXPECT_NEAR(4.0 * std::pow(2.0, c.mWord / 4608.0), c.mHz, 0.005) << c.mWord;
+        EXPECT_NEAR(UWORDToFreq(c.mWord), c.mHz, 0.005) << c.mWord;
+    }
+}
+
+TEST_P(FiltersForm, LinksTenSelectorParameters_AndEveryControlFollowsTheSelectedChannel)
+{
+    cLinkCommandRecorder recorder;
+    cFiltersForm& form = Make();
+    EXPECT_EQ(recorder.Lines(),
+              (std::vector<std::string>{
+                  "Control Surface Channel Selector Lite 0x1004 -> Preamp HPF In Switch 0x1000 sync 1 remove 0 "
+                  "bidirectional 1",
+                  "Control Surface Channel Selector Lite 0x1003 -> Preamp Form Preamp HPF Freq Textfield 0x1000 "
+                  "sync 1 remove 0 bidirectional 1",
+                  "Control Surface Channel Selector Lite 0x1005 -> Preamp HPF Type Select 0x1000 sync 1 remove 0 "
+                  "bidirectional 1",
+                  "Control Surface Channel Selector Lite 0x1004 -> Filters Form Preamp HPF Graph 0x1001 sync 1 "
+                  "remove 0 bidirectional 0",
+                  "Control Surface Channel Selector Lite 0x1003 -> Filters Form Preamp HPF Graph 0x1002 sync 1 "
+                  "remove 0 bidirectional 1",
+                  "Control Surface Channel Selector Lite 0x1005 -> Filters Form Preamp HPF Graph 0x1003 sync 1 "
+                  "remove 0 bidirectional 0",
+                  "Control Surface Channel Selector Lite 0x1007 -> Preamp LPF In Switch 0x1000 sync 1 remove 0 "
+                  "bidirectional 1",
+                  "Control Surface Channel Selector Lite 0x1006 -> Preamp Form Preamp LPF Freq Textfield 0x1000 "
+                  "sync 1 remove 0 bidirectional 1",
+                  "Control Surface Channel Selector Lite 0x1007 -> Filters Form Preamp LPF Graph 0x1000 sync 1 "
+                  "remove 0 bidirectional 0",
+                  "Control Surface Channel Selector Lite 0x1006 -> Filters Form Preamp LPF Graph 0x1001 sync 1 "
+                  "remove 0 bidirectional 1"}));
+    // The synchronised values arrived.
+    EXPECT_EQ(form.GetGraph()->GetHPFGraphFreq(), 20000);
+    EXPECT_EQ(form.GetGraph()->GetLPFGraphFreq(), 50000);
+
+    // Another channel selected: the selector reports its values.
+    mSelector->SetByte(CSP::P_HPF_IN, 1);
+    mSelector->SetWord(CSP::P_HPF_FREQUENCY, cFiltersForm::cHighestHPFFrequency);
+    mSelector->SetByte(cHPFType, 3);
+    mSelector->SetByte(CSP::P_LPF_IN, 0);
+    mSelector->SetWord(CSP::P_LPF_FREQUENCY, cFiltersForm::cLowestFrequency);
+    Settle();
+    EXPECT_EQ(form.GetHPFInSwitch()->mCurrentState.load(), 1) << "bypassed: shows \"Out\"";
+    EXPECT_EQ(form.GetLPFInSwitch()->mCurrentState.load(), 0) << "in: lit with \"In\"";
+    EXPECT_EQ(form.GetHPFInSwitch()->GetLabelText(), QString("Out"));
+    EXPECT_EQ(form.GetLPFInSwitch()->GetLabelText(), QString("In"));
+    EXPECT_EQ(form.GetGraph()->GetHPFGraphFreq(), cFiltersForm::cHighestHPFFrequency);
+    EXPECT_EQ(form.GetGraph()->GetHPFType(), eHighPass18dBBessel);
+    EXPECT_TRUE(form.GetGraph()->GetPreampHPFBand()->IsBypassed());
+    EXPECT_EQ(form.GetGraph()->GetLPFGraphFreq(), cFiltersForm::cLowestFrequency);
+    EXPECT_EQ(form.GetHPFTypeList()->CurrentIndex(), 3);
+    EXPECT_EQ(form.GetHPFTypeList()->GetSelectedItemText(), QString("18dB Bessel"));
+    EXPECT_EQ(form.GetHPFValue()->GetText().simplified(), QString("2.00 kHz"));
+    EXPECT_EQ(form.GetLPFValue()->GetText().simplified(), QString("20.0 Hz"));
+    // Nothing was sent back for what was only shown.
+    Tick();
+    Tick();
+    EXPECT_TRUE(mSelector->Sent(CSP::P_HPF_IN).empty());
+    EXPECT_TRUE(mSelector->Sent(cHPFType).empty());
+}
+
+TEST_P(FiltersForm, AnOffValueTheSwitchCannotShowIsHeld_NotSentBack_UntilATouch)
+{
+    cFiltersForm& form = Make();
+    Tick();
+    mSelector->SetByte(CSP::P_HPF_IN, 2); // any non-zero value bypasses
+    Settle();
+    Tick();
+    Tick();
+    EXPECT_EQ(form.GetHPFInSwitch()->mCurrentState.load(), 1) << "shown as bypassed";
+    EXPECT_TRUE(mSelector->Sent(CSP::P_HPF_IN).empty()) << "the display wrote back";
+    QTest::mouseClick(form.GetHPFInSwitch(), Qt::LeftButton, Qt::NoModifier, form.GetHPFInSwitch()->rect().center());
+    Tick();
+    EXPECT_EQ(mSelector->Sent(CSP::P_HPF_IN), std::vector<int>{0}) << "a touch puts the filter in";
+}
+
+TEST_P(FiltersForm, DraggingTheHighPassPointSetsTheInputsFilterAndItsBox)
+{
+    cFiltersForm& form = Make();
+    Tick();
+    mSelector->ClearReceived();
+    const QString before = form.GetHPFValue()->GetText();
+    const cHPFBand* band = form.GetGraph()->GetPreampHPFBand();
+    const QPoint point(band->PointX(), band->PointY());
+    Drag(point, point + QPoint(At(60), 0));
+    Tick();
+    Settle();
+    const std::vector<int> sent = mSelector->Sent(CSP::P_HPF_FREQUENCY);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_GT(sent[0], 20000);
+    EXPECT_LE(sent[0], cFiltersForm::cHighestHPFFrequency);
+    EXPECT_EQ(mSelector->Value(CSP::P_HPF_FREQUENCY - PARAMETER_BASE), sent[0]);
+    EXPECT_NE(form.GetHPFValue()->GetText(), before) << "the box follows through the selector";
+    EXPECT_TRUE(mSelector->Sent(CSP::P_LPF_FREQUENCY).empty());
+}
+
+TEST_P(FiltersForm, TheRotaryGoesToTheAskedFilter_OnlyWhileShownAndNotBlocked)
+{
+    cFiltersForm& form = Make();
+    form.hide();
+    form.TryToTFTConnectFilter(true);
+    Settle();
+    EXPECT_EQ(Attached(), nullptr) << "hidden and never shown";
+
+    form.AboutToShowForm();
+    form.TryToTFTConnectFilter(true);
+    Settle();
+    EXPECT_EQ(Attached(), form.GetLPFValue());
+    EXPECT_EQ(form.GetGraph()->SelectedBand(), -3) << "the graph marks the low-pass curve";
+    form.TryToTFTConnectFilter(false);
+    Settle();
+    EXPECT_EQ(Attached(), form.GetHPFValue());
+    EXPECT_EQ(form.GetGraph()->SelectedBand(), -1);
+
+    // A touch on the low-pass point hands the rotary over the other way.
+    form.show();
+    const cLPFBand* band = form.GetGraph()->GetPreampLPFBand();
+    QTest::mouseClick(form.GetGraph(), Qt::LeftButton, Qt::NoModifier, QPoint(band->PointX(), band->PointY()));
+    Settle();
+    EXPECT_EQ(Attached(), form.GetLPFValue());
+
+    // The "EQ" permission taken away: covered, the rotary let go, no new hand-over.
+    mPermissions.Set(eUserPermissionInputEQ, false);
+    Settle();
+    EXPECT_TRUE(form.GetPermissionOverlay()->GetBlockingEnabled());
+    EXPECT_EQ(Attached(), nullptr);
+    form.TryToTFTConnectFilter(false);
+    Settle();
+    EXPECT_EQ(Attached(), nullptr);
+    mPermissions.Set(eUserPermissionInputEQ, true);
+    EXPECT_FALSE(form.GetPermissionOverlay()->GetBlockingEnabled()) << "uncovered at once";
+    form.TryToTFTConnectFilter(false);
+    Settle();
+    EXPECT_EQ(Attached(), form.GetHPFValue());
+
+    // Another user without it logs in: let go as well.
+    mPermissions.LogIn({eUserPermissionInputEQ}, 7);
+    Settle();
+    EXPECT_EQ(Attached(), nullptr);
+}
+
+TEST_P(FiltersForm, GeometryAndRender)
+{
+    cFiltersForm& form = Make();
+    mSelector->SetByte(CSP::P_HPF_IN, 0);
+    mSelector->SetWord(CSP::P_HPF_FREQUENCY, 26000);
+    Settle();
+    EXPECT_EQ(form.size(), QSize(At(790), At(560)));
+    EXPECT_EQ(form.GetGraph()->geometry(), QRect(At(10), At(10), At(770), At(334)));
+    EXPECT_EQ(form.GetHPFPanel()->geometry(), QRect(At(10), At(350), At(382), At(200)));
+    EXPECT_EQ(form.GetLPFPanel()->geometry(), QRect(At(398), At(350), At(382), At(200)));
+    EXPECT_EQ(form.GetHPFInSwitch()->size(), QSize(cZEMScreenScaling::ScaleRounded(55), At(30)));
+    EXPECT_EQ(form.GetHPFValue()->size(), QSize(At(80), At(40)));
+    EXPECT_EQ(form.findChild<QWidget*>("HPFHighlightCPR")->size(), form.GetHPFPanel()->size());
+    EXPECT_EQ(form.findChild<QWidget*>("LPFHighlightCPR")->size(), form.GetLPFPanel()->size());
+    // The highlights wait for their managers to show them.
+    for (const QWidget* highlight : form.findChildren<cHighlightWidget*>())
+        EXPECT_TRUE(highlight->isHidden()) << highlight->objectName().toStdString();
+
+    const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("FilterTab") + Suffix()));
+    // The two panels differ from the graph between them.
+    EXPECT_FALSE(ColourProbe::Near(picture.pixelColor(At(200), At(347)), picture.pixelColor(At(200), At(450)), 2));
+
+    // Covered without the permission: presses go to the overlay.
+    mPermissions.Set(eUserPermissionInputEQ, false);
+    EXPECT_TRUE(form.GetPermissionOverlay()->GetBlockingEnabled());
+    EXPECT_EQ(form.GetPermissionOverlay()->geometry(), form.rect());
+    EXPECT_EQ(form.childAt(form.GetHPFPanel()->geometry().center()), form.GetPermissionOverlay());
+}
+
+TEST_P(FiltersForm, TheProcessingScreenBuildsThePageOnFirstShow_AndHandsItTheFilterKeys)
+{
+    mSelector = std::make_unique<cSelectorLite>(std::set<UWORD>{CSP::P_HPF_IN, cHPFType, CSP::P_LPF_IN});
+    cTouchScreenForms forms(mServices);
+    RegisterProcessingForms(forms);
+    QPointer<cProcessingForm> screen = qobject_cast<cProcessingForm*>(
+        forms.Make(QString::fromLatin1(ShellForms::cProcessingForm), mForm,
+                   {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}}));
+    ASSERT_NE(screen, nullptr);
+    screen->show();
+    mHolder->SetCurrentlySelectedChannel(mHolder->GetChannelManager()->GetAllInputChannels().value(0));
+    Settle();
+    EXPECT_EQ(screen->GetPage(ProcessingPages::ePageFilters), nullptr) << "not before its tab shows";
+    screen->ChangeProccessingTab(10);
+    Settle();
+    auto* page = qobject_cast<cFiltersForm*>(screen->GetPage(ProcessingPages::ePageFilters));
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->parentWidget(), screen.data()) << "in the tab widget";
+    EXPECT_FALSE(page->GetSelectorName().empty());
+    page->AboutToShowForm();
+    screen->TryToTFTConnectFilter(true);
+    Settle();
+    EXPECT_EQ(Attached(), page->GetLPFValue());
+    delete screen.data();
+    for (ProcessingPages::ePage kind : {ProcessingPages::ePageFilters, ProcessingPages::ePageGEQ})
+        ProcessingPages::SetMaker(kind, nullptr);
+}
