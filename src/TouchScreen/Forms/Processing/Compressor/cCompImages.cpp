@@ -94,7 +94,10 @@ QImage cCompImages::LoadPicture(QImage& slot, int file)
 }
 
 #define COMP_IMAGE_DEFINE_PICTURE(getter, file)                                                                        \
-    QImage cCompImages::getter() { return LoadPicture(m##getter, CompSkinFiles::file); }
+    QImage cCompImages::getter()                                                                                       \
+    {                                                                                                                  \
+        return LoadPicture(m##getter, CompSkinFiles::file);                                                            \
+    }
 #define COMP_IMAGE_DEFINE_SWITCH(getter, count, ...)                                                                   \
     cSwitchImages* cCompImages::getter()                                                                               \
     {                                                                                                                  \

@@ -81,12 +81,11 @@ struct sLayout
     QPoint mThreshold, mDepth, mAttack, mHold, mRelease;
     QRect mSideChain, mGraph, mGainReduction, mOutput;
 };
-const sLayout cCompressorLayout = {{380, 207},         {380, 300},          {140, 20},          {18, 10},
-                                   {260, 20},          {30, 110, 16, 260},  {53, 110, 260, 260}, {320, 110, 16, 260},
+const sLayout cCompressorLayout = {{380, 207},         {380, 300},         {140, 20},           {18, 10},
+                                   {260, 20},          {30, 110, 16, 260}, {53, 110, 260, 260}, {320, 110, 16, 260},
                                    {338, 110, 16, 260}};
-const sLayout cDuckerLayout = {{60, 315},          {180, 315},          {350, 70},          {350, 160},
-                               {350, 250},         {30, 85, 16, 220},   {53, 85, 220, 220}, {280, 85, 16, 220},
-                               {300, 85, 16, 220}};
+const sLayout cDuckerLayout = {{60, 315},         {180, 315},         {350, 70},          {350, 160},        {350, 250},
+                               {30, 85, 16, 220}, {53, 85, 220, 220}, {280, 85, 16, 220}, {300, 85, 16, 220}};
 } // namespace CompressorFormLayout
 
 cCompressorForm::cCompressorForm(QWidget* parent, cUIServices* services)
@@ -209,9 +208,9 @@ void cCompressorForm::CreateStandardPanel()
     mStandard.mRatioBox = ValueBox(panel);
     mStandard.mRatioBox->SetTwinTextAlignment(cUIUtility::eAlignment(2),
                                               UBYTE(int(25 * cScreenScaling::GetScalingFactor())));
-    auto* ratio = new cUserControlDataRepresenter(
-        mStandard.mRatioBox, "Comp Ratio Edit Box", cProjectUIUtility::GetCompressorStandardRatioRepresentedData(),
-        ControllerManager(mHolder), cUserControl::DELTA, false, nullptr);
+    auto* ratio = new cUserControlDataRepresenter(mStandard.mRatioBox, "Comp Ratio Edit Box",
+                                                  cProjectUIUtility::GetCompressorStandardRatioRepresentedData(),
+                                                  ControllerManager(mHolder), cUserControl::DELTA, false, nullptr);
     mRatioDriver = ratio;
     mStandard.mRatioBox->ConnectToValueInterpreter(mRatioDriver->GetValueInterpreter());
     mStandard.mRatio = Labelled(panel, Own("Ratio"), mStandard.mRatioBox, QRect(380, 113, 82, 62));
@@ -264,8 +263,8 @@ void cCompressorForm::CreateParallelAndInOutPanels()
     Labelled(parallel, Own("Parallel Path"), mParallel.mSwitch, QRect(60, 10, 111, 55), 1);
     auto dryWet = [this, parallel](const char* name, cUserControlDriverWrapper*& wrapper) {
         cValueWidget* box = ValueBox(parallel, QSize(68, 40));
-        wrapper = new cUserControlDriverWrapper(&gFormatGainOneDP, box, name, &cDryWetLookup,
-                                                ControllerManager(mHolder));
+        wrapper =
+            new cUserControlDriverWrapper(&gFormatGainOneDP, box, name, &cDryWetLookup, ControllerManager(mHolder));
         box->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
         return box;
     };
@@ -276,7 +275,7 @@ void cCompressorForm::CreateParallelAndInOutPanels()
     // The two ends of the dry/wet law, shown while the parallel path is off.
     const sFontStyle fixedFont = cFontManager::Instance()->mLightGrey12;
     auto fixed = [parallel, &fixedFont](UWORD word, float position, const QString& label, const char* objectName,
-                                         QRect geometry, cValueWidget*& box) {
+                                        QRect geometry, cValueWidget*& box) {
         box = new cValueWidget(parallel);
         box->Init(fixedFont, cValueWidgetBase::SLIDER_BOX);
         box->setFixedSize(68, 40);
@@ -337,8 +336,8 @@ void cCompressorForm::CreateSideChainPanel()
     mSideChain.mSourceButton = Switch(panel, QStringLiteral("MOMENTARY_DEFAULT"), QSize(200, 30));
     mSideChain.mSourceButton->setObjectName(QStringLiteral("SideChainSourceSwitch"));
     Labelled(panel, Own("Side Chain Source"), mSideChain.mSourceButton, QRect(30, 5, 220, 55));
-    mSideChain.mInOutSwitch = Switch(panel, QStringLiteral("LATCHING_GREY_GREEN"), QSize(55, 30),
-                                     QStringLiteral("Out"), QStringLiteral("In"));
+    mSideChain.mInOutSwitch = Switch(panel, QStringLiteral("LATCHING_GREY_GREEN"), QSize(55, 30), QStringLiteral("Out"),
+                                     QStringLiteral("In"));
     mSideChain.mInOutSwitch->SetInverted(true);
     mSideChainInOutDriver = new cSwitchControlDriverWrapper(mSideChain.mInOutSwitch, "Comp Side Chain In Out Switch");
     Labelled(panel, Common("Filter"), mSideChain.mInOutSwitch, QRect(105, 70, 70, 60))
@@ -346,13 +345,13 @@ void cCompressorForm::CreateSideChainPanel()
     mSideChain.mGraph = new cParametricWidget(panel);
     mSideChain.mGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
     mSideChain.mGraph->setGeometry(10, 130, 262, 180);
-    mSideChain.mHPFBox = StandardBox(mHPFDriver, "Comp Side Chain HPF TFT Edit Box", cHPFLower, cHPFUpper,
-                                     gFormatFreqHz, panel);
+    mSideChain.mHPFBox =
+        StandardBox(mHPFDriver, "Comp Side Chain HPF TFT Edit Box", cHPFLower, cHPFUpper, gFormatFreqHz, panel);
     mSideChain.mHPFBox->setObjectName(QStringLiteral("SCFHPTextField"));
     mSideChain.mHPFBox->SetCustomStyle(QStringLiteral("GREEN "));
     mSideChain.mHPFBox->move(30, 325);
-    mSideChain.mLPFBox = StandardBox(mLPFDriver, "Comp Side Chain LPF TFT Edit Box", cLPFLower, cLPFUpper,
-                                     gFormatFreqHz, panel);
+    mSideChain.mLPFBox =
+        StandardBox(mLPFDriver, "Comp Side Chain LPF TFT Edit Box", cLPFLower, cLPFUpper, gFormatFreqHz, panel);
     mSideChain.mLPFBox->setObjectName(QStringLiteral("SCFLPTextField"));
     mSideChain.mLPFBox->SetCustomStyle(QStringLiteral("RED "));
     mSideChain.mLPFBox->move(170, 325);
@@ -384,9 +383,9 @@ void cCompressorForm::CreateHighlights()
             mHolder->GetUIListenManager()->ConnectListenHighlightWidget(highlight);
     };
     listen(mSideChain.mPanel, MONITOR_COMP_SC_FILTER);
-    for (QWidget* panel : {static_cast<QWidget*>(mStandard.mPanel), static_cast<QWidget*>(m16T.mPanel),
-                           static_cast<QWidget*>(m16VU.mPanel), static_cast<QWidget*>(mOpto.mPanel),
-                           static_cast<QWidget*>(m76.mPanel)})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(mStandard.mPanel), static_cast<QWidget*>(m16T.mPanel),
+          static_cast<QWidget*>(m16VU.mPanel), static_cast<QWidget*>(mOpto.mPanel), static_cast<QWidget*>(m76.mPanel)})
         listen(panel, MONITOR_COMP);
 }
 
@@ -423,7 +422,8 @@ void cCompressorForm::CreateCompGraphPanelAndMeters()
     mSideChainMeterDriver = new cMeterWidgetDriverWrapper(mStandard.mSideChainMeter, "Comp Side Chain Output Meter");
     mStandard.mGainReductionMeter->Init(-6400, 0, cMeterWidget::METER_STYLE_GR, nullptr, 4608);
     mStandard.mGainReductionMeter->ShowScaleNumbers(true);
-    mGainReductionMeterDriver = new cMeterWidgetDriverWrapper(mStandard.mGainReductionMeter, "Processing Comp GR Meter");
+    mGainReductionMeterDriver =
+        new cMeterWidgetDriverWrapper(mStandard.mGainReductionMeter, "Processing Comp GR Meter");
     mGainReductionMeterDriver->SetAttackAndDecayStep(32767, -32767);
     mStandard.mOutputMeter->Init(-23040, 512);
     mStandard.mOutputMeter->ShowScaleNumbers(true);
@@ -515,8 +515,8 @@ void cCompressorForm::CreateStaticAssignments()
     const char* repeater = MeteringRepeaterProtocol::cName;
     mSideChainMeterDriver->Link(repeater, DynamicsMeters::cCompSideChain, 0);
     mGainReductionMeterDriver->Link(repeater, DynamicsMeters::cCompGainReduction, 0);
-    mOutputMeterDriver->LinkLeft(repeater, DynamicsMeters::cCompOutputLeft, 0);
-    mOutputMeterDriver->LinkRight(repeater, DynamicsMeters::cCompOutputRight, 0);
+    // Held explicitly, so a change between mono and stereo keeps both links.
+    mOutputMeterDriver->Link(repeater, DynamicsMeters::cCompOutputLeft, DynamicsMeters::cCompOutputRight, 0, true);
 
     LinkModelPanels();
     SetModelPanelsInitialStates();
@@ -550,11 +550,11 @@ void cCompressorForm::ShowSideChainPanel()
 
 void cCompressorForm::SetToCompressorType()
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m16T.mPanel), static_cast<QWidget*>(m16VU.mPanel),
-                            static_cast<QWidget*>(mOpto.mPanel), static_cast<QWidget*>(m76.mPanel),
-                            static_cast<QWidget*>(mSkinnedBackground), static_cast<QWidget*>(mStandard.mPanel),
-                            static_cast<QWidget*>(mStandard.mManualPeak), static_cast<QWidget*>(mStandard.mManualRMS),
-                            static_cast<QWidget*>(mStandard.mDuckerLogo)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m16T.mPanel), static_cast<QWidget*>(m16VU.mPanel), static_cast<QWidget*>(mOpto.mPanel),
+          static_cast<QWidget*>(m76.mPanel), static_cast<QWidget*>(mSkinnedBackground),
+          static_cast<QWidget*>(mStandard.mPanel), static_cast<QWidget*>(mStandard.mManualPeak),
+          static_cast<QWidget*>(mStandard.mManualRMS), static_cast<QWidget*>(mStandard.mDuckerLogo)})
         widget->hide();
     for (cUserControl* control :
          {static_cast<cUserControl*>(m16T.mThreshold), static_cast<cUserControl*>(m16T.mRatio),

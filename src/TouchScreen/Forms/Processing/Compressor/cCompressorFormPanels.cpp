@@ -37,9 +37,9 @@ constexpr GAIN cNeedleOffset = 4608;
 constexpr GAIN cBlueGainReductionOffset = 6144;
 constexpr GAIN cPlus8Offset = 2560;
 // The strips' thresholds, entry k + 1 for LED k.
-const short c16TLevelTable[cCompressorForm::c16TLevelLEDs + 1] = {
-    -32767, -14848, -12288, -9728, -8448, -7168, -6656, -6144, -5888, -5632,
-    -5376,  -5120,  -4864,  -4608, -4352, -4096, -3584, -3072, -2048, -512};
+const short c16TLevelTable[cCompressorForm::c16TLevelLEDs + 1] = {-32767, -14848, -12288, -9728, -8448, -7168, -6656,
+                                                                  -6144,  -5888,  -5632,  -5376, -5120, -4864, -4608,
+                                                                  -4352,  -4096,  -3584,  -3072, -2048, -512};
 const short c16TGainReductionTable[cCompressorForm::c16TGainReductionLEDs + 1] = {
     -32767, -10240, -7680, -5120, -3840, -2560, -2048, -1536, -1280, -1024, -768, -512, -256};
 const cPeakLimiter76Lookup c76GainLookup;
@@ -95,13 +95,13 @@ void cCompressorForm::ModelKnobDrivers(cRotaryWidget* threshold, cRotaryWidget* 
     using namespace CompressorFormPanels;
     cExternalControllerManager* manager = DynamicsFormSupport::ControllerManager(mHolder);
     const QByteArray prefix = QByteArray("Comp ") + model;
-    thresholdDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, threshold, prefix + " Threshold Rotary",
-                                                    cThresholdLower, cThresholdUpper, false, manager,
-                                                    cUserControl::ABSOLUTE);
+    thresholdDriver =
+        new cUserControlDriverWrapper(&gFormatGainOneDP, threshold, prefix + " Threshold Rotary", cThresholdLower,
+                                      cThresholdUpper, false, manager, cUserControl::ABSOLUTE);
     ratioDriver = new cUserControlDriverWrapper(&gFormatNoUnits, ratio, prefix + " Ratio Rotary", cRatioLower,
                                                 cRatioUpper, false, manager, cUserControl::DELTA);
-    gainDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, gain, prefix + " Gain Rotary", cGainLower,
-                                               cGainUpper, false, manager, cUserControl::ABSOLUTE);
+    gainDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, gain, prefix + " Gain Rotary", cGainLower, cGainUpper,
+                                               false, manager, cUserControl::ABSOLUTE);
 }
 
 void cCompressorForm::CreateModelPanels()
@@ -124,8 +124,8 @@ void cCompressorForm::Create16TPanel()
     m16T.mGain = Knob(panel, images ? images->Get16TGreenRotary() : nullptr, 634, 192);
     ModelKnobDrivers(m16T.mThreshold, m16T.mRatio, m16T.mGain, "16T", m16T.mThresholdDriver, m16T.mRatioDriver,
                      m16T.mGainDriver);
-    m16T.mKneeSwitch = SkinnedSwitch(panel, images ? images->Get16TKneeSwitch() : nullptr, QRect(230, 246, 89, 64),
-                                     "16TKneeSwitch");
+    m16T.mKneeSwitch =
+        SkinnedSwitch(panel, images ? images->Get16TKneeSwitch() : nullptr, QRect(230, 246, 89, 64), "16TKneeSwitch");
     m16T.mKneeDriver = new cSwitchControlDriverWrapper(m16T.mKneeSwitch, "Comp 16T Knee Latching Switch");
 
     auto led = [panel](sLEDImages* pair, int x, int y, const QString& name) {
@@ -149,11 +149,10 @@ void cCompressorForm::Create16TPanel()
                                             QRect(334, 95, 48, 45), "16TInputOutputSwitch");
     for (int k = 0; k < c16TLevelLEDs; ++k)
     {
-        cLEDWidget* lamp = led(k < 12 ? orange : red, 402 + 18 * k, 44,
-                               QStringLiteral("m16TInputOutputMeterLEDs: %1").arg(k));
-        lamp->SetDynamicName(k < 12 ? QStringLiteral("m16TInputOutputMeterLEDs")
-                                    : QStringLiteral("16TInputOutputMeterLEDs"),
-                             UBYTE(k));
+        cLEDWidget* lamp =
+            led(k < 12 ? orange : red, 402 + 18 * k, 44, QStringLiteral("m16TInputOutputMeterLEDs: %1").arg(k));
+        lamp->SetDynamicName(
+            k < 12 ? QStringLiteral("m16TInputOutputMeterLEDs") : QStringLiteral("16TInputOutputMeterLEDs"), UBYTE(k));
         m16T.mLevelLEDs[k] = lamp;
     }
     for (int k = 0; k < c16TGainReductionLEDs; ++k)
@@ -202,8 +201,8 @@ void cCompressorForm::Create16VUPanel()
     m16VU.mThreshold = Knob(panel, images ? images->Get16VUSmallRotary() : nullptr, 50, 122);
     m16VU.mRatio = Knob(panel, images ? images->Get16VULargeRotary() : nullptr, 192, 109);
     m16VU.mGain = Knob(panel, images ? images->Get16VUSmallRotary() : nullptr, 359, 122);
-    ModelKnobDrivers(m16VU.mThreshold, m16VU.mRatio, m16VU.mGain, "16 VU", m16VU.mThresholdDriver,
-                     m16VU.mRatioDriver, m16VU.mGainDriver);
+    ModelKnobDrivers(m16VU.mThreshold, m16VU.mRatio, m16VU.mGain, "16 VU", m16VU.mThresholdDriver, m16VU.mRatioDriver,
+                     m16VU.mGainDriver);
     sVUMeterImages* needles = images ? images->Get16VUImages() : nullptr;
     m16VU.mInputNeedle = Needle(panel, needles, 514, 107);
     m16VU.mOutputNeedle = Needle(panel, needles, 514, 107);
@@ -324,8 +323,8 @@ void cCompressorForm::Create76Panel()
     m76.mRelease = Knob(panel, images ? images->GetAmplifier76SmallReleaseRotarySilver() : nullptr, 340, 174);
     m76.mInputDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, m76.mInput, "Comp Amplifier 76 Input Rotary",
                                                      &c76GainLookup, manager);
-    m76.mOutputDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, m76.mOutput,
-                                                      "Comp Amplifier 76 Output Rotary", &c76GainLookup, manager);
+    m76.mOutputDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, m76.mOutput, "Comp Amplifier 76 Output Rotary",
+                                                      &c76GainLookup, manager);
     m76.mAttackDriver =
         new cUserControlDriverWrapper(&gFormatTimeSecInverted, m76.mAttack, "Comp Amplifier 76 Attack Rotary",
                                       c76AttackLower, c76AttackUpper, false, manager, cUserControl::ABSOLUTE);
@@ -373,8 +372,8 @@ void cCompressorForm::Create76Panel()
     for (cSwitchWidget* button : m76.mRatioButtons)
         button->SetMouseControlSuspended(true);
     m76.mRatioDriver = new cSwitchControlDriverWrapper(m76.mRatioGroup, "Comp Amplifier 76 Ratio Switch");
-    const QRect hitAreas[5] = {{464, 70, 67, 45}, {464, 115, 67, 45}, {464, 160, 67, 45}, {464, 205, 67, 45},
-                               {464, 264, 65, 45}};
+    const QRect hitAreas[5] = {
+        {464, 70, 67, 45}, {464, 115, 67, 45}, {464, 160, 67, 45}, {464, 205, 67, 45}, {464, 264, 65, 45}};
     void (cCompressorForm::*const hitSlots[5])() = {
         &cCompressorForm::Amplifier76TransparentRatio20Pressed, &cCompressorForm::Amplifier76TransparentRatio12Pressed,
         &cCompressorForm::Amplifier76TransparentRatio8Pressed, &cCompressorForm::Amplifier76TransparentRatio4Pressed,
@@ -722,9 +721,9 @@ void cCompressorForm::SetAmplifier76VUMode(UBYTE State)
         return;
     cCompImages& i = *mImages;
     const bool all = m76.mRatioGroup->GetSelectedIndex() == 0;
-    const QImage window = all ? i.GetAmplifier76BlueCompoundBackground()
-                              : (m76.mOldLook ? i.GetAmplifier76OldCompoundBackground()
-                                              : i.GetAmplifier76SilverCompoundBackground());
+    const QImage window =
+        all ? i.GetAmplifier76BlueCompoundBackground()
+            : (m76.mOldLook ? i.GetAmplifier76OldCompoundBackground() : i.GetAmplifier76SilverCompoundBackground());
     m76.mMeterWindow->SetImage(window, cImageWidget::SCALE_MODE_STRETCH);
     sVUMeterImages* needles = all ? i.GetAmplifier76VUBlueImages()
                                   : (m76.mOldLook ? i.GetAmplifier76VUOldImages() : i.GetAmplifier76VUSilverImages());

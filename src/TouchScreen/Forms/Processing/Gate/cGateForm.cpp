@@ -72,10 +72,24 @@ struct sTypeLayout
     const char* mInOut;
 };
 const sTypeLayout cTypeLayouts[2] = {
-    {{380, 207}, {380, 300}, {33, 20}, {143, 20}, {253, 20}, {320, 110, 16, 260}, {30, 110, 16, 260},
-     {53, 110, 260, 260}, "Gate"},
-    {{60, 315}, {180, 315}, {350, 70}, {350, 160}, {350, 250}, {280, 85, 16, 220}, {30, 85, 16, 220},
-     {53, 85, 220, 220}, "Ducker"},
+    {{380, 207},
+     {380, 300},
+     {33, 20},
+     {143, 20},
+     {253, 20},
+     {320, 110, 16, 260},
+     {30, 110, 16, 260},
+     {53, 110, 260, 260},
+     "Gate"},
+    {{60, 315},
+     {180, 315},
+     {350, 70},
+     {350, 160},
+     {350, 250},
+     {280, 85, 16, 220},
+     {30, 85, 16, 220},
+     {53, 85, 220, 220},
+     "Ducker"},
 };
 } // namespace GateFormLayout
 
@@ -154,8 +168,8 @@ void cGateForm::CreateUI()
     mSideChainInOutSwitch->SetInverted(true);
     Labelled(mSideChainPanel, Common("Filter"), mSideChainInOutSwitch, QRect(105, 70, 70, 60));
     mSideChainInOutDriver = new cSwitchControlDriverWrapper(mSideChainInOutSwitch, "Gate Side Chain In Out Switch");
-    auto makeFilterBox = [this](const char* objectName, const char* style, const char* name, UWORD lower,
-                                UWORD upper, cUserControlDriverWrapper*& wrapper, int x) {
+    auto makeFilterBox = [this](const char* objectName, const char* style, const char* name, UWORD lower, UWORD upper,
+                                cUserControlDriverWrapper*& wrapper, int x) {
         cValueWidget* box = ValueBox(mSideChainPanel);
         box->setObjectName(QString::fromLatin1(objectName));
         box->SetCustomStyle(QString::fromLatin1(style));
@@ -185,8 +199,8 @@ void cGateForm::CreateUI()
         mDuckerLogo->SetImage(images->mImages[cDuckerLogoImage], cImageWidget::SCALE_MODE_STRETCH);
     mDuckerLogo->setGeometry(30, 20, 200, 40);
     mDuckerLogo->hide();
-    mThresholdBox =
-        GatePanelBox(mThresholdDriver, "Gate Threshold Gain Edit Box", cThresholdLower, cThresholdUpper, gFormatGainOneDP);
+    mThresholdBox = GatePanelBox(mThresholdDriver, "Gate Threshold Gain Edit Box", cThresholdLower, cThresholdUpper,
+                                 gFormatGainOneDP);
     mThreshold = Labelled(mGatePanel, Common("Threshold"), mThresholdBox, QRect(380, 207, 82, 62));
     mDepthBox = GatePanelBox(mDepthDriver, "Gate Gain Edit Box", cDepthLower, cDepthUpper, gFormatGainOneDP);
     mDepth = Labelled(mGatePanel, Own("Depth"), mDepthBox, QRect(380, 300, 82, 62));
@@ -277,7 +291,8 @@ void cGateForm::CreateGateGraphPanel()
     connect(mGateGraph, &cGateGraphWidget::DragPointSelected, this, &cGateForm::GraphDragPointSelected);
     connect(mThresholdBox, &cUserControl::ConnectionChanged, this, &cGateForm::GraphRepresentedTextFieldSelected);
     connect(mDepthBox, &cUserControl::ConnectionChanged, this, &cGateForm::GraphRepresentedTextFieldSelected);
-    connect(this, &cGateForm::RequestGraphDragPointSelection, mGateGraph, &cGateGraphWidget::ExternalSetCurrentDragpoint);
+    connect(this, &cGateForm::RequestGraphDragPointSelection, mGateGraph,
+            &cGateGraphWidget::ExternalSetCurrentDragpoint);
 }
 
 void cGateForm::CreatePermissionsBlocks()

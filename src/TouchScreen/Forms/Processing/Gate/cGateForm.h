@@ -25,6 +25,7 @@ class cCPRHighlightWidget;
 class cGateTypeWatcher;
 class cHistogramWidget;
 class cImageWidget;
+class cKVCCFormat;
 class cLabeledComponent;
 class cLibraryForm;
 class cListenHighlightWidget;
