@@ -18,6 +18,9 @@
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
+
+#include <QPointer>
 
 namespace DynamicsFormSupport
 {
@@ -25,7 +28,8 @@ namespace
 {
 constexpr int cLabelStyle = 14;
 constexpr int cValueStyle = 1;
-cHistogramManager* gHistogramManager = nullptr;
+// Cleared by itself when the program deletes the manager.
+QPointer<cHistogramManager> gHistogramManager;
 } // namespace
 
 std::string SelectorLiteName()
@@ -70,7 +74,7 @@ void SetHistogramManager(cHistogramManager* manager)
 
 cHistogramManager* HistogramManager()
 {
-    return gHistogramManager;
+    return gHistogramManager.data();
 }
 
 const sFontStyle& LabelFont()
