@@ -147,15 +147,10 @@ void cCompressorForm::CreateUI()
     using namespace CompressorFormLayout;
     mTypeWatcher = new cCompressorTypeWatcher("Processing Comp Type Watcher", this);
 
-    mStandard.mPanel = new cStyledPanel(this);
-    mStandard.mPanel->setObjectName(QStringLiteral("CompPanel"));
-    mStandard.mPanel->setGeometry(296, 10, 484, 385);
-    mParallel.mPanel = new cStyledPanel(this);
-    mParallel.mPanel->setObjectName(QStringLiteral("CompParallelPathComponentPanel"));
-    mParallel.mPanel->setGeometry(10, 401, 231, 149);
-    mInOut.mPanel = new cStyledPanel(this);
-    mInOut.mPanel->setObjectName(QStringLiteral("InOutComponentPanel"));
-    mInOut.mPanel->setGeometry(247, 401, 533, 149);
+    mStandard.mPanel = DynamicsFormSupport::Placed<cStyledPanel>(this, "CompPanel", QRect(296, 10, 484, 385));
+    mParallel.mPanel =
+        DynamicsFormSupport::Placed<cStyledPanel>(this, "CompParallelPathComponentPanel", QRect(10, 401, 231, 149));
+    mInOut.mPanel = DynamicsFormSupport::Placed<cStyledPanel>(this, "InOutComponentPanel", QRect(247, 401, 533, 149));
     for (cStyledPanel* panel : {mStandard.mPanel, mParallel.mPanel, mInOut.mPanel})
         panel->SetStyle(QString::fromLatin1(cPanelStyle), false);
 
@@ -188,18 +183,14 @@ void cCompressorForm::CreateStandardPanel()
 {
     using namespace CompressorFormLayout;
     QWidget* panel = mStandard.mPanel;
-    mStandard.mSideChainMeter = new cMeterWidget(panel);
-    mStandard.mSideChainMeter->setObjectName(QStringLiteral("SideChainOutputMeter"));
-    mStandard.mSideChainMeter->setGeometry(30, 110, 16, 260);
-    mStandard.mGraph = new cCompressorGraphWidget(panel);
-    mStandard.mGraph->setObjectName(QStringLiteral("CompGraph"));
-    mStandard.mGraph->setGeometry(53, 110, 260, 260);
-    mStandard.mGainReductionMeter = new cMeterWidget(panel);
-    mStandard.mGainReductionMeter->setObjectName(QStringLiteral("GainReductionMeter"));
-    mStandard.mGainReductionMeter->setGeometry(320, 110, 16, 260);
-    mStandard.mOutputMeter = new cStereoReadyMeterContainer(panel);
-    mStandard.mOutputMeter->setObjectName(QStringLiteral("CompressorOutputMeter"));
-    mStandard.mOutputMeter->setGeometry(338, 110, 16, 260);
+    mStandard.mSideChainMeter =
+        DynamicsFormSupport::Placed<cMeterWidget>(panel, "SideChainOutputMeter", QRect(30, 110, 16, 260));
+    mStandard.mGraph =
+        DynamicsFormSupport::Placed<cCompressorGraphWidget>(panel, "CompGraph", QRect(53, 110, 260, 260));
+    mStandard.mGainReductionMeter =
+        DynamicsFormSupport::Placed<cMeterWidget>(panel, "GainReductionMeter", QRect(320, 110, 16, 260));
+    mStandard.mOutputMeter = DynamicsFormSupport::Placed<cStereoReadyMeterContainer>(panel, "CompressorOutputMeter",
+                                                                                     QRect(338, 110, 16, 260));
 
     mStandard.mKneeSwitch = Switch(panel, QStringLiteral("LATCHING_GREY_GREEN"), QSize(55, 30));
     mKneeDriver = new cSwitchControlDriverWrapper(mStandard.mKneeSwitch, "Comp Knee Latching Switch");
@@ -300,9 +291,7 @@ void cCompressorForm::CreateParallelAndInOutPanels()
     ParallelPathMode(UBYTE(mParallel.mSwitch->GetStateProperty()));
 
     QWidget* inOut = mInOut.mPanel;
-    mInOut.mHistogram = new cHistogramWidget(inOut);
-    mInOut.mHistogram->setObjectName(QStringLiteral("HistogramMeter"));
-    mInOut.mHistogram->setGeometry(83, 30, 305, 60);
+    mInOut.mHistogram = DynamicsFormSupport::Placed<cHistogramWidget>(inOut, "HistogramMeter", QRect(83, 30, 305, 60));
     mInOut.mInOutSwitch = Switch(inOut, QStringLiteral("LATCHING_GREY_GREEN"), QSize(55, 30), QStringLiteral("Out"),
                                  QStringLiteral("In"));
     mInOut.mInOutSwitch->setObjectName(QStringLiteral("InOutLEDSwitch"));
@@ -328,9 +317,8 @@ void cCompressorForm::CreateParallelAndInOutPanels()
 void cCompressorForm::CreateSideChainPanel()
 {
     using namespace CompressorFormLayout;
-    mSideChain.mPanel = new cStyledPanel(this);
-    mSideChain.mPanel->setObjectName(QStringLiteral("SideChainFilterPanel"));
-    mSideChain.mPanel->setGeometry(10, 10, 280, 385);
+    mSideChain.mPanel =
+        DynamicsFormSupport::Placed<cStyledPanel>(this, "SideChainFilterPanel", QRect(10, 10, 280, 385));
     mSideChain.mPanel->SetStyle(QString::fromLatin1(cPanelStyle), false);
     QWidget* panel = mSideChain.mPanel;
     mSideChain.mSourceButton = Switch(panel, QStringLiteral("MOMENTARY_DEFAULT"), QSize(200, 30));
@@ -342,9 +330,8 @@ void cCompressorForm::CreateSideChainPanel()
     mSideChainInOutDriver = new cSwitchControlDriverWrapper(mSideChain.mInOutSwitch, "Comp Side Chain In Out Switch");
     Labelled(panel, Common("Filter"), mSideChain.mInOutSwitch, QRect(105, 70, 70, 60))
         ->setObjectName(QStringLiteral("SCInOutLEDSwitch"));
-    mSideChain.mGraph = new cParametricWidget(panel);
-    mSideChain.mGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
-    mSideChain.mGraph->setGeometry(10, 130, 262, 180);
+    mSideChain.mGraph =
+        DynamicsFormSupport::Placed<cParametricWidget>(panel, "SCFDisplayWin", QRect(10, 130, 262, 180));
     mSideChain.mHPFBox =
         StandardBox(mHPFDriver, "Comp Side Chain HPF TFT Edit Box", cHPFLower, cHPFUpper, gFormatFreqHz, panel);
     mSideChain.mHPFBox->setObjectName(QStringLiteral("SCFHPTextField"));

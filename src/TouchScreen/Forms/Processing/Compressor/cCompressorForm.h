@@ -350,6 +350,10 @@ private:
     void UpdatePermissionsBlocks();
     void UpdateTFTConnectedControls();
     void SetAmplifier76ToRatio(eAmplifier76Ratio Ratio);
+    // Shows needle 0 input, 1 output or 2 gain reduction and lights its button alone.
+    void Select16VUMeter(int meter);
+    void SetOptoSpeedLegend(cImageWidget* legend, const cSwitchWidget* button, const char* signature,
+                            const char* unhandled);
     void Set76Legend(cImageWidget* legend, bool lit, QImage silverOn, QImage silverOff, QImage oldOn, QImage oldOff);
 
     cValueWidget* StandardBox(cUserControlDriverWrapper*& wrapper, const char* name, UWORD lower, UWORD upper,

@@ -523,34 +523,29 @@ void cCompressorForm::Comp16TInputStateChanged(UBYTE State)
     m16T.mOutputLED->SetLED(!input);
 }
 
+void cCompressorForm::Select16VUMeter(int meter)
+{
+    cVUMeterWidget* const needles[3] = {m16VU.mInputNeedle, m16VU.mOutputNeedle, m16VU.mGainReductionNeedle};
+    cSwitchWidget* const buttons[3] = {m16VU.mInputButton, m16VU.mOutputButton, m16VU.mGainButton};
+    for (int i = 0; i < 3; ++i)
+        needles[i]->setVisible(i == meter);
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->SetState(UBYTE(i == meter ? 1 : 0));
+}
+
 void cCompressorForm::Comp16VUInputPressed()
 {
-    m16VU.mInputNeedle->show();
-    m16VU.mOutputNeedle->hide();
-    m16VU.mGainReductionNeedle->hide();
-    m16VU.mInputButton->SetState(1);
-    m16VU.mOutputButton->SetState(0);
-    m16VU.mGainButton->SetState(0);
+    Select16VUMeter(0);
 }
 
 void cCompressorForm::Comp16VUOutputPressed()
 {
-    m16VU.mInputNeedle->hide();
-    m16VU.mOutputNeedle->show();
-    m16VU.mGainReductionNeedle->hide();
-    m16VU.mInputButton->SetState(0);
-    m16VU.mOutputButton->SetState(1);
-    m16VU.mGainButton->SetState(0);
+    Select16VUMeter(1);
 }
 
 void cCompressorForm::Comp16VUGainPressed()
 {
-    m16VU.mInputNeedle->hide();
-    m16VU.mOutputNeedle->hide();
-    m16VU.mGainReductionNeedle->show();
-    m16VU.mInputButton->SetState(0);
-    m16VU.mOutputButton->SetState(0);
-    m16VU.mGainButton->SetState(1);
+    Select16VUMeter(2);
 }
 
 void cCompressorForm::CompOptoVUMeterStateChanged(UBYTE State)
@@ -563,34 +558,31 @@ void cCompressorForm::CompOptoVUMeterStateChanged(UBYTE State)
                                      cImageWidget::SCALE_MODE_STRETCH);
 }
 
-void cCompressorForm::CompOptoAttackStateChanged()
+void cCompressorForm::SetOptoSpeedLegend(cImageWidget* legend, const cSwitchWidget* button, const char* signature,
+                                         const char* unhandled)
 {
-    const int state = int(mOpto.mAttackSwitch->GetStateProperty());
+    const int state = int(button->GetStateProperty());
     if (state > 2)
     {
-        KV_ERR("Unhandled CompOptoAttackState %d", state);
+        DebugErrTrace(__FILE__, __LINE__, signature, "%s %d", unhandled, state);
         return;
     }
     if (mImages)
-        mOpto.mAttackLegend->SetImage(state == 0   ? mImages->GetOptoTextFastLit()
-                                      : state == 1 ? mImages->GetOptoTextMedLit()
-                                                   : mImages->GetOptoTextSlowLit(),
-                                      cImageWidget::SCALE_MODE_STRETCH);
+        legend->SetImage(state == 0   ? mImages->GetOptoTextFastLit()
+                         : state == 1 ? mImages->GetOptoTextMedLit()
+                                      : mImages->GetOptoTextSlowLit(),
+                         cImageWidget::SCALE_MODE_STRETCH);
+}
+
+void cCompressorForm::CompOptoAttackStateChanged()
+{
+    SetOptoSpeedLegend(mOpto.mAttackLegend, mOpto.mAttackSwitch, __PRETTY_FUNCTION__, "Unhandled CompOptoAttackState");
 }
 
 void cCompressorForm::CompOptoRecoveryStateChanged()
 {
-    const int state = int(mOpto.mRecoverySwitch->GetStateProperty());
-    if (state > 2)
-    {
-        KV_ERR("Unhandled CompOptoRecoveryState %d", state);
-        return;
-    }
-    if (mImages)
-        mOpto.mRecoveryLegend->SetImage(state == 0   ? mImages->GetOptoTextFastLit()
-                                        : state == 1 ? mImages->GetOptoTextMedLit()
-                                                     : mImages->GetOptoTextSlowLit(),
-                                        cImageWidget::SCALE_MODE_STRETCH);
+    SetOptoSpeedLegend(mOpto.mRecoveryLegend, mOpto.mRecoverySwitch, __PRETTY_FUNCTION__,
+                       "Unhandled CompOptoRecoveryState");
 }
 
 void cCompressorForm::CompOptoBurnStateChanged()

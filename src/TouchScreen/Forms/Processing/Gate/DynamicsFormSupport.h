@@ -53,6 +53,16 @@ cSwitchWidget* Switch(QWidget* parent, const QString& style, QSize designSize, c
 cLabeledComponent* Labelled(QWidget* parent, const QString& text, QWidget* control, QRect designGeometry,
                             int spacing = 2, cTextDisplay** label = nullptr);
 
+// A widget of the kind made in parent, named and placed at its design geometry.
+template<typename tWidget>
+tWidget* Placed(QWidget* parent, const char* name, QRect designGeometry)
+{
+    auto* widget = new tWidget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(designGeometry);
+    return widget;
+}
+
 // A design position or rectangle by the screen-scaling factor, truncated.
 QPoint Scaled(int x, int y);
 } // namespace DynamicsFormSupport

@@ -144,15 +144,9 @@ void cGateForm::CreateUI()
     using namespace GateFormLayout;
     mTypeWatcher = new cGateTypeWatcher("Processing Gate Type Watcher", this);
 
-    mSideChainPanel = new cStyledPanel(this);
-    mSideChainPanel->setObjectName(QStringLiteral("SideChainFilterPanel"));
-    mSideChainPanel->setGeometry(10, 10, 280, 385);
-    mGatePanel = new cStyledPanel(this);
-    mGatePanel->setObjectName(QStringLiteral("GatePanel"));
-    mGatePanel->setGeometry(296, 10, 484, 385);
-    mBottomPanel = new cStyledPanel(this);
-    mBottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-    mBottomPanel->setGeometry(10, 401, 770, 149);
+    mSideChainPanel = DynamicsFormSupport::Placed<cStyledPanel>(this, "SideChainFilterPanel", QRect(10, 10, 280, 385));
+    mGatePanel = DynamicsFormSupport::Placed<cStyledPanel>(this, "GatePanel", QRect(296, 10, 484, 385));
+    mBottomPanel = DynamicsFormSupport::Placed<cStyledPanel>(this, "BottomPanel", QRect(10, 401, 770, 149));
     for (cStyledPanel* panel : {mSideChainPanel, mGatePanel, mBottomPanel})
         panel->SetStyle(QString::fromLatin1(cPanelStyle), false);
 
@@ -160,9 +154,8 @@ void cGateForm::CreateUI()
     mSourceButton = Switch(mSideChainPanel, QStringLiteral("MOMENTARY_DEFAULT"), QSize(200, 30));
     mSourceButton->setObjectName(QStringLiteral("SideChainSourceSwitch"));
     Labelled(mSideChainPanel, Own("Side Chain Source"), mSourceButton, QRect(30, 5, 220, 55));
-    mSideChainGraph = new cParametricWidget(mSideChainPanel);
-    mSideChainGraph->setObjectName(QStringLiteral("SCFDisplayWin"));
-    mSideChainGraph->setGeometry(10, 130, 262, 180);
+    mSideChainGraph =
+        DynamicsFormSupport::Placed<cParametricWidget>(mSideChainPanel, "SCFDisplayWin", QRect(10, 130, 262, 180));
     mSideChainInOutSwitch = Switch(mSideChainPanel, QStringLiteral("LATCHING_GREY_GREEN"), QSize(55, 30),
                                    QStringLiteral("Out"), QStringLiteral("In"));
     mSideChainInOutSwitch->SetInverted(true);
@@ -204,21 +197,17 @@ void cGateForm::CreateUI()
     mThreshold = Labelled(mGatePanel, Common("Threshold"), mThresholdBox, QRect(380, 207, 82, 62));
     mDepthBox = GatePanelBox(mDepthDriver, "Gate Gain Edit Box", cDepthLower, cDepthUpper, gFormatGainOneDP);
     mDepth = Labelled(mGatePanel, Own("Depth"), mDepthBox, QRect(380, 300, 82, 62));
-    mGainReductionMeter = new cMeterWidget(mGatePanel);
-    mGainReductionMeter->setObjectName(QStringLiteral("GainReductionMeter"));
-    mGainReductionMeter->setGeometry(320, 110, 16, 260);
-    mSideChainMeter = new cMeterWidget(mGatePanel);
-    mSideChainMeter->setObjectName(QStringLiteral("SideChainOutputMeter"));
-    mSideChainMeter->setGeometry(30, 110, 16, 260);
+    mGainReductionMeter =
+        DynamicsFormSupport::Placed<cMeterWidget>(mGatePanel, "GainReductionMeter", QRect(320, 110, 16, 260));
+    mSideChainMeter =
+        DynamicsFormSupport::Placed<cMeterWidget>(mGatePanel, "SideChainOutputMeter", QRect(30, 110, 16, 260));
     mAttackBox = GatePanelBox(mAttackDriver, "Gate Attack Edit Box", cAttackLower, cAttackUpper, gFormatTimeSec);
     mAttack = Labelled(mGatePanel, Common("Attack"), mAttackBox, QRect(33, 20, 82, 62));
     mHoldBox = GatePanelBox(mHoldDriver, "Gate Hold Edit Box", cHoldLower, cHoldUpper, gFormatTimeSec);
     mHold = Labelled(mGatePanel, Own("Hold"), mHoldBox, QRect(143, 20, 82, 62));
     mReleaseBox = GatePanelBox(mReleaseDriver, "Gate Release Edit Box", cReleaseLower, cReleaseUpper, gFormatTimeSec);
     mRelease = Labelled(mGatePanel, Common("Release"), mReleaseBox, QRect(253, 20, 82, 62));
-    mGateGraph = new cGateGraphWidget(mGatePanel);
-    mGateGraph->setObjectName(QStringLiteral("GateGraph"));
-    mGateGraph->setGeometry(53, 110, 260, 260);
+    mGateGraph = DynamicsFormSupport::Placed<cGateGraphWidget>(mGatePanel, "GateGraph", QRect(53, 110, 260, 260));
 
     // Meters: the side chain with the default ballistics, the gain reduction
     // shown as it comes.
