@@ -1,11 +1,13 @@
 // The LED strip and threshold meters of the skinned compressor panels: the
 // strips' thresholds as tables, connection, inverted LEDs, the threshold
-// colours with and without the knee, and levels from another thread.
+// colours with and without the knee, and levels from another thread; the 76
+// model's gain law.
 
 #include "TestSupport/WaitUntil.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
+#include "ZEMQtGUIComponents/Graphs/PeakLimiter76Lookup.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -202,4 +204,48 @@ TEST(CompThresholdMeterWidget, LevelsFromAnotherThreadReachTheLEDsQueued)
     for (cLEDWidget* led : leds)
         lit += led->GetState() ? 1 : 0;
     EXPECT_EQ(lit, 11);
+}
+
+// The 76 model's input and output law, against the table its rule gives.
+TEST(PeakLimiter76Lookup, TheTableFollowsItsRuns_AndEveryWordMapsToItsFirstEntryAtOrAbove)
+{
+    std::vector<UWORD> expected;
+    auto add = [&expected](int gain) { expected.push_back(UWORD(gain + 0x8000)); };
+    add(-20480);
+    add(-16640);
+    add(-12800);
+    for (int i = 3; i <= 23; ++i)
+        add(-10240 + 256 * (i - 3));
+    for (int i = 24; i <= 63; ++i)
+        add(-4992 + 128 * (i - 24));
+    for (int i = 64; i <= 95; ++i)
+        add(96 * (i - 63));
+    for (int i = 96; i <= 122; ++i)
+        add(3120 + 48 * (i - 96));
+    for (int gain : {4428, 4488, 4548, 4608})
+        add(gain);
+    ASSERT_EQ(expected.size(), 127u);
+    const cPeakLimiter76Lookup lookup;
+    ASSERT_EQ(lookup.GetLastIndex(), 126);
+    for (int i = 0; i < 127; ++i)
+        ASSERT_EQ(lookup.GetValue(UBYTE(i)), expected[std::size_t(i)]) << i;
+    EXPECT_EQ(expected[0], 0x3000);
+    EXPECT_EQ(expected[3], 0x5800);
+    EXPECT_EQ(expected[63], 0x8000);
+    EXPECT_EQ(expected[64], 0x8060);
+    EXPECT_EQ(expected[95], 0x8C00);
+    EXPECT_EQ(expected[126], 0x9200);
+    for (int i = 1; i < 127; ++i)
+        ASSERT_LT(expected[std::size_t(i - 1)], expected[std::size_t(i)]);
+    for (int word = 0; word <= 0xFFFF; ++word)
+    {
+        int linear = 126;
+        for (int i = 0; i < 127; ++i)
+            if (expected[std::size_t(i)] >= word)
+            {
+                linear = i;
+                break;
+            }
+        ASSERT_EQ(lookup.GetIndex(UWORD(word)), linear) << word;
+    }
 }

@@ -133,6 +133,16 @@ TEST_P(CompressorForm, EachModelShowsItsPanels)
         EXPECT_EQ(mComp->InOut().mInOutLabel->GetText(), QString(v.mLabel));
         EXPECT_EQ(traces.Contains("Unhandled compressor type: 7"), c.mType == 7);
         EXPECT_TRUE(mComp->Parallel().mPanel->isVisible());
+        if (c.mType == 5 || c.mType == 0)
+        {
+            const bool ducker = c.mType == 5;
+            EXPECT_EQ(mComp->Standard().mThreshold->pos(), ducker ? ScaledAt(60, 315) : ScaledAt(380, 207));
+            EXPECT_EQ(mComp->Standard().mHold->pos(), ducker ? ScaledAt(350, 160) : ScaledAt(18, 10));
+            EXPECT_EQ(mComp->Standard().mGraph->geometry().topLeft(), ducker ? ScaledAt(53, 85) : ScaledAt(53, 110));
+            EXPECT_EQ(mComp->Standard().mGraph->width(), ducker ? At(273) - At(53) : At(313) - At(53));
+            EXPECT_EQ(mComp->Standard().mDepth->isVisible(), ducker);
+            EXPECT_EQ(mComp->Standard().mKnee->isVisible(), !ducker);
+        }
         EXPECT_TRUE(mComp->InOut().mPanel->isVisible());
         if (c.mType <= 6)
             EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery",
@@ -247,11 +257,17 @@ TEST_P(CompressorForm, ChannelsWithACompressorAreFollowed_WithTheirPermission)
     mComp->ChangeChannel(Channel(eChannelStripDCA, 0));
     mComp->ChangeChannel(nullptr);
     EXPECT_EQ(mComp->GetChannel(), kept);
-    // A stereo input shows two output bars.
+    // A stereo input shows two output bars, both still linked to the repeater.
     cChannel* stereo = Channel(eChannelStripInput, 4);
     ASSERT_NE(stereo, nullptr);
+    ASSERT_TRUE(stereo->IsStereo());
     mComp->ChangeChannel(stereo);
-    EXPECT_EQ(mComp->GetOutputMeterDriver()->IsStereo(), stereo->IsStereo());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsStereo());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsRightLinked());
+    mComp->ChangeChannel(Channel(eChannelStripInput, 0));
+    EXPECT_FALSE(mComp->GetOutputMeterDriver()->IsStereo());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
 }
 
 TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels)
