@@ -1,8 +1,8 @@
 // The compressor tab's first show with cold caches: a new skin cache, the
 // tab built (every panel, control, driver and meter, its links queued) and
 // its first frame painted. Beside it, in the same iteration, a plain QWidget
-// tree of as many children showing the same pictures, loaded afresh from the
-// same resources and painted the same way. The goals: within 2x of the plain
+// tree of as many children showing the same pictures, each file loaded
+// afresh from the same resources, painted the same way. The goals: within 2x of the plain
 // tree and under 150 ms ("goal_met" 1).
 
 #include "BenchGuiMain.h"
@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace CompressorTabBenchDetail
 {
@@ -51,18 +52,23 @@ void Paint(QWidget* widget)
     benchmark::DoNotOptimize(image.constBits());
 }
 
-// As many children as the tab has, each showing one of the skin's pictures
-// (loaded afresh), laid over one another as the panels are.
+// As many children as the tab has, showing the skin's pictures (each file
+// loaded once, afresh), laid over one another as the panels are.
 QWidget* PlainTree(int children)
 {
+    std::vector<QPixmap> pictures;
+    pictures.reserve(CompSkinFiles::cFileCount);
+    for (const CompSkinFiles::sFile& file : CompSkinFiles::cFiles)
+        pictures.push_back(QPixmap::fromImage(QImage(QStringLiteral(":/") + QString::fromLatin1(file.mPath))));
     auto* top = new QWidget();
     top->resize(790, 560);
     for (int i = 0; i < children; ++i)
     {
-        const CompSkinFiles::sFile& file = CompSkinFiles::cFiles[i % CompSkinFiles::cFileCount];
+        const int file = i % CompSkinFiles::cFileCount;
         auto* label = new QLabel(top);
-        label->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/") + QString::fromLatin1(file.mPath))));
-        label->setGeometry((i * 7) % 700, (i * 11) % 500, std::min(file.mWidth, 200), std::min(file.mHeight, 200));
+        label->setPixmap(pictures[std::size_t(file)]);
+        label->setGeometry((i * 7) % 700, (i * 11) % 500, std::min(CompSkinFiles::cFiles[file].mWidth, 200),
+                           std::min(CompSkinFiles::cFiles[file].mHeight, 200));
     }
     return top;
 }
