@@ -3,6 +3,7 @@
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Surface/Core/Root/cSurface.h"
+#include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
@@ -56,6 +57,9 @@ iConfigurationFollower* iClientChannelParts::CreateHistogramManager()
     // The engine's name prefix: empty for the program's own system.
     const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
     const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
-    return new ClientChannelPartDefaults::cApplicationHistogramManager(object ? object->GetHostPrefix()
-                                                                              : std::string());
+    auto* manager =
+        new ClientChannelPartDefaults::cApplicationHistogramManager(object ? object->GetHostPrefix() : std::string());
+    // The gate and compressor tabs move their histograms with it.
+    DynamicsFormSupport::SetHistogramManager(manager);
+    return manager;
 }

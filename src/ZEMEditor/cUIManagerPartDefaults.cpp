@@ -2,6 +2,7 @@
 // manager holder, with the UI utilities and the image caches it drives.
 
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -29,6 +30,8 @@ public:
     void InitImageManager() override { cImageManager::Instance(); }
     cRotaryImages* CreateRotaryImages() override { return new cRotaryImages; }
     void DeleteRotaryImages(cRotaryImages* images) override { delete images; }
+    cCompImages* CreateCompImages() override { return new cCompImages; }
+    void DeleteCompImages(cCompImages* images) override { delete images; }
 };
 
 // The program's holder: created and initialised with this object, deleted

@@ -6,6 +6,7 @@
 // panels' image caches. Kept apart from the holder so that the libraries
 // that fill them in (the project graphics) need not link the holder.
 
+class cCompImages;
 class cRotaryImages;
 
 // The user interface's texts and lists that follow the engine's
@@ -31,4 +32,8 @@ public:
     virtual void InitImageManager() = 0;
     virtual cRotaryImages* CreateRotaryImages() = 0;
     virtual void DeleteRotaryImages(cRotaryImages* images) = 0;
+    // The compressor tab's skin pictures; none where the layer has no
+    // compressor tab.
+    virtual cCompImages* CreateCompImages() { return nullptr; }
+    virtual void DeleteCompImages(cCompImages* /*images*/) {}
 };

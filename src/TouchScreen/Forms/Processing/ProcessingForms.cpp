@@ -7,6 +7,9 @@
 // The Filter and GEQ tabs' pages.
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
 #include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
+#include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
+#include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -26,5 +29,12 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     });
     ProcessingPages::SetMaker(ProcessingPages::ePageGEQ, [](const ProcessingPages::sRequest& request) {
         return new cGraphicEQForm(request.mParent != nullptr ? request.mParent : &request.mForm);
+    });
+    // The gate and compressor tabs, with the services of the processing form.
+    ProcessingPages::SetMaker(ProcessingPages::ePageGate, [](const ProcessingPages::sRequest& request) -> cFormBase* {
+        return new cGateForm(request.mParent, cUIServices::Of(&request.mForm));
+    });
+    ProcessingPages::SetMaker(ProcessingPages::ePageComp, [](const ProcessingPages::sRequest& request) -> cFormBase* {
+        return new cCompressorForm(request.mParent, cUIServices::Of(&request.mForm));
     });
 }

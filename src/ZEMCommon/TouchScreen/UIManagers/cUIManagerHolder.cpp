@@ -306,8 +306,12 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mTarvexNetworkSettings;
     delete mSurfaceNetworkSettings;
     if (mImageCaches)
+    {
         mImageCaches->DeleteRotaryImages(mRotaryImages);
+        mImageCaches->DeleteCompImages(mCompImages);
+    }
     mRotaryImages = nullptr;
+    mCompImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
     delete mPopupProxy;
@@ -354,7 +358,11 @@ void cUIManagerHolder::RecreateImageCaches()
     if (!mImageCaches)
         return;
     mImageCaches->DeleteRotaryImages(mRotaryImages);
+    mRotaryImages = nullptr;
+    mImageCaches->DeleteCompImages(mCompImages);
+    mCompImages = nullptr;
     mRotaryImages = mImageCaches->CreateRotaryImages();
+    mCompImages = mImageCaches->CreateCompImages();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

@@ -1,0 +1,124 @@
+#include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
+
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
+
+#include <QPointer>
+
+namespace DynamicsFormSupport
+{
+namespace
+{
+constexpr int cLabelStyle = 14;
+constexpr int cValueStyle = 1;
+// Cleared by itself when the program deletes the manager.
+QPointer<cHistogramManager> gHistogramManager;
+} // namespace
+
+std::string SelectorLiteName()
+{
+    std::string prefix;
+    {
+        cSyscallPollLocker lock;
+        cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+        const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        if (surface)
+            prefix = surface->GetHostPrefix();
+        else
+            KV_TRACE("No surface discovery object: \"%s\" named without a prefix", ChannelSelectorProtocol::cLiteName);
+    }
+    std::string name = UnitObjectName::Join(prefix, ChannelSelectorProtocol::cLiteName);
+    if (name.empty())
+    {
+        KV_ERR("Surface prefix \"%s\" refused: \"%s\" named without it", prefix.c_str(),
+               ChannelSelectorProtocol::cLiteName);
+        name = ChannelSelectorProtocol::cLiteName;
+    }
+    return name;
+}
+
+cUIManagerHolder* Holder(const QObject* form)
+{
+    auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(form));
+    if (services && services->GetUIManagerHolder())
+        return services->GetUIManagerHolder();
+    return cUIManagerHolder::Instance();
+}
+
+cExternalControllerManager* ControllerManager(cUIManagerHolder* holder)
+{
+    return holder ? holder->GetExternalControllerManager() : nullptr;
+}
+
+void SetHistogramManager(cHistogramManager* manager)
+{
+    gHistogramManager = manager;
+}
+
+cHistogramManager* HistogramManager()
+{
+    return gHistogramManager.data();
+}
+
+const sFontStyle& LabelFont()
+{
+    return cTouchScreenFontManager::Instance()->Style(cLabelStyle);
+}
+
+const sFontStyle& ValueFont()
+{
+    return cTouchScreenFontManager::Instance()->Style(cValueStyle);
+}
+
+QPoint Scaled(int x, int y)
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    return QPoint(int(x * s), int(y * s));
+}
+
+cValueWidget* ValueBox(QWidget* parent, QSize designSize)
+{
+    auto* box = new cValueWidget(parent);
+    box->Init(ValueFont(), cValueWidgetBase::SLIDER_BOX);
+    box->setFixedSize(designSize);
+    return box;
+}
+
+cSwitchWidget* Switch(QWidget* parent, const QString& style, QSize designSize, const QString& off, const QString& on)
+{
+    auto* button = new cSwitchWidget(parent);
+    SetSwitchWidgetStyleAndFonts(button, style);
+    if (!off.isEmpty() || !on.isEmpty())
+        button->SetLabelText(off, on.isEmpty() ? off : on);
+    button->setFixedSize(designSize);
+    return button;
+}
+
+cLabeledComponent* Labelled(QWidget* parent, const QString& text, QWidget* control, QRect designGeometry, int spacing,
+                            cTextDisplay** label)
+{
+    auto* component = new cLabeledComponent(parent);
+    cTextDisplay* caption = component->Init(text, LabelFont(), control, spacing, LABEL_ABOVE);
+    component->setGeometry(designGeometry);
+    if (label)
+        *label = caption;
+    return component;
+}
+} // namespace DynamicsFormSupport

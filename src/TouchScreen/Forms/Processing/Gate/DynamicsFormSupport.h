@@ -1,0 +1,68 @@
+#pragma once
+
+// What the gate and compressor tabs share in building themselves: the
+// selector lite's full name, their labelled value boxes and switches, the
+// holder they serve and the histogram manager the program hands them.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <string>
+
+class cExternalControllerManager;
+class cFormBase;
+class cHistogramManager;
+class cLabeledComponent;
+class cSwitchWidget;
+class cTextDisplay;
+class cUIManagerHolder;
+class cValueWidget;
+class QWidget;
+struct sFontStyle;
+
+namespace DynamicsFormSupport
+{
+// The surface's "Control Surface Channel Selector Lite" behind the surface
+// discovery's name prefix; without a discovery object yet, a trace and the
+// name without prefix.
+std::string SelectorLiteName();
+
+// The holder the form's services carry, else the process's one (or none).
+cUIManagerHolder* Holder(const QObject* form);
+cExternalControllerManager* ControllerManager(cUIManagerHolder* holder);
+
+// The histogram manager the program made (none until it says so): the tabs
+// move their histograms with it.
+void SetHistogramManager(cHistogramManager* manager);
+cHistogramManager* HistogramManager();
+
+// The touch-screen label and value fonts of the processing tabs.
+const sFontStyle& LabelFont();
+const sFontStyle& ValueFont();
+
+// A value box of display style 1 in the value font, fixed at the design size.
+cValueWidget* ValueBox(QWidget* parent, QSize designSize = QSize(80, 40));
+// A switch with its style and fonts, fixed at the design size, texts off/on.
+cSwitchWidget* Switch(QWidget* parent, const QString& style, QSize designSize, const QString& off = QString(),
+                      const QString& on = QString());
+// A labelled component over control at its design geometry; the caption
+// comes back through label when asked.
+cLabeledComponent* Labelled(QWidget* parent, const QString& text, QWidget* control, QRect designGeometry,
+                            int spacing = 2, cTextDisplay** label = nullptr);
+
+// A widget of the kind made in parent, named and placed at its design geometry.
+template<typename tWidget>
+tWidget* Placed(QWidget* parent, const char* name, QRect designGeometry)
+{
+    auto* widget = new tWidget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(designGeometry);
+    return widget;
+}
+
+// A design position or rectangle by the screen-scaling factor, truncated.
+QPoint Scaled(int x, int y);
+} // namespace DynamicsFormSupport

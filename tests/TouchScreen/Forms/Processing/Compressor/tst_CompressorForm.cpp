@@ -1,0 +1,460 @@
+// The compressor tab in the processing world: the panels each model shows, a
+// model change while hidden applied at the next show, the side-chain filter
+// panel and its SCF button, the parallel path, channel changes and
+// permissions; the skinned panels with their LEDs, needles, legends, radio
+// buttons and hit areas; pictures of every model at both scales.
+
+#include "../Gate/cDynamicsWorld.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
+#include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
+#include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
+#include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
+#include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <QTest>
+
+namespace
+{
+using namespace ColourProbe;
+using eForm = cCompressorForm;
+
+class CompressorForm : public cDynamicsWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cDynamicsWorldFixture::SetUp();
+        mComp = new cCompressorForm(nullptr, &mServices);
+        mComp->show();
+        Settle();
+    }
+    void TearDown() override
+    {
+        delete mComp.data();
+        cDynamicsWorldFixture::TearDown();
+    }
+    // A press on whatever lies at a design point of a widget.
+    void ClickAt(QWidget* parent, QPoint design)
+    {
+        const QPoint at = ScaledAt(design.x(), design.y());
+        QWidget* target = parent->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(parent, at));
+        Settle();
+    }
+    QPoint ScaledAt(int x, int y) const { return QPoint(At(x), At(y)); }
+    void SetType(UBYTE type)
+    {
+        mSelector->SetByte(CompSelector::cType, type);
+        Settle();
+    }
+    void Show(UBYTE type)
+    {
+        mComp->AboutToShowForm();
+        SetType(type);
+    }
+    static QColor FileColour(CompSkinFiles::eFile file) { return CompSkinFiles::FileColour(file); }
+    QColor PixelAt(const QImage& picture, QPoint design) const
+    {
+        return picture.pixelColor(At(design.x()), At(design.y()));
+    }
+
+    QPointer<cCompressorForm> mComp;
+};
+
+// What a model shows: the standard panel, the skinned background, the four
+// model panels, the side-chain filter panel, the SCF indicator, the two
+// watermarks and the ducker logo, then the in/out label.
+struct sVisible
+{
+    bool mStandard, mSkinned, m16T, m16VU, mOpto, m76, mSideChain, mSCF, mPeak, mRMS, mDucker;
+    const char* mLabel;
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Scales, CompressorForm, ::testing::Values(1.0, 1.5));
+
+TEST_P(CompressorForm, EachModelShowsItsPanels)
+{
+    EXPECT_EQ(mComp->objectName(), QString("CompressorForm"));
+    EXPECT_EQ(mComp->mHelpKey, QString("Compressor"));
+    EXPECT_EQ(mComp->size(), QSize(At(790), At(560)));
+    EXPECT_EQ(mComp->GetCompressorType(), 1) << "the watcher holds Manual RMS until a value arrives";
+    mComp->AboutToShowForm();
+    struct sCase
+    {
+        int mType;
+        sVisible mVisible;
+    } const cases[] = {
+        {0, {true, false, false, false, false, false, true, false, true, false, false, "Comp"}},
+        {3, {false, true, true, false, false, false, false, true, false, false, false, "Comp"}},
+        {1, {true, false, false, false, false, false, true, false, false, true, false, "Comp"}},
+        {2, {false, false, false, false, true, false, true, false, false, false, false, "Comp"}},
+        {4, {false, true, false, true, false, false, false, true, false, false, false, "Comp"}},
+        {5, {true, false, false, false, false, false, true, false, false, false, true, "Ducker"}},
+        {6, {false, true, false, false, false, true, false, false, false, false, false, "Comp"}},
+        {7, {false, false, false, false, false, false, false, false, false, false, false, "Comp"}},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mType);
+        cTraceCapture traces;
+        SetType(UBYTE(c.mType));
+        EXPECT_EQ(mComp->GetCompressorType(), c.mType);
+        const sVisible& v = c.mVisible;
+        EXPECT_EQ(mComp->Standard().mPanel->isVisible(), v.mStandard);
+        EXPECT_EQ(mComp->GetSkinnedBackground()->isVisible(), v.mSkinned);
+        EXPECT_EQ(mComp->Panel16T().mPanel->isVisible(), v.m16T);
+        EXPECT_EQ(mComp->Panel16VU().mPanel->isVisible(), v.m16VU);
+        EXPECT_EQ(mComp->PanelOpto().mPanel->isVisible(), v.mOpto);
+        EXPECT_EQ(mComp->Panel76().mPanel->isVisible(), v.m76);
+        EXPECT_EQ(mComp->SideChain().mPanel->isVisible(), v.mSideChain);
+        EXPECT_EQ(mComp->InOut().mSCFIndicator->isVisible(), v.mSCF);
+        EXPECT_EQ(mComp->Standard().mManualPeak->isVisible(), v.mPeak);
+        EXPECT_EQ(mComp->Standard().mManualRMS->isVisible(), v.mRMS);
+        EXPECT_EQ(mComp->Standard().mDuckerLogo->isVisible(), v.mDucker);
+        EXPECT_EQ(mComp->InOut().mInOutLabel->GetText(), QString(v.mLabel));
+        EXPECT_EQ(traces.Contains("Unhandled compressor type: 7"), c.mType == 7);
+        EXPECT_TRUE(mComp->Parallel().mPanel->isVisible());
+        if (c.mType == 5 || c.mType == 0)
+        {
+            const bool ducker = c.mType == 5;
+            EXPECT_EQ(mComp->Standard().mThreshold->pos(), ducker ? ScaledAt(60, 315) : ScaledAt(380, 207));
+            EXPECT_EQ(mComp->Standard().mHold->pos(), ducker ? ScaledAt(350, 160) : ScaledAt(18, 10));
+            EXPECT_EQ(mComp->Standard().mGraph->geometry().topLeft(), ducker ? ScaledAt(53, 85) : ScaledAt(53, 110));
+            EXPECT_EQ(mComp->Standard().mGraph->width(), ducker ? At(273) - At(53) : At(313) - At(53));
+            EXPECT_EQ(mComp->Standard().mDepth->isVisible(), ducker);
+            EXPECT_EQ(mComp->Standard().mKnee->isVisible(), !ducker);
+        }
+        EXPECT_TRUE(mComp->InOut().mPanel->isVisible());
+        if (c.mType <= 6)
+            EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery",
+                                      QString("CompressorForm_Type%1").arg(c.mType) + Suffix()));
+    }
+}
+
+TEST_P(CompressorForm, AModelChangeWhileHiddenWaitsForTheNextShow)
+{
+    SetType(3);
+    EXPECT_EQ(mComp->GetCompressorType(), 1);
+    EXPECT_TRUE(mComp->Standard().mPanel->isVisible());
+    mComp->AboutToShowForm();
+    EXPECT_EQ(mComp->GetCompressorType(), 3);
+    EXPECT_TRUE(mComp->Panel16T().mPanel->isVisible());
+}
+
+TEST_P(CompressorForm, TheSCFButtonOpensTheFilterPanelOverThe16TAndTheVU_The76HidesIt)
+{
+    Show(0);
+    EXPECT_TRUE(mComp->IsSideChainPanelShown());
+    SetType(3);
+    EXPECT_FALSE(mComp->SideChain().mPanel->isVisible()) << "the SCF button is off";
+    cSwitchWidget* scf = mComp->InOut().mSCFButton;
+    QTest::mouseClick(scf, Qt::LeftButton, Qt::NoModifier, scf->rect().center());
+    Settle();
+    EXPECT_TRUE(scf->GetIsOn());
+    EXPECT_TRUE(mComp->SideChain().mPanel->isVisible());
+    SetType(4);
+    EXPECT_TRUE(mComp->SideChain().mPanel->isVisible()) << "still on";
+    // Off: the filter boxes let go of the rotary.
+    QSignalSpy highPass(mComp->SideChain().mHPFBox, &cUserControl::DisconnectionRequested);
+    QSignalSpy lowPass(mComp->SideChain().mLPFBox, &cUserControl::DisconnectionRequested);
+    QTest::mouseClick(scf, Qt::LeftButton, Qt::NoModifier, scf->rect().center());
+    Settle();
+    EXPECT_FALSE(mComp->SideChain().mPanel->isVisible());
+    EXPECT_EQ(highPass.count(), 1);
+    EXPECT_EQ(lowPass.count(), 1);
+    highPass.clear();
+    SetType(6);
+    EXPECT_EQ(highPass.count(), 1) << "the 76 frees them too";
+    SetType(1);
+    EXPECT_TRUE(mComp->SideChain().mPanel->isVisible()) << "shown again whatever the button says";
+    SetType(6);
+    EXPECT_FALSE(mComp->SideChain().mPanel->isVisible());
+    EXPECT_FALSE(mComp->IsSideChainPanelShown());
+    SetType(2);
+    EXPECT_TRUE(mComp->SideChain().mPanel->isVisible());
+
+    // The indicator: yellow while the filter is in, grey while it is out.
+    SetType(3);
+    mSelector->SetByte(CompSelector::cSideChainBypass, 0);
+    Settle();
+    QImage picture = Grab(mComp);
+    const QPoint indicator(247 + 12 + 57, 401 + 45 + 16);
+    EXPECT_TRUE(Near(PixelAt(picture, indicator), QColor(255, 255, 0))) << Describe(PixelAt(picture, indicator));
+    mSelector->SetByte(CompSelector::cSideChainBypass, 1);
+    Settle();
+    picture = Grab(mComp);
+    EXPECT_TRUE(Near(PixelAt(picture, indicator), QColor(180, 180, 180))) << Describe(PixelAt(picture, indicator));
+}
+
+TEST_P(CompressorForm, ParallelPathOffShowsTheFixedEndsOfTheLaw)
+{
+    Show(0);
+    mSelector->SetByte(CompSelector::cParallel, 0);
+    Settle();
+    EXPECT_FALSE(mComp->Parallel().mDry->isVisible());
+    EXPECT_TRUE(mComp->Parallel().mDryFixed->isVisible());
+    EXPECT_TRUE(mComp->Parallel().mWetFixed->isVisible());
+    EXPECT_TRUE(mComp->Parallel().mDryFixedBox->GetText().startsWith("-Inf"))
+        << mComp->Parallel().mDryFixedBox->GetText().toStdString();
+    EXPECT_TRUE(mComp->Parallel().mWetFixedBox->GetText().startsWith("0"))
+        << mComp->Parallel().mWetFixedBox->GetText().toStdString();
+    mSelector->SetByte(CompSelector::cParallel, 1);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return mComp->Parallel().mDry->isVisible(); }));
+    EXPECT_FALSE(mComp->Parallel().mDryFixed->isVisible());
+    // Off again: the live boxes let go of the rotary.
+    QSignalSpy wet(mComp->Parallel().mWetBox, &cUserControl::DisconnectionRequested);
+    mSelector->SetByte(CompSelector::cParallel, 0);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return wet.count() == 1; }));
+}
+
+TEST_P(CompressorForm, ChannelsWithACompressorAreFollowed_WithTheirPermission)
+{
+    struct sCase
+    {
+        eChannelStripType mType;
+        UBYTE mNumber;
+        eUserPermissions mPermission;
+        const char* mHelp;
+    } const cases[] = {
+        {eChannelStripInput, 0, eUserPermissionInputDynamics, "CompressorInput"},
+        {eChannelStripMain, 0, eUserPermissionMixCompressor, ""},
+        {eChannelStripMonoGroup, 0, eUserPermissionInputDynamics, ""},
+        {eChannelStripMonoAux, 0, eUserPermissionMixCompressor, ""},
+    };
+    for (const sCase& c : cases)
+    {
+        cChannel* channel = Channel(c.mType, c.mNumber);
+        if (!channel)
+            continue;
+        SCOPED_TRACE(int(c.mType));
+        mComp->ChangeChannel(channel);
+        EXPECT_EQ(mComp->GetChannel(), channel);
+        EXPECT_EQ(mComp->GetPermissionBlock()->GetPermission(), c.mPermission);
+        EXPECT_EQ(mComp->mHelpSubKey, QString(c.mHelp));
+    }
+    cChannel* kept = mComp->GetChannel();
+    mComp->ChangeChannel(Channel(eChannelStripDCA, 0));
+    mComp->ChangeChannel(nullptr);
+    EXPECT_EQ(mComp->GetChannel(), kept);
+    // A stereo input shows two output bars, both still linked to the repeater.
+    cChannel* stereo = Channel(eChannelStripInput, 4);
+    ASSERT_NE(stereo, nullptr);
+    ASSERT_TRUE(stereo->IsStereo());
+    mComp->ChangeChannel(stereo);
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsStereo());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsRightLinked());
+    mComp->ChangeChannel(Channel(eChannelStripInput, 0));
+    EXPECT_FALSE(mComp->GetOutputMeterDriver()->IsStereo());
+    EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
+}
+
+TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels)
+{
+    Show(3);
+    const eForm::s16T& panel = mComp->Panel16T();
+    EXPECT_TRUE(panel.mInputLED->GetState());
+    EXPECT_FALSE(panel.mOutputLED->GetState());
+    mRepeater->SetLevel(DynamicsMeters::cCompInput, -20 * 256);
+    mRepeater->SetLevel(DynamicsMeters::cCompOutput, -2 * 256);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mLevelStrip->GetLEDIndex() == 11; }))
+        << panel.mLevelStrip->GetLEDIndex();
+    panel.mInputOutputSwitch->SetState(1);
+    Settle();
+    EXPECT_FALSE(panel.mInputLED->GetState());
+    EXPECT_TRUE(panel.mOutputLED->GetState());
+    mRepeater->SetLevel(DynamicsMeters::cCompOutput, -2 * 256);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mLevelStrip->GetLEDIndex() == 19; }))
+        << panel.mLevelStrip->GetLEDIndex();
+    panel.mInputOutputSwitch->SetState(0);
+    Settle();
+    EXPECT_TRUE(panel.mInputLED->GetState());
+
+    // The knee switch: the standard panel's follows; the threshold LEDs use the band.
+    mSelector->SetWord(CompSelector::cThreshold, GainToUWORD(0));
+    mSelector->SetByte(CompSelector::cKnee, 1);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mKneeSwitch->GetIsOn() && mComp->Standard().mKneeSwitch->GetIsOn(); }));
+    EXPECT_EQ(panel.mThresholdMeter->GetStoredThreshold(), -4608);
+    EXPECT_TRUE(panel.mThresholdMeter->GetKnee());
+    mRepeater->SetLevel(DynamicsMeters::cCompInput, -4608);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mThresholdLEDs[1]->GetState(); })) << "orange in the knee";
+    EXPECT_FALSE(panel.mThresholdLEDs[0]->GetState());
+    EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery", "CompressorForm_16T_Levels" + Suffix()));
+}
+
+TEST_P(CompressorForm, The16VUButtonsActAsOneRadioGroup)
+{
+    Show(4);
+    const eForm::s16VU& panel = mComp->Panel16VU();
+    EXPECT_TRUE(panel.mGainReductionNeedle->isVisible());
+    EXPECT_EQ(panel.mGainButton->GetStateProperty(), 1u);
+    for (int press = 0; press < 2; ++press)
+        QTest::mouseClick(panel.mOutputButton, Qt::LeftButton, Qt::NoModifier, panel.mOutputButton->rect().center());
+    Settle();
+    EXPECT_EQ(panel.mInputButton->GetStateProperty(), 0u);
+    EXPECT_EQ(panel.mOutputButton->GetStateProperty(), 1u);
+    EXPECT_EQ(panel.mGainButton->GetStateProperty(), 0u);
+    EXPECT_TRUE(panel.mOutputNeedle->isVisible());
+    EXPECT_FALSE(panel.mInputNeedle->isVisible());
+    EXPECT_FALSE(panel.mGainReductionNeedle->isVisible());
+    mRepeater->SetLevel(DynamicsMeters::cCompOutput, 0);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mOutputNeedle->GetFrame() > 0; }));
+    // The threshold LEDs: below while under the threshold less 18 dB.
+    mSelector->SetWord(CompSelector::cThreshold, GainToUWORD(0));
+    mRepeater->SetLevel(DynamicsMeters::cCompInput, -30 * 256);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mBelowLED->GetState() && !panel.mAboveLED->GetState(); }));
+}
+
+TEST_P(CompressorForm, OptoLegendsFollowTheirSwitches)
+{
+    Show(2);
+    const eForm::sOpto& panel = mComp->PanelOpto();
+    cCompImages* images = mHolder->GetCompImages();
+    ASSERT_NE(images, nullptr);
+    EXPECT_TRUE(panel.mOutputNeedle->isVisible());
+    EXPECT_EQ(panel.mInputLegend->GetPixmap().toImage().pixelColor(1, 1), FileColour(CompSkinFiles::OptoInputOn));
+    panel.mMeterSwitch->SetState(1);
+    Settle();
+    EXPECT_TRUE(panel.mInputNeedle->isVisible());
+    EXPECT_FALSE(panel.mOutputNeedle->isVisible());
+    EXPECT_EQ(panel.mInputLegend->GetPixmap().toImage().pixelColor(1, 1), FileColour(CompSkinFiles::OptoInputOff));
+    mSelector->SetByte(CompSelector::cOptoAttack, 1);
+    mSelector->SetByte(CompSelector::cOptoBurn, 1);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() {
+        return panel.mAttackLegend->GetPixmap().toImage().pixelColor(1, 1) == FileColour(CompSkinFiles::OptoMedLit);
+    }));
+    EXPECT_TRUE(WaitUntil([&]() {
+        return panel.mBurnLegend->GetPixmap().toImage().pixelColor(1, 1) == FileColour(CompSkinFiles::OptoBurnOn);
+    }));
+    // The in/out switch lights the panel.
+    mSelector->SetByte(CompSelector::cIn, 0);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() {
+        return panel.mPanel->GetPixmap().toImage().pixelColor(2, 2) == FileColour(CompSkinFiles::OptoBackgroundOff);
+    }));
+    mSelector->SetByte(CompSelector::cIn, 1);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() {
+        return panel.mPanel->GetPixmap().toImage().pixelColor(2, 2) == FileColour(CompSkinFiles::OptoBackgroundOn);
+    }));
+}
+
+TEST_P(CompressorForm, The76HitAreasChooseTheRatio_TheMeterModeChoosesWindowAndNeedle)
+{
+    Show(6);
+    const eForm::s76& panel = mComp->Panel76();
+    cCompImages* images = mHolder->GetCompImages();
+    // At start: all buttons in, the blue window, the expanded gain-reduction needle.
+    EXPECT_EQ(panel.mRatioGroup->GetSelectedIndex(), 0);
+    EXPECT_TRUE(panel.mAllOn->isVisible());
+    EXPECT_FALSE(panel.mAllOff->isVisible());
+    EXPECT_EQ(panel.mGainReductionImages, images->GetAmplifier76VUBlueImages());
+    EXPECT_EQ(panel.mGainReductionOffset, 6144);
+    EXPECT_TRUE(panel.mGainReductionNeedle->isVisible());
+    EXPECT_EQ(panel.mMeterWindow->GetPixmap().toImage().pixelColor(2, 2), FileColour(CompSkinFiles::A76BlueCompound));
+
+    // A press at (464, 160) of the panel: ratio 8, index 2.
+    ClickAt(panel.mPanel, {464 + 10, 160 + 10});
+    EXPECT_EQ(panel.mRatioGroup->GetSelectedIndex(), 2);
+    EXPECT_TRUE(panel.mAllOff->isVisible());
+    EXPECT_FALSE(panel.mAllOn->isVisible());
+    EXPECT_TRUE(panel.mRatioButtons[2]->isVisible());
+    EXPECT_EQ(panel.mGainReductionImages, images->GetAmplifier76VUSilverImages());
+    EXPECT_EQ(panel.mGainReductionOffset, 4608);
+    EXPECT_EQ(mSelector->mReceived.count(CompSelector::c76Ratio)
+                  ? int(mSelector->mReceived[CompSelector::c76Ratio].back()[0])
+                  : -1,
+              2)
+        << "the group's index went to the selector";
+
+    // Meter mode +8 with ratio 12 in the old look.
+    ClickAt(panel.mPanel, {464 + 10, 115 + 10});
+    mSelector->SetByte(CompSelector::c76AB, 1);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return panel.mOldLook; }));
+    QTest::mouseClick(panel.mMeterButtons[2], Qt::LeftButton, Qt::NoModifier, panel.mMeterButtons[2]->rect().center());
+    Settle();
+    EXPECT_EQ(panel.mRatioGroup->GetSelectedIndex(), 3);
+    EXPECT_TRUE(panel.mOutputPlus8Needle->isVisible());
+    EXPECT_FALSE(panel.mOutputNeedle->isVisible());
+    EXPECT_FALSE(panel.mGainReductionNeedle->isVisible());
+    EXPECT_EQ(panel.mOutputPlus8Images, images->GetAmplifier76VUOldImages());
+    EXPECT_EQ(panel.mOutputPlus8Offset, 2560);
+    EXPECT_EQ(panel.mMeterWindow->GetPixmap().toImage().pixelColor(2, 2), FileColour(CompSkinFiles::A76OldCompound));
+    EXPECT_EQ(panel.mAllOff->GetPixmap().toImage().pixelColor(2, 2), FileColour(CompSkinFiles::A76AllOffOld));
+
+    // A look change while the input knob holds the rotary: its lit legend of the new look.
+    panel.mInput->ConnectedToExternalControl();
+    EXPECT_TRUE(WaitUntil([&]() {
+        return panel.mInputLegend->GetPixmap().toImage().pixelColor(2, 2) ==
+               FileColour(CompSkinFiles::A76InputTextOnOld);
+    }));
+    mSelector->SetByte(CompSelector::c76AB, 0);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() {
+        return panel.mInputLegend->GetPixmap().toImage().pixelColor(2, 2) == FileColour(CompSkinFiles::A76InputTextOn);
+    }));
+    EXPECT_TRUE(Gallery::Save(Grab(mComp), "TouchScreenGallery", "CompressorForm_76_Silver" + Suffix()));
+
+    cTraceCapture traces;
+    mComp->SetAmplifier76VUMode(3);
+    EXPECT_TRUE(traces.Contains("Unahndled State: 3"));
+    mComp->SetAmplifier76Ratio(5);
+    EXPECT_TRUE(traces.Contains("Unahndled Ratio: 5"));
+}
+
+TEST_P(CompressorForm, SkinnedPanelsShowTheirPlaceholderPictures)
+{
+    struct sCase
+    {
+        int mType;
+        QPoint mDesign; // a form point inside the model's background, clear of controls
+        CompSkinFiles::eFile mFile;
+    } const cases[] = {
+        {3, {5 + 20, 35 + 20}, CompSkinFiles::T16Background},
+        {4, {5 + 300, 35 + 20}, CompSkinFiles::VU16Background},
+        {6, {5 + 150, 35 + 20}, CompSkinFiles::A76Background},
+        {2, {296 + 20, 10 + 370}, CompSkinFiles::OptoBackgroundOn},
+    };
+    mComp->AboutToShowForm();
+    mSelector->SetByte(CompSelector::cIn, 1);
+    for (const sCase& c : cases)
+    {
+        SetType(UBYTE(c.mType));
+        const QImage picture = Grab(mComp);
+        EXPECT_TRUE(Near(PixelAt(picture, c.mDesign), FileColour(c.mFile)))
+            << c.mType << ": " << Describe(PixelAt(picture, c.mDesign));
+        EXPECT_TRUE(Gallery::HasContent(picture));
+    }
+    // The skinned background shows above the model panels' top edge.
+    SetType(3);
+    EXPECT_TRUE(Near(PixelAt(Grab(mComp), {5 + 100, 5 + 10}), FileColour(CompSkinFiles::SkinnedBackground)));
+}
