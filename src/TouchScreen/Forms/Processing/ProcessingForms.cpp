@@ -3,7 +3,9 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -15,5 +17,13 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         auto* form = new cProcessingForm(type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
+    });
+
+    // The PEQ tab: the channel variant and the FX unit's.
+    ProcessingPages::SetMaker(ProcessingPages::ePagePEQ, [](const ProcessingPages::sRequest& request) {
+        return new cParametricForm(false, request.mParent, cUIServices::Of(&request.mForm));
+    });
+    ProcessingPages::SetMaker(ProcessingPages::ePageFXUnitPEQ, [](const ProcessingPages::sRequest& request) {
+        return new cParametricForm(true, request.mParent, cUIServices::Of(&request.mForm));
     });
 }
