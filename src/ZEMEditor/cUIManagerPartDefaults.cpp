@@ -2,12 +2,15 @@
 // manager holder, with the UI utilities and the image caches it drives.
 
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
+#include "TouchScreen/Forms/Processing/Preamp/cQMLProcessingImageProvider.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtilityLifeCycle.h"
@@ -29,7 +32,14 @@ public:
     void InitImageManager() override { cImageManager::Instance(); }
     cRotaryImages* CreateRotaryImages() override { return new cRotaryImages; }
     void DeleteRotaryImages(cRotaryImages* images) override { delete images; }
+    cPreampModelImages* CreatePreampModelImages() override { return new cPreampModelImages; }
+    void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
 };
+
+QQmlImageProviderBase* MakeProcessingImageProvider()
+{
+    return new cQMLProcessingImageProvider();
+}
 
 // The program's holder: created and initialised with this object, deleted
 // with it. The image manager it makes sure of outlives it: the program
@@ -41,6 +51,7 @@ public:
     {
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
+        cQMLEngineManager::SetProcessingImageProviderMaker(&MakeProcessingImageProvider);
         cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });

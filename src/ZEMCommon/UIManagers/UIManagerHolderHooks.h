@@ -6,6 +6,7 @@
 // panels' image caches. Kept apart from the holder so that the libraries
 // that fill them in (the project graphics) need not link the holder.
 
+class cPreampModelImages;
 class cRotaryImages;
 
 // The user interface's texts and lists that follow the engine's
@@ -31,4 +32,8 @@ public:
     virtual void InitImageManager() = 0;
     virtual cRotaryImages* CreateRotaryImages() = 0;
     virtual void DeleteRotaryImages(cRotaryImages* images) = 0;
+    // The valve preamp model's pictures; none unless the layer that builds
+    // them provides them.
+    virtual cPreampModelImages* CreatePreampModelImages() { return nullptr; }
+    virtual void DeletePreampModelImages(cPreampModelImages* /*images*/) {}
 };

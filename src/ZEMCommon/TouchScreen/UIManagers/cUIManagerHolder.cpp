@@ -306,8 +306,12 @@ cUIManagerHolder::~cUIManagerHolder()
     delete mTarvexNetworkSettings;
     delete mSurfaceNetworkSettings;
     if (mImageCaches)
+    {
         mImageCaches->DeleteRotaryImages(mRotaryImages);
+        mImageCaches->DeletePreampModelImages(mPreampModelImages);
+    }
     mRotaryImages = nullptr;
+    mPreampModelImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
     delete mPopupProxy;
@@ -354,7 +358,10 @@ void cUIManagerHolder::RecreateImageCaches()
     if (!mImageCaches)
         return;
     mImageCaches->DeleteRotaryImages(mRotaryImages);
+    mImageCaches->DeletePreampModelImages(mPreampModelImages);
+    mPreampModelImages = nullptr;
     mRotaryImages = mImageCaches->CreateRotaryImages();
+    mPreampModelImages = mImageCaches->CreatePreampModelImages();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 
+class cPreampModelImages;
 class cRotaryImages;
 class cShowManagerClient;
 class cUIOptionCardManager;
@@ -255,6 +256,7 @@ public:
     cUISoftControlManager* GetUISoftControlManager() const { return mSoftControlManager; }
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
+    cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
@@ -370,6 +372,7 @@ private:
     // The caches' builder they were made by, and the caches.
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
+    cPreampModelImages* mPreampModelImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUISetupSwitchManager* mSetupSwitchManager = nullptr;
     cUIListenManager* mListenManager = nullptr;
