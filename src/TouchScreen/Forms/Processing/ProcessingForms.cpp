@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -19,6 +20,10 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         return form;
     });
 
+    // The input's Preamp and the mix's Ext In tab.
+    ProcessingPages::SetMaker(ProcessingPages::ePagePreamp, [](const ProcessingPages::sRequest& request) {
+        return new cPreampForm(request.mParent, cUIServices::Of(&request.mForm));
+    });
     // The PEQ tab: the channel variant and the FX unit's.
     ProcessingPages::SetMaker(ProcessingPages::ePagePEQ, [](const ProcessingPages::sRequest& request) {
         return new cParametricForm(false, request.mParent, cUIServices::Of(&request.mForm));

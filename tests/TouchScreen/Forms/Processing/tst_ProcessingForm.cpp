@@ -86,6 +86,8 @@ protected:
         InstallProjectGraphics();
         RegisterProcessingForms(mForms);
         RegisterProcessingForms(mForms);
+        // The pages these tests count are made as stand-ins.
+        SetMaker(ePagePreamp, nullptr);
         mMixer = sMixerConfigurationSettings::Default();
         mMixer.mNumberOfMonoGroups = 8;
         mMixer.mNumberOfMonoFXSends = 2;
