@@ -491,7 +491,7 @@ void cPreampForm::ChangeChannel(cChannel* channel)
     if (mChannel)
         disconnect(mChannel, nullptr, this, nullptr);
     if (IsInput(mChannel) && !IsInput(channel))
-        mModelMeterDriver->Link("", 0, 0, 1, false);
+        mModelMeterDriver->UnlinkMeters();
     mChannel = channel;
     UpdateFormContextMenu();
     mSourceStereo->setVisible(channel->IsStereo());
@@ -790,14 +790,20 @@ void cPreampForm::DisplayBlockedPopup(QWidget* pressed, const QString& title, co
 
 void cPreampForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    if (popup == nullptr || popup != mBlockedPopup || result != MESSAGE_RESULT_POSITIVE_ACTION)
+    if (popup == nullptr || popup != mBlockedPopup)
         return;
-    if (mPressedWidget == mGainBox)
-        mGainEditAllowed = true;
-    else if (mPressedWidget == mPhantomSwitch || mPressedWidget == mPadSwitch)
-        static_cast<cSwitchWidget*>(mPressedWidget)->SetState(mPendingState);
+    mBlockedPopup.clear();
+    if (popup->IsDisplaying())
+        popup->Close();
+    popup->deleteLater();
+    QWidget* pressed = mPressedWidget;
     mPressedWidget = nullptr;
-    mBlockedPopup->deleteLater();
+    if (result != MESSAGE_RESULT_POSITIVE_ACTION)
+        return;
+    if (pressed == mGainBox)
+        mGainEditAllowed = true;
+    else if (pressed == mPhantomSwitch || pressed == mPadSwitch)
+        static_cast<cSwitchWidget*>(pressed)->SetState(mPendingState);
 }
 
 void cPreampForm::AboutToHideForm()
