@@ -9,6 +9,8 @@
 #include "ZEMCommon/TouchScreen/KeyCharSets.h"
 #include "ZEMQtGUIComponents/Popups/sButtonDetail.h"
 
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,7 +24,6 @@ class QWidget;
 class cImageWidget;
 class cKeyboardKey;
 class cStyledPanel;
-class cSwitchWidget;
 
 namespace KeypadParts
 {
@@ -49,7 +50,36 @@ cSwitchWidget* AddBackspace(sFrame& frame, int column);
 // The action buttons; connect gets each with its result.
 QList<cSwitchWidget*> MakeActionButtons(QWidget* keypad, QHBoxLayout* layout, const sButtonDetail* buttons,
                                         const std::function<void(cSwitchWidget*, eMessageResult)>& connect);
+// Connects an action button's release to the keypad's report slot of its
+// result; a result outside the four connects nothing.
+template<typename tKeypad>
+void ConnectByResult(cSwitchWidget* button, eMessageResult result, tKeypad* keypad);
+
 // Sends the field a key press of that text (or of the key, with no text).
 void Type(QLineEdit* field, const QString& text);
 void Backspace(QLineEdit* field);
 } // namespace KeypadParts
+
+template<typename tKeypad>
+void KeypadParts::ConnectByResult(cSwitchWidget* button, eMessageResult result, tKeypad* keypad)
+{
+    void (tKeypad::*report)() = nullptr;
+    switch (result)
+    {
+    case MESSAGE_RESULT_POSITIVE_ACTION:
+        report = &tKeypad::ReportPositiveAction;
+        break;
+    case MESSAGE_RESULT_NEGATIVE_ACTION:
+        report = &tKeypad::ReportNegativeAction;
+        break;
+    case MESSAGE_RESULT_NO_ACTION:
+        report = &tKeypad::ReportNoAction;
+        break;
+    case MESSAGE_RESULT_CUSTOM_ACTION:
+        report = &tKeypad::ReportCustomAction;
+        break;
+    default:
+        return;
+    }
+    QObject::connect(button, &cSwitchWidget::Released, keypad, report);
+}

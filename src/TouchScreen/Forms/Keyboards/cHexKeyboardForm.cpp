@@ -170,24 +170,9 @@ void cHexKeyboardForm::CreateActionButtons(const sButtonDetail* buttons)
 
 void cHexKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult result)
 {
-    switch (result)
-    {
-    case MESSAGE_RESULT_POSITIVE_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportPositiveAction);
+    KeypadParts::ConnectByResult(button, result, this);
+    if (result == MESSAGE_RESULT_POSITIVE_ACTION)
         mPositiveButton = button;
-        break;
-    case MESSAGE_RESULT_NEGATIVE_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportNegativeAction);
-        break;
-    case MESSAGE_RESULT_NO_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportNoAction);
-        break;
-    case MESSAGE_RESULT_CUSTOM_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cHexKeyboardForm::ReportCustomAction);
-        break;
-    default:
-        break;
-    }
 }
 
 void cHexKeyboardForm::ConnectSignalSlots()

@@ -82,23 +82,7 @@ void cIPKeyboardForm::CreateUI()
 
 void cIPKeyboardForm::ConnectActionSwitch(cSwitchWidget* button, eMessageResult result)
 {
-    switch (result)
-    {
-    case MESSAGE_RESULT_POSITIVE_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportPositiveAction);
-        break;
-    case MESSAGE_RESULT_NEGATIVE_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportNegativeAction);
-        break;
-    case MESSAGE_RESULT_NO_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportNoAction);
-        break;
-    case MESSAGE_RESULT_CUSTOM_ACTION:
-        connect(button, &cSwitchWidget::Released, this, &cIPKeyboardForm::ReportCustomAction);
-        break;
-    default:
-        break;
-    }
+    KeypadParts::ConnectByResult(button, result, this);
 }
 
 void cIPKeyboardForm::ConnectSignals()

@@ -8,7 +8,10 @@
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
+#include "../../cFormsWorldFixture.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+
+#include <QCoreApplication>
 
 #include <QObject>
 
@@ -18,6 +21,7 @@
 
 namespace ProcessingTabWorld
 {
+
 class cSelectorStandIn : public cNetObject
 {
 public:
@@ -106,5 +110,46 @@ public:
 
 signals:
     void PermissionChanged(bool Permitted, eUserPermissions Permission);
+};
+
+// The forms' world with the rest of the holder's start (its external
+// controller manager), the UI lists, and permissions a test can withdraw.
+class cTabFixture : public cFormsWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cProjectUIUtility::Init();
+        cFormsWorldFixture::SetUp();
+        mHolder->Init();
+        mServices.SetUserPermissions(&mPermissions);
+        mFormHolder->AboutToShowForm();
+    }
+    // The derived fixture deletes its tab and its stand-ins first.
+    void TearDown() override
+    {
+        Pump();
+        mServices.SetUserPermissions(nullptr);
+        cFormsWorldFixture::TearDown();
+        cProjectUIUtility::CleanUp();
+    }
+    // Links made, values exchanged both ways, queued calls run.
+    static void Exchange()
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            Pump();
+            Tick();
+            Pump();
+            QCoreApplication::processEvents();
+        }
+    }
+    void Select(cChannel* channel)
+    {
+        mHolder->SetCurrentlySelectedChannel(channel);
+        Exchange();
+    }
+
+    cPermissions mPermissions;
 };
 } // namespace ProcessingTabWorld

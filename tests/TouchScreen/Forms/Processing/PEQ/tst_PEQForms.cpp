@@ -4,7 +4,6 @@
 // preferences manager: what the selector reports reaches the boxes, the
 // graph and the visibility; what the controls send reaches the selector.
 
-#include "../../cFormsWorldFixture.h"
 #include "ProcessingTabWorld.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
@@ -39,7 +38,7 @@ namespace PEQFormsTests
 using namespace ChannelSelectorProtocol;
 using ProcessingTabWorld::cSelectorStandIn;
 
-class PEQWorld : public cFormsWorldFixture
+class PEQWorld : public ProcessingTabWorld::cTabFixture
 {
 protected:
     void MakeServers() override
@@ -49,20 +48,9 @@ protected:
         mMixAttributes = std::make_unique<cSelectorStandIn>(cPEQOptionsForm::cMixAttributesName, 1);
         mPreferences = std::make_unique<cSelectorStandIn>(PreferencesManagerProtocol::cName, 32);
     }
-    void SetUp() override
-    {
-        cProjectUIUtility::Init();
-        cFormsWorldFixture::SetUp();
-        // The rest of the holder's start: the external controller manager.
-        mHolder->Init();
-        mServices.SetUserPermissions(&mPermissions);
-        mFormHolder->AboutToShowForm();
-    }
     void TearDown() override
     {
         delete mTab.data();
-        Pump();
-        mServices.SetUserPermissions(nullptr);
         {
             cSyscallPollLocker lock;
             mSelector.reset();
@@ -70,8 +58,7 @@ protected:
             mMixAttributes.reset();
             mPreferences.reset();
         }
-        cFormsWorldFixture::TearDown();
-        cProjectUIUtility::CleanUp();
+        cTabFixture::TearDown();
     }
     void Make(bool fxUnit)
     {
@@ -79,22 +66,6 @@ protected:
         mForm->AddChildForm(mTab);
         mTab->move(At(10), At(10));
         mTab->show();
-        Exchange();
-    }
-    // Links made, values exchanged, queued calls run.
-    void Exchange()
-    {
-        for (int i = 0; i < 4; ++i)
-        {
-            Pump();
-            Tick();
-            Pump();
-            QCoreApplication::processEvents();
-        }
-    }
-    void Select(cChannel* channel)
-    {
-        mHolder->SetCurrentlySelectedChannel(channel);
         Exchange();
     }
     static UWORD Word(const std::vector<UBYTE>& payload)
@@ -106,7 +77,6 @@ protected:
     std::unique_ptr<cSelectorStandIn> mInputAttributes;
     std::unique_ptr<cSelectorStandIn> mMixAttributes;
     std::unique_ptr<cSelectorStandIn> mPreferences;
-    ProcessingTabWorld::cPermissions mPermissions;
     QPointer<cParametricForm> mTab;
 };
 

@@ -5,7 +5,6 @@
 // a confirmation frees, the channel rules (help tag, permissions, menu,
 // links), the stereo image's width, the valve model panel, the pictures.
 
-#include "../../cFormsWorldFixture.h"
 #include "../PEQ/ProcessingTabWorld.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
@@ -30,7 +29,7 @@ namespace PreampFormTests
 using namespace ChannelSelectorProtocol;
 using ProcessingTabWorld::cSelectorStandIn;
 
-class PreampWorld : public cFormsWorldFixture
+class PreampWorld : public ProcessingTabWorld::cTabFixture
 {
 protected:
     void MakeServers() override
@@ -41,11 +40,7 @@ protected:
     }
     void SetUp() override
     {
-        cProjectUIUtility::Init();
-        cFormsWorldFixture::SetUp();
-        mHolder->Init();
-        mServices.SetUserPermissions(&mPermissions);
-        mFormHolder->AboutToShowForm();
+        cTabFixture::SetUp();
         mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 0));
         mTab = new cPreampForm(mForm, &mServices);
         mForm->AddChildForm(mTab);
@@ -56,31 +51,13 @@ protected:
     void TearDown() override
     {
         delete mTab.data();
-        Pump();
-        mServices.SetUserPermissions(nullptr);
         {
             cSyscallPollLocker lock;
             mSelector.reset();
             mOptions.reset();
             mMapper.reset();
         }
-        cFormsWorldFixture::TearDown();
-        cProjectUIUtility::CleanUp();
-    }
-    void Exchange()
-    {
-        for (int i = 0; i < 4; ++i)
-        {
-            Pump();
-            Tick();
-            Pump();
-            QCoreApplication::processEvents();
-        }
-    }
-    void Select(cChannel* channel)
-    {
-        mHolder->SetCurrentlySelectedChannel(channel);
-        Exchange();
+        cTabFixture::TearDown();
     }
     // Press and release as the mouse would, straight to the widget.
     bool Press(QWidget* widget)
@@ -112,7 +89,6 @@ protected:
     std::unique_ptr<cSelectorStandIn> mSelector;
     std::unique_ptr<cSelectorStandIn> mOptions;
     std::unique_ptr<cSelectorStandIn> mMapper;
-    ProcessingTabWorld::cPermissions mPermissions;
     QPointer<cPreampForm> mTab;
 };
 
