@@ -106,16 +106,17 @@ cSwitchWidget* Switch(QWidget* parent, const char* name, QRect rect, const char*
 cTextDisplay* Caption(QWidget* parent, const QString& text, QRect above)
 {
     auto* caption = new cTextDisplay(text, Font(cLabelFont), parent);
-    caption->setGeometry(above.x() - 10, above.y() - 20, above.width() + 20, 18);
+    caption->setGeometry(above.x() - 10, above.y() - 19, above.width() + 20, 18);
     caption->SetAlignment(Qt::AlignCenter);
     return caption;
 }
+// A captioned value box: the caption takes the top 20 units of rect.
 cValueWidget* Box(QWidget* parent, const char* name, QRect rect)
 {
     auto* box = new cValueWidget(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->Init(Font(cValueFont), cValueWidgetBase::eDisplayStyle(1));
-    box->setGeometry(rect);
+    box->setGeometry(rect.height() > 40 ? rect.adjusted(0, 20, 0, 0) : rect);
     return box;
 }
 cStereoReadyMeterContainer* Meter(QWidget* parent, const char* name, QRect rect)
@@ -246,7 +247,7 @@ void cPreampForm::CreateUI()
     mPolaritySwitch = Switch(mTrimPanel, "PolaritySwitch", QRect(20, 50, 80, 60), "LATCHING_GREY_YELLOW");
     Caption(mTrimPanel, Common("Polarity", "Processing control"), mPolaritySwitch->geometry());
     mTrimBox = Box(mTrimPanel, "TrimValue", QRect(20, 124, 80, 62));
-    Caption(mTrimPanel, Common("Trim", "Processing control"), mTrimBox->geometry().adjusted(0, 20, 0, 0));
+    Caption(mTrimPanel, Common("Trim", "Processing control"), mTrimBox->geometry());
     switchLink(mPolaritySwitch, "Preamp Form Preamp Polarity Switch", P_POLARITY);
     valueLink(mTrimBox, gFormatGainForceZero, "Preamp Form Preamp Trim Textfield", 0x6800, 0x9800, P_TRIM,
               cUserControl::ABSOLUTE);
@@ -558,7 +559,9 @@ void cPreampForm::UpdateFormContextMenu()
     iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this);
     const bool allowed = PreampFormDetail::IsInput(mChannel) &&
                          (!permissions || permissions->GetCurrentUserPermission(eUserPermissionControlSetup));
-    mSetupMenu->ColouredWidgetVisibility(allowed);
+    if (!allowed)
+        mSetupMenu->ColouredWidgetVisibility(false);
+    mSetupMenu->setEnabled(allowed);
     SetContextMenuEnabled(allowed);
 }
 

@@ -9,6 +9,8 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "../../cFormsWorldFixture.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
+#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QCoreApplication>
@@ -112,6 +114,18 @@ signals:
     void PermissionChanged(bool Permitted, eUserPermissions Permission);
 };
 
+// The holder's picture caches as the program makes them, but for the
+// preamp model's only.
+class cPreampModelCaches : public iUIImageCaches
+{
+public:
+    void InitImageManager() override {}
+    cRotaryImages* CreateRotaryImages() override { return nullptr; }
+    void DeleteRotaryImages(cRotaryImages*) override {}
+    cPreampModelImages* CreatePreampModelImages() override { return new cPreampModelImages; }
+    void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
+};
+
 // The forms' world with the rest of the holder's start (its external
 // controller manager), the UI lists, and permissions a test can withdraw.
 class cTabFixture : public cFormsWorldFixture
@@ -120,6 +134,7 @@ protected:
     void SetUp() override
     {
         cProjectUIUtility::Init();
+        cUIManagerHolder::SetUIImageCaches(&mCaches);
         cFormsWorldFixture::SetUp();
         mHolder->Init();
         mServices.SetUserPermissions(&mPermissions);
@@ -131,6 +146,7 @@ protected:
         Pump();
         mServices.SetUserPermissions(nullptr);
         cFormsWorldFixture::TearDown();
+        cUIManagerHolder::SetUIImageCaches(nullptr);
         cProjectUIUtility::CleanUp();
     }
     // Links made, values exchanged both ways, queued calls run.
@@ -151,5 +167,6 @@ protected:
     }
 
     cPermissions mPermissions;
+    cPreampModelCaches mCaches;
 };
 } // namespace ProcessingTabWorld

@@ -14,11 +14,13 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 
 #include <QMouseEvent>
 
@@ -183,7 +185,14 @@ TEST_P(PreampWorld, TheChannelSetsHelpTagPermissionMenuAndOptionLinks)
         Select(Channel(row.mType, 0));
         EXPECT_EQ(mTab->mHelpKey, QString::fromLatin1(row.mHelp));
         EXPECT_EQ(mTab->GetPreampBlock()->GetPermission(), row.mPermission);
+        EXPECT_EQ(mTab->GetSetupMenu()->isEnabled(), row.mType == eChannelStripInput) << "inputs only";
     }
+    // Without "Control Setup" the menu is off for an input too.
+    mPermissions.Set(eUserPermissionControlSetup, false);
+    Exchange();
+    EXPECT_FALSE(mTab->GetSetupMenu()->isEnabled());
+    mPermissions.Set(eUserPermissionControlSetup, true);
+    Exchange();
     // An FX send keeps the previous channel.
     cChannel* before = mTab->GetChannel();
     if (cChannel* send = Channel(eChannelStripMonoFXSend, 0))
@@ -245,6 +254,9 @@ TEST_P(PreampWorld, Pictures)
     EXPECT_EQ(tab.size(), QSize(int(790 * Scale()), int(560 * Scale())));
     EXPECT_TRUE(Gallery::HasContent(tab));
     EXPECT_TRUE(Gallery::Save(tab, QStringLiteral("Preamp"), QStringLiteral("PreampValveModel") + Suffix()));
+    // The valve model's background placeholder where the panel lies.
+    EXPECT_TRUE(ColourProbe::Near(tab.pixelColor(At(500 + 140), At(146 + 12)),
+                                  ProjectStandIns::StandInColour("PreampModel/Background.png")));
     Select(Channel(eChannelStripMonoAux, 0));
     const QImage extIn = KeyboardWorld::Render(mTab);
     EXPECT_TRUE(Gallery::HasContent(extIn));
