@@ -3,12 +3,15 @@
 
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
+#include "TouchScreen/Forms/Processing/Preamp/cQMLProcessingImageProvider.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtilityLifeCycle.h"
@@ -32,7 +35,14 @@ public:
     void DeleteRotaryImages(cRotaryImages* images) override { delete images; }
     cCompImages* CreateCompImages() override { return new cCompImages; }
     void DeleteCompImages(cCompImages* images) override { delete images; }
+    cPreampModelImages* CreatePreampModelImages() override { return new cPreampModelImages; }
+    void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
 };
+
+QQmlImageProviderBase* MakeProcessingImageProvider()
+{
+    return new cQMLProcessingImageProvider();
+}
 
 // The program's holder: created and initialised with this object, deleted
 // with it. The image manager it makes sure of outlives it: the program
@@ -44,6 +54,7 @@ public:
     {
         cUIManagerHolder::SetUIUtilityLifeCycle(&cProjectUIUtilityLifeCycle::Instance());
         cUIManagerHolder::SetUIImageCaches(&cProjectUIImageCaches::Instance());
+        cQMLEngineManager::SetProcessingImageProviderMaker(&MakeProcessingImageProvider);
         cUIManagerHolder::SetLibraryFormIntermediateMaker([](const std::string& surfacePrefix, QObject* parent) {
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });

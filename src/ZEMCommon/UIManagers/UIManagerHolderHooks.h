@@ -7,6 +7,7 @@
 // that fill them in (the project graphics) need not link the holder.
 
 class cCompImages;
+class cPreampModelImages;
 class cRotaryImages;
 
 // The user interface's texts and lists that follow the engine's
@@ -36,4 +37,8 @@ public:
     // compressor tab.
     virtual cCompImages* CreateCompImages() { return nullptr; }
     virtual void DeleteCompImages(cCompImages* /*images*/) {}
+    // The valve preamp model's pictures; none unless the layer that builds
+    // them provides them.
+    virtual cPreampModelImages* CreatePreampModelImages() { return nullptr; }
+    virtual void DeletePreampModelImages(cPreampModelImages* /*images*/) {}
 };

@@ -92,6 +92,11 @@ void cQMLEngineManager::SetImageProviderMakers(tImageProviderMaker fxImages, tIm
     gQmlEngineProcessingImages = processingImages;
 }
 
+void cQMLEngineManager::SetProcessingImageProviderMaker(tImageProviderMaker processingImages)
+{
+    gQmlEngineProcessingImages = processingImages;
+}
+
 void cQMLEngineManager::SetScalingFactorGetters(tScalingFactorGetter screen, tScalingFactorGetter font)
 {
     gQmlEngineScreenScaling = screen ? screen : &QmlEngineDefaultScalingFactor;

@@ -39,6 +39,8 @@ public:
     static constexpr char cProcessingImagesProviderId[] = "processingimages";
     using tImageProviderMaker = QQmlImageProviderBase* (*)();
     static void SetImageProviderMakers(tImageProviderMaker fxImages, tImageProviderMaker processingImages);
+    // The "processingimages" maker alone, leaving the FX one as it is.
+    static void SetProcessingImageProviderMaker(tImageProviderMaker processingImages);
 
     ~cQMLEngineManager() override;
     cQMLEngineManager(const cQMLEngineManager&) = delete;

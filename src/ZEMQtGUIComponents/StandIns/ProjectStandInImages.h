@@ -95,6 +95,23 @@ inline constexpr sStandInImage cImages[] = {
     {"Buttons/PanGlow.png", 50, 40},
     {"Backgrounds/Background01.png", 1024, 768},
     {"Backgrounds/Splash screen.png", 1024, 768},
+    // The valve preamp model's panel.
+    {"PreampModel/Background.png", 280, 404},
+    {"PreampModel/DualStageValve.png", 24, 16},
+    {"PreampModel/Toggle_switch_UP.png", 32, 54},
+    {"PreampModel/Toggle_switch_Mid.png", 32, 54},
+    {"PreampModel/Toggle_switch_DOWN.png", 32, 54},
+    {"PreampModel/Duck_rotary_base.png", 68, 68},
+    {"PreampModel/Duck_rotary_selected.png", 68, 68},
+    {"PreampModel/Duck_rotary_pointer.png", 68, 68},
+    {"PreampModel/Rotary_big_base.png", 70, 70},
+    {"PreampModel/Rotary_big_selected.png", 70, 70},
+    {"PreampModel/Rotary_big_pointer.png", 70, 70},
+    {"PreampModel/Rotary_small_base.png", 56, 56},
+    {"PreampModel/Rotary_small_selected.png", 56, 56},
+    {"PreampModel/Rotary_small_pointer.png", 56, 56},
+    {"PreampModel/LED_off.png", 40, 40},
+    {"PreampModel/LED_on.png", 40, 40},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

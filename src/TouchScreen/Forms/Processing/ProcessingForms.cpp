@@ -3,6 +3,8 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 // The Filter and GEQ tabs' pages.
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
@@ -36,5 +38,16 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     });
     ProcessingPages::SetMaker(ProcessingPages::ePageComp, [](const ProcessingPages::sRequest& request) -> cFormBase* {
         return new cCompressorForm(request.mParent, cUIServices::Of(&request.mForm));
+    });
+    // The input's Preamp and the mix's Ext In tab.
+    ProcessingPages::SetMaker(ProcessingPages::ePagePreamp, [](const ProcessingPages::sRequest& request) {
+        return new cPreampForm(request.mParent, cUIServices::Of(&request.mForm));
+    });
+    // The PEQ tab: the channel variant and the FX unit's.
+    ProcessingPages::SetMaker(ProcessingPages::ePagePEQ, [](const ProcessingPages::sRequest& request) {
+        return new cParametricForm(false, request.mParent, cUIServices::Of(&request.mForm));
+    });
+    ProcessingPages::SetMaker(ProcessingPages::ePageFXUnitPEQ, [](const ProcessingPages::sRequest& request) {
+        return new cParametricForm(true, request.mParent, cUIServices::Of(&request.mForm));
     });
 }

@@ -309,9 +309,11 @@ cUIManagerHolder::~cUIManagerHolder()
     {
         mImageCaches->DeleteRotaryImages(mRotaryImages);
         mImageCaches->DeleteCompImages(mCompImages);
+        mImageCaches->DeletePreampModelImages(mPreampModelImages);
     }
     mRotaryImages = nullptr;
     mCompImages = nullptr;
+    mPreampModelImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
     delete mPopupProxy;
@@ -361,8 +363,11 @@ void cUIManagerHolder::RecreateImageCaches()
     mRotaryImages = nullptr;
     mImageCaches->DeleteCompImages(mCompImages);
     mCompImages = nullptr;
+    mImageCaches->DeletePreampModelImages(mPreampModelImages);
+    mPreampModelImages = nullptr;
     mRotaryImages = mImageCaches->CreateRotaryImages();
     mCompImages = mImageCaches->CreateCompImages();
+    mPreampModelImages = mImageCaches->CreatePreampModelImages();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

@@ -36,6 +36,7 @@
 #include <string>
 
 class cCompImages;
+class cPreampModelImages;
 class cRotaryImages;
 class cShowManagerClient;
 class cUIOptionCardManager;
@@ -257,6 +258,7 @@ public:
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cCompImages* GetCompImages() const { return mCompImages; }
+    cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
@@ -373,6 +375,7 @@ private:
     iUIImageCaches* mImageCaches = nullptr;
     cRotaryImages* mRotaryImages = nullptr;
     cCompImages* mCompImages = nullptr;
+    cPreampModelImages* mPreampModelImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUISetupSwitchManager* mSetupSwitchManager = nullptr;
     cUIListenManager* mListenManager = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+
+// The names the processing tabs link to: an engine or surface object's fixed
+// name behind the unit's current name prefix (empty in this process), and the
+// tabs' own driver names built from "%s" patterns. GUI thread; the prefixes
+// are read under the dispatch lock.
+
+#include <string>
+
+namespace ProcessingNetNames
+{
+// Empty (after a trace) when the prefix or the name is refused.
+std::string Engine(const char* name);
+std::string Surface(const char* name);
+// The surface's "Control Surface Channel Selector Lite".
+std::string SelectorLite();
+// pattern with one or two "%s" filled in, at most 63 characters (longer is
+// traced and cut).
+std::string Format(const char* pattern, const char* first, const char* second = nullptr);
+} // namespace ProcessingNetNames

@@ -1,0 +1,265 @@
+// The preamp tab on the holder's real channel model, linked to stand-ins of
+// the surface's channel selector lite, the engine's "PreAmp Option Manager"
+// and "Channel Mapper": the option's confirmations (and what a "Yes"
+// applies when the network moved the switch meanwhile), the one gain press
+// a confirmation frees, the channel rules (help tag, permissions, menu,
+// links), the stereo image's width, the valve model panel, the pictures.
+
+#include "../PEQ/ProcessingTabWorld.h"
+
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
+
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace PreampFormTests
+{
+using namespace ChannelSelectorProtocol;
+using ProcessingTabWorld::cSelectorStandIn;
+
+class PreampWorld : public ProcessingTabWorld::cTabFixture
+{
+protected:
+    void MakeServers() override
+    {
+        mSelector = std::make_unique<cSelectorStandIn>(cLiteName, 131);
+        mOptions = std::make_unique<cSelectorStandIn>(cPreampForm::cPreampOptionManagerName, 128);
+        mMapper = std::make_unique<cSelectorStandIn>(cPreampForm::cChannelMapperName, 1024);
+    }
+    void SetUp() override
+    {
+        cTabFixture::SetUp();
+        mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 0));
+        mTab = new cPreampForm(mForm, &mServices);
+        mForm->AddChildForm(mTab);
+        mTab->move(At(10), At(10));
+        mTab->show();
+        Exchange();
+    }
+    void TearDown() override
+    {
+        delete mTab.data();
+        {
+            cSyscallPollLocker lock;
+            mSelector.reset();
+            mOptions.reset();
+            mMapper.reset();
+        }
+        cTabFixture::TearDown();
+    }
+    // Press and release as the mouse would, straight to the widget.
+    bool Press(QWidget* widget)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        const bool pressTaken = QCoreApplication::sendEvent(widget, &press) && press.isAccepted();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+        Exchange();
+        return pressTaken;
+    }
+    static QString Text(cPopupMessage* popup, const char* name)
+    {
+        auto* label = popup ? popup->findChild<cTextDisplay*>(QString::fromLatin1(name)) : nullptr;
+        return label ? label->GetText() : QString();
+    }
+    void Answer(eMessageResult result)
+    {
+        ASSERT_NE(mTab->GetBlockedPopup(), nullptr);
+        mTab->ActionPopupResult(mTab->GetBlockedPopup(), result);
+        Exchange();
+    }
+    void SetOption(UBYTE value)
+    {
+        mOptions->SetByte(PARAMETER_BASE, value);
+        Exchange();
+    }
+
+    std::unique_ptr<cSelectorStandIn> mSelector;
+    std::unique_ptr<cSelectorStandIn> mOptions;
+    std::unique_ptr<cSelectorStandIn> mMapper;
+    QPointer<cPreampForm> mTab;
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, PreampWorld, ::testing::Values(1.0, 1.5));
+
+TEST_P(PreampWorld, WithTheOptionSet48VAsksAndYesAppliesWhatThePressAsked)
+{
+    SetOption(1);
+    ASSERT_TRUE(mTab->IsPreampOptionSet());
+    cSwitchWidget* phantom = mTab->GetPhantomSwitch();
+    ASSERT_FALSE(phantom->GetIsOn());
+    Press(phantom);
+    cPopupMessage* popup = mTab->GetBlockedPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup, "Title Label"), QString("Warning: Preamp 48V"));
+    EXPECT_EQ(Text(popup, "Message Label Line 1"), QString("Preamp on Surface is disabled."));
+    EXPECT_EQ(Text(popup, "Message Label Line 2"), QString("Turn 48V on?"));
+    EXPECT_FALSE(phantom->GetIsOn()) << "the press itself changes nothing";
+    mSelector->ClearWrites();
+    Answer(MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_FALSE(phantom->GetIsOn());
+    EXPECT_TRUE(mSelector->Writes(P_PHANTOM).empty());
+    Press(phantom);
+    Answer(MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(phantom->GetIsOn());
+    ASSERT_FALSE(mSelector->Writes(P_PHANTOM).empty());
+    EXPECT_EQ(mSelector->Writes(P_PHANTOM).back(), std::vector<UBYTE>{1});
+    // Asked "off"; the network turns it off and on again meanwhile; "Yes"
+    // still means off.
+    Press(phantom);
+    EXPECT_EQ(Text(mTab->GetBlockedPopup(), "Message Label Line 2"), QString("Turn 48V off?"));
+    mSelector->SetByte(P_PHANTOM, 0);
+    Exchange();
+    mSelector->SetByte(P_PHANTOM, 1);
+    Exchange();
+    Answer(MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_FALSE(phantom->GetIsOn());
+    // Pad likewise.
+    Press(mTab->GetPadSwitch());
+    EXPECT_EQ(Text(mTab->GetBlockedPopup(), "Title Label"), QString("Warning: Preamp Pad"));
+    Answer(MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(mTab->GetPadSwitch()->GetIsOn());
+    // Option off: no question.
+    SetOption(0);
+    Press(phantom);
+    EXPECT_EQ(mTab->GetBlockedPopup(), nullptr);
+}
+
+TEST_P(PreampWorld, AConfirmedGainFreesOnePressAndReleaseOnly)
+{
+    SetOption(1);
+    cValueWidget* gain = mTab->GetGainBox();
+    Press(gain);
+    ASSERT_NE(mTab->GetBlockedPopup(), nullptr);
+    EXPECT_EQ(Text(mTab->GetBlockedPopup(), "Message Label Line 2"), QString("Modify Preamp Gain?"));
+    Answer(MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(mTab->IsGainEditAllowed());
+    // The freed press does not pass a 48V press unconfirmed.
+    Press(mTab->GetPhantomSwitch());
+    EXPECT_NE(mTab->GetBlockedPopup(), nullptr);
+    EXPECT_FALSE(mTab->GetPhantomSwitch()->GetIsOn());
+    Answer(MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_TRUE(mTab->IsGainEditAllowed());
+    Press(gain);
+    EXPECT_FALSE(mTab->IsGainEditAllowed()) << "spent by the gain's press and release";
+    Press(gain);
+    EXPECT_NE(mTab->GetBlockedPopup(), nullptr) << "the following press asks again";
+}
+
+TEST_P(PreampWorld, TheChannelSetsHelpTagPermissionMenuAndOptionLinks)
+{
+    EXPECT_EQ(mTab->mHelpKey, QString("Preamp"));
+    EXPECT_EQ(mTab->GetPreampBlock()->GetPermission(), eUserPermissionPreamp);
+    // Input 1's option on its own parameter.
+    Select(Channel(eChannelStripInput, 1));
+    mOptions->SetByte(PARAMETER_BASE + 1, 1);
+    Exchange();
+    EXPECT_TRUE(mTab->IsPreampOptionSet());
+    struct sRow
+    {
+        eChannelStripType mType;
+        const char* mHelp;
+        eUserPermissions mPermission;
+    };
+    const sRow rows[] = {{eChannelStripMonoGroup, "ExtIn", eUserPermissionPreamp},
+                         {eChannelStripMonoAux, "ExtIn", eUserPermissionMixExtIp},
+                         {eChannelStripMain, "ExtIn", eUserPermissionMixExtIp},
+                         {eChannelStripInput, "Preamp", eUserPermissionPreamp}};
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(int(row.mType));
+        Select(Channel(row.mType, 0));
+        EXPECT_EQ(mTab->mHelpKey, QString::fromLatin1(row.mHelp));
+        EXPECT_EQ(mTab->GetPreampBlock()->GetPermission(), row.mPermission);
+        EXPECT_EQ(mTab->GetSetupMenu()->isEnabled(), row.mType == eChannelStripInput) << "inputs only";
+    }
+    // Without "Control Setup" the menu is off for an input too.
+    mPermissions.Set(eUserPermissionControlSetup, false);
+    Exchange();
+    EXPECT_FALSE(mTab->GetSetupMenu()->isEnabled());
+    mPermissions.Set(eUserPermissionControlSetup, true);
+    Exchange();
+    // An FX send keeps the previous channel.
+    cChannel* before = mTab->GetChannel();
+    if (cChannel* send = Channel(eChannelStripMonoFXSend, 0))
+    {
+        Select(send);
+        EXPECT_EQ(mTab->GetChannel(), before);
+    }
+    // A mix channel: the option's links are gone, the filter with them.
+    Select(Channel(eChannelStripMonoGroup, 0));
+    mOptions->SetByte(PARAMETER_BASE + 1, 0);
+    Exchange();
+    Press(mTab->GetPhantomSwitch());
+    EXPECT_EQ(mTab->GetBlockedPopup(), nullptr);
+}
+
+TEST_P(PreampWorld, StereoImageWidthAndTheValveModel)
+{
+    cChannel* pair = Channel(eChannelStripInput, 4);
+    ASSERT_TRUE(pair->IsStereo());
+    Select(pair);
+    EXPECT_TRUE(mTab->GetStereoImagePanel()->isVisibleTo(mTab));
+    struct sRow
+    {
+        int mMode;
+        bool mWidth;
+    };
+    for (const sRow& row : {sRow{0, true}, sRow{4, false}, sRow{5, false}, sRow{6, false}, sRow{7, true}})
+    {
+        mTab->GetStereoImageMode()->SetCurrentIndex(row.mMode);
+        EXPECT_EQ(mTab->GetWidthBox()->isVisibleTo(mTab), row.mWidth) << row.mMode;
+    }
+    Select(Channel(eChannelStripInput, 0));
+    EXPECT_FALSE(mTab->GetStereoImageMode()->isVisibleTo(mTab));
+    // The valve model from the selector: the skinned panel instead of the
+    // empty one; the In switch lights the LED.
+    EXPECT_FALSE(mTab->GetSkinnedModelPanel()->isVisibleTo(mTab));
+    mSelector->SetByte(4111, 1);
+    Exchange();
+    EXPECT_TRUE(mTab->GetSkinnedModelPanel()->isVisibleTo(mTab));
+    EXPECT_FALSE(mTab->GetEmptyModelPanel()->isVisibleTo(mTab));
+    Select(Channel(eChannelStripMonoAux, 0));
+    EXPECT_FALSE(mTab->GetSkinnedModelPanel()->isVisibleTo(mTab)) << "inputs only";
+}
+
+TEST_P(PreampWorld, TheVirtualSoundCheckButtonNeedsModeTwo)
+{
+    EXPECT_FALSE(mTab->GetVirtualSoundCheckButton()->isVisibleTo(mTab));
+    mMapper->SetByte(cPreampForm::cVirtualSoundCheckModeParameter, 1);
+    Exchange();
+    EXPECT_FALSE(mTab->GetVirtualSoundCheckButton()->isVisibleTo(mTab));
+    EXPECT_EQ(mTab->GetSourceSelectMono()->y(), At(60));
+}
+
+TEST_P(PreampWorld, Pictures)
+{
+    mSelector->SetByte(4111, 1);
+    Exchange();
+    const QImage tab = KeyboardWorld::Render(mTab);
+    EXPECT_EQ(tab.size(), QSize(int(790 * Scale()), int(560 * Scale())));
+    EXPECT_TRUE(Gallery::HasContent(tab));
+    EXPECT_TRUE(Gallery::Save(tab, QStringLiteral("Preamp"), QStringLiteral("PreampValveModel") + Suffix()));
+    // The valve model's background placeholder where the panel lies.
+    EXPECT_TRUE(ColourProbe::Near(tab.pixelColor(At(500 + 140), At(146 + 12)),
+                                  ProjectStandIns::StandInColour("PreampModel/Background.png")));
+    Select(Channel(eChannelStripMonoAux, 0));
+    const QImage extIn = KeyboardWorld::Render(mTab);
+    EXPECT_TRUE(Gallery::HasContent(extIn));
+    EXPECT_TRUE(Gallery::Save(extIn, QStringLiteral("Preamp"), QStringLiteral("ExtIn") + Suffix()));
+}
+} // namespace PreampFormTests
