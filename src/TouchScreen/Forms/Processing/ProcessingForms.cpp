@@ -3,6 +3,7 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
@@ -16,4 +17,6 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         cUIServices::Attach(form, &request.mServices);
         return form;
     });
+    // The "Bank" tab and its strips' QML types.
+    BankPage::Register();
 }
