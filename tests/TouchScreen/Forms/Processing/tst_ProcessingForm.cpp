@@ -86,6 +86,9 @@ protected:
         InstallProjectGraphics();
         RegisterProcessingForms(mForms);
         RegisterProcessingForms(mForms);
+        // The pages' own makers are tested with their areas: here every page is a stand-in.
+        for (int page = 0; page < ePageCount; ++page)
+            SetMaker(ePage(page), nullptr);
         mMixer = sMixerConfigurationSettings::Default();
         mMixer.mNumberOfMonoGroups = 8;
         mMixer.mNumberOfMonoFXSends = 2;

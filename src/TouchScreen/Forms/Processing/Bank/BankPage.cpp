@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelDCAStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelFXStripBackEnd.h"
@@ -8,6 +9,7 @@
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
+#include "ZEMQtGUIComponents/Graphs/ZEMCompQmlBackEnd.h"
 
 #include <QPointer>
 #include <QtQml>
@@ -23,8 +25,13 @@ void RegisterQmlTypes()
 {
     static const bool registered = [] {
         InitBankResources();
+        // The drivers, graphs and compressor curve the strips are made of.
+        RegisterKVNetDriversQmlTypes();
+        cZEMCompQmlBackEnd::RegisterQmlTypes();
         qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*>(
             "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
+        qRegisterMetaType<QQmlObjectListModel<cChannel>*>("QQmlObjectListModel<cChannel>*");
+        qmlRegisterAnonymousType<cChannel>("KVQml", 1);
         qmlRegisterAnonymousType<cMultiChannelProcessingStripBackEnd>("KVQml", 1);
         qmlRegisterType<cMultiChannelDCAStripBackEnd>("KVQml", 1, 0, "MultiChannelDCAStripBackEnd");
         qmlRegisterType<cMultiChannelInputStripBackEnd>("KVQml", 1, 0, "MultiChannelInputStripBackEnd");

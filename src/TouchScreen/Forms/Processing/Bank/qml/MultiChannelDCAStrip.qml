@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 import KVQml 1.0
 import KVDrivers 1.0
 
@@ -25,7 +25,7 @@ Item {
     MultiChannelMemberList {
         width: parent.width
         height: indicatorArea.y
-        channels: backEnd.onChannelList
+        rows: backEnd.onChannelList
     }
     Item {
         id: indicatorArea

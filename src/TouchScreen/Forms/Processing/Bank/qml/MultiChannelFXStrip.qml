@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
@@ -100,7 +100,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             scaleFactor: s
             driver: panDriver
-            panBaseImage: width <= 0 ? "" : "PAN_INACTIVE" + (backEnd.panType !== MultiChannelFXStripBackEnd.MainPan ? "_AUX" : "")
+            panBaseImage: "PAN_INACTIVE" + (backEnd.panType !== MultiChannelFXStripBackEnd.MainPan ? "_AUX" : "")
             QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
         }
         Text {

@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 
 // A strip's on/off indicator: a rounded frame and its text in one colour,
 // dim (opacity 0.2) while off; optionally struck through.

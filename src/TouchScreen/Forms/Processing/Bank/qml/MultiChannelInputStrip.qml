@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
@@ -176,7 +176,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: (preampBlock.width - 2 * pol.width) / 3
                     y: 2 * s
-                    source: "image://processingimages/PREAMP_MODEL_DSV_LOGO"
+                    source: visible ? "image://processingimages/PREAMP_MODEL_DSV_LOGO" : ""
                     scale: s
                 }
                 QtSignalSlotSwitchDriver { id: modelDriver }
@@ -214,6 +214,7 @@ Item {
                 width: rootRectangle.dynamicsGraphSize
                 height: width
                 scaleFactor: s
+                drawScale: false
             }
             KVNetFactoryMeter {
                 id: gateGR
@@ -334,7 +335,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 scaleFactor: s
                 driver: panDriver
-                panBaseImage: width > 0 ? "PAN_INACTIVE" + (backEnd.panIsAux ? "_AUX" : "") : ""
+                panBaseImage: "PAN_INACTIVE" + (backEnd.panIsAux ? "_AUX" : "")
                 QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
             }
             Text {

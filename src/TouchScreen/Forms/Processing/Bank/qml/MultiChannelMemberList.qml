@@ -1,10 +1,13 @@
-import QtQuick 2.0
+import QtQuick 2.12
 
 // A strip's list of member channels under the title "Members": one row per
 // channel, in the channel's colour; rows may be hidden (they take no room).
 Item {
     id: memberList
-    property var channels: []
+    // The rows' model, each row's channel (from its index, or the list
+    // model's object) and whether a row shows.
+    property var rows: 0
+    property var memberOf: function(index, listObject) { return listObject }
     property var rowShown: function(index) { return true }
     readonly property real s: owner.screenScalingFactor
     readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
@@ -32,10 +35,10 @@ Item {
             width: flick.width
             spacing: 1
             Repeater {
-                model: memberList.channels
+                model: memberList.rows
                 delegate: Rectangle {
                     objectName: "MemberRow " + index
-                    readonly property var member: typeof qtObject !== "undefined" ? qtObject : modelData
+                    readonly property var member: memberList.memberOf(index, typeof qtObject !== "undefined" ? qtObject : null)
                     visible: memberList.rowShown(index)
                     width: column.width
                     height: visible ? rowText.contentHeight : 0
@@ -51,18 +54,16 @@ Item {
                         color: memberList.textColour
                         text: member ? fitted(member.getChannelTypeShortName() + " " + member.name, member.name, width) : ""
                         function fitted(fullText, name, room) {
-                            metrics.text = fullText
-                            if (room <= 0 || metrics.width <= room)
+                            if (room <= 0 || metrics.advanceWidth(fullText) <= room)
                                 return fullText
                             var shorter = name
-                            metrics.text = shorter
-                            while (shorter.length > 0 && metrics.width > room) {
+                            if (metrics.advanceWidth(shorter) <= room)
+                                return shorter
+                            while (shorter.length > 0 && metrics.advanceWidth(shorter + "...") > room)
                                 shorter = shorter.substring(0, shorter.length - 1)
-                                metrics.text = shorter + "..."
-                            }
-                            return metrics.text
+                            return shorter + "..."
                         }
-                        TextMetrics { id: metrics; font: rowText.font }
+                        FontMetrics { id: metrics; font: rowText.font }
                     }
                 }
             }

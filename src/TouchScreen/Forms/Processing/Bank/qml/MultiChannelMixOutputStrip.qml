@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
@@ -220,7 +220,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             scaleFactor: s
             driver: panDriver
-            panBaseImage: width <= 0 ? "" : "PAN_INACTIVE"
+            panBaseImage: "PAN_INACTIVE"
                 + (backEnd.panType === MultiChannelMixOutputStripBackEnd.StereoMatrixPan ? "_MTX"
                    : backEnd.panType !== MultiChannelMixOutputStripBackEnd.MainPan ? "_AUX" : "")
             QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }

@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 import KVQml 1.0
 
 // A monitor's strip: the channels routed to it, one row per channel that can
@@ -16,7 +16,8 @@ Item {
 
     MultiChannelMemberList {
         anchors.fill: parent
-        channels: backEnd.relevantChannels
+        rows: backEnd.relevantChannels.length
+        memberOf: function(index, listObject) { return backEnd.relevantChannels[index] }
         rowShown: function(index) { return backEnd.drivers[index] !== undefined && backEnd.drivers[index].value }
     }
 }

@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 
 // The touch-and-glow area over a block of a strip: pressed on the selected
 // strip (and with no highlights shown) it glows; released inside it asks

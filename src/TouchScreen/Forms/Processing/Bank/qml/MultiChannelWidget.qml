@@ -1,4 +1,4 @@
-import QtQuick 2.0
+import QtQuick 2.12
 import KVQml 1.0
 import KVDrivers 1.0
 import "qrc:/qml/controls"
@@ -41,22 +41,43 @@ Item {
         transformOrigin: Item.TopLeft
     }
 
+    // Under the strips: the first touch point's drag (its y less its y at the
+    // press); the strips follow half of it, and a press or release while it
+    // is more than 52 downwards shows or hides the source area.
     MultiPointTouchArea {
         id: twoPoint
         anchors.fill: parent
         minimumTouchPoints: 1
         maximumTouchPoints: 2
-        touchPoints: [ TouchPoint { id: firstPoint } ]
-        readonly property real drag: firstPoint.pressed ? firstPoint.y - firstPoint.startY : 0
-        property real lastDrag: 0
-        onUpdated: lastDrag = drag
-        Connections {
-            target: firstPoint
-            function onPressedChanged() {
-                if (twoPoint.lastDrag > 52 * rootRectangle.s)
-                    rootRectangle.sourceAreaShown = !rootRectangle.sourceAreaShown
-                twoPoint.lastDrag = 0
-            }
+        touchPoints: [ TouchPoint { id: firstPoint }, TouchPoint { id: secondPoint } ]
+        property bool firstPressed: false
+        property real startY: 0
+        property real drag: 0
+        function toggleWhenDragged() {
+            if (drag > 52 * rootRectangle.s)
+                rootRectangle.sourceAreaShown = !rootRectangle.sourceAreaShown
+        }
+        onPressed: {
+            if (firstPressed || touchPoints.length === 0)
+                return
+            startY = touchPoints[0].y
+            drag = 0
+            firstPressed = true
+        }
+        onUpdated: {
+            if (firstPressed && touchPoints.length > 0)
+                drag = touchPoints[0].y - startY
+        }
+        onReleased: {
+            if (!firstPressed)
+                return
+            toggleWhenDragged()
+            firstPressed = false
+            drag = 0
+        }
+        onCanceled: {
+            firstPressed = false
+            drag = 0
         }
     }
 
@@ -71,7 +92,7 @@ Item {
             readonly property int slot: owner.numberOfStrips < 12 ? index + (12 - owner.numberOfStrips) / 2 : index
             x: slot * (rootRectangle.channelStripWidth + rootRectangle.borderWidth)
             y: (rootRectangle.sourceAreaShown ? 0 : -rootRectangle.offscreenProcessingComponentHeight)
-               + twoPoint.drag / 2
+               + (twoPoint.firstPressed ? twoPoint.drag / 2 : 0)
             width: rootRectangle.channelStripWidth
             height: rootRectangle.height + rootRectangle.offscreenProcessingComponentHeight
             z: index === rootRectangle.selectedStripIndex ? 1 : 0
@@ -131,18 +152,16 @@ Item {
                     readonly property string full: strip.channel !== null ? strip.channel.getChannelTypeShortName() + " " + strip.channel.name : ""
                     text: fitted(full, strip.channel !== null ? strip.channel.name : "", width)
                     function fitted(fullText, name, room) {
-                        metrics.text = fullText
-                        if (room <= 0 || metrics.width <= room)
+                        if (room <= 0 || metrics.advanceWidth(fullText) <= room)
                             return fullText
                         var shorter = name
-                        metrics.text = shorter
-                        while (shorter.length > 0 && metrics.width > room) {
+                        if (metrics.advanceWidth(shorter) <= room)
+                            return shorter
+                        while (shorter.length > 0 && metrics.advanceWidth(shorter + "...") > room)
                             shorter = shorter.substring(0, shorter.length - 1)
-                            metrics.text = shorter + "..."
-                        }
-                        return metrics.text
+                        return shorter + "..."
                     }
-                    TextMetrics { id: metrics; font: nameText.font }
+                    FontMetrics { id: metrics; font: nameText.font }
                 }
             }
 
@@ -219,8 +238,8 @@ Item {
                 pressAndHoldInterval: 600
                 property bool done: false
                 onPressed: done = false
-                onPressAndHold: { if (!firstPoint.pressed) { done = true; owner.selectStrip(index) } }
-                onReleased: { if (!done && !firstPoint.pressed) owner.selectStrip(index) }
+                onPressAndHold: { if (!twoPoint.firstPressed) { done = true; owner.selectStrip(index) } }
+                onReleased: { if (!done && !twoPoint.firstPressed) owner.selectStrip(index) }
             }
         }
     }
