@@ -2,12 +2,19 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 cFXUnit* sMultiChannelStripServices::FXUnitOf(cChannel* channel) const
 {
@@ -90,4 +97,34 @@ void cStripLinkGroup::Unlink()
         cSyscallPollLocker lock;
         undo(1);
     }
+}
+
+void cStripLinkGroup::LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands)
+{
+    if (!graph || bands <= 0)
+        return;
+    QPointer<cPEQNetObject> target(graph);
+    LinkThrough([target, remote, bands](UBYTE remove) {
+        if (!target)
+            return;
+        using namespace EqualiserProtocol::PEQGraphDriver;
+        const char* name = remote.c_str();
+        target->LinkBypass(name, cBypass, remove);
+        for (int i = 0; i < bands; ++i)
+        {
+            const auto at = [&](eBlock block) { return UWORD(BlockBase(block, bands) + i); };
+            target->LinkBand(i, name, at(eBandBypass), at(eFrequencyRange), at(eFrequency), at(eWidth), at(eGain),
+                             at(eType), remove, false, 0, 0, 0, 0, 0, 0);
+        }
+    });
+}
+
+const sMultiChannelStripServices* ViewStripServicesOf(const QObject* backEnd)
+{
+    const QQmlContext* context = qmlContext(backEnd);
+    const auto* view =
+        context
+            ? qobject_cast<cMultiChannelWidget*>(context->contextProperty(QStringLiteral("owner")).value<QObject*>())
+            : nullptr;
+    return view ? &view->StripServices() : nullptr;
 }

@@ -21,6 +21,8 @@
 
 class cChannel;
 class cFXUnit;
+class cPEQNetObject;
+class QObject;
 class cUIManagerHolder;
 
 struct sMultiChannelStripServices
@@ -74,9 +76,17 @@ public:
 
     // Queues one record with the process's system builder under the dispatch lock.
     static void Queue(const sParameterLinkingCommand& command, bool bidirectional);
+    // A parametric EQ graph's links from an EQ intermediate of that many
+    // bands: the whole-EQ in/out, then every band; nothing for no graph or
+    // no band.
+    void LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands);
 
 private:
     std::vector<sParameterLinkingCommand> mQueued;
     std::vector<bool> mBidirectional;
     std::function<void(UBYTE remove)> mUndo;
 };
+
+// The services of the bank view a strip's QML belongs to (its context's
+// "owner"); null outside one.
+const sMultiChannelStripServices* ViewStripServicesOf(const QObject* backEnd);

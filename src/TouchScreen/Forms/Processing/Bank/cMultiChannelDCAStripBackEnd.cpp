@@ -42,13 +42,7 @@ void cMultiChannelDCAStripBackEnd::SetServices(const sMultiChannelStripServices*
 
 void cMultiChannelDCAStripBackEnd::classBegin()
 {
-    const QQmlContext* context = qmlContext(this);
-    auto* view =
-        context
-            ? qobject_cast<cMultiChannelWidget*>(context->contextProperty(QStringLiteral("owner")).value<QObject*>())
-            : nullptr;
-    if (view)
-        SetServices(&view->StripServices());
+    SetServices(ViewStripServicesOf(this));
 }
 
 void cMultiChannelDCAStripBackEnd::CreateLevelsAndMutesAssignment(bool remove)

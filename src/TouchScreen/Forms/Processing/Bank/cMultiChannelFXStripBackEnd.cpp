@@ -41,13 +41,7 @@ void cMultiChannelFXStripBackEnd::SetServices(const sMultiChannelStripServices* 
 
 void cMultiChannelFXStripBackEnd::classBegin()
 {
-    const QQmlContext* context = qmlContext(this);
-    auto* view =
-        context
-            ? qobject_cast<cMultiChannelWidget*>(context->contextProperty(QStringLiteral("owner")).value<QObject*>())
-            : nullptr;
-    if (view)
-        SetServices(&view->StripServices());
+    SetServices(ViewStripServicesOf(this));
 }
 
 bool cMultiChannelFXStripBackEnd::IsValidChannel() const
@@ -167,19 +161,7 @@ void cMultiChannelFXStripBackEnd::CreateRemoveEQAssignments(bool remove)
         return;
     const int bands = mChannel->GetNumberOfParamEQBands();
     const std::string remote = mChannel->GetFXUnitPEQIntermediateName();
-    QPointer<cPEQNetObject> target(mPEQ->driver());
-    mEQLinks.LinkThrough([target, remote, bands](UBYTE removeLinks) {
-        if (!target)
-            return;
-        using namespace EqualiserProtocol::PEQGraphDriver;
-        target->LinkBypass(remote.c_str(), cBypass, removeLinks);
-        for (int i = 0; i < bands; ++i)
-        {
-            const auto at = [&](eBlock block) { return UWORD(BlockBase(block, bands) + i); };
-            target->LinkBand(i, remote.c_str(), at(eBandBypass), at(eFrequencyRange), at(eFrequency), at(eWidth),
-                             at(eGain), at(eType), removeLinks, false, 0, 0, 0, 0, 0, 0);
-        }
-    });
+    mEQLinks.LinkEQGraph(mPEQ->driver(), remote, bands);
 }
 
 void cMultiChannelFXStripBackEnd::CreateRemovePanAssignments(bool remove)

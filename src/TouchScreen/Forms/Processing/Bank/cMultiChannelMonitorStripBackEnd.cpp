@@ -47,13 +47,7 @@ void cMultiChannelMonitorStripBackEnd::SetServices(const sMultiChannelStripServi
 
 void cMultiChannelMonitorStripBackEnd::classBegin()
 {
-    const QQmlContext* context = qmlContext(this);
-    auto* view =
-        context
-            ? qobject_cast<cMultiChannelWidget*>(context->contextProperty(QStringLiteral("owner")).value<QObject*>())
-            : nullptr;
-    if (view)
-        SetServices(&view->StripServices());
+    SetServices(ViewStripServicesOf(this));
 }
 
 void cMultiChannelMonitorStripBackEnd::Reconstruct()

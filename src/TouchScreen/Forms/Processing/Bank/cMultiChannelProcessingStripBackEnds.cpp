@@ -70,13 +70,7 @@ void cMultiChannelProcessingStripBackEnd::SetServices(const sMultiChannelStripSe
 
 void cMultiChannelProcessingStripBackEnd::classBegin()
 {
-    const QQmlContext* context = qmlContext(this);
-    auto* view =
-        context
-            ? qobject_cast<cMultiChannelWidget*>(context->contextProperty(QStringLiteral("owner")).value<QObject*>())
-            : nullptr;
-    if (view)
-        SetServices(&view->StripServices());
+    SetServices(ViewStripServicesOf(this));
 }
 
 void cMultiChannelProcessingStripBackEnd::setStripIndex(int index)
@@ -406,21 +400,7 @@ void cMultiChannelProcessingStripBackEnd::LinkThroughGraph(eGroup group)
     const int bands = mChannel->GetNumberOfParamEQBands();
     if (!graph || bands == 0)
         return;
-    const std::string remote = mChannel->GetPEQIntermediateName();
-    QPointer<cPEQNetObject> target(graph);
-    mGroups[group].LinkThrough([target, remote, bands](UBYTE remove) {
-        if (!target)
-            return;
-        using namespace EqualiserProtocol::PEQGraphDriver;
-        const char* name = remote.c_str();
-        target->LinkBypass(name, cBypass, remove);
-        for (int i = 0; i < bands; ++i)
-        {
-            const auto at = [&](eBlock block) { return UWORD(BlockBase(block, bands) + i); };
-            target->LinkBand(i, name, at(eBandBypass), at(eFrequencyRange), at(eFrequency), at(eWidth), at(eGain),
-                             at(eType), remove, false, 0, 0, 0, 0, 0, 0);
-        }
-    });
+    mGroups[group].LinkEQGraph(graph, mChannel->GetPEQIntermediateName(), bands);
 }
 
 void cMultiChannelProcessingStripBackEnd::RefreshSocketPreamp()
