@@ -78,11 +78,10 @@ void cMultiChannelProcessingStripBackEnd::setStripIndex(int index)
     if (index == mStripIndex)
         return;
     const int old = mStripIndex;
-    if (old != -1)
-        KV_ERR("Strip index should not be changed");
     mStripIndex = index;
     emit stripIndexChanged();
-    // The drivers handed over before the index are named and linked now.
+    // The drivers handed over before the index are named and linked now;
+    // named drivers keep their names.
     if (old == -1 && index >= 0)
     {
         NameAllDrivers();

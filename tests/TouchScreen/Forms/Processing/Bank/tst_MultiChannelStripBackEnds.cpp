@@ -6,6 +6,8 @@
 
 #include "cBankFixture.h"
 
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
 #include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/cTraceCapture.h"
@@ -325,6 +327,28 @@ TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
     EXPECT_TRUE(Lines().empty());
 }
 
+// A channel change queues the old channel's removals and the new one's
+// links and returns: nothing waits for the builder, which works them off
+// later on the message pump, in their order.
+TEST_F(StripBackEnds, AChannelChangeNeverWaitsForTheBuilder)
+{
+    mServices.mHolder = mHolder;
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setStripIndex(1);
+    backEnd.setPolDriver(&drivers.mPol);
+    const ULONG made = gSystemBuilder->GetMadeCount();
+    backEnd.setInputChannel(Channel(eChannelStripInput, 0));
+    backEnd.setInputChannel(Channel(eChannelStripInput, 1));
+    // Returned with its links still queued: none made yet.
+    EXPECT_EQ(gSystemBuilder->GetMadeCount(), made);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("Channel 01 0x1001 -> MultiChannel Ip Pol 1 0x1000 sync 1 remove 1"), std::string::npos);
+    EXPECT_NE(lines[2].find("Channel 02 0x1001 -> MultiChannel Ip Pol 1 0x1000 sync 1 remove 0"), std::string::npos);
+}
+
 TEST_F(StripBackEnds, APanKeptAcrossABankChangeFollowsTheNewBank)
 {
     mServices.mHolder = mHolder;
@@ -497,7 +521,9 @@ TEST_F(StripBackEnds, DCAMembersInRelevantChannelOrderAndTheFaderToZeroLink)
     for (eChannelStripType type : mHolder->GetRoutingManager()->GetRelevantChannelTypesDCA(sRoutingParams::ROUTING_DCA))
         relevant << mHolder->GetChannelManager()->GetChannels(type);
     ASSERT_GT(relevant.size(), 10);
-    QObject* parentBefore = relevant[7]->parent();
+    // A channel another object parents keeps that parent in the list.
+    QObject keeper;
+    relevant[7]->setParent(&keeper);
     for (int index : {7, 2, 9, 2})
         backEnd.DriverValueChanged(3, relevant[index], index, true);
     backEnd.DriverValueChanged(4, relevant[5], 5, true);
@@ -506,8 +532,8 @@ TEST_F(StripBackEnds, DCAMembersInRelevantChannelOrderAndTheFaderToZeroLink)
     EXPECT_EQ(backEnd.onChannelList()->at(1), relevant[7]);
     EXPECT_EQ(backEnd.onChannelList()->at(2), relevant[9]);
     EXPECT_EQ(backEnd.MemberIndices(), (QList<int>{2, 7, 9}));
-    // The channel manager's parent stays.
-    EXPECT_EQ(relevant[7]->parent(), parentBefore);
+    EXPECT_EQ(relevant[7]->parent(), &keeper);
+    EXPECT_EQ(relevant[2]->parent(), nullptr);
     backEnd.DriverValueChanged(3, relevant[7], 7, false);
     backEnd.DriverValueChanged(3, relevant[8], 8, false);
     EXPECT_EQ(backEnd.MemberIndices(), (QList<int>{2, 9}));
@@ -526,6 +552,7 @@ TEST_F(StripBackEnds, DCAMembersInRelevantChannelOrderAndTheFaderToZeroLink)
     backEnd.setDCAChannel(Channel(eChannelStripInput, 0));
     EXPECT_EQ(backEnd.dcaChannel(), nullptr);
     EXPECT_FALSE(backEnd.IsLinked());
+    relevant[7]->setParent(nullptr);
 }
 
 TEST_F(StripBackEnds, MonitorRowsFollowTheirDriversAndLinksGoBeforeTheDrivers)
