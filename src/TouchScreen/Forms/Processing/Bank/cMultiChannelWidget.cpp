@@ -87,7 +87,7 @@ cMultiChannelWidget::~cMultiChannelWidget()
     if (cUIBankSwitcherManager* banks = holder ? holder->GetUIBankSwitcherManager() : nullptr)
         banks->StopListeningToBankConfigurationChanges(this);
     // The view's strips go before the services they were given.
-    setSource(QUrl());
+    delete rootObject();
     cSyscallPollLocker lock;
     mModeDriver.reset();
 }
