@@ -8,6 +8,8 @@
 // - The EQ graph (WidgetGallery/PEQGraph_OpenGL.png), whose curves the
 //   software backend does not draw at all: only the OpenGL run draws it, and
 //   its probes hold the curve to where the bands' responses put it.
+// - The processing screen's Bank tab (BankViewGallery/BankView_s1_OpenGL.png
+//   and _s1.5), whose strips' curves only OpenGL draws; its own probes run.
 
 #include "cProgramProcess.h"
 
@@ -29,6 +31,7 @@ namespace GalleryOnOpenGLTest
 {
 constexpr char cProviderTest[] = "ProjectGraphicsQml.ImagesThroughTheProviderShowThePaintedColours";
 constexpr char cPEQGraphTest[] = "PEQGraphGallery.*";
+constexpr char cBankViewTest[] = "Scales/BankViewQml.TwelveStrips*";
 constexpr int cRunTimeoutMs = ProgramProcess::cStartTimeoutMs;
 
 // The key's face, the black beside it, the meter's low segment and the
@@ -89,6 +92,7 @@ QImage Picture(const QString& program, const QString& gallery, const QString& na
 
 const QString cComponentTests = QStringLiteral(VANTOR_COMPONENT_TESTS_PATH);
 const QString cDriversTests = QStringLiteral(VANTOR_DRIVERS_TESTS_PATH);
+const QString cProcessingTests = QStringLiteral(VANTOR_PROCESSING_TESTS_PATH);
 } // namespace GalleryOnOpenGLTest
 
 using namespace GalleryOnOpenGLTest;
@@ -136,4 +140,23 @@ TEST(GalleryOnOpenGL, PEQGraphDrawnWithOpenGLOnAnXServer_ShowsItsCurvesWhereTheR
                                                                        << openGL.mOutput.toStdString();
     EXPECT_FALSE(openGL.mOutput.contains(QLatin1String("[  SKIPPED ]"))) << openGL.mOutput.toStdString();
     EXPECT_TRUE(Gallery::HasContent(QImage(picturePath))) << picturePath.toStdString();
+}
+
+TEST(GalleryOnOpenGL, BankViewDrawnWithOpenGLOnAnXServer_KeepsItsProbes)
+{
+    ProgramProcess::cXvfb xvfb;
+    const QString display = xvfb.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << xvfb.Problem().toStdString();
+
+    const QDir folder(QFileInfo(cProcessingTests).absoluteDir().filePath(QStringLiteral("BankViewGallery")));
+    const QStringList pictures = {QStringLiteral("BankView_s1_OpenGL.png"), QStringLiteral("BankView_s1.5_OpenGL.png")};
+    for (const QString& picture : pictures)
+        QFile::remove(folder.filePath(picture));
+    const sRun openGL = RunComponentTest(cProcessingTests, cBankViewTest, QStringLiteral("xcb"), display);
+    ASSERT_TRUE(openGL.mEnded && openGL.mExitCode == 0) << openGL.mOutput.toStdString();
+    EXPECT_TRUE(openGL.mOutput.contains(QLatin1String("GL_RENDERER"))) << "Qt Quick drew without OpenGL:\n"
+                                                                       << openGL.mOutput.toStdString();
+    for (const QString& picture : pictures)
+        EXPECT_TRUE(Gallery::HasContent(QImage(folder.filePath(picture)))) << picture.toStdString();
 }

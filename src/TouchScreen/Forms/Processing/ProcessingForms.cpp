@@ -5,6 +5,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
+#include "TouchScreen/Forms/Processing/Bank/BankPage.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 // The Filter and GEQ tabs' pages.
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
@@ -50,4 +51,6 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     ProcessingPages::SetMaker(ProcessingPages::ePageFXUnitPEQ, [](const ProcessingPages::sRequest& request) {
         return new cParametricForm(true, request.mParent, cUIServices::Of(&request.mForm));
     });
+    // The "Bank" tab and its strips' QML types.
+    BankPage::Register();
 }

@@ -86,7 +86,7 @@ protected:
         InstallProjectGraphics();
         RegisterProcessingForms(mForms);
         RegisterProcessingForms(mForms);
-        // The screen itself is under test: every page is its stand-in.
+        // The pages' own makers are tested with their areas: here every page is a stand-in.
         for (int page = 0; page < ePageCount; ++page)
             SetMaker(ePage(page), nullptr);
         mMixer = sMixerConfigurationSettings::Default();

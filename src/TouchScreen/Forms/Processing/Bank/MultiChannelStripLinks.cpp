@@ -1,0 +1,130 @@
+#include "TouchScreen/Forms/Processing/Bank/MultiChannelStripLinks.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+cFXUnit* sMultiChannelStripServices::FXUnitOf(cChannel* channel) const
+{
+    if (!channel)
+        return nullptr;
+    if (mFXUnitOf)
+        return mFXUnitOf(channel);
+    const auto* rack = mHolder ? dynamic_cast<const cFXRack*>(mHolder->GetFXRack()) : nullptr;
+    return rack ? rack->GetFXUnit(channel->GetFXUnitNumber()) : nullptr;
+}
+
+namespace MultiChannelStripLinks
+{
+// The surface model's own names of its bank switchers.
+struct sBankSwitcherNames : cSurfaceHardwareDiscoveryBase
+{
+    using cSurfaceHardwareDiscoveryBase::LocalBankSwitcherName;
+};
+} // namespace MultiChannelStripLinks
+
+std::string sMultiChannelStripServices::BankSwitcher(int bank) const
+{
+    const char* name = bank >= 0 && bank <= 2
+                           ? MultiChannelStripLinks::sBankSwitcherNames::LocalBankSwitcherName(eBank(bank))
+                           : nullptr;
+    if (!name)
+    {
+        KV_ERR("Unknown bank");
+        return std::string();
+    }
+    return mSurfacePrefix + name;
+}
+
+void cStripLinkGroup::Queue(const sParameterLinkingCommand& command, bool bidirectional)
+{
+    if (!gSystemBuilder)
+        return;
+    cSyscallPollLocker lock;
+    gSystemBuilder->AddLinkCommandToList(command, bidirectional);
+}
+
+void cStripLinkGroup::Link(const std::vector<sStripLink>& links)
+{
+    if (IsLinked() || links.empty())
+        return;
+    for (const sStripLink& link : links)
+    {
+        const sParameterLinkingCommand command =
+            CreateLinkingCommand(link.mSource.c_str(), link.mSourceParameter, link.mDestination.c_str(),
+                                 link.mDestinationParameter, link.mBidirectional, 0, link.mSync ? 1 : 0);
+        mQueued.push_back(command);
+        mBidirectional.push_back(link.mBidirectional);
+        Queue(command, link.mBidirectional);
+    }
+}
+
+void cStripLinkGroup::LinkThrough(std::function<void(UBYTE remove)> run)
+{
+    if (IsLinked() || !run)
+        return;
+    mUndo = std::move(run);
+    cSyscallPollLocker lock;
+    mUndo(0);
+}
+
+void cStripLinkGroup::Unlink()
+{
+    for (std::size_t i = 0; i < mQueued.size(); ++i)
+    {
+        sParameterLinkingCommand command = mQueued[i];
+        command.mRemove = 1;
+        Queue(command, mBidirectional[i]);
+    }
+    mQueued.clear();
+    mBidirectional.clear();
+    if (mUndo)
+    {
+        const auto undo = std::move(mUndo);
+        mUndo = nullptr;
+        cSyscallPollLocker lock;
+        undo(1);
+    }
+}
+
+void cStripLinkGroup::LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands)
+{
+    if (!graph || bands <= 0)
+        return;
+    QPointer<cPEQNetObject> target(graph);
+    LinkThrough([target, remote, bands](UBYTE remove) {
+        if (!target)
+            return;
+        using namespace EqualiserProtocol::PEQGraphDriver;
+        const char* name = remote.c_str();
+        target->LinkBypass(name, cBypass, remove);
+        for (int i = 0; i < bands; ++i)
+        {
+            const auto at = [&](eBlock block) { return UWORD(BlockBase(block, bands) + i); };
+            target->LinkBand(i, name, at(eBandBypass), at(eFrequencyRange), at(eFrequency), at(eWidth), at(eGain),
+                             at(eType), remove, false, 0, 0, 0, 0, 0, 0);
+        }
+    });
+}
+
+const sMultiChannelStripServices* ViewStripServicesOf(const QObject* backEnd)
+{
+    const QQmlContext* context = qmlContext(backEnd);
+    const auto* view =
+        context
+            ? qobject_cast<cMultiChannelWidget*>(context->contextProperty(QStringLiteral("owner")).value<QObject*>())
+            : nullptr;
+    return view ? &view->StripServices() : nullptr;
+}

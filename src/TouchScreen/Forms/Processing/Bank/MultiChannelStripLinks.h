@@ -1,0 +1,92 @@
+#pragma once
+
+// What the bank view's strip back ends share: the services they reach (the
+// UI manager holder, the engine's and the surface's name prefixes, the FX
+// unit of a channel) and a link group, which remembers the link records it
+// queued so that a removal queues exactly those again, marked for removal,
+// whatever has changed since (a mix renamed by its type, an input become a
+// right half, a meter point or a bank gone).
+//
+// GUI thread only. Links are queued with the process's system builder under
+// the dispatch lock; nothing waits for them: the builder's queue keeps their
+// order.
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/Discovery/cSurfaceHardwareDiscoveryBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class cChannel;
+class cFXUnit;
+class cPEQNetObject;
+class QObject;
+class cUIManagerHolder;
+
+struct sMultiChannelStripServices
+{
+    cUIManagerHolder* mHolder = nullptr;
+    // The units' discovery-object name prefixes ("" for the program's own system).
+    std::string mEnginePrefix;
+    std::string mSurfacePrefix;
+    // The FX unit a channel belongs to; null when none. Empty: the holder's
+    // FX rack's unit of the channel's FX unit number.
+    std::function<cFXUnit*(cChannel*)> mFXUnitOf;
+
+    cFXUnit* FXUnitOf(cChannel* channel) const;
+    std::string Engine(const char* name) const { return mEnginePrefix + name; }
+    std::string Surface(const char* name) const { return mSurfacePrefix + name; }
+    // The surface's bank switcher of a bank behind the surface prefix; empty,
+    // with the error "Unknown bank", for a bank other than 0, 1 and 2.
+    std::string BankSwitcher(int bank) const;
+};
+
+// One link as a strip asks for it: the source object and parameter, the
+// driver's object and parameter, whether the source's value is pushed at
+// once and whether it runs both ways.
+struct sStripLink
+{
+    std::string mSource;
+    UWORD mSourceParameter = 0;
+    std::string mDestination;
+    UWORD mDestinationParameter = 0;
+    bool mSync = true;
+    bool mBidirectional = false;
+};
+
+class cStripLinkGroup
+{
+public:
+    cStripLinkGroup() = default;
+    cStripLinkGroup(const cStripLinkGroup&) = delete;
+    cStripLinkGroup& operator=(const cStripLinkGroup&) = delete;
+
+    bool IsLinked() const { return !mQueued.empty() || static_cast<bool>(mUndo); }
+    // Queues the links and remembers them; nothing while the group is linked
+    // (a second create would subscribe twice) or for no links.
+    void Link(const std::vector<sStripLink>& links);
+    // For links another object queues (an EQ graph's bands): run(false) now,
+    // run(true) at the removal, with the values it captured.
+    void LinkThrough(std::function<void(UBYTE remove)> run);
+    // Queues the remembered links marked for removal and forgets them.
+    void Unlink();
+    const std::vector<sParameterLinkingCommand>& Queued() const { return mQueued; }
+
+    // Queues one record with the process's system builder under the dispatch lock.
+    static void Queue(const sParameterLinkingCommand& command, bool bidirectional);
+    // A parametric EQ graph's links from an EQ intermediate of that many
+    // bands: the whole-EQ in/out, then every band; nothing for no graph or
+    // no band.
+    void LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands);
+
+private:
+    std::vector<sParameterLinkingCommand> mQueued;
+    std::vector<bool> mBidirectional;
+    std::function<void(UBYTE remove)> mUndo;
+};
+
+// The services of the bank view a strip's QML belongs to (its context's
+// "owner"); null outside one.
+const sMultiChannelStripServices* ViewStripServicesOf(const QObject* backEnd);

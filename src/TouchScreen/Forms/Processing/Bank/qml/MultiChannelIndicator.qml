@@ -1,0 +1,50 @@
+import QtQuick 2.12
+
+// A strip's on/off indicator: a rounded frame and its text in one colour,
+// dim (opacity 0.2) while off; optionally struck through.
+Item {
+    id: indicator
+    property color colour: "white"
+    property string label: ""
+    property bool on: false
+    property bool struck: false
+    readonly property real s: owner.screenScalingFactor
+    height: text.contentHeight + 9 * s
+
+    Rectangle {
+        id: frame
+        objectName: indicator.objectName + "Frame"
+        anchors.fill: parent
+        color: "transparent"
+        radius: 5 * indicator.s
+        border.width: 2 * indicator.s
+        border.color: indicator.colour
+        opacity: indicator.on ? 1 : 0.2
+    }
+    Canvas {
+        visible: indicator.struck
+        anchors.fill: parent
+        opacity: frame.opacity
+        property bool value: indicator.on
+        onValueChanged: requestPaint()
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            ctx.strokeStyle = indicator.colour
+            ctx.lineWidth = 3
+            ctx.beginPath()
+            ctx.moveTo(2, height - 2)
+            ctx.lineTo(width - 2, 2)
+            ctx.stroke()
+        }
+    }
+    Text {
+        id: text
+        anchors.centerIn: parent
+        font.family: rootRectangle.fontFamily
+        font.pixelSize: 8 * indicator.s
+        color: indicator.colour
+        opacity: frame.opacity
+        text: indicator.label
+    }
+}

@@ -1,0 +1,391 @@
+import QtQuick 2.12
+import KVQml 1.0
+import KVDrivers 1.0
+import "qrc:/qml/controls"
+import "qrc:/qml/controls/KVNet"
+import "qrc:/qml"
+import "qrc:/Gains.js" as Gains
+
+// An input's strip: source and preamp, gate, filters, EQ, compressor, pan
+// and output meters, each fed one way from the channel's objects.
+Item {
+    id: inputStrip
+    property var localMyChannel: null
+    property int stripIndex: -1
+    property bool selected: false
+
+    readonly property real s: owner.screenScalingFactor
+    readonly property color textColour: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+    readonly property bool stereo: localMyChannel !== null && localMyChannel.Stereo
+    readonly property bool preampShown: backEnd.hasPreamp
+        && !(owner.virtualSoundCheckMode === 2 && localMyChannel !== null && localMyChannel.virtualInputActive === true)
+    readonly property real preampMargin: preampShown
+        ? (width - gain.width - preampMeterLeft.width - (stereo ? preampMeterRight.width : 0)) / (stereo ? 4 : 3)
+        : (width - preampMeterLeft.width - (stereo ? 5 * s + preampMeterRight.width : 0)) / 2
+
+    MultiChannelInputStripBackEnd {
+        id: backEnd
+        stripIndex: inputStrip.stripIndex
+        inputChannel: inputStrip.localMyChannel
+        multiChannelWidget: owner
+    }
+
+    Component.onCompleted: {
+        backEnd.stripIndex = stripIndex
+        backEnd.preampMeterLeftDriver = preampMeterLeft.driverAlias
+        backEnd.preampMeterRightDriver = preampMeterRight.driverAlias
+        backEnd.preampDriver = gain.rotaryDriver
+        backEnd.padDriver = padDriver
+        backEnd.phantomPowerDriver = phantomDriver
+        backEnd.polDriver = polDriver
+        backEnd.srcBypassDriver = srcDriver
+        backEnd.prempModelTypeDriver = modelDriver
+        backEnd.gateGRMeterDriver = gateGR.driverAlias
+        backEnd.gateGraphThresholdDriver = gateGraph.thresholdDriverAlias
+        backEnd.gateGraphDepthDriver = gateGraph.depthDriverAlias
+        backEnd.gateGraphByPassDriver = gateGraph.bypassDriverAlias
+        backEnd.gateGraphTypeDriver = gateGraph.typeDriverAlias
+        backEnd.compGRMeterDriver = compGR.driverAlias
+        backEnd.panDriver = panDriver
+        backEnd.channelMeterLeftDriver = outLeft.driverAlias
+        backEnd.channelMeterRightDriver = outRight.driverAlias
+    }
+
+    Column {
+        anchors.fill: parent
+
+        // Preamp.
+        Item {
+            id: preampBlock
+            width: parent.width
+            height: rootRectangle.blockHeight * 1.797
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: inputStrip.selected
+                stripIndex: inputStrip.stripIndex
+                onClicked: owner.preampMousePressed(localMyChannel)
+            }
+            Text {
+                id: sourceText
+                width: parent.width
+                y: 3 * s
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 9 * s
+                color: textColour
+                text: owner.sourceStrings[stripIndex] !== undefined ? owner.sourceStrings[stripIndex] : ""
+            }
+            KVNetLabelledRotary {
+                id: gain
+                visible: preampShown
+                x: preampMargin
+                anchors.verticalCenter: preampMeterLeft.verticalCenter
+                width: parent.width * rootRectangle.preampPotWidthCoeff
+                height: width
+                rotaryWidth: width
+                rotaryHeight: width
+                scaleFactor: s
+                QtSignalSlotSwitchDriver { id: padDriver }
+                Component.onCompleted: rotaryDriver.setRange(Gains.PLUS_5_DB_OFFSET_B, Gains.PLUS_60_DB_OFFSET_B, false)
+            }
+            KVNetFactoryMeter {
+                id: preampMeterLeft
+                objectName: "PreampMeterLeft"
+                y: sourceText.y + sourceText.height + 5 * s
+                x: preampShown ? gain.x + gain.width + preampMargin : preampMargin
+                width: preampShown && stereo ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
+                height: gain.height
+                border: 1
+                borderColour: "gray"
+                radius: 3
+                style: "DEFAULT_TINY_METER"
+                peakThickness: 2
+                min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
+            }
+            KVNetFactoryMeter {
+                id: preampMeterRight
+                objectName: "PreampMeterRight"
+                visible: stereo
+                y: preampMeterLeft.y
+                x: preampMeterLeft.x + preampMeterLeft.width + (preampShown ? preampMargin : 5 * s)
+                width: preampShown ? rootRectangle.thinMeterWidth : rootRectangle.meterWidth
+                height: gain.height
+                border: 1
+                borderColour: "gray"
+                radius: 3
+                style: "DEFAULT_TINY_METER"
+                peakThickness: 2
+                min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
+            }
+            MultiChannelIndicator {
+                id: phantom
+                objectName: "Phantom"
+                visible: preampShown
+                width: parent.width * rootRectangle.phantomPowerPolWidthCoeff
+                x: (parent.width - 2 * width) / 3
+                y: preampMeterLeft.y + preampMeterLeft.height + 10 * s
+                colour: Qt.rgba(168 / 255, 30 / 255, 45 / 255, 1)
+                label: "+48V"
+                on: phantomDriver.value
+                QtSignalSlotSwitchDriver { id: phantomDriver }
+            }
+            MultiChannelIndicator {
+                id: pad
+                objectName: "Pad"
+                visible: preampShown
+                width: phantom.width
+                x: parent.width - width - (parent.width - 2 * width) / 3
+                y: phantom.y
+                colour: Qt.rgba(76 / 255, 1, 0, 1)
+                label: "Pad"
+                on: padDriver.value
+            }
+            MultiChannelIndicator {
+                id: src
+                objectName: "SRC"
+                visible: backEnd.hasSRCBypass
+                width: phantom.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: preampMeterLeft.y + preampMeterLeft.height + 10
+                colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                label: "SRC"
+                on: srcDriver.value
+                struck: true
+                QtSignalSlotSwitchDriver { id: srcDriver }
+            }
+            Item {
+                id: polRow
+                width: parent.width
+                y: phantom.y + phantom.height + 7 * s
+                height: pol.height
+                MultiChannelIndicator {
+                    id: pol
+                    objectName: "Polarity"
+                    width: preampBlock.width * rootRectangle.phantomPowerPolWidthCoeff
+                    x: (preampBlock.width - 2 * width) / 3
+                    colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
+                    label: "Pol-"
+                    on: polDriver.value
+                    QtSignalSlotSwitchDriver { id: polDriver }
+                }
+                Image {
+                    visible: backEnd.hasPrempModelDSVType
+                    anchors.right: parent.right
+                    anchors.rightMargin: (preampBlock.width - 2 * pol.width) / 3
+                    y: 2 * s
+                    source: visible ? "image://processingimages/PREAMP_MODEL_DSV_LOGO" : ""
+                    scale: s
+                }
+                QtSignalSlotSwitchDriver { id: modelDriver }
+            }
+        }
+
+        // Gate.
+        Item {
+            id: gateBlock
+            width: parent.width
+            height: rootRectangle.blockHeight * 1.027
+            MultiChannelStripGlowSelect {
+                width: parent.width - 5 * s
+                height: parent.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                selected: inputStrip.selected
+                stripIndex: inputStrip.stripIndex
+                onClicked: owner.gateMousePressed(localMyChannel)
+            }
+            Rectangle {
+                visible: localMyChannel !== null && localMyChannel.HasGate
+                anchors.centerIn: gateGraph
+                width: rootRectangle.dynamicsGraphSize
+                height: width
+                radius: 4
+                border.width: 1
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            }
+            GateGraph {
+                id: gateGraph
+                objectName: "Multichannel IP Gate Graph " + stripIndex
+                visible: localMyChannel !== null && localMyChannel.HasGate
+                anchors.centerIn: parent
+                width: rootRectangle.dynamicsGraphSize
+                height: width
+                scaleFactor: s
+                drawScale: false
+            }
+            KVNetFactoryMeter {
+                id: gateGR
+                visible: gateGraph.visible
+                x: gateGraph.x + 1
+                y: gateGraph.y + 1
+                width: rootRectangle.thinMeterWidth - 1
+                height: gateGraph.height - 2
+                inverted: true
+                style: gateGraph.bypassDriverAlias.value ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
+                min: Gains.MINUS_25_DB
+                max: Gains.ZERO_DB
+                Component.onCompleted: driverAlias.decayStep = Gains.MINUS_INFINITY
+            }
+        }
+
+        // Filters.
+        Item {
+            id: filterBlock
+            width: parent.width
+            height: rootRectangle.blockHeight * 0.732
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: inputStrip.selected
+                stripIndex: inputStrip.stripIndex
+                onClicked: owner.filtersMousePressed(localMyChannel)
+            }
+            KVNetPEQ {
+                id: filters
+                visible: localMyChannel !== null && localMyChannel.HasHPF && localMyChannel.HasLPF
+                y: rootRectangle.blockHeight * 1.56 * 0.075
+                x: 2 * s
+                width: parent.width - 4 * s
+                height: rootRectangle.blockHeight * 1.56 * 0.25
+                overviewMode: false
+                drawScale: false
+                showDragHandles: false
+                fillFromMin: false
+                drawCombinedCurve: false
+                grayFill: Qt.rgba(110 / 255, 142 / 255, 150 / 255, 0.2)
+                grayLine: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                gainRangeMin: -25
+                gainRangeMax: 6
+                radius: 4
+                border.width: 1
+                border.color: Qt.rgba(128 / 255, 130 / 255, 133 / 255, 1)
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+                bandList: [
+                    HPFQmlBand { frequencyRangeMin: 20; frequencyRangeMax: 2000; addToCombined: false; bandLineWidth: 3; bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1); bandFillColor: Qt.rgba(65 / 255, 108 / 255, 50 / 255, 0.7) },
+                    PEQQmlBand { type: PEQQmlBand.LPASS; frequencyRangeMin: 20; frequencyRangeMax: 20000; addToCombined: false; bandLineWidth: 2.5; bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1); bandFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4) }
+                ]
+                Component.onCompleted: backEnd.filtersGraphDriverWrapper = driverWrapper
+            }
+        }
+
+        // EQ.
+        Item {
+            id: eqBlock
+            width: parent.width
+            height: rootRectangle.blockHeight * 0.733
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: inputStrip.selected
+                stripIndex: inputStrip.stripIndex
+                onClicked: owner.peqMousePressed(localMyChannel)
+            }
+            MultiChannelEQGraph {
+                id: eq
+                y: 5 * s
+                anchors.horizontalCenter: parent.horizontalCenter
+                Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
+        }
+
+        // Compressor.
+        Item {
+            id: compBlock
+            width: parent.width
+            height: rootRectangle.blockHeight
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                selected: inputStrip.selected
+                stripIndex: inputStrip.stripIndex
+                onClicked: owner.compMousePressed(localMyChannel)
+            }
+            MultiChannelCompressor {
+                id: comp
+                anchors.centerIn: parent
+                objectName: "Multichannel Ip Comp Graph " + stripIndex
+                shown: localMyChannel !== null && localMyChannel.HasComp
+                backEnd: backEnd
+            }
+            KVNetFactoryMeter {
+                id: compGR
+                visible: comp.shown
+                x: comp.x + 1
+                y: comp.y + 1
+                width: rootRectangle.thinMeterWidth - 1
+                height: comp.height - 2
+                inverted: true
+                style: comp.bypassed ? "TINY_GR_METER" : "TINY_GREY_GR_METER"
+                min: Gains.MINUS_25_DB
+                max: Gains.ZERO_DB
+                Component.onCompleted: driverAlias.decayStep = Gains.MINUS_INFINITY
+            }
+        }
+
+        // Pan.
+        Item {
+            width: parent.width
+            height: pan.height + 20 * s
+            Pan {
+                id: pan
+                objectName: "Pan"
+                visible: backEnd.hasPan
+                width: parent.width
+                height: width * 0.6
+                anchors.horizontalCenter: parent.horizontalCenter
+                scaleFactor: s
+                driver: panDriver
+                panBaseImage: "PAN_INACTIVE" + (backEnd.panIsAux ? "_AUX" : "")
+                QtSignalSlotContinuousControllerDriver { id: panDriver; objectName: "panDriver" }
+            }
+            Text {
+                visible: backEnd.hasPan
+                anchors.right: parent.right
+                anchors.rightMargin: 15 * s
+                anchors.bottom: parent.bottom
+                font.family: rootRectangle.fontFamily
+                font.pixelSize: 8 * s
+                color: textColour
+                text: backEnd.panIsAux ? "Aux" : "Main"
+            }
+        }
+
+        // Output.
+        Item {
+            width: parent.width
+            height: rootRectangle.meterHeight + 5 * s
+            Row {
+                y: 5 * s
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5 * s
+                KVNetFactoryMeter {
+                    id: outLeft
+                    objectName: "OutputMeterLeft"
+                    width: rootRectangle.meterWidth
+                    height: rootRectangle.meterHeight
+                    border: 1
+                    borderColour: "gray"
+                    radius: 3
+                    style: "DEFAULT_TINY_METER"
+                    peakThickness: 2
+                    min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                    max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
+                }
+                KVNetFactoryMeter {
+                    id: outRight
+                    objectName: "OutputMeterRight"
+                    visible: stereo
+                    width: rootRectangle.meterWidth
+                    height: rootRectangle.meterHeight
+                    border: 1
+                    borderColour: "gray"
+                    radius: 3
+                    style: "DEFAULT_TINY_METER"
+                    peakThickness: 2
+                    min: Gains.MINUS_30_DB - rootRectangle.analogueAllignment
+                    max: Gains.PLUS_18_DB - rootRectangle.analogueAllignment
+                }
+            }
+        }
+    }
+}

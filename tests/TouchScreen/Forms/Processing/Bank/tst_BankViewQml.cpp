@@ -1,0 +1,288 @@
+// The bank view's QML on the shared engine, rendered headless with the
+// software backend at scale 1 and 1.5: the strips' places for 12 and 8
+// strips, frames and borders, the indicators' colours and opacities, name
+// texts by contrast, and touches that select strips, open tabs and show the
+// source area.
+
+#include "cBankFixture.h"
+
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/QmlWarnings.h"
+#include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Forms/Processing/Bank/BankPage.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace BankViewQmlTest
+{
+// An item by object name among the visual children, as the strips'
+// Repeater and Loaders make them.
+QQuickItem* FindItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindItem(child, name))
+            return found;
+    return nullptr;
+}
+
+double Scale = 1.0;
+double ScaleOf()
+{
+    return Scale;
+}
+
+// The relative luminance and contrast ratio of two colours (WCAG).
+double Luminance(QColor c)
+{
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace BankViewQmlTest
+
+using namespace BankViewQmlTest;
+using ColourProbe::Describe;
+using ColourProbe::Near;
+
+class BankViewQml : public cBankFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        Scale = GetParam();
+        cScreenScaling::SetScalingFactor(Scale);
+        cQMLEngineManager::SetScalingFactorGetters(&ScaleOf, &ScaleOf);
+        cProjectFontManager::Init(float(Scale));
+        cTouchScreenFontManager::Init(float(Scale));
+        InstallProjectGraphics();
+        cBankFixture::SetUp();
+        BankPage::RegisterQmlTypes();
+        cQMLEngineManager::Instance();
+        mWarnings = std::make_unique<cQmlWarnings>(*cQQuickWidgetWithOwnContext::GetQmlEngine());
+
+        // Bank 0: inputs 1, 2, 5/6 (the right half empty), a stereo group, a
+        // DCA, a wedge, an FX return, a stereo FX send and inputs 10 to 12.
+        mSurface.mVisible[{0, 0}] = {
+            {eChannelStripInput, 0},     {eChannelStripInput, 1},       {eChannelStripInput, 4},
+            {eChannelStripInput, 5},     {eChannelStripStereoGroup, 0}, {eChannelStripDCA, 0},
+            {eChannelStripMonoWedge, 0}, {eChannelStripFXReturn, 0},    {eChannelStripStereoFXSend, 0},
+            {eChannelStripInput, 9},     {eChannelStripInput, 10},      {eChannelStripInput, 11}};
+        mSurface.mVisible[{1, 0}] = Inputs(20, 8);
+        cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+        Channel(eChannelStripInput, 0)->SetInputSource(points->GetSendPoint(eAudioSourceDedodUriInput, 0), nullptr);
+        mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 0));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete mWidget;
+        mWidget = nullptr;
+        QCoreApplication::processEvents();
+        mWarnings.reset();
+        cBankFixture::TearDown();
+        cQMLEngineManager::DeleteInstance();
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        cScreenScaling::SetScalingFactor(1.0);
+    }
+    cMultiChannelWidget* Show(int bank)
+    {
+        sMultiChannelViewServices services = ViewServices();
+        services.mLoadQml = true;
+        mWidget = new cMultiChannelWidget(std::move(services), nullptr);
+        mWidget->resize(int(770 * Scale), int(540 * Scale));
+        mWidget->SyncBankAndLayer(bank, 0, false);
+        mWidget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(mWidget));
+        EXPECT_TRUE(mWidget->rootObject() != nullptr) << mWidget->errors().size();
+        QTest::qWait(50);
+        return mWidget;
+    }
+    QQuickItem* Find(const char* name) const { return FindItem(mWidget->rootObject(), QString::fromLatin1(name)); }
+    QQuickItem* InStrip(int strip, const char* name) const
+    {
+        QQuickItem* item = Find(QStringLiteral("Strip %1").arg(strip).toLatin1().constData());
+        return FindItem(item, QString::fromLatin1(name));
+    }
+    double StripWidth() const { return (770 * Scale - 33) / 12; }
+    QPoint Centre(QQuickItem* item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    QString Suffix() const { return Scale == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
+
+    std::unique_ptr<cQmlWarnings> mWarnings;
+};
+
+TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
+{
+    Show(0);
+    const QImage image = mWidget->grabFramebuffer();
+    ASSERT_EQ(image.size(), mWidget->size());
+    EXPECT_TRUE(Gallery::Save(image, QStringLiteral("BankViewGallery"), QStringLiteral("BankView") + Suffix()));
+
+    // Places: x = a x (width + 3), every strip width wide.
+    for (int i = 0; i < 12; ++i)
+    {
+        QQuickItem* strip = Find(QStringLiteral("Strip %1").arg(i).toLatin1().constData());
+        ASSERT_NE(strip, nullptr);
+        EXPECT_NEAR(strip->x(), i * (StripWidth() + 3), 0.01) << i;
+        EXPECT_NEAR(strip->width(), StripWidth(), 0.01) << i;
+    }
+    // The selected strip's frame: green border, green middle; another's black and grey.
+    const int y = image.height() - int(60 * Scale);
+    const int x0 = 0;
+    // Strip 1's border lies across two pixel columns (the backends round it
+    // differently): the darker of them is black.
+    const double left1 = StripWidth() + 3;
+    const int column = int(std::floor(left1));
+    const int x1 =
+        image.pixelColor(column, y).lightness() <= image.pixelColor(column + 1, y).lightness() ? column : column + 1;
+    EXPECT_TRUE(Near(image.pixelColor(x0, y), QColor(108, 189, 69), 12)) << Describe(image.pixelColor(x0, y));
+    EXPECT_TRUE(Near(image.pixelColor(x1, y), QColor(0, 0, 0), 40)) << Describe(image.pixelColor(x1, y));
+    // The frames' gradients run from the ends to the middle colour.
+    const QColor selectedInside = image.pixelColor(x0 + 2, y);
+    const QColor otherInside = image.pixelColor(x1 + 2, y);
+    EXPECT_TRUE(Near(selectedInside, QColor(55, 90, 65), 16)) << Describe(selectedInside);
+    EXPECT_TRUE(Near(otherInside, QColor(42, 57, 61), 16)) << Describe(otherInside);
+    // The right half of inputs 5/6 shows nothing but the background.
+    EXPECT_FALSE(InStrip(3, "Frame 3")->isVisible());
+
+    // Indicators of input 1 (its socket has a preamp): +48V dim while off,
+    // bright while on, in its colour; the polarity likewise.
+    QQuickItem* phantom = InStrip(0, "PhantomFrame");
+    QQuickItem* pol = InStrip(0, "PolarityFrame");
+    ASSERT_TRUE(phantom && pol);
+    EXPECT_TRUE(phantom->isVisible());
+    EXPECT_DOUBLE_EQ(phantom->opacity(), 0.2);
+    EXPECT_EQ(phantom->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(168, 30, 45));
+    EXPECT_EQ(pol->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(251, 176, 64));
+    for (auto* driver : Find("Strip 0")->findChildren<cQtSignalSlotSwitchDriver*>())
+        if (driver->netObjectName() == QStringLiteral("MultiChannel Ip 48V 0"))
+            driver->setValue(true);
+    EXPECT_DOUBLE_EQ(phantom->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(pol->opacity(), 0.2);
+
+    // Names: black on a plate whose contrast with white is below 4.5, else white.
+    for (int i : {0, 1, 4, 5, 7})
+    {
+        QQuickItem* plate = InStrip(i, QStringLiteral("NamePlate %1").arg(i + 1).toLatin1().constData());
+        QQuickItem* text = InStrip(i, QStringLiteral("NameText %1").arg(i + 1).toLatin1().constData());
+        ASSERT_TRUE(plate && text) << i;
+        const QColor fill = plate->property("color").value<QColor>();
+        const QColor expected = Contrast(Qt::white, fill) < 4.5 ? QColor(Qt::black) : QColor(Qt::white);
+        EXPECT_EQ(text->property("color").value<QColor>(), expected) << i << " " << Describe(fill);
+        EXPECT_FALSE(text->property("text").toString().isEmpty()) << i;
+    }
+    // The DCA strip lists "Members" and shows its indicator dim.
+    QQuickItem* fader = InStrip(5, "FaderToZero");
+    ASSERT_NE(fader, nullptr);
+    EXPECT_TRUE(fader->isVisible());
+    EXPECT_DOUBLE_EQ(fader->opacity(), 0.2);
+    // No FX unit: the FX return names none.
+    QQuickItem* noFX = InStrip(7, "NoFXText");
+    ASSERT_NE(noFX, nullptr);
+    EXPECT_TRUE(noFX->isVisible());
+    EXPECT_EQ(noFX->property("text").toString(), QStringLiteral("No FX\nAssigned"));
+    EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(BankViewQml, EightStripsAreCentred)
+{
+    Show(1);
+    EXPECT_EQ(mWidget->numberOfStrips(), 8);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_NEAR(Find(QStringLiteral("Strip %1").arg(i).toLatin1().constData())->x(), (i + 2) * (StripWidth() + 3),
+                    0.01)
+            << i;
+    const QImage image = mWidget->grabFramebuffer();
+    EXPECT_TRUE(Gallery::Save(image, QStringLiteral("BankViewGallery"), QStringLiteral("BankView8") + Suffix()));
+    // The two leftmost places show the background only; the third a frame.
+    const int y = image.height() - int(60 * Scale);
+    const int x2 = int(std::ceil(2 * (StripWidth() + 3)));
+    EXPECT_TRUE(Near(image.pixelColor(x2 + 2, y), QColor(42, 57, 61), 16)) << Describe(image.pixelColor(x2 + 2, y));
+    EXPECT_FALSE(Near(image.pixelColor(int(StripWidth() / 2), y), QColor(42, 57, 61), 16));
+}
+
+TEST_P(BankViewQml, TouchesSelectNavigateAndShowTheSourceArea)
+{
+    Show(0);
+    // A release on another strip selects it.
+    QQuickItem* strip1 = Find("Strip 1");
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(strip1));
+    ASSERT_EQ(mSelected.size(), 1u);
+    EXPECT_EQ(mSelected[0], sChannelStripKey(eChannelStripInput, 1));
+    // Held for 600 ms it selects without the release.
+    mSelected.clear();
+    QQuickItem* strip2 = Find("Strip 2");
+    QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(strip2));
+    EXPECT_TRUE(WaitUntil([this] { return !mSelected.empty(); }, 3000));
+    QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(strip2));
+    ASSERT_EQ(mSelected.size(), 1u);
+    EXPECT_EQ(mSelected[0], sChannelStripKey(eChannelStripInput, 4));
+
+    // A block of the selected strip opens its tab; on another strip it selects.
+    mTabs.clear();
+    mSelected.clear();
+    QQuickItem* sourceOf0 = InStrip(0, "PreampMeterLeft");
+    ASSERT_NE(sourceOf0, nullptr);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(sourceOf0));
+    EXPECT_EQ(mTabs, std::vector<int>{0});
+    EXPECT_TRUE(mSelected.empty());
+    mTabs.clear();
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, Centre(InStrip(1, "PreampMeterLeft")));
+    EXPECT_TRUE(mTabs.empty());
+    EXPECT_EQ(mSelected.size(), 1u);
+
+    // A drag of more than 52 downwards shows the source area; a short one does not.
+    mWidget->ReleaseUpdateThrottle();
+    mWidget->SyncBankAndLayer(1, 0, false);
+    ASSERT_EQ(mWidget->CurrentBank(), 1);
+    QTest::qWait(20);
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_FALSE(root->property("sourceAreaShown").toBool());
+    const QPoint start(int(StripWidth() / 2), int(100 * Scale));
+    const auto drag = [&](int distance) {
+        QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 4; ++step)
+        {
+            QMouseEvent move(QEvent::MouseMove, start + QPoint(0, distance * step / 4), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(mWidget, &move);
+        }
+        QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, distance));
+    };
+    drag(int(40 * Scale));
+    EXPECT_FALSE(root->property("sourceAreaShown").toBool());
+    drag(int(60 * Scale));
+    EXPECT_TRUE(root->property("sourceAreaShown").toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, BankViewQml, ::testing::Values(1.0, 1.5));

@@ -1,0 +1,627 @@
+// The bank view's strip back ends on the holder's channel model, with every
+// link they queue recorded from the system builder: the binding tables, the
+// groups that wait for their last driver, right halves, sockets that lose
+// their preamp, removals of exactly what was queued, the pan rules, the DCA
+// members, the monitor's rows and the FX strip's unit.
+
+#include "cBankFixture.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "QtGUIComponents/KVNetDrivers/cPEQNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelDCAStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelFXStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelProcessingStripBackEnds.h"
+#include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace StripBackEndsTest
+{
+using tGroup = cMultiChannelProcessingStripBackEnd::eGroup;
+
+// The drivers a strip's QML makes, owned by the test.
+struct sDrivers
+{
+    cQtSignalSlotMeterDriver mPreampLeft, mPreampRight, mGateGR, mCompGR, mOutLeft, mOutRight;
+    cQtSignalSlotContinuousControllerDriver mPreamp, mGateThreshold, mGateDepth, mPan;
+    cQtSignalSlotSwitchDriver mPad, mPhantom, mPol, mSRC, mModel, mGateBypass, mGateType;
+    cQtSignalSlotContinuousControllerDriver mThreshold, mGain, mRatio, mDepth, mA76In, mA76Out;
+    cQtSignalSlotSwitchDriver mKnee, mBypass, mType, mA76Ratio, mA76AB;
+    cPEQQmlDriverWrapper mFilters{nullptr, 2};
+    cPEQQmlDriverWrapper mEQ{nullptr, 4};
+
+    void HandCommon(cMultiChannelProcessingStripBackEnd& b)
+    {
+        b.setPreampMeterLeftDriver(&mPreampLeft);
+        b.setPreampMeterRightDriver(&mPreampRight);
+        b.setPreampDriver(&mPreamp);
+        b.setPadDriver(&mPad);
+        b.setPhantomPowerDriver(&mPhantom);
+        b.setPolDriver(&mPol);
+        b.setSRCBypassDriver(&mSRC);
+        b.setCompGRMeterDriver(&mCompGR);
+        b.setPanDriver(&mPan);
+        b.setChannelMeterLeftDriver(&mOutLeft);
+        b.setChannelMeterRightDriver(&mOutRight);
+        b.setPEQGraphDriverWrapper(&mEQ);
+        HandComp(b, 11);
+    }
+    // The first count of the eleven compressor drivers, in the curve's order.
+    void HandComp(cMultiChannelProcessingStripBackEnd& b, int count)
+    {
+        int n = 0;
+        const auto next = [&]() { return n++ < count; };
+        if (next())
+            b.setCompGraphThresholdDriver(&mThreshold);
+        if (next())
+            b.setCompGraphGainDriver(&mGain);
+        if (next())
+            b.setCompGraphRatioDriver(&mRatio);
+        if (next())
+            b.setCompGraphKneeDriver(&mKnee);
+        if (next())
+            b.setCompGraphBypassDriver(&mBypass);
+        if (next())
+            b.setCompGraphTypeDriver(&mType);
+        if (next())
+            b.setCompGraphDepthDriver(&mDepth);
+        if (next())
+            b.setCompGraphA76InputDriver(&mA76In);
+        if (next())
+            b.setCompGraphA76OutputDriver(&mA76Out);
+        if (next())
+            b.setCompGraphA76RatioDriver(&mA76Ratio);
+        if (next())
+            b.setCompGraphA76ABDriver(&mA76AB);
+    }
+    void HandInput(cMultiChannelInputStripBackEnd& b)
+    {
+        HandCommon(b);
+        b.setPrempModelTypeDriver(&mModel);
+        b.setGateGRMeterDriver(&mGateGR);
+        b.setGateGraphThresholdDriver(&mGateThreshold);
+        b.setGateGraphDepthDriver(&mGateDepth);
+        b.setGateGraphByPassDriver(&mGateBypass);
+        b.setGateGraphTypeDriver(&mGateType);
+        b.setFiltersGraphDriverWrapper(&mFilters);
+    }
+};
+
+int CountWith(const std::vector<std::string>& lines, const std::string& part)
+{
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+} // namespace StripBackEndsTest
+
+using namespace StripBackEndsTest;
+
+class StripBackEnds : public cBankFixture
+{
+protected:
+    void SetUp() override
+    {
+        cBankFixture::SetUp();
+        for (int layer = 0; layer < 6; ++layer)
+            mSurface.mVisible[{0, layer}] = Inputs(12 * layer, 12);
+        MakeWidget();
+        mWidget->SyncBankAndLayer(0, 0, false);
+        mRecorder->Clear();
+    }
+    // Patches a channel from Tarvex input socket n (from 0), left and right.
+    void Patch(cChannel* channel, int n, int right = -1)
+    {
+        cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+        channel->SetInputSource(points->GetSendPoint(eAudioSourceDedodUriInput, UWORD(n)),
+                                right < 0 ? nullptr : points->GetSendPoint(eAudioSourceDedodUriInput, UWORD(right)));
+    }
+    cSocket* SocketOfInput(int n)
+    {
+        cAudioSendPoint* point =
+            mHolder->GetAudioSendReceivePointManager()->GetSendPoint(eAudioSourceDedodUriInput, UWORD(n));
+        return point ? dynamic_cast<cSocket*>(point->GetParent()) : nullptr;
+    }
+    sMultiChannelStripServices mServices;
+};
+
+// Every group of a mono input: how many links, from which object and
+// parameter, to which driver; the right half's groups differ (table).
+TEST_F(StripBackEnds, AnInputsBindingTableByGroup)
+{
+    mServices.mHolder = mHolder;
+    cChannel* mono = Channel(eChannelStripInput, 0);
+    cChannel* left = Channel(eChannelStripInput, 4);
+    cChannel* right = Channel(eChannelStripInput, 5);
+    ASSERT_TRUE(left->IsStereo() && right->IsStereo() && !right->IsLeftHandSide());
+    Patch(mono, 0);
+    ASSERT_TRUE(SocketOfInput(0) && SocketOfInput(0)->HasPreamp());
+
+    struct sRow
+    {
+        tGroup mGroup;
+        int mMono;
+        int mRightHalf;
+        const char* mSource;
+        UWORD mSourceParameter;
+        const char* mDriver;
+    };
+    // clang-format off
+    const sRow rows[] = {
+        {tGroup::eGroupPreamp,            3, 0, "DedodUri Analogue Input, Number 01", 0x1001, "MultiChannel Ip Preamp 2"},
+        {tGroup::eGroupPolarity,          1, 1, "Digital Attenuator Input Channel 01", 0x1001, "MultiChannel Ip Pol 2"},
+        {tGroup::eGroupSRCBypass,         0, 0, nullptr, 0, nullptr},
+        {tGroup::eGroupPreampModel,       1, 1, "Preamp Model Input Channel 01", 0x1000, "MultiChannel Ip Preamp Model Type 2"},
+        {tGroup::eGroupPreampMeterLeft,   1, 1, "Metering Repeater", 0, "MultiChannel Ip Preamp Meter Left 2"},
+        {tGroup::eGroupPreampMeterRight,  0, 1, "Metering Repeater", 0, "MultiChannel Ip Preamp Meter Right 2"},
+        {tGroup::eGroupGate,              4, 0, "Gate, Input Channel 01 - Intermediate", 0x1000, "MultiChannel Ip Gate Type 2"},
+        {tGroup::eGroupGateGRMeter,       1, 1, "Metering Repeater", 0, "MultiChannel Ip Gate GR Meter 2"},
+        {tGroup::eGroupComp,             11, 0, "Compressor, Input Channel 01 - Intermediate", 0x1008, "MultiChannel Ip Comp Type 2"},
+        {tGroup::eGroupCompGRMeter,       1, 1, "Metering Repeater", 0, "MultiChannel Ip Comp GR Meter 2"},
+        {tGroup::eGroupChannelMeterLeft,  1, 1, "Metering Repeater", 0, "MultiChannel Ip Channel Meter Left 2"},
+        {tGroup::eGroupChannelMeterRight, 0, 1, "Metering Repeater", 0, "MultiChannel Ip Channel Meter Right 2"},
+        {tGroup::eGroupPan,               1, 1, "Channel Left Bank Switcher", 0x10A1 + 2, "MultiChannel Ip Pan 2"},
+    };
+    // clang-format on
+    for (cChannel* channel : {mono, right})
+    {
+        SCOPED_TRACE(channel == mono ? "mono input 1" : "right half of inputs 5/6");
+        mRecorder->Clear();
+        sDrivers drivers;
+        cMultiChannelInputStripBackEnd backEnd;
+        backEnd.SetServices(&mServices);
+        backEnd.setMultiChannelWidget(mWidget);
+        backEnd.setStripIndex(2);
+        drivers.HandInput(backEnd);
+        backEnd.setInputChannel(channel);
+        for (const sRow& row : rows)
+        {
+            SCOPED_TRACE(int(row.mGroup));
+            const auto& queued = backEnd.Group(row.mGroup).Queued();
+            ASSERT_EQ(int(queued.size()), channel == mono ? row.mMono : row.mRightHalf);
+            if (queued.empty() || channel != mono)
+                continue;
+            EXPECT_STREQ(queued[0].mSourcePath, row.mSource);
+            if (row.mSourceParameter)
+                EXPECT_EQ(queued[0].mSourceMethod, row.mSourceParameter);
+            else
+                EXPECT_NE(queued[0].mSourceMethod, 0);
+            EXPECT_STREQ(queued[0].mDestinationPath, row.mDriver);
+            // Meters without sync, every other link with it; all one way.
+            EXPECT_EQ(queued[0].mSync, std::string(row.mSource) == "Metering Repeater" ? 0 : 1);
+            EXPECT_EQ(queued[0].mBidirectional, 0);
+        }
+        // The filter and EQ curves go through their graphs' objects: 5 and 25
+        // links for the left half, none for the right.
+        const std::vector<std::string> lines = Lines();
+        EXPECT_EQ(CountWith(lines, "Filter Input Channel"), channel == mono ? 5 : 0);
+        EXPECT_EQ(CountWith(lines, "Parametric EQ, Input Channel"), channel == mono ? 25 : 0);
+        if (channel == mono)
+            EXPECT_EQ(int(lines.size()), 55);
+    }
+}
+
+// The stereo left half, its source on a socket that offers SRC bypass: every
+// one of the 58 links, and a mix: 47.
+TEST_F(StripBackEnds, FullTablesOfAStereoInputAndAStereoMix)
+{
+    mServices.mHolder = mHolder;
+    cChannel* left = Channel(eChannelStripInput, 4);
+    Patch(left, 4, 5);
+    cSocket* socket = SocketOfInput(4);
+    ASSERT_NE(socket, nullptr);
+    {
+        sDrivers drivers;
+        cMultiChannelInputStripBackEnd backEnd;
+        backEnd.SetServices(&mServices);
+        backEnd.setMultiChannelWidget(mWidget);
+        backEnd.setStripIndex(4);
+        drivers.HandInput(backEnd);
+        backEnd.setInputChannel(left);
+        EXPECT_EQ(Lines().size(), 57u);
+        EXPECT_TRUE(backEnd.hasPreamp());
+        EXPECT_FALSE(backEnd.hasSRCBypass());
+        // The socket becomes an AES input: its preamp's three links go, by the
+        // links-made memory although the socket has no preamp now.
+        mRecorder->Clear();
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        ASSERT_FALSE(socket->HasPreamp());
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines())
+            if (line.find("MultiChannel Ip") != std::string::npos)
+                lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{
+                             "DedodUri Analogue Input, Number 05 0x1001 -> MultiChannel Ip Preamp 4 0x1000 sync 1 "
+                             "remove 1 bidirectional 0",
+                             "DedodUri Analogue Input, Number 05 0x1003 -> MultiChannel Ip Pad 4 0x1000 sync 1 remove "
+                             "1 bidirectional 0",
+                             "DedodUri Analogue Input, Number 05 0x1002 -> MultiChannel Ip 48V 4 0x1000 sync 1 remove "
+                             "1 bidirectional 0"}));
+        EXPECT_FALSE(backEnd.hasPreamp());
+        EXPECT_EQ(backEnd.Group(tGroup::eGroupPreamp).Queued().size(), 0u);
+    }
+
+    mRecorder->Clear();
+    cChannel* mix = nullptr;
+    for (int n = 0; n < 16 && !mix; ++n)
+        if (cChannel* group = Channel(eChannelStripStereoGroup, UBYTE(n)))
+            mix = group->IsValid() ? group : nullptr;
+    ASSERT_NE(mix, nullptr);
+    sDrivers drivers;
+    cMultiChannelMixOutputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setMultiChannelWidget(mWidget);
+    backEnd.setStripIndex(7);
+    drivers.HandCommon(backEnd);
+    backEnd.setMixOutputChannel(mix);
+    const std::vector<std::string> lines = Lines();
+    // No preamp and no SRC without a socket source: 47 less 4.
+    EXPECT_EQ(int(lines.size()), 43) << testing::PrintToString(lines);
+    EXPECT_EQ(CountWith(lines, "Parametric EQ, Mix Channel"), 25);
+    EXPECT_EQ(CountWith(lines, "Compressor, Mix Channel"), 11);
+    EXPECT_EQ(CountWith(lines, "MultiChannel Mo "), 43);
+}
+
+TEST_F(StripBackEnds, AGroupLinksWhenItsLastDriverArrivesAndNamesWaitForTheIndex)
+{
+    mServices.mHolder = mHolder;
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setMultiChannelWidget(mWidget);
+    backEnd.setInputChannel(Channel(eChannelStripInput, 1));
+    // Drivers before the index: nothing is named or linked yet (a name
+    // ending in -1 would be the same in every strip).
+    drivers.HandComp(backEnd, 10);
+    backEnd.setPolDriver(&drivers.mPol);
+    EXPECT_TRUE(drivers.mPol.netObjectName().isEmpty());
+    EXPECT_TRUE(Lines().empty());
+    backEnd.setStripIndex(9);
+    EXPECT_EQ(drivers.mPol.netObjectName(), QStringLiteral("MultiChannel Ip Pol 9"));
+    EXPECT_EQ(drivers.mThreshold.netObjectName(), QStringLiteral("MultiChannel Ip Comp Threshold 9"));
+    EXPECT_EQ(Lines().size(), 1u);
+    // Ten of the eleven compressor drivers: no compressor link; the eleventh links all.
+    EXPECT_FALSE(backEnd.IsGroupLinked(tGroup::eGroupComp));
+    backEnd.setCompGraphA76ABDriver(&drivers.mA76AB);
+    EXPECT_EQ(backEnd.Group(tGroup::eGroupComp).Queued().size(), 11u);
+    EXPECT_EQ(Lines().size(), 12u);
+}
+
+// A channel change removes exactly what was queued, even when the channel is
+// gone or would now give other names, and makes the new channel's links.
+TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
+{
+    mServices.mHolder = mHolder;
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setMultiChannelWidget(mWidget);
+    backEnd.setStripIndex(0);
+    drivers.HandInput(backEnd);
+    backEnd.setInputChannel(Channel(eChannelStripInput, 2));
+    std::vector<std::string> made = Lines();
+    mRecorder->Clear();
+    backEnd.setInputChannel(nullptr);
+    std::vector<std::string> removed = Lines();
+    ASSERT_EQ(removed.size(), made.size());
+    for (std::string& line : made)
+        line.replace(line.find("remove 0"), 8, "remove 1");
+    std::sort(made.begin(), made.end());
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, made);
+    // Nothing more to remove.
+    mRecorder->Clear();
+    backEnd.CreateRemoveAllAssignments(true);
+    EXPECT_TRUE(Lines().empty());
+}
+
+// A channel change queues the old channel's removals and the new one's
+// links and returns: nothing waits for the builder, which works them off
+// later on the message pump, in their order.
+TEST_F(StripBackEnds, AChannelChangeNeverWaitsForTheBuilder)
+{
+    mServices.mHolder = mHolder;
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setStripIndex(1);
+    backEnd.setPolDriver(&drivers.mPol);
+    const ULONG made = gSystemBuilder->GetMadeCount();
+    backEnd.setInputChannel(Channel(eChannelStripInput, 0));
+    backEnd.setInputChannel(Channel(eChannelStripInput, 1));
+    // Returned with its links still queued: none made yet.
+    EXPECT_EQ(gSystemBuilder->GetMadeCount(), made);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("Channel 01 0x1001 -> MultiChannel Ip Pol 1 0x1000 sync 1 remove 1"), std::string::npos);
+    EXPECT_NE(lines[2].find("Channel 02 0x1001 -> MultiChannel Ip Pol 1 0x1000 sync 1 remove 0"), std::string::npos);
+}
+
+TEST_F(StripBackEnds, APanKeptAcrossABankChangeFollowsTheNewBank)
+{
+    mServices.mHolder = mHolder;
+    mSurface.mVisible[{1, 0}] = Inputs(0, 8);
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setMultiChannelWidget(mWidget);
+    backEnd.setStripIndex(3);
+    backEnd.setPanDriver(&drivers.mPan);
+    backEnd.setInputChannel(Channel(eChannelStripInput, 3));
+    ASSERT_EQ(Lines(),
+              std::vector<std::string>{"Channel Left Bank Switcher 0x10A4 -> MultiChannel Ip Pan 3 0x1000 sync 1 "
+                                       "remove 0 bidirectional 0"});
+    mRecorder->Clear();
+    mWidget->ReleaseUpdateThrottle();
+    mWidget->SyncBankAndLayer(1, 0, false);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "Channel Left Bank Switcher 0x10A4 -> MultiChannel Ip Pan 3 0x1000 sync 1 remove 1 "
+                           "bidirectional 0",
+                           "Channel Middle Bank Switcher 0x10A4 -> MultiChannel Ip Pan 3 0x1000 sync 1 remove 0 "
+                           "bidirectional 0"}));
+}
+
+// The three pan rules over (S, T): this strip's type and the current mix's.
+TEST_F(StripBackEnds, PanRulesAsTables)
+{
+    using eMix = cMultiChannelMixOutputStripBackEnd::ePanType;
+    using eFX = cMultiChannelFXStripBackEnd::ePanType;
+    cChannelManager* channels = mHolder->GetChannelManager();
+    const auto first = [&](eChannelStripType type) -> cChannel* {
+        for (cChannel* channel : channels->GetChannels(type))
+            if (channel->IsValid() && channel->IsLeftHandSide())
+                return channel;
+        return nullptr;
+    };
+    // The current mixes by type; a type this configuration lacks is skipped.
+    const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+    struct sMixRow
+    {
+        eChannelStripType mStrip;
+        std::map<int, int> mPans; // T -> pan type; absent: no pan
+    };
+    const sMixRow mixRows[] = {
+        {eChannelStripStereoGroup,
+         {{1, eMix::MainPan},
+          {2, eMix::MainPan},
+          {3, eMix::MainPan},
+          {8, eMix::MainPan},
+          {12, eMix::MainPan},
+          {5, eMix::AuxPan},
+          {7, eMix::AuxPan},
+          {11, eMix::StereoMatrixPan}}},
+        {eChannelStripStereoAux,
+         {{1, eMix::InputPan},
+          {2, eMix::GroupPan},
+          {3, eMix::GroupPan},
+          {11, eMix::StereoMatrixPan},
+          {12, eMix::FXReturnPan}}},
+        {eChannelStripMonoAux, {{11, eMix::StereoMatrixPan}}},
+        {eChannelStripStereoMatrix, {}},
+    };
+    for (const sMixRow& row : mixRows)
+    {
+        const cChannel* strip = first(row.mStrip);
+        if (!strip)
+            continue;
+        for (int t : types)
+        {
+            const cChannel* mix = first(eChannelStripType(t));
+            if (!mix)
+                continue;
+            const auto pan = cMultiChannelMixOutputStripBackEnd::PanFor(strip, mix);
+            const auto it = row.mPans.find(t);
+            EXPECT_EQ(pan.first, it != row.mPans.end()) << "S " << row.mStrip << " T " << t;
+            EXPECT_EQ(int(pan.second), it != row.mPans.end() ? it->second : 0) << "S " << row.mStrip << " T " << t;
+        }
+        EXPECT_FALSE(cMultiChannelMixOutputStripBackEnd::PanFor(strip, nullptr).first);
+    }
+    // The main: a stereo main pans for every mix but a mono matrix (none) and a stereo matrix (Mtx).
+    if (const cChannel* main = first(eChannelStripMain); main && main->IsStereo())
+        for (int t : types)
+            if (const cChannel* mix = first(eChannelStripType(t)))
+            {
+                const auto pan = cMultiChannelMixOutputStripBackEnd::PanFor(main, mix);
+                EXPECT_EQ(pan.first, t != 10) << t;
+                EXPECT_EQ(pan.second, t == 11 ? eMix::StereoMatrixPan : eMix::MainPan) << t;
+            }
+
+    // FX strips: a stereo send pans for groups, FX returns and inputs; a return as its table says.
+    const std::map<int, int> sendPans = {
+        {1, eFX::InputPan}, {2, eFX::GroupPan}, {3, eFX::GroupPan}, {12, eFX::FXReturnPan}};
+    const std::map<int, int> returnPans = {{1, eFX::MainPan},  {3, eFX::MainPan}, {8, eFX::MainPan},
+                                           {12, eFX::MainPan}, {5, eFX::AuxPan},  {7, eFX::AuxPan}};
+    const cChannel* send = first(eChannelStripStereoFXSend);
+    const cChannel* ret = first(eChannelStripFXReturn);
+    for (int t : types)
+        if (const cChannel* mix = first(eChannelStripType(t)))
+        {
+            if (send)
+            {
+                const auto pan = cMultiChannelFXStripBackEnd::PanFor(send, mix);
+                EXPECT_EQ(pan.first, sendPans.count(t) == 1) << "send, T " << t;
+                EXPECT_EQ(int(pan.second), sendPans.count(t) ? sendPans.at(t) : 0) << "send, T " << t;
+            }
+            if (ret)
+            {
+                const auto pan = cMultiChannelFXStripBackEnd::PanFor(ret, mix);
+                EXPECT_EQ(pan.first, returnPans.count(t) == 1) << "return, T " << t;
+                EXPECT_EQ(int(pan.second), returnPans.count(t) ? returnPans.at(t) : 0) << "return, T " << t;
+            }
+        }
+
+    // The input strip follows the holder's current mix.
+    mServices.mHolder = mHolder;
+    cMultiChannelInputStripBackEnd input;
+    input.SetServices(&mServices);
+    input.setInputChannel(Channel(eChannelStripInput, 0));
+    struct sInputRow
+    {
+        eChannelStripType mMix;
+        bool mHasPan;
+        bool mAux;
+    };
+    const sInputRow inputRows[] = {{eChannelStripStereoAux, true, true},     {eChannelStripMain, true, false},
+                                   {eChannelStripMonoAux, false, false},     {eChannelStripStereoFXSend, true, true},
+                                   {eChannelStripStereoMatrix, false, true}, {eChannelStripStereoGroup, true, false}};
+    for (const sInputRow& row : inputRows)
+    {
+        cChannel* mix = first(row.mMix);
+        if (!mix)
+            continue;
+        mHolder->SetCurrentMixChannel(mix);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(input.hasPan(), row.mHasPan) << row.mMix;
+        EXPECT_EQ(input.panIsAux(), row.mAux) << row.mMix;
+    }
+}
+
+TEST_F(StripBackEnds, DCAMembersInRelevantChannelOrderAndTheFaderToZeroLink)
+{
+    mServices.mHolder = mHolder;
+    ASSERT_NE(mHolder->GetMultiChannelDCADriverHolder(), nullptr);
+    cChannel* dca = Channel(eChannelStripDCA, 3);
+    ASSERT_NE(dca, nullptr);
+    cQtSignalSlotSwitchDriver driver;
+    cMultiChannelDCAStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setDcaFaderToZeroDriver(&driver);
+    backEnd.setDCAChannel(dca);
+    // Only the fader-to-zero link is the strip's (the holder links its members' drivers).
+    const auto faderLines = [this]() {
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines())
+            if (line.find("Fader To Zero") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    };
+    EXPECT_TRUE(faderLines().empty());
+    backEnd.setStripIndex(5);
+    EXPECT_EQ(driver.netObjectName(), QStringLiteral("MultiChannel DCA Fader To Zero 5"));
+    EXPECT_EQ(faderLines(),
+              std::vector<std::string>{"DCA Levels and Mutes 0x11B5 -> MultiChannel DCA Fader To Zero 5 0x1000 "
+                                       "sync 1 remove 0 bidirectional 1"});
+    EXPECT_EQ(0x11B5, 4530 + 3);
+    EXPECT_EQ(backEnd.onChannelList()->count(), 0);
+
+    // Members join in any order and are listed in relevant-channel order.
+    QList<cChannel*> relevant;
+    for (eChannelStripType type : mHolder->GetRoutingManager()->GetRelevantChannelTypesDCA(sRoutingParams::ROUTING_DCA))
+        relevant << mHolder->GetChannelManager()->GetChannels(type);
+    ASSERT_GT(relevant.size(), 10);
+    // A channel another object parents keeps that parent in the list.
+    QObject keeper;
+    relevant[7]->setParent(&keeper);
+    for (int index : {7, 2, 9, 2})
+        backEnd.DriverValueChanged(3, relevant[index], index, true);
+    backEnd.DriverValueChanged(4, relevant[5], 5, true);
+    ASSERT_EQ(backEnd.onChannelList()->count(), 3);
+    EXPECT_EQ(backEnd.onChannelList()->at(0), relevant[2]);
+    EXPECT_EQ(backEnd.onChannelList()->at(1), relevant[7]);
+    EXPECT_EQ(backEnd.onChannelList()->at(2), relevant[9]);
+    EXPECT_EQ(backEnd.MemberIndices(), (QList<int>{2, 7, 9}));
+    EXPECT_EQ(relevant[7]->parent(), &keeper);
+    EXPECT_EQ(relevant[2]->parent(), nullptr);
+    backEnd.DriverValueChanged(3, relevant[7], 7, false);
+    backEnd.DriverValueChanged(3, relevant[8], 8, false);
+    EXPECT_EQ(backEnd.MemberIndices(), (QList<int>{2, 9}));
+
+    // Another DCA: the old link removed before the new one is made; the list rebuilt.
+    mRecorder->Clear();
+    backEnd.setDCAChannel(Channel(eChannelStripDCA, 0));
+    EXPECT_EQ(faderLines(),
+              (std::vector<std::string>{
+                  "DCA Levels and Mutes 0x11B5 -> MultiChannel DCA Fader To Zero 5 0x1000 sync 1 remove 1 "
+                  "bidirectional 1",
+                  "DCA Levels and Mutes 0x11B2 -> MultiChannel DCA Fader To Zero 5 0x1000 sync 1 remove 0 "
+                  "bidirectional 1"}));
+    EXPECT_EQ(backEnd.onChannelList()->count(), 0);
+    // Not a DCA: none, the link removed.
+    backEnd.setDCAChannel(Channel(eChannelStripInput, 0));
+    EXPECT_EQ(backEnd.dcaChannel(), nullptr);
+    EXPECT_FALSE(backEnd.IsLinked());
+    relevant[7]->setParent(nullptr);
+}
+
+TEST_F(StripBackEnds, MonitorRowsFollowTheirDriversAndLinksGoBeforeTheDrivers)
+{
+    mServices.mHolder = mHolder;
+    cChannel* monitor = nullptr;
+    for (eChannelStripType type : {eChannelStripMonoWedge, eChannelStripStereoIEM})
+        for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(type))
+            if (!monitor && channel->IsValid())
+                monitor = channel;
+    ASSERT_NE(monitor, nullptr);
+    cMultiChannelMonitorStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    ASSERT_GT(backEnd.RelevantChannels().size(), 0);
+    ASSERT_EQ(backEnd.RelevantChannels().size(), backEnd.Drivers().size());
+    backEnd.setMonitorChannel(monitor);
+    EXPECT_TRUE(Lines().empty());
+    backEnd.setStripIndex(6);
+    EXPECT_EQ(backEnd.Drivers()[1]->netObjectName(), QStringLiteral("MultiChannel Monitor Member 6 1"));
+    const std::vector<std::string> made = Lines();
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(CountWith(made, "bidirectional 1"), int(made.size()));
+    EXPECT_EQ(CountWith(made, "MultiChannel Monitor Member 6 "), int(made.size()));
+
+    // A driver's value is its row's visibility.
+    backEnd.Drivers()[1]->setValue(true);
+    EXPECT_TRUE(backEnd.Drivers()[1]->GetValue());
+
+    // A rebuild removes the links first, naming the drivers they were made to.
+    mRecorder->Clear();
+    const QString firstDriver = backEnd.Drivers()[0]->netObjectName();
+    backEnd.Reconstruct();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 2 * made.size());
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_NE(lines[i].find("remove 1"), std::string::npos) << lines[i];
+    EXPECT_EQ(backEnd.Drivers()[0]->netObjectName(), firstDriver);
+}
+
+TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
+{
+    mServices.mHolder = mHolder;
+    cChannel* ret = nullptr;
+    for (cChannel* channel : mHolder->GetChannelManager()->GetChannels(eChannelStripFXReturn))
+        if (!ret && channel->IsValid() && channel->IsLeftHandSide())
+            ret = channel;
+    ASSERT_NE(ret, nullptr);
+    sDrivers drivers;
+    cMultiChannelFXStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setMultiChannelWidget(mWidget);
+    backEnd.setStripIndex(1);
+    backEnd.setPEQGraphDriverWrapper(&drivers.mEQ);
+    backEnd.setPanDriver(&drivers.mPan);
+    backEnd.setChannelMeterLeftDriver(&drivers.mOutLeft);
+    backEnd.setChannelMeterRightDriver(&drivers.mOutRight);
+    QSignalSpy types(&backEnd, &cMultiChannelFXStripBackEnd::fxUnitTypeChanged);
+    backEnd.setFXChannel(ret);
+    // No FX rack in this world: no unit, type 0 ("No FX\nAssigned").
+    EXPECT_EQ(backEnd.fxUnitType(), 0);
+    EXPECT_EQ(types.count(), 1);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_EQ(CountWith(lines, "Parametric EQ, FX Return"), 25);
+    EXPECT_EQ(CountWith(lines, "MultiChannel FX Channel Pan 1"), 1);
+    EXPECT_EQ(CountWith(lines, "MultiChannel FX Channel Meter Left 1"), 1);
+    EXPECT_EQ(CountWith(lines, "MultiChannel FX Channel Meter Right 1"), ret->IsStereo() ? 1 : 0);
+    // Not an FX channel: none, the links removed.
+    mRecorder->Clear();
+    backEnd.setFXChannel(Channel(eChannelStripInput, 0));
+    EXPECT_EQ(backEnd.fxChannel(), nullptr);
+    EXPECT_EQ(CountWith(Lines(), "remove 1"), int(lines.size()));
+}

@@ -1,0 +1,298 @@
+// The bank view's model: which channel each strip position shows as the
+// surface's bank, layer, spill and assignments change, the 200 ms throttle
+// ticked by hand, the strips' source texts, and the touches that select and
+// navigate.
+
+#include "cBankFixture.h"
+
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace MultiChannelWidgetTest
+{
+// The strip positions' channels as strip keys ("-" for an empty one).
+std::vector<std::string> Shown(const cMultiChannelWidget& widget)
+{
+    std::vector<std::string> shown;
+    for (int i = 0; i < cMultiChannelWidget::cMaxStrips; ++i)
+    {
+        const cChannel* channel = widget.StripChannel(i);
+        shown.push_back(channel ? std::to_string(channel->GetChannelStripType()) + ":" +
+                                      std::to_string(channel->GetChannelStripTypeNumber())
+                                : "-");
+    }
+    return shown;
+}
+} // namespace MultiChannelWidgetTest
+
+using namespace MultiChannelWidgetTest;
+
+class MultiChannelWidget : public cBankFixture
+{
+protected:
+    void SetUp() override
+    {
+        cBankFixture::SetUp();
+        for (int layer = 0; layer < 6; ++layer)
+        {
+            mSurface.mVisible[{0, layer}] = Inputs(12 * layer, 12);
+            mSurface.mVisible[{1, layer}] = Inputs(80 + 8 * layer, 8);
+        }
+    }
+    std::string First() const { return Shown(*mWidget)[0]; }
+};
+
+// Each row: requests made while the first one's throttle is engaged, and
+// what the strips show before and after the next tick.
+TEST_F(MultiChannelWidget, RequestsWhileThrottledWaitForTheTickAndOnlyTheLastIsShown)
+{
+    MakeWidget();
+    QSignalSpy stripsChanged(mWidget, &cMultiChannelWidget::numberOfStripsChanged);
+    mWidget->SyncBankAndLayer(0, 0, false);
+    EXPECT_EQ(First(), "1:0");
+    EXPECT_TRUE(mWidget->IsThrottleEngaged());
+
+    // Two layer requests while throttled: neither is shown before the tick,
+    // only the second after it; the first is never shown.
+    mWidget->SyncBankAndLayer(0, 1, false);
+    mWidget->SyncBankAndLayer(0, 2, false);
+    EXPECT_EQ(First(), "1:0");
+    EXPECT_TRUE(mWidget->IsRequestPending());
+    mWidget->ReleaseUpdateThrottle();
+    EXPECT_EQ(First(), "1:24");
+    EXPECT_EQ(mWidget->CurrentLayer(), 2);
+    EXPECT_FALSE(mWidget->IsRequestPending());
+
+    // A tick with nothing pending only frees the throttle.
+    mWidget->ReleaseUpdateThrottle();
+    EXPECT_FALSE(mWidget->IsThrottleEngaged());
+
+    // The same bank and layer, spill unchanged, not forced: nothing is read
+    // and the throttle stays free, so the next request applies at once.
+    const int reads = mSurface.mVisibleReads;
+    mWidget->SyncBankAndLayer(0, 2, false);
+    EXPECT_EQ(mSurface.mVisibleReads, reads);
+    EXPECT_FALSE(mWidget->IsThrottleEngaged());
+    mWidget->SyncBankAndLayer(0, 3, false);
+    EXPECT_EQ(First(), "1:36");
+}
+
+TEST_F(MultiChannelWidget, AForcedRequestReadsTheKeysAgainAtTheSameBankAndLayer)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(0, 0, false);
+    mWidget->ReleaseUpdateThrottle();
+    mSurface.mVisible[{0, 0}] = Inputs(40, 12);
+    mWidget->SyncBankAndLayer(0, 0, false);
+    EXPECT_EQ(First(), "1:0");
+    // The assignment change, the mixer and the input configuration all force.
+    mWidget->VisibleChannelStripsAssignmentsChanged();
+    EXPECT_EQ(First(), "1:40");
+    mWidget->ReleaseUpdateThrottle();
+    mSurface.mVisible[{0, 0}] = Inputs(50, 12);
+    mWidget->MixerConfigurationChanged();
+    EXPECT_EQ(First(), "1:50");
+    mWidget->ReleaseUpdateThrottle();
+    mSurface.mVisible[{0, 0}] = Inputs(60, 12);
+    mWidget->InputConfigurationChanged();
+    EXPECT_EQ(First(), "1:60");
+}
+
+TEST_F(MultiChannelWidget, BankThreeKeepsTheStripCountAndAnEightStripBankHasEight)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(1, 0, false);
+    EXPECT_EQ(mWidget->numberOfStrips(), 8);
+    EXPECT_EQ(Shown(*mWidget)[7], "1:87");
+    EXPECT_EQ(Shown(*mWidget)[8], "-");
+    mWidget->ReleaseUpdateThrottle();
+    mWidget->SyncBankAndLayer(3, 0, false);
+    EXPECT_EQ(mWidget->CurrentBank(), 3);
+    EXPECT_EQ(mWidget->numberOfStrips(), 8);
+    EXPECT_EQ(First(), "-");
+}
+
+TEST_F(MultiChannelWidget, TheRightHalfOfAStereoInputShowsNothing)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(0, 0, false);
+    // Inputs 5 and 6 (numbers 4 and 5) are a pair.
+    EXPECT_EQ(Shown(*mWidget)[4], "1:4");
+    EXPECT_EQ(Shown(*mWidget)[5], "-");
+    EXPECT_EQ(Shown(*mWidget)[6], "1:6");
+}
+
+TEST_F(MultiChannelWidget, TheHomeKeyAndTheSpillChooseTheirBanks)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(1, 3, false);
+    mWidget->ReleaseUpdateThrottle();
+    mWidget->HomePressed(0);
+    EXPECT_EQ(mWidget->CurrentBank(), 1);
+    mWidget->HomePressed(1);
+    EXPECT_EQ(mWidget->CurrentBank(), 0);
+    EXPECT_EQ(mWidget->CurrentLayer(), 0);
+    mWidget->ReleaseUpdateThrottle();
+
+    // A spill channel with no bank spilt changes nothing.
+    cChannel* dca = Channel(eChannelStripDCA, 0);
+    ASSERT_NE(dca, nullptr);
+    mWidget->SpillChannelChangedSlot(dca);
+    EXPECT_EQ(mWidget->CurrentBank(), 0);
+    // The middle and right banks spilt: the middle one shows its spill.
+    mSurface.mSpilt[1] = mSurface.mSpilt[2] = true;
+    mSurface.mSpill[{1, 0}] = {sChannelStripKey(eChannelStripInput, 30), sChannelStripKey(eChannelStripInput, 31)};
+    mWidget->SpillChannelChangedSlot(dca);
+    EXPECT_EQ(mWidget->CurrentBank(), 1);
+    EXPECT_EQ(First(), "1:30");
+    EXPECT_EQ(Shown(*mWidget)[2], "-");
+    mWidget->ReleaseUpdateThrottle();
+    // A null spill channel changes nothing.
+    mWidget->SpillChannelChangedSlot(nullptr);
+    EXPECT_FALSE(mWidget->IsThrottleEngaged());
+}
+
+TEST_F(MultiChannelWidget, LayerKeysFollowTheirRules)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(0, 0, false);
+    mWidget->ReleaseUpdateThrottle();
+    // A layer change of another bank is not followed; of the current one it is.
+    mWidget->BankSwitcherLayerChanged(eBank(1), 2);
+    EXPECT_EQ(mWidget->CurrentBank(), 0);
+    mWidget->BankSwitcherLayerChanged(eBank(0), 2);
+    EXPECT_EQ(mWidget->CurrentLayer(), 2);
+    mWidget->ReleaseUpdateThrottle();
+    // A press on a deselected bank's layer is not followed.
+    mSurface.mDeselected[1] = true;
+    mWidget->BankSwitcherLayerPressed(eBank(1), 1);
+    EXPECT_EQ(mWidget->CurrentBank(), 0);
+    mSurface.mDeselected[1] = false;
+    mWidget->BankSwitcherLayerPressed(eBank(1), 1);
+    EXPECT_EQ(mWidget->CurrentBank(), 1);
+    EXPECT_TRUE(mWidget->canChangeLayerUp());
+    EXPECT_TRUE(mWidget->canChangeLayerDown());
+}
+
+TEST_F(MultiChannelWidget, AnAssignmentEventOfThePendingBankAndLayerForcesAQueuedResync)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(0, 0, false);
+    mWidget->ReleaseUpdateThrottle();
+    mSurface.mVisible[{0, 0}] = Inputs(70, 12);
+    cUIBankSwitcherManager::sUIStripAssignmentEvent other;
+    other.mBank = eBank(1);
+    cUIBankSwitcherManager::sUIStripAssignmentEvent mine;
+    mine.mBank = eBank(0);
+    mWidget->BankConfigurationChanged({other, mine});
+    // Posted: nothing happens inside the manager's call.
+    EXPECT_EQ(First(), "1:0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(First(), "1:70");
+}
+
+// The source text's rule, with the descriptions the patching model gives.
+TEST_F(MultiChannelWidget, SourceTextsNameTheSourceAndThePairsSecondHalf)
+{
+    MakeWidget();
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    cAudioSendPoint* input3 = points->GetSendPoint(eAudioSourceDedodUriInput, 2);
+    cAudioSendPoint* input5 = points->GetSendPoint(eAudioSourceDedodUriInput, 4);
+    cAudioSendPoint* input6 = points->GetSendPoint(eAudioSourceDedodUriInput, 5);
+    ASSERT_TRUE(input3 && input5 && input6);
+    ASSERT_EQ(input3->GetDescription(), QStringLiteral("Tarvex Input, 3"));
+
+    cChannel* mono = Channel(eChannelStripInput, 0);
+    cChannel* stereo = Channel(eChannelStripInput, 4);
+    ASSERT_TRUE(stereo->IsStereo());
+    mono->SetInputSource(input3, nullptr);
+    stereo->SetInputSource(input5, input6);
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(mono), QStringLiteral("Tarvex Input 3"));
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(stereo), QStringLiteral("Tarvex Input 5/6"));
+    // Without a source, and for kinds without one: empty.
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(nullptr), QString());
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(Channel(eChannelStripDCA, 0)), QString());
+
+    // The muted source of a stereo channel: its own text without commas.
+    cAudioSendPoint* muted = points->GetMutedSourcePoint();
+    ASSERT_NE(muted, nullptr);
+    stereo->SetInputSource(muted, muted);
+    QString own = muted->GetDescription();
+    own.remove(QLatin1Char(','));
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(stereo), own);
+
+    // The view publishes the texts per strip and follows a patch change.
+    mWidget->SyncBankAndLayer(0, 0, false);
+    EXPECT_EQ(mWidget->sourceStrings().value(0), QStringLiteral("Tarvex Input 3"));
+    QSignalSpy texts(mWidget, &cMultiChannelWidget::sourceStringsChanged);
+    mono->SetInputSource(input5, nullptr);
+    emit mono->ChannelStartReceivePointUpdated(mono);
+    EXPECT_EQ(mWidget->sourceStrings().value(0), QStringLiteral("Tarvex Input 5"));
+    EXPECT_GE(texts.count(), 1);
+}
+
+TEST_F(MultiChannelWidget, HighlightsBlockSelectionAndNavigation)
+{
+    MakeWidget();
+    mWidget->SyncBankAndLayer(0, 0, false);
+    struct sRow
+    {
+        void (cMultiChannelWidget::*mPress)(cChannel*);
+        int mTab;
+    };
+    const sRow rows[] = {
+        {&cMultiChannelWidget::preampMousePressed, 0},   {&cMultiChannelWidget::gateMousePressed, 2},
+        {&cMultiChannelWidget::filtersMousePressed, 10}, {&cMultiChannelWidget::peqMousePressed, 3},
+        {&cMultiChannelWidget::compMousePressed, 5},     {&cMultiChannelWidget::fxMousePressed, 9},
+        {&cMultiChannelWidget::dyn6MousePressed, -1},    {&cMultiChannelWidget::outputMousePressed, -1}};
+    for (const sRow& row : rows)
+    {
+        mTabs.clear();
+        (mWidget->*row.mPress)(nullptr);
+        EXPECT_EQ(mTabs, row.mTab < 0 ? std::vector<int>{} : std::vector<int>{row.mTab});
+    }
+    mWidget->selectStrip(1);
+    ASSERT_EQ(mSelected.size(), 1u);
+    EXPECT_EQ(mSelected[0].mNumber, 1);
+    mWidget->selectStrip(11 + 1);
+
+    QSignalSpy highlights(mWidget, &cMultiChannelWidget::highlightWidgetsVisibleChanged);
+    for (int kind = 0; kind < 2; ++kind)
+    {
+        if (kind == 0)
+            mWidget->SetTargetHighlightWidgetsVisible(true);
+        else
+            mWidget->SetListenHighlightsVisible(true);
+        EXPECT_TRUE(mWidget->highlightWidgetsVisible());
+        mTabs.clear();
+        mSelected.clear();
+        mWidget->peqMousePressed(nullptr);
+        mWidget->selectStrip(2);
+        EXPECT_TRUE(mTabs.empty());
+        EXPECT_TRUE(mSelected.empty());
+        mWidget->SetTargetHighlightWidgetsVisible(false);
+        mWidget->SetListenHighlightsVisible(false);
+    }
+    EXPECT_EQ(highlights.count(), 4);
+    // An unchanged flag emits nothing.
+    mWidget->SetListenHighlightsVisible(false);
+    EXPECT_EQ(highlights.count(), 4);
+}
+
+TEST_F(MultiChannelWidget, FollowsTheHoldersSelectionAndLinksTheSoundCheckMode)
+{
+    MakeWidget();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Channel Mapper 0x1086 -> MultiChannel Rozodid AvoviRuved Mode 0x1000 sync 1", 0), 0u)
+        << lines[0];
+    cChannel* input = Channel(eChannelStripInput, 3);
+    mHolder->SetCurrentlySelectedChannel(input);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mWidget->selectedChannel(), input);
+}
