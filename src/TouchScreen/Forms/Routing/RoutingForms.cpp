@@ -1,0 +1,5 @@
+#include "TouchScreen/Forms/Routing/RoutingForms.h"
+
+#include "TouchScreen/Core/cTouchScreenForms.h"
+
+void RegisterRoutingForms(cTouchScreenForms&) {}
