@@ -3,6 +3,8 @@
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
+#include "TouchScreen/Forms/Ganging/GangingForms.h"
+#include "TouchScreen/Forms/Routing/RoutingForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
@@ -12,4 +14,6 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterUnconnectedForms(forms);
     RegisterProcessingForms(forms);
     RegisterIOForms(forms);
+    RegisterRoutingForms(forms);
+    RegisterGangingForms(forms);
 }

@@ -95,6 +95,9 @@ inline constexpr sStandInImage cImages[] = {
     {"Buttons/PanGlow.png", 50, 40},
     {"Backgrounds/Background01.png", 1024, 768},
     {"Backgrounds/Splash screen.png", 1024, 768},
+    // The routing screen's no-channel picture and its 5.1 pad.
+    {"Backgrounds/No Channel.png", 200, 200},
+    {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

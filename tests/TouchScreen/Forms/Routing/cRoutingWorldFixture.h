@@ -63,6 +63,7 @@ protected:
         mConfiguration.mMixer.mNumberOfMonoFXSends = 2;
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->Init();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
         mServices.SetUIManagerHolder(mHolder);
@@ -74,6 +75,8 @@ protected:
     void TearDown() override
     {
         mWindowLayer.mWindow.hide();
+        // What hiding took down is done before the objects go.
+        BuilderIdle();
         if (mBeforeHolderGoes)
             mBeforeHolderGoes();
         Settle();
