@@ -27,8 +27,10 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 
-// The pick-off points of an input channel.
-enum eInputChannelSourcePoint : int
+// The pick-off points of an input channel (the engine's numbering).
+namespace InputChannelSourcePoints
+{
+enum ePoint : int
 {
     INPUT_SOURCE_POST_PREAMP = 0,
     INPUT_SOURCE_POST_LPF = 1,
@@ -39,6 +41,8 @@ enum eInputChannelSourcePoint : int
     INPUT_SOURCE_POST_INS_B_RET = 6,
     INPUT_SOURCE_POST_DELAY = 7,
 };
+}
+using eInputChannelSourcePoint = InputChannelSourcePoints::ePoint;
 
 namespace InputChannelSourcePoints
 {
@@ -116,5 +120,5 @@ private:
     cSwitchControlDriverWrapper* mFollowMuteDriver = nullptr;
     cPermissionBlockingWidget* mCover;
     // The last point the engine reported (pump thread), shown on the GUI thread.
-    std::atomic<int> mReportedPoint{INPUT_SOURCE_POST_PREAMP};
+    std::atomic<int> mReportedPoint{InputChannelSourcePoints::INPUT_SOURCE_POST_PREAMP};
 };

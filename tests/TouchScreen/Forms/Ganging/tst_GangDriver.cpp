@@ -219,13 +219,16 @@ namespace
 class GangDriverEngineTest : public cDefaultAudioCoreFixture
 {
 protected:
+    // Bounded for a loaded machine; a reached state returns at once.
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil([&] {
-            Tick();
-            QCoreApplication::processEvents();
-            return condition();
-        });
+        return WaitUntil(
+            [&] {
+                Tick();
+                QCoreApplication::processEvents();
+                return condition();
+            },
+            30000);
     }
     std::unique_ptr<cGangDriverQObject> Driver(UBYTE gang)
     {

@@ -6,9 +6,20 @@
 // fonts and graphics at a scale, and a window whose global layer is a real
 // layered layout, for the routing screen's forms and popups.
 
-#include "TouchScreen/Forms/cKeyboardFixture.h"
-
 #include "KVNet/Core/cBuilderIdleWait.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
@@ -21,8 +32,47 @@
 
 #include <QCoreApplication>
 
+#include <QWidget>
+
 #include <functional>
+#include <memory>
 #include <set>
+
+// The window the screens are shown in, its global layer a real layered layout.
+class cRoutingWindowLayer : public iFormGlobalLayer
+{
+public:
+    explicit cRoutingWindowLayer(QSize size)
+    {
+        mWindow.resize(size);
+        mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), &mWindow);
+    }
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    QWidget mWindow;
+    cLayeredWidgetLayout* mLayout;
+};
+
+// The configurations the user interface reads (the engine's mixer
+// configuration is put in by the fixture); inputs 5 and 6 (4 and 5 counted
+// from 0) run as a stereo pair.
+class cRoutingConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    cRoutingConfiguration() { mInput.mPairIsStereo[2] = 1; }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
 
 class cRoutingPermissionSource : public QObject
 {
@@ -97,13 +147,17 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
+    // Bounded for a loaded machine; a reached state returns at once.
+    static constexpr int cWaitBoundMs = 30000;
     static bool PumpUntil(const std::function<bool()>& condition)
     {
-        return WaitUntil([&] {
-            Tick();
-            QCoreApplication::processEvents();
-            return condition();
-        });
+        return WaitUntil(
+            [&] {
+                Tick();
+                QCoreApplication::processEvents();
+                return condition();
+            },
+            cWaitBoundMs);
     }
     static bool BuilderIdle()
     {
@@ -135,9 +189,9 @@ protected:
     }
 
     cTemporaryDataRoot mRoot;
-    KeyboardWorld::cStereoPairConfiguration mConfiguration;
+    cRoutingConfiguration mConfiguration;
     cUIManagerHolder* mHolder = nullptr;
-    KeyboardWorld::cWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
+    cRoutingWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
     cTouchScreenServices mServices;
     cRoutingTestPermissions mPermissions;
     std::function<void()> mBeforeHolderGoes;

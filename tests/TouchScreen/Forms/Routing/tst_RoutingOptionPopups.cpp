@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -87,6 +89,29 @@ TEST_P(RoutingOptionPopupsTest, TheDirectOutputSourcePointBothWays)
     menu->GetSourceList()->SetCurrentIndex(7);
     EXPECT_TRUE(PumpUntil([&] { return probe.GetValue() == 7; }));
     EXPECT_FALSE(changed.isEmpty());
+}
+
+// The engine's point arrives on the message pump: the list (a GUI-thread
+// widget) is not touched there; the row is selected once the GUI thread
+// handles the queued call.
+TEST_P(RoutingOptionPopupsTest, AReportedPointIsShownOnTheGUIThreadOnly)
+{
+    auto* menu = Make<cDirectOutSourceSelectMenu>();
+    ASSERT_TRUE(BuilderIdle());
+    ASSERT_NE(menu->GetSourceList()->CurrentIndex(), 6);
+    const UBYTE point = 6;
+    std::thread pump([&] {
+        cSyscallPollLocker lock;
+        cKVNetMessage message(1);
+        message.mMethod = PARAMETER_BASE;
+        message.SetDataBufferUBYTE(0, point);
+        menu->EntrypointMessage(message);
+    });
+    pump.join();
+    EXPECT_NE(menu->GetSourceList()->CurrentIndex(), 6) << "nothing selected on the pump thread";
+    Settle();
+    EXPECT_EQ(menu->GetSourceList()->CurrentIndex(), 6);
+    EXPECT_EQ(menu->GetCurrentSource(), QStringLiteral("Post Ins B Ret"));
 }
 
 // Without "Audio Settings" the direct-output form is covered, without "DCA
