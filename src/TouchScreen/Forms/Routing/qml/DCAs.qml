@@ -46,7 +46,7 @@ Item {
                     RoutingSwitch {
                         backend: qtObject
                         grid: grid
-                        visible: !qtObject.hidden
+                        visible: qtObject ? !qtObject.hidden : false
                         havePermission: !_parent ? true : view.dcaOrMon ? _parent.haveAudioPermission
                                                                          : _parent.haveDCAAssignmentsPermission
                     }

@@ -22,14 +22,14 @@ Item {
             Repeater {
                 model: _parent ? _parent.groupingsIn : null
                 Rectangle {
-                    width: qtObject.number * (overview.width - 18 * view.s) / Math.max(1, view.rows ? view.rows.count : 1)
+                    width: (qtObject ? qtObject.number : 0) * (overview.width - 18 * view.s) / Math.max(1, view.rows ? view.rows.count : 1)
                     height: 30 * view.s
                     color: index % 2 ? "#80000000" : "#80202020"
                     border.color: index % 2 ? "#000000" : "#202020"
                     Text {
                         anchors.centerIn: parent
-                        text: paintedWidthOf(qtObject.name) > parent.width ? qtObject.name.replace(/[^A-Z]/g, "")
-                                                                          : qtObject.name
+                        text: !qtObject ? "" : paintedWidthOf(qtObject.name) > parent.width
+                                                  ? qtObject.name.replace(/[^A-Z]/g, "") : qtObject.name
                         color: "white"
                         font.family: "Arial"
                         font.pixelSize: 14 * view.s

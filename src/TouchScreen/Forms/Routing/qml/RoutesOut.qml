@@ -29,15 +29,15 @@ Item {
                     readonly property var group: qtObject
                     Rectangle {
                         width: 20 * view.s
-                        height: Math.max(1, group.number * view.barHeight)
+                        height: Math.max(1, (group ? group.number : 0) * view.barHeight)
                         color: index % 2 ? "#80000000" : "#80202020"
                         border.color: index % 2 ? "#000000" : "#202020"
                         clip: true
                         Text {
                             anchors.centerIn: parent
                             rotation: -90
-                            text: group.name.length * 8 * view.s > parent.height ? group.name.replace(/[^A-Z]/g, "")
-                                                                                  : group.name
+                            text: !group ? "" : group.name.length * 8 * view.s > parent.height
+                                                ? group.name.replace(/[^A-Z]/g, "") : group.name
                             color: "white"
                             font.family: "Arial"
                             font.pixelSize: 14 * view.s
@@ -45,17 +45,17 @@ Item {
                     }
                     Column {
                         Repeater {
-                            model: group.unwrap
+                            model: group ? group.unwrap : null
                             SendLevelBar {
                                 objectName: "outBar"
                                 x: 6 * view.s
                                 width: 190 * view.s
                                 height: view.barHeight - 2 * view.s
-                                hasLevel: qtObject.hasLevel
-                                sendLevel: qtObject.sendLevelBackend
-                                sendOn: qtObject.sendOn
-                                prePost: qtObject.prePost
-                                number: qtObject.number
+                                hasLevel: qtObject ? qtObject.hasLevel : false
+                                sendLevel: qtObject ? qtObject.sendLevelBackend : null
+                                sendOn: qtObject ? qtObject.sendOn : false
+                                prePost: qtObject ? qtObject.prePost : false
+                                number: qtObject ? qtObject.number : 0
                                 Item { height: 2 * view.s; width: 1; anchors.top: parent.bottom }
                             }
                         }
@@ -77,7 +77,7 @@ Item {
                 model: _parent ? _parent.routingDataOut : null
                 Column {
                     Repeater {
-                        model: qtObject.unwrap
+                        model: qtObject ? qtObject.unwrap : null
                         RoutingPanel {
                             sendData: qtObject
                             popupParent: view.popupParent

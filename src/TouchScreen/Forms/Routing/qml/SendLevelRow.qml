@@ -15,12 +15,13 @@ Item {
             VSendLevelBar {
                 width: Math.max(2, (strip.width - bars.count) / Math.max(1, bars.count))
                 height: strip.height
-                hasLevel: qtObject.hasLevel
-                sendLevel: qtObject.sendLevelBackend
-                sendOn: qtObject.sendOn
-                prePost: qtObject.prePost
-                number: qtObject.number
-                showNumber: index === 0 || index === bars.count - 1 || qtObject.number % 16 === 0
+                // A row going away leaves its delegate without an object.
+                hasLevel: qtObject ? qtObject.hasLevel : false
+                sendLevel: qtObject ? qtObject.sendLevelBackend : null
+                sendOn: qtObject ? qtObject.sendOn : false
+                prePost: qtObject ? qtObject.prePost : false
+                number: qtObject ? qtObject.number : 0
+                showNumber: index === 0 || index === bars.count - 1 || number % 16 === 0
             }
         }
     }
