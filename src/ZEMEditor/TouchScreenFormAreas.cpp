@@ -4,6 +4,8 @@
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
+#include "TouchScreen/Forms/Ganging/GangingForms.h"
+#include "TouchScreen/Forms/Routing/RoutingForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
@@ -14,4 +16,6 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterProcessingForms(forms);
     RegisterIOForms(forms);
     RegisterScenesForms(forms);
+    RegisterRoutingForms(forms);
+    RegisterGangingForms(forms);
 }

@@ -112,6 +112,9 @@ inline constexpr sStandInImage cImages[] = {
     {"PreampModel/Rotary_small_pointer.png", 56, 56},
     {"PreampModel/LED_off.png", 40, 40},
     {"PreampModel/LED_on.png", 40, 40},
+    // The routing screen's no-channel picture and its 5.1 pad.
+    {"Backgrounds/No Channel.png", 200, 200},
+    {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

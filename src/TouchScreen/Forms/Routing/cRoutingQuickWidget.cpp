@@ -1,0 +1,945 @@
+#include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
+
+#include "DedodUri/Protocol/DirectOutputProtocol.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+
+#include <QColor>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml>
+
+namespace RoutingQuickWidget
+{
+constexpr char cModule[] = "DURizad";
+constexpr char cReason[] = "Should be created by the cRoutingQuickWidget";
+
+QStringList SourceTexts(const QList<int>& points)
+{
+    QStringList texts;
+    for (int point : points)
+        texts << InputChannelSourcePoints::TranslatedName(point);
+    return texts;
+}
+QList<UBYTE> SourceValues(const QList<int>& points)
+{
+    QList<UBYTE> values;
+    for (int point : points)
+        values << UBYTE(point);
+    return values;
+}
+const QList<int>& IpDirectOutSources()
+{
+    static const QList<int> points{0, 1, 2, 3, 4, 5, 6, 7};
+    return points;
+}
+const QList<int>& AuxSendSources()
+{
+    static const QList<int> points{0, 3, 4, 7};
+    return points;
+}
+
+cUIManagerHolder* Holder()
+{
+    return cUIManagerHolder::Instance();
+}
+cChannelManager* Channels()
+{
+    cUIManagerHolder* holder = Holder();
+    return holder ? holder->GetChannelManager() : nullptr;
+}
+const cRoutingManager* Routing()
+{
+    cUIManagerHolder* holder = Holder();
+    return holder ? holder->GetRoutingManager() : nullptr;
+}
+cExternalControllerManagerBase* External()
+{
+    cUIManagerHolder* holder = Holder();
+    return holder ? holder->GetExternalControllerManager() : nullptr;
+}
+bool HasRouting(const cChannel* channel)
+{
+    return channel && channel->GetChannelStripType() != eChannelStripNone &&
+           channel->GetChannelType() != cChannel::CHANNEL_TYPE_MIDI;
+}
+template<typename tMap>
+void DeleteRows(tMap& models)
+{
+    for (auto& entry : models)
+    {
+        for (cRoutingSendData* row : entry.second->toList())
+        {
+            row->DestroyDrivers();
+            row->deleteLater();
+        }
+        entry.second->clear();
+    }
+}
+} // namespace RoutingQuickWidget
+
+// ---------------------------------------------------------------------------
+// Construction
+
+cRoutingQuickWidget::cRoutingQuickWidget(QWidget* parent, const std::string& enginePrefix)
+    : cQQuickWidgetWithOwnContext(parent)
+    , mEnginePrefix(enginePrefix)
+{
+    using namespace RoutingQuickWidget;
+    mHelpKey = QStringLiteral("Routing");
+    if (parent)
+        setGeometry(parent->rect());
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFocusPolicy(Qt::NoFocus);
+    mWait = new cBuilderIdleWait(this);
+
+    RegisterQmlTypes();
+    mFirstChange = true;
+    GetPageContext()->setContextProperty(QStringLiteral("_parent"), this);
+
+    {
+        cSyscallPollLocker lock;
+        mIpDirectOutBackend =
+            new cQMLContinuousControllerBackend("Routing Ip Direct Out", cRoutingSendData::cLevelMinimum,
+                                                cRoutingSendData::cLevelMaximum, true, External());
+        mIpDirectOutSourceBackend =
+            new cQMLListBoxBackend("Routing Ip Direct Out Source", SourceTexts(IpDirectOutSources()),
+                                   SourceValues(IpDirectOutSources()), External(), this);
+        mAuxSendSourceBackend = new cQMLListBoxBackend("Routing Aux Send Source Select", SourceTexts(AuxSendSources()),
+                                                       SourceValues(AuxSendSources()), External(), this);
+    }
+
+    setTitle(tr("None", "screen title"), QString());
+    CreateModels();
+    ConstructSources();
+    ConstructDestinations();
+    ConstructDCAs();
+
+    QQmlContext* context = GetPageContext();
+    context->setContextProperty(QStringLiteral("_preColour"), QColor(30, 240, 30));
+    context->setContextProperty(QStringLiteral("_postColour"), QColor(180, 17, 204));
+    context->setContextProperty(QStringLiteral("_maxBarWidth"), 16);
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setSource(QUrl(QStringLiteral("qrc:/Routing/RoutingScreen.qml")));
+
+    if (cUIManagerHolder* holder = Holder())
+    {
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cRoutingQuickWidget::MixerConfigurationChanged, Qt::QueuedConnection);
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+                &cRoutingQuickWidget::InputConfigurationChanged, Qt::QueuedConnection);
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cRoutingQuickWidget::ChangeChannel);
+        if (cUIUserProfileManager* profiles = holder->GetUIUserProfileManager())
+            connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cRoutingQuickWidget::PermissionChanged);
+    }
+    SetPermissions();
+    ChangeChannel(Holder() ? Holder()->GetCurrentlySelectedChannel() : nullptr);
+}
+
+cRoutingQuickWidget::~cRoutingQuickWidget()
+{
+    emit mAuxSendSourceBackend->DisconnectionRequested();
+    // No wait can be made here: the rows' objects go at once, under the lock.
+    // The links of the current channel are not taken down first.
+    ClearSendData();
+    GetPageContext()->setContextProperty(QStringLiteral("_parent"), nullptr);
+    cSyscallPollLocker lock;
+    delete mIpDirectOutBackend;
+    delete mIpDirectOutSourceBackend;
+    delete mAuxSendSourceBackend;
+}
+
+void cRoutingQuickWidget::RegisterQmlTypes()
+{
+    using namespace RoutingQuickWidget;
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    Q_INIT_RESOURCE(Routing);
+    qmlRegisterUncreatableType<cRoutingQuickWidget>(cModule, 1, 0, "RoutingQuickWidget", QString::fromLatin1(cReason));
+    qmlRegisterUncreatableType<cRoutingSendData>(cModule, 1, 0, "RoutingSendData", QString::fromLatin1(cReason));
+}
+
+cRoutingQuickWidget::eRoutingType cRoutingQuickWidget::RoutingTypeFromChannel(const cChannel* channel)
+{
+    if (!channel)
+        return None;
+    switch (channel->GetChannelStripType())
+    {
+    case eChannelStripInput:
+    case eChannelStripFXReturn:
+        return Input;
+    case eChannelStripMonoGroup:
+    case eChannelStripStereoGroup:
+        return Group;
+    case eChannelStripMonoAux:
+    case eChannelStripStereoAux:
+    case eChannelStripMonoFXSend:
+    case eChannelStripStereoFXSend:
+        return Mix;
+    case eChannelStripMain:
+        return Main;
+    case eChannelStripMonoMatrix:
+    case eChannelStripStereoMatrix:
+        return Matrix;
+    case eChannelStripDCA:
+        return DCA;
+    case eChannelStripMonoWedge:
+    case eChannelStripStereoIEM:
+        return Monitor;
+    default:
+        return None;
+    }
+}
+
+int cRoutingQuickWidget::RoutingManagerChannelTypeFromRoutingType(eRoutingType type)
+{
+    switch (type)
+    {
+    case Input:
+        return sRoutingParams::ROUTING_INPUT;
+    case Group:
+        return sRoutingParams::ROUTING_GROUP;
+    case Main:
+        return sRoutingParams::ROUTING_MAIN;
+    case Mix:
+        return sRoutingParams::ROUTING_AUX;
+    case Matrix:
+        return sRoutingParams::ROUTING_MATRIX;
+    case DCA:
+        return sRoutingParams::ROUTING_DCA;
+    case Monitor:
+        return sRoutingParams::ROUTING_MONITOR;
+    default:
+        return sRoutingParams::ROUTING_NONE;
+    }
+}
+
+bool cRoutingQuickWidget::IsMainMixSurround() const
+{
+    sMixerConfigurationSettings mixer;
+    cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
+    return mixer.mMainMixMode == eMainMix51Surround;
+}
+
+cRoutingSendData* cRoutingQuickWidget::MakeRow(const char* tag, cChannel* channel, eRoutingType type, bool surround)
+{
+    const sRoutingSendServices services{RoutingQuickWidget::Routing(), RoutingQuickWidget::External()};
+    const auto rowType = cRoutingSendData::eRoutingType(type);
+    if (surround)
+        return new cRoutingSendData5P1(tag, channel, rowType, this, services);
+    return new cRoutingSendData(tag, channel, rowType, this, services);
+}
+
+void cRoutingQuickWidget::CreateModels()
+{
+    for (eRoutingType type : {Group, Main, Mix})
+    {
+        mInputsIn[type] = new RoutingModel(this);
+        mFXReturnsIn[type] = new RoutingModel(this);
+        auto* proxy = new cRoutingModelProxy(this);
+        proxy->setSourceModel(mFXReturnsIn[type]);
+        mFXReturnsInProxy[type] = proxy;
+    }
+    for (eRoutingType type : {Group, Main, Mix, Matrix})
+        mGroupings[type] = new tGroupings(this);
+    for (eRoutingType type : {Main, Mix})
+        mGroupsIn[type] = new RoutingModel(this);
+    mMatrixIn[Matrix] = new RoutingModel(this);
+    mDestinationGroups = new tGroups(this);
+    mDestinationGroupsFiltered = new tGroups(this);
+    mDCAAssignments = new RoutingModel(this);
+    mDCAData[0] = new RoutingModel(this);
+    mMonitorData[0] = new RoutingModel(this);
+}
+
+void cRoutingQuickWidget::ConstructSources()
+{
+    const cRoutingManager* routing = RoutingQuickWidget::Routing();
+    const cChannelManager* channels = RoutingQuickWidget::Channels();
+    if (routing && channels)
+        for (eRoutingType type : {Group, Main, Mix, Matrix})
+        {
+            const auto managerType = sRoutingParams::eChannelType(RoutingManagerChannelTypeFromRoutingType(type));
+            for (eChannelStripType stripType : routing->GetRelevantChannelTypesIn(managerType))
+                mSources[type] += channels->GetChannels(stripType);
+        }
+    CreateSendDataIn();
+}
+
+void cRoutingQuickWidget::CreateSendDataIn()
+{
+    const bool surround = IsMainMixSurround();
+    for (auto& entry : mSources)
+    {
+        const auto type = eRoutingType(entry.first);
+        const QList<cChannel*>& sources = entry.second;
+        if (sources.isEmpty())
+            continue;
+        eChannelStripType runType = sources.first()->GetChannelStripType();
+        QString runName = sources.first()->GetChannelTypeShortName();
+        int runLength = 0;
+        QList<cRoutingSendData*> batch;
+        for (cChannel* channel : sources)
+        {
+            cRoutingSendData* row = MakeRow("In", channel, type, type == Main && surround);
+            if (channel->GetChannelStripType() == runType)
+            {
+                batch << row;
+                ++runLength;
+                continue;
+            }
+            AppendSendDataIn(type, runType, batch);
+            mGroupings[type]->append(new cMixGrouping(runName, runLength, this));
+            batch = {row};
+            runName = channel->GetChannelTypeShortName();
+            runType = channel->GetChannelStripType();
+            runLength = 1;
+        }
+        AppendSendDataIn(type, runType, batch);
+        mGroupings[type]->append(new cMixGrouping(runName, runLength, this));
+    }
+}
+
+void cRoutingQuickWidget::AppendSendDataIn(eRoutingType type, eChannelStripType stripType,
+                                           const QList<cRoutingSendData*>& batch)
+{
+    RoutingModel* model = nullptr;
+    switch (type)
+    {
+    case Input:
+    case Matrix:
+    case DCA:
+    case Monitor:
+        model = mMatrixIn.count(type) ? mMatrixIn[type] : nullptr;
+        break;
+    case Group:
+    case Main:
+    case Mix:
+        if (stripType == eChannelStripMonoGroup || stripType == eChannelStripStereoGroup)
+            model = mGroupsIn.count(type) ? mGroupsIn[type] : nullptr;
+        else if (stripType == eChannelStripFXReturn)
+            model = mFXReturnsIn[type];
+        else if (stripType == eChannelStripInput)
+            model = mInputsIn[type];
+        break;
+    default:
+        break;
+    }
+    if (!model)
+    {
+        // A row no model shows is not kept.
+        for (cRoutingSendData* row : batch)
+            row->deleteLater();
+        return;
+    }
+    for (cRoutingSendData* row : batch)
+        model->append(row);
+}
+
+void cRoutingQuickWidget::ConstructDestinations()
+{
+    const cRoutingManager* routing = RoutingQuickWidget::Routing();
+    const cChannelManager* channels = RoutingQuickWidget::Channels();
+    if (routing && channels)
+        for (eChannelStripType stripType : routing->GetRelevantChannelTypesOut(sRoutingParams::ROUTING_INPUT))
+        {
+            const QList<cChannel*> list = channels->GetChannels(stripType);
+            if (!list.isEmpty())
+                mDestinations << list;
+        }
+    CreateSendDataOut();
+}
+
+void cRoutingQuickWidget::CreateSendDataOut()
+{
+    sMixerConfigurationSettings mixer;
+    cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
+    for (const QList<cChannel*>& list : mDestinations)
+    {
+        const QString name = list.first()->GetChannelTypeShortName();
+        auto* model = new RoutingModel(this);
+        auto* proxy = new cRoutingModelProxy(this);
+        proxy->setSourceModel(model);
+        auto* group = new cRoutingGroup(name, model, this);
+        auto* filtered = new cRoutingGroup(name, proxy, this);
+        connect(filtered, &cRoutingGroup::numberChanged, this, &cRoutingQuickWidget::outCountChanged);
+        bool firstMain = true;
+        for (cChannel* channel : list)
+        {
+            if (!channel->IsMain())
+            {
+                model->append(MakeRow("Out", channel, Input, false));
+                continue;
+            }
+            if (firstMain)
+            {
+                model->append(MakeRow("Out", channel, Input, mixer.mMainMixMode == eMainMix51Surround));
+                firstMain = false;
+            }
+            else if (mixer.mMainMixMode == eMainMixLRM && channel->GetChannelStripTypeNumber() == 2)
+                model->append(MakeRow("Out", channel, Input, false));
+        }
+        mDestinationGroups->append(group);
+        mDestinationGroupsFiltered->append(filtered);
+    }
+    emit outCountChanged();
+}
+
+void cRoutingQuickWidget::ConstructDCAs()
+{
+    const cRoutingManager* routing = RoutingQuickWidget::Routing();
+    const cChannelManager* channels = RoutingQuickWidget::Channels();
+    if (!routing || !channels)
+        return;
+    for (cChannel* dca : channels->GetDCAChannels())
+        mDCAAssignments->append(MakeRow("DCA", dca, DCA, false));
+    for (eChannelStripType stripType : routing->GetRelevantChannelTypesDCA(sRoutingParams::ROUTING_DCA))
+    {
+        const int key = sRoutingParams::Translate(stripType);
+        mDCAChannels[key] += channels->GetChannels(stripType);
+        if (!mDCAData.count(key))
+            mDCAData[key] = new RoutingModel(this);
+        if (!mMonitorData.count(key))
+            mMonitorData[key] = new RoutingModel(this);
+    }
+    CreateDCAAssignmentData();
+}
+
+void cRoutingQuickWidget::CreateDCAAssignmentData()
+{
+    for (auto& entry : mDCAChannels)
+        for (cChannel* channel : entry.second)
+        {
+            mDCAData[entry.first]->append(MakeRow("DCA", channel, DCA, false));
+            mMonitorData[entry.first]->append(MakeRow("Mon", channel, Monitor, false));
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Rebuilds
+
+void cRoutingQuickWidget::ClearSendData()
+{
+    using RoutingQuickWidget::DeleteRows;
+    {
+        cSyscallPollLocker lock;
+        DeleteRows(mMatrixIn);
+        DeleteRows(mInputsIn);
+        DeleteRows(mFXReturnsIn);
+        DeleteRows(mGroupsIn);
+        DeleteRows(mDCAData);
+        DeleteRows(mMonitorData);
+        for (cRoutingGroup* group : mDestinationGroups->toList())
+        {
+            auto* model = static_cast<RoutingModel*>(group->GetModel());
+            for (cRoutingSendData* row : model->toList())
+            {
+                row->DestroyDrivers();
+                row->deleteLater();
+            }
+            model->clear();
+            group->deleteLater();
+        }
+        mDestinationGroups->clear();
+        for (cRoutingGroup* group : mDestinationGroupsFiltered->toList())
+            group->deleteLater();
+        mDestinationGroupsFiltered->clear();
+        for (cRoutingSendData* row : mDCAAssignments->toList())
+        {
+            row->DestroyDrivers();
+            row->deleteLater();
+        }
+        mDCAAssignments->clear();
+    }
+    for (auto& entry : mGroupings)
+    {
+        for (cMixGrouping* grouping : entry.second->toList())
+            grouping->deleteLater();
+        entry.second->clear();
+    }
+    mSources.clear();
+    mDestinations.clear();
+    mDCAChannels.clear();
+}
+
+void cRoutingQuickWidget::MixerConfigurationChanged(bool)
+{
+    Reconstruct();
+}
+
+void cRoutingQuickWidget::InputConfigurationChanged()
+{
+    Reconstruct();
+}
+
+void cRoutingQuickWidget::Reconstruct()
+{
+    // One wait serves every change that arrives while it waits.
+    if (mRebuilding)
+        return;
+    mRebuilding = true;
+    mWait->Request("Routing screen rows", cBuilderWaitLimitMs, [this](bool) { FinishReconstruct(); });
+}
+
+void cRoutingQuickWidget::FinishReconstruct()
+{
+    ClearSendData();
+    ConstructSources();
+    ConstructDestinations();
+    ConstructDCAs();
+    mRebuilding = false;
+    emit routingDataForDCAChanged(routingDataForDCA());
+    emit routingDataForMonitorChanged(routingDataForMonitor());
+    // The old links went with the rows' objects: the new rows are linked
+    // even for the same channel.
+    mForceRelink = true;
+    ChangeChannel(RoutingQuickWidget::Holder() ? RoutingQuickWidget::Holder()->GetCurrentlySelectedChannel() : nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The selected channel
+
+void cRoutingQuickWidget::ChangeChannel(cChannel* Channel)
+{
+    mPendingChannel = Channel;
+    mChangePending = true;
+    if (mFirstChange)
+        ChangeChannelSlot();
+    else
+        QMetaObject::invokeMethod(this, "ChangeChannelSlot", Qt::QueuedConnection);
+}
+
+void cRoutingQuickWidget::ChangeChannelSlot()
+{
+    cUIManagerHolder* holder = RoutingQuickWidget::Holder();
+    cChannel* channel = isVisible() && holder ? holder->GetCurrentlySelectedChannel() : nullptr;
+    mPendingChannel = channel;
+    // A rebuild under way relinks when it ends.
+    if (mRebuilding)
+        return;
+    if (!mForceRelink && (channel == mCurrentChannel || !mChangePending))
+        return;
+    mForceRelink = false;
+    const eRoutingType oldType = mType;
+    if (RoutingQuickWidget::HasRouting(mCurrentChannel))
+    {
+        LinkRoutingType(oldType, mCurrentChannel, cRemoveLinks);
+        disconnect(mCurrentChannel, &cChannel::ChannelNameChanged, this, &cRoutingQuickWidget::ChannelNameChanged);
+    }
+    eRoutingType newType = None;
+    if (RoutingQuickWidget::HasRouting(channel))
+    {
+        newType = RoutingTypeFromChannel(channel);
+        LinkRoutingType(newType, channel, cMakeLinks);
+        connect(channel, &cChannel::ChannelNameChanged, this, &cRoutingQuickWidget::ChannelNameChanged,
+                Qt::UniqueConnection);
+    }
+    setCurrentChannel(channel);
+    if (newType != oldType || mFirstChange)
+    {
+        if (isVisible())
+            disconnectExternalController();
+        setType(newType);
+        mFirstChange = false;
+    }
+    SetTitleFor(channel, newType);
+    mChangePending = false;
+    SetChannelHelpTag();
+}
+
+void cRoutingQuickWidget::SetTitleFor(cChannel* channel, eRoutingType type)
+{
+    if (type != None && channel)
+        setTitle(channel->GetName(),
+                 QStringLiteral("%1 %2").arg(channel->GetChannelTypeShortName(), channel->GetChannelNumberString()));
+    else
+        setTitle(tr("None", "Channel name"), QString());
+}
+
+void cRoutingQuickWidget::ChannelNameChanged(QString, cChannel* Channel)
+{
+    if (Channel && Channel == mCurrentChannel)
+        SetTitleFor(Channel, mType);
+}
+
+void cRoutingQuickWidget::LinkModel(RoutingModel* model, cChannel* channel, UBYTE remove)
+{
+    if (!model)
+        return;
+    for (cRoutingSendData* row : model->toList())
+        row->Link(channel, remove);
+}
+
+void cRoutingQuickWidget::LinkRoutingType(eRoutingType type, cChannel* channel, UBYTE remove)
+{
+    cSyscallPollLocker lock;
+    switch (type)
+    {
+    case Input:
+        for (cRoutingGroup* group : mDestinationGroups->toList())
+            LinkModel(static_cast<RoutingModel*>(group->GetModel()), channel, remove);
+        if (channel->GetChannelStripType() == eChannelStripInput)
+            LinkDirectOutput(channel, remove);
+        break;
+    case Group:
+        LinkModel(mInputsIn[Group], channel, remove);
+        LinkModel(mFXReturnsIn[Group], channel, remove);
+        break;
+    case Main:
+    case Mix:
+        LinkModel(mInputsIn[type], channel, remove);
+        LinkModel(mFXReturnsIn[type], channel, remove);
+        LinkModel(mGroupsIn[type], channel, remove);
+        if (type == Mix)
+            LinkSendSource(channel, remove);
+        break;
+    case Matrix:
+        LinkModel(mMatrixIn[Matrix], channel, remove);
+        break;
+    case DCA:
+        for (auto& entry : mDCAData)
+            LinkModel(entry.second, channel, remove);
+        break;
+    case Monitor:
+        for (auto& entry : mMonitorData)
+            LinkModel(entry.second, channel, remove);
+        break;
+    default:
+        break;
+    }
+    if (!channel->isDCA() && !channel->isMonitor() && channel->GetChannelType() != cChannel::CHANNEL_TYPE_MUTE_GROUP)
+        LinkModel(mDCAAssignments, channel, remove);
+}
+
+void cRoutingQuickWidget::LinkDirectOutput(cChannel* channel, UBYTE remove)
+{
+    using namespace DirectOutputProtocol;
+    const int index = channel->GetChannelNumber();
+    const std::string level = UnitObjectName::Make(mEnginePrefix.c_str(), cInputChannelNamePattern, index + 1);
+    if (!level.empty())
+        mIpDirectOutBackend->Link(level.c_str(), ParameterFamily::Method(eTrim, 0), remove, true);
+    const std::string global = UnitObjectName::Join(mEnginePrefix, cGlobalName);
+    if (!global.empty())
+        mIpDirectOutSourceBackend->Link(global.c_str(), ParameterFamily::Method(Global::eTapPoint, 0), remove, 1);
+    if (channel->IsStereo())
+    {
+        const std::string partner = UnitObjectName::Make(mEnginePrefix.c_str(), cInputChannelNamePattern, index + 2);
+        if (!partner.empty())
+            mIpDirectOutBackend->ReverseLink(partner.c_str(), ParameterFamily::Method(eTrim, 0), remove, false);
+    }
+}
+
+void cRoutingQuickWidget::LinkSendSource(cChannel* channel, UBYTE remove)
+{
+    // "Send Source Select, <type> <nn> " for a mono mix (the name ends in a
+    // blank, as the engine's object is named), "... Left" and "... Right"
+    // for a stereo one.
+    constexpr char pattern[] = "Send Source Select, %s %02d %s";
+    const QByteArray typeName = channel->GetChannelTypeName().toLatin1();
+    const int number = channel->GetChannelStripTypeNumber() + 1;
+    const bool stereo = channel->IsStereo();
+    const std::string name =
+        UnitObjectName::Make(mEnginePrefix.c_str(), pattern, typeName.constData(), number, stereo ? "Left" : "");
+    if (name.empty())
+        return;
+    mAuxSendSourceBackend->Link(name.c_str(), PARAMETER_BASE, remove, 1);
+    if (!stereo || !mAuxSendSourceBackend->GetDriver())
+        return;
+    const std::string right =
+        UnitObjectName::Make(mEnginePrefix.c_str(), pattern, typeName.constData(), number, "Right");
+    const char* own = mAuxSendSourceBackend->GetDriver()->GetObjectName();
+    if (!right.empty() && own)
+        CreateAssignmentsUtility(own, PARAMETER_BASE, right.c_str(), PARAMETER_BASE, false, remove, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Properties
+
+QObject* cRoutingQuickWidget::routingDataIn() const
+{
+    return mMatrixIn.at(Matrix);
+}
+QObject* cRoutingQuickWidget::routingDataInToGroupInputs() const
+{
+    return mInputsIn.at(Group);
+}
+QObject* cRoutingQuickWidget::routingDataInToGroupFXReturns() const
+{
+    return mFXReturnsInProxy.at(Group);
+}
+QObject* cRoutingQuickWidget::routingDataInInputs() const
+{
+    return mInputsIn.at(Mix);
+}
+QObject* cRoutingQuickWidget::routingDataInFXReturns() const
+{
+    return mFXReturnsInProxy.at(Mix);
+}
+QObject* cRoutingQuickWidget::routingDataInGroups() const
+{
+    return mGroupsIn.at(Mix);
+}
+QObject* cRoutingQuickWidget::routingDataInToMainInputs() const
+{
+    return mInputsIn.at(Main);
+}
+QObject* cRoutingQuickWidget::routingDataInToMainFXReturns() const
+{
+    return mFXReturnsInProxy.at(Main);
+}
+QObject* cRoutingQuickWidget::routingDataInToMainGroups() const
+{
+    return mGroupsIn.at(Main);
+}
+QObject* cRoutingQuickWidget::routingDataForDCA() const
+{
+    return GetDCAData(mDcaTabId);
+}
+QObject* cRoutingQuickWidget::routingDataForMonitor() const
+{
+    return GetMonitorData(mMonTabId);
+}
+QObject* cRoutingQuickWidget::groupingsIn() const
+{
+    return mGroupings.at(Matrix);
+}
+QObject* cRoutingQuickWidget::routingDataOut() const
+{
+    return mDestinationGroupsFiltered;
+}
+int cRoutingQuickWidget::outCount() const
+{
+    int count = 0;
+    for (cRoutingGroup* group : mDestinationGroupsFiltered->toList())
+        count += group->number();
+    return count;
+}
+QObject* cRoutingQuickWidget::dcas() const
+{
+    return mDCAAssignments;
+}
+QObject* cRoutingQuickWidget::ipDirectOutBackend() const
+{
+    return mIpDirectOutBackend;
+}
+QObject* cRoutingQuickWidget::ipDirectOutSourceBackend() const
+{
+    return mIpDirectOutSourceBackend;
+}
+QObject* cRoutingQuickWidget::auxSendSourceBackend() const
+{
+    return mAuxSendSourceBackend;
+}
+QObject* cRoutingQuickWidget::currentChannelObject() const
+{
+    return mCurrentChannel;
+}
+
+RoutingModel* cRoutingQuickWidget::GetSourceModel(eRoutingType type, eChannelStripType stripType) const
+{
+    const tModels* models = nullptr;
+    if (type == Matrix)
+        models = &mMatrixIn;
+    else if (stripType == eChannelStripInput)
+        models = &mInputsIn;
+    else if (stripType == eChannelStripFXReturn)
+        models = &mFXReturnsIn;
+    else
+        models = &mGroupsIn;
+    const auto found = models->find(type);
+    return found == models->end() ? nullptr : found->second;
+}
+
+RoutingModel* cRoutingQuickWidget::GetDCAData(int key) const
+{
+    const auto found = mDCAData.find(key);
+    return found == mDCAData.end() ? nullptr : found->second;
+}
+
+RoutingModel* cRoutingQuickWidget::GetMonitorData(int key) const
+{
+    const auto found = mMonitorData.find(key);
+    return found == mMonitorData.end() ? nullptr : found->second;
+}
+
+cRoutingQuickWidget::tGroupings* cRoutingQuickWidget::GetGroupings(eRoutingType type) const
+{
+    const auto found = mGroupings.find(type);
+    return found == mGroupings.end() ? nullptr : found->second;
+}
+
+void cRoutingQuickWidget::setTitle(QString Title, QString Subtitle)
+{
+    if (Title != mTitle)
+    {
+        mTitle = Title;
+        emit titleChanged(mTitle);
+    }
+    if (Subtitle != mSubtitle)
+    {
+        mSubtitle = Subtitle;
+        emit subtitleChanged(mSubtitle);
+    }
+}
+
+void cRoutingQuickWidget::setType(eRoutingType Type)
+{
+    if (Type == mType)
+        return;
+    mType = Type;
+    emit typeChanged(mType);
+}
+
+void cRoutingQuickWidget::setDcaTabId(int Id)
+{
+    if (Id == mDcaTabId)
+        return;
+    mDcaTabId = Id;
+    emit dcaTabIdChanged(Id);
+    emit routingDataForDCAChanged(routingDataForDCA());
+}
+
+void cRoutingQuickWidget::setMonTabId(int Id)
+{
+    if (Id == mMonTabId)
+        return;
+    mMonTabId = Id;
+    emit monTabIdChanged(Id);
+    emit routingDataForMonitorChanged(routingDataForMonitor());
+}
+
+void cRoutingQuickWidget::setHidden(bool Hidden)
+{
+    if (Hidden == mHidden)
+        return;
+    mHidden = Hidden;
+    emit hiddenChanged(Hidden);
+}
+
+void cRoutingQuickWidget::setHaveAudioPermission(bool Have)
+{
+    if (Have == mHaveAudioPermission)
+        return;
+    mHaveAudioPermission = Have;
+    emit haveAudioPermissionChanged(Have);
+}
+
+void cRoutingQuickWidget::setHaveChannelAssignmentsPermission(bool Have)
+{
+    if (Have == mHaveChannelAssignmentsPermission)
+        return;
+    mHaveChannelAssignmentsPermission = Have;
+    emit haveChannelAssignmentsPermissionChanged(Have);
+}
+
+void cRoutingQuickWidget::setHaveDCAAssignmentsPermission(bool Have)
+{
+    if (Have == mHaveDCAAssignmentsPermission)
+        return;
+    mHaveDCAAssignmentsPermission = Have;
+    emit haveDCAAssignmentsPermissionChanged(Have);
+}
+
+void cRoutingQuickWidget::setCurrentChannel(cChannel* Channel)
+{
+    if (Channel == mCurrentChannel)
+        return;
+    mCurrentChannel = Channel;
+    emit currentChannelChanged(Channel);
+}
+
+void cRoutingQuickWidget::SetPermissions()
+{
+    cUIManagerHolder* holder = RoutingQuickWidget::Holder();
+    cUIUserProfileManager* profiles = holder ? holder->GetUIUserProfileManager() : nullptr;
+    if (!profiles)
+        return;
+    setHaveAudioPermission(profiles->GetCurrentUserPermission(eUserPermissionAudioSettings));
+    setHaveChannelAssignmentsPermission(profiles->GetCurrentUserPermission(eUserPermissionChannelRouting));
+    setHaveDCAAssignmentsPermission(profiles->GetCurrentUserPermission(eUserPermissionDCAAssignments));
+}
+
+void cRoutingQuickWidget::PermissionChanged(bool NewPermission, eUserPermissions Permission)
+{
+    if (Permission == eUserPermissionAudioSettings)
+        setHaveAudioPermission(NewPermission);
+    else if (Permission == eUserPermissionChannelRouting)
+        setHaveChannelAssignmentsPermission(NewPermission);
+    else if (Permission == eUserPermissionDCAAssignments)
+        setHaveDCAAssignmentsPermission(NewPermission);
+}
+
+void cRoutingQuickWidget::SetChannelHelpTag()
+{
+    QString tag;
+    switch (mCurrentChannel ? mCurrentChannel->GetChannelStripType() : eChannelStripNone)
+    {
+    case eChannelStripInput:
+        tag = QStringLiteral("RoutingInput");
+        break;
+    case eChannelStripMonoAux:
+    case eChannelStripStereoAux:
+    case eChannelStripMonoFXSend:
+    case eChannelStripStereoFXSend:
+        tag = QStringLiteral("RoutingAuxOrFXSend");
+        break;
+    case eChannelStripMonoMatrix:
+    case eChannelStripStereoMatrix:
+        tag = QStringLiteral("RoutingMatrix");
+        break;
+    case eChannelStripDCA:
+        tag = QStringLiteral("RoutingDCA");
+        break;
+    default:
+        break;
+    }
+    mHelpSubKey = tag;
+}
+
+void cRoutingQuickWidget::surroundPopupShowing(bool Showing)
+{
+    if (Showing)
+        mHelpSubKey = QStringLiteral("SurroundControls");
+    else
+        SetChannelHelpTag();
+}
+
+void cRoutingQuickWidget::disconnectExternalController()
+{
+    if (cExternalControllerManagerBase* external = RoutingQuickWidget::External())
+        external->DisconnectCurrentWidget();
+}
+
+void cRoutingQuickWidget::showEvent(QShowEvent* event)
+{
+    mChangePending = true;
+    ChangeChannelSlot();
+    emit quickWidgetVisibleChanged();
+    cQQuickWidgetWithOwnContext::showEvent(event);
+}
+
+void cRoutingQuickWidget::hideEvent(QHideEvent* event)
+{
+    mChangePending = true;
+    ChangeChannelSlot();
+    emit quickWidgetVisibleChanged();
+    cQQuickWidgetWithOwnContext::hideEvent(event);
+}

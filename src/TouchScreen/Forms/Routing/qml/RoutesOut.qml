@@ -1,0 +1,166 @@
+import QtQuick 2.12
+
+// Type Input: the selected input's sends (an overview of level bars by
+// destination group and a column of panels), its DCA assignments and its
+// direct output.
+Item {
+    id: view
+    property Item popupParent: null
+    property var helpLinkedParent: null
+    property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
+    property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
+    readonly property int outCount: _parent ? _parent.outCount : 0
+    readonly property real barHeight: Math.min(typeof _maxBarWidth !== "undefined" ? _maxBarWidth * s : 16 * s,
+                                               (overview.height - 36 * s) / Math.max(1, outCount))
+
+    Rectangle {
+        id: overview
+        objectName: "outOverview"
+        width: (60 + 190) * view.s
+        height: parent.height - 8 * view.s
+        color: "#1e2a36"
+        border.color: "#a0a8b0"
+        Column {
+            x: 4 * view.s
+            y: 18 * view.s
+            Repeater {
+                model: _parent ? _parent.routingDataOut : null
+                Row {
+                    readonly property var group: qtObject
+                    Rectangle {
+                        width: 20 * view.s
+                        height: Math.max(1, (group ? group.number : 0) * view.barHeight)
+                        color: index % 2 ? "#80000000" : "#80202020"
+                        border.color: index % 2 ? "#000000" : "#202020"
+                        clip: true
+                        Text {
+                            anchors.centerIn: parent
+                            rotation: -90
+                            text: !group ? "" : group.name.length * 8 * view.s > parent.height
+                                                ? group.name.replace(/[^A-Z]/g, "") : group.name
+                            color: "white"
+                            font.family: "Arial"
+                            font.pixelSize: 14 * view.s
+                        }
+                    }
+                    Column {
+                        Repeater {
+                            model: group ? group.unwrap : null
+                            SendLevelBar {
+                                objectName: "outBar"
+                                x: 6 * view.s
+                                width: 190 * view.s
+                                height: view.barHeight - 2 * view.s
+                                hasLevel: qtObject ? qtObject.hasLevel : false
+                                sendLevel: qtObject ? qtObject.sendLevelBackend : null
+                                sendOn: qtObject ? qtObject.sendOn : false
+                                prePost: qtObject ? qtObject.prePost : false
+                                number: qtObject ? qtObject.number : 0
+                                Item { height: 2 * view.s; width: 1; anchors.top: parent.bottom }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Flickable {
+        id: detail
+        objectName: "outDetail"
+        x: overview.width + 6 * view.s
+        width: 230 * view.s
+        height: parent.height - 8 * view.s
+        clip: true
+        contentHeight: view.outCount * 100 * view.s
+        Column {
+            Repeater {
+                model: _parent ? _parent.routingDataOut : null
+                Column {
+                    Repeater {
+                        model: qtObject ? qtObject.unwrap : null
+                        RoutingPanel {
+                            sendData: qtObject
+                            popupParent: view.popupParent
+                            helpLinkedParent: view.helpLinkedParent
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: dcaPanel
+        objectName: "dcaPanel"
+        x: detail.x + detail.width + 6 * view.s
+        width: parent.width - x
+        height: 340 * view.s
+        color: "#1e2a36"
+        border.color: "#a0a8b0"
+        Text {
+            x: 8 * view.s
+            y: 4 * view.s
+            text: qsTr("DCA")
+            color: "white"
+            font.family: "Arial"
+            font.pointSize: 14 * view.fs
+        }
+        Grid {
+            id: dcaGrid
+            x: 6 * view.s
+            y: 30 * view.s
+            columns: 4
+            spacing: 8 * view.s
+            Repeater {
+                model: _parent ? _parent.dcas : null
+                RoutingSwitch {
+                    backend: qtObject
+                    grid: dcaGrid
+                    havePermission: _parent ? _parent.haveDCAAssignmentsPermission : true
+                    popupParent: view.popupParent
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: directOut
+        objectName: "directOutPanel"
+        x: dcaPanel.x
+        y: dcaPanel.height + 8 * view.s
+        width: dcaPanel.width
+        height: parent.height - y - 8 * view.s
+        color: "#1e2a36"
+        border.color: "#a0a8b0"
+        Text {
+            x: 8 * view.s
+            y: 4 * view.s
+            text: qsTr("Ip Direct Out")
+            color: "white"
+            font.family: "Arial"
+            font.pointSize: 14 * view.fs
+        }
+        RoutingKnob {
+            x: 20 * view.s
+            y: 40 * view.s
+            width: 50 * view.s
+            height: 50 * view.s
+            backend: _parent ? _parent.ipDirectOutBackend : null
+        }
+        Text {
+            x: 90 * view.s
+            y: 50 * view.s
+            text: _parent && _parent.ipDirectOutBackend
+                  ? ((_parent.ipDirectOutBackend.network_value - 0x8000) / 256).toFixed(1) + "dB" : ""
+            color: "white"
+            font.family: "Arial"
+            font.pointSize: 14 * view.fs
+        }
+        Text {
+            x: 20 * view.s
+            y: 100 * view.s
+            text: _parent && _parent.ipDirectOutSourceBackend ? _parent.ipDirectOutSourceBackend.currentDescription : ""
+            color: "#d1d3d4"
+            font.family: "Arial"
+            font.pointSize: 12 * view.fs
+        }
+    }
+}

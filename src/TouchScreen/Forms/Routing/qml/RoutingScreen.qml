@@ -1,0 +1,198 @@
+import QtQuick 2.12
+import DURizad 1.0
+
+// The routing screen: background, title, the source selector of a mix or
+// an input, and one view per routing type.
+Item {
+    id: root
+    objectName: "routingRoot"
+    property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
+    property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
+    property int routingType: _parent ? _parent.type : RoutingQuickWidget.None
+    property bool parentVisible: _parent ? _parent.quickWidgetVisible : false
+    width: 790 * s
+    height: 600 * s
+
+    Image {
+        source: "qrc:/Backgrounds/Background01.png"
+        width: 1024 * root.s
+        height: 768 * root.s
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+    }
+
+    Item {
+        id: titleTab
+        objectName: "titleTab"
+        width: 115 * root.s
+        height: 36 * root.s
+        visible: root.routingType !== RoutingQuickWidget.None
+        Image {
+            anchors.fill: parent
+            source: "image://graphicsfactory/TAB_TITLE"
+        }
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("Routing", "Screen title")
+            color: "black"
+            font.family: "Arial"
+            font.pointSize: 20 * root.fs
+            textFormat: Text.PlainText
+        }
+    }
+
+    Column {
+        id: titles
+        objectName: "titles"
+        x: titleTab.width + 10 * root.s
+        width: selector.x - x - 10 * root.s
+        visible: root.routingType !== RoutingQuickWidget.None
+        Text {
+            width: parent.width
+            text: _parent ? _parent.title : ""
+            color: "white"
+            font.family: "Arial"
+            font.pointSize: 17 * root.fs
+            textFormat: Text.RichText
+            elide: Text.ElideMiddle
+        }
+        Text {
+            text: _parent ? _parent.subtitle : ""
+            visible: text !== ""
+            color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+            font.family: "Arial"
+            font.pointSize: 10 * root.fs
+            textFormat: Text.RichText
+        }
+    }
+
+    Loader {
+        id: selector
+        objectName: "selector"
+        anchors.right: parent.right
+        anchors.rightMargin: 45 * root.s
+        height: 36 * root.s
+        width: item ? item.implicitWidth : 0
+        active: root.routingType === RoutingQuickWidget.Mix || root.routingType === RoutingQuickWidget.Input
+        sourceComponent: Row {
+            spacing: 8 * root.s
+            height: 36 * root.s
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.routingType === RoutingQuickWidget.Mix ? qsTr("Source:") : qsTr("Global Ip Direct Out Source:")
+                color: "#d1d3d4"
+                font.family: "Arial"
+                font.pointSize: 12 * root.fs
+            }
+            RoutingTabs {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 200 * root.s
+                height: 30 * root.s
+                asList: true
+                backend: root.routingType === RoutingQuickWidget.Mix ? (_parent ? _parent.auxSendSourceBackend : null)
+                                                                      : (_parent ? _parent.ipDirectOutSourceBackend : null)
+                enabled: root.routingType === RoutingQuickWidget.Mix ? (_parent && _parent.haveChannelAssignmentsPermission)
+                                                                      : (_parent && _parent.haveAudioPermission)
+            }
+        }
+    }
+
+    Item {
+        id: content
+        y: titleTab.height + 4 * root.s
+        width: parent.width
+        height: parent.height - y
+
+        Image {
+            objectName: "noChannelImage"
+            visible: root.routingType === RoutingQuickWidget.None
+            source: "qrc:/Backgrounds/No Channel.png"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 100 * root.s
+        }
+        Text {
+            objectName: "noChannelText"
+            visible: root.routingType === RoutingQuickWidget.None
+            text: qsTr("No Channel Selected")
+            y: 380 * root.s - content.y
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: "#d1d3d4"
+            font.family: "Arial"
+            font.pointSize: 20 * root.fs
+        }
+
+        Loader {
+            objectName: "mixView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.Mix
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Mix
+            sourceComponent: RoutesIn {
+                inputModel: _parent ? _parent.routingDataInInputs : null
+                fxReturnModel: _parent ? _parent.routingDataInFXReturns : null
+                groupModel: _parent ? _parent.routingDataInGroups : null
+                popupParent: root
+            }
+        }
+        Loader {
+            objectName: "mainView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.Main
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Main
+            sourceComponent: RoutesIn {
+                inputModel: _parent ? _parent.routingDataInToMainInputs : null
+                fxReturnModel: _parent ? _parent.routingDataInToMainFXReturns : null
+                groupModel: _parent ? _parent.routingDataInToMainGroups : null
+                popupParent: root
+                helpLinkedParent: _parent
+            }
+        }
+        Loader {
+            objectName: "matrixView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.Matrix
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Matrix
+            sourceComponent: RoutesInToMatrix {
+                popupParent: root
+            }
+        }
+        Loader {
+            objectName: "inputView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.Input
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Input
+            sourceComponent: RoutesOut {
+                popupParent: root
+                helpLinkedParent: _parent
+            }
+        }
+        Loader {
+            objectName: "groupView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.Group
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Group
+            sourceComponent: GroupMembers {
+                popupParent: root
+            }
+        }
+        Loader {
+            objectName: "dcaView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.DCA
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.DCA
+            sourceComponent: DCAs {
+                dcaOrMon: false
+                popupParent: root
+            }
+        }
+        Loader {
+            objectName: "monitorView"
+            anchors.fill: parent
+            visible: root.routingType === RoutingQuickWidget.Monitor
+            asynchronous: !root.parentVisible && root.routingType !== RoutingQuickWidget.Monitor
+            sourceComponent: DCAs {
+                dcaOrMon: true
+                popupParent: root
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick 2.12
+
+// An overview strip of vertical level bars over a model, one per row; the
+// number of the first and last row and of every sixteenth.
+Item {
+    id: strip
+    property var model: null
+    property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
+    Row {
+        anchors.fill: parent
+        spacing: 1
+        Repeater {
+            id: bars
+            model: strip.model
+            VSendLevelBar {
+                width: Math.max(2, (strip.width - bars.count) / Math.max(1, bars.count))
+                height: strip.height
+                // A row going away leaves its delegate without an object.
+                hasLevel: qtObject ? qtObject.hasLevel : false
+                sendLevel: qtObject ? qtObject.sendLevelBackend : null
+                sendOn: qtObject ? qtObject.sendOn : false
+                prePost: qtObject ? qtObject.prePost : false
+                number: qtObject ? qtObject.number : 0
+                showNumber: index === 0 || index === bars.count - 1 || number % 16 === 0
+            }
+        }
+    }
+}

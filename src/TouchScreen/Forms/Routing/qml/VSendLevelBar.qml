@@ -1,0 +1,34 @@
+import QtQuick 2.12
+
+// A vertical level bar of the overviews (nothing without a level).
+Item {
+    id: bar
+    property bool hasLevel: false
+    property QtObject sendLevel: null
+    property bool sendOn: false
+    property bool prePost: false
+    property int number: 0
+    property bool showNumber: false
+    property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
+    property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
+    readonly property color colour: prePost ? (typeof _preColour !== "undefined" ? _preColour : "green")
+                                            : (typeof _postColour !== "undefined" ? _postColour : "purple")
+    Rectangle {
+        visible: bar.hasLevel
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Math.max(1, (bar.sendLevel ? bar.sendLevel.value : 0) * (parent.height - 14 * bar.s))
+        color: bar.sendOn ? bar.colour : "transparent"
+        border.color: bar.colour
+        border.width: bar.sendOn ? 0 : 1
+    }
+    Text {
+        visible: bar.showNumber
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: bar.number
+        color: "white"
+        font.family: "Arial"
+        font.pointSize: 10 * bar.fs
+    }
+}

@@ -1,0 +1,403 @@
+#include "TouchScreen/Forms/RoutingSend/cRoutingSendData.h"
+
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+
+namespace RoutingSendDataNames
+{
+constexpr char cLevel[] = "Routing Send Level %s %d %s";
+constexpr char cOn[] = "Routing Send On %s %d %s";
+constexpr char cPrePost[] = "Routing Pre Post %s %d %s";
+constexpr char cPan[] = "Routing Pan %s %d %s";
+constexpr char cSurroundX[] = "Routing Surround X %s %d %s";
+constexpr char cSurroundY[] = "Routing Surround Y %s %d %s";
+constexpr char cDivergence[] = "Routing Divergence %s %d %s";
+constexpr char cLFE[] = "Routing LFE %s %d %s";
+constexpr char cNonLFE[] = "Routing Non LFE %s %d %s";
+constexpr char cSurroundMode[] = "Routing LCR Mode %s %d %s";
+constexpr UBYTE cSwitchDivider = 50;
+
+// The three surround modes, built once.
+const QStringList& SurroundModeDescriptions()
+{
+    static const QStringList descriptions{QStringLiteral("LR"), QStringLiteral("LCR"), QStringLiteral("LCR+")};
+    return descriptions;
+}
+const QList<UBYTE>& SurroundModeValues()
+{
+    static const QList<UBYTE> values{0, 1, 2};
+    return values;
+}
+
+// The surround blocks of a source's own mixer, by kind of source.
+struct sSurroundBases
+{
+    UWORD mX, mY, mMode, mDivergence, mLFE, mNonLFE;
+};
+template<typename tFamily>
+constexpr sSurroundBases SurroundBases(tFamily x, tFamily y, tFamily mode, tFamily divergence, tFamily lfe,
+                                       tFamily nonLFE)
+{
+    using ParameterFamily::Base;
+    return {Base(x), Base(y), Base(mode), Base(divergence), Base(lfe), Base(nonLFE)};
+}
+} // namespace RoutingSendDataNames
+
+sRoutingSendServices sRoutingSendServices::FromHolder()
+{
+    sRoutingSendServices services;
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        services.mRouting = holder->GetRoutingManager();
+        services.mExternal = holder->GetExternalControllerManager();
+    }
+    return services;
+}
+
+// ---------------------------------------------------------------------------
+// cRoutingSendData
+
+cRoutingSendData::cRoutingSendData(const char* tag, cChannel* channel, eRoutingType type, QObject* parent,
+                                   const sRoutingSendServices& services)
+    : QObject(parent)
+    , mChannel(channel)
+    , mRoutingType(type)
+    , mServices(services)
+    , mTag(tag ? tag : "")
+    , mNumber(channel ? channel->GetChannelStripTypeNumber() + 1 : 0)
+{
+    using namespace RoutingSendDataNames;
+    mSendLevelBackend = new cQMLContinuousControllerBackend(BackendName(cLevel).c_str(), cLevelMinimum, cLevelMaximum,
+                                                            true, mServices.mExternal);
+    mPanBackend =
+        new cQMLContinuousControllerBackend(BackendName(cPan).c_str(), 0, cPanMaximum, false, mServices.mExternal);
+    mSendOnDriver = new cQtSignalSlotSwitchDriver(BackendName(cOn).c_str(), cSwitchDivider, true);
+    mPrePostDriver = new cQtSignalSlotSwitchDriver(BackendName(cPrePost).c_str(), cSwitchDivider, true);
+
+    connect(mSendOnDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cRoutingSendData::sendOnChanged);
+    connect(mPrePostDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cRoutingSendData::prePostChanged);
+    if (mChannel)
+    {
+        connect(mChannel, qOverload<QColor>(&cChannel::ColourChanged), this, &cRoutingSendData::colourChanged);
+        connect(mChannel, qOverload<QString>(&cChannel::NameChanged), this, &cRoutingSendData::nameChanged);
+        connect(mChannel, &cChannel::ShortNameChanged, this, &cRoutingSendData::shortNameChanged);
+        connect(mChannel, &cChannel::reallyShortNameChanged, this, &cRoutingSendData::reallyShortNameChanged);
+        connect(mChannel, &cChannel::isHiddenFXChanged, this, &cRoutingSendData::hiddenChanged);
+    }
+}
+
+cRoutingSendData::~cRoutingSendData()
+{
+    if (mServices.mExternal)
+        mServices.mExternal->DisconnectThisWidget(this);
+    delete mPrePostDriver;
+    delete mSendOnDriver;
+    delete mPanBackend;
+    delete mSendLevelBackend;
+}
+
+std::string cRoutingSendData::BackendName(const char* format) const
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "%d.%d", mChannel ? int(mChannel->GetChannelStripType()) : 0,
+                  mChannel ? int(mChannel->GetChannelStripTypeNumber()) : 0);
+    char name[cDestinationNameLength];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(name, sizeof name, format, mTag.c_str(), int(mRoutingType), key);
+#pragma GCC diagnostic pop
+    return name;
+}
+
+QString cRoutingSendData::shortName() const
+{
+    return mChannel ? mChannel->ShortName() : QString();
+}
+
+QString cRoutingSendData::name() const
+{
+    return mChannel ? mChannel->GetName() : QString();
+}
+
+QString cRoutingSendData::reallyShortName() const
+{
+    return mChannel ? mChannel->reallyShortName() : QString();
+}
+
+QObject* cRoutingSendData::sendLevelBackend() const
+{
+    return mSendLevelBackend;
+}
+
+QObject* cRoutingSendData::panBackend() const
+{
+    return mPanBackend;
+}
+
+bool cRoutingSendData::prePost() const
+{
+    return mPrePostDriver ? mPrePostDriver->GetValue() : false;
+}
+
+bool cRoutingSendData::sendOn() const
+{
+    return mSendOnDriver ? mSendOnDriver->GetValue() : true;
+}
+
+bool cRoutingSendData::stereo() const
+{
+    if (!mChannel || mChannel->GetChannelType() == cChannel::CHANNEL_TYPE_FX_RETURN)
+        return false;
+    return mChannel->IsStereo();
+}
+
+QColor cRoutingSendData::colour() const
+{
+    return mChannel ? mChannel->GetQColour() : QColor();
+}
+
+bool cRoutingSendData::hidden() const
+{
+    return mChannel && mChannel->isHiddenFX();
+}
+
+bool cRoutingSendData::isMain() const
+{
+    return mChannel && mChannel->IsMain();
+}
+
+void cRoutingSendData::setPrePost(bool pre)
+{
+    if (!mPrePostDriver || pre == mPrePostDriver->GetValue())
+        return;
+    mPrePostDriver->setValue(pre);
+    emit prePostChanged(mPrePostDriver->GetValue());
+}
+
+void cRoutingSendData::setSendOn(bool on)
+{
+    if (!mSendOnDriver || on == mSendOnDriver->GetValue())
+        return;
+    mSendOnDriver->setValue(on);
+    emit sendOnChanged(mSendOnDriver->GetValue());
+}
+
+void cRoutingSendData::SetHasLevel(bool has)
+{
+    if (mHasLevel == has)
+        return;
+    mHasLevel = has;
+    emit hasLevelChanged(has);
+}
+
+void cRoutingSendData::SetHasPrePost(bool has)
+{
+    if (mHasPrePost == has)
+        return;
+    mHasPrePost = has;
+    emit hasPrePostChanged(has);
+}
+
+void cRoutingSendData::SetHasPan(bool has)
+{
+    if (mHasPan == has)
+        return;
+    mHasPan = has;
+    emit hasPanChanged(has);
+}
+
+void cRoutingSendData::Link(cChannel* selected, UBYTE remove)
+{
+    if (!mServices.mRouting || !selected || !mChannel)
+        return;
+    // Queuing a link may wake the idle system builder, which tells its
+    // listeners: under the dispatch lock.
+    cSyscallPollLocker lock;
+    const sRoutingParams params = mServices.mRouting->GetRoutingInfo(selected, mChannel);
+    std::string object;
+    mParamOffset = mRoutingType == Input ? params.GetParamOffset(mChannel, selected, &object)
+                                         : params.GetParamOffset(selected, mChannel, &object);
+    // The engine object's name is bounded: an overlong one is never linked.
+    if (object.size() > std::size_t(cDestinationNameLength))
+    {
+        KV_ERR("Routing destination name too long (%d bytes); the send is not linked", int(object.size()));
+        mDestinationName[0] = 0;
+        return;
+    }
+    std::memcpy(mDestinationName, object.c_str(), object.size() + 1);
+    const bool linkable = mDestinationName[0] != 0;
+    const auto method = [this](UWORD base) { return UWORD(base + mParamOffset); };
+
+    if (params.mLevelBase != 0)
+    {
+        if (linkable)
+            mSendLevelBackend->Link(mDestinationName, method(params.mLevelBase), remove, true);
+        SetHasLevel(true);
+    }
+    else
+        SetHasLevel(false);
+    if (params.mAssignBase != 0 && linkable)
+        mSendOnDriver->Link(mDestinationName, method(params.mAssignBase), remove, 1);
+    if (params.mPrePostBase != 0)
+    {
+        SetHasPrePost(true);
+        if (linkable)
+            mPrePostDriver->Link(mDestinationName, method(params.mPrePostBase), remove, 1);
+    }
+    else
+        SetHasPrePost(false);
+    if (params.mPanBase != 0)
+    {
+        if (linkable)
+            mPanBackend->Link(mDestinationName, method(params.mPanBase), remove, true);
+        const cChannel* destination = mRoutingType == Input ? mChannel : selected;
+        SetHasPan(destination->IsStereo() || destination->IsMain());
+    }
+    else
+        SetHasPan(false);
+}
+
+void cRoutingSendData::DestroyDrivers()
+{
+    cSyscallPollLocker lock;
+    mSendLevelBackend->DestroyDriver();
+    mPanBackend->DestroyDriver();
+    mSendOnDriver->DestroyDriver();
+    mPrePostDriver->DestroyDriver();
+}
+
+// ---------------------------------------------------------------------------
+// cRoutingSendData5P1
+
+cRoutingSendData5P1::cRoutingSendData5P1(const char* tag, cChannel* channel, eRoutingType type, QObject* parent,
+                                         const sRoutingSendServices& services)
+    : cRoutingSendData(tag, channel, type, parent, services)
+{
+    using namespace RoutingSendDataNames;
+    cExternalControllerManagerBase* external = Services().mExternal;
+    mSurroundX = new cQMLContinuousControllerBackend(BackendName(cSurroundX).c_str(), 0, cPanMaximum, false, external);
+    mSurroundY = new cQMLContinuousControllerBackend(BackendName(cSurroundY).c_str(), 0, cPanMaximum, false, external);
+    mDivergence =
+        new cQMLContinuousControllerBackend(BackendName(cDivergence).c_str(), 0, cPanMaximum, false, external);
+    mLFE = new cQMLContinuousControllerBackend(BackendName(cLFE).c_str(), cLevelMinimum, cLevelMaximum, true, external);
+    mNonLFE = new cQMLContinuousControllerBackend(BackendName(cNonLFE).c_str(), cLevelMinimum, cNonLFEMaximum, true,
+                                                  external);
+    mSurroundMode = new cQMLListBoxBackend(BackendName(cSurroundMode).c_str(), SurroundModeDescriptions(),
+                                           SurroundModeValues(), external, this);
+}
+
+cRoutingSendData5P1::~cRoutingSendData5P1()
+{
+    delete mNonLFE;
+    delete mLFE;
+    delete mDivergence;
+    delete mSurroundY;
+    delete mSurroundX;
+}
+
+QObject* cRoutingSendData5P1::surroundPanXBackend() const
+{
+    return mSurroundX;
+}
+
+QObject* cRoutingSendData5P1::surroundPanYBackend() const
+{
+    return mSurroundY;
+}
+
+QObject* cRoutingSendData5P1::divergenceBackend() const
+{
+    return mDivergence;
+}
+
+QObject* cRoutingSendData5P1::lfeBackend() const
+{
+    return mLFE;
+}
+
+QObject* cRoutingSendData5P1::nonLFEBackend() const
+{
+    return mNonLFE;
+}
+
+QObject* cRoutingSendData5P1::surroundModeListBackend() const
+{
+    return mSurroundMode;
+}
+
+void cRoutingSendData5P1::Link(cChannel* selected, UBYTE remove)
+{
+    cRoutingSendData::Link(selected, remove);
+    const cChannel* source = GetRoutingType() == Input ? selected : GetChannel();
+    if (!source)
+        return;
+    using namespace RoutingSendDataNames;
+    sSurroundBases bases{};
+    int index = 0;
+    switch (source->GetChannelStripType())
+    {
+    case eChannelStripMonoGroup:
+    case eChannelStripStereoGroup:
+        bases = SurroundBases(MixMixerProtocol::eImageControl1, MixMixerProtocol::eImageControl2,
+                              MixMixerProtocol::eLCRModeSetting, MixMixerProtocol::eDivergence,
+                              MixMixerProtocol::eLFESend, MixMixerProtocol::eNonLFELevel);
+        index = source->GetMixOutputNumber();
+        break;
+    case eChannelStripFXReturn:
+        bases = SurroundBases(FXReturnMixerProtocol::eImageControl1, FXReturnMixerProtocol::eImageControl2,
+                              FXReturnMixerProtocol::eLCRModeSetting, FXReturnMixerProtocol::eDivergence,
+                              FXReturnMixerProtocol::eLFESend, FXReturnMixerProtocol::eNonLFELevel);
+        index = source->GetChannelNumber();
+        break;
+    case eChannelStripInput:
+        bases = SurroundBases(InputMixerProtocol::eImageControl1, InputMixerProtocol::eImageControl2,
+                              InputMixerProtocol::eLCRModeSetting, InputMixerProtocol::eDivergence,
+                              InputMixerProtocol::eLFESend, InputMixerProtocol::eNonLFELevel);
+        index = source->GetChannelNumber();
+        break;
+    default:
+        return;
+    }
+    const char* object = source->GetMixerName();
+    if (!object || !*object)
+        return;
+    cSyscallPollLocker lock;
+    const auto at = [index](UWORD base) { return UWORD(base + index); };
+    mSurroundX->Link(object, at(bases.mX), remove, true);
+    mSurroundY->Link(object, at(bases.mY), remove, true);
+    mSurroundMode->Link(object, at(bases.mMode), remove, 1);
+    mDivergence->Link(object, at(bases.mDivergence), remove, true);
+    mLFE->Link(object, at(bases.mLFE), remove, true);
+    mNonLFE->Link(object, at(bases.mNonLFE), remove, true);
+}
+
+void cRoutingSendData5P1::DestroyDrivers()
+{
+    cSyscallPollLocker lock;
+    cRoutingSendData::DestroyDrivers();
+    mSurroundX->DestroyDriver();
+    mSurroundY->DestroyDriver();
+    mDivergence->DestroyDriver();
+    mLFE->DestroyDriver();
+    mNonLFE->DestroyDriver();
+    if (cQtSignalSlotListBoxDriver* driver = mSurroundMode->GetDriver())
+        driver->DestroyDriver();
+}

@@ -1,0 +1,288 @@
+// The ganging screen on the engine's own "Channel Ganging": strips picked by
+// touch within the gang limits, the channel-type restriction, the pages, the
+// attribute cells per gang type, Apply and Cancel, the unsaved-changes
+// prompt, records received from the gang master, the rival-gang refusal and
+// the permission overlay.
+
+#include "TouchScreen/Forms/Ganging/cGangingForm.h"
+
+#include "DedodUri/Protocol/ChannelGangingProtocol.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Forms/Routing/cRoutingWorldFixture.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Tabs/TabBar.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+using Keys = QList<sChannelStripKey>;
+
+class GangingFormTest : public cRoutingWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRoutingWorldFixture::SetUp();
+        mForm = new cGangingForm(nullptr, &mPermissions);
+        mFormHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(At(811), At(598)));
+        mFormHolder->setParent(&mWindowLayer.mWindow);
+        mWindowLayer.mLayout->SetBaseWidget(mFormHolder);
+        mFormHolder->AboutToShowForm();
+        mFormHolder->show();
+        mBeforeHolderGoes = [this] {
+            delete mForm;
+            delete mFormHolder;
+        };
+        ASSERT_TRUE(BuilderIdle());
+        Settle();
+    }
+    cGangMemberAssignmentForm* Members() const { return mForm->GetMemberForm(); }
+    cGangAttributeAssignmentForm* Attributes() const { return mForm->GetAttributeForm(); }
+    cChannelStripWidget* Strip(eChannelStripType type, int number) const
+    {
+        return Members()->GetStrip(sChannelStripKey(type, UBYTE(number)));
+    }
+    static void Touch(cChannelStripWidget* strip)
+    {
+        ASSERT_TRUE(strip);
+        QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, strip->rect().center());
+    }
+    static Keys Inputs(std::initializer_list<int> numbers)
+    {
+        Keys keys;
+        for (int n : numbers)
+            keys << sChannelStripKey(eChannelStripInput, UBYTE(n));
+        return keys;
+    }
+    // A record the gang master sends for a gang.
+    void Receive(UBYTE gang, eChannelStripType type, std::initializer_list<int> members)
+    {
+        sChannelGang record;
+        record.mChannelStripType = type;
+        int slot = 0;
+        for (int member : members)
+            record.mMembers[slot++] = UBYTE(member);
+        cKVNetMessage message;
+        cGangDriverQObject::WriteRecord(record, message);
+        Post(mForm->GetDriver(gang)->GetHandle(), PARAMETER_BASE, message.Data(), message.mLength);
+        Pump();
+        Settle();
+    }
+    void Flush()
+    {
+        for (int i = 0; i < 5; ++i)
+            Tick();
+        Settle();
+    }
+
+    cGangingForm* mForm = nullptr;
+    cFormHolder* mFormHolder = nullptr;
+};
+} // namespace
+
+// 811 x 598 design pixels; strips 34 wide in 16 columns; one input page per
+// 32 visible inputs, labelled by channel numbers.
+TEST_P(GangingFormTest, LayoutPagesAndStrips)
+{
+    EXPECT_EQ(mForm->objectName(), QStringLiteral("GangingForm"));
+    EXPECT_EQ(mForm->size(), QSize(int(811 * Scale()), int(598 * Scale())));
+    const int inputs = mHolder->GetChannelManager()->GetVisibleInputChannels().size();
+    EXPECT_EQ(Members()->GetInputPages().size(), int(std::ceil(inputs / 32.0)));
+    const QList<cChannel*> visible = mHolder->GetChannelManager()->GetVisibleInputChannels();
+    ASSERT_GT(visible.size(), 16);
+    cChannelStripWidget* first = Strip(eChannelStripInput, visible[0]->GetChannelStripTypeNumber());
+    cChannelStripWidget* seventeenth = Strip(eChannelStripInput, visible[16]->GetChannelStripTypeNumber());
+    ASSERT_TRUE(first && seventeenth);
+    EXPECT_GE(first->width(), int(34 * Scale()));
+    EXPECT_EQ(seventeenth->x(), first->x()) << "16 columns";
+    EXPECT_GT(seventeenth->y(), first->y());
+    EXPECT_EQ(mForm->GetTabBar()->GetShownTabs().size(), 16);
+    EXPECT_TRUE(
+        Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("Ganging%1").arg(Suffix())));
+}
+
+// Touching 17 inputs selects 16 and shows "Gang is full"; removing one hides
+// it; the first member hides the other types, the last shows them again.
+TEST_P(GangingFormTest, SixteenMembersAtMostAndTheTypeRestriction)
+{
+    Touch(Strip(eChannelStripInput, 0));
+    EXPECT_EQ(Members()->GetGangChannelStripType(), eChannelStripInput);
+    EXPECT_FALSE(Members()->IsMixTabShown());
+    cChannelStripWidget* aux = Strip(eChannelStripMonoAux, 0);
+    ASSERT_TRUE(aux);
+    EXPECT_TRUE(aux->isHidden());
+    for (int n = 1; n < 17; ++n)
+        Touch(Strip(eChannelStripInput, n + (n >= 4 ? 2 : 0))); // past the pair 4/5
+    EXPECT_EQ(Members()->GetGangMembers().size(), 16);
+    EXPECT_FALSE(mForm->GetGangFullFrame()->isHidden());
+    Touch(Strip(eChannelStripInput, 0));
+    EXPECT_EQ(Members()->GetGangMembers().size(), 15);
+    EXPECT_TRUE(mForm->GetGangFullFrame()->isHidden());
+    for (const sChannelStripKey& key : Members()->GetGangMembers())
+        Touch(Members()->GetStrip(key));
+    EXPECT_EQ(Members()->GetGangChannelStripType(), eChannelStripNone);
+    EXPECT_TRUE(Members()->IsMixTabShown());
+    EXPECT_FALSE(aux->isHidden());
+}
+
+// Apply sends what changed: attributes alone, or members and attributes in
+// one record; the reference order follows the selection; Apply and Cancel
+// only with a difference.
+TEST_P(GangingFormTest, ApplySendsWhatChanged_TheOrderCounts)
+{
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    Touch(Strip(eChannelStripInput, 2));
+    Touch(Strip(eChannelStripInput, 8));
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_TRUE(mForm->GetResetButton()->isEnabled());
+    Attributes()->GetSwitch(4)->SetState(1); // PEQ
+    mForm->ApplyButtonPressed();
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_EQ(mForm->GetDriver(0)->GetGangMembers(), Inputs({2, 8}));
+    EXPECT_TRUE(mForm->GetDriver(0)->GetAttributes().mPEQ);
+    EXPECT_TRUE(mForm->IsTabHighlighted(0));
+
+    // Deselecting and reselecting the first member reverses the order.
+    Touch(Strip(eChannelStripInput, 2));
+    Touch(Strip(eChannelStripInput, 2));
+    EXPECT_EQ(Members()->GetGangMembers(), Inputs({8, 2}));
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
+    mForm->ApplyButtonPressed();
+    EXPECT_EQ(mForm->GetDriver(0)->GetGangMembers(), Inputs({8, 2}));
+
+    // Attributes alone; the members stay.
+    Attributes()->GetSwitch(10)->SetState(0); // Mute
+    mForm->ApplyButtonPressed();
+    EXPECT_FALSE(mForm->GetDriver(0)->GetAttributes().mMute);
+    EXPECT_EQ(mForm->GetDriver(0)->GetGangMembers(), Inputs({8, 2}));
+    Flush();
+
+    // Cancel goes back to the last applied state.
+    Touch(Strip(eChannelStripInput, 9));
+    mForm->ResetButtonPressed();
+    EXPECT_EQ(Members()->GetGangMembers(), Inputs({8, 2}));
+}
+
+// "Unsaved Changes": Apply applies and switches, Discard drops and
+// switches, Cancel stays with the edits.
+TEST_P(GangingFormTest, UnsavedChangesAnswers)
+{
+    struct sCase
+    {
+        eMessageResult mAnswer;
+        UBYTE mGangAfter;
+        bool mApplied;
+    };
+    const sCase cases[] = {
+        {MESSAGE_RESULT_NO_ACTION, 0, false},
+        {MESSAGE_RESULT_NEGATIVE_ACTION, 3, false},
+        {MESSAGE_RESULT_POSITIVE_ACTION, 3, true},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(int(c.mAnswer));
+        mForm->GangTabSelected(0);
+        mForm->GetDriver(0)->SetGangMembers({});
+        mForm->LoadGang(0);
+        Touch(Strip(eChannelStripInput, 11));
+        mForm->GangTabSelected(3);
+        EXPECT_EQ(mForm->GetBlockedTab(), 3);
+        EXPECT_TRUE(mForm->GetUnsavedPopup()->IsDisplaying());
+        mForm->ActionPopupResult(mForm->GetUnsavedPopup(), c.mAnswer);
+        mForm->GetUnsavedPopup()->Close();
+        EXPECT_EQ(mForm->GetCurrentGang(), c.mGangAfter);
+        EXPECT_EQ(mForm->GetBlockedTab(), cGangingForm::cNoTab);
+        EXPECT_EQ(mForm->GetDriver(0)->GetGangMembers(), c.mApplied ? Inputs({11}) : Keys());
+        if (c.mAnswer == MESSAGE_RESULT_NO_ACTION)
+            EXPECT_EQ(Members()->GetGangMembers(), Inputs({11})) << "the edits stay";
+        mForm->GetDriver(0)->SetGangMembers({});
+        mForm->GangTabSelected(0);
+    }
+}
+
+// A record for the current gang replaces its unapplied edits; one for
+// another gang only changes that tab's highlight. A channel of gang 5 is
+// refused on gang 3 with a popup naming gang 5.
+TEST_P(GangingFormTest, ReceivedRecordsAndTheRivalGang)
+{
+    Touch(Strip(eChannelStripInput, 12));
+    Receive(0, eChannelStripInput, {20, 21});
+    EXPECT_EQ(Members()->GetGangMembers(), Inputs({20, 21}));
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    Receive(4, eChannelStripInput, {10});
+    EXPECT_TRUE(mForm->IsTabHighlighted(4));
+    EXPECT_EQ(mForm->GetCurrentGang(), 0);
+
+    mForm->GangTabSelected(2);
+    ASSERT_EQ(mForm->GetCurrentGang(), 2);
+    Touch(Strip(eChannelStripInput, 10));
+    EXPECT_TRUE(Members()->GetGangMembers().isEmpty());
+    ASSERT_TRUE(mForm->GetRivalPopup());
+    EXPECT_EQ(mForm->GetRivalText(), QStringLiteral("This channel is already part of gang 5"));
+    mForm->GetRivalPopup()->Close();
+    Touch(Strip(eChannelStripInput, 30));
+    EXPECT_EQ(Members()->GetGangMembers(), Inputs({30})) << "a free channel joins";
+}
+
+// A gang member the mixer configuration lacks is not shown and raises the
+// notice; Apply (enabled, Cancel not) sends the visible members and hides it.
+TEST_P(GangingFormTest, HiddenMembersEnableApplyAlone)
+{
+    const int monoAuxes = mConfiguration.mMixer.mNumberOfMonoAuxes;
+    Receive(0, eChannelStripMonoAux, {0, monoAuxes + 3});
+    EXPECT_TRUE(Members()->HasHiddenMembers());
+    EXPECT_FALSE(mForm->GetHiddenMembersFrame()->isHidden());
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(mForm->GetResetButton()->isEnabled());
+    mForm->ApplyButtonPressed();
+    EXPECT_EQ(mForm->GetDriver(0)->GetGangMembers(), Keys({sChannelStripKey(eChannelStripMonoAux, 0)}));
+    EXPECT_TRUE(mForm->GetHiddenMembersFrame()->isHidden());
+}
+
+// Without "Mix Ganging" an aux gang's attribute form is blocked and Apply
+// and Cancel are off; an input gang depends on "Input Ganging" only; an empty
+// gang is never blocked.
+TEST_P(GangingFormTest, PermissionOverlay)
+{
+    mPermissions.Withhold(eUserPermissionMixGanging);
+    Settle();
+    Receive(0, eChannelStripMonoAux, {1});
+    EXPECT_TRUE(mForm->GetPermissionOverlay()->GetBlockingEnabled());
+    Attributes()->GetSwitch(4)->SetState(1);
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(mForm->GetResetButton()->isEnabled());
+    Receive(0, eChannelStripInput, {1});
+    EXPECT_FALSE(mForm->GetPermissionOverlay()->GetBlockingEnabled());
+    mPermissions.Withhold(eUserPermissionInputGanging);
+    Settle();
+    EXPECT_TRUE(mForm->GetPermissionOverlay()->GetBlockingEnabled());
+    Receive(0, eChannelStripNone, {});
+    EXPECT_FALSE(mForm->GetPermissionOverlay()->GetBlockingEnabled());
+}
+
+// The attribute cells per gang type.
+TEST(GangAttributeCells, ShownPerGangType)
+{
+    const auto shown = [](eChannelStripType type) {
+        QList<int> cells;
+        for (int attribute : {0, 2, 3, 4, 6, 5, 8, 9, 10, 11, 12})
+            if (cGangAttributeAssignmentForm::CellShownFor(attribute, type))
+                cells << attribute;
+        return cells;
+    };
+    EXPECT_EQ(shown(eChannelStripMonoMatrix), QList<int>({0, 4, 6, 5, 8, 9, 10, 12}));
+    EXPECT_EQ(shown(eChannelStripInput), QList<int>({0, 2, 3, 4, 5, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(shown(eChannelStripNone), QList<int>());
+    EXPECT_EQ(shown(eChannelStripMonoAux), QList<int>({0, 4, 6, 5, 8, 9, 10, 11, 12}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GangingFormTest, ::testing::Values(1.0, 1.5));

@@ -1,0 +1,198 @@
+#pragma once
+
+// The engine's own objects in this process with the user interface on top:
+// the UI manager holder (channel model, routing manager, external
+// controller) over the engine's mixer configuration, the touch screen's
+// fonts and graphics at a scale, and a window whose global layer is a real
+// layered layout, for the routing screen's forms and popups.
+
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "QtGUIComponents/Widgets/Popups/cLayeredWidgetLayout.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include <QCoreApplication>
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+// The window the screens are shown in, its global layer a real layered layout.
+class cRoutingWindowLayer : public iFormGlobalLayer
+{
+public:
+    explicit cRoutingWindowLayer(QSize size)
+    {
+        mWindow.resize(size);
+        mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), &mWindow);
+    }
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    QWidget mWindow;
+    cLayeredWidgetLayout* mLayout;
+};
+
+// The configurations the user interface reads (the engine's mixer
+// configuration is put in by the fixture); inputs 5 and 6 (4 and 5 counted
+// from 0) run as a stereo pair.
+class cRoutingConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    cRoutingConfiguration() { mInput.mPairIsStereo[2] = 1; }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
+
+class cRoutingPermissionSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void PermissionChanged(bool Granted, eUserPermissions Permission);
+};
+
+// The current user's permissions, some withheld by a test.
+class cRoutingTestPermissions : public iUIUserPermissions
+{
+public:
+    QObject* SignalSource() override { return &mSource; }
+    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
+    void Withhold(eUserPermissions permission)
+    {
+        mWithheld.insert(permission);
+        emit mSource.PermissionChanged(false, permission);
+    }
+    cRoutingPermissionSource mSource;
+    std::set<eUserPermissions> mWithheld;
+};
+
+class cRoutingWorldFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        cDefaultAudioCoreFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        cScreenScaling::SetScalingFactor(Scale());
+        cTouchScreenFontManager::Init(1.0f);
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        InstallProjectGraphics();
+        mConfiguration.mMixer = mCore->GetMixerConfiguration();
+        mConfiguration.mMixer.mNumberOfMonoFXSends = 2;
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->Init();
+        mHolder->InitialEnquiryComplete("", "");
+        Pump();
+        mServices.SetUIManagerHolder(mHolder);
+        mServices.SetGlobalLayer(&mWindowLayer);
+        mServices.SetUserPermissions(&mPermissions);
+        cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
+        mWindowLayer.mWindow.show();
+    }
+    void TearDown() override
+    {
+        mWindowLayer.mWindow.hide();
+        // What hiding took down is done before the objects go.
+        BuilderIdle();
+        if (mBeforeHolderGoes)
+            mBeforeHolderGoes();
+        Settle();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(1.0);
+        cDefaultAudioCoreFixture::TearDown();
+    }
+
+    double Scale() const { return GetParam(); }
+    int At(double design) const { return int(design * Scale()); }
+    QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Bounded for a loaded machine; a reached state returns at once.
+    static constexpr int cWaitBoundMs = 30000;
+    static bool PumpUntil(const std::function<bool()>& condition)
+    {
+        return WaitUntil(
+            [&] {
+                Tick();
+                QCoreApplication::processEvents();
+                return condition();
+            },
+            cWaitBoundMs);
+    }
+    static bool BuilderIdle()
+    {
+        return PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); });
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    void Select(cChannel* channel)
+    {
+        mHolder->SetCurrentlySelectedChannel(channel);
+        Settle();
+    }
+    // An engine parameter read back through a probe driver linked to it.
+    struct sProbe
+    {
+        std::unique_ptr<cQtSignalSlotSwitchDriver> mDriver;
+        bool Value() const { return mDriver->GetValue(); }
+    };
+    sProbe Probe(const char* object, UWORD method)
+    {
+        static int count = 0;
+        const std::string name = "Routing World Probe " + std::to_string(++count);
+        sProbe probe{std::make_unique<cQtSignalSlotSwitchDriver>(name.c_str(), 1, true)};
+        cSyscallPollLocker lock;
+        probe.mDriver->Link(object, method, 0, 1);
+        return probe;
+    }
+
+    cTemporaryDataRoot mRoot;
+    cRoutingConfiguration mConfiguration;
+    cUIManagerHolder* mHolder = nullptr;
+    cRoutingWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
+    cTouchScreenServices mServices;
+    cRoutingTestPermissions mPermissions;
+    std::function<void()> mBeforeHolderGoes;
+};

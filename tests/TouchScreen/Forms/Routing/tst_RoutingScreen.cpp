@@ -1,0 +1,490 @@
+// The routing screen on the engine's own mixers: per routing type a change
+// made on a row (as QML makes it) reaching the engine parameter and back;
+// hiding unlinks and gives None; a mixer change rebuilds and relinks; the
+// edge cases of the destination and source rows; the form's options panel;
+// pictures with probes at two scales.
+
+#include "TouchScreen/Forms/Routing/cRoutingForm.h"
+#include "TouchScreen/Forms/Routing/cRoutingOptionPopups.h"
+#include "TouchScreen/Forms/Routing/cRoutingQuickWidget.h"
+
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "cRoutingWorldFixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using eType = cRoutingQuickWidget::eRoutingType;
+
+class RoutingScreenTest : public cRoutingWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRoutingWorldFixture::SetUp();
+        cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
+                                                   &cScreenScaling::GetQMLFontScalingFactor);
+        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        mBeforeHolderGoes = [this] {
+            {
+                cSyscallPollLocker lock;
+                mLinks.reset();
+            }
+            delete mForm;
+            delete mWidget;
+            Settle();
+            cQMLEngineManager::DeleteInstance();
+            cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
+            cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        };
+    }
+    void MakeWidget()
+    {
+        mLinks = std::make_unique<cLinkCommandRecorder>();
+        mWidget = new cRoutingQuickWidget(&mWindowLayer.mWindow);
+        mWidget->setGeometry(0, 0, At(790), At(600));
+        mWidget->show();
+        Settle();
+        ASSERT_TRUE(BuilderIdle());
+    }
+    void Show(cChannel* channel)
+    {
+        Select(channel);
+        Settle();
+        ASSERT_TRUE(BuilderIdle());
+    }
+    static cRoutingSendData* RowFor(const RoutingModel* model, const cChannel* channel)
+    {
+        if (model)
+            for (cRoutingSendData* row : model->toList())
+                if (row->GetChannel() == channel)
+                    return row;
+        return nullptr;
+    }
+    cRoutingSendData* DestinationRow(const cChannel* channel) const
+    {
+        for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
+            if (cRoutingSendData* row = RowFor(static_cast<RoutingModel*>(group->GetModel()), channel))
+                return row;
+        return nullptr;
+    }
+    int DestinationRows() const
+    {
+        int rows = 0;
+        for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
+            rows += group->GetModel()->rowCount();
+        return rows;
+    }
+    cChannel* First(eChannelStripType type, int skip = 0) const
+    {
+        return mHolder->GetChannelManager()->GetChannels(type).value(skip);
+    }
+    // The row's on switch set here reaches the engine parameter; set there,
+    // it comes back.
+    void RoundTrip(cRoutingSendData* row, const char* object, UWORD method)
+    {
+        ASSERT_TRUE(row);
+        auto probe = Probe(object, method);
+        ASSERT_TRUE(BuilderIdle());
+        const bool before = row->sendOn();
+        QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, !before));
+        EXPECT_TRUE(PumpUntil([&] { return probe.Value() == !before; })) << object << " " << method;
+        probe.mDriver->setValue(before);
+        EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == before; })) << object << " " << method;
+    }
+    // Every item under the root, through the visual tree (loaders and
+    // repeaters parent their items visually).
+    QList<QQuickItem*> Items() const
+    {
+        QList<QQuickItem*> items;
+        QList<QQuickItem*> open{mWidget->rootObject()};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (!item)
+                continue;
+            items << item;
+            open << item->childItems();
+        }
+        return items;
+    }
+    QQuickItem* Find(const char* name) const
+    {
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QLatin1String(name))
+                return item;
+        return nullptr;
+    }
+    static bool Shown(QQuickItem* item)
+    {
+        for (; item; item = item->parentItem())
+            if (!item->isVisible())
+                return false;
+        return true;
+    }
+    QImage Picture()
+    {
+        Settle();
+        return mWidget->grabFramebuffer();
+    }
+
+    cRoutingQuickWidget* mWidget = nullptr;
+    cRoutingForm* mForm = nullptr;
+    std::unique_ptr<cLinkCommandRecorder> mLinks;
+};
+} // namespace
+
+// For each routing type: the row of another channel on the selected
+// channel's screen switched (as its QML does) reaches the engine and back.
+TEST_P(RoutingScreenTest, EachRoutingTypeReachesTheEngineAndBack)
+{
+    MakeWidget();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    cChannel* group = First(eChannelStripMonoGroup, 0);
+    cChannel* main = First(eChannelStripMain, 0);
+    cChannel* dca = Channel(eChannelStripDCA, 1);
+    ASSERT_TRUE(input && aux && group && main && dca);
+    using ParameterFamily::Method;
+
+    Show(input);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
+    RoundTrip(DestinationRow(aux), InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
+    RoundTrip(RowFor(mWidget->GetDCAAssignments(), dca), InputMixerProtocol::cName, UWORD(0xDA00 + 32 * 7 + 1));
+
+    Show(group);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Group);
+    RoundTrip(
+        RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Group, eChannelStripInput), Channel(eChannelStripInput, 3)),
+        InputMixerProtocol::cName, UWORD(0x3A00 + 64 * 3 + group->GetMixOutputNumber()));
+
+    Show(main);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Main);
+    RoundTrip(
+        RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Main, eChannelStripInput), Channel(eChannelStripInput, 4)),
+        InputMixerProtocol::cName, UWORD(0x3080 + 4));
+
+    Show(aux);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Mix);
+    RoundTrip(
+        RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput), Channel(eChannelStripInput, 2)),
+        InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 2 + aux->GetBusNumber()));
+    RoundTrip(RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripMonoGroup), group),
+              MixMixerProtocol::cName, UWORD(0x2280 + 64 * group->GetMixOutputNumber() + aux->GetMixOutputNumber()));
+
+    if (cChannel* matrix = First(eChannelStripMonoMatrix))
+    {
+        Show(matrix);
+        EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Matrix);
+        RoundTrip(RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Matrix, eChannelStripNone), group),
+                  MixMixerProtocol::cName,
+                  UWORD(0x6280 + 64 * group->GetMixOutputNumber() + matrix->GetMixOutputNumber()));
+    }
+
+    Show(dca);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::DCA);
+    RoundTrip(RowFor(mWidget->GetDCAData(0), Channel(eChannelStripInput, 6)), InputMixerProtocol::cName,
+              UWORD(0xDA00 + 32 * 6 + 1));
+
+    if (cChannel* wedge = First(eChannelStripMonoWedge))
+    {
+        Show(wedge);
+        EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Monitor);
+        RoundTrip(RowFor(mWidget->GetMonitorData(0), Channel(eChannelStripInput, 9)), InputMixerProtocol::cName,
+                  UWORD(0xEA80 + 9));
+    }
+}
+
+// Hiding takes every link down and gives None; showing links the holder's
+// channel again. No channel (or a MIDI strip) gives None and "None".
+TEST_P(RoutingScreenTest, HidingUnlinksAndShowingRelinks)
+{
+    MakeWidget();
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::None);
+    EXPECT_EQ(mWidget->title(), QStringLiteral("None"));
+    EXPECT_TRUE(mWidget->subtitle().isEmpty());
+    cChannel* input = Channel(eChannelStripInput, 7);
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    Show(input);
+    ASSERT_EQ(mWidget->currentChannel(), input);
+    EXPECT_FALSE(mWidget->subtitle().isEmpty());
+    const UWORD method = UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber());
+    auto probe = Probe(InputMixerProtocol::cName, method);
+    ASSERT_TRUE(BuilderIdle());
+
+    mWidget->hide();
+    Settle();
+    ASSERT_TRUE(BuilderIdle());
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::None);
+    EXPECT_EQ(mWidget->currentChannel(), nullptr);
+    cRoutingSendData* row = DestinationRow(aux);
+    const bool engine = probe.Value();
+    QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, !row->sendOn()));
+    for (int i = 0; i < 20; ++i)
+        Tick();
+    EXPECT_EQ(probe.Value(), engine) << "a hidden screen reaches nothing";
+
+    mWidget->show();
+    Settle();
+    ASSERT_TRUE(BuilderIdle());
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
+    EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == probe.Value(); })) << "relinked with the engine's value";
+}
+
+// A mixer configuration change rebuilds every row and relinks the same
+// channel; in LR+M an input has two main rows; in 5.1 the main rows are 5.1.
+TEST_P(RoutingScreenTest, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
+{
+    MakeWidget();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    Show(input);
+    const auto mainRows = [this] {
+        int mains = 0;
+        for (cRoutingGroup* group : mWidget->GetDestinationGroups()->toList())
+            for (cRoutingSendData* row : static_cast<RoutingModel*>(group->GetModel())->toList())
+                mains += row->isMain();
+        return mains;
+    };
+    EXPECT_EQ(mainRows(), 1);
+    cRoutingSendData* before = DestinationRow(First(eChannelStripMonoAux, 0));
+
+    for (eMainMixMode mode : {eMainMixLRM, eMainMix51Surround})
+    {
+        mConfiguration.mMixer.mMainMixMode = mode;
+        mHolder->NewMixerConfiguration(false);
+        ASSERT_TRUE(PumpUntil([&] {
+            return !mWidget->IsRebuilding() && DestinationRow(First(eChannelStripMonoAux, 0)) &&
+                   DestinationRow(First(eChannelStripMonoAux, 0)) != before;
+        }));
+        Settle();
+        before = DestinationRow(First(eChannelStripMonoAux, 0));
+        // The holder lets the selection go on a mixer change; the surface selects again.
+        Show(input);
+        EXPECT_EQ(mWidget->currentChannel(), input);
+        EXPECT_EQ(mainRows(), mode == eMainMixLRM ? 2 : 1) << int(mode);
+        if (mode == eMainMix51Surround)
+        {
+            EXPECT_TRUE(DestinationRow(First(eChannelStripMain))->is5P1());
+            const RoutingModel* sources = mWidget->GetSourceModel(cRoutingQuickWidget::Main, eChannelStripInput);
+            ASSERT_GT(sources->count(), 0);
+            EXPECT_TRUE(sources->at(0)->is5P1());
+        }
+        ASSERT_TRUE(BuilderIdle());
+        RoundTrip(before, InputMixerProtocol::cName,
+                  UWORD(0x5A00 + 64 * 7 + First(eChannelStripMonoAux, 0)->GetBusNumber()));
+    }
+}
+
+// An FX return gives Input with the destination rows but no direct-output
+// links; an input links its direct output; a stereo aux's source list goes
+// to "Left" and drives "Right"; outCount leaves hidden rows out.
+TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
+{
+    MakeWidget();
+    const auto linksTo = [this](const char* text) {
+        int found = 0;
+        for (const sParameterLinkingCommand& command : mLinks->Commands())
+            found +=
+                QByteArray(command.mSourcePath).contains(text) || QByteArray(command.mDestinationPath).contains(text);
+        return found;
+    };
+    cChannel* fxReturn = mHolder->GetChannelManager()->GetAllFXReturnChannels().value(0);
+    ASSERT_TRUE(fxReturn);
+    mLinks->Clear();
+    Show(fxReturn);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input);
+    EXPECT_GT(DestinationRows(), 0);
+    EXPECT_EQ(linksTo("Direct Output"), 0);
+
+    mLinks->Clear();
+    Show(Channel(eChannelStripInput, 2));
+    EXPECT_GT(linksTo("Direct Output, Input Channel 03"), 0);
+    EXPECT_GT(linksTo("Global Direct Outputs"), 0);
+
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    mLinks->Clear();
+    Show(aux);
+    const QByteArray mono = QByteArray("Send Source Select, ") + aux->GetChannelTypeName().toLatin1() + " 01 ";
+    bool monoFound = false;
+    for (const sParameterLinkingCommand& command : mLinks->Commands())
+        monoFound = monoFound || QByteArray(command.mSourcePath) == mono;
+    EXPECT_TRUE(monoFound) << "the mono name ends in a blank";
+    if (cChannel* stereoAux = First(eChannelStripStereoAux, 0))
+    {
+        mLinks->Clear();
+        Show(stereoAux);
+        EXPECT_GT(linksTo(" Left"), 0);
+        EXPECT_GT(linksTo(" Right"), 0);
+    }
+
+    Show(Channel(eChannelStripInput, 0));
+    const int visible = mWidget->outCount();
+    cChannel* fxSend = First(eChannelStripMonoFXSend, 0);
+    if (fxSend && DestinationRow(fxSend))
+    {
+        fxSend->IsShortFXSendChangedSlot(!fxSend->IsShortFXSend());
+        Settle();
+        EXPECT_NE(mWidget->outCount(), visible);
+        EXPECT_EQ(mWidget->outCount(), visible + (fxSend->isHiddenFX() ? -1 : 1));
+    }
+}
+
+// The form's options panel: the direct-output form for an input, the DCA
+// form for a DCA, its tab hidden for another channel; 270 x 180 each.
+TEST_P(RoutingScreenTest, TheOptionsPanelFollowsTheChannel)
+{
+    mForm = new cRoutingForm();
+    mForm->setParent(&mWindowLayer.mWindow);
+    mForm->show();
+    Settle();
+    EXPECT_EQ(mForm->objectName(), QStringLiteral("RoutingForm"));
+    EXPECT_EQ(mForm->size(), QSize(qRound(790 * Scale()), qRound(600 * Scale())));
+    EXPECT_EQ(mForm->GetDirectOutMenu()->size(), QSize(At(270), At(180)));
+    EXPECT_EQ(mForm->GetDCAMenu()->size(), QSize(At(270), At(180)));
+    Select(Channel(eChannelStripInput, 1));
+    EXPECT_FALSE(mForm->GetDirectOutMenu()->isHidden());
+    EXPECT_TRUE(mForm->GetDCAMenu()->isHidden());
+    Select(Channel(eChannelStripDCA, 0));
+    EXPECT_TRUE(mForm->GetDirectOutMenu()->isHidden());
+    EXPECT_FALSE(mForm->GetDCAMenu()->isHidden());
+    Select(First(eChannelStripMonoGroup));
+    EXPECT_FALSE(mForm->GetOptionsMenu()->IsOpen());
+    EXPECT_EQ(mForm->GetContextMenuSetupGeometry(),
+              QRect(0, int(40 * Scale()), int(790 * Scale()), int(600 * Scale())));
+}
+
+// Pictures of every routing type and of the 5.1 popup, with probes: the
+// tiles, the panels and the surround square by size, the pre and post
+// colours of the overview bars, a tile's fill while on.
+TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
+{
+    MakeWidget();
+    ASSERT_TRUE(mWidget->rootObject()) << "the screen's QML loads";
+    const QString folder = QStringLiteral("RoutingGallery");
+    struct sShot
+    {
+        const char* mName;
+        cChannel* mChannel;
+    };
+    const sShot shots[] = {
+        {"None", nullptr},
+        {"Input", Channel(eChannelStripInput, 7)},
+        {"Group", First(eChannelStripMonoGroup)},
+        {"Main", First(eChannelStripMain)},
+        {"Mix", First(eChannelStripMonoAux)},
+        {"Matrix", First(eChannelStripMonoMatrix)},
+        {"DCA", Channel(eChannelStripDCA, 0)},
+        {"Monitor", First(eChannelStripMonoWedge)},
+    };
+    for (const sShot& shot : shots)
+    {
+        if (std::string(shot.mName) != "None" && !shot.mChannel)
+            continue;
+        Show(shot.mChannel);
+        const QImage picture = Picture();
+        EXPECT_TRUE(Gallery::Save(picture, folder, QStringLiteral("Routing%1%2").arg(shot.mName, Suffix())))
+            << shot.mName;
+    }
+
+    // An input: its DCA tiles, its panels and its overview bars.
+    cChannel* input = Channel(eChannelStripInput, 7);
+    Show(input);
+    cRoutingSendData* dcaRow = mWidget->GetDCAAssignments()->at(0);
+    ASSERT_TRUE(dcaRow);
+    QMetaObject::invokeMethod(dcaRow, "setSendOn", Q_ARG(bool, true));
+    ASSERT_TRUE(PumpUntil([&] { return dcaRow->sendOn(); }));
+    cRoutingSendData* auxRow = DestinationRow(First(eChannelStripMonoAux, 0));
+    QMetaObject::invokeMethod(auxRow, "setSendOn", Q_ARG(bool, true));
+    auxRow->GetLevelBackend()->SetValue(0.8);
+    ASSERT_TRUE(PumpUntil([&] { return auxRow->sendOn(); }));
+    Settle();
+    QList<QQuickItem*> tiles;
+    QList<QQuickItem*> panels;
+    QList<QQuickItem*> bars;
+    for (QQuickItem* item : Items())
+    {
+        if (!Shown(item))
+            continue;
+        if (item->objectName() == QStringLiteral("tileBase"))
+            tiles << item->parentItem();
+        if (item->objectName() == QStringLiteral("routingPanel"))
+            panels << item;
+        if (item->objectName() == QStringLiteral("levelBar") && item->width() > 4)
+            bars << item;
+    }
+    ASSERT_FALSE(tiles.isEmpty());
+    ASSERT_FALSE(panels.isEmpty());
+    EXPECT_DOUBLE_EQ(tiles[0]->width(), 46 * Scale());
+    EXPECT_DOUBLE_EQ(tiles[0]->height(), 46 * Scale());
+    EXPECT_DOUBLE_EQ(panels[0]->width(), 230 * Scale());
+    EXPECT_DOUBLE_EQ(panels[0]->height(), 100 * Scale());
+    const QImage picture = Picture();
+    EXPECT_TRUE(Gallery::Save(picture, folder, QStringLiteral("RoutingInputSends%1").arg(Suffix())));
+    // A tile's corner beside its LED: "#464646" under the row colour at 0.4.
+    const QPointF corner = tiles[0]->mapToScene(QPointF(6 * Scale(), tiles[0]->height() - 4 * Scale()));
+    const QColor expected = ColourProbe::Over(
+        QColor(dcaRow->colour().red(), dcaRow->colour().green(), dcaRow->colour().blue(), 102), QColor("#464646"));
+    const QColor seen = picture.pixelColor(corner.toPoint());
+    EXPECT_TRUE(ColourProbe::Near(seen, expected, 6))
+        << ColourProbe::Describe(seen) << " " << ColourProbe::Describe(expected);
+    if (!bars.isEmpty())
+    {
+        const QPointF inside = bars[0]->mapToScene(QPointF(2, bars[0]->height() / 2));
+        const QColor bar = picture.pixelColor(inside.toPoint());
+        const QColor pre(30, 240, 30);
+        const QColor post(180, 17, 204);
+        EXPECT_TRUE(ColourProbe::Near(bar, auxRow->prePost() ? pre : post, 4)) << ColourProbe::Describe(bar);
+    }
+
+    // A mix: its vertical panels.
+    Show(First(eChannelStripMonoAux));
+    Settle();
+    QQuickItem* vertical = nullptr;
+    for (QQuickItem* item : Items())
+        if (item->objectName() == QStringLiteral("vRoutingPanel") && Shown(item))
+            vertical = item;
+    ASSERT_TRUE(vertical);
+    EXPECT_DOUBLE_EQ(vertical->width(), 110 * Scale());
+    EXPECT_DOUBLE_EQ(vertical->height(), 210 * Scale());
+
+    // 5.1: the main's small control and its popup.
+    mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
+    mHolder->NewMixerConfiguration(false);
+    ASSERT_TRUE(PumpUntil([&] {
+        return !mWidget->IsRebuilding() && DestinationRow(First(eChannelStripMain)) &&
+               DestinationRow(First(eChannelStripMain))->is5P1();
+    }));
+    Show(Channel(eChannelStripInput, 7));
+    Settle();
+    QQuickItem* square = nullptr;
+    for (QQuickItem* item : Items())
+        if (item->objectName() == QStringLiteral("surroundSquare") && Shown(item))
+            square = item;
+    ASSERT_TRUE(square);
+    EXPECT_DOUBLE_EQ(square->width(), 68 * Scale());
+    EXPECT_DOUBLE_EQ(square->height(), 68 * Scale());
+    QQuickItem* small = square->parentItem();
+    QMetaObject::invokeMethod(small, "openPopup");
+    Settle();
+    QQuickItem* popup = Find("surroundPopup");
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+
+    EXPECT_TRUE(Gallery::Save(Picture(), folder, QStringLiteral("RoutingSurroundPopup%1").arg(Suffix())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RoutingScreenTest, ::testing::Values(1.0, 1.5));

@@ -1,0 +1,236 @@
+// The send rows against the engine's own mixers: the link addresses of every
+// relation in the main mix modes LR, LR+M and 5.1, a send switched here
+// reaching the engine parameter and back, the has-flags, and the filter that
+// leaves hidden FX returns out.
+
+#include "TouchScreen/Forms/RoutingSend/cRoutingGroups.h"
+#include "TouchScreen/Forms/RoutingSend/cRoutingSendData.h"
+
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "TestSupport/cTraceCapture.h"
+#include "cRoutingEngineFixture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using eRoutingType = cRoutingSendData::eRoutingType;
+
+class RoutingSendDataTest : public cRoutingEngineFixture
+{
+protected:
+    sRoutingSendServices Services() { return {&mRouting, nullptr}; }
+    std::unique_ptr<cRoutingSendData> Row(const char* tag, cChannel* channel, eRoutingType type, bool surround = false)
+    {
+        if (surround)
+            return std::make_unique<cRoutingSendData5P1>(tag, channel, type, nullptr, Services());
+        return std::make_unique<cRoutingSendData>(tag, channel, type, nullptr, Services());
+    }
+    cChannel* Input(int i) const { return mChannels->GetAllInputChannels().value(i); }
+    cChannel* First(eChannelStripType type, int skip = 0) const { return mChannels->GetChannels(type).value(skip); }
+    // The method the engine object is linked on for a back end's object.
+    struct sLink
+    {
+        std::string mObject;
+        UWORD mMethod = 0;
+        bool mFound = false;
+    };
+    sLink LinkOf(const char* ownObject) const
+    {
+        const auto links = LinksTo(ownObject);
+        if (links.empty())
+            return {};
+        return {links.back().mSourcePath, links.back().mSourceMethod, true};
+    }
+    static std::string OwnName(QObject* backend)
+    {
+        auto* level = qobject_cast<cQMLContinuousControllerBackend*>(backend);
+        return level && level->GetDriver() && level->GetDriver()->GetObjectName() ? level->GetDriver()->GetObjectName()
+                                                                                  : std::string();
+    }
+    static std::string OwnName(cQtSignalSlotSwitchDriver* driver) { return driver->netObjectName().toStdString(); }
+    static std::string OwnName(cQMLContinuousControllerBackend* backend)
+    {
+        return OwnName(static_cast<QObject*>(backend));
+    }
+};
+} // namespace
+
+// Input index 5 (the sixth input) with a row per destination, by main mode:
+// the object and method each control is linked on, as the engine's tables
+// give them.
+TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestination)
+{
+    struct sCase
+    {
+        eMainMixMode mMode;
+        eChannelStripType mType;
+        int mSkip;
+        UWORD mOn, mLevel, mPrePost, mPan; // 0: no such link
+        bool mHasPan;
+    };
+    cChannel* aux = First(eChannelStripMonoAux, 3);
+    cChannel* group = First(eChannelStripMonoGroup, 2);
+    ASSERT_TRUE(aux);
+    ASSERT_TRUE(group);
+    const int b = aux->GetBusNumber();
+    const int m = group->GetMixOutputNumber();
+    const int i = 5;
+    const sCase cases[] = {
+        {eMainMixLR, eChannelStripMonoAux, 3, UWORD(0x5A00 + 320 + b), UWORD(0x9A00 + 320 + b), UWORD(0x7A00 + 320 + b),
+         UWORD(0xBA00 + 320 + b), false},
+        {eMainMixLR, eChannelStripMonoGroup, 2, UWORD(0x3A00 + 320 + m), 0, 0, 0, false},
+        {eMainMixLR, eChannelStripMain, 0, UWORD(0x3080 + i), UWORD(0x3000 + i), 0, UWORD(0x3200 + i), true},
+        {eMainMix51Surround, eChannelStripMain, 0, UWORD(0x3080 + i), UWORD(0x3000 + i), 0, UWORD(0x3200 + i), false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mMode) << " type " << int(c.mType));
+        UseMainMixMode(c.mMode);
+        mLinks->Clear();
+        cChannel* destination = First(c.mType, c.mSkip);
+        ASSERT_TRUE(destination);
+        auto row = Row("Out", destination, cRoutingSendData::Input, c.mMode == eMainMix51Surround);
+        row->Link(Input(i), cRoutingSendData::cMakeLinks);
+        EXPECT_STREQ(row->GetDestinationName(), InputMixerProtocol::cName);
+        const sLink on = LinkOf(OwnName(row->GetOnDriver()).c_str());
+        const sLink level = LinkOf(OwnName(row->sendLevelBackend()).c_str());
+        const sLink prePost = LinkOf(OwnName(row->GetPrePostDriver()).c_str());
+        const sLink pan = LinkOf(OwnName(row->panBackend()).c_str());
+        EXPECT_EQ(on.mFound ? on.mMethod : 0, c.mOn);
+        EXPECT_EQ(level.mFound ? level.mMethod : 0, c.mLevel);
+        EXPECT_EQ(prePost.mFound ? prePost.mMethod : 0, c.mPrePost);
+        EXPECT_EQ(pan.mFound ? pan.mMethod : 0, c.mPan);
+        EXPECT_EQ(on.mObject, on.mFound ? InputMixerProtocol::cName : "");
+        EXPECT_EQ(row->hasLevel(), c.mLevel != 0);
+        EXPECT_EQ(row->hasPrePost(), c.mPrePost != 0);
+        EXPECT_EQ(row->hasPan(), c.mHasPan);
+        EXPECT_EQ(row->is5P1(), c.mMode == eMainMix51Surround);
+        row->Link(Input(i), cRoutingSendData::cRemoveLinks);
+        EXPECT_EQ(row->hasLevel(), c.mLevel != 0) << "taking the links down keeps the flags";
+        EXPECT_EQ(LinksTo(OwnName(row->GetOnDriver())).back().mRemove, cRoutingSendData::cRemoveLinks);
+    }
+}
+
+// In LR+M the M main's rows address the M parameters: an input's on switch
+// 0x3100 + i, a group's send to M has no level.
+TEST_F(RoutingSendDataTest, TheMMainOfLRPlusMAddressesItsOwnParameters)
+{
+    UseMainMixMode(eMainMixLRM);
+    cChannel* mMain = nullptr;
+    for (cChannel* main : mChannels->GetChannels(eChannelStripMain))
+        if (main->IsStereo() == !mConfiguration.mMixer.mMainLRStereo || main->GetChannelStripTypeNumber() == 2)
+            mMain = main;
+    ASSERT_TRUE(mMain);
+    auto row = Row("Out", mMain, cRoutingSendData::Input);
+    row->Link(Input(5), cRoutingSendData::cMakeLinks);
+    EXPECT_EQ(LinkOf(OwnName(row->GetOnDriver()).c_str()).mMethod, 0x3100 + 5);
+
+    cChannel* group = First(eChannelStripMonoGroup);
+    auto source = Row("In", group, cRoutingSendData::Main);
+    source->Link(mMain, cRoutingSendData::cMakeLinks);
+    EXPECT_FALSE(source->hasLevel());
+    EXPECT_EQ(LinkOf(OwnName(source->GetOnDriver()).c_str()).mMethod, 0x20C0 + group->GetMixOutputNumber());
+}
+
+// A pair the routing manager has no entry for links nothing; an FX return
+// row is never stereo; a 5.1 row links its pan and the five surround
+// controls to the source's own mixer.
+TEST_F(RoutingSendDataTest, PairsWithoutRoutingAndTheSurroundControls)
+{
+    cChannel* matrix = First(eChannelStripMonoMatrix);
+    if (!matrix)
+        matrix = First(eChannelStripStereoMatrix);
+    if (matrix)
+    {
+        auto row = Row("Out", matrix, cRoutingSendData::Input);
+        row->Link(Input(0), cRoutingSendData::cMakeLinks);
+        EXPECT_FALSE(row->hasLevel());
+        EXPECT_FALSE(row->hasPrePost());
+        EXPECT_FALSE(row->hasPan());
+        EXPECT_FALSE(LinkOf(OwnName(row->GetOnDriver()).c_str()).mFound);
+    }
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(0);
+    ASSERT_TRUE(fxReturn);
+    EXPECT_FALSE(Row("In", fxReturn, cRoutingSendData::Main)->stereo());
+
+    UseMainMixMode(eMainMix51Surround);
+    cChannel* main = First(eChannelStripMain);
+    auto surround = Row("In", Input(7), cRoutingSendData::Main, true);
+    auto* row5p1 = static_cast<cRoutingSendData5P1*>(surround.get());
+    mLinks->Clear();
+    surround->Link(main, cRoutingSendData::cMakeLinks);
+    EXPECT_FALSE(surround->hasPan());
+    EXPECT_TRUE(surround->is5P1());
+    EXPECT_EQ(LinkOf(OwnName(surround->panBackend()).c_str()).mMethod, 0x3200 + 7);
+    EXPECT_EQ(LinkOf(OwnName(row5p1->GetSurroundX()).c_str()).mMethod, 0x3200 + 7);
+    EXPECT_EQ(LinkOf(OwnName(row5p1->GetSurroundY()).c_str()).mMethod, 0x3280 + 7);
+    EXPECT_EQ(LinkOf(OwnName(row5p1->GetDivergence()).c_str()).mMethod, 0x3380 + 7);
+    EXPECT_EQ(LinkOf(OwnName(row5p1->GetLFE()).c_str()).mMethod, 0x3400 + 7);
+    EXPECT_EQ(LinkOf(OwnName(row5p1->GetNonLFE()).c_str()).mMethod, 0x3480 + 7);
+    const sLink mode = LinkOf(row5p1->GetSurroundMode()->GetDriver()->GetObjectName());
+    EXPECT_EQ(mode.mMethod, 0x3300 + 7);
+    EXPECT_EQ(mode.mObject, InputMixerProtocol::cName);
+}
+
+// An aux send switched on here reaches the engine (a second driver linked to
+// the same parameter hears it) and a change in the engine comes back; the
+// same value again sends and emits nothing.
+TEST_F(RoutingSendDataTest, ASendSwitchedHereReachesTheEngineAndBack)
+{
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    ASSERT_TRUE(aux);
+    auto row = Row("Out", aux, cRoutingSendData::Input);
+    row->Link(Input(5), cRoutingSendData::cMakeLinks);
+    ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
+    const UWORD method = UWORD(0x5A00 + 320 + aux->GetBusNumber());
+    cQtSignalSlotSwitchDriver probe("Routing Test Probe", 1, true);
+    {
+        cSyscallPollLocker lock;
+        probe.Link(InputMixerProtocol::cName, method, 0, 1);
+    }
+    ASSERT_TRUE(PumpUntil([] { return !cBuilderIdleWait::SystemBuilderBusy(); }));
+
+    const bool before = row->sendOn();
+    QSignalSpy emitted(row.get(), &cRoutingSendData::sendOnChanged);
+    row->setSendOn(!before);
+    EXPECT_TRUE(PumpUntil([&] { return probe.GetValue() == !before; }));
+    emitted.clear();
+    row->setSendOn(!before);
+    EXPECT_TRUE(emitted.isEmpty());
+
+    probe.setValue(before);
+    EXPECT_TRUE(PumpUntil([&] { return row->sendOn() == before; }));
+}
+
+// The proxy shows the rows whose FX return is not hidden and follows the
+// hidden state; the group over it counts the visible rows.
+TEST_F(RoutingSendDataTest, TheProxyLeavesHiddenRowsOut)
+{
+    RoutingModel model;
+    cRoutingModelProxy proxy(nullptr);
+    proxy.setSourceModel(&model);
+    cRoutingGroup group(QStringLiteral("FX Ret"), &proxy, nullptr);
+    const QList<cChannel*> returns = mChannels->GetAllFXReturnChannels();
+    ASSERT_GE(returns.size(), 2);
+    for (int r = 0; r < 2; ++r)
+    {
+        returns[r]->IsShortFXReturnChangedSlot(true);
+        model.append(new cRoutingSendData("In", returns[r], cRoutingSendData::Main, &model, Services()));
+    }
+    EXPECT_EQ(proxy.count(), 2);
+    QSignalSpy numbers(&group, &cRoutingGroup::numberChanged);
+    returns[1]->IsShortFXReturnChangedSlot(false);
+    EXPECT_EQ(proxy.count(), 1);
+    EXPECT_EQ(group.number(), 1);
+    EXPECT_FALSE(numbers.isEmpty());
+    returns[1]->IsShortFXReturnChangedSlot(true);
+    EXPECT_EQ(group.number(), 2);
+}
