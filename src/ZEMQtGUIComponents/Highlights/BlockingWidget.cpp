@@ -55,6 +55,11 @@ cBlockingWidget::cBlockingWidget(QWidget* widget, cFormBase* form)
 }
 
 // The popup belongs to the form: it is left to it.
+cPopupMessage* cBlockingWidget::GetPopup() const
+{
+    return mPopup;
+}
+
 cBlockingWidget::~cBlockingWidget() = default;
 
 void cBlockingWidget::SetBlockingEnabled(bool enabled)

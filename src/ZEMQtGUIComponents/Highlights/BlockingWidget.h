@@ -36,7 +36,8 @@ public:
     void SetWillCreatePopup(bool willCreate);
 
     QWidget* GetCoveredWidget() const { return mCoveredWidget; }
-    cPopupMessage* GetPopup() const { return mPopup; }
+    // Out of line: the popup's class is only declared here.
+    cPopupMessage* GetPopup() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
