@@ -4,6 +4,8 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
+// inserts: the insert, delay, FX unit and MIDI strip pages.
+#include "TouchScreen/Forms/Processing/Inserts/InsertsPages.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -16,4 +18,6 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         cUIServices::Attach(form, &request.mServices);
         return form;
     });
+    // inserts: the insert, delay, FX unit and MIDI strip pages.
+    RegisterInsertsPages();
 }

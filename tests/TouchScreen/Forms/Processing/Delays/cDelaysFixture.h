@@ -1,20 +1,19 @@
 #pragma once
 
-// The world of the delay tabs: a fresh router, fonts and the project's
-// graphics at a scale, the UI manager holder with its channel model on a
-// configuration the test may change, and the engine's real "Delay Settings"
-// on battery-backed storage in a temporary folder.
+// The world of the delay tabs: the engine's audio core with its real "Delay
+// Settings" and channel delay front ends, fonts and the project's graphics
+// at a scale, and the UI manager holder with its channel model on a
+// configuration the test may change.
 
-#include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/Channels/cDelaySettings.h"
-#include "DedodUri/Core/Channels/iAudioCoreChannelParts.h"
+#include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/WaitUntil.h"
-#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
@@ -27,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,9 +35,18 @@
 
 namespace DelaysWorld
 {
+// Mono and stereo groups, auxes and matrices, FX sends and two mains.
 class cConfiguration : public iProjectUIConfigurationSource
 {
 public:
+    cConfiguration()
+    {
+        mMixer.mNumberOfStereoGroups = 2;
+        mMixer.mNumberOfStereoAuxes = 4;
+        mMixer.mNumberOfMonoMatrices = 2;
+        mMixer.mNumberOfStereoMatrices = 2;
+        mMixer.mNumberOfMonoFXSends = 2;
+    }
     bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
     {
         settings = mMixer;
@@ -55,24 +62,24 @@ public:
 };
 } // namespace DelaysWorld
 
-class cDelaysFixture : public cRouterFixture, public ::testing::WithParamInterface<double>
+class cDelaysFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
 {
 protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        cRouterFixture::SetUp();
+        cDefaultAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
-        ASSERT_TRUE(mTemp.isValid());
         cScreenScaling::SetScalingFactor(GetParam());
         cTouchScreenFontManager::Init(1.0f);
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
-        mStorage.reset(new cNonVolatileStorageManager(mTemp.filePath("AudioCore.sram"), 0x10000, false, true));
-        iAudioCoreChannelParts defaults;
-        mSettings.reset(dynamic_cast<cDelaySettings*>(defaults.CreateDelaySettings(*mStorage)));
+        const UWORD handle = gRegistryRouter->LookupHandle(cDelaySettings::cName);
+        mSettings =
+            handle == KVNet::cNoHandle ? nullptr : dynamic_cast<cDelaySettings*>(gRegistryRouter->GetObject(handle));
+        ASSERT_NE(mSettings, nullptr);
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->InitialEnquiryComplete("", "");
         Pump();
@@ -84,14 +91,11 @@ protected:
         Settle();
         cUIManagerHolder::DeleteInstance();
         Pump();
-        mSettings.reset();
-        mStorage.reset();
-        Pump();
         cProjectUIUtility::SetConfigurationSource(nullptr);
         UninstallProjectGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
-        cRouterFixture::TearDown();
+        cDefaultAudioCoreFixture::TearDown();
     }
     double Scale() const { return GetParam(); }
     int At(double design) const { return int(design * Scale()); }
@@ -139,10 +143,8 @@ protected:
     }
 
     cTemporaryDataRoot mRoot;
-    QTemporaryDir mTemp;
     DelaysWorld::cConfiguration mConfiguration;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::unique_ptr<cDelaySettings> mSettings;
+    cDelaySettings* mSettings = nullptr;
     cUIManagerHolder* mHolder = nullptr;
     std::function<void()> mBeforeHolderGoes;
 };

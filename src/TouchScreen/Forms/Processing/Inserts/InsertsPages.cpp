@@ -1,0 +1,13 @@
+#include "TouchScreen/Forms/Processing/Inserts/InsertsPages.h"
+
+#include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
+#include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
+
+void RegisterInsertsPages()
+{
+    using namespace ProcessingPages;
+    SetMaker(ePageInputDelay,
+             [](const sRequest& request) -> cFormBase* { return new cInputDelayForm(request.mParent); });
+    SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* { return new cMixDelayForm(request.mParent); });
+}
