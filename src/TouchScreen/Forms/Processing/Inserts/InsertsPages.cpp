@@ -2,6 +2,7 @@
 
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
+#include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 
 void RegisterInsertsPages()
@@ -9,5 +10,11 @@ void RegisterInsertsPages()
     using namespace ProcessingPages;
     SetMaker(ePageInputDelay,
              [](const sRequest& request) -> cFormBase* { return new cInputDelayForm(request.mParent); });
+    SetMaker(ePageInsertA, [](const sRequest& request) -> cFormBase* {
+        return new cInsertForm(request.mParent, cChannel::INSERT_POINT_A);
+    });
+    SetMaker(ePageInsertB, [](const sRequest& request) -> cFormBase* {
+        return new cInsertForm(request.mParent, cChannel::INSERT_POINT_B);
+    });
     SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* { return new cMixDelayForm(request.mParent); });
 }

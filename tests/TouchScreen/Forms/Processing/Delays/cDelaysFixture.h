@@ -46,6 +46,8 @@ public:
         mMixer.mNumberOfMonoMatrices = 2;
         mMixer.mNumberOfStereoMatrices = 2;
         mMixer.mNumberOfMonoFXSends = 2;
+        // Inputs 3/4 a stereo pair.
+        mInput.mPairIsStereo[1] = 1;
     }
     bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
     {
@@ -60,6 +62,17 @@ public:
     sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
     sInputConfigurationSettings mInput;
 };
+
+// Whether any pixel has the colour exactly (design-time colours must not show).
+inline bool HasColour(const QImage& picture, QColor colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor::fromRgba(image.pixel(x, y)).rgb() == colour.rgb())
+                return true;
+    return false;
+}
 } // namespace DelaysWorld
 
 class cDelaysFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
@@ -76,6 +89,8 @@ protected:
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        // The value lists of the socket, FX and Skarn choices.
+        cProjectUIUtility::Init();
         const UWORD handle = gRegistryRouter->LookupHandle(cDelaySettings::cName);
         mSettings =
             handle == KVNet::cNoHandle ? nullptr : dynamic_cast<cDelaySettings*>(gRegistryRouter->GetObject(handle));

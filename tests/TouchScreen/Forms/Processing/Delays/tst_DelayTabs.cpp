@@ -33,16 +33,6 @@ namespace
 {
 using P = cMixDelayForm;
 
-bool HasColour(const QImage& picture, QColor colour)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (ColourProbe::Near(QColor::fromRgba(image.pixel(x, y)), colour, 0))
-                return true;
-    return false;
-}
-
 class DelayTabs : public cDelaysFixture
 {
 protected:
@@ -142,8 +132,8 @@ TEST_P(DelayTabs, InputTabLaysOutItsEditorsAndOptions)
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("InputDelayTab") + Suffix()));
     // The panel's frame shows, and no design-time colours.
-    EXPECT_FALSE(HasColour(picture, QColor(158, 165, 255)));
-    EXPECT_FALSE(HasColour(picture, QColor(194, 194, 194)));
+    EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(158, 165, 255)));
+    EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(194, 194, 194)));
 }
 
 TEST_P(DelayTabs, StoredUnitsAndTemperatureReachTheEditorsAndSurviveARebuild)
@@ -228,8 +218,8 @@ TEST_P(DelayTabs, MixPagesFollowTheSelectedMix)
     // The options follow the shown page's permission.
     const QImage picture = Render(mix);
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("MixDelayTab") + Suffix()));
-    EXPECT_FALSE(HasColour(picture, QColor(158, 165, 255)));
-    EXPECT_FALSE(HasColour(picture, QColor(194, 194, 194)));
+    EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(158, 165, 255)));
+    EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(194, 194, 194)));
 
     // The fixed-width look: one for both uses until reset.
     const sTabWidgetStyle* style = cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle();
