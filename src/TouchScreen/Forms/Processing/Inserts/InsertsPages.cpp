@@ -3,6 +3,7 @@
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
+#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 
 void RegisterInsertsPages()
@@ -16,5 +17,6 @@ void RegisterInsertsPages()
     SetMaker(ePageInsertB, [](const sRequest& request) -> cFormBase* {
         return new cInsertForm(request.mParent, cChannel::INSERT_POINT_B);
     });
+    SetMaker(ePageMIDIStrip, [](const sRequest& request) -> cFormBase* { return new cMIDIStripForm(request.mParent); });
     SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* { return new cMixDelayForm(request.mParent); });
 }
