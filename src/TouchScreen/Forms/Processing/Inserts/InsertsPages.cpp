@@ -2,6 +2,7 @@
 
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cMixDelayForm.h"
+#include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
@@ -16,6 +17,9 @@ void RegisterInsertsPages()
     });
     SetMaker(ePageInsertB, [](const sRequest& request) -> cFormBase* {
         return new cInsertForm(request.mParent, cChannel::INSERT_POINT_B);
+    });
+    SetMaker(ePageFXUnit, [](const sRequest& request) -> cFormBase* {
+        return new cFXUnitForm(&request.mTabWidget, cFXUnitForm::DefaultPages());
     });
     SetMaker(ePageMIDIStrip, [](const sRequest& request) -> cFormBase* { return new cMIDIStripForm(request.mParent); });
     SetMaker(ePageMixDelay, [](const sRequest& request) -> cFormBase* { return new cMixDelayForm(request.mParent); });
