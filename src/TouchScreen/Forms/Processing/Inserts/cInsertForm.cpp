@@ -125,7 +125,7 @@ cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point)
                       .arg(mInsertLetter, parent ? parent->objectName() : QStringLiteral("NULL")));
     CreateUI();
     SetChannelAndInitState();
-    mHelpKey = QStringLiteral("InsertSocketAssign");
+    SetActiveHelpTag();
 }
 
 cInsertForm::~cInsertForm() = default;
@@ -714,8 +714,32 @@ void cInsertForm::CheckIfAssigned()
     mInsertBypassedLabel->setVisible(assigned);
     mInSwitch->setVisible(assigned);
     mUnassignSwitch->setEnabled(assigned);
+    SwitchMode(complete, assigned, source ? source->GetParentType() : AUDIO_POINT_PARENT_NONE);
+}
+
+// The page's mode follows the current assignment: a complete FX or Skarn
+// insert gives way to the unit's controls.
+void cInsertForm::SwitchMode(bool complete, bool assigned, int returnParentKind)
+{
+    const bool skarn = complete && returnParentKind == AUDIO_POINT_PARENT_DYNAMICS_UNIT;
+    const bool fx = complete && returnParentKind == AUDIO_POINT_PARENT_FX_UNIT;
+    const bool socketMode = !skarn && !fx;
+    mOperatingLevelLabel->setVisible(socketMode && assigned);
+    mOperatingLevelModeSelect->setVisible(socketMode && assigned);
+    mSendPanel->setVisible(socketMode);
+    mReturnPanel->setVisible(socketMode);
+    mControlPanel->setVisible(!skarn);
+    mMode = skarn ? MODE_SKARN : fx ? MODE_FX : MODE_SOCKETS;
+    SetActiveHelpTag();
     if (mUnitControls)
         mUnitControls->SwitchMode(complete, assigned);
+}
+
+void cInsertForm::SetActiveHelpTag()
+{
+    mHelpKey = mMode == MODE_SKARN ? QStringLiteral("InsertDynamics")
+               : mMode == MODE_FX  ? QStringLiteral("InsertFX")
+                                   : QStringLiteral("InsertSocketAssign");
 }
 
 // Rule R: a range that never reaches past the location's sockets.

@@ -75,6 +75,18 @@ public:
     sChannelInsertTargetAndSourcePoints CreateChannelInsertTargetAndSourcePoints() const;
     void TestForDirtyStatus();
 
+    enum eMode : int
+    {
+        MODE_SOCKETS = 0,
+        MODE_FX,
+        MODE_SKARN
+    };
+    eMode GetMode() const { return mMode; }
+    // By the current assignment: complete and whose the current return is
+    // (an eAudioPointParent).
+    void SwitchMode(bool complete, bool assigned, int returnParentKind);
+    void SetActiveHelpTag();
+
     // Socket locations of the selections 1..10 (13 for any other, traced) and back (0, traced).
     static int SocketLocationFromSelection(int selection);
     static int SelectionFromSocketLocation(int location);
@@ -210,4 +222,5 @@ private:
     int mCurrentFXUnit = -1;
     int mCurrentDynamicsUnit = -1;
     iInsertUnitControls* mUnitControls = nullptr;
+    eMode mMode = MODE_SOCKETS;
 };

@@ -24,6 +24,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -228,6 +229,11 @@ TEST_P(InsertForm, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
     EXPECT_FALSE(form->mInSwitch->isHidden());
     EXPECT_EQ(mUnits.mCalls.back(), "mode complete assigned");
     EXPECT_EQ(form->mCurrentSendLeftDescription->GetText(), target->GetDescription());
+    // Sockets keep the socket mode: panels shown, the level with them.
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_FALSE(form->mSendPanel->isHidden());
+    EXPECT_FALSE(form->mOperatingLevelModeSelect->isHidden());
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("InsertSocketAssign"));
 
     // An edit, then a change made elsewhere: the edit is dropped.
     form->SendLeftSocketDriver()->SetSelectedData(3);
@@ -300,6 +306,46 @@ TEST_P(InsertForm, InsertBIgnoresMixesAndTheStereoPairRefreshes)
     emit other->InsertSendPointUpdated(other);
     Settle();
     EXPECT_EQ(cInsertForm::SelectionOf(b->mSendLeftTargetSelect), int(eSourceRackFX));
+}
+
+// A complete Skarn insert gives the page to the unit's controls; a complete
+// FX insert keeps the control panel; anything else shows the patch panels.
+TEST_P(InsertForm, TheModeFollowsTheCurrentAssignment)
+{
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    struct sCase
+    {
+        bool mComplete;
+        bool mAssigned;
+        int mKind;
+        cInsertForm::eMode mMode;
+        bool mControl, mPatch, mLevel;
+        const char* mHelp;
+    };
+    const sCase cases[] = {
+        {true, true, 5, cInsertForm::MODE_SKARN, false, false, false, "InsertDynamics"},
+        {true, true, 2, cInsertForm::MODE_FX, true, false, false, "InsertFX"},
+        {true, true, 3, cInsertForm::MODE_SOCKETS, true, true, true, "InsertSocketAssign"},
+        {false, true, 2, cInsertForm::MODE_SOCKETS, true, true, true, "InsertSocketAssign"},
+        {false, false, 0, cInsertForm::MODE_SOCKETS, true, true, false, "InsertSocketAssign"},
+    };
+    for (const sCase& c : cases)
+    {
+        mUnits.mCalls.clear();
+        form->SwitchMode(c.mComplete, c.mAssigned, c.mKind);
+        EXPECT_EQ(form->GetMode(), c.mMode) << c.mKind;
+        EXPECT_EQ(!form->mControlPanel->isHidden(), c.mControl) << c.mKind;
+        EXPECT_EQ(!form->mSendPanel->isHidden(), c.mPatch) << c.mKind;
+        EXPECT_EQ(!form->mReturnPanel->isHidden(), c.mPatch) << c.mKind;
+        EXPECT_EQ(!form->mOperatingLevelModeSelect->isHidden(), c.mLevel) << c.mKind;
+        EXPECT_EQ(form->mHelpKey, QString::fromLatin1(c.mHelp));
+        ASSERT_EQ(mUnits.mCalls.size(), 1u);
+    }
+    // A proposal alone never switches: the Skarn choice keeps the sockets' mode.
+    Choose(form->mSendLeftTargetSelect, eSourceSkarn);
+    BuildLinks();
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
