@@ -14,6 +14,8 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
@@ -26,6 +28,7 @@
 
 #include <QElapsedTimer>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -282,6 +285,32 @@ TEST_P(DelayTabs, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
         cSyscallPollLocker lock;
         gSystemBuilder->AbortAllLinksAndExitbusy();
     }
+}
+
+// The options popup open on the input tab: its colour, its size and the
+// units form drawn in it.
+TEST_P(DelayTabs, TheOptionsPopupOpensInTheProcessingBlue)
+{
+    cInputDelayForm* form = MakeInput();
+    cFormHolder holder(TOUCH_SCREEN_TYPE_UNIFIED, form, QSize(At(790), At(600)));
+    holder.show();
+    holder.AboutToShowForm();
+    Settle();
+    cFormContextMenu* menu = form->GetOptionsPopup();
+    EXPECT_EQ(menu->GetSetupColouredWidget()->GetColour(), QColor(0, 0, 255, 190).darker(200));
+    menu->Open();
+    Settle();
+    ASSERT_TRUE(menu->IsOpen());
+    const QSize panel(int(std::lround(300 * Scale())), int(std::lround(300 * Scale())));
+    EXPECT_EQ(menu->GetMenuPanel()->size(), panel);
+    const QImage picture = holder.grab().toImage();
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("InputDelayOptions") + Suffix()));
+    const QRect area(menu->GetMenuPanel()->mapTo(&holder, QPoint(0, 0)), panel);
+    EXPECT_TRUE(Gallery::HasContent(picture.copy(area)));
+    // The form goes before its holder.
+    holder.hide();
+    mInput.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayTabs, ::testing::Values(1.0, 1.5));
