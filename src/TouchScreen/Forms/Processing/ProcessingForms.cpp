@@ -13,6 +13,8 @@
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
+// inserts: the insert, delay, FX unit and MIDI strip pages.
+#include "TouchScreen/Forms/Processing/Inserts/InsertsPages.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -53,4 +55,6 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     });
     // The "Bank" tab and its strips' QML types.
     BankPage::Register();
+    // inserts: the insert, delay, FX unit and MIDI strip pages.
+    RegisterInsertsPages();
 }

@@ -1,0 +1,26 @@
+#include "TouchScreen/Forms/Processing/Delays/DelayOptionsPopup.h"
+
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace DelayOptionsPopup
+{
+sPopup Make(cFormBase* owner, const QString& title, const QString& helpTag,
+            cDelayUnitsForm::eDelayUnitsChannelType kind, eUserPermissions permission)
+{
+    const int side = int(std::lround(300 * cScreenScaling::GetScalingFactor()));
+    sPopup popup;
+    popup.mMenu =
+        new cFormContextMenu(QSize(side, side), owner, title, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    popup.mMenu->mHelpKey = helpTag;
+    popup.mMenu->SetPermission(permission);
+    popup.mUnits = new cDelayUnitsForm(kind, popup.mMenu->GetMenuPanel());
+    popup.mMenu->SetMenuPanelTitle(QCoreApplication::translate("cDelayOptions", "Delay Units"));
+    return popup;
+}
+} // namespace DelayOptionsPopup

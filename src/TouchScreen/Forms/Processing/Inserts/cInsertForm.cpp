@@ -1,0 +1,1313 @@
+#include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
+
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
+#include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Lists/cSourcesListItem.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <string>
+
+namespace InsertFormDetail
+{
+// Touch-screen styles of the five font groups.
+constexpr int cLabelStyle = 1;
+constexpr int cValueStyle = 32;
+constexpr int cDescriptionStyle = 31;
+constexpr int cWarningStyle = cTouchScreenFontManager::STYLE_HIGHLIGHT_TEXT;
+constexpr int cBypassStyle = cTouchScreenFontManager::STYLE_HIGHLIGHT_TEXT;
+constexpr int cAlignRightCentred = 134;
+constexpr eUserPermissions cPatchbayPermission = eUserPermissions(31);
+
+const sFontStyle& Style(int entry)
+{
+    return cTouchScreenFontManager::Instance()->Style(entry);
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("cInsertForm", text);
+}
+
+QString CommonTr(const char* text, const char* comment)
+{
+    return QCoreApplication::translate("cUICommonTr", text, comment);
+}
+
+// Socket locations of the selections 1..10.
+constexpr int cLocationOfSelection[] = {-1, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10};
+constexpr int cNoLocation = 13;
+
+constexpr int cSendLeftOrder[] = {0, 12, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int cSendRightOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+bool IsSocketSelection(int selection)
+{
+    return selection >= eSourceSurfaceSockets && selection <= eSourceTarvexIOPort3;
+}
+
+// Values 0, 1, .. or 0, 2, .. shown from 1 or as pairs.
+struct sValueSet
+{
+    std::vector<UWORD> mValues;
+    std::vector<QString> mTexts;
+    sRepresentedData mData;
+};
+
+std::string SurfacePrefix()
+{
+    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    return surface ? std::string(surface->GetHostPrefix()) : std::string();
+}
+
+cExternalControllerManager* Controller()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetExternalControllerManager() : nullptr;
+}
+
+cTextDisplay* Text(QWidget* parent, const char* name, QRect rect, const QString& text, int style,
+                   QFlags<Qt::AlignmentFlag> alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* display = new cTextDisplay(text, Style(style), parent);
+    display->setObjectName(QString::fromLatin1(name));
+    display->setGeometry(rect);
+    display->SetAlignment(alignment);
+    return display;
+}
+} // namespace InsertFormDetail
+
+using namespace InsertFormDetail;
+
+cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point)
+    : cFormBase(parent)
+    , mInsertLetter(point == cChannel::INSERT_POINT_A ? QStringLiteral("A") : QStringLiteral("B"))
+    , mInsertPoint(point)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    mPointManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
+    mSocketManager = holder && holder->GetSocketModel() ? holder->GetSocketModel()->GetSocketManager() : nullptr;
+    setObjectName(QStringLiteral("cInsertForm - %1 - %2")
+                      .arg(mInsertLetter, parent ? parent->objectName() : QStringLiteral("NULL")));
+    CreateUI();
+    SetChannelAndInitState();
+    SetActiveHelpTag();
+}
+
+cInsertForm::~cInsertForm() = default;
+
+void cInsertForm::CreateUI()
+{
+    resize(790, 560);
+    const auto panel = [this](const char* name, QRect rect) {
+        auto* p = new cStyledPanel(this);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setGeometry(rect);
+        p->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+        return p;
+    };
+    mControlPanel = panel("mControlPanel", QRect(10, 10, 770, 94));
+    mSendPanel = panel("mSendPanel", QRect(10, 110, 770, 217));
+    mReturnPanel = panel("mReturnPanel", QRect(10, 333, 770, 217));
+    const QString a = mInsertLetter;
+    const auto name = [&a](const char* format) { return QString::fromLatin1(format).arg(a).toLatin1(); };
+    cExternalControllerManager* controller = Controller();
+
+    const auto selector = [this](QWidget* parent, const char* objectName, const char* popupName, QRect rect,
+                                 const int* order, int count) {
+        auto* list = new cListSelectionWidget(parent);
+        list->setObjectName(QString::fromLatin1(objectName));
+        list->setGeometry(rect);
+        list->Init(this, this, Style(cValueStyle), Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                   Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                   Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                   Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+        AddListSelectionWidget(list);
+        if (list->GetPopup())
+            list->GetPopup()->setObjectName(QString::fromLatin1(popupName));
+        for (int i = 0; i < count; ++i)
+            list->AddItem(new cSourcesListItem(eSourceSelection(order[i]), list), false);
+        list->SetCurrentIndex(0);
+        return list;
+    };
+    const auto switchWidget = [](QWidget* parent, const char* objectName, QRect rect, const char* style) {
+        auto* button = new cSwitchWidget(parent);
+        button->setObjectName(QString::fromLatin1(objectName));
+        button->setGeometry(rect);
+        SetSwitchWidgetStyleAndFonts(button, QString::fromLatin1(style));
+        return button;
+    };
+    const auto valueWidget = [](QWidget* parent, const char* objectName, QRect rect) {
+        auto* value = new cValueWidget(parent);
+        value->setObjectName(QString::fromLatin1(objectName));
+        value->setGeometry(rect);
+        value->Init(Style(cValueStyle), cValueWidgetBase::eDisplayStyle(0));
+        return value;
+    };
+    const auto status = [](QWidget* parent, const char* objectName, QRect rect) {
+        auto* widget = new cSocketStatusWidget(parent);
+        widget->setObjectName(QString::fromLatin1(objectName));
+        widget->setGeometry(rect);
+        return widget;
+    };
+
+    // The control panel.
+    mInsertLabel =
+        Text(mControlPanel, "mInsertLabel", QRect(10, 10, 121, 22), QStringLiteral("Insert ") + a, cLabelStyle);
+    mInsertBypassedLabel =
+        Text(mControlPanel, "mInsertBypassedLabel", QRect(210, 10, 160, 22), QString(), cBypassStyle);
+    mInSwitch = switchWidget(mControlPanel, "mInSwitch", QRect(40, 40, 65, 40), "LATCHING_GREY_GREEN");
+    mInSwitch->SetInverted(true);
+    mInSwitch->SetLabelText(CommonTr("Out", "Processing control"), CommonTr("In", "Processing control"));
+    mUnassignSwitch = switchWidget(mControlPanel, "mUnassignSwitch", QRect(240, 40, 110, 30), "MOMENTARY_DEFAULT");
+    mUnassignSwitch->SetLabelText(Tr("Unassign"));
+    mOperatingLevelLabel = Text(mControlPanel, "mOperatingLevelLabel", QRect(435, 10, 160, 22), Tr("Operating Level"),
+                                cLabelStyle, Qt::AlignCenter);
+    mOperatingLevelModeSelect = new cListSelectionWidget(mControlPanel);
+    mOperatingLevelModeSelect->setObjectName(QStringLiteral("mOperatingLevelModeSelect"));
+    mOperatingLevelModeSelect->setGeometry(435, 40, 160, 40);
+    mOperatingLevelModeSelect->Init(this, this, Style(cValueStyle), Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                                    Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                                    Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                                    Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    AddListSelectionWidget(mOperatingLevelModeSelect);
+    if (mOperatingLevelModeSelect->GetPopup())
+        mOperatingLevelModeSelect->GetPopup()->setObjectName(QStringLiteral("OperatingLevelModeSelect"));
+    for (const char* level : {"Digital", "Analogue", "-10 dBV"})
+        mOperatingLevelModeSelect->AddItem(QString::fromLatin1(level), false);
+    mOperatingLevelModeSelect->SetCurrentIndex(0);
+    mCancelCross = new cImageWidget(mControlPanel);
+    mCancelCross->setObjectName(QStringLiteral("mCancelCross"));
+    mCancelCross->setGeometry(622, 56, 20, 20);
+    mApplyButton = switchWidget(mControlPanel, "mApplyButton", QRect(650, 10, 100, 30), "MOMENTARY_GREEN");
+    mApplyButton->SetLabelText(CommonTr("Apply", "Button label"));
+    mApplyButton->setEnabled(false);
+    mCancelButton = switchWidget(mControlPanel, "mCancelButton", QRect(650, 50, 100, 30), "MOMENTARY_RED");
+    mCancelButton->SetLabelText(CommonTr("Cancel", "Button label"));
+    mCancelButton->setEnabled(false);
+
+    // The send panel.
+    mSendLabel = Text(mSendPanel, "mSendLabel", QRect(10, 10, 60, 22), Tr("Send"), cLabelStyle);
+    const auto rightCentred = QFlags<Qt::AlignmentFlag>(cAlignRightCentred);
+    mCurrentSendLeftLabel = Text(mSendPanel, "mCurrentSendLeftLabel", QRect(20, 40, 100, 22), Tr("Current Left:"),
+                                 cLabelStyle, rightCentred);
+    mCurrentSendLeftDescription =
+        Text(mSendPanel, "mCurrentSendLeftDescription", QRect(120, 40, 240, 22), QString(), cLabelStyle);
+    mCurrentSendRightLabel = Text(mSendPanel, "mCurrentSendRightLabel", QRect(370, 40, 100, 22), Tr("Current Right:"),
+                                  cLabelStyle, rightCentred);
+    mCurrentSendRightDescription =
+        Text(mSendPanel, "mCurrentSendRightDescription", QRect(470, 40, 240, 22), QString(), cLabelStyle);
+    mSendLeftSocketLabel = Text(mSendPanel, "mSendLeftSocketLabel", QRect(210, 70, 121, 22), QString(), cLabelStyle);
+    mSendLeftTargetSelect = selector(mSendPanel, "mSendLeftTargetSelect", "InsertSendTargetSelect",
+                                     QRect(15, 90, 200, 40), cSendLeftOrder, 13);
+    mSendLeftSocketValue = valueWidget(mSendPanel, "mSendLeftSocketValue", QRect(230, 90, 80, 40));
+    mSendLeftSocketStatus = status(mSendPanel, "mSendLeftSocketStatus", QRect(313, 90, 40, 40));
+    mSendRightSocketLabel = Text(mSendPanel, "mSendRightSocketLabel", QRect(560, 70, 121, 22), QString(), cLabelStyle);
+    mSendRightTargetSelect = selector(mSendPanel, "mSendRightTargetSelect", "InsertSendTargetSelect",
+                                      QRect(370, 90, 200, 40), cSendRightOrder, 10);
+    mSendRightSocketValue = valueWidget(mSendPanel, "mSendRightSocketValue", QRect(580, 90, 80, 40));
+    mSendRightSocketStatus = status(mSendPanel, "mSendRightSocketStatus", QRect(663, 90, 40, 40));
+    mSendLeftSameAsRightLabel =
+        Text(mSendPanel, "mSendLeftSameAsRightLabel", QRect(700, 90, 71, 40), Tr("Same as Left"), cLabelStyle);
+    mSendLeftDescription =
+        Text(mSendPanel, "mSendLeftDescription", QRect(10, 150, 351, 22), QString(), cDescriptionStyle);
+    mSendRightDescription =
+        Text(mSendPanel, "mSendRightDescription", QRect(390, 150, 240, 22), QString(), cDescriptionStyle);
+    mSendLeftSecondDescription =
+        Text(mSendPanel, "mSendLeftSecondDescription", QRect(10, 170, 351, 22), QString(), cDescriptionStyle);
+    mSendLeftSecondDescription->hide();
+    mSendSkarnResetWarning =
+        Text(mSendPanel, "mSendSkarnResetWarning", QRect(10, 192, 351, 22), QString(), cWarningStyle);
+    mSendSkarnResetWarning->hide();
+
+    // The return panel.
+    mReturnLabel = Text(mReturnPanel, "mReturnLabel", QRect(10, 10, 60, 22), Tr("Return"), cLabelStyle);
+    mCurrentReturnLabel =
+        Text(mReturnPanel, "mCurrentReturnLabel", QRect(20, 40, 100, 22), Tr("Current:"), cLabelStyle, rightCentred);
+    mCurrentReturnDescription =
+        Text(mReturnPanel, "mCurrentReturnDescription", QRect(120, 40, 240, 22), QString(), cLabelStyle);
+    mReturnSocketLabel = Text(mReturnPanel, "mReturnSocketLabel", QRect(210, 70, 121, 22), QString(), cLabelStyle);
+    mReturnSourceSelect = selector(mReturnPanel, "mReturnSourceSelect", "InsertReturnSourceSelect",
+                                   QRect(15, 90, 200, 40), cSendLeftOrder, 13);
+    mReturnSocketValue = valueWidget(mReturnPanel, "mReturnSocketValue", QRect(230, 90, 80, 40));
+    mReturnSocketStatus = status(mReturnPanel, "mReturnSocketStatus", QRect(313, 90, 40, 40));
+    mReturnDescription =
+        Text(mReturnPanel, "mReturnDescription", QRect(10, 150, 351, 22), QString(), cDescriptionStyle);
+    mReturnSecondDescription =
+        Text(mReturnPanel, "mReturnSecondDescription", QRect(10, 170, 351, 22), QString(), cDescriptionStyle);
+    mReturnSkarnResetWarning =
+        Text(mReturnPanel, "mReturnSkarnResetWarning", QRect(10, 192, 351, 22), QString(), cWarningStyle);
+    mReturnSkarnResetWarning->hide();
+
+    // Scaled: the whole tree at once.
+    const double s = cScreenScaling::GetScalingFactor();
+    setFixedSize(int(790 * s), int(560 * s));
+    cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    mInSwitch->setFixedSize(int(std::lround(55 * s)), int(std::lround(30 * s)));
+    mCancelCross->SetIcon(QStringLiteral("CROSS"), cImageWidget::SCALE_MODE_STRETCH);
+
+    if (mSocketManager)
+        mSendLeftSockets = mSendRightSockets = mReturnSockets =
+            mSocketManager->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+
+    {
+        cSyscallPollLocker lock;
+        mInSwitchDriver = new cSwitchControlDriverWrapper(mInSwitch, name("Insert %1 In Switch").constData());
+        mLevelModeDriver = new cListboxControlDriverWrapper(mOperatingLevelModeSelect->GetUserControl(),
+                                                            name("Insert %1 Level Mode").constData(), controller,
+                                                            cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSendLeftTargetDriver = new cListboxControlDriverWrapper(
+            mSendLeftTargetSelect->GetUserControl(), name("Insert %1 Send Left Target Select Driver").constData(),
+            controller, cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSendRightTargetDriver = new cListboxControlDriverWrapper(
+            mSendRightTargetSelect->GetUserControl(), name("Insert %1 Send Right Target Select Driver").constData(),
+            controller, cListboxControlDriverWrapper::INDEX_DRIVER);
+        mReturnSourceDriver = new cListboxControlDriverWrapper(
+            mReturnSourceSelect->GetUserControl(), name("Insert %1 Return Source Select Driver").constData(),
+            controller, cListboxControlDriverWrapper::INDEX_DRIVER);
+        const sRepresentedData* set = cProjectUIUtility::GetDefaultRepresentedData();
+        mSendLeftSocketDriver =
+            new cUserControlDataRepresenter(mSendLeftSocketValue, name("Insert %1 Send Left Socket Driver").constData(),
+                                            set, controller, cUserControl::DELTA, false, nullptr);
+        mSendRightSocketDriver = new cUserControlDataRepresenter(mSendRightSocketValue,
+                                                                 name("Insert %1 Send Right Socket Driver").constData(),
+                                                                 set, controller, cUserControl::DELTA, false, nullptr);
+        mReturnSocketDriver =
+            new cUserControlDataRepresenter(mReturnSocketValue, name("Insert %1 Return Socket Driver").constData(), set,
+                                            controller, cUserControl::DELTA, false, nullptr);
+    }
+    connect(mInSwitch, &cSwitchWidget::StateChangedSignal, this, &cInsertForm::InsertInStateChanged);
+    connect(mUnassignSwitch, &cSwitchWidget::Released, this, &cInsertForm::UnassignPressed);
+    connect(mApplyButton, &cSwitchWidget::Released, this, &cInsertForm::ApplyPressed);
+    connect(mCancelButton, &cSwitchWidget::Released, this, &cInsertForm::CancelPressed);
+
+    mUnassignPopup = new cPopupMessage(this, Tr("Unassign?"), Tr("Unassign insert.\nContinue?"), PM_YES_NO,
+                                       QUESTION_ICON, true, true, this, false);
+    mPermissionOverlay = new cPermissionBlockingWidget(this, cPatchbayPermission);
+}
+
+void cInsertForm::SetChannelAndInitState()
+{
+    connect(mSendLeftTargetSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cInsertForm::SendLeftTargetSelectChanged);
+    connect(mSendRightTargetSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cInsertForm::SendRightTargetSelectChanged);
+    connect(mSendLeftSocketDriver, &cUserControlDataRepresenter::TextChanged, this,
+            &cInsertForm::SendLeftSocketViewChanged);
+    connect(mSendRightSocketDriver, &cUserControlDataRepresenter::TextChanged, this,
+            &cInsertForm::SendRightSocketViewChanged);
+    connect(mReturnSourceSelect, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cInsertForm::ReturnSourceSelectChanged);
+    connect(mReturnSocketDriver, &cUserControlDataRepresenter::TextChanged, this,
+            &cInsertForm::ReturnSocketViewChanged);
+
+    const std::string selector = SurfacePrefix() + ChannelSelectorProtocol::cLiteName;
+    const int offset = mInsertPoint == cChannel::INSERT_POINT_A ? 0 : 3;
+    {
+        cSyscallPollLocker lock;
+        mInSwitchDriver->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1 + offset), 0, 1);
+        mLevelModeDriver->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 2 + offset), 0);
+    }
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cInsertForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+}
+
+void cInsertForm::AboutToHideForm()
+{
+    cFormBase::AboutToHideForm();
+}
+
+void cInsertForm::AboutToShowForm()
+{
+    cFormBase::AboutToShowForm();
+}
+
+bool cInsertForm::SuspendTestForDirtyStatus()
+{
+    const bool was = mDirtyTestSuspended;
+    mDirtyTestSuspended = true;
+    return !was;
+}
+
+void cInsertForm::PerformTestForDirtyStatus(bool run)
+{
+    if (!run)
+        return;
+    mDirtyTestSuspended = false;
+    TestForDirtyStatus();
+}
+
+template<typename tWork>
+void cInsertForm::Suspended(tWork work)
+{
+    const bool outermost = SuspendTestForDirtyStatus();
+    work();
+    PerformTestForDirtyStatus(outermost);
+}
+
+void cInsertForm::DisconnectValueWidgets()
+{
+    for (cValueWidget* value : {mSendLeftSocketValue, mSendRightSocketValue, mReturnSocketValue})
+        value->PublicRequestDisconnection();
+}
+
+int cInsertForm::SocketLocationFromSelection(int selection)
+{
+    if (!IsSocketSelection(selection))
+    {
+        KV_ERR("Selection is not a socket type");
+        return cNoLocation;
+    }
+    return cLocationOfSelection[selection];
+}
+
+int cInsertForm::SelectionFromSocketLocation(int location)
+{
+    for (int selection = eSourceSurfaceSockets; selection <= eSourceTarvexIOPort3; ++selection)
+        if (cLocationOfSelection[selection] == location)
+            return selection;
+    KV_ERR("Invalid socket for insert");
+    return eSourceUnassigned;
+}
+
+int cInsertForm::SelectionOf(const cListSelectionWidget* selector)
+{
+    auto* item = qobject_cast<cSourcesListItem*>(selector->CurrentItem());
+    return item ? int(item->GetSourceSelection()) : -1;
+}
+
+void cInsertForm::SetSelection(cListSelectionWidget* selector, int selection)
+{
+    const QList<cAbstractListItem*>& items = selector->GetUserControl()->GetItems();
+    for (int index = 0; index < items.size(); ++index)
+    {
+        auto* item = qobject_cast<cSourcesListItem*>(items[index]);
+        if (item && int(item->GetSourceSelection()) == selection)
+        {
+            selector->SetCurrentIndex(index);
+            // Handlers run even when the index stays.
+            emit selector->CurrentIndexChanged(index);
+            return;
+        }
+    }
+}
+
+bool cInsertForm::IsStereo() const
+{
+    return mChannel && mChannel->IsStereo();
+}
+
+QList<cSocket*> cInsertForm::Sockets(int selection, bool outputs) const
+{
+    if (!mSocketManager)
+        return {};
+    const auto location = cSocket::eSocketLocation(SocketLocationFromSelection(selection));
+    if (location >= cSocket::NUMBER_OF_SOCKET_LOCATIONS)
+        return {};
+    return outputs ? mSocketManager->GetOutputSockets(location) : mSocketManager->GetInputSockets(location);
+}
+
+cAudioReceivePoint* cInsertForm::FXInput(int rackIndex, int input) const
+{
+    if (!mPointManager || rackIndex < 0 || rackIndex >= cFXUnits)
+        return nullptr;
+    return mPointManager->GetReceivePoint(eAudioTargetFXUnitInput, UWORD(rackIndex * 2 + input));
+}
+
+cAudioSendPoint* cInsertForm::FXOutput(int rackIndex, int output) const
+{
+    if (!mPointManager || rackIndex < 0 || rackIndex >= cFXUnits)
+        return nullptr;
+    return mPointManager->GetSendPoint(eAudioSourceFXUnitOutput, UWORD(rackIndex * 2 + output));
+}
+
+int cInsertForm::FXRackIndexOf(const cAudioReceivePoint* point)
+{
+    return point && point->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT ? point->GetTarget().mTargetNumber / 2 : -1;
+}
+
+int cInsertForm::FXRackIndexOf(const cAudioSendPoint* point)
+{
+    return point && point->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT ? point->GetSource().mSourceNumber / 2 : -1;
+}
+
+cAudioSendPoint* cInsertForm::CurrentReturnSource() const
+{
+    cAudioReceivePoint* ret = mChannel ? mChannel->GetInsertReturnPoint(mInsertPoint) : nullptr;
+    return ret ? ret->GetSendPoint() : nullptr;
+}
+
+int cInsertForm::FirstFreeSkarnUnit(bool mono) const
+{
+    if (!mPointManager)
+        return 0;
+    const auto free = [this](int unit) {
+        cAudioReceivePoint* input = mPointManager->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(unit));
+        cAudioSendPoint* source = input ? input->GetSendPoint() : nullptr;
+        return input && (!source || source->GetSource().mSourceType == eAudioSourceNone);
+    };
+    for (int unit = 0; unit < cSkarnUnits; unit += mono ? 1 : 2)
+        if (free(unit) && (mono || free(unit + 1)))
+            return unit;
+    return 0;
+}
+
+void cInsertForm::RecomputeUnits()
+{
+    cAudioSendPoint* source = mChannel && mChannel->HasInserts(mInsertPoint) ? CurrentReturnSource() : nullptr;
+    mCurrentFXUnit = FXRackIndexOf(source);
+    mCurrentDynamicsUnit = source && source->GetParentType() == AUDIO_POINT_PARENT_DYNAMICS_UNIT
+                               ? int(source->GetSource().mSourceNumber)
+                               : -1;
+}
+
+// 1. Channel change.
+void cInsertForm::ChangeChannel(cChannel* Channel)
+{
+    if (!Channel || !Channel->HasInserts())
+        return;
+    if (mChannel)
+    {
+        disconnect(mChannel, &cChannel::InsertSendPointUpdated, this, &cInsertForm::SendPointUpdated);
+        disconnect(mChannel, &cChannel::InsertReturnReceivePointUpdated, this, &cInsertForm::ReceivePointUpdated);
+        if (mChannel->IsStereo() && mChannel->GetPairedChannel())
+            disconnect(mChannel->GetPairedChannel(), &cChannel::InsertSendPointUpdated, this,
+                       &cInsertForm::SendPointUpdated);
+    }
+    mDirtyTestSuspended = true;
+    mChannel = Channel;
+    if (mChannel->GetChannelType() != cChannel::CHANNEL_TYPE_INPUT && mInsertPoint != cChannel::INSERT_POINT_A)
+        return;
+    const int oldFX = mCurrentFXUnit;
+    const int oldSkarn = mCurrentDynamicsUnit;
+    RecomputeUnits();
+    if (mUnitControls)
+    {
+        if (oldFX >= 0)
+        {
+            mUnitControls->FXUnitChanged(mCurrentFXUnit);
+            if (oldSkarn < 0 && mCurrentDynamicsUnit >= 0)
+                mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
+        }
+        else if (oldSkarn >= 0)
+        {
+            mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
+            if (mCurrentFXUnit >= 0)
+                mUnitControls->FXUnitChanged(mCurrentFXUnit);
+        }
+        else if (mCurrentFXUnit >= 0)
+            mUnitControls->FXUnitChanged(mCurrentFXUnit);
+        else if (mCurrentDynamicsUnit >= 0)
+            mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
+    }
+    connect(mChannel, &cChannel::InsertSendPointUpdated, this, &cInsertForm::SendPointUpdated, Qt::UniqueConnection);
+    connect(mChannel, &cChannel::InsertReturnReceivePointUpdated, this, &cInsertForm::ReceivePointUpdated,
+            Qt::UniqueConnection);
+    cChannel* paired = mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
+    if (paired)
+    {
+        mRightSendPoint = paired->GetInsertSendPoint(mInsertPoint);
+        connect(paired, &cChannel::InsertSendPointUpdated, this, &cInsertForm::SendPointUpdated, Qt::UniqueConnection);
+    }
+    else
+        mRightSendPoint = mPointManager ? mPointManager->GetMutedSourcePoint() : nullptr;
+    CancelPressed();
+    CheckIfAssigned();
+    mDirtyTestSuspended = false;
+    TestForDirtyStatus();
+}
+
+// 2. Refresh from the model.
+void cInsertForm::CancelPressed()
+{
+    Suspended([this] {
+        DisconnectValueWidgets();
+        UpdateToSendPoint();
+        UpdateToReceivePoint();
+        RecomputeUnits();
+        if (mUnitControls)
+        {
+            mUnitControls->FXUnitChanged(mCurrentFXUnit);
+            mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
+        }
+    });
+}
+
+// 3. The current send into the controls.
+void cInsertForm::UpdateToSendPoint()
+{
+    if (!mChannel)
+        return;
+    Suspended([this] {
+        mUpdatingFromPoints = true;
+        cAudioSendPoint* send = mChannel->GetInsertSendPoint(mInsertPoint);
+        cAudioReceivePoint* target = send ? send->GetFirstReceivePoint() : nullptr;
+        if (!target && mPointManager)
+            target = mPointManager->GetInvalidTargetPoint();
+        mCurrentSendLeftDescription->SetText(target ? target->GetDescription() : QString());
+        cAudioReceivePoint* right = mRightSendPoint ? mRightSendPoint->GetFirstReceivePoint() : nullptr;
+        if (IsStereo())
+        {
+            mCurrentSendRightDescription->SetText(right ? right->GetDescription() : QString());
+            mCurrentSendRightDescription->show();
+            mCurrentSendRightLabel->show();
+            mCurrentSendLeftLabel->SetText(Tr("Current Left:"));
+        }
+        else
+        {
+            mCurrentSendRightDescription->hide();
+            mCurrentSendRightLabel->hide();
+            mCurrentSendLeftLabel->SetText(Tr("Current:"));
+        }
+        const eAudioPointParent kind = target ? target->GetParentType() : AUDIO_POINT_PARENT_NONE;
+        switch (kind)
+        {
+        case AUDIO_POINT_PARENT_NONE:
+            SetSelection(mSendLeftTargetSelect, eSourceUnassigned);
+            mSendLeftSocketDriver->SetSelectedData(0);
+            if (IsStereo())
+                mSendRightSocketDriver->SetSelectedData(0);
+            break;
+        case AUDIO_POINT_PARENT_FX_UNIT:
+            SetSelection(mSendLeftTargetSelect, eSourceRackFX);
+            mSendLeftSocketDriver->SetSelectedData(UWORD(FXRackIndexOf(target)));
+            break;
+        case AUDIO_POINT_PARENT_SOCKET:
+        {
+            auto* socket = dynamic_cast<cSocket*>(target->GetParent());
+            const int selection = socket ? SelectionFromSocketLocation(socket->GetLocation()) : 0;
+            if (selection == eSourceUnassigned)
+                KV_ERR("Invalid Insert Location: %d", socket ? int(socket->GetLocation()) : -1);
+            else
+                SetSelection(mSendLeftTargetSelect, selection);
+            if (socket)
+                mSendLeftSocketDriver->SetSelectedData(UWORD(socket->GetSocketIndex()));
+            if (IsStereo())
+            {
+                auto* rightSocket = right && right->GetParentType() == AUDIO_POINT_PARENT_SOCKET
+                                        ? dynamic_cast<cSocket*>(right->GetParent())
+                                        : nullptr;
+                if (rightSocket)
+                {
+                    const int rightSelection = SelectionFromSocketLocation(rightSocket->GetLocation());
+                    if (rightSelection == eSourceUnassigned)
+                        KV_ERR("Invalid Insert Location: %d", int(rightSocket->GetLocation()));
+                    else
+                        SetSelection(mSendRightTargetSelect, rightSelection);
+                    mSendRightSocketDriver->SetSelectedData(UWORD(rightSocket->GetSocketIndex()));
+                }
+                else
+                    mSendRightSocketDriver->SetSelectedData(0);
+            }
+            break;
+        }
+        case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
+            SetSelection(mSendLeftTargetSelect, eSourceSkarn);
+            mSendLeftSocketDriver->SetSelectedData(UWORD(target->GetTarget().mTargetNumber));
+            break;
+        default:
+            KV_ERR("I don't think we should get this far.");
+            break;
+        }
+        mUpdatingFromPoints = false;
+    });
+}
+
+// 4. The current return into the controls.
+void cInsertForm::UpdateToReceivePoint()
+{
+    if (!mChannel)
+        return;
+    Suspended([this] {
+        mUpdatingFromPoints = true;
+        cAudioSendPoint* source = CurrentReturnSource();
+        if (!source && mPointManager)
+            source = mPointManager->GetMutedSourcePoint();
+        mCurrentReturnDescription->SetText(source ? source->GetDescription() : QString());
+        const eAudioPointParent kind = source ? source->GetParentType() : AUDIO_POINT_PARENT_NONE;
+        switch (kind)
+        {
+        case AUDIO_POINT_PARENT_NONE:
+            SetSelection(mReturnSourceSelect, eSourceUnassigned);
+            mReturnSocketDriver->SetSelectedData(0);
+            break;
+        case AUDIO_POINT_PARENT_FX_UNIT:
+            SetSelection(mReturnSourceSelect, eSourceRackFX);
+            mReturnSocketDriver->SetSelectedData(UWORD(FXRackIndexOf(source)));
+            break;
+        case AUDIO_POINT_PARENT_SOCKET:
+        {
+            auto* socket = dynamic_cast<cSocket*>(source->GetParent());
+            const int selection = socket ? SelectionFromSocketLocation(socket->GetLocation()) : 0;
+            if (selection == eSourceUnassigned)
+                KV_ERR("Invalid Insert Location: %d", socket ? int(socket->GetLocation()) : -1);
+            else
+                SetSelection(mReturnSourceSelect, selection);
+            if (socket)
+                mReturnSocketDriver->SetSelectedData(UWORD(socket->GetSocketIndex()));
+            break;
+        }
+        case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
+            SetSelection(mReturnSourceSelect, eSourceSkarn);
+            mReturnSocketDriver->SetSelectedData(UWORD(source->GetSource().mSourceNumber));
+            break;
+        default:
+            KV_ERR("I don't think we should get this far.");
+            break;
+        }
+        mUpdatingFromPoints = false;
+    });
+}
+
+// 5. The mode follows the current assignment.
+void cInsertForm::CheckIfAssigned()
+{
+    if (!mChannel)
+        return;
+    const auto feeds = [](cAudioSendPoint* send) {
+        cAudioReceivePoint* target = send ? send->GetFirstReceivePoint() : nullptr;
+        return target && target->GetTarget().mTargetType != eAudioTargetInvalid;
+    };
+    const bool left = feeds(mChannel->GetInsertSendPoint(mInsertPoint));
+    const bool right = IsStereo() ? feeds(mRightSendPoint) : left;
+    cAudioSendPoint* source = mChannel->HasInserts(mInsertPoint) ? CurrentReturnSource() : nullptr;
+    const bool ret = source && source->GetSource().mSourceType != eAudioSourceNone;
+    const bool assigned = left || right || ret;
+    const bool complete = left && right && ret;
+    mInsertBypassedLabel->setVisible(assigned);
+    mInSwitch->setVisible(assigned);
+    mUnassignSwitch->setEnabled(assigned);
+    SwitchMode(complete, assigned, source ? source->GetParentType() : AUDIO_POINT_PARENT_NONE);
+}
+
+// The page's mode follows the current assignment: a complete FX or Skarn
+// insert gives way to the unit's controls.
+void cInsertForm::SwitchMode(bool complete, bool assigned, int returnParentKind)
+{
+    const bool skarn = complete && returnParentKind == AUDIO_POINT_PARENT_DYNAMICS_UNIT;
+    const bool fx = complete && returnParentKind == AUDIO_POINT_PARENT_FX_UNIT;
+    const bool socketMode = !skarn && !fx;
+    mOperatingLevelLabel->setVisible(socketMode && assigned);
+    mOperatingLevelModeSelect->setVisible(socketMode && assigned);
+    mSendPanel->setVisible(socketMode);
+    mReturnPanel->setVisible(socketMode);
+    mControlPanel->setVisible(!skarn);
+    mMode = skarn ? MODE_SKARN : fx ? MODE_FX : MODE_SOCKETS;
+    SetActiveHelpTag();
+    if (mUnitControls)
+        mUnitControls->SwitchMode(complete, assigned);
+}
+
+void cInsertForm::SetActiveHelpTag()
+{
+    mHelpKey = mMode == MODE_SKARN ? QStringLiteral("InsertDynamics")
+               : mMode == MODE_FX  ? QStringLiteral("InsertFX")
+                                   : QStringLiteral("InsertSocketAssign");
+}
+
+// Rule R: a range that never reaches past the location's sockets.
+UWORD cInsertForm::SetSocketRange(cUserControlDataRepresenter* driver, const sRepresentedData*& current,
+                                  const sRepresentedData* set, int count, int step, cValueWidget* widget)
+{
+    const int maximum = count - step;
+    if (maximum < 0)
+    {
+        // Too few sockets for this side: nothing to choose, the side stays unpatched.
+        widget->setEnabled(false);
+        current = set;
+        driver->SetDataSetWithMinAndMaxNoEmit(set, 0, 0, 0);
+        return 0;
+    }
+    widget->setEnabled(true);
+    const UWORD selected = driver->GetSelectedData();
+    const bool keep = mUpdatingFromPoints && current == set && selected <= maximum;
+    current = set;
+    const UWORD value = keep ? selected : 0;
+    driver->SetDataSetWithMinAndMaxNoEmit(set, 0, UWORD(maximum), value);
+    return value;
+}
+
+void cInsertForm::SetUnitSet(cUserControlDataRepresenter* driver, const sRepresentedData*& current, bool skarn)
+{
+    if (!skarn)
+    {
+        const sRepresentedData* set = cProjectUIUtility::GetFXUnitRepresentedData();
+        if (current == set)
+        {
+            if (!mUpdatingFromPoints)
+                driver->SetSelectedDataToMin();
+        }
+        else
+        {
+            current = set;
+            driver->SetDataSet(set);
+        }
+        return;
+    }
+    const bool stereo = IsStereo();
+    const sRepresentedData* set = stereo ? cProjectUIUtility::GetDynamicsUnitStereoRepresentedData()
+                                         : cProjectUIUtility::GetDynamicsUnitMonoRepresentedData();
+    const UWORD unit = mUpdatingFromPoints ? 0 : UWORD(FirstFreeSkarnUnit(!stereo));
+    if (current != set)
+    {
+        current = set;
+        driver->SetDataSet(set, unit);
+    }
+    else if (!mUpdatingFromPoints)
+        driver->SetSelectedData(unit);
+}
+
+// 6. Send-left selection.
+void cInsertForm::SendLeftTargetSelectChanged(int)
+{
+    Suspended([this] {
+        mSendLeftSocketStatus->SetSocket(nullptr);
+        mSendRightSocketStatus->SetSocket(nullptr);
+        mSendSkarnResetWarning->hide();
+        const QList<QWidget*> rightGroup = {mSendRightTargetSelect, mSendRightSocketLabel, mSendRightSocketValue,
+                                            mSendRightDescription, mSendRightSocketStatus};
+        const auto showRight = [&rightGroup](bool visible) {
+            for (QWidget* widget : rightGroup)
+                widget->setVisible(visible);
+        };
+        const int ret = SelectionOf(mReturnSourceSelect);
+        const int selection = SelectionOf(mSendLeftTargetSelect);
+        if (selection == eSourceUnassigned)
+        {
+            for (QWidget* widget :
+                 {static_cast<QWidget*>(mSendLeftSocketLabel), static_cast<QWidget*>(mSendLeftSocketValue),
+                  static_cast<QWidget*>(mSendLeftDescription), static_cast<QWidget*>(mSendLeftSecondDescription)})
+                widget->hide();
+            showRight(false);
+            if (ret == eSourceRackFX || ret == eSourceSkarn)
+                SetSelection(mReturnSourceSelect, eSourceUnassigned);
+        }
+        else if (IsSocketSelection(selection))
+        {
+            if (IsStereo())
+            {
+                mSendLeftSocketLabel->SetText(Tr("Left Socket"));
+                mSendRightSocketLabel->SetText(Tr("Right Socket"));
+                showRight(true);
+            }
+            else
+            {
+                mSendLeftSocketLabel->SetText(Tr("Socket"));
+                showRight(false);
+            }
+            mSendLeftSocketLabel->show();
+            mSendLeftSocketValue->show();
+            mSendLeftDescription->show();
+            mSendLeftSecondDescription->hide();
+            mSendLeftSockets = Sockets(selection, true);
+            if (ret == eSourceRackFX || ret == eSourceSkarn)
+                SetSelection(mReturnSourceSelect, eSourceUnassigned);
+            const UWORD left =
+                SetSocketRange(mSendLeftSocketDriver, mSendLeftDataSet, cProjectUIUtility::GetDefaultRepresentedData(),
+                               mSendLeftSockets.size(), 1, mSendLeftSocketValue);
+            SetSelection(mSendRightTargetSelect, selection);
+            mSendRightSocketDriver->SetSelectedData(UWORD(left + 1));
+        }
+        else if (selection == eSourceRackFX)
+        {
+            mSendLeftSocketLabel->SetText(Tr("FX Unit"));
+            for (QWidget* widget :
+                 {static_cast<QWidget*>(mSendLeftSocketLabel), static_cast<QWidget*>(mSendLeftSocketValue),
+                  static_cast<QWidget*>(mSendLeftDescription), static_cast<QWidget*>(mSendLeftSecondDescription)})
+                widget->show();
+            showRight(false);
+            if (ret != eSourceRackFX)
+                SetSelection(mReturnSourceSelect, eSourceRackFX);
+            SetUnitSet(mSendLeftSocketDriver, mSendLeftDataSet, false);
+        }
+        else if (selection == eSourceSkarn)
+        {
+            mSendLeftSocketLabel->SetText(Tr("Skarn"));
+            mSendLeftSocketLabel->show();
+            mSendLeftSocketValue->show();
+            mSendLeftDescription->show();
+            mSendLeftSecondDescription->setVisible(IsStereo());
+            mSendSkarnResetWarning->show();
+            showRight(false);
+            if (ret != eSourceSkarn)
+                SetSelection(mReturnSourceSelect, eSourceSkarn);
+            SetUnitSet(mSendLeftSocketDriver, mSendLeftDataSet, true);
+        }
+        else
+            KV_ERR("Unhandled selection: %d", selection);
+    });
+}
+
+// 7. Send-right selection: the right location's sockets.
+void cInsertForm::SendRightTargetSelectChanged(int)
+{
+    Suspended([this] {
+        const int selection = SelectionOf(mSendRightTargetSelect);
+        if (!IsSocketSelection(selection))
+            return;
+        mSendRightSockets = Sockets(selection, true);
+        SetSocketRange(mSendRightSocketDriver, mSendRightDataSet, cProjectUIUtility::GetDefaultRepresentedData(),
+                       mSendRightSockets.size(), 1, mSendRightSocketValue);
+    });
+}
+
+// 8. Return selection.
+void cInsertForm::ReturnSourceSelectChanged(int)
+{
+    Suspended([this] {
+        mReturnSocketStatus->SetSocket(nullptr);
+        mReturnSkarnResetWarning->hide();
+        const int send = SelectionOf(mSendLeftTargetSelect);
+        const int selection = SelectionOf(mReturnSourceSelect);
+        const QList<QWidget*> group = {mReturnSocketLabel, mReturnSocketValue, mReturnDescription,
+                                       mReturnSecondDescription};
+        if (selection == eSourceUnassigned)
+        {
+            for (QWidget* widget : group)
+                widget->hide();
+            if (send == eSourceRackFX || send == eSourceSkarn)
+                SetSelection(mSendLeftTargetSelect, eSourceUnassigned);
+        }
+        else if (selection == eSourceRackFX || selection == eSourceSkarn)
+        {
+            const bool skarn = selection == eSourceSkarn;
+            mReturnSocketLabel->SetText(skarn ? Tr("Skarn") : Tr("FX Unit"));
+            for (QWidget* widget : group)
+                widget->show();
+            mReturnSkarnResetWarning->setVisible(skarn);
+            if (send != selection)
+                SetSelection(mSendLeftTargetSelect, selection);
+            SetUnitSet(mReturnSocketDriver, mReturnDataSet, skarn);
+        }
+        else if (IsSocketSelection(selection))
+        {
+            mReturnSocketLabel->SetText(Tr("Socket"));
+            mReturnSocketLabel->show();
+            mReturnSocketValue->show();
+            mReturnDescription->show();
+            mReturnSecondDescription->setVisible(IsStereo());
+            mReturnSockets = Sockets(selection, false);
+            if (send == eSourceRackFX || send == eSourceSkarn)
+                SetSelection(mSendLeftTargetSelect, eSourceUnassigned);
+            const bool stereo = IsStereo();
+            SetSocketRange(mReturnSocketDriver, mReturnDataSet,
+                           stereo ? cProjectUIUtility::GetStereoRepresentedData()
+                                  : cProjectUIUtility::GetDefaultRepresentedData(),
+                           mReturnSockets.size(), stereo ? 2 : 1, mReturnSocketValue);
+        }
+        else
+            KV_ERR("Unhandled selection: %d", selection);
+    });
+}
+
+void cInsertForm::DescribeSend(cTextDisplay* text, cAudioSendPoint*& remembered, cAudioSendPoint* point)
+{
+    remembered = point;
+    if (!point)
+    {
+        text->SetText(QString());
+        return;
+    }
+    connect(point, &cAudioSendPoint::DescriptionChanged, text, &cTextDisplay::SetText);
+    text->SetText(point->GetDescription());
+}
+
+void cInsertForm::DescribeReturn(cTextDisplay* text, cAudioReceivePoint*& remembered, cAudioReceivePoint* point)
+{
+    remembered = point;
+    if (!point)
+    {
+        text->SetText(QString());
+        return;
+    }
+    connect(point, &cAudioReceivePoint::DescriptionChanged, text, &cTextDisplay::SetText);
+    text->SetText(point->GetDescription());
+}
+
+bool cInsertForm::IsOperatedByUser(cValueWidget* widget) const
+{
+    if (!gExternalControlSuspendMouseControl)
+        return widget->IsDragging();
+    cExternalControllerManager* controller = Controller();
+    return controller && controller->GetAttachedWidget() == widget;
+}
+
+void cInsertForm::FollowTo(cUserControlDataRepresenter* other, UWORD value, cValueWidget* changed)
+{
+    if (IsOperatedByUser(changed) && other->GetSelectedData() != value)
+        other->SetSelectedData(value);
+}
+
+// 9. Socket value views.
+void cInsertForm::SendLeftSocketViewChanged(QString)
+{
+    Suspended([this] {
+        for (cAudioSendPoint* point : {mSendLeftDescriptionPoint, mSendLeftSecondDescriptionPoint})
+            if (point)
+                disconnect(point, &cAudioSendPoint::DescriptionChanged, nullptr, nullptr);
+        mSendLeftDescriptionPoint = mSendLeftSecondDescriptionPoint = nullptr;
+        mSendLeftSocketStatus->SetSocket(nullptr);
+        const int v = mSendLeftSocketDriver->GetSelectedData();
+        const int selection = SelectionOf(mSendLeftTargetSelect);
+        const auto sourceOf = [](cAudioReceivePoint* point) { return point ? point->GetSendPoint() : nullptr; };
+        if (selection == eSourceRackFX && v < cFXUnits)
+        {
+            DescribeSend(mSendLeftDescription, mSendLeftDescriptionPoint, sourceOf(FXInput(v, 0)));
+            DescribeSend(mSendLeftSecondDescription, mSendLeftSecondDescriptionPoint, sourceOf(FXInput(v, 1)));
+            FollowTo(mReturnSocketDriver, UWORD(v), mSendLeftSocketValue);
+        }
+        else if (selection == eSourceSkarn && v < cSkarnUnits && mPointManager)
+        {
+            cAudioSendPoint* first = sourceOf(mPointManager->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(v)));
+            cAudioSendPoint* second =
+                IsStereo() && v < cSkarnUnits - 1
+                    ? sourceOf(mPointManager->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(v + 1)))
+                    : nullptr;
+            DescribeSend(mSendLeftDescription, mSendLeftDescriptionPoint, first);
+            DescribeSend(mSendLeftSecondDescription, mSendLeftSecondDescriptionPoint, second);
+            const auto sounding = [](cAudioSendPoint* p) {
+                return p && p->GetSource().mSourceType != eAudioSourceNone;
+            };
+            mSendSkarnResetWarning->SetText(sounding(first) || sounding(second) ? Tr("Skarn will be reset on Apply")
+                                                                                : QString());
+            FollowTo(mReturnSocketDriver, UWORD(v), mSendLeftSocketValue);
+        }
+        else if (IsSocketSelection(selection) && v < mSendLeftSockets.size())
+        {
+            cSocket* socket = mSendLeftSockets[v];
+            DescribeSend(mSendLeftDescription, mSendLeftDescriptionPoint, sourceOf(socket->GetReceivePoint()));
+            mSendLeftSocketStatus->SetSocket(socket);
+        }
+        else if (selection > eSourceSkarn)
+            KV_ERR("Unhandled selection: %d", selection);
+    });
+}
+
+void cInsertForm::SendRightSocketViewChanged(QString)
+{
+    Suspended([this] {
+        if (mSendRightDescriptionPoint)
+            disconnect(mSendRightDescriptionPoint, &cAudioSendPoint::DescriptionChanged, nullptr, nullptr);
+        mSendRightDescriptionPoint = nullptr;
+        mSendRightSocketStatus->SetSocket(nullptr);
+        const int v = mSendRightSocketDriver->GetSelectedData();
+        if (v < mSendRightSockets.size())
+        {
+            cSocket* socket = mSendRightSockets[v];
+            cAudioReceivePoint* receive = socket->GetReceivePoint();
+            DescribeSend(mSendRightDescription, mSendRightDescriptionPoint,
+                         receive ? receive->GetSendPoint() : nullptr);
+            mSendRightSocketStatus->SetSocket(socket);
+        }
+    });
+}
+
+void cInsertForm::ReturnSocketViewChanged(QString)
+{
+    Suspended([this] {
+        for (cAudioReceivePoint* point : {mReturnDescriptionPoint, mReturnSecondDescriptionPoint})
+            if (point)
+                disconnect(point, &cAudioReceivePoint::DescriptionChanged, nullptr, nullptr);
+        mReturnDescriptionPoint = mReturnSecondDescriptionPoint = nullptr;
+        mReturnSocketStatus->SetSocket(nullptr);
+        const int v = mReturnSocketDriver->GetSelectedData();
+        const int selection = SelectionOf(mReturnSourceSelect);
+        const auto firstTarget = [](cAudioSendPoint* point) { return point ? point->GetFirstReceivePoint() : nullptr; };
+        const auto hasTarget = [](cAudioReceivePoint* point) {
+            return point && point->GetTarget().mTargetType != eAudioTargetInvalid;
+        };
+        const auto second = [&](cAudioReceivePoint* point) {
+            if (hasTarget(point))
+                DescribeReturn(mReturnSecondDescription, mReturnSecondDescriptionPoint, point);
+            else
+                mReturnSecondDescription->SetText(QString());
+        };
+        if (selection == eSourceRackFX && v < cFXUnits)
+        {
+            DescribeReturn(mReturnDescription, mReturnDescriptionPoint, firstTarget(FXOutput(v, 0)));
+            second(firstTarget(FXOutput(v, 1)));
+            FollowTo(mSendLeftSocketDriver, UWORD(v), mReturnSocketValue);
+        }
+        else if (selection == eSourceSkarn && v < cSkarnUnits && mPointManager)
+        {
+            cAudioReceivePoint* first =
+                firstTarget(mPointManager->GetSendPoint(eAudioSourceDynamicsUnitOutput, UWORD(v)));
+            cAudioReceivePoint* next =
+                IsStereo() && v < cSkarnUnits - 1
+                    ? firstTarget(mPointManager->GetSendPoint(eAudioSourceDynamicsUnitOutput, UWORD(v + 1)))
+                    : nullptr;
+            DescribeReturn(mReturnDescription, mReturnDescriptionPoint, first);
+            second(next);
+            mReturnSkarnResetWarning->SetText(hasTarget(first) || hasTarget(next) ? Tr("Skarn will be reset on Apply")
+                                                                                  : QString());
+            FollowTo(mSendLeftSocketDriver, UWORD(v), mReturnSocketValue);
+        }
+        else if (IsSocketSelection(selection) && v < mReturnSockets.size())
+        {
+            cSocket* socket = mReturnSockets[v];
+            DescribeReturn(mReturnDescription, mReturnDescriptionPoint, firstTarget(socket->GetSendPoint()));
+            mReturnSocketStatus->SetSocket(socket);
+            if (IsStereo() && v + 1 < mReturnSockets.size())
+                DescribeReturn(mReturnSecondDescription, mReturnSecondDescriptionPoint,
+                               firstTarget(mReturnSockets[v + 1]->GetSendPoint()));
+            else
+                mReturnSecondDescription->SetText(QString());
+        }
+        else if (selection > eSourceSkarn)
+            KV_ERR("Unhandled selection: %d", selection);
+    });
+}
+
+// 10. The proposal.
+sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSourcePoints() const
+{
+    sChannelInsertTargetAndSourcePoints p;
+    cAudioReceivePoint* invalid = mPointManager ? mPointManager->GetInvalidTargetPoint() : nullptr;
+    cAudioSendPoint* muted = mPointManager ? mPointManager->GetMutedSourcePoint() : nullptr;
+    p.mSendTargetLeft = p.mSendTargetRight = invalid;
+    p.mReturnSourceLeft = p.mReturnSourceRight = muted;
+    const bool stereo = IsStereo();
+    const auto orInvalid = [invalid](cAudioReceivePoint* point) { return point ? point : invalid; };
+    const auto orMuted = [muted](cAudioSendPoint* point) { return point ? point : muted; };
+
+    const int send = SelectionOf(mSendLeftTargetSelect);
+    const int v = mSendLeftSocketDriver->GetSelectedData();
+    if (send > eSourceSkarn)
+    {
+        KV_ERR("Unhandled selection: %d", send);
+        return p;
+    }
+    if (send == eSourceRackFX && v < cFXUnits)
+    {
+        p.mSendTargetLeft = orInvalid(FXInput(v, 0));
+        p.mSendTargetRight = orInvalid(FXInput(v, 1));
+    }
+    else if (send == eSourceSkarn && v < cSkarnUnits && mPointManager)
+    {
+        p.mSendTargetLeft = orInvalid(mPointManager->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(v)));
+        if (stereo && v < cSkarnUnits - 1)
+            p.mSendTargetRight = orInvalid(mPointManager->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(v + 1)));
+    }
+    else if (IsSocketSelection(send))
+    {
+        if (v < mSendLeftSockets.size())
+            p.mSendTargetLeft = orInvalid(mSendLeftSockets[v]->GetReceivePoint());
+        const int w = mSendRightSocketDriver->GetSelectedData();
+        if (stereo && w < mSendRightSockets.size())
+            p.mSendTargetRight = orInvalid(mSendRightSockets[w]->GetReceivePoint());
+    }
+
+    const int ret = SelectionOf(mReturnSourceSelect);
+    const int r = mReturnSocketDriver->GetSelectedData();
+    if (ret > eSourceSkarn)
+        KV_ERR("Unhandled selection: %d", ret);
+    else if (ret == eSourceRackFX && r < cFXUnits)
+    {
+        p.mReturnSourceLeft = orMuted(FXOutput(r, 0));
+        p.mReturnSourceRight = orMuted(FXOutput(r, 1));
+    }
+    else if (ret == eSourceSkarn && r < cSkarnUnits && mPointManager)
+    {
+        p.mReturnSourceLeft = orMuted(mPointManager->GetSendPoint(eAudioSourceDynamicsUnitOutput, UWORD(r)));
+        if (stereo && r < cSkarnUnits - 1)
+            p.mReturnSourceRight = orMuted(mPointManager->GetSendPoint(eAudioSourceDynamicsUnitOutput, UWORD(r + 1)));
+    }
+    else if (IsSocketSelection(ret))
+    {
+        if (r < mReturnSockets.size())
+            p.mReturnSourceLeft = orMuted(mReturnSockets[r]->GetSendPoint());
+        if (stereo && r + 1 < mReturnSockets.size())
+            p.mReturnSourceRight = orMuted(mReturnSockets[r + 1]->GetSendPoint());
+    }
+    return p;
+}
+
+// 11. Dirty test.
+void cInsertForm::TestForDirtyStatus()
+{
+    if (mDirtyTestSuspended || !mChannel)
+        return;
+    const sChannelInsertTargetAndSourcePoints p = CreateChannelInsertTargetAndSourcePoints();
+    const bool stereo = IsStereo();
+    const auto hasTarget = [](const cAudioReceivePoint* point) {
+        return point && point->GetTarget().mTargetType != eAudioTargetInvalid;
+    };
+    const auto isMuted = [](const cAudioSendPoint* point) {
+        return !point || point->GetSource().mSourceType == eAudioSourceNone;
+    };
+    const auto kindOf = [](const auto* point) { return point ? point->GetParentType() : AUDIO_POINT_PARENT_NONE; };
+    cAudioSendPoint* sendPoint = mChannel->GetInsertSendPoint(mInsertPoint);
+    QList<cAudioReceivePoint*> rp = sendPoint ? sendPoint->GetReceivePoints() : QList<cAudioReceivePoint*>();
+    const QList<cAudioReceivePoint*> rightRp =
+        mRightSendPoint ? mRightSendPoint->GetReceivePoints() : QList<cAudioReceivePoint*>();
+    cAudioSendPoint* currentSource = CurrentReturnSource();
+
+    // 1. Changed.
+    bool changed;
+    if (kindOf(p.mSendTargetLeft) == AUDIO_POINT_PARENT_FX_UNIT)
+    {
+        if (stereo)
+            rp += rightRp;
+        changed = !rp.contains(p.mSendTargetLeft) || rp.size() > 2 || (stereo && !rp.contains(p.mSendTargetRight));
+    }
+    else
+    {
+        const bool sameReturn =
+            currentSource ? currentSource->Equals(p.mReturnSourceLeft) : isMuted(p.mReturnSourceLeft);
+        const bool sameSend = rp.isEmpty() ? !hasTarget(p.mSendTargetLeft) : rp.contains(p.mSendTargetLeft);
+        changed = !sameReturn || !sameSend || rp.size() > 1;
+        if (stereo)
+        {
+            const bool sameRight =
+                rightRp.isEmpty() ? !hasTarget(p.mSendTargetRight) : rightRp.contains(p.mSendTargetRight);
+            changed = changed || !sameRight || rightRp.size() > 1;
+        }
+    }
+
+    // 2. Valid.
+    bool valid = hasTarget(p.mSendTargetLeft) || isMuted(p.mReturnSourceLeft);
+    if (kindOf(p.mSendTargetLeft) == AUDIO_POINT_PARENT_FX_UNIT)
+        valid = valid && p.mSendTargetRight && p.mSendTargetRight->GetParent() == p.mSendTargetLeft->GetParent() &&
+                kindOf(p.mReturnSourceLeft) == AUDIO_POINT_PARENT_FX_UNIT &&
+                FXRackIndexOf(p.mReturnSourceLeft) == FXRackIndexOf(p.mSendTargetLeft) && p.mReturnSourceRight &&
+                p.mReturnSourceRight->GetParent() == p.mReturnSourceLeft->GetParent();
+    else if (kindOf(p.mSendTargetLeft) == AUDIO_POINT_PARENT_SOCKET)
+        valid = valid && (stereo ? kindOf(p.mSendTargetRight) == AUDIO_POINT_PARENT_SOCKET &&
+                                       kindOf(p.mReturnSourceLeft) == AUDIO_POINT_PARENT_SOCKET &&
+                                       kindOf(p.mReturnSourceRight) == AUDIO_POINT_PARENT_SOCKET
+                                 : kindOf(p.mReturnSourceLeft) == AUDIO_POINT_PARENT_SOCKET);
+
+    // 3. Same as left.
+    const bool sameAsLeft = stereo && hasTarget(p.mSendTargetLeft) && p.mSendTargetLeft->Equals(p.mSendTargetRight);
+
+    // 4. Consistent current assignment.
+    bool consistent = true;
+    cAudioReceivePoint* ct = sendPoint ? sendPoint->GetFirstReceivePoint() : nullptr;
+    if (!stereo)
+    {
+        if (hasTarget(ct) == isMuted(currentSource))
+            consistent = false;
+        if (kindOf(ct) == AUDIO_POINT_PARENT_FX_UNIT || kindOf(currentSource) == AUDIO_POINT_PARENT_FX_UNIT)
+            consistent = consistent && FXRackIndexOf(ct) >= 0 && FXRackIndexOf(ct) == FXRackIndexOf(currentSource);
+    }
+    else
+    {
+        cChannel* paired = mChannel->GetPairedChannel();
+        cAudioReceivePoint* ctr = mRightSendPoint ? mRightSendPoint->GetFirstReceivePoint() : nullptr;
+        cAudioReceivePoint* pairedReturn = paired ? paired->GetInsertReturnPoint(mInsertPoint) : nullptr;
+        cAudioSendPoint* csr = pairedReturn ? pairedReturn->GetSendPoint() : nullptr;
+        const int assignedCount =
+            int(hasTarget(ct)) + int(hasTarget(ctr)) + int(!isMuted(currentSource)) + int(!isMuted(csr));
+        consistent = assignedCount == 0 || assignedCount == 4;
+        const bool anyFX = FXRackIndexOf(ct) >= 0 || FXRackIndexOf(ctr) >= 0 || FXRackIndexOf(currentSource) >= 0 ||
+                           FXRackIndexOf(csr) >= 0;
+        if (anyFX)
+        {
+            const int unit = FXRackIndexOf(ct);
+            consistent = consistent && unit >= 0 && FXRackIndexOf(ctr) == unit &&
+                         FXRackIndexOf(currentSource) == unit && FXRackIndexOf(csr) == unit;
+        }
+        if (ct && ctr && ct->GetTarget().mTargetType != ctr->GetTarget().mTargetType)
+            consistent = false;
+        if (currentSource && csr && currentSource->GetSource().mSourceType != csr->GetSource().mSourceType)
+            consistent = false;
+    }
+
+    // 5. Results.
+    mCancelCross->setVisible(!consistent);
+    mSendLeftSameAsRightLabel->setVisible(sameAsLeft);
+    mCancelButton->setEnabled(changed && consistent);
+    mApplyButton->setEnabled(changed && valid && !sameAsLeft);
+}
+
+// 12. Apply.
+void cInsertForm::ApplyPressed()
+{
+    if (!mChannel)
+        return;
+    DisconnectValueWidgets();
+    mChannel->SetInserts(CreateChannelInsertTargetAndSourcePoints(), mInsertPoint);
+    mInSwitch->SetState(0);
+}
+
+// 13. Unassign.
+void cInsertForm::UnassignPressed()
+{
+    mUnassignPopup->Display();
+}
+
+void cInsertForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
+{
+    if (popup != mUnassignPopup || result != eMessageResult(0) || !mChannel || !mPointManager)
+        return;
+    sChannelInsertTargetAndSourcePoints none;
+    none.mSendTargetLeft = none.mSendTargetRight = mPointManager->GetInvalidTargetPoint();
+    none.mReturnSourceLeft = none.mReturnSourceRight = mPointManager->GetMutedSourcePoint();
+    mChannel->SetInserts(none, mInsertPoint);
+    mInSwitch->SetState(1);
+}
+
+void cInsertForm::InsertInStateChanged(UBYTE State)
+{
+    mInsertBypassedLabel->SetText(State != 0 ? Tr("Insert Bypassed") : QString());
+}
+
+// 14. Model updates.
+void cInsertForm::SendPointUpdated(cChannel* Channel)
+{
+    cChannel* paired = mChannel && mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
+    // A stereo insert also refreshes when its paired channel's send changes.
+    if (Channel != mChannel && (Channel == nullptr || Channel != paired))
+        return;
+    Suspended([this] {
+        CancelPressed();
+        CheckIfAssigned();
+    });
+}
+
+void cInsertForm::ReceivePointUpdated(cChannel* Channel)
+{
+    if (Channel != mChannel)
+        return;
+    Suspended([this] {
+        CancelPressed();
+        CheckIfAssigned();
+    });
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+// The "Ins A" and "Ins B" page: the patch of one insert of the selected
+// channel. It shows the current assignment from the client patching model
+// (send targets, return source), lets the user build a proposal with the
+// type selectors and socket values (sockets of a location, a rack FX unit
+// or a Skarn dynamics unit), and hands it to the channel on Apply (or, on a
+// confirmed Unassign, unpatches both sides). The in switch and operating
+// level act at once through the surface's channel selector. An FX or Skarn
+// unit's own controls are shown by the unit controls behind iInsertUnitControls.
+// GUI thread only.
+
+#include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/Audio/eSourceSelection.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+#include <QList>
+
+#include <memory>
+
+class cAudioReceivePoint;
+class cAudioSendPoint;
+class cAudioSendReceivePointManager;
+class cImageWidget;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
+class cPermissionBlockingWidget;
+class cPopupMessage;
+class cSocket;
+class cSocketManager;
+class cSocketStatusWidget;
+class cStyledPanel;
+class cSwitchControlDriverWrapper;
+class cSwitchWidget;
+class cTextDisplay;
+class cUserControlDataRepresenter;
+class cValueWidget;
+struct sChannelInsertTargetAndSourcePoints;
+struct sRepresentedData;
+
+// What the page asks of the insert's unit controls (the FX unit's and the
+// Skarn unit's own controls), which later work fills.
+class iInsertUnitControls
+{
+public:
+    virtual ~iInsertUnitControls() = default;
+    // The FX rack index (or Skarn unit) in the channel's current return; -1: none.
+    virtual void FXUnitChanged(int rackIndex) = 0;
+    virtual void DynamicsUnitChanged(int unit) = 0;
+    // From the current assignment (never the proposal).
+    virtual void SwitchMode(bool complete, bool assigned) = 0;
+};
+
+class cInsertForm : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cFXUnits = 16;
+    static constexpr int cSkarnUnits = 64;
+
+    cInsertForm(QWidget* parent, cChannel::eInsertPoint point);
+    ~cInsertForm() override;
+
+    void AboutToHideForm() override;
+    void AboutToShowForm() override;
+    void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+
+    // Not owned; null: none.
+    void SetUnitControls(iInsertUnitControls* controls) { mUnitControls = controls; }
+    bool SuspendTestForDirtyStatus();
+    void PerformTestForDirtyStatus(bool run);
+    void DisconnectValueWidgets();
+    sChannelInsertTargetAndSourcePoints CreateChannelInsertTargetAndSourcePoints() const;
+    void TestForDirtyStatus();
+
+    enum eMode : int
+    {
+        MODE_SOCKETS = 0,
+        MODE_FX,
+        MODE_SKARN
+    };
+    eMode GetMode() const { return mMode; }
+    // By the current assignment: complete and whose the current return is
+    // (an eAudioPointParent).
+    void SwitchMode(bool complete, bool assigned, int returnParentKind);
+    void SetActiveHelpTag();
+
+    // Socket locations of the selections 1..10 (13 for any other, traced) and back (0, traced).
+    static int SocketLocationFromSelection(int selection);
+    static int SelectionFromSocketLocation(int location);
+
+    cChannel* GetChannel() const { return mChannel; }
+    QString GetInsertLetter() const { return mInsertLetter; }
+
+    // The widgets, by the names the layout gives them.
+    cStyledPanel* mControlPanel = nullptr;
+    cStyledPanel* mSendPanel = nullptr;
+    cStyledPanel* mReturnPanel = nullptr;
+    cTextDisplay* mInsertLabel = nullptr;
+    cTextDisplay* mInsertBypassedLabel = nullptr;
+    cSwitchWidget* mInSwitch = nullptr;
+    cSwitchWidget* mUnassignSwitch = nullptr;
+    cTextDisplay* mOperatingLevelLabel = nullptr;
+    cListSelectionWidget* mOperatingLevelModeSelect = nullptr;
+    cImageWidget* mCancelCross = nullptr;
+    cSwitchWidget* mApplyButton = nullptr;
+    cSwitchWidget* mCancelButton = nullptr;
+    cTextDisplay* mSendLabel = nullptr;
+    cTextDisplay* mCurrentSendLeftLabel = nullptr;
+    cTextDisplay* mCurrentSendLeftDescription = nullptr;
+    cTextDisplay* mCurrentSendRightLabel = nullptr;
+    cTextDisplay* mCurrentSendRightDescription = nullptr;
+    cTextDisplay* mSendLeftSocketLabel = nullptr;
+    cListSelectionWidget* mSendLeftTargetSelect = nullptr;
+    cValueWidget* mSendLeftSocketValue = nullptr;
+    cSocketStatusWidget* mSendLeftSocketStatus = nullptr;
+    cTextDisplay* mSendRightSocketLabel = nullptr;
+    cListSelectionWidget* mSendRightTargetSelect = nullptr;
+    cValueWidget* mSendRightSocketValue = nullptr;
+    cSocketStatusWidget* mSendRightSocketStatus = nullptr;
+    cTextDisplay* mSendLeftSameAsRightLabel = nullptr;
+    cTextDisplay* mSendLeftDescription = nullptr;
+    cTextDisplay* mSendRightDescription = nullptr;
+    cTextDisplay* mSendLeftSecondDescription = nullptr;
+    cTextDisplay* mSendSkarnResetWarning = nullptr;
+    cTextDisplay* mReturnLabel = nullptr;
+    cTextDisplay* mCurrentReturnLabel = nullptr;
+    cTextDisplay* mCurrentReturnDescription = nullptr;
+    cTextDisplay* mReturnSocketLabel = nullptr;
+    cListSelectionWidget* mReturnSourceSelect = nullptr;
+    cValueWidget* mReturnSocketValue = nullptr;
+    cSocketStatusWidget* mReturnSocketStatus = nullptr;
+    cTextDisplay* mReturnDescription = nullptr;
+    cTextDisplay* mReturnSecondDescription = nullptr;
+    cTextDisplay* mReturnSkarnResetWarning = nullptr;
+    cPopupMessage* mUnassignPopup = nullptr;
+    cPermissionBlockingWidget* mPermissionOverlay = nullptr;
+
+    cUserControlDataRepresenter* SendLeftSocketDriver() const { return mSendLeftSocketDriver; }
+    cUserControlDataRepresenter* SendRightSocketDriver() const { return mSendRightSocketDriver; }
+    cUserControlDataRepresenter* ReturnSocketDriver() const { return mReturnSocketDriver; }
+    const QList<cSocket*>& SendLeftSockets() const { return mSendLeftSockets; }
+    const QList<cSocket*>& ReturnSockets() const { return mReturnSockets; }
+    // The selection of a selector's current item; -1 without one.
+    static int SelectionOf(const cListSelectionWidget* selector);
+    // Selects the first item with the value; nothing without one.
+    static void SetSelection(cListSelectionWidget* selector, int selection);
+
+private slots:
+    void ChangeChannel(cChannel* Channel);
+    void SendPointUpdated(cChannel* Channel);
+    void ReceivePointUpdated(cChannel* Channel);
+    void SendLeftTargetSelectChanged(int TargetTypeIndex);
+    void SendRightTargetSelectChanged(int TargetTypeIndex);
+    void ReturnSourceSelectChanged(int SourceTypeIndex);
+    void SendLeftSocketViewChanged(QString Text);
+    void SendRightSocketViewChanged(QString Text);
+    void ReturnSocketViewChanged(QString Text);
+    void ApplyPressed();
+    void CancelPressed();
+    void UnassignPressed();
+    void InsertInStateChanged(UBYTE State);
+
+private:
+    // Runs work with the dirty test held; tests once at the outermost level.
+    template<typename tWork>
+    void Suspended(tWork work);
+
+    void CreateUI();
+    void SetChannelAndInitState();
+    void UpdateToSendPoint();
+    void UpdateToReceivePoint();
+    void CheckIfAssigned();
+    void RecomputeUnits();
+    bool IsStereo() const;
+    QList<cSocket*> Sockets(int selection, bool outputs) const;
+    // Rule R: the socket range of a value widget, never beyond its list;
+    // returns the value it selects.
+    UWORD SetSocketRange(cUserControlDataRepresenter* driver, const sRepresentedData*& current,
+                         const sRepresentedData* set, int count, int step, cValueWidget* widget);
+    void SetUnitSet(cUserControlDataRepresenter* driver, const sRepresentedData*& current, bool skarn);
+    int FirstFreeSkarnUnit(bool mono) const;
+    cAudioReceivePoint* FXInput(int rackIndex, int input) const;
+    cAudioSendPoint* FXOutput(int rackIndex, int output) const;
+    static int FXRackIndexOf(const cAudioReceivePoint* point);
+    static int FXRackIndexOf(const cAudioSendPoint* point);
+    cAudioSendPoint* CurrentReturnSource() const;
+    bool IsOperatedByUser(cValueWidget* widget) const;
+    void FollowTo(cUserControlDataRepresenter* other, UWORD value, cValueWidget* changed);
+    void DescribeSend(cTextDisplay* text, cAudioSendPoint*& remembered, cAudioSendPoint* point);
+    void DescribeReturn(cTextDisplay* text, cAudioReceivePoint*& remembered, cAudioReceivePoint* point);
+
+    QString mInsertLetter;
+    cChannel* mChannel = nullptr;
+    cAudioSendPoint* mRightSendPoint = nullptr;
+    cAudioSendReceivePointManager* mPointManager = nullptr;
+    cSocketManager* mSocketManager = nullptr;
+    QList<cSocket*> mSendLeftSockets;
+    QList<cSocket*> mSendRightSockets;
+    QList<cSocket*> mReturnSockets;
+    cSwitchControlDriverWrapper* mInSwitchDriver = nullptr;
+    cListboxControlDriverWrapper* mLevelModeDriver = nullptr;
+    cListboxControlDriverWrapper* mSendLeftTargetDriver = nullptr;
+    cListboxControlDriverWrapper* mSendRightTargetDriver = nullptr;
+    cListboxControlDriverWrapper* mReturnSourceDriver = nullptr;
+    cUserControlDataRepresenter* mSendLeftSocketDriver = nullptr;
+    cUserControlDataRepresenter* mSendRightSocketDriver = nullptr;
+    cUserControlDataRepresenter* mReturnSocketDriver = nullptr;
+    cAudioSendPoint* mSendLeftDescriptionPoint = nullptr;
+    cAudioSendPoint* mSendRightDescriptionPoint = nullptr;
+    cAudioSendPoint* mSendLeftSecondDescriptionPoint = nullptr;
+    cAudioReceivePoint* mReturnDescriptionPoint = nullptr;
+    cAudioReceivePoint* mReturnSecondDescriptionPoint = nullptr;
+    const sRepresentedData* mSendLeftDataSet = nullptr;
+    const sRepresentedData* mSendRightDataSet = nullptr;
+    const sRepresentedData* mReturnDataSet = nullptr;
+    bool mDirtyTestSuspended = true;
+    bool mUpdatingFromPoints = false;
+    cChannel::eInsertPoint mInsertPoint;
+    int mCurrentFXUnit = -1;
+    int mCurrentDynamicsUnit = -1;
+    iInsertUnitControls* mUnitControls = nullptr;
+    eMode mMode = MODE_SOCKETS;
+};

@@ -1,0 +1,165 @@
+#pragma once
+
+// The world of the delay tabs: the engine's audio core with its real "Delay
+// Settings" and channel delay front ends, fonts and the project's graphics
+// at a scale, and the UI manager holder with its channel model on a
+// configuration the test may change.
+
+#include "DedodUri/Core/Channels/cDelaySettings.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace DelaysWorld
+{
+// Mono and stereo groups, auxes and matrices, FX sends and two mains.
+class cConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    cConfiguration()
+    {
+        mMixer.mNumberOfStereoGroups = 2;
+        mMixer.mNumberOfStereoAuxes = 4;
+        mMixer.mNumberOfMonoMatrices = 2;
+        mMixer.mNumberOfStereoMatrices = 2;
+        mMixer.mNumberOfMonoFXSends = 2;
+        // Inputs 3/4 a stereo pair.
+        mInput.mPairIsStereo[1] = 1;
+    }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
+
+// Whether any pixel has the colour exactly (design-time colours must not show).
+inline bool HasColour(const QImage& picture, QColor colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor::fromRgba(image.pixel(x, y)).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+} // namespace DelaysWorld
+
+class cDelaysFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        cDefaultAudioCoreFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        cScreenScaling::SetScalingFactor(GetParam());
+        cTouchScreenFontManager::Init(1.0f);
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        InstallProjectGraphics();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        // The value lists of the socket, FX and Skarn choices.
+        cProjectUIUtility::Init();
+        const UWORD handle = gRegistryRouter->LookupHandle(cDelaySettings::cName);
+        mSettings =
+            handle == KVNet::cNoHandle ? nullptr : dynamic_cast<cDelaySettings*>(gRegistryRouter->GetObject(handle));
+        ASSERT_NE(mSettings, nullptr);
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->InitialEnquiryComplete("", "");
+        Pump();
+    }
+    void TearDown() override
+    {
+        if (mBeforeHolderGoes)
+            mBeforeHolderGoes();
+        Settle();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(1.0);
+        cDefaultAudioCoreFixture::TearDown();
+    }
+    double Scale() const { return GetParam(); }
+    int At(double design) const { return int(design * Scale()); }
+    QString Suffix() const { return Scale() == 1.0 ? QStringLiteral("_s1") : QStringLiteral("_s1.5"); }
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Runs the system builder's links and the values they carry, then the
+    // queued Qt calls.
+    static void BuildLinks()
+    {
+        Pump();
+        WaitUntil([] {
+            Tick();
+            QCoreApplication::processEvents();
+            return !gSystemBuilder || !gSystemBuilder->IsBusy();
+        });
+        for (int i = 0; i < 3; ++i)
+        {
+            Tick();
+            Settle();
+        }
+    }
+    // A value set on "Delay Settings" as another screen would set it.
+    void SetOnSettings(const std::function<void(cDelaySettings&)>& change)
+    {
+        {
+            cSyscallPollLocker lock;
+            change(*mSettings);
+        }
+        BuildLinks();
+    }
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
+    static QImage Render(QWidget* widget)
+    {
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+
+    cTemporaryDataRoot mRoot;
+    DelaysWorld::cConfiguration mConfiguration;
+    cDelaySettings* mSettings = nullptr;
+    cUIManagerHolder* mHolder = nullptr;
+    std::function<void()> mBeforeHolderGoes;
+};

@@ -1,0 +1,168 @@
+// The MIDI strip page: its rows and their links to the selected strip (made
+// with sync, the previous strip's removed first), what each row's object
+// accepts and refuses from the network, and what it sends.
+
+#include "../Delays/cDelaysFixture.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIMessageEditor.h"
+#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
+#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripNetObject.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class MIDIStripForm : public cDelaysFixture
+{
+protected:
+    void SetUp() override
+    {
+        cDelaysFixture::SetUp();
+        mBeforeHolderGoes = [this] { mForm.reset(); };
+    }
+    cMIDIStripForm* Make()
+    {
+        mForm.reset(new cMIDIStripForm(nullptr));
+        Settle();
+        return mForm.get();
+    }
+    void Select(eChannelStripType type, UBYTE number)
+    {
+        cChannel* channel = Channel(type, number);
+        ASSERT_NE(channel, nullptr);
+        mHolder->SetCurrentlySelectedChannel(channel);
+        Settle();
+    }
+    // A payload for a row's object, as a strip would send it.
+    void Send(cMIDIStripNetObject* object, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        Post(object->GetHandle(), method, payload.empty() ? nullptr : payload.data(), int(payload.size()));
+        Pump();
+        Settle();
+    }
+
+    std::unique_ptr<cMIDIStripForm> mForm;
+};
+
+TEST_P(MIDIStripForm, LinksEveryRowToTheSelectedStripAndMovesThemWithIt)
+{
+    cMIDIStripForm* form = Make();
+    EXPECT_EQ(form->objectName(), QStringLiteral("MIDIStripForm"));
+    cLinkCommandRecorder links;
+    Select(eChannelStripMIDI, 2);
+    std::vector<std::string> expected;
+    const auto add = [&expected](const char* strip, const char* object, int parameter, int method, int remove) {
+        expected.push_back(std::string(strip) + " 0x" + QString::number(parameter, 16).toUpper().toStdString() +
+                           " -> " + object + " 0x" + QString::number(method, 16).toUpper().toStdString() +
+                           " sync 1 remove " + std::to_string(remove) + " bidirectional 1");
+    };
+    const auto all = [&add](const char* strip, int remove) {
+        add(strip, "Fader Midi Strip UI Object", 4151, 4096, remove);
+        add(strip, "Rotary Gain Midi Strip UI Object", 4152, 4096, remove);
+        add(strip, "Rotary Pan Midi Strip UI Object", 4153, 4096, remove);
+        for (int n = 0; n < 4; ++n)
+            add(strip, ("Rotary Custom " + std::to_string(n) + " Midi Strip UI Object").c_str(), 4154 + n, 4096,
+                remove);
+        add(strip, "Switch Mute Midi Strip UI Object", 4158, 4096, remove);
+        add(strip, "Switch Mute Midi Strip UI Object", 4161, 4097, remove);
+        add(strip, "Switch PAFL Midi Strip UI Object", 4159, 4096, remove);
+        add(strip, "Switch PAFL Midi Strip UI Object", 4162, 4097, remove);
+        add(strip, "Switch Mix Midi Strip UI Object", 4160, 4096, remove);
+        add(strip, "Switch Mix Midi Strip UI Object", 4163, 4097, remove);
+    };
+    all("Surface Strip, MIDI 03", 0);
+    EXPECT_EQ(links.Lines(), expected);
+
+    links.Clear();
+    expected.clear();
+    Select(eChannelStripMIDI, 3);
+    all("Surface Strip, MIDI 03", 1);
+    all("Surface Strip, MIDI 04", 0);
+    EXPECT_EQ(links.Lines(), expected);
+
+    // Anything but a MIDI strip leaves the page and its links.
+    links.Clear();
+    Select(eChannelStripInput, 0);
+    EXPECT_TRUE(links.Lines().empty());
+    EXPECT_EQ(form->GetChannel(), Channel(eChannelStripMIDI, 3));
+
+    form->show();
+    Settle();
+    EXPECT_TRUE(
+        Gallery::Save(Render(form), QStringLiteral("TouchScreenGallery"), QStringLiteral("MIDIStripPage") + Suffix()));
+}
+
+TEST_P(MIDIStripForm, RowObjectsTakeCountedMessagesAndRefuseShortOnes)
+{
+    cMIDIStripForm* form = Make();
+    const cMIDIStripForm::sRow& fader = form->Row(0);
+    QSignalSpy edits(fader.mEditor, &cMIDIMessageEditor::FormControlsChanged);
+    Send(fader.mObject, 4096, {3, 0xB0, 0x07, 0xFF});
+    EXPECT_EQ(fader.mEditor->GetMIDIString(), QByteArray::fromHex("B007FF"));
+    EXPECT_EQ(fader.mEditor->GetText(), QStringLiteral("B0 07 FF"));
+    EXPECT_EQ(edits.count(), 0) << "a message from the network is no edit";
+
+    {
+        cTraceCapture traces;
+        Send(fader.mObject, 4096, {5, 0x90, 0x40});
+        EXPECT_EQ(fader.mEditor->GetMIDIString(), QByteArray::fromHex("B007FF")) << "short: refused";
+        EXPECT_TRUE(traces.Contains("MIDI strip message"));
+    }
+    Send(fader.mObject, 4096, {0});
+    EXPECT_TRUE(fader.mEditor->GetMIDIString().isEmpty());
+    Send(fader.mObject, 4096, {3, 0xB0, 0x07, 0xFF});
+    std::vector<UBYTE> tooLong(17, 0x11);
+    tooLong[0] = 16;
+    Send(fader.mObject, 4096, tooLong);
+    EXPECT_TRUE(fader.mEditor->GetMIDIString().isEmpty());
+
+    const cMIDIStripForm::sRow& pafl = form->Row(9);
+    ASSERT_NE(pafl.mLocalSwitch, nullptr);
+    Send(pafl.mObject, 4097, {1});
+    EXPECT_EQ(pafl.mLocalSwitch->GetStateProperty(), 1u);
+    {
+        cTraceCapture traces;
+        Send(pafl.mObject, 4097, {});
+        EXPECT_EQ(pafl.mLocalSwitch->GetStateProperty(), 1u);
+        EXPECT_TRUE(traces.Contains("MIDI strip Local flag"));
+    }
+}
+
+TEST_P(MIDIStripForm, EditsAndLocalSwitchesGoOut)
+{
+    cMIDIStripForm* form = Make();
+    const cMIDIStripForm::sRow& gain = form->Row(1);
+    const cMIDIStripForm::sRow& pafl = form->Row(9);
+    cProbeObject probe("MIDI Probe", 2);
+    Pump();
+    Subscribe(*gain.mObject, probe, 4096, 4096);
+    Subscribe(*pafl.mObject, probe, 4097, 4097);
+    probe.ClearReceived();
+
+    gain.mEditor->UserEdit(QByteArray(20, '\x22'));
+    Pump();
+    const std::vector<cKVNetMessage> sent = probe.ReceivedWith(4096);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mLength, 16) << "cut to 15 bytes behind the count";
+    EXPECT_EQ(sent[0].GetDataBufferUBYTE(0), 15);
+
+    pafl.mLocalSwitch->SetState(1);
+    Pump();
+    const std::vector<cKVNetMessage> local = probe.ReceivedWith(4097);
+    ASSERT_FALSE(local.empty());
+    EXPECT_EQ(local.back().GetDataBufferUBYTE(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MIDIStripForm, ::testing::Values(1.0, 1.5));
+} // namespace
