@@ -3,7 +3,9 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -15,5 +17,12 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         auto* form = new cProcessingForm(type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
         return form;
+    });
+    // Overview: the inputs' and the mixes' overview tabs.
+    ProcessingPages::SetMaker(ProcessingPages::ePageInputOverview, [](const ProcessingPages::sRequest& request) {
+        return new cInputOverviewForm(&request.mForm, request.mParent);
+    });
+    ProcessingPages::SetMaker(ProcessingPages::ePageMixOverview, [](const ProcessingPages::sRequest& request) {
+        return new cMixOverviewForm(&request.mForm, request.mParent);
     });
 }

@@ -1,0 +1,125 @@
+#pragma once
+
+// The overview's read-only block panels: filters, gate, parametric EQ,
+// compressor, graphic EQ, delay and insert. Each is a titled panel of fixed
+// design size that lets every touch through to itself, so that its overview
+// form opens the block's tab. The gate and compressor panels title
+// themselves by the block's type, which a type watcher follows on the
+// selected channel through the surface's channel selector lite.
+//
+// GUI thread; the watchers receive their values on the message pump.
+
+#include <QString>
+#include <QWidget>
+
+class cChannel;
+class cCompressorTypeWatcher;
+class cGateTypeWatcher;
+class cStyledPanel;
+
+// What every block panel shares: its titled background panel.
+class cOverviewBlockPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    cOverviewBlockPanel(const char* objectName, int width, int height, QWidget* parent);
+
+    cStyledPanel* GetPanel() const { return mPanel; }
+    QString GetTitle() const { return mTitle; }
+    const QString& GetPrefix() const { return mPrefix; }
+
+protected:
+    void BuildPanel(const QString& prefix, const QString& title);
+    void SetTitle(const QString& title);
+
+private:
+    cStyledPanel* mPanel = nullptr;
+    QString mTitle;
+    QString mPrefix;
+};
+
+class cFiltersOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    explicit cFiltersOverviewForm(QWidget* parent);
+    void Init(QString prefix, QString title);
+};
+
+class cGateOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    // Builds everything: the gate panel has no Init.
+    explicit cGateOverviewForm(QWidget* parent);
+    ~cGateOverviewForm() override;
+
+    cGateTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
+    cChannel* GetChannel() const { return mChannel; }
+
+private slots:
+    void ChangeChannel(cChannel* channel);
+    void GateTypeChanged();
+
+private:
+    cChannel* mChannel = nullptr;
+    cGateTypeWatcher* mTypeWatcher = nullptr;
+};
+
+class cPEQOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    explicit cPEQOverviewForm(QWidget* parent);
+    void Init(QString prefix);
+};
+
+class cCompressorOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    explicit cCompressorOverviewForm(QWidget* parent);
+    ~cCompressorOverviewForm() override;
+    void Init(QString prefix);
+
+    cCompressorTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
+    // The title of a compressor type (any other type: "Compressor").
+    static QString TitleOf(int type);
+
+private slots:
+    void CompressorTypeChanged();
+
+private:
+    cCompressorTypeWatcher* mTypeWatcher = nullptr;
+};
+
+class cGEQOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    // Builds everything: the GEQ panel has no Init.
+    explicit cGEQOverviewForm(QWidget* parent);
+};
+
+class cDelayOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    // The input panel is half height (120 x 131), the mix panel full (120 x 267).
+    cDelayOverviewForm(bool isInput, QWidget* parent);
+    void Init(QString prefix);
+};
+
+class cInsertOverviewForm : public cOverviewBlockPanel
+{
+    Q_OBJECT
+public:
+    // halfHeight: 120 x 131 (input insert B), else 120 x 267.
+    cInsertOverviewForm(bool halfHeight, QWidget* parent);
+    void Init(QString prefix, int insertPoint, QString title);
+    int GetInsertPoint() const { return mInsertPoint; }
+
+private:
+    int mInsertPoint = 0;
+};

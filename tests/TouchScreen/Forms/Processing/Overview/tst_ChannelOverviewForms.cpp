@@ -1,0 +1,348 @@
+// The inputs' and mixes' overview tabs on the real processing form: their
+// panels by name and place at two scales, a press or double-click on a panel
+// opening that block's tab (a release or a key press opening nothing), the
+// makers registered with the processing pages, and the gate and compressor
+// titles by type.
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/GalleryImages.h"
+#include "KVNet/Core/cNetObject.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
+#include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
+#include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
+#include "TouchScreen/Forms/Processing/ProcessingForms.h"
+#include "TouchScreen/Forms/Processing/cProcessingForm.h"
+#include "TouchScreen/Forms/Processing/cProcessingPages.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
+#include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using eTab = cProcessingForm::eTab;
+
+class cOverviewConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer;
+    sInputConfigurationSettings mInput;
+};
+
+class ChannelOverviewForms : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        UseScale(1.0);
+        InstallProjectGraphics();
+        RegisterProcessingForms(mForms);
+        mConfiguration.mMixer = sMixerConfigurationSettings::Default();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mNames =
+            std::make_unique<cUINameColourManager>(cUINameColourManager::cObjectName, sUnitAddress{}, sUnitAddress{});
+        mPoints = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName,
+                                                                  mNames.get(), nullptr, sUnitAddress{});
+        mChannels = std::make_unique<cChannelManager>(mPoints.get(), mConfiguration.mMixer, mConfiguration.mInput);
+    }
+    void TearDown() override
+    {
+        delete mOverview.data();
+        delete mForm.data();
+        Pump();
+        for (int page = 0; page < ProcessingPages::ePageCount; ++page)
+            ProcessingPages::SetMaker(ProcessingPages::ePage(page), nullptr);
+        mChannels.reset();
+        mPoints.reset();
+        mNames.reset();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cTabWidgetStyles::Reset();
+        cScreenScaling::SetScalingFactor(1.0);
+        cRouterFixture::TearDown();
+    }
+    static void UseScale(double scale)
+    {
+        cTouchScreenFontManager::Cleanup();
+        cTabWidgetStyles::Reset();
+        cScreenScaling::SetScalingFactor(scale);
+        cProjectFontManager::Init(float(scale));
+        cTouchScreenFontManager::Init(float(scale));
+    }
+    cProcessingForm* MakeForm()
+    {
+        delete mForm.data();
+        mForm = qobject_cast<cProcessingForm*>(
+            mForms.Make(QString::fromLatin1(ShellForms::cProcessingForm), nullptr,
+                        {{QString::fromLatin1(ShellForms::cTypeArgument), int(TOUCH_SCREEN_TYPE_UNIFIED)}}));
+        return mForm.data();
+    }
+    eTab Active() const
+    {
+        const cTab* active = mForm->GetTabWidget()->GetActiveTab();
+        for (int tab = 0; tab < cProcessingForm::eTabCount; ++tab)
+            if (mForm->GetTab(eTab(tab)) == active)
+                return eTab(tab);
+        return cProcessingForm::eTabCount;
+    }
+    cChannel* Input() const { return mChannels->GetAllInputChannels().value(0); }
+    cChannel* Mix() const
+    {
+        for (cChannel* channel : mChannels->GetAllMixOutputChannels())
+            if (!channel->IsMain() && !channel->IsFXSend() && channel->HasGEQ())
+                return channel;
+        return nullptr;
+    }
+    // The panels of a form by object name with their design geometry, in
+    // creation order.
+    static std::vector<std::pair<QString, QRect>> Panels(const QWidget* form)
+    {
+        std::vector<std::pair<QString, QRect>> panels;
+        for (QObject* child : form->children())
+            if (auto* widget = qobject_cast<QWidget*>(child);
+                widget != nullptr && widget->objectName().endsWith("Overview"))
+                panels.emplace_back(widget->objectName(), widget->geometry());
+        return panels;
+    }
+
+    cTouchScreenServices mServices;
+    cTouchScreenForms mForms{mServices};
+    QPointer<cProcessingForm> mForm;
+    QPointer<cFormBase> mOverview;
+    cOverviewConfiguration mConfiguration;
+    std::unique_ptr<cUINameColourManager> mNames;
+    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cChannelManager> mChannels;
+};
+
+// The selector lite's byte-valued type parameters.
+class cTypeSource : public cNetObject
+{
+public:
+    cTypeSource()
+        : cNetObject("Control Surface Channel Selector Lite", 200, false, false)
+    {
+    }
+    ~cTypeSource() override { Unregister(); }
+    void Report(UWORD method, UBYTE value)
+    {
+        cSyscallPollLocker lock;
+        InformSubscribersUBYTE(method, value);
+    }
+};
+
+// A fixed-size panel keeps its scaled size, each length rounded.
+QRect Scaled(int x, int y, int w, int h)
+{
+    return QRect(cZEMScreenScaling::ScaleEdge(x), cZEMScreenScaling::ScaleEdge(y), cZEMScreenScaling::ScaleRounded(w),
+                 cZEMScreenScaling::ScaleRounded(h));
+}
+} // namespace
+
+TEST_F(ChannelOverviewForms, PanelsByNameAndPlace_AtEachScale)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    for (const double scale : {1.0, 1.5})
+    {
+        SCOPED_TRACE(scale);
+        UseScale(scale);
+        auto* input = new cInputOverviewForm(mForm, nullptr);
+        mOverview = input;
+        EXPECT_EQ(input->objectName(), QStringLiteral("InputOverviewForm"));
+        EXPECT_EQ(input->mHelpKey, QStringLiteral("Overview"));
+        EXPECT_EQ(input->size(), scale == 1.0 ? QSize(790, 560) : QSize(1185, 840));
+        const std::vector<std::pair<QString, QRect>> inputPanels = {
+            {"PreampOverview", Scaled(10, 10, 120, 267)},       {"FiltersOverview", Scaled(135, 10, 195, 267)},
+            {"GateOverview", Scaled(335, 10, 320, 267)},        {"PEQOverview", Scaled(10, 283, 320, 267)},
+            {"CompressorOverview", Scaled(335, 283, 320, 267)}, {"InsertAOverview", Scaled(660, 10, 120, 267)},
+            {"InsertBOverview", Scaled(660, 283, 120, 131)},    {"DelayOverview", Scaled(660, 419, 120, 131)},
+        };
+        EXPECT_EQ(Panels(input), inputPanels);
+        EXPECT_EQ(input->GetPreampPanel()->GetSourceDescription()->parentWidget(), input->GetPreampPanel()->GetPanel());
+        input->resize(input->size());
+        EXPECT_TRUE(
+            Gallery::Save(input->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                          scale == 1.0 ? QStringLiteral("InputOverview_s1") : QStringLiteral("InputOverview_s1.5")));
+        delete input;
+
+        auto* mix = new cMixOverviewForm(mForm, nullptr);
+        mOverview = mix;
+        EXPECT_EQ(mix->objectName(), QStringLiteral("MixOverviewForm"));
+        EXPECT_EQ(mix->size(), scale == 1.0 ? QSize(790, 560) : QSize(1185, 840));
+        const std::vector<std::pair<QString, QRect>> mixPanels = {
+            {"ExtInOverview", Scaled(10, 10, 320, 267)},   {"PEQOverview", Scaled(335, 10, 320, 267)},
+            {"GEQOverview", Scaled(10, 283, 320, 267)},    {"CompressorOverview", Scaled(335, 283, 320, 267)},
+            {"InsertOverview", Scaled(660, 10, 120, 267)}, {"DelayOverview", Scaled(660, 283, 120, 267)},
+        };
+        EXPECT_EQ(Panels(mix), mixPanels);
+        EXPECT_TRUE(
+            Gallery::Save(mix->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                          scale == 1.0 ? QStringLiteral("MixOverview_s1") : QStringLiteral("MixOverview_s1.5")));
+        delete mix;
+        Pump();
+    }
+}
+
+TEST_F(ChannelOverviewForms, PressOrDoubleClickOpensTheBlocksTab_ReleaseAndKeysDoNot)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    auto* input = new cInputOverviewForm(mForm, nullptr);
+    mOverview = input;
+    struct sCase
+    {
+        QWidget* mPanel;
+        eTab mTab;
+    };
+    const sCase inputCases[] = {
+        {input->GetPreampPanel(), cProcessingForm::eTabPreamp},
+        {input->GetFiltersPanel(), cProcessingForm::eTabFilter},
+        {input->GetGatePanel(), cProcessingForm::eTabGate},
+        {input->GetInsertAPanel(), cProcessingForm::eTabInsertA},
+        {input->GetPEQPanel(), cProcessingForm::eTabPEQ},
+        {input->GetCompressorPanel(), cProcessingForm::eTabComp},
+        {input->GetInsertBPanel(), cProcessingForm::eTabInsertB},
+        {input->GetDelayPanel(), cProcessingForm::eTabInputDelay},
+    };
+    mForm->ChangeChannel(Input());
+    mForm->ShowActiveTab();
+    for (const sCase& c : inputCases)
+    {
+        SCOPED_TRACE(c.mPanel->objectName().toStdString());
+        mForm->ChangeProccessingTab(0);
+        if (c.mTab == cProcessingForm::eTabPreamp)
+            mForm->ChangeProccessingTab(2);
+        const eTab before = Active();
+        // A release and a key press leave the tab as it is.
+        QTest::mouseRelease(c.mPanel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        QTest::keyClick(c.mPanel, Qt::Key_A);
+        EXPECT_EQ(Active(), before);
+        QTest::mousePress(c.mPanel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        EXPECT_EQ(Active(), c.mTab);
+        // A double-click navigates as a press does.
+        mForm->ChangeProccessingTab(c.mTab == cProcessingForm::eTabGate ? 3 : 2);
+        QTest::mouseDClick(c.mPanel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        EXPECT_EQ(Active(), c.mTab);
+    }
+    // A touch on a value box or indicator reaches the panel underneath.
+    cPreampOverviewForm* preamp = input->GetPreampPanel();
+    for (QWidget* control :
+         {static_cast<QWidget*>(preamp->GetGain()), static_cast<QWidget*>(preamp->GetGainValue()),
+          static_cast<QWidget*>(preamp->GetTrimValue()), static_cast<QWidget*>(preamp->Get48VSwitch()),
+          static_cast<QWidget*>(preamp->GetPolaritySwitch())})
+        EXPECT_TRUE(control->testAttribute(Qt::WA_TransparentForMouseEvents)) << control->objectName().toStdString();
+    delete input;
+
+    auto* mix = new cMixOverviewForm(mForm, nullptr);
+    mOverview = mix;
+    const sCase mixCases[] = {
+        {mix->GetExtInPanel(), cProcessingForm::eTabExtIn},     {mix->GetInsertPanel(), cProcessingForm::eTabInsertA},
+        {mix->GetPEQPanel(), cProcessingForm::eTabPEQ},         {mix->GetGEQPanel(), cProcessingForm::eTabGEQ},
+        {mix->GetCompressorPanel(), cProcessingForm::eTabComp}, {mix->GetDelayPanel(), cProcessingForm::eTabMixDelay},
+    };
+    mForm->ChangeChannel(Mix());
+    for (const sCase& c : mixCases)
+    {
+        SCOPED_TRACE(c.mPanel->objectName().toStdString());
+        mForm->ChangeProccessingTab(c.mTab == cProcessingForm::eTabPEQ ? 4 : 3);
+        QTest::mousePress(c.mPanel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        EXPECT_EQ(Active(), c.mTab);
+    }
+}
+
+TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    mForm->ChangeChannel(Input());
+    mForm->ShowActiveTab();
+    ProcessingPages::ClearStandInsMade();
+    ProcessingPages::sRequest request{ProcessingPages::ePageInputOverview, *mForm, *mForm->GetTabWidget(), nullptr};
+    std::unique_ptr<cFormBase> input(ProcessingPages::Make(request));
+    EXPECT_NE(qobject_cast<cInputOverviewForm*>(input.get()), nullptr);
+    request.mPage = ProcessingPages::ePageMixOverview;
+    std::unique_ptr<cFormBase> mix(ProcessingPages::Make(request));
+    EXPECT_NE(qobject_cast<cMixOverviewForm*>(mix.get()), nullptr);
+    EXPECT_TRUE(ProcessingPages::StandInsMade().empty());
+    input.reset();
+    mix.reset();
+    Pump();
+}
+
+TEST_F(ChannelOverviewForms, GateAndCompressorTitlesFollowTheirType)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    auto* input = new cInputOverviewForm(mForm, nullptr);
+    mOverview = input;
+    // A selector lite that reports the types.
+    cTypeSource selector;
+    Pump();
+    cGateOverviewForm* gate = input->GetGatePanel();
+    cCompressorOverviewForm* comp = input->GetCompressorPanel();
+    EXPECT_EQ(gate->GetTitle(), QStringLiteral("Gate"));
+    // Until the channel's model arrives the watcher holds the RMS model.
+    EXPECT_EQ(comp->GetTitle(), QStringLiteral("Compressor Manual RMS"));
+    const auto report = [&](UWORD parameter, UWORD value) {
+        selector.Report(parameter, UBYTE(value));
+        Pump();
+        QCoreApplication::processEvents();
+    };
+    report(4122, 1);
+    EXPECT_EQ(gate->GetTitle(), QStringLiteral("Ducker"));
+    {
+        cTraceCapture traces;
+        report(4122, 2);
+        EXPECT_TRUE(traces.Contains("Unhandled Gate Type: 2"));
+        EXPECT_EQ(gate->GetTitle(), QStringLiteral("Ducker"));
+    }
+    report(4122, 0);
+    EXPECT_EQ(gate->GetTitle(), QStringLiteral("Gate"));
+    const char* const titles[] = {
+        "Compressor Manual Peak", "Compressor Manual RMS",      "Compressor Opto", "Compressor 16T", "Compressor 16 VU",
+        "Compressor Ducker",      "Compressor Peak Limiter 76", "Compressor"};
+    for (int type = 0; type < 8; ++type)
+    {
+        report(4171, UWORD(type));
+        EXPECT_EQ(comp->GetTitle(), QString::fromLatin1(titles[type])) << type;
+    }
+}
