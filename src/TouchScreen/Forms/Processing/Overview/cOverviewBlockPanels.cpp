@@ -163,18 +163,6 @@ cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
     BuildPanel(QStringLiteral("Mix Overview"), OverviewBlockPanelsDetail::CommonTr("GEQ"));
 }
 
-cDelayOverviewForm::cDelayOverviewForm(bool isInput, QWidget* parent)
-    : cOverviewBlockPanel("DelayOverviewForm", 120,
-                          isInput ? OverviewBlockPanelsDetail::cHalfHeight : OverviewBlockPanelsDetail::cFullHeight,
-                          parent)
-{
-}
-
-void cDelayOverviewForm::Init(QString prefix)
-{
-    BuildPanel(prefix, OverviewBlockPanelsDetail::CommonTr("Delay"));
-}
-
 cInsertOverviewForm::cInsertOverviewForm(bool halfHeight, QWidget* parent)
     : cOverviewBlockPanel("InsertOverviewForm", 120,
                           halfHeight ? OverviewBlockPanelsDetail::cHalfHeight : OverviewBlockPanelsDetail::cFullHeight,

@@ -29,6 +29,10 @@ public:
     QString GetTitle() const { return mTitle; }
     const QString& GetPrefix() const { return mPrefix; }
 
+    // The panel heights of the overview grid.
+    static constexpr int cFullHeight = 267;
+    static constexpr int cHalfHeight = 131;
+
 protected:
     void BuildPanel(const QString& prefix, const QString& title);
     void SetTitle(const QString& title);
@@ -100,15 +104,6 @@ class cGEQOverviewForm : public cOverviewBlockPanel
 public:
     // Builds everything: the GEQ panel has no Init.
     explicit cGEQOverviewForm(QWidget* parent);
-};
-
-class cDelayOverviewForm : public cOverviewBlockPanel
-{
-    Q_OBJECT
-public:
-    // The input panel is half height (120 x 131), the mix panel full (120 x 267).
-    cDelayOverviewForm(bool isInput, QWidget* parent);
-    void Init(QString prefix);
 };
 
 class cInsertOverviewForm : public cOverviewBlockPanel

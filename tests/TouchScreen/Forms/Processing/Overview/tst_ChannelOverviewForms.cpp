@@ -19,6 +19,7 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
+#include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
