@@ -260,23 +260,26 @@ void cPreampOverviewForm::UpdatePreamp()
     if (mChannel->IsFXSend())
         KV_ERR("cPreampOverviewForm:ReceivePointUpdated incorectly asking an FX for GetInputSource");
     const cAudioSendPoint* source = mChannel->GetInputSource();
-    QString own = source != nullptr ? source->GetShortDescription() : QString();
-    own.remove(QLatin1Char(','));
-    QString text = own;
-    if (mChannel->IsStereo() && source != nullptr && source->GetSource().mSourceType != eAudioSourceNone)
-    {
-        const cChannel* paired = mChannel->GetPairedChannel();
-        const cAudioSendPoint* pairedSource = paired != nullptr ? paired->GetInputSource() : nullptr;
-        const QString pairedText = pairedSource != nullptr ? pairedSource->GetShortDescription() : QString();
-        const int comma = pairedText.indexOf(QLatin1Char(','));
-        if (comma >= 0)
-            text = QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
-                                               "Stereo channel separator - %1:Left channel number, %2:Right "
-                                               "channel number")
-                       .arg(own, pairedText.mid(comma + 2));
-    }
+    const QString own = source != nullptr ? source->GetShortDescription() : QString();
+    const bool stereoAssigned =
+        mChannel->IsStereo() && source != nullptr && source->GetSource().mSourceType != eAudioSourceNone;
+    const cChannel* paired = stereoAssigned ? mChannel->GetPairedChannel() : nullptr;
+    const cAudioSendPoint* pairedSource = paired != nullptr ? paired->GetInputSource() : nullptr;
+    const QString text =
+        SourceText(own, stereoAssigned, pairedSource != nullptr ? pairedSource->GetShortDescription() : QString());
     mSourceDescription->SetText(text);
     UpdateVisibility();
+}
+
+QString cPreampOverviewForm::SourceText(QString own, bool stereoAssigned, const QString& paired)
+{
+    own.remove(QLatin1Char(','));
+    const int comma = stereoAssigned ? paired.indexOf(QLatin1Char(',')) : -1;
+    if (comma < 0)
+        return own;
+    return QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
+                                       "Stereo channel separator - %1:Left channel number, %2:Right channel number")
+        .arg(own, paired.mid(comma + 2));
 }
 
 bool cPreampOverviewForm::IsVirtualSoundCheckActive() const

@@ -41,6 +41,11 @@ public:
     // follows the holder's selection from its current channel on.
     void Init(QString prefix, QString title);
     QRect GetScaledGeometry(const QRect& rect) const;
+    // The source line: the own short description without commas; for a
+    // stereo channel fed by an assigned source whose partner's description
+    // has a comma, "own/rest" with the partner's text after its comma and
+    // blank.
+    static QString SourceText(QString own, bool stereoAssigned, const QString& paired);
 
     cChannel* GetChannel() const { return mChannel; }
     cStyledPanel* GetPanel() const { return mPanel; }
@@ -56,6 +61,7 @@ public:
     cPreampModelTypeWatcher* GetModelTypeWatcher() const { return mModelTypeWatcher; }
     cQtSignalSlotSwitchDriver* GetVirtualSoundCheckMode() const { return mVirtualSoundCheckMode; }
     cKVCCExponentSwitcher* GetPadSwitcher() const { return mPadSwitcher; }
+    cUserControlDriverWrapper* GetGainWrapper() const { return mGainWrapper; }
 
 public slots:
     // Also the seam of the virtual sound-check range's rangeChanged().

@@ -5,6 +5,8 @@
 // titles by type.
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCExponentSwitcher.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -346,4 +348,51 @@ TEST_F(ChannelOverviewForms, GateAndCompressorTitlesFollowTheirType)
         report(4171, UWORD(type));
         EXPECT_EQ(comp->GetTitle(), QString::fromLatin1(titles[type])) << type;
     }
+}
+
+TEST(PreampOverviewSource, ShortDescriptionsAndPairs)
+{
+    struct sCase
+    {
+        const char* mOwn;
+        bool mStereoAssigned;
+        const char* mPaired;
+        const char* mShown;
+    } const cases[] = {
+        {"Stage, 5", false, "", "Stage 5"},              // mono: every comma removed
+        {"Stage, 1", true, "Stage, 2", "Stage 1/2"},     // a pair
+        {"Unassigned", false, "Stage, 2", "Unassigned"}, // stereo fed by the unassigned point
+        {"Ch,an, 3", true, "Other 4", "Chan 3"},         // partner without a comma
+        {"Rack, 7", true, "Rack,", "Rack 7/"},           // partner's comma at its end
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(cPreampOverviewForm::SourceText(QString::fromLatin1(c.mOwn), c.mStereoAssigned,
+                                                  QString::fromLatin1(c.mPaired)),
+                  QString::fromLatin1(c.mShown))
+            << c.mOwn;
+}
+
+TEST_F(ChannelOverviewForms, PreampGainReadsTwentyDecibelsLowerWithThePad)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    auto* input = new cInputOverviewForm(mForm, nullptr);
+    mOverview = input;
+    Pump();
+    cPreampOverviewForm* preamp = input->GetPreampPanel();
+    const auto gainText = [&](UWORD gain, UBYTE pad) {
+        const UBYTE state[] = {pad};
+        Post(preamp->GetPadSwitcher()->GetHandle(), PARAMETER_BASE, state, 1);
+        Pump();
+        {
+            cSyscallPollLocker lock;
+            preamp->GetGainWrapper()->PostContinuousControllerValue(gain);
+        }
+        Pump();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return preamp->GetGainValue()->GetText();
+    };
+    EXPECT_EQ(gainText(0x9400, 0), QStringLiteral("20  dB"));
+    EXPECT_EQ(gainText(0x9400, 1), QStringLiteral("0  dB"));
+    EXPECT_EQ(gainText(0xBC00, 0), QStringLiteral("60  dB"));
 }
