@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCExponentSwitcher.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -23,7 +24,10 @@
 #include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
+#include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
@@ -395,4 +399,156 @@ TEST_F(ChannelOverviewForms, PreampGainReadsTwentyDecibelsLowerWithThePad)
     EXPECT_EQ(gainText(0x9400, 0), QStringLiteral("20  dB"));
     EXPECT_EQ(gainText(0x9400, 1), QStringLiteral("0  dB"));
     EXPECT_EQ(gainText(0xBC00, 0), QStringLiteral("60  dB"));
+}
+
+TEST(InsertSummaryRules, SocketLocationsAsData)
+{
+    struct sRow
+    {
+        int mLocation;
+        const char* mWord;
+        const char* mSend;
+        const char* mReturn;
+        const char* mPort;
+    } const rows[] = {
+        {0, "Surface", ":/Out xlr.png", ":/In xlr.png", ""},
+        {1, "Surface", ":/RJ.png", ":/RJ.png", ""},
+        {2, "Surface", ":/I-O Port.png", ":/I-O Port.png", "4"},
+        {3, "Surface", ":/I-O Port.png", ":/I-O Port.png", "5"},
+        {4, "Tarvex", ":/Out xlr.png", ":/In xlr.png", ""},
+        {5, "Tarvex", ":/RJ.png", ":/RJ.png", ""},
+        {6, "Tarvex", ":/RJ.png", ":/RJ.png", ""},
+        {7, "", nullptr, nullptr, ""},
+        {8, "Tarvex", ":/I-O Port.png", ":/I-O Port.png", "1"},
+        {9, "Tarvex", ":/I-O Port.png", ":/I-O Port.png", "2"},
+        {10, "Tarvex", ":/I-O Port.png", ":/I-O Port.png", "3"},
+        {11, "", nullptr, nullptr, ""},
+        {12, "", nullptr, nullptr, ""},
+        {13, "", nullptr, nullptr, ""},
+        {200, "", nullptr, nullptr, ""},
+        {-1, "", nullptr, nullptr, ""},
+    };
+    // Each picture, drawn while the resources lack it, is known by its probe pixel.
+    const auto probe = [](const QPixmap& picture) { return picture.toImage().pixelColor(2, 2); };
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mLocation);
+        EXPECT_EQ(InsertSummary::ShortLocationDescription(row.mLocation), QString::fromLatin1(row.mWord));
+        EXPECT_EQ(InsertSummary::IOPortNumber(row.mLocation), QString::fromLatin1(row.mPort));
+        const QPixmap send = InsertSummary::PixmapForLocation(row.mLocation, true);
+        const QPixmap back = InsertSummary::PixmapForLocation(row.mLocation, false);
+        EXPECT_EQ(send.isNull(), row.mSend == nullptr);
+        EXPECT_EQ(back.isNull(), row.mReturn == nullptr);
+        if (row.mSend != nullptr)
+        {
+            EXPECT_EQ(send.size(), QSize(56, 45));
+            EXPECT_EQ(probe(send), InsertSummary::ProbeColour(row.mSend));
+            EXPECT_EQ(probe(back), InsertSummary::ProbeColour(row.mReturn));
+        }
+    }
+    // The four probes tell the pictures apart.
+    const QColor probes[] = {InsertSummary::ProbeColour(":/RJ.png"), InsertSummary::ProbeColour(":/I-O Port.png"),
+                             InsertSummary::ProbeColour(":/In xlr.png"), InsertSummary::ProbeColour(":/Out xlr.png")};
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(probes[i], probes[j]);
+}
+
+TEST(InsertSummaryRules, TheSummariesOfEachState)
+{
+    using namespace InsertSummary;
+    const auto patched = [](eReturnParent parent, int unit, bool stereo, int send, int back, int partner) {
+        sPatching patching;
+        patching.mFullyAssigned = true;
+        patching.mAssignedFlag = true;
+        patching.mReturnParent = parent;
+        patching.mUnitIndex = unit;
+        patching.mStereo = stereo;
+        patching.mSendLocation = send;
+        patching.mReturnLocation = back;
+        patching.mPartnerSendLocation = partner;
+        return patching;
+    };
+    sPatching partial;
+    partial.mAssignedFlag = true;
+    sPatching unassigned;
+    struct sCase
+    {
+        const char* mName;
+        sPatching mPatching;
+        eView mView;
+        const char* mText;
+        bool mSendImage;
+    } const cases[] = {
+        {"partial", partial, ePartial, "Partially\nAssigned!", false},
+        {"unassigned", unassigned, eUnassigned, "Unassigned", false},
+        {"surface out and in", patched(eSocketParent, 0, false, 0, 0, 13), eSocket, "Surface", false},
+        {"Tarvex port 2 to surface", patched(eSocketParent, 0, false, 9, 0, 13), eSocket, "Tarvex/Surface!", true},
+        {"stereo sends apart", patched(eSocketParent, 0, true, 4, 4, 0), eSocket, "Tarvex/Surface!", false},
+        {"stereo sends together", patched(eSocketParent, 0, true, 4, 4, 5), eSocket, "Tarvex", false},
+        {"FX unit 5", patched(eFXUnitParent, 4, false, 13, 13, 13), eFXUnit, "FX Unit 5", false},
+        {"Skarn pair", patched(eSkarnParent, 2, true, 13, 13, 13), eSkarn, "Skarn: 3/4", false},
+        {"Skarn mono", patched(eSkarnParent, 0, false, 13, 13, 13), eSkarn, "Skarn: 1", false},
+        {"channel return", patched(eOtherParent, 0, false, 13, 13, 13), eHidden, "", false},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const sSummary summary = Summarise(c.mPatching);
+        EXPECT_EQ(summary.mView, c.mView);
+        EXPECT_EQ(summary.mDescription, QString::fromLatin1(c.mText));
+        EXPECT_EQ(summary.mShowSendImage, c.mSendImage);
+    }
+}
+
+TEST_F(ChannelOverviewForms, InsertSummaryTitlesHidingAndTheInSwitch)
+{
+    cInsertSummaryWidget a(nullptr);
+    a.Init(cChannel::INSERT_POINT_A);
+    cInsertSummaryWidget b(nullptr);
+    b.Init(cChannel::INSERT_POINT_B);
+    a.resize(160, 220);
+    a.show();
+    // No channel: only the panel and its title.
+    EXPECT_EQ(a.GetView(), InsertSummary::eHidden);
+    EXPECT_EQ(a.GetTitle(), QStringLiteral("Insert A"));
+    EXPECT_EQ(b.GetTitle(), QStringLiteral("Insert B"));
+    for (QWidget* shown : {static_cast<QWidget*>(a.GetLogo()), static_cast<QWidget*>(a.GetDescription()),
+                           static_cast<QWidget*>(a.GetInSwitch()), static_cast<QWidget*>(a.GetSendLogo())})
+        EXPECT_FALSE(shown->isVisibleTo(&a));
+
+    // A mix: "Insert", unassigned without the switch.
+    a.ChannelChanged(Mix());
+    EXPECT_EQ(a.GetTitle(), QStringLiteral("Insert"));
+    EXPECT_EQ(a.GetView(), InsertSummary::eUnassigned);
+    EXPECT_EQ(a.GetDescription()->GetText(), QStringLiteral("Unassigned"));
+    EXPECT_FALSE(a.GetInSwitch()->isVisibleTo(&a));
+    EXPECT_TRUE(Gallery::Save(a.grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertSummary_Unassigned")));
+
+    // The selector's assigned flag: partially assigned, with the switch.
+    a.GetAssignedDriver()->SetValue(1);
+    QCoreApplication::processEvents();
+    a.ChannelChanged(Input());
+    EXPECT_EQ(a.GetTitle(), QStringLiteral("Insert A"));
+    EXPECT_EQ(a.GetView(), InsertSummary::ePartial);
+    EXPECT_TRUE(a.GetInSwitch()->isVisibleTo(&a));
+    EXPECT_TRUE(a.GetAssigned());
+    EXPECT_TRUE(Gallery::Save(a.grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertSummary_Partial")));
+
+    // Bypass 1 shows "Out" and the insert is not in, though assigned.
+    a.GetInSwitch()->SetState(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a.GetIn());
+    a.GetInSwitch()->SetState(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(a.GetIn());
+
+    // A DCA has no inserts: back to the panel alone.
+    a.ChannelChanged(mChannels->GetDCAChannels().value(0));
+    EXPECT_EQ(a.GetView(), InsertSummary::eHidden);
+    b.ChannelChanged(Mix());
+    EXPECT_EQ(b.GetView(), InsertSummary::eUnassigned);
+    Pump();
 }
