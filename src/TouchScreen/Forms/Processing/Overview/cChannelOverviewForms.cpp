@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"

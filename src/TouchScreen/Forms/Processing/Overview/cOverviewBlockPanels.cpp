@@ -13,8 +13,6 @@
 
 namespace OverviewBlockPanelsDetail
 {
-constexpr int cFullHeight = 267;
-constexpr int cHalfHeight = 131;
 constexpr int cGateTypeOffset = 2;        // the gate type among the gate's values
 constexpr int cCompressorTypeOffset = 11; // the model among the compressor's values
 constexpr int cPeakLimiter76 = 6;
@@ -49,7 +47,7 @@ void cOverviewBlockPanel::SetTitle(const QString& title)
 }
 
 cFiltersOverviewForm::cFiltersOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("FiltersOverviewForm", 195, OverviewBlockPanelsDetail::cFullHeight, parent)
+    : cOverviewBlockPanel("FiltersOverviewForm", 195, cFullHeight, parent)
 {
 }
 
@@ -59,7 +57,7 @@ void cFiltersOverviewForm::Init(QString prefix, QString title)
 }
 
 cGateOverviewForm::cGateOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("GateOverviewForm", 320, OverviewBlockPanelsDetail::cFullHeight, parent)
+    : cOverviewBlockPanel("GateOverviewForm", 320, cFullHeight, parent)
 {
     using namespace OverviewBlockPanelsDetail;
     const QString prefix = QStringLiteral("Input Overview");
@@ -104,7 +102,7 @@ void cGateOverviewForm::GateTypeChanged()
 }
 
 cPEQOverviewForm::cPEQOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("PEQOverviewForm", 320, OverviewBlockPanelsDetail::cFullHeight, parent)
+    : cOverviewBlockPanel("PEQOverviewForm", 320, cFullHeight, parent)
 {
 }
 
@@ -114,7 +112,7 @@ void cPEQOverviewForm::Init(QString prefix)
 }
 
 cCompressorOverviewForm::cCompressorOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("CompressorOverviewForm", 320, OverviewBlockPanelsDetail::cFullHeight, parent)
+    : cOverviewBlockPanel("CompressorOverviewForm", 320, cFullHeight, parent)
 {
 }
 
@@ -158,20 +156,7 @@ void cCompressorOverviewForm::CompressorTypeChanged()
 }
 
 cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
-    : cOverviewBlockPanel("GEQOverviewForm", 320, OverviewBlockPanelsDetail::cFullHeight, parent)
+    : cOverviewBlockPanel("GEQOverviewForm", 320, cFullHeight, parent)
 {
     BuildPanel(QStringLiteral("Mix Overview"), OverviewBlockPanelsDetail::CommonTr("GEQ"));
-}
-
-cInsertOverviewForm::cInsertOverviewForm(bool halfHeight, QWidget* parent)
-    : cOverviewBlockPanel("InsertOverviewForm", 120,
-                          halfHeight ? OverviewBlockPanelsDetail::cHalfHeight : OverviewBlockPanelsDetail::cFullHeight,
-                          parent)
-{
-}
-
-void cInsertOverviewForm::Init(QString prefix, int insertPoint, QString title)
-{
-    mInsertPoint = insertPoint;
-    BuildPanel(prefix, title);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The overview's read-only block panels: filters, gate, parametric EQ,
-// compressor, graphic EQ, delay and insert. Each is a titled panel of fixed
+// compressor and graphic EQ (the delay and insert panels build on the same
+// base). Each is a titled panel of fixed
 // design size that lets every touch through to itself, so that its overview
 // form opens the block's tab. The gate and compressor panels title
 // themselves by the block's type, which a type watcher follows on the
@@ -104,17 +105,4 @@ class cGEQOverviewForm : public cOverviewBlockPanel
 public:
     // Builds everything: the GEQ panel has no Init.
     explicit cGEQOverviewForm(QWidget* parent);
-};
-
-class cInsertOverviewForm : public cOverviewBlockPanel
-{
-    Q_OBJECT
-public:
-    // halfHeight: 120 x 131 (input insert B), else 120 x 267.
-    cInsertOverviewForm(bool halfHeight, QWidget* parent);
-    void Init(QString prefix, int insertPoint, QString title);
-    int GetInsertPoint() const { return mInsertPoint; }
-
-private:
-    int mInsertPoint = 0;
 };

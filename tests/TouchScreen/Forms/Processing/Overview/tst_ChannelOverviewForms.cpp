@@ -23,6 +23,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
@@ -550,5 +551,83 @@ TEST_F(ChannelOverviewForms, InsertSummaryTitlesHidingAndTheInSwitch)
     EXPECT_EQ(a.GetView(), InsertSummary::eHidden);
     b.ChannelChanged(Mix());
     EXPECT_EQ(b.GetView(), InsertSummary::eUnassigned);
+    Pump();
+}
+
+TEST_F(ChannelOverviewForms, InsertBlocksShowAssignedAndBypassed_DriversNamedApart)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    auto* input = new cInsertOverviewForm(false, nullptr);
+    input->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
+    auto* inputB = new cInsertOverviewForm(true, nullptr);
+    inputB->Init(QStringLiteral("Input B"), 1, QStringLiteral("Insert B"));
+    auto* mix = new cInsertOverviewForm(false, nullptr);
+    mix->Init(QStringLiteral("Mix"), 0, QStringLiteral("Insert"));
+    EXPECT_STREQ(input->GetDriver()->GetName(), "Input A Insert Overview Form");
+    EXPECT_STREQ(inputB->GetDriver()->GetName(), "Input B Insert Overview Form");
+    EXPECT_STREQ(mix->GetDriver()->GetName(), "Mix Insert Overview Form");
+    EXPECT_EQ(inputB->size(), QSize(120, 131));
+    EXPECT_EQ(input->GetDynamicsIcon()->pos(), QPoint(36, 165));
+    EXPECT_EQ(inputB->GetDynamicsIcon()->pos(), QPoint(36, 97));
+
+    const auto send = [&](cInsertOverviewForm* block, UWORD method, std::vector<UBYTE> payload) {
+        Post(block->GetDriver()->GetHandle(), method, payload.data(), int(payload.size()));
+        Pump();
+        QCoreApplication::processEvents();
+    };
+    struct sCase
+    {
+        UBYTE mAssigned;
+        UBYTE mBypassed;
+        const char* mAssignedText;
+        bool mBypassLine;
+        const char* mBypassText;
+    } const cases[] = {
+        {1, 0, "Assigned", true, ""},
+        {1, 1, "Assigned", true, "Bypassed"},
+        {0, 1, "Unassigned", false, "Bypassed"},
+    };
+    input->show();
+    for (const sCase& c : cases)
+    {
+        send(input, cInsertOverviewFormDriver::P_BYPASSED, {c.mBypassed});
+        send(input, cInsertOverviewFormDriver::P_ASSIGNED, {c.mAssigned});
+        EXPECT_EQ(input->GetAssignedLabel()->GetText(), QString::fromLatin1(c.mAssignedText));
+        EXPECT_EQ(input->GetBypassedLabel()->isVisibleTo(input), c.mBypassLine) << c.mAssignedText;
+        EXPECT_EQ(input->GetBypassedLabel()->GetText(), QString::fromLatin1(c.mBypassText));
+    }
+    send(input, cInsertOverviewFormDriver::P_ASSIGNED, {1});
+    send(input, cInsertOverviewFormDriver::P_BYPASSED, {1});
+    EXPECT_TRUE(Gallery::Save(input->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertOverview_AssignedBypassed")));
+    // The amber of an assigned insert.
+    const auto hasColour = [](const QImage& image, QColor colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasColour(input->GetAssignedLabel()->grab().toImage(), QColor(225, 200, 0)));
+    EXPECT_TRUE(hasColour(input->GetBypassedLabel()->grab().toImage(), QColor(255, 0, 0)));
+
+    // A short payload is refused and changes nothing.
+    {
+        cTraceCapture traces;
+        send(input, cInsertOverviewFormDriver::P_ASSIGNED, {});
+        EXPECT_TRUE(traces.Contains("Insert overview flag: payload of 0 bytes is shorter than 1"));
+        EXPECT_TRUE(input->IsAssignedShown());
+    }
+
+    // Insert B keeps a mix channel without listening to it.
+    inputB->metaObject()->invokeMethod(inputB, "ChangeChannel", Q_ARG(cChannel*, Mix()));
+    EXPECT_EQ(inputB->GetChannel(), Mix());
+    // A DCA leaves every block with its channel.
+    inputB->metaObject()->invokeMethod(inputB, "ChangeChannel", Q_ARG(cChannel*, mChannels->GetDCAChannels().value(0)));
+    EXPECT_EQ(inputB->GetChannel(), Mix());
+    EXPECT_FALSE(inputB->GetDynamicsIcon()->isVisibleTo(inputB));
+    delete input;
+    delete inputB;
+    delete mix;
     Pump();
 }
