@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
 #include "TouchScreen/Forms/Processing/cProcessingForm.h"
 #include "TouchScreen/Forms/Processing/cProcessingPages.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -16,6 +17,8 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
                 .toInt());
         auto* form = new cProcessingForm(type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
+        // Overview: the surface's Insert In key pops up the channel's inserts.
+        new cInsertsInPopup(form);
         return form;
     });
     // Overview: the inputs' and the mixes' overview tabs.
