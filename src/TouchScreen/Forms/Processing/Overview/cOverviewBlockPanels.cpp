@@ -3,6 +3,14 @@
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidgetDriver.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -17,9 +25,51 @@ constexpr int cGateTypeOffset = 2;        // the gate type among the gate's valu
 constexpr int cCompressorTypeOffset = 11; // the model among the compressor's values
 constexpr int cPeakLimiter76 = 6;
 
+constexpr int cValueStyle = 25;
+// Frequency words: 20 Hz to 2 kHz (high pass), 20 Hz to 20 kHz (low pass).
+constexpr UWORD cLowestFrequency = 10699;
+constexpr UWORD cHighestHPFFrequency = 41314;
+constexpr UWORD cHighestLPFFrequency = 56622;
+// The graph drivers' parameters.
+constexpr UWORD cHPFBypass = 4097;
+constexpr UWORD cHPFFrequency = 4098;
+constexpr UWORD cHPFType = 4099;
+constexpr UWORD cLPFBypass = 4096;
+constexpr UWORD cLPFFrequency = 4097;
+constexpr UWORD cGraphBypass = 4099;
+constexpr UWORD cBandGain = 4102;
+constexpr UWORD cBandFrequency = 4106;
+constexpr UWORD cBandWidth = 4110;
+constexpr UWORD cBandType = 4114;
+constexpr UWORD cBandBypass = 4122;
+constexpr UWORD cBandRange = 4126;
+
 QString CommonTr(const char* source)
 {
     return QCoreApplication::translate("cUICommonTr", source);
+}
+
+// A link from the selector to one of the panel's objects, with sync.
+void Bind(const std::string& selector, UWORD parameter, const char* object, UWORD method, bool both)
+{
+    if (!selector.empty() && object != nullptr && *object != 0)
+        CreateAssignmentsUtility(selector.c_str(), parameter, object, method, both, 0, 1);
+}
+
+const char* NameOf(const cNetObject* object)
+{
+    return object != nullptr ? object->GetName() : nullptr;
+}
+
+// The graph of a read-only panel: the look the overview's graphs share.
+cParametricWidget* ReadOnlyGraph(QWidget* parent, const char* name, QRect rect)
+{
+    auto* graph = new cParametricWidget(parent);
+    graph->setObjectName(QString::fromLatin1(name));
+    graph->setGeometry(rect);
+    graph->SetFillSeparateCurves(false);
+    graph->setEnabled(false);
+    return graph;
 }
 } // namespace OverviewBlockPanelsDetail
 
@@ -53,7 +103,57 @@ cFiltersOverviewForm::cFiltersOverviewForm(QWidget* parent)
 
 void cFiltersOverviewForm::Init(QString prefix, QString title)
 {
+    using namespace OverviewBlockPanelsDetail;
     BuildPanel(prefix, title);
+    const sFontStyle& style = cTouchScreenFontManager::Instance()->Style(cValueStyle);
+    mGraph = ReadOnlyGraph(GetPanel(), "FiltersGraph", QRect(14, 84, 167, 100));
+    mHPFValue = new cValueWidget(style, QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, GetPanel());
+    mHPFValue->setObjectName(QStringLiteral("HPFValue"));
+    mHPFValue->setGeometry(14, 189, 75, 25);
+    OverviewPanels::LetTouchesThrough(mHPFValue);
+    mLPFValue = new cValueWidget(style, QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, GetPanel());
+    mLPFValue->setObjectName(QStringLiteral("LPFValue"));
+    mLPFValue->setGeometry(106, 189, 75, 25);
+    OverviewPanels::LetTouchesThrough(mLPFValue);
+    mFormat = new cKVCCFormat(cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    mFormat->setParent(this);
+    {
+        cSyscallPollLocker lock;
+        mGraph->Init(nullptr, cParametricWidget::ePEQModeFilters,
+                     OverviewPanels::DriverName(prefix, "Preamp HPF Graph").c_str(),
+                     OverviewPanels::DriverName(prefix, "Preamp LPF Graph").c_str());
+        mGraph->SetUseAltFreqValues(true);
+        mHPFWrapper = new cUserControlDriverWrapper(
+            mFormat, mHPFValue, OverviewPanels::DriverName(prefix, "Preamp HPF Freq Textfield").c_str(),
+            cLowestFrequency, cHighestHPFFrequency, false, nullptr, cUserControl::ABSOLUTE);
+        mLPFWrapper = new cUserControlDriverWrapper(
+            mFormat, mLPFValue, OverviewPanels::DriverName(prefix, "Preamp LPF Freq Textfield").c_str(),
+            cLowestFrequency, cHighestLPFFrequency, false, nullptr, cUserControl::ABSOLUTE);
+    }
+    for (auto [wrapper, value] : {std::make_pair(mHPFWrapper, mHPFValue), std::make_pair(mLPFWrapper, mLPFValue)})
+        if (cKVCCValueInterpreterQObject* interpreter = wrapper->GetValueInterpreter())
+            value->ConnectToValueInterpreter(interpreter);
+    CreateStaticAssignments();
+}
+
+void cFiltersOverviewForm::CreateStaticAssignments()
+{
+    using namespace OverviewBlockPanelsDetail;
+    using namespace ChannelSelectorProtocol;
+    const std::string selector = OverviewPanels::SelectorName(this);
+    const char* hpf = NameOf(mGraph->GetHPFDriver());
+    const char* lpf = NameOf(mGraph->GetLPFDriver());
+    cSyscallPollLocker lock;
+    Bind(selector, P_HPF_IN, hpf, cHPFBypass, false);
+    Bind(selector, P_HPF_FREQUENCY, hpf, cHPFFrequency, false);
+    Bind(selector, UWORD(P_HPF_IN + 1), hpf, cHPFType, false);
+    Bind(selector, P_LPF_IN, lpf, cLPFBypass, false);
+    Bind(selector, P_LPF_FREQUENCY, lpf, cLPFFrequency, false);
+    if (!selector.empty())
+    {
+        mHPFWrapper->Link(selector.c_str(), P_HPF_FREQUENCY, 0, true);
+        mLPFWrapper->Link(selector.c_str(), P_LPF_FREQUENCY, 0, true);
+    }
 }
 
 cGateOverviewForm::cGateOverviewForm(QWidget* parent)
@@ -108,7 +208,49 @@ cPEQOverviewForm::cPEQOverviewForm(QWidget* parent)
 
 void cPEQOverviewForm::Init(QString prefix)
 {
-    BuildPanel(prefix, OverviewBlockPanelsDetail::CommonTr("PEQ"));
+    using namespace OverviewBlockPanelsDetail;
+    BuildPanel(prefix, CommonTr("PEQ"));
+    mGraph = ReadOnlyGraph(GetPanel(), "PEQGraph", QRect(14, 84, 278, 130));
+    {
+        cSyscallPollLocker lock;
+        mGraph->Init(OverviewPanels::DriverName(prefix, "PEQ Graph Widget").c_str(),
+                     cParametricWidget::ePEQModeChannelOverview,
+                     OverviewPanels::DriverName(prefix, "HPF Graph Widget").c_str(),
+                     OverviewPanels::DriverName(prefix, "LPF Graph Widget").c_str());
+    }
+    CreateStaticAssignments();
+}
+
+void cPEQOverviewForm::CreateStaticAssignments()
+{
+    using namespace OverviewBlockPanelsDetail;
+    using namespace ChannelSelectorProtocol;
+    const std::string selector = OverviewPanels::SelectorName(this);
+    const char* hpf = NameOf(mGraph->GetHPFDriver());
+    const char* lpf = NameOf(mGraph->GetLPFDriver());
+    const char* peq = NameOf(mGraph->GetPEQDriver());
+    cSyscallPollLocker lock;
+    Bind(selector, P_HPF_IN, hpf, cHPFBypass, false);
+    Bind(selector, P_HPF_FREQUENCY, hpf, cHPFFrequency, false);
+    Bind(selector, UWORD(P_HPF_IN + 1), hpf, cHPFType, false);
+    Bind(selector, P_LPF_IN, lpf, cLPFBypass, false);
+    Bind(selector, P_LPF_FREQUENCY, lpf, cLPFFrequency, false);
+    // Each band: range, frequency, width, gain, bypass (band 4's one way), and
+    // the outer bands' shapes.
+    for (UWORD band = 0; band < 4; ++band)
+    {
+        const UWORD base = UWORD(P_BAND1_Q + band * cValuesPerBand);
+        Bind(selector, UWORD(base + 3), peq, UWORD(cBandRange + band), false);
+        Bind(selector, UWORD(base + 1), peq, UWORD(cBandFrequency + band), true);
+        Bind(selector, base, peq, UWORD(cBandWidth + band), true);
+        Bind(selector, UWORD(base + 2), peq, UWORD(cBandGain + band), true);
+        Bind(selector, UWORD(base + 4), peq, UWORD(cBandBypass + band), band != 3);
+        if (band == 0)
+            Bind(selector, P_BAND1_TYPE, peq, cBandType, false);
+        if (band == 3)
+            Bind(selector, P_BAND4_TYPE, peq, UWORD(cBandType + 3), false);
+    }
+    Bind(selector, P_PEQ_IN, peq, cGraphBypass, true);
 }
 
 cCompressorOverviewForm::cCompressorOverviewForm(QWidget* parent)

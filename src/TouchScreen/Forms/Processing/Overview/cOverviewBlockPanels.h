@@ -15,6 +15,10 @@
 
 class cChannel;
 class cCompressorTypeWatcher;
+class cKVCCFormat;
+class cParametricWidget;
+class cUserControlDriverWrapper;
+class cValueWidget;
 class cGateTypeWatcher;
 class cStyledPanel;
 
@@ -50,6 +54,20 @@ class cFiltersOverviewForm : public cOverviewBlockPanel
 public:
     explicit cFiltersOverviewForm(QWidget* parent);
     void Init(QString prefix, QString title);
+
+    cParametricWidget* GetGraph() const { return mGraph; }
+    cValueWidget* GetHPFValue() const { return mHPFValue; }
+    cValueWidget* GetLPFValue() const { return mLPFValue; }
+
+private:
+    void CreateStaticAssignments();
+
+    cParametricWidget* mGraph = nullptr;
+    cValueWidget* mLPFValue = nullptr;
+    cValueWidget* mHPFValue = nullptr;
+    cUserControlDriverWrapper* mHPFWrapper = nullptr;
+    cUserControlDriverWrapper* mLPFWrapper = nullptr;
+    cKVCCFormat* mFormat = nullptr;
 };
 
 class cGateOverviewForm : public cOverviewBlockPanel
@@ -78,6 +96,13 @@ class cPEQOverviewForm : public cOverviewBlockPanel
 public:
     explicit cPEQOverviewForm(QWidget* parent);
     void Init(QString prefix);
+
+    cParametricWidget* GetGraph() const { return mGraph; }
+
+private:
+    void CreateStaticAssignments();
+
+    cParametricWidget* mGraph = nullptr;
 };
 
 class cCompressorOverviewForm : public cOverviewBlockPanel

@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "KVNet/Core/cNetObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
@@ -25,6 +26,7 @@
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
+#include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
@@ -629,5 +631,44 @@ TEST_F(ChannelOverviewForms, InsertBlocksShowAssignedAndBypassed_DriversNamedApa
     delete input;
     delete inputB;
     delete mix;
+    Pump();
+}
+
+TEST_F(ChannelOverviewForms, FiltersAndPEQPanelsLinkTheirTables)
+{
+    cLinkCommandRecorder links;
+    auto* filters = new cFiltersOverviewForm(nullptr);
+    filters->Init(QStringLiteral("Input"), QStringLiteral("Filter"));
+    const std::vector<std::string> filterLinks = {
+        "Control Surface Channel Selector Lite 0x1004 -> Input Preamp HPF Graph 0x1001 sync 1 remove 0 bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1003 -> Input Preamp HPF Graph 0x1002 sync 1 remove 0 bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1005 -> Input Preamp HPF Graph 0x1003 sync 1 remove 0 bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1007 -> Input Preamp LPF Graph 0x1000 sync 1 remove 0 bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1006 -> Input Preamp LPF Graph 0x1001 sync 1 remove 0 bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1003 -> Input Preamp HPF Freq Textfield 0x1000 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x1006 -> Input Preamp LPF Freq Textfield 0x1000 sync 1 remove 0 "
+        "bidirectional 1",
+    };
+    EXPECT_EQ(links.Lines(), filterLinks);
+    EXPECT_FALSE(filters->GetGraph()->isEnabled());
+    EXPECT_TRUE(filters->GetHPFValue()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    links.Clear();
+    auto* peq = new cPEQOverviewForm(nullptr);
+    peq->Init(QStringLiteral("Mix"));
+    const std::vector<std::string> lines = links.Lines();
+    ASSERT_EQ(lines.size(), 28u);
+    // Band 4's bypass goes one way; the band types one way; the EQ's bypass both.
+    EXPECT_EQ(lines[25], "Control Surface Channel Selector Lite 0x103C -> Mix PEQ Graph Widget 0x101D sync 1 remove 0 "
+                         "bidirectional 0");
+    EXPECT_EQ(lines[26], "Control Surface Channel Selector Lite 0x103F -> Mix PEQ Graph Widget 0x1015 sync 1 remove 0 "
+                         "bidirectional 0");
+    EXPECT_EQ(lines[27], "Control Surface Channel Selector Lite 0x103D -> Mix PEQ Graph Widget 0x1003 sync 1 remove 0 "
+                         "bidirectional 1");
+    EXPECT_EQ(lines[5], "Control Surface Channel Selector Lite 0x102C -> Mix PEQ Graph Widget 0x101E sync 1 remove 0 "
+                        "bidirectional 0");
+    delete filters;
+    delete peq;
     Pump();
 }
