@@ -8,6 +8,10 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidgetDriver.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -43,6 +47,21 @@ constexpr UWORD cBandWidth = 4110;
 constexpr UWORD cBandType = 4114;
 constexpr UWORD cBandBypass = 4122;
 constexpr UWORD cBandRange = 4126;
+// The gate graph's parameters and the meter's display state.
+constexpr UWORD cGateGraphIn = 4096;
+constexpr UWORD cGateGraphDepth = 4097;
+constexpr UWORD cGateGraphThreshold = 4098;
+constexpr UWORD cGateGraphType = 4099;
+constexpr UWORD cMeterDisplayState = 4102;
+// Gain-reduction meters: -25 dB to 0, scale offset +18 dB, instant steps.
+constexpr GAIN cGRMinimum = -6400;
+constexpr GAIN cGRScaleOffset = 4608;
+constexpr GAIN cInstantStep = 32767;
+// The side-chain filter's two bands: high pass (type 4) and low pass (type 3).
+constexpr UBYTE cSideChainLowType = 4;
+constexpr UBYTE cSideChainHighType = 3;
+// A two-band graph numbers its frequencies from 4104 (its blocks are two long).
+constexpr UWORD cSideChainFrequency = 4104;
 
 QString CommonTr(const char* source)
 {
@@ -159,15 +178,9 @@ void cFiltersOverviewForm::CreateStaticAssignments()
 cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     : cOverviewBlockPanel("GateOverviewForm", 320, cFullHeight, parent)
 {
-    using namespace OverviewBlockPanelsDetail;
     const QString prefix = QStringLiteral("Input Overview");
-    BuildPanel(prefix, CommonTr("Gate"));
-    const std::string selector = OverviewPanels::SelectorName(this);
-    {
-        cSyscallPollLocker lock;
-        mTypeWatcher = new cGateTypeWatcher(OverviewPanels::DriverName(prefix, "Gate Type Watcher").c_str(), nullptr);
-        mTypeWatcher->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_GATE + cGateTypeOffset), 0, 1);
-    }
+    CreateUI(prefix);
+    CreateStaticAssignments(prefix);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGateOverviewForm::ChangeChannel);
@@ -178,10 +191,60 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     GateTypeChanged();
 }
 
+void cGateOverviewForm::CreateUI(const QString& prefix)
+{
+    using namespace OverviewBlockPanelsDetail;
+    BuildPanel(prefix, CommonTr("Gate"));
+    mSideChainGraph = ReadOnlyGraph(GetPanel(), "SCFGraph", QRect(14, 99, 120, 100));
+    mGateGraph = new cGateGraphWidget(GetPanel());
+    mGateGraph->setObjectName(QStringLiteral("GateGraph"));
+    mGateGraph->setGeometry(148, 84, 130, 130);
+    mGateGraph->setEnabled(false);
+    mGRMeter = new cMeterWidget(GetPanel());
+    mGRMeter->setObjectName(QStringLiteral("GRMeter"));
+    mGRMeter->setGeometry(281, 84, 11, 130);
+    mGRMeter->Init(cGRMinimum, 0, cMeterWidget::METER_STYLE_GR, nullptr, cGRScaleOffset);
+    cSyscallPollLocker lock;
+    mTypeWatcher = new cGateTypeWatcher(OverviewPanels::DriverName(prefix, "Gate Type Watcher").c_str(), nullptr);
+    mSideChainGraph->Init(OverviewPanels::DriverName(prefix, "Gate SCF Graph").c_str(),
+                          cParametricWidget::ePEQModeSideChainFilters);
+    mSideChainGraph->SetEQType(0, cSideChainLowType);
+    mSideChainGraph->SetEQType(1, cSideChainHighType);
+    mSideChainGraph->SetUseAltFreqValues(true);
+    mGateGraph->Graph()->Init(OverviewPanels::DriverName(prefix, "Gate Graph Widget").c_str());
+    mGRMeterWrapper =
+        new cMeterWidgetDriverWrapper(mGRMeter, OverviewPanels::DriverName(prefix, "Gate GR Meter").c_str());
+    mGRMeterWrapper->SetAttackAndDecayStep(cInstantStep, GAIN(-cInstantStep));
+}
+
+void cGateOverviewForm::CreateStaticAssignments(const QString& prefix)
+{
+    using namespace OverviewBlockPanelsDetail;
+    using namespace ChannelSelectorProtocol;
+    const std::string selector = OverviewPanels::SelectorName(this);
+    const std::string scf = OverviewPanels::DriverName(prefix, "Gate SCF Graph");
+    const std::string graph = OverviewPanels::DriverName(prefix, "Gate Graph Widget");
+    const UWORD type = UWORD(P_FIRST_GATE + cGateTypeOffset);
+    const UWORD in = UWORD(P_FIRST_GATE + 9);
+    cSyscallPollLocker lock;
+    if (!selector.empty())
+        mTypeWatcher->Link(selector.c_str(), type, 0, 1);
+    Bind(selector, UWORD(P_FIRST_GATE + 8), scf.c_str(), cGraphBypass, false);
+    Bind(selector, P_FIRST_GATE, scf.c_str(), cSideChainFrequency, true);
+    Bind(selector, UWORD(P_FIRST_GATE + 1), scf.c_str(), UWORD(cSideChainFrequency + 1), true);
+    Bind(selector, type, graph.c_str(), cGateGraphType, true);
+    Bind(selector, in, graph.c_str(), cGateGraphIn, true);
+    Bind(selector, UWORD(P_FIRST_GATE + 6), graph.c_str(), cGateGraphDepth, true);
+    Bind(selector, UWORD(P_FIRST_GATE + 5), graph.c_str(), cGateGraphThreshold, true);
+    Bind(selector, in, mGRMeterWrapper->GetObjectName(), cMeterDisplayState, false);
+    mGRMeterWrapper->Link(MeteringRepeaterProtocol::cName, MeteringRepeaterProtocol::P_SELECTED_FIRST, 0);
+}
+
 cGateOverviewForm::~cGateOverviewForm()
 {
     cSyscallPollLocker lock;
     delete mTypeWatcher;
+    mTypeWatcher = nullptr;
 }
 
 void cGateOverviewForm::ChangeChannel(cChannel* channel)

@@ -19,7 +19,10 @@ class cKVCCFormat;
 class cParametricWidget;
 class cUserControlDriverWrapper;
 class cValueWidget;
+class cGateGraphWidget;
 class cGateTypeWatcher;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
 class cStyledPanel;
 
 // What every block panel shares: its titled background panel.
@@ -80,13 +83,23 @@ public:
 
     cGateTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
     cChannel* GetChannel() const { return mChannel; }
+    cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
+    cGateGraphWidget* GetGateGraph() const { return mGateGraph; }
+    cMeterWidget* GetGRMeter() const { return mGRMeter; }
 
 private slots:
     void ChangeChannel(cChannel* channel);
     void GateTypeChanged();
 
 private:
+    void CreateUI(const QString& prefix);
+    void CreateStaticAssignments(const QString& prefix);
+
+    cParametricWidget* mSideChainGraph = nullptr;
+    cGateGraphWidget* mGateGraph = nullptr;
+    cMeterWidget* mGRMeter = nullptr;
     cChannel* mChannel = nullptr;
+    cMeterWidgetDriverWrapper* mGRMeterWrapper = nullptr;
     cGateTypeWatcher* mTypeWatcher = nullptr;
 };
 

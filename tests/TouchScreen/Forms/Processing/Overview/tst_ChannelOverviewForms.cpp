@@ -634,7 +634,7 @@ TEST_F(ChannelOverviewForms, InsertBlocksShowAssignedAndBypassed_DriversNamedApa
     Pump();
 }
 
-TEST_F(ChannelOverviewForms, FiltersAndPEQPanelsLinkTheirTables)
+TEST_F(ChannelOverviewForms, FilterPEQAndGatePanelsLinkTheirTables)
 {
     cLinkCommandRecorder links;
     auto* filters = new cFiltersOverviewForm(nullptr);
@@ -668,7 +668,36 @@ TEST_F(ChannelOverviewForms, FiltersAndPEQPanelsLinkTheirTables)
                          "bidirectional 1");
     EXPECT_EQ(lines[5], "Control Surface Channel Selector Lite 0x102C -> Mix PEQ Graph Widget 0x101E sync 1 remove 0 "
                         "bidirectional 0");
+    // The gate: the type watcher, the side-chain filter, the graph and the
+    // meter's display state (9), and the meter from the repeater.
+    links.Clear();
+    auto* gate = new cGateOverviewForm(nullptr);
+    const std::vector<std::string> gateLinks = {
+        "Control Surface Channel Selector Lite 0x101A -> Input Overview Gate Type Watcher 0x1000 sync 1 remove 0 "
+        "bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1020 -> Input Overview Gate SCF Graph 0x1003 sync 1 remove 0 "
+        "bidirectional 0",
+        "Control Surface Channel Selector Lite 0x1018 -> Input Overview Gate SCF Graph 0x1008 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x1019 -> Input Overview Gate SCF Graph 0x1009 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x101A -> Input Overview Gate Graph Widget 0x1003 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x1021 -> Input Overview Gate Graph Widget 0x1000 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x101E -> Input Overview Gate Graph Widget 0x1001 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x101D -> Input Overview Gate Graph Widget 0x1002 sync 1 remove 0 "
+        "bidirectional 1",
+        "Control Surface Channel Selector Lite 0x1021 -> Input Overview Gate GR Meter 0x1006 sync 1 remove 0 "
+        "bidirectional 0",
+    };
+    std::vector<std::string> made = links.Lines();
+    ASSERT_EQ(made.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(made.begin(), made.begin() + 9), gateLinks);
+    EXPECT_NE(made[9].find("Metering Repeater 0x1CC7"), std::string::npos) << made[9];
     delete filters;
     delete peq;
+    delete gate;
     Pump();
 }
