@@ -10,6 +10,9 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
+#include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
@@ -22,6 +25,8 @@
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace OverviewBlockPanelsDetail
 {
@@ -60,6 +65,14 @@ constexpr GAIN cInstantStep = 32767;
 // The side-chain filter's two bands: high pass (type 4) and low pass (type 3).
 constexpr UBYTE cSideChainLowType = 4;
 constexpr UBYTE cSideChainHighType = 3;
+// Output meters: -48 dB to 0 (PEQ), -90 to +1.3 dB (compressor).
+constexpr GAIN cPEQMeterMinimum = -12288;
+constexpr GAIN cCompMeterMinimum = -23040;
+constexpr GAIN cCompMeterMaximum = 332;
+constexpr UWORD cGateGainReduction = 7367;
+constexpr UWORD cCompGainReduction = 7369;
+constexpr UWORD cCompOutputLeft = 7371;
+constexpr UWORD cPEQOutputLeft = 7373;
 // A two-band graph numbers its frequencies from 4104 (its blocks are two long).
 constexpr UWORD cSideChainFrequency = 4104;
 
@@ -81,6 +94,26 @@ const char* NameOf(const cNetObject* object)
 }
 
 // The graph of a read-only panel: the look the overview's graphs share.
+// A panel's stereo-ready output meter at the right edge of its graph.
+cStereoReadyMeterContainer* OutputMeter(QWidget* parent, GAIN minimum, GAIN maximum)
+{
+    auto* meter = new cStereoReadyMeterContainer(parent);
+    meter->setObjectName(QStringLiteral("OutputMeter"));
+    meter->setGeometry(295, 84, 11, 130);
+    meter->Init(minimum, maximum);
+    return meter;
+}
+
+// A gain-reduction meter beside a dynamics graph, instant both ways.
+cMeterWidget* GainReductionMeter(QWidget* parent)
+{
+    auto* meter = new cMeterWidget(parent);
+    meter->setObjectName(QStringLiteral("GRMeter"));
+    meter->setGeometry(281, 84, 11, 130);
+    meter->Init(cGRMinimum, 0, cMeterWidget::METER_STYLE_GR, nullptr, cGRScaleOffset);
+    return meter;
+}
+
 cParametricWidget* ReadOnlyGraph(QWidget* parent, const char* name, QRect rect)
 {
     auto* graph = new cParametricWidget(parent);
@@ -200,10 +233,7 @@ void cGateOverviewForm::CreateUI(const QString& prefix)
     mGateGraph->setObjectName(QStringLiteral("GateGraph"));
     mGateGraph->setGeometry(148, 84, 130, 130);
     mGateGraph->setEnabled(false);
-    mGRMeter = new cMeterWidget(GetPanel());
-    mGRMeter->setObjectName(QStringLiteral("GRMeter"));
-    mGRMeter->setGeometry(281, 84, 11, 130);
-    mGRMeter->Init(cGRMinimum, 0, cMeterWidget::METER_STYLE_GR, nullptr, cGRScaleOffset);
+    mGRMeter = GainReductionMeter(GetPanel());
     cSyscallPollLocker lock;
     mTypeWatcher = new cGateTypeWatcher(OverviewPanels::DriverName(prefix, "Gate Type Watcher").c_str(), nullptr);
     mSideChainGraph->Init(OverviewPanels::DriverName(prefix, "Gate SCF Graph").c_str(),
@@ -237,7 +267,7 @@ void cGateOverviewForm::CreateStaticAssignments(const QString& prefix)
     Bind(selector, UWORD(P_FIRST_GATE + 6), graph.c_str(), cGateGraphDepth, true);
     Bind(selector, UWORD(P_FIRST_GATE + 5), graph.c_str(), cGateGraphThreshold, true);
     Bind(selector, in, mGRMeterWrapper->GetObjectName(), cMeterDisplayState, false);
-    mGRMeterWrapper->Link(MeteringRepeaterProtocol::cName, MeteringRepeaterProtocol::P_SELECTED_FIRST, 0);
+    mGRMeterWrapper->Link(MeteringRepeaterProtocol::cName, cGateGainReduction, 0);
 }
 
 cGateOverviewForm::~cGateOverviewForm()
@@ -281,7 +311,26 @@ void cPEQOverviewForm::Init(QString prefix)
                      OverviewPanels::DriverName(prefix, "HPF Graph Widget").c_str(),
                      OverviewPanels::DriverName(prefix, "LPF Graph Widget").c_str());
     }
+    mOutputMeter = OutputMeter(GetPanel(), cPEQMeterMinimum, 0);
+    {
+        cSyscallPollLocker lock;
+        mOutputMeterWrapper = new cStereoReadyMeterDriverWrapper(
+            mOutputMeter, OverviewPanels::DriverName(prefix, "PEQ Out Meter").c_str());
+    }
     CreateStaticAssignments();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOverviewForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+}
+
+void cPEQOverviewForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasPEQ())
+        return;
+    mChannel = channel;
+    mOutputMeterWrapper->SetStereo(channel->IsStereo());
 }
 
 void cPEQOverviewForm::CreateStaticAssignments()
@@ -314,6 +363,7 @@ void cPEQOverviewForm::CreateStaticAssignments()
             Bind(selector, P_BAND4_TYPE, peq, UWORD(cBandType + 3), false);
     }
     Bind(selector, P_PEQ_IN, peq, cGraphBypass, true);
+    mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cPEQOutputLeft, UWORD(cPEQOutputLeft + 1), 0, true);
 }
 
 cCompressorOverviewForm::cCompressorOverviewForm(QWidget* parent)
@@ -329,19 +379,78 @@ cCompressorOverviewForm::~cCompressorOverviewForm()
 
 void cCompressorOverviewForm::Init(QString prefix)
 {
-    using namespace OverviewBlockPanelsDetail;
-    BuildPanel(prefix, CommonTr("Compressor"));
-    const std::string selector = OverviewPanels::SelectorName(this);
+    CreateUI(prefix);
+    CreateStaticAssignments(prefix);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
-        cSyscallPollLocker lock;
-        mTypeWatcher =
-            new cCompressorTypeWatcher(OverviewPanels::DriverName(prefix, "Comp Type Watcher").c_str(), nullptr);
-        mTypeWatcher->Link(selector.c_str(), UWORD(ChannelSelectorProtocol::P_FIRST_COMPRESSOR + cCompressorTypeOffset),
-                           0, 1);
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cCompressorOverviewForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
             &cCompressorOverviewForm::CompressorTypeChanged, Qt::QueuedConnection);
     CompressorTypeChanged();
+}
+
+void cCompressorOverviewForm::CreateUI(const QString& prefix)
+{
+    using namespace OverviewBlockPanelsDetail;
+    BuildPanel(prefix, CommonTr("Compressor"));
+    mSideChainGraph = ReadOnlyGraph(GetPanel(), "SCFGraph", QRect(14, 99, 120, 100));
+    mCompressorGraph = new cCompressorGraphWidget(GetPanel());
+    mCompressorGraph->setObjectName(QStringLiteral("CompressorGraph"));
+    mCompressorGraph->setGeometry(148, 84, 130, 130);
+    mCompressorGraph->setEnabled(false);
+    mGRMeter = GainReductionMeter(GetPanel());
+    mOutputMeter = OutputMeter(GetPanel(), cCompMeterMinimum, cCompMeterMaximum);
+    cSyscallPollLocker lock;
+    mSideChainGraph->Init(OverviewPanels::DriverName(prefix, "Comp SCF Graph").c_str(),
+                          cParametricWidget::ePEQModeSideChainFilters);
+    mSideChainGraph->SetEQType(0, cSideChainLowType);
+    mSideChainGraph->SetEQType(1, cSideChainHighType);
+    mSideChainGraph->SetUseAltFreqValues(true);
+    mCompressorGraph->Init(OverviewPanels::DriverName(prefix, "Comp Graph Widget").c_str());
+    mGRMeterWrapper =
+        new cMeterWidgetDriverWrapper(mGRMeter, OverviewPanels::DriverName(prefix, "Comp GR Meter").c_str());
+    mGRMeterWrapper->SetAttackAndDecayStep(cInstantStep, GAIN(-cInstantStep));
+    mOutputMeterWrapper =
+        new cStereoReadyMeterDriverWrapper(mOutputMeter, OverviewPanels::DriverName(prefix, "Comp Out Meter").c_str());
+    mTypeWatcher = new cCompressorTypeWatcher(OverviewPanels::DriverName(prefix, "Comp Type Watcher").c_str(), nullptr);
+}
+
+void cCompressorOverviewForm::CreateStaticAssignments(const QString& prefix)
+{
+    using namespace OverviewBlockPanelsDetail;
+    using namespace ChannelSelectorProtocol;
+    const std::string selector = OverviewPanels::SelectorName(this);
+    const std::string scf = OverviewPanels::DriverName(prefix, "Comp SCF Graph");
+    const std::string graph = OverviewPanels::DriverName(prefix, "Comp Graph Widget");
+    const auto comp = [](int offset) { return UWORD(P_FIRST_COMPRESSOR + offset); };
+    const UWORD type = comp(cCompressorTypeOffset);
+    const UWORD in = comp(10);
+    cSyscallPollLocker lock;
+    Bind(selector, comp(4), scf.c_str(), cGraphBypass, false);
+    Bind(selector, comp(0), scf.c_str(), cSideChainFrequency, true);
+    Bind(selector, comp(1), scf.c_str(), UWORD(cSideChainFrequency + 1), true);
+    // The compressor's values (by offset) and the graph's parameters: type,
+    // in, make-up gain, threshold, ratio, knee, depth, then the peak
+    // limiter's ratio, A/B state, input and output gains.
+    const std::pair<int, UWORD> graphLinks[] = {{11, 4097}, {10, 4096}, {9, 4098},  {5, 4099},  {7, 4100}, {6, 4101},
+                                                {16, 4102}, {18, 4103}, {21, 4104}, {22, 4105}, {23, 4106}};
+    for (const auto& [offset, method] : graphLinks)
+        Bind(selector, comp(offset), graph.c_str(), method, true);
+    if (!selector.empty())
+        mTypeWatcher->Link(selector.c_str(), type, 0, 1);
+    Bind(selector, in, mGRMeterWrapper->GetObjectName(), cMeterDisplayState, false);
+    mGRMeterWrapper->Link(MeteringRepeaterProtocol::cName, cCompGainReduction, 0);
+    mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cCompOutputLeft, UWORD(cCompOutputLeft + 1), 0, true);
+}
+
+void cCompressorOverviewForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasComp())
+        return;
+    mChannel = channel;
+    mOutputMeterWrapper->SetStereo(channel->IsStereo());
 }
 
 QString cCompressorOverviewForm::TitleOf(int type)
@@ -357,7 +466,11 @@ QString cCompressorOverviewForm::TitleOf(int type)
 
 void cCompressorOverviewForm::CompressorTypeChanged()
 {
-    SetTitle(TitleOf(mTypeWatcher->GetCompressorTypeValue()));
+    using namespace OverviewBlockPanelsDetail;
+    const int type = mTypeWatcher->GetCompressorTypeValue();
+    SetTitle(TitleOf(type));
+    // The peak limiter has no side-chain filter.
+    mSideChainGraph->setVisible(type != cPeakLimiter76);
 }
 
 cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)

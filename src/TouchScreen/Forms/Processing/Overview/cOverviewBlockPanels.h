@@ -21,8 +21,11 @@ class cUserControlDriverWrapper;
 class cValueWidget;
 class cGateGraphWidget;
 class cGateTypeWatcher;
+class cCompressorGraphWidget;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
+class cStereoReadyMeterContainer;
+class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 
 // What every block panel shares: its titled background panel.
@@ -111,11 +114,18 @@ public:
     void Init(QString prefix);
 
     cParametricWidget* GetGraph() const { return mGraph; }
+    cStereoReadyMeterContainer* GetOutputMeter() const { return mOutputMeter; }
+
+private slots:
+    void ChangeChannel(cChannel* channel);
 
 private:
     void CreateStaticAssignments();
 
     cParametricWidget* mGraph = nullptr;
+    cStereoReadyMeterContainer* mOutputMeter = nullptr;
+    cChannel* mChannel = nullptr;
+    cStereoReadyMeterDriverWrapper* mOutputMeterWrapper = nullptr;
 };
 
 class cCompressorOverviewForm : public cOverviewBlockPanel
@@ -127,13 +137,26 @@ public:
     void Init(QString prefix);
 
     cCompressorTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
+    cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
+    cCompressorGraphWidget* GetCompressorGraph() const { return mCompressorGraph; }
     // The title of a compressor type (any other type: "Compressor").
     static QString TitleOf(int type);
 
 private slots:
+    void ChangeChannel(cChannel* channel);
     void CompressorTypeChanged();
 
 private:
+    void CreateUI(const QString& prefix);
+    void CreateStaticAssignments(const QString& prefix);
+
+    cChannel* mChannel = nullptr;
+    cParametricWidget* mSideChainGraph = nullptr;
+    cCompressorGraphWidget* mCompressorGraph = nullptr;
+    cMeterWidget* mGRMeter = nullptr;
+    cStereoReadyMeterContainer* mOutputMeter = nullptr;
+    cMeterWidgetDriverWrapper* mGRMeterWrapper = nullptr;
+    cStereoReadyMeterDriverWrapper* mOutputMeterWrapper = nullptr;
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
 };
 

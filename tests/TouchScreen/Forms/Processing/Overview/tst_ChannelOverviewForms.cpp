@@ -634,7 +634,7 @@ TEST_F(ChannelOverviewForms, InsertBlocksShowAssignedAndBypassed_DriversNamedApa
     Pump();
 }
 
-TEST_F(ChannelOverviewForms, FilterPEQAndGatePanelsLinkTheirTables)
+TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
 {
     cLinkCommandRecorder links;
     auto* filters = new cFiltersOverviewForm(nullptr);
@@ -658,7 +658,9 @@ TEST_F(ChannelOverviewForms, FilterPEQAndGatePanelsLinkTheirTables)
     auto* peq = new cPEQOverviewForm(nullptr);
     peq->Init(QStringLiteral("Mix"));
     const std::vector<std::string> lines = links.Lines();
-    ASSERT_EQ(lines.size(), 28u);
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[28].rfind("Metering Repeater 0x1CCD", 0), 0u) << lines[28];
+    EXPECT_EQ(lines[29].rfind("Metering Repeater 0x1CCE", 0), 0u) << lines[29];
     // Band 4's bypass goes one way; the band types one way; the EQ's bypass both.
     EXPECT_EQ(lines[25], "Control Surface Channel Selector Lite 0x103C -> Mix PEQ Graph Widget 0x101D sync 1 remove 0 "
                          "bidirectional 0");
@@ -696,8 +698,34 @@ TEST_F(ChannelOverviewForms, FilterPEQAndGatePanelsLinkTheirTables)
     ASSERT_EQ(made.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(made.begin(), made.begin() + 9), gateLinks);
     EXPECT_NE(made[9].find("Metering Repeater 0x1CC7"), std::string::npos) << made[9];
+    // The compressor: 16 selector links and three meters; the PEQ's two meters.
+    links.Clear();
+    auto* comp = new cCompressorOverviewForm(nullptr);
+    comp->Init(QStringLiteral("Input"));
+    made = links.Lines();
+    ASSERT_EQ(made.size(), 19u);
+    EXPECT_EQ(made[3], "Control Surface Channel Selector Lite 0x104B -> Input Comp Graph Widget 0x1001 sync 1 remove 0 "
+                       "bidirectional 1");
+    EXPECT_EQ(made[14],
+              "Control Surface Channel Selector Lite 0x104B -> Input Comp Type Watcher 0x1000 sync 1 remove 0 "
+              "bidirectional 0");
+    for (int i = 16; i < 19; ++i)
+        EXPECT_EQ(made[size_t(i)].rfind("Metering Repeater", 0), 0u) << made[size_t(i)];
+    // The peak limiter hides the side-chain filter graph.
+    comp->show();
+    cTypeSource selector;
+    Pump();
+    selector.Report(4171, 6);
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(comp->GetSideChainGraph()->isVisibleTo(comp));
+    selector.Report(4171, 2);
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(comp->GetSideChainGraph()->isVisibleTo(comp));
     delete filters;
     delete peq;
     delete gate;
+    delete comp;
     Pump();
 }
