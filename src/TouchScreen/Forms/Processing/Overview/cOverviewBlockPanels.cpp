@@ -12,6 +12,8 @@
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cStereoReadyMeterDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Meters/cStereoReadyMeterContainer.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQTypeDriver.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
@@ -73,6 +75,8 @@ constexpr UWORD cGateGainReduction = 7367;
 constexpr UWORD cCompGainReduction = 7369;
 constexpr UWORD cCompOutputLeft = 7371;
 constexpr UWORD cPEQOutputLeft = 7373;
+constexpr UWORD cGEQOutputLeft = 7375;
+constexpr int cGEQBands = 28;
 // A two-band graph numbers its frequencies from 4104 (its blocks are two long).
 constexpr UWORD cSideChainFrequency = 4104;
 
@@ -473,8 +477,96 @@ void cCompressorOverviewForm::CompressorTypeChanged()
     mSideChainGraph->setVisible(type != cPeakLimiter76);
 }
 
+// The panel's "GEQ Overview Type Driver": hands each type to the panel.
+class cGEQOverviewForm::cTypeDriver : public cGraphicEQTypeDriver
+{
+public:
+    explicit cTypeDriver(cGEQOverviewForm* panel)
+        : cGraphicEQTypeDriver(cGEQOverviewForm::cTypeDriverName)
+        , mPanel(panel)
+    {
+    }
+
+protected:
+    void NewGEQType(eGEQType type) override { mPanel->NewGEQType(type); }
+
+private:
+    cGEQOverviewForm* mPanel;
+};
+
 cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
     : cOverviewBlockPanel("GEQOverviewForm", 320, cFullHeight, parent)
 {
-    BuildPanel(QStringLiteral("Mix Overview"), OverviewBlockPanelsDetail::CommonTr("GEQ"));
+    CreateUI();
+    CreateStaticAssignments();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGEQOverviewForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+}
+
+cGEQOverviewForm::~cGEQOverviewForm()
+{
+    cSyscallPollLocker lock;
+    delete mTypeDriver;
+    mTypeDriver = nullptr;
+}
+
+cNetObject* cGEQOverviewForm::GetTypeDriver() const
+{
+    return mTypeDriver;
+}
+
+void cGEQOverviewForm::CreateUI()
+{
+    using namespace OverviewBlockPanelsDetail;
+    const QString prefix = QStringLiteral("Mix Overview");
+    BuildPanel(prefix, CommonTr("GEQ"));
+    mFaderStyle = cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(eGEQConstantQ);
+    mGEQWidget = new cGraphicEQWidget(GetPanel());
+    mGEQWidget->setObjectName(QStringLiteral("GEQWidget"));
+    mGEQWidget->setGeometry(14, 84, 278, 130);
+    mOutputMeter = OutputMeter(GetPanel(), cPEQMeterMinimum, 0);
+    cSyscallPollLocker lock;
+    mGEQWidget->Init(OverviewPanels::DriverName(prefix, "GEQ Widget").c_str(), cGEQBands, mFaderStyle, false);
+    mGEQWidget->setEnabled(false);
+    mOutputMeterWrapper =
+        new cStereoReadyMeterDriverWrapper(mOutputMeter, OverviewPanels::DriverName(prefix, "GEQ Out Meter").c_str());
+    mTypeDriver = new cTypeDriver(this);
+}
+
+void cGEQOverviewForm::CreateStaticAssignments()
+{
+    using namespace OverviewBlockPanelsDetail;
+    using namespace ChannelSelectorProtocol;
+    const std::string selector = OverviewPanels::SelectorName(this);
+    const std::string widget = OverviewPanels::DriverName(QStringLiteral("Mix Overview"), "GEQ Widget");
+    cSyscallPollLocker lock;
+    for (int band = 0; band < cGEQBands; ++band)
+        Bind(selector, UWORD(P_FIRST_GEQ_BAND + band), mGEQWidget->GetBandFaderNetObjectName(UBYTE(band)),
+             PARAMETER_BASE, true);
+    Bind(selector, UWORD(P_FIRST_GEQ_BAND + cGEQBands), widget.c_str(), PARAMETER_BASE, false);
+    Bind(selector, UWORD(P_FIRST_GEQ_BAND + cGEQBands + 1), cTypeDriverName, cGraphicEQTypeDriver::cTypeMethod, true);
+    mOutputMeterWrapper->Link(MeteringRepeaterProtocol::cName, cGEQOutputLeft, UWORD(cGEQOutputLeft + 1), 0, true);
+}
+
+void cGEQOverviewForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasGEQ())
+        return;
+    mChannel = channel;
+    mOutputMeterWrapper->SetStereo(channel->IsStereo());
+}
+
+void cGEQOverviewForm::NewGEQType(UBYTE type)
+{
+    QMetaObject::invokeMethod(
+        this, [this, type] { ApplyType(type); }, Qt::QueuedConnection);
+}
+
+void cGEQOverviewForm::ApplyType(UBYTE type)
+{
+    mFaderStyle = cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(eGEQType(type));
+    mGEQWidget->SetStyle(mFaderStyle);
 }

@@ -20,6 +20,8 @@ class cParametricWidget;
 class cUserControlDriverWrapper;
 class cValueWidget;
 class cGateGraphWidget;
+class cGraphicEQWidget;
+class cNetObject;
 class cGateTypeWatcher;
 class cCompressorGraphWidget;
 class cMeterWidget;
@@ -164,6 +166,34 @@ class cGEQOverviewForm : public cOverviewBlockPanel
 {
     Q_OBJECT
 public:
+    static constexpr char cTypeDriverName[] = "GEQ Overview Type Driver";
+
     // Builds everything: the GEQ panel has no Init.
     explicit cGEQOverviewForm(QWidget* parent);
+    ~cGEQOverviewForm() override;
+
+    // Message-pump thread: the type goes to the GUI thread, where the faders
+    // take its style (restyling moves widgets).
+    void NewGEQType(UBYTE type);
+
+    cGraphicEQWidget* GetGEQWidget() const { return mGEQWidget; }
+    cStereoReadyMeterContainer* GetOutputMeter() const { return mOutputMeter; }
+    cNetObject* GetTypeDriver() const;
+    QString GetFaderStyle() const { return mFaderStyle; }
+
+private slots:
+    void ChangeChannel(cChannel* channel);
+
+private:
+    class cTypeDriver;
+    void CreateUI();
+    void CreateStaticAssignments();
+    void ApplyType(UBYTE type);
+
+    cGraphicEQWidget* mGEQWidget = nullptr;
+    cStereoReadyMeterContainer* mOutputMeter = nullptr;
+    cChannel* mChannel = nullptr;
+    cStereoReadyMeterDriverWrapper* mOutputMeterWrapper = nullptr;
+    cTypeDriver* mTypeDriver = nullptr;
+    QString mFaderStyle;
 };

@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Processing/Overview/cDelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cOverviewBlockPanels.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQTypeDriver.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
@@ -56,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -723,9 +725,42 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     Pump();
     QCoreApplication::processEvents();
     EXPECT_TRUE(comp->GetSideChainGraph()->isVisibleTo(comp));
+    // The GEQ: 28 faders both ways, the bypass one way, the type both ways,
+    // and two meters.
+    links.Clear();
+    auto* geq = new cGEQOverviewForm(nullptr);
+    made = links.Lines();
+    ASSERT_EQ(made.size(), 32u);
+    EXPECT_EQ(made[0], "Control Surface Channel Selector Lite 0x105C -> Mix Overview GEQ Widget Fader 01 0x1000 sync 1 "
+                       "remove 0 bidirectional 1");
+    EXPECT_EQ(made[28],
+              "Control Surface Channel Selector Lite 0x1078 -> Mix Overview GEQ Widget 0x1000 sync 1 remove 0 "
+              "bidirectional 0");
+    EXPECT_EQ(made[29],
+              "Control Surface Channel Selector Lite 0x1079 -> GEQ Overview Type Driver 0x1000 sync 1 remove 0 "
+              "bidirectional 1");
     delete filters;
     delete peq;
     delete gate;
     delete comp;
+    delete geq;
+    Pump();
+}
+
+TEST_F(ChannelOverviewForms, GEQRestylesOnTheGUIThreadWhenTheTypeArrivesOnThePump)
+{
+    cGEQOverviewForm geq(nullptr);
+    const QString first = geq.GetFaderStyle();
+    std::thread pump([&] { geq.NewGEQType(2); });
+    pump.join();
+    EXPECT_EQ(geq.GetFaderStyle(), first); // not yet: queued to the GUI thread
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geq.GetFaderStyle(), cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(eGEQDigitalQ));
+    // The type reaches the panel through its driver object as well.
+    const UBYTE type[] = {1};
+    Post(geq.GetTypeDriver()->GetHandle(), PARAMETER_BASE, type, 1);
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geq.GetFaderStyle(), cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(eGEQNonConstantQ));
     Pump();
 }
