@@ -98,6 +98,29 @@ const char* NameOf(const cNetObject* object)
 }
 
 // The graph of a read-only panel: the look the overview's graphs share.
+// The preamp filters' curves of a graph, one way from the selector: the
+// high pass's bypass, frequency and slope, the low pass's bypass and frequency.
+void BindFilterCurves(const std::string& selector, const cParametricWidget& graph)
+{
+    using namespace ChannelSelectorProtocol;
+    const char* hpf = NameOf(graph.GetHPFDriver());
+    const char* lpf = NameOf(graph.GetLPFDriver());
+    Bind(selector, P_HPF_IN, hpf, cHPFBypass, false);
+    Bind(selector, P_HPF_FREQUENCY, hpf, cHPFFrequency, false);
+    Bind(selector, UWORD(P_HPF_IN + 1), hpf, cHPFType, false);
+    Bind(selector, P_LPF_IN, lpf, cLPFBypass, false);
+    Bind(selector, P_LPF_FREQUENCY, lpf, cLPFFrequency, false);
+}
+
+// A dynamics side-chain filter graph: high pass and low pass bands.
+void InitSideChainGraph(cParametricWidget& graph, const std::string& name)
+{
+    graph.Init(name.c_str(), cParametricWidget::ePEQModeSideChainFilters);
+    graph.SetEQType(0, cSideChainLowType);
+    graph.SetEQType(1, cSideChainHighType);
+    graph.SetUseAltFreqValues(true);
+}
+
 // A panel's stereo-ready output meter at the right edge of its graph.
 cStereoReadyMeterContainer* OutputMeter(QWidget* parent, GAIN minimum, GAIN maximum)
 {
@@ -197,14 +220,8 @@ void cFiltersOverviewForm::CreateStaticAssignments()
     using namespace OverviewBlockPanelsDetail;
     using namespace ChannelSelectorProtocol;
     const std::string selector = OverviewPanels::SelectorName(this);
-    const char* hpf = NameOf(mGraph->GetHPFDriver());
-    const char* lpf = NameOf(mGraph->GetLPFDriver());
     cSyscallPollLocker lock;
-    Bind(selector, P_HPF_IN, hpf, cHPFBypass, false);
-    Bind(selector, P_HPF_FREQUENCY, hpf, cHPFFrequency, false);
-    Bind(selector, UWORD(P_HPF_IN + 1), hpf, cHPFType, false);
-    Bind(selector, P_LPF_IN, lpf, cLPFBypass, false);
-    Bind(selector, P_LPF_FREQUENCY, lpf, cLPFFrequency, false);
+    BindFilterCurves(selector, *mGraph);
     if (!selector.empty())
     {
         mHPFWrapper->Link(selector.c_str(), P_HPF_FREQUENCY, 0, true);
@@ -240,11 +257,7 @@ void cGateOverviewForm::CreateUI(const QString& prefix)
     mGRMeter = GainReductionMeter(GetPanel());
     cSyscallPollLocker lock;
     mTypeWatcher = new cGateTypeWatcher(OverviewPanels::DriverName(prefix, "Gate Type Watcher").c_str(), nullptr);
-    mSideChainGraph->Init(OverviewPanels::DriverName(prefix, "Gate SCF Graph").c_str(),
-                          cParametricWidget::ePEQModeSideChainFilters);
-    mSideChainGraph->SetEQType(0, cSideChainLowType);
-    mSideChainGraph->SetEQType(1, cSideChainHighType);
-    mSideChainGraph->SetUseAltFreqValues(true);
+    InitSideChainGraph(*mSideChainGraph, OverviewPanels::DriverName(prefix, "Gate SCF Graph"));
     mGateGraph->Graph()->Init(OverviewPanels::DriverName(prefix, "Gate Graph Widget").c_str());
     mGRMeterWrapper =
         new cMeterWidgetDriverWrapper(mGRMeter, OverviewPanels::DriverName(prefix, "Gate GR Meter").c_str());
@@ -342,15 +355,9 @@ void cPEQOverviewForm::CreateStaticAssignments()
     using namespace OverviewBlockPanelsDetail;
     using namespace ChannelSelectorProtocol;
     const std::string selector = OverviewPanels::SelectorName(this);
-    const char* hpf = NameOf(mGraph->GetHPFDriver());
-    const char* lpf = NameOf(mGraph->GetLPFDriver());
     const char* peq = NameOf(mGraph->GetPEQDriver());
     cSyscallPollLocker lock;
-    Bind(selector, P_HPF_IN, hpf, cHPFBypass, false);
-    Bind(selector, P_HPF_FREQUENCY, hpf, cHPFFrequency, false);
-    Bind(selector, UWORD(P_HPF_IN + 1), hpf, cHPFType, false);
-    Bind(selector, P_LPF_IN, lpf, cLPFBypass, false);
-    Bind(selector, P_LPF_FREQUENCY, lpf, cLPFFrequency, false);
+    BindFilterCurves(selector, *mGraph);
     // Each band: range, frequency, width, gain, bypass (band 4's one way), and
     // the outer bands' shapes.
     for (UWORD band = 0; band < 4; ++band)
@@ -407,11 +414,7 @@ void cCompressorOverviewForm::CreateUI(const QString& prefix)
     mGRMeter = GainReductionMeter(GetPanel());
     mOutputMeter = OutputMeter(GetPanel(), cCompMeterMinimum, cCompMeterMaximum);
     cSyscallPollLocker lock;
-    mSideChainGraph->Init(OverviewPanels::DriverName(prefix, "Comp SCF Graph").c_str(),
-                          cParametricWidget::ePEQModeSideChainFilters);
-    mSideChainGraph->SetEQType(0, cSideChainLowType);
-    mSideChainGraph->SetEQType(1, cSideChainHighType);
-    mSideChainGraph->SetUseAltFreqValues(true);
+    InitSideChainGraph(*mSideChainGraph, OverviewPanels::DriverName(prefix, "Comp SCF Graph"));
     mCompressorGraph->Init(OverviewPanels::DriverName(prefix, "Comp Graph Widget").c_str());
     mGRMeterWrapper =
         new cMeterWidgetDriverWrapper(mGRMeter, OverviewPanels::DriverName(prefix, "Comp GR Meter").c_str());
