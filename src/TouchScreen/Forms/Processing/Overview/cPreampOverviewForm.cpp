@@ -212,14 +212,19 @@ void cPreampOverviewForm::CreateStaticAssignments()
     const std::string selector = OverviewPanels::SelectorName(this);
     const std::string mapper = OverviewPanels::EngineObjectName(this, ChannelMapperProtocol::cName);
     cSyscallPollLocker lock;
-    mTrimWrapper->Link(selector.c_str(), P_TRIM, 0, true);
-    mGainWrapper->Link(selector.c_str(), P_PREAMP_GAIN, 0, true);
-    if (mPadSwitcher != nullptr)
-        mPadSwitcher->Link(selector.c_str(), P_PAD, 0);
-    mPolarityWrapper->Link(selector.c_str(), P_POLARITY, 0, 1);
-    m48VWrapper->Link(selector.c_str(), P_PHANTOM, 0, 1);
-    mModelTypeWatcher->Link(selector.c_str(), P_FIRST_PREAMP_MODEL, 0, 1);
-    mVirtualSoundCheckMode->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
+    // A refused surface prefix names no selector: nothing to link to it.
+    if (!selector.empty())
+    {
+        mTrimWrapper->Link(selector.c_str(), P_TRIM, 0, true);
+        mGainWrapper->Link(selector.c_str(), P_PREAMP_GAIN, 0, true);
+        if (mPadSwitcher != nullptr)
+            mPadSwitcher->Link(selector.c_str(), P_PAD, 0);
+        mPolarityWrapper->Link(selector.c_str(), P_POLARITY, 0, 1);
+        m48VWrapper->Link(selector.c_str(), P_PHANTOM, 0, 1);
+        mModelTypeWatcher->Link(selector.c_str(), P_FIRST_PREAMP_MODEL, 0, 1);
+    }
+    if (!mapper.empty())
+        mVirtualSoundCheckMode->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
 }
 
 void cPreampOverviewForm::ChangeChannel(cChannel* channel)

@@ -639,6 +639,19 @@ TEST_F(ChannelOverviewForms, InsertBlocksShowAssignedAndBypassed_DriversNamedApa
 TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
 {
     cLinkCommandRecorder links;
+    // The preamp: five controls and the model type from the selector, the
+    // virtual sound-check mode from the channel mapper.
+    auto* preamp = new cPreampOverviewForm(true, nullptr);
+    preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
+    std::vector<std::string> preampLinks = links.Lines();
+    ASSERT_EQ(preampLinks.size(), 7u);
+    EXPECT_EQ(preampLinks[0].rfind("Control Surface Channel Selector Lite 0x1009 -> Input Preamp Trim Textfield", 0),
+              0u);
+    EXPECT_EQ(preampLinks[2], "Control Surface Channel Selector Lite 0x100B -> Input Preamp Pad Exponent Switcher "
+                              "0x1000 sync 1 remove 0 bidirectional 0");
+    EXPECT_EQ(preampLinks[6].rfind("Channel Mapper 0x1086 -> Input Preamp Rozodid AvoviRuved Mode", 0), 0u);
+    delete preamp;
+    links.Clear();
     auto* filters = new cFiltersOverviewForm(nullptr);
     filters->Init(QStringLiteral("Input"), QStringLiteral("Filter"));
     const std::vector<std::string> filterLinks = {
