@@ -10,6 +10,8 @@
 //
 // GUI thread; the watchers receive their values on the message pump.
 
+#include "KVNet/Core/KVTypes.h"
+
 #include <QString>
 #include <QWidget>
 
