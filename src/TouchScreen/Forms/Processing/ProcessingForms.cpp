@@ -15,6 +15,8 @@
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
 // inserts: the insert, delay, FX unit and MIDI strip pages.
 #include "TouchScreen/Forms/Processing/Inserts/InsertsPages.h"
+#include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -25,6 +27,8 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
                 .toInt());
         auto* form = new cProcessingForm(type, request.mParent);
         cUIServices::Attach(form, &request.mServices);
+        // Overview: the surface's Insert In key pops up the channel's inserts.
+        new cInsertsInPopup(form);
         return form;
     });
     // The Filter and GEQ tabs' pages, built on the processing form (whose
@@ -57,4 +61,11 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
     BankPage::Register();
     // inserts: the insert, delay, FX unit and MIDI strip pages.
     RegisterInsertsPages();
+    // Overview: the inputs' and the mixes' overview tabs.
+    ProcessingPages::SetMaker(ProcessingPages::ePageInputOverview, [](const ProcessingPages::sRequest& request) {
+        return new cInputOverviewForm(&request.mForm, request.mParent);
+    });
+    ProcessingPages::SetMaker(ProcessingPages::ePageMixOverview, [](const ProcessingPages::sRequest& request) {
+        return new cMixOverviewForm(&request.mForm, request.mParent);
+    });
 }

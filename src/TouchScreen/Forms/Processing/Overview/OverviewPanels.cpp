@@ -1,0 +1,63 @@
+#include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
+
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QWidget>
+
+namespace OverviewPanels
+{
+namespace
+{
+constexpr int cTitleFontStyle = 1;
+
+const cTouchScreenServices* ServicesOf(const QWidget* object)
+{
+    return qobject_cast<const cTouchScreenServices*>(cUIServices::Of(object));
+}
+} // namespace
+
+unsigned char TitleBarHeight()
+{
+    return static_cast<unsigned char>(int(32 * cScreenScaling::GetScalingFactor()));
+}
+
+cStyledPanel* MakeTitledPanel(QWidget* owner, const QString& title, int width, int height)
+{
+    auto* panel = new cStyledPanel(owner);
+    panel->setObjectName(QStringLiteral("Panel"));
+    panel->setGeometry(0, 0, width, height);
+    panel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
+    panel->SetFont(cTouchScreenFontManager::Instance()->Style(cTitleFontStyle), false);
+    panel->SetTitle(title, TitleBarHeight(), Qt::Horizontal, Qt::AlignCenter);
+    return panel;
+}
+
+std::string SelectorName(const QWidget* object)
+{
+    const cTouchScreenServices* services = ServicesOf(object);
+    const std::string prefix = services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string();
+    return UnitObjectName::Join(prefix, ChannelSelectorProtocol::cLiteName);
+}
+
+std::string EngineObjectName(const QWidget* object, const char* name)
+{
+    const cTouchScreenServices* services = ServicesOf(object);
+    const std::string prefix = services != nullptr ? services->GetEnginePrefix().toStdString() : std::string();
+    return UnitObjectName::Join(prefix, name);
+}
+
+void LetTouchesThrough(QWidget* widget)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+std::string DriverName(const QString& prefix, const char* what)
+{
+    return UnitObjectName::Make("", "%s %s", prefix.toUtf8().constData(), what);
+}
+} // namespace OverviewPanels

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the overview's block panels share: the titled background panel that
+// covers each of them, the selector-lite name behind the surface prefix, and
+// the rule that a panel's value boxes and switches let touches through to
+// the panel (so its overview form sees every touch on it).
+
+#include <QString>
+
+#include <string>
+
+class cStyledPanel;
+class QWidget;
+
+namespace OverviewPanels
+{
+// The titled panel "Panel" at (0, 0) of the given design size, title font
+// touch-screen style 1, bar height int(32 x scaling factor), centred.
+cStyledPanel* MakeTitledPanel(QWidget* owner, const QString& title, int width, int height);
+// The panel's title bar height at the present scaling factor.
+unsigned char TitleBarHeight();
+// The surface's "Control Surface Channel Selector Lite" behind the surface
+// prefix of the touch screen's services found through object (empty prefix
+// without services).
+std::string SelectorName(const QWidget* object);
+// The engine's object of that name behind the engine prefix, likewise.
+std::string EngineObjectName(const QWidget* object, const char* name);
+// Touches pass through to the panel underneath.
+void LetTouchesThrough(QWidget* widget);
+// "%s <what>" with the panel's prefix: the name of one of its driver objects.
+std::string DriverName(const QString& prefix, const char* what);
+} // namespace OverviewPanels

@@ -1,0 +1,322 @@
+#include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
+
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCExponentSwitcher.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace PreampOverviewFormDetail
+{
+constexpr int cSourceStyle = 14;
+constexpr int cNoticeStyle = 13;
+constexpr int cCaptionStyle = 14;
+constexpr int cValueStyle = 25;
+constexpr int c48VStyle = 44;
+constexpr int cPolarityStyle = 46;
+// Gain +5 to +60 dB, trim -24 to +24 dB (offset words).
+constexpr UWORD cGainLower = 0x8500;
+constexpr UWORD cGainUpper = 0xBC00;
+constexpr UWORD cTrimLower = 0x6800;
+constexpr UWORD cTrimUpper = 0x9800;
+// The pad shows the gain 20 dB lower (1/256 dB).
+constexpr double cPadOffExponent = 0;
+constexpr double cPadOnExponent = -5120;
+constexpr int cDualStageValveMode = 1;
+constexpr int cVirtualSoundCheckPlaying = 2;
+
+const sFontStyle& Style(int entry)
+{
+    return cTouchScreenFontManager::Instance()->Style(entry);
+}
+
+QString Tr(const char* source, const char* comment)
+{
+    return QCoreApplication::translate("cPreampOverviewForm", source, comment);
+}
+
+cSwitchWidget* Indicator(QWidget* parent, const char* name, int style, const QString& onText)
+{
+    auto* indicator = new cSwitchWidget(parent);
+    indicator->setObjectName(QString::fromLatin1(name));
+    SetSwitchWidgetStyleAndFonts(indicator, QStringLiteral("INDICATOR_ONLY"));
+    indicator->SetFonts(Style(style), Style(style), Style(style));
+    indicator->SetLabelText(QString(), onText);
+    OverviewPanels::LetTouchesThrough(indicator);
+    return indicator;
+}
+
+cLabeledComponent* LabeledValue(QWidget* parent, const char* name, const QString& caption, cValueWidget** value)
+{
+    *value = new cValueWidget(Style(cValueStyle), QSize(75, 25), cValueWidgetBase::ALWAYS_INACTIVE_BOX, nullptr);
+    OverviewPanels::LetTouchesThrough(*value);
+    auto* holder = new cLabeledComponent(parent);
+    holder->Init(caption, Style(cCaptionStyle), *value, 2, LABEL_ABOVE);
+    holder->setObjectName(QString::fromLatin1(name));
+    OverviewPanels::LetTouchesThrough(holder);
+    return holder;
+}
+
+// Stands in for the preamp-model images' dual-stage valve mini logo until
+// that cache exists: a 26 x 18 amber badge.
+QPixmap DualStageValveMiniLogo()
+{
+    QPixmap logo(26, 18);
+    logo.fill(QColor(225, 200, 0));
+    QPainter painter(&logo);
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawRect(0, 0, 25, 17);
+    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("DSV"));
+    return logo;
+}
+
+cExternalControllerManager* ControllerManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
+}
+} // namespace PreampOverviewFormDetail
+
+cPreampOverviewForm::cPreampOverviewForm(bool isInput, QWidget* parent)
+    : QWidget(parent)
+    , mIsInput(isInput)
+{
+    setObjectName(QStringLiteral("PreampOverviewForm"));
+    setFixedSize(isInput ? 120 : 320, 267);
+}
+
+cPreampOverviewForm::~cPreampOverviewForm()
+{
+    // The driver objects leave the registry under the dispatch lock; the
+    // wrappers do so themselves when their controls go.
+    cSyscallPollLocker lock;
+    delete mPadSwitcher;
+    delete mModelTypeWatcher;
+    delete mVirtualSoundCheckMode;
+}
+
+QRect cPreampOverviewForm::GetScaledGeometry(const QRect& rect) const
+{
+    return mScaled ? cZEMScreenScaling::GetScaledGeometry(rect) : rect;
+}
+
+void cPreampOverviewForm::Init(QString prefix, QString title)
+{
+    CreateUI(prefix, title);
+    CreateStaticAssignments();
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampOverviewForm::ChangeChannel);
+        ChangeChannel(holder->GetCurrentlySelectedChannel());
+    }
+    mScaled = true;
+}
+
+void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
+{
+    using namespace PreampOverviewFormDetail;
+    const int x = Column();
+    mPanel = OverviewPanels::MakeTitledPanel(this, title, width(), height());
+
+    mSourceDescription = new cTextDisplay(QString(), Style(cSourceStyle), mPanel);
+    mSourceDescription->setObjectName(QStringLiteral("SourceDescription"));
+    mSourceDescription->setGeometry(x, 37, 92, 35);
+
+    m48VSwitch = Indicator(mPanel, "48VSwitch", c48VStyle, Tr("48V", "Processing control"));
+    m48VSwitch->setGeometry(x, 76, 92, 20);
+
+    mGain = LabeledValue(mPanel, "GainValue", Tr("Gain", "Processing control"), &mGainValue);
+    mGain->setGeometry(x, 100, 92, 50);
+
+    mVirtualSoundCheckIndicator = new cTextDisplay(QStringLiteral("Virtual\nSoundCheck"), Style(cNoticeStyle), mPanel);
+    mVirtualSoundCheckIndicator->setObjectName(QStringLiteral("Overview Rozodid AvoviRuved Indicator"));
+    mVirtualSoundCheckIndicator->setGeometry(14, 100, 92, 50);
+    mVirtualSoundCheckIndicator->hide();
+
+    mPolaritySwitch = Indicator(mPanel, "PolaritySwitch", cPolarityStyle, Tr("Pol -", "Processing control"));
+    mPolaritySwitch->setGeometry(x, 164, 92, 20);
+
+    mTrim = LabeledValue(mPanel, "TrimValue", Tr("Trim", "Processing control"), &mTrimValue);
+    mTrim->setGeometry(x, 188, 92, 50);
+
+    mModelLogo = new cImageWidget(mPanel);
+    mModelLogo->setObjectName(QStringLiteral("ModelLogo"));
+    mModelLogo->SetPixmap(DualStageValveMiniLogo(), cImageWidget::eScaleMode(1));
+    mModelLogo->setGeometry(mIsInput ? 47 : 147, 240, 26, 18);
+    mModelLogo->setFixedSize(26, 18);
+    mModelLogo->hide();
+
+    mGainFormat = new cKVCCFormat(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    mGainFormat->setParent(this);
+    mTrimFormat = new cKVCCFormat(cKVCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cKVCCFormat::ONE_DECIMAL_PLACE, false);
+    mTrimFormat->setParent(this);
+
+    cSyscallPollLocker lock;
+    m48VWrapper =
+        new cSwitchControlDriverWrapper(m48VSwitch, OverviewPanels::DriverName(prefix, "Preamp 48V Switch").c_str());
+    mGainWrapper = new cUserControlDriverWrapper(
+        mGainFormat, mGainValue, OverviewPanels::DriverName(prefix, "Preamp Gain Textfield").c_str(), cGainLower,
+        cGainUpper, false, ControllerManager(), cUserControl::ABSOLUTE);
+    if (cKVCCValueInterpreterQObject* interpreter = mGainWrapper->GetValueInterpreter())
+    {
+        mGainValue->ConnectToValueInterpreter(interpreter);
+        mPadSwitcher =
+            new cKVCCExponentSwitcher(OverviewPanels::DriverName(prefix, "Preamp Pad Exponent Switcher").c_str(),
+                                      interpreter, cPadOffExponent, cPadOnExponent, nullptr);
+    }
+    mVirtualSoundCheckMode = new cQtSignalSlotSwitchDriver(
+        OverviewPanels::DriverName(prefix, "Preamp Rozodid AvoviRuved Mode").c_str(), 50, true);
+    mPolarityWrapper = new cSwitchControlDriverWrapper(
+        mPolaritySwitch, OverviewPanels::DriverName(prefix, "Preamp Polarity Switch").c_str());
+    mTrimWrapper = new cUserControlDriverWrapper(
+        mTrimFormat, mTrimValue, OverviewPanels::DriverName(prefix, "Preamp Trim Textfield").c_str(), cTrimLower,
+        cTrimUpper, false, ControllerManager(), cUserControl::ABSOLUTE);
+    if (cKVCCValueInterpreterQObject* interpreter = mTrimWrapper->GetValueInterpreter())
+        mTrimValue->ConnectToValueInterpreter(interpreter);
+    mModelTypeWatcher =
+        new cPreampModelTypeWatcher(OverviewPanels::DriverName(prefix, "Preamp Model Type").c_str(), nullptr);
+
+    connect(mModelTypeWatcher, &cPreampModelTypeWatcher::preampModelTypeChanged, this,
+            &cPreampOverviewForm::PreampModelModeChanged, Qt::QueuedConnection);
+    connect(mVirtualSoundCheckMode, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
+            &cPreampOverviewForm::VirtualSoundCheckModeChanged, Qt::QueuedConnection);
+}
+
+void cPreampOverviewForm::CreateStaticAssignments()
+{
+    using namespace ChannelSelectorProtocol;
+    const std::string selector = OverviewPanels::SelectorName(this);
+    const std::string mapper = OverviewPanels::EngineObjectName(this, ChannelMapperProtocol::cName);
+    cSyscallPollLocker lock;
+    // A refused surface prefix names no selector: nothing to link to it.
+    if (!selector.empty())
+    {
+        mTrimWrapper->Link(selector.c_str(), P_TRIM, 0, true);
+        mGainWrapper->Link(selector.c_str(), P_PREAMP_GAIN, 0, true);
+        if (mPadSwitcher != nullptr)
+            mPadSwitcher->Link(selector.c_str(), P_PAD, 0);
+        mPolarityWrapper->Link(selector.c_str(), P_POLARITY, 0, 1);
+        m48VWrapper->Link(selector.c_str(), P_PHANTOM, 0, 1);
+        mModelTypeWatcher->Link(selector.c_str(), P_FIRST_PREAMP_MODEL, 0, 1);
+    }
+    if (!mapper.empty())
+        mVirtualSoundCheckMode->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
+}
+
+void cPreampOverviewForm::ChangeChannel(cChannel* channel)
+{
+    if (mChannel != nullptr)
+        disconnect(mChannel, nullptr, this, nullptr);
+    if (channel == nullptr || !channel->HasChannelTypeGotPreamp())
+        return;
+    mChannel = channel;
+    connect(channel, &cChannel::ChannelStartReceivePointUpdated, this, &cPreampOverviewForm::ReceivePointUpdated);
+    connect(channel, &cChannel::HasPreampChanged, this, &cPreampOverviewForm::HasPreampChanged);
+    connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampOverviewForm::VirtualSoundCheckModeChanged);
+    // A channel that goes first takes its connections with it.
+    connect(channel, &QObject::destroyed, this, [this, channel] {
+        if (mChannel == channel)
+            mChannel = nullptr;
+    });
+    UpdatePreamp();
+    PreampModelModeChanged();
+    VirtualSoundCheckModeChanged();
+}
+
+void cPreampOverviewForm::ReceivePointUpdated(cChannel* channel)
+{
+    if (channel == mChannel)
+        UpdatePreamp();
+}
+
+void cPreampOverviewForm::HasPreampChanged()
+{
+    UpdatePreamp();
+}
+
+void cPreampOverviewForm::UpdatePreamp()
+{
+    if (mChannel == nullptr)
+        return;
+    if (mChannel->IsFXSend())
+        KV_ERR("cPreampOverviewForm:ReceivePointUpdated incorectly asking an FX for GetInputSource");
+    const cAudioSendPoint* source = mChannel->GetInputSource();
+    const QString own = source != nullptr ? source->GetShortDescription() : QString();
+    const bool stereoAssigned =
+        mChannel->IsStereo() && source != nullptr && source->GetSource().mSourceType != eAudioSourceNone;
+    const cChannel* paired = stereoAssigned ? mChannel->GetPairedChannel() : nullptr;
+    const cAudioSendPoint* pairedSource = paired != nullptr ? paired->GetInputSource() : nullptr;
+    const QString text =
+        SourceText(own, stereoAssigned, pairedSource != nullptr ? pairedSource->GetShortDescription() : QString());
+    mSourceDescription->SetText(text);
+    UpdateVisibility();
+}
+
+QString cPreampOverviewForm::SourceText(QString own, bool stereoAssigned, const QString& paired)
+{
+    own.remove(QLatin1Char(','));
+    const int comma = stereoAssigned ? paired.indexOf(QLatin1Char(',')) : -1;
+    if (comma < 0)
+        return own;
+    return QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
+                                       "Stereo channel separator - %1:Left channel number, %2:Right channel number")
+        .arg(own, paired.mid(comma + 2));
+}
+
+bool cPreampOverviewForm::IsVirtualSoundCheckActive() const
+{
+    using namespace PreampOverviewFormDetail;
+    return mChannel != nullptr && mVirtualSoundCheckMode != nullptr &&
+           mVirtualSoundCheckMode->GetIntegerValue() == cVirtualSoundCheckPlaying && mChannel->virtualInputActive();
+}
+
+void cPreampOverviewForm::UpdateVisibility()
+{
+    if (mChannel == nullptr)
+        return;
+    const cAudioSendPoint* source = mChannel->GetInputSource();
+    const cSocket* socket = source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET
+                                ? dynamic_cast<const cSocket*>(source->GetParent())
+                                : nullptr;
+    const bool preamp = socket != nullptr && socket->HasPreamp();
+    m48VSwitch->setVisible(preamp);
+    mGain->setVisible(preamp && !IsVirtualSoundCheckActive());
+}
+
+void cPreampOverviewForm::VirtualSoundCheckModeChanged()
+{
+    mVirtualSoundCheckIndicator->setVisible(IsVirtualSoundCheckActive());
+    UpdateVisibility();
+}
+
+void cPreampOverviewForm::PreampModelModeChanged()
+{
+    using namespace PreampOverviewFormDetail;
+    const bool logo = mChannel != nullptr && mChannel->GetChannelType() == cChannel::CHANNEL_TYPE_INPUT &&
+                      mModelTypeWatcher->GetPreampModelType() == cDualStageValveMode;
+    mModelLogo->setVisible(logo);
+}

@@ -1,0 +1,235 @@
+// The inserts-in popup on the holder's channel model with the surface's
+// Insert In key and the two LEDs as objects of their own: which channels
+// open it and at what size and place, closing (key off) on a touch outside
+// or a channel without inserts, touches kept from what lies below, and the
+// LEDs for inputs and mixes.
+
+#include "../Delays/cDelaysFixture.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
+#include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+
+#include <QMouseEvent>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A surface key or LED: one byte at 4096, written by its driver, reported
+// by the surface.
+class cSurfaceSwitch : public cNetObject
+{
+public:
+    explicit cSurfaceSwitch(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cSurfaceSwitch() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != PARAMETER_BASE || message.mLength < 1)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        mValue = message.GetDataBufferUBYTE(0);
+        ++mWrites;
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD) override
+    {
+        SendUBYTE(connectionId, handle, destinationMethod, mValue);
+    }
+    void Press(UBYTE value)
+    {
+        mValue = value;
+        cSyscallPollLocker lock;
+        InformSubscribersUBYTE(PARAMETER_BASE, value);
+    }
+    UBYTE mValue = 0;
+    int mWrites = 0;
+};
+
+class cRecordingGlobalLayer : public iFormGlobalLayer
+{
+public:
+    void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mShown.push_back(detail); }
+    void PublicRemoveFromGlobalLayer(QWidget* widget) override { mRemoved.push_back(widget); }
+    std::vector<sLayeredWidgetDetail> mShown;
+    std::vector<QWidget*> mRemoved;
+};
+
+class InsertsInPopup : public cDelaysFixture
+{
+protected:
+    void SetUp() override
+    {
+        cDelaysFixture::SetUp();
+        mKeyObject = std::make_unique<cSurfaceSwitch>("Control Surface Insert In Switch");
+        mInLEDObject = std::make_unique<cSurfaceSwitch>("Control Surface Insert In Switch LED");
+        mAssignedLEDObject = std::make_unique<cSurfaceSwitch>("Control Surface Insert Assigned LED");
+        mServices.SetGlobalLayer(&mLayer);
+        mForm = new cFormBase(nullptr);
+        mForm->setObjectName(QStringLiteral("ProcessingForm"));
+        cUIServices::Attach(mForm, &mServices);
+        mHolderWidget = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(790, 600));
+        mPopup = new cInsertsInPopup(mForm);
+        mBeforeHolderGoes = [this] {
+            delete mHolderWidget;
+            mHolderWidget = nullptr;
+            Pump();
+            mKeyObject.reset();
+            mInLEDObject.reset();
+            mAssignedLEDObject.reset();
+            Pump();
+        };
+        BuildLinks();
+    }
+    void Select(cChannel* channel)
+    {
+        mHolder->SetCurrentlySelectedChannel(channel);
+        BuildLinks();
+    }
+    void Key(UBYTE on)
+    {
+        mKeyObject->Press(on);
+        BuildLinks();
+    }
+    cChannel* Input() const { return Channel(eChannelStripInput, 0); }
+    cChannel* Mix() const
+    {
+        for (cChannel* channel : mHolder->GetChannelManager()->GetAllMixOutputChannels())
+            if (channel->GetChannelType() == cChannel::CHANNEL_TYPE_MIX && channel->HasInserts())
+                return channel;
+        return nullptr;
+    }
+    std::unique_ptr<cSurfaceSwitch> mKeyObject;
+    std::unique_ptr<cSurfaceSwitch> mInLEDObject;
+    std::unique_ptr<cSurfaceSwitch> mAssignedLEDObject;
+    cTouchScreenServices mServices;
+    cRecordingGlobalLayer mLayer;
+    cFormBase* mForm = nullptr;
+    cFormHolder* mHolderWidget = nullptr;
+    cInsertsInPopup* mPopup = nullptr;
+};
+} // namespace
+
+TEST_P(InsertsInPopup, AnInputOpensItCentredAndTitled_AMixHalfAsWide_ADCANothing)
+{
+    EXPECT_EQ(mPopup->objectName(), QStringLiteral("InsertsInPopup - ProcessingForm "));
+    Select(Input());
+    Key(1);
+    ASSERT_TRUE(mPopup->IsOpen());
+    ASSERT_EQ(mLayer.mShown.size(), 1u);
+    EXPECT_EQ(mLayer.mShown[0].mWidget, mPopup);
+    EXPECT_EQ(mLayer.mShown[0].mLayer, UI_LAYER_13);
+    EXPECT_TRUE(mLayer.mShown[0].mBlocking);
+    // Design pixels, unscaled, centred on the scaled touch screen.
+    const QPoint place = Scale() == 1.0 ? QPoint(352, 274) : QPoint(608, 466);
+    EXPECT_EQ(mLayer.mShown[0].mGeometry, QRect(place, QSize(320, 220)));
+    cInsertsInForm* form = mPopup->GetInsertsInForm();
+    EXPECT_EQ(form->GetTitle(), Input()->ShortName() + QStringLiteral(" Inserts"));
+    EXPECT_TRUE(form->GetInsertBSummary()->isVisibleTo(form));
+    mPopup->show();
+    EXPECT_TRUE(Gallery::Save(mPopup->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertsInPopup_Input") + Suffix()));
+
+    // A mix: one summary, half as wide.
+    Select(Mix());
+    EXPECT_EQ(form->size(), QSize(160, 220));
+    EXPECT_EQ(mPopup->geometry().size(), QSize(160, 220));
+    EXPECT_FALSE(form->GetInsertBSummary()->isVisibleTo(form));
+    EXPECT_EQ(form->GetInsertASummary()->GetTitle(), QStringLiteral("Insert"));
+
+    // A DCA: the popup closes and the key turns off.
+    Select(mHolder->GetChannelManager()->GetDCAChannels().value(0));
+    EXPECT_FALSE(mPopup->IsOpen());
+    EXPECT_EQ(mKeyObject->mValue, 0);
+    // The key on with the DCA selected opens nothing and goes off again.
+    mLayer.mShown.clear();
+    Key(1);
+    EXPECT_FALSE(mPopup->IsOpen());
+    EXPECT_TRUE(mLayer.mShown.empty());
+    EXPECT_EQ(mKeyObject->mValue, 0);
+}
+
+TEST_P(InsertsInPopup, ATouchOutsideClosesAndTurnsTheKeyOff_TouchesInsideNeverPass)
+{
+    Select(Input());
+    Key(1);
+    ASSERT_TRUE(mPopup->IsOpen());
+    // Touches on the popup are taken by it.
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove})
+    {
+        QMouseEvent event(type, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_TRUE(mPopup->event(&event)) << int(type);
+    }
+    mPopup->ExternalCloseRequest(QPoint(5, 5));
+    BuildLinks();
+    EXPECT_FALSE(mPopup->IsOpen());
+    ASSERT_EQ(mLayer.mRemoved.size(), 1u);
+    EXPECT_EQ(mLayer.mRemoved[0], mPopup);
+    EXPECT_EQ(mKeyObject->mValue, 0);
+    // The key off closes as well.
+    Key(1);
+    ASSERT_TRUE(mPopup->IsOpen());
+    Key(0);
+    EXPECT_FALSE(mPopup->IsOpen());
+}
+
+TEST_P(InsertsInPopup, LEDsFollowTheAssignedAndInInserts)
+{
+    cInsertsInForm* form = mPopup->GetInsertsInForm();
+    cInsertSummaryWidget* a = form->GetInsertASummary();
+    cInsertSummaryWidget* b = form->GetInsertBSummary();
+    Select(Input());
+    const auto flags = [&](cInsertSummaryWidget* summary, int assigned, UBYTE bypass) {
+        summary->GetInSwitch()->SetState(bypass);
+        summary->GetAssignedDriver()->WriteSwitch(UBYTE(assigned));
+        BuildLinks();
+    };
+    struct sCase
+    {
+        const char* mName;
+        int mAAssigned;
+        UBYTE mABypass;
+        int mBAssigned;
+        UBYTE mBBypass;
+        UBYTE mIn;
+        UBYTE mAssigned;
+    } const inputs[] = {
+        {"nothing assigned", 0, 0, 0, 0, 0, 0},
+        {"B assigned and in", 0, 0, 1, 0, 1, 1},
+        {"A assigned, bypassed", 1, 1, 0, 0, 0, 1},
+        {"A in", 1, 0, 0, 1, 1, 1},
+    };
+    for (const sCase& c : inputs)
+    {
+        SCOPED_TRACE(c.mName);
+        flags(a, c.mAAssigned, c.mABypass);
+        flags(b, c.mBAssigned, c.mBBypass);
+        EXPECT_EQ(mInLEDObject->mValue, c.mIn);
+        EXPECT_EQ(mAssignedLEDObject->mValue, c.mAssigned);
+    }
+    // A mix: insert B never counts.
+    flags(a, 0, 0);
+    flags(b, 1, 0);
+    Select(Mix());
+    EXPECT_EQ(mInLEDObject->mValue, 0);
+    EXPECT_EQ(mAssignedLEDObject->mValue, 0);
+    flags(a, 1, 1);
+    EXPECT_EQ(mInLEDObject->mValue, 0);
+    EXPECT_EQ(mAssignedLEDObject->mValue, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, InsertsInPopup, ::testing::Values(1.0, 1.5));
