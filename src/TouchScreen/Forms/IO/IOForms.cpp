@@ -4,6 +4,8 @@
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -23,6 +25,8 @@ void RegisterIOQmlTypes()
     qmlRegisterUncreatableType<cQuickMatrix>(module, 1, 0, "RoutingMatrix",
                                              QStringLiteral("Only the derived classes may be instantiated"));
     qmlRegisterType<cQuickInputMatrix>(module, 1, 0, "InputMatrix");
+    qmlRegisterType<cQuickOutputMatrix>(module, 1, 0, "OutputMatrix");
+    qmlRegisterType<cQuickTieLineMatrix>(module, 1, 0, "TieLineMatrix");
     qmlRegisterType<cIOPatchingContentObject>(module, 1, 0, "IOPatchingContentObject");
     qmlRegisterAnonymousType<cIORow>(module, 1);
     qmlRegisterAnonymousType<cIOCell>(module, 1);

@@ -197,6 +197,11 @@ protected:
     QMap<cSocket::eSocketLocation, cPatchingMatrixColumnHeaderRegion*> mColumnHeaders;
     QMap<ePatchScreenGroupings, cPatchingMatrixRowHeaderRegion*> mRowHeaders;
     QList<cSubSurface*> mRegions;
+    int mCurrentColumnTab = 0;
+    int mCurrentRowTab = 0;
+    bool mRadioMode = false;
+
+    void CancelDragAssignment();
 
 private:
     void CreateSocketHeaders();
@@ -205,7 +210,6 @@ private:
     void UpdateDragAssignment(const QTouchEvent::TouchPoint& point);
     void ShowHighlighters();
     void CompleteDragAssignment();
-    void CancelDragAssignment();
     void ClearHighlighters();
     void HideConfirmation();
     void MouseToTouch(QMouseEvent* event, QEvent::Type type, Qt::TouchPointState state);
@@ -217,9 +221,6 @@ private:
     double mCellSize = 50.0;
     const ePatchingMatrixType mType;
     const eUserPermissions mPermission;
-    int mCurrentColumnTab = 0;
-    int mCurrentRowTab = 0;
-    bool mRadioMode = false;
     QPointer<QQuickItem> mColumnHeaderSurface;
     QList<cIOCell*> mCellPool;
     QMap<int, QTouchEvent::TouchPoint> mTouchPoints;

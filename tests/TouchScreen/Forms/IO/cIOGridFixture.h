@@ -92,7 +92,7 @@ Rectangle {
         y: 2 * _ioCellSize; width: 5 * _ioCellSize; height: parent.height - y
         Item { id: rowHeaders; objectName: "rowHeaders" }
     }
-    InputMatrix {
+    %1 {
         id: matrix
         x: 5 * _ioCellSize
         y: 2 * _ioCellSize
@@ -180,7 +180,10 @@ protected:
         Pump();
     }
     // Shows the test page and answers its grid (null when it failed to load).
-    cQuickInputMatrix* ShowPage()
+    cQuickInputMatrix* ShowPage() { return ShowGrid<cQuickInputMatrix>("InputMatrix"); }
+    // The test page with a grid of the QML type given.
+    template<class tGrid>
+    tGrid* ShowGrid(const char* qmlType)
     {
         mView.reset();
         mEngine = std::make_unique<QQmlEngine>();
@@ -190,7 +193,8 @@ protected:
         context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
         context->setContextProperty(QStringLiteral("_screenScalingFactor"), mScale);
         QQmlComponent component(mEngine.get());
-        component.setData(cIOTestPage, QUrl(QStringLiteral("qrc:/IOTest/Page.qml")));
+        component.setData(QString::fromUtf8(cIOTestPage).arg(QLatin1String(qmlType)).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/IOTest/Page.qml")));
         if (component.isError())
         {
             ADD_FAILURE() << component.errorString().toStdString();
@@ -206,7 +210,7 @@ protected:
         mView->show();
         if (!QTest::qWaitForWindowExposed(mView.get()))
             ADD_FAILURE() << "the page was not shown";
-        return root->findChild<cQuickInputMatrix*>();
+        return root->findChild<tGrid*>();
     }
     // The page as drawn, once its blocks have faded in.
     QImage Grab() const
