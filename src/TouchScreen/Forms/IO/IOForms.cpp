@@ -6,6 +6,8 @@
 #include "TouchScreen/Forms/IO/cQuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
+#include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -27,6 +29,9 @@ void RegisterIOQmlTypes()
     qmlRegisterType<cQuickInputMatrix>(module, 1, 0, "InputMatrix");
     qmlRegisterType<cQuickOutputMatrix>(module, 1, 0, "OutputMatrix");
     qmlRegisterType<cQuickTieLineMatrix>(module, 1, 0, "TieLineMatrix");
+    qmlRegisterType<cQuickVirtualSoundCheckMatrix>(module, 1, 0, "VirtualSoundCheckMatrix");
+    qmlRegisterUncreatableType<cVirtualSoundCheckBackend>(module, 1, 0, "VirtualSoundCheckBackend",
+                                                          QStringLiteral("cPatchingMatrixWidget owns this object"));
     qmlRegisterType<cIOPatchingContentObject>(module, 1, 0, "IOPatchingContentObject");
     qmlRegisterAnonymousType<cIORow>(module, 1);
     qmlRegisterAnonymousType<cIOCell>(module, 1);
