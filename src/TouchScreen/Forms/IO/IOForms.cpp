@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
+#include "TouchScreen/Forms/IO/cSocketControllers.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
 
@@ -30,6 +31,11 @@ void RegisterIOQmlTypes()
     qmlRegisterType<cQuickOutputMatrix>(module, 1, 0, "OutputMatrix");
     qmlRegisterType<cQuickTieLineMatrix>(module, 1, 0, "TieLineMatrix");
     qmlRegisterType<cQuickVirtualSoundCheckMatrix>(module, 1, 0, "VirtualSoundCheckMatrix");
+    qmlRegisterType<cDigitalOutputSRCListBoxBackend>(module, 1, 0, "DigitalOutputSRCListBoxBackend");
+    qmlRegisterUncreatableType<cMicPreController>(module, 1, 0, "MicPreController",
+                                                  QStringLiteral("cPatchingMatrixWidget owns this object"));
+    qmlRegisterUncreatableType<cAESInSRCBypassController>(module, 1, 0, "AESInSRCBypassController",
+                                                          QStringLiteral("cPatchingMatrixWidget owns this object"));
     qmlRegisterUncreatableType<cVirtualSoundCheckBackend>(module, 1, 0, "VirtualSoundCheckBackend",
                                                           QStringLiteral("cPatchingMatrixWidget owns this object"));
     qmlRegisterType<cIOPatchingContentObject>(module, 1, 0, "IOPatchingContentObject");
@@ -37,8 +43,10 @@ void RegisterIOQmlTypes()
     qmlRegisterAnonymousType<cIOCell>(module, 1);
     qmlRegisterAnonymousType<cSubSurface>(module, 1);
     qmlRegisterAnonymousType<cPatchingMatrixHeaderRegion>(module, 1);
-    qmlRegisterAnonymousType<cSocket>(module, 1);
-    qmlRegisterAnonymousType<cChannel>(module, 1);
+    qmlRegisterUncreatableType<cSocket>("KVDrivers", 1, 0, "Socket",
+                                        QStringLiteral("cSocket should be created by the backend only"));
+    qmlRegisterUncreatableType<cChannel>("KVDrivers", 1, 0, "Channel",
+                                         QStringLiteral("cChannel should be created by the backend only"));
 }
 
 void RegisterIOForms(cTouchScreenForms&)

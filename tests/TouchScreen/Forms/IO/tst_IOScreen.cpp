@@ -1,0 +1,293 @@
+// The I/O screen in its widget on the shared QML engine: loading without a
+// QML warning at two scalings, every look the screen asks for known to the
+// graphics factory, the pages, the bar, the tab bars and the zoom.
+#include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
+#include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
+#include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
+#include "cIOGridFixture.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace IOScreenTest
+{
+QStringList gWarnings;
+QtMessageHandler gPrevious = nullptr;
+double gScale = 1.0;
+
+void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        gWarnings.append(message);
+    if (gPrevious)
+        gPrevious(type, context, message);
+}
+
+double Scale()
+{
+    return gScale;
+}
+
+class IOScreen : public cIOGridFixture
+{
+protected:
+    void SetUp() override
+    {
+        mScale = gScale;
+        cIOGridFixture::SetUp();
+        RegisterKVNetDriversQmlTypes();
+        cQuickPinchZoom::RegisterQmlTypes();
+        cQMLEngineManager::SetScalingFactorGetters(&Scale, &Scale);
+        cQMLEngineManager::Instance();
+        gWarnings.clear();
+        gPrevious = qInstallMessageHandler(&Collect);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(gPrevious);
+        mWidget.reset();
+        mHost.reset();
+        {
+            cSyscallPollLocker lock;
+            mCards.reset();
+        }
+        cQMLEngineManager::DeleteInstance();
+        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        cIOGridFixture::TearDown();
+    }
+    cPatchingMatrixWidget* Build()
+    {
+        {
+            cSyscallPollLocker lock;
+            mCards = std::make_unique<cUIOptionCardManager>();
+        }
+        mHost = std::make_unique<QWidget>();
+        mHost->resize(int(1024 * mScale), int(768 * mScale));
+        sIOScreenServices services;
+        services.mModel = mModel;
+        services.mCards = mCards.get();
+        mWidget = std::make_unique<cPatchingMatrixWidget>(services, mHost.get());
+        mHost->show();
+        QTest::qWaitForWindowExposed(mHost.get());
+        Settle();
+        return mWidget.get();
+    }
+    void Settle()
+    {
+        WaitUntil([this] {
+            QCoreApplication::processEvents();
+            QQuickItem* root = mWidget->rootObject();
+            if (!root)
+                return false;
+            for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickLoader") && item->isVisible() && item->property("status").toInt() != 1)
+                    return false;
+            return true;
+        });
+        QTest::qWait(50);
+    }
+    QQuickItem* Find(const char* name) const
+    {
+        return mWidget->rootObject() ? mWidget->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+    }
+    QQuickItem* Page(int tab) const
+    {
+        static const char* loaders[] = {"outputsLoader", "inputsLoader", "tieLinesLoader", "soundCheckLoader"};
+        QQuickItem* loader = Find(loaders[tab]);
+        return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
+    }
+    void ShowTab(int tab)
+    {
+        Find("mainTabs")->setProperty("currentTabId", tab);
+        Settle();
+        WaitUntil([this, tab] {
+            QCoreApplication::processEvents();
+            return Page(tab) != nullptr;
+        });
+        QTest::qWait(500);
+    }
+    QImage Grab() { return mWidget->grabFramebuffer(); }
+
+    std::unique_ptr<cUIOptionCardManager> mCards;
+    std::unique_ptr<QWidget> mHost;
+    std::unique_ptr<cPatchingMatrixWidget> mWidget;
+};
+} // namespace IOScreenTest
+
+using namespace IOScreenTest;
+using namespace ColourProbe;
+
+// At s = 1 and 1.5: no QML warning on loading and on showing every page;
+// the title, the bar, the four pages as pictures.
+TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
+{
+    for (const double scale : {1.0, 1.5})
+    {
+        SCOPED_TRACE(scale);
+        if (scale != mScale)
+        {
+            TearDown();
+            gScale = scale;
+            SetUp();
+        }
+        cPatchingMatrixWidget* widget = Build();
+        ASSERT_NE(widget->rootObject(), nullptr);
+        QQuickItem* title = Find("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->width(), 115 * scale);
+        EXPECT_DOUBLE_EQ(title->height(), 36 * scale);
+        const char* names[] = {"Outputs", "Inputs", "TieLines", "VirtualSoundcheck"};
+        for (int tab = 0; tab < 4; ++tab)
+        {
+            ShowTab(tab);
+            QQuickItem* page = Page(tab);
+            ASSERT_NE(page, nullptr) << tab;
+            const QImage picture = Grab();
+            EXPECT_TRUE(Gallery::HasContent(picture));
+            EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"),
+                                      QStringLiteral("IOScreen_%1_s%2").arg(names[tab]).arg(scale)));
+        }
+        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+        gWarnings.clear();
+        mWidget.reset();
+        mHost.reset();
+    }
+    gScale = 1.0;
+}
+
+// The bar: closed while the page may be edited and the assign mode is off;
+// "#A0000000" at the Patch button's height + 8 s with the assign mode on.
+TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
+{
+    cPatchingMatrixWidget* widget = Build();
+    QQuickItem* bar = Find("patchBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->height(), 0);
+    // Where the bar will lie, before it opens: the page behind it.
+    const QPoint probe = bar->mapToScene(QPointF(bar->width() / 2 - 300, -20)).toPoint();
+    const QColor behind = Grab().pixelColor(probe);
+    widget->setAssignMode(true);
+    ASSERT_TRUE(WaitUntil([bar] {
+        QCoreApplication::processEvents();
+        return bar->height() == 48;
+    }));
+    QTest::qWait(100);
+    EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
+    const QImage picture = Grab();
+    EXPECT_TRUE(Near(picture.pixelColor(probe), Over(QColor(0, 0, 0, 0xA0), behind), 6))
+        << Describe(picture.pixelColor(probe)) << " over " << Describe(behind);
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_PatchBar")));
+    // Without the page's permission: the view-only text, no Patch buttons.
+    widget->setAssignMode(false);
+    qobject_cast<cQuickMatrix*>(Page(0)->findChild<QQuickItem*>(QStringLiteral("matrix")))->setHavePermission(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Find("permissionText")->isVisible());
+    EXPECT_FALSE(Find("leftPatchButton")->isVisible());
+}
+
+// The screen state requests switch the main tab; options set to their
+// value emit nothing; an unknown main tab is refused.
+TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
+{
+    cPatchingMatrixWidget* widget = Build();
+    QList<int> tabs;
+    QObject::connect(widget, &cPatchingMatrixWidget::InputOutputTabChanged,
+                     [&tabs](cPatchingMatrixWidget::eTabType tab) { tabs.append(int(tab)); });
+    widget->RequestUSBInputState();
+    Settle();
+    EXPECT_EQ(Find("mainTabs")->property("currentTabId").toInt(), 1);
+    ASSERT_GE(tabs.count(), 1);
+    EXPECT_EQ(tabs.last(), int(cPatchingMatrixWidget::eInputs));
+    widget->RequestVirtualSoundCheckState();
+    Settle();
+    EXPECT_EQ(Find("mainTabs")->property("currentTabId").toInt(), 3);
+    const int before = tabs.count();
+    widget->Config()->inputOutputTabChanged(7);
+    EXPECT_EQ(tabs.count(), before);
+
+    QSignalSpy warn(widget->Config(), &cIOPatchingConfig::WarnReassignChanged);
+    widget->setWarnReassign(false);
+    EXPECT_EQ(warn.count(), 0);
+    widget->setWarnReassign(true);
+    EXPECT_EQ(warn.count(), 1);
+    QSignalSpy audio(widget->Config(), &cIOPatchingConfig::haveAudioPermissionChanged);
+    widget->PermissionChanged(false, eUserPermissions(5));
+    EXPECT_EQ(audio.count(), 0);
+    widget->PermissionChanged(false, eUserPermissionAudioSettings);
+    EXPECT_EQ(audio.count(), 1);
+}
+
+// The zoom buttons, a header below 0.4 zooming to 0.8, the socket bar's
+// switchToTab(10) on the inputs page and the radio-mode restore.
+TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
+{
+    cPatchingMatrixWidget* widget = Build();
+    ShowTab(1);
+    QQuickItem* page = Page(1);
+    ASSERT_NE(page, nullptr);
+    QMetaObject::invokeMethod(page, "zoomOut");
+    ASSERT_TRUE(WaitUntil([page] {
+        QCoreApplication::processEvents();
+        return qAbs(page->property("zoomFactor").toDouble() - 0.2) < 0.01;
+    }));
+    QMetaObject::invokeMethod(page, "zoomIn");
+    ASSERT_TRUE(WaitUntil([page] {
+        QCoreApplication::processEvents();
+        return qAbs(page->property("zoomFactor").toDouble() - 0.8) < 0.01;
+    }));
+
+    QQuickItem* bar = page->findChild<QQuickItem*>(QStringLiteral("socketLocationTabs"));
+    ASSERT_NE(bar, nullptr);
+    auto* matrix = page->findChild<cQuickMatrix*>(QStringLiteral("matrix"));
+    ASSERT_NE(matrix, nullptr);
+    QMetaObject::invokeMethod(bar, "switchToTab", Q_ARG(QVariant, 10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->property("tarvexOpen").toBool());
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_SURFACE_USB)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    // Without radio mode, reopening the Tarvex group brings its tabs back.
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_SURFACE_USB)->Active());
+    // Radio mode: the Tarvex tab last active comes back.
+    widget->setRadioMode(true);
+    matrix->socketLocationTabActivated(2, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_DRAVEX_34)->Active());
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_DRAVEX_34)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    // The slide-outs move over 400 ms.
+    QQuickItem* slide = bar->findChild<QQuickItem*>(QStringLiteral("tarvexSlideOut"));
+    ASSERT_NE(slide, nullptr);
+    const double start = slide->x();
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, false));
+    QTest::qWait(150);
+    const double during = slide->x();
+    QTest::qWait(450);
+    EXPECT_NE(during, slide->x());
+    EXPECT_NE(start, slide->x());
+    EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->width(), 80);
+    EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->height(), 40);
+}
