@@ -1,5 +1,11 @@
 #include "TouchScreen/Forms/IO/IOForms.h"
 
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/IO/cIOForm.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+
 #include "TouchScreen/Forms/IO/cIOCell.h"
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
@@ -49,7 +55,12 @@ void RegisterIOQmlTypes()
                                          QStringLiteral("cChannel should be created by the backend only"));
 }
 
-void RegisterIOForms(cTouchScreenForms&)
+void RegisterIOForms(cTouchScreenForms& forms)
 {
     RegisterIOQmlTypes();
+    forms.Add(QString::fromLatin1(ShellForms::cIOForm), [](const cTouchScreenForms::sRequest& request) {
+        auto* form = new cIOForm(cIOForm::FromHolder(request.mServices.GetEnginePrefix()), request.mParent);
+        cUIServices::Attach(form, &request.mServices);
+        return form;
+    });
 }

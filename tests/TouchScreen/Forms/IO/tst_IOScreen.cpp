@@ -1,6 +1,8 @@
 // The I/O screen in its widget on the shared QML engine: loading without a
 // QML warning at two scalings, every look the screen asks for known to the
 // graphics factory, the pages, the bar, the tab bars and the zoom.
+#include "TouchScreen/Forms/IO/cIOForm.h"
+#include "TouchScreen/Forms/IO/cIOOptionsForm.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
@@ -11,7 +13,16 @@
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/ColourProbes.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Core/UserFiles/cPreferencesManager.h"
+#include "Surface/Protocol/PreferencesManagerProtocol.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
@@ -290,4 +301,218 @@ TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
     EXPECT_NE(start, slide->x());
     EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->width(), 80);
     EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->height(), 40);
+}
+
+namespace IOScreenTest
+{
+// The window as the form sees it, recording.
+class cRecordingWindow : public iIOFormWindow
+{
+public:
+    void HideHelp() override { ++mHides; }
+    void PushOverrideHelpTag(const QString& tag) override { mTags.append(tag); }
+    void PopOverrideHelpTag() override
+    {
+        if (!mTags.isEmpty())
+            mTags.removeLast();
+        ++mPops;
+    }
+    void ShowFullscreen(bool on) override { mShown.append(on); }
+    void SetFullscreen(bool on) override { mRecorded.append(on); }
+    QStringList mTags;
+    int mPops = 0;
+    int mHides = 0;
+    QList<bool> mShown;
+    QList<bool> mRecorded;
+};
+
+class IOForm : public IOScreen
+{
+protected:
+    void SetUp() override
+    {
+        IOScreen::SetUp();
+        cTouchScreenFontManager::Init(1.0f);
+        {
+            cSyscallPollLocker lock;
+            mManager = std::make_unique<cPreferencesManager>();
+            mPreferences = std::make_unique<cPreferencesManagerClient>("", nullptr);
+            mCards = std::make_unique<cUIOptionCardManager>();
+        }
+        Pump();
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        mHolder.reset();
+        {
+            cSyscallPollLocker lock;
+            mPreferences.reset();
+            mManager.reset();
+        }
+        IOScreen::TearDown();
+    }
+    cIOForm* MakeForm()
+    {
+        sIOFormServices services;
+        services.mScreen.mModel = mModel;
+        services.mScreen.mCards = mCards.get();
+        services.mPreferences = mPreferences.get();
+        services.mWindow = &mWindow;
+        mHolder = std::make_unique<QWidget>();
+        mHolder->resize(1024, 768);
+        mForm = std::make_unique<cIOForm>(services, mHolder.get());
+        mHolder->show();
+        QTest::qWaitForWindowExposed(mHolder.get());
+        QCoreApplication::processEvents();
+        return mForm.get();
+    }
+    void ManagerSets(PreferencesManagerProtocol::ePreference preference, UBYTE value)
+    {
+        Post(mManager->GetHandle(), PreferencesManagerProtocol::Method(preference), &value, 1);
+        Pump();
+        QCoreApplication::processEvents();
+    }
+
+    cTemporaryDataRoot mDataRoot;
+    cRecordingWindow mWindow;
+    std::unique_ptr<cPreferencesManager> mManager;
+    std::unique_ptr<cPreferencesManagerClient> mPreferences;
+    std::unique_ptr<QWidget> mHolder;
+    std::unique_ptr<cIOForm> mForm;
+};
+} // namespace IOScreenTest
+
+// The options: four 40 x 28 switches in a 400 x 350 panel; a touch writes
+// the preference to the real "Preferences Manager" (0x1010 to 0x1013) and a
+// change of the preference there moves the switch and the screen; the last
+// switch reads "On" while several tabs may be open.
+TEST_F(IOForm, OptionsAreThePreferences)
+{
+    namespace PMP = PreferencesManagerProtocol;
+    cIOForm* form = MakeForm();
+    cIOOptionsForm* options = form->Options();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->size(), QSize(400, 350));
+    const char* labels[] = {"Confirm when reassigning", "Only patch when the \"Patch\" button is pressed",
+                            "Use full screen for Input/Output patching", "Allow multiple tabs"};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(options->Switch(i)->size(), QSize(40, 28)) << i;
+        EXPECT_EQ(options->Label(i)->GetText(), labels[i]);
+    }
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IOConfirmReassign), 0x1010);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IORadioMode), 0x1013);
+    const PMP::ePreference preferences[] = {PMP::ePreference::IOConfirmReassign, PMP::ePreference::IOAssignMode,
+                                            PMP::ePreference::IOFullscreen, PMP::ePreference::IORadioMode};
+    // The switch writes the preference to the manager.
+    for (int i : {0, 1, 3})
+    {
+        const bool before = mManager->GetPreference(preferences[i]);
+        options->Switch(i)->SetState(before ? 0 : 1);
+        emit options->Switch(i)->StateChangedSignal(before ? 0 : 1);
+        Tick();
+        Pump();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mManager->GetPreference(preferences[i]), !before) << i;
+    }
+    // A change made at the manager moves the screen.
+    ManagerSets(PMP::ePreference::IOConfirmReassign, 1);
+    EXPECT_TRUE(form->Widget()->WarnReassign());
+    ManagerSets(PMP::ePreference::IOConfirmReassign, 0);
+    EXPECT_FALSE(form->Widget()->WarnReassign());
+    ManagerSets(PMP::ePreference::IORadioMode, 0);
+    EXPECT_FALSE(form->Widget()->RadioMode());
+    EXPECT_EQ(options->Switch(3)->GetLabelText(), "On");
+    ManagerSets(PMP::ePreference::IORadioMode, 1);
+    EXPECT_TRUE(form->Widget()->RadioMode());
+    EXPECT_EQ(options->Switch(3)->GetLabelText(), "Off");
+    ManagerSets(PMP::ePreference::IOFullscreen, 1);
+    EXPECT_TRUE(form->IsFullScreen());
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    ManagerSets(PMP::ePreference::IOFullscreen, 0);
+    EXPECT_EQ(form->size(), QSize(790, 600));
+
+    QPixmap picture(options->size());
+    options->render(&picture);
+    EXPECT_TRUE(Gallery::HasContent(picture.toImage()));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOOptions_s1")));
+}
+
+// Full screen: sizes, the window told or only recorded, the help tags
+// pushed only while shown and popped only when pushed; the setup rectangle.
+TEST_F(IOForm, FullScreenAndHelpTags)
+{
+    cIOForm* form = MakeForm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(QPoint(0, 40), QPoint(789, 639)));
+    form->ShowFullScreen(true);
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(QPoint(0, 40), QPoint(1023, 767)));
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(mHolder->size(), QSize(1024, 768));
+    EXPECT_TRUE(form->Widget()->fullScreen());
+    ASSERT_FALSE(mWindow.mRecorded.isEmpty());
+    EXPECT_TRUE(mWindow.mRecorded.last());
+    EXPECT_TRUE(mWindow.mTags.isEmpty());
+    const int recorded = mWindow.mRecorded.size();
+    form->ShowFullScreen(true);
+    EXPECT_EQ(mWindow.mRecorded.size(), recorded);
+    // Hidden: a tab change moves the tab tag only.
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eInputs);
+    EXPECT_EQ(form->TabHelpTag(), "IO-Inputs");
+    EXPECT_EQ(mWindow.mPops, 0);
+    // Another form's tag stays when this form never pushed one.
+    mWindow.mTags.append("Other");
+    form->AboutToShowForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other", "IO-Inputs-FullScreen"}));
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eTieLines);
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other", "IO-TieLines-FullScreen"}));
+    // Shown twice without a hide: one tag, and one hide takes only it away.
+    form->AboutToShowForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other", "IO-TieLines-FullScreen"}));
+    form->AboutToHideForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    form->AboutToHideForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    form->AboutToShowForm();
+    const QImage full = form->Widget()->grabFramebuffer();
+    EXPECT_TRUE(Gallery::HasContent(full));
+    EXPECT_TRUE(Gallery::Save(full, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_FullScreen_s1")));
+    form->ShowFullScreen(false);
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    ASSERT_FALSE(mWindow.mShown.isEmpty());
+    EXPECT_FALSE(mWindow.mShown.last());
+    form->AboutToHideForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    // Screen states.
+    form->SetScreenState(eScreenState(15));
+    form->SetScreenState(eScreenState(3));
+}
+
+// The name-and-colour permission of each kind of channel.
+TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
+{
+    struct sCase
+    {
+        eChannelStripType mType;
+        int mNumber;
+        int mPermission;
+    };
+    mConfiguration.mMixer.mNumberOfMonoFXSends = 1;
+    const sCase cases[] = {
+        {eChannelStripInput, 0, 9},     {eChannelStripMonoGroup, 0, 16}, {eChannelStripMonoAux, 0, 16},
+        {eChannelStripMain, 0, 16},     {eChannelStripFXReturn, 0, 25},  {eChannelStripDCA, 0, 23},
+        {eChannelStripMonoWedge, 0, 0}, {eChannelStripMIDI, 0, 37},
+    };
+    for (const sCase& c : cases)
+    {
+        cChannel* channel = mChannels->GetChannel(c.mType, UBYTE(c.mNumber));
+        if (!channel)
+        {
+            ADD_FAILURE() << "no channel of strip type " << int(c.mType);
+            continue;
+        }
+        EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(channel)), c.mPermission) << int(c.mType);
+    }
+    EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(nullptr)), 44);
 }
