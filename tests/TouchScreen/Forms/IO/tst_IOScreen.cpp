@@ -19,6 +19,8 @@
 #include "Surface/Protocol/PreferencesManagerProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -515,4 +517,35 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
         EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(channel)), c.mPermission) << int(c.mType);
     }
     EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(nullptr)), 44);
+}
+
+// Every look the screen asks the graphics factory for is a known one: no
+// "unhandled" or "unimplemented" trace, a picture with content.
+TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
+{
+    cQMLFactoryImageProvider provider;
+    const QStringList looks = {
+        "TAB_TITLE", "PANEL_TRANSPARENT", "PANEL_IO_SLIDEOUT", "TAB_ACTIVE_FREE", "TAB_INACTIVE_FREE",
+        "TAB_ACTIVE_TOP_EDGE", "TAB_INACTIVE_TOP_EDGE", "TAB_ACTIVE_LEFT_EDGE", "TAB_INACTIVE_LEFT_EDGE",
+        "ICON_CROSS", "ICON_WHITE_LOCK",
+    };
+    QStringList buttons = {"ROUND_ICON_DEFAULT_PLUS", "ROUND_ICON_DEFAULT_MINUS", "MOMENTARY_DEFAULT",
+                           "LATCHING_GREY_GREEN", "LATCHING_GREY_VS_RECORD_SEND", "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
+                           "LATCHING_GREY_RED_PILL", "LATCHING_GREY_GREEN_PILL", "LATCHING_GREY_YELLOW_PILL"};
+    QStringList ids = looks;
+    for (const QString& button : buttons)
+        ids << QStringLiteral("BUTTON_%1 *ON*").arg(button) << QStringLiteral("BUTTON_%1 *OFF*").arg(button);
+    for (const QString& id : ids)
+    {
+        cTraceCapture traces;
+        QSize size;
+        const QPixmap picture = provider.requestPixmap(id, &size, QSize(80, 40));
+        EXPECT_FALSE(traces.Contains("Unhandled") || traces.Contains("Unimplemented")) << id.toStdString() << "\n"
+                                                                                      << traces.Printed();
+        // The transparent panel is meant to draw nothing.
+        if (id != QLatin1String("PANEL_TRANSPARENT"))
+            EXPECT_TRUE(Gallery::HasContent(picture.toImage())) << id.toStdString();
+        else
+            EXPECT_FALSE(picture.isNull());
+    }
 }

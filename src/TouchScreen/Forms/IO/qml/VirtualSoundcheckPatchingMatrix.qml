@@ -144,7 +144,6 @@ Item {
             height: 40 * s
             scaleFactor: _screenScalingFactor
             text: qsTr("Inactive")
-            style: "LATCHING_GREY"
             on: page.mode === 0
             havePermission: page.havePermission
             onClicked: if (!on) page.backend.modeDriver.integerValue = 0
