@@ -95,6 +95,7 @@ inline constexpr sStandInImage cImages[] = {
     {"Buttons/PanGlow.png", 50, 40},
     {"Backgrounds/Background01.png", 1024, 768},
     {"Backgrounds/Splash screen.png", 1024, 768},
+    {"Backgrounds/Background_Full.png", 1024, 768},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

@@ -477,6 +477,8 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     form->AboutToHideForm();
     EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
     form->AboutToShowForm();
+    QTest::qWait(100);
+    EXPECT_TRUE(gWarnings.filter(QStringLiteral("Background")).isEmpty()) << gWarnings.join('\n').toStdString();
     const QImage full = form->Widget()->grabFramebuffer();
     EXPECT_TRUE(Gallery::HasContent(full));
     EXPECT_TRUE(Gallery::Save(full, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_FullScreen_s1")));
@@ -525,13 +527,22 @@ TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
 {
     cQMLFactoryImageProvider provider;
     const QStringList looks = {
-        "TAB_TITLE", "PANEL_TRANSPARENT", "PANEL_IO_SLIDEOUT", "TAB_ACTIVE_FREE", "TAB_INACTIVE_FREE",
-        "TAB_ACTIVE_TOP_EDGE", "TAB_INACTIVE_TOP_EDGE", "TAB_ACTIVE_LEFT_EDGE", "TAB_INACTIVE_LEFT_EDGE",
-        "ICON_CROSS", "ICON_WHITE_LOCK",
+        "TAB_TITLE",
+        "PANEL_TRANSPARENT",
+        "PANEL_IO_SLIDEOUT",
+        "TAB_ACTIVE_FREE",
+        "TAB_INACTIVE_FREE",
+        "TAB_ACTIVE_TOP_EDGE",
+        "TAB_INACTIVE_TOP_EDGE",
+        "TAB_ACTIVE_LEFT_EDGE",
+        "TAB_INACTIVE_LEFT_EDGE",
+        "ICON_CROSS",
+        "ICON_WHITE_LOCK",
     };
-    QStringList buttons = {"ROUND_ICON_DEFAULT_PLUS", "ROUND_ICON_DEFAULT_MINUS", "MOMENTARY_DEFAULT",
-                           "LATCHING_GREY_GREEN", "LATCHING_GREY_VS_RECORD_SEND", "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
-                           "LATCHING_GREY_RED_PILL", "LATCHING_GREY_GREEN_PILL", "LATCHING_GREY_YELLOW_PILL"};
+    QStringList buttons = {
+        "ROUND_ICON_DEFAULT_PLUS", "ROUND_ICON_DEFAULT_MINUS",     "MOMENTARY_DEFAULT",
+        "LATCHING_GREY_GREEN",     "LATCHING_GREY_VS_RECORD_SEND", "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
+        "LATCHING_GREY_RED_PILL",  "LATCHING_GREY_GREEN_PILL",     "LATCHING_GREY_YELLOW_PILL"};
     QStringList ids = looks;
     for (const QString& button : buttons)
         ids << QStringLiteral("BUTTON_%1 *ON*").arg(button) << QStringLiteral("BUTTON_%1 *OFF*").arg(button);
@@ -541,7 +552,7 @@ TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
         QSize size;
         const QPixmap picture = provider.requestPixmap(id, &size, QSize(80, 40));
         EXPECT_FALSE(traces.Contains("Unhandled") || traces.Contains("Unimplemented")) << id.toStdString() << "\n"
-                                                                                      << traces.Printed();
+                                                                                       << traces.Printed();
         // The transparent panel is meant to draw nothing.
         if (id != QLatin1String("PANEL_TRANSPARENT"))
             EXPECT_TRUE(Gallery::HasContent(picture.toImage())) << id.toStdString();
