@@ -240,31 +240,12 @@ void cQuickOutputMatrix::Place(cSocket* socket, cIOCell* cell, bool show)
 
 void cQuickOutputMatrix::CreateCells()
 {
-    const cSocketManager* sockets = Model().mSockets;
-    if (!sockets)
-        return;
-    for (const cSocket::eSocketLocation location : qAsConst(mColumnTabs))
-    {
-        const QList<cSocket*> list = sockets->GetOutputSockets(location);
-        for (int column = 0; column < list.size(); ++column)
-        {
-            cSocket* socket = list[column];
-            cIOCell* cell = CreateCell();
-            cell->setColumn(column);
-            Place(socket, cell, true);
-            mCells.insert(socket, cell);
-            connect(socket, &cSocket::SocketAudioChanged, this, &cQuickOutputMatrix::OutputAssignmentChanged,
-                    Qt::UniqueConnection);
-        }
-    }
+    CreateOutputCells(mCells, this, &cQuickOutputMatrix::Place, &cQuickOutputMatrix::OutputAssignmentChanged);
 }
 
 void cQuickOutputMatrix::CleanupCells()
 {
-    for (cSocket* socket : mCells.keys())
-        disconnect(socket, &cSocket::SocketAudioChanged, this, &cQuickOutputMatrix::OutputAssignmentChanged);
-    ReleaseCells(mCells.values());
-    mCells.clear();
+    ReleaseOutputCells(mCells, this, &cQuickOutputMatrix::OutputAssignmentChanged);
 }
 
 void cQuickOutputMatrix::OutputAssignmentChanged()

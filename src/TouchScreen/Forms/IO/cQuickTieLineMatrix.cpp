@@ -192,54 +192,11 @@ void cQuickTieLineMatrix::relayoutSubRegionsVertically()
     Relayout(false);
 }
 
-void cQuickTieLineMatrix::radioModeChanged(bool radioMode)
-{
-    mRadioMode = radioMode;
-    if (!radioMode)
-        return;
-    bool first = true;
-    for (auto tab = mColumnTabs.cbegin(); tab != mColumnTabs.cend(); ++tab)
-    {
-        const cPatchingMatrixColumnHeaderRegion* header = ColumnHeader(tab.value());
-        if (!header || !header->Active())
-            continue;
-        first ? void(mCurrentColumnTab = tab.key()) : socketLocationTabActivated(tab.key(), false, true);
-        first = false;
-    }
-    if (first)
-        mCurrentColumnTab = 0;
-    first = true;
-    for (auto tab = mInputTabs.cbegin(); tab != mInputTabs.cend(); ++tab)
-    {
-        const cPatchingMatrixSocketRowHeaderRegion* header = mInputHeaders.value(tab.value());
-        if (!header || !header->Active())
-            continue;
-        first ? void(mCurrentRowTab = tab.key()) : channelTypeTabActivated(tab.key(), false, true);
-        first = false;
-    }
-    if (first)
-        mCurrentRowTab = 0;
-    relayoutSubRegionsHorizontally();
-    relayoutSubRegionsVertically();
-}
-
 // Lookups.
 
-cIORow* cQuickTieLineMatrix::RowToChannel(int row) const
+cPatchingMatrixRowHeaderRegion* cQuickTieLineMatrix::RowTabHeader(int tab) const
 {
-    if (row < 0)
-        return nullptr;
-    int before = 0;
-    for (const cSocket::eSocketLocation location : mInputTabs)
-    {
-        const cPatchingMatrixSocketRowHeaderRegion* header = mInputHeaders.value(location);
-        if (!header || !header->isVisible())
-            continue;
-        if (row < before + header->RowCount())
-            return header->RowFromRowNumber(row - before);
-        before += header->RowCount();
-    }
-    return nullptr;
+    return mInputTabs.contains(tab) ? mInputHeaders.value(mInputTabs.value(tab)) : nullptr;
 }
 
 cIORow* cQuickTieLineMatrix::lookupSocketAssignment(cSocket* socket) const
@@ -310,31 +267,12 @@ void cQuickTieLineMatrix::Place(cSocket* socket, cIOCell* cell, bool show)
 
 void cQuickTieLineMatrix::CreateCells()
 {
-    const cSocketManager* sockets = Model().mSockets;
-    if (!sockets)
-        return;
-    for (const cSocket::eSocketLocation location : qAsConst(mColumnTabs))
-    {
-        const QList<cSocket*> list = sockets->GetOutputSockets(location);
-        for (int column = 0; column < list.size(); ++column)
-        {
-            cSocket* socket = list[column];
-            cIOCell* cell = CreateCell();
-            cell->setColumn(column);
-            Place(socket, cell, true);
-            mCells.insert(socket, cell);
-            connect(socket, &cSocket::SocketAudioChanged, this, &cQuickTieLineMatrix::OutputAssignmentChanged,
-                    Qt::UniqueConnection);
-        }
-    }
+    CreateOutputCells(mCells, this, &cQuickTieLineMatrix::Place, &cQuickTieLineMatrix::OutputAssignmentChanged);
 }
 
 void cQuickTieLineMatrix::CleanupCells()
 {
-    for (cSocket* socket : mCells.keys())
-        disconnect(socket, &cSocket::SocketAudioChanged, this, &cQuickTieLineMatrix::OutputAssignmentChanged);
-    ReleaseCells(mCells.values());
-    mCells.clear();
+    ReleaseOutputCells(mCells, this, &cQuickTieLineMatrix::OutputAssignmentChanged);
 }
 
 void cQuickTieLineMatrix::OutputAssignmentChanged()

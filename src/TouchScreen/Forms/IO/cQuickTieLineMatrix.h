@@ -26,7 +26,7 @@ public:
     QList<int> channelTypesData() const override { return mInputTabs.keys(); }
     eDragDirection GetDirectionFromAngle(double angle) const override;
     bool CrosspointAssigned(cIORow* row, cSocket* socket) const override;
-    cIORow* RowToChannel(int row) const override;
+    cPatchingMatrixRowHeaderRegion* RowTabHeader(int tab) const override;
     cIOCell* CellOf(cSocket* socket) const { return mCells.value(socket); }
     cPatchingMatrixSocketRowHeaderRegion* InputHeader(cSocket::eSocketLocation location) const
     {
@@ -47,7 +47,6 @@ public slots:
     void channelTypeTabActivated(int tab, bool active, bool noRelayout = false) override;
     void relayoutSubRegionsHorizontally() override;
     void relayoutSubRegionsVertically() override;
-    void radioModeChanged(bool radioMode) override;
 
 protected:
     void AssignCrosspoint(cIORow* row, cSocket* socket, bool assign) override;

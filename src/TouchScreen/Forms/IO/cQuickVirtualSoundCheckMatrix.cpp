@@ -184,10 +184,7 @@ void cQuickVirtualSoundCheckMatrix::AssignCrosspoint(cIORow* row, cSocket* socke
 
 cIOCell* cQuickVirtualSoundCheckMatrix::CellOf(const cChannel* channel) const
 {
-    for (auto entry = mCells.cbegin(); entry != mCells.cend(); ++entry)
-        if (entry.key()->raw() == channel)
-            return entry.value();
-    return nullptr;
+    return CellOfChannel(mCells, channel);
 }
 
 void cQuickVirtualSoundCheckMatrix::Place(cIOCell* cell, cIORow* row, cSocket* socket, bool show)
@@ -230,13 +227,7 @@ void cQuickVirtualSoundCheckMatrix::CreateCells()
 
 void cQuickVirtualSoundCheckMatrix::CleanupCells()
 {
-    ReleaseCells(mCells.values());
-    for (cIORow* row : mCells.keys())
-    {
-        disconnect(row, nullptr, this, nullptr);
-        row->deleteLater();
-    }
-    mCells.clear();
+    ReleaseRowCells(mCells);
 }
 
 void cQuickVirtualSoundCheckMatrix::VirtualInputAssignedChanged(bool assigned)
