@@ -7,6 +7,8 @@
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
+#include "TouchScreen/Forms/IO/cSocketControllers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 
 #include "KVNet/Core/cSyscall.h"
@@ -31,6 +33,8 @@
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -559,4 +563,71 @@ TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
         else
             EXPECT_FALSE(picture.isNull());
     }
+}
+
+// Pictures: the sound-check page in its three modes, and the input, output
+// and missing-socket popups (a missing input explains itself; an output
+// shows its controls instead of a warning).
+TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
+{
+    cPatchingMatrixWidget* widget = Build();
+    ShowTab(3);
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        widget->SoundCheckBackend()->modeDriver()->SetValue(mode);
+        QTest::qWait(100);
+        const QImage picture = Grab();
+        EXPECT_TRUE(Gallery::HasContent(picture));
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_SoundCheckMode%1").arg(mode)));
+    }
+    widget->SoundCheckBackend()->modeDriver()->SetValue(0);
+    QQuickItem* root = widget->rootObject();
+    QQmlContext* context = qmlContext(Page(3));
+    ASSERT_NE(context, nullptr);
+    cSocket* input = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
+    cSocket* missing = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_A).value(0);
+    ASSERT_TRUE(input && missing);
+    ASSERT_FALSE(missing->Exists());
+    struct sPopup
+    {
+        const char* mUrl;
+        cSocket* mSocket;
+        const char* mName;
+    };
+    const sPopup popups[] = {{"qrc:/IO/InputSocketInfoPopup.qml", input, "InputPopup"},
+                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"},
+                             {"qrc:/IO/OutputSocketInfoPopup.qml", nullptr, "OutputPopup"}};
+    for (const sPopup& popup : popups)
+    {
+        QQmlComponent component(widget->engine(), QUrl(QLatin1String(popup.mUrl)));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QVariantMap properties;
+        if (popup.mSocket)
+            properties.insert(QStringLiteral("socket"), QVariant::fromValue<QObject*>(popup.mSocket));
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, context));
+        ASSERT_NE(item, nullptr) << popup.mName;
+        item->setParentItem(root);
+        QMetaObject::invokeMethod(item, "showMessage", Q_ARG(QVariant, QStringLiteral("Socket Information")),
+                                  Q_ARG(QVariant, QStringLiteral("Assignments:\nNone")),
+                                  Q_ARG(QVariant, QStringLiteral("INFORMATION")), Q_ARG(QVariant, false),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
+        QTest::qWait(150);
+        if (popup.mSocket == missing)
+        {
+            QQuickItem* warning = item->findChild<QQuickItem*>(QStringLiteral("missingWarning"));
+            ASSERT_NE(warning, nullptr);
+            EXPECT_TRUE(warning->property("active").toBool());
+        }
+        const QImage picture = Grab();
+        EXPECT_TRUE(Gallery::HasContent(picture));
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_%1").arg(popup.mName)));
+        delete item;
+        QCoreApplication::processEvents();
+    }
+    // The preamp popup linked the shared controller while it was shown, and let go with it.
+    EXPECT_FALSE(widget->MicPreController()->Linked());
+    EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }
