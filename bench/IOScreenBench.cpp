@@ -24,7 +24,9 @@
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -51,9 +53,35 @@ public:
     }
 };
 
+class cPaintWatcher : public QObject
+{
+public:
+    cPaintWatcher(bool& framed, QQuickWidget* widget)
+        : mFramed(framed)
+        , mWidget(widget)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && mWidget->rootObject())
+            mFramed = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool& mFramed;
+    QQuickWidget* mWidget;
+};
+
+// The items of the visual tree under root, root included.
 int CountItems(QQuickItem* root)
 {
-    return root ? root->findChildren<QQuickItem*>().size() + 1 : 0;
+    if (!root)
+        return 0;
+    int count = 1;
+    for (QQuickItem* child : root->childItems())
+        count += CountItems(child);
+    return count;
 }
 
 bool AllPagesReady(QQuickItem* root)
@@ -62,7 +90,7 @@ bool AllPagesReady(QQuickItem* root)
         return false;
     int ready = 0;
     for (QQuickItem* item : root->findChildren<QQuickItem*>())
-        if (item->inherits("QQuickLoader") && item->property("status").toInt() == 1)
+        if (item->inherits("QQuickLoader") && qvariant_cast<QObject*>(item->property("item")) != nullptr)
             ++ready;
     return ready >= 4;
 }
@@ -76,8 +104,10 @@ void TimeWidget(tMake make, tReady ready, double& firstFrameMs, double& readyMs,
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QQuickWidget> widget(make(&host));
+    // The first frame: the widget's first paint with its content there.
     bool framed = false;
-    QObject::connect(widget->quickWindow(), &QQuickWindow::frameSwapped, [&framed] { framed = true; });
+    cPaintWatcher watcher(framed, widget.get());
+    widget->installEventFilter(&watcher);
     host.show();
     firstFrameMs = -1;
     while (timer.elapsed() < 20000)
@@ -126,22 +156,25 @@ static void BM_IOScreenBesideRectangles(benchmark::State& state)
                        [](QQuickWidget* widget) { return AllPagesReady(widget->rootObject()); }, frame, ready, items);
             screenFrame += frame;
             screenReady += ready;
-            const QByteArray page = QStringLiteral("import QtQuick 2.12\nItem { Repeater { model: %1; Rectangle { "
-                                                   "x: index %% 100 * 10; y: index / 100 * 10; width: 8; height: 8; "
-                                                   "color: \"#808080\" } } }")
-                                        .arg(items - 2)
-                                        .toUtf8();
+            QTemporaryFile file(QDir::tempPath() + QStringLiteral("/IOScreenBenchXXXXXX.qml"));
+            file.open();
+            file.write(QStringLiteral("import QtQuick 2.12\nItem { width: 1024; height: 768; Repeater { model: %1; "
+                                      "Rectangle { x: index % 100 * 10; y: index / 100 * 2; width: 8; height: 8; "
+                                      "color: \"#808080\" } } }")
+                           .arg(items - 2)
+                           .toUtf8());
+            file.close();
+            const QUrl url = QUrl::fromLocalFile(file.fileName());
+            const int expected = items;
             TimeWidget(
-                [&page](QWidget* host) {
+                [&url](QWidget* host) {
                     auto* widget = new QQuickWidget(cQQuickWidgetWithOwnContext::GetQmlEngine(), host);
-                    widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
-                    auto* component = new QQmlComponent(widget->engine(), widget);
-                    component->setData(page, QUrl(QStringLiteral("qrc:/IOScreenBench/Rectangles.qml")));
-                    auto* root = qobject_cast<QQuickItem*>(component->create());
-                    widget->setContent(QUrl(), component, root);
+                    widget->resize(1024, 768);
+                    widget->setSource(url);
                     return widget;
                 },
-                [](QQuickWidget* widget) { return widget->rootObject() != nullptr; }, frame, ready, rectItems);
+                [expected](QQuickWidget* widget) { return CountItems(widget->rootObject()) >= expected; }, frame, ready,
+                rectItems);
             rectFrame += frame;
             rectReady += ready;
             ++rounds;

@@ -115,7 +115,8 @@ protected:
             if (!root)
                 return false;
             for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickLoader") && item->isVisible() && item->property("status").toInt() != 1)
+                if (item->inherits("QQuickLoader") && item->isVisible() &&
+                    qvariant_cast<QObject*>(item->property("item")) == nullptr)
                     return false;
             return true;
         });
