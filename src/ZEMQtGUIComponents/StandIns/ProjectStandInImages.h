@@ -115,6 +115,7 @@ inline constexpr sStandInImage cImages[] = {
     // The routing screen's no-channel picture and its 5.1 pad.
     {"Backgrounds/No Channel.png", 200, 200},
     {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
+    {"Backgrounds/Background_Full.png", 1024, 768},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

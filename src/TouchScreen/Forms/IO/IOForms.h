@@ -1,8 +1,8 @@
 #pragma once
 
 // The I/O area: the patch grids of the I/O screen and their QML items
-// (module "DURizad" 1.0, files under "qrc:/IO"). No form is made by name
-// yet; the screen's widget and form come with the rest of the area.
+// (module "DURizad" 1.0, files under "qrc:/IO") and the I/O screen's form,
+// made by name ("IOForm") on the holder's patching model and FX rack.
 
 class cTouchScreenForms;
 

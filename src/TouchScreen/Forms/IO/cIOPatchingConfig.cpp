@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
 
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
@@ -56,4 +57,72 @@ void cIOPatchingConfig::SetAssignMode(bool assign)
         return;
     mAssignMode = assign;
     emit AssignModeChanged(assign);
+}
+
+void cIOPatchingConfig::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == mFullScreen)
+        return;
+    mFullScreen = fullScreen;
+    emit FullScreenChanged(fullScreen);
+}
+
+QObject* cIOPatchingConfig::soundCheckBackend() const
+{
+    return mBackend ? mBackend : static_cast<QObject*>(mSoundCheck);
+}
+
+void cIOPatchingConfig::SetScreenParts(QObject* soundCheckBackend, QObject* micPre, QObject* aesBypass)
+{
+    mBackend = soundCheckBackend;
+    mMicPre = micPre;
+    mAESBypass = aesBypass;
+}
+
+bool cIOPatchingConfig::Permitted(eUserPermissions permission) const
+{
+    return !mProfiles || mProfiles->GetCurrentUserPermission(permission);
+}
+
+bool cIOPatchingConfig::haveInputPreAmpPermission() const
+{
+    return Permitted(eUserPermissionPreamp);
+}
+
+bool cIOPatchingConfig::haveOutputInsertFXRoutingPermission() const
+{
+    return Permitted(eUserPermissionOutputAndFXPatchbay);
+}
+
+bool cIOPatchingConfig::haveAudioPermission() const
+{
+    return Permitted(eUserPermissionAudioSettings);
+}
+
+void cIOPatchingConfig::PermissionChanged(bool granted, eUserPermissions permission)
+{
+    switch (permission)
+    {
+    case eUserPermissionAudioSettings:
+        emit haveAudioPermissionChanged(granted);
+        break;
+    case eUserPermissionPreamp:
+        emit haveInputPreAmpPermissionChanged(granted);
+        break;
+    case eUserPermissionOutputAndFXPatchbay:
+        emit haveOutputInsertFXRoutingPermissionChanged(granted);
+        break;
+    default:
+        break;
+    }
+}
+
+void cIOPatchingConfig::inputOutputTabChanged(int tabId)
+{
+    if (tabId < 0 || tabId > 3)
+    {
+        KV_ERR("Unknown tab id %d", tabId);
+        return;
+    }
+    emit InputOutputTabChanged(tabId);
 }

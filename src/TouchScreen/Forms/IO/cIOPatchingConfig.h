@@ -11,8 +11,11 @@
 
 #include "TouchScreen/Forms/IO/IOPatchModel.h"
 
+#include "ZEMCommon/Services/eUserPermissions.h"
+
 #include <QObject>
 
+class cChannel;
 class cQtSignalSlotSwitchDriver;
 class cUIUserProfileManager;
 
@@ -37,7 +40,14 @@ class cIOPatchingConfig : public QObject
     Q_PROPERTY(bool WarnReassign READ WarnReassign WRITE SetWarnReassign NOTIFY WarnReassignChanged)
     Q_PROPERTY(bool RadioMode READ RadioMode WRITE SetRadioMode NOTIFY radioModeChanged)
     Q_PROPERTY(bool AssignMode READ AssignMode WRITE SetAssignMode NOTIFY AssignModeChanged)
+    Q_PROPERTY(bool fullScreen READ fullScreen WRITE SetFullScreen NOTIFY FullScreenChanged)
     Q_PROPERTY(QObject* soundCheckBackend READ soundCheckBackend CONSTANT)
+    Q_PROPERTY(QObject* micPreController READ micPreController CONSTANT)
+    Q_PROPERTY(QObject* aesInSRCBypassController READ aesInSRCBypassController CONSTANT)
+    Q_PROPERTY(bool haveInputPreAmpPermission READ haveInputPreAmpPermission NOTIFY haveInputPreAmpPermissionChanged)
+    Q_PROPERTY(bool haveOutputInsertFXRoutingPermission READ haveOutputInsertFXRoutingPermission NOTIFY
+                   haveOutputInsertFXRoutingPermissionChanged)
+    Q_PROPERTY(bool haveAudioPermission READ haveAudioPermission NOTIFY haveAudioPermissionChanged)
 
 public:
     // The model's parts and profiles (null: every permission) outlive this object.
@@ -50,7 +60,19 @@ public:
     bool WarnReassign() const { return mWarnReassign; }
     bool RadioMode() const { return mRadioMode; }
     bool AssignMode() const { return mAssignMode; }
-    QObject* soundCheckBackend() const { return mSoundCheck; }
+    bool fullScreen() const { return mFullScreen; }
+    QObject* soundCheckBackend() const;
+    QObject* micPreController() const { return mMicPre; }
+    QObject* aesInSRCBypassController() const { return mAESBypass; }
+    bool haveInputPreAmpPermission() const;
+    bool haveOutputInsertFXRoutingPermission() const;
+    bool haveAudioPermission() const;
+    // The screen's own parts (they outlive this object); the back end
+    // replaces the plain mode holder as "soundCheckBackend".
+    void SetScreenParts(QObject* soundCheckBackend, QObject* micPre, QObject* aesBypass);
+
+    // The main tab the screen's QML reports: 0 to 3, anything else traced.
+    Q_INVOKABLE void inputOutputTabChanged(int tabId);
 
     // The config in an item's QML context ("_config"); null without one.
     static cIOPatchingConfig* Of(const QObject* item);
@@ -59,6 +81,9 @@ public slots:
     void SetWarnReassign(bool warn);
     void SetRadioMode(bool radio);
     void SetAssignMode(bool assign);
+    void SetFullScreen(bool fullScreen);
+    // For permissions 0, 10 and 31 the matching notify; others ignored.
+    void PermissionChanged(bool granted, eUserPermissions permission);
 
 signals:
     void WarnReassignChanged(bool warn);
@@ -66,12 +91,27 @@ signals:
     void AssignModeChanged(bool assign);
     void inputConfigurationChanged();
     void mixerConfigurationChanged();
+    void FullScreenChanged(bool fullScreen);
+    void haveInputPreAmpPermissionChanged(bool permission);
+    void haveOutputInsertFXRoutingPermissionChanged(bool permission);
+    void haveAudioPermissionChanged(bool permission);
+    void showNameAndColourPopup(cChannel* channel);
+    void InputOutputTabChanged(int tabId);
+    void usbOutputStateRequested();
+    void usbInputStateRequested();
+    void virtualSoundCheckStateRequested();
 
 private:
+    bool Permitted(eUserPermissions permission) const;
+
     const sIOPatchModel mModel;
     cUIUserProfileManager* mProfiles;
     cIOSoundCheckMode* mSoundCheck;
     bool mWarnReassign = true;
     bool mRadioMode = false;
     bool mAssignMode = false;
+    bool mFullScreen = false;
+    QObject* mBackend = nullptr;
+    QObject* mMicPre = nullptr;
+    QObject* mAESBypass = nullptr;
 };

@@ -198,10 +198,7 @@ bool cQuickInputMatrix::AssignForSquish(uint channelType, uint channelIndex, uin
 
 cIOCell* cQuickInputMatrix::CellOf(const cChannel* channel) const
 {
-    for (auto entry = mCells.cbegin(); entry != mCells.cend(); ++entry)
-        if (entry.key()->raw() == channel)
-            return entry.value();
-    return nullptr;
+    return CellOfChannel(mCells, channel);
 }
 
 void cQuickInputMatrix::Place(cIOCell* cell, cIORow* row, cSocket* socket)
@@ -248,13 +245,7 @@ void cQuickInputMatrix::CreateCells()
 
 void cQuickInputMatrix::CleanupCells()
 {
-    ReleaseCells(mCells.values());
-    for (cIORow* row : mCells.keys())
-    {
-        disconnect(row, nullptr, this, nullptr);
-        row->deleteLater();
-    }
-    mCells.clear();
+    ReleaseRowCells(mCells);
 }
 
 void cQuickInputMatrix::InputAssignedChanged(bool assigned)

@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/IO/cIORow.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include <QMessageLogger>
@@ -301,22 +302,23 @@ void cQuickMatrix::radioModeChanged(bool radioMode)
             socketLocationTabActivated(tab.key(), false, true);
         first = false;
     }
-    if (first && !mColumnTabs.isEmpty())
-        mCurrentColumnTab = mColumnTabs.firstKey();
+    if (first)
+        mCurrentColumnTab = mColumnTabs.isEmpty() ? 0 : mColumnTabs.firstKey();
     first = true;
-    for (auto tab = mRowTabs.cbegin(); tab != mRowTabs.cend(); ++tab)
+    const QList<int> rowTabs = channelTypesData();
+    for (const int tab : rowTabs)
     {
-        const cPatchingMatrixRowHeaderRegion* header = mRowHeaders.value(tab.value());
+        const cPatchingMatrixRowHeaderRegion* header = RowTabHeader(tab);
         if (!header || !header->Active())
             continue;
         if (first)
-            mCurrentRowTab = tab.key();
+            mCurrentRowTab = tab;
         else
-            channelTypeTabActivated(tab.key(), false, true);
+            channelTypeTabActivated(tab, false, true);
         first = false;
     }
-    if (first && !mRowTabs.isEmpty())
-        mCurrentRowTab = mRowTabs.firstKey();
+    if (first && !rowTabs.isEmpty())
+        mCurrentRowTab = rowTabs.first();
     relayoutSubRegionsHorizontally();
     relayoutSubRegionsVertically();
 }
@@ -384,14 +386,19 @@ cSocket* cQuickMatrix::ColumnToSocket(int column) const
     return nullptr;
 }
 
+cPatchingMatrixRowHeaderRegion* cQuickMatrix::RowTabHeader(int tab) const
+{
+    return mRowTabs.contains(tab) ? mRowHeaders.value(mRowTabs.value(tab)) : nullptr;
+}
+
 cIORow* cQuickMatrix::RowToChannel(int row) const
 {
     if (row < 0)
         return nullptr;
     int before = 0;
-    for (const ePatchScreenGroupings grouping : mRowTabs)
+    for (const int tab : channelTypesData())
     {
-        const cPatchingMatrixRowHeaderRegion* header = mRowHeaders.value(grouping);
+        const cPatchingMatrixRowHeaderRegion* header = RowTabHeader(tab);
         if (!header || !header->isVisible())
             continue;
         if (row < before + header->RowCount())
@@ -497,6 +504,39 @@ cIOCell* cQuickMatrix::CreateCell()
     }
     cell->setVisible(true);
     return cell;
+}
+
+void cQuickMatrix::SetCellColumn(cIOCell* cell, int column)
+{
+    cell->setColumn(column);
+}
+
+QList<QList<cSocket*>> cQuickMatrix::OutputSocketsOfColumnTabs() const
+{
+    QList<QList<cSocket*>> locations;
+    const cSocketManager* sockets = Model().mSockets;
+    for (const cSocket::eSocketLocation location : mColumnTabs)
+        locations.append(sockets ? sockets->GetOutputSockets(location) : QList<cSocket*>());
+    return locations;
+}
+
+void cQuickMatrix::ReleaseRowCells(QMap<cIORow*, cIOCell*>& cells)
+{
+    ReleaseCells(cells.values());
+    for (cIORow* row : cells.keys())
+    {
+        disconnect(row, nullptr, this, nullptr);
+        row->deleteLater();
+    }
+    cells.clear();
+}
+
+cIOCell* cQuickMatrix::CellOfChannel(const QMap<cIORow*, cIOCell*>& cells, const cChannel* channel)
+{
+    for (auto entry = cells.cbegin(); entry != cells.cend(); ++entry)
+        if (entry.key()->raw() == channel)
+            return entry.value();
+    return nullptr;
 }
 
 void cQuickMatrix::ReleaseCells(const QList<cIOCell*>& cells)

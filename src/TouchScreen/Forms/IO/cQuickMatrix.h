@@ -118,6 +118,8 @@ public:
         return mRowHeaders.value(grouping);
     }
     cPatchingMatrixRegion* Region(cSocket::eSocketLocation location, ePatchScreenGroupings grouping) const;
+    // The row header of a row tab; null for an unknown tab.
+    virtual cPatchingMatrixRowHeaderRegion* RowTabHeader(int tab) const;
     const sIOPatchModel& Model() const;
 
 public slots:
@@ -179,10 +181,25 @@ protected:
     virtual void CleanupCells() = 0;
     virtual void CreateCells() = 0;
 
+    // Row cells of the input and sound-check grids: released to the pool,
+    // their rows deleted later; the cell of a channel's row.
+    void ReleaseRowCells(QMap<cIORow*, cIOCell*>& cells);
+    static cIOCell* CellOfChannel(const QMap<cIORow*, cIOCell*>& cells, const cChannel* channel);
+    // Output-socket cells of the Outputs and Tie Lines grids: one per output
+    // socket of every column tab, placed by place(socket, cell, show), each
+    // socket's audio change connected once to onChange.
+    template<class tGrid>
+    void CreateOutputCells(QMap<cSocket*, cIOCell*>& cells, tGrid* grid, void (tGrid::*place)(cSocket*, cIOCell*, bool),
+                           void (tGrid::*onChange)());
+    template<class tGrid>
+    void ReleaseOutputCells(QMap<cSocket*, cIOCell*>& cells, tGrid* grid, void (tGrid::*onChange)());
     // Drops the gesture, the waiting pairs and the confirmation, then the cells.
     void ReleaseAllCells();
     cIOCell* CreateCell();
     void ReleaseCells(const QList<cIOCell*>& cells);
+    static void SetCellColumn(cIOCell* cell, int column);
+    // The output sockets of each column tab's location, in tab order.
+    QList<QList<cSocket*>> OutputSocketsOfColumnTabs() const;
     cIOPatchingConfig* Config() const;
     QQuickItem* ConfirmPopup() const;
     bool WarnReassign() const;
@@ -197,6 +214,11 @@ protected:
     QMap<cSocket::eSocketLocation, cPatchingMatrixColumnHeaderRegion*> mColumnHeaders;
     QMap<ePatchScreenGroupings, cPatchingMatrixRowHeaderRegion*> mRowHeaders;
     QList<cSubSurface*> mRegions;
+    int mCurrentColumnTab = 0;
+    int mCurrentRowTab = 0;
+    bool mRadioMode = false;
+
+    void CancelDragAssignment();
 
 private:
     void CreateSocketHeaders();
@@ -205,7 +227,6 @@ private:
     void UpdateDragAssignment(const QTouchEvent::TouchPoint& point);
     void ShowHighlighters();
     void CompleteDragAssignment();
-    void CancelDragAssignment();
     void ClearHighlighters();
     void HideConfirmation();
     void MouseToTouch(QMouseEvent* event, QEvent::Type type, Qt::TouchPointState state);
@@ -217,9 +238,6 @@ private:
     double mCellSize = 50.0;
     const ePatchingMatrixType mType;
     const eUserPermissions mPermission;
-    int mCurrentColumnTab = 0;
-    int mCurrentRowTab = 0;
-    bool mRadioMode = false;
     QPointer<QQuickItem> mColumnHeaderSurface;
     QList<cIOCell*> mCellPool;
     QMap<int, QTouchEvent::TouchPoint> mTouchPoints;
@@ -241,3 +259,31 @@ private:
     bool mBuilt = false;
     QMetaObject::Connection mPermissionConnection;
 };
+
+template<class tGrid>
+void cQuickMatrix::CreateOutputCells(QMap<cSocket*, cIOCell*>& cells, tGrid* grid,
+                                     void (tGrid::*place)(cSocket*, cIOCell*, bool), void (tGrid::*onChange)())
+{
+    const QList<QList<cSocket*>> locations = OutputSocketsOfColumnTabs();
+    for (const QList<cSocket*>& list : locations)
+    {
+        for (int column = 0; column < list.size(); ++column)
+        {
+            cSocket* socket = list[column];
+            cIOCell* cell = CreateCell();
+            SetCellColumn(cell, column);
+            (grid->*place)(socket, cell, true);
+            cells.insert(socket, cell);
+            connect(socket, &cSocket::SocketAudioChanged, grid, onChange, Qt::UniqueConnection);
+        }
+    }
+}
+
+template<class tGrid>
+void cQuickMatrix::ReleaseOutputCells(QMap<cSocket*, cIOCell*>& cells, tGrid* grid, void (tGrid::*onChange)())
+{
+    for (cSocket* socket : cells.keys())
+        disconnect(socket, &cSocket::SocketAudioChanged, grid, onChange);
+    ReleaseCells(cells.values());
+    cells.clear();
+}

@@ -92,7 +92,7 @@ Rectangle {
         y: 2 * _ioCellSize; width: 5 * _ioCellSize; height: parent.height - y
         Item { id: rowHeaders; objectName: "rowHeaders" }
     }
-    InputMatrix {
+    %1 {
         id: matrix
         x: 5 * _ioCellSize
         y: 2 * _ioCellSize
@@ -109,10 +109,7 @@ Rectangle {
         property int hides: 0
         property var lastRow: null
         property var lastSocket: null
-        function showConfirmationMessage(channel, socket) {
-            lastRow = channel; lastSocket = socket
-            singles = singles.concat([channel.ShortName + "/" + socket.Name])
-        }
+        %2
         function showMultipleConfirmationMessage(text) { multipleText = text }
         function hideConfirmation() { hides = hides + 1 }
         function showMessage(title, message, icon, blocking) {}
@@ -120,6 +117,13 @@ Rectangle {
     }
 }
 )";
+
+// The confirmation of most grids: the row and the socket.
+inline const char* cTwoArgumentConfirmation = R"(
+        function showConfirmationMessage(channel, socket) {
+            lastRow = channel; lastSocket = socket
+            singles = singles.concat([channel.ShortName + "/" + socket.Name])
+        })";
 
 class cIOGridFixture : public cRouterFixture
 {
@@ -180,7 +184,10 @@ protected:
         Pump();
     }
     // Shows the test page and answers its grid (null when it failed to load).
-    cQuickInputMatrix* ShowPage()
+    cQuickInputMatrix* ShowPage() { return ShowGrid<cQuickInputMatrix>("InputMatrix"); }
+    // The test page with a grid of the QML type given.
+    template<class tGrid>
+    tGrid* ShowGrid(const char* qmlType, const char* confirmation = cTwoArgumentConfirmation)
     {
         mView.reset();
         mEngine = std::make_unique<QQmlEngine>();
@@ -190,7 +197,9 @@ protected:
         context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
         context->setContextProperty(QStringLiteral("_screenScalingFactor"), mScale);
         QQmlComponent component(mEngine.get());
-        component.setData(cIOTestPage, QUrl(QStringLiteral("qrc:/IOTest/Page.qml")));
+        component.setData(
+            QString::fromUtf8(cIOTestPage).arg(QLatin1String(qmlType), QLatin1String(confirmation)).toUtf8(),
+            QUrl(QStringLiteral("qrc:/IOTest/Page.qml")));
         if (component.isError())
         {
             ADD_FAILURE() << component.errorString().toStdString();
@@ -206,7 +215,7 @@ protected:
         mView->show();
         if (!QTest::qWaitForWindowExposed(mView.get()))
             ADD_FAILURE() << "the page was not shown";
-        return root->findChild<cQuickInputMatrix*>();
+        return root->findChild<tGrid*>();
     }
     // The page as drawn, once its blocks have faded in.
     QImage Grab() const

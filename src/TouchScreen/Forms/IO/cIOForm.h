@@ -1,0 +1,106 @@
+#pragma once
+
+// The I/O patching screen as a touch-screen form: the patching matrix
+// widget, a name-and-colour popup for touched channel headers and the
+// "Setup" options panel. It switches between the form slot (790 x 600) and
+// the whole screen (1024 x 768), keeps the help tags of the current tab and
+// tells the window when the I/O screen is shown full screen.
+//
+// Help: the override help tag ("<tab tag>-FullScreen") is on the window's
+// shared stack only while this form is shown in full screen; the form pops
+// only a tag it pushed itself.
+//
+// Threads: GUI thread.
+
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class cChannel;
+class cFormContextMenu;
+class cIOOptionsForm;
+class cNameAndColourPopup;
+class cPreferencesManagerClient;
+class iIOFXUnits;
+
+// What the form asks of the touch-screen window.
+class iIOFormWindow
+{
+public:
+    virtual ~iIOFormWindow() = default;
+    virtual void HideHelp() = 0;
+    virtual void PushOverrideHelpTag(const QString& tag) = 0;
+    virtual void PopOverrideHelpTag() = 0;
+    // TFT state 3 (the I/O screen) shown full screen, or only recorded.
+    virtual void ShowFullscreen(bool on) = 0;
+    virtual void SetFullscreen(bool on) = 0;
+};
+
+struct sIOFormServices
+{
+    sIOScreenServices mScreen;
+    cPreferencesManagerClient* mPreferences = nullptr;
+    // Null: the window is found through the form's services (traced when none).
+    iIOFormWindow* mWindow = nullptr;
+    // Owned: the FX rack as the grids' units (may be null).
+    std::shared_ptr<const iIOFXUnits> mFXUnits;
+};
+
+class cIOForm : public cFormBase, public iScreenStateForm, public iFullScreenForm
+{
+    Q_OBJECT
+
+public:
+    cIOForm(const sIOFormServices& services, QWidget* parent);
+    ~cIOForm() override;
+
+    // The services of the program's holder (model, cards, controllers,
+    // preferences, the FX rack as units) and engine prefix.
+    static sIOFormServices FromHolder(const QString& enginePrefix);
+
+    void AboutToHideForm() override;
+    void AboutToShowForm() override;
+    QRect GetContextMenuSetupGeometry() override;
+    void SetScreenState(eScreenState state) override;
+    void InitFullScreen() override;
+
+    static eUserPermissions NameAndColourPermissionForChannel(cChannel* channel);
+
+    cPatchingMatrixWidget* Widget() const { return mWidget; }
+    cIOOptionsForm* Options() const { return mOptions; }
+    cNameAndColourPopup* NameAndColourPopup() const { return mNameAndColour; }
+    cFormContextMenu* ContextMenu() const { return mMenu; }
+    const QString& TabHelpTag() const { return mHelpSubKey; }
+    bool IsFullScreen() const { return mFullScreen; }
+
+public slots:
+    void showNameAndColourPopup(cChannel* channel);
+    void ShowFullScreen(bool on);
+    void UpdateHelpForTab(cPatchingMatrixWidget::eTabType tab);
+    void UserPermissionChanged(bool granted, eUserPermissions permission);
+
+private:
+    void CreateUI();
+    void CreateSetupMenuPopup();
+    void ApplyFullScreen(bool on);
+    iIOFormWindow* Window();
+    void PushOverride();
+    void PopOverride();
+
+    sIOFormServices mServices;
+    bool mFullScreen = false;
+    bool mShown = false;
+    bool mOverridePushed = false;
+    bool mFollowingPermissions = false;
+    cNameAndColourPopup* mNameAndColour = nullptr;
+    QPointer<cChannel> mPopupChannel;
+    cPatchingMatrixWidget* mWidget = nullptr;
+    cFormContextMenu* mMenu = nullptr;
+    cIOOptionsForm* mOptions = nullptr;
+    std::unique_ptr<iIOFormWindow> mOwnWindow;
+};

@@ -1,0 +1,135 @@
+#include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
+
+#include "TouchScreen/Forms/IO/IOForms.h"
+#include "TouchScreen/Forms/IO/cIOCell.h"
+#include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
+#include "TouchScreen/Forms/IO/cSocketControllers.h"
+#include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+
+cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, QWidget* parent)
+    : cQQuickWidgetWithOwnContext(parent)
+{
+    if (parent)
+        setGeometry(parent->rect());
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setObjectName(QStringLiteral("PatchingMatrixWidget"));
+    {
+        cSyscallPollLocker lock;
+        sVirtualSoundCheckServices soundCheck;
+        soundCheck.mSockets = services.mModel.mSockets;
+        soundCheck.mCards = services.mCards;
+        soundCheck.mControllers = services.mControllers;
+        soundCheck.mEnginePrefix = services.mEnginePrefix;
+        mMicPre = new cMicPreController(services.mControllers, this);
+        mAESBypass = new cAESInSRCBypassController(this);
+        mBackend = new cVirtualSoundCheckBackend(soundCheck, this);
+    }
+    cDigitalOutputSRCListBoxBackend::SetControllerManager(services.mControllers);
+    mConfig = new cIOPatchingConfig(services.mModel, services.mProfiles, mBackend->modeDriver(), this);
+    mConfig->SetWarnReassign(false);
+    mConfig->SetScreenParts(mBackend, mMicPre, mAESBypass);
+    connect(mConfig, &cIOPatchingConfig::showNameAndColourPopup, this, &cPatchingMatrixWidget::showNameAndColourPopup);
+    connect(mConfig, &cIOPatchingConfig::InputOutputTabChanged, this,
+            [this](int tab) { emit InputOutputTabChanged(eTabType(tab)); });
+    RegisterIOQmlTypes();
+    QQmlContext* context = GetPageContext();
+    context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
+    context->setContextProperty(QStringLiteral("_config"), mConfig);
+    context->setContextProperty(QStringLiteral("_application"), services.mApplication);
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
+    if (services.mConfigurationSource)
+    {
+        connect(services.mConfigurationSource, SIGNAL(MixerConfigurationChanged(bool)), this,
+                SLOT(MixerConfigurationChanged(bool)));
+        connect(services.mConfigurationSource, SIGNAL(InputConfigurationChanged()), mConfig,
+                SIGNAL(inputConfigurationChanged()));
+    }
+    if (services.mProfiles)
+        connect(services.mProfiles, &cUIUserProfileManager::PermissionChanged, this,
+                &cPatchingMatrixWidget::PermissionChanged);
+}
+
+cPatchingMatrixWidget::~cPatchingMatrixWidget()
+{
+    // The pages unload first; then the screen's parts go, under the dispatch lock.
+    GetPageContext()->setContextProperty(QStringLiteral("_config"), nullptr);
+    delete mConfig;
+    mConfig = nullptr;
+    cSyscallPollLocker lock;
+    delete mBackend;
+    delete mMicPre;
+    delete mAESBypass;
+}
+
+bool cPatchingMatrixWidget::WarnReassign() const
+{
+    return mConfig->WarnReassign();
+}
+
+bool cPatchingMatrixWidget::AssignMode() const
+{
+    return mConfig->AssignMode();
+}
+
+bool cPatchingMatrixWidget::fullScreen() const
+{
+    return mConfig->fullScreen();
+}
+
+bool cPatchingMatrixWidget::RadioMode() const
+{
+    return mConfig->RadioMode();
+}
+
+void cPatchingMatrixWidget::setWarnReassign(bool warn)
+{
+    mConfig->SetWarnReassign(warn);
+}
+
+void cPatchingMatrixWidget::setAssignMode(bool assign)
+{
+    mConfig->SetAssignMode(assign);
+}
+
+void cPatchingMatrixWidget::setFullScreen(bool fullScreen)
+{
+    mConfig->SetFullScreen(fullScreen);
+}
+
+void cPatchingMatrixWidget::setRadioMode(bool radio)
+{
+    mConfig->SetRadioMode(radio);
+}
+
+void cPatchingMatrixWidget::MixerConfigurationChanged(bool)
+{
+    emit mConfig->mixerConfigurationChanged();
+}
+
+void cPatchingMatrixWidget::PermissionChanged(bool granted, eUserPermissions permission)
+{
+    mConfig->PermissionChanged(granted, permission);
+}
+
+void cPatchingMatrixWidget::RequestUSBOutputState()
+{
+    emit mConfig->usbOutputStateRequested();
+}
+
+void cPatchingMatrixWidget::RequestUSBInputState()
+{
+    emit mConfig->usbInputStateRequested();
+}
+
+void cPatchingMatrixWidget::RequestVirtualSoundCheckState()
+{
+    emit mConfig->virtualSoundCheckStateRequested();
+}

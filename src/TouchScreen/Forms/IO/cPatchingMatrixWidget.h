@@ -1,0 +1,90 @@
+#pragma once
+
+// The QML host of the I/O screen: loads "qrc:/IO/IOScreen.qml" in a context
+// of its own, publishing the screen's options, permissions and controllers
+// as "_config" (the grids find their model and options there). It owns the
+// virtual sound-check back end and the two shared socket controllers, and
+// passes configuration and permission changes to the pages.
+//
+// Threads: GUI thread. Built and deleted where the dispatch lock may be
+// taken (its controllers own network objects).
+
+#include "TouchScreen/Forms/IO/IOPatchModel.h"
+
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+
+#include <string>
+
+class cAESInSRCBypassController;
+class cChannel;
+class cExternalControllerManagerBase;
+class cIOPatchingConfig;
+class cMicPreController;
+class cUIOptionCardManager;
+class cUIUserProfileManager;
+class cVirtualSoundCheckBackend;
+
+// What the screen reaches. Null parts are left out.
+struct sIOScreenServices
+{
+    sIOPatchModel mModel;
+    cUIUserProfileManager* mProfiles = nullptr;
+    cUIOptionCardManager* mCards = nullptr;
+    cExternalControllerManagerBase* mControllers = nullptr;
+    std::string mEnginePrefix;
+    // "_application" of the QML (may be null).
+    QObject* mApplication = nullptr;
+    // Emits MixerConfigurationChanged(bool) and InputConfigurationChanged() (may be null).
+    QObject* mConfigurationSource = nullptr;
+};
+
+class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext
+{
+    Q_OBJECT
+
+public:
+    enum eTabType
+    {
+        eOutputs = 0,
+        eInputs = 1,
+        eTieLines = 2,
+        eVirtualSoundCheck = 3,
+    };
+    Q_ENUM(eTabType)
+
+    cPatchingMatrixWidget(const sIOScreenServices& services, QWidget* parent);
+    ~cPatchingMatrixWidget() override;
+
+    cIOPatchingConfig* Config() const { return mConfig; }
+    cVirtualSoundCheckBackend* SoundCheckBackend() const { return mBackend; }
+    cMicPreController* MicPreController() const { return mMicPre; }
+    cAESInSRCBypassController* AESBypassController() const { return mAESBypass; }
+    bool WarnReassign() const;
+    bool AssignMode() const;
+    bool fullScreen() const;
+    bool RadioMode() const;
+
+    // What the form asks of the screen: the USB tabs and the sound check.
+    void RequestUSBOutputState();
+    void RequestUSBInputState();
+    void RequestVirtualSoundCheckState();
+
+public slots:
+    void setWarnReassign(bool warn);
+    void setAssignMode(bool assign);
+    void setFullScreen(bool fullScreen);
+    void setRadioMode(bool radio);
+    void MixerConfigurationChanged(bool);
+    void PermissionChanged(bool granted, eUserPermissions permission);
+
+signals:
+    void showNameAndColourPopup(cChannel* channel);
+    void InputOutputTabChanged(cPatchingMatrixWidget::eTabType tab);
+
+private:
+    cIOPatchingConfig* mConfig = nullptr;
+    cVirtualSoundCheckBackend* mBackend = nullptr;
+    cMicPreController* mMicPre = nullptr;
+    cAESInSRCBypassController* mAESBypass = nullptr;
+};

@@ -1,0 +1,230 @@
+#include "TouchScreen/Forms/IO/cSocketControllers.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+
+#include <QPointer>
+
+#include <cstdio>
+
+namespace SocketControllers
+{
+constexpr UBYTE cAdd = 0;
+constexpr UBYTE cRemove = 255;
+constexpr UWORD cSampleRateMethod = 4096;
+
+QPointer<cExternalControllerManagerBase>& ListManager()
+{
+    static QPointer<cExternalControllerManagerBase> manager;
+    return manager;
+}
+
+QStringList RateDescriptions()
+{
+    return {cDigitalOutputSRCListBoxBackend::tr("96kHz"), cDigitalOutputSRCListBoxBackend::tr("88.2kHz"),
+            cDigitalOutputSRCListBoxBackend::tr("48kHz"), cDigitalOutputSRCListBoxBackend::tr("44.1kHz")};
+}
+
+// Switches switch on the network's byte; each change is one signal.
+cQtSignalSlotSwitchDriver* MakeSwitch(const char* name, QObject* owner)
+{
+    auto* driver = new cQtSignalSlotSwitchDriver(name, 50, true);
+    driver->setParent(owner);
+    return driver;
+}
+} // namespace SocketControllers
+
+// Preamp.
+
+cMicPreController::cMicPreController(cExternalControllerManagerBase* manager, QObject* parent)
+    : QObject(parent)
+{
+    using namespace SocketControllers;
+    cSyscallPollLocker lock;
+    mPad = MakeSwitch("Input Socket Mic Pre Pad", this);
+    mPhantom = MakeSwitch("Input Socket Mic Pre Phantom Power", this);
+    mGain = new cQMLContinuousControllerBackend("Input Socket Mic Pre Gain", 0x8500, 0xBC00, false, manager);
+    mGain->setParent(this);
+    connect(mPad, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this, &cMicPreController::padChanged);
+    connect(mPhantom, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cMicPreController::phantomPowerChanged);
+}
+
+cMicPreController::~cMicPreController()
+{
+    cSyscallPollLocker lock;
+    delete mGain;
+    delete mPhantom;
+    delete mPad;
+}
+
+bool cMicPreController::pad() const
+{
+    return mPad->GetValue();
+}
+
+bool cMicPreController::phantomPower() const
+{
+    return mPhantom->GetValue();
+}
+
+QObject* cMicPreController::gainBackend() const
+{
+    return mGain;
+}
+
+void cMicPreController::Bind(UBYTE remove)
+{
+    cSyscallPollLocker lock;
+    mPad->Link(mObject.c_str(), cPadMethod, remove, 1);
+    mPhantom->Link(mObject.c_str(), cPhantomMethod, remove, 1);
+    mGain->Link(mObject.c_str(), cGainMethod, remove, true);
+}
+
+void cMicPreController::link(cSocket* Socket)
+{
+    using namespace SocketControllers;
+    if (mLinked && !mObject.empty())
+    {
+        Bind(cRemove);
+        mLinked = false;
+    }
+    mSocket = Socket;
+    mObject = Socket ? Socket->GetPreampName() : std::string();
+    if (!Socket || mObject.empty())
+        return;
+    Bind(cAdd);
+    mLinked = true;
+}
+
+void cMicPreController::unlink()
+{
+    if (mObject.empty())
+        return;
+    Bind(SocketControllers::cRemove);
+    mLinked = false;
+}
+
+void cMicPreController::setPad(bool pad)
+{
+    if (pad == mPad->GetValue())
+        return;
+    mPad->setValue(pad);
+    emit padChanged(pad);
+}
+
+void cMicPreController::setPhantomPower(bool phantomPower)
+{
+    if (phantomPower == mPhantom->GetValue())
+        return;
+    mPhantom->setValue(phantomPower);
+    emit phantomPowerChanged(phantomPower);
+}
+
+// SRC bypass.
+
+cAESInSRCBypassController::cAESInSRCBypassController(QObject* parent)
+    : QObject(parent)
+{
+    cSyscallPollLocker lock;
+    mBypass = SocketControllers::MakeSwitch("Digital Input Socket SRC Bypass", this);
+    connect(mBypass, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cAESInSRCBypassController::srcBypassChanged);
+}
+
+cAESInSRCBypassController::~cAESInSRCBypassController()
+{
+    cSyscallPollLocker lock;
+    delete mBypass;
+}
+
+bool cAESInSRCBypassController::srcBypass() const
+{
+    return mBypass->GetValue();
+}
+
+void cAESInSRCBypassController::link(cSocket* Socket)
+{
+    using namespace SocketControllers;
+    cSyscallPollLocker lock;
+    if (mLinked && !mObject.empty())
+    {
+        mBypass->Link(mObject.c_str(), mMethod, cRemove, 1);
+        mLinked = false;
+    }
+    mSocket = Socket;
+    mObject = Socket ? Socket->GetDigitalInputName() : std::string();
+    mMethod = Socket ? Socket->GetDigitalInputSRCBypassParameter() : 4096;
+    if (!Socket || mObject.empty())
+        return;
+    mBypass->Link(mObject.c_str(), mMethod, cAdd, 1);
+    mLinked = true;
+}
+
+void cAESInSRCBypassController::unlink()
+{
+    if (mObject.empty())
+        return;
+    cSyscallPollLocker lock;
+    mBypass->Link(mObject.c_str(), mMethod, SocketControllers::cRemove, 1);
+    mLinked = false;
+}
+
+void cAESInSRCBypassController::setSrcBypass(bool srcBypass)
+{
+    if (srcBypass == mBypass->GetValue())
+        return;
+    mBypass->setValue(srcBypass);
+    emit srcBypassChanged(srcBypass);
+}
+
+// Sample rate.
+
+int cDigitalOutputSRCListBoxBackend::mUId = 0;
+
+std::string cDigitalOutputSRCListBoxBackend::GetUniqueName(const char* format)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, mUId++);
+    return name;
+}
+
+void cDigitalOutputSRCListBoxBackend::SetControllerManager(cExternalControllerManagerBase* manager)
+{
+    SocketControllers::ListManager() = manager;
+}
+
+cDigitalOutputSRCListBoxBackend::cDigitalOutputSRCListBoxBackend(QObject* parent)
+    : cQMLListBoxBackend(GetUniqueName("Digital Out SRC Rate Select %d").c_str(), SocketControllers::RateDescriptions(),
+                         {3, 2, 1, 0}, SocketControllers::ListManager(), parent)
+{
+}
+
+cDigitalOutputSRCListBoxBackend::~cDigitalOutputSRCListBoxBackend() = default;
+
+void cDigitalOutputSRCListBoxBackend::link(cSocket* Socket)
+{
+    using namespace SocketControllers;
+    cSyscallPollLocker lock;
+    if (mLinked && !mObject.empty())
+    {
+        Link(mObject.c_str(), cSampleRateMethod, cRemove, 1);
+        mLinked = false;
+    }
+    mSocket = Socket;
+    mObject = Socket ? Socket->GetDigitalOutputName() : std::string();
+    if (!Socket || mObject.empty())
+        return;
+    Link(mObject.c_str(), cSampleRateMethod, cAdd, 1);
+    mLinked = true;
+}
+
+void cDigitalOutputSRCListBoxBackend::unlink()
+{
+    if (mObject.empty())
+        return;
+    cSyscallPollLocker lock;
+    Link(mObject.c_str(), SocketControllers::cSampleRateMethod, SocketControllers::cRemove, 1);
+    mLinked = false;
+}

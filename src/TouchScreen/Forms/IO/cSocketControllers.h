@@ -1,0 +1,121 @@
+#pragma once
+
+// The controls a socket's information popup binds to the hardware behind
+// the socket, for as long as the popup lives: the preamp's pad, phantom
+// power and gain (one shared controller), the SRC bypass of an AES input
+// pair (one shared controller) and the sample rate of a digital output (one
+// list per popup). Binding queues link commands between each control's own
+// network object and the socket's object, both ways, fetched at once;
+// unbinding queues the same commands as removals.
+//
+// Threads: GUI thread. Built, linked and deleted under the dispatch lock
+// (they own network objects and queue links).
+
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <string>
+
+class cExternalControllerManagerBase;
+class cQtSignalSlotSwitchDriver;
+class cSocket;
+
+class cMicPreController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool pad READ pad WRITE setPad NOTIFY padChanged)
+    Q_PROPERTY(bool phantomPower READ phantomPower WRITE setPhantomPower NOTIFY phantomPowerChanged)
+    Q_PROPERTY(QObject* gainBackend READ gainBackend CONSTANT)
+
+public:
+    static constexpr unsigned short cGainMethod = 4097;
+    static constexpr unsigned short cPhantomMethod = 4098;
+    static constexpr unsigned short cPadMethod = 4099;
+
+    // manager (may be null) outlives the controller.
+    explicit cMicPreController(cExternalControllerManagerBase* manager, QObject* parent = nullptr);
+    ~cMicPreController() override;
+
+    bool pad() const;
+    bool phantomPower() const;
+    QObject* gainBackend() const;
+    cQMLContinuousControllerBackend* Gain() const { return mGain; }
+    cSocket* Socket() const { return mSocket; }
+    bool Linked() const { return mLinked; }
+
+public slots:
+    void link(cSocket* Socket);
+    void unlink();
+    void setPad(bool pad);
+    void setPhantomPower(bool phantomPower);
+
+signals:
+    void padChanged(bool pad);
+    void phantomPowerChanged(bool phantomPower);
+
+private:
+    void Bind(UBYTE remove);
+
+    cQtSignalSlotSwitchDriver* mPad = nullptr;
+    cQtSignalSlotSwitchDriver* mPhantom = nullptr;
+    cQMLContinuousControllerBackend* mGain = nullptr;
+    QPointer<cSocket> mSocket;
+    std::string mObject;
+    bool mLinked = false;
+};
+
+class cAESInSRCBypassController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool srcBypass READ srcBypass WRITE setSrcBypass NOTIFY srcBypassChanged)
+
+public:
+    explicit cAESInSRCBypassController(QObject* parent = nullptr);
+    ~cAESInSRCBypassController() override;
+
+    bool srcBypass() const;
+    bool Linked() const { return mLinked; }
+
+public slots:
+    void link(cSocket* Socket);
+    void unlink();
+    void setSrcBypass(bool srcBypass);
+
+signals:
+    void srcBypassChanged(bool srcBypass);
+
+private:
+    cQtSignalSlotSwitchDriver* mBypass = nullptr;
+    QPointer<cSocket> mSocket;
+    std::string mObject;
+    unsigned short mMethod = 4096;
+    bool mLinked = false;
+};
+
+// Creatable from QML: each output popup makes its own, named
+// "Digital Out SRC Rate Select n" with n counting up from 0 in the run.
+class cDigitalOutputSRCListBoxBackend : public cQMLListBoxBackend
+{
+    Q_OBJECT
+
+public:
+    explicit cDigitalOutputSRCListBoxBackend(QObject* parent = nullptr);
+    ~cDigitalOutputSRCListBoxBackend() override;
+
+    // The next unique object name of the class (the counter goes up by one).
+    static std::string GetUniqueName(const char* format);
+    // The surface-control manager given to every new list (null: none).
+    static void SetControllerManager(cExternalControllerManagerBase* manager);
+    bool Linked() const { return mLinked; }
+
+    Q_INVOKABLE void link(cSocket* Socket);
+    Q_INVOKABLE void unlink();
+
+private:
+    static int mUId;
+    QPointer<cSocket> mSocket;
+    std::string mObject;
+    bool mLinked = false;
+};

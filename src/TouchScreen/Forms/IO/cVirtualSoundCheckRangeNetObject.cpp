@@ -1,0 +1,85 @@
+#include "TouchScreen/Forms/IO/cVirtualSoundCheckRangeNetObject.h"
+
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+
+namespace VirtualSoundCheckRange
+{
+constexpr UWORD cMapperStart = 4098;
+constexpr UWORD cMapperEnd = 4099;
+constexpr UWORD cStart = 4096;
+constexpr UWORD cEnd = 4097;
+} // namespace VirtualSoundCheckRange
+
+cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject(const std::string& enginePrefix, QObject* parent)
+    : cVirtualSoundCheckRange(parent)
+    , cNetObject(cObjectName, 2, false, false)
+{
+    using namespace VirtualSoundCheckRange;
+    const std::string mapper = enginePrefix + "Channel Mapper";
+    CreateAssignmentsUtility(mapper.c_str(), cMapperStart, cObjectName, cStart, true, 0, 1);
+    CreateAssignmentsUtility(mapper.c_str(), cMapperEnd, cObjectName, cEnd, true, 0, 1);
+}
+
+cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()
+{
+    Unregister();
+}
+
+void cVirtualSoundCheckRangeNetObject::EntrypointMessage(cKVNetMessage& message)
+{
+    using namespace VirtualSoundCheckRange;
+    if (message.mMethod != cStart && message.mMethod != cEnd)
+    {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!message.Covers(0, 2))
+    {
+        KV_ERR("Rozodid AvoviRuved Range: method %d without its value", int(message.mMethod));
+        return;
+    }
+    const int value = message.GetDataBufferUWORD(0);
+    if (message.mMethod == cStart)
+    {
+        if (mStart.exchange(value - 1) != value - 1)
+        {
+            emit startChanged(value);
+            emit rangeChanged();
+        }
+    }
+    else if (mEnd.exchange(value) != value)
+    {
+        emit endChanged(value);
+        emit rangeChanged();
+    }
+    InformOtherObjects(message);
+}
+
+QMetaObject::Connection cVirtualSoundCheckRangeNetObject::ConnectRangeChanged(QObject* context,
+                                                                              std::function<void()> slot) const
+{
+    return connect(this, &cVirtualSoundCheckRange::rangeChanged, context, std::move(slot));
+}
+
+bool cVirtualSoundCheckRangeNetObject::inRange(int InputNumber) const
+{
+    return mStart.load() <= InputNumber && InputNumber < mEnd.load();
+}
+
+void cVirtualSoundCheckRangeNetObject::setStart(int start)
+{
+    if (mStart.exchange(start) == start)
+        return;
+    emit startChanged(start + 1);
+    emit rangeChanged();
+}
+
+void cVirtualSoundCheckRangeNetObject::setEnd(int end)
+{
+    if (mEnd.exchange(end) == end)
+        return;
+    emit endChanged(end);
+    emit rangeChanged();
+}

@@ -1,0 +1,108 @@
+import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
+
+// An input socket's popup: the preamp's phantom power, gain and pad, or an
+// AES pair's SRC bypass, bound to the socket while the controls exist.
+SocketInfoPopup {
+    id: inputPopup
+    property QtObject socket: null
+    backend: socket
+    readonly property real s: _screenScalingFactor
+    readonly property QtObject micPre: _config ? _config.micPreController : null
+    readonly property QtObject bypass: _config ? _config.aesInSRCBypassController : null
+    readonly property bool preampPermission: _config !== null && _config.haveInputPreAmpPermission
+
+    leftArea: Column {
+        spacing: 12 * inputPopup.s
+        Loader {
+            objectName: "preampControls"
+            active: inputPopup.backend !== null && inputPopup.backend.HasPreamp && inputPopup.micPre !== null
+            sourceComponent: Column {
+                spacing: 12 * inputPopup.s
+                Component.onCompleted: inputPopup.micPre.link(inputPopup.backend)
+                Component.onDestruction: inputPopup.micPre.unlink()
+                Text {
+                    text: qsTr("48V (Hold)")
+                    color: "white"
+                    font.family: "Arial"
+                    font.pointSize: 14 * _fontScalingFactor
+                }
+                Controls.FactoryButton {
+                    objectName: "phantomButton"
+                    width: 60 * inputPopup.s
+                    height: 30 * inputPopup.s
+                    scaleFactor: inputPopup.s
+                    style: "LATCHING_GREY_RED_PILL"
+                    hold: true
+                    holdTimeOut: 1000
+                    on: inputPopup.micPre.phantomPower
+                    havePermission: inputPopup.preampPermission
+                    onClicked: inputPopup.micPre.setPhantomPower(!on)
+                }
+                Controls.LabelledRotary {
+                    objectName: "gainRotary"
+                    width: 50 * inputPopup.s
+                    height: 70 * inputPopup.s
+                    rotaryWidth: 50 * inputPopup.s
+                    rotaryHeight: 50 * inputPopup.s
+                    scaleFactor: inputPopup.s
+                    driver: inputPopup.micPre.gainBackend
+                    text: ((inputPopup.micPre.gainBackend.network_value - 0x8000) / 256
+                           + (inputPopup.micPre.pad ? -20 : 0)).toFixed(0) + "dB"
+                }
+                Text {
+                    text: qsTr("Pad")
+                    color: "white"
+                    font.family: "Arial"
+                    font.pointSize: 14 * _fontScalingFactor
+                }
+                Controls.FactoryButton {
+                    objectName: "padButton"
+                    width: 60 * inputPopup.s
+                    height: 30 * inputPopup.s
+                    scaleFactor: inputPopup.s
+                    style: "LATCHING_GREY_GREEN_PILL"
+                    on: inputPopup.micPre.pad
+                    havePermission: inputPopup.preampPermission
+                    onClicked: inputPopup.micPre.setPad(!on)
+                }
+            }
+        }
+        Loader {
+            objectName: "bypassControls"
+            active: inputPopup.backend !== null && inputPopup.backend.HasSRCBypass && inputPopup.bypass !== null
+            sourceComponent: Column {
+                spacing: 12 * inputPopup.s
+                Component.onCompleted: inputPopup.bypass.link(inputPopup.backend)
+                Component.onDestruction: inputPopup.bypass.unlink()
+                readonly property int index: inputPopup.backend.SocketIndex
+                Text {
+                    text: qsTr("AES In %1/%2 SRC").arg(index % 2 === 1 ? index : index + 1)
+                                                  .arg(index % 2 === 1 ? index + 1 : index + 2)
+                    color: "white"
+                    font.family: "Arial"
+                    font.pointSize: 14 * _fontScalingFactor
+                }
+                Controls.FactoryButton {
+                    objectName: "bypassButton"
+                    width: 60 * inputPopup.s
+                    height: 30 * inputPopup.s
+                    scaleFactor: inputPopup.s
+                    style: "LATCHING_GREY_GREEN_PILL"
+                    on: !inputPopup.bypass.srcBypass
+                    text: on ? qsTr("In") : qsTr("Out")
+                    havePermission: inputPopup.preampPermission
+                    onClicked: inputPopup.bypass.setSrcBypass(on)
+                }
+                Text {
+                    visible: inputPopup.bypass.srcBypass
+                    text: qsTr("SRC Bypassed")
+                    color: "red"
+                    wrapMode: Text.WordWrap
+                    font.family: "Arial"
+                    font.pointSize: 12 * _fontScalingFactor
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,634 @@
+// The I/O screen in its widget on the shared QML engine: loading without a
+// QML warning at two scalings, every look the screen asks for known to the
+// graphics factory, the pages, the bar, the tab bars and the zoom.
+#include "TouchScreen/Forms/IO/cIOForm.h"
+#include "TouchScreen/Forms/IO/cIOOptionsForm.h"
+#include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
+#include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"
+#include "TouchScreen/Forms/IO/cSocketControllers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/ColourProbes.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Core/UserFiles/cPreferencesManager.h"
+#include "Surface/Protocol/PreferencesManagerProtocol.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
+#include "cIOGridFixture.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace IOScreenTest
+{
+QStringList gWarnings;
+QtMessageHandler gPrevious = nullptr;
+double gScale = 1.0;
+
+void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        gWarnings.append(message);
+    if (gPrevious)
+        gPrevious(type, context, message);
+}
+
+double Scale()
+{
+    return gScale;
+}
+
+class IOScreen : public cIOGridFixture
+{
+protected:
+    void SetUp() override
+    {
+        mScale = gScale;
+        cIOGridFixture::SetUp();
+        RegisterKVNetDriversQmlTypes();
+        cQuickPinchZoom::RegisterQmlTypes();
+        cQMLEngineManager::SetScalingFactorGetters(&Scale, &Scale);
+        cQMLEngineManager::Instance();
+        gWarnings.clear();
+        gPrevious = qInstallMessageHandler(&Collect);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(gPrevious);
+        mWidget.reset();
+        mHost.reset();
+        {
+            cSyscallPollLocker lock;
+            mCards.reset();
+        }
+        cQMLEngineManager::DeleteInstance();
+        cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
+        cIOGridFixture::TearDown();
+    }
+    cPatchingMatrixWidget* Build()
+    {
+        {
+            cSyscallPollLocker lock;
+            mCards = std::make_unique<cUIOptionCardManager>();
+        }
+        mHost = std::make_unique<QWidget>();
+        mHost->resize(int(1024 * mScale), int(768 * mScale));
+        sIOScreenServices services;
+        services.mModel = mModel;
+        services.mCards = mCards.get();
+        mWidget = std::make_unique<cPatchingMatrixWidget>(services, mHost.get());
+        mHost->show();
+        QTest::qWaitForWindowExposed(mHost.get());
+        Settle();
+        return mWidget.get();
+    }
+    void Settle()
+    {
+        WaitUntil([this] {
+            QCoreApplication::processEvents();
+            QQuickItem* root = mWidget->rootObject();
+            if (!root)
+                return false;
+            for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickLoader") && item->isVisible() &&
+                    qvariant_cast<QObject*>(item->property("item")) == nullptr)
+                    return false;
+            return true;
+        });
+        QTest::qWait(50);
+    }
+    QQuickItem* Find(const char* name) const
+    {
+        return mWidget->rootObject() ? mWidget->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+    }
+    QQuickItem* Page(int tab) const
+    {
+        static const char* loaders[] = {"outputsLoader", "inputsLoader", "tieLinesLoader", "soundCheckLoader"};
+        QQuickItem* loader = Find(loaders[tab]);
+        return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
+    }
+    void ShowTab(int tab)
+    {
+        Find("mainTabs")->setProperty("currentTabId", tab);
+        Settle();
+        WaitUntil([this, tab] {
+            QCoreApplication::processEvents();
+            return Page(tab) != nullptr;
+        });
+        QTest::qWait(500);
+    }
+    QImage Grab() { return mWidget->grabFramebuffer(); }
+
+    std::unique_ptr<cUIOptionCardManager> mCards;
+    std::unique_ptr<QWidget> mHost;
+    std::unique_ptr<cPatchingMatrixWidget> mWidget;
+};
+} // namespace IOScreenTest
+
+using namespace IOScreenTest;
+using namespace ColourProbe;
+
+// At s = 1 and 1.5: no QML warning on loading and on showing every page;
+// the title, the bar, the four pages as pictures.
+TEST_F(IOScreen, LoadsWithoutWarningsAndShowsItsPages)
+{
+    for (const double scale : {1.0, 1.5})
+    {
+        SCOPED_TRACE(scale);
+        if (scale != mScale)
+        {
+            TearDown();
+            gScale = scale;
+            SetUp();
+        }
+        cPatchingMatrixWidget* widget = Build();
+        ASSERT_NE(widget->rootObject(), nullptr);
+        QQuickItem* title = Find("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_DOUBLE_EQ(title->width(), 115 * scale);
+        EXPECT_DOUBLE_EQ(title->height(), 36 * scale);
+        const char* names[] = {"Outputs", "Inputs", "TieLines", "VirtualSoundcheck"};
+        for (int tab = 0; tab < 4; ++tab)
+        {
+            ShowTab(tab);
+            QQuickItem* page = Page(tab);
+            ASSERT_NE(page, nullptr) << tab;
+            const QImage picture = Grab();
+            EXPECT_TRUE(Gallery::HasContent(picture));
+            EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"),
+                                      QStringLiteral("IOScreen_%1_s%2").arg(names[tab]).arg(scale)));
+        }
+        EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+        gWarnings.clear();
+        mWidget.reset();
+        mHost.reset();
+    }
+    gScale = 1.0;
+}
+
+// The bar: closed while the page may be edited and the assign mode is off;
+// "#A0000000" at the Patch button's height + 8 s with the assign mode on.
+TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
+{
+    cPatchingMatrixWidget* widget = Build();
+    QQuickItem* bar = Find("patchBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->height(), 0);
+    // Where the bar will lie, before it opens: the page behind it.
+    const QPoint probe = bar->mapToScene(QPointF(bar->width() / 2 - 300, -20)).toPoint();
+    const QColor behind = Grab().pixelColor(probe);
+    widget->setAssignMode(true);
+    ASSERT_TRUE(WaitUntil([bar] {
+        QCoreApplication::processEvents();
+        return bar->height() == 48;
+    }));
+    QTest::qWait(100);
+    EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
+    const QImage picture = Grab();
+    EXPECT_TRUE(Near(picture.pixelColor(probe), Over(QColor(0, 0, 0, 0xA0), behind), 6))
+        << Describe(picture.pixelColor(probe)) << " over " << Describe(behind);
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_PatchBar")));
+    // Without the page's permission: the view-only text, no Patch buttons.
+    widget->setAssignMode(false);
+    qobject_cast<cQuickMatrix*>(Page(0)->findChild<QQuickItem*>(QStringLiteral("matrix")))->setHavePermission(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Find("permissionText")->isVisible());
+    EXPECT_FALSE(Find("leftPatchButton")->isVisible());
+}
+
+// The screen state requests switch the main tab; options set to their
+// value emit nothing; an unknown main tab is refused.
+TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
+{
+    cPatchingMatrixWidget* widget = Build();
+    QList<int> tabs;
+    QObject::connect(widget, &cPatchingMatrixWidget::InputOutputTabChanged,
+                     [&tabs](cPatchingMatrixWidget::eTabType tab) { tabs.append(int(tab)); });
+    widget->RequestUSBInputState();
+    Settle();
+    EXPECT_EQ(Find("mainTabs")->property("currentTabId").toInt(), 1);
+    ASSERT_GE(tabs.count(), 1);
+    EXPECT_EQ(tabs.last(), int(cPatchingMatrixWidget::eInputs));
+    widget->RequestVirtualSoundCheckState();
+    Settle();
+    EXPECT_EQ(Find("mainTabs")->property("currentTabId").toInt(), 3);
+    const int before = tabs.count();
+    widget->Config()->inputOutputTabChanged(7);
+    EXPECT_EQ(tabs.count(), before);
+
+    QSignalSpy warn(widget->Config(), &cIOPatchingConfig::WarnReassignChanged);
+    widget->setWarnReassign(false);
+    EXPECT_EQ(warn.count(), 0);
+    widget->setWarnReassign(true);
+    EXPECT_EQ(warn.count(), 1);
+    QSignalSpy audio(widget->Config(), &cIOPatchingConfig::haveAudioPermissionChanged);
+    widget->PermissionChanged(false, eUserPermissions(5));
+    EXPECT_EQ(audio.count(), 0);
+    widget->PermissionChanged(false, eUserPermissionAudioSettings);
+    EXPECT_EQ(audio.count(), 1);
+}
+
+// The zoom buttons, a header below 0.4 zooming to 0.8, the socket bar's
+// switchToTab(10) on the inputs page and the radio-mode restore.
+TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
+{
+    cPatchingMatrixWidget* widget = Build();
+    ShowTab(1);
+    QQuickItem* page = Page(1);
+    ASSERT_NE(page, nullptr);
+    QMetaObject::invokeMethod(page, "zoomOut");
+    ASSERT_TRUE(WaitUntil([page] {
+        QCoreApplication::processEvents();
+        return qAbs(page->property("zoomFactor").toDouble() - 0.2) < 0.01;
+    }));
+    QMetaObject::invokeMethod(page, "zoomIn");
+    ASSERT_TRUE(WaitUntil([page] {
+        QCoreApplication::processEvents();
+        return qAbs(page->property("zoomFactor").toDouble() - 0.8) < 0.01;
+    }));
+
+    QQuickItem* bar = page->findChild<QQuickItem*>(QStringLiteral("socketLocationTabs"));
+    ASSERT_NE(bar, nullptr);
+    auto* matrix = page->findChild<cQuickMatrix*>(QStringLiteral("matrix"));
+    ASSERT_NE(matrix, nullptr);
+    QMetaObject::invokeMethod(bar, "switchToTab", Q_ARG(QVariant, 10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->property("tarvexOpen").toBool());
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_SURFACE_USB)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    // Without radio mode, reopening the Tarvex group brings its tabs back.
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_SURFACE_USB)->Active());
+    // Radio mode: the Tarvex tab last active comes back.
+    widget->setRadioMode(true);
+    matrix->socketLocationTabActivated(2, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_DRAVEX_34)->Active());
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, false));
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_DRAVEX_34)->Active());
+    EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
+    // The slide-outs move over 400 ms.
+    QQuickItem* slide = bar->findChild<QQuickItem*>(QStringLiteral("tarvexSlideOut"));
+    ASSERT_NE(slide, nullptr);
+    const double start = slide->x();
+    QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, false));
+    QTest::qWait(150);
+    const double during = slide->x();
+    QTest::qWait(450);
+    EXPECT_NE(during, slide->x());
+    EXPECT_NE(start, slide->x());
+    EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->width(), 80);
+    EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->height(), 40);
+}
+
+namespace IOScreenTest
+{
+// The window as the form sees it, recording.
+class cRecordingWindow : public iIOFormWindow
+{
+public:
+    void HideHelp() override { ++mHides; }
+    void PushOverrideHelpTag(const QString& tag) override { mTags.append(tag); }
+    void PopOverrideHelpTag() override
+    {
+        if (!mTags.isEmpty())
+            mTags.removeLast();
+        ++mPops;
+    }
+    void ShowFullscreen(bool on) override { mShown.append(on); }
+    void SetFullscreen(bool on) override { mRecorded.append(on); }
+    QStringList mTags;
+    int mPops = 0;
+    int mHides = 0;
+    QList<bool> mShown;
+    QList<bool> mRecorded;
+};
+
+class IOForm : public IOScreen
+{
+protected:
+    void SetUp() override
+    {
+        IOScreen::SetUp();
+        cTouchScreenFontManager::Init(1.0f);
+        {
+            cSyscallPollLocker lock;
+            mManager = std::make_unique<cPreferencesManager>();
+            mPreferences = std::make_unique<cPreferencesManagerClient>("", nullptr);
+            mCards = std::make_unique<cUIOptionCardManager>();
+        }
+        Pump();
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        mHolder.reset();
+        {
+            cSyscallPollLocker lock;
+            mPreferences.reset();
+            mManager.reset();
+        }
+        IOScreen::TearDown();
+    }
+    cIOForm* MakeForm()
+    {
+        sIOFormServices services;
+        services.mScreen.mModel = mModel;
+        services.mScreen.mCards = mCards.get();
+        services.mPreferences = mPreferences.get();
+        services.mWindow = &mWindow;
+        mHolder = std::make_unique<QWidget>();
+        mHolder->resize(1024, 768);
+        mForm = std::make_unique<cIOForm>(services, mHolder.get());
+        mHolder->show();
+        QTest::qWaitForWindowExposed(mHolder.get());
+        QCoreApplication::processEvents();
+        return mForm.get();
+    }
+    void ManagerSets(PreferencesManagerProtocol::ePreference preference, UBYTE value)
+    {
+        Post(mManager->GetHandle(), PreferencesManagerProtocol::Method(preference), &value, 1);
+        Pump();
+        QCoreApplication::processEvents();
+    }
+
+    cTemporaryDataRoot mDataRoot;
+    cRecordingWindow mWindow;
+    std::unique_ptr<cPreferencesManager> mManager;
+    std::unique_ptr<cPreferencesManagerClient> mPreferences;
+    std::unique_ptr<QWidget> mHolder;
+    std::unique_ptr<cIOForm> mForm;
+};
+} // namespace IOScreenTest
+
+// The options: four 40 x 28 switches in a 400 x 350 panel; a touch writes
+// the preference to the real "Preferences Manager" (0x1010 to 0x1013) and a
+// change of the preference there moves the switch and the screen; the last
+// switch reads "On" while several tabs may be open.
+TEST_F(IOForm, OptionsAreThePreferences)
+{
+    namespace PMP = PreferencesManagerProtocol;
+    cIOForm* form = MakeForm();
+    cIOOptionsForm* options = form->Options();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->size(), QSize(400, 350));
+    const char* labels[] = {"Confirm when reassigning", "Only patch when the \"Patch\" button is pressed",
+                            "Use full screen for Input/Output patching", "Allow multiple tabs"};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(options->Switch(i)->size(), QSize(40, 28)) << i;
+        EXPECT_EQ(options->Label(i)->GetText(), labels[i]);
+    }
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IOConfirmReassign), 0x1010);
+    EXPECT_EQ(PMP::Method(PMP::ePreference::IORadioMode), 0x1013);
+    const PMP::ePreference preferences[] = {PMP::ePreference::IOConfirmReassign, PMP::ePreference::IOAssignMode,
+                                            PMP::ePreference::IOFullscreen, PMP::ePreference::IORadioMode};
+    // The switch writes the preference to the manager.
+    for (int i : {0, 1, 3})
+    {
+        const bool before = mManager->GetPreference(preferences[i]);
+        options->Switch(i)->SetState(before ? 0 : 1);
+        emit options->Switch(i)->StateChangedSignal(before ? 0 : 1);
+        Tick();
+        Pump();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(mManager->GetPreference(preferences[i]), !before) << i;
+    }
+    // A change made at the manager moves the screen.
+    ManagerSets(PMP::ePreference::IOConfirmReassign, 1);
+    EXPECT_TRUE(form->Widget()->WarnReassign());
+    ManagerSets(PMP::ePreference::IOConfirmReassign, 0);
+    EXPECT_FALSE(form->Widget()->WarnReassign());
+    ManagerSets(PMP::ePreference::IORadioMode, 0);
+    EXPECT_FALSE(form->Widget()->RadioMode());
+    EXPECT_EQ(options->Switch(3)->GetLabelText(), "On");
+    ManagerSets(PMP::ePreference::IORadioMode, 1);
+    EXPECT_TRUE(form->Widget()->RadioMode());
+    EXPECT_EQ(options->Switch(3)->GetLabelText(), "Off");
+    ManagerSets(PMP::ePreference::IOFullscreen, 1);
+    EXPECT_TRUE(form->IsFullScreen());
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    ManagerSets(PMP::ePreference::IOFullscreen, 0);
+    EXPECT_EQ(form->size(), QSize(790, 600));
+
+    QPixmap picture(options->size());
+    options->render(&picture);
+    EXPECT_TRUE(Gallery::HasContent(picture.toImage()));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOOptions_s1")));
+}
+
+// Full screen: sizes, the window told or only recorded, the help tags
+// pushed only while shown and popped only when pushed; the setup rectangle.
+TEST_F(IOForm, FullScreenAndHelpTags)
+{
+    cIOForm* form = MakeForm();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(QPoint(0, 40), QPoint(789, 639)));
+    form->ShowFullScreen(true);
+    EXPECT_EQ(form->GetContextMenuSetupGeometry(), QRect(QPoint(0, 40), QPoint(1023, 767)));
+    EXPECT_EQ(form->size(), QSize(1024, 768));
+    EXPECT_EQ(mHolder->size(), QSize(1024, 768));
+    EXPECT_TRUE(form->Widget()->fullScreen());
+    ASSERT_FALSE(mWindow.mRecorded.isEmpty());
+    EXPECT_TRUE(mWindow.mRecorded.last());
+    EXPECT_TRUE(mWindow.mTags.isEmpty());
+    const int recorded = mWindow.mRecorded.size();
+    form->ShowFullScreen(true);
+    EXPECT_EQ(mWindow.mRecorded.size(), recorded);
+    // Hidden: a tab change moves the tab tag only.
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eInputs);
+    EXPECT_EQ(form->TabHelpTag(), "IO-Inputs");
+    EXPECT_EQ(mWindow.mPops, 0);
+    // Another form's tag stays when this form never pushed one.
+    mWindow.mTags.append("Other");
+    form->AboutToShowForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other", "IO-Inputs-FullScreen"}));
+    form->UpdateHelpForTab(cPatchingMatrixWidget::eTieLines);
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other", "IO-TieLines-FullScreen"}));
+    // Shown twice without a hide: one tag, and one hide takes only it away.
+    form->AboutToShowForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other", "IO-TieLines-FullScreen"}));
+    form->AboutToHideForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    form->AboutToHideForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    form->AboutToShowForm();
+    QTest::qWait(100);
+    EXPECT_TRUE(gWarnings.filter(QStringLiteral("Background")).isEmpty()) << gWarnings.join('\n').toStdString();
+    const QImage full = form->Widget()->grabFramebuffer();
+    EXPECT_TRUE(Gallery::HasContent(full));
+    EXPECT_TRUE(Gallery::Save(full, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_FullScreen_s1")));
+    form->ShowFullScreen(false);
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    ASSERT_FALSE(mWindow.mShown.isEmpty());
+    EXPECT_FALSE(mWindow.mShown.last());
+    form->AboutToHideForm();
+    EXPECT_EQ(mWindow.mTags, QStringList({"Other"}));
+    // Screen states.
+    form->SetScreenState(eScreenState(15));
+    form->SetScreenState(eScreenState(3));
+}
+
+// The name-and-colour permission of each kind of channel.
+TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
+{
+    struct sCase
+    {
+        eChannelStripType mType;
+        int mNumber;
+        int mPermission;
+    };
+    mConfiguration.mMixer.mNumberOfMonoFXSends = 1;
+    const sCase cases[] = {
+        {eChannelStripInput, 0, 9},     {eChannelStripMonoGroup, 0, 16}, {eChannelStripMonoAux, 0, 16},
+        {eChannelStripMain, 0, 16},     {eChannelStripFXReturn, 0, 25},  {eChannelStripDCA, 0, 23},
+        {eChannelStripMonoWedge, 0, 0}, {eChannelStripMIDI, 0, 37},
+    };
+    for (const sCase& c : cases)
+    {
+        cChannel* channel = mChannels->GetChannel(c.mType, UBYTE(c.mNumber));
+        if (!channel)
+        {
+            ADD_FAILURE() << "no channel of strip type " << int(c.mType);
+            continue;
+        }
+        EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(channel)), c.mPermission) << int(c.mType);
+    }
+    EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(nullptr)), 44);
+}
+
+// Every look the screen asks the graphics factory for is a known one: no
+// "unhandled" or "unimplemented" trace, a picture with content.
+TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
+{
+    cQMLFactoryImageProvider provider;
+    const QStringList looks = {
+        "TAB_TITLE",
+        "PANEL_TRANSPARENT",
+        "PANEL_IO_SLIDEOUT",
+        "TAB_ACTIVE_FREE",
+        "TAB_INACTIVE_FREE",
+        "TAB_ACTIVE_TOP_EDGE",
+        "TAB_INACTIVE_TOP_EDGE",
+        "TAB_ACTIVE_LEFT_EDGE",
+        "TAB_INACTIVE_LEFT_EDGE",
+        "ICON_CROSS",
+        "ICON_WHITE_LOCK",
+    };
+    QStringList buttons = {
+        "ROUND_ICON_DEFAULT_PLUS", "ROUND_ICON_DEFAULT_MINUS",     "MOMENTARY_DEFAULT",
+        "LATCHING_GREY_GREEN",     "LATCHING_GREY_VS_RECORD_SEND", "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
+        "LATCHING_GREY_RED_PILL",  "LATCHING_GREY_GREEN_PILL",     "LATCHING_GREY_YELLOW_PILL"};
+    QStringList ids = looks;
+    for (const QString& button : buttons)
+        ids << QStringLiteral("BUTTON_%1 *ON*").arg(button) << QStringLiteral("BUTTON_%1 *OFF*").arg(button);
+    for (const QString& id : ids)
+    {
+        cTraceCapture traces;
+        QSize size;
+        const QPixmap picture = provider.requestPixmap(id, &size, QSize(80, 40));
+        EXPECT_FALSE(traces.Contains("Unhandled") || traces.Contains("Unimplemented")) << id.toStdString() << "\n"
+                                                                                       << traces.Printed();
+        // The transparent panel is meant to draw nothing.
+        if (id != QLatin1String("PANEL_TRANSPARENT"))
+            EXPECT_TRUE(Gallery::HasContent(picture.toImage())) << id.toStdString();
+        else
+            EXPECT_FALSE(picture.isNull());
+    }
+}
+
+// Pictures: the sound-check page in its three modes, and the input, output
+// and missing-socket popups (a missing input explains itself; an output
+// shows its controls instead of a warning).
+TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
+{
+    cPatchingMatrixWidget* widget = Build();
+    ShowTab(3);
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        widget->SoundCheckBackend()->modeDriver()->SetValue(mode);
+        QTest::qWait(100);
+        const QImage picture = Grab();
+        EXPECT_TRUE(Gallery::HasContent(picture));
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_SoundCheckMode%1").arg(mode)));
+    }
+    widget->SoundCheckBackend()->modeDriver()->SetValue(0);
+    QQuickItem* root = widget->rootObject();
+    QQmlContext* context = qmlContext(Page(3));
+    ASSERT_NE(context, nullptr);
+    cSocket* input = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL).value(0);
+    cSocket* missing = mModel.mSockets->GetInputSockets(cSocket::LOC_TARVEX_IO_PORT_A).value(0);
+    ASSERT_TRUE(input && missing);
+    ASSERT_FALSE(missing->Exists());
+    struct sPopup
+    {
+        const char* mUrl;
+        cSocket* mSocket;
+        const char* mName;
+    };
+    const sPopup popups[] = {{"qrc:/IO/InputSocketInfoPopup.qml", input, "InputPopup"},
+                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"},
+                             {"qrc:/IO/OutputSocketInfoPopup.qml", nullptr, "OutputPopup"}};
+    for (const sPopup& popup : popups)
+    {
+        QQmlComponent component(widget->engine(), QUrl(QLatin1String(popup.mUrl)));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        QVariantMap properties;
+        if (popup.mSocket)
+            properties.insert(QStringLiteral("socket"), QVariant::fromValue<QObject*>(popup.mSocket));
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, context));
+        ASSERT_NE(item, nullptr) << popup.mName;
+        item->setParentItem(root);
+        QMetaObject::invokeMethod(item, "showMessage", Q_ARG(QVariant, QStringLiteral("Socket Information")),
+                                  Q_ARG(QVariant, QStringLiteral("Assignments:\nNone")),
+                                  Q_ARG(QVariant, QStringLiteral("INFORMATION")), Q_ARG(QVariant, false),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
+        QTest::qWait(150);
+        if (popup.mSocket == missing)
+        {
+            QQuickItem* warning = item->findChild<QQuickItem*>(QStringLiteral("missingWarning"));
+            ASSERT_NE(warning, nullptr);
+            EXPECT_TRUE(warning->property("active").toBool());
+        }
+        const QImage picture = Grab();
+        EXPECT_TRUE(Gallery::HasContent(picture));
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_%1").arg(popup.mName)));
+        delete item;
+        QCoreApplication::processEvents();
+    }
+    // The preamp popup linked the shared controller while it was shown, and let go with it.
+    EXPECT_FALSE(widget->MicPreController()->Linked());
+    EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}

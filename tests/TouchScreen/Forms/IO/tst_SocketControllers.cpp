@@ -1,0 +1,222 @@
+// The socket popups' controllers on probe objects standing for a socket's
+// preamp, digital-input and digital-output objects: links both ways with
+// the value fetched at once, removal on unlink, the moves between sockets,
+// the bypass parameter by socket and the sample-rate values.
+#include "TouchScreen/Forms/IO/cSocketControllers.h"
+
+#include "KVNet/Core/KVTypes.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "TestSupport/cProbeObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "cIOGridFixture.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace SocketControllersTest
+{
+// A probe that also sends one-byte switch values to its subscribers.
+class cSwitchProbe : public cProbeObject
+{
+public:
+    cSwitchProbe(const std::string& name, UWORD parameters)
+        : cProbeObject(name.c_str(), parameters)
+    {
+    }
+    void SetByte(UWORD method, UBYTE value)
+    {
+        cKVNetMessage message(1);
+        message.mConnectionId = KVNet::cNoConnection;
+        message.mDestination = KVNet::cNoHandle;
+        message.mSource = GetHandle();
+        message.mMethod = method;
+        message.SetDataBufferUBYTE(0, value);
+        InformOtherObjects(message);
+    }
+};
+
+class SocketControllers : public cIOGridFixture
+{
+protected:
+    cSocket* InputAt(cSocket::eSocketLocation location, int index) const
+    {
+        return mModel.mSockets->GetInputSockets(location).value(index);
+    }
+    void Settle()
+    {
+        Pump();
+        Tick();
+        QCoreApplication::processEvents();
+    }
+};
+} // namespace SocketControllersTest
+
+using namespace SocketControllersTest;
+
+// The preamp: linked both ways with the values fetched, set from the
+// popup and from the network, gain kept within +5 to +60 dB, removed on
+// unlink and moved by a second link.
+TEST_F(SocketControllers, TheMicPreControllerBindsThePreampWhileLinked)
+{
+    cSocket* socket = InputAt(cSocket::LOC_TARVEX_LOCAL, 0);
+    cSocket* other = InputAt(cSocket::LOC_TARVEX_LOCAL, 1);
+    ASSERT_TRUE(socket && other && !socket->GetPreampName().empty());
+    std::unique_ptr<cSwitchProbe> preamp;
+    std::unique_ptr<cSwitchProbe> otherPreamp;
+    std::unique_ptr<cMicPreController> controller;
+    {
+        cSyscallPollLocker lock;
+        preamp = std::make_unique<cSwitchProbe>(socket->GetPreampName(), 8);
+        otherPreamp = std::make_unique<cSwitchProbe>(other->GetPreampName(), 8);
+        controller = std::make_unique<cMicPreController>(nullptr);
+    }
+    Settle();
+    const UWORD pads = preamp->GetNumberOfInformListItems(4099);
+    // Never linked: unlink does nothing.
+    controller->unlink();
+    Settle();
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads);
+
+    preamp->SetOwnValue(1, 0x9000); // gain word, fetched at once
+    controller->link(socket);
+    Settle();
+    EXPECT_TRUE(controller->Linked());
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads + 1);
+    EXPECT_GE(preamp->GetNumberOfInformListItems(4098), 1);
+    EXPECT_EQ(controller->Gain()->NetworkValue(), 0x9000);
+    QSignalSpy padChanges(controller.get(), &cMicPreController::padChanged);
+    preamp->SetByte(4099, 1);
+    Settle();
+    EXPECT_TRUE(controller->pad());
+    ASSERT_EQ(padChanges.count(), 1);
+    // From the popup: the phantom switch is sent on the next poll.
+    preamp->ClearReceived();
+    controller->setPhantomPower(true);
+    controller->setPhantomPower(true);
+    Settle();
+    ASSERT_FALSE(preamp->ReceivedWith(4098).empty());
+    EXPECT_EQ(preamp->ReceivedWith(4098).back().Data()[0], 1);
+    // The gain stops at its ends.
+    controller->Gain()->SetValue(1.5);
+    EXPECT_EQ(controller->Gain()->NetworkValue(), 0xBC00);
+    controller->Gain()->SetValue(-0.5);
+    EXPECT_EQ(controller->Gain()->NetworkValue(), 0x8500);
+
+    // A second link moves the binding; unlink takes it away; null unbinds.
+    controller->link(other);
+    Settle();
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads);
+    EXPECT_GE(otherPreamp->GetNumberOfInformListItems(4099), 1);
+    controller->unlink();
+    Settle();
+    EXPECT_FALSE(controller->Linked());
+    EXPECT_EQ(otherPreamp->GetNumberOfInformListItems(4099), 0);
+    controller->link(socket);
+    controller->link(nullptr);
+    Settle();
+    EXPECT_FALSE(controller->Linked());
+    EXPECT_EQ(preamp->GetNumberOfInformListItems(4099), pads);
+    {
+        cSyscallPollLocker lock;
+        controller.reset();
+        preamp.reset();
+        otherPreamp.reset();
+    }
+}
+
+// The SRC bypass: an I/O-port AES input pair's own parameter (index 5:
+// 4097 + 2), the surface's digital inputs at 4096.
+TEST_F(SocketControllers, TheBypassFollowsTheSocketsPairParameter)
+{
+    cSocket* port = InputAt(cSocket::LOC_TARVEX_IO_PORT_A, 5);
+    cSocket* surface = InputAt(cSocket::LOC_SURFACE_LOCAL, 9);
+    ASSERT_TRUE(port && surface);
+    EXPECT_EQ(port->GetDigitalInputSRCBypassParameter(), 4099);
+    ASSERT_FALSE(port->GetDigitalInputName().empty());
+    std::unique_ptr<cSwitchProbe> input;
+    std::unique_ptr<cAESInSRCBypassController> controller;
+    {
+        cSyscallPollLocker lock;
+        input = std::make_unique<cSwitchProbe>(port->GetDigitalInputName(), 80);
+        controller = std::make_unique<cAESInSRCBypassController>();
+    }
+    Settle();
+    const UWORD before = input->GetNumberOfInformListItems(4099);
+    controller->link(port);
+    Settle();
+    EXPECT_EQ(input->GetNumberOfInformListItems(4099), before + 1);
+    QSignalSpy changes(controller.get(), &cAESInSRCBypassController::srcBypassChanged);
+    input->SetByte(4099, 1);
+    Settle();
+    EXPECT_TRUE(controller->srcBypass());
+    EXPECT_EQ(changes.count(), 1);
+    controller->unlink();
+    Settle();
+    EXPECT_EQ(input->GetNumberOfInformListItems(4099), before);
+    if (!surface->GetDigitalInputName().empty())
+        EXPECT_EQ(surface->GetDigitalInputSRCBypassParameter(), 4096);
+    {
+        cSyscallPollLocker lock;
+        controller.reset();
+        input.reset();
+    }
+}
+
+// The sample-rate list: unique names counting up, the value shown and
+// written, a second socket unlinks the first.
+TEST_F(SocketControllers, TheSampleRateListShowsAndWritesTheRate)
+{
+    QList<cSocket*> outputs = mModel.mSockets->GetOutputSockets(cSocket::LOC_TARVEX_IO_PORT_A);
+    ASSERT_GE(outputs.size(), 2);
+    cSocket* first = outputs[0];
+    // The port's outputs share one object: the second socket is another port's.
+    cSocket* second = mModel.mSockets->GetOutputSockets(cSocket::LOC_TARVEX_IO_PORT_B).value(0);
+    ASSERT_TRUE(second && !first->GetDigitalOutputName().empty());
+    ASSERT_NE(first->GetDigitalOutputName(), second->GetDigitalOutputName());
+    std::unique_ptr<cSwitchProbe> output;
+    std::unique_ptr<cDigitalOutputSRCListBoxBackend> list;
+    std::unique_ptr<cDigitalOutputSRCListBoxBackend> another;
+    {
+        cSyscallPollLocker lock;
+        output = std::make_unique<cSwitchProbe>(first->GetDigitalOutputName(), 4);
+        list = std::make_unique<cDigitalOutputSRCListBoxBackend>();
+        another = std::make_unique<cDigitalOutputSRCListBoxBackend>();
+    }
+    EXPECT_EQ(list->descriptions(), QStringList({"96kHz", "88.2kHz", "48kHz", "44.1kHz"}));
+    const UWORD before = output->GetNumberOfInformListItems(4096);
+    list->link(first);
+    Settle();
+    EXPECT_EQ(output->GetNumberOfInformListItems(4096), before + 1);
+    output->SetByte(4096, 1);
+    Settle();
+    EXPECT_EQ(list->currentDescription(), "48kHz");
+    output->ClearReceived();
+    list->setCurrentIndex(0);
+    Settle();
+    ASSERT_FALSE(output->ReceivedWith(4096).empty());
+    EXPECT_EQ(output->ReceivedWith(4096).back().Data()[0], 3);
+    list->link(second);
+    Settle();
+    EXPECT_EQ(output->GetNumberOfInformListItems(4096), before);
+    {
+        cSyscallPollLocker lock;
+        another.reset();
+        list.reset();
+        output.reset();
+    }
+}
+
+// The names: each new list takes the next number.
+TEST_F(SocketControllers, EachSampleRateListHasItsOwnName)
+{
+    const std::string a = cDigitalOutputSRCListBoxBackend::GetUniqueName("Digital Out SRC Rate Select %d");
+    const std::string b = cDigitalOutputSRCListBoxBackend::GetUniqueName("Digital Out SRC Rate Select %d");
+    const int first = std::stoi(a.substr(std::string("Digital Out SRC Rate Select ").size()));
+    EXPECT_EQ(b, "Digital Out SRC Rate Select " + std::to_string(first + 1));
+}
