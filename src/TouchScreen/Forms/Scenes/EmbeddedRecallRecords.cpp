@@ -4,6 +4,8 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Scenes/cScene.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 int EmbeddedRecallRecords::ReadOne(const sSceneRecord& record, sEmbeddedRecallRecord& recall)
@@ -51,4 +53,18 @@ bool EmbeddedRecallRecords::Read(const cSceneData& data, std::vector<sEmbeddedRe
             records.push_back(std::move(recall));
     }
     return true;
+}
+
+QString EmbeddedRecallRecords::RowText(const sEmbeddedRecallRecord& record)
+{
+    // 1/256 s per step, so one minute is 15360 steps.
+    constexpr int cStepsPerMinute = 256 * 60;
+    QString row = QString::fromLocal8Bit(record.mUnitName.c_str()) + QStringLiteral(" - Scene ") +
+                  QString::number(int(record.mTarget) + 1) + QStringLiteral(" - Delay ");
+    if (record.mDelay >= cStepsPerMinute)
+        row += QString::number(record.mDelay / cStepsPerMinute) +
+               QCoreApplication::translate("QObject", "m", "Units: minutes") + QLatin1Char(' ');
+    row += QString::number(double(record.mDelay % cStepsPerMinute) / 256.0, 'f', 1) +
+           QCoreApplication::translate("QObject", "s", "Units: seconds");
+    return row;
 }

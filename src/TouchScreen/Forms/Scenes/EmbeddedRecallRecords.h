@@ -7,6 +7,8 @@
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -36,4 +38,7 @@ int ReadOne(const sSceneRecord& record, sEmbeddedRecallRecord& recall);
 // record whose status runs past its end or names no unit within 16
 // characters; records holds what was read before it.
 bool Read(const cSceneData& data, std::vector<sEmbeddedRecallRecord>& records);
+// The recall list's row: "<unit> - Scene <n + 1> - Delay [<m>m ]<s.s>s", the
+// unit letters translated.
+QString RowText(const sEmbeddedRecallRecord& record);
 }

@@ -4,7 +4,7 @@
 // searched, refusing, silent and too old units, damaged records and cycles
 // that never reach the origin.
 
-#include "TestSupport/cRouterFixture.h"
+#include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Qt/cFileLocations.h"
@@ -71,22 +71,9 @@ public:
     std::string mVersion = "V1.6X - Rev. 12";
 };
 
-class cLoopSearchConfiguration : public iMixerConfigurationSource
-{
-public:
-    sMixerConfigurationSettings GetMixerConfiguration() const override
-    {
-        return sMixerConfigurationSettings::Default();
-    }
-    sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
-};
-
 tBytes Recall(UBYTE version, UWORD target, const std::string& unit)
 {
-    tBytes status = {version, UBYTE(target >> 8), UBYTE(target), 0, 0};
-    status.insert(status.end(), unit.begin(), unit.end());
-    status.push_back(0);
-    return status;
+    return cEngineScenesFixture::RecallStatus(version, target, 0, unit);
 }
 
 sUnit Found(const char* name, const char* findString)
@@ -100,17 +87,12 @@ sUnit Found(const char* name, const char* findString)
 
 using namespace LoopSearcherTest;
 
-class EmbeddedLoopSearch : public cRouterFixture
+class EmbeddedLoopSearch : public cEngineScenesFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolders.isValid());
-        cFileLocations::SetRootFolders(mFolders.filePath("home"), mFolders.filePath("data"));
-        mStorage = std::make_unique<cZEMSceneStorageManager>(mFolders.filePath("scenes"));
-        mManager = std::make_unique<cZEMDedodUriSceneManager>(SceneManagerProtocol::cName, nullptr, *mStorage,
-                                                              &mConfiguration);
+        cEngineScenesFixture::SetUp();
         mIdentification = std::make_unique<cIdentificationStandIn>();
         Pump();
         mSearch.mOriginUnitName = "FOH";
@@ -120,23 +102,7 @@ protected:
     {
         StopPump();
         mIdentification.reset();
-        mManager.reset();
-        Pump();
-        mStorage.reset();
-        cFileLocations::ResetRootFolders();
-        cRouterFixture::TearDown();
-    }
-    void PutScene(UWORD number, const std::vector<tBytes>& recalls)
-    {
-        cDedodUriScene scene;
-        const UBYTE other[] = {7};
-        ASSERT_TRUE(scene.mData.AddRecord("Input Mixer", other, 1));
-        for (const tBytes& status : recalls)
-            ASSERT_TRUE(scene.mData.AddRecord(cEmbeddedSceneRecallObjectName, status.data(), ULONG(status.size())));
-        scene.mHeader.mHasData = true;
-        scene.mHeader.mHasEmbeddedRecalls = !recalls.empty();
-        scene.mRecallFilter.mMixerConfiguration = mConfiguration.GetMixerConfiguration();
-        ASSERT_TRUE(mStorage->SaveScene(number, scene));
+        cEngineScenesFixture::TearDown();
     }
     // The search from this thread, the pump answering on its own.
     eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
@@ -166,10 +132,6 @@ protected:
         mPump.join();
     }
 
-    QTemporaryDir mFolders;
-    cLoopSearchConfiguration mConfiguration;
-    std::unique_ptr<cZEMSceneStorageManager> mStorage;
-    std::unique_ptr<cZEMDedodUriSceneManager> mManager;
     std::unique_ptr<cIdentificationStandIn> mIdentification;
     QList<sUnit> mFound;
     sEmbeddedPatchLoopSearch mSearch;

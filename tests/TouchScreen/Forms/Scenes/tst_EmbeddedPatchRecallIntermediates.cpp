@@ -5,6 +5,7 @@
 
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Qt/cFileLocations.h"
@@ -64,22 +65,9 @@ public:
     std::vector<std::string> mNames;
 };
 
-class cRecallEditorConfiguration : public iMixerConfigurationSource
-{
-public:
-    sMixerConfigurationSettings GetMixerConfiguration() const override
-    {
-        return sMixerConfigurationSettings::Default();
-    }
-    sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
-};
-
 tBytes RecallStatus(UBYTE version, UWORD target, UWORD delay, const std::string& unit)
 {
-    tBytes status = {version, UBYTE(target >> 8), UBYTE(target), UBYTE(delay >> 8), UBYTE(delay)};
-    status.insert(status.end(), unit.begin(), unit.end());
-    status.push_back(0);
-    return status;
+    return cEngineScenesFixture::RecallStatus(version, target, delay, unit);
 }
 
 std::string Describe(const std::vector<sEmbeddedRecallRecord>& records)
@@ -93,17 +81,12 @@ std::string Describe(const std::vector<sEmbeddedRecallRecord>& records)
 
 using namespace EmbeddedIntermediatesTest;
 
-class EmbeddedIntermediates : public cRouterFixture
+class EmbeddedIntermediates : public cEngineScenesFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        ASSERT_TRUE(mFolders.isValid());
-        cFileLocations::SetRootFolders(mFolders.filePath("home"), mFolders.filePath("data"));
-        mStorage = std::make_unique<cZEMSceneStorageManager>(mFolders.filePath("scenes"));
-        mManager = std::make_unique<cZEMDedodUriSceneManager>(SceneManagerProtocol::cName, nullptr, *mStorage,
-                                                              &mConfiguration);
+        cEngineScenesFixture::SetUp();
         mRecall = std::make_unique<cEmbeddedPatchRecall>();
         Pump();
     }
@@ -113,30 +96,16 @@ protected:
         mScene.reset();
         mUnitManager.reset();
         mRecall.reset();
-        mManager.reset();
-        Pump();
-        mStorage.reset();
-        cFileLocations::ResetRootFolders();
-        cRouterFixture::TearDown();
+        cEngineScenesFixture::TearDown();
     }
     void Ticks(int count)
     {
         for (int i = 0; i < count; ++i)
             Tick();
     }
-    // A scene with the given recall records and one record of another object.
     void PutScene(UWORD number, const char* name, const std::vector<tBytes>& recalls)
     {
-        cDedodUriScene scene;
-        const UBYTE other[] = {7};
-        ASSERT_TRUE(scene.mData.AddRecord("Input Mixer", other, 1));
-        for (const tBytes& status : recalls)
-            ASSERT_TRUE(scene.mData.AddRecord(cEmbeddedSceneRecallObjectName, status.data(), ULONG(status.size())));
-        scene.mHeader.SetName(name);
-        scene.mHeader.mHasData = true;
-        scene.mHeader.mHasEmbeddedRecalls = !recalls.empty();
-        scene.mRecallFilter.mMixerConfiguration = mConfiguration.GetMixerConfiguration();
-        ASSERT_TRUE(mStorage->SaveScene(number, scene));
+        cEngineScenesFixture::PutScene(number, recalls, name);
     }
     void MakeSceneIntermediate()
     {
@@ -158,11 +127,7 @@ protected:
         Pump();
     }
 
-    QTemporaryDir mFolders;
-    cRecallEditorConfiguration mConfiguration;
     cOwnerStandIn mOwner;
-    std::unique_ptr<cZEMSceneStorageManager> mStorage;
-    std::unique_ptr<cZEMDedodUriSceneManager> mManager;
     std::unique_ptr<cEmbeddedPatchRecall> mRecall;
     std::unique_ptr<cEmbeddedPatchRecallInt> mScene;
     std::unique_ptr<cProbeObject> mUnitManager;
@@ -539,5 +504,31 @@ TEST_F(EmbeddedIntermediates, UnitNamesThatCannotPrefixAnObjectAreNotSought)
         Pump();
         EXPECT_FALSE(mNames->IsSeekPending()) << unit;
         EXPECT_FALSE(mNames->IsManagerFound()) << unit;
+    }
+}
+
+TEST(EmbeddedRecallRows, UnitSceneAndDelayInMinutesAndTenths)
+{
+    const struct
+    {
+        const char* mUnit;
+        UWORD mTarget;
+        UWORD mDelay;
+        const char* mRow;
+    } cases[] = {
+        {"Stage B", 4, 512, "Stage B - Scene 5 - Delay 2.0s"},
+        {"Local Unit", 0, 23168, "Local Unit - Scene 1 - Delay 1m 30.5s"},
+        {"A", 499, 15334, "A - Scene 500 - Delay 59.9s"},
+        {"A", 1, 15360, "A - Scene 2 - Delay 1m 0.0s"},
+        {"A", 1, 0, "A - Scene 2 - Delay 0.0s"},
+        {"A", 1, 61440, "A - Scene 2 - Delay 4m 0.0s"},
+    };
+    for (const auto& c : cases)
+    {
+        sEmbeddedRecallRecord record;
+        record.mUnitName = c.mUnit;
+        record.mTarget = c.mTarget;
+        record.mDelay = c.mDelay;
+        EXPECT_EQ(EmbeddedRecallRecords::RowText(record).toStdString(), c.mRow);
     }
 }
