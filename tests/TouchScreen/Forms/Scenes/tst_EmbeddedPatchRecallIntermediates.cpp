@@ -3,6 +3,7 @@
 // and removing recalls, the scene transfer's bounds, and the target names
 // per kind of unit (other units' managers stand in as probe objects).
 
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
@@ -531,4 +532,38 @@ TEST(EmbeddedRecallRows, UnitSceneAndDelayInMinutesAndTenths)
         record.mDelay = c.mDelay;
         EXPECT_EQ(EmbeddedRecallRecords::RowText(record).toStdString(), c.mRow);
     }
+}
+
+TEST_F(EmbeddedIntermediates, StageBoxLinksAreMadeSyncedAndRemovedWhenTheIntermediateIsReplaced)
+{
+    cLinkCommandRecorder links;
+    mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(mOwner, "", "Stage Box", eBoxTypeGorritDedodUri);
+    mNames.reset();
+    const std::string self = cEmbeddedPatchRecallPatchNameInt::cObjectName;
+    EXPECT_EQ(
+        links.Lines(),
+        std::vector<std::string>({
+            "Stage Box/Patch Order Manager 0x8000 -> " + self + " 0x1001 sync 1 remove 0 bidirectional 0",
+            "Stage Box/Patch Name Description Manager 0x8001 -> " + self + " 0x1000 sync 1 remove 0 bidirectional 0",
+            "Stage Box/Patch Order Manager 0x8000 -> " + self + " 0x1001 sync 1 remove 255 bidirectional 0",
+            "Stage Box/Patch Name Description Manager 0x8001 -> " + self + " 0x1000 sync 1 remove 255 bidirectional 0",
+        }));
+    for (const sParameterLinkingCommand& command : links.Commands())
+        EXPECT_EQ(command.mNotFoundHandler, &cEmbeddedPatchRecallPatchNameInt::CallBackFunction);
+}
+
+TEST_F(EmbeddedIntermediates, ANameThatNeverComesIsGivenUpAsNoName_AndTheNextNumberIsAsked)
+{
+    MakeNameIntermediateOnUnit("PEX 1", eBoxTypePEX);
+    mOwner.mAddScene = 0;
+    Tick();
+    mOwner.mAddScene = 1;
+    cTraceCapture trace;
+    Ticks(cEmbeddedPatchRecallPatchNameInt::cReplyTimeoutTicks);
+    EXPECT_FALSE(mNames->IsWaiting());
+    EXPECT_EQ(mOwner.mNames, std::vector<std::string>({"No Name"}));
+    Tick();
+    const std::vector<cKVNetMessage> asked = mUnitManager->ReceivedWith(259);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].GetDataBufferUWORD(0), 2);
 }
