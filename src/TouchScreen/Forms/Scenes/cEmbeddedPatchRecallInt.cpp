@@ -167,6 +167,13 @@ void cEmbeddedPatchRecallInt::StoreEmbeddedRecall()
     if (mRecallConnection == 0xFFFF || mSceneManagerConnection == 0xFFFF || mRecallHandle == 0xFFFF ||
         mSceneManagerHandle == 0xFFFF)
         return;
+    // The scene manager's answers are told apart by what is awaited: an add
+    // while a scene or another add is on its way would take their answers.
+    if (mWaitingForScene || mWaitingForAddObjectToPatch)
+    {
+        KV_ERR("Embedded recall: add refused while the scene manager's answer is awaited");
+        return;
+    }
     const UWORD scene = mOwner.GetStoreSceneNumber();
     if (scene >= MAX_SCENES)
         return;

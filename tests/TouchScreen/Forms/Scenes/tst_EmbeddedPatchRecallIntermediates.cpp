@@ -361,6 +361,18 @@ TEST_F(EmbeddedSceneTransfer, ASilentManagerIsGivenUpAfterAboutFiveSeconds)
     EXPECT_EQ(mOwner.mScenes, 1);
 }
 
+TEST_F(EmbeddedSceneTransfer, NoAddWhileTheSceneIsStillComing)
+{
+    HeaderAndFilters("Coming");
+    mOwner.mUnitName = "Stage B";
+    cTraceCapture trace;
+    mScene->StoreEmbeddedRecall();
+    Pump();
+    EXPECT_TRUE(mManager->ReceivedWith(cSceneManager::ADD_OBJECT_COMMAND).empty());
+    EXPECT_TRUE(mRecallObject->ReceivedWith(NON_PARAMETER_BASE).empty());
+    EXPECT_FALSE(mScene->IsWaitingForAdd());
+}
+
 TEST_F(EmbeddedSceneTransfer, RefusedAddIsTracedAndTheSceneIsNotReadAgain)
 {
     HeaderAndFilters("Add");
