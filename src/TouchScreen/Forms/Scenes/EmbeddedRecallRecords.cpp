@@ -34,6 +34,7 @@ int EmbeddedRecallRecords::ReadOne(const sSceneRecord& record, sEmbeddedRecallRe
 bool EmbeddedRecallRecords::Read(const cSceneData& data, std::vector<sEmbeddedRecallRecord>& records)
 {
     ULONG offset = 0;
+    UWORD ordinal = 0;
     while (offset < data.mLength)
     {
         sSceneRecord record;
@@ -49,6 +50,7 @@ bool EmbeddedRecallRecords::Read(const cSceneData& data, std::vector<sEmbeddedRe
         const int version = ReadOne(record, recall);
         if (version < 0)
             return false;
+        recall.mOrdinal = ordinal++;
         if (version == sEmbeddedRecallRecord::cVersion)
             records.push_back(std::move(recall));
     }

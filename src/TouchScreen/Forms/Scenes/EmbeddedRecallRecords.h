@@ -25,6 +25,9 @@ struct sEmbeddedRecallRecord
     // In 1/256 s.
     UWORD mDelay = 0;
     std::string mUnitName;
+    // Its place among all the scene's "Embedded Scene Recall" records, of
+    // any version: the index the scene manager removes a record by.
+    UWORD mOrdinal = 0;
 };
 
 namespace EmbeddedRecallRecords

@@ -154,6 +154,9 @@ TEST_F(EmbeddedIntermediates, ReadsTheStoreSceneWhenItChanges_OnlyVersionOneReca
     EXPECT_EQ(mOwner.mLastName, "Act One");
     EXPECT_TRUE(mOwner.mRecordsRead);
     EXPECT_EQ(Describe(mOwner.mRecords), "Stage B:4@512 Local Unit:0@0 ");
+    // The second listed is the third recall record: removing it names 2.
+    ASSERT_EQ(mOwner.mRecords.size(), 2u);
+    EXPECT_EQ(mOwner.mRecords[1].mOrdinal, 2);
     Ticks(3);
     EXPECT_EQ(mOwner.mScenes, 1) << "the same scene is not read again";
 
