@@ -65,3 +65,16 @@ constexpr UWORD Method(eParameter first, int n)
 }
 }
 }
+
+// The kind of unit an embedded recall goes to, in the order the unit finder's
+// list is matched (the engine's recall workers and the user interface's
+// recall editor share it).
+enum eBoxType : UBYTE
+{
+    eBoxTypeLocalUnit = 0,
+    eBoxTypePallox = 1,
+    eBoxTypeGorritDedodUri = 2,
+    eBoxTypePEX = 3,
+    eBoxTypeDedodUri = 4,
+    eBoxTypeNotFound = 5,
+};

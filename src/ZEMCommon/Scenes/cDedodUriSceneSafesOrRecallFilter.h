@@ -96,6 +96,13 @@ public:
     static UWORD GetMixerConfigurationMessageLength() { return sMixerConfigurationSettings::cWireLength; }
 
     // Each sets the message's length to the area's and packs it from offset 0.
+    // The eight area messages of a scene transfer, in order: inputs, mixes,
+    // FX, FX sends, FX returns, DCAs, other, mixer configuration. An area
+    // outside 0..7 packs nothing and unpacks as refused.
+    static constexpr int cNumberOfAreaMessages = 8;
+    void AddAreaToKVNetMessage(int area, cKVNetMessage& message) const;
+    bool GetAreaFromKVNetMessage(int area, const cKVNetMessage& message);
+
     void AddInputSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& message) const;
     void AddMixSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& message) const;
     void AddFXSceneSafesOrRecallFilterToKVNetMessage(cKVNetMessage& message) const;

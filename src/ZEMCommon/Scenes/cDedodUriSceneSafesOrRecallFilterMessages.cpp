@@ -269,3 +269,42 @@ bool cDedodUriSceneSafesOrRecallFilter::ReadImage(cKVNetReader& reader)
     SafesOrRecallFilterVisitOther(*this, [&reader](auto& record) { SceneSafeFlags::ReadRecord(reader, record); });
     return true;
 }
+
+namespace DedodUriSceneFilterAreas
+{
+using tFilter = cDedodUriSceneSafesOrRecallFilter;
+struct sArea
+{
+    void (tFilter::*mPack)(cKVNetMessage&) const;
+    bool (tFilter::*mUnpack)(const cKVNetMessage&, int);
+};
+// In the order of the eight area messages.
+constexpr sArea cAreas[tFilter::cNumberOfAreaMessages] = {
+    {&tFilter::AddInputSceneSafesOrRecallFilterToKVNetMessage,
+     &tFilter::GetInputSceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddMixSceneSafesOrRecallFilterToKVNetMessage, &tFilter::GetMixSceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddFXSceneSafesOrRecallFilterToKVNetMessage, &tFilter::GetFXSceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddFXSendSceneSafesOrRecallFilterToKVNetMessage,
+     &tFilter::GetFXSendSceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddFXReturnSceneSafesOrRecallFilterToKVNetMessage,
+     &tFilter::GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddDCASceneSafesOrRecallFilterToKVNetMessage, &tFilter::GetDCASceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddOtherSceneSafesOrRecallFilterToKVNetMessage,
+     &tFilter::GetOtherSceneSafesOrRecallFilterFromKVNetMessage},
+    {&tFilter::AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage,
+     &tFilter::GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage},
+};
+}
+
+void cDedodUriSceneSafesOrRecallFilter::AddAreaToKVNetMessage(int area, cKVNetMessage& message) const
+{
+    if (area >= 0 && area < cNumberOfAreaMessages)
+        (this->*DedodUriSceneFilterAreas::cAreas[area].mPack)(message);
+}
+
+bool cDedodUriSceneSafesOrRecallFilter::GetAreaFromKVNetMessage(int area, const cKVNetMessage& message)
+{
+    if (area < 0 || area >= cNumberOfAreaMessages)
+        return false;
+    return (this->*DedodUriSceneFilterAreas::cAreas[area].mUnpack)(message, 0);
+}

@@ -21,18 +21,6 @@ class cKVNetReader;
 class cMultiUnitFinder;
 class cYKBoxIdentificationBase;
 
-// The kind of unit an embedded recall goes to, in the order the unit finder's
-// list is matched.
-enum eBoxType : UBYTE
-{
-    eBoxTypeLocalUnit = 0,
-    eBoxTypePallox = 1,
-    eBoxTypeGorritDedodUri = 2,
-    eBoxTypePEX = 3,
-    eBoxTypeDedodUri = 4,
-    eBoxTypeNotFound = 5,
-};
-
 // One embedded recall on its way: seeks the target object, counts the delay
 // down in ticks of 20 ms and then sends the recall once.
 class cEmbeddedPatchRecallWorker : public cSeekObject

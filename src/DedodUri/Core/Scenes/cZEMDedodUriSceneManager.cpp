@@ -311,38 +311,12 @@ void cZEMDedodUriSceneManager::ApplyCrossFadeTime(UWORD frames)
     gCrossFadeTimeInFrames = frames;
 }
 
-namespace DedodUriSceneManagerFilterAreas
-{
-using tFilter = cDedodUriSceneSafesOrRecallFilter;
-struct sArea
-{
-    void (tFilter::*mPack)(cKVNetMessage&) const;
-    bool (tFilter::*mUnpack)(const cKVNetMessage&, int);
-};
-// In the order of the eight filter messages.
-constexpr sArea cAreas[cZEMDedodUriSceneManager::cNumberOfRecallFilterMessages] = {
-    {&tFilter::AddInputSceneSafesOrRecallFilterToKVNetMessage,
-     &tFilter::GetInputSceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddMixSceneSafesOrRecallFilterToKVNetMessage, &tFilter::GetMixSceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddFXSceneSafesOrRecallFilterToKVNetMessage, &tFilter::GetFXSceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddFXSendSceneSafesOrRecallFilterToKVNetMessage,
-     &tFilter::GetFXSendSceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddFXReturnSceneSafesOrRecallFilterToKVNetMessage,
-     &tFilter::GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddDCASceneSafesOrRecallFilterToKVNetMessage, &tFilter::GetDCASceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddOtherSceneSafesOrRecallFilterToKVNetMessage,
-     &tFilter::GetOtherSceneSafesOrRecallFilterFromKVNetMessage},
-    {&tFilter::AddSceneSafesOrRecallFilterMixerConfigurationSettingsToKVNetMessage,
-     &tFilter::GetSceneSafesOrRecallFilterMixerConfigurationSettingsFromKVNetMessage},
-};
-}
-
 void cZEMDedodUriSceneManager::SendRecallFilters(UWORD connectionId, UWORD handle, UWORD method, const cScene& scene)
 {
     const cDedodUriSceneSafesOrRecallFilter& filter = static_cast<const cDedodUriScene&>(scene).mRecallFilter;
-    for (const auto& area : DedodUriSceneManagerFilterAreas::cAreas)
+    for (int area = 0; area < cDedodUriSceneSafesOrRecallFilter::cNumberOfAreaMessages; ++area)
     {
-        (filter.*area.mPack)(mOutMessage);
+        filter.AddAreaToKVNetMessage(area, mOutMessage);
         mOutMessage.mConnectionId = connectionId;
         mOutMessage.mDestination = handle;
         mOutMessage.mMethod = method;
@@ -355,7 +329,7 @@ bool cZEMDedodUriSceneManager::ExtractSceneRecallFilters(const cKVNetMessage& me
 {
     if (index < 1 || index > cNumberOfRecallFilterMessages)
         return true;
-    return (filter.*DedodUriSceneManagerFilterAreas::cAreas[index - 1].mUnpack)(message, 0);
+    return filter.GetAreaFromKVNetMessage(index - 1, message);
 }
 
 void cZEMDedodUriSceneManager::ExtractSceneRecallFilters(cKVNetMessage& message, UBYTE index)

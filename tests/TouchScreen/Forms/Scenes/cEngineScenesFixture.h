@@ -1,0 +1,89 @@
+#pragma once
+
+// The engine's real scene manager on scene files in a fresh temporary folder,
+// and engine scenes holding embedded recall records, for the embedded recall
+// editor's tests.
+
+#include "TestSupport/cRouterFixture.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Scenes/cZEMDedodUriSceneManager.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Scenes/cDedodUriScene.h"
+#include "ZEMCommon/Scenes/cSceneStorage.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cEngineScenesFixture : public cRouterFixture
+{
+public:
+    using tBytes = std::vector<UBYTE>;
+
+    // An embedded recall record's status.
+    static tBytes RecallStatus(UBYTE version, UWORD target, UWORD delay, const std::string& unit)
+    {
+        tBytes status = {version, UBYTE(target >> 8), UBYTE(target), UBYTE(delay >> 8), UBYTE(delay)};
+        status.insert(status.end(), unit.begin(), unit.end());
+        status.push_back(0);
+        return status;
+    }
+
+protected:
+    class cConfiguration : public iMixerConfigurationSource
+    {
+    public:
+        sMixerConfigurationSettings GetMixerConfiguration() const override
+        {
+            return sMixerConfigurationSettings::Default();
+        }
+        sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
+    };
+
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mFolders.isValid());
+        cFileLocations::SetRootFolders(mFolders.filePath("home"), mFolders.filePath("data"));
+        mStorage = std::make_unique<cZEMSceneStorageManager>(mFolders.filePath("scenes"));
+        mManager = std::make_unique<cZEMDedodUriSceneManager>(SceneManagerProtocol::cName, nullptr, *mStorage,
+                                                              &mConfiguration);
+        Pump();
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        Pump();
+        mStorage.reset();
+        cFileLocations::ResetRootFolders();
+        cRouterFixture::TearDown();
+    }
+
+    // A scene with one record of another object, then the recall records.
+    void PutScene(UWORD number, const std::vector<tBytes>& recalls, const char* name = "")
+    {
+        cDedodUriScene scene;
+        const UBYTE other[] = {7};
+        ASSERT_TRUE(scene.mData.AddRecord("Input Mixer", other, 1));
+        for (const tBytes& status : recalls)
+            ASSERT_TRUE(scene.mData.AddRecord(cEmbeddedSceneRecallObjectName, status.data(), ULONG(status.size())));
+        scene.mHeader.SetName(name);
+        scene.mHeader.mHasData = true;
+        scene.mHeader.mHasEmbeddedRecalls = !recalls.empty();
+        scene.mRecallFilter.mMixerConfiguration = mConfiguration.GetMixerConfiguration();
+        ASSERT_TRUE(mStorage->SaveScene(number, scene));
+    }
+
+    QTemporaryDir mFolders;
+    cConfiguration mConfiguration;
+    std::unique_ptr<cZEMSceneStorageManager> mStorage;
+    std::unique_ptr<cZEMDedodUriSceneManager> mManager;
+};

@@ -1,0 +1,250 @@
+// The loop search over the engine's real scene manager, with the message
+// pump on a thread of its own as in the program: chains through this
+// engine's scenes, the origin compared in full, units that cannot be
+// searched, refusing, silent and too old units, damaged records and cycles
+// that never reach the origin.
+
+#include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "Common/Qt/cFileLocations.h"
+#include "DedodUri/Core/AudioCore/iMixerConfigurationSource.h"
+#include "DedodUri/Core/Scenes/cZEMDedodUriSceneManager.h"
+#include "DedodUri/Protocol/SceneManagerProtocol.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Protocol/UnitFindStrings.h"
+#include "KVNet/QT/sUnit.h"
+#include "TouchScreen/Forms/Scenes/cEmbeddedPatchLoopSearcher.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Scenes/cDedodUriScene.h"
+#include "ZEMCommon/Scenes/cSceneStorage.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace LoopSearcherTest
+{
+using tBytes = std::vector<UBYTE>;
+
+// This engine's identification object as the search asks it: its version
+// text, a refusal, or nothing at all.
+class cIdentificationStandIn : public cNetObject
+{
+public:
+    enum class eAnswer
+    {
+        eVersion,
+        eRefuse,
+        eSilent,
+    };
+    cIdentificationStandIn()
+        : cNetObject(YKIdentificationProtocol::cObjectName, 1, false, false)
+    {
+    }
+    ~cIdentificationStandIn() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != cEmbeddedPatchLoopSearcher::cVersionMethod)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        if (mAnswer == eAnswer::eVersion)
+            SendBytes(message.mConnectionId, message.mSource, M_REPLY_OK, tBytes(mVersion.begin(), mVersion.end()));
+        else if (mAnswer == eAnswer::eRefuse)
+            SendEmptyMessage(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+    }
+    std::atomic<eAnswer> mAnswer{eAnswer::eVersion};
+    std::string mVersion = "V1.6X - Rev. 12";
+};
+
+tBytes Recall(UBYTE version, UWORD target, const std::string& unit)
+{
+    return cEngineScenesFixture::RecallStatus(version, target, 0, unit);
+}
+
+sUnit Found(const char* name, const char* findString)
+{
+    sUnit unit;
+    unit.mUnitName = QString::fromLatin1(name);
+    unit.mFindString = QString::fromLatin1(findString);
+    return unit;
+}
+} // namespace LoopSearcherTest
+
+using namespace LoopSearcherTest;
+
+class EmbeddedLoopSearch : public cEngineScenesFixture
+{
+protected:
+    void SetUp() override
+    {
+        cEngineScenesFixture::SetUp();
+        mIdentification = std::make_unique<cIdentificationStandIn>();
+        Pump();
+        mSearch.mOriginUnitName = "FOH";
+        mSearch.mFoundUnits = [this] { return mFound; };
+    }
+    void TearDown() override
+    {
+        StopPump();
+        mIdentification.reset();
+        cEngineScenesFixture::TearDown();
+    }
+    // The search from this thread, the pump answering on its own.
+    eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
+    {
+        mSearch.mOriginScene = origin;
+        StartPump();
+        const eEmbeddedPatchLoopSearcherStatus status = cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
+        StopPump();
+        return status;
+    }
+    void StartPump()
+    {
+        mStop = false;
+        mPump = std::thread([this] {
+            while (!mStop)
+            {
+                Pump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    void StopPump()
+    {
+        if (!mPump.joinable())
+            return;
+        mStop = true;
+        mPump.join();
+    }
+
+    std::unique_ptr<cIdentificationStandIn> mIdentification;
+    QList<sUnit> mFound;
+    sEmbeddedPatchLoopSearch mSearch;
+    std::thread mPump;
+    std::atomic<bool> mStop{false};
+};
+
+TEST_F(EmbeddedLoopSearch, ChainsThroughThisEngine_FindTheOrigin_ComparedInFull)
+{
+    // Scene 9 recalls 8 here, which recalls the origin 4 (by name and as "Local Unit").
+    PutScene(8, {Recall(1, 20, "Local Unit"), Recall(1, 4, "My Qirvo")});
+    PutScene(9, {Recall(1, 8, "FOH")});
+    PutScene(20, {});
+    PutScene(4, {});
+    PutScene(100, {});
+    PutScene(300, {});
+    PutScene(44, {Recall(1, 300, "Local Unit")});
+    PutScene(45, {Recall(1, 44, "Local Unit")});
+    const struct
+    {
+        UWORD mOrigin;
+        const char* mUnit;
+        UWORD mTarget;
+        eEmbeddedPatchLoopSearcherStatus mStatus;
+    } cases[] = {
+        {4, "Local Unit", 20, eLoopSearchNoLoop},         {4, "FOH", 8, eLoopSearchLoopDetected},
+        {4, "Local Unit", 9, eLoopSearchLoopDetected},    {5, "Local Unit", 9, eLoopSearchNoLoop},
+        {300, "Local Unit", 44, eLoopSearchLoopDetected}, {44, "Local Unit", 45, eLoopSearchLoopDetected},
+        {300, "Local Unit", 45, eLoopSearchLoopDetected}, {4, "Local Unit", 4, eLoopSearchLoopDetected},
+        {4, "Local Unit", 100, eLoopSearchNoLoop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.mOrigin, c.mUnit, c.mTarget), c.mStatus) << c.mOrigin << " " << c.mUnit << " " << c.mTarget;
+    // Scene 44 recalls 300, which holds nothing: 300 is no loop for an origin of 44's low byte.
+    PutScene(45, {Recall(1, 44 + 256, "Local Unit")});
+    EXPECT_EQ(Run(44, "Local Unit", 45), eLoopSearchNoLoop);
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::NumberOfPatchLoopSearchers(), 0);
+}
+
+TEST_F(EmbeddedLoopSearch, UnitsThatCannotBeSearchedEndWithNotAllReached)
+{
+    mFound = {Found("Amp", UnitFind::cPEX), Found("Odd", "Other Find"), Found("Box", UnitFind::cGorritDedodUri)};
+    PutScene(1, {Recall(1, 3, "Amp")});
+    PutScene(2, {Recall(1, 3, "Odd")});
+    PutScene(3, {Recall(1, 3, "Box")});
+    PutScene(4, {Recall(1, 3, "Nobody")});
+    cTraceCapture trace;
+    for (UWORD scene : {1, 2, 3, 4})
+        EXPECT_EQ(Run(10, "Local Unit", scene), eLoopSearchNotAllUnitsReached) << scene;
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetBoxType("Amp", "FOH", mFound), eBoxTypePEX);
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetBoxType("Odd", "FOH", mFound), eBoxTypeNotFound);
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::GetBoxType("FOH", "FOH", mFound), eBoxTypeLocalUnit);
+}
+
+TEST_F(EmbeddedLoopSearch, DamagedOrForeignRecordsGiveTheRecordError)
+{
+    PutScene(1, {Recall(2, 3, "FOH")});
+    PutScene(2, {tBytes{1, 0}});
+    PutScene(3, {Recall(1, 3, "Seventeen chars!!")});
+    cTraceCapture trace;
+    for (UWORD scene : {1, 2, 3})
+        EXPECT_EQ(Run(10, "Local Unit", scene), eLoopSearchRecordError) << scene;
+    EXPECT_TRUE(trace.Contains("Unknown Embedded Patch Recall Get/Set Version 2"));
+}
+
+TEST_F(EmbeddedLoopSearch, ACycleThatNeverReachesTheOriginEnds)
+{
+    PutScene(1, {Recall(1, 2, "Local Unit")});
+    PutScene(2, {Recall(1, 1, "Local Unit")});
+    cTraceCapture trace;
+    EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNotAllUnitsReached);
+    // A chain deeper than the cap ends the same way.
+    for (UWORD scene = 100; scene < 100 + cEmbeddedPatchLoopSearcher::cMaximumDepth + 2; ++scene)
+        PutScene(scene, {Recall(1, UWORD(scene + 1), "Local Unit")});
+    EXPECT_EQ(Run(10, "Local Unit", 100), eLoopSearchNotAllUnitsReached);
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::NumberOfPatchLoopSearchers(), 0);
+}
+
+TEST_F(EmbeddedLoopSearch, RefusingSilentAndTooOldUnitsAreNotReached)
+{
+    PutScene(1, {});
+    cTraceCapture trace;
+    mIdentification->mAnswer = cIdentificationStandIn::eAnswer::eRefuse;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNotAllUnitsReached);
+    EXPECT_LT(timer.elapsed(), 4000) << "a refusal wakes the waiter";
+
+    mIdentification->mAnswer = cIdentificationStandIn::eAnswer::eSilent;
+    mSearch.mWaitMs = 300;
+    timer.restart();
+    EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNotAllUnitsReached);
+    EXPECT_GE(timer.elapsed(), 250);
+
+    mIdentification->mAnswer = cIdentificationStandIn::eAnswer::eVersion;
+    mSearch.mWaitMs = 5000;
+    EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNoLoop);
+    mIdentification->mVersion = "V1.4X - Rev. 2";
+    EXPECT_EQ(Run(10, "Local Unit", 1), eLoopSearchNotAllUnitsReached);
+}
+
+TEST(EmbeddedLoopSearchVersion, DigitsAfterTheLastVWithinTheText)
+{
+    const struct
+    {
+        const char* mText;
+        bool mSupported;
+    } cases[] = {
+        {"V1.5", true},  {"V1.6X - Rev. 3", true}, {"V2.0", true},  {"V1.4", false},
+        {"V0.9", false}, {"V1.", false},           {"V1", false},   {"", false},
+        {"1.6", false},  {"Va.b", false},          {"VV1.7", true}, {"V1.6 V1.2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cEmbeddedPatchLoopSearcher::IsVersionSupported(c.mText, int(std::strlen(c.mText))), c.mSupported)
+            << c.mText;
+}
