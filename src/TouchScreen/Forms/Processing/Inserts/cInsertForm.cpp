@@ -54,16 +54,19 @@ constexpr eUserPermissions cPatchbayPermission = eUserPermissions(31);
 
 const sFontStyle& Style(int entry)
 {
+    using namespace InsertFormDetail;
     return cTouchScreenFontManager::Instance()->Style(entry);
 }
 
 QString Tr(const char* text)
 {
+    using namespace InsertFormDetail;
     return QCoreApplication::translate("cInsertForm", text);
 }
 
 QString CommonTr(const char* text, const char* comment)
 {
+    using namespace InsertFormDetail;
     return QCoreApplication::translate("cUICommonTr", text, comment);
 }
 
@@ -76,6 +79,7 @@ constexpr int cSendRightOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 bool IsSocketSelection(int selection)
 {
+    using namespace InsertFormDetail;
     return selection >= eSourceSurfaceSockets && selection <= eSourceTarvexIOPort3;
 }
 
@@ -89,6 +93,7 @@ struct sValueSet
 
 std::string SurfacePrefix()
 {
+    using namespace InsertFormDetail;
     const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
     const cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
     return surface ? std::string(surface->GetHostPrefix()) : std::string();
@@ -96,6 +101,7 @@ std::string SurfacePrefix()
 
 cExternalControllerManager* Controller()
 {
+    using namespace InsertFormDetail;
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     return holder ? holder->GetExternalControllerManager() : nullptr;
 }
@@ -110,8 +116,6 @@ cTextDisplay* Text(QWidget* parent, const char* name, QRect rect, const QString&
     return display;
 }
 } // namespace InsertFormDetail
-
-using namespace InsertFormDetail;
 
 cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point)
     : cFormBase(parent)
@@ -132,6 +136,7 @@ cInsertForm::~cInsertForm() = default;
 
 void cInsertForm::CreateUI()
 {
+    using namespace InsertFormDetail;
     resize(790, 560);
     const auto panel = [this](const char* name, QRect rect) {
         auto* p = new cStyledPanel(this);
@@ -322,6 +327,7 @@ void cInsertForm::CreateUI()
 
 void cInsertForm::SetChannelAndInitState()
 {
+    using namespace InsertFormDetail;
     connect(mSendLeftTargetSelect, &cListSelectionWidget::CurrentIndexChanged, this,
             &cInsertForm::SendLeftTargetSelectChanged);
     connect(mSendRightTargetSelect, &cListSelectionWidget::CurrentIndexChanged, this,
@@ -351,16 +357,19 @@ void cInsertForm::SetChannelAndInitState()
 
 void cInsertForm::AboutToHideForm()
 {
+    using namespace InsertFormDetail;
     cFormBase::AboutToHideForm();
 }
 
 void cInsertForm::AboutToShowForm()
 {
+    using namespace InsertFormDetail;
     cFormBase::AboutToShowForm();
 }
 
 bool cInsertForm::SuspendTestForDirtyStatus()
 {
+    using namespace InsertFormDetail;
     const bool was = mDirtyTestSuspended;
     mDirtyTestSuspended = true;
     return !was;
@@ -368,6 +377,7 @@ bool cInsertForm::SuspendTestForDirtyStatus()
 
 void cInsertForm::PerformTestForDirtyStatus(bool run)
 {
+    using namespace InsertFormDetail;
     if (!run)
         return;
     mDirtyTestSuspended = false;
@@ -377,6 +387,7 @@ void cInsertForm::PerformTestForDirtyStatus(bool run)
 template<typename tWork>
 void cInsertForm::Suspended(tWork work)
 {
+    using namespace InsertFormDetail;
     const bool outermost = SuspendTestForDirtyStatus();
     work();
     PerformTestForDirtyStatus(outermost);
@@ -384,12 +395,14 @@ void cInsertForm::Suspended(tWork work)
 
 void cInsertForm::DisconnectValueWidgets()
 {
+    using namespace InsertFormDetail;
     for (cValueWidget* value : {mSendLeftSocketValue, mSendRightSocketValue, mReturnSocketValue})
         value->PublicRequestDisconnection();
 }
 
 int cInsertForm::SocketLocationFromSelection(int selection)
 {
+    using namespace InsertFormDetail;
     if (!IsSocketSelection(selection))
     {
         KV_ERR("Selection is not a socket type");
@@ -400,6 +413,7 @@ int cInsertForm::SocketLocationFromSelection(int selection)
 
 int cInsertForm::SelectionFromSocketLocation(int location)
 {
+    using namespace InsertFormDetail;
     for (int selection = eSourceSurfaceSockets; selection <= eSourceTarvexIOPort3; ++selection)
         if (cLocationOfSelection[selection] == location)
             return selection;
@@ -409,12 +423,14 @@ int cInsertForm::SelectionFromSocketLocation(int location)
 
 int cInsertForm::SelectionOf(const cListSelectionWidget* selector)
 {
+    using namespace InsertFormDetail;
     auto* item = qobject_cast<cSourcesListItem*>(selector->CurrentItem());
     return item ? int(item->GetSourceSelection()) : -1;
 }
 
 void cInsertForm::SetSelection(cListSelectionWidget* selector, int selection)
 {
+    using namespace InsertFormDetail;
     const QList<cAbstractListItem*>& items = selector->GetUserControl()->GetItems();
     for (int index = 0; index < items.size(); ++index)
     {
@@ -431,11 +447,13 @@ void cInsertForm::SetSelection(cListSelectionWidget* selector, int selection)
 
 bool cInsertForm::IsStereo() const
 {
+    using namespace InsertFormDetail;
     return mChannel && mChannel->IsStereo();
 }
 
 QList<cSocket*> cInsertForm::Sockets(int selection, bool outputs) const
 {
+    using namespace InsertFormDetail;
     if (!mSocketManager)
         return {};
     const auto location = cSocket::eSocketLocation(SocketLocationFromSelection(selection));
@@ -446,6 +464,7 @@ QList<cSocket*> cInsertForm::Sockets(int selection, bool outputs) const
 
 cAudioReceivePoint* cInsertForm::FXInput(int rackIndex, int input) const
 {
+    using namespace InsertFormDetail;
     if (!mPointManager || rackIndex < 0 || rackIndex >= cFXUnits)
         return nullptr;
     return mPointManager->GetReceivePoint(eAudioTargetFXUnitInput, UWORD(rackIndex * 2 + input));
@@ -453,6 +472,7 @@ cAudioReceivePoint* cInsertForm::FXInput(int rackIndex, int input) const
 
 cAudioSendPoint* cInsertForm::FXOutput(int rackIndex, int output) const
 {
+    using namespace InsertFormDetail;
     if (!mPointManager || rackIndex < 0 || rackIndex >= cFXUnits)
         return nullptr;
     return mPointManager->GetSendPoint(eAudioSourceFXUnitOutput, UWORD(rackIndex * 2 + output));
@@ -460,22 +480,26 @@ cAudioSendPoint* cInsertForm::FXOutput(int rackIndex, int output) const
 
 int cInsertForm::FXRackIndexOf(const cAudioReceivePoint* point)
 {
+    using namespace InsertFormDetail;
     return point && point->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT ? point->GetTarget().mTargetNumber / 2 : -1;
 }
 
 int cInsertForm::FXRackIndexOf(const cAudioSendPoint* point)
 {
+    using namespace InsertFormDetail;
     return point && point->GetParentType() == AUDIO_POINT_PARENT_FX_UNIT ? point->GetSource().mSourceNumber / 2 : -1;
 }
 
 cAudioSendPoint* cInsertForm::CurrentReturnSource() const
 {
+    using namespace InsertFormDetail;
     cAudioReceivePoint* ret = mChannel ? mChannel->GetInsertReturnPoint(mInsertPoint) : nullptr;
     return ret ? ret->GetSendPoint() : nullptr;
 }
 
 int cInsertForm::FirstFreeSkarnUnit(bool mono) const
 {
+    using namespace InsertFormDetail;
     if (!mPointManager)
         return 0;
     const auto free = [this](int unit) {
@@ -491,6 +515,7 @@ int cInsertForm::FirstFreeSkarnUnit(bool mono) const
 
 void cInsertForm::RecomputeUnits()
 {
+    using namespace InsertFormDetail;
     cAudioSendPoint* source = mChannel && mChannel->HasInserts(mInsertPoint) ? CurrentReturnSource() : nullptr;
     mCurrentFXUnit = FXRackIndexOf(source);
     mCurrentDynamicsUnit = source && source->GetParentType() == AUDIO_POINT_PARENT_DYNAMICS_UNIT
@@ -501,6 +526,7 @@ void cInsertForm::RecomputeUnits()
 // 1. Channel change.
 void cInsertForm::ChangeChannel(cChannel* Channel)
 {
+    using namespace InsertFormDetail;
     if (!Channel || !Channel->HasInserts())
         return;
     if (mChannel)
@@ -557,6 +583,7 @@ void cInsertForm::ChangeChannel(cChannel* Channel)
 // 2. Refresh from the model.
 void cInsertForm::CancelPressed()
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         DisconnectValueWidgets();
         UpdateToSendPoint();
@@ -573,6 +600,7 @@ void cInsertForm::CancelPressed()
 // 3. The current send into the controls.
 void cInsertForm::UpdateToSendPoint()
 {
+    using namespace InsertFormDetail;
     if (!mChannel)
         return;
     Suspended([this] {
@@ -653,6 +681,7 @@ void cInsertForm::UpdateToSendPoint()
 // 4. The current return into the controls.
 void cInsertForm::UpdateToReceivePoint()
 {
+    using namespace InsertFormDetail;
     if (!mChannel)
         return;
     Suspended([this] {
@@ -699,6 +728,7 @@ void cInsertForm::UpdateToReceivePoint()
 // 5. The mode follows the current assignment.
 void cInsertForm::CheckIfAssigned()
 {
+    using namespace InsertFormDetail;
     if (!mChannel)
         return;
     const auto feeds = [](cAudioSendPoint* send) {
@@ -721,6 +751,7 @@ void cInsertForm::CheckIfAssigned()
 // insert gives way to the unit's controls.
 void cInsertForm::SwitchMode(bool complete, bool assigned, int returnParentKind)
 {
+    using namespace InsertFormDetail;
     const bool skarn = complete && returnParentKind == AUDIO_POINT_PARENT_DYNAMICS_UNIT;
     const bool fx = complete && returnParentKind == AUDIO_POINT_PARENT_FX_UNIT;
     const bool socketMode = !skarn && !fx;
@@ -737,6 +768,7 @@ void cInsertForm::SwitchMode(bool complete, bool assigned, int returnParentKind)
 
 void cInsertForm::SetActiveHelpTag()
 {
+    using namespace InsertFormDetail;
     mHelpKey = mMode == MODE_SKARN ? QStringLiteral("InsertDynamics")
                : mMode == MODE_FX  ? QStringLiteral("InsertFX")
                                    : QStringLiteral("InsertSocketAssign");
@@ -766,6 +798,7 @@ UWORD cInsertForm::SetSocketRange(cUserControlDataRepresenter* driver, const sRe
 
 void cInsertForm::SetUnitSet(cUserControlDataRepresenter* driver, const sRepresentedData*& current, bool skarn)
 {
+    using namespace InsertFormDetail;
     if (!skarn)
     {
         const sRepresentedData* set = cProjectUIUtility::GetFXUnitRepresentedData();
@@ -797,6 +830,7 @@ void cInsertForm::SetUnitSet(cUserControlDataRepresenter* driver, const sReprese
 // 6. Send-left selection.
 void cInsertForm::SendLeftTargetSelectChanged(int)
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         mSendLeftSocketStatus->SetSocket(nullptr);
         mSendRightSocketStatus->SetSocket(nullptr);
@@ -878,6 +912,7 @@ void cInsertForm::SendLeftTargetSelectChanged(int)
 // 7. Send-right selection: the right location's sockets.
 void cInsertForm::SendRightTargetSelectChanged(int)
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         const int selection = SelectionOf(mSendRightTargetSelect);
         if (!IsSocketSelection(selection))
@@ -891,6 +926,7 @@ void cInsertForm::SendRightTargetSelectChanged(int)
 // 8. Return selection.
 void cInsertForm::ReturnSourceSelectChanged(int)
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         mReturnSocketStatus->SetSocket(nullptr);
         mReturnSkarnResetWarning->hide();
@@ -939,6 +975,7 @@ void cInsertForm::ReturnSourceSelectChanged(int)
 
 void cInsertForm::DescribeSend(cTextDisplay* text, cAudioSendPoint*& remembered, cAudioSendPoint* point)
 {
+    using namespace InsertFormDetail;
     remembered = point;
     if (!point)
     {
@@ -951,6 +988,7 @@ void cInsertForm::DescribeSend(cTextDisplay* text, cAudioSendPoint*& remembered,
 
 void cInsertForm::DescribeReturn(cTextDisplay* text, cAudioReceivePoint*& remembered, cAudioReceivePoint* point)
 {
+    using namespace InsertFormDetail;
     remembered = point;
     if (!point)
     {
@@ -963,6 +1001,7 @@ void cInsertForm::DescribeReturn(cTextDisplay* text, cAudioReceivePoint*& rememb
 
 bool cInsertForm::IsOperatedByUser(cValueWidget* widget) const
 {
+    using namespace InsertFormDetail;
     if (!gExternalControlSuspendMouseControl)
         return widget->IsDragging();
     cExternalControllerManager* controller = Controller();
@@ -971,6 +1010,7 @@ bool cInsertForm::IsOperatedByUser(cValueWidget* widget) const
 
 void cInsertForm::FollowTo(cUserControlDataRepresenter* other, UWORD value, cValueWidget* changed)
 {
+    using namespace InsertFormDetail;
     if (IsOperatedByUser(changed) && other->GetSelectedData() != value)
         other->SetSelectedData(value);
 }
@@ -978,6 +1018,7 @@ void cInsertForm::FollowTo(cUserControlDataRepresenter* other, UWORD value, cVal
 // 9. Socket value views.
 void cInsertForm::SendLeftSocketViewChanged(QString)
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         for (cAudioSendPoint* point : {mSendLeftDescriptionPoint, mSendLeftSecondDescriptionPoint})
             if (point)
@@ -1022,6 +1063,7 @@ void cInsertForm::SendLeftSocketViewChanged(QString)
 
 void cInsertForm::SendRightSocketViewChanged(QString)
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         if (mSendRightDescriptionPoint)
             disconnect(mSendRightDescriptionPoint, &cAudioSendPoint::DescriptionChanged, nullptr, nullptr);
@@ -1041,6 +1083,7 @@ void cInsertForm::SendRightSocketViewChanged(QString)
 
 void cInsertForm::ReturnSocketViewChanged(QString)
 {
+    using namespace InsertFormDetail;
     Suspended([this] {
         for (cAudioReceivePoint* point : {mReturnDescriptionPoint, mReturnSecondDescriptionPoint})
             if (point)
@@ -1098,6 +1141,7 @@ void cInsertForm::ReturnSocketViewChanged(QString)
 // 10. The proposal.
 sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSourcePoints() const
 {
+    using namespace InsertFormDetail;
     sChannelInsertTargetAndSourcePoints p;
     cAudioReceivePoint* invalid = mPointManager ? mPointManager->GetInvalidTargetPoint() : nullptr;
     cAudioSendPoint* muted = mPointManager ? mPointManager->GetMutedSourcePoint() : nullptr;
@@ -1162,6 +1206,7 @@ sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSou
 // 11. Dirty test.
 void cInsertForm::TestForDirtyStatus()
 {
+    using namespace InsertFormDetail;
     if (mDirtyTestSuspended || !mChannel)
         return;
     const sChannelInsertTargetAndSourcePoints p = CreateChannelInsertTargetAndSourcePoints();
@@ -1260,6 +1305,7 @@ void cInsertForm::TestForDirtyStatus()
 // 12. Apply.
 void cInsertForm::ApplyPressed()
 {
+    using namespace InsertFormDetail;
     if (!mChannel)
         return;
     DisconnectValueWidgets();
@@ -1270,11 +1316,13 @@ void cInsertForm::ApplyPressed()
 // 13. Unassign.
 void cInsertForm::UnassignPressed()
 {
+    using namespace InsertFormDetail;
     mUnassignPopup->Display();
 }
 
 void cInsertForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
+    using namespace InsertFormDetail;
     if (popup != mUnassignPopup || result != eMessageResult(0) || !mChannel || !mPointManager)
         return;
     sChannelInsertTargetAndSourcePoints none;
@@ -1286,12 +1334,14 @@ void cInsertForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 
 void cInsertForm::InsertInStateChanged(UBYTE State)
 {
+    using namespace InsertFormDetail;
     mInsertBypassedLabel->SetText(State != 0 ? Tr("Insert Bypassed") : QString());
 }
 
 // 14. Model updates.
 void cInsertForm::SendPointUpdated(cChannel* Channel)
 {
+    using namespace InsertFormDetail;
     cChannel* paired = mChannel && mChannel->IsStereo() ? mChannel->GetPairedChannel() : nullptr;
     // A stereo insert also refreshes when its paired channel's send changes.
     if (Channel != mChannel && (Channel == nullptr || Channel != paired))
@@ -1304,6 +1354,7 @@ void cInsertForm::SendPointUpdated(cChannel* Channel)
 
 void cInsertForm::ReceivePointUpdated(cChannel* Channel)
 {
+    using namespace InsertFormDetail;
     if (Channel != mChannel)
         return;
     Suspended([this] {

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
