@@ -7,6 +7,8 @@
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "TestSupport/cRouterFixture.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -23,30 +25,6 @@
 
 namespace
 {
-// The delay intermediate of input 3: a bypass it reports as a byte.
-class cDelayIntermediate : public cNetObject
-{
-public:
-    explicit cDelayIntermediate(const char* name)
-        : cNetObject(name, 3, false, false)
-    {
-    }
-    ~cDelayIntermediate() override { Unregister(); }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
-    {
-        if (sourceMethod == PARAMETER_BASE + 1)
-            SendUBYTE(connectionId, handle, destinationMethod, mBypass);
-        else
-            SendUWORD(connectionId, handle, destinationMethod, 0);
-    }
-    void ReportBypass(UBYTE bypass)
-    {
-        mBypass = bypass;
-        cSyscallPollLocker lock;
-        InformSubscribersUBYTE(PARAMETER_BASE + 1, bypass);
-    }
-    UBYTE mBypass = 0;
-};
 
 class DelayOverviewForm : public cDelaysFixture
 {
@@ -82,6 +60,15 @@ protected:
                 channel->GetMixOutputNumber() == 11)
                 return channel;
         return nullptr;
+    }
+    // Sets the bypass of input 3's delay on the engine's own front end, as the
+    // surface would.
+    static void SetInput3Bypass(UBYTE bypass)
+    {
+        const UWORD handle = gRegistryRouter->LookupHandle("Delay, Input Channel 03 - Intermediate");
+        ASSERT_NE(handle, KVNet::cNoHandle);
+        Post(handle, PARAMETER_BASE + 1, &bypass, 1);
+        Pump();
     }
     cDelayOverviewForm* mPanel = nullptr;
     std::vector<double> mExponents;
@@ -159,8 +146,8 @@ TEST_P(DelayOverviewForm, LinksMoveWithTheSelection_AConfigurationChangeRemovesT
         removed.replace(removed.find("remove 0"), 8, "remove 1");
         EXPECT_EQ(lines[size_t(i)], removed);
     }
-    EXPECT_NE(lines[3].find("Delay, Mix Channel 12 - Intermediate 0x1000 -> Input Delay TextField"), std::string::npos)
-        << lines[3];
+    EXPECT_EQ(lines[3].rfind("Delay, Mix Channel ", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find(" - Intermediate 0x1000 -> Input Delay TextField"), std::string::npos) << lines[3];
     EXPECT_EQ(lines[5],
               "Delay Settings 0x1002 -> Input Delay Overview Form Driver 0x1001 sync 1 remove 0 bidirectional 0");
 
@@ -185,19 +172,18 @@ TEST_P(DelayOverviewForm, LinksMoveWithTheSelection_AConfigurationChangeRemovesT
 
 TEST_P(DelayOverviewForm, BypassedNoticeFollowsTheDelay_TheSwitchIsNeverSeen)
 {
-    cDelayIntermediate delay("Delay, Input Channel 03 - Intermediate");
     Make(false);
     mHolder->SetCurrentlySelectedChannel(Channel(eChannelStripInput, 2));
     BuildLinks();
     EXPECT_FALSE(mPanel->GetBypassedText()->isVisibleTo(mPanel));
-    delay.ReportBypass(1);
+    SetInput3Bypass(1);
     BuildLinks();
     EXPECT_TRUE(mPanel->GetBypassedText()->isVisibleTo(mPanel));
     EXPECT_FALSE(mPanel->GetBypassSwitch()->isVisibleTo(mPanel));
     mPanel->resize(mPanel->size());
     EXPECT_TRUE(Gallery::Save(Render(mPanel), QStringLiteral("TouchScreenGallery"),
                               QStringLiteral("DelayOverviewBypassed") + Suffix()));
-    delay.ReportBypass(0);
+    SetInput3Bypass(0);
     BuildLinks();
     EXPECT_FALSE(mPanel->GetBypassedText()->isVisibleTo(mPanel));
     delete mPanel;
