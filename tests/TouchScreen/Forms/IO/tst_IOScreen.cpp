@@ -30,9 +30,11 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
+#include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QEasingCurve>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -49,6 +51,9 @@ namespace IOScreenTest
 QStringList gWarnings;
 QtMessageHandler gPrevious = nullptr;
 double gScale = 1.0;
+// The whole screen draws in software, sanitised: a frame may take seconds on
+// a loaded machine.
+constexpr int cScreenBoundMs = 30000;
 
 void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -103,7 +108,8 @@ protected:
         services.mCards = mCards.get();
         mWidget = std::make_unique<cPatchingMatrixWidget>(services, mHost.get());
         mHost->show();
-        QTest::qWaitForWindowExposed(mHost.get());
+        if (!QTest::qWaitForWindowExposed(mHost.get()))
+            ADD_FAILURE() << "the screen was not shown";
         Settle();
         return mWidget.get();
     }
@@ -119,7 +125,7 @@ protected:
                     qvariant_cast<QObject*>(item->property("item")) == nullptr)
                     return false;
             return true;
-        });
+        }, cScreenBoundMs);
         QTest::qWait(50);
     }
     QQuickItem* Find(const char* name) const
@@ -139,7 +145,7 @@ protected:
         WaitUntil([this, tab] {
             QCoreApplication::processEvents();
             return Page(tab) != nullptr;
-        });
+        }, cScreenBoundMs);
         QTest::qWait(500);
     }
     QImage Grab() { return mWidget->grabFramebuffer(); }
@@ -206,7 +212,7 @@ TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
     ASSERT_TRUE(WaitUntil([bar] {
         QCoreApplication::processEvents();
         return bar->height() == 48;
-    }));
+    }, cScreenBoundMs));
     QTest::qWait(100);
     EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
     const QImage picture = Grab();
@@ -253,24 +259,39 @@ TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
     EXPECT_EQ(audio.count(), 1);
 }
 
-// The zoom buttons, a header below 0.4 zooming to 0.8, the socket bar's
-// switchToTab(10) on the inputs page and the radio-mode restore.
+// The zoom buttons, a header touched below 0.4 zooming to 0.8, the socket
+// bar's switchToTab(10) on the inputs page and the radio-mode restore.
 TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
 {
     cPatchingMatrixWidget* widget = Build();
     ShowTab(1);
     QQuickItem* page = Page(1);
     ASSERT_NE(page, nullptr);
-    QMetaObject::invokeMethod(page, "zoomOut");
-    ASSERT_TRUE(WaitUntil([page] {
-        QCoreApplication::processEvents();
-        return qAbs(page->property("zoomFactor").toDouble() - 0.2) < 0.01;
-    }));
-    QMetaObject::invokeMethod(page, "zoomIn");
-    ASSERT_TRUE(WaitUntil([page] {
-        QCoreApplication::processEvents();
-        return qAbs(page->property("zoomFactor").toDouble() - 0.8) < 0.01;
-    }));
+    const auto zoomReaches = [page](double zoom) {
+        return WaitUntil(
+            [page, zoom] {
+                QCoreApplication::processEvents();
+                return qAbs(page->property("zoomFactor").toDouble() - zoom) < 0.01;
+            },
+            cScreenBoundMs);
+    };
+    const auto click = [this](QQuickItem* item, QPointF at) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(at).toPoint());
+    };
+    QQuickItem* zoomOut = page->findChild<QQuickItem*>(QStringLiteral("zoomOutButton"));
+    QQuickItem* zoomIn = page->findChild<QQuickItem*>(QStringLiteral("zoomInButton"));
+    ASSERT_TRUE(zoomOut && zoomIn);
+    click(zoomOut, QPointF(zoomOut->width() / 2, zoomOut->height() / 2));
+    ASSERT_TRUE(zoomReaches(0.2));
+    // The first socket's header, small below 0.4: a touch zooms to 0.8.
+    const double cell = cIOScreenCellSize::mIOScreenCellSize * 0.2;
+    click(page->findChild<QQuickItem*>(QStringLiteral("columnHeaderClip")), QPointF(cell / 2, 1.5 * cell));
+    EXPECT_TRUE(zoomReaches(0.8));
+    click(zoomOut, QPointF(zoomOut->width() / 2, zoomOut->height() / 2));
+    ASSERT_TRUE(zoomReaches(0.2));
+    click(zoomIn, QPointF(zoomIn->width() / 2, zoomIn->height() / 2));
+    ASSERT_TRUE(zoomReaches(0.8));
 
     QQuickItem* bar = page->findChild<QQuickItem*>(QStringLiteral("socketLocationTabs"));
     ASSERT_NE(bar, nullptr);
@@ -296,16 +317,30 @@ TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
     QCoreApplication::processEvents();
     EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_DRAVEX_34)->Active());
     EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
-    // The slide-outs move over 400 ms.
+    // The slide-outs move over 400 ms, easing out.
     QQuickItem* slide = bar->findChild<QQuickItem*>(QStringLiteral("tarvexSlideOut"));
     ASSERT_NE(slide, nullptr);
+    QList<QObject*> animations;
+    for (QObject* child : slide->findChildren<QObject*>())
+        if (child->inherits("QQuickNumberAnimation"))
+            animations.append(child);
+    ASSERT_EQ(animations.size(), 2);
+    for (QObject* animation : animations)
+    {
+        EXPECT_EQ(animation->property("duration").toInt(), 400);
+        EXPECT_EQ(animation->property("easing").value<QEasingCurve>().type(), QEasingCurve::OutQuad);
+    }
     const double start = slide->x();
     QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, false));
-    QTest::qWait(150);
-    const double during = slide->x();
-    QTest::qWait(450);
-    EXPECT_NE(during, slide->x());
-    EXPECT_NE(start, slide->x());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            for (QObject* animation : animations)
+                if (animation->property("running").toBool())
+                    return false;
+            return slide->x() != start;
+        },
+        cScreenBoundMs));
     EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->width(), 80);
     EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->height(), 40);
 }
@@ -370,7 +405,8 @@ protected:
         mHolder->resize(1024, 768);
         mForm = std::make_unique<cIOForm>(services, mHolder.get());
         mHolder->show();
-        QTest::qWaitForWindowExposed(mHolder.get());
+        if (!QTest::qWaitForWindowExposed(mHolder.get()))
+            ADD_FAILURE() << "the form was not shown";
         QCoreApplication::processEvents();
         return mForm.get();
     }

@@ -70,7 +70,7 @@ Rectangle {
                 zoomArea.zoomToAt(0.8, Qt.point(0, cell.row * cell.cellSize * zoomFactor))
                 return
             }
-            if (cell.backend !== null && typeof _config.showNameAndColourPopup === "function")
+            if (cell.backend !== null && _config)
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
