@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 

@@ -34,6 +34,7 @@
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEasingCurve>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -149,6 +150,39 @@ protected:
         QTest::qWait(500);
     }
     QImage Grab() { return mWidget->grabFramebuffer(); }
+    // An input popup's preamp controls: the shared controller linked to the
+    // socket while they exist, the gain's label from the preamp's word, and
+    // phantom power switched only by a touch held for a second.
+    void PreampControlsWhileShown(QQuickItem* popup, cSocket* socket)
+    {
+        cMicPreController* controller = mWidget->MicPreController();
+        EXPECT_TRUE(controller->Linked());
+        EXPECT_EQ(controller->Socket(), socket);
+        controller->Gain()->SetNetworkValue(0x9000);
+        QCoreApplication::processEvents();
+        QQuickItem* gain = popup->findChild<QQuickItem*>(QStringLiteral("gainRotary"));
+        ASSERT_NE(gain, nullptr);
+        EXPECT_EQ(gain->property("text").toString(), "16 dB");
+        controller->setPad(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gain->property("text").toString(), "-4 dB");
+        controller->setPad(false);
+
+        QQuickItem* phantom = popup->findChild<QQuickItem*>(QStringLiteral("phantomButton"));
+        ASSERT_NE(phantom, nullptr);
+        const QPoint at = phantom->mapToScene(QPointF(phantom->width() / 2, phantom->height() / 2)).toPoint();
+        ASSERT_FALSE(controller->phantomPower());
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(controller->phantomPower());
+        QElapsedTimer held;
+        held.start();
+        QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(WaitUntil([controller] { return controller->phantomPower(); }, cScreenBoundMs));
+        EXPECT_GE(held.elapsed(), 1000);
+        QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+        controller->setPhantomPower(false);
+    }
 
     std::unique_ptr<cUIOptionCardManager> mCards;
     std::unique_ptr<QWidget> mHost;
@@ -651,6 +685,8 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
                                   Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
                                   Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
         QTest::qWait(150);
+        if (popup.mSocket == input)
+            PreampControlsWhileShown(item, input);
         if (popup.mSocket == missing)
         {
             QQuickItem* warning = item->findChild<QQuickItem*>(QStringLiteral("missingWarning"));
