@@ -24,6 +24,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -483,7 +484,7 @@ TEST_F(IOForm, OptionsAreThePreferences)
     const PMP::ePreference preferences[] = {PMP::ePreference::IOConfirmReassign, PMP::ePreference::IOAssignMode,
                                             PMP::ePreference::IOFullscreen, PMP::ePreference::IORadioMode};
     // The switch writes the preference to the manager.
-    for (int i : {0, 1, 3})
+    for (int i : {0, 1, 2, 3})
     {
         const bool before = mManager->GetPreference(preferences[i]);
         options->Switch(i)->SetState(before ? 0 : 1);
@@ -568,7 +569,8 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     form->SetScreenState(eScreenState(3));
 }
 
-// The name-and-colour permission of each kind of channel.
+// The name-and-colour permission of each kind of channel; a mute group has
+// none (traced with its type's name, no popup).
 TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
 {
     struct sCase
@@ -577,12 +579,14 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
         int mNumber;
         int mPermission;
     };
-    mConfiguration.mMixer.mNumberOfMonoFXSends = 1;
     const sCase cases[] = {
-        {eChannelStripInput, 0, 9},     {eChannelStripMonoGroup, 0, 16}, {eChannelStripMonoAux, 0, 16},
-        {eChannelStripMain, 0, 16},     {eChannelStripFXReturn, 0, 25},  {eChannelStripDCA, 0, 23},
-        {eChannelStripMonoWedge, 0, 0}, {eChannelStripMIDI, 0, 37},
+        {eChannelStripInput, 0, 9},      {eChannelStripMonoGroup, 0, 16}, {eChannelStripMonoAux, 0, 16},
+        {eChannelStripMain, 0, 16},      {eChannelStripMonoFXSend, 0, 25}, {eChannelStripFXReturn, 0, 25},
+        {eChannelStripDCA, 0, 23},       {eChannelStripMonoWedge, 0, 0},  {eChannelStripMIDI, 0, 37},
     };
+    // One FX send among the mixes.
+    mConfiguration.mMixer.mNumberOfMonoFXSends = 1;
+    mChannels->NewMixerConfiguration(mConfiguration.mMixer, mConfiguration.mInput, false);
     for (const sCase& c : cases)
     {
         cChannel* channel = mChannels->GetChannel(c.mType, UBYTE(c.mNumber));
@@ -594,6 +598,29 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
         EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(channel)), c.mPermission) << int(c.mType);
     }
     EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(nullptr)), 44);
+    const QList<cChannel*> muteGroups = mChannels->GetMuteGroupChannels();
+    ASSERT_FALSE(muteGroups.isEmpty());
+    cIOForm* form = MakeForm();
+    cTraceCapture traces;
+    EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(muteGroups[0])), 44);
+    EXPECT_TRUE(traces.Contains("No name and colour permission for this channel type (" +
+                                muteGroups[0]->GetChannelTypeName().toStdString() + ")"))
+        << traces.Printed();
+    cNameAndColourPopup* popup = form->NameAndColourPopup();
+    ASSERT_NE(popup, nullptr);
+    form->showNameAndColourPopup(muteGroups[0]);
+    EXPECT_FALSE(popup->IsDisplayed());
+
+    // The right half of a stereo pair opens its left half; withdrawing
+    // another permission leaves it open, withdrawing its own closes it.
+    SetStereoPair(0, true);
+    form->showNameAndColourPopup(Input(1));
+    EXPECT_TRUE(popup->IsDisplayed());
+    EXPECT_EQ(popup->GetChannel(), Input(0));
+    form->UserPermissionChanged(false, eUserPermissionMixNameAndColour);
+    EXPECT_TRUE(popup->IsDisplayed());
+    form->UserPermissionChanged(false, eUserPermissionInputNameAndColour);
+    EXPECT_FALSE(popup->IsDisplayed());
 }
 
 // Every look the screen asks the graphics factory for is a known one: no
