@@ -158,6 +158,18 @@ protected:
     {
         cMicPreController* controller = mWidget->MicPreController();
         EXPECT_TRUE(controller->Linked());
+        // The controls lie inside the popup's frame.
+        QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("preampControls"));
+        QQuickItem* frame = nullptr;
+        for (QQuickItem* child : popup->findChildren<QQuickItem*>())
+            if (child->property("positiveText").isValid() && child->property("leftArea").isValid())
+                frame = child;
+        ASSERT_TRUE(controls && frame);
+        const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        const QRectF drawn = controls->mapRectToScene(QRectF(0, 0, controls->width(), controls->height()));
+        EXPECT_GT(drawn.height(), 0);
+        EXPECT_TRUE(inside.contains(drawn)) << drawn.top() << " to " << drawn.bottom() << " in " << inside.top()
+                                            << " to " << inside.bottom();
         EXPECT_EQ(controller->Socket(), socket);
         controller->Gain()->SetNetworkValue(0x9000);
         QCoreApplication::processEvents();
