@@ -148,7 +148,18 @@ protected:
             QCoreApplication::processEvents();
             return Page(tab) != nullptr;
         }, cScreenBoundMs);
-        QTest::qWait(500);
+        // Settled: the bars' slide-outs and the page's fades have run.
+        QTest::qWait(100);
+        WaitUntil(
+            [this, tab] {
+                QCoreApplication::processEvents();
+                for (QObject* child : Page(tab)->findChildren<QObject*>())
+                    if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
+                        return false;
+                return true;
+            },
+            cScreenBoundMs);
+        QTest::qWait(100);
     }
     QImage Grab() { return mWidget->grabFramebuffer(); }
     // An input popup's preamp controls: the shared controller linked to the
