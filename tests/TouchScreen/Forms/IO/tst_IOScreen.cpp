@@ -65,6 +65,21 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
         gPrevious(type, context, message);
 }
 
+// The item of that name in root's visual tree (a repeater's items are no
+// QObject children); null when there is none.
+QQuickItem* InTree(QQuickItem* root, const char* name)
+{
+    QList<QQuickItem*> open = {root};
+    while (!open.isEmpty())
+    {
+        QQuickItem* item = open.takeFirst();
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        open.append(item->childItems());
+    }
+    return nullptr;
+}
+
 double Scale()
 {
     return gScale;
@@ -717,8 +732,7 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         const char* mName;
     };
     const sPopup popups[] = {{"qrc:/IO/InputSocketInfoPopup.qml", input, "InputPopup"},
-                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"},
-                             {"qrc:/IO/OutputSocketInfoPopup.qml", nullptr, "OutputPopup"}};
+                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"}};
     for (const sPopup& popup : popups)
     {
         QQmlComponent component(widget->engine(), QUrl(QLatin1String(popup.mUrl)));
@@ -732,8 +746,8 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         QMetaObject::invokeMethod(item, "showMessage", Q_ARG(QVariant, QStringLiteral("Socket Information")),
                                   Q_ARG(QVariant, QStringLiteral("Assignments:\nNone")),
                                   Q_ARG(QVariant, QStringLiteral("INFORMATION")), Q_ARG(QVariant, false),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QString()),
+                                  Q_ARG(QVariant, QString()), Q_ARG(QVariant, true));
         QTest::qWait(150);
         if (popup.mSocket == input)
             PreampControlsWhileShown(item, input);
@@ -752,5 +766,69 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     }
     // The preamp popup linked the shared controller while it was shown, and let go with it.
     EXPECT_FALSE(widget->MicPreController()->Linked());
+
+    // An output socket's popup, opened by its header on the Outputs page:
+    // its controls in place of the warnings, a Close key and no OK.
+    ShowTab(0);
+    QMetaObject::invokeMethod(Page(0), "zoomIn");
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            QCoreApplication::processEvents();
+            return qAbs(Page(0)->property("zoomFactor").toDouble() - 0.8) < 0.01;
+        },
+        cScreenBoundMs));
+    // A socket header in view.
+    QQuickItem* clip = Page(0)->findChild<QQuickItem*>(QStringLiteral("columnHeaderClip"));
+    ASSERT_NE(clip, nullptr);
+    const QRectF view = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
+    QQuickItem* header = nullptr;
+    QList<QQuickItem*> open = {clip};
+    while (!open.isEmpty() && !header)
+    {
+        QQuickItem* item = open.takeFirst();
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("ColumnHeaderCell")) &&
+            item->isVisible() && qvariant_cast<QObject*>(item->property("backend")) &&
+            view.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))))
+            header = item;
+        open.append(item->childItems());
+    }
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint());
+    QQuickItem* shown = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            shown = qvariant_cast<QQuickItem*>(header->property("popup"));
+            return shown && shown->isVisible();
+        },
+        cScreenBoundMs));
+    QTest::qWait(150);
+    QQuickItem* close = InTree(shown, "closeButton");
+    QQuickItem* ok = InTree(shown, "positiveButton");
+    ASSERT_TRUE(close && ok);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_FALSE(ok->isVisible());
+    // No warnings in an output popup; its controls centred inside the frame.
+    QQuickItem* warnings = InTree(shown, "socketWarnings");
+    QQuickItem* controls = InTree(shown, "outputControls");
+    QQuickItem* frame = qvariant_cast<QQuickItem*>(shown->property("popup"));
+    ASSERT_TRUE(warnings && controls && frame);
+    EXPECT_FALSE(warnings->isVisible());
+    const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF drawn = controls->mapRectToScene(QRectF(0, 0, controls->width(), controls->height()));
+    EXPECT_GT(drawn.width(), 0);
+    EXPECT_TRUE(inside.contains(drawn));
+    EXPECT_NEAR(drawn.center().x(), inside.center().x(), 1);
+    const QImage picture = Grab();
+    EXPECT_TRUE(Gallery::HasContent(picture));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_OutputPopup")));
+    QMetaObject::invokeMethod(shown, "hideMessage");
+    EXPECT_TRUE(WaitUntil(
+        [header] {
+            QCoreApplication::processEvents();
+            return qvariant_cast<QObject*>(header->property("popup")) == nullptr;
+        },
+        cScreenBoundMs));
     EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }

@@ -87,7 +87,7 @@ Rectangle {
             anchors.fill: parent
             onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
                 "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
-                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false)
+                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false, null, null, "", "", true)
         }
     }
 }
