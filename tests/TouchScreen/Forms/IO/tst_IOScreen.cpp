@@ -132,17 +132,19 @@ protected:
     }
     void Settle()
     {
-        WaitUntil([this] {
-            QCoreApplication::processEvents();
-            QQuickItem* root = mWidget->rootObject();
-            if (!root)
-                return false;
-            for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickLoader") && item->isVisible() &&
-                    qvariant_cast<QObject*>(item->property("item")) == nullptr)
+        WaitUntil(
+            [this] {
+                QCoreApplication::processEvents();
+                QQuickItem* root = mWidget->rootObject();
+                if (!root)
                     return false;
-            return true;
-        }, cScreenBoundMs);
+                for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                    if (item->inherits("QQuickLoader") && item->isVisible() &&
+                        qvariant_cast<QObject*>(item->property("item")) == nullptr)
+                        return false;
+                return true;
+            },
+            cScreenBoundMs);
         QTest::qWait(50);
     }
     QQuickItem* Find(const char* name) const
@@ -159,10 +161,12 @@ protected:
     {
         Find("mainTabs")->setProperty("currentTabId", tab);
         Settle();
-        WaitUntil([this, tab] {
-            QCoreApplication::processEvents();
-            return Page(tab) != nullptr;
-        }, cScreenBoundMs);
+        WaitUntil(
+            [this, tab] {
+                QCoreApplication::processEvents();
+                return Page(tab) != nullptr;
+            },
+            cScreenBoundMs);
         // Settled: the bars' slide-outs and the page's fades have run.
         QTest::qWait(100);
         WaitUntil(
@@ -194,8 +198,8 @@ protected:
         const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
         const QRectF drawn = controls->mapRectToScene(QRectF(0, 0, controls->width(), controls->height()));
         EXPECT_GT(drawn.height(), 0);
-        EXPECT_TRUE(inside.contains(drawn)) << drawn.top() << " to " << drawn.bottom() << " in " << inside.top()
-                                            << " to " << inside.bottom();
+        EXPECT_TRUE(inside.contains(drawn))
+            << drawn.top() << " to " << drawn.bottom() << " in " << inside.top() << " to " << inside.bottom();
         EXPECT_EQ(controller->Socket(), socket);
         controller->Gain()->SetNetworkValue(0x9000);
         QCoreApplication::processEvents();
@@ -282,10 +286,12 @@ TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
     const QPoint probe = bar->mapToScene(QPointF(bar->width() / 2 - 300, -20)).toPoint();
     const QColor behind = Grab().pixelColor(probe);
     widget->setAssignMode(true);
-    ASSERT_TRUE(WaitUntil([bar] {
-        QCoreApplication::processEvents();
-        return bar->height() == 48;
-    }, cScreenBoundMs));
+    ASSERT_TRUE(WaitUntil(
+        [bar] {
+            QCoreApplication::processEvents();
+            return bar->height() == 48;
+        },
+        cScreenBoundMs));
     QTest::qWait(100);
     EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
     const QImage picture = Grab();
@@ -618,9 +624,9 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
         int mPermission;
     };
     const sCase cases[] = {
-        {eChannelStripInput, 0, 9},      {eChannelStripMonoGroup, 0, 16}, {eChannelStripMonoAux, 0, 16},
-        {eChannelStripMain, 0, 16},      {eChannelStripMonoFXSend, 0, 25}, {eChannelStripFXReturn, 0, 25},
-        {eChannelStripDCA, 0, 23},       {eChannelStripMonoWedge, 0, 0},  {eChannelStripMIDI, 0, 37},
+        {eChannelStripInput, 0, 9}, {eChannelStripMonoGroup, 0, 16},  {eChannelStripMonoAux, 0, 16},
+        {eChannelStripMain, 0, 16}, {eChannelStripMonoFXSend, 0, 25}, {eChannelStripFXReturn, 0, 25},
+        {eChannelStripDCA, 0, 23},  {eChannelStripMonoWedge, 0, 0},   {eChannelStripMIDI, 0, 37},
     };
     // One FX send among the mixes.
     mConfiguration.mMixer.mNumberOfMonoFXSends = 1;

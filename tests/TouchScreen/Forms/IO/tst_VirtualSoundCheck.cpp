@@ -168,8 +168,9 @@ TEST_F(VirtualSoundCheck, TheControlsFollowTheChannelMapper)
     Pump();
     const auto last = [&reader](UWORD method) {
         const std::vector<cKVNetMessage> received = reader.ReceivedWith(method);
-        return received.empty() ? -1 : method < 4098 ? int(received.back().Data()[0])
-                                                     : int(received.back().GetDataBufferUWORD(0));
+        return received.empty() ? -1
+               : method < 4098  ? int(received.back().Data()[0])
+                                : int(received.back().GetDataBufferUWORD(0));
     };
     EXPECT_EQ(last(4096), 0);
     EXPECT_EQ(last(4097), 4);
