@@ -684,11 +684,25 @@ TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
         "TAB_INACTIVE_LEFT_EDGE",
         "ICON_CROSS",
         "ICON_WHITE_LOCK",
+        "ICON_TICK",
+        // The message popups' frame and icons, the port list.
+        "PANEL_DEFAULT",
+        "ICON_QUESTION",
+        "ICON_INFORMATION",
+        "LIST_SELECTION",
+        "LIST_SELECTION_HANDLE",
     };
-    QStringList buttons = {
-        "ROUND_ICON_DEFAULT_PLUS", "ROUND_ICON_DEFAULT_MINUS",     "MOMENTARY_DEFAULT",
-        "LATCHING_GREY_GREEN",     "LATCHING_GREY_VS_RECORD_SEND", "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
-        "LATCHING_GREY_RED_PILL",  "LATCHING_GREY_GREEN_PILL",     "LATCHING_GREY_YELLOW_PILL"};
+    QStringList buttons = {"ROUND_ICON_DEFAULT_PLUS",
+                           "ROUND_ICON_DEFAULT_MINUS",
+                           "MOMENTARY_DEFAULT",
+                           "LATCHING_GREY_GREEN",
+                           "LATCHING_GREY_VS_RECORD_SEND",
+                           "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
+                           "LATCHING_GREY_RED_PILL",
+                           "LATCHING_GREY_GREEN_PILL",
+                           "LATCHING_GREY_YELLOW_PILL",
+                           "MOMENTARY_GREEN",
+                           "MOMENTARY_RED"};
     QStringList ids = looks;
     for (const QString& button : buttons)
         ids << QStringLiteral("BUTTON_%1 *ON*").arg(button) << QStringLiteral("BUTTON_%1 *OFF*").arg(button);
