@@ -7,6 +7,7 @@
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
 
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
@@ -36,7 +37,6 @@
 
 namespace IOScreenBenchDetail
 {
-constexpr UBYTE cDanteCardId = 11;
 
 class cBenchConfiguration : public iProjectUIConfigurationSource
 {
@@ -138,7 +138,7 @@ static void BM_IOScreenBesideRectangles(benchmark::State& state)
         holder->InitialEnquiryComplete("", "");
         DrainBenchTicksAndEvents();
         for (UBYTE slot = 0; slot < cUIOptionCardManager::cNumberOfSlots; ++slot)
-            holder->GetUIOptionCardManager()->OptionCardIDReceived(slot, cDanteCardId);
+            holder->GetUIOptionCardManager()->OptionCardIDReceived(slot, OptionCardProtocol::cIdDante);
         DrainBenchTicksAndEvents();
         sIOScreenServices services;
         services.mModel.mPoints = holder->GetAudioSendReceivePointManager();

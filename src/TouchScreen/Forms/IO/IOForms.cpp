@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 #include "TouchScreen/Forms/IO/cSubSurface.h"
 
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
@@ -45,6 +46,8 @@ void RegisterIOQmlTypes()
     qmlRegisterUncreatableType<cVirtualSoundCheckBackend>(module, 1, 0, "VirtualSoundCheckBackend",
                                                           QStringLiteral("cPatchingMatrixWidget owns this object"));
     qmlRegisterType<cIOPatchingContentObject>(module, 1, 0, "IOPatchingContentObject");
+    // The preamp gain's label in the input socket popup.
+    cKVCCFormat::RegisterQmlTypes();
     qmlRegisterAnonymousType<cIORow>(module, 1);
     qmlRegisterAnonymousType<cIOCell>(module, 1);
     qmlRegisterAnonymousType<cSubSurface>(module, 1);

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include <QQmlContext>
@@ -125,4 +126,16 @@ void cIOPatchingConfig::inputOutputTabChanged(int tabId)
         return;
     }
     emit InputOutputTabChanged(tabId);
+}
+
+void cIOPatchingConfig::showNameAndColourPopup(QObject* row)
+{
+    if (!row)
+        return;
+    if (auto* channel = qobject_cast<cChannel*>(row))
+    {
+        emit nameAndColourRequested(channel);
+        return;
+    }
+    KV_TRACE("No name and colour popup for a %s row; ignored", row->metaObject()->className());
 }

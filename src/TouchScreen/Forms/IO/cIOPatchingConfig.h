@@ -73,6 +73,10 @@ public:
 
     // The main tab the screen's QML reports: 0 to 3, anything else traced.
     Q_INVOKABLE void inputOutputTabChanged(int tabId);
+    // A row header touched (the object its row stands for, or the row): a
+    // channel asks for its name-and-colour popup; anything else (an FX unit
+    // row, a socket) has none and is traced and ignored.
+    Q_INVOKABLE void showNameAndColourPopup(QObject* row);
 
     // The config in an item's QML context ("_config"); null without one.
     static cIOPatchingConfig* Of(const QObject* item);
@@ -95,7 +99,7 @@ signals:
     void haveInputPreAmpPermissionChanged(bool permission);
     void haveOutputInsertFXRoutingPermissionChanged(bool permission);
     void haveAudioPermissionChanged(bool permission);
-    void showNameAndColourPopup(cChannel* channel);
+    void nameAndColourRequested(cChannel* channel);
     void InputOutputTabChanged(int tabId);
     void usbOutputStateRequested();
     void usbInputStateRequested();

@@ -8,6 +8,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
 #include <QQmlContext>
@@ -35,7 +36,7 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const sIOScreenServices& services, 
     mConfig = new cIOPatchingConfig(services.mModel, services.mProfiles, mBackend->modeDriver(), this);
     mConfig->SetWarnReassign(false);
     mConfig->SetScreenParts(mBackend, mMicPre, mAESBypass);
-    connect(mConfig, &cIOPatchingConfig::showNameAndColourPopup, this, &cPatchingMatrixWidget::showNameAndColourPopup);
+    connect(mConfig, &cIOPatchingConfig::nameAndColourRequested, this, &cPatchingMatrixWidget::showNameAndColourPopup);
     connect(mConfig, &cIOPatchingConfig::InputOutputTabChanged, this,
             [this](int tab) { emit InputOutputTabChanged(eTabType(tab)); });
     RegisterIOQmlTypes();

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/cSocketControllers.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
@@ -185,8 +186,13 @@ int cDigitalOutputSRCListBoxBackend::mUId = 0;
 
 std::string cDigitalOutputSRCListBoxBackend::GetUniqueName(const char* format)
 {
+    // format is the class's own constant pattern, never a text from outside.
     char name[64];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
     std::snprintf(name, sizeof name, format, mUId++);
+#pragma GCC diagnostic pop
     return name;
 }
 

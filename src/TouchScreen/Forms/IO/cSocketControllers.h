@@ -12,6 +12,7 @@
 // (they own network objects and queue links).
 
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +21,6 @@
 
 class cExternalControllerManagerBase;
 class cQtSignalSlotSwitchDriver;
-class cSocket;
 
 class cMicPreController : public QObject
 {

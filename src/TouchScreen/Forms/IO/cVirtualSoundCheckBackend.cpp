@@ -1,24 +1,21 @@
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/OptionCards/cOptionCard.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 
 #include <algorithm>
 
 namespace VirtualSoundCheckBackend
 {
-constexpr UWORD cRangeStart = 4098;
-constexpr UWORD cRangeEnd = 4099;
-constexpr UWORD cRangeStartLimits = 4100;
-constexpr UWORD cRangeEndLimits = 4101;
-constexpr UWORD cMode = 4230;
-constexpr UWORD cPort = 4231;
 // The virtual sound-check location as an I/O port number.
 constexpr int cSoundCheckPort = 5;
 
@@ -116,14 +113,20 @@ int cVirtualSoundCheckBackend::Mode() const
 
 void cVirtualSoundCheckBackend::CreateStaticAssignments()
 {
-    using namespace VirtualSoundCheckBackend;
-    const std::string mapper = mServices.mEnginePrefix + "Channel Mapper";
-    mMode->Link(mapper.c_str(), cMode, 0, 1);
-    mPort->Link(mapper.c_str(), cPort, 0, 1);
-    mStart->Link(mapper.c_str(), cRangeStart, 0, true);
-    mStart->LinkRange(mapper.c_str(), cRangeStartLimits, 0);
-    mEnd->Link(mapper.c_str(), cRangeEnd, 0, true);
-    mEnd->LinkRange(mapper.c_str(), cRangeEndLimits, 0);
+    namespace CMP = ChannelMapperProtocol;
+    // The engine's prefix is data: a refused one links nothing (traced by the builder).
+    const std::string mapper = UnitObjectName::Join(mServices.mEnginePrefix, CMP::cName);
+    if (mapper.empty())
+    {
+        KV_ERR("cVirtualSoundCheckBackend: no channel mapper name; the controls stay unlinked");
+        return;
+    }
+    mMode->Link(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
+    mPort->Link(mapper.c_str(), CMP::P_VIRTUAL_SOUND_CHECK_PORT, 0, 1);
+    mStart->Link(mapper.c_str(), CMP::P_RANGE_START, 0, true);
+    mStart->LinkRange(mapper.c_str(), CMP::P_RANGE_START_LIMITS, 0);
+    mEnd->Link(mapper.c_str(), CMP::P_RANGE_END, 0, true);
+    mEnd->LinkRange(mapper.c_str(), CMP::P_RANGE_END_LIMITS, 0);
 }
 
 void cVirtualSoundCheckBackend::setCurrentPortValid(bool currentPortValid)

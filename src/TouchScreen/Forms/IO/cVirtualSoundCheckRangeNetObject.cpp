@@ -1,13 +1,13 @@
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckRangeNetObject.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 namespace VirtualSoundCheckRange
 {
-constexpr UWORD cMapperStart = 4098;
-constexpr UWORD cMapperEnd = 4099;
 constexpr UWORD cStart = 4096;
 constexpr UWORD cEnd = 4097;
 } // namespace VirtualSoundCheckRange
@@ -17,9 +17,16 @@ cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject(const std::st
     , cNetObject(cObjectName, 2, false, false)
 {
     using namespace VirtualSoundCheckRange;
-    const std::string mapper = enginePrefix + "Channel Mapper";
-    CreateAssignmentsUtility(mapper.c_str(), cMapperStart, cObjectName, cStart, true, 0, 1);
-    CreateAssignmentsUtility(mapper.c_str(), cMapperEnd, cObjectName, cEnd, true, 0, 1);
+    namespace CMP = ChannelMapperProtocol;
+    // The engine's prefix is data: a refused one links nothing (traced by the builder).
+    const std::string mapper = UnitObjectName::Join(enginePrefix, CMP::cName);
+    if (mapper.empty())
+    {
+        KV_ERR("Rozodid AvoviRuved Range: no channel mapper name; the range stays at its defaults");
+        return;
+    }
+    CreateAssignmentsUtility(mapper.c_str(), CMP::P_RANGE_START, cObjectName, cStart, true, 0, 1);
+    CreateAssignmentsUtility(mapper.c_str(), CMP::P_RANGE_END, cObjectName, cEnd, true, 0, 1);
 }
 
 cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()

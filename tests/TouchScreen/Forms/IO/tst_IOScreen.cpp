@@ -24,15 +24,19 @@
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/cPreferencesManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Controls/QuickPinchZoom.h"
+#include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 #include "cIOGridFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEasingCurve>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -49,6 +53,9 @@ namespace IOScreenTest
 QStringList gWarnings;
 QtMessageHandler gPrevious = nullptr;
 double gScale = 1.0;
+// The whole screen draws in software, sanitised: a frame may take seconds on
+// a loaded machine.
+constexpr int cScreenBoundMs = 30000;
 
 void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -56,6 +63,21 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
         gWarnings.append(message);
     if (gPrevious)
         gPrevious(type, context, message);
+}
+
+// The item of that name in root's visual tree (a repeater's items are no
+// QObject children); null when there is none.
+QQuickItem* InTree(QQuickItem* root, const char* name)
+{
+    QList<QQuickItem*> open = {root};
+    while (!open.isEmpty())
+    {
+        QQuickItem* item = open.takeFirst();
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        open.append(item->childItems());
+    }
+    return nullptr;
 }
 
 double Scale()
@@ -103,23 +125,26 @@ protected:
         services.mCards = mCards.get();
         mWidget = std::make_unique<cPatchingMatrixWidget>(services, mHost.get());
         mHost->show();
-        QTest::qWaitForWindowExposed(mHost.get());
+        if (!QTest::qWaitForWindowExposed(mHost.get()))
+            ADD_FAILURE() << "the screen was not shown";
         Settle();
         return mWidget.get();
     }
     void Settle()
     {
-        WaitUntil([this] {
-            QCoreApplication::processEvents();
-            QQuickItem* root = mWidget->rootObject();
-            if (!root)
-                return false;
-            for (QQuickItem* item : root->findChildren<QQuickItem*>())
-                if (item->inherits("QQuickLoader") && item->isVisible() &&
-                    qvariant_cast<QObject*>(item->property("item")) == nullptr)
+        WaitUntil(
+            [this] {
+                QCoreApplication::processEvents();
+                QQuickItem* root = mWidget->rootObject();
+                if (!root)
                     return false;
-            return true;
-        });
+                for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                    if (item->inherits("QQuickLoader") && item->isVisible() &&
+                        qvariant_cast<QObject*>(item->property("item")) == nullptr)
+                        return false;
+                return true;
+            },
+            cScreenBoundMs);
         QTest::qWait(50);
     }
     QQuickItem* Find(const char* name) const
@@ -136,13 +161,71 @@ protected:
     {
         Find("mainTabs")->setProperty("currentTabId", tab);
         Settle();
-        WaitUntil([this, tab] {
-            QCoreApplication::processEvents();
-            return Page(tab) != nullptr;
-        });
-        QTest::qWait(500);
+        WaitUntil(
+            [this, tab] {
+                QCoreApplication::processEvents();
+                return Page(tab) != nullptr;
+            },
+            cScreenBoundMs);
+        // Settled: the bars' slide-outs and the page's fades have run.
+        QTest::qWait(100);
+        WaitUntil(
+            [this, tab] {
+                QCoreApplication::processEvents();
+                for (QObject* child : Page(tab)->findChildren<QObject*>())
+                    if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool())
+                        return false;
+                return true;
+            },
+            cScreenBoundMs);
+        QTest::qWait(100);
     }
     QImage Grab() { return mWidget->grabFramebuffer(); }
+    // An input popup's preamp controls: the shared controller linked to the
+    // socket while they exist, the gain's label from the preamp's word, and
+    // phantom power switched only by a touch held for a second.
+    void PreampControlsWhileShown(QQuickItem* popup, cSocket* socket)
+    {
+        cMicPreController* controller = mWidget->MicPreController();
+        EXPECT_TRUE(controller->Linked());
+        // The controls lie inside the popup's frame.
+        QQuickItem* controls = popup->findChild<QQuickItem*>(QStringLiteral("preampControls"));
+        QQuickItem* frame = nullptr;
+        for (QQuickItem* child : popup->findChildren<QQuickItem*>())
+            if (child->property("positiveText").isValid() && child->property("leftArea").isValid())
+                frame = child;
+        ASSERT_TRUE(controls && frame);
+        const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        const QRectF drawn = controls->mapRectToScene(QRectF(0, 0, controls->width(), controls->height()));
+        EXPECT_GT(drawn.height(), 0);
+        EXPECT_TRUE(inside.contains(drawn))
+            << drawn.top() << " to " << drawn.bottom() << " in " << inside.top() << " to " << inside.bottom();
+        EXPECT_EQ(controller->Socket(), socket);
+        controller->Gain()->SetNetworkValue(0x9000);
+        QCoreApplication::processEvents();
+        QQuickItem* gain = popup->findChild<QQuickItem*>(QStringLiteral("gainRotary"));
+        ASSERT_NE(gain, nullptr);
+        EXPECT_EQ(gain->property("text").toString(), "16 dB");
+        controller->setPad(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gain->property("text").toString(), "-4 dB");
+        controller->setPad(false);
+
+        QQuickItem* phantom = popup->findChild<QQuickItem*>(QStringLiteral("phantomButton"));
+        ASSERT_NE(phantom, nullptr);
+        const QPoint at = phantom->mapToScene(QPointF(phantom->width() / 2, phantom->height() / 2)).toPoint();
+        ASSERT_FALSE(controller->phantomPower());
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(controller->phantomPower());
+        QElapsedTimer held;
+        held.start();
+        QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(WaitUntil([controller] { return controller->phantomPower(); }, cScreenBoundMs));
+        EXPECT_GE(held.elapsed(), 1000);
+        QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
+        controller->setPhantomPower(false);
+    }
 
     std::unique_ptr<cUIOptionCardManager> mCards;
     std::unique_ptr<QWidget> mHost;
@@ -203,10 +286,12 @@ TEST_F(IOScreen, ThePatchBarFollowsTheAssignModeAndThePermission)
     const QPoint probe = bar->mapToScene(QPointF(bar->width() / 2 - 300, -20)).toPoint();
     const QColor behind = Grab().pixelColor(probe);
     widget->setAssignMode(true);
-    ASSERT_TRUE(WaitUntil([bar] {
-        QCoreApplication::processEvents();
-        return bar->height() == 48;
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [bar] {
+            QCoreApplication::processEvents();
+            return bar->height() == 48;
+        },
+        cScreenBoundMs));
     QTest::qWait(100);
     EXPECT_EQ(Find("modeText")->property("text").toString(), "Navigate mode: Hold Shift for Patch Mode");
     const QImage picture = Grab();
@@ -253,24 +338,39 @@ TEST_F(IOScreen, StateRequestsSwitchTabsAndOptionsChangeOnce)
     EXPECT_EQ(audio.count(), 1);
 }
 
-// The zoom buttons, a header below 0.4 zooming to 0.8, the socket bar's
-// switchToTab(10) on the inputs page and the radio-mode restore.
+// The zoom buttons, a header touched below 0.4 zooming to 0.8, the socket
+// bar's switchToTab(10) on the inputs page and the radio-mode restore.
 TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
 {
     cPatchingMatrixWidget* widget = Build();
     ShowTab(1);
     QQuickItem* page = Page(1);
     ASSERT_NE(page, nullptr);
-    QMetaObject::invokeMethod(page, "zoomOut");
-    ASSERT_TRUE(WaitUntil([page] {
-        QCoreApplication::processEvents();
-        return qAbs(page->property("zoomFactor").toDouble() - 0.2) < 0.01;
-    }));
-    QMetaObject::invokeMethod(page, "zoomIn");
-    ASSERT_TRUE(WaitUntil([page] {
-        QCoreApplication::processEvents();
-        return qAbs(page->property("zoomFactor").toDouble() - 0.8) < 0.01;
-    }));
+    const auto zoomReaches = [page](double zoom) {
+        return WaitUntil(
+            [page, zoom] {
+                QCoreApplication::processEvents();
+                return qAbs(page->property("zoomFactor").toDouble() - zoom) < 0.01;
+            },
+            cScreenBoundMs);
+    };
+    const auto click = [this](QQuickItem* item, QPointF at) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(at).toPoint());
+    };
+    QQuickItem* zoomOut = page->findChild<QQuickItem*>(QStringLiteral("zoomOutButton"));
+    QQuickItem* zoomIn = page->findChild<QQuickItem*>(QStringLiteral("zoomInButton"));
+    ASSERT_TRUE(zoomOut && zoomIn);
+    click(zoomOut, QPointF(zoomOut->width() / 2, zoomOut->height() / 2));
+    ASSERT_TRUE(zoomReaches(0.2));
+    // The first socket's header, small below 0.4: a touch zooms to 0.8.
+    const double cell = cIOScreenCellSize::mIOScreenCellSize * 0.2;
+    click(page->findChild<QQuickItem*>(QStringLiteral("columnHeaderClip")), QPointF(cell / 2, 1.5 * cell));
+    EXPECT_TRUE(zoomReaches(0.8));
+    click(zoomOut, QPointF(zoomOut->width() / 2, zoomOut->height() / 2));
+    ASSERT_TRUE(zoomReaches(0.2));
+    click(zoomIn, QPointF(zoomIn->width() / 2, zoomIn->height() / 2));
+    ASSERT_TRUE(zoomReaches(0.8));
 
     QQuickItem* bar = page->findChild<QQuickItem*>(QStringLiteral("socketLocationTabs"));
     ASSERT_NE(bar, nullptr);
@@ -296,16 +396,30 @@ TEST_F(IOScreen, ZoomAndTheSocketBarsGroups)
     QCoreApplication::processEvents();
     EXPECT_TRUE(matrix->ColumnHeader(cSocket::LOC_TARVEX_DRAVEX_34)->Active());
     EXPECT_FALSE(matrix->ColumnHeader(cSocket::LOC_TARVEX_LOCAL)->Active());
-    // The slide-outs move over 400 ms.
+    // The slide-outs move over 400 ms, easing out.
     QQuickItem* slide = bar->findChild<QQuickItem*>(QStringLiteral("tarvexSlideOut"));
     ASSERT_NE(slide, nullptr);
+    QList<QObject*> animations;
+    for (QObject* child : slide->findChildren<QObject*>())
+        if (child->inherits("QQuickNumberAnimation"))
+            animations.append(child);
+    ASSERT_EQ(animations.size(), 2);
+    for (QObject* animation : animations)
+    {
+        EXPECT_EQ(animation->property("duration").toInt(), 400);
+        EXPECT_EQ(animation->property("easing").value<QEasingCurve>().type(), QEasingCurve::OutQuad);
+    }
     const double start = slide->x();
     QMetaObject::invokeMethod(bar, "openGroup", Q_ARG(QVariant, false));
-    QTest::qWait(150);
-    const double during = slide->x();
-    QTest::qWait(450);
-    EXPECT_NE(during, slide->x());
-    EXPECT_NE(start, slide->x());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            for (QObject* animation : animations)
+                if (animation->property("running").toBool())
+                    return false;
+            return slide->x() != start;
+        },
+        cScreenBoundMs));
     EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->width(), 80);
     EXPECT_DOUBLE_EQ(bar->findChild<QQuickItem*>(QStringLiteral("tarvexGroupTab"))->height(), 40);
 }
@@ -370,7 +484,8 @@ protected:
         mHolder->resize(1024, 768);
         mForm = std::make_unique<cIOForm>(services, mHolder.get());
         mHolder->show();
-        QTest::qWaitForWindowExposed(mHolder.get());
+        if (!QTest::qWaitForWindowExposed(mHolder.get()))
+            ADD_FAILURE() << "the form was not shown";
         QCoreApplication::processEvents();
         return mForm.get();
     }
@@ -413,7 +528,7 @@ TEST_F(IOForm, OptionsAreThePreferences)
     const PMP::ePreference preferences[] = {PMP::ePreference::IOConfirmReassign, PMP::ePreference::IOAssignMode,
                                             PMP::ePreference::IOFullscreen, PMP::ePreference::IORadioMode};
     // The switch writes the preference to the manager.
-    for (int i : {0, 1, 3})
+    for (int i : {0, 1, 2, 3})
     {
         const bool before = mManager->GetPreference(preferences[i]);
         options->Switch(i)->SetState(before ? 0 : 1);
@@ -498,7 +613,8 @@ TEST_F(IOForm, FullScreenAndHelpTags)
     form->SetScreenState(eScreenState(3));
 }
 
-// The name-and-colour permission of each kind of channel.
+// The name-and-colour permission of each kind of channel; a mute group has
+// none (traced with its type's name, no popup).
 TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
 {
     struct sCase
@@ -507,12 +623,14 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
         int mNumber;
         int mPermission;
     };
-    mConfiguration.mMixer.mNumberOfMonoFXSends = 1;
     const sCase cases[] = {
-        {eChannelStripInput, 0, 9},     {eChannelStripMonoGroup, 0, 16}, {eChannelStripMonoAux, 0, 16},
-        {eChannelStripMain, 0, 16},     {eChannelStripFXReturn, 0, 25},  {eChannelStripDCA, 0, 23},
-        {eChannelStripMonoWedge, 0, 0}, {eChannelStripMIDI, 0, 37},
+        {eChannelStripInput, 0, 9}, {eChannelStripMonoGroup, 0, 16},  {eChannelStripMonoAux, 0, 16},
+        {eChannelStripMain, 0, 16}, {eChannelStripMonoFXSend, 0, 25}, {eChannelStripFXReturn, 0, 25},
+        {eChannelStripDCA, 0, 23},  {eChannelStripMonoWedge, 0, 0},   {eChannelStripMIDI, 0, 37},
     };
+    // One FX send among the mixes.
+    mConfiguration.mMixer.mNumberOfMonoFXSends = 1;
+    mChannels->NewMixerConfiguration(mConfiguration.mMixer, mConfiguration.mInput, false);
     for (const sCase& c : cases)
     {
         cChannel* channel = mChannels->GetChannel(c.mType, UBYTE(c.mNumber));
@@ -524,6 +642,29 @@ TEST_F(IOForm, NameAndColourPermissionsByChannelKind)
         EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(channel)), c.mPermission) << int(c.mType);
     }
     EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(nullptr)), 44);
+    const QList<cChannel*> muteGroups = mChannels->GetMuteGroupChannels();
+    ASSERT_FALSE(muteGroups.isEmpty());
+    cIOForm* form = MakeForm();
+    cTraceCapture traces;
+    EXPECT_EQ(int(cIOForm::NameAndColourPermissionForChannel(muteGroups[0])), 44);
+    EXPECT_TRUE(traces.Contains("No name and colour permission for this channel type (" +
+                                muteGroups[0]->GetChannelTypeName().toStdString() + ")"))
+        << traces.Printed();
+    cNameAndColourPopup* popup = form->NameAndColourPopup();
+    ASSERT_NE(popup, nullptr);
+    form->showNameAndColourPopup(muteGroups[0]);
+    EXPECT_FALSE(popup->IsDisplayed());
+
+    // The right half of a stereo pair opens its left half; withdrawing
+    // another permission leaves it open, withdrawing its own closes it.
+    SetStereoPair(0, true);
+    form->showNameAndColourPopup(Input(1));
+    EXPECT_TRUE(popup->IsDisplayed());
+    EXPECT_EQ(popup->GetChannel(), Input(0));
+    form->UserPermissionChanged(false, eUserPermissionMixNameAndColour);
+    EXPECT_TRUE(popup->IsDisplayed());
+    form->UserPermissionChanged(false, eUserPermissionInputNameAndColour);
+    EXPECT_FALSE(popup->IsDisplayed());
 }
 
 // Every look the screen asks the graphics factory for is a known one: no
@@ -543,11 +684,25 @@ TEST_F(IOScreen, EveryLookTheScreenUsesIsKnown)
         "TAB_INACTIVE_LEFT_EDGE",
         "ICON_CROSS",
         "ICON_WHITE_LOCK",
+        "ICON_TICK",
+        // The message popups' frame and icons, the port list.
+        "PANEL_DEFAULT",
+        "ICON_QUESTION",
+        "ICON_INFORMATION",
+        "LIST_SELECTION",
+        "LIST_SELECTION_HANDLE",
     };
-    QStringList buttons = {
-        "ROUND_ICON_DEFAULT_PLUS", "ROUND_ICON_DEFAULT_MINUS",     "MOMENTARY_DEFAULT",
-        "LATCHING_GREY_GREEN",     "LATCHING_GREY_VS_RECORD_SEND", "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
-        "LATCHING_GREY_RED_PILL",  "LATCHING_GREY_GREEN_PILL",     "LATCHING_GREY_YELLOW_PILL"};
+    QStringList buttons = {"ROUND_ICON_DEFAULT_PLUS",
+                           "ROUND_ICON_DEFAULT_MINUS",
+                           "MOMENTARY_DEFAULT",
+                           "LATCHING_GREY_GREEN",
+                           "LATCHING_GREY_VS_RECORD_SEND",
+                           "LATCHING_GREY_VIRTUAL_SOUND_CHECK",
+                           "LATCHING_GREY_RED_PILL",
+                           "LATCHING_GREY_GREEN_PILL",
+                           "LATCHING_GREY_YELLOW_PILL",
+                           "MOMENTARY_GREEN",
+                           "MOMENTARY_RED"};
     QStringList ids = looks;
     for (const QString& button : buttons)
         ids << QStringLiteral("BUTTON_%1 *ON*").arg(button) << QStringLiteral("BUTTON_%1 *OFF*").arg(button);
@@ -597,8 +752,7 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         const char* mName;
     };
     const sPopup popups[] = {{"qrc:/IO/InputSocketInfoPopup.qml", input, "InputPopup"},
-                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"},
-                             {"qrc:/IO/OutputSocketInfoPopup.qml", nullptr, "OutputPopup"}};
+                             {"qrc:/IO/InputSocketInfoPopup.qml", missing, "MissingSocketPopup"}};
     for (const sPopup& popup : popups)
     {
         QQmlComponent component(widget->engine(), QUrl(QLatin1String(popup.mUrl)));
@@ -612,9 +766,11 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
         QMetaObject::invokeMethod(item, "showMessage", Q_ARG(QVariant, QStringLiteral("Socket Information")),
                                   Q_ARG(QVariant, QStringLiteral("Assignments:\nNone")),
                                   Q_ARG(QVariant, QStringLiteral("INFORMATION")), Q_ARG(QVariant, false),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QString()),
+                                  Q_ARG(QVariant, QString()), Q_ARG(QVariant, true));
         QTest::qWait(150);
+        if (popup.mSocket == input)
+            PreampControlsWhileShown(item, input);
         if (popup.mSocket == missing)
         {
             QQuickItem* warning = item->findChild<QQuickItem*>(QStringLiteral("missingWarning"));
@@ -630,5 +786,69 @@ TEST_F(IOScreen, SoundCheckModesAndSocketPopups)
     }
     // The preamp popup linked the shared controller while it was shown, and let go with it.
     EXPECT_FALSE(widget->MicPreController()->Linked());
+
+    // An output socket's popup, opened by its header on the Outputs page:
+    // its controls in place of the warnings, a Close key and no OK.
+    ShowTab(0);
+    QMetaObject::invokeMethod(Page(0), "zoomIn");
+    ASSERT_TRUE(WaitUntil(
+        [this] {
+            QCoreApplication::processEvents();
+            return qAbs(Page(0)->property("zoomFactor").toDouble() - 0.8) < 0.01;
+        },
+        cScreenBoundMs));
+    // A socket header in view.
+    QQuickItem* clip = Page(0)->findChild<QQuickItem*>(QStringLiteral("columnHeaderClip"));
+    ASSERT_NE(clip, nullptr);
+    const QRectF view = clip->mapRectToScene(QRectF(0, 0, clip->width(), clip->height()));
+    QQuickItem* header = nullptr;
+    QList<QQuickItem*> open = {clip};
+    while (!open.isEmpty() && !header)
+    {
+        QQuickItem* item = open.takeFirst();
+        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("ColumnHeaderCell")) &&
+            item->isVisible() && qvariant_cast<QObject*>(item->property("backend")) &&
+            view.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))))
+            header = item;
+        open.append(item->childItems());
+    }
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint());
+    QQuickItem* shown = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            shown = qvariant_cast<QQuickItem*>(header->property("popup"));
+            return shown && shown->isVisible();
+        },
+        cScreenBoundMs));
+    QTest::qWait(150);
+    QQuickItem* close = InTree(shown, "closeButton");
+    QQuickItem* ok = InTree(shown, "positiveButton");
+    ASSERT_TRUE(close && ok);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_FALSE(ok->isVisible());
+    // No warnings in an output popup; its controls centred inside the frame.
+    QQuickItem* warnings = InTree(shown, "socketWarnings");
+    QQuickItem* controls = InTree(shown, "outputControls");
+    QQuickItem* frame = qvariant_cast<QQuickItem*>(shown->property("popup"));
+    ASSERT_TRUE(warnings && controls && frame);
+    EXPECT_FALSE(warnings->isVisible());
+    const QRectF inside = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF drawn = controls->mapRectToScene(QRectF(0, 0, controls->width(), controls->height()));
+    EXPECT_GT(drawn.width(), 0);
+    EXPECT_TRUE(inside.contains(drawn));
+    EXPECT_NEAR(drawn.center().x(), inside.center().x(), 1);
+    const QImage picture = Grab();
+    EXPECT_TRUE(Gallery::HasContent(picture));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("IOGallery"), QStringLiteral("IOScreen_OutputPopup")));
+    QMetaObject::invokeMethod(shown, "hideMessage");
+    EXPECT_TRUE(WaitUntil(
+        [header] {
+            QCoreApplication::processEvents();
+            return qvariant_cast<QObject*>(header->property("popup")) == nullptr;
+        },
+        cScreenBoundMs));
     EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }

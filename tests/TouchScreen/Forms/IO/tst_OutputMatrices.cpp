@@ -6,9 +6,14 @@
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickTieLineMatrix.h"
 
+#include "TouchScreen/Forms/IO/cIOFXRackUnits.h"
+
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "cIOGridFixture.h"
@@ -53,6 +58,73 @@ protected:
     const cAudioSendPoint* SourceOf(const cSocket* socket) const { return socket->GetReceivePoint()->GetSendPoint(); }
     cAudioSendPoint* Muted() const { return mPoints->GetMutedSourcePoint(); }
 };
+
+// The same with the program's FX rack owning the units' outputs.
+class OutputMatricesWithRack : public OutputMatrices
+{
+protected:
+    void SetUp() override
+    {
+        OutputMatrices::SetUp();
+        mRack = std::make_unique<cFXRack>(mPoints.get());
+        mUnits = std::make_unique<cIOFXRackUnits>(*mRack);
+        mModel.mFXUnits = mUnits.get();
+        mConfig = std::make_unique<cIOPatchingConfig>(mModel, nullptr, mModeDriver.get());
+    }
+    void TearDown() override
+    {
+        mView.reset();
+        mEngine.reset();
+        mConfig.reset();
+        mUnits.reset();
+        mRack.reset();
+        OutputMatrices::TearDown();
+    }
+    // The header items the row-header surface holds, by QML type name.
+    QList<QQuickItem*> RowHeaderItems(const char* type) const
+    {
+        QList<QQuickItem*> items;
+        QList<QQuickItem*> open = {mRootItem->findChild<QQuickItem*>(QStringLiteral("rowHeaders"))};
+        while (!open.isEmpty())
+        {
+            QQuickItem* item = open.takeFirst();
+            if (!item || !item->isVisible())
+                continue;
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(type)))
+                items.append(item);
+            open.append(item->childItems());
+        }
+        return items;
+    }
+    // The Rack FX row tab alone, once the mix rows have faded out.
+    void ShowRackFXAlone(cQuickOutputMatrix* matrix)
+    {
+        matrix->channelTypeTabActivated(0, false);
+        matrix->channelTypeTabActivated(2, true);
+        ASSERT_TRUE(WaitUntil([matrix] {
+            QCoreApplication::processEvents();
+            return !matrix->RowHeader(ePatchGroupingMixOut)->isVisible();
+        }));
+    }
+    void Click(QQuickItem* item)
+    {
+        QTest::mouseClick(mView.get(), Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 4, item->height() / 4)).toPoint());
+        QCoreApplication::processEvents();
+    }
+    std::unique_ptr<cFXRack> mRack;
+    std::unique_ptr<cIOFXRackUnits> mUnits;
+};
+
+// Reads how many connections a signal has (a protected count of QObject).
+struct cReceivers : QObject
+{
+    using QObject::receivers;
+};
+int ReceiversOf(const QObject* object, const char* signal)
+{
+    return (object->*(&cReceivers::receivers))(signal);
+}
 } // namespace OutputMatricesTest
 
 using namespace OutputMatricesTest;
@@ -279,4 +351,112 @@ TEST_F(OutputMatrices, TieLineRowTabsFollowRadioModeAndDropADrag)
     matrix->channelTypeTabActivated(6, true);
     EXPECT_TRUE(matrix->PendingCrosspoints().isEmpty());
     QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, At(matrix, 0, 3));
+}
+
+// The units' outputs: unit 3's second output puts the dot on Rack FX row 7;
+// touching row 6 in that column asks first (the socket has a source) and
+// then patches the unit's first output instead of unpatching.
+TEST_F(OutputMatricesWithRack, RackFXRowsAreTheUnitsOutputs)
+{
+    mConfig->SetWarnReassign(true);
+    auto* matrix = ShowGrid<cQuickOutputMatrix>("OutputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    ShowRackFXAlone(matrix);
+    cSocket* socket = Output(cSocket::LOC_TARVEX_LOCAL, 2);
+    ASSERT_NE(socket, nullptr);
+    ASSERT_TRUE(matrix->AssignRackFXForSquish(7, cSocket::LOC_TARVEX_LOCAL, 2, true));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(socket->GetAudioPointParentType(), AUDIO_POINT_PARENT_FX_UNIT);
+    cPatchingMatrixRowHeaderRegion* header = matrix->RowHeader(ePatchGroupingRackFX);
+    ASSERT_NE(header, nullptr);
+    cIORow* seventh = header->RowFromRowNumber(7);
+    cIORow* sixth = header->RowFromRowNumber(6);
+    ASSERT_TRUE(seventh && sixth);
+    EXPECT_EQ(seventh->raw(), static_cast<QObject*>(mRack->GetFXUnit(3)));
+    EXPECT_EQ(matrix->lookupSocketAssignment(socket), seventh);
+    EXPECT_TRUE(matrix->CrosspointAssigned(seventh, socket));
+    EXPECT_FALSE(matrix->CrosspointAssigned(sixth, socket));
+    cIOCell* cell = matrix->CellOf(socket);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->parentItem(), matrix->Region(cSocket::LOC_TARVEX_LOCAL, ePatchGroupingRackFX));
+    EXPECT_DOUBLE_EQ(cell->y(), 7 * 50);
+
+    Tap(matrix, 6, 2);
+    ASSERT_EQ(Popup()->property("singles").toStringList().size(), 1);
+    EXPECT_EQ(SourceOf(socket)->GetSource().mSourceNumber, 7);
+    QMetaObject::invokeMethod(Popup(), "reassign");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SourceOf(socket)->GetSource().mSourceType, eAudioSourceType(28));
+    EXPECT_EQ(SourceOf(socket)->GetSource().mSourceNumber, 6);
+    EXPECT_EQ(matrix->lookupSocketAssignment(socket), sixth);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_DOUBLE_EQ(cell->y(), 6 * 50);
+}
+
+// A touched row header asks for a name-and-colour popup only for a channel:
+// an FX unit's header is traced and ignored.
+TEST_F(OutputMatricesWithRack, OnlyChannelHeadersAskForTheirNameAndColour)
+{
+    auto* matrix = ShowGrid<cQuickOutputMatrix>("OutputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    QList<cChannel*> asked;
+    QObject::connect(mConfig.get(), &cIOPatchingConfig::nameAndColourRequested,
+                     [&asked](cChannel* channel) { asked.append(channel); });
+    const QList<QQuickItem*> channels = RowHeaderItems("RowHeaderCell");
+    ASSERT_FALSE(channels.isEmpty());
+    Click(channels.first());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(static_cast<QObject*>(asked[0]), matrix->RowHeader(ePatchGroupingMixOut)->RowFromRowNumber(0)->raw());
+
+    ShowRackFXAlone(matrix);
+    const QList<QQuickItem*> units = RowHeaderItems("RackFXHeader");
+    ASSERT_FALSE(units.isEmpty());
+    cTraceCapture traces;
+    Click(units.first());
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(traces.Contains("No name and colour popup for a cFXUnitIORow row")) << traces.Printed();
+}
+
+// The script entries of both grids keep to the grid's permission.
+TEST_F(OutputMatrices, ScriptEntriesNeedThePermission)
+{
+    auto* outputs = ShowGrid<cQuickOutputMatrix>("OutputMatrix");
+    ASSERT_NE(outputs, nullptr);
+    const uint local = cSocket::LOC_TARVEX_LOCAL;
+    cSocket* socket = Output(cSocket::LOC_TARVEX_LOCAL, 1);
+    ASSERT_NE(socket, nullptr);
+    const cAudioSendPoint* before = SourceOf(socket);
+    outputs->setHavePermission(false);
+    EXPECT_FALSE(outputs->AssignForSquish(1, 5, local, 1, true));
+    EXPECT_FALSE(outputs->AssignPAFLOutForSquish(0, local, 1, true));
+    EXPECT_FALSE(outputs->AssignRackFXForSquish(3, local, 1, true));
+    EXPECT_FALSE(outputs->AssignForSquish(1, 5, local, 1, false));
+    EXPECT_EQ(SourceOf(socket), before);
+
+    auto* ties = ShowGrid<cQuickTieLineMatrix>("TieLineMatrix");
+    ASSERT_NE(ties, nullptr);
+    ties->setHavePermission(false);
+    EXPECT_FALSE(ties->AssignForSquish(cSocket::LOC_TARVEX_LOCAL, 3, local, 1, true));
+    EXPECT_EQ(SourceOf(socket), before);
+    ties->setHavePermission(true);
+    EXPECT_TRUE(ties->AssignForSquish(cSocket::LOC_TARVEX_LOCAL, 3, local, 1, true));
+    EXPECT_EQ(SourceOf(socket), InputSocket(cSocket::LOC_TARVEX_LOCAL, 3)->GetSendPoint());
+}
+
+// A rebuild connects each socket to its cell once, never once more per rebuild.
+TEST_F(OutputMatrices, RebuildsConnectEachSocketOnce)
+{
+    auto* matrix = ShowGrid<cQuickOutputMatrix>("OutputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    cSocket* socket = Output(cSocket::LOC_TARVEX_LOCAL, 0);
+    ASSERT_NE(socket, nullptr);
+    const int connected = ReceiversOf(socket, SIGNAL(SocketAudioChanged()));
+    EXPECT_GE(connected, 1);
+    for (int rebuild = 0; rebuild < 3; ++rebuild)
+    {
+        matrix->mixerConfigurationChanged();
+        matrix->inputConfigurationChanged();
+    }
+    EXPECT_EQ(ReceiversOf(socket, SIGNAL(SocketAudioChanged())), connected);
 }

@@ -102,9 +102,12 @@ TEST_F(SocketControllers, TheMicPreControllerBindsThePreampWhileLinked)
     Settle();
     ASSERT_FALSE(preamp->ReceivedWith(4098).empty());
     EXPECT_EQ(preamp->ReceivedWith(4098).back().Data()[0], 1);
-    // The gain stops at its ends.
+    // The gain stops at its ends, and goes to the preamp.
     controller->Gain()->SetValue(1.5);
     EXPECT_EQ(controller->Gain()->NetworkValue(), 0xBC00);
+    Settle();
+    ASSERT_FALSE(preamp->ReceivedWith(4097).empty());
+    EXPECT_EQ(preamp->ReceivedWith(4097).back().GetDataBufferUWORD(0), 0xBC00);
     controller->Gain()->SetValue(-0.5);
     EXPECT_EQ(controller->Gain()->NetworkValue(), 0x8500);
 

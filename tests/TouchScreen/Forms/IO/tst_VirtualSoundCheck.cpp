@@ -6,12 +6,15 @@
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckBackend.h"
 #include "TouchScreen/Forms/IO/cVirtualSoundCheckRangeNetObject.h"
 
+#include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "DedodUri/Protocol/OptionCardProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TestSupport/cProbeObject.h"
+#include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
 #include "cIOGridFixture.h"
@@ -121,32 +124,86 @@ TEST_F(VirtualSoundCheck, TheRangeObjectMirrorsTheMappersRange)
 // both ways (range start and end, their limits, mode, port).
 TEST_F(VirtualSoundCheck, TheControlsFollowTheChannelMapper)
 {
+    namespace CMP = ChannelMapperProtocol;
     BuildMapper();
     BuildBackend();
     Pump();
     QCoreApplication::processEvents();
-    const UWORD mapper = gRegistryRouter->LookupHandle("Channel Mapper");
+    const UWORD mapper = gRegistryRouter->LookupHandle(CMP::cName);
     ASSERT_NE(mapper, 0xFFFF);
-    PostWord(mapper, 4099, 40);
-    PostWord(mapper, 4098, 3);
+    // From the mapper: the range, the limits it reports with it, the port and the mode.
+    PostWord(mapper, CMP::P_RANGE_END, 40);
+    PostWord(mapper, CMP::P_RANGE_START, 3);
     const UBYTE port = 2;
-    Post(mapper, 4231, &port, 1);
+    Post(mapper, CMP::P_VIRTUAL_SOUND_CHECK_PORT, &port, 1);
+    const UBYTE record = 1;
+    Post(mapper, CMP::P_VIRTUAL_SOUND_CHECK_MODE, &record, 1);
     Pump();
     Tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(mBackend->End(), 40);
     EXPECT_EQ(mBackend->Start(), 3);
     EXPECT_EQ(mBackend->Port(), 2);
-    // From the back end: the mode goes to the mapper on the next poll.
+    EXPECT_EQ(mBackend->Mode(), 1);
+    const cQtSignalSlotContinuousControllerDriver* start = mBackend->StartSocket()->GetDriver();
+    const cQtSignalSlotContinuousControllerDriver* end = mBackend->EndSocket()->GetDriver();
+    EXPECT_EQ(start->GetLower(), 1);
+    EXPECT_EQ(start->GetUpper(), 40);
+    EXPECT_EQ(end->GetLower(), 3);
+    EXPECT_EQ(end->GetUpper(), 128);
+
+    // From the back end: each value reaches the mapper on the next poll.
     cProbeObject reader("Mapper reader", 4);
-    Subscribe(*mMapper->GetChannelMapper(), reader, 4096, 4230, false);
-    mBackend->modeDriver()->SetValue(1);
+    Subscribe(*mMapper->GetChannelMapper(), reader, 4096, CMP::P_VIRTUAL_SOUND_CHECK_MODE, false);
+    Subscribe(*mMapper->GetChannelMapper(), reader, 4097, CMP::P_VIRTUAL_SOUND_CHECK_PORT, false);
+    Subscribe(*mMapper->GetChannelMapper(), reader, 4098, CMP::P_RANGE_START, false);
+    Subscribe(*mMapper->GetChannelMapper(), reader, 4099, CMP::P_RANGE_END, false);
+    mBackend->modeDriver()->SetValue(0);
+    mBackend->PortSelect()->setCurrentIndex(4);
+    mBackend->StartSocket()->SetNetworkValue(7);
+    mBackend->EndSocket()->SetNetworkValue(20);
     Tick();
     Pump();
-    ASSERT_FALSE(reader.ReceivedWith(4096).empty());
-    EXPECT_EQ(reader.ReceivedWith(4096).back().Data()[0], 1);
-    mBackend->modeDriver()->SetValue(0);
     Tick();
+    Pump();
+    const auto last = [&reader](UWORD method) {
+        const std::vector<cKVNetMessage> received = reader.ReceivedWith(method);
+        return received.empty() ? -1
+               : method < 4098  ? int(received.back().Data()[0])
+                                : int(received.back().GetDataBufferUWORD(0));
+    };
+    EXPECT_EQ(last(4096), 0);
+    EXPECT_EQ(last(4097), 4);
+    EXPECT_EQ(last(4098), 7);
+    EXPECT_EQ(last(4099), 20);
+}
+
+// The engine's prefix is data: one the unit-name builder refuses links
+// nothing (the controls and the range stay as they are), with a trace.
+TEST_F(VirtualSoundCheck, ARefusedEnginePrefixLinksNothing)
+{
+    BuildMapper();
+    cTraceCapture traces;
+    {
+        cSyscallPollLocker lock;
+        mCards = std::make_unique<cUIOptionCardManager>();
+        sVirtualSoundCheckServices services;
+        services.mSockets = mModel.mSockets;
+        services.mCards = mCards.get();
+        services.mEnginePrefix = "no slash at the end";
+        mBackend = std::make_unique<cVirtualSoundCheckBackend>(services);
+        mRange = std::make_unique<cVirtualSoundCheckRangeNetObject>("desk/engine/");
+    }
+    Pump();
+    EXPECT_TRUE(traces.Contains("Unit name prefix refused")) << traces.Printed();
+    EXPECT_TRUE(traces.Contains("cVirtualSoundCheckBackend: no channel mapper name")) << traces.Printed();
+    EXPECT_TRUE(traces.Contains("Rozodid AvoviRuved Range: no channel mapper name")) << traces.Printed();
+    const UWORD mapper = gRegistryRouter->LookupHandle(ChannelMapperProtocol::cName);
+    PostWord(mapper, ChannelMapperProtocol::P_RANGE_END, 40);
+    Tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mBackend->End(), 1);
+    EXPECT_EQ(mRange->end(), 128);
 }
 
 // Which virtual sockets exist: none without a card or with an AES/XLR

@@ -35,7 +35,7 @@ Item {
 
     implicitWidth: Math.max(300 * unit, 16 * unit + titleText.implicitWidth + (icon.length > 0 ? 20 * unit + iconSide : 0),
                             20 * unit + leftHolder.childrenRect.width + messageColumn.implicitWidth, keysWidth)
-    implicitHeight: Math.max(200 * unit, lines.length * lineHeight + 100 * unit)
+    implicitHeight: Math.max(200 * unit, lines.length * lineHeight + 100 * unit, leftHolder.height + 100 * unit)
                     + (bottomHolder.children.length > 0 ? bottomHolder.childrenRect.height + 10 * unit : 0)
 
     // Touches on the frame stay with it.

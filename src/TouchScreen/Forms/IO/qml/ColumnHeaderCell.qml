@@ -96,7 +96,9 @@ Rectangle {
                     cell.popup = null
                 }
             })
-            cell.popup.showMessage(cell.backend.Name + " Information", message, "INFORMATION", false)
+            // Not blocking, no OK or Cancel key, a Close key.
+            cell.popup.showMessage(cell.backend.Name + " Information", message, "INFORMATION", false, null, null, "",
+                                   "", true)
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import KVDrivers 1.0
 import "qrc:/qml/controls" as Controls
 
 // An input socket's popup: the preamp's phantom power, gain and pad, or an
@@ -11,6 +12,14 @@ SocketInfoPopup {
     readonly property QtObject micPre: _config ? _config.micPreController : null
     readonly property QtObject bypass: _config ? _config.aesInSRCBypassController : null
     readonly property bool preampPermission: _config !== null && _config.haveInputPreAmpPermission
+    // The gain as the preamp shows it: 20 dB lower with the pad in (1/256 dB).
+    readonly property int zeroDB: 0
+    readonly property int minus20DB: -5120
+    readonly property KVCCFormat gainFormat: KVCCFormat {
+        kvCCType: KVCCFormat.PADDED_GAIN_OFFSET_DB
+        decimalPlaces: KVCCFormat.NO_DECIMAL_PLACES
+        compressUnits: false
+    }
 
     leftArea: Column {
         spacing: 12 * inputPopup.s
@@ -47,8 +56,9 @@ SocketInfoPopup {
                     rotaryHeight: 50 * inputPopup.s
                     scaleFactor: inputPopup.s
                     driver: inputPopup.micPre.gainBackend
-                    text: ((inputPopup.micPre.gainBackend.network_value - 0x8000) / 256
-                           + (inputPopup.micPre.pad ? -20 : 0)).toFixed(0) + "dB"
+                    readonly property int exponent: inputPopup.micPre.pad ? inputPopup.minus20DB : inputPopup.zeroDB
+                    text: inputPopup.gainFormat.interpretValue(inputPopup.micPre.gainBackend.network_value, exponent)
+                          + inputPopup.gainFormat.interpretUnits(inputPopup.micPre.gainBackend.network_value, exponent)
                 }
                 Text {
                     text: qsTr("Pad")

@@ -7,11 +7,13 @@ import "qrc:/qml/controls" as Controls
 SocketInfoPopup {
     id: outputPopup
     backend: typeof cell !== "undefined" && cell ? cell.backend : null
+    showWarnings: false
     readonly property real s: _screenScalingFactor
     readonly property bool outputPermission: _config !== null && _config.haveOutputInsertFXRoutingPermission
     readonly property int partner: backend ? (backend.SocketIndex % 2 === 1 ? backend.SocketIndex : backend.SocketIndex + 2) : 0
 
     bottomArea: Row {
+        objectName: "outputControls"
         spacing: 16 * outputPopup.s
         Loader {
             active: outputPopup.backend !== null && outputPopup.backend.HasPolarity

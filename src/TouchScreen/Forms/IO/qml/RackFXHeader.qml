@@ -54,8 +54,13 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: {
-            if (zoomFactor < 0.4)
+            if (zoomFactor < 0.4) {
                 zoomArea.zoomToAt(0.8, Qt.point(0, cell.row * cell.cellSize * zoomFactor))
+                return
+            }
+            // An FX unit has no name-and-colour popup: the screen ignores it.
+            if (cell.backend !== null && _config)
+                _config.showNameAndColourPopup(cell.backend)
         }
     }
 }

@@ -70,7 +70,7 @@ Rectangle {
                 zoomArea.zoomToAt(0.8, Qt.point(0, cell.row * cell.cellSize * zoomFactor))
                 return
             }
-            if (cell.backend !== null && typeof _config.showNameAndColourPopup === "function")
+            if (cell.backend !== null && _config)
                 _config.showNameAndColourPopup(cell.backend.raw)
         }
     }
@@ -87,7 +87,7 @@ Rectangle {
             anchors.fill: parent
             onClicked: confirmPopup.showMessage(cell.backend.ShortName + " Information",
                 "Channel \"" + cell.backend.name + "\" (" + cell.backend.ShortName + ") is assigned to:\n"
-                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false)
+                + matrix.lookupAssignmentString(cell.backend.raw), "INFORMATION", false, null, null, "", "", true)
         }
     }
 }

@@ -37,12 +37,17 @@ Controls.PopupMessage {
         return qsTr("the device is not connected.")
     }
 
+    // An output popup puts its controls in the bottom area instead.
+    property bool showWarnings: true
+
     bottomArea: Column {
-        width: 360 * socketPopup.scaleFactor
+        objectName: "socketWarnings"
+        visible: socketPopup.showWarnings
+        width: visible ? 360 * socketPopup.scaleFactor : 0
         Loader {
             objectName: "missingWarning"
             width: parent.width
-            active: socketPopup.backend !== null && !socketPopup.backend.Exists
+            active: socketPopup.showWarnings && socketPopup.backend !== null && !socketPopup.backend.Exists
             sourceComponent: Text {
                 width: parent ? parent.width : 0
                 wrapMode: Text.WordWrap
@@ -57,7 +62,7 @@ Controls.PopupMessage {
         Loader {
             objectName: "recordSendWarning"
             width: parent.width
-            active: socketPopup.backend !== null && socketPopup.backend.virtualRecordSendActive
+            active: socketPopup.showWarnings && socketPopup.backend !== null && socketPopup.backend.virtualRecordSendActive
             sourceComponent: Text {
                 width: parent ? parent.width : 0
                 wrapMode: Text.WordWrap
