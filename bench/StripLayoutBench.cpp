@@ -99,27 +99,29 @@ QWidget* PlainTree(const sShape& shape)
     }
     return top;
 }
-// One widget of a tree: its parent's place in the list (-1 for the top) and
-// its geometry.
+// One widget of a tree: its parent's place in the list (-1 for the top), its
+// geometry and whether it is hidden.
 struct sNode
 {
     int mParent;
     QRect mGeometry;
+    bool mHidden;
 };
 
-// The visible widgets of a tree, parents before children.
+// The widgets of a tree, parents before children; hidden ones too (a mono
+// strip's right meter), which are built and polished but not drawn.
 std::vector<sNode> NodesOf(QWidget* top)
 {
-    std::vector<sNode> nodes{{-1, top->geometry()}};
+    std::vector<sNode> nodes{{-1, top->geometry(), false}};
     std::vector<QWidget*> widgets{top};
     for (size_t i = 0; i < widgets.size(); ++i)
     {
         for (QObject* child : widgets[i]->children())
         {
             auto* widget = qobject_cast<QWidget*>(child);
-            if (widget == nullptr || widget->isHidden())
+            if (widget == nullptr)
                 continue;
-            nodes.push_back({int(i), widget->geometry()});
+            nodes.push_back({int(i), widget->geometry(), widget->isHidden()});
             widgets.push_back(widget);
         }
     }
@@ -134,6 +136,8 @@ QWidget* PlainCopy(const std::vector<sNode>& nodes)
         made[i] = new QWidget(nodes[i].mParent < 0 ? nullptr : made[size_t(nodes[i].mParent)]);
         made[i]->setGeometry(nodes[i].mGeometry);
         made[i]->setAutoFillBackground(true);
+        if (nodes[i].mHidden)
+            made[i]->hide();
     }
     return made.front();
 }
