@@ -223,26 +223,18 @@ static void BM_GEQTabFirstShowBesideThePlainTree(benchmark::State& state)
         delete new cGraphicEQForm(world.mForm);
         delete PlainTree(world.mForm);
         DrainBenchTicksAndEvents();
-        // Each tree goes, with what it left queued, before the next is built.
-        const auto gone = [&state](QWidget* tree) {
-            state.PauseTiming();
-            delete tree;
-            DrainBenchTicksAndEvents();
-            state.ResumeTiming();
-        };
         for (auto _ : state)
         {
-            double start = ThreadCpuSeconds();
-            auto* page = new cGraphicEQForm(world.mForm);
-            FirstFrame(page);
-            geq += ThreadCpuSeconds() - start;
-            gone(page);
-
-            start = ThreadCpuSeconds();
-            QWidget* tree = PlainTree(world.mForm);
-            FirstFrame(tree);
-            plain += ThreadCpuSeconds() - start;
-            gone(tree);
+            geq += CpuSecondsToMake(state, [&world] {
+                auto* page = new cGraphicEQForm(world.mForm);
+                FirstFrame(page);
+                return page;
+            });
+            plain += CpuSecondsToMake(state, [&world] {
+                QWidget* tree = PlainTree(world.mForm);
+                FirstFrame(tree);
+                return tree;
+            });
         }
         const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
         const double geqMs = 1000.0 * geq / n;

@@ -212,32 +212,23 @@ static void BM_MeteringLayoutBesidePlainTrees(benchmark::State& state)
         double layout = 0;
         double copy = 0;
         double sketch = 0;
-        // Each tree goes, with what it left queued, before the next is built.
-        const auto gone = [&s](QWidget* tree) {
-            s.PauseTiming();
-            delete tree;
-            DrainBenchTicksAndEvents();
-            s.ResumeTiming();
-        };
         for (auto _ : s)
         {
-            double start = ThreadCpuSeconds();
-            cStripLayoutManager* manager = MeteringLayout(shape);
-            Paint(manager);
-            layout += ThreadCpuSeconds() - start;
-            gone(manager);
-
-            start = ThreadCpuSeconds();
-            QWidget* copied = PlainCopy(nodes);
-            Paint(copied);
-            copy += ThreadCpuSeconds() - start;
-            gone(copied);
-
-            start = ThreadCpuSeconds();
-            QWidget* sketched = PlainTree(shape);
-            Paint(sketched);
-            sketch += ThreadCpuSeconds() - start;
-            gone(sketched);
+            layout += CpuSecondsToMake(s, [&shape] {
+                cStripLayoutManager* manager = MeteringLayout(shape);
+                Paint(manager);
+                return manager;
+            });
+            copy += CpuSecondsToMake(s, [&nodes] {
+                QWidget* copied = PlainCopy(nodes);
+                Paint(copied);
+                return copied;
+            });
+            sketch += CpuSecondsToMake(s, [&shape] {
+                QWidget* sketched = PlainTree(shape);
+                Paint(sketched);
+                return sketched;
+            });
         }
         const double n = s.iterations() > 0 ? double(s.iterations()) : 1.0;
         const double layoutMs = 1000.0 * layout / n;
