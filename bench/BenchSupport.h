@@ -225,6 +225,28 @@ inline void DrainBenchTicksAndEvents()
     }
 }
 
+// Deletes what a timed step built, outside the timing, and lets the builder
+// and the GUI work off what it left queued before the next step is built.
+inline void DeleteUntimed(benchmark::State& state, QObject* built)
+{
+    state.PauseTiming();
+    delete built;
+    DrainBenchTicksAndEvents();
+    state.ResumeTiming();
+}
+
+// The GUI thread's processor seconds of make(), which builds (and shows and
+// draws) a tree and returns it; the tree is then deleted untimed.
+template<typename tMake>
+double CpuSecondsToMake(benchmark::State& state, tMake make)
+{
+    const double start = ThreadCpuSeconds();
+    QObject* built = make();
+    const double seconds = ThreadCpuSeconds() - start;
+    DeleteUntimed(state, built);
+    return seconds;
+}
+
 // Posts (without delivering) the subscription of subscriber to the parameter
 // sourceMethod of informer, told on destinationMethod.
 inline void PostBenchSubscription(UWORD informer, UWORD subscriber, UWORD destinationMethod, UWORD sourceMethod)

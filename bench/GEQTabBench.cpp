@@ -2,10 +2,12 @@
 // built on a form in a window (its drivers and network objects made, its
 // links queued with the system builder), shown, and its first frame drawn.
 // Beside it, in the same run and the same iterations, the same widget tree
-// without any driver: the panels and layouts, 28 styled faders with their
-// labels, a plain graph area, the meter, switches and list. "geq_ms" and
-// "plain_ms" are the GUI thread's processor time per first show; the goal:
-// within 2x of the plain tree and under 50 ms ("goal_met" 1).
+// without the page's drivers: the panels and layouts, 28 styled faders with
+// their labels, a plain graph area, the meter, switches and list, and the
+// GEQ library popup the page makes. Each tree is deleted before the next is
+// built. "geq_ms" and "plain_ms" are the GUI thread's processor time per
+// first show; the goal: within 2x of the plain tree and under 50 ms
+// ("goal_met" 1).
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
@@ -23,6 +25,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
@@ -117,10 +120,12 @@ cLabeledComponent* Labelled(QWidget* parent, const QString& text, QWidget* compo
     return holder;
 }
 
-// The page's widgets alone: no driver, no network object, no link.
+// The page's widgets alone: no driver, no network object, no link of its
+// own. The GEQ library popup, a form of its own that the page makes, is
+// made here the same way.
 QWidget* PlainTree(cFormBase* parent)
 {
-    auto* page = new QWidget(parent);
+    auto* page = new cFormBase(parent);
     page->setFixedSize(790, 560);
     auto* main = new cStyledPanel(page);
     main->setGeometry(10, 10, 770, 411);
@@ -191,6 +196,7 @@ QWidget* PlainTree(cFormBase* parent)
     // Hidden until their managers show them, as the page's.
     copy->hide();
     listen->hide();
+    new cLibraryForm(page, eLibraryTypeGEQ);
     return page;
 }
 
@@ -219,21 +225,16 @@ static void BM_GEQTabFirstShowBesideThePlainTree(benchmark::State& state)
         DrainBenchTicksAndEvents();
         for (auto _ : state)
         {
-            double start = ThreadCpuSeconds();
-            auto* page = new cGraphicEQForm(world.mForm);
-            FirstFrame(page);
-            geq += ThreadCpuSeconds() - start;
-
-            start = ThreadCpuSeconds();
-            QWidget* tree = PlainTree(world.mForm);
-            FirstFrame(tree);
-            plain += ThreadCpuSeconds() - start;
-
-            state.PauseTiming();
-            delete page;
-            delete tree;
-            DrainBenchTicksAndEvents();
-            state.ResumeTiming();
+            geq += CpuSecondsToMake(state, [&world] {
+                auto* page = new cGraphicEQForm(world.mForm);
+                FirstFrame(page);
+                return page;
+            });
+            plain += CpuSecondsToMake(state, [&world] {
+                QWidget* tree = PlainTree(world.mForm);
+                FirstFrame(tree);
+                return tree;
+            });
         }
         const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
         const double geqMs = 1000.0 * geq / n;

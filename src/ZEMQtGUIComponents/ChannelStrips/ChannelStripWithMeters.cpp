@@ -17,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -74,8 +75,9 @@ cMeterWidget* cChannelStripWithMeters::NewGRMeter(const QString& name, const cha
                                                   cMeterWidgetDriverWrapper*& driver)
 {
     auto* widget = new cMeterWidget(GetPanel());
-    widget->Init(cGRMeterMinimum, 0, cMeterWidget::METER_STYLE_GR, nullptr, cGRMeterOffset);
+    // Without its overlay before its pictures are fetched: fetched once.
     widget->DisableOverlay(true);
+    widget->Init(cGRMeterMinimum, 0, cMeterWidget::METER_STYLE_GR, nullptr, cGRMeterOffset);
     const QString driverName = DriverName(name, GetKeyText(), meter);
     if (!driverName.isEmpty())
     {
@@ -233,7 +235,8 @@ QSize cChannelStripWithMeters::sizeHint() const
 void cChannelStripWithMeters::resizeEvent(QResizeEvent* event)
 {
     cChannelStripWidget::resizeEvent(event);
-    if (!mGRSpacer || !mCompGRMeter)
+    // The gain-reduction column follows the height alone.
+    if (!mGRSpacer || !mCompGRMeter || event->oldSize().height() == height())
         return;
     const double s = cScreenScaling::GetScalingFactor();
     const int span = UWORD(int(height() - 98 * s));

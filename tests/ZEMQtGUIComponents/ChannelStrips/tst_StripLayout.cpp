@@ -220,6 +220,34 @@ TEST_F(StripLayout, RowsUpToTheMaximum_CapacityZeroRefused)
     EXPECT_EQ(Rows(), (tRows{{0}, {1}}));
 }
 
+TEST_F(StripLayout, NoStripsARowOrStripsOfNoPitchAreRefusedWithATrace)
+{
+    {
+        cTraceCapture capture;
+        Make(false, 0);
+        EXPECT_TRUE(capture.Contains("A strip layout of no strips a row is refused"));
+    }
+    mManager->AddStrip(Input(0));
+    mManager->AddStrip(Input(1));
+    EXPECT_EQ(Rows(), (tRows{{0}, {1}})) << "its rows hold one strip each";
+    {
+        cTraceCapture capture;
+        cStripLayoutRow row(false, 0, false, mManager.get());
+        EXPECT_TRUE(capture.Contains("A strip row of no strips is refused"));
+    }
+
+    // Strips of no width at one place: no slot can be told apart.
+    Make(false, 4);
+    mManager->AddStrip(Input(0));
+    mManager->AddStrip(Input(1));
+    cStripLayoutRow* row = Row(0);
+    for (int i = 0; i < 2; ++i)
+        row->GetStripAtIndex(i)->setGeometry(10, 0, 0, 50);
+    cTraceCapture capture;
+    EXPECT_EQ(row->GetIndexAtCoordinates(QPoint(10, 5)), 0);
+    EXPECT_TRUE(capture.Contains("Strips of no pitch"));
+}
+
 TEST_F(StripLayout, HintWhileEmpty_RefusedStripsDeleted_ChannelsListed_RowSpacing)
 {
     Make(false, 24, 0, true, false);
