@@ -39,38 +39,6 @@ namespace LoopSearcherTest
 {
 using tBytes = std::vector<UBYTE>;
 
-// This engine's identification object as the search asks it: its version
-// text, a refusal, or nothing at all.
-class cIdentificationStandIn : public cNetObject
-{
-public:
-    enum class eAnswer
-    {
-        eVersion,
-        eRefuse,
-        eSilent,
-    };
-    cIdentificationStandIn()
-        : cNetObject(YKIdentificationProtocol::cObjectName, 1, false, false)
-    {
-    }
-    ~cIdentificationStandIn() override { Unregister(); }
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (message.mMethod != cEmbeddedPatchLoopSearcher::cVersionMethod)
-        {
-            cNetObject::EntrypointMessage(message);
-            return;
-        }
-        if (mAnswer == eAnswer::eVersion)
-            SendBytes(message.mConnectionId, message.mSource, M_REPLY_OK, tBytes(mVersion.begin(), mVersion.end()));
-        else if (mAnswer == eAnswer::eRefuse)
-            SendEmptyMessage(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-    }
-    std::atomic<eAnswer> mAnswer{eAnswer::eVersion};
-    std::string mVersion = "V1.6X - Rev. 12";
-};
-
 tBytes Recall(UBYTE version, UWORD target, const std::string& unit)
 {
     return cEngineScenesFixture::RecallStatus(version, target, 0, unit);
@@ -100,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        StopPump();
         mIdentification.reset();
         cEngineScenesFixture::TearDown();
     }
@@ -108,35 +75,13 @@ protected:
     eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
     {
         mSearch.mOriginScene = origin;
-        StartPump();
-        const eEmbeddedPatchLoopSearcherStatus status = cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
-        StopPump();
-        return status;
-    }
-    void StartPump()
-    {
-        mStop = false;
-        mPump = std::thread([this] {
-            while (!mStop)
-            {
-                Pump();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
-    }
-    void StopPump()
-    {
-        if (!mPump.joinable())
-            return;
-        mStop = true;
-        mPump.join();
+        cPumpThread pump([this] { Pump(); });
+        return cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
     }
 
     std::unique_ptr<cIdentificationStandIn> mIdentification;
     QList<sUnit> mFound;
     sEmbeddedPatchLoopSearch mSearch;
-    std::thread mPump;
-    std::atomic<bool> mStop{false};
 };
 
 TEST_F(EmbeddedLoopSearch, ChainsThroughThisEngine_FindTheOrigin_ComparedInFull)
