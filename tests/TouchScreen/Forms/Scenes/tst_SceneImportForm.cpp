@@ -354,3 +354,27 @@ TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)
 }
 
 #include "tst_SceneImportForm.moc"
+
+TEST_F(SceneImportForm, PicturedAtBothScales)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        cScreenScaling::SetScalingFactor(scale);
+        cProjectFontManager::Init(float(scale));
+        cTouchScreenFontManager::Init(float(scale));
+        int shown = 0;
+        cSceneImportForm form(mClient.get(), nullptr, std::make_unique<cChooser>(shown));
+        cUIServices::Attach(&form, &mServices);
+        form.show();
+        Settle();
+        EXPECT_EQ(form.size(), QSize(int(808 * scale), int(559 * scale))) << scale;
+        const QImage picture = form.grab().toImage();
+        // The two lists side by side, each drawn.
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(form.GetLocalList()->geometry()))) << scale;
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("Scenes"),
+                                  QStringLiteral("SceneImport_%1").arg(scale == 1.0 ? "1" : "1_5")));
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+    cProjectFontManager::Init(1.0f);
+    cTouchScreenFontManager::Init(1.0f);
+}
