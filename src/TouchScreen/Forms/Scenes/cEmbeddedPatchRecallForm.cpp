@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedRecallRecords.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchLoopSearcher.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallInt.h"
 #include "TouchScreen/Forms/Scenes/cEmbeddedPatchRecallPatchNameInt.h"
@@ -35,7 +36,6 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHostAddress>
 
 #include <algorithm>
@@ -145,13 +145,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
 {
     using namespace EmbeddedPatchRecallFormDetail;
     resize(cWidth, cHeight);
-    auto* outer = new QHBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mPanel"));
-    mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    outer->addWidget(mPanel);
+    mPanel = ScenesPopups::AddTitledPanel(this);
 
     mCloseButton = MakeButton(mPanel, "mCloseButton", "MOMENTARY_RED", Tr("Close"), QRect(506, 6, 100, 30));
 
@@ -366,10 +360,7 @@ void cEmbeddedPatchRecallForm::SceneHeaderChanged(UWORD SceneNumber)
 void cEmbeddedPatchRecallForm::Display()
 {
     cFormServices::ReleaseExternalController(this);
-    const double scale = cScreenScaling::GetScalingFactor();
-    const int left = int(scale * 790 / 2 - width() / 2);
-    const int top = int(scale * 600 / 2 - height() / 2);
-    mPopupRect = QRect(QPoint(left, top), QPoint(left + width() - 1, top + height() - 1));
+    mPopupRect = ScenesPopups::CentredInFormArea(size());
     if (mParent)
         mParent->AddToLocalLayer(this, mPopupRect, eUILayer(cLocalLayer), true);
     {

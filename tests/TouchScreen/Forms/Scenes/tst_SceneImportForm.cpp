@@ -148,6 +148,11 @@ protected:
         Settle();
         mServices.SetSceneClient(&mScenes);
         mServices.SetUserPermissions(&mPermissions);
+        MakeForm();
+    }
+    // The tab on the client, shown in its holder, overwrites confirmed.
+    void MakeForm()
+    {
         mForm = new cSceneImportForm(mClient.get(), nullptr, std::make_unique<cChooser>(mChooserShown));
         mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_SETTINGS, mForm, QSize(790, 600));
         cUIServices::Attach(mHolder.get(), &mServices);
@@ -464,14 +469,7 @@ protected:
         mImportManager = std::make_unique<cSceneImportManager>(nullptr, mHost);
         mClient = std::make_unique<cSceneImportManagerClient>("");
         Settle();
-        mForm = new cSceneImportForm(mClient.get(), nullptr,
-                                     std::make_unique<SceneImportFormTest::cChooser>(mChooserShown));
-        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_SETTINGS, mForm, QSize(790, 600));
-        cUIServices::Attach(mHolder.get(), &mServices);
-        mHolder->show();
-        mHolder->AboutToShowForm();
-        mForm->SceneImportConfirmationChange(true);
-        Settle();
+        MakeForm();
     }
     void TearDown() override
     {
