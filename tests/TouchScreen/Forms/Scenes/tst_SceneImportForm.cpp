@@ -281,6 +281,15 @@ TEST_F(SceneImportForm, ASceneHoldingDataAsksFirst_NoSendsNothing_YesImports_Off
     EXPECT_EQ(Imports(), (std::vector<tBytes>{{0, 12, 0, 3}}));
     Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
 
+    // A result that clears the pending pair while the prompt is open: Yes
+    // then sends nothing (not 0xFFFF onto 0xFFFF).
+    Drop(7, 3);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("OverwriteConfirmationPopup"));
+    Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
+    EXPECT_FALSE(mForm->IsImportPending());
+    Press("Yes Button");
+    EXPECT_EQ(Imports().size(), 1u);
+
     mForm->SceneImportConfirmationChange(false);
     EXPECT_EQ(mForm->GetConfirmationSwitch()->GetStateProperty(), 0u);
     Drop(1, 3);
