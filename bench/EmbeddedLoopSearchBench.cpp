@@ -171,8 +171,9 @@ private:
 } // namespace EmbeddedLoopSearchBenchDetail
 
 // Per iteration: one round trip, then a search over each kind of unit, in
-// turn, so that a busy machine slows all of them alike. "ratio" is the
-// answering unit's search over the round trip.
+// turn, so that a busy machine slows all of them alike. The figures are
+// medians over the iterations; "ratio" is the answering unit's search over
+// the round trip.
 static void BM_LoopSearch_BlockedBesideRoundTrip(benchmark::State& state)
 {
     using namespace EmbeddedLoopSearchBenchDetail;
@@ -183,8 +184,7 @@ static void BM_LoopSearch_BlockedBesideRoundTrip(benchmark::State& state)
         units.Stop();
         return;
     }
-    double roundTrip = 0, answering = 0, refusing = 0, silent = 0;
-    double worstAnswering = 0, worstRefusing = 0;
+    std::vector<double> roundTrip, answering, refusing, silent;
     for (auto _ : state)
     {
         double ms = 0;
@@ -193,42 +193,51 @@ static void BM_LoopSearch_BlockedBesideRoundTrip(benchmark::State& state)
             state.SkipWithError("no answer to the round trip");
             break;
         }
-        roundTrip += ms;
+        roundTrip.push_back(ms);
         if (!units.Search(cAnswering, 5000, eLoopSearchNoLoop, ms))
         {
             state.SkipWithError("the answering unit's search did not end with no loop");
             break;
         }
-        answering += ms;
-        worstAnswering = std::max(worstAnswering, ms);
+        answering.push_back(ms);
         if (!units.Search(cRefusing, 5000, eLoopSearchNotAllUnitsReached, ms))
         {
             state.SkipWithError("the refusing unit's search was not given up");
             break;
         }
-        refusing += ms;
-        worstRefusing = std::max(worstRefusing, ms);
+        refusing.push_back(ms);
         if (!units.Search(cSilent, cSilentWaitMs, eLoopSearchNotAllUnitsReached, ms))
         {
             state.SkipWithError("the silent unit's search was not given up");
             break;
         }
-        silent += ms;
+        silent.push_back(ms);
     }
     units.Stop();
-    const double n = state.iterations() > 0 ? double(state.iterations()) : 1;
-    state.counters["round_trip_ms"] = roundTrip / n;
-    state.counters["answering_ms"] = answering / n;
-    state.counters["refusing_ms"] = refusing / n;
-    state.counters["silent_ms"] = silent / n;
+    // Medians, so that a moment of a loaded machine does not decide; the
+    // worst beside them.
+    const auto median = [](std::vector<double> values) {
+        if (values.empty())
+            return 0.0;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const auto worst = [](const std::vector<double>& values) {
+        return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+    };
+    const double trip = median(roundTrip);
+    state.counters["round_trip_ms"] = trip;
+    state.counters["answering_ms"] = median(answering);
+    state.counters["refusing_ms"] = median(refusing);
+    state.counters["silent_ms"] = median(silent);
     state.counters["silent_wait_ms"] = cSilentWaitMs;
-    state.counters["answering_worst_ms"] = worstAnswering;
-    state.counters["refusing_worst_ms"] = worstRefusing;
-    state.counters["ratio"] = roundTrip > 0 ? answering / roundTrip : 0;
+    state.counters["answering_worst_ms"] = worst(answering);
+    state.counters["refusing_worst_ms"] = worst(refusing);
+    state.counters["ratio"] = trip > 0 ? median(answering) / trip : 0;
     state.counters["goal_ms"] = cTickMs;
-    state.counters["goal_met"] = answering / n < cTickMs && refusing / n < cTickMs ? 1 : 0;
+    state.counters["goal_met"] = median(answering) < cTickMs && median(refusing) < cTickMs ? 1 : 0;
 }
-BENCHMARK(BM_LoopSearch_BlockedBesideRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_LoopSearch_BlockedBesideRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 int main(int argc, char** argv)
 {
