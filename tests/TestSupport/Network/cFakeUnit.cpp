@@ -249,7 +249,13 @@ void cFakeUnit::SetParameter(UWORD handle, UWORD parameter, UWORD value)
 
 void cFakeUnit::AddAnswer(UWORD handle, UWORD method, UWORD replyMethod, const QByteArray& payload)
 {
-    mAnswers[{handle, method}] = {replyMethod, payload};
+    AddAnswers(handle, method, replyMethod, {payload});
+}
+
+void cFakeUnit::AddAnswers(UWORD handle, UWORD method, UWORD replyMethod, const std::vector<QByteArray>& payloads,
+                           const QByteArray& request)
+{
+    mAnswers[{handle, method}][request] = {replyMethod, payloads};
 }
 
 void cFakeUnit::Reply(int index, const cKVNetMessage& request, UWORD method, const QByteArray& payload)
@@ -285,11 +291,19 @@ void cFakeUnit::MessageArrived(int index, cKVNetMessage& message)
         Reply(index, message, M_REPLY_OK, handle);
         return;
     }
-    auto answer = mAnswers.find({message.mDestination, message.mMethod});
-    if (answer != mAnswers.end())
+    auto answers = mAnswers.find({message.mDestination, message.mMethod});
+    if (answers != mAnswers.end())
     {
-        Reply(index, message, answer->second.first, answer->second.second);
-        return;
+        const QByteArray request(reinterpret_cast<const char*>(message.Data()), message.mLength);
+        auto answer = answers->second.find(request);
+        if (answer == answers->second.end())
+            answer = answers->second.find(QByteArray());
+        if (answer != answers->second.end())
+        {
+            for (const QByteArray& payload : answer->second.mPayloads)
+                Reply(index, message, answer->second.mReplyMethod, payload);
+            return;
+        }
     }
     sObject* object = Object(message.mDestination);
     if (!object)

@@ -62,6 +62,11 @@ public:
     UWORD Parameter(UWORD handle, UWORD parameter) const;
     // A scripted answer: a message to (handle, method) is answered to its sender with replyMethod and payload.
     void AddAnswer(UWORD handle, UWORD method, UWORD replyMethod, const QByteArray& payload);
+    // The same with several replies, sent in order (a transfer in parts);
+    // with a request given, only a request of that payload is answered so
+    // (such answers are looked at before the ones for any payload).
+    void AddAnswers(UWORD handle, UWORD method, UWORD replyMethod, const std::vector<QByteArray>& payloads,
+                    const QByteArray& request = QByteArray());
 
     // Sending on connection `index` (the first by default).
     void SendMessage(const cKVNetMessage& message, int index = 0);
@@ -115,7 +120,13 @@ private:
     std::vector<std::unique_ptr<sConnection>> mConnections;
     std::map<QString, UWORD> mNames;
     std::map<UWORD, sObject> mObjects;
-    std::map<std::pair<UWORD, UWORD>, std::pair<UWORD, QByteArray>> mAnswers;
+    struct sAnswer
+    {
+        UWORD mReplyMethod;
+        std::vector<QByteArray> mPayloads;
+    };
+    // By (handle, method), then by request payload (empty: any).
+    std::map<std::pair<UWORD, UWORD>, std::map<QByteArray, sAnswer>> mAnswers;
     std::vector<cKVNetMessage> mReceived;
     std::vector<QByteArray> mUtilPayloads;
     int mByesReceived = 0;

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -56,13 +57,7 @@ cCueListFilesPopup::cCueListFilesPopup(cFormBase* owner, const sLook& look, cSce
     setObjectName(QString::fromLatin1(look.mObjectName));
     hide();
     resize(cWidth, cHeight);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mPanel"));
-    mPanel->SetStyle(QStringLiteral("POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    outer->addWidget(mPanel);
+    mPanel = ScenesPopups::AddTitledPanel(this);
 
     auto* column = new QVBoxLayout(mPanel);
     column->setContentsMargins(0, cTitleBar, 0, 0);
@@ -140,10 +135,7 @@ void cCueListFilesPopup::Display()
 {
     if (ReleasesControllerOnDisplay())
         cFormServices::ReleaseExternalController(this);
-    const double scale = cScreenScaling::GetScalingFactor();
-    const int left = int(790 * scale / 2 - width() / 2);
-    const int top = int(600 * scale / 2 - height() / 2);
-    mPopupRect = QRect(QPoint(left, top), QPoint(left + width() - 1, top + height() - 1));
+    mPopupRect = ScenesPopups::CentredInFormArea(size());
     if (mOwner)
         mOwner->AddToLocalLayer(this, mPopupRect, eUILayer(cLocalLayer), true);
 }

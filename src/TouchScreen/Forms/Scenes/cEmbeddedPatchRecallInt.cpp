@@ -77,7 +77,11 @@ void cEmbeddedPatchRecallInt::ActionTick()
         KV_ERR("Embedded recall: no answer from the scene manager, given up");
         if (mWaitingForScene)
             PatchDoesNotExist();
-        mWaitingForAddObjectToPatch = false;
+        if (mWaitingForAddObjectToPatch)
+        {
+            mWaitingForAddObjectToPatch = false;
+            mOwner.AddRefused();
+        }
         return;
     }
     if (!mSceneManagerFound)
@@ -120,6 +124,7 @@ void cEmbeddedPatchRecallInt::EntrypointMessage(cKVNetMessage& message)
         {
             mWaitingForAddObjectToPatch = false;
             KV_ERR("Failed to add object to scene");
+            mOwner.AddRefused();
         }
         else
         {
@@ -161,27 +166,27 @@ void cEmbeddedPatchRecallInt::PatchDoesNotExist()
     mOwner.GotNewPatch(*mScene);
 }
 
-void cEmbeddedPatchRecallInt::StoreEmbeddedRecall()
+bool cEmbeddedPatchRecallInt::StoreEmbeddedRecall()
 {
     using namespace EmbeddedPatchRecallInt;
     if (mRecallConnection == 0xFFFF || mSceneManagerConnection == 0xFFFF || mRecallHandle == 0xFFFF ||
         mSceneManagerHandle == 0xFFFF)
-        return;
+        return false;
     // The scene manager's answers are told apart by what is awaited: an add
     // while a scene or another add is on its way would take their answers.
     if (mWaitingForScene || mWaitingForAddObjectToPatch)
     {
         KV_ERR("Embedded recall: add refused while the scene manager's answer is awaited");
-        return;
+        return false;
     }
     const UWORD scene = mOwner.GetStoreSceneNumber();
     if (scene >= MAX_SCENES)
-        return;
+        return false;
     const std::string unit = mOwner.GetUnitName();
     if (unit.empty() || unit.size() > 16)
     {
         KV_ERR("Embedded recall: unit name \"%s\" refused", unit.c_str());
-        return;
+        return false;
     }
     const double seconds = mOwner.GetDelayTime();
     const double delay = std::floor(seconds * 256.0);
@@ -201,6 +206,7 @@ void cEmbeddedPatchRecallInt::StoreEmbeddedRecall()
     SendBytes(mSceneManagerConnection, mSceneManagerHandle, cSceneManager::ADD_OBJECT_COMMAND, add);
     mWaitTicks = 0;
     mWaitingForAddObjectToPatch = true;
+    return true;
 }
 
 void cEmbeddedPatchRecallInt::DeleteEmbeddedPatchRecall(UWORD index)

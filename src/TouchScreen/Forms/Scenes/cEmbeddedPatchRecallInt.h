@@ -37,7 +37,9 @@ public:
 
     void GetScene(UWORD number);
     void PatchDoesNotExist();
-    void StoreEmbeddedRecall();
+    // False (traced where it is a fault) when nothing was sent: an object
+    // not found, an answer still awaited, no scene or a unit name refused.
+    bool StoreEmbeddedRecall();
     void DeleteEmbeddedPatchRecall(UWORD index);
     void ClearCurrentPatch();
 

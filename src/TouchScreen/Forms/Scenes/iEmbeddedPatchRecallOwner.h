@@ -2,8 +2,8 @@
 
 // What the embedded recall editor's two network objects ask of the popup that
 // owns them. The Get functions are read on the message-pump thread (and the
-// GUI thread); GotNewPatch and SetAddPatchName are called on the message-pump
-// thread, and the popup hands them on to its own thread.
+// GUI thread); GotNewPatch, SetAddPatchName and AddRefused are called on the
+// message-pump thread, and the popup hands them on to its own thread.
 
 #include "KVNet/Core/KVTypes.h"
 
@@ -28,4 +28,7 @@ public:
     virtual void GotNewPatch(const cDedodUriScene& scene) = 0;
     // The name of the chosen target on the chosen unit.
     virtual void SetAddPatchName(const std::string& name) = 0;
+    // The scene manager refused an add, or never answered it: the list stays
+    // as it was, so nothing else gives Add back.
+    virtual void AddRefused() = 0;
 };

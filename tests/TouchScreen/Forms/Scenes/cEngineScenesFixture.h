@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine's real scene manager on scene files in a fresh temporary folder,
-// and engine scenes holding embedded recall records, for the embedded recall
+// engine scenes holding embedded recall records, and the engine's
+// identification object as the loop search asks it, for the embedded recall
 // editor's tests.
 
 #include "TestSupport/cRouterFixture.h"
@@ -14,14 +15,81 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Scenes/cDedodUriScene.h"
 #include "ZEMCommon/Scenes/cSceneStorage.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "TouchScreen/Forms/Scenes/cEmbeddedPatchLoopSearcher.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+// This engine's identification object as the search asks it: its version
+// text, a refusal, or nothing at all.
+class cIdentificationStandIn : public cNetObject
+{
+public:
+    enum class eAnswer
+    {
+        eVersion,
+        eRefuse,
+        eSilent,
+    };
+    cIdentificationStandIn()
+        : cNetObject(YKIdentificationProtocol::cObjectName, 1, false, false)
+    {
+    }
+    ~cIdentificationStandIn() override { Unregister(); }
+    void EntrypointMessage(cKVNetMessage& message) override
+    {
+        if (message.mMethod != cEmbeddedPatchLoopSearcher::cVersionMethod)
+        {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        if (mAnswer == eAnswer::eVersion)
+            SendBytes(message.mConnectionId, message.mSource, M_REPLY_OK,
+                      std::vector<UBYTE>(mVersion.begin(), mVersion.end()));
+        else if (mAnswer == eAnswer::eRefuse)
+            SendEmptyMessage(message.mConnectionId, message.mSource, M_REPLY_FAIL);
+    }
+    std::atomic<eAnswer> mAnswer{eAnswer::eVersion};
+    std::string mVersion = "V1.6X - Rev. 12";
+};
+
+// The message pump on a thread of its own while it lives, as in the program,
+// for what blocks the test's thread (the loop search) while the pump answers.
+class cPumpThread
+{
+public:
+    explicit cPumpThread(std::function<void()> pump)
+        : mThread([this, pump = std::move(pump)] {
+            while (!mStop)
+            {
+                pump();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        })
+    {
+    }
+    ~cPumpThread()
+    {
+        mStop = true;
+        mThread.join();
+    }
+
+private:
+    std::atomic<bool> mStop{false};
+    std::thread mThread;
+};
 
 class cEngineScenesFixture : public cRouterFixture
 {

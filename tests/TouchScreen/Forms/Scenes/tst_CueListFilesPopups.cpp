@@ -2,7 +2,9 @@
 // the stored cue lists announced as the surface announces them: the list,
 // the action buttons, what is sent, where the popup sits and what closes it.
 
+#include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
@@ -19,6 +21,9 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QTest>
 
@@ -232,4 +237,81 @@ TEST_F(CueListFilesPopups, ScaledCentredInTheFormArea)
                                   QStringLiteral("ManageCueLists_%1").arg(scale == 1.0 ? "1" : "1_5")));
         manage.Close();
     }
+}
+
+// The surface's own scene manager intermediate keeping its cue files in a
+// scenes folder of a temporary data root.
+class CueListFilesOnTheSurface : public CueListFilesPopups
+{
+protected:
+    void SetUp() override
+    {
+        CueListFilesPopups::SetUp();
+        ASSERT_TRUE(mRoot.isValid());
+        cFileLocations::SetRootFolders(mRoot.filePath("home"), mRoot.filePath("data"));
+        mClient.reset();
+        mController.reset();
+        Settle();
+        mSurface = std::make_unique<cSceneManagerIntermediate>(nullptr, nullptr, nullptr);
+        mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
+        Settle();
+    }
+    void TearDown() override
+    {
+        mEditor.reset();
+        mClient.reset();
+        mSurface.reset();
+        Settle();
+        cFileLocations::ResetRootFolders();
+        CueListFilesPopups::TearDown();
+    }
+    static bool CueFileExists(const QString& name)
+    {
+        return QFileInfo::exists(QDir(cFileLocations::SurfaceScenesDirectory()).filePath(name + ".cue"));
+    }
+
+    QTemporaryDir mRoot;
+    std::unique_ptr<cSceneManagerIntermediate> mSurface;
+};
+
+TEST_F(CueListFilesOnTheSurface, LoadOpensAStoredList_DeleteRemovesItsFile_ALongNameIsRefused)
+{
+    const QString twenty = QStringLiteral("Matinee and the rest");
+    mClient->SaveCuelist(QStringLiteral("Matinee"));
+    mClient->SaveCuelist(QStringLiteral("Evening"));
+    mClient->SaveCuelist(twenty);
+    Settle();
+    ASSERT_TRUE(CueFileExists(QStringLiteral("Matinee")));
+    ASSERT_TRUE(CueFileExists(twenty));
+    cLoadPlaylistForm load(mEditor.get(), mClient.get());
+    cManagePlaylistForm manage(mEditor.get(), mClient.get());
+    ASSERT_EQ(Rows(load).size(), 3);
+    EXPECT_TRUE(Rows(load).contains(QStringLiteral("Evening")));
+
+    load.Display();
+    Select(load, Rows(load).indexOf(QStringLiteral("Matinee")));
+    Click(load.GetActionButton());
+    Settle();
+    EXPECT_EQ(mClient->GetLoadedCueFileName(), QStringLiteral("Matinee"));
+    EXPECT_FALSE(load.isVisible());
+
+    manage.Display();
+    Select(manage, Rows(manage).indexOf(QStringLiteral("Evening")));
+    Click(manage.GetActionButton());
+    Settle();
+    EXPECT_FALSE(CueFileExists(QStringLiteral("Evening")));
+    EXPECT_EQ(Rows(manage).size(), 2);
+    EXPECT_FALSE(Rows(manage).contains(QStringLiteral("Evening")));
+    EXPECT_TRUE(manage.isVisible());
+
+    // A name over 20 characters is refused, never cut: cut, it would delete
+    // (or open) the list of its first 20 characters.
+    cTraceCapture trace;
+    mClient->DeleteCuelist(twenty + QLatin1Char('!'));
+    mClient->OpenCuelist(twenty + QLatin1Char('!'));
+    Settle();
+    EXPECT_TRUE(trace.Contains("Cue list name \"Matinee and the rest!\" refused"));
+    EXPECT_TRUE(CueFileExists(twenty));
+    EXPECT_TRUE(Rows(manage).contains(twenty));
+    EXPECT_EQ(mClient->GetLoadedCueFileName(), QStringLiteral("Matinee"));
 }

@@ -2,9 +2,13 @@
 // pump on a thread of its own as in the program: chains through this
 // engine's scenes, the origin compared in full, units that cannot be
 // searched, refusing, silent and too old units, damaged records and cycles
-// that never reach the origin.
+// that never reach the origin; then the same over other units of this
+// system, fake units over loopback.
 
 #include "TouchScreen/Forms/Scenes/cEngineScenesFixture.h"
+#include "TouchScreen/Forms/Scenes/cFakeSceneUnits.h"
+#include "TestSupport/Network/cTransportFixture.h"
+#include "KVNet/QT/cNetworkConnection.h"
 #include "TestSupport/cTraceCapture.h"
 
 #include "Common/Qt/cFileLocations.h"
@@ -39,38 +43,6 @@ namespace LoopSearcherTest
 {
 using tBytes = std::vector<UBYTE>;
 
-// This engine's identification object as the search asks it: its version
-// text, a refusal, or nothing at all.
-class cIdentificationStandIn : public cNetObject
-{
-public:
-    enum class eAnswer
-    {
-        eVersion,
-        eRefuse,
-        eSilent,
-    };
-    cIdentificationStandIn()
-        : cNetObject(YKIdentificationProtocol::cObjectName, 1, false, false)
-    {
-    }
-    ~cIdentificationStandIn() override { Unregister(); }
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (message.mMethod != cEmbeddedPatchLoopSearcher::cVersionMethod)
-        {
-            cNetObject::EntrypointMessage(message);
-            return;
-        }
-        if (mAnswer == eAnswer::eVersion)
-            SendBytes(message.mConnectionId, message.mSource, M_REPLY_OK, tBytes(mVersion.begin(), mVersion.end()));
-        else if (mAnswer == eAnswer::eRefuse)
-            SendEmptyMessage(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-    }
-    std::atomic<eAnswer> mAnswer{eAnswer::eVersion};
-    std::string mVersion = "V1.6X - Rev. 12";
-};
-
 tBytes Recall(UBYTE version, UWORD target, const std::string& unit)
 {
     return cEngineScenesFixture::RecallStatus(version, target, 0, unit);
@@ -100,7 +72,6 @@ protected:
     }
     void TearDown() override
     {
-        StopPump();
         mIdentification.reset();
         cEngineScenesFixture::TearDown();
     }
@@ -108,35 +79,13 @@ protected:
     eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
     {
         mSearch.mOriginScene = origin;
-        StartPump();
-        const eEmbeddedPatchLoopSearcherStatus status = cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
-        StopPump();
-        return status;
-    }
-    void StartPump()
-    {
-        mStop = false;
-        mPump = std::thread([this] {
-            while (!mStop)
-            {
-                Pump();
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
-    }
-    void StopPump()
-    {
-        if (!mPump.joinable())
-            return;
-        mStop = true;
-        mPump.join();
+        cPumpThread pump([this] { Pump(); });
+        return cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
     }
 
     std::unique_ptr<cIdentificationStandIn> mIdentification;
     QList<sUnit> mFound;
     sEmbeddedPatchLoopSearch mSearch;
-    std::thread mPump;
-    std::atomic<bool> mStop{false};
 };
 
 TEST_F(EmbeddedLoopSearch, ChainsThroughThisEngine_FindTheOrigin_ComparedInFull)
@@ -247,4 +196,113 @@ TEST(EmbeddedLoopSearchVersion, DigitsAfterTheLastVWithinTheText)
     for (const auto& c : cases)
         EXPECT_EQ(cEmbeddedPatchLoopSearcher::IsVersionSupported(c.mText, int(std::strlen(c.mText))), c.mSupported)
             << c.mText;
+}
+
+// ---------------------------------------------------------------------------
+// Other units of this system over loopback
+// ---------------------------------------------------------------------------
+
+class EmbeddedLoopSearchOnUnits : public cTransportFixture
+{
+protected:
+    using eIdentification = cFakeSceneUnits::eIdentification;
+    static constexpr const char* cB = "127.0.0.1";
+    static constexpr const char* cRefusing = "127.0.0.2";
+    static constexpr const char* cSilent = "127.0.0.3";
+    static constexpr const char* cOld = "127.0.0.4";
+
+    void SetUp() override
+    {
+        cTransportFixture::SetUp();
+        mUnits = std::make_unique<cFakeSceneUnits>();
+        // Unit B: its scenes recall this system's scene 4 directly, through
+        // "Local Unit" (B itself), the refusing unit, or each other.
+        const quint16 port = mUnits->Make({
+            {cB,
+             eIdentification::eVersion,
+             {{8, {Recall(1, 4, "FOH")}},
+              {9, {Recall(1, 20, "Local Unit"), Recall(1, 10, "Local Unit")}},
+              {10, {Recall(1, 4, "FOH")}},
+              {11, {Recall(1, 12, "My Qirvo")}},
+              {12, {}},
+              {13, {Recall(1, 3, cRefusing)}},
+              {1, {Recall(1, 2, "Local Unit")}},
+              {2, {Recall(1, 1, "Local Unit")}},
+              {20, {}},
+              {30, {Recall(2, 4, "FOH")}},
+              {31, {tBytes{1, 0}}},
+              {60, {Recall(1, 300, "FOH")}}}},
+            {cRefusing, eIdentification::eRefuse, {}},
+            {cSilent, eIdentification::eSilent, {}},
+            {cOld, eIdentification::eVersion, {{3, {}}}, "V1.4X - Rev. 2"},
+        });
+        ASSERT_NE(port, 0);
+        mManager->SetKVNetPort(port);
+        for (const char* unit : {cB, cRefusing, cSilent, cOld})
+            ASSERT_NE(mManager->OutgoingRemoteConnection(unit), KVNet::cNoConnection) << unit;
+        mSearch.mOriginUnitName = "FOH";
+        const QList<sUnit> found = mUnits->Found();
+        mSearch.mFoundUnits = [found] { return found; };
+    }
+    void TearDown() override
+    {
+        cTransportFixture::TearDown();
+        mUnits.reset();
+    }
+    eEmbeddedPatchLoopSearcherStatus Run(UWORD origin, const std::string& unit, UWORD target)
+    {
+        mSearch.mOriginScene = origin;
+        cPumpThread pump([this] { Pump(); });
+        return cEmbeddedPatchLoopSearcher::Search(mSearch, unit, target);
+    }
+
+    std::unique_ptr<cFakeSceneUnits> mUnits;
+    sEmbeddedPatchLoopSearch mSearch;
+};
+
+TEST_F(EmbeddedLoopSearchOnUnits, ChainsThroughOtherUnits)
+{
+    cTraceCapture trace;
+    mSearch.mWaitMs = 300;
+    const struct
+    {
+        UWORD mOrigin;
+        const char* mUnit;
+        UWORD mTarget;
+        eEmbeddedPatchLoopSearcherStatus mStatus;
+        const char* mWhat;
+    } cases[] = {
+        {4, cB, 20, eLoopSearchNoLoop, "no recall on B"},
+        {4, cB, 8, eLoopSearchLoopDetected, "B recalls the origin"},
+        {4, cB, 9, eLoopSearchLoopDetected, "\"Local Unit\" on B is B"},
+        {4, cB, 11, eLoopSearchNoLoop, "\"My Qirvo\" on B is B, whose scene 12 holds none"},
+        {4, cB, 13, eLoopSearchNotAllUnitsReached, "B recalls a refusing unit"},
+        {4, cB, 1, eLoopSearchNotAllUnitsReached, "a cycle on B that never reaches the origin"},
+        {4, cB, 30, eLoopSearchRecordError, "a record of version 2"},
+        {4, cB, 31, eLoopSearchRecordError, "a damaged record"},
+        {4, cB, 50, eLoopSearchNotAllUnitsReached, "B refuses a scene it does not hold"},
+        // Not the origin: this engine's scene 300 is searched next, and this
+        // engine has no scene manager here.
+        {44, cB, 60, eLoopSearchNotAllUnitsReached, "scene 300 is not scene 44"},
+        {300, cB, 60, eLoopSearchLoopDetected, "scene 300 is the origin"},
+        {4, cRefusing, 3, eLoopSearchNotAllUnitsReached, "refuses its version"},
+        {4, cSilent, 3, eLoopSearchNotAllUnitsReached, "never answers"},
+        {4, cOld, 3, eLoopSearchNotAllUnitsReached, "too old"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.mOrigin, c.mUnit, c.mTarget), c.mStatus) << c.mWhat;
+    EXPECT_EQ(cEmbeddedPatchLoopSearcher::NumberOfPatchLoopSearchers(), 0);
+}
+
+TEST_F(EmbeddedLoopSearchOnUnits, ARefusalEndsAtOnce_SilenceAfterTheWait)
+{
+    mSearch.mWaitMs = 2000;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Run(4, cRefusing, 3), eLoopSearchNotAllUnitsReached);
+    EXPECT_LT(timer.elapsed(), 1500) << "a refusal wakes the waiter";
+    mSearch.mWaitMs = 300;
+    timer.restart();
+    EXPECT_EQ(Run(4, cSilent, 3), eLoopSearchNotAllUnitsReached);
+    EXPECT_GE(timer.elapsed(), 250);
 }

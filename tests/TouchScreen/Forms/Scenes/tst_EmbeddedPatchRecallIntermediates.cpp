@@ -54,6 +54,7 @@ public:
         mRecordsRead = EmbeddedRecallRecords::Read(scene.mData, mRecords);
     }
     void SetAddPatchName(const std::string& name) override { mNames.push_back(name); }
+    void AddRefused() override { ++mAddsRefused; }
 
     UWORD mStoreScene = 0xFFFE;
     UWORD mAddScene = 0;
@@ -64,6 +65,7 @@ public:
     bool mRecordsRead = false;
     std::vector<sEmbeddedRecallRecord> mRecords;
     std::vector<std::string> mNames;
+    int mAddsRefused = 0;
 };
 
 tBytes RecallStatus(UBYTE version, UWORD target, UWORD delay, const std::string& unit)
@@ -369,7 +371,7 @@ TEST_F(EmbeddedSceneTransfer, NoAddWhileTheSceneIsStillComing)
     HeaderAndFilters("Coming");
     mOwner.mUnitName = "Stage B";
     cTraceCapture trace;
-    mScene->StoreEmbeddedRecall();
+    EXPECT_FALSE(mScene->StoreEmbeddedRecall());
     Pump();
     EXPECT_TRUE(mManager->ReceivedWith(cSceneManager::ADD_OBJECT_COMMAND).empty());
     EXPECT_TRUE(mRecallObject->ReceivedWith(NON_PARAMETER_BASE).empty());
@@ -397,8 +399,16 @@ TEST_F(EmbeddedSceneTransfer, RefusedAddIsTracedAndTheSceneIsNotReadAgain)
     cTraceCapture trace;
     Reply(M_REPLY_FAIL, {});
     EXPECT_TRUE(trace.Contains("Failed to add object to scene"));
+    EXPECT_EQ(mOwner.mAddsRefused, 1) << "the popup gives Add back";
     Tick();
     EXPECT_EQ(mManager->ReceivedWith(cSceneManager::DOWNLOAD_COMMAND).size(), 1u);
+
+    // An add the manager never answers is given up the same way.
+    EXPECT_TRUE(mScene->StoreEmbeddedRecall());
+    for (int tick = 0; tick < cEmbeddedPatchRecallInt::cReplyTimeoutTicks; ++tick)
+        Tick();
+    EXPECT_FALSE(mScene->IsWaitingForAdd());
+    EXPECT_EQ(mOwner.mAddsRefused, 2);
 }
 
 // ---------------------------------------------------------------------------

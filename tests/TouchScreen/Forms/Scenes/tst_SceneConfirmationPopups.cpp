@@ -7,6 +7,8 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "KVNet/Core/cSyscall.h"
+#include "Surface/Core/Scenes/cSceneManagerIntermediate.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cProbeObject.h"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -274,4 +277,96 @@ TEST_F(SceneConfirmationPopups, WithoutWindowOrClient_TracedAndNothingSent)
     }
     Settle();
     EXPECT_TRUE(Answers().empty());
+}
+
+TEST_F(SceneConfirmationPopups, PicturedAtBothScales)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        cScreenScaling::SetScalingFactor(scale);
+        cProjectFontManager::Init(float(scale));
+        cTouchScreenFontManager::Init(float(scale));
+        mWindow->resize(int(1024 * scale), int(768 * scale));
+        Ask(SMI::sNumbers::STORE_CONFIRMATION_REQUEST_PARAMETER, Word(11));
+        cPopupMessage* popup = mForm->GetSceneStoreConfirmationPopup();
+        ASSERT_NE(popup, nullptr);
+        const QRect rect = popup->Location();
+        // Centred on the whole scaled screen, and drawn there.
+        EXPECT_NEAR(rect.center().x(), 512 * scale, 2) << scale;
+        EXPECT_NEAR(rect.center().y(), 384 * scale, 2) << scale;
+        const QImage picture = mWindow->grab().toImage();
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(rect))) << scale;
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("Scenes"),
+                                  QStringLiteral("SceneStoreConfirmation_%1").arg(scale == 1.0 ? "1" : "1_5")));
+        Press(popup, "No Button");
+        Settle();
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
+// Asked by the surface's own scene manager intermediate, as a connected
+// surface asks: each answer closes the question it asked.
+class SceneConfirmationsFromTheSurface : public SceneConfirmationPopups
+{
+protected:
+    void SetUp() override
+    {
+        SceneConfirmationPopups::SetUp();
+        delete mForm.data();
+        mClient.reset();
+        mController.reset();
+        Settle();
+        mSurface = std::make_unique<cSceneManagerIntermediate>(nullptr, nullptr, nullptr);
+        mClient = std::make_unique<cSceneManagerIntermediateClient>(sSceneClientServices{});
+        Settle();
+        mForm = new cSceneConfirmationPopupsForm(mWindow.get(), mClient.get());
+        Settle();
+    }
+    void TearDown() override
+    {
+        delete mForm.data();
+        Settle();
+        mClient.reset();
+        mSurface.reset();
+        Settle();
+        SceneConfirmationPopups::TearDown();
+    }
+    void Surface(const std::function<void(cSceneManagerIntermediate&)>& ask)
+    {
+        {
+            cSyscallPollLocker lock;
+            ask(*mSurface);
+        }
+        Settle();
+    }
+
+    std::unique_ptr<cSceneManagerIntermediate> mSurface;
+};
+
+TEST_F(SceneConfirmationsFromTheSurface, EachQuestionIsShownAndItsAnswerClosesIt)
+{
+    Surface([](cSceneManagerIntermediate& surface) { surface.RequestSceneRecallConfirmation(false, false); });
+    ASSERT_NE(mForm->GetSceneRecallConfirmationPopup(), nullptr);
+    EXPECT_TRUE(Lines(mForm->GetSceneRecallConfirmationPopup()).contains(QStringLiteral("Recall scene 1.")));
+    EXPECT_TRUE(mSurface->IsConfirmationOpen());
+    Press(mForm->GetSceneRecallConfirmationPopup(), "No Button");
+    Settle();
+    EXPECT_FALSE(mSurface->IsConfirmationOpen());
+
+    Surface([](cSceneManagerIntermediate& surface) { surface.RequestUndoSceneRecallConfirmation(); });
+    ASSERT_NE(mForm->GetSceneUndoRecallConfirmationPopup(), nullptr);
+    EXPECT_TRUE(mForm->GetSceneUndoRecallConfirmationPopup()->isVisible());
+    EXPECT_TRUE(mSurface->IsConfirmationOpen());
+    Press(mForm->GetSceneUndoRecallConfirmationPopup(), "Yes Button");
+    Settle();
+    EXPECT_FALSE(mSurface->IsConfirmationOpen());
+
+    Surface([](cSceneManagerIntermediate& surface) { surface.RequestSceneStroreAllConfirmation(41); });
+    ASSERT_NE(mForm->GetSceneStoreConfirmationPopup(), nullptr);
+    EXPECT_TRUE(Lines(mForm->GetSceneStoreConfirmationPopup()).contains(QStringLiteral("Overwrite scene 42.")));
+    EXPECT_EQ(mForm->GetStoreSceneIndex(), 41);
+    // The form going answers the question still shown.
+    delete mForm.data();
+    Settle();
+    EXPECT_FALSE(mSurface->IsConfirmationOpen());
 }

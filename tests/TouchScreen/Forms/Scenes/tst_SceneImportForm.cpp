@@ -3,7 +3,15 @@
 // show with their checks (locked, overwrite, permission, one at a time), the
 // show side through the open results, and an answer that never comes.
 
+#include "Common/Archive/cArchiveManager.h"
+#include "Common/Qt/cFileLocations.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "Surface/Core/ShowManagement/cSceneArchiverRestorer.h"
+#include "Surface/Core/ShowManagement/cSceneImportManager.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/Scenes/cDedodUriScene.h"
+#include "ZEMCommon/Scenes/cSceneStorage.h"
+#include "ZEMCommon/Scenes/cSurfaceScene.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -25,6 +33,9 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHash>
@@ -37,6 +48,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 #include <vector>
 
 namespace SceneImportFormTest
@@ -135,6 +148,11 @@ protected:
         Settle();
         mServices.SetSceneClient(&mScenes);
         mServices.SetUserPermissions(&mPermissions);
+        MakeForm();
+    }
+    // The tab on the client, shown in its holder, overwrites confirmed.
+    void MakeForm()
+    {
         mForm = new cSceneImportForm(mClient.get(), nullptr, std::make_unique<cChooser>(mChooserShown));
         mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_SETTINGS, mForm, QSize(790, 600));
         cUIServices::Attach(mHolder.get(), &mServices);
@@ -263,6 +281,15 @@ TEST_F(SceneImportForm, ASceneHoldingDataAsksFirst_NoSendsNothing_YesImports_Off
     EXPECT_EQ(Imports(), (std::vector<tBytes>{{0, 12, 0, 3}}));
     Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
 
+    // A result that clears the pending pair while the prompt is open: Yes
+    // then sends nothing (not 0xFFFF onto 0xFFFF).
+    Drop(7, 3);
+    EXPECT_EQ(ShownPopup(), QStringLiteral("OverwriteConfirmationPopup"));
+    Answer(SIP::sNumbers::eImportResult, eImportSceneOK);
+    EXPECT_FALSE(mForm->IsImportPending());
+    Press("Yes Button");
+    EXPECT_EQ(Imports().size(), 1u);
+
     mForm->SceneImportConfirmationChange(false);
     EXPECT_EQ(mForm->GetConfirmationSwitch()->GetStateProperty(), 0u);
     Drop(1, 3);
@@ -354,3 +381,199 @@ TEST_F(SceneImportForm, AnswersThatNeverComeAreGivenUp)
 }
 
 #include "tst_SceneImportForm.moc"
+
+TEST_F(SceneImportForm, PicturedAtBothScales)
+{
+    for (double scale : {1.0, 1.5})
+    {
+        cScreenScaling::SetScalingFactor(scale);
+        cProjectFontManager::Init(float(scale));
+        cTouchScreenFontManager::Init(float(scale));
+        int shown = 0;
+        cSceneImportForm form(mClient.get(), nullptr, std::make_unique<cChooser>(shown));
+        cUIServices::Attach(&form, &mServices);
+        form.show();
+        Settle();
+        EXPECT_EQ(form.size(), QSize(int(808 * scale), int(559 * scale))) << scale;
+        const QImage picture = form.grab().toImage();
+        // The two lists side by side, each drawn.
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(form.GetLocalList()->geometry()))) << scale;
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("Scenes"),
+                                  QStringLiteral("SceneImport_%1").arg(scale == 1.0 ? "1" : "1_5")));
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+    cProjectFontManager::Init(1.0f);
+    cTouchScreenFontManager::Init(1.0f);
+}
+
+// The surface's own scene import manager on shows stored in a temporary
+// data root: 500 engine scenes and surface scenes 0 to 15, made once.
+namespace SceneImportFormTest
+{
+class cImportHost : public iSceneImportHost
+{
+public:
+    QString GetShowFilePath(const sShowKey& key) override { return mShows.value(key.mName); }
+    bool GetSceneLocked(UWORD scene) const override { return mLocked.contains(scene); }
+    bool ImportScene(UWORD scene, const cDedodUriScene&, const cSurfaceScene&) override
+    {
+        mImported.push_back(scene);
+        return true;
+    }
+    QHash<QString, QString> mShows;
+    QSet<UWORD> mLocked;
+    std::vector<UWORD> mImported;
+};
+
+void PackScene(const QString& scenes, const char* prefix, UWORD number, const cScene& scene)
+{
+    QByteArray bytes;
+    ASSERT_TRUE(SceneFile::WriteScene(scene, bytes));
+    const QString path = scenes + "/" + cSceneArchiverRestorer::SceneFileName(prefix, number);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    cArchiveManager::ArchiveFile(path, cArchiveManager::eCompressionGzip);
+    ASSERT_TRUE(QFile::remove(path));
+}
+} // namespace SceneImportFormTest
+
+class SceneImportOnAStoredShow : public SceneImportForm
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sShow = new QTemporaryDir;
+        const QString scenes = sShow->filePath("Show/Scenes");
+        QDir().mkpath(scenes);
+        for (UWORD number = 0; number < 500; ++number)
+        {
+            cDedodUriScene scene;
+            scene.mHeader.SetName(("E" + std::to_string(number + 1)).c_str());
+            scene.mHeader.mHasData = true;
+            SceneImportFormTest::PackScene(scenes, cSceneArchiverRestorer::cDedodUriPrefix, number, scene);
+        }
+        for (UWORD number = 0; number < 16; ++number)
+        {
+            cSurfaceScene scene;
+            SceneImportFormTest::PackScene(scenes, cSceneArchiverRestorer::cSurfacePrefix, number, scene);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete sShow;
+        sShow = nullptr;
+    }
+    void SetUp() override
+    {
+        SceneImportForm::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        mHolder.reset();
+        mClient.reset();
+        mManager.reset();
+        Settle();
+        AddShow(QStringLiteral("Other Show"), "8\n");
+        AddShow(QStringLiteral("Newer Show"), "9\n");
+        mImportManager = std::make_unique<cSceneImportManager>(nullptr, mHost);
+        mClient = std::make_unique<cSceneImportManagerClient>("");
+        Settle();
+        MakeForm();
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        mClient.reset();
+        Settle();
+        mImportManager.reset();
+        SceneImportForm::TearDown();
+    }
+    void AddShow(const QString& name, const QByteArray& version)
+    {
+        QTemporaryDir copy;
+        QDir().mkpath(copy.filePath("Show/Scenes"));
+        QFile file(copy.filePath("Show/Version.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(version);
+        file.close();
+        const QString source = sShow->filePath("Show/Scenes");
+        for (const QString& packed : QDir(source).entryList(QDir::Files))
+            QFile::copy(source + "/" + packed, copy.filePath("Show/Scenes/" + packed));
+        QDir().mkpath(cFileLocations::UserShowDirectory());
+        const QString archive = QDir(cFileLocations::UserShowDirectory()).absoluteFilePath(name + ".tar.gz");
+        ASSERT_TRUE(cArchiveManager::ArchiveDirectory(copy.filePath("Show"), archive, cArchiveManager::eCompressionGzip,
+                                                      nullptr));
+        mHost.mShows.insert(name, archive);
+    }
+    bool Open(const char* name)
+    {
+        mForm->ShowSelected(sShowKey(QString::fromLatin1(name), eShowLocationUser, 0, QString()));
+        return WaitUntil(
+            [&] {
+                Settle();
+                return mForm->GetLoadShowButton()->isEnabled();
+            },
+            cBoundMs);
+    }
+    bool ImportsSettle(size_t count)
+    {
+        return WaitUntil(
+            [&] {
+                Settle();
+                return mHost.mImported.size() >= count && !mForm->IsImportPending();
+            },
+            cBoundMs);
+    }
+
+    static QTemporaryDir* sShow;
+    cTemporaryDataRoot mRoot;
+    SceneImportFormTest::cImportHost mHost;
+    std::unique_ptr<cSceneImportManager> mImportManager;
+};
+
+QTemporaryDir* SceneImportOnAStoredShow::sShow = nullptr;
+
+TEST_F(SceneImportOnAStoredShow, OpensTheShowsHeaders_ImportsADrop_TheServiceRefusesALockAppearedSince)
+{
+    ASSERT_TRUE(Open("Other Show"));
+    EXPECT_EQ(ShownPopup(), QString());
+    ASSERT_EQ(mForm->GetShowList()->GetNumberOfItems(), 500);
+    EXPECT_TRUE(mForm->GetShowList()->GetItemDescriptionAtIndex(11).contains(QStringLiteral("E12")));
+
+    // Scene 12 of the show onto the empty scene 3 of this one: imported at once.
+    Drop(12, 3);
+    ASSERT_TRUE(ImportsSettle(1));
+    EXPECT_EQ(mHost.mImported, std::vector<UWORD>({3}));
+    EXPECT_EQ(ShownPopup(), QString());
+
+    // Locked only on the surface's side by now: the service refuses it.
+    mHost.mLocked = {4};
+    Drop(5, 4);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Settle();
+            return !ShownPopup().isEmpty();
+        },
+        cBoundMs));
+    EXPECT_EQ(ShownPopup(), QStringLiteral("ImportSceneScenelockedPopup"));
+    EXPECT_EQ(mHost.mImported, std::vector<UWORD>({3}));
+    Press("OK Button");
+    EXPECT_FALSE(mForm->IsImportPending());
+
+    const struct
+    {
+        const char* mShow;
+        const char* mPopup;
+    } failures[] = {
+        {"Newer Show", "LoadShowInvalidVersionPopup"},
+        {"Not Stored", "LoadShowDiskErrorPopup"},
+    };
+    for (const auto& f : failures)
+    {
+        ASSERT_TRUE(Open(f.mShow)) << f.mShow;
+        EXPECT_EQ(ShownPopup().toStdString(), f.mPopup) << f.mShow;
+        EXPECT_EQ(mForm->GetShowList()->GetNumberOfItems(), 0) << f.mShow;
+        EXPECT_EQ(mForm->GetShowScenesLabel()->GetText(), QStringLiteral("No Show Selected")) << f.mShow;
+        Press("OK Button");
+    }
+}
