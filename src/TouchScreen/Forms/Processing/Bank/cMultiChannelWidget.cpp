@@ -20,6 +20,8 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <string>
+
 namespace MultiChannelWidget
 {
 // The processing blocks' tabs (eProcessingState).
@@ -143,9 +145,11 @@ void cMultiChannelWidget::Setup()
 
 void cMultiChannelWidget::LinkVirtualSoundCheck()
 {
+    const std::string mapper = mServices.mStrips.Engine(ChannelMapperProtocol::cName);
+    if (mapper.empty())
+        return;
     cSyscallPollLocker lock;
-    mModeDriver->Link(mServices.mStrips.Engine(ChannelMapperProtocol::cName).c_str(),
-                      ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
+    mModeDriver->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
 }
 
 void cMultiChannelWidget::SetupQML()
