@@ -13,6 +13,7 @@
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,30 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     EXPECT_TRUE(fader->isVisible());
     EXPECT_DOUBLE_EQ(fader->opacity(), 0.2);
     EXPECT_EQ(fader->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(251, 176, 64));
+    // The wedge lists exactly the channels whose drivers are on, in order.
+    {
+        const auto monitors = Find("Strip 6")->findChildren<cMultiChannelMonitorStripBackEnd*>();
+        ASSERT_EQ(monitors.size(), 1);
+        cMultiChannelMonitorStripBackEnd* monitor = monitors[0];
+        ASSERT_GT(monitor->Drivers().size(), 3);
+        const auto shownRows = [this, monitor]() {
+            std::vector<int> shown;
+            for (int i = 0; i < monitor->Drivers().size(); ++i)
+            {
+                QQuickItem* row = InStrip(6, QStringLiteral("MemberRow %1").arg(i).toLatin1().constData());
+                if (row && row->isVisible() && row->height() > 0)
+                    shown.push_back(i);
+            }
+            return shown;
+        };
+        EXPECT_TRUE(shownRows().empty());
+        monitor->Drivers()[3]->setValue(true);
+        monitor->Drivers()[1]->setValue(true);
+        EXPECT_EQ(shownRows(), (std::vector<int>{1, 3}));
+        monitor->Drivers()[3]->setValue(false);
+        EXPECT_EQ(shownRows(), std::vector<int>{1});
+        monitor->Drivers()[1]->setValue(false);
+    }
     // No FX unit: the FX return names none.
     QQuickItem* noFX = InStrip(7, "NoFXText");
     ASSERT_NE(noFX, nullptr);
