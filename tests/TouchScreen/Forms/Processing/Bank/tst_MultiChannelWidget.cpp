@@ -218,6 +218,15 @@ TEST_F(MultiChannelWidget, SourceTextsNameTheSourceAndThePairsSecondHalf)
     EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(nullptr), QString());
     EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(Channel(eChannelStripDCA, 0)), QString());
 
+    // A pair whose second half's text has no comma: the first half's text only.
+    cAudioSendPoint* paflLeft = points->GetSendPoint(eAudioSourcePAFLOutput, 0);
+    cAudioSendPoint* paflRight = points->GetSendPoint(eAudioSourcePAFLOutput, 1);
+    ASSERT_TRUE(paflLeft && paflRight);
+    ASSERT_FALSE(paflRight->GetDescription().contains(QLatin1Char(',')));
+    stereo->SetInputSource(paflLeft, paflRight);
+    ASSERT_EQ(stereo->GetInputSource(), paflLeft);
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(stereo), paflLeft->GetDescription());
+
     // The muted source of a stereo channel: its own text without commas.
     cAudioSendPoint* muted = points->GetMutedSourcePoint();
     ASSERT_NE(muted, nullptr);
