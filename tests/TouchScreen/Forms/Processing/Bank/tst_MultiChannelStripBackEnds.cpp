@@ -349,6 +349,41 @@ TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
     EXPECT_TRUE(Lines().empty());
 }
 
+// An input that becomes the right half of a pair: the strip removes what it
+// made for the mono input (its gate, filters, EQ and compressor among them),
+// though the right half would name none of them now, and makes the right
+// half's links.
+TEST_F(StripBackEnds, AnInputBecomeARightHalfRemovesWhatItHadMade)
+{
+    mServices.mHolder = mHolder;
+    cChannel* input = Channel(eChannelStripInput, 3);
+    ASSERT_FALSE(input->IsStereo());
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    backEnd.SetServices(&mServices);
+    backEnd.setMultiChannelWidget(mWidget);
+    backEnd.setStripIndex(3);
+    drivers.HandInput(backEnd);
+    backEnd.setInputChannel(input);
+    const std::vector<std::string> made = StripLines(Lines());
+    ASSERT_EQ(CountWith(made, "Compressor, Input Channel 04"), 11);
+    mRecorder->Clear();
+    mConfiguration.mInput.mPairIsStereo[1] = 1;
+    mHolder->NewInputConfiguration();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(input->IsStereo() && !input->IsLeftHandSide());
+    std::vector<std::string> removed;
+    std::vector<std::string> remade;
+    for (const std::string& line : StripLines(Lines()))
+        (line.find("remove 1") != std::string::npos ? removed : remade).push_back(line);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, AsRemovals(made));
+    EXPECT_FALSE(remade.empty());
+    // (Its meters, the gate's and compressor's gain reduction among them, stay.)
+    for (const char* part : {"Gate, ", "Filter ", "Parametric EQ, ", "Compressor, "})
+        EXPECT_EQ(CountWith(remade, part), 0) << part;
+}
+
 // A channel deleted while a strip shows it: the strip removes what it
 // queued for it (meters by their remembered ids) and holds no channel; the
 // next channel makes only its own links.
