@@ -93,6 +93,13 @@ struct sDrivers
         if (next())
             b.setCompGraphA76ABDriver(&mA76AB);
     }
+    void HandFX(cMultiChannelFXStripBackEnd& b)
+    {
+        b.setPEQGraphDriverWrapper(&mEQ);
+        b.setPanDriver(&mPan);
+        b.setChannelMeterLeftDriver(&mOutLeft);
+        b.setChannelMeterRightDriver(&mOutRight);
+    }
     void HandInput(cMultiChannelInputStripBackEnd& b)
     {
         HandCommon(b);
@@ -158,6 +165,23 @@ protected:
         cAudioSendPoint* point =
             mHolder->GetAudioSendReceivePointManager()->GetSendPoint(eAudioSourceDedodUriInput, UWORD(n));
         return point ? dynamic_cast<cSocket*>(point->GetParent()) : nullptr;
+    }
+    // A back end on the test's services and view, with its strip index.
+    template<typename tBackEnd>
+    void Serve(tBackEnd& backEnd, int stripIndex)
+    {
+        backEnd.SetServices(&mServices);
+        backEnd.setMultiChannelWidget(mWidget);
+        backEnd.setStripIndex(stripIndex);
+    }
+    // The strips' lines queued while the channel is deleted, sorted.
+    std::vector<std::string> RemovalsOnDeletion(std::unique_ptr<cChannel>& channel)
+    {
+        mRecorder->Clear();
+        channel.reset();
+        std::vector<std::string> removed = StripLines(Lines());
+        std::sort(removed.begin(), removed.end());
+        return removed;
     }
     sMultiChannelStripServices mServices;
 };
@@ -360,9 +384,7 @@ TEST_F(StripBackEnds, AnInputBecomeARightHalfRemovesWhatItHadMade)
     ASSERT_FALSE(input->IsStereo());
     sDrivers drivers;
     cMultiChannelInputStripBackEnd backEnd;
-    backEnd.SetServices(&mServices);
-    backEnd.setMultiChannelWidget(mWidget);
-    backEnd.setStripIndex(3);
+    Serve(backEnd, 3);
     drivers.HandInput(backEnd);
     backEnd.setInputChannel(input);
     const std::vector<std::string> made = StripLines(Lines());
@@ -396,18 +418,12 @@ TEST_F(StripBackEnds, ADeletedChannelsLinksAreRemovedAsTheyWereQueued)
                                                   mConfiguration.mInput);
         sDrivers drivers;
         cMultiChannelInputStripBackEnd backEnd;
-        backEnd.SetServices(&mServices);
-        backEnd.setMultiChannelWidget(mWidget);
-        backEnd.setStripIndex(3);
+        Serve(backEnd, 3);
         drivers.HandInput(backEnd);
         backEnd.setInputChannel(channel.get());
         const std::vector<std::string> made = StripLines(Lines());
         ASSERT_GE(CountWith(made, "Metering Repeater"), 4);
-        mRecorder->Clear();
-        channel.reset();
-        std::vector<std::string> removed = StripLines(Lines());
-        std::sort(removed.begin(), removed.end());
-        EXPECT_EQ(removed, AsRemovals(made));
+        EXPECT_EQ(RemovalsOnDeletion(channel), AsRemovals(made));
         EXPECT_EQ(backEnd.inputChannel(), nullptr);
         mRecorder->Clear();
         backEnd.setInputChannel(Channel(eChannelStripInput, 1));
@@ -420,20 +436,12 @@ TEST_F(StripBackEnds, ADeletedChannelsLinksAreRemovedAsTheyWereQueued)
     ASSERT_TRUE(ret->isFX());
     sDrivers drivers;
     cMultiChannelFXStripBackEnd fx;
-    fx.SetServices(&mServices);
-    fx.setMultiChannelWidget(mWidget);
-    fx.setStripIndex(2);
-    fx.setPanDriver(&drivers.mPan);
-    fx.setChannelMeterLeftDriver(&drivers.mOutLeft);
-    fx.setChannelMeterRightDriver(&drivers.mOutRight);
+    Serve(fx, 2);
+    drivers.HandFX(fx);
     fx.setFXChannel(ret.get());
     const std::vector<std::string> made = StripLines(Lines());
     ASSERT_GE(CountWith(made, "Metering Repeater"), 1);
-    mRecorder->Clear();
-    ret.reset();
-    std::vector<std::string> removed = StripLines(Lines());
-    std::sort(removed.begin(), removed.end());
-    EXPECT_EQ(removed, AsRemovals(made));
+    EXPECT_EQ(RemovalsOnDeletion(ret), AsRemovals(made));
     EXPECT_EQ(fx.fxChannel(), nullptr);
 }
 
@@ -771,10 +779,7 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
     backEnd.SetServices(&mServices);
     backEnd.setMultiChannelWidget(mWidget);
     backEnd.setStripIndex(1);
-    backEnd.setPEQGraphDriverWrapper(&drivers.mEQ);
-    backEnd.setPanDriver(&drivers.mPan);
-    backEnd.setChannelMeterLeftDriver(&drivers.mOutLeft);
-    backEnd.setChannelMeterRightDriver(&drivers.mOutRight);
+    drivers.HandFX(backEnd);
     QSignalSpy types(&backEnd, &cMultiChannelFXStripBackEnd::fxUnitTypeChanged);
     backEnd.setFXChannel(ret);
     // No FX rack in this world: no unit, type 0 ("No FX\nAssigned").
