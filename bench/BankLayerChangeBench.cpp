@@ -203,6 +203,9 @@ struct sBench
 std::vector<sParameterLinkingCommand> gOneChange;
 double gBankNs = 0;
 double gProbeNs = 0;
+double gLongestBlockMs = -1;
+// The GUI thread's tick: no layer change may hold it longer.
+constexpr double cTickMs = 20.0;
 } // namespace BankLayerChangeBenchDetail
 
 static void BM_BankLayerChange(benchmark::State& state)
@@ -245,6 +248,7 @@ static void BM_BankLayerChange(benchmark::State& state)
             state.counters["made"] =
                 benchmark::Counter(double(gSystemBuilder->GetMadeCount() - made), benchmark::Counter::kAvgIterations);
             state.counters["gui_block_ms_max"] = bench.mLongestBlockMs;
+            gLongestBlockMs = bench.mLongestBlockMs;
         }
         bench.TearDown();
         cUIManagerHolder::DeleteInstance();
@@ -305,8 +309,10 @@ static void BM_SameLinksBetweenProbes(benchmark::State& state)
     gProbeNs = double(ns) / std::max(1, rounds);
     const double ratio = gProbeNs > 0 ? gBankNs / gProbeNs : 0;
     state.counters["bank_ms"] = gBankNs / 1e6;
+    state.counters["gui_block_ms_max"] = gLongestBlockMs;
     state.counters["ratio"] = ratio;
-    state.counters["goal_met"] = ratio > 0 && ratio <= 2.0 ? 1 : 0;
+    state.counters["goal_met"] =
+        ratio > 0 && ratio <= 2.0 && gLongestBlockMs >= 0 && gLongestBlockMs <= cTickMs ? 1 : 0;
 }
 BENCHMARK(BM_SameLinksBetweenProbes)->Unit(benchmark::kMillisecond);
 

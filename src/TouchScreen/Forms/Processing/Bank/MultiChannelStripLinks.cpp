@@ -10,11 +10,14 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <cstddef>
 
 cFXUnit* sMultiChannelStripServices::FXUnitOf(cChannel* channel) const
 {
@@ -35,6 +38,16 @@ struct sBankSwitcherNames : cSurfaceHardwareDiscoveryBase
 };
 } // namespace MultiChannelStripLinks
 
+std::string sMultiChannelStripServices::Engine(const char* name) const
+{
+    return UnitObjectName::Join(mEnginePrefix, name);
+}
+
+std::string sMultiChannelStripServices::Surface(const char* name) const
+{
+    return UnitObjectName::Join(mSurfacePrefix, name);
+}
+
 std::string sMultiChannelStripServices::BankSwitcher(int bank) const
 {
     const char* name = bank >= 0 && bank <= 2
@@ -45,7 +58,7 @@ std::string sMultiChannelStripServices::BankSwitcher(int bank) const
         KV_ERR("Unknown bank");
         return std::string();
     }
-    return mSurfacePrefix + name;
+    return Surface(name);
 }
 
 void cStripLinkGroup::Queue(const sParameterLinkingCommand& command, bool bidirectional)
@@ -62,6 +75,14 @@ void cStripLinkGroup::Link(const std::vector<sStripLink>& links)
         return;
     for (const sStripLink& link : links)
     {
+        if (link.mSource.empty() || link.mDestination.empty())
+            continue;
+        if (link.mSource.size() >= std::size_t(sParameterLinkingCommand::cPathSize) ||
+            link.mDestination.size() >= std::size_t(sParameterLinkingCommand::cPathSize))
+        {
+            KV_ERR("Link name does not fit: %.60s... -> %.60s...", link.mSource.c_str(), link.mDestination.c_str());
+            continue;
+        }
         const sParameterLinkingCommand command =
             CreateLinkingCommand(link.mSource.c_str(), link.mSourceParameter, link.mDestination.c_str(),
                                  link.mDestinationParameter, link.mBidirectional, 0, link.mSync ? 1 : 0);
@@ -101,8 +122,13 @@ void cStripLinkGroup::Unlink()
 
 void cStripLinkGroup::LinkEQGraph(cPEQNetObject* graph, const std::string& remote, int bands)
 {
-    if (!graph || bands <= 0)
+    if (!graph || bands <= 0 || remote.empty())
         return;
+    if (remote.size() >= std::size_t(sParameterLinkingCommand::cPathSize))
+    {
+        KV_ERR("Link name does not fit: %.60s...", remote.c_str());
+        return;
+    }
     QPointer<cPEQNetObject> target(graph);
     LinkThrough([target, remote, bands](UBYTE remove) {
         if (!target)

@@ -36,8 +36,10 @@ struct sMultiChannelStripServices
     std::function<cFXUnit*(cChannel*)> mFXUnitOf;
 
     cFXUnit* FXUnitOf(cChannel* channel) const;
-    std::string Engine(const char* name) const { return mEnginePrefix + name; }
-    std::string Surface(const char* name) const { return mSurfacePrefix + name; }
+    // A fixed name behind the engine's or the surface's prefix; empty, after an
+    // error trace, for a refused prefix or a name that does not fit.
+    std::string Engine(const char* name) const;
+    std::string Surface(const char* name) const;
     // The surface's bank switcher of a bank behind the surface prefix; empty,
     // with the error "Unknown bank", for a bank other than 0, 1 and 2.
     std::string BankSwitcher(int bank) const;
@@ -65,7 +67,9 @@ public:
 
     bool IsLinked() const { return !mQueued.empty() || static_cast<bool>(mUndo); }
     // Queues the links and remembers them; nothing while the group is linked
-    // (a second create would subscribe twice) or for no links.
+    // (a second create would subscribe twice) or for no links. A link with an
+    // empty name is left out, and so, with an error trace, is one whose name
+    // does not fit a link record (it would be cut to another object's name).
     void Link(const std::vector<sStripLink>& links);
     // For links another object queues (an EQ graph's bands): run(false) now,
     // run(true) at the removal, with the values it captured.

@@ -108,12 +108,14 @@ void cMultiChannelFXStripBackEnd::setFXChannel(cChannel* channel)
         return;
     if (mChannel)
     {
+        disconnect(mChannel, &QObject::destroyed, this, nullptr);
         UpdateFXUnitType(true);
         RemoveAll();
     }
     if (channel && channel->isFX())
     {
         mChannel = channel;
+        connect(channel, &QObject::destroyed, this, &cMultiChannelFXStripBackEnd::ChannelGone);
         UpdateFXUnitType(false);
         CreateAll();
     }
@@ -122,6 +124,17 @@ void cMultiChannelFXStripBackEnd::setFXChannel(cChannel* channel)
         mChannel = nullptr;
         mFXUnitType = 0;
     }
+    emit fxUnitTypeChanged();
+    emit fxChannelChanged();
+    UpdatePanVisibility();
+}
+
+void cMultiChannelFXStripBackEnd::ChannelGone()
+{
+    mChannel = nullptr;
+    UpdateFXUnitType(true);
+    RemoveAll();
+    mFXUnitType = 0;
     emit fxUnitTypeChanged();
     emit fxChannelChanged();
     UpdatePanVisibility();

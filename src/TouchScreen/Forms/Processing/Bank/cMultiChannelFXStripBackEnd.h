@@ -107,6 +107,8 @@ private:
     void NameAll();
     void CreateAll();
     void RemoveAll();
+    // The held channel was deleted: its links are removed from what was queued.
+    void ChannelGone();
     QString Name(const char* part) const;
 
     const sMultiChannelStripServices* mServices = nullptr;

@@ -428,11 +428,24 @@ void cMultiChannelProcessingStripBackEnd::ChangeChannel(cChannel* channel)
     EmitChannelChanged();
     if (channel)
     {
+        connect(channel, &QObject::destroyed, this, &cMultiChannelProcessingStripBackEnd::ChannelGone);
         connect(channel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this,
                 &cMultiChannelProcessingStripBackEnd::RefreshSocketPreamp);
         connect(channel, QOverload<cChannel*>::of(&cChannel::ReceivePointUpdated), this,
                 &cMultiChannelProcessingStripBackEnd::RefreshSocketSRCBypass);
     }
+    UpdatePanVisibility();
+    UpdateHasPreamp();
+    UpdateHasSRCBypass();
+    ChannelFlagsChanged();
+}
+
+void cMultiChannelProcessingStripBackEnd::ChannelGone()
+{
+    // The pointer is already null; the groups remember what to remove.
+    mChannel = nullptr;
+    CreateRemoveAllAssignments(true);
+    EmitChannelChanged();
     UpdatePanVisibility();
     UpdateHasPreamp();
     UpdateHasSRCBypass();

@@ -234,6 +234,8 @@ protected:
 
     // The channel change: the old channel's links removed, the new one's made.
     void ChangeChannel(cChannel* channel);
+    // The held channel was deleted: its links are removed from what was queued.
+    void ChannelGone();
     virtual void EmitChannelChanged() = 0;
     virtual void ChannelFlagsChanged() {}
     void SetHasPan(bool value);

@@ -1,11 +1,14 @@
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelWidget.h"
 
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
+#include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "KVNet/Controls/ControlMethods.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
@@ -13,12 +16,15 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTimer>
+
+#include <string>
 
 namespace MultiChannelWidget
 {
@@ -143,9 +149,11 @@ void cMultiChannelWidget::Setup()
 
 void cMultiChannelWidget::LinkVirtualSoundCheck()
 {
+    const std::string mapper = mServices.mStrips.Engine(ChannelMapperProtocol::cName);
+    if (mapper.empty())
+        return;
     cSyscallPollLocker lock;
-    mModeDriver->Link(mServices.mStrips.Engine(ChannelMapperProtocol::cName).c_str(),
-                      ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
+    mModeDriver->Link(mapper.c_str(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 0, 1);
 }
 
 void cMultiChannelWidget::SetupQML()
@@ -524,6 +532,55 @@ void cMultiChannelWidget::auxSendPrePostDriverCreated(int StripIndex, int Channe
 {
     if (StripIndex >= 0 && StripIndex < cMaxStrips)
         mAuxSendPrePostDrivers[StripIndex][ChannelNumber] = AuxSendPrePostDriver;
+}
+
+namespace MultiChannelWidget
+{
+// One link per aux (mono or stereo) of the engine's mixer configuration for
+// which the strip position has a driver: from the input mixer's parameter of
+// the family for (input, mix) to the driver.
+template<typename tDriver>
+void LinkAuxSends(const cChannel* channel, UBYTE remove, int strip, const QList<QMap<int, tDriver*>>& drivers,
+                  InputMixerProtocol::eFamily family, UWORD driverParameter)
+{
+    if (!channel || !channel->isInput() || strip < 0 || strip >= drivers.size())
+        return;
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
+    const std::string source = channel->GetMixerName();
+    if (source.empty())
+        return;
+    for (int mix = 0; mix < InputMixerProtocol::cNumberOfMixes; ++mix)
+    {
+        const eChannelStripType type = mixer.GetChannelStripKeyFromMixNumber(UBYTE(mix)).mType;
+        const tDriver* driver = drivers[strip].value(mix);
+        if ((type != eChannelStripMonoAux && type != eChannelStripStereoAux) || !driver)
+            continue;
+        cStripLinkGroup::Queue(
+            CreateLinkingCommand(source.c_str(),
+                                 ParameterFamily::Method(family, UBYTE(channel->GetChannelNumber()), UBYTE(mix)),
+                                 driver->netObjectName().toLatin1().constData(), driverParameter, false, remove, 1),
+            false);
+    }
+}
+} // namespace MultiChannelWidget
+
+void cMultiChannelWidget::CreateRemoveAuxSendGainAssignments(cChannel* Channel, UBYTE Remove, int StripIndex)
+{
+    MultiChannelWidget::LinkAuxSends(Channel, Remove, StripIndex, mAuxSendGainDrivers, InputMixerProtocol::eSendLevel,
+                                     M_CONTINUOUS_CONTROLLER_VALUE);
+}
+
+void cMultiChannelWidget::CreateRemoveAuxSendOnAssignments(cChannel* Channel, UBYTE Remove, int StripIndex)
+{
+    MultiChannelWidget::LinkAuxSends(Channel, Remove, StripIndex, mAuxSendOnDrivers, InputMixerProtocol::eAuxOn,
+                                     M_SWITCH_VALUE);
+}
+
+void cMultiChannelWidget::CreateRemoveAuxSendPrePostAssignments(cChannel* Channel, UBYTE Remove, int StripIndex)
+{
+    MultiChannelWidget::LinkAuxSends(Channel, Remove, StripIndex, mAuxSendPrePostDrivers, InputMixerProtocol::eAuxPre,
+                                     M_SWITCH_VALUE);
 }
 
 bool cMultiChannelWidget::eventFilter(QObject* watched, QEvent* event)

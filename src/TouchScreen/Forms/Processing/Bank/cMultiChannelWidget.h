@@ -136,6 +136,12 @@ public:
                                             cQtSignalSlotSwitchDriver* AuxSendOnDriver);
     Q_INVOKABLE void auxSendPrePostDriverCreated(int StripIndex, int ChannelNumber,
                                                  cQtSignalSlotSwitchDriver* AuxSendPrePostDriver);
+    // An input's sends to the auxes (gain, on, pre/post) linked to, or with
+    // Remove unlinked from, the drivers registered for its strip position;
+    // nothing for another kind of channel or a position past the last.
+    void CreateRemoveAuxSendGainAssignments(cChannel* Channel, UBYTE Remove, int StripIndex);
+    void CreateRemoveAuxSendOnAssignments(cChannel* Channel, UBYTE Remove, int StripIndex);
+    void CreateRemoveAuxSendPrePostAssignments(cChannel* Channel, UBYTE Remove, int StripIndex);
 
     // Every re-sync: a request for (bank, layer), forced or not.
     void SyncBankAndLayer(int bank, UBYTE layer, bool force);

@@ -13,6 +13,7 @@
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/WaitUntil.h"
 #include "TouchScreen/Forms/Processing/Bank/BankPage.h"
+#include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +133,9 @@ protected:
         QQuickItem* item = Find(QStringLiteral("Strip %1").arg(strip).toLatin1().constData());
         return FindItem(item, QString::fromLatin1(name));
     }
-    double StripWidth() const { return (770 * Scale - 33) / 12; }
+    // Every design size scales, the three-pixel gaps too.
+    double StripWidth() const { return (770 - 33) * Scale / 12; }
+    double Pitch() const { return StripWidth() + 3 * Scale; }
     QPoint Centre(QQuickItem* item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -153,7 +157,7 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     {
         QQuickItem* strip = Find(QStringLiteral("Strip %1").arg(i).toLatin1().constData());
         ASSERT_NE(strip, nullptr);
-        EXPECT_NEAR(strip->x(), i * (StripWidth() + 3), 0.01) << i;
+        EXPECT_NEAR(strip->x(), i * Pitch(), 0.01) << i;
         EXPECT_NEAR(strip->width(), StripWidth(), 0.01) << i;
     }
     // The selected strip's frame: green border, green middle; another's black and grey.
@@ -161,7 +165,7 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     const int x0 = 0;
     // Strip 1's border lies across two pixel columns (the backends round it
     // differently): the darker of them is black.
-    const double left1 = StripWidth() + 3;
+    const double left1 = Pitch();
     const int column = int(std::floor(left1));
     const int x1 =
         image.pixelColor(column, y).lightness() <= image.pixelColor(column + 1, y).lightness() ? column : column + 1;
@@ -175,20 +179,59 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     // The right half of inputs 5/6 shows nothing but the background.
     EXPECT_FALSE(InStrip(3, "Frame 3")->isVisible());
 
-    // Indicators of input 1 (its socket has a preamp): +48V dim while off,
-    // bright while on, in its colour; the polarity likewise.
-    QQuickItem* phantom = InStrip(0, "PhantomFrame");
-    QQuickItem* pol = InStrip(0, "PolarityFrame");
-    ASSERT_TRUE(phantom && pol);
-    EXPECT_TRUE(phantom->isVisible());
-    EXPECT_DOUBLE_EQ(phantom->opacity(), 0.2);
-    EXPECT_EQ(phantom->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(168, 30, 45));
-    EXPECT_EQ(pol->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(251, 176, 64));
-    for (auto* driver : Find("Strip 0")->findChildren<cQtSignalSlotSwitchDriver*>())
-        if (driver->netObjectName() == QStringLiteral("MultiChannel Ip 48V 0"))
-            driver->setValue(true);
-    EXPECT_DOUBLE_EQ(phantom->opacity(), 1.0);
-    EXPECT_DOUBLE_EQ(pol->opacity(), 0.2);
+    // Indicators of input 1 (its socket has a preamp), each in its colour,
+    // dim while its driver is off and bright once it is on; the SRC
+    // indicator only where the socket offers SRC bypass.
+    struct sIndicator
+    {
+        const char* mFrame;
+        const char* mDriver;
+        QColor mColour;
+    };
+    const sIndicator indicators[] = {{"PhantomFrame", "MultiChannel Ip 48V 0", QColor(168, 30, 45)},
+                                     {"PadFrame", "MultiChannel Ip Pad 0", QColor(76, 255, 0)},
+                                     {"PolarityFrame", "MultiChannel Ip Pol 0", QColor(251, 176, 64)},
+                                     {"SRCFrame", "MultiChannel Ip SRC Bypass 0", QColor(251, 176, 64)}};
+    const auto driverNamed = [this](const char* name) -> cQtSignalSlotSwitchDriver* {
+        for (auto* driver : Find("Strip 0")->findChildren<cQtSignalSlotSwitchDriver*>())
+            if (driver->netObjectName() == QLatin1String(name))
+                return driver;
+        return nullptr;
+    };
+    for (const sIndicator& row : indicators)
+    {
+        SCOPED_TRACE(row.mFrame);
+        QQuickItem* frame = InStrip(0, row.mFrame);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(), row.mColour);
+        EXPECT_DOUBLE_EQ(frame->opacity(), 0.2);
+        if (QByteArray(row.mFrame) == "SRCFrame")
+        {
+            EXPECT_FALSE(frame->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(frame->isVisible());
+        cQtSignalSlotSwitchDriver* driver = driverNamed(row.mDriver);
+        ASSERT_NE(driver, nullptr);
+        driver->setValue(true);
+        EXPECT_DOUBLE_EQ(frame->opacity(), 1.0);
+        driver->setValue(false);
+        EXPECT_DOUBLE_EQ(frame->opacity(), 0.2);
+    }
+    // The +48V frame as drawn: its border in its colour when on, much darker
+    // (at 0.2 over the strip's frame) when off.
+    {
+        QQuickItem* phantom = InStrip(0, "PhantomFrame");
+        const QPointF corner = phantom->mapToScene(QPointF(phantom->width() / 2, 1 * Scale));
+        const QPoint at(int(corner.x()), int(std::floor(corner.y())));
+        const QColor dim = mWidget->grabFramebuffer().pixelColor(at);
+        driverNamed("MultiChannel Ip 48V 0")->setValue(true);
+        QTest::qWait(20);
+        const QColor bright = mWidget->grabFramebuffer().pixelColor(at);
+        EXPECT_TRUE(Near(bright, QColor(168, 30, 45), 24)) << Describe(bright);
+        EXPECT_LT(dim.red(), bright.red() - 60) << Describe(dim);
+        driverNamed("MultiChannel Ip 48V 0")->setValue(false);
+    }
 
     // Names: black on a plate whose contrast with white is below 4.5, else white.
     for (int i : {0, 1, 4, 5, 7})
@@ -206,6 +249,31 @@ TEST_P(BankViewQml, TwelveStripsWithTheirFramesIndicatorsAndNames)
     ASSERT_NE(fader, nullptr);
     EXPECT_TRUE(fader->isVisible());
     EXPECT_DOUBLE_EQ(fader->opacity(), 0.2);
+    EXPECT_EQ(fader->property("border").value<QObject*>()->property("color").value<QColor>(), QColor(251, 176, 64));
+    // The wedge lists exactly the channels whose drivers are on, in order.
+    {
+        const auto monitors = Find("Strip 6")->findChildren<cMultiChannelMonitorStripBackEnd*>();
+        ASSERT_EQ(monitors.size(), 1);
+        cMultiChannelMonitorStripBackEnd* monitor = monitors[0];
+        ASSERT_GT(monitor->Drivers().size(), 3);
+        const auto shownRows = [this, monitor]() {
+            std::vector<int> shown;
+            for (int i = 0; i < monitor->Drivers().size(); ++i)
+            {
+                QQuickItem* row = InStrip(6, QStringLiteral("MemberRow %1").arg(i).toLatin1().constData());
+                if (row && row->isVisible() && row->height() > 0)
+                    shown.push_back(i);
+            }
+            return shown;
+        };
+        EXPECT_TRUE(shownRows().empty());
+        monitor->Drivers()[3]->setValue(true);
+        monitor->Drivers()[1]->setValue(true);
+        EXPECT_EQ(shownRows(), (std::vector<int>{1, 3}));
+        monitor->Drivers()[3]->setValue(false);
+        EXPECT_EQ(shownRows(), std::vector<int>{1});
+        monitor->Drivers()[1]->setValue(false);
+    }
     // No FX unit: the FX return names none.
     QQuickItem* noFX = InStrip(7, "NoFXText");
     ASSERT_NE(noFX, nullptr);
@@ -219,14 +287,12 @@ TEST_P(BankViewQml, EightStripsAreCentred)
     Show(1);
     EXPECT_EQ(mWidget->numberOfStrips(), 8);
     for (int i = 0; i < 8; ++i)
-        ASSERT_NEAR(Find(QStringLiteral("Strip %1").arg(i).toLatin1().constData())->x(), (i + 2) * (StripWidth() + 3),
-                    0.01)
-            << i;
+        ASSERT_NEAR(Find(QStringLiteral("Strip %1").arg(i).toLatin1().constData())->x(), (i + 2) * Pitch(), 0.01) << i;
     const QImage image = mWidget->grabFramebuffer();
     EXPECT_TRUE(Gallery::Save(image, QStringLiteral("BankViewGallery"), QStringLiteral("BankView8") + Suffix()));
     // The two leftmost places show the background only; the third a frame.
     const int y = image.height() - int(60 * Scale);
-    const int x2 = int(std::ceil(2 * (StripWidth() + 3)));
+    const int x2 = int(std::ceil(2 * Pitch()));
     EXPECT_TRUE(Near(image.pixelColor(x2 + 2, y), QColor(42, 57, 61), 16)) << Describe(image.pixelColor(x2 + 2, y));
     EXPECT_FALSE(Near(image.pixelColor(int(StripWidth() / 2), y), QColor(42, 57, 61), 16));
 }

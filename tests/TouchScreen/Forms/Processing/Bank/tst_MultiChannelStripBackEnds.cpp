@@ -15,6 +15,9 @@
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelFXStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelMonitorStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Bank/cMultiChannelProcessingStripBackEnds.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
+#include "ZEMCommon/cFXProgramDefine.h"
 #include "ZEMCommon/TouchScreen/UIManagers/DCA/cMultiChannelDCADriverHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
@@ -27,6 +30,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace StripBackEndsTest
 {
@@ -87,6 +93,13 @@ struct sDrivers
         if (next())
             b.setCompGraphA76ABDriver(&mA76AB);
     }
+    void HandFX(cMultiChannelFXStripBackEnd& b)
+    {
+        b.setPEQGraphDriverWrapper(&mEQ);
+        b.setPanDriver(&mPan);
+        b.setChannelMeterLeftDriver(&mOutLeft);
+        b.setChannelMeterRightDriver(&mOutRight);
+    }
     void HandInput(cMultiChannelInputStripBackEnd& b)
     {
         HandCommon(b);
@@ -99,6 +112,25 @@ struct sDrivers
         b.setFiltersGraphDriverWrapper(&mFilters);
     }
 };
+
+// The lines to the bank view's drivers (a channel's own links left out).
+std::vector<std::string> StripLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> strip;
+    for (const std::string& line : lines)
+        if (line.find("-> MultiChannel ") != std::string::npos)
+            strip.push_back(line);
+    return strip;
+}
+
+// The lines as they read once marked for removal, sorted.
+std::vector<std::string> AsRemovals(std::vector<std::string> lines)
+{
+    for (std::string& line : lines)
+        line.replace(line.find("remove 0"), 8, "remove 1");
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
 
 int CountWith(const std::vector<std::string>& lines, const std::string& part)
 {
@@ -133,6 +165,23 @@ protected:
         cAudioSendPoint* point =
             mHolder->GetAudioSendReceivePointManager()->GetSendPoint(eAudioSourceDedodUriInput, UWORD(n));
         return point ? dynamic_cast<cSocket*>(point->GetParent()) : nullptr;
+    }
+    // A back end on the test's services and view, with its strip index.
+    template<typename tBackEnd>
+    void Serve(tBackEnd& backEnd, int stripIndex)
+    {
+        backEnd.SetServices(&mServices);
+        backEnd.setMultiChannelWidget(mWidget);
+        backEnd.setStripIndex(stripIndex);
+    }
+    // The strips' lines queued while the channel is deleted, sorted.
+    std::vector<std::string> RemovalsOnDeletion(std::unique_ptr<cChannel>& channel)
+    {
+        mRecorder->Clear();
+        channel.reset();
+        std::vector<std::string> removed = StripLines(Lines());
+        std::sort(removed.begin(), removed.end());
+        return removed;
     }
     sMultiChannelStripServices mServices;
 };
@@ -311,20 +360,145 @@ TEST_F(StripBackEnds, RemovalsAreTheQueuedRecordsMarkedForRemoval)
     backEnd.setStripIndex(0);
     drivers.HandInput(backEnd);
     backEnd.setInputChannel(Channel(eChannelStripInput, 2));
-    std::vector<std::string> made = Lines();
+    const std::vector<std::string> made = Lines();
     mRecorder->Clear();
     backEnd.setInputChannel(nullptr);
     std::vector<std::string> removed = Lines();
     ASSERT_EQ(removed.size(), made.size());
-    for (std::string& line : made)
-        line.replace(line.find("remove 0"), 8, "remove 1");
-    std::sort(made.begin(), made.end());
     std::sort(removed.begin(), removed.end());
-    EXPECT_EQ(removed, made);
+    EXPECT_EQ(removed, AsRemovals(made));
     // Nothing more to remove.
     mRecorder->Clear();
     backEnd.CreateRemoveAllAssignments(true);
     EXPECT_TRUE(Lines().empty());
+}
+
+// An input that becomes the right half of a pair: the strip removes what it
+// made for the mono input (its gate, filters, EQ and compressor among them),
+// though the right half would name none of them now, and makes the right
+// half's links.
+TEST_F(StripBackEnds, AnInputBecomeARightHalfRemovesWhatItHadMade)
+{
+    mServices.mHolder = mHolder;
+    cChannel* input = Channel(eChannelStripInput, 3);
+    ASSERT_FALSE(input->IsStereo());
+    sDrivers drivers;
+    cMultiChannelInputStripBackEnd backEnd;
+    Serve(backEnd, 3);
+    drivers.HandInput(backEnd);
+    backEnd.setInputChannel(input);
+    const std::vector<std::string> made = StripLines(Lines());
+    ASSERT_EQ(CountWith(made, "Compressor, Input Channel 04"), 11);
+    mRecorder->Clear();
+    mConfiguration.mInput.mPairIsStereo[1] = 1;
+    mHolder->NewInputConfiguration();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(input->IsStereo() && !input->IsLeftHandSide());
+    std::vector<std::string> removed;
+    std::vector<std::string> remade;
+    for (const std::string& line : StripLines(Lines()))
+        (line.find("remove 1") != std::string::npos ? removed : remade).push_back(line);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, AsRemovals(made));
+    EXPECT_FALSE(remade.empty());
+    // (Its meters, the gate's and compressor's gain reduction among them, stay.)
+    for (const char* part : {"Gate, ", "Filter ", "Parametric EQ, ", "Compressor, "})
+        EXPECT_EQ(CountWith(remade, part), 0) << part;
+}
+
+// A channel deleted while a strip shows it: the strip removes what it
+// queued for it (meters by their remembered ids) and holds no channel; the
+// next channel makes only its own links.
+TEST_F(StripBackEnds, ADeletedChannelsLinksAreRemovedAsTheyWereQueued)
+{
+    mServices.mHolder = mHolder;
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    {
+        auto channel = std::make_unique<cChannel>(cChannel::CHANNEL_TYPE_INPUT, UBYTE(7), points, mConfiguration.mMixer,
+                                                  mConfiguration.mInput);
+        sDrivers drivers;
+        cMultiChannelInputStripBackEnd backEnd;
+        Serve(backEnd, 3);
+        drivers.HandInput(backEnd);
+        backEnd.setInputChannel(channel.get());
+        const std::vector<std::string> made = StripLines(Lines());
+        ASSERT_GE(CountWith(made, "Metering Repeater"), 4);
+        EXPECT_EQ(RemovalsOnDeletion(channel), AsRemovals(made));
+        EXPECT_EQ(backEnd.inputChannel(), nullptr);
+        mRecorder->Clear();
+        backEnd.setInputChannel(Channel(eChannelStripInput, 1));
+        EXPECT_EQ(CountWith(StripLines(Lines()), "remove 1"), 0);
+        EXPECT_GT(StripLines(Lines()).size(), 0u);
+    }
+    mRecorder->Clear();
+    auto ret = std::make_unique<cChannel>(cChannel::CHANNEL_TYPE_FX_RETURN, UBYTE(3), points, mConfiguration.mMixer,
+                                          mConfiguration.mInput);
+    ASSERT_TRUE(ret->isFX());
+    sDrivers drivers;
+    cMultiChannelFXStripBackEnd fx;
+    Serve(fx, 2);
+    drivers.HandFX(fx);
+    fx.setFXChannel(ret.get());
+    const std::vector<std::string> made = StripLines(Lines());
+    ASSERT_GE(CountWith(made, "Metering Repeater"), 1);
+    EXPECT_EQ(RemovalsOnDeletion(ret), AsRemovals(made));
+    EXPECT_EQ(fx.fxChannel(), nullptr);
+}
+
+// A link whose name would not fit a link record is refused with a trace,
+// never cut to another object's name; a refused unit prefix names nothing.
+TEST_F(StripBackEnds, NamesThatDoNotFitAreRefusedNeverCut)
+{
+    {
+        cTraceCapture trace;
+        cStripLinkGroup group;
+        const std::string remote = "Bench-Rack-0001/" + std::string(120, 'x');
+        group.Link({{remote, 0x1000, "MultiChannel Ip Pol 0", 0x1000},
+                    {"Channel Mapper", 0x1086, std::string(130, 'd'), 0x1000},
+                    {"Digital Attenuator Input Channel 01", 0x1001, "MultiChannel Ip Pol 0", 0x1000}});
+        EXPECT_EQ(Lines(), std::vector<std::string>{"Digital Attenuator Input Channel 01 0x1001 -> MultiChannel Ip "
+                                                    "Pol 0 0x1000 sync 1 remove 0 bidirectional 0"});
+        EXPECT_EQ(trace.CountPrinted("Link name does not fit"), 2);
+        ASSERT_EQ(group.Queued().size(), 1u);
+    }
+    // The surface's prefix as the meters name it: a unit's host name and "/"
+    // is taken, anything else refused.
+    struct sRow
+    {
+        const char* mPrefix;
+        const char* mRepeater; // null: no meter link
+    };
+    const sRow rows[] = {{"", "Metering Repeater 0x"},
+                         {"Surface-7/", "Surface-7/Metering Repeater 0x"},
+                         {"no slash at the end", nullptr},
+                         {"a-host-name-far-too-long/", nullptr}};
+    for (const sRow& row : rows)
+    {
+        SCOPED_TRACE(row.mPrefix);
+        mRecorder->Clear();
+        cTraceCapture trace;
+        sMultiChannelStripServices services;
+        services.mHolder = mHolder;
+        services.mSurfacePrefix = row.mPrefix;
+        cQtSignalSlotMeterDriver meter;
+        cMultiChannelInputStripBackEnd backEnd;
+        backEnd.SetServices(&services);
+        backEnd.setStripIndex(0);
+        backEnd.setChannelMeterLeftDriver(&meter);
+        backEnd.setInputChannel(Channel(eChannelStripInput, 0));
+        const std::vector<std::string> lines = Lines();
+        if (row.mRepeater)
+        {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].rfind(row.mRepeater, 0), 0u) << lines[0];
+        }
+        else
+        {
+            EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
+            EXPECT_TRUE(trace.Contains("Unit name prefix refused"));
+        }
+        backEnd.setInputChannel(nullptr);
+    }
 }
 
 // A channel change queues the old channel's removals and the new one's
@@ -605,15 +779,32 @@ TEST_F(StripBackEnds, TheFXStripShowsItsUnitsTypeOrNone)
     backEnd.SetServices(&mServices);
     backEnd.setMultiChannelWidget(mWidget);
     backEnd.setStripIndex(1);
-    backEnd.setPEQGraphDriverWrapper(&drivers.mEQ);
-    backEnd.setPanDriver(&drivers.mPan);
-    backEnd.setChannelMeterLeftDriver(&drivers.mOutLeft);
-    backEnd.setChannelMeterRightDriver(&drivers.mOutRight);
+    drivers.HandFX(backEnd);
     QSignalSpy types(&backEnd, &cMultiChannelFXStripBackEnd::fxUnitTypeChanged);
     backEnd.setFXChannel(ret);
     // No FX rack in this world: no unit, type 0 ("No FX\nAssigned").
     EXPECT_EQ(backEnd.fxUnitType(), 0);
     EXPECT_EQ(types.count(), 1);
+
+    // With a unit: its type is the logo's, and a new program shows at once.
+    {
+        cFXUnit unit(UBYTE(ret->GetFXUnitNumber()), "Bank Test FX Unit", nullptr);
+        unit.UpdateProgramType(IFX_ECHO_PROG);
+        const int echo = int(unit.GetSFXUnitType().mUnitType);
+        ASSERT_NE(echo, 0);
+        sMultiChannelStripServices withUnit = mServices;
+        withUnit.mFXUnitOf = [&unit](cChannel*) { return &unit; };
+        cMultiChannelFXStripBackEnd logo;
+        logo.SetServices(&withUnit);
+        logo.setStripIndex(4);
+        logo.setFXChannel(ret);
+        EXPECT_EQ(logo.fxUnitType(), echo);
+        unit.UpdateProgramType(IFX_SPKR_MATRIX_PROG);
+        EXPECT_NE(logo.fxUnitType(), echo);
+        EXPECT_EQ(logo.fxUnitType(), int(unit.GetSFXUnitType().mUnitType));
+        logo.setFXChannel(nullptr);
+        EXPECT_EQ(logo.fxUnitType(), 0);
+    }
     const std::vector<std::string> lines = Lines();
     EXPECT_EQ(CountWith(lines, "Parametric EQ, FX Return"), 25);
     EXPECT_EQ(CountWith(lines, "MultiChannel FX Channel Pan 1"), 1);

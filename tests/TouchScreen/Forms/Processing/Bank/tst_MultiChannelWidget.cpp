@@ -6,10 +6,15 @@
 #include "cBankFixture.h"
 
 #include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
 #include <QSignalSpy>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +223,15 @@ TEST_F(MultiChannelWidget, SourceTextsNameTheSourceAndThePairsSecondHalf)
     EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(nullptr), QString());
     EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(Channel(eChannelStripDCA, 0)), QString());
 
+    // A pair whose second half's text has no comma: the first half's text only.
+    cAudioSendPoint* paflLeft = points->GetSendPoint(eAudioSourcePAFLOutput, 0);
+    cAudioSendPoint* paflRight = points->GetSendPoint(eAudioSourcePAFLOutput, 1);
+    ASSERT_TRUE(paflLeft && paflRight);
+    ASSERT_FALSE(paflRight->GetDescription().contains(QLatin1Char(',')));
+    stereo->SetInputSource(paflLeft, paflRight);
+    ASSERT_EQ(stereo->GetInputSource(), paflLeft);
+    EXPECT_EQ(cMultiChannelWidget::BuildChannelSourceString(stereo), paflLeft->GetDescription());
+
     // The muted source of a stereo channel: its own text without commas.
     cAudioSendPoint* muted = points->GetMutedSourcePoint();
     ASSERT_NE(muted, nullptr);
@@ -295,4 +309,62 @@ TEST_F(MultiChannelWidget, FollowsTheHoldersSelectionAndLinksTheSoundCheckMode)
     mHolder->SetCurrentlySelectedChannel(input);
     QCoreApplication::processEvents();
     EXPECT_EQ(mWidget->selectedChannel(), input);
+}
+
+// An input's aux sends linked to the drivers its strip position registered:
+// auxes only, one link per registered mix, on the input mixer's parameter of
+// (input, mix); a later driver for a mix replaces the earlier.
+TEST_F(MultiChannelWidget, AuxSendDriversLinkAnInputsSendsToTheAuxes)
+{
+    MakeWidget();
+    int aux = -1;
+    int group = -1;
+    for (int mix = 0; mix < 64; ++mix)
+    {
+        const eChannelStripType type = mConfiguration.mMixer.GetChannelStripKeyFromMixNumber(UBYTE(mix)).mType;
+        if (aux < 0 && (type == eChannelStripMonoAux || type == eChannelStripStereoAux))
+            aux = mix;
+        if (group < 0 && (type == eChannelStripMonoGroup || type == eChannelStripStereoGroup))
+            group = mix;
+    }
+    ASSERT_TRUE(aux >= 0 && group >= 0);
+    cQtSignalSlotContinuousControllerDriver gain, laterGain, groupGain;
+    cQtSignalSlotSwitchDriver on, prePost;
+    gain.setNetObjectName(QStringLiteral("Test Aux Gain"));
+    laterGain.setNetObjectName(QStringLiteral("Test Aux Gain Later"));
+    groupGain.setNetObjectName(QStringLiteral("Test Group Gain"));
+    on.setNetObjectName(QStringLiteral("Test Aux On"), true);
+    prePost.setNetObjectName(QStringLiteral("Test Aux Pre"), true);
+    mWidget->auxSendGainDriverCreated(2, aux, &gain);
+    mWidget->auxSendGainDriverCreated(2, aux, &laterGain);
+    mWidget->auxSendGainDriverCreated(2, group, &groupGain);
+    mWidget->auxSendOnDriverCreated(2, aux, &on);
+    mWidget->auxSendPrePostDriverCreated(2, aux, &prePost);
+    mWidget->auxSendGainDriverCreated(12, aux, &gain);
+
+    cChannel* input = Channel(eChannelStripInput, 3);
+    const auto linked = [&](void (cMultiChannelWidget::*link)(cChannel*, UBYTE, int), cChannel* channel, UBYTE remove,
+                            int strip) {
+        mRecorder->Clear();
+        (mWidget->*link)(channel, remove, strip);
+        return Lines();
+    };
+    const auto line = [&](int base, const char* driver, int remove) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Input Mixer 0x%X -> %s 0x1000 sync 1 remove %d bidirectional 0",
+                      base + 64 * 3 + aux, driver, remove);
+        return std::vector<std::string>{text};
+    };
+    using tLink = void (cMultiChannelWidget::*)(cChannel*, UBYTE, int);
+    const tLink gainLink = &cMultiChannelWidget::CreateRemoveAuxSendGainAssignments;
+    EXPECT_EQ(linked(gainLink, input, 0, 2), line(0x9A00, "Test Aux Gain Later", 0));
+    EXPECT_EQ(linked(gainLink, input, 1, 2), line(0x9A00, "Test Aux Gain Later", 1));
+    EXPECT_EQ(linked(&cMultiChannelWidget::CreateRemoveAuxSendOnAssignments, input, 0, 2),
+              line(0x5A00, "Test Aux On", 0));
+    EXPECT_EQ(linked(&cMultiChannelWidget::CreateRemoveAuxSendPrePostAssignments, input, 0, 2),
+              line(0x7A00, "Test Aux Pre", 0));
+    // Another strip position, one past the last, or a channel that is not an input: nothing.
+    EXPECT_TRUE(linked(gainLink, input, 0, 3).empty());
+    EXPECT_TRUE(linked(gainLink, input, 0, 12).empty());
+    EXPECT_TRUE(linked(gainLink, Channel(eChannelStripStereoGroup, 0), 0, 2).empty());
 }

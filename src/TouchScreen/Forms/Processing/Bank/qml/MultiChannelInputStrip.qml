@@ -149,7 +149,7 @@ Item {
                 visible: backEnd.hasSRCBypass
                 width: phantom.width
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: preampMeterLeft.y + preampMeterLeft.height + 10
+                y: preampMeterLeft.y + preampMeterLeft.height + 10 * s
                 colour: Qt.rgba(251 / 255, 176 / 255, 64 / 255, 1)
                 label: "SRC"
                 on: srcDriver.value

@@ -13,7 +13,7 @@ Item {
 
     readonly property real s: owner.screenScalingFactor
     property string fontFamily: "Swis721 BT"
-    property real borderWidth: 3
+    property real borderWidth: 3 * s
     property int maxNumberOfStrips: 12
     property real nameHeight: 24 * s
     property real blockHeight: 74 * s
