@@ -289,7 +289,9 @@ InsertSummary::sPatching cInsertSummaryWidget::ReadPatching() const
         break;
     case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
         patching.mReturnParent = InsertSummary::eSkarnParent;
-        patching.mUnitIndex = Logos().mSkarnUnitIndex ? Logos().mSkarnUnitIndex(parent) : 0;
+        // A dynamics unit's output point is numbered by its unit.
+        patching.mUnitIndex =
+            Logos().mSkarnUnitIndex ? Logos().mSkarnUnitIndex(parent) : int(source->GetSource().mSourceNumber);
         break;
     case AUDIO_POINT_PARENT_SOCKET:
         patching.mReturnParent = InsertSummary::eSocketParent;

@@ -119,6 +119,7 @@ public:
 
     cParametricWidget* GetGraph() const { return mGraph; }
     cStereoReadyMeterContainer* GetOutputMeter() const { return mOutputMeter; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
 
 private slots:
     void ChangeChannel(cChannel* channel);
@@ -143,6 +144,7 @@ public:
     cCompressorTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
     cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
     cCompressorGraphWidget* GetCompressorGraph() const { return mCompressorGraph; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
     // The title of a compressor type (any other type: "Compressor").
     static QString TitleOf(int type);
 
@@ -180,6 +182,7 @@ public:
 
     cGraphicEQWidget* GetGEQWidget() const { return mGEQWidget; }
     cStereoReadyMeterContainer* GetOutputMeter() const { return mOutputMeter; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
     cNetObject* GetTypeDriver() const;
     QString GetFaderStyle() const { return mFaderStyle; }
 

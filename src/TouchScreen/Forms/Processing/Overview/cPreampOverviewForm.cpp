@@ -287,11 +287,21 @@ QString cPreampOverviewForm::SourceText(QString own, bool stereoAssigned, const 
         .arg(own, paired.mid(comma + 2));
 }
 
-bool cPreampOverviewForm::IsVirtualSoundCheckActive() const
+cPreampOverviewForm::sShown cPreampOverviewForm::Shown(bool socketWithPreamp, int virtualSoundCheckMode,
+                                                       bool virtualInputActive)
 {
     using namespace PreampOverviewFormDetail;
+    sShown shown;
+    shown.mNotice = virtualSoundCheckMode == cVirtualSoundCheckPlaying && virtualInputActive;
+    shown.m48V = socketWithPreamp;
+    shown.mGain = socketWithPreamp && !shown.mNotice;
+    return shown;
+}
+
+bool cPreampOverviewForm::IsVirtualSoundCheckActive() const
+{
     return mChannel != nullptr && mVirtualSoundCheckMode != nullptr &&
-           mVirtualSoundCheckMode->GetIntegerValue() == cVirtualSoundCheckPlaying && mChannel->virtualInputActive();
+           Shown(false, mVirtualSoundCheckMode->GetIntegerValue(), mChannel->virtualInputActive()).mNotice;
 }
 
 void cPreampOverviewForm::UpdateVisibility()
@@ -302,9 +312,10 @@ void cPreampOverviewForm::UpdateVisibility()
     const cSocket* socket = source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET
                                 ? dynamic_cast<const cSocket*>(source->GetParent())
                                 : nullptr;
-    const bool preamp = socket != nullptr && socket->HasPreamp();
-    m48VSwitch->setVisible(preamp);
-    mGain->setVisible(preamp && !IsVirtualSoundCheckActive());
+    const sShown shown = Shown(socket != nullptr && socket->HasPreamp(), mVirtualSoundCheckMode->GetIntegerValue(),
+                               mChannel->virtualInputActive());
+    m48VSwitch->setVisible(shown.m48V);
+    mGain->setVisible(shown.mGain);
 }
 
 void cPreampOverviewForm::VirtualSoundCheckModeChanged()

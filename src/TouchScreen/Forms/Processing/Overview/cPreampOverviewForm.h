@@ -46,6 +46,17 @@ public:
     // has a comma, "own/rest" with the partner's text after its comma and
     // blank.
     static QString SourceText(QString own, bool stereoAssigned, const QString& paired);
+    // What the panel shows of the preamp: 48V and the gain for a socket with
+    // a preamp, the virtual sound-check notice in the gain's place while the
+    // engine plays virtual sound-check (mode 2) on the channel's active
+    // virtual input.
+    struct sShown
+    {
+        bool m48V = false;
+        bool mGain = false;
+        bool mNotice = false;
+    };
+    static sShown Shown(bool socketWithPreamp, int virtualSoundCheckMode, bool virtualInputActive);
 
     cChannel* GetChannel() const { return mChannel; }
     cStyledPanel* GetPanel() const { return mPanel; }
