@@ -16,6 +16,7 @@
 #include <QWidget>
 
 class cChannel;
+class cListenHighlightWidget;
 class cCompressorTypeWatcher;
 class cKVCCFormat;
 class cParametricWidget;
@@ -147,6 +148,7 @@ public:
     cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
     // The title of a compressor type (any other type: "Compressor").
     static QString TitleOf(int type);
+    cListenHighlightWidget* GetSideChainListenHighlight() const { return mSideChainListenHighlight; }
 
 private slots:
     void ChangeChannel(cChannel* channel);
@@ -164,6 +166,7 @@ private:
     cMeterWidgetDriverWrapper* mGRMeterWrapper = nullptr;
     cStereoReadyMeterDriverWrapper* mOutputMeterWrapper = nullptr;
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
+    cListenHighlightWidget* mSideChainListenHighlight = nullptr;
 };
 
 class cGEQOverviewForm : public cOverviewBlockPanel

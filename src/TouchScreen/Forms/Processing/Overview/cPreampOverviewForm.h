@@ -15,8 +15,10 @@
 #include <QRect>
 #include <QWidget>
 
+class cCPRHighlightWidget;
 class cChannel;
 class cImageWidget;
+class cListenHighlightWidget;
 class cKVCCExponentSwitcher;
 class cKVCCFormat;
 class cLabeledComponent;
@@ -73,6 +75,10 @@ public:
     cQtSignalSlotSwitchDriver* GetVirtualSoundCheckMode() const { return mVirtualSoundCheckMode; }
     cKVCCExponentSwitcher* GetPadSwitcher() const { return mPadSwitcher; }
     cUserControlDriverWrapper* GetGainWrapper() const { return mGainWrapper; }
+    cCPRHighlightWidget* GetGainCPRHighlight() const { return mGainCPRHighlight; }
+    cCPRHighlightWidget* GetTrimCPRHighlight() const { return mTrimCPRHighlight; }
+    cListenHighlightWidget* GetGainListenHighlight() const { return mGainListenHighlight; }
+    cListenHighlightWidget* GetTrimListenHighlight() const { return mTrimListenHighlight; }
 
 public slots:
     // Also the seam of the virtual sound-check range's rangeChanged().
@@ -90,6 +96,8 @@ private:
     void UpdatePreamp();
     void UpdateVisibility();
     bool IsVirtualSoundCheckActive() const;
+    void PlaceHighlights();
+    void FollowVirtualSoundCheck(bool active);
     int Column() const { return mIsInput ? 14 : 114; }
 
     bool mIsInput;
@@ -112,6 +120,10 @@ private:
     cSwitchControlDriverWrapper* mPolarityWrapper = nullptr;
     cSwitchControlDriverWrapper* m48VWrapper = nullptr;
     cQtSignalSlotSwitchDriver* mVirtualSoundCheckMode = nullptr;
+    cCPRHighlightWidget* mTrimCPRHighlight = nullptr;
+    cCPRHighlightWidget* mGainCPRHighlight = nullptr;
+    cListenHighlightWidget* mTrimListenHighlight = nullptr;
+    cListenHighlightWidget* mGainListenHighlight = nullptr;
     cKVCCFormat* mGainFormat = nullptr;
     cKVCCFormat* mTrimFormat = nullptr;
 };

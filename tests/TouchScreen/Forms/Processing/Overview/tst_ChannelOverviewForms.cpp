@@ -43,6 +43,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -757,6 +758,79 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     delete gate;
     delete comp;
     delete geq;
+    Pump();
+}
+
+// Each panel's copy/paste/reset targets and listen points over their
+// blocks, hidden until their managers show them; the peak limiter has no
+// side-chain filter to listen to.
+TEST_F(ChannelOverviewForms, HighlightsMarkEachBlocksTargetsAndListenPoints)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    auto* input = new cInputOverviewForm(mForm, nullptr);
+    mOverview = input;
+    auto* mix = new cMixOverviewForm(mForm, nullptr);
+    using tMarks = std::vector<std::pair<int, QRect>>;
+    const auto targets = [](const QWidget* panel) {
+        tMarks marks;
+        for (const cCPRHighlightWidget* highlight : panel->findChildren<cCPRHighlightWidget*>())
+        {
+            EXPECT_FALSE(highlight->isVisibleTo(panel));
+            marks.emplace_back(int(highlight->GetTarget()), highlight->geometry());
+        }
+        return marks;
+    };
+    const auto points = [](const QWidget* panel) {
+        tMarks marks;
+        for (const cListenHighlightWidget* highlight : panel->findChildren<cListenHighlightWidget*>())
+        {
+            EXPECT_FALSE(highlight->isVisibleTo(panel));
+            marks.emplace_back(int(highlight->GetMonitorSourcePoint()), highlight->geometry());
+        }
+        return marks;
+    };
+    const QRect gain(20, 105, 79, 52), trim(20, 197, 79, 52);
+    const QRect scf(14, 99, 120, 100), dynamics(148, 84, 130, 130), wide(14, 84, 278, 130);
+    EXPECT_EQ(targets(input->GetPreampPanel()), (tMarks{{CPR_TARGET_PREAMP, gain}, {CPR_TARGET_TRIM, trim}}));
+    EXPECT_EQ(points(input->GetPreampPanel()), (tMarks{{eMonitorSourcePreamp, gain}, {eMonitorSourceTrim, trim}}));
+    EXPECT_EQ(targets(input->GetFiltersPanel()),
+              (tMarks{{CPR_TARGET_HPF, QRect(14, 83, 84, 132)}, {CPR_TARGET_LPF, QRect(97, 83, 84, 132)}}));
+    EXPECT_EQ(points(input->GetFiltersPanel()),
+              (tMarks{{eMonitorSourceHPF, QRect(14, 83, 84, 132)}, {eMonitorSourceLPF, QRect(97, 83, 84, 132)}}));
+    EXPECT_EQ(targets(input->GetGatePanel()), (tMarks{{CPR_TARGET_GATE_SCF, scf}, {CPR_TARGET_GATE, dynamics}}));
+    EXPECT_EQ(points(input->GetGatePanel()),
+              (tMarks{{eMonitorSourceGateSideChainFilter, scf}, {eMonitorSourceGate, dynamics}}));
+    EXPECT_EQ(targets(input->GetPEQPanel()), (tMarks{{CPR_TARGET_PEQ, wide}}));
+    EXPECT_EQ(points(input->GetPEQPanel()), (tMarks{{eMonitorSourcePEQ, wide}}));
+    EXPECT_EQ(targets(input->GetCompressorPanel()), (tMarks{{CPR_TARGET_COMPRESSOR, QRect(13, 82, 265, 133)}}));
+    EXPECT_EQ(points(input->GetCompressorPanel()),
+              (tMarks{{eMonitorSourceCompressorSideChainFilter, scf}, {eMonitorSourceCompressor, dynamics}}));
+    EXPECT_EQ(targets(mix->GetGEQPanel()), (tMarks{{CPR_TARGET_GEQ, wide}}));
+    EXPECT_EQ(points(mix->GetGEQPanel()), (tMarks{{eMonitorSourceGEQ, wide}}));
+    // The insert and delay panels have none.
+    EXPECT_TRUE(targets(input->GetInsertAPanel()).empty());
+    EXPECT_TRUE(points(input->GetDelayPanel()).empty());
+    for (const cHighlightWidget* highlight : input->findChildren<cHighlightWidget*>())
+        EXPECT_EQ(highlight->GetIconSize(), highlight->parentWidget()->parentWidget() == input->GetPreampPanel()
+                                                ? QSize(120, 20)
+                                                : QSize(240, 40));
+
+    // The compressor's side-chain filter point, shown while the listen key
+    // is held, goes with the peak limiter's type.
+    cTypeSource selector;
+    Pump();
+    cCompressorOverviewForm* comp = input->GetCompressorPanel();
+    comp->show();
+    cListenHighlightWidget* sideChain = comp->GetSideChainListenHighlight();
+    selector.Report(4171, 2);
+    Pump();
+    QCoreApplication::processEvents();
+    sideChain->show();
+    selector.Report(4171, 6);
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sideChain->isVisibleTo(comp));
+    delete mix;
     Pump();
 }
 

@@ -21,6 +21,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <vector>
 
@@ -147,7 +149,7 @@ TEST(PreampOverviewShown, VirtualSoundCheckSwapsTheGainForTheNotice_48VStays)
     }
 }
 
-TEST_P(PreampAndMeterPanels, TheValveLogoShowsForAnInputsDualStageModelOnly)
+TEST_P(PreampAndMeterPanels, TheValveLogoShowsForAnInputsDualStageModelOnly_HighlightsMoveForAMix)
 {
     cPreampOverviewForm* preamp = Keep(new cPreampOverviewForm(true, nullptr));
     preamp->Init(QStringLiteral("Input"), QStringLiteral("Preamp"));
@@ -167,6 +169,12 @@ TEST_P(PreampAndMeterPanels, TheValveLogoShowsForAnInputsDualStageModelOnly)
         Select(c.mInput ? Channel(eChannelStripInput, 0) : MonoMixWithGEQ());
         ReportModel(watcher, c.mModel);
         EXPECT_EQ(preamp->GetModelLogo()->isVisibleTo(preamp), c.mLogo);
+        // The gain and trim areas' highlights sit 100 further right for a mix.
+        const int x = c.mInput ? 20 : 120;
+        EXPECT_EQ(preamp->GetGainCPRHighlight()->geometry(),
+                  cZEMScreenScaling::GetScaledGeometry(QRect(x, 105, 79, 52)));
+        EXPECT_EQ(preamp->GetTrimListenHighlight()->geometry(),
+                  cZEMScreenScaling::GetScaledGeometry(QRect(x, 197, 79, 52)));
     }
 }
 
