@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -150,7 +151,8 @@ void cInsertSummaryWidget::CreateUI()
     mSendIOPortNumber = new cTextDisplay(QString(), black, mSendLogo);
     mSendIOPortNumber->setObjectName(QStringLiteral("mSendIOPortNumber"));
     mSendIOPortNumber->setGeometry(20, 20, 16, 16);
-    mIOPortNumber = new cTextDisplay(QString(), black, mLogo);
+    // The return's port number in the widget fonts' black of base size 10.
+    mIOPortNumber = new cTextDisplay(QString(), cFontManager::Instance()->mBlack10, mLogo);
     mIOPortNumber->setObjectName(QStringLiteral("mIOPortNumber"));
     mIOPortNumber->setGeometry(20, 20, 16, 16);
 

@@ -30,6 +30,7 @@
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
@@ -304,9 +305,13 @@ TEST_F(ChannelOverviewForms, PressOrDoubleClickOpensTheBlocksTab_ReleaseAndKeysD
     }
 }
 
-TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews)
+TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews_TheFormItsInsertsInPopupHidden)
 {
     ASSERT_NE(MakeForm(), nullptr);
+    const QList<cInsertsInPopup*> popups = mForm->findChildren<cInsertsInPopup*>();
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_FALSE(popups[0]->IsOpen());
+    EXPECT_TRUE(popups[0]->isHidden());
     mForm->ChangeChannel(Input());
     mForm->ShowActiveTab();
     ProcessingPages::ClearStandInsMade();
