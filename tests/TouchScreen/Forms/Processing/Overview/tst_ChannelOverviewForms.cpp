@@ -187,6 +187,20 @@ public:
     }
 };
 
+// The highlights of one kind in a panel: what each marks (by key) and
+// where, each hidden until its manager shows it.
+template<typename tHighlight, typename tKey>
+std::vector<std::pair<int, QRect>> Marks(const QWidget* panel, tKey key)
+{
+    std::vector<std::pair<int, QRect>> marks;
+    for (const tHighlight* highlight : panel->findChildren<tHighlight*>())
+    {
+        EXPECT_FALSE(highlight->isVisibleTo(panel));
+        marks.emplace_back(int((highlight->*key)()), highlight->geometry());
+    }
+    return marks;
+}
+
 // A fixed-size panel keeps its scaled size, each length rounded.
 QRect Scaled(int x, int y, int w, int h)
 {
@@ -777,22 +791,10 @@ TEST_F(ChannelOverviewForms, HighlightsMarkEachBlocksTargetsAndListenPoints)
     auto* mix = new cMixOverviewForm(mForm, nullptr);
     using tMarks = std::vector<std::pair<int, QRect>>;
     const auto targets = [](const QWidget* panel) {
-        tMarks marks;
-        for (const cCPRHighlightWidget* highlight : panel->findChildren<cCPRHighlightWidget*>())
-        {
-            EXPECT_FALSE(highlight->isVisibleTo(panel));
-            marks.emplace_back(int(highlight->GetTarget()), highlight->geometry());
-        }
-        return marks;
+        return Marks<cCPRHighlightWidget>(panel, &cCPRHighlightWidget::GetTarget);
     };
     const auto points = [](const QWidget* panel) {
-        tMarks marks;
-        for (const cListenHighlightWidget* highlight : panel->findChildren<cListenHighlightWidget*>())
-        {
-            EXPECT_FALSE(highlight->isVisibleTo(panel));
-            marks.emplace_back(int(highlight->GetMonitorSourcePoint()), highlight->geometry());
-        }
-        return marks;
+        return Marks<cListenHighlightWidget>(panel, &cListenHighlightWidget::GetMonitorSourcePoint);
     };
     const QRect gain(20, 105, 79, 52), trim(20, 197, 79, 52);
     const QRect scf(14, 99, 120, 100), dynamics(148, 84, 130, 130), wide(14, 84, 278, 130);
