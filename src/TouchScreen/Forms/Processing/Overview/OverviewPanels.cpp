@@ -5,7 +5,12 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "TouchScreen/Forms/Processing/ProcessingPageParts.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QColor>
 
 #include <QWidget>
 
@@ -14,6 +19,8 @@ namespace OverviewPanels
 namespace
 {
 constexpr int cTitleFontStyle = 1;
+// The highlights draw only their border and icon over the panel.
+const QColor cNoColour(0, 0, 0, 0);
 
 const cTouchScreenServices* ServicesOf(const QWidget* object)
 {
@@ -59,5 +66,31 @@ void LetTouchesThrough(QWidget* widget)
 std::string DriverName(const QString& prefix, const char* what)
 {
     return UnitObjectName::Make("", "%s %s", prefix.toUtf8().constData(), what);
+}
+cCPRHighlightWidget* MakeCPRHighlight(QWidget* over, eCopyPasteResetTarget target, const QRect& geometry, QSize icon)
+{
+    cCPRHighlightWidget* highlight =
+        ProcessingPageParts::MakeCPRHighlight(over, target, "OverviewCPRHighlightWidget", geometry);
+    highlight->UpdateColour(cNoColour);
+    highlight->SetIndicatorIconSize(icon);
+    return highlight;
+}
+
+cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint point, const QRect& geometry, QSize icon)
+{
+    cListenHighlightWidget* highlight = ProcessingPageParts::MakeListenHighlight(over, point, geometry);
+    highlight->setObjectName(QStringLiteral("OverviewListenHighlightWidget"));
+    highlight->SetIndicatorIconSize(icon);
+    return highlight;
+}
+
+QSize PreampHighlightIcon()
+{
+    return QSize(cZEMScreenScaling::ScaleRounded(120), cZEMScreenScaling::ScaleRounded(20));
+}
+
+QSize BlockHighlightIcon()
+{
+    return QSize(cZEMScreenScaling::ScaleRounded(240), cZEMScreenScaling::ScaleRounded(40));
 }
 } // namespace OverviewPanels

@@ -5,10 +5,17 @@
 // the rule that a panel's value boxes and switches let touches through to
 // the panel (so its overview form sees every touch on it).
 
+#include "ZEMCommon/Audio/eCopyPasteReset.h"
+#include "ZEMCommon/Audio/eMonitorSourcePoint.h"
+
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <string>
 
+class cCPRHighlightWidget;
+class cListenHighlightWidget;
 class cStyledPanel;
 class QWidget;
 
@@ -29,4 +36,17 @@ std::string EngineObjectName(const QWidget* object, const char* name);
 void LetTouchesThrough(QWidget* widget);
 // "%s <what>" with the panel's prefix: the name of one of its driver objects.
 std::string DriverName(const QString& prefix, const char* what);
+
+// The copy/paste/reset target and the listen point over a rectangle of a
+// panel (design units, or screen units once the panel is scaled): without
+// texts or colour of their own, the indicator icon of the design size
+// given scaled, hidden until their manager shows them, and connected to the
+// managers of the panel's services. A touch on a shown highlight picks its
+// target; a hidden one lets it through to the panel.
+cCPRHighlightWidget* MakeCPRHighlight(QWidget* over, eCopyPasteResetTarget target, const QRect& geometry, QSize icon);
+cListenHighlightWidget* MakeListenHighlight(QWidget* over, eMonitorSourcePoint point, const QRect& geometry,
+                                            QSize icon);
+// The icon sizes of the preamp panel's highlights and of the block panels'.
+QSize PreampHighlightIcon();
+QSize BlockHighlightIcon();
 } // namespace OverviewPanels

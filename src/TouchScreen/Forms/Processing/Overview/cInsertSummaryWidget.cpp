@@ -5,6 +5,7 @@
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -150,7 +151,8 @@ void cInsertSummaryWidget::CreateUI()
     mSendIOPortNumber = new cTextDisplay(QString(), black, mSendLogo);
     mSendIOPortNumber->setObjectName(QStringLiteral("mSendIOPortNumber"));
     mSendIOPortNumber->setGeometry(20, 20, 16, 16);
-    mIOPortNumber = new cTextDisplay(QString(), black, mLogo);
+    // The return's port number in the widget fonts' black of base size 10.
+    mIOPortNumber = new cTextDisplay(QString(), cFontManager::Instance()->mBlack10, mLogo);
     mIOPortNumber->setObjectName(QStringLiteral("mIOPortNumber"));
     mIOPortNumber->setGeometry(20, 20, 16, 16);
 
@@ -289,7 +291,9 @@ InsertSummary::sPatching cInsertSummaryWidget::ReadPatching() const
         break;
     case AUDIO_POINT_PARENT_DYNAMICS_UNIT:
         patching.mReturnParent = InsertSummary::eSkarnParent;
-        patching.mUnitIndex = Logos().mSkarnUnitIndex ? Logos().mSkarnUnitIndex(parent) : 0;
+        // A dynamics unit's output point is numbered by its unit.
+        patching.mUnitIndex =
+            Logos().mSkarnUnitIndex ? Logos().mSkarnUnitIndex(parent) : int(source->GetSource().mSourceNumber);
         break;
     case AUDIO_POINT_PARENT_SOCKET:
         patching.mReturnParent = InsertSummary::eSocketParent;

@@ -22,6 +22,7 @@
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
@@ -141,6 +142,18 @@ cMeterWidget* GainReductionMeter(QWidget* parent)
     return meter;
 }
 
+// The copy/paste/reset highlight of a target over a rectangle of the panel.
+cCPRHighlightWidget* TargetHighlight(QWidget* panel, eCopyPasteResetTarget target, const QRect& rect)
+{
+    return OverviewPanels::MakeCPRHighlight(panel, target, rect, OverviewPanels::BlockHighlightIcon());
+}
+
+// The listen highlight of a point over a rectangle of the panel.
+cListenHighlightWidget* ListenHighlight(QWidget* panel, eMonitorSourcePoint point, const QRect& rect)
+{
+    return OverviewPanels::MakeListenHighlight(panel, point, rect, OverviewPanels::BlockHighlightIcon());
+}
+
 cParametricWidget* ReadOnlyGraph(QWidget* parent, const char* name, QRect rect)
 {
     auto* graph = new cParametricWidget(parent);
@@ -194,6 +207,12 @@ void cFiltersOverviewForm::Init(QString prefix, QString title)
     mLPFValue->setObjectName(QStringLiteral("LPFValue"));
     mLPFValue->setGeometry(106, 189, 75, 25);
     OverviewPanels::LetTouchesThrough(mLPFValue);
+    const QRect hpfArea(14, 83, 84, 132);
+    const QRect lpfArea(97, 83, 84, 132);
+    TargetHighlight(GetPanel(), CPR_TARGET_HPF, hpfArea);
+    ListenHighlight(GetPanel(), eMonitorSourceHPF, hpfArea);
+    TargetHighlight(GetPanel(), CPR_TARGET_LPF, lpfArea);
+    ListenHighlight(GetPanel(), eMonitorSourceLPF, lpfArea);
     mFormat = new cKVCCFormat(cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES, false);
     mFormat->setParent(this);
     {
@@ -255,6 +274,10 @@ void cGateOverviewForm::CreateUI(const QString& prefix)
     mGateGraph->setGeometry(148, 84, 130, 130);
     mGateGraph->setEnabled(false);
     mGRMeter = GainReductionMeter(GetPanel());
+    ListenHighlight(GetPanel(), eMonitorSourceGateSideChainFilter, mSideChainGraph->geometry());
+    ListenHighlight(GetPanel(), eMonitorSourceGate, mGateGraph->geometry());
+    TargetHighlight(GetPanel(), CPR_TARGET_GATE_SCF, mSideChainGraph->geometry());
+    TargetHighlight(GetPanel(), CPR_TARGET_GATE, mGateGraph->geometry());
     cSyscallPollLocker lock;
     mTypeWatcher = new cGateTypeWatcher(OverviewPanels::DriverName(prefix, "Gate Type Watcher").c_str(), nullptr);
     InitSideChainGraph(*mSideChainGraph, OverviewPanels::DriverName(prefix, "Gate SCF Graph"));
@@ -329,6 +352,8 @@ void cPEQOverviewForm::Init(QString prefix)
                      OverviewPanels::DriverName(prefix, "LPF Graph Widget").c_str());
     }
     mOutputMeter = OutputMeter(GetPanel(), cPEQMeterMinimum, 0);
+    TargetHighlight(GetPanel(), CPR_TARGET_PEQ, mGraph->geometry());
+    ListenHighlight(GetPanel(), eMonitorSourcePEQ, mGraph->geometry());
     {
         cSyscallPollLocker lock;
         mOutputMeterWrapper = new cStereoReadyMeterDriverWrapper(
@@ -413,6 +438,10 @@ void cCompressorOverviewForm::CreateUI(const QString& prefix)
     mCompressorGraph->setEnabled(false);
     mGRMeter = GainReductionMeter(GetPanel());
     mOutputMeter = OutputMeter(GetPanel(), cCompMeterMinimum, cCompMeterMaximum);
+    TargetHighlight(GetPanel(), CPR_TARGET_COMPRESSOR, QRect(13, 82, 265, 133));
+    mSideChainListenHighlight =
+        ListenHighlight(GetPanel(), eMonitorSourceCompressorSideChainFilter, mSideChainGraph->geometry());
+    ListenHighlight(GetPanel(), eMonitorSourceCompressor, mCompressorGraph->geometry());
     cSyscallPollLocker lock;
     InitSideChainGraph(*mSideChainGraph, OverviewPanels::DriverName(prefix, "Comp SCF Graph"));
     mCompressorGraph->Init(OverviewPanels::DriverName(prefix, "Comp Graph Widget").c_str());
@@ -476,8 +505,12 @@ void cCompressorOverviewForm::CompressorTypeChanged()
     using namespace OverviewBlockPanelsDetail;
     const int type = mTypeWatcher->GetCompressorTypeValue();
     SetTitle(TitleOf(type));
-    // The peak limiter has no side-chain filter.
-    mSideChainGraph->setVisible(type != cPeakLimiter76);
+    // The peak limiter has no side-chain filter, nor a listen point on it.
+    const bool peakLimiter = type == cPeakLimiter76;
+    mSideChainGraph->setVisible(!peakLimiter);
+    mSideChainListenHighlight->SetIgnoreVisibilityChanges(peakLimiter);
+    if (peakLimiter)
+        mSideChainListenHighlight->hide();
 }
 
 // The panel's "GEQ Overview Type Driver": hands each type to the panel.
@@ -531,6 +564,8 @@ void cGEQOverviewForm::CreateUI()
     mGEQWidget->setObjectName(QStringLiteral("GEQWidget"));
     mGEQWidget->setGeometry(14, 84, 278, 130);
     mOutputMeter = OutputMeter(GetPanel(), cPEQMeterMinimum, 0);
+    TargetHighlight(GetPanel(), CPR_TARGET_GEQ, mGEQWidget->geometry());
+    ListenHighlight(GetPanel(), eMonitorSourceGEQ, mGEQWidget->geometry());
     cSyscallPollLocker lock;
     mGEQWidget->Init(OverviewPanels::DriverName(prefix, "GEQ Widget").c_str(), cGEQBands, mFaderStyle, false);
     mGEQWidget->setEnabled(false);

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 class cChannel;
+class cListenHighlightWidget;
 class cCompressorTypeWatcher;
 class cKVCCFormat;
 class cParametricWidget;
@@ -119,6 +120,7 @@ public:
 
     cParametricWidget* GetGraph() const { return mGraph; }
     cStereoReadyMeterContainer* GetOutputMeter() const { return mOutputMeter; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
 
 private slots:
     void ChangeChannel(cChannel* channel);
@@ -143,8 +145,10 @@ public:
     cCompressorTypeWatcher* GetTypeWatcher() const { return mTypeWatcher; }
     cParametricWidget* GetSideChainGraph() const { return mSideChainGraph; }
     cCompressorGraphWidget* GetCompressorGraph() const { return mCompressorGraph; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
     // The title of a compressor type (any other type: "Compressor").
     static QString TitleOf(int type);
+    cListenHighlightWidget* GetSideChainListenHighlight() const { return mSideChainListenHighlight; }
 
 private slots:
     void ChangeChannel(cChannel* channel);
@@ -162,6 +166,7 @@ private:
     cMeterWidgetDriverWrapper* mGRMeterWrapper = nullptr;
     cStereoReadyMeterDriverWrapper* mOutputMeterWrapper = nullptr;
     cCompressorTypeWatcher* mTypeWatcher = nullptr;
+    cListenHighlightWidget* mSideChainListenHighlight = nullptr;
 };
 
 class cGEQOverviewForm : public cOverviewBlockPanel
@@ -180,6 +185,7 @@ public:
 
     cGraphicEQWidget* GetGEQWidget() const { return mGEQWidget; }
     cStereoReadyMeterContainer* GetOutputMeter() const { return mOutputMeter; }
+    cStereoReadyMeterDriverWrapper* GetOutputMeterWrapper() const { return mOutputMeterWrapper; }
     cNetObject* GetTypeDriver() const;
     QString GetFaderStyle() const { return mFaderStyle; }
 

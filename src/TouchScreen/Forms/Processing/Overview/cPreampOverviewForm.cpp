@@ -18,12 +18,15 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewPanels.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -48,6 +51,11 @@ constexpr double cPadOffExponent = 0;
 constexpr double cPadOnExponent = -5120;
 constexpr int cDualStageValveMode = 1;
 constexpr int cVirtualSoundCheckPlaying = 2;
+// The gain and trim areas' highlights, at the input variant's column (a
+// mix's sit 100 further right).
+const QRect cGainArea(20, 105, 79, 52);
+const QRect cTrimArea(20, 197, 79, 52);
+constexpr int cMixShift = 100;
 
 const sFontStyle& Style(int entry)
 {
@@ -170,6 +178,12 @@ void cPreampOverviewForm::CreateUI(const QString& prefix, const QString& title)
     mModelLogo->setFixedSize(26, 18);
     mModelLogo->hide();
 
+    const QSize icon = OverviewPanels::PreampHighlightIcon();
+    mGainCPRHighlight = OverviewPanels::MakeCPRHighlight(mPanel, CPR_TARGET_PREAMP, cGainArea, icon);
+    mGainListenHighlight = OverviewPanels::MakeListenHighlight(mPanel, eMonitorSourcePreamp, cGainArea, icon);
+    mTrimCPRHighlight = OverviewPanels::MakeCPRHighlight(mPanel, CPR_TARGET_TRIM, cTrimArea, icon);
+    mTrimListenHighlight = OverviewPanels::MakeListenHighlight(mPanel, eMonitorSourceTrim, cTrimArea, icon);
+
     mGainFormat = new cKVCCFormat(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES, false);
     mGainFormat->setParent(this);
     mTrimFormat = new cKVCCFormat(cKVCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cKVCCFormat::ONE_DECIMAL_PLACE, false);
@@ -243,8 +257,44 @@ void cPreampOverviewForm::ChangeChannel(cChannel* channel)
             mChannel = nullptr;
     });
     UpdatePreamp();
+    PlaceHighlights();
     PreampModelModeChanged();
     VirtualSoundCheckModeChanged();
+}
+
+void cPreampOverviewForm::PlaceHighlights()
+{
+    using namespace PreampOverviewFormDetail;
+    const int shift = mChannel->GetChannelType() == cChannel::CHANNEL_TYPE_MIX ? cMixShift : 0;
+    mGainCPRHighlight->setGeometry(GetScaledGeometry(cGainArea.translated(shift, 0)));
+    mGainListenHighlight->setGeometry(GetScaledGeometry(cGainArea.translated(shift, 0)));
+    mTrimCPRHighlight->setGeometry(GetScaledGeometry(cTrimArea.translated(shift, 0)));
+    mTrimListenHighlight->setGeometry(GetScaledGeometry(cTrimArea.translated(shift, 0)));
+}
+
+// While virtual sound-check plays the gain box is not shown: its area's
+// highlights are hidden and leave their managers' showing alone. Once it
+// stops they follow their managers again, at once if a copy, paste or reset
+// or the listen key waits.
+void cPreampOverviewForm::FollowVirtualSoundCheck(bool active)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (active)
+    {
+        mGainCPRHighlight->hide();
+        mGainListenHighlight->hide();
+        mGainCPRHighlight->SetIgnoreVisibilityChanges(true);
+        mGainListenHighlight->SetIgnoreVisibilityChanges(true);
+        return;
+    }
+    mGainCPRHighlight->SetIgnoreVisibilityChanges(false);
+    mGainListenHighlight->SetIgnoreVisibilityChanges(false);
+    const cUICopyPasteResetManager* copyPaste = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+    if (copyPaste != nullptr && copyPaste->GetPendingTask() != NO_TASK)
+        mGainCPRHighlight->SetVisible(true, copyPaste->GetPendingTask());
+    const cUIListenManager* listen = holder != nullptr ? holder->GetUIListenManager() : nullptr;
+    if (listen != nullptr && listen->GetListenSwitchState())
+        mGainListenHighlight->ListenSwitchStatusChanged(true);
 }
 
 void cPreampOverviewForm::ReceivePointUpdated(cChannel* channel)
@@ -287,11 +337,21 @@ QString cPreampOverviewForm::SourceText(QString own, bool stereoAssigned, const 
         .arg(own, paired.mid(comma + 2));
 }
 
-bool cPreampOverviewForm::IsVirtualSoundCheckActive() const
+cPreampOverviewForm::sShown cPreampOverviewForm::Shown(bool socketWithPreamp, int virtualSoundCheckMode,
+                                                       bool virtualInputActive)
 {
     using namespace PreampOverviewFormDetail;
+    sShown shown;
+    shown.mNotice = virtualSoundCheckMode == cVirtualSoundCheckPlaying && virtualInputActive;
+    shown.m48V = socketWithPreamp;
+    shown.mGain = socketWithPreamp && !shown.mNotice;
+    return shown;
+}
+
+bool cPreampOverviewForm::IsVirtualSoundCheckActive() const
+{
     return mChannel != nullptr && mVirtualSoundCheckMode != nullptr &&
-           mVirtualSoundCheckMode->GetIntegerValue() == cVirtualSoundCheckPlaying && mChannel->virtualInputActive();
+           Shown(false, mVirtualSoundCheckMode->GetIntegerValue(), mChannel->virtualInputActive()).mNotice;
 }
 
 void cPreampOverviewForm::UpdateVisibility()
@@ -302,15 +362,18 @@ void cPreampOverviewForm::UpdateVisibility()
     const cSocket* socket = source != nullptr && source->GetParentType() == AUDIO_POINT_PARENT_SOCKET
                                 ? dynamic_cast<const cSocket*>(source->GetParent())
                                 : nullptr;
-    const bool preamp = socket != nullptr && socket->HasPreamp();
-    m48VSwitch->setVisible(preamp);
-    mGain->setVisible(preamp && !IsVirtualSoundCheckActive());
+    const sShown shown = Shown(socket != nullptr && socket->HasPreamp(), mVirtualSoundCheckMode->GetIntegerValue(),
+                               mChannel->virtualInputActive());
+    m48VSwitch->setVisible(shown.m48V);
+    mGain->setVisible(shown.mGain);
 }
 
 void cPreampOverviewForm::VirtualSoundCheckModeChanged()
 {
-    mVirtualSoundCheckIndicator->setVisible(IsVirtualSoundCheckActive());
+    const bool active = IsVirtualSoundCheckActive();
+    mVirtualSoundCheckIndicator->setVisible(active);
     UpdateVisibility();
+    FollowVirtualSoundCheck(active);
 }
 
 void cPreampOverviewForm::PreampModelModeChanged()

@@ -15,8 +15,10 @@
 #include <QRect>
 #include <QWidget>
 
+class cCPRHighlightWidget;
 class cChannel;
 class cImageWidget;
+class cListenHighlightWidget;
 class cKVCCExponentSwitcher;
 class cKVCCFormat;
 class cLabeledComponent;
@@ -46,6 +48,17 @@ public:
     // has a comma, "own/rest" with the partner's text after its comma and
     // blank.
     static QString SourceText(QString own, bool stereoAssigned, const QString& paired);
+    // What the panel shows of the preamp: 48V and the gain for a socket with
+    // a preamp, the virtual sound-check notice in the gain's place while the
+    // engine plays virtual sound-check (mode 2) on the channel's active
+    // virtual input.
+    struct sShown
+    {
+        bool m48V = false;
+        bool mGain = false;
+        bool mNotice = false;
+    };
+    static sShown Shown(bool socketWithPreamp, int virtualSoundCheckMode, bool virtualInputActive);
 
     cChannel* GetChannel() const { return mChannel; }
     cStyledPanel* GetPanel() const { return mPanel; }
@@ -62,6 +75,10 @@ public:
     cQtSignalSlotSwitchDriver* GetVirtualSoundCheckMode() const { return mVirtualSoundCheckMode; }
     cKVCCExponentSwitcher* GetPadSwitcher() const { return mPadSwitcher; }
     cUserControlDriverWrapper* GetGainWrapper() const { return mGainWrapper; }
+    cCPRHighlightWidget* GetGainCPRHighlight() const { return mGainCPRHighlight; }
+    cCPRHighlightWidget* GetTrimCPRHighlight() const { return mTrimCPRHighlight; }
+    cListenHighlightWidget* GetGainListenHighlight() const { return mGainListenHighlight; }
+    cListenHighlightWidget* GetTrimListenHighlight() const { return mTrimListenHighlight; }
 
 public slots:
     // Also the seam of the virtual sound-check range's rangeChanged().
@@ -79,6 +96,8 @@ private:
     void UpdatePreamp();
     void UpdateVisibility();
     bool IsVirtualSoundCheckActive() const;
+    void PlaceHighlights();
+    void FollowVirtualSoundCheck(bool active);
     int Column() const { return mIsInput ? 14 : 114; }
 
     bool mIsInput;
@@ -101,6 +120,10 @@ private:
     cSwitchControlDriverWrapper* mPolarityWrapper = nullptr;
     cSwitchControlDriverWrapper* m48VWrapper = nullptr;
     cQtSignalSlotSwitchDriver* mVirtualSoundCheckMode = nullptr;
+    cCPRHighlightWidget* mTrimCPRHighlight = nullptr;
+    cCPRHighlightWidget* mGainCPRHighlight = nullptr;
+    cListenHighlightWidget* mTrimListenHighlight = nullptr;
+    cListenHighlightWidget* mGainListenHighlight = nullptr;
     cKVCCFormat* mGainFormat = nullptr;
     cKVCCFormat* mTrimFormat = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
 #include "TouchScreen/Forms/Processing/Overview/cPreampOverviewForm.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
@@ -43,6 +44,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -185,6 +187,20 @@ public:
     }
 };
 
+// The highlights of one kind in a panel: what each marks (by key) and
+// where, each hidden until its manager shows it.
+template<typename tHighlight, typename tKey>
+std::vector<std::pair<int, QRect>> Marks(const QWidget* panel, tKey key)
+{
+    std::vector<std::pair<int, QRect>> marks;
+    for (const tHighlight* highlight : panel->findChildren<tHighlight*>())
+    {
+        EXPECT_FALSE(highlight->isVisibleTo(panel));
+        marks.emplace_back(int((highlight->*key)()), highlight->geometry());
+    }
+    return marks;
+}
+
 // A fixed-size panel keeps its scaled size, each length rounded.
 QRect Scaled(int x, int y, int w, int h)
 {
@@ -303,9 +319,13 @@ TEST_F(ChannelOverviewForms, PressOrDoubleClickOpensTheBlocksTab_ReleaseAndKeysD
     }
 }
 
-TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews)
+TEST_F(ChannelOverviewForms, TheProcessingPagesMakeBothOverviews_TheFormItsInsertsInPopupHidden)
 {
     ASSERT_NE(MakeForm(), nullptr);
+    const QList<cInsertsInPopup*> popups = mForm->findChildren<cInsertsInPopup*>();
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_FALSE(popups[0]->IsOpen());
+    EXPECT_TRUE(popups[0]->isHidden());
     mForm->ChangeChannel(Input());
     mForm->ShowActiveTab();
     ProcessingPages::ClearStandInsMade();
@@ -757,6 +777,67 @@ TEST_F(ChannelOverviewForms, BlockPanelsLinkTheirTables)
     delete gate;
     delete comp;
     delete geq;
+    Pump();
+}
+
+// Each panel's copy/paste/reset targets and listen points over their
+// blocks, hidden until their managers show them; the peak limiter has no
+// side-chain filter to listen to.
+TEST_F(ChannelOverviewForms, HighlightsMarkEachBlocksTargetsAndListenPoints)
+{
+    ASSERT_NE(MakeForm(), nullptr);
+    auto* input = new cInputOverviewForm(mForm, nullptr);
+    mOverview = input;
+    auto* mix = new cMixOverviewForm(mForm, nullptr);
+    using tMarks = std::vector<std::pair<int, QRect>>;
+    const auto targets = [](const QWidget* panel) {
+        return Marks<cCPRHighlightWidget>(panel, &cCPRHighlightWidget::GetTarget);
+    };
+    const auto points = [](const QWidget* panel) {
+        return Marks<cListenHighlightWidget>(panel, &cListenHighlightWidget::GetMonitorSourcePoint);
+    };
+    const QRect gain(20, 105, 79, 52), trim(20, 197, 79, 52);
+    const QRect scf(14, 99, 120, 100), dynamics(148, 84, 130, 130), wide(14, 84, 278, 130);
+    EXPECT_EQ(targets(input->GetPreampPanel()), (tMarks{{CPR_TARGET_PREAMP, gain}, {CPR_TARGET_TRIM, trim}}));
+    EXPECT_EQ(points(input->GetPreampPanel()), (tMarks{{eMonitorSourcePreamp, gain}, {eMonitorSourceTrim, trim}}));
+    EXPECT_EQ(targets(input->GetFiltersPanel()),
+              (tMarks{{CPR_TARGET_HPF, QRect(14, 83, 84, 132)}, {CPR_TARGET_LPF, QRect(97, 83, 84, 132)}}));
+    EXPECT_EQ(points(input->GetFiltersPanel()),
+              (tMarks{{eMonitorSourceHPF, QRect(14, 83, 84, 132)}, {eMonitorSourceLPF, QRect(97, 83, 84, 132)}}));
+    EXPECT_EQ(targets(input->GetGatePanel()), (tMarks{{CPR_TARGET_GATE_SCF, scf}, {CPR_TARGET_GATE, dynamics}}));
+    EXPECT_EQ(points(input->GetGatePanel()),
+              (tMarks{{eMonitorSourceGateSideChainFilter, scf}, {eMonitorSourceGate, dynamics}}));
+    EXPECT_EQ(targets(input->GetPEQPanel()), (tMarks{{CPR_TARGET_PEQ, wide}}));
+    EXPECT_EQ(points(input->GetPEQPanel()), (tMarks{{eMonitorSourcePEQ, wide}}));
+    EXPECT_EQ(targets(input->GetCompressorPanel()), (tMarks{{CPR_TARGET_COMPRESSOR, QRect(13, 82, 265, 133)}}));
+    EXPECT_EQ(points(input->GetCompressorPanel()),
+              (tMarks{{eMonitorSourceCompressorSideChainFilter, scf}, {eMonitorSourceCompressor, dynamics}}));
+    EXPECT_EQ(targets(mix->GetGEQPanel()), (tMarks{{CPR_TARGET_GEQ, wide}}));
+    EXPECT_EQ(points(mix->GetGEQPanel()), (tMarks{{eMonitorSourceGEQ, wide}}));
+    // The insert and delay panels have none.
+    EXPECT_TRUE(targets(input->GetInsertAPanel()).empty());
+    EXPECT_TRUE(points(input->GetDelayPanel()).empty());
+    for (const cHighlightWidget* highlight : input->findChildren<cHighlightWidget*>())
+        EXPECT_EQ(highlight->GetIconSize(), highlight->parentWidget()->parentWidget() == input->GetPreampPanel()
+                                                ? QSize(120, 20)
+                                                : QSize(240, 40));
+
+    // The compressor's side-chain filter point, shown while the listen key
+    // is held, goes with the peak limiter's type.
+    cTypeSource selector;
+    Pump();
+    cCompressorOverviewForm* comp = input->GetCompressorPanel();
+    comp->show();
+    cListenHighlightWidget* sideChain = comp->GetSideChainListenHighlight();
+    selector.Report(4171, 2);
+    Pump();
+    QCoreApplication::processEvents();
+    sideChain->show();
+    selector.Report(4171, 6);
+    Pump();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sideChain->isVisibleTo(comp));
+    delete mix;
     Pump();
 }
 

@@ -13,14 +13,30 @@
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Forms/Processing/Overview/InsertSummary.h"
+#include "TouchScreen/Forms/Processing/Overview/cInsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertSummaryWidget.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace
@@ -68,6 +84,27 @@ public:
     std::vector<QWidget*> mRemoved;
 };
 
+// A dynamics unit as the owner of its output points.
+class cSkarnUnit : public cAudioSendPointParent
+{
+public:
+    cSkarnUnit()
+        : cAudioSendPointParent(AUDIO_POINT_PARENT_DYNAMICS_UNIT)
+    {
+    }
+    void SendPointUpdated() override {}
+};
+
+// The current user's rights, some of them taken away.
+class cDeniedPermissions : public iUIUserPermissions
+{
+public:
+    QObject* SignalSource() override { return &mSource; }
+    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
+    QObject mSource;
+    std::set<eUserPermissions> mDenied;
+};
+
 class InsertsInPopup : public cDelaysFixture
 {
 protected:
@@ -112,6 +149,18 @@ protected:
                 return channel;
         return nullptr;
     }
+    // Insert A of the channel patched through the holder's model and the
+    // engine, as the insert page applies it.
+    void Patch(cChannel* channel, cAudioReceivePoint* send, cAudioSendPoint* back)
+    {
+        sChannelInsertTargetAndSourcePoints points;
+        points.mSendTargetLeft = send;
+        points.mReturnSourceLeft = back;
+        channel->SetInserts(points, cChannel::INSERT_POINT_A);
+        BuildLinks();
+    }
+    cSocketManager* Sockets() const { return mHolder->GetSocketModel()->GetSocketManager(); }
+    cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
     std::unique_ptr<cSurfaceSwitch> mKeyObject;
     std::unique_ptr<cSurfaceSwitch> mInLEDObject;
     std::unique_ptr<cSurfaceSwitch> mAssignedLEDObject;
@@ -230,6 +279,105 @@ TEST_P(InsertsInPopup, LEDsFollowTheAssignedAndInInserts)
     flags(a, 1, 1);
     EXPECT_EQ(mInLEDObject->mValue, 0);
     EXPECT_EQ(mAssignedLEDObject->mValue, 1);
+}
+
+// The in switches need the patching right, as on the insert page.
+TEST_P(InsertsInPopup, TheInSwitchesNeedThePatchingRight)
+{
+    cDeniedPermissions permissions;
+    permissions.mDenied.insert(eUserPermissionOutputAndFXPatchbay);
+    mServices.SetUserPermissions(&permissions);
+    delete mPopup;
+    Pump();
+    mPopup = new cInsertsInPopup(mForm);
+    BuildLinks();
+    Select(Input());
+    cInsertsInForm* form = mPopup->GetInsertsInForm();
+    mPopup->show();
+    for (cInsertSummaryWidget* summary : {form->GetInsertASummary(), form->GetInsertBSummary()})
+    {
+        summary->GetAssignedDriver()->WriteSwitch(1);
+        BuildLinks();
+        cSwitchWidget* in = summary->GetInSwitch();
+        ASSERT_TRUE(in->isVisibleTo(form));
+        const QList<cPermissionBlockingWidget*> overlays = in->findChildren<cPermissionBlockingWidget*>();
+        ASSERT_EQ(overlays.size(), 1);
+        EXPECT_EQ(overlays[0]->GetPermission(), eUserPermissionOutputAndFXPatchbay);
+        const UBYTE before = UBYTE(in->GetStateProperty());
+        QTest::mouseClick(in, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(in->GetStateProperty(), before) << "refused without the right";
+        overlays[0]->PermissionChanged(true, eUserPermissionOutputAndFXPatchbay);
+        QTest::mouseClick(in, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_NE(in->GetStateProperty(), before) << "switched with it";
+    }
+    mServices.SetUserPermissions(nullptr);
+}
+
+// The summary and the overview's insert block on a channel really patched:
+// sockets on two units, a Skarn unit (numbered by its unit), and unpatched.
+TEST_P(InsertsInPopup, SummaryAndOverviewBlockFollowTheChannelsPatching)
+{
+    cInsertsInForm* form = mPopup->GetInsertsInForm();
+    cInsertSummaryWidget* a = form->GetInsertASummary();
+    auto* block = new cInsertOverviewForm(false, nullptr);
+    block->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
+    mBeforeHolderGoes = [this, block, previous = mBeforeHolderGoes] {
+        delete block;
+        previous();
+    };
+    cChannel* input = Input();
+    Select(input);
+    a->GetAssignedDriver()->WriteSwitch(1);
+    BuildLinks();
+    mPopup->show();
+    const QList<cSocket*> tarvexOuts = Sockets()->GetOutputSockets(cSocket::LOC_TARVEX_LOCAL);
+    const QList<cSocket*> surfaceIns = Sockets()->GetInputSockets(cSocket::LOC_SURFACE_LOCAL);
+    const QList<cSocket*> tarvexIns = Sockets()->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+    ASSERT_GT(tarvexOuts.size(), 1);
+    ASSERT_GT(surfaceIns.size(), 1);
+    ASSERT_GT(tarvexIns.size(), 1);
+
+    // Send and return on the Tarvex: one picture, the return's.
+    Patch(input, tarvexOuts[1]->GetReceivePoint(), tarvexIns[1]->GetSendPoint());
+    EXPECT_EQ(a->GetView(), InsertSummary::eSocket);
+    EXPECT_EQ(a->GetDescription()->GetText(), QStringLiteral("Tarvex"));
+    EXPECT_FALSE(a->GetSendLogo()->isVisibleTo(a));
+    EXPECT_EQ(a->GetLogo()->GetPixmap().toImage().pixelColor(2, 2), InsertSummary::ProbeColour(":/In xlr.png"));
+    EXPECT_FALSE(block->GetDynamicsIcon()->isVisibleTo(block));
+    EXPECT_TRUE(Gallery::Save(mPopup->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertSummary_Sockets") + Suffix()));
+
+    // The return from the surface: both pictures, the units flagged.
+    Patch(input, tarvexOuts[1]->GetReceivePoint(), surfaceIns[1]->GetSendPoint());
+    EXPECT_EQ(a->GetDescription()->GetText(), QStringLiteral("Tarvex/Surface!"));
+    EXPECT_TRUE(a->GetSendLogo()->isVisibleTo(a));
+    EXPECT_EQ(a->GetSendLogo()->GetPixmap().toImage().pixelColor(2, 2), InsertSummary::ProbeColour(":/Out xlr.png"));
+    EXPECT_TRUE(Gallery::Save(mPopup->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertSummary_SocketsApart") + Suffix()));
+
+    // A Skarn unit (its outputs claimed as a dynamics unit's): its number
+    // from the unit the return comes from; the overview block shows the
+    // small logo.
+    cSkarnUnit skarn;
+    skarn.ClaimChildSource(eAudioSourceDynamicsUnitOutput, 2, Points(), false);
+    Patch(input, Points()->GetReceivePoint(eAudioTargetDynamicsUnitInput, 2),
+          Points()->GetSendPoint(eAudioSourceDynamicsUnitOutput, 2));
+    EXPECT_EQ(a->GetView(), InsertSummary::eSkarn);
+    EXPECT_EQ(a->GetDescription()->GetText(), QStringLiteral("Skarn: 3"));
+    EXPECT_TRUE(a->GetInSwitch()->isVisibleTo(a));
+    EXPECT_TRUE(block->GetDynamicsIcon()->isVisibleTo(block));
+    EXPECT_TRUE(Gallery::Save(mPopup->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertSummary_Skarn") + Suffix()));
+    EXPECT_TRUE(Gallery::Save(block->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("InsertOverview_Skarn") + Suffix()));
+
+    // Repatched to sockets: the logo goes.
+    Patch(input, tarvexOuts[1]->GetReceivePoint(), tarvexIns[1]->GetSendPoint());
+    EXPECT_FALSE(block->GetDynamicsIcon()->isVisibleTo(block));
+    // Unpatched with the flag still set: partially assigned.
+    Patch(input, Points()->GetInvalidTargetPoint(), Points()->GetMutedSourcePoint());
+    EXPECT_EQ(a->GetView(), InsertSummary::ePartial);
+    EXPECT_EQ(a->GetDescription()->GetText(), QStringLiteral("Partially\nAssigned!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertsInPopup, ::testing::Values(1.0, 1.5));
