@@ -30,12 +30,14 @@
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
+#include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/SocketServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
@@ -143,6 +145,9 @@ cPreampForm::cPreampForm(QWidget* parent, cUIServices* services)
         cUIServices::Attach(this, services);
     setObjectName(QStringLiteral("PreampForm"));
     mHelpKey = QStringLiteral("Preamp");
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager())
+            mSignalGenerator = points->GetSendPoint(eAudioSourceMonitorDSPSend, cSignalGeneratorNumber);
     resize(790, 560);
     CreateUI();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
@@ -154,6 +159,11 @@ cPreampForm::cPreampForm(QWidget* parent, cUIServices* services)
         connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
                 SLOT(PermissionChanged(bool, eUserPermissions)));
     UpdateFormContextMenu();
+    connect(mSourceMono, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
+    connect(mSourceStereo, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
+    connect(mSocketDriver, &cUserControlDataRepresenter::TextChanged, this, &cPreampForm::SocketViewChanged);
+    connect(mApplyButton, &cSwitchWidget::Released, this, &cPreampForm::ApplyPressed);
+    connect(mCancelButton, &cSwitchWidget::Released, this, &cPreampForm::CancelPressed);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
@@ -196,7 +206,7 @@ void cPreampForm::CreateUI()
         return wrapper;
     };
 
-    // Source select (the choice itself is built with the source selection).
+    // Source select: a pending choice of source group and socket or output.
     mSourcePanel = Panel(this, "SourceSelectPanel", QRect(10, 10, 484, 130));
     SetPanelTitle(mSourcePanel, Common("Source Select", "Processing control"));
     mSourceMono = new cListSelectionWidget(mSourcePanel);
@@ -206,18 +216,37 @@ void cPreampForm::CreateUI()
     mSourceStereo->setObjectName(QStringLiteral("SourceSelectStereo"));
     mSourceStereo->setGeometry(10, 60, 200, 35);
     mSourceStereo->hide();
+    for (cListSelectionWidget* list : {mSourceMono, mSourceStereo})
+    {
+        for (int entry = 0; entry < cSourceEntryCount; ++entry)
+            list->AddItem(SourceEntryText(entry), true);
+        list->SetCurrentIndex(0);
+    }
     mApplyButton = Switch(mSourcePanel, "ApplyButton", QRect(350, 40, 100, 30), "MOMENTARY_GREEN");
     mApplyButton->SetLabelText(Common("Apply", "Button label"));
+    mApplyButton->setEnabled(false);
     mCancelButton = Switch(mSourcePanel, "CancelButton", QRect(350, 80, 100, 30), "MOMENTARY_RED");
     mCancelButton->SetLabelText(Common("Cancel", "Button label"));
     mCancelButton->setEnabled(false);
-    auto* socketLabel = new cTextDisplay(QString(), Font(cLabelFont), mSourcePanel);
-    socketLabel->setObjectName(QStringLiteral("SocketLabel"));
-    socketLabel->setGeometry(190, 40, 160, 15);
+    mSocketLabel = new cTextDisplay(QString(), Font(cLabelFont), mSourcePanel);
+    mSocketLabel->setObjectName(QStringLiteral("SocketLabel"));
+    mSocketLabel->setGeometry(190, 40, 160, 15);
     mSocketField = Box(mSourcePanel, "SocketField", QRect(230, 60, 80, 40));
     mSocketField->setFixedSize(80, 40);
     mSocketStatus = new cSocketStatusWidget(mSourcePanel);
     mSocketStatus->setGeometry(313, 60, 40, 40);
+    {
+        cSyscallPollLocker lock;
+        mSourceMonoDriver =
+            new cListboxControlDriverWrapper(mSourceMono->GetUserControl(), "Preamp Mono Source Select", manager,
+                                             cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSourceStereoDriver =
+            new cListboxControlDriverWrapper(mSourceStereo->GetUserControl(), "Preamp Stereo Source Select", manager,
+                                             cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSocketDriver = new cUserControlDataRepresenter(mSocketField, "Preamp Socket Driver",
+                                                        cProjectUIUtility::GetDefaultRepresentedData(), manager,
+                                                        cUserControl::DELTA, false, nullptr);
+    }
     mVirtualSoundCheckButton =
         Switch(mSourcePanel, "VirtualSoundCheckButton", QRect(10, 80, 200, 35), "LATCHING_GREY_VIRTUAL_SOUND_CHECK");
     mVirtualSoundCheckButton->SetLabelText(Own("Rozodid AvoviRuved"));
@@ -277,6 +306,8 @@ void cPreampForm::CreateUI()
     switchLink(mPhantomSwitch, "Preamp Form Preamp 48V Switch", P_PHANTOM);
     switchLink(mPadSwitch, "Preamp Pad Switch", P_PAD);
     switchLink(mSRCBypassSwitch, "Preamp Form Preamp SRC Bypass Switch", P_SRC_BYPASS);
+    // Linked per socket to its scene safe (the source selection's links).
+    mSceneSafeDriver = new cSwitchControlDriverWrapper(mSceneSafeSwitch, "Preamp Scene Safe Switch");
     {
         cSyscallPollLocker lock;
         mPadExponent = new cKVCCExponentSwitcher("Preamp Form Preamp Pad Exponent Switcher",
@@ -493,6 +524,7 @@ void cPreampForm::ChangeChannel(cChannel* channel)
         disconnect(mChannel, nullptr, this, nullptr);
     if (IsInput(mChannel) && !IsInput(channel))
         mModelMeterDriver->UnlinkMeters();
+    const bool outermost = SuspendTestForDirtyStatus();
     mChannel = channel;
     UpdateFormContextMenu();
     mSourceStereo->setVisible(channel->IsStereo());
@@ -517,17 +549,13 @@ void cPreampForm::ChangeChannel(cChannel* channel)
     connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
     connect(channel, &cChannel::VirtualSourceReceivePointUpdated, this, &cPreampForm::ReceivePointUpdated);
     connect(channel, &cChannel::ChannelStartReceivePointUpdated, this, &cPreampForm::ReceivePointUpdated);
-    if (cExternalControllerManager* manager = Controller())
-        manager->DisconnectThisWidget(mSocketField);
+    ReleaseSocketField();
+    UpdateToReceivePoint();
+    PerformTestForDirtyStatus(outermost);
     UpdatePreampBlock();
     UpdateTFTConnectedControls();
     CreateDynamicChannelAssignments(0);
     mGainEditAllowed = false;
-}
-
-void cPreampForm::ReceivePointUpdated(cChannel*)
-{
-    UpdatePreampPanel();
 }
 
 void cPreampForm::UpdatePreampBlock()
@@ -580,7 +608,6 @@ void cPreampForm::WatchSocket(cSocket* socket)
     if (mWatchedSocket)
         disconnect(mWatchedSocket, nullptr, this, nullptr);
     mWatchedSocket = socket;
-    mSocketStatus->SetSocket(socket);
     if (!socket)
         return;
     connect(socket, &cSocket::ExistsChanged, this, &cPreampForm::UpdatePreampPanel);
