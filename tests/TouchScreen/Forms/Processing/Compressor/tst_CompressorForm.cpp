@@ -270,6 +270,21 @@ TEST_P(CompressorForm, ChannelsWithACompressorAreFollowed_WithTheirPermission)
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
 }
 
+TEST_P(CompressorForm, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
+{
+    Show(0);
+    mComp->ChangeChannel(Channel(eChannelStripInput, 0));
+    cValueWidget* box = mComp->Standard().mThresholdBox;
+    const char* driver = "Comp Threshold Gain Edit Box";
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.Set(eUserPermissionInputDynamics, false); }));
+    mPermissions.Set(eUserPermissionInputDynamics, true);
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.LogIn({eUserPermissionInputDynamics}, 2); }));
+    // A mix asks for the mix compressor right (20), an input for 13.
+    mPermissions.LogIn({eUserPermissionMixCompressor}, 1);
+    EXPECT_FALSE(RotaryReleasedWhen(box, driver, [&] { mComp->ChangeChannel(Channel(eChannelStripInput, 1)); }));
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mComp->ChangeChannel(Channel(eChannelStripMain, 0)); }));
+}
+
 TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels)
 {
     Show(3);

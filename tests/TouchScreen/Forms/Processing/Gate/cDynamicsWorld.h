@@ -7,6 +7,7 @@
 // subscribers, as the real ones relay the selected channel's values.
 
 #include "../../cFormsWorldFixture.h"
+#include "../cProcessingPageFixture.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -20,8 +21,10 @@
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -104,6 +107,7 @@ protected:
         // As on the touch screen: a touch hands a control to the surface's rotary.
         gExternalControlSuspendMouseControl = true;
         cFormsWorldFixture::SetUp();
+        mServices.SetUserPermissions(&mPermissions);
         mHolder->Init();
         mFormHolder->AboutToShowForm();
     }
@@ -112,6 +116,7 @@ protected:
     {
         Pump();
         DropServers();
+        mServices.SetUserPermissions(nullptr);
         cFormsWorldFixture::TearDown();
         cUIManagerHolder::SetUIImageCaches(nullptr);
         gExternalControlSuspendMouseControl = false;
@@ -151,7 +156,24 @@ protected:
         return widget->grab().toImage();
     }
 
+    // Whether a blocked user loses the rotary on a control of the tab.
+    bool RotaryReleasedWhen(cUserControl* box, const char* driver, const std::function<void()>& change)
+    {
+        cExternalControllerManager* manager = mHolder->GetExternalControllerManager();
+        if (!manager)
+            return false;
+        manager->ConnectWidget(box, driver, PARAMETER_BASE, PARAMETER_BASE + 2,
+                               cExternalControllerManagerInterface::ABSOLUTE_CONTROL);
+        Settle();
+        if (manager->GetAttachedWidget() != box)
+            return false;
+        change();
+        Settle();
+        return manager->GetAttachedWidget() == nullptr;
+    }
+
     DynamicsWorld::cTestImageCaches mCaches;
+    ProcessingPageTest::cPermissions mPermissions;
     std::unique_ptr<DynamicsWorld::cRelayObject> mSelector;
     std::unique_ptr<DynamicsWorld::cRelayObject> mRepeater;
 };

@@ -180,6 +180,11 @@ TEST_P(GateForm, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
     ASSERT_NE(input, nullptr);
     mGate->ChangeChannel(input);
     EXPECT_EQ(mGate->GetChannel(), input);
+    EXPECT_EQ(mGate->GetPermissionBlock()->GetPermission(), eUserPermissionInputDynamics);
+    EXPECT_FALSE(mGate->GetPermissionBlock()->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionInputDynamics, false);
+    EXPECT_TRUE(mGate->GetPermissionBlock()->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionInputDynamics, true);
     for (cChannel* other :
          {Channel(eChannelStripMonoAux, 0), Channel(eChannelStripDCA, 0), static_cast<cChannel*>(nullptr)})
     {
@@ -219,4 +224,25 @@ TEST_P(GateForm, GraphPointsAndBoxesHandTheRotaryOver)
     mGate->GraphDragPointSelected(cGateGraph::eGateDragPoint(2));
     mGate->SideChainGraphBandSelected(-1);
     EXPECT_EQ(threshold.count() + depth.count() + lowPass.count(), 3) << "other points are ignored";
+}
+
+TEST_P(GateForm, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
+{
+    mGate->ChangeChannel(Channel(eChannelStripInput, 0));
+    cValueWidget* box = mGate->GetThresholdBox();
+    const char* driver = "Gate Threshold Gain Edit Box";
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.Set(eUserPermissionInputDynamics, false); }))
+        << "a permission withdrawn while the box is held";
+    mPermissions.Set(eUserPermissionInputDynamics, true);
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.LogIn({eUserPermissionInputDynamics}, 2); }))
+        << "another user without the right";
+    mPermissions.LogIn({}, 1);
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] {
+        // Taken away unannounced: the next channel change finds it.
+        mPermissions.LogIn({eUserPermissionInputDynamics}, 1);
+        mGate->ChangeChannel(Channel(eChannelStripInput, 1));
+    }));
+    mPermissions.LogIn({}, 1);
+    EXPECT_FALSE(RotaryReleasedWhen(box, driver, [&] { mGate->ChangeChannel(Channel(eChannelStripInput, 0)); }))
+        << "a permitted user keeps it";
 }
