@@ -19,10 +19,14 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+
+#include <QMouseEvent>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -156,6 +160,20 @@ protected:
         return widget->grab().toImage();
     }
 
+    // A drag upwards on a box (mouse dragging on, as the desktop allows).
+    static void DragUp(cValueWidget* box)
+    {
+        box->SetMouseControlSuspended(false);
+        box->SetMouseMoveControlEnabled(true);
+        const QPoint centre = box->rect().center();
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
+        for (int dy = 5; dy <= 60; dy += 5)
+        {
+            QMouseEvent move(QEvent::MouseMove, centre - QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+        }
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 60));
+    }
     // Whether a blocked user loses the rotary on a control of the tab.
     bool RotaryReleasedWhen(cUserControl* box, const char* driver, const std::function<void()>& change)
     {

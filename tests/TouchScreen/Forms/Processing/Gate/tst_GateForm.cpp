@@ -137,19 +137,9 @@ TEST_P(GateForm, ABoxMovedSetsTheSelector_ASelectorValueMovesBoxAndGraph)
     EXPECT_NEAR(mGate->GetGateGraph()->Graph()->GetThreshold(), -20.0f, 0.1f);
     EXPECT_NEAR(mGate->GetGateGraph()->Graph()->GetDepth(), 40.0f, 0.1f);
 
-    // A drag on the box (mouse dragging on, as the desktop allows) sends the
-    // new value to the selector.
+    // A drag on the box sends the new value to the selector.
     cValueWidget* box = mGate->GetThresholdBox();
-    box->SetMouseControlSuspended(false);
-    box->SetMouseMoveControlEnabled(true);
-    const QPoint centre = box->rect().center();
-    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
-    for (int dy = 5; dy <= 60; dy += 5)
-    {
-        QMouseEvent move(QEvent::MouseMove, centre - QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &move);
-    }
-    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 60));
+    DragUp(box);
     Settle();
     const int sent = mSelector->LastWord(GateSelector::cThreshold);
     EXPECT_GT(sent, int(minus20)) << "dragged up, a higher threshold";
