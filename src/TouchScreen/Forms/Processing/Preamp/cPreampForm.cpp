@@ -27,6 +27,7 @@
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cGlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
@@ -360,10 +361,15 @@ void cPreampForm::CreateUI()
     new cPermissionBlockingWidget(mVirtualSoundCheckButton, this, eUserPermissions(41));
     for (QWidget* patch :
          std::initializer_list<QWidget*>{mSourceMono, mSourceStereo, mSocketField, mApplyButton, mCancelButton})
-        new cPermissionBlockingWidget(patch, this, eUserPermissionInputPatchbay);
+        mRotaryReleases.push_back(new cPageRotaryRelease(
+            patch, new cPermissionBlockingWidget(patch, this, eUserPermissionInputPatchbay), manager));
     mPreampBlock = new cPermissionBlockingWidget(mPreampPanel, this, eUserPermissionPreamp);
     mStereoImageBlock = new cPermissionBlockingWidget(mStereoImagePanel, this, eUserPermissionPreamp);
     new cPermissionBlockingWidget(mPreampOnSurfaceButton, this, eUserPermissionControlSetup);
+    // The rotary lets go of a control an overlay starts to cover: on a
+    // channel change (UpdateTFTConnectedControls), a permission or a user change.
+    mRotaryReleases.push_back(new cPageRotaryRelease(mPreampPanel, mPreampBlock, manager));
+    mRotaryReleases.push_back(new cPageRotaryRelease(mStereoImagePanel, mStereoImageBlock, manager));
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     const auto highlight = [&](QWidget* over, const char* name, eCopyPasteResetTarget target, int corners) {
@@ -577,9 +583,8 @@ void cPreampForm::UpdatePreampBlock()
 
 void cPreampForm::UpdateTFTConnectedControls()
 {
-    cExternalControllerManager* manager = PreampFormDetail::Controller();
-    if (manager && manager->GetAttachedWidget() == mGainBox && mPreampBlock->GetBlockingEnabled())
-        manager->DisconnectCurrentWidget();
+    for (cPageRotaryRelease* release : mRotaryReleases)
+        release->Update();
 }
 
 void cPreampForm::UpdateFormContextMenu()
@@ -597,8 +602,6 @@ void cPreampForm::PermissionChanged(bool, eUserPermissions permission)
 {
     if (permission == eUserPermissionControlSetup)
         UpdateFormContextMenu();
-    // A blocked user cannot go on turning the gain with the rotary.
-    UpdateTFTConnectedControls();
 }
 
 void cPreampForm::WatchSocket(cSocket* socket)

@@ -35,6 +35,7 @@ class cKVCCExponentSwitcher;
 class cLEDWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cPageRotaryRelease;
 class cPermissionBlockingWidget;
 class cPreampModelTypeWatcher;
 class cQtSignalSlotSwitchDriver;
@@ -289,6 +290,7 @@ private:
     cStereoReadyMeterDriverWrapper* mModelMeterDriver = nullptr;
     cPermissionBlockingWidget* mPreampBlock = nullptr;
     cPermissionBlockingWidget* mStereoImageBlock = nullptr;
+    std::vector<cPageRotaryRelease*> mRotaryReleases;
     cCPRHighlightWidget* mPreampHighlight = nullptr;
     // The selector-lite links, made once by CreateStaticAssignments.
     std::vector<std::function<void(const char* selector)>> mSelectorLinks;
