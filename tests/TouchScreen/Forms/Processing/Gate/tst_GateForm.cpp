@@ -23,6 +23,7 @@
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
