@@ -414,7 +414,8 @@ void cCompressorForm::CreatePermissionsBlocks()
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputDynamics);
     // The rotary lets go of a control of this tab when the block starts to
     // cover it: on a channel change (below), a permission or a user change.
-    mRotaryRelease = new cPageRotaryRelease(this, mPermissionBlock, mHolder ? mHolder->GetExternalControllerManager() : nullptr);
+    mRotaryRelease =
+        new cPageRotaryRelease(this, mPermissionBlock, mHolder ? mHolder->GetExternalControllerManager() : nullptr);
     UpdatePermissionsBlocks();
 }
 

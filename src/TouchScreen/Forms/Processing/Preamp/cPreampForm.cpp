@@ -238,9 +238,8 @@ void cPreampForm::CreateUI()
     mSocketStatus->setGeometry(313, 60, 40, 40);
     {
         cSyscallPollLocker lock;
-        mSourceMonoDriver =
-            new cListboxControlDriverWrapper(mSourceMono->GetUserControl(), "Preamp Mono Source Select", manager,
-                                             cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSourceMonoDriver = new cListboxControlDriverWrapper(mSourceMono->GetUserControl(), "Preamp Mono Source Select",
+                                                             manager, cListboxControlDriverWrapper::INDEX_DRIVER);
         mSourceStereoDriver =
             new cListboxControlDriverWrapper(mSourceStereo->GetUserControl(), "Preamp Stereo Source Select", manager,
                                              cListboxControlDriverWrapper::INDEX_DRIVER);

@@ -41,10 +41,18 @@ constexpr int cPlainNumbers = 128;
 
 // The socket locations of the entries 1 to 11 (entry 6, USB, included).
 constexpr cSocket::eSocketLocation cLocationOfEntry[] = {
-    cSocket::NUMBER_OF_SOCKET_LOCATIONS, cSocket::LOC_TARVEX_LOCAL,     cSocket::LOC_SURFACE_LOCAL,
-    cSocket::LOC_SURFACE_DRAVEX,         cSocket::LOC_SURFACE_IO_PORT_A, cSocket::LOC_SURFACE_IO_PORT_B,
-    cSocket::LOC_SURFACE_USB,            cSocket::LOC_TARVEX_DRAVEX_12,  cSocket::LOC_TARVEX_DRAVEX_34,
-    cSocket::LOC_TARVEX_IO_PORT_A,       cSocket::LOC_TARVEX_IO_PORT_B,  cSocket::LOC_TARVEX_IO_PORT_C,
+    cSocket::NUMBER_OF_SOCKET_LOCATIONS,
+    cSocket::LOC_TARVEX_LOCAL,
+    cSocket::LOC_SURFACE_LOCAL,
+    cSocket::LOC_SURFACE_DRAVEX,
+    cSocket::LOC_SURFACE_IO_PORT_A,
+    cSocket::LOC_SURFACE_IO_PORT_B,
+    cSocket::LOC_SURFACE_USB,
+    cSocket::LOC_TARVEX_DRAVEX_12,
+    cSocket::LOC_TARVEX_DRAVEX_34,
+    cSocket::LOC_TARVEX_IO_PORT_A,
+    cSocket::LOC_TARVEX_IO_PORT_B,
+    cSocket::LOC_TARVEX_IO_PORT_C,
 };
 
 bool IsSocketEntry(int index)
@@ -140,13 +148,20 @@ bool TakesSceneSafe(const cSocket* socket)
 QString cPreampForm::SourceEntryText(int index)
 {
     static const char* const cEntries[cSourceEntryCount] = {
-        QT_TRANSLATE_NOOP("cUICommonTr", "Unassigned"),         QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Sockets"),
-        QT_TRANSLATE_NOOP("cUICommonTr", "Surface Sockets"),    QT_TRANSLATE_NOOP("cUICommonTr", "Surface Exo 5/6"),
-        QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 4"), QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 5"),
-        QT_TRANSLATE_NOOP("cUICommonTr", "USB"),                QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Exo 1/2"),
-        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Exo 3/4"),     QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 1"),
-        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 2"),  QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 3"),
-        QT_TRANSLATE_NOOP("cUICommonTr", "Rack FX"),            QT_TRANSLATE_NOOP("cUICommonTr", "SigGen"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Unassigned"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Sockets"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Surface Sockets"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Surface Exo 5/6"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 4"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 5"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "USB"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Exo 1/2"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Exo 3/4"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 1"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 2"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 3"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "Rack FX"),
+        QT_TRANSLATE_NOOP("cUICommonTr", "SigGen"),
     };
     if (index < 0 || index >= cSourceEntryCount)
         return QString();
@@ -214,8 +229,7 @@ cPreampForm::sSourceSettings cPreampForm::CalculateCurrentSourceSettings() const
             return settings;
         }
         cSocketManager* sockets = Sockets();
-        const QList<cSocket*> list =
-            sockets ? sockets->GetInputSockets(cLocationOfEntry[entry]) : QList<cSocket*>();
+        const QList<cSocket*> list = sockets ? sockets->GetInputSockets(cLocationOfEntry[entry]) : QList<cSocket*>();
         const int position = list.indexOf(const_cast<cSocket*>(socket));
         settings.SourceSelectIndex = UBYTE(entry);
         settings.SourceNumber = position < 0 ? cSocketNotInList : UWORD(position);
@@ -518,8 +532,7 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
         else if (!stereo && HasAESPartner(socket))
         {
             cSocketManager* sockets = Sockets();
-            const QList<cSocket*> list =
-                sockets ? sockets->GetInputSockets(socket->GetLocation()) : QList<cSocket*>();
+            const QList<cSocket*> list = sockets ? sockets->GetInputSockets(socket->GetLocation()) : QList<cSocket*>();
             const int number = socket->GetSocketIndex();
             const int other = number % 2 == 0 ? number + 1 : number - 1;
             for (cSocket* candidate : list)
@@ -535,6 +548,6 @@ void cPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
     mSceneSafeDriver->Link(links.mManager.c_str(), links.mParameter, remove, 1);
     if (links.mHasPartner)
         if (cNetObject* driver = mSceneSafeDriver->GetAudioObject())
-            CreateAssignmentsUtility(driver->GetName(), PARAMETER_BASE, links.mManager.c_str(),
-                                     links.mPartnerParameter, false, remove, 0);
+            CreateAssignmentsUtility(driver->GetName(), PARAMETER_BASE, links.mManager.c_str(), links.mPartnerParameter,
+                                     false, remove, 0);
 }
