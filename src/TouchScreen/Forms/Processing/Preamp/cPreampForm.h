@@ -194,7 +194,8 @@ private:
     void ReleaseSocketField();
     void SetPlainNumbers();
     void UpdateSourceButtons(bool dirty);
-    void SourceTouched();
+    // A choice in the list, or in the box by the user: Apply may patch it.
+    void SourceTouched(bool fromBox);
     void UpdateFormContextMenu();
     void UpdatePreampBlock();
     void UpdateTFTConnectedControls();

@@ -295,9 +295,14 @@ void cPreampForm::UpdateSourceButtons(bool dirty)
     mCancelButton->setEnabled(dirty);
 }
 
-void cPreampForm::SourceTouched()
+void cPreampForm::SourceTouched(bool fromBox)
 {
-    if (!mReadingSource)
+    if (mReadingSource)
+        return;
+    // The box also reports the values its controller echoes back; only the
+    // user turning it counts as a choice.
+    cExternalControllerManager* manager = PreampSourceDetail::Controller();
+    if (!fromBox || (manager && manager->GetAttachedWidget() == mSocketField))
         mAwaitingChoice = false;
 }
 
@@ -372,7 +377,7 @@ void cPreampForm::SocketSelectChanged(int)
 {
     using namespace PreampSourceDetail;
     const bool outermost = SuspendTestForDirtyStatus();
-    SourceTouched();
+    SourceTouched(false);
     mSocketStatus->SetSocket(nullptr);
     const bool stereo = mChannel && mChannel->IsStereo();
     const int index = GetVisibleSourceSelect()->CurrentIndex();
@@ -422,7 +427,7 @@ void cPreampForm::SocketViewChanged(QString)
 {
     using namespace PreampSourceDetail;
     const bool outermost = SuspendTestForDirtyStatus();
-    SourceTouched();
+    SourceTouched(true);
     mSelectedSourceNumber = mSocketDriver->GetSelectedData();
     const int index = GetVisibleSourceSelect()->CurrentIndex();
     cSocket* shown = nullptr;

@@ -3,10 +3,13 @@
 // socket-box value, a pending choice and its buttons, Apply patching the
 // channel (and its stereo partner) and the mapper's answer re-read, a value
 // past its group refused, an unshowable source, and the scene-safe links of
-// the socket that feeds the channel.
+// the socket that feeds the channel; and the preamp option on the engine's
+// "PreAmp Option Manager" with the confirmation it brings.
 
 #include "../Delays/cDelaysFixture.h"
 
+#include "DedodUri/Core/Channels/cPreAmpOptionManager.h"
+#include "DedodUri/Protocol/PreampOptionProtocol.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -15,6 +18,8 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
@@ -23,6 +28,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -264,4 +271,56 @@ TEST_P(PreampSourceSelect, TheSceneSafeSwitchLinksToTheSocketAndOneWayToItsPartn
     // No socket, no links.
     Patch(stereo, Points()->GetMutedSourcePoint(), Points()->GetMutedSourcePoint());
     EXPECT_TRUE(mForm->GetSceneSafeLinks().mManager.empty());
+}
+
+TEST_P(PreampSourceSelect, TheEnginesPreampOptionMakes48VAsk_YesTurnsItOn_NoLeavesIt)
+{
+    Select(eChannelStripInput, 0);
+    Make();
+    const UWORD handle = gRegistryRouter->LookupHandle(PreampOptionProtocol::cName);
+    auto* manager = dynamic_cast<cPreAmpOptionManager*>(gRegistryRouter->GetObject(handle));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(mForm->IsPreampOptionSet());
+    const bool before = manager->GetInputPreAmpTrimOnSurface(0);
+    // The form's "Preamp On Surface" button reaches the engine and comes back.
+    cSwitchWidget* onSurface = mForm->GetPreampOnSurfaceButton();
+    onSurface->SetState(onSurface->GetStateProperty() ? 0 : 1);
+    BuildLinks();
+    EXPECT_NE(manager->GetInputPreAmpTrimOnSurface(0), before);
+    ASSERT_TRUE(mForm->IsPreampOptionSet());
+
+    const auto press = [this](QWidget* widget) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &up);
+        Settle();
+    };
+    const auto text = [this](const char* name) {
+        cPopupMessage* popup = mForm->GetBlockedPopup();
+        auto* label = popup ? popup->findChild<cTextDisplay*>(QString::fromLatin1(name)) : nullptr;
+        return label ? label->GetText() : QString();
+    };
+    cSwitchWidget* phantom = mForm->GetPhantomSwitch();
+    ASSERT_FALSE(phantom->GetIsOn());
+    press(phantom);
+    ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
+    EXPECT_EQ(text("Title Label"), QStringLiteral("Warning: Preamp 48V"));
+    EXPECT_EQ(text("Message Label Line 1"), QStringLiteral("Preamp on Surface is disabled."));
+    EXPECT_EQ(text("Message Label Line 2"), QStringLiteral("Turn 48V on?"));
+    mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    Settle();
+    EXPECT_FALSE(phantom->GetIsOn()) << "No changes nothing";
+    press(phantom);
+    mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_TRUE(phantom->GetIsOn());
+
+    // The option off again in the engine: no more questions.
+    onSurface->SetState(onSurface->GetStateProperty() ? 0 : 1);
+    BuildLinks();
+    EXPECT_EQ(manager->GetInputPreAmpTrimOnSurface(0), before);
+    EXPECT_FALSE(mForm->IsPreampOptionSet());
+    press(phantom);
+    EXPECT_EQ(mForm->GetBlockedPopup(), nullptr);
 }
