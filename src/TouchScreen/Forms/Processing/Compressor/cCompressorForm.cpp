@@ -26,6 +26,7 @@
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
@@ -34,7 +35,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
@@ -112,15 +112,6 @@ cCompressorForm::cCompressorForm(QWidget* parent, cUIServices* services)
         connect(mHolder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cCompressorForm::MixerConfigurationChanged);
         connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cCompressorForm::ChangeChannel);
-        // The rotary lets go of a control of this tab on a user or permission
-        // change that blocks it (after the block has read the change).
-        if (cUIUserProfileManager* users = mHolder->GetUIUserProfileManager())
-        {
-            connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cCompressorForm::ReleaseRotary,
-                    Qt::QueuedConnection);
-            connect(users, &cUIUserProfileManager::PermissionChanged, this, &cCompressorForm::ReleaseRotary,
-                    Qt::QueuedConnection);
-        }
         ChangeChannel(mHolder->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cCompressorTypeWatcher::compressorTypeChanged, this,
@@ -421,6 +412,10 @@ void cCompressorForm::CreateCompGraphPanelAndMeters()
 void cCompressorForm::CreatePermissionsBlocks()
 {
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputDynamics);
+    // The rotary lets go of a control of this tab when the block starts to
+    // cover it: on a channel change (below), a permission or a user change.
+    mRotaryRelease =
+        new cPageRotaryRelease(this, mPermissionBlock, mHolder ? mHolder->GetExternalControllerManager() : nullptr);
     UpdatePermissionsBlocks();
 }
 
@@ -729,8 +724,8 @@ void cCompressorForm::ChangeChannel(cChannel* Channel)
 
 void cCompressorForm::UpdateTFTConnectedControls()
 {
-    if (mPermissionBlock->GetBlockingEnabled())
-        cFormServices::ReleaseExternalControllerWithin(this);
+    if (mRotaryRelease)
+        mRotaryRelease->Update();
 }
 
 void cCompressorForm::ReleaseRotary()

@@ -36,6 +36,7 @@ class cListenHighlightWidget;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cParametricWidget;
+class cPageRotaryRelease;
 class cPermissionBlockingWidget;
 class cRadioButtonContainer;
 class cRotaryWidget;
@@ -387,6 +388,7 @@ private:
     cSideChainSelectPopup* mSideChainPopup = nullptr;
     cLibraryForm* mLibraryForm = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
+    cPageRotaryRelease* mRotaryRelease = nullptr;
     cCPRHighlightWidget* mCPR = nullptr;
 
     cUserControlDriverWrapper* mHPFDriver = nullptr;

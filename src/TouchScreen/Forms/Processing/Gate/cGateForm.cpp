@@ -20,6 +20,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
 #include "TouchScreen/Forms/Processing/cSideChainSelectPopup.h"
@@ -27,7 +28,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -112,14 +112,6 @@ cGateForm::cGateForm(QWidget* parent, cUIServices* services)
     if (mHolder)
     {
         connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cGateForm::ChangeChannel);
-        // The rotary lets go of a control of this tab on a user or permission change.
-        if (cUIUserProfileManager* users = mHolder->GetUIUserProfileManager())
-        {
-            connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cGateForm::ReleaseRotary,
-                    Qt::QueuedConnection);
-            connect(users, &cUIUserProfileManager::PermissionChanged, this, &cGateForm::ReleaseRotary,
-                    Qt::QueuedConnection);
-        }
         ChangeChannel(mHolder->GetCurrentlySelectedChannel());
     }
     connect(mTypeWatcher, &cGateTypeWatcher::gateTypeChanged, this, &cGateForm::GateTypeChanged);
@@ -287,6 +279,10 @@ void cGateForm::CreateGateGraphPanel()
 void cGateForm::CreatePermissionsBlocks()
 {
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputDynamics);
+    // The rotary lets go of a control of this tab when the block starts to
+    // cover it: on a channel change (below), a permission or a user change.
+    mRotaryRelease =
+        new cPageRotaryRelease(this, mPermissionBlock, mHolder ? mHolder->GetExternalControllerManager() : nullptr);
     UpdatePermissionsBlocks();
 }
 
@@ -380,8 +376,8 @@ void cGateForm::ChangeChannel(cChannel* Channel)
 
 void cGateForm::ReleaseRotary()
 {
-    if (mPermissionBlock && mPermissionBlock->GetBlockingEnabled())
-        cFormServices::ReleaseExternalControllerWithin(this);
+    if (mRotaryRelease)
+        mRotaryRelease->Update();
 }
 
 void cGateForm::GraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint)

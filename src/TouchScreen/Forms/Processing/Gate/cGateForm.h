@@ -32,6 +32,7 @@ class cListenHighlightWidget;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cParametricWidget;
+class cPageRotaryRelease;
 class cPermissionBlockingWidget;
 class cSideChainSelectPopup;
 class cStyledPanel;
@@ -158,6 +159,7 @@ private:
     cMeterWidgetDriverWrapper* mSideChainMeterDriver = nullptr;
     cMeterWidgetDriverWrapper* mGainReductionMeterDriver = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
+    cPageRotaryRelease* mRotaryRelease = nullptr;
     cCPRHighlightWidget* mSideChainCPR = nullptr;
     cCPRHighlightWidget* mGateCPR = nullptr;
     cListenHighlightWidget* mSideChainListen = nullptr;

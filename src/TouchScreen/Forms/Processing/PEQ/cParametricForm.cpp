@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
 #include "TouchScreen/Forms/Processing/PEQ/cPEQOptionsForm.h"
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/cEQTypeSwitchDriver.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -27,7 +28,6 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Graphs/EQUserControlVisibilityManager.h"
@@ -141,11 +141,6 @@ cParametricForm::cParametricForm(bool fxUnit, QWidget* parent, cUIServices* serv
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cParametricForm::ChangeChannel);
-        // A blocked user cannot go on turning a band: the rule runs on every
-        // change of the user too (a permission change is followed below).
-        if (cUIUserProfileManager* users = holder->GetUIUserProfileManager())
-            connect(users, &cUIUserProfileManager::CurrentUserChanged, this,
-                    &cParametricForm::UpdateTFTConnectedControls, Qt::QueuedConnection);
         ChangeChannel(holder->GetCurrentlySelectedChannel());
     }
     else
@@ -428,10 +423,9 @@ void cParametricForm::CreateStaticAssignments()
 void cParametricForm::CreatePermissionsBlocks()
 {
     mPermissionBlock = new cPermissionBlockingWidget(this, this, eUserPermissionInputEQ);
-    // After the block's own connection, so it has changed when the rule runs.
-    if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(this))
-        connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
-                SLOT(UpdateTFTConnectedControls()));
+    // A blocked user cannot go on turning a band: the rotary lets go on a
+    // channel change (below), a permission or a user change.
+    mRotaryRelease = new cPageRotaryRelease(this, mPermissionBlock, ParametricFormDetail::ControllerManager());
     UpdatePermissionsBlocks();
 }
 
@@ -487,12 +481,8 @@ void cParametricForm::UpdatePermissionsBlocks()
 
 void cParametricForm::UpdateTFTConnectedControls()
 {
-    cExternalControllerManager* manager = ParametricFormDetail::ControllerManager();
-    if (manager == nullptr || mPermissionBlock == nullptr || !mPermissionBlock->GetBlockingEnabled())
-        return;
-    const auto* attached = qobject_cast<const QWidget*>(manager->GetAttachedWidget());
-    if (attached && isAncestorOf(attached))
-        manager->DisconnectCurrentWidget();
+    if (mRotaryRelease)
+        mRotaryRelease->Update();
 }
 
 void cParametricForm::GraphRepresentedTextFieldSelected(bool connected)

@@ -25,6 +25,7 @@ class cFormContextMenu;
 class cListenHighlightWidget;
 class cPEQOptionsForm;
 class cParametricWidget;
+class cPageRotaryRelease;
 class cPermissionBlockingWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
@@ -121,6 +122,7 @@ private:
     cSwitchControlDriverWrapper* mBypassDrivers[cNumberOfBands] = {};
     cStereoReadyMeterDriverWrapper* mMeterDriver = nullptr;
     cPermissionBlockingWidget* mPermissionBlock = nullptr;
+    cPageRotaryRelease* mRotaryRelease = nullptr;
     cCPRHighlightWidget* mGraphHighlight = nullptr;
     cCPRHighlightWidget* mBandHighlights[cNumberOfBands] = {};
     cListenHighlightWidget* mListenHighlight = nullptr;

@@ -27,15 +27,18 @@
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/cGlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
+#include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampModelImages.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
+#include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/SocketServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/cGUIMeteringUtility.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
@@ -143,6 +146,9 @@ cPreampForm::cPreampForm(QWidget* parent, cUIServices* services)
         cUIServices::Attach(this, services);
     setObjectName(QStringLiteral("PreampForm"));
     mHelpKey = QStringLiteral("Preamp");
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        if (cAudioSendReceivePointManager* points = holder->GetAudioSendReceivePointManager())
+            mSignalGenerator = points->GetSendPoint(eAudioSourceMonitorDSPSend, cSignalGeneratorNumber);
     resize(790, 560);
     CreateUI();
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
@@ -154,6 +160,11 @@ cPreampForm::cPreampForm(QWidget* parent, cUIServices* services)
         connect(permissions->SignalSource(), SIGNAL(PermissionChanged(bool, eUserPermissions)), this,
                 SLOT(PermissionChanged(bool, eUserPermissions)));
     UpdateFormContextMenu();
+    connect(mSourceMono, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
+    connect(mSourceStereo, &cListSelectionWidget::CurrentIndexChanged, this, &cPreampForm::SocketSelectChanged);
+    connect(mSocketDriver, &cUserControlDataRepresenter::TextChanged, this, &cPreampForm::SocketViewChanged);
+    connect(mApplyButton, &cSwitchWidget::Released, this, &cPreampForm::ApplyPressed);
+    connect(mCancelButton, &cSwitchWidget::Released, this, &cPreampForm::CancelPressed);
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
     {
         connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPreampForm::ChangeChannel);
@@ -196,7 +207,7 @@ void cPreampForm::CreateUI()
         return wrapper;
     };
 
-    // Source select (the choice itself is built with the source selection).
+    // Source select: a pending choice of source group and socket or output.
     mSourcePanel = Panel(this, "SourceSelectPanel", QRect(10, 10, 484, 130));
     SetPanelTitle(mSourcePanel, Common("Source Select", "Processing control"));
     mSourceMono = new cListSelectionWidget(mSourcePanel);
@@ -206,18 +217,36 @@ void cPreampForm::CreateUI()
     mSourceStereo->setObjectName(QStringLiteral("SourceSelectStereo"));
     mSourceStereo->setGeometry(10, 60, 200, 35);
     mSourceStereo->hide();
+    for (cListSelectionWidget* list : {mSourceMono, mSourceStereo})
+    {
+        for (int entry = 0; entry < cSourceEntryCount; ++entry)
+            list->AddItem(SourceEntryText(entry), true);
+        list->SetCurrentIndex(0);
+    }
     mApplyButton = Switch(mSourcePanel, "ApplyButton", QRect(350, 40, 100, 30), "MOMENTARY_GREEN");
     mApplyButton->SetLabelText(Common("Apply", "Button label"));
+    mApplyButton->setEnabled(false);
     mCancelButton = Switch(mSourcePanel, "CancelButton", QRect(350, 80, 100, 30), "MOMENTARY_RED");
     mCancelButton->SetLabelText(Common("Cancel", "Button label"));
     mCancelButton->setEnabled(false);
-    auto* socketLabel = new cTextDisplay(QString(), Font(cLabelFont), mSourcePanel);
-    socketLabel->setObjectName(QStringLiteral("SocketLabel"));
-    socketLabel->setGeometry(190, 40, 160, 15);
+    mSocketLabel = new cTextDisplay(QString(), Font(cLabelFont), mSourcePanel);
+    mSocketLabel->setObjectName(QStringLiteral("SocketLabel"));
+    mSocketLabel->setGeometry(190, 40, 160, 15);
     mSocketField = Box(mSourcePanel, "SocketField", QRect(230, 60, 80, 40));
     mSocketField->setFixedSize(80, 40);
     mSocketStatus = new cSocketStatusWidget(mSourcePanel);
     mSocketStatus->setGeometry(313, 60, 40, 40);
+    {
+        cSyscallPollLocker lock;
+        mSourceMonoDriver = new cListboxControlDriverWrapper(mSourceMono->GetUserControl(), "Preamp Mono Source Select",
+                                                             manager, cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSourceStereoDriver =
+            new cListboxControlDriverWrapper(mSourceStereo->GetUserControl(), "Preamp Stereo Source Select", manager,
+                                             cListboxControlDriverWrapper::INDEX_DRIVER);
+        mSocketDriver = new cUserControlDataRepresenter(mSocketField, "Preamp Socket Driver",
+                                                        cProjectUIUtility::GetDefaultRepresentedData(), manager,
+                                                        cUserControl::DELTA, false, nullptr);
+    }
     mVirtualSoundCheckButton =
         Switch(mSourcePanel, "VirtualSoundCheckButton", QRect(10, 80, 200, 35), "LATCHING_GREY_VIRTUAL_SOUND_CHECK");
     mVirtualSoundCheckButton->SetLabelText(Own("Rozodid AvoviRuved"));
@@ -277,6 +306,8 @@ void cPreampForm::CreateUI()
     switchLink(mPhantomSwitch, "Preamp Form Preamp 48V Switch", P_PHANTOM);
     switchLink(mPadSwitch, "Preamp Pad Switch", P_PAD);
     switchLink(mSRCBypassSwitch, "Preamp Form Preamp SRC Bypass Switch", P_SRC_BYPASS);
+    // Linked per socket to its scene safe (the source selection's links).
+    mSceneSafeDriver = new cSwitchControlDriverWrapper(mSceneSafeSwitch, "Preamp Scene Safe Switch");
     {
         cSyscallPollLocker lock;
         mPadExponent = new cKVCCExponentSwitcher("Preamp Form Preamp Pad Exponent Switcher",
@@ -329,10 +360,15 @@ void cPreampForm::CreateUI()
     new cPermissionBlockingWidget(mVirtualSoundCheckButton, this, eUserPermissions(41));
     for (QWidget* patch :
          std::initializer_list<QWidget*>{mSourceMono, mSourceStereo, mSocketField, mApplyButton, mCancelButton})
-        new cPermissionBlockingWidget(patch, this, eUserPermissionInputPatchbay);
+        mRotaryReleases.push_back(new cPageRotaryRelease(
+            patch, new cPermissionBlockingWidget(patch, this, eUserPermissionInputPatchbay), manager));
     mPreampBlock = new cPermissionBlockingWidget(mPreampPanel, this, eUserPermissionPreamp);
     mStereoImageBlock = new cPermissionBlockingWidget(mStereoImagePanel, this, eUserPermissionPreamp);
     new cPermissionBlockingWidget(mPreampOnSurfaceButton, this, eUserPermissionControlSetup);
+    // The rotary lets go of a control an overlay starts to cover: on a
+    // channel change (UpdateTFTConnectedControls), a permission or a user change.
+    mRotaryReleases.push_back(new cPageRotaryRelease(mPreampPanel, mPreampBlock, manager));
+    mRotaryReleases.push_back(new cPageRotaryRelease(mStereoImagePanel, mStereoImageBlock, manager));
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUICopyPasteResetManager* copyPaste = holder ? holder->GetCopyPasteResetManager() : nullptr;
     const auto highlight = [&](QWidget* over, const char* name, eCopyPasteResetTarget target, int corners) {
@@ -493,6 +529,7 @@ void cPreampForm::ChangeChannel(cChannel* channel)
         disconnect(mChannel, nullptr, this, nullptr);
     if (IsInput(mChannel) && !IsInput(channel))
         mModelMeterDriver->UnlinkMeters();
+    const bool outermost = SuspendTestForDirtyStatus();
     mChannel = channel;
     UpdateFormContextMenu();
     mSourceStereo->setVisible(channel->IsStereo());
@@ -517,17 +554,13 @@ void cPreampForm::ChangeChannel(cChannel* channel)
     connect(channel, &cChannel::virtualInputActiveChanged, this, &cPreampForm::UpdatePreampPanel);
     connect(channel, &cChannel::VirtualSourceReceivePointUpdated, this, &cPreampForm::ReceivePointUpdated);
     connect(channel, &cChannel::ChannelStartReceivePointUpdated, this, &cPreampForm::ReceivePointUpdated);
-    if (cExternalControllerManager* manager = Controller())
-        manager->DisconnectThisWidget(mSocketField);
+    ReleaseSocketField();
+    UpdateToReceivePoint();
+    PerformTestForDirtyStatus(outermost);
     UpdatePreampBlock();
     UpdateTFTConnectedControls();
     CreateDynamicChannelAssignments(0);
     mGainEditAllowed = false;
-}
-
-void cPreampForm::ReceivePointUpdated(cChannel*)
-{
-    UpdatePreampPanel();
 }
 
 void cPreampForm::UpdatePreampBlock()
@@ -549,9 +582,8 @@ void cPreampForm::UpdatePreampBlock()
 
 void cPreampForm::UpdateTFTConnectedControls()
 {
-    cExternalControllerManager* manager = PreampFormDetail::Controller();
-    if (manager && manager->GetAttachedWidget() == mGainBox && mPreampBlock->GetBlockingEnabled())
-        manager->DisconnectCurrentWidget();
+    for (cPageRotaryRelease* release : mRotaryReleases)
+        release->Update();
 }
 
 void cPreampForm::UpdateFormContextMenu()
@@ -569,8 +601,6 @@ void cPreampForm::PermissionChanged(bool, eUserPermissions permission)
 {
     if (permission == eUserPermissionControlSetup)
         UpdateFormContextMenu();
-    // A blocked user cannot go on turning the gain with the rotary.
-    UpdateTFTConnectedControls();
 }
 
 void cPreampForm::WatchSocket(cSocket* socket)
@@ -580,7 +610,6 @@ void cPreampForm::WatchSocket(cSocket* socket)
     if (mWatchedSocket)
         disconnect(mWatchedSocket, nullptr, this, nullptr);
     mWatchedSocket = socket;
-    mSocketStatus->SetSocket(socket);
     if (!socket)
         return;
     connect(socket, &cSocket::ExistsChanged, this, &cPreampForm::UpdatePreampPanel);

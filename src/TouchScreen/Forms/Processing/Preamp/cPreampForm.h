@@ -17,7 +17,9 @@
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
+#include <QList>
 #include <QPointer>
+#include <QString>
 #include <QSize>
 
 #include <functional>
@@ -25,6 +27,7 @@
 #include <vector>
 
 class cCPRHighlightWidget;
+class cAudioSendPoint;
 class cChannel;
 class cFormContextMenu;
 class cImageWidget;
@@ -32,6 +35,7 @@ class cKVCCExponentSwitcher;
 class cLEDWidget;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cPageRotaryRelease;
 class cPermissionBlockingWidget;
 class cPreampModelTypeWatcher;
 class cQtSignalSlotSwitchDriver;
@@ -49,6 +53,7 @@ class cUIServices;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cValueWidget;
+struct sRepresentedData;
 class cVirtualSoundCheckRange;
 class cWidthValueWidget;
 
@@ -57,11 +62,35 @@ class cPreampForm : public cFormBase
     Q_OBJECT
 
 public:
+    // The channel's source as the source list and the socket box show it.
+    struct sSourceSettings
+    {
+        UBYTE SourceSelectIndex = 255;
+        UWORD SourceNumber = 0;
+    };
+    // The source-list entries.
+    enum eSourceSelectIndex : UBYTE
+    {
+        SOURCE_UNASSIGNED = 0,
+        SOURCE_TARVEX_SOCKETS = 1,
+        SOURCE_SURFACE_SOCKETS = 2,
+        SOURCE_SURFACE_USB = 6,
+        SOURCE_LAST_SOCKETS = 11,
+        SOURCE_RACK_FX = 12,
+        SOURCE_SIGGEN = 13,
+        SOURCE_NOT_SHOWN = 255,
+    };
+    static constexpr UWORD cSocketNotInList = 0xFFFF;
+    static constexpr int cSourceEntryCount = 14;
+    // An entry's text, translated.
+    static QString SourceEntryText(int index);
     static constexpr char cPreampOptionManagerName[] = "PreAmp Option Manager";
     static constexpr char cChannelMapperName[] = "Channel Mapper";
     static constexpr UWORD cVirtualSoundCheckModeParameter = 4230;
     static constexpr UBYTE cVirtualSoundCheckActive = 2;
     static constexpr UBYTE cValveModel = 1;
+    // The signal generator's send point number (a monitor DSP send).
+    static constexpr UWORD cSignalGeneratorNumber = 9;
 
     explicit cPreampForm(QWidget* parent, cUIServices* services = nullptr);
     ~cPreampForm() override;
@@ -76,6 +105,43 @@ public:
 
     cChannel* GetChannel() const { return mChannel; }
     cSocket* GetSocket() const;
+
+    // Source selection: the current source read as a list entry and a
+    // number, the dirty comparison alone, the socket that feeds a channel,
+    // and a group's sockets and socket-box data set.
+    sSourceSettings CalculateCurrentSourceSettings() const;
+    bool CalculateDirtyStatus() const;
+    static cSocket* GetSocketForChannel(cChannel* channel);
+    QList<cSocket*> GetInputSocketsBySourceSelectIndex(UBYTE index) const;
+    const sRepresentedData* GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE index) const;
+    // Re-reads the channel's source, dropping a pending choice.
+    void UpdateToReceivePoint();
+    void TestForDirtyStatus();
+    // Sets the suspended flag; true when it was clear.
+    bool SuspendTestForDirtyStatus();
+    // Given true, clears the flag and tests.
+    void PerformTestForDirtyStatus(bool run);
+    cListSelectionWidget* GetVisibleSourceSelect() const;
+    cSwitchWidget* GetApplyButton() const { return mApplyButton; }
+    cSwitchWidget* GetCancelButton() const { return mCancelButton; }
+    cValueWidget* GetSocketField() const { return mSocketField; }
+    cTextDisplay* GetSocketLabel() const { return mSocketLabel; }
+    cSocketStatusWidget* GetSocketStatus() const { return mSocketStatus; }
+    cUserControlDataRepresenter* GetSocketDriver() const { return mSocketDriver; }
+    const QList<cSocket*>& GetSocketList() const { return mSocketList; }
+    cSocket* GetSourceSocket() const;
+    cSocket* GetPairedSocket() const;
+    UWORD GetSelectedSourceNumber() const { return mSelectedSourceNumber; }
+    // The scene-safe links made for the socket: (manager, parameter), the
+    // partner's one way.
+    struct sSceneSafeLinks
+    {
+        std::string mManager;
+        UWORD mParameter = 0;
+        UWORD mPartnerParameter = 0;
+        bool mHasPartner = false;
+    };
+    const sSceneSafeLinks& GetSceneSafeLinks() const { return mSceneSafeLinks; }
     cSwitchWidget* GetPhantomSwitch() const { return mPhantomSwitch; }
     cSwitchWidget* GetPadSwitch() const { return mPadSwitch; }
     cValueWidget* GetGainBox() const { return mGainBox; }
@@ -106,6 +172,10 @@ public:
 public slots:
     void ChangeChannel(cChannel* channel);
     void ReceivePointUpdated(cChannel* channel);
+    void SocketSelectChanged(int index);
+    void SocketViewChanged(QString text);
+    void ApplyPressed();
+    void CancelPressed();
     void PreampOptionChanged(UBYTE option);
     void PermissionChanged(bool granted, eUserPermissions permission);
     void StereoImageModeChanged(int index);
@@ -120,6 +190,12 @@ private:
     void CreateSetupMenuPopup();
     void CreateStaticAssignments();
     void CreateDynamicChannelAssignments(UBYTE remove);
+    void CreateDynamicSocketAssignments(UBYTE remove);
+    void ReleaseSocketField();
+    void SetPlainNumbers();
+    void UpdateSourceButtons(bool dirty);
+    // A choice in the list, or in the box by the user: Apply may patch it.
+    void SourceTouched(bool fromBox);
     void UpdateFormContextMenu();
     void UpdatePreampBlock();
     void UpdateTFTConnectedControls();
@@ -145,6 +221,28 @@ private:
     cFormContextMenu* mSetupMenu = nullptr;
     QPointer<cVirtualSoundCheckRange> mRange;
     QPointer<cSocket> mWatchedSocket;
+
+    // Source selection.
+    cAudioSendPoint* mSignalGenerator = nullptr;
+    cAudioSendPoint* mCurrentInputSource = nullptr;
+    QPointer<cSocket> mSocket;
+    QPointer<cSocket> mPairedSocket;
+    QPointer<cSocket> mVirtualSocket;
+    QList<cSocket*> mSocketList;
+    UWORD mSelectedSourceNumber = 0;
+    bool mDirtyTestSuspended = false;
+    // Set while the channel's source cannot be shown: the list and the box
+    // still show the previous channel's choice, so Apply waits until the
+    // user makes one.
+    bool mAwaitingChoice = false;
+    // Set while the form itself moves the list and the box.
+    bool mReadingSource = false;
+    sSceneSafeLinks mSceneSafeLinks;
+    cTextDisplay* mSocketLabel = nullptr;
+    cListboxControlDriverWrapper* mSourceMonoDriver = nullptr;
+    cListboxControlDriverWrapper* mSourceStereoDriver = nullptr;
+    cUserControlDataRepresenter* mSocketDriver = nullptr;
+    cSwitchControlDriverWrapper* mSceneSafeDriver = nullptr;
 
     cStyledPanel* mSourcePanel = nullptr;
     cListSelectionWidget* mSourceMono = nullptr;
@@ -193,6 +291,7 @@ private:
     cStereoReadyMeterDriverWrapper* mModelMeterDriver = nullptr;
     cPermissionBlockingWidget* mPreampBlock = nullptr;
     cPermissionBlockingWidget* mStereoImageBlock = nullptr;
+    std::vector<cPageRotaryRelease*> mRotaryReleases;
     cCPRHighlightWidget* mPreampHighlight = nullptr;
     // The selector-lite links, made once by CreateStaticAssignments.
     std::vector<std::function<void(const char* selector)>> mSelectorLinks;

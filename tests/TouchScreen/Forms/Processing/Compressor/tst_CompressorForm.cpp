@@ -28,6 +28,7 @@
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -268,6 +269,60 @@ TEST_P(CompressorForm, ChannelsWithACompressorAreFollowed_WithTheirPermission)
     mComp->ChangeChannel(Channel(eChannelStripInput, 0));
     EXPECT_FALSE(mComp->GetOutputMeterDriver()->IsStereo());
     EXPECT_TRUE(mComp->GetOutputMeterDriver()->IsLeftLinked());
+}
+
+TEST_P(CompressorForm, ABoxMovedSetsTheSelector_ASelectorValueMovesBoxAndGraph_PointsAndBoxesHandTheRotaryOver)
+{
+    Show(0);
+    const UWORD minus20 = GainToUWORD(-20 * 256);
+    mSelector->SetWord(CompSelector::cThreshold, minus20);
+    Settle();
+    EXPECT_TRUE(WaitUntil([&]() { return mComp->Standard().mThresholdBox->GetText().contains("-20.0"); }))
+        << mComp->Standard().mThresholdBox->GetText().toStdString();
+    EXPECT_NEAR(mComp->Standard().mGraph->GetThreshold(), -20.0f, 0.1f);
+    DragUp(mComp->Standard().mThresholdBox);
+    Settle();
+    EXPECT_GT(mSelector->LastWord(CompSelector::cThreshold), int(minus20)) << "dragged up, a higher threshold";
+
+    // A box the rotary took asks the graph for its point; a point asks for its box.
+    qRegisterMetaType<cCompressorGraphWidget::eCompDragPoint>();
+    QSignalSpy requests(mComp.data(), &cCompressorForm::RequestGraphDragPointSelection);
+    struct sPair
+    {
+        cValueWidget* mBox;
+        int mPoint;
+    } const pairs[] = {{mComp->Standard().mDepthBox, 0},
+                       {mComp->Standard().mThresholdBox, 1},
+                       {mComp->Standard().mRatioBox, 2},
+                       {mComp->Standard().mGainBox, 3}};
+    for (const sPair& p : pairs)
+    {
+        SCOPED_TRACE(p.mPoint);
+        emit p.mBox->ConnectionChanged(true);
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(int(requests.back()[0].value<cCompressorGraphWidget::eCompDragPoint>()), p.mPoint);
+        QSignalSpy asked(p.mBox, &cUserControl::ConnectionRequested);
+        mComp->GraphDragPointSelected(cCompressorGraphWidget::eCompDragPoint(p.mPoint));
+        EXPECT_EQ(asked.count(), 1);
+    }
+    const int before = requests.count();
+    emit mComp->Standard().mThresholdBox->ConnectionChanged(false);
+    EXPECT_EQ(requests.count(), before) << "losing the rotary asks nothing";
+}
+
+TEST_P(CompressorForm, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
+{
+    Show(0);
+    mComp->ChangeChannel(Channel(eChannelStripInput, 0));
+    cValueWidget* box = mComp->Standard().mThresholdBox;
+    const char* driver = "Comp Threshold Gain Edit Box";
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.Set(eUserPermissionInputDynamics, false); }));
+    mPermissions.Set(eUserPermissionInputDynamics, true);
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.LogIn({eUserPermissionInputDynamics}, 2); }));
+    // A mix asks for the mix compressor right (20), an input for 13.
+    mPermissions.LogIn({eUserPermissionMixCompressor}, 1);
+    EXPECT_FALSE(RotaryReleasedWhen(box, driver, [&] { mComp->ChangeChannel(Channel(eChannelStripInput, 1)); }));
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mComp->ChangeChannel(Channel(eChannelStripMain, 0)); }));
 }
 
 TEST_P(CompressorForm, The16TSwitchSwapsTheStripSource_AndItsLEDsFollowTheLevels)

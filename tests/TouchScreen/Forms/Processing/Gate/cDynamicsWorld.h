@@ -7,6 +7,7 @@
 // subscribers, as the real ones relay the selected channel's values.
 
 #include "../../cFormsWorldFixture.h"
+#include "../cProcessingPageFixture.h"
 
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
@@ -18,10 +19,16 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 
+#include <QMouseEvent>
+#include <QTest>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -104,6 +111,7 @@ protected:
         // As on the touch screen: a touch hands a control to the surface's rotary.
         gExternalControlSuspendMouseControl = true;
         cFormsWorldFixture::SetUp();
+        mServices.SetUserPermissions(&mPermissions);
         mHolder->Init();
         mFormHolder->AboutToShowForm();
     }
@@ -112,6 +120,7 @@ protected:
     {
         Pump();
         DropServers();
+        mServices.SetUserPermissions(nullptr);
         cFormsWorldFixture::TearDown();
         cUIManagerHolder::SetUIImageCaches(nullptr);
         gExternalControlSuspendMouseControl = false;
@@ -151,7 +160,38 @@ protected:
         return widget->grab().toImage();
     }
 
+    // A drag upwards on a box (mouse dragging on, as the desktop allows).
+    static void DragUp(cValueWidget* box)
+    {
+        box->SetMouseControlSuspended(false);
+        box->SetMouseMoveControlEnabled(true);
+        const QPoint centre = box->rect().center();
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
+        for (int dy = 5; dy <= 60; dy += 5)
+        {
+            QMouseEvent move(QEvent::MouseMove, centre - QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+        }
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 60));
+    }
+    // Whether a blocked user loses the rotary on a control of the tab.
+    bool RotaryReleasedWhen(cUserControl* box, const char* driver, const std::function<void()>& change)
+    {
+        cExternalControllerManager* manager = mHolder->GetExternalControllerManager();
+        if (!manager)
+            return false;
+        manager->ConnectWidget(box, driver, PARAMETER_BASE, PARAMETER_BASE + 2,
+                               cExternalControllerManagerInterface::ABSOLUTE_CONTROL);
+        Settle();
+        if (manager->GetAttachedWidget() != box)
+            return false;
+        change();
+        Settle();
+        return manager->GetAttachedWidget() == nullptr;
+    }
+
     DynamicsWorld::cTestImageCaches mCaches;
+    ProcessingPageTest::cPermissions mPermissions;
     std::unique_ptr<DynamicsWorld::cRelayObject> mSelector;
     std::unique_ptr<DynamicsWorld::cRelayObject> mRepeater;
 };

@@ -23,6 +23,7 @@
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
@@ -137,19 +138,9 @@ TEST_P(GateForm, ABoxMovedSetsTheSelector_ASelectorValueMovesBoxAndGraph)
     EXPECT_NEAR(mGate->GetGateGraph()->Graph()->GetThreshold(), -20.0f, 0.1f);
     EXPECT_NEAR(mGate->GetGateGraph()->Graph()->GetDepth(), 40.0f, 0.1f);
 
-    // A drag on the box (mouse dragging on, as the desktop allows) sends the
-    // new value to the selector.
+    // A drag on the box sends the new value to the selector.
     cValueWidget* box = mGate->GetThresholdBox();
-    box->SetMouseControlSuspended(false);
-    box->SetMouseMoveControlEnabled(true);
-    const QPoint centre = box->rect().center();
-    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
-    for (int dy = 5; dy <= 60; dy += 5)
-    {
-        QMouseEvent move(QEvent::MouseMove, centre - QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &move);
-    }
-    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, 60));
+    DragUp(box);
     Settle();
     const int sent = mSelector->LastWord(GateSelector::cThreshold);
     EXPECT_GT(sent, int(minus20)) << "dragged up, a higher threshold";
@@ -180,6 +171,11 @@ TEST_P(GateForm, OnlyInputChannelsAreFollowed_AndTheirDynamicsPermissionBlocks)
     ASSERT_NE(input, nullptr);
     mGate->ChangeChannel(input);
     EXPECT_EQ(mGate->GetChannel(), input);
+    EXPECT_EQ(mGate->GetPermissionBlock()->GetPermission(), eUserPermissionInputDynamics);
+    EXPECT_FALSE(mGate->GetPermissionBlock()->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionInputDynamics, false);
+    EXPECT_TRUE(mGate->GetPermissionBlock()->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionInputDynamics, true);
     for (cChannel* other :
          {Channel(eChannelStripMonoAux, 0), Channel(eChannelStripDCA, 0), static_cast<cChannel*>(nullptr)})
     {
@@ -219,4 +215,25 @@ TEST_P(GateForm, GraphPointsAndBoxesHandTheRotaryOver)
     mGate->GraphDragPointSelected(cGateGraph::eGateDragPoint(2));
     mGate->SideChainGraphBandSelected(-1);
     EXPECT_EQ(threshold.count() + depth.count() + lowPass.count(), 3) << "other points are ignored";
+}
+
+TEST_P(GateForm, ABlockedUserLosesTheRotaryOnChannelPermissionAndUserChange)
+{
+    mGate->ChangeChannel(Channel(eChannelStripInput, 0));
+    cValueWidget* box = mGate->GetThresholdBox();
+    const char* driver = "Gate Threshold Gain Edit Box";
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.Set(eUserPermissionInputDynamics, false); }))
+        << "a permission withdrawn while the box is held";
+    mPermissions.Set(eUserPermissionInputDynamics, true);
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] { mPermissions.LogIn({eUserPermissionInputDynamics}, 2); }))
+        << "another user without the right";
+    mPermissions.LogIn({}, 1);
+    EXPECT_TRUE(RotaryReleasedWhen(box, driver, [&] {
+        // Taken away unannounced: the next channel change finds it.
+        mPermissions.LogIn({eUserPermissionInputDynamics}, 1);
+        mGate->ChangeChannel(Channel(eChannelStripInput, 1));
+    }));
+    mPermissions.LogIn({}, 1);
+    EXPECT_FALSE(RotaryReleasedWhen(box, driver, [&] { mGate->ChangeChannel(Channel(eChannelStripInput, 0)); }))
+        << "a permitted user keeps it";
 }

@@ -18,6 +18,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Processing/Preamp/cPreampForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
@@ -235,6 +236,28 @@ TEST_P(PreampWorld, StereoImageWidthAndTheValveModel)
     EXPECT_FALSE(mTab->GetEmptyModelPanel()->isVisibleTo(mTab));
     Select(Channel(eChannelStripMonoAux, 0));
     EXPECT_FALSE(mTab->GetSkinnedModelPanel()->isVisibleTo(mTab)) << "inputs only";
+}
+
+TEST_P(PreampWorld, ABlockedUserLosesTheRotaryOnTheStereoImageAndTheSocketBox)
+{
+    cExternalControllerManager* manager = mHolder->GetExternalControllerManager();
+    ASSERT_NE(manager, nullptr);
+    const auto attach = [&](cUserControl* box, const char* driver) {
+        manager->ConnectWidget(box, driver, PARAMETER_BASE, PARAMETER_BASE + 2,
+                               cExternalControllerManagerInterface::ABSOLUTE_CONTROL);
+        Exchange();
+        return manager->GetAttachedWidget() == box;
+    };
+    Select(Channel(eChannelStripInput, 4));
+    ASSERT_TRUE(attach(mTab->GetWidthBox(), "Preamp Stereo Image Width Textfield"));
+    mPermissions.Set(eUserPermissionPreamp, false);
+    Exchange();
+    EXPECT_EQ(manager->GetAttachedWidget(), nullptr) << "the preamp right withdrawn while the width is held";
+    mPermissions.Set(eUserPermissionPreamp, true);
+    ASSERT_TRUE(attach(mTab->GetSocketField(), "Preamp Socket Driver"));
+    mPermissions.Set(eUserPermissionInputPatchbay, false);
+    Exchange();
+    EXPECT_EQ(manager->GetAttachedWidget(), nullptr) << "the patchbay right withdrawn while the socket box is held";
 }
 
 TEST_P(PreampWorld, TheVirtualSoundCheckButtonNeedsModeTwo)
