@@ -302,7 +302,8 @@ TEST_P(GangingFormTest, PermissionOverlay)
 TEST_P(GangingFormTest, AttributeCellsFollowTheGangType)
 {
     const int attributes[] = {0, 2, 3, 4, 6, 5, 8, 9, 10, 11, 12};
-    for (eChannelStripType type : {eChannelStripMonoMatrix, eChannelStripInput, eChannelStripMonoAux, eChannelStripNone})
+    for (eChannelStripType type :
+         {eChannelStripMonoMatrix, eChannelStripInput, eChannelStripMonoAux, eChannelStripNone})
     {
         SCOPED_TRACE(int(type));
         if (type == eChannelStripNone)
@@ -373,7 +374,8 @@ TEST_P(GangingFormTest, RecreatedAtAnotherScaleAfterTheTabLooksAreReset)
     EXPECT_EQ(channelTypes->GetStyle()->mTabLength, 46);
     EXPECT_EQ(channelTypes->GetStyle()->mTabSpacing, 9);
     EXPECT_EQ(mForm->size(), QSize(int(811 * 1.5), int(598 * 1.5)));
-    EXPECT_TRUE(Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("GangingRecreated_s1.5")));
+    EXPECT_TRUE(
+        Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("GangingRecreated_s1.5")));
 }
 
 // The attribute cells per gang type.

@@ -302,6 +302,25 @@ TEST_P(RoutingScreenTest, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
     }
 }
 
+// A configuration change while the system builder is busy returns at once
+// and destroys nothing; the rows are rebuilt once the builder is idle.
+TEST_P(RoutingScreenTest, ARebuildWaitsForTheBuilderWithoutBlocking)
+{
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    cRoutingSendData* before = DestinationRow(aux);
+    ASSERT_TRUE(before);
+    auto probe = Probe(InputMixerProtocol::cName, PARAMETER_BASE); // a link queued: the builder is busy
+    ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    mWidget->MixerConfigurationChanged(false);
+    EXPECT_TRUE(mWidget->IsRebuilding()) << "the slot returned while the builder is busy";
+    EXPECT_EQ(DestinationRow(aux), before) << "no row destroyed while link commands may name it";
+    ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
+    EXPECT_NE(DestinationRow(aux), before);
+    EXPECT_EQ(mWidget->currentChannel(), Channel(eChannelStripInput, 7)) << "relinked";
+}
+
 // An FX return gives Input with the destination rows but no direct-output
 // links; an input links its direct output; a stereo aux's source list goes
 // to "Left" and drives "Right"; outCount leaves hidden rows out.
@@ -404,6 +423,26 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     click(onButton);
     EXPECT_TRUE(PumpUntil([&] { return onProbe.Value() == !onBefore; })) << "the panel's On button";
 
+    // The overview's frame marks what the detail shows; a press below it
+    // scrolls the detail there, a press at the top back to the start.
+    QQuickItem* frame = Find("outFrame");
+    QQuickItem* overviewTouch = Find("outOverviewTouch");
+    auto* detail = Find("outDetail");
+    ASSERT_TRUE(frame && overviewTouch && detail);
+    EXPECT_GT(frame->height(), 0);
+    EXPECT_DOUBLE_EQ(detail->property("contentY").toDouble(), 0);
+    const QPointF low = overviewTouch->mapToScene(QPointF(overviewTouch->width() / 2, overviewTouch->height() - 4));
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, low.toPoint());
+    Settle();
+    const double scrolled = detail->property("contentY").toDouble();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_LE(scrolled, detail->property("contentHeight").toDouble() - detail->height()) << "clamped at the end";
+    EXPECT_GT(frame->y(), 0);
+    const QPointF high = overviewTouch->mapToScene(QPointF(overviewTouch->width() / 2, 2));
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, high.toPoint());
+    Settle();
+    EXPECT_DOUBLE_EQ(detail->property("contentY").toDouble(), 0) << "clamped at the start";
+
     // One aux send pre, the next post, both on at the same level.
     cRoutingSendData* preRow = auxRow;
     cRoutingSendData* postRow = DestinationRow(First(eChannelStripMonoAux, 1));
@@ -415,7 +454,8 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     }
     QMetaObject::invokeMethod(preRow, "setPrePost", Q_ARG(bool, true));
     QMetaObject::invokeMethod(postRow, "setPrePost", Q_ARG(bool, false));
-    ASSERT_TRUE(PumpUntil([&] { return preRow->sendOn() && postRow->sendOn() && preRow->prePost() && !postRow->prePost(); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return preRow->sendOn() && postRow->sendOn() && preRow->prePost() && !postRow->prePost(); }));
     const QImage picture = Picture();
     for (cRoutingSendData* row : {preRow, postRow})
     {

@@ -172,8 +172,8 @@ TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
     };
     if (wedge)
     {
-        cases.push_back({"FX return to wedge", fxReturn, cRoutingSendData::Monitor, wedge,
-                         FXReturnMixerProtocol::cName, UWORD(0x46A0 + r), 0, 0, 0});
+        cases.push_back({"FX return to wedge", fxReturn, cRoutingSendData::Monitor, wedge, FXReturnMixerProtocol::cName,
+                         UWORD(0x46A0 + r), 0, 0, 0});
         cases.push_back({"group to wedge", group, cRoutingSendData::Monitor, wedge, MixMixerProtocol::cName,
                          UWORD(0xADB8 + mg), 0, 0, 0});
     }
