@@ -58,6 +58,23 @@ protected:
         return level && level->GetDriver() && level->GetDriver()->GetObjectName() ? level->GetDriver()->GetObjectName()
                                                                                   : std::string();
     }
+    // The row's engine object and the method each control is linked on (0:
+    // not linked).
+    void ExpectLinks(const cRoutingSendData& row, const char* object, UWORD on, UWORD level, UWORD prePost,
+                     UWORD pan) const
+    {
+        EXPECT_STREQ(row.GetDestinationName(), object);
+        const auto method = [this](const std::string& own) {
+            const sLink link = LinkOf(own.c_str());
+            return link.mFound ? link.mMethod : UWORD(0);
+        };
+        EXPECT_EQ(method(OwnName(row.GetOnDriver())), on);
+        EXPECT_EQ(method(OwnName(row.sendLevelBackend())), level);
+        EXPECT_EQ(method(OwnName(row.GetPrePostDriver())), prePost);
+        EXPECT_EQ(method(OwnName(row.panBackend())), pan);
+        const sLink onLink = LinkOf(OwnName(row.GetOnDriver()).c_str());
+        EXPECT_EQ(onLink.mObject, onLink.mFound ? object : "");
+    }
     static std::string OwnName(cQtSignalSlotSwitchDriver* driver) { return driver->netObjectName().toStdString(); }
     static std::string OwnName(cQMLContinuousControllerBackend* backend)
     {
@@ -102,16 +119,7 @@ TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestinati
         ASSERT_TRUE(destination);
         auto row = Row("Out", destination, cRoutingSendData::Input, c.mMode == eMainMix51Surround);
         row->Link(Input(i), cRoutingSendData::cMakeLinks);
-        EXPECT_STREQ(row->GetDestinationName(), InputMixerProtocol::cName);
-        const sLink on = LinkOf(OwnName(row->GetOnDriver()).c_str());
-        const sLink level = LinkOf(OwnName(row->sendLevelBackend()).c_str());
-        const sLink prePost = LinkOf(OwnName(row->GetPrePostDriver()).c_str());
-        const sLink pan = LinkOf(OwnName(row->panBackend()).c_str());
-        EXPECT_EQ(on.mFound ? on.mMethod : 0, c.mOn);
-        EXPECT_EQ(level.mFound ? level.mMethod : 0, c.mLevel);
-        EXPECT_EQ(prePost.mFound ? prePost.mMethod : 0, c.mPrePost);
-        EXPECT_EQ(pan.mFound ? pan.mMethod : 0, c.mPan);
-        EXPECT_EQ(on.mObject, on.mFound ? InputMixerProtocol::cName : "");
+        ExpectLinks(*row, InputMixerProtocol::cName, c.mOn, c.mLevel, c.mPrePost, c.mPan);
         EXPECT_EQ(row->hasLevel(), c.mLevel != 0);
         EXPECT_EQ(row->hasPrePost(), c.mPrePost != 0);
         EXPECT_EQ(row->hasPan(), c.mHasPan);
@@ -190,16 +198,7 @@ TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
         mLinks->Clear();
         auto row = Row("In", c.mRow, c.mType);
         row->Link(c.mSelected, cRoutingSendData::cMakeLinks);
-        EXPECT_STREQ(row->GetDestinationName(), c.mObject);
-        const sLink on = LinkOf(OwnName(row->GetOnDriver()).c_str());
-        const sLink level = LinkOf(OwnName(row->sendLevelBackend()).c_str());
-        const sLink prePost = LinkOf(OwnName(row->GetPrePostDriver()).c_str());
-        const sLink pan = LinkOf(OwnName(row->panBackend()).c_str());
-        EXPECT_EQ(on.mFound ? on.mMethod : 0, c.mOn);
-        EXPECT_EQ(level.mFound ? level.mMethod : 0, c.mLevel);
-        EXPECT_EQ(prePost.mFound ? prePost.mMethod : 0, c.mPrePost);
-        EXPECT_EQ(pan.mFound ? pan.mMethod : 0, c.mPan);
-        EXPECT_EQ(on.mObject, c.mObject);
+        ExpectLinks(*row, c.mObject, c.mOn, c.mLevel, c.mPrePost, c.mPan);
     }
 }
 
