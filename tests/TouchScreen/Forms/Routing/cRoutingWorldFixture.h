@@ -51,7 +51,9 @@ public:
     }
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    void HideHelp() override { ++mHelpHidden; }
     QWidget mWindow;
+    int mHelpHidden = 0;
     cLayeredWidgetLayout* mLayout;
 };
 

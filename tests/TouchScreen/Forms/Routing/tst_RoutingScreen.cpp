@@ -302,6 +302,33 @@ TEST_P(RoutingScreenTest, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
     }
 }
 
+// The second help tag follows the selected channel's kind and the surround
+// popup; each change hides the help shown.
+TEST_P(RoutingScreenTest, HelpTagsFollowTheChannelAndTheSurroundPopup)
+{
+    MakeWidget();
+    const std::pair<cChannel*, const char*> cases[] = {
+        {Channel(eChannelStripInput, 3), "RoutingInput"},       {First(eChannelStripMonoAux), "RoutingAuxOrFXSend"},
+        {First(eChannelStripMonoFXSend), "RoutingAuxOrFXSend"}, {First(eChannelStripMonoMatrix), "RoutingMatrix"},
+        {Channel(eChannelStripDCA, 0), "RoutingDCA"},           {First(eChannelStripMonoGroup), ""},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(c.first) << c.second;
+        const int hidden = mWindowLayer.mHelpHidden;
+        Show(c.first);
+        EXPECT_EQ(mWidget->GetSecondHelpTag(), QLatin1String(c.second));
+        EXPECT_GT(mWindowLayer.mHelpHidden, hidden) << c.second;
+    }
+    Show(Channel(eChannelStripInput, 3));
+    const int hidden = mWindowLayer.mHelpHidden;
+    mWidget->surroundPopupShowing(true);
+    EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("SurroundControls"));
+    EXPECT_GT(mWindowLayer.mHelpHidden, hidden);
+    mWidget->surroundPopupShowing(false);
+    EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("RoutingInput"));
+}
+
 // A configuration change while the system builder is busy returns at once
 // and destroys nothing; the rows are rebuilt once the builder is idle.
 TEST_P(RoutingScreenTest, ARebuildWaitsForTheBuilderWithoutBlocking)
