@@ -496,6 +496,43 @@ TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
     }
 }
 
+// A mix's inputs overview is two strips of 64 rows each; a press on the
+// second brings its rows into the detail, a press at the start goes back.
+TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)
+{
+    MakeWidget();
+    Show(First(eChannelStripMonoAux));
+    const auto shown = [this](const char* name) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QLatin1String(name) && Shown(item))
+                found << item;
+        return found;
+    };
+    const QList<QQuickItem*> halves = shown("inputsRow");
+    ASSERT_EQ(halves.size(), 2);
+    const int rows = mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput)->count();
+    int first = 0;
+    int second = 0;
+    for (QQuickItem* bar : shown("inputsBar"))
+        ++(halves[0]->isAncestorOf(bar) ? first : second);
+    EXPECT_EQ(first, std::min(rows, 64));
+    EXPECT_EQ(second, std::max(0, rows - 64));
+    ASSERT_GT(second, 0);
+    const QList<QQuickItem*> details = shown("detail");
+    ASSERT_EQ(details.size(), 1);
+    QQuickItem* detail = details[0];
+    const auto press = [this](QQuickItem* item, qreal x) {
+        const QPoint at = item->mapToScene(QPointF(x, item->height() / 2)).toPoint();
+        QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    };
+    press(halves[1], 2);
+    EXPECT_GT(detail->property("contentX").toDouble(), 60 * 110 * Scale()) << "row 64 brought into view";
+    press(halves[0], 1);
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0);
+}
+
 // A name that cannot be made (an engine prefix that is not a host name and
 // slash) is traced and never linked.
 TEST_P(RoutingScreenTest, ADirectOutputNameThatCannotBeMadeIsNotLinked)
