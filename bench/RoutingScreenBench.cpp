@@ -126,6 +126,7 @@ static void BM_TickWithRoutingScreen(benchmark::State& state)
         state.counters["without_ms"] = without / n * 1000.0;
         state.counters["added_ms"] = (with - without) / n * 1000.0;
         state.counters["added_tick_%"] = (with - without) / n / 0.020 * 100.0;
+        state.counters["ratio"] = without > 0 ? with / without : 0;
         state.counters["goal_met"] = (with - without) / n < 0.002 ? 1 : 0;
         if (which == eInputShown)
             state.counters["rebuild_longest_lock_ms"] = longestHold;

@@ -18,6 +18,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QColor>
@@ -912,12 +913,16 @@ void cRoutingQuickWidget::SetChannelHelpTag()
         break;
     }
     mHelpSubKey = tag;
+    cFormServices::HideHelp(this);
 }
 
 void cRoutingQuickWidget::surroundPopupShowing(bool Showing)
 {
     if (Showing)
+    {
         mHelpSubKey = QStringLiteral("SurroundControls");
+        cFormServices::HideHelp(this);
+    }
     else
         SetChannelHelpTag();
 }

@@ -185,7 +185,7 @@ TEST_F(GangDriverTest, SettersAgainstARunningPump_EveryRecordSentIsWhole)
             Pump();
         }
     });
-    for (int round = 0; round < 3000; ++round)
+    for (int round = 0; round < 20000; ++round)
     {
         const int k = round % 7;
         Keys keys;
@@ -201,17 +201,25 @@ TEST_F(GangDriverTest, SettersAgainstARunningPump_EveryRecordSentIsWhole)
     Settle();
     const std::vector<cKVNetMessage> sent = Sent();
     ASSERT_FALSE(sent.empty());
+    // A record is whole when its type, members and flags all come from one
+    // setter call.
+    const auto whole = [](const sChannelGang& gang) {
+        const int k = gang.mMembers[0];
+        bool same = gang.mChannelStripType == (k % 2 ? eChannelStripMonoAux : eChannelStripInput);
+        for (UBYTE member : gang.mMembers)
+            same = same && member == k;
+        for (int i = 0; i < sChannelGang::sAttributes::cCount; ++i)
+            same = same && gang.mAttributes.At(i) == bool(k % 2);
+        return same;
+    };
+    int torn = 0;
     for (const cKVNetMessage& message : sent)
     {
         sChannelGang gang;
         ASSERT_TRUE(cGangDriverQObject::ReadRecord(message, gang));
-        const int k = gang.mMembers[0];
-        EXPECT_EQ(gang.mChannelStripType, k % 2 ? eChannelStripMonoAux : eChannelStripInput);
-        for (UBYTE member : gang.mMembers)
-            EXPECT_EQ(member, k);
-        for (int i = 0; i < sChannelGang::sAttributes::cCount; ++i)
-            EXPECT_EQ(gang.mAttributes.At(i), bool(k % 2));
+        torn += !whole(gang);
     }
+    EXPECT_EQ(torn, 0) << "of " << sent.size() << " records sent";
 }
 
 namespace

@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/Ganging/cGangingForm.h"
 
 #include "DedodUri/Protocol/ChannelGangingProtocol.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
@@ -15,6 +16,9 @@
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Tabs/TabBar.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 
 #include <QTest>
 
@@ -106,6 +110,19 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
     EXPECT_EQ(seventeenth->x(), first->x()) << "16 columns";
     EXPECT_GT(seventeenth->y(), first->y());
     EXPECT_EQ(mForm->GetTabBar()->GetShownTabs().size(), 16);
+    // Page tabs name the channel numbers of their first and last strip; the
+    // last page holds what is left over.
+    const QList<QWidget*>& pages = Members()->GetInputPages();
+    ASSERT_EQ(Members()->GetInputTabBar()->GetShownTabs().size(), pages.size());
+    for (int p = 0; p < pages.size(); ++p)
+    {
+        const int last = std::min(32 * p + 31, int(visible.size()) - 1);
+        EXPECT_EQ(Members()->GetInputTabBar()->GetShownTabs()[p]->GetTab()->GetLabel(),
+                  QStringLiteral("%1-%2")
+                      .arg(visible[32 * p]->GetChannelNumber() + 1)
+                      .arg(visible[last]->GetChannelNumber() + 1));
+        EXPECT_EQ(pages[p]->findChildren<cChannelStripWidget*>().size(), last - 32 * p + 1) << "page " << p;
+    }
     EXPECT_TRUE(
         Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("Ganging%1").arg(Suffix())));
 }
@@ -114,6 +131,10 @@ TEST_P(GangingFormTest, LayoutPagesAndStrips)
 // it; the first member hides the other types, the last shows them again.
 TEST_P(GangingFormTest, SixteenMembersAtMostAndTheTypeRestriction)
 {
+    Members()->DisableClicks(true);
+    Touch(Strip(eChannelStripInput, 0));
+    EXPECT_TRUE(Members()->GetGangMembers().isEmpty()) << "touches ignored";
+    Members()->DisableClicks(false);
     Touch(Strip(eChannelStripInput, 0));
     EXPECT_EQ(Members()->GetGangChannelStripType(), eChannelStripInput);
     EXPECT_FALSE(Members()->IsMixTabShown());
@@ -231,6 +252,14 @@ TEST_P(GangingFormTest, ReceivedRecordsAndTheRivalGang)
     mForm->GetRivalPopup()->Close();
     Touch(Strip(eChannelStripInput, 30));
     EXPECT_EQ(Members()->GetGangMembers(), Inputs({30})) << "a free channel joins";
+    // A member of the edited gang itself is never a rival: taken out and
+    // touched again before Apply, it joins again without a popup.
+    mForm->ApplyButtonPressed();
+    cPopupMessage* rival = mForm->GetRivalPopup();
+    Touch(Strip(eChannelStripInput, 30));
+    Touch(Strip(eChannelStripInput, 30));
+    EXPECT_EQ(Members()->GetGangMembers(), Inputs({30}));
+    EXPECT_EQ(mForm->GetRivalPopup(), rival) << "no new rival popup";
 }
 
 // A gang member the mixer configuration lacks is not shown and raises the
@@ -267,6 +296,86 @@ TEST_P(GangingFormTest, PermissionOverlay)
     EXPECT_TRUE(mForm->GetPermissionOverlay()->GetBlockingEnabled());
     Receive(0, eChannelStripNone, {});
     EXPECT_FALSE(mForm->GetPermissionOverlay()->GetBlockingEnabled());
+}
+
+// The attribute form shows the cells of the loaded gang's type.
+TEST_P(GangingFormTest, AttributeCellsFollowTheGangType)
+{
+    const int attributes[] = {0, 2, 3, 4, 6, 5, 8, 9, 10, 11, 12};
+    for (eChannelStripType type :
+         {eChannelStripMonoMatrix, eChannelStripInput, eChannelStripMonoAux, eChannelStripNone})
+    {
+        SCOPED_TRACE(int(type));
+        if (type == eChannelStripNone)
+            Receive(0, type, {});
+        else
+            Receive(0, type, {0});
+        for (int attribute : attributes)
+            EXPECT_EQ(Attributes()->GetCell(attribute)->isVisibleTo(Attributes()),
+                      cGangAttributeAssignmentForm::CellShownFor(attribute, type))
+                << "attribute " << attribute;
+    }
+}
+
+// The engine's gang master takes the right-hand input of a stereo pair out
+// of an input gang and sends the record back: the screen shows the gang
+// without it, and the gap left in the record still claims the member after it.
+TEST_P(GangingFormTest, ARightHandMemberRemovedByTheMasterIsShown)
+{
+    // The engine told of the new pairing as the unit's identification tells it.
+    mIdentification->SetACQZ(mCore.get());
+    struct sDetach
+    {
+        cYKIdentification* mIdentification;
+        ~sDetach() { mIdentification->SetACQZ(nullptr); }
+    } detach{mIdentification.get()};
+    sInputConfigurationSettings stereo;
+    stereo.mPairIsStereo[2] = 1; // inputs 4 and 5 (0-based)
+    Post(mIdentification->GetHandle(), YKIdentificationProtocol::P_INPUT_STEREO_CONFIGURATION, stereo.mPairIsStereo,
+         sInputConfigurationSettings::cWireLength);
+    Pump();
+    ASSERT_TRUE(mCore->GetInputConfiguration().IsInputStereo(4));
+    ASSERT_TRUE(BuilderIdle());
+    mForm->GetDriver(0)->SetGangMembersAndInform(Inputs({4, 5, 8}));
+    ASSERT_TRUE(PumpUntil([&] { return mForm->GetDriver(0)->GetGangMembers() == Inputs({4, 8}); }));
+    Settle();
+    EXPECT_EQ(Members()->GetGangMembers(), Inputs({4, 8}));
+    EXPECT_TRUE(Strip(eChannelStripInput, 8)->IsSelected());
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled()) << "the received record is the applied state";
+    EXPECT_TRUE(mForm->GetDriver(0)->Contains(sChannelStripKey(eChannelStripInput, 8)));
+    EXPECT_FALSE(mForm->GetDriver(0)->Contains(sChannelStripKey(eChannelStripInput, 5)));
+}
+
+// The touch screen built again at 1.5: the old screen goes before the shared
+// tab looks are reset, and the new one takes the looks rebuilt at the new
+// scale (the ganging values stay plain pixels).
+TEST_P(GangingFormTest, RecreatedAtAnotherScaleAfterTheTabLooksAreReset)
+{
+    delete mForm;
+    delete mFormHolder;
+    mForm = nullptr;
+    mFormHolder = nullptr;
+    cTouchScreenFontManager::Cleanup(); // resets the shared tab looks
+    cScreenScaling::SetScalingFactor(1.5);
+    cTouchScreenFontManager::Init(1.0f);
+    mForm = new cGangingForm(nullptr, &mPermissions);
+    mFormHolder = new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(int(811 * 1.5), int(598 * 1.5)));
+    mFormHolder->setParent(&mWindowLayer.mWindow);
+    mWindowLayer.mLayout->SetBaseWidget(mFormHolder);
+    mFormHolder->AboutToShowForm();
+    mFormHolder->show();
+    Settle();
+    const sTabWidgetStyle* title = mForm->GetTabBar()->GetStyle();
+    EXPECT_EQ(title, cTabWidgetStyles::GetGangingTitleTabWidgetStyle());
+    EXPECT_EQ(title->mTabLength, 35);
+    EXPECT_EQ(title->mTabSpacing, 4);
+    const auto* channelTypes = Members()->findChild<cTabBar*>(QStringLiteral("ChannelTypes"));
+    ASSERT_TRUE(channelTypes);
+    EXPECT_EQ(channelTypes->GetStyle()->mTabLength, 46);
+    EXPECT_EQ(channelTypes->GetStyle()->mTabSpacing, 9);
+    EXPECT_EQ(mForm->size(), QSize(int(811 * 1.5), int(598 * 1.5)));
+    EXPECT_TRUE(
+        Gallery::Save(mForm->grab(), QStringLiteral("GangingGallery"), QStringLiteral("GangingRecreated_s1.5")));
 }
 
 // The attribute cells per gang type.

@@ -6,6 +6,8 @@
 // fonts and graphics at a scale, and a window whose global layer is a real
 // layered layout, for the routing screen's forms and popups.
 
+#include "DedodUri/Core/Engine/cYKIdentification.h"
+#include "DedodUri/Protocol/YKIdentificationProtocol.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
@@ -49,7 +51,9 @@ public:
     }
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { mLayout->AddToLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { mLayout->RemoveFromLayer(widget); }
+    void HideHelp() override { ++mHelpHidden; }
     QWidget mWindow;
+    int mHelpHidden = 0;
     cLayeredWidgetLayout* mLayout;
 };
 
@@ -104,13 +108,13 @@ protected:
         cTemporaryDataRoot::UseSandboxedSettings();
         cDefaultAudioCoreFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
+        UseEngineMixer(WorldMixer());
         cScreenScaling::SetScalingFactor(Scale());
         cTouchScreenFontManager::Init(1.0f);
         cSwitchImageFactory::DeleteInstance();
         cGraphicsFactory::DeleteInstance();
         InstallProjectGraphics();
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
-        mConfiguration.mMixer.mNumberOfMonoFXSends = 2;
         cProjectUIUtility::SetConfigurationSource(&mConfiguration);
         mHolder = cUIManagerHolder::CreateInstance();
         mHolder->Init();
@@ -137,6 +141,30 @@ protected:
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
         cDefaultAudioCoreFixture::TearDown();
+    }
+
+    // The default mixes with FX sends, stereo auxes and matrices, so that
+    // every kind of row and screen has channels.
+    static sMixerConfigurationSettings WorldMixer()
+    {
+        sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+        mixer.mNumberOfMonoFXSends = 2;
+        mixer.mNumberOfStereoAuxes = 2;
+        mixer.mNumberOfMonoMatrices = 2;
+        return mixer;
+    }
+    // The engine told of a new mixer configuration as the unit's
+    // identification tells it; the engine rebuilds its mixers.
+    void UseEngineMixer(const sMixerConfigurationSettings& mixer)
+    {
+        mIdentification->SetACQZ(mCore.get());
+        cKVNetMessage message(sMixerConfigurationSettings::cWireLength);
+        mixer.PackKVNetMessage(message, 0);
+        Post(mIdentification->GetHandle(), YKIdentificationProtocol::P_MIXER_CONFIGURATION, message.Data(),
+             sMixerConfigurationSettings::cWireLength);
+        Pump();
+        mIdentification->SetACQZ(nullptr);
+        BuilderIdle();
     }
 
     double Scale() const { return GetParam(); }

@@ -15,6 +15,7 @@
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "cRoutingWorldFixture.h"
@@ -186,7 +187,8 @@ TEST_P(RoutingScreenTest, EachRoutingTypeReachesTheEngineAndBack)
     RoundTrip(RowFor(mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripMonoGroup), group),
               MixMixerProtocol::cName, UWORD(0x2280 + 64 * group->GetMixOutputNumber() + aux->GetMixOutputNumber()));
 
-    if (cChannel* matrix = First(eChannelStripMonoMatrix))
+    cChannel* matrix = First(eChannelStripMonoMatrix);
+    ASSERT_TRUE(matrix);
     {
         Show(matrix);
         EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Matrix);
@@ -200,7 +202,18 @@ TEST_P(RoutingScreenTest, EachRoutingTypeReachesTheEngineAndBack)
     RoundTrip(RowFor(mWidget->GetDCAData(0), Channel(eChannelStripInput, 6)), InputMixerProtocol::cName,
               UWORD(0xDA00 + 32 * 6 + 1));
 
-    if (cChannel* wedge = First(eChannelStripMonoWedge))
+    // A mute group takes the DCA type; its rows address assignment slots 24
+    // to 31 of the same blocks.
+    cChannel* muteGroup = mHolder->GetChannelManager()->GetMuteGroupChannels().value(1);
+    ASSERT_TRUE(muteGroup);
+    Show(muteGroup);
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::DCA);
+    RoundTrip(RowFor(mWidget->GetDCAData(0), Channel(eChannelStripInput, 6)), InputMixerProtocol::cName,
+              UWORD(0xDA00 + 32 * 6 + muteGroup->GetChannelStripTypeNumber()));
+    EXPECT_EQ(muteGroup->GetChannelStripTypeNumber(), 25);
+
+    cChannel* wedge = First(eChannelStripMonoWedge);
+    ASSERT_TRUE(wedge);
     {
         Show(wedge);
         EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Monitor);
@@ -289,6 +302,52 @@ TEST_P(RoutingScreenTest, AMixerChangeRebuildsAndRelinks_MainRowsByMode)
     }
 }
 
+// The second help tag follows the selected channel's kind and the surround
+// popup; each change hides the help shown.
+TEST_P(RoutingScreenTest, HelpTagsFollowTheChannelAndTheSurroundPopup)
+{
+    MakeWidget();
+    const std::pair<cChannel*, const char*> cases[] = {
+        {Channel(eChannelStripInput, 3), "RoutingInput"},       {First(eChannelStripMonoAux), "RoutingAuxOrFXSend"},
+        {First(eChannelStripMonoFXSend), "RoutingAuxOrFXSend"}, {First(eChannelStripMonoMatrix), "RoutingMatrix"},
+        {Channel(eChannelStripDCA, 0), "RoutingDCA"},           {First(eChannelStripMonoGroup), ""},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(c.first) << c.second;
+        const int hidden = mWindowLayer.mHelpHidden;
+        Show(c.first);
+        EXPECT_EQ(mWidget->GetSecondHelpTag(), QLatin1String(c.second));
+        EXPECT_GT(mWindowLayer.mHelpHidden, hidden) << c.second;
+    }
+    Show(Channel(eChannelStripInput, 3));
+    const int hidden = mWindowLayer.mHelpHidden;
+    mWidget->surroundPopupShowing(true);
+    EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("SurroundControls"));
+    EXPECT_GT(mWindowLayer.mHelpHidden, hidden);
+    mWidget->surroundPopupShowing(false);
+    EXPECT_EQ(mWidget->GetSecondHelpTag(), QStringLiteral("RoutingInput"));
+}
+
+// A configuration change while the system builder is busy returns at once
+// and destroys nothing; the rows are rebuilt once the builder is idle.
+TEST_P(RoutingScreenTest, ARebuildWaitsForTheBuilderWithoutBlocking)
+{
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    cRoutingSendData* before = DestinationRow(aux);
+    ASSERT_TRUE(before);
+    auto probe = Probe(InputMixerProtocol::cName, PARAMETER_BASE); // a link queued: the builder is busy
+    ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    mWidget->MixerConfigurationChanged(false);
+    EXPECT_TRUE(mWidget->IsRebuilding()) << "the slot returned while the builder is busy";
+    EXPECT_EQ(DestinationRow(aux), before) << "no row destroyed while link commands may name it";
+    ASSERT_TRUE(PumpUntil([&] { return !mWidget->IsRebuilding(); }));
+    EXPECT_NE(DestinationRow(aux), before);
+    EXPECT_EQ(mWidget->currentChannel(), Channel(eChannelStripInput, 7)) << "relinked";
+}
+
 // An FX return gives Input with the destination rows but no direct-output
 // links; an input links its direct output; a stereo aux's source list goes
 // to "Left" and drives "Right"; outCount leaves hidden rows out.
@@ -323,7 +382,8 @@ TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
     for (const sParameterLinkingCommand& command : mLinks->Commands())
         monoFound = monoFound || QByteArray(command.mSourcePath) == mono;
     EXPECT_TRUE(monoFound) << "the mono name ends in a blank";
-    if (cChannel* stereoAux = First(eChannelStripStereoAux, 0))
+    cChannel* stereoAux = First(eChannelStripStereoAux, 0);
+    ASSERT_TRUE(stereoAux);
     {
         mLinks->Clear();
         Show(stereoAux);
@@ -334,13 +394,165 @@ TEST_P(RoutingScreenTest, DirectOutputsSendSourcesAndHiddenRows)
     Show(Channel(eChannelStripInput, 0));
     const int visible = mWidget->outCount();
     cChannel* fxSend = First(eChannelStripMonoFXSend, 0);
-    if (fxSend && DestinationRow(fxSend))
+    ASSERT_TRUE(fxSend && DestinationRow(fxSend));
     {
         fxSend->IsShortFXSendChangedSlot(!fxSend->IsShortFXSend());
         Settle();
         EXPECT_NE(mWidget->outCount(), visible);
         EXPECT_EQ(mWidget->outCount(), visible + (fxSend->isHiddenFX() ? -1 : 1));
     }
+}
+
+// Touches on the QML controls reach the engine: a DCA tile of an input and
+// the On button of its aux send's panel. The overview bars take the pre and
+// post colours of their sends.
+TEST_P(RoutingScreenTest, TouchesOnTheScreenReachTheEngine_PreAndPostBars)
+{
+    MakeWidget();
+    cChannel* input = Channel(eChannelStripInput, 7);
+    Show(input);
+    const auto itemFor = [this](const char* name, const char* property, QObject* backend) -> QQuickItem* {
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QLatin1String(name) && Shown(item) &&
+                item->property(property).value<QObject*>() == backend)
+                return item;
+        return nullptr;
+    };
+    const auto click = [this](QQuickItem* item) {
+        ASSERT_TRUE(item);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    };
+
+    cRoutingSendData* dcaRow = mWidget->GetDCAAssignments()->at(1);
+    auto dcaProbe = Probe(InputMixerProtocol::cName, UWORD(0xDA00 + 32 * 7 + 1));
+    ASSERT_TRUE(BuilderIdle());
+    const bool dcaBefore = dcaProbe.Value();
+    QQuickItem* tile = nullptr;
+    for (QQuickItem* item : Items())
+        if (item->objectName() == QStringLiteral("tileBase") && Shown(item) &&
+            item->parentItem()->property("backend").value<QObject*>() == dcaRow)
+            tile = item->parentItem();
+    click(tile);
+    EXPECT_TRUE(PumpUntil([&] { return dcaProbe.Value() == !dcaBefore; })) << "the tile's touch";
+
+    cChannel* aux = First(eChannelStripMonoAux, 0);
+    cRoutingSendData* auxRow = DestinationRow(aux);
+    auto onProbe = Probe(InputMixerProtocol::cName, UWORD(0x5A00 + 64 * 7 + aux->GetBusNumber()));
+    ASSERT_TRUE(BuilderIdle());
+    const bool onBefore = onProbe.Value();
+    QQuickItem* panel = itemFor("routingPanel", "sendData", auxRow);
+    ASSERT_TRUE(panel);
+    QQuickItem* onButton = nullptr;
+    for (QQuickItem* item : panel->childItems())
+        if (item->objectName() == QStringLiteral("onButton"))
+            onButton = item;
+    click(onButton);
+    EXPECT_TRUE(PumpUntil([&] { return onProbe.Value() == !onBefore; })) << "the panel's On button";
+
+    // The overview's frame marks what the detail shows; a press below it
+    // scrolls the detail there, a press at the top back to the start.
+    QQuickItem* frame = Find("outFrame");
+    QQuickItem* overviewTouch = Find("outOverviewTouch");
+    auto* detail = Find("outDetail");
+    ASSERT_TRUE(frame && overviewTouch && detail);
+    EXPECT_GT(frame->height(), 0);
+    EXPECT_DOUBLE_EQ(detail->property("contentY").toDouble(), 0);
+    const QPointF low = overviewTouch->mapToScene(QPointF(overviewTouch->width() / 2, overviewTouch->height() - 4));
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, low.toPoint());
+    Settle();
+    const double scrolled = detail->property("contentY").toDouble();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_LE(scrolled, detail->property("contentHeight").toDouble() - detail->height()) << "clamped at the end";
+    EXPECT_GT(frame->y(), 0);
+    const QPointF high = overviewTouch->mapToScene(QPointF(overviewTouch->width() / 2, 2));
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, high.toPoint());
+    Settle();
+    EXPECT_DOUBLE_EQ(detail->property("contentY").toDouble(), 0) << "clamped at the start";
+
+    // One aux send pre, the next post, both on at the same level.
+    cRoutingSendData* preRow = auxRow;
+    cRoutingSendData* postRow = DestinationRow(First(eChannelStripMonoAux, 1));
+    ASSERT_TRUE(postRow);
+    for (cRoutingSendData* row : {preRow, postRow})
+    {
+        QMetaObject::invokeMethod(row, "setSendOn", Q_ARG(bool, true));
+        row->GetLevelBackend()->SetValue(0.8);
+    }
+    QMetaObject::invokeMethod(preRow, "setPrePost", Q_ARG(bool, true));
+    QMetaObject::invokeMethod(postRow, "setPrePost", Q_ARG(bool, false));
+    ASSERT_TRUE(
+        PumpUntil([&] { return preRow->sendOn() && postRow->sendOn() && preRow->prePost() && !postRow->prePost(); }));
+    const QImage picture = Picture();
+    for (cRoutingSendData* row : {preRow, postRow})
+    {
+        QQuickItem* bar = itemFor("outBar", "sendLevel", row->sendLevelBackend());
+        ASSERT_TRUE(bar);
+        const QPointF inside = bar->mapToScene(QPointF(2 * Scale(), bar->height() / 2));
+        const QColor seen = picture.pixelColor(inside.toPoint());
+        const QColor expected = row == preRow ? QColor(30, 240, 30) : QColor(180, 17, 204);
+        EXPECT_TRUE(ColourProbe::Near(seen, expected, 4))
+            << ColourProbe::Describe(seen) << " " << ColourProbe::Describe(expected);
+    }
+}
+
+// A mix's inputs overview is two strips of 64 rows each; a press on the
+// second brings its rows into the detail, a press at the start goes back.
+TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)
+{
+    MakeWidget();
+    Show(First(eChannelStripMonoAux));
+    const auto shown = [this](const char* name) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QLatin1String(name) && Shown(item))
+                found << item;
+        return found;
+    };
+    const QList<QQuickItem*> halves = shown("inputsRow");
+    ASSERT_EQ(halves.size(), 2);
+    const int rows = mWidget->GetSourceModel(cRoutingQuickWidget::Mix, eChannelStripInput)->count();
+    int first = 0;
+    int second = 0;
+    for (QQuickItem* bar : shown("inputsBar"))
+        ++(halves[0]->isAncestorOf(bar) ? first : second);
+    EXPECT_EQ(first, std::min(rows, 64));
+    EXPECT_EQ(second, std::max(0, rows - 64));
+    ASSERT_GT(second, 0);
+    const QList<QQuickItem*> details = shown("detail");
+    ASSERT_EQ(details.size(), 1);
+    QQuickItem* detail = details[0];
+    const auto press = [this](QQuickItem* item, qreal x) {
+        const QPoint at = item->mapToScene(QPointF(x, item->height() / 2)).toPoint();
+        QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+    };
+    press(halves[1], 2);
+    EXPECT_GT(detail->property("contentX").toDouble(), 60 * 110 * Scale()) << "row 64 brought into view";
+    press(halves[0], 1);
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0);
+}
+
+// A name that cannot be made (an engine prefix that is not a host name and
+// slash) is traced and never linked.
+TEST_P(RoutingScreenTest, ADirectOutputNameThatCannotBeMadeIsNotLinked)
+{
+    mLinks = std::make_unique<cLinkCommandRecorder>();
+    cTraceCapture trace;
+    mWidget = new cRoutingQuickWidget(&mWindowLayer.mWindow, "a-host-name-far-too-long/");
+    mWidget->setGeometry(0, 0, At(790), At(600));
+    mWidget->show();
+    Settle();
+    ASSERT_TRUE(BuilderIdle());
+    mLinks->Clear();
+    Show(Channel(eChannelStripInput, 2));
+    EXPECT_TRUE(trace.Contains("Unit name prefix refused"));
+    for (const sParameterLinkingCommand& command : mLinks->Commands())
+    {
+        EXPECT_FALSE(QByteArray(command.mSourcePath).contains("Direct Output")) << command.mSourcePath;
+        EXPECT_FALSE(QByteArray(command.mSourcePath).contains("far-too-long")) << command.mSourcePath;
+    }
+    EXPECT_EQ(mWidget->type(), cRoutingQuickWidget::Input) << "the rows still link to the engine of this process";
 }
 
 // The form's options panel: the direct-output form for an input, the DCA

@@ -6,7 +6,10 @@
 #include "TouchScreen/Forms/RoutingSend/cRoutingGroups.h"
 #include "TouchScreen/Forms/RoutingSend/cRoutingSendData.h"
 
+#include "DedodUri/Protocol/FXReturnMixerProtocol.h"
+#include "DedodUri/Protocol/FXSendMixerProtocol.h"
 #include "DedodUri/Protocol/InputMixerProtocol.h"
+#include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Protocol/ParameterFamily.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
@@ -55,6 +58,23 @@ protected:
         return level && level->GetDriver() && level->GetDriver()->GetObjectName() ? level->GetDriver()->GetObjectName()
                                                                                   : std::string();
     }
+    // The row's engine object and the method each control is linked on (0:
+    // not linked).
+    void ExpectLinks(const cRoutingSendData& row, const char* object, UWORD on, UWORD level, UWORD prePost,
+                     UWORD pan) const
+    {
+        EXPECT_STREQ(row.GetDestinationName(), object);
+        const auto method = [this](const std::string& own) {
+            const sLink link = LinkOf(own.c_str());
+            return link.mFound ? link.mMethod : UWORD(0);
+        };
+        EXPECT_EQ(method(OwnName(row.GetOnDriver())), on);
+        EXPECT_EQ(method(OwnName(row.sendLevelBackend())), level);
+        EXPECT_EQ(method(OwnName(row.GetPrePostDriver())), prePost);
+        EXPECT_EQ(method(OwnName(row.panBackend())), pan);
+        const sLink onLink = LinkOf(OwnName(row.GetOnDriver()).c_str());
+        EXPECT_EQ(onLink.mObject, onLink.mFound ? object : "");
+    }
     static std::string OwnName(cQtSignalSlotSwitchDriver* driver) { return driver->netObjectName().toStdString(); }
     static std::string OwnName(cQMLContinuousControllerBackend* backend)
     {
@@ -99,16 +119,7 @@ TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestinati
         ASSERT_TRUE(destination);
         auto row = Row("Out", destination, cRoutingSendData::Input, c.mMode == eMainMix51Surround);
         row->Link(Input(i), cRoutingSendData::cMakeLinks);
-        EXPECT_STREQ(row->GetDestinationName(), InputMixerProtocol::cName);
-        const sLink on = LinkOf(OwnName(row->GetOnDriver()).c_str());
-        const sLink level = LinkOf(OwnName(row->sendLevelBackend()).c_str());
-        const sLink prePost = LinkOf(OwnName(row->GetPrePostDriver()).c_str());
-        const sLink pan = LinkOf(OwnName(row->panBackend()).c_str());
-        EXPECT_EQ(on.mFound ? on.mMethod : 0, c.mOn);
-        EXPECT_EQ(level.mFound ? level.mMethod : 0, c.mLevel);
-        EXPECT_EQ(prePost.mFound ? prePost.mMethod : 0, c.mPrePost);
-        EXPECT_EQ(pan.mFound ? pan.mMethod : 0, c.mPan);
-        EXPECT_EQ(on.mObject, on.mFound ? InputMixerProtocol::cName : "");
+        ExpectLinks(*row, InputMixerProtocol::cName, c.mOn, c.mLevel, c.mPrePost, c.mPan);
         EXPECT_EQ(row->hasLevel(), c.mLevel != 0);
         EXPECT_EQ(row->hasPrePost(), c.mPrePost != 0);
         EXPECT_EQ(row->hasPan(), c.mHasPan);
@@ -116,6 +127,78 @@ TEST_F(RoutingSendDataTest, AnInputsSendsLinkTheEngineParametersOfEveryDestinati
         row->Link(Input(i), cRoutingSendData::cRemoveLinks);
         EXPECT_EQ(row->hasLevel(), c.mLevel != 0) << "taking the links down keeps the flags";
         EXPECT_EQ(LinksTo(OwnName(row->GetOnDriver())).back().mRemove, cRoutingSendData::cRemoveLinks);
+    }
+}
+
+// The other relations in LR: FX returns, groups and auxes sending to the
+// selected mix, and the DCA and monitor rows, each on the mixer that owns
+// the send (r the FX return's index, m a mix channel's, k the DCA's).
+TEST_F(RoutingSendDataTest, TheOtherRelationsLinkTheirOwnMixers)
+{
+    UseMainMixMode(eMainMixLR);
+    cChannel* fxReturn = mChannels->GetAllFXReturnChannels().value(3);
+    cChannel* aux = First(eChannelStripMonoAux, 1);
+    cChannel* group = First(eChannelStripMonoGroup, 2);
+    cChannel* main = First(eChannelStripMain);
+    cChannel* fxSend = First(eChannelStripMonoFXSend, 0);
+    cChannel* dca = mChannels->GetDCAChannels().value(2);
+    cChannel* wedge = First(eChannelStripMonoWedge);
+    ASSERT_TRUE(fxReturn && aux && group && main && fxSend && dca);
+    const int r = fxReturn->GetChannelNumber();
+    const int b = aux->GetBusNumber();
+    const int ma = aux->GetMixOutputNumber();
+    const int mg = group->GetMixOutputNumber();
+    const int mm = main->GetMixOutputNumber();
+    const int k = 2;
+    struct sCase
+    {
+        const char* mWhat;
+        cChannel* mRow;
+        eRoutingType mType;
+        cChannel* mSelected;
+        const char* mObject;
+        UWORD mOn, mLevel, mPrePost, mPan;
+    };
+    std::vector<sCase> cases = {
+        {"FX return to aux", fxReturn, cRoutingSendData::Mix, aux, FXReturnMixerProtocol::cName,
+         UWORD(0x2280 + 64 * r + b), UWORD(0x3280 + 64 * r + b), UWORD(0x2A80 + 64 * r + b),
+         UWORD(0x3A80 + 64 * r + b)},
+        {"FX return to main", fxReturn, cRoutingSendData::Main, main, FXReturnMixerProtocol::cName, UWORD(0x1820 + r),
+         UWORD(0x1800 + r), 0, UWORD(0x1880 + r)},
+        {"group to aux", group, cRoutingSendData::Mix, aux, MixMixerProtocol::cName, UWORD(0x2280 + 64 * mg + ma),
+         UWORD(0x4280 + 64 * mg + ma), UWORD(0x3280 + 64 * mg + ma), UWORD(0x5280 + 64 * mg + ma)},
+        {"group to main", group, cRoutingSendData::Main, main, MixMixerProtocol::cName, UWORD(0x2080 + mg),
+         UWORD(0x2000 + mg), 0, UWORD(0x2100 + mg)},
+        {"FX return to DCA", fxReturn, cRoutingSendData::DCA, dca, FXReturnMixerProtocol::cName,
+         UWORD(0x4280 + 32 * r + k), 0, 0, 0},
+        {"group to DCA", group, cRoutingSendData::DCA, dca, MixMixerProtocol::cName, UWORD(0xA500 + 64 * k + mg), 0, 0,
+         0},
+        {"main to DCA", main, cRoutingSendData::DCA, dca, MixMixerProtocol::cName, UWORD(0xA500 + 64 * k + mm), 0, 0,
+         0},
+        {"FX send to DCA", fxSend, cRoutingSendData::DCA, dca, FXSendMixerProtocol::cName, UWORD(0x10C0 + 16 * k + 0),
+         0, 0, 0},
+    };
+    if (wedge)
+    {
+        cases.push_back({"FX return to wedge", fxReturn, cRoutingSendData::Monitor, wedge, FXReturnMixerProtocol::cName,
+                         UWORD(0x46A0 + r), 0, 0, 0});
+        cases.push_back({"group to wedge", group, cRoutingSendData::Monitor, wedge, MixMixerProtocol::cName,
+                         UWORD(0xADB8 + mg), 0, 0, 0});
+    }
+    if (cChannel* matrix = First(eChannelStripMonoMatrix))
+    {
+        const int mx = matrix->GetMixOutputNumber();
+        cases.push_back({"aux to matrix", aux, cRoutingSendData::Matrix, matrix, MixMixerProtocol::cName,
+                         UWORD(0x6280 + 64 * ma + mx), UWORD(0x8280 + 64 * ma + mx), UWORD(0x7280 + 64 * ma + mx),
+                         UWORD(0x9280 + 64 * ma + mx)});
+    }
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        mLinks->Clear();
+        auto row = Row("In", c.mRow, c.mType);
+        row->Link(c.mSelected, cRoutingSendData::cMakeLinks);
+        ExpectLinks(*row, c.mObject, c.mOn, c.mLevel, c.mPrePost, c.mPan);
     }
 }
 

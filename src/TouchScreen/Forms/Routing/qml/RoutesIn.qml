@@ -37,7 +37,41 @@ Item {
             SendLevelRow {
                 anchors.fill: parent
                 anchors.margins: 9 * view.s
-                model: view.currentModel
+                visible: tabs.currentIndex !== 0
+                model: tabs.currentIndex !== 0 ? view.currentModel : null
+            }
+            // Inputs: the first and the second 64 rows; a press or a drag
+            // brings the row under it to the middle of the detail.
+            Column {
+                id: halves
+                anchors.fill: parent
+                anchors.margins: 9 * view.s
+                spacing: 4 * view.s
+                visible: tabs.currentIndex === 0
+                Repeater {
+                    model: view.nRows
+                    InputsRow {
+                        width: halves.width
+                        height: (halves.height - halves.spacing) / view.nRows
+                        model: view.inputModel
+                        first: index * view.mixesPerRow
+                        count: view.mixesPerRow
+                    }
+                }
+            }
+            MouseArea {
+                objectName: "inputsOverviewTouch"
+                anchors.fill: halves
+                visible: halves.visible
+                function showRowAt(x, y) {
+                    var half = y < halves.height / 2 ? 0 : 1
+                    var row = half * view.mixesPerRow + Math.floor(x / Math.max(1, halves.width / view.mixesPerRow))
+                    var panel = 110 * view.s
+                    detail.contentX = Math.max(0, Math.min(row * panel - detail.width / 2 + panel / 2,
+                                                           Math.max(0, detail.contentWidth - detail.width)))
+                }
+                onPressed: showRowAt(mouse.x, mouse.y)
+                onPositionChanged: showRowAt(mouse.x, mouse.y)
             }
         }
     }

@@ -44,6 +44,7 @@ Item {
             width: parent.width - 18 * view.s
             height: 120 * view.s
             model: view.rows
+            numbers: false
         }
     }
     Flickable {

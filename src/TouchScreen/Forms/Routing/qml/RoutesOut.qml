@@ -44,6 +44,7 @@ Item {
                         }
                     }
                     Column {
+                        spacing: 2 * view.s
                         Repeater {
                             model: group ? group.unwrap : null
                             SendLevelBar {
@@ -56,13 +57,48 @@ Item {
                                 sendOn: qtObject ? qtObject.sendOn : false
                                 prePost: qtObject ? qtObject.prePost : false
                                 number: qtObject ? qtObject.number : 0
-                                Item { height: 2 * view.s; width: 1; anchors.top: parent.bottom }
                             }
                         }
                     }
                 }
             }
         }
+    }
+    // The part of the overview the detail shows; dragging the frame scrolls
+    // the detail, a press outside it centres it there, the ends clamp it.
+    readonly property real barsTop: 18 * view.s
+    readonly property real rowExtent: 100 * view.s
+    function clampedContentY(y) {
+        return Math.max(0, Math.min(y, Math.max(0, detail.contentHeight - detail.height)))
+    }
+    Rectangle {
+        id: frame
+        objectName: "outFrame"
+        x: overview.x + 2 * view.s
+        y: overview.y + view.barsTop + detail.contentY / view.rowExtent * view.barHeight
+        width: overview.width - 4 * view.s
+        height: Math.min(detail.height, detail.contentHeight) / view.rowExtent * view.barHeight
+        visible: view.outCount > 0
+        color: "transparent"
+        border.color: "#80ffffff"
+        border.width: 3 * view.s
+        z: 2
+    }
+    MouseArea {
+        objectName: "outOverviewTouch"
+        anchors.fill: overview
+        z: 3
+        property real grab: 0
+        // The detail's position that puts the frame's top at y.
+        function contentYFor(top) {
+            return view.clampedContentY((top - view.barsTop) / Math.max(1, view.barHeight) * view.rowExtent)
+        }
+        onPressed: {
+            var top = frame.y - overview.y
+            grab = mouse.y >= top && mouse.y <= top + frame.height ? mouse.y - top : frame.height / 2
+            detail.contentY = contentYFor(mouse.y - grab)
+        }
+        onPositionChanged: detail.contentY = contentYFor(mouse.y - grab)
     }
     Flickable {
         id: detail

@@ -5,6 +5,8 @@ import QtQuick 2.12
 Item {
     id: strip
     property var model: null
+    // The matrix overview shows no numbers.
+    property bool numbers: true
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     Row {
         anchors.fill: parent
@@ -21,7 +23,7 @@ Item {
                 sendOn: qtObject ? qtObject.sendOn : false
                 prePost: qtObject ? qtObject.prePost : false
                 number: qtObject ? qtObject.number : 0
-                showNumber: index === 0 || index === bars.count - 1 || number % 16 === 0
+                showNumber: strip.numbers && (index === 0 || index === bars.count - 1 || number % 16 === 0)
             }
         }
     }

@@ -9,6 +9,8 @@ Item {
     property bool prePost: false
     property int number: 0
     property bool showNumber: false
+    // Shown in place of the number when set (a stereo row's "n/n+1").
+    property string numberText: ""
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     readonly property color colour: prePost ? (typeof _preColour !== "undefined" ? _preColour : "green")
@@ -26,7 +28,7 @@ Item {
         visible: bar.showNumber
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        text: bar.number
+        text: bar.numberText !== "" ? bar.numberText : bar.number
         color: "white"
         font.family: "Arial"
         font.pointSize: 10 * bar.fs
