@@ -505,9 +505,8 @@ void cInsertForm::SetSelection(cListSelectionWidget* selector, int selection)
         auto* item = qobject_cast<cSourcesListItem*>(items[index]);
         if (item && int(item->GetSourceSelection()) == selection)
         {
+            // Reports the index, also when it stays: the handler runs once.
             selector->SetCurrentIndex(index);
-            // Handlers run even when the index stays.
-            emit selector->CurrentIndexChanged(index);
             return;
         }
     }
@@ -1526,6 +1525,7 @@ void cInsertForm::TestForDirtyStatus()
     using namespace InsertFormDetail;
     if (mDirtyTestSuspended || !mChannel)
         return;
+    ++mDirtyTestRuns;
     const sChannelInsertTargetAndSourcePoints p = CreateChannelInsertTargetAndSourcePoints();
     const bool stereo = IsStereo();
     const auto hasTarget = [](const cAudioReceivePoint* point) {

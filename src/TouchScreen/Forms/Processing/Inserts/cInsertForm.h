@@ -99,6 +99,8 @@ public:
     void DisconnectValueWidgets();
     sChannelInsertTargetAndSourcePoints CreateChannelInsertTargetAndSourcePoints() const;
     void TestForDirtyStatus();
+    // How often the dirty test has run (it runs once per outermost handler).
+    int DirtyTestRuns() const { return mDirtyTestRuns; }
 
     enum eMode : int
     {
@@ -269,6 +271,7 @@ private:
     const sRepresentedData* mReturnDataSet = nullptr;
     bool mDirtyTestSuspended = true;
     bool mUpdatingFromPoints = false;
+    int mDirtyTestRuns = 0;
     cChannel::eInsertPoint mInsertPoint;
     int mCurrentFXUnit = -1;
     int mCurrentDynamicsUnit = -1;

@@ -256,7 +256,7 @@ TEST_P(DelayTabs, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
     const QList<cChannelDelayWidget*> before = mix->GetPage(P::PAGE_AUX)->GetContainer()->GetDelayWidgets();
     ASSERT_FALSE(before.isEmpty());
     sParameterLinkingCommand link;
-    std::strcpy(link.mSourcePath, "10.9.9.9/Never Registered Object");
+    std::strcpy(link.mSourcePath, "127.0.0.1/Never Registered Object");
     std::strcpy(link.mDestinationPath, cDelaySettings::cName);
     link.mSourceMethod = 4096;
     link.mDestinationMethod = 4096;

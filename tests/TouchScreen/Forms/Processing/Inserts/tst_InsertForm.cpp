@@ -4,6 +4,7 @@
 // dirty test's buttons, and the page following model changes.
 
 #include "../Delays/cDelaysFixture.h"
+#include "../cProcessingPageFixture.h"
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
@@ -26,6 +27,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QColor>
 
 #include <algorithm>
@@ -576,6 +578,195 @@ TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
     // The page goes before its holder.
     holder.hide();
     mForms.clear();
+}
+
+// Every socket location: the send's value range never passes its output
+// sockets, a stereo return offers pairs up to the last two inputs (1/2 to
+// 7/8 of 8), and a location with too few sockets disables its value box and
+// leaves that side unpatched in the proposal.
+TEST_P(InsertForm, SocketRangesFitEveryLocation)
+{
+    Select(eChannelStripInput, 2);
+    cInsertForm* form = Make();
+    bool sawEight = false;
+    for (int selection = eSourceSurfaceSockets; selection <= eSourceTarvexIOPort3; ++selection)
+    {
+        Choose(form->mSendLeftTargetSelect, selection);
+        Choose(form->mReturnSourceSelect, selection);
+        BuildLinks();
+        const int outputs = form->SendLeftSockets().size();
+        const int inputs = form->ReturnSockets().size();
+        const sChannelInsertTargetAndSourcePoints p = form->CreateChannelInsertTargetAndSourcePoints();
+        EXPECT_EQ(form->mSendLeftSocketValue->isEnabled(), outputs > 0) << selection;
+        if (outputs > 0)
+        {
+            form->SendLeftSocketDriver()->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(form->SendLeftSocketDriver()->GetSelectedData(), outputs - 1) << selection;
+        }
+        else
+            EXPECT_EQ(p.mSendTargetLeft, Points()->GetInvalidTargetPoint()) << selection;
+        EXPECT_EQ(form->mReturnSocketValue->isEnabled(), inputs >= 2) << selection;
+        if (inputs >= 2)
+        {
+            form->ReturnSocketDriver()->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(form->ReturnSocketDriver()->GetSelectedData(), inputs - 2) << selection;
+            EXPECT_EQ(form->ReturnSocketDriver()->GetText(), QStringLiteral("%1/%2").arg(inputs - 1).arg(inputs));
+            form->ReturnSocketDriver()->SetSelectedDataToMin();
+            BuildLinks();
+            EXPECT_EQ(form->ReturnSocketDriver()->GetText(), QStringLiteral("1/2"));
+            sawEight = sawEight || inputs == 8;
+        }
+        else
+        {
+            EXPECT_EQ(p.mReturnSourceLeft, Points()->GetMutedSourcePoint()) << selection;
+            EXPECT_EQ(p.mReturnSourceRight, Points()->GetMutedSourcePoint()) << selection;
+        }
+    }
+    if (sawEight)
+    {
+        // 8 inputs: the last pair is 7/8.
+        for (int selection = eSourceSurfaceSockets; selection <= eSourceTarvexIOPort3; ++selection)
+        {
+            Choose(form->mReturnSourceSelect, selection);
+            if (form->ReturnSockets().size() != 8)
+                continue;
+            form->ReturnSocketDriver()->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(form->ReturnSocketDriver()->GetText(), QStringLiteral("7/8"));
+            break;
+        }
+    }
+    // A choice the selectors do not hold is traced and changes nothing.
+    cTraceCapture traces;
+    EXPECT_EQ(cInsertForm::SocketLocationFromSelection(eSourceRackFX), 13);
+    EXPECT_TRUE(traces.Contains("Selection is not a socket type"));
+    EXPECT_EQ(cInsertForm::SelectionFromSocketLocation(7), int(eSourceUnassigned));
+    EXPECT_TRUE(traces.Contains("Invalid socket for insert"));
+}
+
+// Rule F: while the user drags one side's FX or Skarn value (or turns it with
+// the touch-screen rotary), the other side follows; values the page sets
+// itself move nothing.
+TEST_P(InsertForm, TheOtherSideFollowsOnlyTheUsersHand)
+{
+    // The external controller manager among the holder's parts.
+    mHolder->Init();
+    const bool suspended = gExternalControlSuspendMouseControl;
+    gExternalControlSuspendMouseControl = false;
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    form->show();
+    Choose(form->mSendLeftTargetSelect, eSourceRackFX);
+    BuildLinks();
+    ASSERT_EQ(cInsertForm::SelectionOf(form->mReturnSourceSelect), int(eSourceRackFX));
+    ASSERT_EQ(form->ReturnSocketDriver()->GetSelectedData(), 0);
+
+    // Set by the page (as a refresh does): the return stays.
+    form->SendLeftSocketDriver()->SetSelectedData(4);
+    BuildLinks();
+    ASSERT_EQ(form->SendLeftSocketDriver()->GetSelectedData(), 4);
+    EXPECT_EQ(form->ReturnSocketDriver()->GetSelectedData(), 0);
+
+    // Dragged by hand: up and to the right raises the unit.
+    cValueWidget* value = form->mSendLeftSocketValue;
+    const QPoint centre = value->rect().center();
+    const auto mouse = [value](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, value->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(value, &event);
+    };
+    mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    for (int step = 1; step <= 20; ++step)
+        mouse(QEvent::MouseMove, centre + QPoint(step * 4, -step * 4), Qt::LeftButton);
+    BuildLinks();
+    const UWORD dragged = form->SendLeftSocketDriver()->GetSelectedData();
+    EXPECT_GT(dragged, 4);
+    EXPECT_EQ(form->ReturnSocketDriver()->GetSelectedData(), dragged);
+    mouse(QEvent::MouseButtonRelease, centre + QPoint(80, -80), Qt::NoButton);
+
+    // Under the touch-screen rotary (controls built to take it on touch): the
+    // side the rotary holds leads.
+    gExternalControlSuspendMouseControl = true;
+    cInsertForm* b = Make(cChannel::INSERT_POINT_B);
+    Choose(b->mReturnSourceSelect, eSourceRackFX);
+    BuildLinks();
+    cExternalControllerManager* controller = mHolder->GetExternalControllerManager();
+    ASSERT_NE(controller, nullptr);
+    b->mReturnSocketValue->PublicRequestConnection();
+    BuildLinks();
+    EXPECT_EQ(controller->GetAttachedWidget(), b->mReturnSocketValue);
+    b->ReturnSocketDriver()->SetSelectedData(9);
+    BuildLinks();
+    EXPECT_EQ(b->SendLeftSocketDriver()->GetSelectedData(), 9);
+    // The send side is not the rotary's: set there, the return stays.
+    b->SendLeftSocketDriver()->SetSelectedData(2);
+    BuildLinks();
+    EXPECT_EQ(b->ReturnSocketDriver()->GetSelectedData(), 9);
+    gExternalControlSuspendMouseControl = suspended;
+}
+
+// Apply sends the in switch's "In" (0) to the selector lite's insert A
+// parameter; a confirmed Unassign sends "Out" (1).
+TEST_P(InsertForm, ApplyAndUnassignSetTheInSwitchAtTheSelector)
+{
+    const UWORD inA = UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1);
+    ProcessingPageTest::cSelectorLite selector({inA, UWORD(inA + 1), UWORD(inA + 3), UWORD(inA + 4)});
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    form->mInSwitch->SetState(1);
+    BuildLinks();
+    selector.ClearReceived();
+    Choose(form->mSendLeftTargetSelect, eSourceTarvexSockets);
+    Choose(form->mReturnSourceSelect, eSourceTarvexSockets);
+    BuildLinks();
+    Apply(form);
+    std::vector<cKVNetMessage> sent = selector.ReceivedWith(inA);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().GetDataBufferUBYTE(0), 0);
+    selector.ClearReceived();
+    form->ActionPopupResult(form->mUnassignPopup, eMessageResult(0));
+    BuildLinks();
+    sent = selector.ReceivedWith(inA);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().GetDataBufferUBYTE(0), 1);
+    // "No" changes nothing.
+    selector.ClearReceived();
+    form->ActionPopupResult(form->mUnassignPopup, eMessageResult(1));
+    BuildLinks();
+    EXPECT_TRUE(selector.ReceivedWith(inA).empty());
+    mForms.clear();
+}
+
+// A handler that sets off others (a send kind that turns the return, whose
+// value then changes) runs the dirty test once, at its outermost level.
+TEST_P(InsertForm, OneDirtyTestPerOuterHandler)
+{
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    struct sCase
+    {
+        cListSelectionWidget* cInsertForm::*mSide;
+        int mSelection;
+    };
+    const sCase cases[] = {
+        {&cInsertForm::mSendLeftTargetSelect, eSourceRackFX},
+        {&cInsertForm::mReturnSourceSelect, eSourceSkarn},
+        {&cInsertForm::mSendLeftTargetSelect, eSourceTarvexSockets},
+        {&cInsertForm::mReturnSourceSelect, eSourceUnassigned},
+    };
+    for (const sCase& c : cases)
+    {
+        // The handler and all it sets off at once; the values' echoes come
+        // later, each its own outer handler.
+        const int before = form->DirtyTestRuns();
+        cInsertForm::SetSelection(form->*c.mSide, c.mSelection);
+        EXPECT_EQ(form->DirtyTestRuns() - before, 1) << c.mSelection;
+        BuildLinks();
+    }
+    const int before = form->DirtyTestRuns();
+    emit form->mCancelButton->Released();
+    EXPECT_EQ(form->DirtyTestRuns() - before, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
