@@ -20,6 +20,7 @@ class cSwitchWidget;
 class cTextDisplay;
 class cUIManagerHolder;
 class cValueWidget;
+class QObject;
 class QWidget;
 struct sFontStyle;
 

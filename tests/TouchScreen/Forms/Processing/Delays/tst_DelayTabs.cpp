@@ -231,6 +231,14 @@ TEST_P(DelayTabs, MixPagesFollowTheSelectedMix)
     const sTabWidgetStyle* style = cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle();
     EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle(), style);
     EXPECT_EQ(style->mTabLength, At(130));
+    // A new scale reaches the look only through a reset (the tab goes first).
+    mMix.reset();
+    cScreenScaling::SetScalingFactor(2.0);
+    EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()->mTabLength, At(130));
+    cTabWidgetStyles::Reset();
+    EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()->mTabLength, 260);
+    cScreenScaling::SetScalingFactor(Scale());
+    cTabWidgetStyles::Reset();
 }
 
 TEST_P(DelayTabs, MixUnitsReachEveryPage)

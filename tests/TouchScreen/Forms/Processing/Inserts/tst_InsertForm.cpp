@@ -20,6 +20,8 @@
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
@@ -47,7 +49,10 @@ public:
     int UnitType(int unit) const override { return mTypes[size_t(unit)]; }
     cFormBase* CreateFXControlUnit(const QString& name, cFormBase* page, int unit) override
     {
-        return Made("FX control unit " + name.toStdString() + " " + std::to_string(unit), page);
+        cFormBase* panel = Made("FX control unit " + name.toStdString() + " " + std::to_string(unit), page);
+        // A front panel over the send area.
+        panel->resize(page->width(), page->height() / 2);
+        return panel;
     }
     void ResetControlUnit(cFormBase*) override { mCalls.push_back("reset control unit"); }
     cFormBase* CreateLibraryForm(const QString& name, cFormBase* page) override
@@ -225,6 +230,15 @@ TEST_P(InsertForm, LaysOutItsPanelsWithNamesOfItsOwn)
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("InsertPage_Sockets") + Suffix()));
     EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(158, 165, 255)));
+    // The list selectors are drawn in their own look, not the design grey.
+    for (cListSelectionWidget* list : {a->mSendLeftTargetSelect, a->mReturnSourceSelect})
+    {
+        const QRect area(list->mapTo(a, QPoint(0, 0)), list->size());
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(area)));
+        // Its body, left of the text: not the design grey.
+        const QPoint body = area.topLeft() + QPoint(area.width() / 10, area.height() / 2);
+        EXPECT_NE(QColor(picture.pixel(body)).rgb(), QColor(194, 194, 194).rgb());
+    }
 }
 
 TEST_P(InsertForm, MonoAndStereoSendsAndReturns)
@@ -767,6 +781,24 @@ TEST_P(InsertForm, OneDirtyTestPerOuterHandler)
     const int before = form->DirtyTestRuns();
     emit form->mCancelButton->Released();
     EXPECT_EQ(form->DirtyTestRuns() - before, 1);
+}
+
+// The page is covered while the user lacks the output and FX patchbay right.
+TEST_P(InsertForm, ThePatchbayPermissionCoversThePage)
+{
+    ProcessingPageTest::cPermissions permissions;
+    cUIServices services;
+    services.SetUserPermissions(&permissions);
+    auto host = std::make_unique<QWidget>();
+    cUIServices::Attach(host.get(), &services);
+    permissions.Set(eUserPermissions(31), false);
+    auto* form = new cInsertForm(host.get(), cChannel::INSERT_POINT_A, &mUnits);
+    EXPECT_TRUE(form->mPermissionOverlay->GetBlockingEnabled());
+    permissions.Set(eUserPermissions(31), true);
+    EXPECT_FALSE(form->mPermissionOverlay->GetBlockingEnabled());
+    permissions.Set(eUserPermissions(14), false);
+    EXPECT_FALSE(form->mPermissionOverlay->GetBlockingEnabled()) << "another right";
+    host.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
