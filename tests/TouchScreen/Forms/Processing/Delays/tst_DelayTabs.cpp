@@ -4,7 +4,6 @@
 // and a configuration change waiting for the builder without blocking.
 
 #include "cDelaysFixture.h"
-#include "../cProcessingPageFixture.h"
 
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
@@ -329,7 +328,7 @@ TEST_P(DelayTabs, TheOptionsPopupOpensInTheProcessingBlue)
 // 21 for the auxes, mains and matrices).
 TEST_P(DelayTabs, OptionsAskForThePermissionOfTheShownDelays)
 {
-    ProcessingPageTest::cPermissions permissions;
+    DelaysWorld::cPermissions permissions;
     cUIServices services;
     services.SetUserPermissions(&permissions);
     auto host = std::make_unique<QWidget>();

@@ -4,8 +4,8 @@
 // dirty test's buttons, and the page following model changes.
 
 #include "../Delays/cDelaysFixture.h"
-#include "../cProcessingPageFixture.h"
 
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -23,6 +23,7 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
@@ -725,7 +726,9 @@ TEST_P(InsertForm, TheOtherSideFollowsOnlyTheUsersHand)
 TEST_P(InsertForm, ApplyAndUnassignSetTheInSwitchAtTheSelector)
 {
     const UWORD inA = UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1);
-    ProcessingPageTest::cSelectorLite selector({inA, UWORD(inA + 1), UWORD(inA + 3), UWORD(inA + 4)});
+    DelaysWorld::cByteProbe selector(ChannelSelectorProtocol::cLiteName,
+                                     UWORD(ChannelSelectorProtocol::cLastSelectedMethod - PARAMETER_BASE + 1),
+                                     {inA, UWORD(inA + 1), UWORD(inA + 3), UWORD(inA + 4)});
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
     form->mInSwitch->SetState(1);
@@ -786,7 +789,7 @@ TEST_P(InsertForm, OneDirtyTestPerOuterHandler)
 // The page is covered while the user lacks the output and FX patchbay right.
 TEST_P(InsertForm, ThePatchbayPermissionCoversThePage)
 {
-    ProcessingPageTest::cPermissions permissions;
+    DelaysWorld::cPermissions permissions;
     cUIServices services;
     services.SetUserPermissions(&permissions);
     auto host = std::make_unique<QWidget>();
