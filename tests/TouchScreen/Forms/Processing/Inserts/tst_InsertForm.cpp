@@ -22,6 +22,7 @@
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
@@ -802,6 +803,71 @@ TEST_P(InsertForm, ThePatchbayPermissionCoversThePage)
     permissions.Set(eUserPermissions(14), false);
     EXPECT_FALSE(form->mPermissionOverlay->GetBlockingEnabled()) << "another right";
     host.reset();
+}
+
+// On the program's own FX rack: a complete FX insert made on the patching
+// model puts the page in the FX mode with the unit's controls, with nothing
+// to apply or cancel; unassigned, the patch panels come back.
+TEST_P(InsertForm, AnFXInsertOnTheRackShowsTheUnitsControls)
+{
+    // The holder again, now with the FX rack.
+    cUIManagerHolder::DeleteInstance();
+    Pump();
+    cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+    mHolder = cUIManagerHolder::CreateInstance();
+    mHolder->InitialEnquiryComplete("", "");
+    BuildLinks();
+    ASSERT_NE(mHolder->GetFXRack(), nullptr);
+    mBeforeHolderGoes = [this] {
+        mForms.clear();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cUIManagerHolder::SetUIFXModel(nullptr);
+    };
+
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    cChannel* input = Channel(eChannelStripInput, 0);
+    cAudioReceivePoint* in0 = Points()->GetReceivePoint(eAudioTargetFXUnitInput, 6);
+    cAudioReceivePoint* in1 = Points()->GetReceivePoint(eAudioTargetFXUnitInput, 7);
+    cAudioSendPoint* out0 = Points()->GetSendPoint(eAudioSourceFXUnitOutput, 6);
+    cAudioSendPoint* out1 = Points()->GetSendPoint(eAudioSourceFXUnitOutput, 7);
+    ASSERT_EQ(in0->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
+    ASSERT_EQ(out0->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
+
+    // Proposed: the patch panels stay.
+    Choose(form->mSendLeftTargetSelect, eSourceRackFX);
+    form->SendLeftSocketDriver()->SetSelectedData(3);
+    BuildLinks();
+    // Send into unit 4, return from unit 1: not one unit, nothing to apply.
+    EXPECT_FALSE(form->mApplyButton->isEnabled());
+    form->ReturnSocketDriver()->SetSelectedData(3);
+    BuildLinks();
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_TRUE(form->mApplyButton->isEnabled());
+    Apply(form);
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_FX);
+    EXPECT_EQ(form->GetShownFXUnit(), 3);
+    ASSERT_NE(form->GetFXControlUnit(3), nullptr);
+    EXPECT_FALSE(form->GetFXControlUnit(3)->isHidden());
+    EXPECT_TRUE(form->mSendPanel->isHidden());
+    EXPECT_FALSE(form->mApplyButton->isEnabled());
+    EXPECT_FALSE(form->mCancelButton->isEnabled());
+    EXPECT_TRUE(form->mCancelCross->isHidden());
+    EXPECT_EQ(input->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetFirstReceivePoint(), in0);
+    EXPECT_EQ(input->GetInsertReturnPoint(cChannel::INSERT_POINT_A)->GetSendPoint(), out0);
+
+    EXPECT_EQ(input->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetReceivePoints().size(), 2);
+    EXPECT_TRUE(input->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetReceivePoints().contains(in1));
+
+    // Unassigned: the patch panels again, the unit's controls put away.
+    form->ActionPopupResult(form->mUnassignPopup, eMessageResult(0));
+    BuildLinks();
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_EQ(form->GetShownFXUnit(), -1);
+    EXPECT_TRUE(form->GetFXControlUnit(3)->isHidden());
+    EXPECT_FALSE(form->mSendPanel->isHidden());
+    EXPECT_EQ(out1->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
