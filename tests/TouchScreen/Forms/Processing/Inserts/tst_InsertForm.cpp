@@ -598,8 +598,9 @@ TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
 
 // Every socket location: the send's value range never passes its output
 // sockets, a stereo return offers pairs up to the last two inputs (1/2 to
-// 7/8 of 8), and a location with too few sockets disables its value box and
-// leaves that side unpatched in the proposal.
+// 7/8 of 8); a location with too few sockets would disable its value box and
+// leave that side unpatched (the model holds every socket of the largest
+// system, so none has too few here).
 TEST_P(InsertForm, SocketRangesFitEveryLocation)
 {
     Select(eChannelStripInput, 2);
