@@ -1,6 +1,7 @@
 // The insert page following the selection: 100 channel changes on a shown
 // "Ins A" page (each re-reads the patch, chooses the mode and runs the dirty
-// test), beside as many rounds of text and visibility updates on a plain
+// test; the two inputs alternate between a socket insert and none), beside
+// as many rounds of text and visibility updates on a plain
 // widget tree with as many widgets as the page. "change_ms" is the GUI
 // thread's processor time per channel change, "plain_ms" per plain round;
 // the goal: a change under a quarter of a 20 ms tick ("goal_met" 1).
@@ -12,8 +13,15 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -47,6 +55,10 @@ public:
         DrainBenchTicksAndEvents();
         mChannels = {mHolder->GetChannelManager()->GetChannel(eChannelStripInput, 0),
                      mHolder->GetChannelManager()->GetChannel(eChannelStripInput, 1)};
+        // Input 1 patched to Tarvex sockets, input 2 unpatched: every change
+        // redraws the descriptions, the socket boxes and the level.
+        PatchToSockets(mChannels[0]);
+        DrainBenchTicksAndEvents();
         // The plain tree: as many labels as the page has widgets.
         const int widgets = mPage->findChildren<QWidget*>().size();
         mPlain.resize(790, 560);
@@ -69,6 +81,24 @@ public:
     cWorld(const cWorld&) = delete;
     cWorld& operator=(const cWorld&) = delete;
 
+    void PatchToSockets(cChannel* channel)
+    {
+        cSocketManager* sockets = mHolder->GetSocketModel() ? mHolder->GetSocketModel()->GetSocketManager() : nullptr;
+        if (!channel || !sockets)
+            return;
+        const QList<cSocket*> outputs = sockets->GetOutputSockets(cSocket::LOC_TARVEX_LOCAL);
+        const QList<cSocket*> inputs = sockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+        if (outputs.isEmpty() || inputs.isEmpty())
+            return;
+        cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+        sChannelInsertTargetAndSourcePoints patch;
+        patch.mSendTargetLeft = outputs[0]->GetReceivePoint();
+        patch.mSendTargetRight = points->GetInvalidTargetPoint();
+        patch.mReturnSourceLeft = inputs[0]->GetSendPoint();
+        patch.mReturnSourceRight = points->GetMutedSourcePoint();
+        channel->SetInserts(patch, cChannel::INSERT_POINT_A);
+        mPatched = true;
+    }
     void Change(int i)
     {
         mHolder->SetCurrentlySelectedChannel(mChannels[size_t(i % 2)]);
@@ -94,6 +124,7 @@ public:
     std::vector<QLabel*> mLabels;
     // Changes the page followed: every one, or the figure measures nothing.
     int mFollowed = 0;
+    bool mPatched = false;
 };
 } // namespace InsertPageBenchDetail
 
@@ -122,6 +153,7 @@ static void BM_ChannelChangesBesidePlainUpdates(benchmark::State& state)
         const double plainMs = rounds > 0 ? 1000.0 * plain / rounds : 0.0;
         state.counters["widgets"] = double(world.mLabels.size());
         state.counters["followed"] = rounds > 0 ? double(world.mFollowed) / rounds : 0.0;
+        state.counters["patched"] = world.mPatched ? 1 : 0;
         state.counters["change_ms"] = changeMs;
         state.counters["plain_ms"] = plainMs;
         state.counters["ratio"] = plainMs > 0 ? changeMs / plainMs : 0.0;

@@ -19,7 +19,9 @@
 #include "ZEMCommon/Discovery/cDiscoveryObjectBase.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
+#include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -29,6 +31,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Lists/cSourcesListItem.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
@@ -43,6 +46,30 @@
 
 namespace InsertFormDetail
 {
+iInsertUnitForms* gDefaultUnitForms = nullptr;
+
+// Design units to pixels, each side to the nearest whole pixel.
+int Rounded(double design)
+{
+    return int(std::lround(design * cScreenScaling::GetScalingFactor()));
+}
+
+QRect Rounded(QRect design)
+{
+    return QRect(Rounded(design.x()), Rounded(design.y()), Rounded(design.width()), Rounded(design.height()));
+}
+
+// The FX unit behind a point's owner; null without the rack or for other owners.
+template<typename tPoint>
+cFXUnit* FXUnitOf(const tPoint* point)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    iUIFXRack* rack = holder ? holder->GetFXRack() : nullptr;
+    if (!rack || !point || point->GetParentType() != AUDIO_POINT_PARENT_FX_UNIT)
+        return nullptr;
+    return rack->FXUnitOf(point->GetParent());
+}
+
 // Touch-screen styles of the five font groups.
 constexpr int cLabelStyle = 1;
 constexpr int cValueStyle = 32;
@@ -117,10 +144,11 @@ cTextDisplay* Text(QWidget* parent, const char* name, QRect rect, const QString&
 }
 } // namespace InsertFormDetail
 
-cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point)
+cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point, iInsertUnitForms* forms)
     : cFormBase(parent)
     , mInsertLetter(point == cChannel::INSERT_POINT_A ? QStringLiteral("A") : QStringLiteral("B"))
     , mInsertPoint(point)
+    , mUnitForms(forms)
 {
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     mPointManager = holder ? holder->GetAudioSendReceivePointManager() : nullptr;
@@ -133,6 +161,16 @@ cInsertForm::cInsertForm(QWidget* parent, cChannel::eInsertPoint point)
 }
 
 cInsertForm::~cInsertForm() = default;
+
+void cInsertForm::SetDefaultUnitForms(iInsertUnitForms* forms)
+{
+    InsertFormDetail::gDefaultUnitForms = forms;
+}
+
+iInsertUnitForms* cInsertForm::DefaultUnitForms()
+{
+    return InsertFormDetail::gDefaultUnitForms;
+}
 
 void cInsertForm::CreateUI()
 {
@@ -323,6 +361,20 @@ void cInsertForm::CreateUI()
     mUnassignPopup = new cPopupMessage(this, Tr("Unassign?"), Tr("Unassign insert.\nContinue?"), PM_YES_NO,
                                        QUESTION_ICON, true, true, this, false);
     mPermissionOverlay = new cPermissionBlockingWidget(this, cPatchbayPermission);
+
+    if (mUnitForms)
+    {
+        mFXLibraryForm = mUnitForms->CreateLibraryForm(QStringLiteral("Insert ") + a, this);
+        if (mFXLibraryForm)
+        {
+            mFXLibraryForm->setGeometry(Rounded(QRect(10, 388, 130, 162)));
+            AddChildForm(mFXLibraryForm);
+            mFXLibraryForm->show();
+            mFXLibraryFormShown = true;
+        }
+        connect(mUnitForms, &iInsertUnitForms::EFXUnitTypeChanged, this, &cInsertForm::FXUnitTypeChanged);
+        connect(mUnitForms, &iInsertUnitForms::FXUnitPEQPressed, this, &cInsertForm::PEQButtonPressedRequested);
+    }
 }
 
 void cInsertForm::SetChannelAndInitState()
@@ -359,12 +411,28 @@ void cInsertForm::AboutToHideForm()
 {
     using namespace InsertFormDetail;
     cFormBase::AboutToHideForm();
+    if (mFXLibraryFormShown && mFXLibraryForm && mFXLibraryForm->IsFormShown())
+        mFXLibraryForm->AboutToHideForm();
+    if (mDynamicsInsertFormShown && mDynamicsInsertForm && mUnitForms)
+    {
+        mUnitForms->SetDynamicsLibraryPanelCanShow(mDynamicsInsertForm, false);
+        if (mDynamicsInsertForm->IsFormShown())
+            mDynamicsInsertForm->AboutToHideForm();
+    }
 }
 
 void cInsertForm::AboutToShowForm()
 {
     using namespace InsertFormDetail;
     cFormBase::AboutToShowForm();
+    if (mFXLibraryFormShown && mFXLibraryForm && mCurrentFXUnit >= 0 && !mFXLibraryForm->IsFormShown())
+        mFXLibraryForm->AboutToShowForm();
+    if (mDynamicsInsertFormShown && mDynamicsInsertForm && mUnitForms && mCurrentDynamicsUnit >= 0)
+    {
+        mUnitForms->SetDynamicsLibraryPanelCanShow(mDynamicsInsertForm, true);
+        if (!mDynamicsInsertForm->IsFormShown())
+            mDynamicsInsertForm->AboutToShowForm();
+    }
 }
 
 bool cInsertForm::SuspendTestForDirtyStatus()
@@ -437,9 +505,8 @@ void cInsertForm::SetSelection(cListSelectionWidget* selector, int selection)
         auto* item = qobject_cast<cSourcesListItem*>(items[index]);
         if (item && int(item->GetSourceSelection()) == selection)
         {
+            // Reports the index, also when it stays: the handler runs once.
             selector->SetCurrentIndex(index);
-            // Handlers run even when the index stays.
-            emit selector->CurrentIndexChanged(index);
             return;
         }
     }
@@ -544,25 +611,25 @@ void cInsertForm::ChangeChannel(cChannel* Channel)
     const int oldFX = mCurrentFXUnit;
     const int oldSkarn = mCurrentDynamicsUnit;
     RecomputeUnits();
-    if (mUnitControls)
+    // The old kind of unit controls goes first.
+    if (oldFX >= 0)
     {
-        if (oldFX >= 0)
-        {
-            mUnitControls->FXUnitChanged(mCurrentFXUnit);
-            if (oldSkarn < 0 && mCurrentDynamicsUnit >= 0)
-                mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
-        }
-        else if (oldSkarn >= 0)
-        {
-            mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
-            if (mCurrentFXUnit >= 0)
-                mUnitControls->FXUnitChanged(mCurrentFXUnit);
-        }
-        else if (mCurrentFXUnit >= 0)
-            mUnitControls->FXUnitChanged(mCurrentFXUnit);
-        else if (mCurrentDynamicsUnit >= 0)
-            mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
+        FXUnitChanged(mCurrentFXUnit);
+        if (oldSkarn < 0 && mCurrentDynamicsUnit >= 0)
+            DynamicsUnitChanged(mCurrentDynamicsUnit);
     }
+    else if (oldSkarn >= 0)
+    {
+        DynamicsUnitChanged(mCurrentDynamicsUnit);
+        if (isVisible())
+            cFormServices::ReleaseExternalController(this);
+        if (mCurrentFXUnit >= 0)
+            FXUnitChanged(mCurrentFXUnit);
+    }
+    else if (mCurrentFXUnit >= 0)
+        FXUnitChanged(mCurrentFXUnit);
+    else if (mCurrentDynamicsUnit >= 0)
+        DynamicsUnitChanged(mCurrentDynamicsUnit);
     connect(mChannel, &cChannel::InsertSendPointUpdated, this, &cInsertForm::SendPointUpdated, Qt::UniqueConnection);
     connect(mChannel, &cChannel::InsertReturnReceivePointUpdated, this, &cInsertForm::ReceivePointUpdated,
             Qt::UniqueConnection);
@@ -589,11 +656,8 @@ void cInsertForm::CancelPressed()
         UpdateToSendPoint();
         UpdateToReceivePoint();
         RecomputeUnits();
-        if (mUnitControls)
-        {
-            mUnitControls->FXUnitChanged(mCurrentFXUnit);
-            mUnitControls->DynamicsUnitChanged(mCurrentDynamicsUnit);
-        }
+        FXUnitChanged(mCurrentFXUnit);
+        DynamicsUnitChanged(mCurrentDynamicsUnit);
     });
 }
 
@@ -759,19 +823,271 @@ void cInsertForm::SwitchMode(bool complete, bool assigned, int returnParentKind)
     mOperatingLevelModeSelect->setVisible(socketMode && assigned);
     mSendPanel->setVisible(socketMode);
     mReturnPanel->setVisible(socketMode);
-    mControlPanel->setVisible(!skarn);
     mMode = skarn ? MODE_SKARN : fx ? MODE_FX : MODE_SOCKETS;
-    SetActiveHelpTag();
-    if (mUnitControls)
-        mUnitControls->SwitchMode(complete, assigned);
+    // The FX controls always go before the dynamics form shows, and back.
+    if (skarn)
+    {
+        HideFXUnitControls();
+        ShowDynamicsUnitControls();
+    }
+    else if (fx)
+    {
+        HideDynamicsUnitControls();
+        ShowFXUnitControls();
+    }
+    else
+    {
+        HideFXUnitControls();
+        HideDynamicsUnitControls();
+    }
 }
 
 void cInsertForm::SetActiveHelpTag()
 {
     using namespace InsertFormDetail;
-    mHelpKey = mMode == MODE_SKARN ? QStringLiteral("InsertDynamics")
-               : mMode == MODE_FX  ? QStringLiteral("InsertFX")
-                                   : QStringLiteral("InsertSocketAssign");
+    mHelpKey = mShownDynamicsUnit >= 0 ? QStringLiteral("InsertDynamics")
+               : mShownFXUnit >= 0     ? QStringLiteral("InsertFX")
+                                       : QStringLiteral("InsertSocketAssign");
+}
+
+void cInsertForm::AddChildFormOnce(cFormBase* child)
+{
+    using namespace InsertFormDetail;
+    if (child && !GetChildForms().contains(child))
+        AddChildForm(child);
+}
+
+cFormBase* cInsertForm::CreateFXControlUnit(int rackIndex)
+{
+    using namespace InsertFormDetail;
+    const QString name = QStringLiteral("Insert %1 FX %2").arg(mInsertLetter).arg(rackIndex);
+    cFormBase* unit = nullptr;
+    {
+        // Its controls register network objects and queue links.
+        cSyscallPollLocker lock;
+        unit = mUnitForms->CreateFXControlUnit(name, this, rackIndex);
+    }
+    mFXControlUnits[size_t(rackIndex)] = unit;
+    if (unit)
+    {
+        unit->move(0, mSendPanel->y());
+        AddChildForm(unit);
+    }
+    return unit;
+}
+
+// The unit whose controls the page carries follows the current return.
+void cInsertForm::FXUnitChanged(int RackIndex)
+{
+    using namespace InsertFormDetail;
+    const int unit = RackIndex >= 0 && RackIndex < cFXUnits ? RackIndex : -1;
+    if (unit != mShownFXUnit)
+    {
+        HideFXUnitControls();
+        mShownFXUnit = unit;
+        cFormServices::HideHelp(this);
+        if (unit >= 0 && mUnitForms)
+        {
+            if (mFXLibraryForm)
+                mUnitForms->SetLibraryUnit(mFXLibraryForm, unit);
+            if (mFXInsertControlForm)
+                mUnitForms->SetInsertControlUnit(mFXInsertControlForm, unit, mChannel);
+            if (mFXPEQObject)
+                mUnitForms->SetPEQUnit(mFXPEQObject, unit);
+        }
+        SetActiveHelpTag();
+        // Shown only while the current assignment is a complete FX insert.
+        if (mMode == MODE_FX)
+            ShowFXUnitControls();
+    }
+    else if (unit >= 0 && mUnitForms && mFXInsertControlForm)
+        // The channel may have changed.
+        mUnitForms->ResetInsertControl(mFXInsertControlForm, unit, mChannel);
+}
+
+void cInsertForm::ShowFXUnitControls()
+{
+    using namespace InsertFormDetail;
+    if (mShownFXUnit < 0 || !mUnitForms)
+        return;
+    cFormBase* unit = mFXControlUnits[size_t(mShownFXUnit)];
+    if (!unit)
+        unit = CreateFXControlUnit(mShownFXUnit);
+    else
+        AddChildFormOnce(unit);
+    if (!mFXInsertControlForm)
+    {
+        mFXInsertControlForm = mUnitForms->CreateFXInsertControlForm(QStringLiteral("Insert ") + mInsertLetter, this);
+        if (mFXInsertControlForm)
+        {
+            mFXInsertControlForm->setGeometry(Rounded(QRect(145, 388, 640, 162)));
+            mUnitForms->SetInsertControlUnit(mFXInsertControlForm, mShownFXUnit, mChannel);
+        }
+    }
+    AddChildFormOnce(mFXInsertControlForm);
+    if (!mFXPEQObject)
+    {
+        mFXPEQObject = mUnitForms->CreatePEQPanel(QStringLiteral("Insert ") + mInsertLetter, this);
+        if (mFXPEQObject)
+        {
+            mFXPEQObject->hide();
+            mUnitForms->SetPEQUnit(mFXPEQObject, mShownFXUnit);
+        }
+    }
+    if (!mFXLibraryFormShown && mFXLibraryForm)
+    {
+        AddChildFormOnce(mFXLibraryForm);
+        if (IsFormShown() && !mFXLibraryForm->IsFormShown())
+            mFXLibraryForm->AboutToShowForm();
+        mFXLibraryForm->show();
+        mFXLibraryFormShown = true;
+    }
+    if (mFXInsertControlForm)
+        mFXInsertControlForm->show();
+    if (unit)
+        unit->show();
+}
+
+void cInsertForm::HideFXUnitControls()
+{
+    using namespace InsertFormDetail;
+    if (mFXLibraryFormShown && mFXLibraryForm)
+    {
+        if (IsFormShown())
+        {
+            if (mUnitForms)
+                mUnitForms->SetLibraryPopupState(mFXLibraryForm, false);
+            if (mFXLibraryForm->IsFormShown())
+                mFXLibraryForm->AboutToHideForm();
+        }
+        mFXLibraryForm->hide();
+        RemoveChildForm(mFXLibraryForm);
+    }
+    mFXLibraryFormShown = false;
+    if (cFormBase* unit = GetFXControlUnit(mShownFXUnit))
+    {
+        RemoveChildForm(unit);
+        unit->hide();
+    }
+    if (mFXInsertControlForm)
+    {
+        if (mUnitForms && mUnitForms->GetPEQSwitchState(mFXInsertControlForm))
+            ClosePEQPopup();
+        RemoveChildForm(mFXInsertControlForm);
+        mFXInsertControlForm->hide();
+    }
+}
+
+// A new effect type: the unit's control unit is rebuilt (in place while shown).
+void cInsertForm::FXUnitTypeChanged(int RackIndex)
+{
+    using namespace InsertFormDetail;
+    if (RackIndex < 0 || RackIndex >= cFXUnits || !mUnitForms)
+        return;
+    if (cFormBase* old = mFXControlUnits[size_t(RackIndex)])
+    {
+        old->hide();
+        RemoveChildForm(old);
+        mFXControlUnits[size_t(RackIndex)] = nullptr;
+        cSyscallPollLocker lock;
+        delete old;
+    }
+    if (RackIndex == mShownFXUnit && mMode == MODE_FX)
+        if (cFormBase* unit = CreateFXControlUnit(RackIndex))
+            unit->show();
+}
+
+void cInsertForm::PEQButtonPressedRequested(cFormBase* InsertControlForm)
+{
+    using namespace InsertFormDetail;
+    if (!mUnitForms || !mFXPEQObject || !InsertControlForm || InsertControlForm != mFXInsertControlForm)
+        return;
+    if (!mUnitForms->GetPEQSwitchState(mFXInsertControlForm))
+    {
+        ClosePEQPopup();
+        return;
+    }
+    mFXPEQObject->show();
+    AddToLocalLayer(mFXPEQObject, Rounded(QRect(45, 160, 700, 256)), UI_LAYER_2, false);
+}
+
+void cInsertForm::ClosePEQPopup()
+{
+    using namespace InsertFormDetail;
+    if (mFXPEQObject)
+    {
+        mFXPEQObject->hide();
+        RemoveFromLocalLayer(mFXPEQObject);
+    }
+    if (mUnitForms && mFXInsertControlForm)
+        mUnitForms->SetPEQSwitchState(mFXInsertControlForm, false);
+}
+
+void cInsertForm::DynamicsUnitChanged(int Unit)
+{
+    using namespace InsertFormDetail;
+    const int unit = Unit >= 0 && Unit < cSkarnUnits ? Unit : -1;
+    if (unit != mShownDynamicsUnit)
+    {
+        HideDynamicsUnitControls();
+        mShownDynamicsUnit = unit;
+        cFormServices::HideHelp(this);
+        if (unit >= 0 && mUnitForms && mDynamicsInsertForm)
+            mUnitForms->SetDynamicsUnit(mDynamicsInsertForm, unit, mChannel);
+        SetActiveHelpTag();
+        // Shown only while the current assignment is a complete Skarn insert.
+        if (mMode == MODE_SKARN)
+            ShowDynamicsUnitControls();
+    }
+    else if (unit >= 0 && mUnitForms && mDynamicsInsertForm)
+        mUnitForms->SetDynamicsUnit(mDynamicsInsertForm, unit, mChannel);
+}
+
+void cInsertForm::HideDynamicsUnitControls()
+{
+    using namespace InsertFormDetail;
+    if (mDynamicsInsertFormShown && mDynamicsInsertForm)
+    {
+        if (mUnitForms)
+            mUnitForms->SetDynamicsLibraryPanelCanShow(mDynamicsInsertForm, false);
+        RemoveChildForm(mDynamicsInsertForm);
+        mDynamicsInsertForm->hide();
+    }
+    if (mDynamicsInsertFormShown)
+        mControlPanel->show();
+    mDynamicsInsertFormShown = false;
+}
+
+void cInsertForm::ShowDynamicsUnitControls()
+{
+    using namespace InsertFormDetail;
+    if (mShownDynamicsUnit < 0 || !mUnitForms)
+        return;
+    if (!mDynamicsInsertForm)
+    {
+        {
+            cSyscallPollLocker lock;
+            mDynamicsInsertForm = mUnitForms->CreateDynamicsInsertForm(QStringLiteral("Insert ") + mInsertLetter, this,
+                                                                       mInsertPoint, mShownDynamicsUnit, mChannel);
+        }
+        if (!mDynamicsInsertForm)
+            return;
+        mDynamicsInsertForm->setGeometry(Rounded(QRect(0, 0, 790, 560)));
+        mUnitForms->SetInsertIn(mDynamicsInsertForm, mInSwitch->GetStateProperty() != 0);
+    }
+    // Once in the child list, however often the controls are shown.
+    AddChildFormOnce(mDynamicsInsertForm);
+    if (IsFormShown())
+    {
+        if (!mDynamicsInsertForm->IsFormShown())
+            mDynamicsInsertForm->AboutToShowForm();
+        mUnitForms->SetDynamicsLibraryPanelCanShow(mDynamicsInsertForm, IsFormShown());
+    }
+    else
+        mUnitForms->SetDynamicsLibraryPanelCanShow(mDynamicsInsertForm, false);
+    mDynamicsInsertForm->show();
+    mDynamicsInsertFormShown = true;
+    mControlPanel->hide();
 }
 
 // Rule R: a range that never reaches past the location's sockets.
@@ -1209,6 +1525,7 @@ void cInsertForm::TestForDirtyStatus()
     using namespace InsertFormDetail;
     if (mDirtyTestSuspended || !mChannel)
         return;
+    ++mDirtyTestRuns;
     const sChannelInsertTargetAndSourcePoints p = CreateChannelInsertTargetAndSourcePoints();
     const bool stereo = IsStereo();
     const auto hasTarget = [](const cAudioReceivePoint* point) {
@@ -1223,6 +1540,7 @@ void cInsertForm::TestForDirtyStatus()
     const QList<cAudioReceivePoint*> rightRp =
         mRightSendPoint ? mRightSendPoint->GetReceivePoints() : QList<cAudioReceivePoint*>();
     cAudioSendPoint* currentSource = CurrentReturnSource();
+    const auto sourceOf = [](const cAudioReceivePoint* point) { return point ? point->GetSendPoint() : nullptr; };
 
     // 1. Changed.
     bool changed;
@@ -1230,7 +1548,11 @@ void cInsertForm::TestForDirtyStatus()
     {
         if (stereo)
             rp += rightRp;
-        changed = !rp.contains(p.mSendTargetLeft) || rp.size() > 2 || (stereo && !rp.contains(p.mSendTargetRight));
+        const cFXUnit* unit = FXUnitOf(p.mSendTargetLeft);
+        if (unit && unit->CheckIfFXIsDualMonoInsert())
+            changed = (!rp.contains(p.mSendTargetLeft) && !rp.contains(p.mSendTargetRight)) || rp.size() > 1;
+        else
+            changed = !rp.contains(p.mSendTargetLeft) || rp.size() > 2 || (stereo && !rp.contains(p.mSendTargetRight));
     }
     else
     {
@@ -1270,7 +1592,15 @@ void cInsertForm::TestForDirtyStatus()
         if (hasTarget(ct) == isMuted(currentSource))
             consistent = false;
         if (kindOf(ct) == AUDIO_POINT_PARENT_FX_UNIT || kindOf(currentSource) == AUDIO_POINT_PARENT_FX_UNIT)
+        {
             consistent = consistent && FXRackIndexOf(ct) >= 0 && FXRackIndexOf(ct) == FXRackIndexOf(currentSource);
+            // A mono insert into a unit one of whose inputs takes a stereo source.
+            const cAudioSendPoint* feeds[] = {sourceOf(FXInput(FXRackIndexOf(ct), 0)),
+                                              sourceOf(FXInput(FXRackIndexOf(ct), 1))};
+            for (const cAudioSendPoint* feed : feeds)
+                if (feed && cFXUnit::TreatSourceAsStereo(feed->GetSource()))
+                    consistent = false;
+        }
     }
     else
     {
@@ -1288,6 +1618,11 @@ void cInsertForm::TestForDirtyStatus()
             const int unit = FXRackIndexOf(ct);
             consistent = consistent && unit >= 0 && FXRackIndexOf(ctr) == unit &&
                          FXRackIndexOf(currentSource) == unit && FXRackIndexOf(csr) == unit;
+            // The unit's inputs fed by a pair: n (even) and n + 1.
+            const cAudioSendPoint* first = sourceOf(FXInput(unit, 0));
+            const cAudioSendPoint* second = sourceOf(FXInput(unit, 1));
+            consistent = consistent && first && second && first->GetSource().mSourceNumber % 2 == 0 &&
+                         second->GetSource().mSourceNumber == first->GetSource().mSourceNumber + 1;
         }
         if (ct && ctr && ct->GetTarget().mTargetType != ctr->GetTarget().mTargetType)
             consistent = false;
@@ -1336,6 +1671,8 @@ void cInsertForm::InsertInStateChanged(UBYTE State)
 {
     using namespace InsertFormDetail;
     mInsertBypassedLabel->SetText(State != 0 ? Tr("Insert Bypassed") : QString());
+    if (mDynamicsInsertForm && mUnitForms)
+        mUnitForms->SetInsertIn(mDynamicsInsertForm, State != 0);
 }
 
 // 14. Model updates.

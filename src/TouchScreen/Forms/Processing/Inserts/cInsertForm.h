@@ -7,16 +7,18 @@
 // or a Skarn dynamics unit), and hands it to the channel on Apply (or, on a
 // confirmed Unassign, unpatches both sides). The in switch and operating
 // level act at once through the surface's channel selector. An FX or Skarn
-// unit's own controls are shown by the unit controls behind iInsertUnitControls.
+// unit's own controls come from the forms behind iInsertUnitForms.
 // GUI thread only.
 
 #include "KVNet/Core/KVTypes.h"
 #include "ZEMCommon/Audio/eSourceSelection.h"
+#include "TouchScreen/Forms/Processing/FXUnit/cFXUnitForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QList>
 
+#include <array>
 #include <memory>
 
 class cAudioReceivePoint;
@@ -39,17 +41,36 @@ class cValueWidget;
 struct sChannelInsertTargetAndSourcePoints;
 struct sRepresentedData;
 
-// What the page asks of the insert's unit controls (the FX unit's and the
-// Skarn unit's own controls), which later work fills.
-class iInsertUnitControls
+// What the page needs of the FX forms and the Skarn dynamics forms to carry
+// an FX unit's or a Skarn unit's own controls: the FX control unit, library
+// and unit type of iFXUnitPages, the inserted FX's control form with its PEQ
+// switch, the FX return PEQ panel and the dynamics insert form. Every form is
+// made with the page as its parent.
+class iInsertUnitForms : public iFXUnitPages
 {
+    Q_OBJECT
+
 public:
-    virtual ~iInsertUnitControls() = default;
-    // The FX rack index (or Skarn unit) in the channel's current return; -1: none.
-    virtual void FXUnitChanged(int rackIndex) = 0;
-    virtual void DynamicsUnitChanged(int unit) = 0;
-    // From the current assignment (never the proposal).
-    virtual void SwitchMode(bool complete, bool assigned) = 0;
+    using iFXUnitPages::iFXUnitPages;
+    virtual cFormBase* CreateFXInsertControlForm(const QString& name, cFormBase* page) = 0;
+    virtual void SetInsertControlUnit(cFormBase* form, int rackIndex, cChannel* channel) = 0;
+    virtual void ResetInsertControl(cFormBase* form, int rackIndex, cChannel* channel) = 0;
+    virtual bool GetPEQSwitchState(const cFormBase* form) const = 0;
+    virtual void SetPEQSwitchState(cFormBase* form, bool on) = 0;
+    virtual cFormBase* CreatePEQPanel(const QString& name, cFormBase* page) = 0;
+    virtual void SetPEQUnit(cFormBase* panel, int rackIndex) = 0;
+    virtual cFormBase* CreateDynamicsInsertForm(const QString& name, cFormBase* page, cChannel::eInsertPoint point,
+                                                int unit, cChannel* channel) = 0;
+    virtual void SetDynamicsUnit(cFormBase* form, int unit, cChannel* channel) = 0;
+    virtual void SetInsertIn(cFormBase* form, bool in) = 0;
+    // Whether the dynamics form's library panel may show (false: must hide).
+    virtual void SetDynamicsLibraryPanelCanShow(cFormBase* form, bool canShow) = 0;
+
+signals:
+    // A rack unit's effect type changed.
+    void EFXUnitTypeChanged(int RackIndex);
+    // The PEQ switch of an inserted FX's control form was pressed.
+    void FXUnitPEQPressed(cFormBase* InsertControlForm);
 };
 
 class cInsertForm : public cFormBase
@@ -60,20 +81,26 @@ public:
     static constexpr int cFXUnits = 16;
     static constexpr int cSkarnUnits = 64;
 
-    cInsertForm(QWidget* parent, cChannel::eInsertPoint point);
+    // forms (the FX and dynamics forms) outlives the page; null: a page
+    // that carries no unit controls.
+    cInsertForm(QWidget* parent, cChannel::eInsertPoint point, iInsertUnitForms* forms = DefaultUnitForms());
     ~cInsertForm() override;
 
     void AboutToHideForm() override;
     void AboutToShowForm() override;
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
 
-    // Not owned; null: none.
-    void SetUnitControls(iInsertUnitControls* controls) { mUnitControls = controls; }
+    // The forms the processing screen's maker hands to its insert pages (set
+    // by the FX and dynamics user interface). Not owned.
+    static void SetDefaultUnitForms(iInsertUnitForms* forms);
+    static iInsertUnitForms* DefaultUnitForms();
     bool SuspendTestForDirtyStatus();
     void PerformTestForDirtyStatus(bool run);
     void DisconnectValueWidgets();
     sChannelInsertTargetAndSourcePoints CreateChannelInsertTargetAndSourcePoints() const;
     void TestForDirtyStatus();
+    // How often the dirty test has run (it runs once per outermost handler).
+    int DirtyTestRuns() const { return mDirtyTestRuns; }
 
     enum eMode : int
     {
@@ -86,6 +113,20 @@ public:
     // (an eAudioPointParent).
     void SwitchMode(bool complete, bool assigned, int returnParentKind);
     void SetActiveHelpTag();
+    void ClosePEQPopup();
+
+    // The unit controls: the unit whose controls the page carries (-1: none)
+    // and its forms (null until first needed).
+    int GetShownFXUnit() const { return mShownFXUnit; }
+    int GetShownDynamicsUnit() const { return mShownDynamicsUnit; }
+    cFormBase* GetFXControlUnit(int rackIndex) const
+    {
+        return rackIndex >= 0 && rackIndex < cFXUnits ? mFXControlUnits[size_t(rackIndex)] : nullptr;
+    }
+    cFormBase* GetFXLibraryForm() const { return mFXLibraryForm; }
+    cFormBase* GetFXInsertControlForm() const { return mFXInsertControlForm; }
+    cFormBase* GetFXPEQObject() const { return mFXPEQObject; }
+    cFormBase* GetDynamicsInsertForm() const { return mDynamicsInsertForm; }
 
     // Socket locations of the selections 1..10 (13 for any other, traced) and back (0, traced).
     static int SocketLocationFromSelection(int selection);
@@ -162,8 +203,20 @@ private slots:
     void CancelPressed();
     void UnassignPressed();
     void InsertInStateChanged(UBYTE State);
+    void FXUnitChanged(int RackIndex);
+    void FXUnitTypeChanged(int RackIndex);
+    void PEQButtonPressedRequested(cFormBase* InsertControlForm);
+    void DynamicsUnitChanged(int Unit);
 
 private:
+    void ShowFXUnitControls();
+    void HideFXUnitControls();
+    void ShowDynamicsUnitControls();
+    void HideDynamicsUnitControls();
+    cFormBase* CreateFXControlUnit(int rackIndex);
+    // Adds a child form that is not one yet.
+    void AddChildFormOnce(cFormBase* child);
+
     // Runs work with the dirty test held; tests once at the outermost level.
     template<typename tWork>
     void Suspended(tWork work);
@@ -218,9 +271,19 @@ private:
     const sRepresentedData* mReturnDataSet = nullptr;
     bool mDirtyTestSuspended = true;
     bool mUpdatingFromPoints = false;
+    int mDirtyTestRuns = 0;
     cChannel::eInsertPoint mInsertPoint;
     int mCurrentFXUnit = -1;
     int mCurrentDynamicsUnit = -1;
-    iInsertUnitControls* mUnitControls = nullptr;
+    iInsertUnitForms* mUnitForms = nullptr;
+    int mShownFXUnit = -1;
+    int mShownDynamicsUnit = -1;
+    std::array<cFormBase*, cFXUnits> mFXControlUnits{};
+    cFormBase* mFXLibraryForm = nullptr;
+    bool mFXLibraryFormShown = false;
+    cFormBase* mFXInsertControlForm = nullptr;
+    cFormBase* mFXPEQObject = nullptr;
+    cFormBase* mDynamicsInsertForm = nullptr;
+    bool mDynamicsInsertFormShown = false;
     eMode mMode = MODE_SOCKETS;
 };

@@ -3,7 +3,8 @@
 // The world of the delay tabs: the engine's audio core with its real "Delay
 // Settings" and channel delay front ends, fonts and the project's graphics
 // at a scale, and the UI manager holder with its channel model on a
-// configuration the test may change.
+// configuration the test may change; user permissions the test grants and
+// takes away, and a stand-in of the surface's selector lite.
 
 #include "DedodUri/Core/Channels/cDelaySettings.h"
 #include "KVNet/Core/cRegistryRouter.h"
@@ -13,12 +14,15 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -26,12 +30,15 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace DelaysWorld
 {
@@ -73,6 +80,52 @@ inline bool HasColour(const QImage& picture, QColor colour)
                 return true;
     return false;
 }
+// The current user's permissions, granted and taken away by the test.
+class cPermissions : public QObject, public iUIUserPermissions
+{
+    Q_OBJECT
+public:
+    QObject* SignalSource() override { return this; }
+    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
+    void Set(eUserPermissions permission, bool granted)
+    {
+        if (granted)
+            mDenied.erase(permission);
+        else
+            mDenied.insert(permission);
+        emit PermissionChanged(granted, permission);
+    }
+
+signals:
+    void PermissionChanged(bool Permitted, eUserPermissions Permission);
+    void CurrentUserChanged(UWORD UserID);
+
+private:
+    std::set<eUserPermissions> mDenied;
+};
+
+// A stand-in of an object pages link to by name: it records what it is sent
+// and answers a link to one of its byte parameters with a byte.
+class cByteProbe : public cProbeObject
+{
+public:
+    cByteProbe(const char* name, UWORD parameters, std::set<UWORD> byteMethods)
+        : cProbeObject(name, parameters)
+        , mByteMethods(std::move(byteMethods))
+    {
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
+    {
+        if (mByteMethods.count(sourceMethod) != 0)
+            SendUBYTE(connectionId, handle, destinationMethod, mBytes[sourceMethod]);
+        else
+            cProbeObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+    }
+
+private:
+    std::set<UWORD> mByteMethods;
+    std::map<UWORD, UBYTE> mBytes;
+};
 } // namespace DelaysWorld
 
 class cDelaysFixture : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>

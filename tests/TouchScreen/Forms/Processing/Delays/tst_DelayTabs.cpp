@@ -16,6 +16,8 @@
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
 #include "TouchScreen/Forms/Processing/Delays/cChannelDelayForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cDelayUnitsForm.h"
 #include "TouchScreen/Forms/Processing/Delays/cInputDelayForm.h"
@@ -228,6 +230,14 @@ TEST_P(DelayTabs, MixPagesFollowTheSelectedMix)
     const sTabWidgetStyle* style = cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle();
     EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle(), style);
     EXPECT_EQ(style->mTabLength, At(130));
+    // A new scale reaches the look only through a reset (the tab goes first).
+    mMix.reset();
+    cScreenScaling::SetScalingFactor(2.0);
+    EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()->mTabLength, At(130));
+    cTabWidgetStyles::Reset();
+    EXPECT_EQ(cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()->mTabLength, 260);
+    cScreenScaling::SetScalingFactor(Scale());
+    cTabWidgetStyles::Reset();
 }
 
 TEST_P(DelayTabs, MixUnitsReachEveryPage)
@@ -256,7 +266,7 @@ TEST_P(DelayTabs, ConfigurationChangeWaitsForTheBuilderWithoutBlocking)
     const QList<cChannelDelayWidget*> before = mix->GetPage(P::PAGE_AUX)->GetContainer()->GetDelayWidgets();
     ASSERT_FALSE(before.isEmpty());
     sParameterLinkingCommand link;
-    std::strcpy(link.mSourcePath, "10.9.9.9/Never Registered Object");
+    std::strcpy(link.mSourcePath, "127.0.0.1/Never Registered Object");
     std::strcpy(link.mDestinationPath, cDelaySettings::cName);
     link.mSourceMethod = 4096;
     link.mDestinationMethod = 4096;
@@ -311,6 +321,40 @@ TEST_P(DelayTabs, TheOptionsPopupOpensInTheProcessingBlue)
     // The form goes before its holder.
     holder.hide();
     mInput.reset();
+}
+
+// The options need the delay permission of what they set: the input tab's
+// the inputs' (14); the mix tab's that of the page shown (14 for the groups,
+// 21 for the auxes, mains and matrices).
+TEST_P(DelayTabs, OptionsAskForThePermissionOfTheShownDelays)
+{
+    DelaysWorld::cPermissions permissions;
+    cUIServices services;
+    services.SetUserPermissions(&permissions);
+    auto host = std::make_unique<QWidget>();
+    cUIServices::Attach(host.get(), &services);
+    auto* input = new cInputDelayForm(host.get());
+    auto* mix = new cMixDelayForm(host.get());
+    BuildLinks();
+    const auto blocked = [](cFormContextMenu* menu) { return !menu->GetNoPermissionText()->isHidden(); };
+
+    permissions.Set(eUserPermissionMixDelay, false);
+    EXPECT_FALSE(blocked(input->GetOptionsPopup()));
+    EXPECT_FALSE(blocked(mix->GetOptionsPopup())) << "the group page";
+    for (P::ePage page : {P::PAGE_AUX, P::PAGE_MAIN, P::PAGE_MATRIX})
+    {
+        mix->GetTabWidget()->RequestTabChange(mix->GetTab(page));
+        Settle();
+        EXPECT_TRUE(blocked(mix->GetOptionsPopup())) << page;
+    }
+    permissions.Set(eUserPermissionMixDelay, true);
+    permissions.Set(eUserPermissionInputDelay, false);
+    EXPECT_TRUE(blocked(input->GetOptionsPopup()));
+    EXPECT_FALSE(blocked(mix->GetOptionsPopup())) << "the matrix page";
+    mix->GetTabWidget()->RequestTabChange(mix->GetTab(P::PAGE_GROUP));
+    Settle();
+    EXPECT_TRUE(blocked(mix->GetOptionsPopup()));
+    host.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DelayTabs, ::testing::Values(1.0, 1.5));

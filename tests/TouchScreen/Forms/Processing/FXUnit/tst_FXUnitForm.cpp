@@ -148,7 +148,7 @@ TEST_P(FXUnitForm, ANewEffectTypeDropsResetsOrRebuildsThePanel)
 
     // Another type rebuilds it in place, once the builder is idle.
     sParameterLinkingCommand link;
-    std::strcpy(link.mSourcePath, "10.9.9.9/Never Registered Object");
+    std::strcpy(link.mSourcePath, "127.0.0.1/Never Registered Object");
     std::strcpy(link.mDestinationPath, "FXUnitForm");
     {
         cSyscallPollLocker lock;

@@ -5,6 +5,7 @@
 
 #include "../Delays/cDelaysFixture.h"
 
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -18,30 +19,112 @@
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QColor>
+
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
 {
-// Records what the page asks of its unit controls.
-class cRecordingUnitControls : public iInsertUnitControls
+// Stand-ins of the FX and dynamics forms: plain forms, each call recorded.
+class cRecordingUnitForms : public iInsertUnitForms
 {
 public:
-    void FXUnitChanged(int rackIndex) override { mCalls.push_back("fx " + std::to_string(rackIndex)); }
-    void DynamicsUnitChanged(int unit) override { mCalls.push_back("skarn " + std::to_string(unit)); }
-    void SwitchMode(bool complete, bool assigned) override
+    int UnitType(int unit) const override { return mTypes[size_t(unit)]; }
+    cFormBase* CreateFXControlUnit(const QString& name, cFormBase* page, int unit) override
     {
-        mCalls.push_back(std::string("mode ") + (complete ? "complete" : "-") + (assigned ? " assigned" : ""));
+        cFormBase* panel = Made("FX control unit " + name.toStdString() + " " + std::to_string(unit), page);
+        // A front panel over the send area.
+        panel->resize(page->width(), page->height() / 2);
+        return panel;
     }
+    void ResetControlUnit(cFormBase*) override { mCalls.push_back("reset control unit"); }
+    cFormBase* CreateLibraryForm(const QString& name, cFormBase* page) override
+    {
+        return Made("library " + name.toStdString(), page);
+    }
+    void SetLibraryUnit(cFormBase*, int unit) override { mCalls.push_back("library unit " + std::to_string(unit)); }
+    void SetLibraryPopupState(cFormBase*, bool open) override
+    {
+        mCalls.push_back(std::string("library popup ") + (open ? "open" : "closed"));
+    }
+    cFormBase* CreateFXInsertControlForm(const QString& name, cFormBase* page) override
+    {
+        return Made("insert control " + name.toStdString(), page);
+    }
+    void SetInsertControlUnit(cFormBase*, int unit, cChannel*) override
+    {
+        mCalls.push_back("insert control unit " + std::to_string(unit));
+    }
+    void ResetInsertControl(cFormBase*, int unit, cChannel*) override
+    {
+        mCalls.push_back("insert control reset " + std::to_string(unit));
+    }
+    bool GetPEQSwitchState(const cFormBase*) const override { return mPEQSwitch; }
+    void SetPEQSwitchState(cFormBase*, bool on) override { mPEQSwitch = on; }
+    cFormBase* CreatePEQPanel(const QString& name, cFormBase* page) override
+    {
+        return Made("peq " + name.toStdString(), page);
+    }
+    void SetPEQUnit(cFormBase*, int unit) override { mCalls.push_back("peq unit " + std::to_string(unit)); }
+    cFormBase* CreateDynamicsInsertForm(const QString& name, cFormBase* page, cChannel::eInsertPoint, int unit,
+                                        cChannel*) override
+    {
+        return Made("dynamics " + name.toStdString() + " " + std::to_string(unit), page);
+    }
+    void SetDynamicsUnit(cFormBase*, int unit, cChannel*) override
+    {
+        mCalls.push_back("dynamics unit " + std::to_string(unit));
+    }
+    void SetInsertIn(cFormBase*, bool in) override { mCalls.push_back(std::string("insert in ") + (in ? "1" : "0")); }
+    void SetDynamicsLibraryPanelCanShow(cFormBase*, bool canShow) override
+    {
+        mCalls.push_back(std::string("dynamics library ") + (canShow ? "can show" : "must hide"));
+    }
+    bool Called(const std::string& call) const { return std::find(mCalls.begin(), mCalls.end(), call) != mCalls.end(); }
+    // Index of the first call that begins with the text; -1 without one.
+    int IndexOf(const std::string& prefix) const
+    {
+        for (size_t i = 0; i < mCalls.size(); ++i)
+            if (mCalls[i].rfind(prefix, 0) == 0)
+                return int(i);
+        return -1;
+    }
+
+    std::array<int, 16> mTypes{};
+    bool mPEQSwitch = false;
     std::vector<std::string> mCalls;
+
+private:
+    cFormBase* Made(const std::string& call, cFormBase* page)
+    {
+        mCalls.push_back(call);
+        auto* form = new cFormBase(page);
+        form->setObjectName(QString::fromStdString(call));
+        // Drawn as a block of its own colour.
+        form->setAttribute(Qt::WA_StyledBackground);
+        form->setStyleSheet(QStringLiteral("background-color: %1;")
+                                .arg(QColor::fromHsv(int(mCalls.size() * 47 % 360), 120, 200).name()));
+        return form;
+    }
 };
 
 class InsertForm : public cDelaysFixture
@@ -54,8 +137,7 @@ protected:
     }
     cInsertForm* Make(cChannel::eInsertPoint point = cChannel::INSERT_POINT_A)
     {
-        mForms.emplace_back(new cInsertForm(nullptr, point));
-        mForms.back()->SetUnitControls(&mUnits);
+        mForms.emplace_back(new cInsertForm(nullptr, point, &mUnits));
         BuildLinks();
         return mForms.back().get();
     }
@@ -80,7 +162,32 @@ protected:
     }
     cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
 
-    cRecordingUnitControls mUnits;
+    // A complete insert made elsewhere: left send and return on the points.
+    void Patch(cChannel* channel, cAudioReceivePoint* target, cAudioSendPoint* source,
+               cAudioReceivePoint* rightTarget = nullptr, cAudioSendPoint* rightSource = nullptr)
+    {
+        sChannelInsertTargetAndSourcePoints p;
+        p.mSendTargetLeft = target;
+        p.mSendTargetRight = rightTarget ? rightTarget : Points()->GetInvalidTargetPoint();
+        p.mReturnSourceLeft = source;
+        p.mReturnSourceRight = rightSource ? rightSource : Points()->GetMutedSourcePoint();
+        channel->SetInserts(p, cChannel::INSERT_POINT_A);
+        BuildLinks();
+    }
+    cAudioReceivePoint* SkarnIn(int unit) const
+    {
+        return Points()->GetReceivePoint(eAudioTargetDynamicsUnitInput, UWORD(unit));
+    }
+    cAudioSendPoint* SkarnOut(int unit) const
+    {
+        return Points()->GetSendPoint(eAudioSourceDynamicsUnitOutput, UWORD(unit));
+    }
+    static int ChildCount(cFormBase* page, cFormBase* child)
+    {
+        return int(std::count(page->GetChildForms().begin(), page->GetChildForms().end(), child));
+    }
+
+    cRecordingUnitForms mUnits;
     std::vector<std::unique_ptr<cInsertForm>> mForms;
 };
 
@@ -125,6 +232,15 @@ TEST_P(InsertForm, LaysOutItsPanelsWithNamesOfItsOwn)
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("InsertPage_Sockets") + Suffix()));
     EXPECT_FALSE(DelaysWorld::HasColour(picture, QColor(158, 165, 255)));
+    // The list selectors are drawn in their own look, not the design grey.
+    for (cListSelectionWidget* list : {a->mSendLeftTargetSelect, a->mReturnSourceSelect})
+    {
+        const QRect area(list->mapTo(a, QPoint(0, 0)), list->size());
+        EXPECT_TRUE(Gallery::HasContent(picture.copy(area)));
+        // Its body, left of the text: not the design grey.
+        const QPoint body = area.topLeft() + QPoint(area.width() / 10, area.height() / 2);
+        EXPECT_NE(QColor(picture.pixel(body)).rgb(), QColor(194, 194, 194).rgb());
+    }
 }
 
 TEST_P(InsertForm, MonoAndStereoSendsAndReturns)
@@ -212,8 +328,7 @@ TEST_P(InsertForm, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
     BuildLinks();
     EXPECT_TRUE(form->mCancelButton->isEnabled());
     // The mode follows the assignment, not the proposal.
-    for (const std::string& call : mUnits.mCalls)
-        EXPECT_EQ(call.find("mode complete"), std::string::npos) << call;
+    EXPECT_FALSE(form->mSendPanel->isHidden());
     form->mInSwitch->SetState(1);
     Apply(form);
 
@@ -227,7 +342,6 @@ TEST_P(InsertForm, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
     EXPECT_FALSE(form->mCancelButton->isEnabled());
     EXPECT_TRUE(form->mUnassignSwitch->isEnabled());
     EXPECT_FALSE(form->mInSwitch->isHidden());
-    EXPECT_EQ(mUnits.mCalls.back(), "mode complete assigned");
     EXPECT_EQ(form->mCurrentSendLeftDescription->GetText(), target->GetDescription());
     // Sockets keep the socket mode: panels shown, the level with them.
     EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
@@ -254,7 +368,7 @@ TEST_P(InsertForm, ApplyPatchesTheChannelAndTheButtonsFollowTheModel)
     EXPECT_EQ(form->mInSwitch->GetStateProperty(), 1u);
     EXPECT_EQ(form->mInsertBypassedLabel->GetText(), QStringLiteral("Insert Bypassed"));
     EXPECT_FALSE(form->mUnassignSwitch->isEnabled());
-    EXPECT_EQ(mUnits.mCalls.back(), "mode -");
+    EXPECT_TRUE(form->mOperatingLevelModeSelect->isHidden());
 }
 
 TEST_P(InsertForm, AHalfMadeAssignmentShowsTheCrossAndCannotBeCancelled)
@@ -271,7 +385,8 @@ TEST_P(InsertForm, AHalfMadeAssignmentShowsTheCrossAndCannotBeCancelled)
     BuildLinks();
     EXPECT_FALSE(form->mCancelCross->isHidden());
     EXPECT_FALSE(form->mCancelButton->isEnabled());
-    EXPECT_EQ(mUnits.mCalls.back(), "mode - assigned");
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_TRUE(form->mUnassignSwitch->isEnabled());
     // Send unassigned while nothing returns: nothing valid to apply but the clearing.
     Choose(form->mSendLeftTargetSelect, eSourceUnassigned);
     BuildLinks();
@@ -308,44 +423,452 @@ TEST_P(InsertForm, InsertBIgnoresMixesAndTheStereoPairRefreshes)
     EXPECT_EQ(cInsertForm::SelectionOf(b->mSendLeftTargetSelect), int(eSourceRackFX));
 }
 
-// A complete Skarn insert gives the page to the unit's controls; a complete
-// FX insert keeps the control panel; anything else shows the patch panels.
-TEST_P(InsertForm, TheModeFollowsTheCurrentAssignment)
+// A complete Skarn insert gives the whole page to the dynamics form; a
+// proposal alone keeps the patch panels. (The patching model has no Skarn
+// units yet: the page is told of the return's unit and mode as its refresh
+// and model reports tell it.)
+TEST_P(InsertForm, ASkarnInsertGivesThePageToTheDynamicsForm)
+{
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    // The library popup is built with the page, then put away in socket mode.
+    cFormBase* library = form->GetFXLibraryForm();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->objectName(), QStringLiteral("library Insert A"));
+    EXPECT_EQ(ChildCount(form, library), 0);
+
+    // Proposed, not applied: still the sockets' mode.
+    Choose(form->mSendLeftTargetSelect, eSourceSkarn);
+    BuildLinks();
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_EQ(form->GetDynamicsInsertForm(), nullptr);
+
+    // A half-made Skarn return: the unit is carried, its form not shown.
+    QMetaObject::invokeMethod(form, "DynamicsUnitChanged", Q_ARG(int, 6));
+    form->SwitchMode(false, true, AUDIO_POINT_PARENT_DYNAMICS_UNIT);
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_EQ(form->GetDynamicsInsertForm(), nullptr);
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("InsertDynamics"));
+
+    // Complete, then reported again and again: one child entry.
+    for (int i = 0; i < 3; ++i)
+        form->SwitchMode(true, true, AUDIO_POINT_PARENT_DYNAMICS_UNIT);
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SKARN);
+    cFormBase* dynamics = form->GetDynamicsInsertForm();
+    ASSERT_NE(dynamics, nullptr);
+    EXPECT_EQ(dynamics->objectName(), QStringLiteral("dynamics Insert A 6"));
+    EXPECT_FALSE(dynamics->isHidden());
+    EXPECT_EQ(dynamics->geometry(), QRect(0, 0, int(std::lround(790 * Scale())), int(std::lround(560 * Scale()))));
+    EXPECT_TRUE(form->mControlPanel->isHidden());
+    EXPECT_TRUE(form->mSendPanel->isHidden());
+    EXPECT_EQ(ChildCount(form, dynamics), 1);
+    EXPECT_TRUE(mUnits.Called("dynamics library must hide")) << "the page is not shown";
+    // The in switch reaches the dynamics form.
+    mUnits.mCalls.clear();
+    form->mInSwitch->SetState(1);
+    Settle();
+    EXPECT_TRUE(mUnits.Called("insert in 1"));
+
+    // Unassigned: the panels come back, the form is put away.
+    QMetaObject::invokeMethod(form, "DynamicsUnitChanged", Q_ARG(int, -1));
+    form->SwitchMode(false, false, AUDIO_POINT_PARENT_NONE);
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_TRUE(dynamics->isHidden());
+    EXPECT_EQ(ChildCount(form, dynamics), 0);
+    EXPECT_FALSE(form->mControlPanel->isHidden());
+    EXPECT_FALSE(form->mSendPanel->isHidden());
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("InsertSocketAssign"));
+}
+
+// The FX mode on stand-in FX forms: the control unit over the send area,
+// the library and the inserted FX's control form at the bottom; a type
+// change rebuilds the control unit in place; the PEQ panel closes when the
+// FX mode ends; going to a Skarn insert hides the FX forms first.
+TEST_P(InsertForm, FXUnitControlsFollowTheUnitAndItsType)
+{
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    cFormHolder holder(TOUCH_SCREEN_TYPE_UNIFIED, form, QSize(At(790), At(600)));
+    holder.show();
+    holder.AboutToShowForm();
+    Settle();
+    // The FX mode without a carried unit makes no FX forms.
+    form->SwitchMode(true, true, AUDIO_POINT_PARENT_FX_UNIT);
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_FX);
+    EXPECT_EQ(form->GetFXInsertControlForm(), nullptr) << "no FX unit carried";
+
+    // Carry rack unit 3 as a complete FX insert does.
+    QMetaObject::invokeMethod(form, "FXUnitChanged", Q_ARG(int, 3));
+    cFormBase* unit = form->GetFXControlUnit(3);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->objectName(), QStringLiteral("FX control unit Insert A FX 3 3"));
+    EXPECT_FALSE(unit->isHidden());
+    EXPECT_EQ(unit->pos(), QPoint(0, form->mSendPanel->y()));
+    cFormBase* control = form->GetFXInsertControlForm();
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->isHidden());
+    const auto rounded = [this](QRect r) {
+        return QRect(int(std::lround(r.x() * Scale())), int(std::lround(r.y() * Scale())),
+                     int(std::lround(r.width() * Scale())), int(std::lround(r.height() * Scale())));
+    };
+    EXPECT_EQ(control->geometry(), rounded(QRect(145, 388, 640, 162)));
+    EXPECT_EQ(form->GetFXLibraryForm()->geometry(), rounded(QRect(10, 388, 130, 162)));
+    EXPECT_FALSE(form->GetFXLibraryForm()->isHidden());
+    EXPECT_EQ(ChildCount(form, form->GetFXLibraryForm()), 1);
+    EXPECT_TRUE(mUnits.Called("library unit 3"));
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("InsertFX"));
+    EXPECT_TRUE(form->mSendPanel->isHidden());
+    EXPECT_FALSE(form->mControlPanel->isHidden());
+    QImage picture = Render(form);
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("InsertPage_FX") + Suffix()));
+
+    // A type change of the shown unit: a new control unit in place.
+    mUnits.mTypes[3] = 4;
+    emit mUnits.EFXUnitTypeChanged(3);
+    Settle();
+    cFormBase* rebuilt = form->GetFXControlUnit(3);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_FALSE(rebuilt->isHidden());
+    EXPECT_EQ(rebuilt->pos(), QPoint(0, form->mSendPanel->y()));
+    EXPECT_EQ(ChildCount(form, rebuilt), 1);
+    // Another unit's type change (never built) makes nothing.
+    emit mUnits.EFXUnitTypeChanged(7);
+    EXPECT_EQ(form->GetFXControlUnit(7), nullptr);
+
+    // The PEQ switch opens the PEQ panel on local layer 2.
+    mUnits.mPEQSwitch = true;
+    emit mUnits.FXUnitPEQPressed(control);
+    Settle();
+    cFormBase* peq = form->GetFXPEQObject();
+    ASSERT_NE(peq, nullptr);
+    EXPECT_FALSE(peq->isHidden());
+    bool onLayer = false;
+    for (const sLayeredWidgetDetail& detail : form->GetLocalLayerWidgets())
+        if (detail.mWidget == peq)
+            onLayer = detail.mLayer == UI_LAYER_2 && detail.mGeometry == rounded(QRect(45, 160, 700, 256));
+    EXPECT_TRUE(onLayer);
+    // Another form's press is not this page's.
+    mUnits.mPEQSwitch = false;
+    emit mUnits.FXUnitPEQPressed(nullptr);
+    EXPECT_FALSE(peq->isHidden());
+    mUnits.mPEQSwitch = true;
+
+    // FX to Skarn (as a channel change does): the FX forms go first, the PEQ
+    // panel closed and its switch off.
+    mUnits.mCalls.clear();
+    QMetaObject::invokeMethod(form, "FXUnitChanged", Q_ARG(int, -1));
+    QMetaObject::invokeMethod(form, "DynamicsUnitChanged", Q_ARG(int, 2));
+    form->SwitchMode(true, true, AUDIO_POINT_PARENT_DYNAMICS_UNIT);
+    EXPECT_TRUE(peq->isHidden());
+    EXPECT_FALSE(mUnits.mPEQSwitch);
+    EXPECT_TRUE(rebuilt->isHidden());
+    EXPECT_TRUE(control->isHidden());
+    EXPECT_TRUE(form->GetFXLibraryForm()->isHidden());
+    EXPECT_EQ(ChildCount(form, control), 0);
+    const int closed = mUnits.IndexOf("library popup closed");
+    const int dynamics = mUnits.IndexOf("dynamics Insert A 2");
+    ASSERT_GE(closed, 0);
+    ASSERT_GE(dynamics, 0);
+    EXPECT_LT(closed, dynamics);
+    ASSERT_NE(form->GetDynamicsInsertForm(), nullptr);
+    EXPECT_FALSE(form->GetDynamicsInsertForm()->isHidden());
+    EXPECT_TRUE(mUnits.Called("dynamics library can show"));
+    // The dynamics form covers the whole page, the control panel too.
+    picture = Render(form);
+    const QRgb cover = picture.pixel(picture.width() / 2, picture.height() / 2);
+    EXPECT_NE(QColor(cover), QColor(Qt::black));
+    for (const QPoint at :
+         {QPoint(1, 1), QPoint(picture.width() - 2, picture.height() - 2), form->mInSwitch->mapTo(form, QPoint(2, 2))})
+        EXPECT_EQ(picture.pixel(at), cover) << at.x() << "," << at.y();
+
+    // Back to unit 3: the FX forms are child forms again, once each.
+    QMetaObject::invokeMethod(form, "DynamicsUnitChanged", Q_ARG(int, -1));
+    QMetaObject::invokeMethod(form, "FXUnitChanged", Q_ARG(int, 3));
+    form->SwitchMode(true, true, AUDIO_POINT_PARENT_FX_UNIT);
+    EXPECT_EQ(ChildCount(form, rebuilt), 1);
+    EXPECT_EQ(ChildCount(form, control), 1);
+    EXPECT_FALSE(rebuilt->isHidden());
+    EXPECT_TRUE(form->GetDynamicsInsertForm()->isHidden());
+    EXPECT_FALSE(form->mControlPanel->isHidden());
+    // The page goes before its holder.
+    holder.hide();
+    mForms.clear();
+}
+
+// Every socket location: the send's value range never passes its output
+// sockets, a stereo return offers pairs up to the last two inputs (1/2 to
+// 7/8 of 8); a location with too few sockets would disable its value box and
+// leave that side unpatched (the model holds every socket of the largest
+// system, so none has too few here).
+TEST_P(InsertForm, SocketRangesFitEveryLocation)
+{
+    Select(eChannelStripInput, 2);
+    cInsertForm* form = Make();
+    bool sawEight = false;
+    for (int selection = eSourceSurfaceSockets; selection <= eSourceTarvexIOPort3; ++selection)
+    {
+        Choose(form->mSendLeftTargetSelect, selection);
+        Choose(form->mReturnSourceSelect, selection);
+        BuildLinks();
+        const int outputs = form->SendLeftSockets().size();
+        const int inputs = form->ReturnSockets().size();
+        const sChannelInsertTargetAndSourcePoints p = form->CreateChannelInsertTargetAndSourcePoints();
+        EXPECT_EQ(form->mSendLeftSocketValue->isEnabled(), outputs > 0) << selection;
+        if (outputs > 0)
+        {
+            form->SendLeftSocketDriver()->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(form->SendLeftSocketDriver()->GetSelectedData(), outputs - 1) << selection;
+        }
+        else
+            EXPECT_EQ(p.mSendTargetLeft, Points()->GetInvalidTargetPoint()) << selection;
+        EXPECT_EQ(form->mReturnSocketValue->isEnabled(), inputs >= 2) << selection;
+        if (inputs >= 2)
+        {
+            form->ReturnSocketDriver()->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(form->ReturnSocketDriver()->GetSelectedData(), inputs - 2) << selection;
+            EXPECT_EQ(form->ReturnSocketDriver()->GetText(), QStringLiteral("%1/%2").arg(inputs - 1).arg(inputs));
+            form->ReturnSocketDriver()->SetSelectedDataToMin();
+            BuildLinks();
+            EXPECT_EQ(form->ReturnSocketDriver()->GetText(), QStringLiteral("1/2"));
+            sawEight = sawEight || inputs == 8;
+        }
+        else
+        {
+            EXPECT_EQ(p.mReturnSourceLeft, Points()->GetMutedSourcePoint()) << selection;
+            EXPECT_EQ(p.mReturnSourceRight, Points()->GetMutedSourcePoint()) << selection;
+        }
+    }
+    if (sawEight)
+    {
+        // 8 inputs: the last pair is 7/8.
+        for (int selection = eSourceSurfaceSockets; selection <= eSourceTarvexIOPort3; ++selection)
+        {
+            Choose(form->mReturnSourceSelect, selection);
+            if (form->ReturnSockets().size() != 8)
+                continue;
+            form->ReturnSocketDriver()->SetSelectedDataToMax();
+            BuildLinks();
+            EXPECT_EQ(form->ReturnSocketDriver()->GetText(), QStringLiteral("7/8"));
+            break;
+        }
+    }
+    // A choice the selectors do not hold is traced and changes nothing.
+    cTraceCapture traces;
+    EXPECT_EQ(cInsertForm::SocketLocationFromSelection(eSourceRackFX), 13);
+    EXPECT_TRUE(traces.Contains("Selection is not a socket type"));
+    EXPECT_EQ(cInsertForm::SelectionFromSocketLocation(7), int(eSourceUnassigned));
+    EXPECT_TRUE(traces.Contains("Invalid socket for insert"));
+}
+
+// Rule F: while the user drags one side's FX or Skarn value (or turns it with
+// the touch-screen rotary), the other side follows; values the page sets
+// itself move nothing.
+TEST_P(InsertForm, TheOtherSideFollowsOnlyTheUsersHand)
+{
+    // The external controller manager among the holder's parts.
+    mHolder->Init();
+    const bool suspended = gExternalControlSuspendMouseControl;
+    gExternalControlSuspendMouseControl = false;
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    form->show();
+    Choose(form->mSendLeftTargetSelect, eSourceRackFX);
+    BuildLinks();
+    ASSERT_EQ(cInsertForm::SelectionOf(form->mReturnSourceSelect), int(eSourceRackFX));
+    ASSERT_EQ(form->ReturnSocketDriver()->GetSelectedData(), 0);
+
+    // Set by the page (as a refresh does): the return stays.
+    form->SendLeftSocketDriver()->SetSelectedData(4);
+    BuildLinks();
+    ASSERT_EQ(form->SendLeftSocketDriver()->GetSelectedData(), 4);
+    EXPECT_EQ(form->ReturnSocketDriver()->GetSelectedData(), 0);
+
+    // Dragged by hand: up and to the right raises the unit.
+    cValueWidget* value = form->mSendLeftSocketValue;
+    const QPoint centre = value->rect().center();
+    const auto mouse = [value](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, value->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(value, &event);
+    };
+    mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    for (int step = 1; step <= 20; ++step)
+        mouse(QEvent::MouseMove, centre + QPoint(step * 4, -step * 4), Qt::LeftButton);
+    BuildLinks();
+    const UWORD dragged = form->SendLeftSocketDriver()->GetSelectedData();
+    EXPECT_GT(dragged, 4);
+    EXPECT_EQ(form->ReturnSocketDriver()->GetSelectedData(), dragged);
+    mouse(QEvent::MouseButtonRelease, centre + QPoint(80, -80), Qt::NoButton);
+
+    // Under the touch-screen rotary (controls built to take it on touch): the
+    // side the rotary holds leads.
+    gExternalControlSuspendMouseControl = true;
+    cInsertForm* b = Make(cChannel::INSERT_POINT_B);
+    Choose(b->mReturnSourceSelect, eSourceRackFX);
+    BuildLinks();
+    cExternalControllerManager* controller = mHolder->GetExternalControllerManager();
+    ASSERT_NE(controller, nullptr);
+    b->mReturnSocketValue->PublicRequestConnection();
+    BuildLinks();
+    EXPECT_EQ(controller->GetAttachedWidget(), b->mReturnSocketValue);
+    b->ReturnSocketDriver()->SetSelectedData(9);
+    BuildLinks();
+    EXPECT_EQ(b->SendLeftSocketDriver()->GetSelectedData(), 9);
+    // The send side is not the rotary's: set there, the return stays.
+    b->SendLeftSocketDriver()->SetSelectedData(2);
+    BuildLinks();
+    EXPECT_EQ(b->ReturnSocketDriver()->GetSelectedData(), 9);
+    gExternalControlSuspendMouseControl = suspended;
+}
+
+// Apply sends the in switch's "In" (0) to the selector lite's insert A
+// parameter; a confirmed Unassign sends "Out" (1).
+TEST_P(InsertForm, ApplyAndUnassignSetTheInSwitchAtTheSelector)
+{
+    const UWORD inA = UWORD(ChannelSelectorProtocol::P_FIRST_INSERT + 1);
+    DelaysWorld::cByteProbe selector(ChannelSelectorProtocol::cLiteName,
+                                     UWORD(ChannelSelectorProtocol::cLastSelectedMethod - PARAMETER_BASE + 1),
+                                     {inA, UWORD(inA + 1), UWORD(inA + 3), UWORD(inA + 4)});
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    form->mInSwitch->SetState(1);
+    BuildLinks();
+    selector.ClearReceived();
+    Choose(form->mSendLeftTargetSelect, eSourceTarvexSockets);
+    Choose(form->mReturnSourceSelect, eSourceTarvexSockets);
+    BuildLinks();
+    Apply(form);
+    std::vector<cKVNetMessage> sent = selector.ReceivedWith(inA);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().GetDataBufferUBYTE(0), 0);
+    selector.ClearReceived();
+    form->ActionPopupResult(form->mUnassignPopup, eMessageResult(0));
+    BuildLinks();
+    sent = selector.ReceivedWith(inA);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().GetDataBufferUBYTE(0), 1);
+    // "No" changes nothing.
+    selector.ClearReceived();
+    form->ActionPopupResult(form->mUnassignPopup, eMessageResult(1));
+    BuildLinks();
+    EXPECT_TRUE(selector.ReceivedWith(inA).empty());
+    mForms.clear();
+}
+
+// A handler that sets off others (a send kind that turns the return, whose
+// value then changes) runs the dirty test once, at its outermost level.
+TEST_P(InsertForm, OneDirtyTestPerOuterHandler)
 {
     Select(eChannelStripInput, 0);
     cInsertForm* form = Make();
     struct sCase
     {
-        bool mComplete;
-        bool mAssigned;
-        int mKind;
-        cInsertForm::eMode mMode;
-        bool mControl, mPatch, mLevel;
-        const char* mHelp;
+        cListSelectionWidget* cInsertForm::*mSide;
+        int mSelection;
     };
     const sCase cases[] = {
-        {true, true, 5, cInsertForm::MODE_SKARN, false, false, false, "InsertDynamics"},
-        {true, true, 2, cInsertForm::MODE_FX, true, false, false, "InsertFX"},
-        {true, true, 3, cInsertForm::MODE_SOCKETS, true, true, true, "InsertSocketAssign"},
-        {false, true, 2, cInsertForm::MODE_SOCKETS, true, true, true, "InsertSocketAssign"},
-        {false, false, 0, cInsertForm::MODE_SOCKETS, true, true, false, "InsertSocketAssign"},
+        {&cInsertForm::mSendLeftTargetSelect, eSourceRackFX},
+        {&cInsertForm::mReturnSourceSelect, eSourceSkarn},
+        {&cInsertForm::mSendLeftTargetSelect, eSourceTarvexSockets},
+        {&cInsertForm::mReturnSourceSelect, eSourceUnassigned},
     };
     for (const sCase& c : cases)
     {
-        mUnits.mCalls.clear();
-        form->SwitchMode(c.mComplete, c.mAssigned, c.mKind);
-        EXPECT_EQ(form->GetMode(), c.mMode) << c.mKind;
-        EXPECT_EQ(!form->mControlPanel->isHidden(), c.mControl) << c.mKind;
-        EXPECT_EQ(!form->mSendPanel->isHidden(), c.mPatch) << c.mKind;
-        EXPECT_EQ(!form->mReturnPanel->isHidden(), c.mPatch) << c.mKind;
-        EXPECT_EQ(!form->mOperatingLevelModeSelect->isHidden(), c.mLevel) << c.mKind;
-        EXPECT_EQ(form->mHelpKey, QString::fromLatin1(c.mHelp));
-        ASSERT_EQ(mUnits.mCalls.size(), 1u);
+        // The handler and all it sets off at once; the values' echoes come
+        // later, each its own outer handler.
+        const int before = form->DirtyTestRuns();
+        cInsertForm::SetSelection(form->*c.mSide, c.mSelection);
+        EXPECT_EQ(form->DirtyTestRuns() - before, 1) << c.mSelection;
+        BuildLinks();
     }
-    // A proposal alone never switches: the Skarn choice keeps the sockets' mode.
-    Choose(form->mSendLeftTargetSelect, eSourceSkarn);
+    const int before = form->DirtyTestRuns();
+    emit form->mCancelButton->Released();
+    EXPECT_EQ(form->DirtyTestRuns() - before, 1);
+}
+
+// The page is covered while the user lacks the output and FX patchbay right.
+TEST_P(InsertForm, ThePatchbayPermissionCoversThePage)
+{
+    DelaysWorld::cPermissions permissions;
+    cUIServices services;
+    services.SetUserPermissions(&permissions);
+    auto host = std::make_unique<QWidget>();
+    cUIServices::Attach(host.get(), &services);
+    permissions.Set(eUserPermissions(31), false);
+    auto* form = new cInsertForm(host.get(), cChannel::INSERT_POINT_A, &mUnits);
+    EXPECT_TRUE(form->mPermissionOverlay->GetBlockingEnabled());
+    permissions.Set(eUserPermissions(31), true);
+    EXPECT_FALSE(form->mPermissionOverlay->GetBlockingEnabled());
+    permissions.Set(eUserPermissions(14), false);
+    EXPECT_FALSE(form->mPermissionOverlay->GetBlockingEnabled()) << "another right";
+    host.reset();
+}
+
+// On the program's own FX rack: a complete FX insert made on the patching
+// model puts the page in the FX mode with the unit's controls, with nothing
+// to apply or cancel; unassigned, the patch panels come back.
+TEST_P(InsertForm, AnFXInsertOnTheRackShowsTheUnitsControls)
+{
+    // The holder again, now with the FX rack.
+    cUIManagerHolder::DeleteInstance();
+    Pump();
+    cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+    mHolder = cUIManagerHolder::CreateInstance();
+    mHolder->InitialEnquiryComplete("", "");
+    BuildLinks();
+    ASSERT_NE(mHolder->GetFXRack(), nullptr);
+    mBeforeHolderGoes = [this] {
+        mForms.clear();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        cUIManagerHolder::SetUIFXModel(nullptr);
+    };
+
+    Select(eChannelStripInput, 0);
+    cInsertForm* form = Make();
+    cChannel* input = Channel(eChannelStripInput, 0);
+    cAudioReceivePoint* in0 = Points()->GetReceivePoint(eAudioTargetFXUnitInput, 6);
+    cAudioReceivePoint* in1 = Points()->GetReceivePoint(eAudioTargetFXUnitInput, 7);
+    cAudioSendPoint* out0 = Points()->GetSendPoint(eAudioSourceFXUnitOutput, 6);
+    cAudioSendPoint* out1 = Points()->GetSendPoint(eAudioSourceFXUnitOutput, 7);
+    ASSERT_EQ(in0->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
+    ASSERT_EQ(out0->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
+
+    // Proposed: the patch panels stay.
+    Choose(form->mSendLeftTargetSelect, eSourceRackFX);
+    form->SendLeftSocketDriver()->SetSelectedData(3);
+    BuildLinks();
+    // Send into unit 4, return from unit 1: not one unit, nothing to apply.
+    EXPECT_FALSE(form->mApplyButton->isEnabled());
+    form->ReturnSocketDriver()->SetSelectedData(3);
     BuildLinks();
     EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_TRUE(form->mApplyButton->isEnabled());
+    Apply(form);
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_FX);
+    EXPECT_EQ(form->GetShownFXUnit(), 3);
+    ASSERT_NE(form->GetFXControlUnit(3), nullptr);
+    EXPECT_FALSE(form->GetFXControlUnit(3)->isHidden());
+    EXPECT_TRUE(form->mSendPanel->isHidden());
+    EXPECT_FALSE(form->mApplyButton->isEnabled());
+    EXPECT_FALSE(form->mCancelButton->isEnabled());
+    EXPECT_TRUE(form->mCancelCross->isHidden());
+    EXPECT_EQ(input->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetFirstReceivePoint(), in0);
+    EXPECT_EQ(input->GetInsertReturnPoint(cChannel::INSERT_POINT_A)->GetSendPoint(), out0);
+
+    EXPECT_EQ(input->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetReceivePoints().size(), 2);
+    EXPECT_TRUE(input->GetInsertSendPoint(cChannel::INSERT_POINT_A)->GetReceivePoints().contains(in1));
+
+    // Unassigned: the patch panels again, the unit's controls put away.
+    form->ActionPopupResult(form->mUnassignPopup, eMessageResult(0));
+    BuildLinks();
+    EXPECT_EQ(form->GetMode(), cInsertForm::MODE_SOCKETS);
+    EXPECT_EQ(form->GetShownFXUnit(), -1);
+    EXPECT_TRUE(form->GetFXControlUnit(3)->isHidden());
+    EXPECT_FALSE(form->mSendPanel->isHidden());
+    EXPECT_EQ(out1->GetParentType(), AUDIO_POINT_PARENT_FX_UNIT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InsertForm, ::testing::Values(1.0, 1.5));
