@@ -222,7 +222,8 @@ protected:
         held.start();
         QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_TRUE(WaitUntil([controller] { return controller->phantomPower(); }, cScreenBoundMs));
-        EXPECT_GE(held.elapsed(), 1000);
+        // Qt's coarse timers may fire up to 5 % early.
+        EXPECT_GE(held.elapsed(), 950);
         QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, at);
         controller->setPhantomPower(false);
     }
