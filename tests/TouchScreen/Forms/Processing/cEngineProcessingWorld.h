@@ -1,0 +1,230 @@
+#pragma once
+
+// The processing tabs' world in one process, at a scale: the engine's audio
+// core with its real objects (its channel selector and the channels' block
+// front ends), the surface's real "Control Surface Channel Selector Lite" on
+// stand-in boards and port cards with its mapper and preamp option discovery,
+// and the UI manager holder with its channel model and external controller.
+// A page is built on a form in a holder inside a window. Selecting a channel
+// on the selector lite selects it in the engine, whose selector then relays
+// that channel's blocks to the lite and so to the page, both ways.
+
+#include "../cKeyboardFixture.h"
+
+#include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
+#include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSystemBuilder.h"
+#include "KVNet/Protocol/NameFormat.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "Surface/Core/Processing/cChannelMapperDiscovery.h"
+#include "Surface/Core/Processing/cChannelSelectorLite.h"
+#include "Surface/Core/Processing/cPreAmpOptionDiscovery.h"
+#include "Surface/Core/Root/iSurfaceEngineView.h"
+#include "TestSupport/SurfaceProcessingFakes.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cDefaultAudioCoreFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
+#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace EngineProcessingWorld
+{
+// What the surface and the touch screen read of the engine in this process:
+// no prefix, and the audio core's own configurations.
+class cEngineConfigurations : public iSurfaceEngineView, public iProjectUIConfigurationSource
+{
+public:
+    std::string GetEnginePrefix() const override { return {}; }
+    bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        return GetMixerConfiguration(settings);
+    }
+    bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        return GetInputConfiguration(settings);
+    }
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        if (!mCore)
+            return false;
+        settings = mCore->GetMixerConfiguration();
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        if (!mCore)
+            return false;
+        settings = mCore->GetInputConfiguration();
+        return true;
+    }
+
+    const cAudioCoreQZ* mCore = nullptr;
+};
+
+// The holder's image caches, the compressor's skin pictures among them.
+class cImageCaches : public iUIImageCaches
+{
+public:
+    void InitImageManager() override { cImageManager::Instance(); }
+    cRotaryImages* CreateRotaryImages() override { return new cRotaryImages; }
+    void DeleteRotaryImages(cRotaryImages* images) override { delete images; }
+    cCompImages* CreateCompImages() override { return new cCompImages; }
+    void DeleteCompImages(cCompImages* images) override { delete images; }
+};
+} // namespace EngineProcessingWorld
+
+class cEngineProcessingWorld : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        cTemporaryDataRoot::UseSandboxedSettings();
+        // As on the touch screen: a touch hands a control to the rotary.
+        mSuspendedMouseControl = gExternalControlSuspendMouseControl;
+        gExternalControlSuspendMouseControl = true;
+        cDefaultAudioCoreFixture::SetUp();
+        ASSERT_TRUE(mRoot.IsValid());
+        mEngine.mCore = mCore.get();
+        cScreenScaling::SetScalingFactor(Scale());
+        cTouchScreenFontManager::Init(1.0f);
+        cSwitchImageFactory::DeleteInstance();
+        cGraphicsFactory::DeleteInstance();
+        InstallProjectGraphics();
+        cProjectUIUtility::SetConfigurationSource(&mEngine);
+        cUIManagerHolder::SetUIImageCaches(&mCaches);
+
+        mMapper = std::make_unique<cMorvashChannelMapperDiscovery>(cMorvashChannelMapperDiscovery::cObjectName,
+                                                                   &mEngine, nullptr, nullptr, nullptr);
+        mPreAmpOptions = std::make_unique<cPreAmpOptionDiscovery>("", nullptr);
+        mSelector =
+            std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::cObjectName, &mBoards, &mBoards, mMapper.get(),
+                                                   mPreAmpOptions.get(), nullptr, &mPorts, &mEngine);
+        mMapper->SetChannelSelector(static_cast<iChannelMapperSelector*>(mSelector.get()));
+        BuildLinks();
+
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->InitialEnquiryComplete("", "");
+        // The external controller manager among the holder's parts.
+        mHolder->Init();
+        Pump();
+        mServices.SetUIManagerHolder(mHolder);
+        mServices.SetGlobalLayer(&mWindowLayer);
+        mForm = new KeyboardWorld::cFlatForm(nullptr);
+        cUIServices::Attach(&mWindowLayer.mWindow, &mServices);
+        cUIServices::Attach(mForm, &mServices);
+        mFormHolder.reset(new cFormHolder(TOUCH_SCREEN_TYPE_UNIFIED, mForm, QSize(At(1024), At(768))));
+        mFormHolder->setParent(&mWindowLayer.mWindow);
+        mWindowLayer.mLayout->SetBaseWidget(mFormHolder.get());
+        mFormHolder->AboutToShowForm();
+        mWindowLayer.mWindow.show();
+    }
+    // The test's page goes first, with the form it was built on.
+    void TearDown() override
+    {
+        mWindowLayer.mWindow.hide();
+        delete mForm.data();
+        mFormHolder.reset();
+        Settle();
+        cUIManagerHolder::DeleteInstance();
+        Pump();
+        mSelector.reset();
+        mMapper.reset();
+        mPreAmpOptions.reset();
+        Pump();
+        cUIManagerHolder::SetUIImageCaches(nullptr);
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        UninstallProjectGraphics();
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(1.0);
+        mEngine.mCore = nullptr;
+        cDefaultAudioCoreFixture::TearDown();
+        gExternalControlSuspendMouseControl = mSuspendedMouseControl;
+    }
+
+    double Scale() const { return GetParam(); }
+    int At(double design) const { return int(design * Scale()); }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    // The system builder's links made and the values they carry delivered;
+    // the ticks let the drivers send what their controls changed and show
+    // what arrived.
+    static void BuildLinks()
+    {
+        Pump();
+        WaitUntil([] {
+            Tick();
+            QCoreApplication::processEvents();
+            return !gSystemBuilder || !gSystemBuilder->IsBusy();
+        });
+        for (int i = 0; i < 3; ++i)
+        {
+            Tick();
+            Settle();
+        }
+    }
+    // The surface's select key of a strip: the selector lite selects the
+    // channel in the engine, which reports its values.
+    void Select(eChannelStripType strip, UBYTE number)
+    {
+        const UBYTE payload[] = {UBYTE(strip), 0, number};
+        Post(mSelector->GetHandle(), cChannelSelectorLite::cSelectMethod, payload, 3);
+        BuildLinks();
+    }
+    // An engine object by its name; null (and a failure) when it is missing.
+    template<typename tObject>
+    static tObject* Find(const std::string& name)
+    {
+        const UWORD handle = gRegistryRouter->LookupHandle(name.c_str());
+        EXPECT_NE(handle, KVNet::cNoHandle) << name;
+        return handle == KVNet::cNoHandle ? nullptr : dynamic_cast<tObject*>(gRegistryRouter->GetObject(handle));
+    }
+    // The engine object of a channel (0 on) by its name pattern.
+    template<typename tObject>
+    static tObject* Block(const char* pattern, int channel)
+    {
+        return Find<tObject>(KVNetName::Format(pattern, channel + 1));
+    }
+    // A value set on an engine object as another client would set it.
+    static void SetInEngine(const cNetObject& object, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        Post(object.GetHandle(), method, payload.data(), int(payload.size()));
+        BuildLinks();
+    }
+    static void SetWordInEngine(const cNetObject& object, UWORD method, UWORD word)
+    {
+        SetInEngine(object, method, {UBYTE(word >> 8), UBYTE(word)});
+    }
+
+    cTemporaryDataRoot mRoot;
+    EngineProcessingWorld::cEngineConfigurations mEngine;
+    EngineProcessingWorld::cImageCaches mCaches;
+    SurfaceProcessingFakes::cFakeProcessingBoards mBoards;
+    SurfaceProcessingFakes::cFakeIOPorts mPorts;
+    std::unique_ptr<cMorvashChannelMapperDiscovery> mMapper;
+    std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptions;
+    std::unique_ptr<cChannelSelectorLite> mSelector;
+    cUIManagerHolder* mHolder = nullptr;
+    KeyboardWorld::cWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
+    cTouchScreenServices mServices;
+    QPointer<KeyboardWorld::cFlatForm> mForm;
+    std::unique_ptr<cFormHolder> mFormHolder;
+    bool mSuspendedMouseControl = false;
+};
