@@ -12,10 +12,12 @@
 #include "../cKeyboardFixture.h"
 
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
+#include "DedodUri/Core/Patching/cChannelSelector.h"
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
@@ -28,7 +30,10 @@
 #include "TestSupport/cDefaultAudioCoreFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
+#include "ZEMCommon/Audio/eAudioChannelType.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
 #include "ZEMQtGUIComponents/Graphics/cImageManager.h"
@@ -187,6 +192,33 @@ protected:
         const UBYTE payload[] = {UBYTE(strip), 0, number};
         Post(mSelector->GetHandle(), cChannelSelectorLite::cSelectMethod, payload, 3);
         BuildLinks();
+    }
+    // A channel of the holder's model selected on the touch screen and on
+    // the surface, as the strip's select key does.
+    void Select(cChannel* channel)
+    {
+        ASSERT_NE(channel, nullptr);
+        mHolder->SetCurrentlySelectedChannel(channel);
+        const UBYTE payload[] = {UBYTE(channel->GetChannelStripType()), channel->GetChannelStripTypeNumber(),
+                                 UBYTE(channel->GetChannelNumber())};
+        Post(mSelector->GetHandle(), cChannelSelectorLite::cSelectMethod, payload, 3);
+        BuildLinks();
+    }
+    // The first channel of the holder's model of a strip type, or null.
+    cChannel* FirstOf(eChannelStripType type) const
+    {
+        const cChannelManager* channels = mHolder->GetChannelManager();
+        for (const QList<cChannel*>& kind :
+             {channels->GetAllInputChannels(), channels->GetAllMixOutputChannels(), channels->GetAllFXReturnChannels()})
+            for (cChannel* channel : kind)
+                if (channel->GetChannelStripType() == type)
+                    return channel;
+        return nullptr;
+    }
+    // The engine's selector this surface works with.
+    static cChannelSelector* EngineSelector()
+    {
+        return Find<cChannelSelector>(ChannelSelectorProtocol::SelectorName(1));
     }
     // An engine object by its name; null (and a failure) when it is missing.
     template<typename tObject>

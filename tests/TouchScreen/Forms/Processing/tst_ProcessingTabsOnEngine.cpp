@@ -3,12 +3,17 @@
 // touch on a tab does reaches the selected channel's block in the engine,
 // and what changes in the block comes back to the tab.
 
+#include "EngineGEQAccess.h"
 #include "cEngineProcessingWorld.h"
 
 #include "DedodUri/Core/EQ/cHighPassFilterIntermediate.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
+#include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
+#include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
 
@@ -74,4 +79,44 @@ TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInp
     EXPECT_EQ(graph->GetHPFGraphFreq(), 15000);
     EXPECT_EQ(hpf->GetFrequency(), cFiltersForm::cHighestHPFFrequency);
     EXPECT_EQ(next->GetFrequency(), 15000);
+}
+
+TEST_P(ProcessingTabsOnEngine, GEQ_ABandMovedReachesTheMixsGraphicEQ_AndTheBlocksBandsAndTypeComeBack)
+{
+    namespace GEQ = EngineGEQAccess;
+    cChannel* aux = FirstOf(eChannelStripMonoAux);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_TRUE(aux->HasGEQ());
+    const int mix = aux->GetChannelNumber();
+    cNetObject* geq = GEQ::Find(mix);
+    cNetObject* other = GEQ::Find(mix + 1);
+    ASSERT_TRUE(geq && other);
+    const UWORD otherBand = GEQ::Fader(*other, 3);
+
+    auto* form = new cGraphicEQForm(mForm);
+    form->show();
+    BuildLinks();
+    Select(aux);
+    ASSERT_EQ(EngineSelector()->GetSelectedChannelType(), eAudioChannelMix);
+    ASSERT_EQ(EngineSelector()->GetSelectedChannelNumber(), mix);
+    EXPECT_EQ(form->GetChannel(), aux);
+
+    // A band fader moved to the top (+12 dB): the mix's GEQ has it.
+    form->GetBank()->Fader(3)->SetCurrentPos(1.0f);
+    BuildLinks();
+    EXPECT_EQ(GEQ::Fader(*geq, 3), 35840);
+    EXPECT_EQ(GEQ::Fader(*other, 3), otherBand) << "only the selected mix";
+
+    // The block's bands and type changed elsewhere: the faders follow and
+    // take the type's style.
+    SetWordInEngine(*geq, GEQ::FaderMethod(5), 29696);
+    SetInEngine(*geq, GEQ::TypeMethod(), {eGEQDigitalQ});
+    EXPECT_FLOAT_EQ(form->GetBank()->Fader(5)->GetPosition(), 0.0f) << "-12 dB";
+    EXPECT_FLOAT_EQ(form->GetBank()->Fader(3)->GetPosition(), 1.0f);
+    EXPECT_EQ(form->GetTypeList()->CurrentIndex(), int(eGEQDigitalQ));
+    EXPECT_EQ(form->GetBank()->Style(), QString("MINORITY_REPORT_FADER"));
+    SetInEngine(*geq, GEQ::TypeMethod(), {eGEQHybrid});
+    EXPECT_EQ(form->GetBank()->Style(), QString("BAD_SCIENCE_FADER"));
+    EXPECT_EQ(GEQ::Type(*geq), eGEQHybrid);
+    EXPECT_EQ(GEQ::Fader(*geq, 5), 29696) << "what was only shown is not written back";
 }
