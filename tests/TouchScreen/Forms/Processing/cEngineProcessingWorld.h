@@ -204,6 +204,11 @@ protected:
         Post(mSelector->GetHandle(), cChannelSelectorLite::cSelectMethod, payload, 3);
         BuildLinks();
     }
+    // A channel of the holder's model by strip type and number (0 on).
+    cChannel* Channel(eChannelStripType type, UBYTE number) const
+    {
+        return mHolder->GetChannelManager()->GetChannel(type, number);
+    }
     // The first channel of the holder's model of a strip type, or null.
     cChannel* FirstOf(eChannelStripType type) const
     {

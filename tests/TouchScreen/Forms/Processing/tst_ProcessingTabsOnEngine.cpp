@@ -6,13 +6,22 @@
 #include "EngineGEQAccess.h"
 #include "cEngineProcessingWorld.h"
 
+#include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Core/Dynamics/cCompressorIntermediate.h"
+#include "DedodUri/Core/Dynamics/cGateIntermediate.h"
 #include "DedodUri/Core/EQ/cHighPassFilterIntermediate.h"
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
 #include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
+#include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
+#include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
+#include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
 #include "ZEMQtGUIComponents/Graphs/PEQCurveModel.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"
@@ -25,6 +34,26 @@ namespace
 class ProcessingTabsOnEngine : public cEngineProcessingWorld
 {
 protected:
+    // A page made without a parent goes before the world.
+    void TearDown() override
+    {
+        delete mPage.data();
+        cEngineProcessingWorld::TearDown();
+    }
+    // A drag up on a value box, the mouse driving it as the desktop allows.
+    static void DragUp(cValueWidget* box, int pixels)
+    {
+        box->SetMouseControlSuspended(false);
+        box->SetMouseMoveControlEnabled(true);
+        const QPoint centre = box->rect().center();
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, centre);
+        for (int dy = 5; dy <= pixels; dy += 5)
+        {
+            QMouseEvent move(QEvent::MouseMove, centre - QPoint(0, dy), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+        }
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, centre - QPoint(0, pixels));
+    }
     // A press, one move and a release on a widget.
     static void Drag(QWidget* widget, QPoint from, QPoint to)
     {
@@ -33,6 +62,9 @@ protected:
         QCoreApplication::sendEvent(widget, &move);
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
     }
+    static SLONG Gain(SLONG dB) { return dB * 256; }
+
+    QPointer<QWidget> mPage;
 };
 } // namespace
 
@@ -119,4 +151,101 @@ TEST_P(ProcessingTabsOnEngine, GEQ_ABandMovedReachesTheMixsGraphicEQ_AndTheBlock
     EXPECT_EQ(form->GetBank()->Style(), QString("BAD_SCIENCE_FADER"));
     EXPECT_EQ(GEQ::Type(*geq), eGEQHybrid);
     EXPECT_EQ(GEQ::Fader(*geq, 5), 29696) << "what was only shown is not written back";
+}
+
+TEST_P(ProcessingTabsOnEngine, Gate_ABoxMovedChangesTheInputsGate_AndABlockChangeMovesBoxAndGraph)
+{
+    constexpr int cInput = 2;
+    constexpr UWORD cThreshold = ParameterFamily::Base(GateProtocol::eThreshold);
+    constexpr UWORD cDepth = ParameterFamily::Base(GateProtocol::eDepth);
+    cGateIntermediate* gate = Block<cGateIntermediate>(GateProtocol::cInputChannelIntermediatePattern, cInput);
+    cGateIntermediate* next = Block<cGateIntermediate>(GateProtocol::cInputChannelIntermediatePattern, cInput + 1);
+    ASSERT_TRUE(gate && next);
+    const UWORD minus20 = GainToUWORD(Gain(-20));
+    SetWordInEngine(*gate, cThreshold, minus20);
+    SetWordInEngine(*gate, cDepth, GainToUWORD(Gain(40)));
+    const SLONG nextThreshold = next->GetCachedValue(cThreshold);
+
+    auto* form = new cGateForm(nullptr, &mServices);
+    mPage = form;
+    form->show();
+    form->AboutToShowForm();
+    BuildLinks();
+    Select(Channel(eChannelStripInput, cInput));
+    ASSERT_EQ(EngineSelector()->GetSelectedChannelType(), eAudioChannelInput);
+    ASSERT_EQ(EngineSelector()->GetSelectedChannelNumber(), cInput);
+    EXPECT_EQ(form->GetChannel(), Channel(eChannelStripInput, cInput));
+    EXPECT_TRUE(form->GetThresholdBox()->GetText().contains("-20.0"))
+        << form->GetThresholdBox()->GetText().toStdString();
+    EXPECT_NEAR(form->GetGateGraph()->Graph()->GetThreshold(), -20.0f, 0.1f);
+    EXPECT_NEAR(form->GetGateGraph()->Graph()->GetDepth(), 40.0f, 0.1f);
+
+    // Dragged up: a higher threshold in the selected input's gate only.
+    DragUp(form->GetThresholdBox(), 60);
+    BuildLinks();
+    const SLONG raised = gate->GetCachedValue(cThreshold);
+    EXPECT_GT(raised, SLONG(minus20));
+    EXPECT_EQ(next->GetCachedValue(cThreshold), nextThreshold);
+    EXPECT_GT(form->GetGateGraph()->Graph()->GetThreshold(), -20.0f) << "the graph follows the block";
+
+    // The block changed elsewhere: box and graph follow.
+    SetWordInEngine(*gate, cThreshold, GainToUWORD(Gain(-30)));
+    EXPECT_TRUE(form->GetThresholdBox()->GetText().contains("-30.0"))
+        << form->GetThresholdBox()->GetText().toStdString();
+    EXPECT_NEAR(form->GetGateGraph()->Graph()->GetThreshold(), -30.0f, 0.1f);
+    EXPECT_EQ(next->GetCachedValue(cThreshold), nextThreshold);
+}
+
+TEST_P(ProcessingTabsOnEngine, Compressor_ABoxMovedChangesTheChannelsCompressor_AndABlockChangeMovesBoxAndGraph)
+{
+    constexpr UWORD cThreshold = cCompressorIntermediate::P_THRESHOLD;
+    auto* form = new cCompressorForm(nullptr, &mServices);
+    mPage = form;
+    form->show();
+    form->AboutToShowForm();
+    BuildLinks();
+    const cCompressorForm::sStandard& standard = form->Standard();
+
+    // An input's compressor and a mix's, each beside its neighbour.
+    cChannel* aux = FirstOf(eChannelStripMonoAux);
+    ASSERT_NE(aux, nullptr);
+    const struct
+    {
+        cChannel* mChannel;
+        const char* mPattern;
+        int mNumber;
+    } cases[] = {
+        {Channel(eChannelStripInput, 2), CompressorProtocol::cInputChannelIntermediatePattern, 2},
+        {aux, CompressorProtocol::cMixChannelIntermediatePattern, aux->GetChannelNumber()},
+    };
+    int threshold = -20;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mPattern);
+        cCompressorIntermediate* comp = Block<cCompressorIntermediate>(c.mPattern, c.mNumber);
+        cCompressorIntermediate* next = Block<cCompressorIntermediate>(c.mPattern, c.mNumber + 1);
+        ASSERT_TRUE(comp && next);
+        const UWORD start = GainToUWORD(Gain(threshold));
+        SetWordInEngine(*comp, cThreshold, start);
+        SetInEngine(*comp, cCompressorIntermediate::P_TYPE, {0});
+        const UWORD nextThreshold = next->GetCached(cThreshold);
+        Select(c.mChannel);
+        EXPECT_EQ(form->GetChannel(), c.mChannel);
+        EXPECT_TRUE(standard.mThresholdBox->GetText().contains(QString::number(threshold) + ".0"))
+            << standard.mThresholdBox->GetText().toStdString();
+        EXPECT_NEAR(standard.mGraph->GetThreshold(), float(threshold), 0.1f);
+
+        DragUp(standard.mThresholdBox, 60);
+        BuildLinks();
+        EXPECT_GT(comp->GetCached(cThreshold), start) << "dragged up, a higher threshold";
+        EXPECT_EQ(next->GetCached(cThreshold), nextThreshold) << "only the selected channel";
+        EXPECT_GT(standard.mGraph->GetThreshold(), float(threshold));
+
+        // The block changed elsewhere: box and graph follow.
+        SetWordInEngine(*comp, cThreshold, GainToUWORD(Gain(threshold - 10)));
+        EXPECT_TRUE(standard.mThresholdBox->GetText().contains(QString::number(threshold - 10) + ".0"))
+            << standard.mThresholdBox->GetText().toStdString();
+        EXPECT_NEAR(standard.mGraph->GetThreshold(), float(threshold - 10), 0.1f);
+        threshold -= 5;
+    }
 }
