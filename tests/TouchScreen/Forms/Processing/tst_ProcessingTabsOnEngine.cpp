@@ -10,9 +10,12 @@
 #include "DedodUri/Core/Dynamics/cCompressorIntermediate.h"
 #include "DedodUri/Core/Dynamics/cGateIntermediate.h"
 #include "DedodUri/Core/EQ/cHighPassFilterIntermediate.h"
+#include "DedodUri/Core/EQ/cPEQAttributesNetObject.h"
+#include "DedodUri/Core/EQ/cParametricEqIntermediate.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Faders/cFaderWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
@@ -20,6 +23,8 @@
 #include "TouchScreen/Forms/Processing/Filters/cFiltersForm.h"
 #include "TouchScreen/Forms/Processing/GEQ/cGraphicEQForm.h"
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
+#include "TouchScreen/Forms/Processing/PEQ/cPEQOptionsForm.h"
+#include "TouchScreen/Forms/Processing/PEQ/cParametricForm.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
 #include "ZEMQtGUIComponents/Graphs/GateGraphWidget.h"
 #include "ZEMQtGUIComponents/EQViews/GraphicEQWidget.h"
@@ -248,4 +253,85 @@ TEST_P(ProcessingTabsOnEngine, Compressor_ABoxMovedChangesTheChannelsCompressor_
         EXPECT_NEAR(standard.mGraph->GetThreshold(), float(threshold - 10), 0.1f);
         threshold -= 5;
     }
+}
+
+TEST_P(ProcessingTabsOnEngine, PEQ_TheEnginesBandTypesShowAndHideTheBoxes_AndFullRangeWidensEveryBand)
+{
+    using tPEQ = cParametricEqIntermediate;
+    constexpr int cInput = 6;
+    constexpr int cBands = cParametricForm::cNumberOfBands;
+    tPEQ* peq = Block<tPEQ>(EqualiserProtocol::cInputPEQIntermediatePattern, cInput);
+    auto* attributes = Find<cPEQAttributesNetObject>(cPEQOptionsForm::cInputAttributesName);
+    ASSERT_TRUE(peq && attributes);
+    ASSERT_TRUE(peq->IsReady()) << "the equaliser's bypass arrived: the front end takes changes";
+    ASSERT_FALSE(peq->IsFullRange());
+
+    auto* form = new cParametricForm(false, mForm, &mServices);
+    mForm->AddChildForm(form);
+    form->show();
+    BuildLinks();
+    Select(Channel(eChannelStripInput, cInput));
+    EXPECT_EQ(form->GetChannel(), Channel(eChannelStripInput, cInput));
+
+    // The lowest and highest bands' types, set on the engine's EQ.
+    const struct
+    {
+        int mBand;
+        UBYTE mType;
+        bool mWidth;
+        bool mGain;
+    } rows[] = {
+        {0, 4, false, false}, // high pass
+        {0, 0, true, true},   // bell
+        {0, 1, false, true},  // low shelf
+        {3, 3, false, false}, // low pass
+        {3, 2, false, true},  // high shelf
+        {3, 0, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "band " << row.mBand << " type " << int(row.mType));
+        SetInEngine(*peq, peq->Method(tPEQ::eType, row.mBand), {row.mType});
+        ASSERT_EQ(peq->GetBand(row.mBand).mType, row.mType) << "taken by the engine";
+        EXPECT_EQ(form->GetGraph()->GetEQType(UBYTE(row.mBand)), row.mType);
+        EXPECT_TRUE(form->GetBox(row.mBand, cParametricForm::eFrequency)->isVisible());
+        EXPECT_EQ(form->GetBox(row.mBand, cParametricForm::eWidth)->isVisible(), row.mWidth);
+        EXPECT_EQ(form->GetBox(row.mBand, cParametricForm::eGain)->isVisible(), row.mGain);
+    }
+
+    // Every band's range as the engine tells it, normal, full, then normal again.
+    auto expectRanges = [&](bool full) {
+        for (int band = 0; band < cBands; ++band)
+        {
+            SCOPED_TRACE(testing::Message() << "band " << band << (full ? " full" : " normal"));
+            const tPEQ::sRange normal = tPEQ::NormalRange(cBands, band);
+            const UWORD lower = full ? tPEQ::cLowestFrequencyWord : normal.mLower;
+            const UWORD upper = full ? tPEQ::cHighestFrequencyWord : normal.mUpper;
+            EXPECT_EQ(form->GetFrequencyDriver(band)->GetControllerRangeLower(), lower);
+            EXPECT_EQ(form->GetFrequencyDriver(band)->GetControllerRangeUpper(), upper);
+            EXPECT_EQ(form->GetGraph()->GetFreqRangeMin(UBYTE(band)), lower);
+            EXPECT_EQ(form->GetGraph()->GetFreqRangeMax(UBYTE(band)), upper);
+        }
+    };
+    expectRanges(false);
+    SetInEngine(*attributes, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, {1});
+    ASSERT_TRUE(peq->IsFullRange());
+    expectRanges(true);
+    EXPECT_EQ(form->GetFrequencyDriver(0)->GetControllerRangeUpper(), 56622);
+    EXPECT_EQ(form->GetFrequencyDriver(3)->GetControllerRangeLower(), 10699);
+
+    // The lowest band taken past its normal top: box and graph follow.
+    const UWORD high = 50000;
+    ASSERT_GT(high, tPEQ::NormalRange(cBands, 0).mUpper);
+    const QString before = form->GetBox(0, cParametricForm::eFrequency)->GetText();
+    SetWordInEngine(*peq, peq->Method(tPEQ::eFrequency, 0), high);
+    ASSERT_EQ(peq->GetBand(0).mFrequency, high);
+    EXPECT_EQ(form->GetGraph()->GetGraphFreq(0), high);
+    EXPECT_NE(form->GetBox(0, cParametricForm::eFrequency)->GetText(), before);
+    EXPECT_TRUE(form->GetBox(0, cParametricForm::eFrequency)->GetText().contains("kHz"))
+        << form->GetBox(0, cParametricForm::eFrequency)->GetText().toStdString();
+
+    SetInEngine(*attributes, cPEQAttributesNetObject::P_ALLOW_FULL_RANGE, {0});
+    EXPECT_FALSE(peq->IsFullRange());
+    expectRanges(false);
 }
