@@ -2,14 +2,18 @@
 
 // The processing tabs' world in one process, at a scale: the engine's audio
 // core with its real objects (its channel selector and the channels' block
-// front ends), the surface's real "Control Surface Channel Selector Lite" on
-// stand-in boards and port cards with its mapper and preamp option discovery,
-// and the UI manager holder with its channel model and external controller.
-// A page is built on a form in a holder inside a window. Selecting a channel
-// on the selector lite selects it in the engine, whose selector then relays
-// that channel's blocks to the lite and so to the page, both ways.
+// front ends) and the UI manager holder with its channel model on the
+// engine's own configurations, as the delay tabs have them; with them the
+// surface's real "Control Surface Channel Selector Lite" on stand-in boards
+// and port cards with its mapper and preamp option discovery, the holder's
+// external controller and image caches, and a form in a holder inside a
+// window for the page under test. Selecting a channel on the selector lite
+// selects it in the engine, whose selector then relays that channel's blocks
+// to the lite and so to the page, both ways.
 
 #include "../cKeyboardFixture.h"
+#include "Delays/cDelaysFixture.h"
+#include "Gate/cDynamicsWorld.h"
 
 #include "DedodUri/Core/AudioCore/cAudioCoreQZ.h"
 #include "DedodUri/Core/Patching/cChannelSelector.h"
@@ -18,7 +22,6 @@
 #include "KVNet/Core/cNetObject.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Protocol/NameFormat.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
 #include "Surface/Core/Processing/cChannelMapperDiscovery.h"
@@ -26,19 +29,12 @@
 #include "Surface/Core/Processing/cPreAmpOptionDiscovery.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
 #include "TestSupport/SurfaceProcessingFakes.h"
-#include "TestSupport/WaitUntil.h"
-#include "TestSupport/cDefaultAudioCoreFixture.h"
-#include "TestSupport/cTemporaryDataRoot.h"
-#include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "ZEMCommon/Audio/eAudioChannelType.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
-#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
-#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -49,28 +45,20 @@
 
 namespace EngineProcessingWorld
 {
-// What the surface and the touch screen read of the engine in this process:
-// no prefix, and the audio core's own configurations.
-class cEngineConfigurations : public iSurfaceEngineView, public iProjectUIConfigurationSource
+// What the surface reads of the engine in this process: no prefix, and the
+// audio core's own configurations.
+class cEngineView : public iSurfaceEngineView
 {
 public:
     std::string GetEnginePrefix() const override { return {}; }
     bool GetEngineMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        return GetMixerConfiguration(settings);
-    }
-    bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        return GetInputConfiguration(settings);
-    }
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
     {
         if (!mCore)
             return false;
         settings = mCore->GetMixerConfiguration();
         return true;
     }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    bool GetEngineInputConfiguration(sInputConfigurationSettings& settings) const override
     {
         if (!mCore)
             return false;
@@ -80,38 +68,24 @@ public:
 
     const cAudioCoreQZ* mCore = nullptr;
 };
-
-// The holder's image caches, the compressor's skin pictures among them.
-class cImageCaches : public iUIImageCaches
-{
-public:
-    void InitImageManager() override { cImageManager::Instance(); }
-    cRotaryImages* CreateRotaryImages() override { return new cRotaryImages; }
-    void DeleteRotaryImages(cRotaryImages* images) override { delete images; }
-    cCompImages* CreateCompImages() override { return new cCompImages; }
-    void DeleteCompImages(cCompImages* images) override { delete images; }
-};
 } // namespace EngineProcessingWorld
 
-class cEngineProcessingWorld : public cDefaultAudioCoreFixture, public ::testing::WithParamInterface<double>
+class cEngineProcessingWorld : public cDelaysFixture
 {
 protected:
     void SetUp() override
     {
-        cTemporaryDataRoot::UseSandboxedSettings();
         // As on the touch screen: a touch hands a control to the rotary.
         mSuspendedMouseControl = gExternalControlSuspendMouseControl;
         gExternalControlSuspendMouseControl = true;
-        cDefaultAudioCoreFixture::SetUp();
-        ASSERT_TRUE(mRoot.IsValid());
-        mEngine.mCore = mCore.get();
-        cScreenScaling::SetScalingFactor(Scale());
-        cTouchScreenFontManager::Init(1.0f);
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
-        cProjectUIUtility::SetConfigurationSource(&mEngine);
         cUIManagerHolder::SetUIImageCaches(&mCaches);
+        // The channel model on what the engine starts with.
+        mConfiguration.mMixer = sMixerConfigurationSettings::Default();
+        mConfiguration.mInput = sInputConfigurationSettings();
+        cDelaysFixture::SetUp();
+        ASSERT_TRUE(mCore->GetMixerConfiguration() == mConfiguration.mMixer);
+        ASSERT_TRUE(mCore->GetInputConfiguration() == mConfiguration.mInput);
+        mEngine.mCore = mCore.get();
 
         mMapper = std::make_unique<cMorvashChannelMapperDiscovery>(cMorvashChannelMapperDiscovery::cObjectName,
                                                                    &mEngine, nullptr, nullptr, nullptr);
@@ -120,13 +94,10 @@ protected:
             std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::cObjectName, &mBoards, &mBoards, mMapper.get(),
                                                    mPreAmpOptions.get(), nullptr, &mPorts, &mEngine);
         mMapper->SetChannelSelector(static_cast<iChannelMapperSelector*>(mSelector.get()));
-        BuildLinks();
-
-        mHolder = cUIManagerHolder::CreateInstance();
-        mHolder->InitialEnquiryComplete("", "");
         // The external controller manager among the holder's parts.
         mHolder->Init();
-        Pump();
+        BuildLinks();
+
         mServices.SetUIManagerHolder(mHolder);
         mServices.SetGlobalLayer(&mWindowLayer);
         mForm = new KeyboardWorld::cFlatForm(nullptr);
@@ -138,63 +109,27 @@ protected:
         mFormHolder->AboutToShowForm();
         mWindowLayer.mWindow.show();
     }
-    // The test's page goes first, with the form it was built on.
+    // The test's page goes first, with the form it was built on; the surface
+    // before the holder and the engine.
     void TearDown() override
     {
         mWindowLayer.mWindow.hide();
         delete mForm.data();
         mFormHolder.reset();
         Settle();
-        cUIManagerHolder::DeleteInstance();
-        Pump();
         mSelector.reset();
         mMapper.reset();
         mPreAmpOptions.reset();
         Pump();
-        cUIManagerHolder::SetUIImageCaches(nullptr);
-        cProjectUIUtility::SetConfigurationSource(nullptr);
-        UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::SetScalingFactor(1.0);
         mEngine.mCore = nullptr;
-        cDefaultAudioCoreFixture::TearDown();
+        cDelaysFixture::TearDown();
+        cUIManagerHolder::SetUIImageCaches(nullptr);
         gExternalControlSuspendMouseControl = mSuspendedMouseControl;
     }
 
-    double Scale() const { return GetParam(); }
-    int At(double design) const { return int(design * Scale()); }
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-    // The system builder's links made and the values they carry delivered;
-    // the ticks let the drivers send what their controls changed and show
-    // what arrived.
-    static void BuildLinks()
-    {
-        Pump();
-        WaitUntil([] {
-            Tick();
-            QCoreApplication::processEvents();
-            return !gSystemBuilder || !gSystemBuilder->IsBusy();
-        });
-        for (int i = 0; i < 3; ++i)
-        {
-            Tick();
-            Settle();
-        }
-    }
-    // The surface's select key of a strip: the selector lite selects the
-    // channel in the engine, which reports its values.
-    void Select(eChannelStripType strip, UBYTE number)
-    {
-        const UBYTE payload[] = {UBYTE(strip), 0, number};
-        Post(mSelector->GetHandle(), cChannelSelectorLite::cSelectMethod, payload, 3);
-        BuildLinks();
-    }
-    // A channel of the holder's model selected on the touch screen and on
-    // the surface, as the strip's select key does.
+    // A channel of the holder's model selected on the touch screen and, as
+    // the strip's select key does, on the selector lite, which selects it in
+    // the engine; the engine reports the channel's values.
     void Select(cChannel* channel)
     {
         ASSERT_NE(channel, nullptr);
@@ -203,11 +138,6 @@ protected:
                                  UBYTE(channel->GetChannelNumber())};
         Post(mSelector->GetHandle(), cChannelSelectorLite::cSelectMethod, payload, 3);
         BuildLinks();
-    }
-    // A channel of the holder's model by strip type and number (0 on).
-    cChannel* Channel(eChannelStripType type, UBYTE number) const
-    {
-        return mHolder->GetChannelManager()->GetChannel(type, number);
     }
     // The first channel of the holder's model of a strip type, or null.
     cChannel* FirstOf(eChannelStripType type) const
@@ -250,15 +180,13 @@ protected:
         SetInEngine(object, method, {UBYTE(word >> 8), UBYTE(word)});
     }
 
-    cTemporaryDataRoot mRoot;
-    EngineProcessingWorld::cEngineConfigurations mEngine;
-    EngineProcessingWorld::cImageCaches mCaches;
+    EngineProcessingWorld::cEngineView mEngine;
+    DynamicsWorld::cTestImageCaches mCaches;
     SurfaceProcessingFakes::cFakeProcessingBoards mBoards;
     SurfaceProcessingFakes::cFakeIOPorts mPorts;
     std::unique_ptr<cMorvashChannelMapperDiscovery> mMapper;
     std::unique_ptr<cPreAmpOptionDiscovery> mPreAmpOptions;
     std::unique_ptr<cChannelSelectorLite> mSelector;
-    cUIManagerHolder* mHolder = nullptr;
     KeyboardWorld::cWindowLayer mWindowLayer{QSize(int(1024 * GetParam()), int(768 * GetParam()))};
     cTouchScreenServices mServices;
     QPointer<KeyboardWorld::cFlatForm> mForm;

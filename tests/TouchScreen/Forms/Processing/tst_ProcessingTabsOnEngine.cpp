@@ -90,7 +90,7 @@ TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInp
     form->show();
     form->AboutToShowForm();
     BuildLinks();
-    Select(eChannelStripInput, cInput);
+    Select(Channel(eChannelStripInput, cInput));
     cParametricWidget* graph = form->GetGraph();
     EXPECT_EQ(graph->GetHPFGraphFreq(), 20000) << "the selected input's filter shown";
     EXPECT_FALSE(graph->GetPreampHPFBand()->IsBypassed());
@@ -112,7 +112,7 @@ TEST_P(ProcessingTabsOnEngine, Filter_DraggingTheHighPassPointSetsTheSelectedInp
     EXPECT_EQ(form->GetHPFValue()->GetText().simplified(), QString("2.00 kHz"));
 
     // Another input selected: its filter shows, and nothing was written back.
-    Select(eChannelStripInput, cInput + 1);
+    Select(Channel(eChannelStripInput, cInput + 1));
     EXPECT_EQ(graph->GetHPFGraphFreq(), 15000);
     EXPECT_EQ(hpf->GetFrequency(), cFiltersForm::cHighestHPFFrequency);
     EXPECT_EQ(next->GetFrequency(), 15000);
