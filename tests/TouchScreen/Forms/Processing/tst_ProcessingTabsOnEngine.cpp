@@ -155,6 +155,11 @@ TEST_P(ProcessingTabsOnEngine, GEQ_ABandMovedReachesTheMixsGraphicEQ_AndTheBlock
     SetInEngine(*geq, GEQ::TypeMethod(), {eGEQHybrid});
     EXPECT_EQ(form->GetBank()->Style(), QString("BAD_SCIENCE_FADER"));
     EXPECT_EQ(GEQ::Type(*geq), eGEQHybrid);
+    // No such type: type 0's style, and the list sends nothing back.
+    SetInEngine(*geq, GEQ::TypeMethod(), {7});
+    BuildLinks();
+    EXPECT_EQ(form->GetBank()->Style(), QString("BACK_IN_BLACK_FADER"));
+    EXPECT_EQ(GEQ::Type(*geq), 7);
     EXPECT_EQ(GEQ::Fader(*geq, 5), 29696) << "what was only shown is not written back";
 }
 
@@ -273,27 +278,33 @@ TEST_P(ProcessingTabsOnEngine, PEQ_TheEnginesBandTypesShowAndHideTheBoxes_AndFul
     Select(Channel(eChannelStripInput, cInput));
     EXPECT_EQ(form->GetChannel(), Channel(eChannelStripInput, cInput));
 
-    // The lowest and highest bands' types, set on the engine's EQ.
+    // The lowest and highest bands' types, set on the engine's EQ. A type
+    // the band's switch cannot show (the notch, or the other band's shelf
+    // or pass filter) comes back to the engine as the band's shelf.
     const struct
     {
         int mBand;
         UBYTE mType;
+        UBYTE mBecomes;
         bool mWidth;
         bool mGain;
     } rows[] = {
-        {0, 4, false, false}, // high pass
-        {0, 0, true, true},   // bell
-        {0, 1, false, true},  // low shelf
-        {3, 3, false, false}, // low pass
-        {3, 2, false, true},  // high shelf
-        {3, 0, true, true},
+        {0, 4, 4, false, false}, // high pass
+        {0, 0, 0, true, true},   // bell
+        {0, 1, 1, false, true},  // low shelf
+        {0, 5, 1, false, true},  // notch
+        {3, 3, 3, false, false}, // low pass
+        {3, 2, 2, false, true},  // high shelf
+        {3, 4, 2, false, true},  // high pass
+        {3, 0, 0, true, true},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(testing::Message() << "band " << row.mBand << " type " << int(row.mType));
         SetInEngine(*peq, peq->Method(tPEQ::eType, row.mBand), {row.mType});
-        ASSERT_EQ(peq->GetBand(row.mBand).mType, row.mType) << "taken by the engine";
-        EXPECT_EQ(form->GetGraph()->GetEQType(UBYTE(row.mBand)), row.mType);
+        BuildLinks();
+        EXPECT_EQ(peq->GetBand(row.mBand).mType, row.mBecomes);
+        EXPECT_EQ(form->GetGraph()->GetEQType(UBYTE(row.mBand)), row.mBecomes);
         EXPECT_TRUE(form->GetBox(row.mBand, cParametricForm::eFrequency)->isVisible());
         EXPECT_EQ(form->GetBox(row.mBand, cParametricForm::eWidth)->isVisible(), row.mWidth);
         EXPECT_EQ(form->GetBox(row.mBand, cParametricForm::eGain)->isVisible(), row.mGain);
