@@ -6,6 +6,7 @@
 #include "Surface/Core/Processing/cChannelSelectorLite.h"
 #include "Surface/Core/Processing/cPreAmpOptionDiscovery.h"
 #include "Surface/Core/Processing/cProcessingSurfaceVisibilityActuator.h"
+#include "TestSupport/SurfaceProcessingFakes.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sAudioSource.h"
@@ -21,34 +22,7 @@
 namespace ChannelSelectorLiteTest
 {
 using namespace ChannelStripFakes;
-
-// Both boards' group enables, last value of each.
-class cFakeProcessingBoards : public iProcessingSwitchLEDBoard, public iProcessingRotaryBoard
-{
-public:
-    void EnablePreAmpControls(bool on) override { mKeys["pre"] = on; }
-    void EnablePreAmpTrimControls(bool on) override { mKeys["trim"] = on; }
-    void EnableHPFControls(bool on) override { mKeys["hpf"] = mRotaries["hpf"] = on; }
-    void EnableLPFControls(bool on) override { mKeys["lpf"] = mRotaries["lpf"] = on; }
-    void EnablePEQControls(bool on) override { mKeys["peq"] = mRotaries["peq"] = on; }
-    bool GetIsTenvi() const override { return false; }
-    void EnablePreAmpGainControl(bool on) override { mRotaries["gain"] = on; }
-    void EnablePreAmpTrimControl(bool on) override { mRotaries["trim"] = on; }
-    void EnablePEQLFWidthControl(bool on) override { mRotaries["lf width"] = on; }
-    void EnablePEQLFGainControl(bool on) override { mRotaries["lf gain"] = on; }
-    void EnablePEQHFWidthControl(bool on) override { mRotaries["hf width"] = on; }
-    void EnablePEQHFGainControl(bool on) override { mRotaries["hf gain"] = on; }
-
-    std::map<std::string, bool> mKeys;
-    std::map<std::string, bool> mRotaries;
-};
-
-class cFakeIOPorts : public iSurfaceOptionCardSlotPart
-{
-public:
-    UBYTE GetCardID(UBYTE slot) const override { return slot < 2 ? mCards[slot] : 0; }
-    UBYTE mCards[2] = {};
-};
+using namespace SurfaceProcessingFakes;
 
 constexpr eAudioSourceType cSurfaceSource = static_cast<eAudioSourceType>(1);
 
