@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/IO/cIOForm.h"
 #include "TouchScreen/Forms/IO/cIOOptionsForm.h"
 #include "TouchScreen/Forms/IO/cIOPatchingConfig.h"
+#include "TouchScreen/Forms/IO/cPatchingMatrixRegions.h"
 #include "TouchScreen/Forms/IO/cPatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/cQuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/cQuickVirtualSoundCheckMatrix.h"

@@ -11,6 +11,7 @@
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
