@@ -15,6 +15,11 @@
 // Qt-socket peers show what an event loop in the receive path would add (the
 // event loop: notifier minus raw; the Qt socket's reading: Qt socket minus
 // notifier).
+//
+// The goals: KVNet's throughput within 1.3 times the raw socket's with one
+// write per frame, and its round trip within 1.2 times the raw echo's. The
+// two "BesideRaw" benchmarks measure each pair in turn within one iteration
+// and report "ratio" and "goal_met".
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -41,6 +46,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -545,12 +551,119 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     side.Stop();
 }
+
+// KVNet and the raw socket in turn within each iteration, each against its own
+// peer process, so that a busy machine slows neither more than the other.
+// "ratio" is KVNet's time over the raw socket's for the same work (the raw
+// rate over KVNet's); "goal_met" is 1 within the goal. Wall-clock time: the
+// work runs in other threads and processes.
+void ReportRatio(benchmark::State& state, double kvnetSeconds, double rawSeconds, double goal)
+{
+    const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+    const double ratio = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
+    state.counters["kvnet_ms"] = 1000 * kvnetSeconds / iterations;
+    state.counters["raw_ms"] = 1000 * rawSeconds / iterations;
+    state.counters["ratio"] = ratio;
+    state.counters["goal_met"] = ratio > 0 && ratio <= goal ? 1 : 0;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// cBatch messages echoed one for one: KVNet beside one raw write per frame (goal within 1.3x).
+void BM_KVNetThroughputBesideRaw(benchmark::State& state)
+{
+    cKVNetSide kvnet;
+    cRawSide raw;
+    if (!kvnet.Start() || !raw.Start())
+    {
+        kvnet.Stop();
+        raw.Stop();
+        state.SkipWithError("a peer did not start");
+        return;
+    }
+    double kvnetSeconds = 0;
+    double rawSeconds = 0;
+    long expected = 0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        if (!raw.RoundTrip(cBatch))
+        {
+            state.SkipWithError("echo failed");
+            break;
+        }
+        rawSeconds += SecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < cBatch; ++i)
+            kvnet.Send(static_cast<UWORD>(i));
+        expected += cBatch;
+        if (!kvnet.Sink().WaitForCount(expected))
+        {
+            state.SkipWithError("echoes missing");
+            break;
+        }
+        kvnetSeconds += SecondsSince(start);
+    }
+    ReportRatio(state, kvnetSeconds, rawSeconds, 1.3);
+    state.SetItemsProcessed(state.iterations() * cBatch);
+    kvnet.Stop();
+    raw.Stop();
+}
+
+// cPingPong round trips one after another: KVNet beside the raw echo (goal within 1.2x).
+void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
+{
+    cKVNetSide kvnet;
+    cRawSide raw;
+    if (!kvnet.Start() || !raw.Start())
+    {
+        kvnet.Stop();
+        raw.Stop();
+        state.SkipWithError("a peer did not start");
+        return;
+    }
+    double kvnetSeconds = 0;
+    double rawSeconds = 0;
+    long expected = 0;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        bool echoed = true;
+        for (int i = 0; i < cPingPong && echoed; ++i)
+            echoed = raw.RoundTrip(1);
+        if (!echoed)
+        {
+            state.SkipWithError("echo failed");
+            break;
+        }
+        rawSeconds += SecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        expected += cPingPong;
+        kvnet.PingPong(cPingPong);
+        if (!kvnet.Sink().WaitForCount(expected))
+        {
+            state.SkipWithError("echo missing");
+            break;
+        }
+        kvnetSeconds += SecondsSince(start);
+    }
+    ReportRatio(state, kvnetSeconds, rawSeconds, 1.2);
+    state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    kvnet.Stop();
+    raw.Stop();
+}
 }
 
 BENCHMARK(BM_KVNetThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawTcpThroughput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KVNetRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawTcpRoundTrip)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KVNetThroughputBesideRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KVNetRoundTripBesideRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
