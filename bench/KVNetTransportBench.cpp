@@ -110,7 +110,8 @@ public:
         }
         std::lock_guard<std::mutex> lock(mMutex);
         ++mCount;
-        if (mPingsLeft == 0)
+        // The waiter is woken once, when its count is in, not once per echo.
+        if (mPingsLeft == 0 && mCount >= mWaitedFor)
             mCondition.notify_one();
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
@@ -137,6 +138,7 @@ public:
     bool WaitForCount(long count)
     {
         std::unique_lock<std::mutex> lock(mMutex);
+        mWaitedFor = count;
         return mCondition.wait_for(lock, std::chrono::seconds(10), [&] { return mCount >= count; });
     }
     long Count()
@@ -149,6 +151,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mCondition;
     long mCount = 0;
+    long mWaitedFor = 0;
     int mPingsLeft = 0; // pump thread, or under the dispatch lock
     UWORD mPingConnection = 0;
     UWORD mPingHandle = 0;
