@@ -25,6 +25,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace
+{
+// How long the reader, having read, stays awake looking for more before it
+// blocks in recv() again. An answer from the peer (a fader move's round trip)
+// comes back within this, and picking it up awake costs far less than a
+// sleep and a wake-up on another core. A time, as the pump's, not a count;
+// the reader gives up its core while it looks.
+constexpr qint64 cReaderStayAwakeNs = 200000;
+
+// Queue storage beyond this is given back once the queue has gone out.
+constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
+// Bytes already written are cut from the front of the queue once they are this many and half of it.
+constexpr std::size_t cUnsentCompactBytes = 64 * 1024;
+}
+
 namespace TCPConnectionHeldSends
 {
 // How deeply the thread holds its sends.
@@ -101,8 +116,11 @@ void cTCPConnection::ReadLoop()
     ::pthread_setname_np(::pthread_self(), name);
     mOnReader = true;
     UBYTE chunk[16384];
+    bool stayAwake = false;
     for (;;)
     {
+        if (stayAwake)
+            LookForBytesAwhile();
         const ssize_t n = ::recv(mSocketDescriptor, chunk, sizeof(chunk), 0);
         const int error = n < 0 ? errno : 0;
         if (n > 0)
@@ -112,8 +130,10 @@ void cTCPConnection::ReadLoop()
             WakePumpForPosted();
             if (mByeRead)
                 return;
+            stayAwake = true;
             continue;
         }
+        stayAwake = false;
         if (error == EINTR)
             continue;
         if (mStopReading.load())
@@ -133,6 +153,18 @@ void cTCPConnection::ReadLoop()
             this, [this, socketError] { HandlePeerEnded(socketError); }, Qt::QueuedConnection);
         return;
     }
+}
+
+void cTCPConnection::LookForBytesAwhile()
+{
+    // poll() does not take the socket's lock, so looking holds up no sender; the
+    // shutdown that ends the reader makes the socket readable too.
+    QElapsedTimer awake;
+    awake.start();
+    pollfd readable{mSocketDescriptor, POLLIN, 0};
+    while (::poll(&readable, 1, 0) == 0 && !mStopReading.load(std::memory_order_relaxed) &&
+           awake.nsecsElapsed() < cReaderStayAwakeNs)
+        QThread::yieldCurrentThread();
 }
 
 void cTCPConnection::CloseSocket()
@@ -176,14 +208,6 @@ int cTCPConnection::WriteSome(const UBYTE* bytes, int length)
             continue;
         return (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : -1;
     }
-}
-
-namespace
-{
-// Queue storage beyond this is given back once the queue has gone out.
-constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
-// Bytes already written are cut from the front of the queue once they are this many and half of it.
-constexpr std::size_t cUnsentCompactBytes = 64 * 1024;
 }
 
 bool cTCPConnection::DrainLocked()

@@ -84,6 +84,8 @@ public Q_SLOTS:
 private:
     // The reader thread: blocks in recv() until the socket ends or is shut down.
     void ReadLoop();
+    // After a read: waits awake, a bounded time, for the socket to have bytes again.
+    void LookForBytesAwhile();
     // Wakes the reader with shutdown(), waits for it and only then closes the descriptor.
     void CloseSocket();
     // On the connection thread, in the order the reader found them.
