@@ -559,105 +559,81 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
 // peer process, so that a busy machine slows neither more than the other.
 // "ratio" is KVNet's time over the raw socket's for the same work (the raw
 // rate over KVNet's); "goal_met" is 1 within the goal. Wall-clock time: the
-// work runs in other threads and processes.
-void ReportRatio(benchmark::State& state, double kvnetSeconds, double rawSeconds, double goal)
+// work runs in other threads and processes. Each work returns false when
+// echoes are missing.
+template<typename tRawWork, typename tKVNetWork>
+void RunBesideRaw(benchmark::State& state, double goal, tRawWork rawWork, tKVNetWork kvnetWork)
 {
+    cKVNetSide kvnet;
+    cRawSide raw;
+    if (!kvnet.Start() || !raw.Start())
+    {
+        kvnet.Stop();
+        raw.Stop();
+        state.SkipWithError("a peer did not start");
+        return;
+    }
+    using tClock = std::chrono::steady_clock;
+    double kvnetSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : state)
+    {
+        const tClock::time_point start = tClock::now();
+        const bool rawEchoed = rawWork(raw);
+        const tClock::time_point middle = tClock::now();
+        const bool kvnetEchoed = rawEchoed && kvnetWork(kvnet);
+        if (!kvnetEchoed)
+        {
+            state.SkipWithError("echoes missing");
+            break;
+        }
+        rawSeconds += std::chrono::duration<double>(middle - start).count();
+        kvnetSeconds += std::chrono::duration<double>(tClock::now() - middle).count();
+    }
     const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
     const double ratio = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
     state.counters["kvnet_ms"] = 1000 * kvnetSeconds / iterations;
     state.counters["raw_ms"] = 1000 * rawSeconds / iterations;
     state.counters["ratio"] = ratio;
     state.counters["goal_met"] = ratio > 0 && ratio <= goal ? 1 : 0;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    kvnet.Stop();
+    raw.Stop();
 }
 
 // cBatch messages echoed one for one: KVNet beside one raw write per frame (goal within 1.3x).
 void BM_KVNetThroughputBesideRaw(benchmark::State& state)
 {
-    cKVNetSide kvnet;
-    cRawSide raw;
-    if (!kvnet.Start() || !raw.Start())
-    {
-        kvnet.Stop();
-        raw.Stop();
-        state.SkipWithError("a peer did not start");
-        return;
-    }
-    double kvnetSeconds = 0;
-    double rawSeconds = 0;
     long expected = 0;
-    for (auto _ : state)
-    {
-        auto start = std::chrono::steady_clock::now();
-        if (!raw.RoundTrip(cBatch))
-        {
-            state.SkipWithError("echo failed");
-            break;
-        }
-        rawSeconds += SecondsSince(start);
-        start = std::chrono::steady_clock::now();
-        for (int i = 0; i < cBatch; ++i)
-            kvnet.Send(static_cast<UWORD>(i));
-        expected += cBatch;
-        if (!kvnet.Sink().WaitForCount(expected))
-        {
-            state.SkipWithError("echoes missing");
-            break;
-        }
-        kvnetSeconds += SecondsSince(start);
-    }
-    ReportRatio(state, kvnetSeconds, rawSeconds, 1.3);
+    RunBesideRaw(
+        state, 1.3, [](cRawSide& raw) { return raw.RoundTrip(cBatch); },
+        [&expected](cKVNetSide& kvnet) {
+            for (int i = 0; i < cBatch; ++i)
+                kvnet.Send(static_cast<UWORD>(i));
+            expected += cBatch;
+            return kvnet.Sink().WaitForCount(expected);
+        });
     state.SetItemsProcessed(state.iterations() * cBatch);
-    kvnet.Stop();
-    raw.Stop();
 }
 
 // cPingPong round trips one after another: KVNet beside the raw echo (goal within 1.2x).
 void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
 {
-    cKVNetSide kvnet;
-    cRawSide raw;
-    if (!kvnet.Start() || !raw.Start())
-    {
-        kvnet.Stop();
-        raw.Stop();
-        state.SkipWithError("a peer did not start");
-        return;
-    }
-    double kvnetSeconds = 0;
-    double rawSeconds = 0;
     long expected = 0;
-    for (auto _ : state)
-    {
-        auto start = std::chrono::steady_clock::now();
-        bool echoed = true;
-        for (int i = 0; i < cPingPong && echoed; ++i)
-            echoed = raw.RoundTrip(1);
-        if (!echoed)
-        {
-            state.SkipWithError("echo failed");
-            break;
-        }
-        rawSeconds += SecondsSince(start);
-        start = std::chrono::steady_clock::now();
-        expected += cPingPong;
-        kvnet.PingPong(cPingPong);
-        if (!kvnet.Sink().WaitForCount(expected))
-        {
-            state.SkipWithError("echo missing");
-            break;
-        }
-        kvnetSeconds += SecondsSince(start);
-    }
-    ReportRatio(state, kvnetSeconds, rawSeconds, 1.2);
+    RunBesideRaw(
+        state, 1.2,
+        [](cRawSide& raw) {
+            for (int i = 0; i < cPingPong; ++i)
+                if (!raw.RoundTrip(1))
+                    return false;
+            return true;
+        },
+        [&expected](cKVNetSide& kvnet) {
+            expected += cPingPong;
+            kvnet.PingPong(cPingPong);
+            return kvnet.Sink().WaitForCount(expected);
+        });
     state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    kvnet.Stop();
-    raw.Stop();
 }
 }
 

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -38,6 +39,23 @@ constexpr qint64 cReaderStayAwakeNs = 200000;
 constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
 // Bytes already written are cut from the front of the queue once they are this many and half of it.
 constexpr std::size_t cUnsentCompactBytes = 64 * 1024;
+
+// Room for one frame being built: on the stack for the usual small frame, so
+// that sending it allocates nothing.
+struct sFrameSpace
+{
+    explicit sFrameSpace(int length)
+    {
+        if (length > static_cast<int>(sizeof(mSmall)))
+        {
+            mLarge.reset(new UBYTE[length]);
+            mOut = mLarge.get();
+        }
+    }
+    UBYTE mSmall[512];
+    std::unique_ptr<UBYTE[]> mLarge;
+    UBYTE* mOut = mSmall;
+};
 }
 
 namespace TCPConnectionHeldSends
@@ -343,17 +361,9 @@ void cTCPConnection::SendMessage(const cKVNetMessage& message)
 {
     if (!FitsOneFrame(message))
         return;
-    // Built on the caller's thread; small frames need no allocation.
-    const int frameLength = message.mLength + KVNetTransport::cMessageFrameOverhead;
-    UBYTE small[512];
-    std::unique_ptr<UBYTE[]> large;
-    UBYTE* out = small;
-    if (frameLength > static_cast<int>(sizeof(small)))
-    {
-        large.reset(new UBYTE[frameLength]);
-        out = large.get();
-    }
-    Queue(out, WriteMessageFrame(message, out));
+    // Built on the caller's thread.
+    sFrameSpace space(message.mLength + KVNetTransport::cMessageFrameOverhead);
+    Queue(space.mOut, WriteMessageFrame(message, space.mOut));
 }
 
 void cTCPConnection::SendMessage(const UBYTE* data, UWORD length)
@@ -363,16 +373,8 @@ void cTCPConnection::SendMessage(const UBYTE* data, UWORD length)
         KV_ERR("Util message of %d bytes is too long for one frame - not sent", length);
         return;
     }
-    const int frameLength = length + KVNetTransport::cUtilFrameOverhead;
-    UBYTE small[64];
-    std::unique_ptr<UBYTE[]> large;
-    UBYTE* out = small;
-    if (frameLength > static_cast<int>(sizeof(small)))
-    {
-        large.reset(new UBYTE[frameLength]);
-        out = large.get();
-    }
-    Queue(out, WriteUtilFrame(data, length, out));
+    sFrameSpace space(length + KVNetTransport::cUtilFrameOverhead);
+    Queue(space.mOut, WriteUtilFrame(data, length, space.mOut));
 }
 
 void cTCPConnection::SendHello(UWORD udpPort)
