@@ -15,6 +15,11 @@
 // Qt-socket peers show what an event loop in the receive path would add (the
 // event loop: notifier minus raw; the Qt socket's reading: Qt socket minus
 // notifier).
+//
+// The goals: KVNet's throughput within 1.3 times the raw socket's with one
+// write per frame, and its round trip within 1.2 times the raw echo's. The
+// two "BesideRaw" benchmarks measure each pair in turn within one iteration
+// and report "ratio" and "goal_met".
 
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cNetObject.h"
@@ -41,6 +46,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -104,7 +110,8 @@ public:
         }
         std::lock_guard<std::mutex> lock(mMutex);
         ++mCount;
-        if (mPingsLeft == 0)
+        // The waiter is woken once, when its count is in, not once per echo.
+        if (mPingsLeft == 0 && mCount >= mWaitedFor)
             mCondition.notify_one();
     }
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
@@ -131,6 +138,7 @@ public:
     bool WaitForCount(long count)
     {
         std::unique_lock<std::mutex> lock(mMutex);
+        mWaitedFor = count;
         return mCondition.wait_for(lock, std::chrono::seconds(10), [&] { return mCount >= count; });
     }
     long Count()
@@ -143,6 +151,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mCondition;
     long mCount = 0;
+    long mWaitedFor = 0;
     int mPingsLeft = 0; // pump thread, or under the dispatch lock
     UWORD mPingConnection = 0;
     UWORD mPingHandle = 0;
@@ -545,12 +554,95 @@ void BM_RawTcpRoundTrip(benchmark::State& state)
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     side.Stop();
 }
+
+// KVNet and the raw socket in turn within each iteration, each against its own
+// peer process, so that a busy machine slows neither more than the other.
+// "ratio" is KVNet's time over the raw socket's for the same work (the raw
+// rate over KVNet's); "goal_met" is 1 within the goal. Wall-clock time: the
+// work runs in other threads and processes. Each work returns false when
+// echoes are missing.
+template<typename tRawWork, typename tKVNetWork>
+void RunBesideRaw(benchmark::State& state, double goal, tRawWork rawWork, tKVNetWork kvnetWork)
+{
+    cKVNetSide kvnet;
+    cRawSide raw;
+    if (!kvnet.Start() || !raw.Start())
+    {
+        kvnet.Stop();
+        raw.Stop();
+        state.SkipWithError("a peer did not start");
+        return;
+    }
+    using tClock = std::chrono::steady_clock;
+    double kvnetSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : state)
+    {
+        const tClock::time_point start = tClock::now();
+        const bool rawEchoed = rawWork(raw);
+        const tClock::time_point middle = tClock::now();
+        const bool kvnetEchoed = rawEchoed && kvnetWork(kvnet);
+        if (!kvnetEchoed)
+        {
+            state.SkipWithError("echoes missing");
+            break;
+        }
+        rawSeconds += std::chrono::duration<double>(middle - start).count();
+        kvnetSeconds += std::chrono::duration<double>(tClock::now() - middle).count();
+    }
+    const double iterations = state.iterations() > 0 ? double(state.iterations()) : 1;
+    const double ratio = rawSeconds > 0 ? kvnetSeconds / rawSeconds : 0;
+    state.counters["kvnet_ms"] = 1000 * kvnetSeconds / iterations;
+    state.counters["raw_ms"] = 1000 * rawSeconds / iterations;
+    state.counters["ratio"] = ratio;
+    state.counters["goal_met"] = ratio > 0 && ratio <= goal ? 1 : 0;
+    kvnet.Stop();
+    raw.Stop();
+}
+
+// cBatch messages echoed one for one: KVNet beside one raw write per frame (goal within 1.3x).
+void BM_KVNetThroughputBesideRaw(benchmark::State& state)
+{
+    long expected = 0;
+    RunBesideRaw(
+        state, 1.3, [](cRawSide& raw) { return raw.RoundTrip(cBatch); },
+        [&expected](cKVNetSide& kvnet) {
+            for (int i = 0; i < cBatch; ++i)
+                kvnet.Send(static_cast<UWORD>(i));
+            expected += cBatch;
+            return kvnet.Sink().WaitForCount(expected);
+        });
+    state.SetItemsProcessed(state.iterations() * cBatch);
+}
+
+// cPingPong round trips one after another: KVNet beside the raw echo (goal within 1.2x).
+void BM_KVNetRoundTripBesideRaw(benchmark::State& state)
+{
+    long expected = 0;
+    RunBesideRaw(
+        state, 1.2,
+        [](cRawSide& raw) {
+            for (int i = 0; i < cPingPong; ++i)
+                if (!raw.RoundTrip(1))
+                    return false;
+            return true;
+        },
+        [&expected](cKVNetSide& kvnet) {
+            expected += cPingPong;
+            kvnet.PingPong(cPingPong);
+            return kvnet.Sink().WaitForCount(expected);
+        });
+    state.counters["round_trip"] = benchmark::Counter(static_cast<double>(state.iterations() * cPingPong),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 }
 
 BENCHMARK(BM_KVNetThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawTcpThroughput)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KVNetRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawTcpRoundTrip)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KVNetThroughputBesideRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KVNetRoundTripBesideRaw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -357,8 +357,13 @@ void cRegistryRouter::AddMessageToMessageBuffer(const cKVNetMessage& message)
 void cRegistryRouter::PostLocalMessage(const cKVNetMessage& message)
 {
     AddMessageToMessageBuffer(message);
+    WakeSyscallPump();
+}
+
+void cRegistryRouter::WakeSyscallPump()
+{
     // The pump raises the flag before it checks the queue for the last time,
-    // so either it sees this message or this sees the flag.
+    // so either it sees what was queued or this sees the flag.
     if (gSyscallPumpWaiting.load() && gSyscallWaitCondition && gSyscallWaitMutex)
     {
         QMutexLocker lock(gSyscallWaitMutex);

@@ -23,8 +23,12 @@ public:
     void AddObjectToScan(cNetObject* object);
     void AddObjectToTockScan(cNetObject* object);
 
+    // Queues the message and wakes the pump if it sleeps.
     void PostLocalMessage(const cKVNetMessage& message);
+    // Queues the message without waking the pump: a poster of a run of
+    // messages calls WakeSyscallPump once after the last.
     void AddMessageToMessageBuffer(const cKVNetMessage& message);
+    void WakeSyscallPump();
     void SyscallPoll();
     void SetSyscallPollCanRun(bool canRun);
     void SendLocalMessage(cKVNetMessage& message);

@@ -51,15 +51,19 @@ UWORD cConnectionBase::PackageMessage(const cKVNetMessage& message)
     return WriteMessageFrame(message, mMessageTransmitBuffer.get());
 }
 
-void cConnectionBase::PostReceivedMessage(cKVNetMessage& message)
+void cConnectionBase::PostReceivedMessage(cKVNetMessage& message, bool wake)
 {
     message.mConnectionId = mConnectionId;
     // A subscription names its subscriber's connection as the peer knows it; here it is this one.
     if ((message.mMethod == M_OBJECT_ADD_TO_INFORM_LIST || message.mMethod == M_OBJECT_REMOVE_FROM_INFORM_LIST) &&
         message.mLength >= sSubscribeRecord::cConnectionIdOffset + 2)
         message.SetDataBufferUWORD(sSubscribeRecord::cConnectionIdOffset, mConnectionId);
-    if (gRegistryRouter)
+    if (!gRegistryRouter)
+        return;
+    if (wake)
         gRegistryRouter->PostLocalMessage(message);
+    else
+        gRegistryRouter->AddMessageToMessageBuffer(message);
 }
 
 UWORD cConnectionBase::WriteUtilFrame(const UBYTE* data, UWORD length, UBYTE* out)

@@ -58,8 +58,9 @@ public:
 
 protected:
     // What an endpoint does with a received message: it takes this endpoint's
-    // connection id (and so does a subscription's subscriber) and goes to the router.
-    void PostReceivedMessage(cKVNetMessage& message);
+    // connection id (and so does a subscription's subscriber) and goes to the
+    // router. Without wake, the endpoint wakes the pump itself after a run.
+    void PostReceivedMessage(cKVNetMessage& message, bool wake = true);
 
     // Each returns how many bytes it consumed.
     ULONG StoringKVNetMessage(const UBYTE* data, ULONG length);

@@ -1,5 +1,7 @@
 #include "KVNet/QT/cTCPConnection.h"
 
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
@@ -10,9 +12,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -21,6 +25,38 @@
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace
+{
+// How long the reader, having read, stays awake looking for more before it
+// blocks in recv() again. An answer from the peer (a fader move's round trip)
+// comes back within this, and picking it up awake costs far less than a
+// sleep and a wake-up on another core. A time, as the pump's, not a count;
+// the reader gives up its core while it looks.
+constexpr qint64 cReaderStayAwakeNs = 200000;
+
+// Queue storage beyond this is given back once the queue has gone out.
+constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
+// Bytes already written are cut from the front of the queue once they are this many and half of it.
+constexpr std::size_t cUnsentCompactBytes = 64 * 1024;
+
+// Room for one frame being built: on the stack for the usual small frame, so
+// that sending it allocates nothing.
+struct sFrameSpace
+{
+    explicit sFrameSpace(int length)
+    {
+        if (length > static_cast<int>(sizeof(mSmall)))
+        {
+            mLarge.reset(new UBYTE[length]);
+            mOut = mLarge.get();
+        }
+    }
+    UBYTE mSmall[512];
+    std::unique_ptr<UBYTE[]> mLarge;
+    UBYTE* mOut = mSmall;
+};
+}
 
 namespace TCPConnectionHeldSends
 {
@@ -68,7 +104,7 @@ cTCPConnection::~cTCPConnection()
 {
     {
         QMutexLocker lock(&mQueueMutex);
-        mSendQueue.clear();
+        ClearUnsentLocked();
         DropHeldLocked();
         CloseDescriptorLocked();
     }
@@ -98,17 +134,24 @@ void cTCPConnection::ReadLoop()
     ::pthread_setname_np(::pthread_self(), name);
     mOnReader = true;
     UBYTE chunk[16384];
+    bool stayAwake = false;
     for (;;)
     {
+        if (stayAwake)
+            LookForBytesAwhile();
         const ssize_t n = ::recv(mSocketDescriptor, chunk, sizeof(chunk), 0);
         const int error = n < 0 ? errno : 0;
         if (n > 0)
         {
+            // Every message of the chunk is queued before the pump is woken, once.
             MessageReceived(chunk, static_cast<ULONG>(n));
+            WakePumpForPosted();
             if (mByeRead)
                 return;
+            stayAwake = true;
             continue;
         }
+        stayAwake = false;
         if (error == EINTR)
             continue;
         if (mStopReading.load())
@@ -128,6 +171,18 @@ void cTCPConnection::ReadLoop()
             this, [this, socketError] { HandlePeerEnded(socketError); }, Qt::QueuedConnection);
         return;
     }
+}
+
+void cTCPConnection::LookForBytesAwhile()
+{
+    // poll() does not take the socket's lock, so looking holds up no sender; the
+    // shutdown that ends the reader makes the socket readable too.
+    QElapsedTimer awake;
+    awake.start();
+    pollfd readable{mSocketDescriptor, POLLIN, 0};
+    while (::poll(&readable, 1, 0) == 0 && !mStopReading.load(std::memory_order_relaxed) &&
+           awake.nsecsElapsed() < cReaderStayAwakeNs)
+        QThread::yieldCurrentThread();
 }
 
 void cTCPConnection::CloseSocket()
@@ -175,22 +230,53 @@ int cTCPConnection::WriteSome(const UBYTE* bytes, int length)
 
 bool cTCPConnection::DrainLocked()
 {
-    while (!mSendQueue.empty())
+    while (mUnsentOffset < mUnsent.size())
     {
-        sQueuedFrame& front = mSendQueue.front();
-        const int n = WriteSome(front.mBytes.get() + front.mOffset, front.mLength - front.mOffset);
+        const std::size_t left = mUnsent.size() - mUnsentOffset;
+        const int chunk = static_cast<int>(std::min<std::size_t>(left, 1 << 30));
+        const int n = WriteSome(mUnsent.data() + mUnsentOffset, chunk);
         if (n < 0)
         {
-            // The frame is dropped; the reading side sees the socket end.
-            mSendQueue.clear();
+            // What was queued is dropped; the reading side sees the socket end.
+            ClearUnsentLocked();
             return false;
         }
-        front.mOffset += n;
-        if (front.mOffset < front.mLength)
-            return true;
-        mSendQueue.pop_front();
+        if (n == 0)
+            break;
+        mUnsentOffset += static_cast<std::size_t>(n);
+    }
+    if (mUnsentOffset == mUnsent.size())
+        ClearUnsentLocked();
+    else if (mUnsentOffset >= cUnsentCompactBytes && mUnsentOffset * 2 >= mUnsent.size())
+    {
+        mUnsent.erase(mUnsent.begin(), mUnsent.begin() + static_cast<std::ptrdiff_t>(mUnsentOffset));
+        mUnsentOffset = 0;
     }
     return true;
+}
+
+bool cTCPConnection::AppendUnsentLocked(const UBYTE* bytes, int length)
+{
+    const bool wasEmpty = mUnsentOffset == mUnsent.size();
+    mUnsent.insert(mUnsent.end(), bytes, bytes + length);
+    return wasEmpty;
+}
+
+void cTCPConnection::ClearUnsentLocked()
+{
+    mUnsent.clear();
+    mUnsentOffset = 0;
+    if (mUnsent.capacity() > cUnsentCapacityKept)
+        std::vector<UBYTE>().swap(mUnsent);
+}
+
+void cTCPConnection::WakePumpForPosted()
+{
+    if (!mPostedUnwoken)
+        return;
+    mPostedUnwoken = false;
+    if (gRegistryRouter)
+        gRegistryRouter->WakeSyscallPump();
 }
 
 void cTCPConnection::Queue(const UBYTE* frame, int length)
@@ -209,16 +295,17 @@ void cTCPConnection::Queue(const UBYTE* frame, int length)
         }
         else
         {
+            // Behind frames already waiting, the frame joins them: the connection thread has
+            // been told and writes them all together.
             int written = 0;
-            if (mSendQueue.empty())
+            if (mUnsentOffset == mUnsent.size())
             {
                 written = WriteSome(frame, length);
                 if (written < 0 || written == length)
                     return;
             }
-            std::unique_ptr<UBYTE[]> copy(new UBYTE[length]);
-            std::memcpy(copy.get(), frame, static_cast<size_t>(length));
-            mSendQueue.push_back(sQueuedFrame{std::move(copy), length, written});
+            if (!AppendUnsentLocked(frame + written, length - written))
+                return;
         }
     }
     Q_EMIT Send();
@@ -230,26 +317,18 @@ bool cTCPConnection::WriteHeldLocked()
         return false;
     const int length = static_cast<int>(mHeld.size());
     int written = 0;
-    if (mSendQueue.empty())
+    if (mUnsentOffset == mUnsent.size())
         written = WriteSome(mHeld.data(), length);
-    if (written >= 0 && written < length)
-    {
-        std::unique_ptr<UBYTE[]> rest(new UBYTE[length - written]);
-        std::memcpy(rest.get(), mHeld.data() + written, static_cast<size_t>(length - written));
-        mSendQueue.push_back(sQueuedFrame{std::move(rest), length - written, 0});
-    }
+    const bool tell = written >= 0 && written < length && AppendUnsentLocked(mHeld.data() + written, length - written);
     DropHeldLocked();
-    return written >= 0 && written < length;
+    return tell;
 }
 
 void cTCPConnection::QueueHeldLocked()
 {
     if (mHeld.empty())
         return;
-    const int length = static_cast<int>(mHeld.size());
-    std::unique_ptr<UBYTE[]> copy(new UBYTE[length]);
-    std::memcpy(copy.get(), mHeld.data(), mHeld.size());
-    mSendQueue.push_back(sQueuedFrame{std::move(copy), length, 0});
+    AppendUnsentLocked(mHeld.data(), static_cast<int>(mHeld.size()));
     DropHeldLocked();
 }
 
@@ -282,17 +361,9 @@ void cTCPConnection::SendMessage(const cKVNetMessage& message)
 {
     if (!FitsOneFrame(message))
         return;
-    // Built on the caller's thread; small frames need no allocation.
-    const int frameLength = message.mLength + KVNetTransport::cMessageFrameOverhead;
-    UBYTE small[512];
-    std::unique_ptr<UBYTE[]> large;
-    UBYTE* out = small;
-    if (frameLength > static_cast<int>(sizeof(small)))
-    {
-        large.reset(new UBYTE[frameLength]);
-        out = large.get();
-    }
-    Queue(out, WriteMessageFrame(message, out));
+    // Built on the caller's thread.
+    sFrameSpace space(message.mLength + KVNetTransport::cMessageFrameOverhead);
+    Queue(space.mOut, WriteMessageFrame(message, space.mOut));
 }
 
 void cTCPConnection::SendMessage(const UBYTE* data, UWORD length)
@@ -302,10 +373,8 @@ void cTCPConnection::SendMessage(const UBYTE* data, UWORD length)
         KV_ERR("Util message of %d bytes is too long for one frame - not sent", length);
         return;
     }
-    const int frameLength = length + KVNetTransport::cUtilFrameOverhead;
-    std::unique_ptr<UBYTE[]> frame(new UBYTE[frameLength]);
-    WriteUtilFrame(data, length, frame.get());
-    Queue(frame.get(), frameLength);
+    sFrameSpace space(length + KVNetTransport::cUtilFrameOverhead);
+    Queue(space.mOut, WriteUtilFrame(data, length, space.mOut));
 }
 
 void cTCPConnection::SendHello(UWORD udpPort)
@@ -334,7 +403,13 @@ void cTCPConnection::KVNetMessageReceived(cKVNetMessage& message)
     // Frames that follow a BYE, or come while the connection closes, are not delivered.
     if (mByeRead || mStopReading.load(std::memory_order_relaxed))
         return;
-    PostReceivedMessage(message);
+    if (!mOnReader)
+    {
+        PostReceivedMessage(message);
+        return;
+    }
+    PostReceivedMessage(message, false);
+    mPostedUnwoken = true;
 }
 
 void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
@@ -350,6 +425,8 @@ void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
     }
     // The handshake and the close belong to the connection thread; the reader waits for it,
     // or for the close, so that what follows is delivered after this frame has had its effect.
+    // What came before it goes to the pump first.
+    WakePumpForPosted();
     QMutexLocker lock(&mHandOverMutex);
     mHandOverPending = true;
     QMetaObject::invokeMethod(
@@ -426,11 +503,11 @@ void cTCPConnection::Transmit()
         QMutexLocker lock(&mQueueMutex);
         if (mTransmitStopped || mDescriptor < 0)
         {
-            mSendQueue.clear();
+            ClearUnsentLocked();
             return;
         }
         DrainLocked();
-        pending = !mSendQueue.empty();
+        pending = mUnsentOffset < mUnsent.size();
     }
     if (!pending)
         return;
@@ -454,7 +531,7 @@ bool cTCPConnection::WriteAllLocked(const UBYTE* bytes, int length, qint64 deadl
     {
         if (!DrainLocked())
             return false;
-        if (mSendQueue.empty())
+        if (mUnsentOffset == mUnsent.size())
         {
             const int n = WriteSome(bytes + offset, length - offset);
             if (n < 0)
@@ -491,7 +568,7 @@ void cTCPConnection::TCPDisconnect(bool lostComms)
             }
             mByeSent = true;
         }
-        mSendQueue.clear();
+        ClearUnsentLocked();
         DropHeldLocked();
         CloseDescriptorLocked();
     }

@@ -16,7 +16,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
-#include <deque>
+#include <cstddef>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -84,6 +84,8 @@ public Q_SLOTS:
 private:
     // The reader thread: blocks in recv() until the socket ends or is shut down.
     void ReadLoop();
+    // After a read: waits awake, a bounded time, for the socket to have bytes again.
+    void LookForBytesAwhile();
     // Wakes the reader with shutdown(), waits for it and only then closes the descriptor.
     void CloseSocket();
     // On the connection thread, in the order the reader found them.
@@ -92,39 +94,43 @@ private:
     // Sends the frame at once from the caller's thread when nothing waits before it;
     // what the socket cannot take now is queued for the connection thread.
     void Queue(const UBYTE* frame, int length);
-    // Writes queued frames until done or the socket is full; under mQueueMutex. False on a write error.
+    // Writes what is queued, all of it in one write, until done or the socket
+    // is full; under mQueueMutex. False on a write error.
     bool DrainLocked();
+    // Puts bytes at the back of the queue; under mQueueMutex. True when the
+    // queue was empty, so that the connection thread must be told.
+    bool AppendUnsentLocked(const UBYTE* bytes, int length);
+    void ClearUnsentLocked();
+    // Wakes the pump once for the messages the reader queued since it last did.
+    void WakePumpForPosted();
     // Writes what the socket takes now without blocking: the count, or -1 on an error.
     int WriteSome(const UBYTE* bytes, int length);
     // Drains the queue and writes the bytes, waiting at most until the deadline; under mQueueMutex.
     bool WriteAllLocked(const UBYTE* bytes, int length, qint64 deadlineMs);
     void CloseDescriptorLocked();
     // Writes what is held, queueing what the socket cannot take now; under
-    // mQueueMutex. True when something was left for the connection thread.
+    // mQueueMutex. True when the connection thread must be told of what was left.
     bool WriteHeldLocked();
     // Puts what is held at the back of the queue; under mQueueMutex.
     void QueueHeldLocked();
     void DropHeldLocked();
-
-    struct sQueuedFrame
-    {
-        std::unique_ptr<UBYTE[]> mBytes;
-        int mLength;
-        int mOffset;
-    };
 
     // Owned; closed only once the reader has ended, so that its number cannot be reused under it.
     int mSocketDescriptor = -1;
     mutable QMutex mQueueMutex;
     // Frames are written to the descriptor directly, so that sending from any
     // thread goes out at once and in order.
-    int mDescriptor = -1;                // guarded by mQueueMutex; -1 once closing
-    std::deque<sQueuedFrame> mSendQueue; // guarded by mQueueMutex
-    std::vector<UBYTE> mHeld;            // guarded by mQueueMutex: frames held, in order
-    bool mByeSent = false;               // guarded by mQueueMutex
-    bool mByeReceived = false;           // connection thread only
-    bool mByeRead = false;               // reader thread only: nothing after BYE is delivered
-    bool mOnReader = false;              // reader thread only: true in the reader's loop
+    int mDescriptor = -1; // guarded by mQueueMutex; -1 once closing
+    // Frames the socket could not take yet, back to back, from mUnsentOffset on: one
+    // buffer, so that queueing a frame allocates nothing and the queue goes in one write.
+    std::vector<UBYTE> mUnsent;    // guarded by mQueueMutex
+    std::size_t mUnsentOffset = 0; // guarded by mQueueMutex
+    std::vector<UBYTE> mHeld;      // guarded by mQueueMutex: frames held, in order
+    bool mByeSent = false;         // guarded by mQueueMutex
+    bool mByeReceived = false;     // connection thread only
+    bool mByeRead = false;         // reader thread only: nothing after BYE is delivered
+    bool mOnReader = false;        // reader thread only: true in the reader's loop
+    bool mPostedUnwoken = false;   // reader thread only: messages posted, the pump not yet woken
     std::thread mReader;
     // A util frame handed to the connection thread holds the frames after it back until
     // it is handled, so that a message after HELLO finds the UDP channel set up.

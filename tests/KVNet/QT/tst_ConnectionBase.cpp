@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace
@@ -261,6 +262,43 @@ TEST(ConnectionBase, HeldSendsGoOutTogetherInOrder_BehindThemWhatOtherThreadsSen
     cTCPConnection::ReleaseSendsOnThisThread();
     const QByteArray twice = Frame(large) + Frame(large);
     EXPECT_EQ(twice, ReadBytes(socket.mPeer, twice.size()));
+}
+
+// A frame the socket takes only part of goes on from the byte where it
+// stopped, written by the connection's thread once the peer reads; frames
+// sent meanwhile, from any thread, follow it whole and in order.
+TEST(ConnectionBase, HalfSentLargestFrameGoesOnWhereItStoppedAndWhatFollowsKeepsItsOrder)
+{
+    sHandedOverSocket socket;
+    ASSERT_TRUE(socket.Connect());
+    const int small = 4096;
+    ::setsockopt(socket.mDescriptor, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+    ::setsockopt(static_cast<int>(socket.mPeer.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    socket.mPeer.setReadBufferSize(small);
+    cTCPConnection tcp(socket.mDescriptor, 7);
+
+    cKVNetMessage largest(static_cast<UWORD>(KVNetTransport::cMaxMessagePayload));
+    largest.mMethod = 300;
+    for (int i = 0; i < KVNetTransport::cMaxMessagePayload; ++i)
+        largest.SetDataBufferUBYTE(i, static_cast<UBYTE>(i * 7 + 1));
+    const cKVNetMessage after = MakeMessage(7, 0x10, 0x20, 4096, QByteArray("after"));
+    const cKVNetMessage other = MakeMessage(7, 0x11, 0x21, 4097, QByteArray("from another thread"));
+    tcp.SendMessage(largest);
+    tcp.SendMessage(after);
+    std::thread otherThread([&]() { tcp.SendMessage(other); });
+    otherThread.join();
+
+    const QByteArray expected = Frame(largest) + Frame(after) + Frame(other);
+    QByteArray received;
+    QElapsedTimer timer;
+    timer.start();
+    while (received.size() < expected.size() && timer.elapsed() < 5000)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        received += socket.mPeer.readAll();
+    }
+    ASSERT_EQ(expected.size(), received.size());
+    EXPECT_TRUE(expected == received);
 }
 
 TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)
