@@ -3,6 +3,8 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXImageFiles.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 
 #include <QColor>
@@ -34,6 +36,11 @@ public:
     {
         if (withBackground)
             CreateBackgroundPixmap(Quarters());
+    }
+    cEchoPanel(cFXUnit* unit, const QImage& face)
+        : cFXControlUnitBase("FXForm", nullptr, unit, FX_UNIT_ECHO)
+    {
+        CreateBackgroundPixmap(face);
     }
     ~cEchoPanel() override = default;
     void ResetControlUnit() override { ++mResets; }
@@ -101,5 +108,34 @@ TEST_F(FXControlUnitBaseTest, WithoutABackgroundThePanelIsGreenAndItsChildrenSho
     EXPECT_EQ(image.pixelColor(10, 10), QColor(50, 250, 50));
     EXPECT_EQ(image.pixelColor(110, 110), QColor(0, 0, 0));
     EXPECT_EQ(panel.objectName(), QStringLiteral("FXControlUnitBase:FXForm Echo:3"));
+}
+TEST_F(FXControlUnitBaseTest, EveryEffectsStandInFaceFillsThePanelAtBothScales)
+{
+    cFXImages images;
+    cFXUnit unit(0, "FX Unit 01", nullptr);
+    int faces = 0;
+#define FX_FACE_CHECK(getter, file)                                                                                    \
+    if (QByteArray(#getter).endsWith("FXUnitBackground"))                                                              \
+    {                                                                                                                  \
+        ++faces;                                                                                                       \
+        const QColor colour = FXImageFiles::FileColour(FXImageFiles::FileIndex(file));                                 \
+        cScreenScaling::SetScalingFactor(1.0);                                                                         \
+        cEchoPanel panel(&unit, images.getter());                                                                      \
+        panel.show();                                                                                                  \
+        QImage image = panel.grab().toImage();                                                                         \
+        EXPECT_EQ(image.pixelColor(395, 136), colour) << #getter;                                                      \
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << #getter;                                               \
+        EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), QStringLiteral(#getter "_1")));                    \
+        cScreenScaling::SetScalingFactor(1.5);                                                                         \
+        QMetaObject::invokeMethod(&panel, "Resize");                                                                   \
+        image = panel.grab().toImage();                                                                                \
+        EXPECT_EQ(image.size(), QSize(1185, 408)) << #getter;                                                          \
+        EXPECT_EQ(image.pixelColor(1184, 407), QColor(Qt::black)) << #getter;                                          \
+        EXPECT_EQ(image.pixelColor(592, 204), colour) << #getter;                                                      \
+        EXPECT_TRUE(Gallery::Save(image, QStringLiteral("FXFaces"), QStringLiteral(#getter "_1.5")));                  \
+    }
+    FX_IMAGE_PICTURES(FX_FACE_CHECK)
+#undef FX_FACE_CHECK
+    EXPECT_GT(faces, 0);
 }
 } // namespace
