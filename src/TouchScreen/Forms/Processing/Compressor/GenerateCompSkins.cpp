@@ -7,35 +7,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace GenerateCompSkins
 {
-bool Write(const QDir& out, const QString& file, const QImage& pixels, const QString& alias, QTextStream& qrc)
-{
-    if (!pixels.save(out.filePath(file), "PNG"))
-        return false;
-    qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
-    return true;
-}
-
 QImage Picture(const CompSkinFiles::sFile& file, QColor colour)
 {
-    QImage pixels(file.mWidth, file.mHeight, QImage::Format_ARGB32);
-    if (file.mKind == 0)
-    {
-        pixels.fill(colour);
-        return pixels;
-    }
-    pixels.fill(QColor(0, 0, 0, 0));
-    QPainter painter(&pixels);
-    const int w = CompSkinFiles::cPointerLineWidth;
-    painter.fillRect(file.mWidth / 2 - w / 2, 0, w, file.mHeight / 2, colour);
-    return pixels;
+    return StandInPictures::Picture(file.mWidth, file.mHeight, file.mKind, colour, CompSkinFiles::cPointerLineWidth);
 }
 } // namespace GenerateCompSkins
 
@@ -56,9 +36,9 @@ int main(int argc, char* argv[])
     QTextStream qrc(&list);
     qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
     for (int i = 0; i < cFileCount; ++i)
-        if (!GenerateCompSkins::Write(out, QStringLiteral("compskin%1.png").arg(i),
-                                      GenerateCompSkins::Picture(cFiles[i], FileColour(i)),
-                                      QString::fromLatin1(cFiles[i].mPath), qrc))
+        if (!StandInPictures::Write(out, QStringLiteral("compskin%1.png").arg(i),
+                                    GenerateCompSkins::Picture(cFiles[i], FileColour(i)),
+                                    QString::fromLatin1(cFiles[i].mPath), qrc))
             return 1;
     for (int set = 0; set < cNeedleSetCount; ++set)
     {
@@ -68,8 +48,8 @@ int main(int argc, char* argv[])
             QImage pixels(needles.mWidth, needles.mHeight, QImage::Format_ARGB32);
             pixels.fill(FrameColour(set, frame));
             const QString alias = QStringLiteral("%1_%2.png").arg(QString::fromLatin1(needles.mPrefix)).arg(frame + 1);
-            if (!GenerateCompSkins::Write(out, QStringLiteral("compneedle%1_%2.png").arg(set).arg(frame), pixels, alias,
-                                          qrc))
+            if (!StandInPictures::Write(out, QStringLiteral("compneedle%1_%2.png").arg(set).arg(frame), pixels, alias,
+                                        qrc))
                 return 1;
         }
     }
