@@ -6,6 +6,7 @@
 // tick.
 
 #include "BenchGuiMain.h"
+#include "BenchTickWorker.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 
 #include <QGridLayout>
@@ -16,10 +17,6 @@
 
 #include <array>
 #include <atomic>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace MeterWidgetBenchDetail
@@ -33,58 +30,6 @@ GAIN TickLevel(int tick, int index)
 {
     return GAIN(cMinimum + ((tick * 97 + index * 31) % (cMaximum - cMinimum)));
 }
-
-// One worker that runs the given work once per tick, while the GUI thread
-// waits: the levels arrive from another thread as they do in the program.
-class cTickWorker
-{
-public:
-    explicit cTickWorker(std::function<void(int)> work)
-        : mWork(std::move(work))
-        , mThread([this] { Run(); })
-    {
-    }
-    ~cTickWorker()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mStop = true;
-        }
-        mWake.notify_all();
-        mThread.join();
-    }
-    void Tick(int tick)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mTick = tick;
-        mPending = true;
-        mWake.notify_all();
-        mWake.wait(lock, [this] { return !mPending; });
-    }
-
-private:
-    void Run()
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        for (;;)
-        {
-            mWake.wait(lock, [this] { return mPending || mStop; });
-            if (mStop)
-                return;
-            mWork(mTick);
-            mPending = false;
-            mWake.notify_all();
-        }
-    }
-
-    std::function<void(int)> mWork;
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    int mTick = 0;
-    bool mPending = false;
-    bool mStop = false;
-    std::thread mThread;
-};
 
 // The baseline: 128 bars of the same size filled by hand.
 class cPlainBars : public QWidget

@@ -3,6 +3,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
 
 #include <QColor>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -112,24 +113,27 @@ void cFXThresholdMeterBase::UpdateRect(QRect DirtyRect)
     update(DirtyRect);
 }
 
-void cFXThresholdMeterBase::paintEvent(QPaintEvent*)
+void cFXThresholdMeterBase::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // Only the rows asked for: a new level asks for the rows it changed.
+    const QRect dirty = event->rect();
     if (mDisconnected)
     {
-        painter.drawPixmap(0, 0, mInactivePixmap);
+        painter.drawPixmap(dirty, mInactivePixmap, dirty);
     }
     else
     {
         const int h = height();
-        const int w = width();
         const int lit = mMeterHeight.load();
-        if (h - lit > 0)
-            painter.drawPixmap(QRect(0, 0, w, h - lit), mInactivePixmap, QRect(0, 0, w, h - lit));
-        if (lit > 0)
-            painter.drawPixmap(QRect(0, h - lit, w, lit), mActivePixmap, QRect(0, h - lit, w, lit));
+        const QRect unlitPart = dirty & QRect(0, 0, width(), h - lit);
+        const QRect litPart = dirty & QRect(0, h - lit, width(), lit);
+        if (!unlitPart.isEmpty())
+            painter.drawPixmap(unlitPart, mInactivePixmap, unlitPart);
+        if (!litPart.isEmpty())
+            painter.drawPixmap(litPart, mActivePixmap, litPart);
     }
-    PaintOver(painter);
+    PaintOver(painter, dirty);
 }
 
 void cFXThresholdMeterBase::resizeEvent(QResizeEvent*)
@@ -175,6 +179,7 @@ void cFXThresholdMeterWidget::ScaleChanged()
     mLeftMarkerX = w >= 4 ? w / 2 - 2 : 0;
     mRightMarkerX = std::min(w / 2 + 2, w);
     mThresholdY = ThresholdRow();
+    DrawMarker();
 }
 
 void cFXThresholdMeterWidget::SetThreshold(GAIN threshold)
@@ -210,12 +215,25 @@ void cFXThresholdMeterWidget::AddBorder(QPixmap& pixmap) const
     }
 }
 
-void cFXThresholdMeterWidget::PaintOver(QPainter& painter)
+void cFXThresholdMeterWidget::PaintOver(QPainter& painter, const QRect& dirty)
 {
+    const int t = mThresholdY.load();
+    const QRect marker(0, t - cMarkerHalfHeight, mMarkerPixmap.width(), mMarkerPixmap.height());
+    if (marker.intersects(dirty))
+        painter.drawPixmap(marker.topLeft(), mMarkerPixmap);
+}
+
+void cFXThresholdMeterWidget::DrawMarker()
+{
+    // Two arrowheads, tips on the threshold row (here the middle row):
+    // white triangles with black outlines, the right one mirroring the left.
     const int l = mLeftMarkerX;
     const int r = mRightMarkerX;
-    const int t = mThresholdY.load();
     const int e = l + r;
+    const int t = cMarkerHalfHeight;
+    mMarkerPixmap = QPixmap(std::max(e + 1, 1), 2 * cMarkerHalfHeight + 1);
+    mMarkerPixmap.fill(Qt::transparent);
+    QPainter painter(&mMarkerPixmap);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(l - 1, t, l, t);
     painter.drawLine(r, t, r + 1, t);

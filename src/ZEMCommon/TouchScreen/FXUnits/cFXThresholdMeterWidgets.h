@@ -84,7 +84,7 @@ protected:
     // fetched pixmap, what is drawn over the meter.
     virtual void ScaleChanged() {}
     virtual void DecoratePixmap(QPixmap&) {}
-    virtual void PaintOver(QPainter&) {}
+    virtual void PaintOver(QPainter&, const QRect& /*dirty*/) {}
 
     std::atomic<GAIN> mThresholdLevel{0};
     std::atomic<GAIN> mMeterLevel{0};
@@ -124,11 +124,17 @@ protected:
     QRect LitColumns() const override;
     void ScaleChanged() override;
     void DecoratePixmap(QPixmap& pixmap) override { AddBorder(pixmap); }
-    void PaintOver(QPainter& painter) override;
+    void PaintOver(QPainter& painter, const QRect& dirty) override;
 
 private:
-    int ThresholdRow() const;
+    // Rows of the marker above and below the threshold row.
+    static constexpr int cMarkerHalfHeight = 4;
 
+    int ThresholdRow() const;
+    // The marker for the present columns, drawn once per geometry.
+    void DrawMarker();
+
+    QPixmap mMarkerPixmap;
     int mLeftMarkerX = 0;
     int mRightMarkerX = 0;
     std::atomic<int> mThresholdY{0};
