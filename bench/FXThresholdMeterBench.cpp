@@ -9,16 +9,14 @@
 // most twice the baseline.
 
 #include "BenchGuiMain.h"
-#include "BenchTickWorker.h"
+#include "BenchMeterSupport.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXThresholdMeterWidgets.h"
 
-#include <QPainter>
+#include <QRect>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <atomic>
 #include <chrono>
 #include <vector>
 
@@ -44,28 +42,14 @@ double Microseconds(std::chrono::steady_clock::time_point from)
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
 }
 
-// The baseline: as many bars of the meters' sizes, filled by hand.
-class cPlainBars : public QWidget
+// The baseline's bars: as many of the meters' sizes, where the meters are.
+std::vector<QRect> PlainBars()
 {
-public:
-    std::array<std::atomic<int>, cMeters> mHeights{};
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        for (int i = 0; i < cMeters; ++i)
-        {
-            const bool plain = i < cPlainMeters;
-            const int width = plain ? 15 : 4;
-            const int height = plain ? 73 : 34;
-            const QRect bar(i * 17, 0, width, height);
-            const int lit = mHeights[i].load();
-            painter.fillRect(bar.adjusted(0, 0, 0, -lit), Qt::darkGray);
-            painter.fillRect(bar.adjusted(0, height - lit, 0, 0), Qt::green);
-        }
-    }
-};
+    std::vector<QRect> bars;
+    for (int i = 0; i < cMeters; ++i)
+        bars.emplace_back(i * 17, 0, i < cPlainMeters ? 15 : 4, i < cPlainMeters ? 73 : 34);
+    return bars;
+}
 } // namespace FXThresholdMeterBenchDetail
 
 static void BM_FXThresholdMetersTickBesidePlainRectangles(benchmark::State& state)
@@ -87,7 +71,7 @@ static void BM_FXThresholdMetersTickBesidePlainRectangles(benchmark::State& stat
         meters.push_back(meter);
     }
     window.show();
-    cPlainBars bars;
+    cPlainBars bars(PlainBars());
     bars.setAttribute(Qt::WA_DontShowOnScreen);
     bars.resize(cMeters * 17, 80);
     bars.show();
@@ -105,7 +89,7 @@ static void BM_FXThresholdMetersTickBesidePlainRectangles(benchmark::State& stat
             const int min = plain ? cPlainMin : cFocusedMin - (-4608 + 128 * i);
             const int max = plain ? cPlainMax : cFocusedMax - (-4608 + 128 * i);
             const int v = TickLevel(tick, i);
-            bars.mHeights[i] = v <= min ? 0 : v >= max ? height : (v - min) * height / (max - min);
+            bars.SetHeight(std::size_t(i), v <= min ? 0 : v >= max ? height : (v - min) * height / (max - min));
         }
     });
     int tick = 0;

@@ -6,17 +6,15 @@
 // tick.
 
 #include "BenchGuiMain.h"
-#include "BenchTickWorker.h"
+#include "BenchMeterSupport.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 
 #include <QGridLayout>
-#include <QPainter>
+#include <QRect>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <atomic>
 #include <vector>
 
 namespace MeterWidgetBenchDetail
@@ -31,28 +29,14 @@ GAIN TickLevel(int tick, int index)
     return GAIN(cMinimum + ((tick * 97 + index * 31) % (cMaximum - cMinimum)));
 }
 
-// The baseline: 128 bars of the same size filled by hand.
-class cPlainBars : public QWidget
+// The baseline's bars: 128 of the meters' size, in the meters' grid.
+std::vector<QRect> PlainBars()
 {
-public:
-    std::array<std::atomic<int>, cMeters> mHeights{};
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const int width = 10;
-        const int height = 200;
-        for (int i = 0; i < cMeters; ++i)
-        {
-            const QRect bar((i % cColumns) * (width + 2), (i / cColumns) * (height + 2), width, height);
-            const int lit = mHeights[i].load();
-            painter.fillRect(bar.adjusted(0, 0, 0, -lit), Qt::darkGray);
-            painter.fillRect(bar.adjusted(0, height - lit, 0, 0), Qt::green);
-        }
-    }
-};
-
+    std::vector<QRect> bars;
+    for (int i = 0; i < cMeters; ++i)
+        bars.emplace_back((i % cColumns) * 12, (i / cColumns) * 202, 10, 200);
+    return bars;
+}
 } // namespace MeterWidgetBenchDetail
 
 static void BM_BarMetersTick(benchmark::State& state)
@@ -92,7 +76,7 @@ BENCHMARK(BM_BarMetersTick)->Unit(benchmark::kMicrosecond);
 static void BM_PlainRectanglesTick(benchmark::State& state)
 {
     using namespace MeterWidgetBenchDetail;
-    cPlainBars bars;
+    cPlainBars bars(PlainBars());
     bars.setAttribute(Qt::WA_DontShowOnScreen);
     bars.resize(cColumns * 12, (cMeters / cColumns) * 202);
     bars.show();
@@ -100,7 +84,7 @@ static void BM_PlainRectanglesTick(benchmark::State& state)
 
     cTickWorker worker([&bars](int tick) {
         for (int i = 0; i < cMeters; ++i)
-            bars.mHeights[i] = (TickLevel(tick, i) - cMinimum) * 200 / (cMaximum - cMinimum);
+            bars.SetHeight(std::size_t(i), (TickLevel(tick, i) - cMinimum) * 200 / (cMaximum - cMinimum));
     });
     int tick = 0;
     for (auto _ : state)

@@ -4,15 +4,18 @@
 // that tells the pictures of one list apart, the two looks (a flat picture,
 // a knob pointer as a vertical line from the centre up on a transparent
 // ground), the writing of one picture with its line in the resource list,
-// and the look-up of a list entry by its resource path.
+// the look-up of a list entry by its resource path, and the writer's main.
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLatin1String>
 #include <QPainter>
 #include <QString>
 #include <QTextStream>
+
+#include <cstdio>
 
 namespace StandInPictures
 {
@@ -63,5 +66,31 @@ int IndexOf(const tEntry (&entries)[tCount], const char* path)
         if (bare == QLatin1String(entries[i].mPath))
             return i;
     return -1;
+}
+
+// A writer's main: the folder from its command line, the resource list of
+// that name in it, and between the list's head and foot what writeEntries
+// (const QDir& folder, QTextStream& list) writes. 2 for a wrong command
+// line, 1 when anything could not be written.
+template<typename tWriteEntries>
+int WriterMain(int argc, char* argv[], const char* listName, tWriteEntries writeEntries)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(out.path()))
+        return 1;
+    QFile list(out.filePath(QString::fromLatin1(listName)));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    QTextStream qrc(&list);
+    qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
+    if (!writeEntries(out, qrc))
+        return 1;
+    qrc << "  </qresource>\n</RCC>\n";
+    return 0;
 }
 } // namespace StandInPictures

@@ -49,27 +49,6 @@ const QColor* StyleColours()
     return colours.mColours;
 }
 
-sFont* ArialFont(cFontManager* fonts, int size)
-{
-    switch (size)
-    {
-    case 9:
-        return &fonts->mScaledFont9;
-    case 10:
-        return &fonts->mScaledFont10;
-    case 11:
-        return &fonts->mScaledFont11;
-    case 12:
-        return &fonts->mScaledFont12;
-    case 13:
-        return &fonts->mScaledFont13;
-    case 14:
-        return &fonts->mScaledFont14;
-    default:
-        return nullptr;
-    }
-}
-
 bool WeightMatches(const QFont& font, eWeight weight)
 {
     switch (weight)
@@ -107,8 +86,9 @@ cFXGUIFontManager::cFXGUIFontManager(float /*fontScale*/)
     for (int i = 0; i < cStyleCount; ++i)
     {
         const sStyle& style = cStyles[i];
-        sFont* font = qstrcmp(style.mFamily, "Arial") == 0 ? ArialFont(mFontManager, style.mPointSize)
-                                                           : ProjectFont(mProjectFontManager, style);
+        sFont* font = qstrcmp(style.mFamily, "Arial") == 0
+                          ? cProjectFontManager::ArialFont(mFontManager, style.mPointSize, false)
+                          : ProjectFont(mProjectFontManager, style);
         if (!font)
         {
             // A style of no font keeps the default look, which stands out.
