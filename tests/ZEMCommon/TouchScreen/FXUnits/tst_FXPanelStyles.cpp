@@ -78,7 +78,7 @@ TEST_F(FXGUIFontManagerTest, SecondInitKeepsTheFirstFactorUntilCleanup)
     EXPECT_EQ(cFXGUIFontManager::Instance()->mDoublerNameStyle.mFont->mFont.pointSize(), 15);
 }
 
-TEST_F(FXGUIFontManagerTest, CleanupWithoutInitLeavesOthersManagersInPlace)
+TEST_F(FXGUIFontManagerTest, CleanupWithoutInitLeavesTheOtherManagersInPlace)
 {
     cProjectFontManager::Init(1.0f);
     cProjectFontManager* project = cProjectFontManager::Instance();

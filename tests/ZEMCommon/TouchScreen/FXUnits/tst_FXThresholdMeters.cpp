@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
