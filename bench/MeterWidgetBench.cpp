@@ -6,20 +6,15 @@
 // tick.
 
 #include "BenchGuiMain.h"
+#include "BenchMeterSupport.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 
 #include <QGridLayout>
-#include <QPainter>
+#include <QRect>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <atomic>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace MeterWidgetBenchDetail
@@ -34,80 +29,14 @@ GAIN TickLevel(int tick, int index)
     return GAIN(cMinimum + ((tick * 97 + index * 31) % (cMaximum - cMinimum)));
 }
 
-// One worker that runs the given work once per tick, while the GUI thread
-// waits: the levels arrive from another thread as they do in the program.
-class cTickWorker
+// The baseline's bars: 128 of the meters' size, in the meters' grid.
+std::vector<QRect> PlainBars()
 {
-public:
-    explicit cTickWorker(std::function<void(int)> work)
-        : mWork(std::move(work))
-        , mThread([this] { Run(); })
-    {
-    }
-    ~cTickWorker()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mStop = true;
-        }
-        mWake.notify_all();
-        mThread.join();
-    }
-    void Tick(int tick)
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        mTick = tick;
-        mPending = true;
-        mWake.notify_all();
-        mWake.wait(lock, [this] { return !mPending; });
-    }
-
-private:
-    void Run()
-    {
-        std::unique_lock<std::mutex> lock(mMutex);
-        for (;;)
-        {
-            mWake.wait(lock, [this] { return mPending || mStop; });
-            if (mStop)
-                return;
-            mWork(mTick);
-            mPending = false;
-            mWake.notify_all();
-        }
-    }
-
-    std::function<void(int)> mWork;
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    int mTick = 0;
-    bool mPending = false;
-    bool mStop = false;
-    std::thread mThread;
-};
-
-// The baseline: 128 bars of the same size filled by hand.
-class cPlainBars : public QWidget
-{
-public:
-    std::array<std::atomic<int>, cMeters> mHeights{};
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const int width = 10;
-        const int height = 200;
-        for (int i = 0; i < cMeters; ++i)
-        {
-            const QRect bar((i % cColumns) * (width + 2), (i / cColumns) * (height + 2), width, height);
-            const int lit = mHeights[i].load();
-            painter.fillRect(bar.adjusted(0, 0, 0, -lit), Qt::darkGray);
-            painter.fillRect(bar.adjusted(0, height - lit, 0, 0), Qt::green);
-        }
-    }
-};
-
+    std::vector<QRect> bars;
+    for (int i = 0; i < cMeters; ++i)
+        bars.emplace_back((i % cColumns) * 12, (i / cColumns) * 202, 10, 200);
+    return bars;
+}
 } // namespace MeterWidgetBenchDetail
 
 static void BM_BarMetersTick(benchmark::State& state)
@@ -147,7 +76,7 @@ BENCHMARK(BM_BarMetersTick)->Unit(benchmark::kMicrosecond);
 static void BM_PlainRectanglesTick(benchmark::State& state)
 {
     using namespace MeterWidgetBenchDetail;
-    cPlainBars bars;
+    cPlainBars bars(PlainBars());
     bars.setAttribute(Qt::WA_DontShowOnScreen);
     bars.resize(cColumns * 12, (cMeters / cColumns) * 202);
     bars.show();
@@ -155,7 +84,7 @@ static void BM_PlainRectanglesTick(benchmark::State& state)
 
     cTickWorker worker([&bars](int tick) {
         for (int i = 0; i < cMeters; ++i)
-            bars.mHeights[i] = (TickLevel(tick, i) - cMinimum) * 200 / (cMaximum - cMinimum);
+            bars.SetHeight(std::size_t(i), (TickLevel(tick, i) - cMinimum) * 200 / (cMaximum - cMinimum));
     });
     int tick = 0;
     for (auto _ : state)

@@ -78,6 +78,24 @@ function(vantor_add_test name)
   endforeach()
 endfunction()
 
+# Stand-in pictures compiled into a library: at build time the generator
+# program writes them and their resource list NAME.qrc into the folder NAME,
+# and the list is compiled in under NAME (Q_INIT_RESOURCE(NAME)).
+function(vantor_add_stand_in_pictures target generator name comment)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  add_custom_command(
+      OUTPUT ${source}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+              $<TARGET_FILE:${generator}> ${dir}
+      COMMAND Qt5::rcc --name ${name} -o ${source} ${dir}/${name}.qrc
+      DEPENDS ${generator}
+      COMMENT "${comment}"
+      VERBATIM)
+  set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE ${source})
+endfunction()
+
 function(vantor_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

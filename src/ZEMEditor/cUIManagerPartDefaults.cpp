@@ -9,6 +9,7 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -37,6 +38,8 @@ public:
     void DeleteCompImages(cCompImages* images) override { delete images; }
     cPreampModelImages* CreatePreampModelImages() override { return new cPreampModelImages; }
     void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
+    cFXImages* CreateFXImages() override { return new cFXImages; }
+    void DeleteFXImages(cFXImages* images) override { delete images; }
 };
 
 QQmlImageProviderBase* MakeProcessingImageProvider()

@@ -8,6 +8,8 @@
 class iFXRackParts : public virtual iApplicationPartProvider
 {
 public:
-    virtual void InitFonts(float fontScale) {}
-    virtual void CleanupFonts() {}
+    // The FX panels' text styles, for a font scale: after the touch screen's
+    // font manager, on the project and widget font managers it made.
+    virtual void InitFonts(float fontScale);
+    virtual void CleanupFonts();
 };

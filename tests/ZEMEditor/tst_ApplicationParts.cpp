@@ -5,7 +5,9 @@
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Root/cSurface.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
+#include "ZEMEditor/iFXRackParts.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
 #include "ZEMEditor/iOnScreenSurfaceParts.h"
@@ -14,6 +16,7 @@
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iUIManagerParts.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,27 @@ TEST(ApplicationParts, ProvidersServeTheirRolesOnly_AndCanBeReplacedOrWithdrawn)
 
 // The scene role is the one whose defaults build: each turn of the launcher
 // gets the system's busy status and the show-recall handshake reading it.
+TEST(ApplicationParts, TheFXRackRoleBuildsTheFXFontsOnTheTouchScreensManagers_AndRebuildsThemAtANewScale)
+{
+    const cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    // In the application's order: the touch screen's fonts, then the FX ones.
+    parts.Provider<iTouchScreenParts>().InitFonts(1.0f);
+    parts.Provider<iFXRackParts>().InitFonts(1.0f);
+    EXPECT_EQ(cFXGUIFontManager::Instance()->mProjectFontManager,
+              cTouchScreenFontManager::Instance()->mProjectFontManager);
+    EXPECT_EQ(cFXGUIFontManager::Instance()->mDelayNameStyle.mFont->mFont.pointSize(), 14);
+    parts.Provider<iTouchScreenParts>().CleanupFonts();
+    parts.Provider<iFXRackParts>().CleanupFonts();
+
+    parts.Provider<iTouchScreenParts>().InitFonts(1.5f);
+    parts.Provider<iFXRackParts>().InitFonts(1.5f);
+    EXPECT_EQ(cFXGUIFontManager::Instance()->mDoublerNameStyle.mFont->mFont.pointSize(), 21);
+    parts.Provider<iTouchScreenParts>().CleanupFonts();
+    parts.Provider<iFXRackParts>().CleanupFonts();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(cFXGUIFontManager::Instance(), "FXGUIFontManager Cannot use fonts before Init");
+}
+
 TEST(ApplicationParts, SceneRoleDefaults_BuildTheBusyStatusAndTheHandshakeOnIt)
 {
     InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, false);

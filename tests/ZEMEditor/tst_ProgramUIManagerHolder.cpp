@@ -6,6 +6,8 @@
 
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "TouchScreen/Core/NetObjects/cLibraryFormIntermediate.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMEditor/ProgramStart.h"
@@ -57,6 +59,17 @@ public:
         }
         delete images;
     }
+    cFXImages* CreateFXImages() override
+    {
+        mSteps.push_back("create fx");
+        return new cFXImages;
+    }
+    void DeleteFXImages(cFXImages* images) override
+    {
+        if (images)
+            mSteps.push_back("delete fx");
+        delete images;
+    }
 
     std::vector<std::string> mSteps;
     std::vector<cRotaryImages*> mLive;
@@ -90,9 +103,9 @@ TEST_F(ProgramUIManagerHolder, HolderRunsUtilitiesThenImageCaches_RemakesThem_De
     ASSERT_EQ(steps.mLive.size(), 2u);
     EXPECT_EQ(holder->GetRotaryImages(), steps.mLive[1]);
     cUIManagerHolder::DeleteInstance();
-    EXPECT_EQ(steps.mSteps,
-              (std::vector<std::string>{"utilities Init", "image manager", "create rotary 1", "delete rotary 1",
-                                        "create rotary 2", "delete rotary 2", "utilities CleanUp"}));
+    EXPECT_EQ(steps.mSteps, (std::vector<std::string>{"utilities Init", "image manager", "create rotary 1", "create fx",
+                                                      "delete rotary 1", "delete fx", "create rotary 2", "create fx",
+                                                      "delete rotary 2", "delete fx", "utilities CleanUp"}));
 }
 
 TEST_F(ProgramUIManagerHolder, DefaultPartsBuildTheInitialisedHolder_AndTheirDeletionDeletesIt)
@@ -106,8 +119,15 @@ TEST_F(ProgramUIManagerHolder, DefaultPartsBuildTheInitialisedHolder_AndTheirDel
     EXPECT_NE(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
     EXPECT_NE(cProjectUIUtility::GetRepresentedData(eChannelStripInput), nullptr);
     ASSERT_NE(holder->GetRotaryImages(), nullptr);
+    // The FX catalogue is made at Init and fresh at every rebuild.
+    cFXImages* fxImages = holder->GetFXImages();
+    ASSERT_NE(fxImages, nullptr);
+    sAffinePotImages* knob = fxImages->GetEchoAffinePot();
+    ASSERT_NE(knob, nullptr);
     parts->RecreateImageCaches();
     EXPECT_NE(holder->GetRotaryImages(), nullptr);
+    ASSERT_NE(holder->GetFXImages(), nullptr);
+    EXPECT_FALSE(holder->GetFXImages()->GetEchoLogo().isNull());
 
     // The engine's reports: a mixer report with neither the flag nor a
     // change tells nobody; one from the message-pump thread arrives on the

@@ -7,6 +7,7 @@
 // that fill them in (the project graphics) need not link the holder.
 
 class cCompImages;
+class cFXImages;
 class cPreampModelImages;
 class cRotaryImages;
 
@@ -41,4 +42,8 @@ public:
     // them provides them.
     virtual cPreampModelImages* CreatePreampModelImages() { return nullptr; }
     virtual void DeletePreampModelImages(cPreampModelImages* /*images*/) {}
+    // The FX panels' picture catalogue; none unless the layer that builds
+    // it provides it.
+    virtual cFXImages* CreateFXImages() { return nullptr; }
+    virtual void DeleteFXImages(cFXImages* /*images*/) {}
 };

@@ -4,14 +4,13 @@
 
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInImages.h"
 #include "ZEMQtGUIComponents/StandIns/ProjectStandInIcons.h"
+#include "ZEMQtGUIComponents/StandIns/StandInPictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
-
-#include <cstdio>
 
 // The icon drawings (a square frame around a transparent hole) and the
 // cell stripe images (one half opaque), listed into the resource list.
@@ -53,49 +52,34 @@ bool WriteIconStandIns(const QDir& out, QTextStream& qrc)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path()))
-        return 1;
-    QFile list(out.filePath(QStringLiteral("ProjectStandIns.qrc")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 1;
-    QTextStream qrc(&list);
-    qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
-    for (int i = 0; i < ProjectStandIns::cImageCount; ++i)
-    {
-        const ProjectStandIns::sStandInImage& image = ProjectStandIns::cImages[i];
-        QImage pixels(image.mWidth, image.mHeight, QImage::Format_ARGB32);
-        pixels.fill(QColor(0, 0, 0));
-        if (image.mWidth > 2 && image.mHeight > 2)
+    return StandInPictures::WriterMain(argc, argv, "ProjectStandIns.qrc", [](const QDir& out, QTextStream& qrc) {
+        for (int i = 0; i < ProjectStandIns::cImageCount; ++i)
         {
-            QPainter painter(&pixels);
-            painter.fillRect(1, 1, image.mWidth - 2, image.mHeight - 2, ProjectStandIns::StandInColour(i));
+            const ProjectStandIns::sStandInImage& image = ProjectStandIns::cImages[i];
+            QImage pixels(image.mWidth, image.mHeight, QImage::Format_ARGB32);
+            pixels.fill(QColor(0, 0, 0));
+            if (image.mWidth > 2 && image.mHeight > 2)
+            {
+                QPainter painter(&pixels);
+                painter.fillRect(1, 1, image.mWidth - 2, image.mHeight - 2, ProjectStandIns::StandInColour(i));
+            }
+            else
+                pixels.fill(ProjectStandIns::StandInColour(i));
+            if (!StandInPictures::Write(out, QStringLiteral("standin%1.png").arg(i), pixels,
+                                        QString::fromLatin1(image.mPath), qrc))
+                return false;
         }
-        else
-            pixels.fill(ProjectStandIns::StandInColour(i));
-        const QString file = QStringLiteral("standin%1.png").arg(i);
-        if (!pixels.save(out.filePath(file), "PNG"))
-            return 1;
-        qrc << "    <file alias=\"" << image.mPath << "\">" << file << "</file>\n";
-    }
-    QFile knob(out.filePath(QStringLiteral("editorknob.svg")));
-    if (!knob.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 1;
-    QTextStream svg(&knob);
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << ProjectStandIns::cEditorKnobWidth << "\" height=\""
-        << ProjectStandIns::cEditorKnobHeight << "\">"
-        << "<rect x=\"0\" y=\"0\" width=\"" << ProjectStandIns::cEditorKnobWidth << "\" height=\""
-        << ProjectStandIns::cEditorKnobHeight << "\" rx=\"4\" fill=\"#606470\"/>"
-        << "<rect x=\"0\" y=\"" << ProjectStandIns::cEditorKnobHeight / 2 - 1 << "\" width=\""
-        << ProjectStandIns::cEditorKnobWidth << "\" height=\"2\" fill=\"#ffffff\"/></svg>\n";
-    qrc << "    <file alias=\"" << ProjectStandIns::cEditorKnobPath << "\">editorknob.svg</file>\n";
-    if (!WriteIconStandIns(out, qrc))
-        return 1;
-    qrc << "  </qresource>\n</RCC>\n";
-    return 0;
+        QFile knob(out.filePath(QStringLiteral("editorknob.svg")));
+        if (!knob.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        QTextStream svg(&knob);
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << ProjectStandIns::cEditorKnobWidth
+            << "\" height=\"" << ProjectStandIns::cEditorKnobHeight << "\">"
+            << "<rect x=\"0\" y=\"0\" width=\"" << ProjectStandIns::cEditorKnobWidth << "\" height=\""
+            << ProjectStandIns::cEditorKnobHeight << "\" rx=\"4\" fill=\"#606470\"/>"
+            << "<rect x=\"0\" y=\"" << ProjectStandIns::cEditorKnobHeight / 2 - 1 << "\" width=\""
+            << ProjectStandIns::cEditorKnobWidth << "\" height=\"2\" fill=\"#ffffff\"/></svg>\n";
+        qrc << "    <file alias=\"" << ProjectStandIns::cEditorKnobPath << "\">editorknob.svg</file>\n";
+        return WriteIconStandIns(out, qrc);
+    });
 }

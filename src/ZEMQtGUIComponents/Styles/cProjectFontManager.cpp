@@ -172,7 +172,7 @@ const QColor* StyleColours()
     return colours.mColours;
 }
 
-sFont* ArialFont(cFontManager* fonts, int size, bool bold)
+sFont* ScaledArialFont(cFontManager* fonts, int size, bool bold)
 {
     if (bold)
     {
@@ -252,6 +252,11 @@ cProjectFontManager::cProjectFontManager(float fontScale)
             font.mProject > 0 ? &mScaledFonts[font.mProject - 1] : ArialFont(mFontManager, font.mArialSize, font.mBold);
         mStyles[i] = sFontStyle(scaled, &colours[i]);
     }
+}
+
+sFont* cProjectFontManager::ArialFont(cFontManager* fonts, int size, bool bold)
+{
+    return ProjectFontTables::ScaledArialFont(fonts, size, bold);
 }
 
 void cProjectFontManager::Init(float fontScale)

@@ -23,6 +23,9 @@ public:
     static cProjectFontManager* Instance();
     // The project fonts, then the widget font manager; nothing without Init.
     static void Cleanup();
+    // The widget font manager's scaled "Arial" of that point size and
+    // weight; null for a size it has not.
+    static sFont* ArialFont(cFontManager* fonts, int size, bool bold);
 
     cFontManager* mFontManager;
     // Font n of the project table is index n - 1; style n likewise.

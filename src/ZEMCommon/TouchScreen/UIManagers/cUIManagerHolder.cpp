@@ -310,10 +310,12 @@ cUIManagerHolder::~cUIManagerHolder()
         mImageCaches->DeleteRotaryImages(mRotaryImages);
         mImageCaches->DeleteCompImages(mCompImages);
         mImageCaches->DeletePreampModelImages(mPreampModelImages);
+        mImageCaches->DeleteFXImages(mFXImages);
     }
     mRotaryImages = nullptr;
     mCompImages = nullptr;
     mPreampModelImages = nullptr;
+    mFXImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
     delete mPopupProxy;
@@ -365,9 +367,12 @@ void cUIManagerHolder::RecreateImageCaches()
     mCompImages = nullptr;
     mImageCaches->DeletePreampModelImages(mPreampModelImages);
     mPreampModelImages = nullptr;
+    mImageCaches->DeleteFXImages(mFXImages);
+    mFXImages = nullptr;
     mRotaryImages = mImageCaches->CreateRotaryImages();
     mCompImages = mImageCaches->CreateCompImages();
     mPreampModelImages = mImageCaches->CreatePreampModelImages();
+    mFXImages = mImageCaches->CreateFXImages();
 }
 
 void cUIManagerHolder::NewInputConfiguration()

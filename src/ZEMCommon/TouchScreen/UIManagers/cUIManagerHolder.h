@@ -36,6 +36,7 @@
 #include <string>
 
 class cCompImages;
+class cFXImages;
 class cPreampModelImages;
 class cRotaryImages;
 class cShowManagerClient;
@@ -259,6 +260,9 @@ public:
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cCompImages* GetCompImages() const { return mCompImages; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
+    // The FX panels' pictures: a fresh catalogue at every rebuild, so ask
+    // for it each time.
+    cFXImages* GetFXImages() const { return mFXImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     cUISetupSwitchManager* GetUISetupSwitchManager() const { return mSetupSwitchManager; }
@@ -376,6 +380,7 @@ private:
     cRotaryImages* mRotaryImages = nullptr;
     cCompImages* mCompImages = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
+    cFXImages* mFXImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUISetupSwitchManager* mSetupSwitchManager = nullptr;
     cUIListenManager* mListenManager = nullptr;

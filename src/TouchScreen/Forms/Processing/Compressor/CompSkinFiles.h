@@ -6,8 +6,9 @@
 // knob pointer a vertical line from the centre up), so a probe tells every
 // picture and frame apart and shows where a pointer points.
 
+#include "ZEMQtGUIComponents/StandIns/StandInPictures.h"
+
 #include <QColor>
-#include <QLatin1String>
 
 namespace CompSkinFiles
 {
@@ -202,11 +203,10 @@ inline constexpr sNeedles cNeedleSets[cNeedleSetCount] = {
 inline constexpr int cPointerLineWidth = 4;
 
 // Stand-in n's colour (files first, then the frames of each sequence in
-// turn): a grid of 10 steps in red and green and 8 in blue, so no two of the
-// first 800 are alike.
+// turn), distinct for the first 800.
 inline QColor StandInColour(int index)
 {
-    return QColor(20 + 25 * (index % 10), 20 + 25 * ((index / 10) % 10), 20 + 30 * ((index / 100) % 8));
+    return StandInPictures::GridColour(index);
 }
 inline QColor FileColour(int file)
 {
@@ -222,10 +222,6 @@ inline QColor FrameColour(int set, int frame)
 // The file's index by its path (with or without ":/"); -1 for none.
 inline int FileIndex(const char* path)
 {
-    const QLatin1String bare(path[0] == ':' && path[1] == '/' ? path + 2 : path);
-    for (int i = 0; i < cFileCount; ++i)
-        if (bare == QLatin1String(cFiles[i].mPath))
-            return i;
-    return -1;
+    return StandInPictures::IndexOf(cFiles, path);
 }
 } // namespace CompSkinFiles

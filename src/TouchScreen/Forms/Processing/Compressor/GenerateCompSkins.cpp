@@ -5,74 +5,37 @@
 
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QTextStream>
-
-#include <cstdio>
-
 namespace GenerateCompSkins
 {
-bool Write(const QDir& out, const QString& file, const QImage& pixels, const QString& alias, QTextStream& qrc)
-{
-    if (!pixels.save(out.filePath(file), "PNG"))
-        return false;
-    qrc << "    <file alias=\"" << alias << "\">" << file << "</file>\n";
-    return true;
-}
-
 QImage Picture(const CompSkinFiles::sFile& file, QColor colour)
 {
-    QImage pixels(file.mWidth, file.mHeight, QImage::Format_ARGB32);
-    if (file.mKind == 0)
-    {
-        pixels.fill(colour);
-        return pixels;
-    }
-    pixels.fill(QColor(0, 0, 0, 0));
-    QPainter painter(&pixels);
-    const int w = CompSkinFiles::cPointerLineWidth;
-    painter.fillRect(file.mWidth / 2 - w / 2, 0, w, file.mHeight / 2, colour);
-    return pixels;
+    return StandInPictures::Picture(file.mWidth, file.mHeight, file.mKind, colour, CompSkinFiles::cPointerLineWidth);
 }
 } // namespace GenerateCompSkins
 
 int main(int argc, char* argv[])
 {
-    using namespace CompSkinFiles;
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path()))
-        return 1;
-    QFile list(out.filePath(QStringLiteral("CompSkins.qrc")));
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 1;
-    QTextStream qrc(&list);
-    qrc << "<RCC>\n  <qresource prefix=\"/\">\n";
-    for (int i = 0; i < cFileCount; ++i)
-        if (!GenerateCompSkins::Write(out, QStringLiteral("compskin%1.png").arg(i),
-                                      GenerateCompSkins::Picture(cFiles[i], FileColour(i)),
-                                      QString::fromLatin1(cFiles[i].mPath), qrc))
-            return 1;
-    for (int set = 0; set < cNeedleSetCount; ++set)
-    {
-        const sNeedles& needles = cNeedleSets[set];
-        for (int frame = 0; frame < needles.mFrames; ++frame)
+    return StandInPictures::WriterMain(argc, argv, "CompSkins.qrc", [](const QDir& out, QTextStream& qrc) {
+        using namespace CompSkinFiles;
+        for (int i = 0; i < cFileCount; ++i)
+            if (!StandInPictures::Write(out, QStringLiteral("compskin%1.png").arg(i),
+                                        GenerateCompSkins::Picture(cFiles[i], FileColour(i)),
+                                        QString::fromLatin1(cFiles[i].mPath), qrc))
+                return false;
+        for (int set = 0; set < cNeedleSetCount; ++set)
         {
-            QImage pixels(needles.mWidth, needles.mHeight, QImage::Format_ARGB32);
-            pixels.fill(FrameColour(set, frame));
-            const QString alias = QStringLiteral("%1_%2.png").arg(QString::fromLatin1(needles.mPrefix)).arg(frame + 1);
-            if (!GenerateCompSkins::Write(out, QStringLiteral("compneedle%1_%2.png").arg(set).arg(frame), pixels, alias,
-                                          qrc))
-                return 1;
+            const sNeedles& needles = cNeedleSets[set];
+            for (int frame = 0; frame < needles.mFrames; ++frame)
+            {
+                QImage pixels(needles.mWidth, needles.mHeight, QImage::Format_ARGB32);
+                pixels.fill(FrameColour(set, frame));
+                const QString alias =
+                    QStringLiteral("%1_%2.png").arg(QString::fromLatin1(needles.mPrefix)).arg(frame + 1);
+                if (!StandInPictures::Write(out, QStringLiteral("compneedle%1_%2.png").arg(set).arg(frame), pixels,
+                                            alias, qrc))
+                    return false;
+            }
         }
-    }
-    qrc << "  </qresource>\n</RCC>\n";
-    return 0;
+        return true;
+    });
 }

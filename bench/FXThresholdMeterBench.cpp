@@ -1,0 +1,129 @@
+// The dynamic-EQ and multiband panels' band meters at metering rate: 40
+// threshold meters (32 plain, 8 focused) in one offscreen window, each given
+// a level on every tick from a worker thread (as their drivers do on the
+// message pump), then the GUI thread repaints the changed rows. In the same
+// iterations the baseline: one QWidget that fills as many rectangles of the
+// same levels. "meters_us" and "plain_us" per tick (wall time, the worker's
+// share included), "ratio" the one over the other, "tick_%" the meters'
+// share of a 20 ms tick, "goal_met" 1 under a quarter of the tick and at
+// most twice the baseline.
+
+#include "BenchGuiMain.h"
+#include "BenchMeterSupport.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXThresholdMeterWidgets.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+namespace FXThresholdMeterBenchDetail
+{
+constexpr int cPlainMeters = 32;
+constexpr int cFocusedMeters = 8;
+constexpr int cMeters = cPlainMeters + cFocusedMeters;
+constexpr double cTickUs = 20000.0;
+// The panels' ranges.
+constexpr GAIN cPlainMin = -18176;
+constexpr GAIN cPlainMax = 512;
+constexpr GAIN cFocusedMin = -6912;
+constexpr GAIN cFocusedMax = -3072;
+
+GAIN TickLevel(int tick, int index)
+{
+    return GAIN(cPlainMin + ((tick * 97 + index * 31) * 37) % (cPlainMax - cPlainMin));
+}
+
+double Microseconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
+}
+
+// The baseline's bars: as many of the meters' sizes, where the meters are.
+std::vector<QRect> PlainBars()
+{
+    std::vector<QRect> bars;
+    for (int i = 0; i < cMeters; ++i)
+        bars.emplace_back(i * 17, 0, i < cPlainMeters ? 15 : 4, i < cPlainMeters ? 73 : 34);
+    return bars;
+}
+} // namespace FXThresholdMeterBenchDetail
+
+static void BM_FXThresholdMetersTickBesidePlainRectangles(benchmark::State& state)
+{
+    using namespace FXThresholdMeterBenchDetail;
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(cMeters * 17, 80);
+    std::vector<cFXThresholdMeterBase*> meters;
+    for (int i = 0; i < cMeters; ++i)
+    {
+        cFXThresholdMeterBase* meter =
+            i < cPlainMeters
+                ? static_cast<cFXThresholdMeterBase*>(new cFXThresholdMeterWidget(cPlainMin, cPlainMax, &window))
+                : new cFXThresholdFocusedMeterWidget(cFocusedMin, cFocusedMax, &window);
+        meter->move(i * 17, 0);
+        meter->SetConnected(true);
+        meter->SetThreshold(GAIN(-4608 + 128 * i));
+        meters.push_back(meter);
+    }
+    window.show();
+    cPlainBars bars(PlainBars());
+    bars.setAttribute(Qt::WA_DontShowOnScreen);
+    bars.resize(cMeters * 17, 80);
+    bars.show();
+    SettleGui();
+
+    cTickWorker meterWorker([&meters](int tick) {
+        for (int i = 0; i < cMeters; ++i)
+            meters[i]->NewMeterValueLog(TickLevel(tick, i), TickLevel(tick, i));
+    });
+    cTickWorker plainWorker([&bars](int tick) {
+        for (int i = 0; i < cMeters; ++i)
+        {
+            const bool plain = i < cPlainMeters;
+            const int height = plain ? 73 : 34;
+            const int min = plain ? cPlainMin : cFocusedMin - (-4608 + 128 * i);
+            const int max = plain ? cPlainMax : cFocusedMax - (-4608 + 128 * i);
+            const int v = TickLevel(tick, i);
+            bars.SetHeight(std::size_t(i), v <= min ? 0 : v >= max ? height : (v - min) * height / (max - min));
+        }
+    });
+    int tick = 0;
+    double meterUs = 0;
+    double plainUs = 0;
+    for (auto _ : state)
+    {
+        ++tick;
+        auto start = std::chrono::steady_clock::now();
+        meterWorker.Tick(tick);
+        SettleGui();
+        meterUs += Microseconds(start);
+
+        start = std::chrono::steady_clock::now();
+        plainWorker.Tick(tick);
+        bars.update();
+        SettleGui();
+        plainUs += Microseconds(start);
+    }
+    const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+    meterUs /= n;
+    plainUs /= n;
+    const double ratio = plainUs > 0 ? meterUs / plainUs : 0.0;
+    state.counters["meters"] = cMeters;
+    state.counters["meters_us"] = meterUs;
+    state.counters["plain_us"] = plainUs;
+    state.counters["ratio"] = ratio;
+    state.counters["tick_%"] = 100.0 * meterUs / cTickUs;
+    state.counters["goal_met"] = meterUs < cTickUs / 4.0 && ratio <= 2.0 ? 1 : 0;
+}
+BENCHMARK(BM_FXThresholdMetersTickBesidePlainRectangles)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    cBenchGuiApplication application(argc, argv);
+    return RunGuiBenchmarks(argc, argv);
+}

@@ -1,0 +1,310 @@
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidgetBase.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXImageFiles.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelConstants.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXTapNoteWidget.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using FXImageFiles::FileIndex;
+
+// The colour a listed file's stand-in shows inside its frame.
+QColor ColourOf(const char* path)
+{
+    const int index = FileIndex(path);
+    return index < 0 ? QColor() : FXImageFiles::FileColour(index);
+}
+
+::testing::AssertionResult Shows(const QImage& image, const char* path)
+{
+    const int index = FileIndex(path);
+    if (index < 0)
+        return image.isNull() ? ::testing::AssertionSuccess()
+                              : ::testing::AssertionFailure() << path << " is not listed but gave a picture";
+    const FXImageFiles::sFile& file = FXImageFiles::cFiles[index];
+    if (image.size() != QSize(file.mWidth, file.mHeight))
+        return ::testing::AssertionFailure() << path << " has the wrong size";
+    // A pointer's line, else the middle of the picture.
+    const QPoint probe(file.mWidth / 2, file.mKind == 1 ? file.mHeight / 4 : file.mHeight / 2);
+    if (image.pixelColor(probe) != ColourOf(path))
+        return ::testing::AssertionFailure() << path << " shows another picture";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Shows(const QPixmap& pixmap, const char* path)
+{
+    return Shows(pixmap.toImage(), path);
+}
+
+// The seven logos the resource set has no file for.
+const char* const cAbsentLogos[] = {
+    ":/FXIDigitalDelay/DigitalDelay/2TapDelay_Logo.png", ":/FXIDistTrans/Distortion/Distortion_Logo.png",
+    ":/FXIEchoAndDelay/TapeDelay/TapeDelay_Logo.png",    ":/FXISDRAMTest/SDRAMTest/SDRAM_Logo.png",
+    ":/FXISDRAMTest/SDRAMTestV2/SDRAM_Logo.png",         ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Logo.png",
+    ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Logo.png",
+};
+
+TEST(FXImages, EveryPictureGetterShowsItsFileAndSharesItOnTheNextCall)
+{
+    for (const char* path : cAbsentLogos)
+        EXPECT_EQ(FileIndex(path), -1) << path;
+    cFXImages images;
+#define FX_IMAGE_CHECK_PICTURE(getter, file)                                                                           \
+    {                                                                                                                  \
+        const QImage first = images.getter();                                                                          \
+        EXPECT_TRUE(Shows(first, file)) << #getter;                                                                    \
+        const QImage second = images.getter();                                                                         \
+        EXPECT_EQ(first.isNull(), FileIndex(file) < 0) << #getter;                                                     \
+        EXPECT_EQ(first.cacheKey(), second.cacheKey()) << #getter;                                                     \
+    }
+    FX_IMAGE_PICTURES(FX_IMAGE_CHECK_PICTURE)
+#undef FX_IMAGE_CHECK_PICTURE
+    // The absent logos stay null, call after call.
+    EXPECT_TRUE(images.GetTapeDelayLogo().isNull());
+    EXPECT_TRUE(images.GetTapeDelayLogo().isNull());
+    EXPECT_TRUE(images.GetSDRAMTestV4Logo().isNull());
+    // The null unit's back panels are its faceplate.
+    const qint64 face = images.GetNullFXUnitBackground().cacheKey();
+    EXPECT_EQ(images.GetNullBackpanelSystemFXBackground().cacheKey(), face);
+    EXPECT_EQ(images.GetNullBackpanelInsertFXBackground().cacheKey(), face);
+    EXPECT_EQ(images.GetNullBackpanelExpandedIOBackground().cacheKey(), face);
+}
+
+TEST(FXImages, KnobsCarryTheirPicturesAndTravel)
+{
+    cFXImages images;
+#define FX_IMAGE_CHECK_KNOB(getter, off, on, disabled, pointer, steps, angle, marginX, marginY, degrees)               \
+    {                                                                                                                  \
+        sAffinePotImages* knob = images.getter();                                                                      \
+        ASSERT_NE(knob, nullptr) << #getter;                                                                           \
+        EXPECT_EQ(images.getter(), knob) << #getter;                                                                   \
+        EXPECT_TRUE(Shows(knob->mBaseImageOff, off)) << #getter;                                                       \
+        EXPECT_TRUE(Shows(knob->mBaseImageOn, on)) << #getter;                                                         \
+        EXPECT_TRUE(Shows(knob->mBaseImageDisabled, disabled)) << #getter;                                             \
+        EXPECT_TRUE(Shows(knob->mPointerImage, pointer)) << #getter;                                                   \
+        EXPECT_EQ(knob->mSteps, steps) << #getter;                                                                     \
+        EXPECT_EQ(knob->mStartRotation, angle) << #getter;                                                             \
+        EXPECT_EQ(knob->mHorizontalInset, marginX) << #getter;                                                         \
+        EXPECT_EQ(knob->mVerticalInset, marginY) << #getter;                                                           \
+        EXPECT_EQ(knob->mDegreesPerStep, degrees) << #getter;                                                          \
+        EXPECT_LT(int(steps), 256) << #getter;                                                                         \
+    }
+    FX_IMAGE_KNOBS(FX_IMAGE_CHECK_KNOB)
+#undef FX_IMAGE_CHECK_KNOB
+    // The travels that differ from the standard 270 degrees in 2-degree steps.
+    const struct
+    {
+        sAffinePotImages* knob;
+        int steps, angle, degrees;
+    } cases[] = {
+        {images.GetModulatorPhaserAffinePot(), 135, 225, 2},
+        {images.GetModulatorPhaser180AffinePot(), 3, 271, 60},
+        {images.GetModulatorPhaser150AffinePot(), 5, 285, 30},
+        {images.GetEchoLargeAffinePot(), 6, 215, 48},
+        {images.GetDynamicEQTFTControlAffinePot(), 48, 216, 6},
+        {images.GetGatedVerb360AffinePot(), 180, 225, 2},
+        {images.GetDigitalDelayTFTControlAffineRotary(), 180, 0, 2},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.knob->mSteps, c.steps);
+        EXPECT_EQ(c.knob->mStartRotation, c.angle);
+        EXPECT_EQ(c.knob->mDegreesPerStep, c.degrees);
+    }
+    EXPECT_TRUE(Shows(images.GetDigitalDelayTFTControlAffineRotary()->mBaseImageDisabled,
+                      ":/FXIDigitalDelay/DigitalDelay/DDR_Disabled.png"));
+}
+
+TEST(FXImages, SwitchesShowEachStatesFilesUpAndDown)
+{
+    cFXImages images;
+#define FX_IMAGE_CHECK_SWITCH(getter, states, disabled, ...)                                                           \
+    {                                                                                                                  \
+        cSwitchImages* set = images.getter();                                                                          \
+        ASSERT_NE(set, nullptr) << #getter;                                                                            \
+        EXPECT_EQ(images.getter(), set) << #getter;                                                                    \
+        EXPECT_EQ(set->mNumberOfStates, states) << #getter;                                                            \
+        const char* files[] = {__VA_ARGS__};                                                                           \
+        for (int s = 0; s < states; ++s)                                                                               \
+        {                                                                                                              \
+            EXPECT_TRUE(Shows(set->GetUpPixmap(UBYTE(s)), files[2 * s])) << #getter << " " << s;                       \
+            EXPECT_TRUE(Shows(set->GetDownPixmap(UBYTE(s)), files[2 * s + 1])) << #getter << " " << s;                 \
+            EXPECT_FALSE(set->GetDisabledPixmap(UBYTE(s)).isNull()) << #getter << " " << s;                            \
+        }                                                                                                              \
+    }
+    FX_IMAGE_SWITCHES(FX_IMAGE_CHECK_SWITCH)
+#undef FX_IMAGE_CHECK_SWITCH
+    // The sub-harmonic selector shows the other state's picture while pressed.
+    cSwitchImages* sub = images.GetSubHarmonicSwitch();
+    EXPECT_TRUE(Shows(sub->GetDownPixmap(0), ":/FXImages/SubHarmonic/Select_BOTTOM_ON.png"));
+    EXPECT_TRUE(Shows(sub->GetDownPixmap(1), ":/FXImages/SubHarmonic/Select_TOP_ON.png"));
+    // The page switch's disabled picture comes from its own file.
+    EXPECT_TRUE(
+        Shows(images.GetTQR1PageSwitch()->GetDisabledPixmap(0), ":/FXImages/TQR1/TQR1PageButtonDisabled_light.png"));
+    EXPECT_EQ(images.GetMBCGreyGreenMomentrySwitch()->mNumberOfStates, 1);
+}
+
+TEST(FXImages, ValueBoxesMetersAndLEDsHoldTheirFilesInOrder)
+{
+    cFXImages images;
+#define FX_IMAGE_CHECK_VALUE_BOX(getter, normal, active, disabled)                                                     \
+    {                                                                                                                  \
+        sValueWidgetImages* box = images.getter();                                                                     \
+        EXPECT_EQ(images.getter(), box) << #getter;                                                                    \
+        EXPECT_TRUE(Shows(box->mInactive, normal) && Shows(box->mActive, active) && Shows(box->mDisabled, disabled))   \
+            << #getter;                                                                                                \
+    }
+#define FX_IMAGE_CHECK_METER(getter, off, on)                                                                          \
+    {                                                                                                                  \
+        sMeterWidgetImages* meter = images.getter();                                                                   \
+        EXPECT_EQ(images.getter(), meter) << #getter;                                                                  \
+        EXPECT_TRUE(Shows(meter->mUnlitImage, off) && Shows(meter->mLitImage, on)) << #getter;                         \
+    }
+#define FX_IMAGE_CHECK_LED(getter, off, on)                                                                            \
+    {                                                                                                                  \
+        sLEDImages* led = images.getter();                                                                             \
+        EXPECT_EQ(images.getter(), led) << #getter;                                                                    \
+        EXPECT_TRUE(Shows(led->mOff, off) && Shows(led->mOn, on)) << #getter;                                          \
+    }
+#define FX_IMAGE_CHECK_PULSING_LED(getter, off, on)                                                                    \
+    {                                                                                                                  \
+        sPulsingLEDImages* led = images.getter();                                                                      \
+        EXPECT_EQ(images.getter(), led) << #getter;                                                                    \
+        EXPECT_EQ(led->mFrameCount, 40) << #getter;                                                                    \
+        EXPECT_TRUE(Shows(led->mFrames[0], off)) << #getter;                                                           \
+    }
+    FX_IMAGE_VALUE_BOXES(FX_IMAGE_CHECK_VALUE_BOX)
+    FX_IMAGE_METERS(FX_IMAGE_CHECK_METER)
+    FX_IMAGE_LEDS(FX_IMAGE_CHECK_LED)
+    FX_IMAGE_PULSING_LEDS(FX_IMAGE_CHECK_PULSING_LED)
+#undef FX_IMAGE_CHECK_VALUE_BOX
+#undef FX_IMAGE_CHECK_METER
+#undef FX_IMAGE_CHECK_LED
+#undef FX_IMAGE_CHECK_PULSING_LED
+    // Red when off, green when on.
+    EXPECT_TRUE(
+        Shows(images.GetModulatorFlangerRedGreenLED()->mOff, ":/FXIModulator/Modulator/Flanger/Flange_Red_LED_ON.png"));
+}
+
+TEST(FXImages, TapNoteSetsHaveFifteenStatesWithTheirLimitPictures)
+{
+    cFXImages images;
+#define FX_IMAGE_CHECK_TAP_NOTES(getter, folder)                                                                       \
+    {                                                                                                                  \
+        cFXTapNoteWidgetImages* set = images.getter();                                                                 \
+        ASSERT_NE(set, nullptr) << #getter;                                                                            \
+        EXPECT_EQ(images.getter(), set) << #getter;                                                                    \
+        EXPECT_EQ(set->GetStateCount(), 15) << #getter;                                                                \
+        EXPECT_TRUE(set->mInvertDrag) << #getter;                                                                      \
+        EXPECT_EQ(set->mOverlay.size(), QSize(60, 40)) << #getter;                                                     \
+        EXPECT_EQ(set->GetPath(0, false), QStringLiteral(folder "A-1-16t.png")) << #getter;                            \
+        EXPECT_EQ(set->GetPath(0, true), set->GetPath(0, false)) << #getter;                                           \
+        EXPECT_EQ(set->GetPath(7, true), QStringLiteral(folder "HM-1-4.png")) << #getter;                              \
+        EXPECT_EQ(set->GetPath(13, true), QStringLiteral(folder "NM-1.png")) << #getter;                               \
+        EXPECT_EQ(set->GetPath(14, true), QStringLiteral(folder "O-1dot.png")) << #getter;                             \
+        for (int s = 0; s < 15; ++s)                                                                                   \
+            for (bool limit : {false, true})                                                                           \
+                EXPECT_TRUE(                                                                                           \
+                    Shows(set->GetImage(UBYTE(s), limit), set->GetPath(UBYTE(s), limit).toLatin1().constData()))       \
+                    << #getter << " " << s;                                                                            \
+    }
+    FX_IMAGE_TAP_NOTES(FX_IMAGE_CHECK_TAP_NOTES)
+#undef FX_IMAGE_CHECK_TAP_NOTES
+    EXPECT_NE(images.GetBeatDelayNoteImages(), images.GetBucketBrigadeNoteImages());
+}
+
+TEST(FXImages, ComposedSetsGatedVerbLEDsTransientBandsAndEchoVU)
+{
+    cFXImages images;
+    cSwitchImages* gated = images.GetGatedVerbSwitch();
+    ASSERT_EQ(images.GetGatedVerbSwitch(), gated);
+    ASSERT_EQ(gated->mNumberOfStates, 3);
+    const QColor lit = ColourOf(":/FXImages/GatedVerb/GV_LED_ON.png");
+    const QColor unlit = ColourOf(":/FXImages/GatedVerb/GV_LED_OFF.png");
+    const QPoint leds[] = {{25 + 6, 5 + 6}, {25 + 6, 22 + 6}, {25 + 6, 39 + 6}};
+    for (int state = 0; state < 3; ++state)
+        for (int down = 0; down < 2; ++down)
+        {
+            const QImage picture =
+                (down ? gated->GetDownPixmap(UBYTE(state)) : gated->GetUpPixmap(UBYTE(state))).toImage();
+            const char* body =
+                down ? ":/FXImages/GatedVerb/GV_Switch_Down.png" : ":/FXImages/GatedVerb/GV_Switch_UP.png";
+            EXPECT_EQ(picture.pixelColor(5, 30), ColourOf(body)) << state << down;
+            for (int led = 0; led < 3; ++led)
+                EXPECT_EQ(picture.pixelColor(leds[led]), led == state ? lit : unlit) << state << down << led;
+            EXPECT_EQ(picture.pixelColor(25 + 6, 5 - 1), ColourOf(body)); // just above the top LED
+        }
+    EXPECT_FALSE(gated->GetDisabledPixmap(1).isNull());
+
+    sMultiLEDImages* transient = images.GetTransientMultiLED();
+    ASSERT_EQ(images.GetTransientMultiLED(), transient);
+    const struct
+    {
+        short level;
+        int image;
+    } bands[] = {{-30000, 0}, {-7681, 0}, {-7680, 1}, {-3841, 1}, {-3840, 2}, {-2560, 3}, {5000, 3}};
+    for (const auto& b : bands)
+        EXPECT_EQ(transient->GetLEDImageIndex(b.level), b.image) << b.level;
+
+    sVUMeterImages* vu = images.GetEchoVUImages();
+    ASSERT_EQ(images.GetEchoVUImages(), vu);
+    EXPECT_EQ(vu->mFrameCount, 63);
+    EXPECT_EQ(vu->mLookup, &ECHO_VU_METER_LOOKUP);
+    EXPECT_EQ(vu->mFileNames[0], QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_1.png"));
+    EXPECT_TRUE(Shows(vu->Frame(62), ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
+}
+
+TEST(FXImages, PicturesByUnitTypeFollowTheTableAndUnknownTypesAreTraced)
+{
+    cFXImages images;
+    // The same getter for 2, 7 and 22; 14 takes the version 3 "on" label.
+    for (eFXUnitType type : {FX_UNIT_DIGITAL_DELAY, FX_UNIT_TWO_TAP_DIGITAL_DELAY, FX_UNIT_STEREO_DELAY})
+    {
+        EXPECT_TRUE(images.GetFXUnitLogo(type).isNull());
+        EXPECT_EQ(images.GetFXUnitButtonLogoOn(type).cacheKey(), images.GetDDSubTsButtonON().cacheKey());
+    }
+    EXPECT_EQ(images.GetFXUnitLogo(FX_UNIT_FX_V3_TEST).cacheKey(), images.GetFXVersion3FXUnitLabelTextOn().cacheKey());
+    EXPECT_EQ(images.GetFXUnitLogo(FX_UNIT_EMPTY_RACK).cacheKey(), images.GetNullUnitLogo().cacheKey());
+    EXPECT_EQ(images.GetFXUnitLogo(FX_UNIT_ECHO).cacheKey(), images.GetEchoLogo().cacheKey());
+    EXPECT_EQ(images.GetFXUnitButtonLogoOff(FX_UNIT_DIMENSION).cacheKey(), images.GetDimensionButtonOFF().cacheKey());
+    EXPECT_EQ(images.GetFXUnitButtonLogoOn(FX_UNIT_MULTI_BAND_COMP_THREE).cacheKey(),
+              images.GetMultiBCompThreeButtonON().cacheKey());
+    for (int type = 0; type < FX_NUM_UNIT_TYPES; ++type)
+        EXPECT_FALSE(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).isNull()) << type;
+
+    for (int type : {6, 11, 13, 28, 30, 36, -1})
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(images.GetFXUnitLogo(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
+        EXPECT_EQ(images.GetFXUnitButtonLogoOff(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOff().cacheKey());
+        EXPECT_EQ(images.GetFXUnitButtonLogoOn(eFXUnitType(type)).cacheKey(), images.GetNullUnitLabelOn().cacheKey());
+        EXPECT_EQ(trace.CountPrinted("Unandled EFXUnitType: " + std::to_string(type)), 3) << type;
+    }
+}
+
+TEST(FXImages, ANewCatalogueBuildsItsOwnRecordsAndLoadsAgain)
+{
+    cFXImages first;
+    cFXImages second;
+    EXPECT_NE(first.GetEchoAffinePot(), second.GetEchoAffinePot());
+    EXPECT_NE(first.GetBeatDelayNoteImages(), second.GetBeatDelayNoteImages());
+    EXPECT_NE(first.GetEchoLogo().cacheKey(), second.GetEchoLogo().cacheKey());
+    EXPECT_TRUE(Shows(second.GetEchoLogo(), ":/FXIEchoAndDelay/Echo/Echo_Logo.png"));
+}
+} // namespace
