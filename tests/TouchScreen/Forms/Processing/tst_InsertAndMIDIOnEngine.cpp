@@ -233,8 +233,8 @@ TEST_P(InsertAndMIDIOnEngine, Insert_ApplyPutsTheInsertInAtTheSelectorLite_AndAC
 
 // On the surface's own MIDI strips: the rows are linked, synced and both
 // ways, to strip 3; moving to strip 4 removes all of strip 3's links before
-// making strip 4's, so strip 3 keeps its modes; the PAFL Local switch sets
-// strip 4's PAFL key mode.
+// making strip 4's, strip 3 keeping what it holds and reaching the page no
+// more; the PAFL Local switch sets strip 4's PAFL key mode.
 TEST_P(InsertAndMIDIOnEngine, MIDIStrip_RowsEditTheSelectedSurfaceStripBothWays_AndMoveWholeToTheNext)
 {
     tStrip& three = *mStrips[0];
