@@ -21,6 +21,7 @@
 #include "Surface/Core/Strips/cStripMIDIController.h"
 #include "Surface/Core/Strips/iChannelStripParts.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
+#include "TestSupport/SurfaceProcessingFakes.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
@@ -40,27 +41,6 @@
 
 namespace
 {
-// The surface-wide strip settings of a surface at rest: no custom rotary
-// assigned, the names view, no assign mode on, every permission held.
-class cRestingStripManager : public iChannelStripManager
-{
-public:
-    eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId) const override { return eCustomRotaryModeOff; }
-    bool IsCustomRotarySelected(eCustomRotaryId) const override { return false; }
-    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId) const override { return {}; }
-    eRGBLEDColours GetCustomRotaryColour(eCustomRotaryId) const override { return eRGBLEDColours(0); }
-    eRGBLEDColours GetChannelColour(eChannelStripType, UBYTE) const override { return eRGBLEDColours(0); }
-    void InformDCAAssign(UBYTE) override {}
-    eChannelRotaryFunction GetEncoderRotaryFunction() const override { return eRotaryFunctionGain; }
-    eSurfaceView GetSurfaceView() const override { return eSurfaceViewNames; }
-    bool GetDisplayParameterValues() const override { return false; }
-    bool GetNoSendsOnFaders() const override { return false; }
-    bool IsSceneSafeAssignModeOn() const override { return false; }
-    bool IsTalkbackAssignModeOn() const override { return false; }
-    bool CheckUserPermission(eUserPermissions) override { return true; }
-    bool HasUserPermission(eUserPermissions) const override { return true; }
-};
-
 class InsertAndMIDIOnEngine : public cEngineProcessingWorld
 {
 protected:
@@ -167,7 +147,7 @@ protected:
         }
     }
 
-    cRestingStripManager mStripManager;
+    SurfaceProcessingFakes::cRestingStripManager mStripManager;
     cNonVolatileStorageManager mStripStorage{QString(), 0x4000, true, true};
     std::unique_ptr<tStrip> mStrips[2];
     QPointer<QWidget> mPage;
