@@ -19,8 +19,7 @@
 #include "KVNet/Core/cSystemBuilder.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "Surface/Core/Strips/cSurfaceChannels.h"
-#include "Surface/Core/Strips/iChannelStripParts.h"
-#include "ZEMCommon/SoftSettings/cSoftSetting.h"
+#include "TestSupport/SurfaceProcessingFakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,25 +30,6 @@
 
 namespace SurfaceChannelsBenchDetail
 {
-class cManager : public iChannelStripManager
-{
-public:
-    eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId) const override { return eCustomRotaryModeOff; }
-    bool IsCustomRotarySelected(eCustomRotaryId) const override { return false; }
-    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId) const override { return {}; }
-    eRGBLEDColours GetCustomRotaryColour(eCustomRotaryId) const override { return eRGBLEDOff; }
-    eRGBLEDColours GetChannelColour(eChannelStripType, UBYTE) const override { return eRGBLEDOff; }
-    void InformDCAAssign(UBYTE) override {}
-    eChannelRotaryFunction GetEncoderRotaryFunction() const override { return eRotaryFunctionGain; }
-    eSurfaceView GetSurfaceView() const override { return eSurfaceViewNames; }
-    bool GetDisplayParameterValues() const override { return false; }
-    bool GetNoSendsOnFaders() const override { return false; }
-    bool IsSceneSafeAssignModeOn() const override { return false; }
-    bool IsTalkbackAssignModeOn() const override { return false; }
-    bool CheckUserPermission(eUserPermissions) override { return true; }
-    bool HasUserPermission(eUserPermissions) const override { return true; }
-};
-
 // The registry with every channel strip, and a probe for each object its
 // strips link to that is not a strip.
 class cRig
@@ -87,7 +67,7 @@ public:
     cSurfaceChannels& Channels() { return *mChannels; }
 
 private:
-    cManager mManager;
+    SurfaceProcessingFakes::cRestingStripManager mManager;
     cBenchSurfaceEngine mEngine;
     cNonVolatileStorageManager mStorage;
     std::unique_ptr<cSurfaceChannels> mChannels;
