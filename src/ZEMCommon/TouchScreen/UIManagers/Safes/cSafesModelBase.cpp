@@ -218,7 +218,7 @@ void cSafesModelBase::FindAllCell()
 
 void cSafesModelBase::IndexCells()
 {
-    const std::type_index category(typeid(*this));
+    const std::type_index category = GetCategoryKey();
     for (cSceneSafeCell* cell : qAsConst(mCells))
     {
         cSceneSafeColumnHeader* column = cell->GetColumnHeader();

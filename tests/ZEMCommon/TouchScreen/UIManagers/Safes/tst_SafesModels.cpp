@@ -112,7 +112,7 @@ protected:
 
     cSceneSafeCell* Cell(eTestColumn columnType, int column, eTestRow rowType, int row) const
     {
-        return mSafes.GetCell<cTestSafesModel>(columnType, column, rowType, row);
+        return mSafes.GetCell(columnType, column, rowType, row);
     }
     // The cell of two headers found by their keys, whether leaf or not.
     cSceneSafeCell* AnyCell(eTestColumn columnType, int column, eTestRow rowType, int row) const
@@ -347,7 +347,7 @@ TEST_F(SafesModelTest, ADeletedModelLeavesTheIndex)
     ASSERT_EQ(mSafes.GetNumberOfLeafCells(), 4);
     mModel.reset();
     EXPECT_EQ(mSafes.GetNumberOfLeafCells(), 0);
-    EXPECT_EQ(mSafes.GetCell<cTestSafesModel>(eTestColumn::CHANNEL, 0, eTestRow::SETTING, 0), nullptr);
+    EXPECT_EQ(mSafes.GetCell(eTestColumn::CHANNEL, 0, eTestRow::SETTING, 0), nullptr);
 }
 
 // The manager: thirteen models in the order of the tabs, rebuilt on a mixer
