@@ -22,7 +22,9 @@ struct SafesCategoryKey
 {
 };
 
+class cChannelProxy;
 class cChannelProxyManager;
+class cSocket;
 class cSceneSafeCell;
 class cSocketManager;
 
@@ -39,11 +41,21 @@ public:
     // Run after every rebuild of the models, in this order: the twins fixed
     // by the configuration (an input's send in its bus's row, a member in its
     // DCA's or mute group's row), those that follow patching (a channel's
-    // preamp and its socket's) and the mains' pan cells. No category has
-    // cells that show a setting twice yet: so far there is nothing to pair.
+    // preamp and its socket's, which also follow later patch changes and the
+    // expanders' presence) and the mains' pan cells.
     void SetStaticTwins();
     void SetDynamicTwins(const cChannelProxyManager& proxies, const cSocketManager& sockets);
     void UpdateMainPans(const cChannelProxyManager& proxies, const sMixerConfigurationSettings& mixer);
+
+    // Each becomes the other's unique twin; nothing unless both are there.
+    static void PairCells(cSceneSafeCell* a, cSceneSafeCell* b);
+    void UpdateInputChannelPreampTwin(cChannelProxy* proxy);
+    void UpdateMixChannelPreampTwin(cChannelProxy* proxy);
+    void UpdateSocketPreamp(cSocket* socket);
+    // The socket's cell becomes the channel cell's unique twin (a socket may
+    // feed several channels) and gives it its existence and states; a socket
+    // without a preamp cell leaves the channel cell without twin, not existing.
+    void PairPreampWithChannel(cSocket* socket, cSceneSafeCell* cell);
 
     // category: what gives the category's header types their meaning (the
     // category's pair of type enumerations, SafesCategoryKey).
@@ -89,7 +101,14 @@ public:
     // preamp rows; otherwise offset becomes the socket's place in its row.
     static SafesTypes::eSocketSafeRowType GetRowTypeAndOffset(int location, int number, UBYTE& offset);
 
+private slots:
+    void UpdateInputChannelPreampTwinSlot();
+    void UpdateMixChannelPreampTwinSlot();
+    void UpdateSocketPreampSlot();
+
 private:
+    cSceneSafeCell* GetSocketCell(const cSocket* socket) const;
+
     struct sEntry
     {
         std::type_index mCategory;
