@@ -13,95 +13,13 @@
 #include <memory>
 
 using namespace SafesTypes;
+using namespace SafesFixture;
 
 namespace
 {
 constexpr auto GS = cSceneSafeNode::GlobalSafe;
 constexpr auto RF = cSceneSafeNode::RecallFilter;
 constexpr auto UF = cSceneSafeNode::UpdateFilter;
-
-sMixerConfigurationSettings FixtureMixer()
-{
-    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
-    mixer.mNumberOfMonoFXSends = 2;
-    mixer.mNumberOfStereoFXSends = 1;
-    mixer.mNumberOfStereoAuxes = 2;
-    return mixer;
-}
-
-template<class tColumn, class tRow>
-using tModel = std::unique_ptr<cFixtureSafesModel<tColumn, tRow>>;
-
-// A few headers of every category the walks visit.
-struct sSafesTree
-{
-    sSafesTree()
-    {
-        mManager.MixerConfigChanged(FixtureMixer());
-        Make(mInputs,
-             {{eInputSafeColumnType::Trim, 0},
-              {eInputSafeColumnType::MainOn, 0},
-              {eInputSafeColumnType::MonoAuxOn, 0},
-              {eInputSafeColumnType::MonoAuxSend, 1},
-              {eInputSafeColumnType::DCA, 3}},
-             {{eInputSafeRowType(0), 5}, {eInputSafeRowType(1), 12}});
-        Make(mMixes, {{eMixSafeColumnType::Level, 0}, {eMixSafeColumnType::MainOn, 0}},
-             {{eMixSafeRowType::MonoAux, 0}, {eMixSafeRowType::StereoAux, 0}, {eMixSafeRowType::StereoAux, 1}});
-        Make(mFXUnits, {{eFXUnitSafeColumnType::Unit, 0}, {eFXUnitSafeColumnType::FXPEQ, 0}},
-             {{eFXUnitSafeRowType::Units, 15}});
-        Make(mFXSends, {{eFXSendSafeColumnType::Level, 0}, {eFXSendSafeColumnType::Mute, 0}},
-             {{eFXSendSafeRowType::Mono, 1}, {eFXSendSafeRowType::Stereo, 0}});
-        Make(mFXReturns, {{eFXReturnSafeColumnType::Level, 0}, {eFXReturnSafeColumnType::DCA, 1}},
-             {{eFXReturnSafeRowType::Returns, 2}});
-        Make(mDCAs, {{eDCASafeColumnType::Level, 0}, {eDCASafeColumnType::NameColour, 0}},
-             {{eDCASafeRowType::DCAs, 23}});
-        Make(mMuteGroups, {{eMuteGroupSafeColumnType::Mute, 0}}, {{eMuteGroupSafeRowType::MuteGroups, 3}});
-        Make(mOther, {{eOtherSafeColumnType::Safe, 0}},
-             {{eOtherSafeRowType::EngineIOPort2, 0},
-              {eOtherSafeRowType::StripAssignMiddle, 0},
-              {eOtherSafeRowType::SoftRotaryRight, 1},
-              {eOtherSafeRowType::SoftRotaryLeft, 2}});
-        Make(mSockets, {{eSocketSafeColumnType::Preamp, 0}},
-             {{eSocketSafeRowType(int(eSocketSafeRowType::EngineExpander34First) + 1), 1},
-              {eSocketSafeRowType(int(eSocketSafeRowType::SurfaceExpanderFirst) + 2), 1}});
-        Make(mIPControllers,
-             {{eIPControllerSafeColumnType::EngineFennix, 0}, {eIPControllerSafeColumnType::SurfaceLumbra, 0}},
-             {{eIPControllerSafeRowType::Controllers, 2}, {eIPControllerSafeRowType::Controllers, 4}});
-        Make(mDynamics, {{eDynamicsSafeColumnType::Unit, 0}}, {{eDynamicsSafeRowType::Units, 7}});
-        Make(mSoftKeys, {{eSoftKeySafeColumnType::Key, 0}}, {{eSoftKeySafeRowType::Keys, 25}});
-        Make(mMIDI, {{eMIDISafeColumnType::NameColour, 0}}, {{eMIDISafeRowType::Strips, 3}});
-        SettleSafes();
-    }
-
-    template<class tColumn, class tRow>
-    void Make(tModel<tColumn, tRow>& model, std::vector<std::pair<tColumn, int>> columns,
-              std::vector<std::pair<tRow, int>> rows)
-    {
-        model = std::make_unique<cFixtureSafesModel<tColumn, tRow>>(&mManager, std::move(columns), std::move(rows));
-    }
-    template<class tColumn, class tRow>
-    cSceneSafeCell& Cell(tColumn column, int columnOffset, tRow row, int rowOffset)
-    {
-        cSceneSafeCell* cell = mManager.GetCell(column, columnOffset, row, rowOffset);
-        EXPECT_NE(cell, nullptr);
-        return *cell;
-    }
-
-    cUISceneSafeManager mManager;
-    tModel<eInputSafeColumnType, eInputSafeRowType> mInputs;
-    tModel<eMixSafeColumnType, eMixSafeRowType> mMixes;
-    tModel<eFXUnitSafeColumnType, eFXUnitSafeRowType> mFXUnits;
-    tModel<eFXSendSafeColumnType, eFXSendSafeRowType> mFXSends;
-    tModel<eFXReturnSafeColumnType, eFXReturnSafeRowType> mFXReturns;
-    tModel<eDCASafeColumnType, eDCASafeRowType> mDCAs;
-    tModel<eMuteGroupSafeColumnType, eMuteGroupSafeRowType> mMuteGroups;
-    tModel<eOtherSafeColumnType, eOtherSafeRowType> mOther;
-    tModel<eSocketSafeColumnType, eSocketSafeRowType> mSockets;
-    tModel<eIPControllerSafeColumnType, eIPControllerSafeRowType> mIPControllers;
-    tModel<eDynamicsSafeColumnType, eDynamicsSafeRowType> mDynamics;
-    tModel<eSoftKeySafeColumnType, eSoftKeySafeRowType> mSoftKeys;
-    tModel<eMIDISafeColumnType, eMIDISafeRowType> mMIDI;
-};
 
 // Checks a message byte by byte: 1 at the listed offsets, 0 elsewhere.
 void ExpectOnlyAt(const cKVNetMessage& message, int length, const std::vector<int>& ones, const char* part)
