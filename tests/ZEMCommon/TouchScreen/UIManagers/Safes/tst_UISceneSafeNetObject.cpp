@@ -2,18 +2,23 @@
 #include "DedodUri/Core/Scenes/cSceneSafeManager.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "TestSupport/cRouterFixture.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeNetObject.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace SafesTypes;
@@ -224,4 +229,63 @@ TEST_F(UISceneSafeNetObject, CancelDropsUnappliedEdits)
     mNet->UpdateUIFromFilter();
     EXPECT_EQ(RightPage().onGS(), cSceneSafeNode::Off);
     EXPECT_FALSE(mNet->IsDirty());
+}
+
+// Parts arriving on a running pump while the user toggles cells: the cells
+// change only on the GUI thread, and once the parts stop the cells show the
+// last one.
+TEST_F(UISceneSafeNetObject, PartsOnARunningPumpChangeCellsOnlyOnTheGuiThread)
+{
+    mNet = std::make_unique<tNet>(tNet::cObjectName, &mTree.mManager);
+    std::atomic<bool> offGui{false};
+    QThread* const gui = QThread::currentThread();
+    for (cSceneSafeCell* cell : {&MainOn(), &Trim(), &DCAName()})
+        QObject::connect(
+            cell, &cSceneSafeNode::onGSChanged, cell,
+            [&offGui, gui] {
+                if (QThread::currentThread() != gui)
+                    offGui = true;
+            },
+            Qt::DirectConnection);
+
+    cDedodUriSceneSafesOrRecallFilter filters[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        filters[i].mMixerConfiguration = mNet->GetCurrentEngineFilter().mMixerConfiguration;
+        filters[i].mInputs[5].mMainOn = i == 1;
+        filters[i].mDCAs[23].mNameColour = i == 1;
+    }
+    std::vector<cKVNetMessage> parts[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        for (int part = 0; part < 7; ++part)
+        {
+            cKVNetMessage message;
+            filters[i].AddAreaToKVNetMessage(part, message);
+            message.mMethod = UWORD(tNet::P_INPUT_PART + part);
+            parts[i].push_back(message);
+        }
+    }
+    std::atomic<bool> done{false};
+    std::thread pump([&] {
+        for (int round = 0; round < 60; ++round)
+        {
+            for (cKVNetMessage& part : parts[round % 2])
+            {
+                cSyscallPollLocker lock;
+                mNet->EntrypointMessage(part);
+            }
+        }
+        done = true;
+    });
+    while (!done)
+    {
+        Trim().toggleOnGS();
+        QCoreApplication::processEvents();
+    }
+    pump.join();
+    // The last round (59) sent the second filter.
+    EXPECT_TRUE(WaitUntil([&] { return MainOn().onGS() == cSceneSafeNode::On; }));
+    EXPECT_EQ(DCAName().onGS(), cSceneSafeNode::On);
+    EXPECT_FALSE(offGui);
 }
