@@ -215,6 +215,16 @@ private:
         flag(columns.mNameColour, 0, record.mNameColour, both(&tBase::mNameColour));
     }
 
+    // A mix's or an FX send's membership of each DCA and mute group.
+    template<class tStep, class tColumn, class tRecord>
+    static void Memberships(const tStep& flag, tColumn dca, tColumn muteGroup, tRecord& record)
+    {
+        for (int d = 0; d < cSceneSafeNumberOfDCAs; ++d)
+            flag(dca, d, record.mDCA[d]);
+        for (int g = 0; g < cSceneSafeNumberOfMuteGroups; ++g)
+            flag(muteGroup, g, record.mMuteGroup[g]);
+    }
+
     void Mixes()
     {
         using tColumn = eMixSafeColumnType;
@@ -262,10 +272,7 @@ private:
                   tColumn::StereoMatrixPan, true);
             flag(tColumn::MainOn, 0, record.mMainOn);
             flag(tColumn::IEMWedge, 0, record.mIEMWedge);
-            for (int d = 0; d < cSceneSafeNumberOfDCAs; ++d)
-                flag(tColumn::DCA, d, record.mDCA[d]);
-            for (int g = 0; g < cSceneSafeNumberOfMuteGroups; ++g)
-                flag(tColumn::MuteGroup, g, record.mMuteGroup[g]);
+            Memberships(flag, tColumn::DCA, tColumn::MuteGroup, record);
             flag(tColumn::Delay, 0, record.mDelay);
             flag(tColumn::NameColour, 0, record.mNameColour);
             flag(tColumn::SourcePoint, 0, record.mSendSourceSelect);
@@ -299,10 +306,7 @@ private:
             flag(tColumn::Level, 0, record.mGain);
             flag(tColumn::Mute, 0, record.mMute);
             flag(tColumn::IEMWedge, 0, record.mIEMWedge);
-            for (int d = 0; d < cSceneSafeNumberOfDCAs; ++d)
-                flag(tColumn::DCA, d, record.mDCA[d]);
-            for (int g = 0; g < cSceneSafeNumberOfMuteGroups; ++g)
-                flag(tColumn::MuteGroup, g, record.mMuteGroup[g]);
+            Memberships(flag, tColumn::DCA, tColumn::MuteGroup, record);
             flag(tColumn::NameColour, 0, record.mNameColour);
             flag(tColumn::SourcePoint, 0, record.mSendSourceSelect);
         }

@@ -1,13 +1,25 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
 #include <QCoreApplication>
+#include <QMetaType>
 #include <QStringList>
+
+namespace
+{
+// The states travel in signals that views may queue or record.
+void RegisterStateType()
+{
+    static const int registered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("cSceneSafeNode::eSceneSafeOn");
+    Q_UNUSED(registered);
+}
+} // namespace
 
 cSceneSafeNode::cSceneSafeNode(QObject* parent)
     : QObject(parent)
     , mExists(false)
     , mOrphan(true)
 {
+    RegisterStateType();
 }
 
 cSceneSafeNode::cSceneSafeNode(const QString& name, bool exists, QObject* parent)
@@ -15,6 +27,7 @@ cSceneSafeNode::cSceneSafeNode(const QString& name, bool exists, QObject* parent
     , mName(name)
     , mExists(exists)
 {
+    RegisterStateType();
 }
 
 cSceneSafeNode::cSceneSafeNode(const QString& name, const QList<cSceneSafeNode*>& children, eOrientation orientation,

@@ -18,30 +18,11 @@
 
 namespace
 {
-using tFilter = cDedodUriSceneSafesOrRecallFilter;
 
-// The engine parts in method order: how each is read and written.
-struct sEnginePart
-{
-    bool (tFilter::*mRead)(const cKVNetMessage&, int);
-    void (tFilter::*mWrite)(cKVNetMessage&) const;
-};
-constexpr sEnginePart cEngineParts[] = {
-    {&tFilter::GetInputSceneSafesOrRecallFilterFromKVNetMessage,
-     &tFilter::AddInputSceneSafesOrRecallFilterToKVNetMessage},
-    {&tFilter::GetMixSceneSafesOrRecallFilterFromKVNetMessage, &tFilter::AddMixSceneSafesOrRecallFilterToKVNetMessage},
-    {&tFilter::GetFXSceneSafesOrRecallFilterFromKVNetMessage, &tFilter::AddFXSceneSafesOrRecallFilterToKVNetMessage},
-    {&tFilter::GetFXSendSceneSafesOrRecallFilterFromKVNetMessage,
-     &tFilter::AddFXSendSceneSafesOrRecallFilterToKVNetMessage},
-    {&tFilter::GetFXReturnSceneSafesOrRecallFilterFromKVNetMessage,
-     &tFilter::AddFXReturnSceneSafesOrRecallFilterToKVNetMessage},
-    {&tFilter::GetDCASceneSafesOrRecallFilterFromKVNetMessage, &tFilter::AddDCASceneSafesOrRecallFilterToKVNetMessage},
-    {&tFilter::GetOtherSceneSafesOrRecallFilterFromKVNetMessage,
-     &tFilter::AddOtherSceneSafesOrRecallFilterToKVNetMessage},
-};
-constexpr int cNumberOfEngineParts = int(sizeof cEngineParts / sizeof cEngineParts[0]);
-static_assert(cNumberOfEngineParts == cUISceneSafeNetObject::P_SURFACE_FILTER - cUISceneSafeNetObject::P_INPUT_PART,
-              "one parameter per engine part");
+// The engine filter's first seven areas are the parts, in method order.
+constexpr int cNumberOfEngineParts = cUISceneSafeNetObject::P_SURFACE_FILTER - cUISceneSafeNetObject::P_INPUT_PART;
+static_assert(cNumberOfEngineParts < cDedodUriSceneSafesOrRecallFilter::cNumberOfAreaMessages,
+              "the parts are areas of the engine filter");
 
 // The configuration the engine's discovery object holds; zero before one
 // was found.
@@ -120,8 +101,7 @@ void cUISceneSafeNetObject::EntrypointMessage(cKVNetMessage& message)
 void cUISceneSafeNetObject::ReceiveEnginePart(cKVNetMessage& message)
 {
     // A part shorter than its length is refused whole (traced by the reader).
-    const sEnginePart& part = cEngineParts[message.mMethod - P_INPUT_PART];
-    if (!(mReceivedEngineFilter.*part.mRead)(message, 0))
+    if (!mReceivedEngineFilter.GetAreaFromKVNetMessage(message.mMethod - P_INPUT_PART, message))
         return;
     if (message.mMethod == P_OTHER_PART)
         mEngineFilterComplete = true;
@@ -176,7 +156,7 @@ void cUISceneSafeNetObject::InformBackend()
     cKVNetMessage message;
     for (int part = 0; part < cNumberOfEngineParts; ++part)
     {
-        (mCurrentEngineFilter.*cEngineParts[part].mWrite)(message);
+        mCurrentEngineFilter.AddAreaToKVNetMessage(part, message);
         message.mMethod = UWORD(P_INPUT_PART + part);
         InformOtherObjects(message);
     }
