@@ -1,8 +1,8 @@
 // The global safes form polls whether the scene-safes cells differ from the
 // safes last received (every 500 ms on the GUI thread): the compare walk over
 // a full synthetic configuration (every cell of the thirteen categories that
-// the engine and surface filters map, 128 inputs, 64 mixes of the default
-// configuration and so on), beside 76,734 lookups in one flat 64-bit-keyed
+// the engine and surface filters map: 128 inputs, every kind of bus as many as
+// the mixes allow, and so on), beside 76,734 lookups in one flat 64-bit-keyed
 // hash holding as many keys, in the same run. The walk reports "ratio", its
 // time over the lookups', "tick_%" and "goal_met" 1 when it takes under a
 // quarter of a 20 ms tick. Beside them: seven engine parts relayed to the
@@ -39,13 +39,28 @@ constexpr int cEngineFlags = 76734;
 constexpr double cTickSeconds = 0.020;
 double gFlatSeconds = 0;
 
+// Every kind of bus, as many as the mixes allow.
+sMixerConfigurationSettings FullMixer()
+{
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoGroups = 8;
+    mixer.mNumberOfStereoGroups = 4;
+    mixer.mNumberOfMonoAuxes = 10;
+    mixer.mNumberOfStereoAuxes = 4;
+    mixer.mNumberOfMonoFXSends = 4;
+    mixer.mNumberOfStereoFXSends = 4;
+    mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfStereoMatrices = 2;
+    return mixer;
+}
+
 // Every cell of a category over ranges of column and row offsets.
 class cFullTree
 {
 public:
     cFullTree()
     {
-        mManager.MixerConfigChanged(sMixerConfigurationSettings::Default());
+        mManager.MixerConfigChanged(FullMixer());
         for (int column = 2; column <= 31; ++column)
             for (int n = 0; n < 128; ++n)
                 Add(eInputSafeColumnType(column), column >= 13 && column <= 28 ? 64 : 1,
@@ -174,6 +189,8 @@ static void BM_CompareWalk(benchmark::State& state)
     }
     const double perWalk = state.iterations() > 0 ? seconds / double(state.iterations()) : 0;
     state.counters["cells"] = double(tree.mManager.GetNumberOfLeafCells());
+    state.counters["mixes"] = FullMixer().GetNumberOfMixes();
+    state.counters["usable"] = FullMixer().IsUsable() ? 1 : 0;
     if (gFlatSeconds > 0)
         state.counters["ratio"] = perWalk / gFlatSeconds;
     state.counters["goal_met"] = perWalk < cTickSeconds / 4 ? 1 : 0;

@@ -9,6 +9,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <type_traits>
 
 bool GSDirtyCheck::mDirty = false;
@@ -57,6 +59,15 @@ public:
         , mFilter(filter)
         , mVisit(visit)
     {
+        // The bus numbers once per walk: every record asks for them again.
+        for (eChannelStripType type :
+             {eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoAux, eChannelStripStereoAux,
+              eChannelStripMonoFXSend, eChannelStripStereoFXSend, eChannelStripMonoMatrix, eChannelStripStereoMatrix})
+        {
+            const int count = mMixer.GetNumberOfChannels(type);
+            for (int j = 0; j < count; ++j)
+                mBuses[type].push_back(mMixer.GetBusNumberForMix(type, UBYTE(j)));
+        }
     }
     bool Going() const { return mGoing; }
 
@@ -130,9 +141,9 @@ private:
     template<class tStep>
     void Buses(eChannelStripType type, tStep step) const
     {
-        const int count = mMixer.GetNumberOfChannels(type);
-        for (int j = 0; j < count; ++j)
-            step(j, mMixer.GetBusNumberForMix(type, UBYTE(j)));
+        const std::vector<int>& buses = mBuses[type];
+        for (int j = 0; j < int(buses.size()); ++j)
+            step(j, buses[j]);
     }
     static bool Valid(int bus) { return bus >= 0 && bus < cSceneSafeNumberOfBuses; }
 
@@ -414,6 +425,7 @@ private:
     tFilter& mFilter;
     tVisit& mVisit;
     bool mGoing = true;
+    std::array<std::vector<int>, eChannelStripStereoMatrix + 1> mBuses;
 };
 
 // False when the visit stopped the walk.
