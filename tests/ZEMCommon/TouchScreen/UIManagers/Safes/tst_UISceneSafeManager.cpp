@@ -1,4 +1,7 @@
+#include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategoryTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
@@ -254,4 +257,63 @@ TEST(UISceneSafeManager, ANullMixProxyIsTraced)
     manager.UpdateMixChannelPreampTwin(nullptr);
     manager.UpdateInputChannelPreampTwin(nullptr);
     EXPECT_EQ(trace.CountPrinted("UpdateMixChannelPreampTwin with NULL Channel"), 1);
+}
+
+namespace
+{
+// The channel model's proxies over the default configuration, and the mix
+// cells the pairing by proxies reaches.
+class UISceneSafeManagerProxies : public cChannelModelFixture<cRouterFixture>
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        mConfiguration.mMixer = sMixerConfigurationSettings::Default();
+        BuildModel();
+        mProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), mConfiguration.mMixer);
+        mAfterNewMixer = [this](const sMixerConfigurationSettings& mixer) { mProxies->NewMixerConfiguration(mixer); };
+        mBeforeModelGoes = [this] {
+            mMixes.reset();
+            mProxies.reset();
+        };
+        mManager.MixerConfigChanged(mConfiguration.mMixer);
+        mMixes = std::make_unique<cFixtureSafesModel<eMixSafeColumnType, eMixSafeRowType>>(
+            &mManager,
+            std::vector<std::pair<eMixSafeColumnType, int>>{{eMixSafeColumnType::Pan, 0},
+                                                            {eMixSafeColumnType::RightPreamp, 0}},
+            std::vector<std::pair<eMixSafeRowType, int>>{{eMixSafeRowType::Main, 0}, {eMixSafeRowType::MonoAux, 0}});
+        SettleSafes();
+    }
+    cSceneSafeCell* Mix(eMixSafeColumnType column, eMixSafeRowType row) { return mManager.GetCell(column, 0, row, 0); }
+
+    cUISceneSafeManager mManager;
+    std::unique_ptr<cChannelProxyManager> mProxies;
+    std::unique_ptr<cFixtureSafesModel<eMixSafeColumnType, eMixSafeRowType>> mMixes;
+};
+} // namespace
+
+// A stereo main's pan cell exists; a mono main's does not. A mono bus has no
+// right preamp: its cell loses its twin and no longer exists.
+TEST_F(UISceneSafeManagerProxies, MainPansAndMonoBusPreampsFollowTheProxies)
+{
+    mManager.UpdateMainPans(*mProxies, mConfiguration.mMixer);
+    EXPECT_TRUE(Mix(eMixSafeColumnType::Pan, eMixSafeRowType::Main)->exists());
+
+    sMixerConfigurationSettings mono = mConfiguration.mMixer;
+    mono.mMainLRStereo = false;
+    NewMixer(mono);
+    mManager.MixerConfigChanged(mono);
+    mManager.UpdateMainPans(*mProxies, mono);
+    EXPECT_FALSE(Mix(eMixSafeColumnType::Pan, eMixSafeRowType::Main)->exists());
+
+    cSceneSafeCell* right = Mix(eMixSafeColumnType::RightPreamp, eMixSafeRowType::MonoAux);
+    ASSERT_NE(right, nullptr);
+    cSceneSafeNode twin(QStringLiteral("twin"), true);
+    right->setUniqueTwin(&twin);
+    const cChannelProxyList& auxes = mProxies->GetProxies(eChannelStripMonoAux);
+    ASSERT_GT(auxes.GetCount(), 0);
+    mManager.UpdateMixChannelPreampTwin(auxes.GetProxy(0));
+    EXPECT_EQ(right->GetUniqueTwin(), nullptr);
+    EXPECT_FALSE(right->exists());
 }
