@@ -13,6 +13,14 @@ namespace SurfaceScenesProtocol
 // the header is included).
 inline constexpr char cSceneManagerName[] = "Surface Scene Manager";
 inline constexpr char cSceneSelectName[] = "Surface Scene Select";
+// The surface's global scene safes.
+inline constexpr char cSceneSafeManagerName[] = "Surface Scene Safe Manager";
+
+// "Surface Scene Safe Manager"'s whole surface filter, 176 flag bytes.
+namespace SceneSafes
+{
+constexpr UWORD P_ALL_SAFES = PARAMETER_BASE + 72;
+}
 
 // "Surface Scene Select"'s parameters: one byte each, passed on as they come.
 namespace SceneSelect

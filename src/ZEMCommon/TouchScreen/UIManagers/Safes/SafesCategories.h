@@ -38,6 +38,8 @@ public:
     static bool StaticExists(tHeaderType, tHeaderType) { return true; }
 
 protected:
+    // The root-only categories share their header types: each is its own.
+    std::type_index GetCategoryKey() const override { return std::type_index(typeid(*this)); }
     bool CellExists(tHeaderType column, tHeaderType row) const override { return StaticExists(column, row); }
     cSceneSafeColumnHeader* CreateColumns(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&) override
     {

@@ -8,6 +8,7 @@
 
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelBase.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 
 template<class tColumnType>
 class cSceneSafeColumnHeaderImpl : public cSceneSafeColumnHeader
@@ -95,6 +96,11 @@ protected:
     }
 
     cNodeManager<tColumnType, tRowType>& Nodes() { return mNodes; }
+    // A category's cells are found by its two header types.
+    std::type_index GetCategoryKey() const override
+    {
+        return std::type_index(typeid(SafesCategoryKey<tColumnType, tRowType>));
+    }
     // Whether the leaf cell of the two types exists: the category's static rule.
     virtual bool CellExists(tColumnType column, tRowType row) const = 0;
 

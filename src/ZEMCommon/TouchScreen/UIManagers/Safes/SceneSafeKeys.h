@@ -20,8 +20,14 @@ constexpr quint32 HashHeaderData(unsigned char type, unsigned char number)
 {
     return quint32(number) + quint32(type) * 128u + 1u;
 }
+// In 64 bits; the column key moves by 31 bits, not 32.
 constexpr qulonglong HashHeaderPair(quint32 columnKey, quint32 rowKey)
 {
     return qulonglong(columnKey) * (qulonglong(1) << 31) + rowKey;
+}
+// The block of twelve input rows that holds input (0-based).
+constexpr unsigned char GetInputRowGrouping(unsigned char input)
+{
+    return static_cast<unsigned char>(input / 12);
 }
 } // namespace SceneSafeKeys

@@ -133,7 +133,7 @@ void cSafesModelBase::CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHe
         KV_ERR("CreateCell on non-leaf headers: %s, %s", qPrintable(column->name()), qPrintable(row->name()));
         return;
     }
-    GetOrCreateCell(column, row, cSceneSafeNode::ORIENTATION_COLUMN, {});
+    GetOrCreateCell(column, row, cSceneSafeNode::Column, {});
 }
 
 cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
@@ -145,7 +145,7 @@ cSceneSafeCell* cSafesModelBase::GetOrCreateCell(cSceneSafeColumnHeader* column,
     {
         for (cSceneSafeNode* child : children)
         {
-            if (orientation == cSceneSafeNode::ORIENTATION_COLUMN)
+            if (orientation == cSceneSafeNode::Column)
                 child->setColumnParentNode(cell);
             else
                 child->setRowParentNode(cell);
@@ -172,9 +172,9 @@ void cSafesModelBase::CreateParents(cSceneSafeCell* cell)
     if (!column || !row)
         return;
     if (auto* parent = static_cast<cSceneSafeColumnHeader*>(column->parentHeader()))
-        GetOrCreateCell(parent, row, cSceneSafeNode::ORIENTATION_COLUMN, {cell});
+        GetOrCreateCell(parent, row, cSceneSafeNode::Column, {cell});
     if (auto* parent = static_cast<cSceneSafeRowHeader*>(row->parentHeader()))
-        GetOrCreateCell(column, parent, cSceneSafeNode::ORIENTATION_ROW, {cell});
+        GetOrCreateCell(column, parent, cSceneSafeNode::Row, {cell});
 }
 
 void cSafesModelBase::DeleteOrphanCells()
@@ -218,7 +218,7 @@ void cSafesModelBase::FindAllCell()
 
 void cSafesModelBase::IndexCells()
 {
-    const std::type_index category(typeid(*this));
+    const std::type_index category = GetCategoryKey();
     for (cSceneSafeCell* cell : qAsConst(mCells))
     {
         cSceneSafeColumnHeader* column = cell->GetColumnHeader();

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <typeindex>
+
 class cSceneSafeColumnHeader;
 class cSceneSafeRowHeader;
 class cUISceneSafeManager;
@@ -52,6 +54,8 @@ protected:
                                             cSceneSafeNode::eOrientation orientation) = 0;
 
     cSafesNodeTables& NodeTables() { return mTables; }
+    // Under which category the leaf cells enter the scene-safe manager.
+    virtual std::type_index GetCategoryKey() const { return std::type_index(typeid(*this)); }
 
 private:
     void CreateModel();

@@ -10,7 +10,7 @@ cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHead
 
 cSceneSafeCell::cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
                                const QList<cSceneSafeNode*>& children, eOrientation orientation, QObject* parent)
-    : cSceneSafeNode(QString(), children, orientation, parent)
+    : cSceneSafeNode(QString(), children, orientation, true, parent)
     , mColumnHeader(column)
     , mRowHeader(row)
 {
@@ -39,16 +39,13 @@ QString cSceneSafeCell::debugInfo() const
              mAll ? QStringLiteral(" (all)") : QString(), cSceneSafeNode::debugInfo());
 }
 
-void cSceneSafeCell::informParents()
+void cSceneSafeCell::informParents(eEventType bit)
 {
-    for (cSceneSafeNode* parent : {columnParentNode(), rowParentNode()})
-    {
-        if (auto* cell = qobject_cast<cSceneSafeCell*>(parent))
-        {
-            emit cell->cellChanged();
-            cell->informParents();
-        }
-    }
+    cSceneSafeNode::informParents(bit);
+    if (mColumnHeader)
+        queuedInvoke(mColumnHeader, bit);
+    if (mRowHeader)
+        queuedInvoke(mRowHeader, bit);
 }
 
 void cSceneSafeCell::SetAll(bool all)
@@ -61,10 +58,10 @@ void cSceneSafeCell::SetAll(bool all)
 
 bool cSceneSafeCell::LineVisible(const cSceneSafeHeader* header) const
 {
-    if (!exists() || !header || !header->visible())
+    if (!exists() || !header || !header->exists() || !header->folded())
         return false;
     const cSceneSafeHeader* parent = header->parentHeader();
-    return parent && parent->allUnfoldedOrRoot() && parent->unfolded();
+    return parent && parent->allUnfoldedOrRoot();
 }
 
 void cSceneSafeCell::Detach()

@@ -20,12 +20,14 @@ public:
     // A cell summing children up along the orientation.
     cSceneSafeCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row, const QList<cSceneSafeNode*>& children,
                    eOrientation orientation, QObject* parent = nullptr);
+    cSceneSafeColumnHeader* columnHeader() const { return mColumnHeader; }
+    cSceneSafeRowHeader* rowHeader() const { return mRowHeader; }
     ~cSceneSafeCell() override;
 
     bool IsHeader() const override { return false; }
     QString debugInfo() const override;
-    // Tells the cells above that this one changed.
-    virtual void informParents();
+    // The cells above and the two headers of the cell.
+    void informParents(eEventType bit) override;
 
     cSceneSafeColumnHeader* GetColumnHeader() const { return mColumnHeader; }
     cSceneSafeRowHeader* GetRowHeader() const { return mRowHeader; }
@@ -41,7 +43,6 @@ signals:
     void rowVisibleChanged();
     void columnVisibleChanged();
     void allChanged();
-    void cellChanged();
 
 private:
     void Follow();

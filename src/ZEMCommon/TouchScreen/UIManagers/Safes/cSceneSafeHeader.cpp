@@ -18,7 +18,7 @@ cSceneSafeHeader::~cSceneSafeHeader()
 
 QString cSceneSafeHeader::debugInfo() const
 {
-    return QStringLiteral("%1 [%2 %3] %4").arg(objectName()).arg(mType).arg(mNumber).arg(cSceneSafeNode::debugInfo());
+    return cSceneSafeNode::debugInfo();
 }
 
 quint32 cSceneSafeHeader::GetKey() const
@@ -56,39 +56,115 @@ QList<cSceneSafeHeader*> cSceneSafeHeader::GetChildHeaders() const
 
 void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 {
-    if (cell && !mCells.contains(cell))
-        mCells.append(cell);
+    if (!cell || mCells.contains(cell))
+        return;
+    mCells.append(cell);
+    for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
+        queuedInvoke(this, bit);
 }
 
 void cSceneSafeHeader::RemoveCell(cSceneSafeNode* cell)
 {
-    mCells.removeAll(cell);
+    if (mCells.removeAll(cell) == 0)
+        return;
+    for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
+        queuedInvoke(this, bit);
 }
 
-void cSceneSafeHeader::setVisible(bool visible)
+void cSceneSafeHeader::informParents(eEventType bit)
 {
-    if (visible == mVisible)
-        return;
-    mVisible = visible;
-    emit visibleChanged();
+    cSceneSafeNode::informParents(bit);
+    if (mParentHeader)
+        queuedInvoke(mParentHeader, bit);
 }
 
-void cSceneSafeHeader::setUnfolded(bool unfolded)
+void cSceneSafeHeader::setDisplayName(const QString& displayName)
 {
-    if (unfolded == mUnfolded)
+    if (displayName == name())
         return;
-    mUnfolded = unfolded;
-    EmitAllUnfoldedOrRootChanged();
+    setName(displayName);
+    emit displayNameChanged(displayName);
+}
+
+bool cSceneSafeHeader::visible() const
+{
+    return mParentHeader && mParentHeader->allUnfoldedOrRoot();
 }
 
 bool cSceneSafeHeader::allUnfoldedOrRoot() const
 {
     for (const cSceneSafeHeader* header = this; header->mParentHeader; header = header->mParentHeader)
     {
-        if (!header->mParentHeader->mUnfolded)
+        if (header->mFolded)
             return false;
     }
     return true;
+}
+
+void cSceneSafeHeader::StampOffset(int offset)
+{
+    if (offset != mOffset)
+    {
+        mOffset = offset;
+        emit offsetChanged(offset);
+    }
+    if (IsLeaf() || allUnfoldedOrRoot())
+        return;
+    for (cSceneSafeHeader* child : GetChildHeaders())
+        child->StampOffset(offset);
+}
+
+int cSceneSafeHeader::setOffset(int offset)
+{
+    StampOffset(offset);
+    int end = offset;
+    if (!allUnfoldedOrRoot())
+        end = offset + 1;
+    else if (!IsLeaf())
+        end = GetChildHeaders().constFirst()->setOffset(offset);
+    const int lines = end - offset;
+    if (mNextSibling)
+        end = mNextSibling->setOffset(end);
+    if (lines != mRowCount)
+    {
+        mRowCount = lines;
+        emit rowCountChanged(lines);
+    }
+    return end;
+}
+
+void cSceneSafeHeader::UpdateHiddenChildOffsets()
+{
+    for (cSceneSafeHeader* child : GetChildHeaders())
+        child->StampOffset(mOffset);
+}
+
+void cSceneSafeHeader::ApplyFolded(bool folded)
+{
+    mFolded = folded;
+    emit foldedChanged(folded);
+    EmitAllUnfoldedOrRootChanged();
+    RecalculateOffsets();
+}
+
+void cSceneSafeHeader::toggleFolded()
+{
+    if (!IsLeaf())
+        ApplyFolded(!mFolded);
+}
+
+void cSceneSafeHeader::setFolded(bool folded)
+{
+    if (folded != mFolded)
+        ApplyFolded(folded);
+}
+
+void cSceneSafeHeader::RecalculateOffsets()
+{
+    cSceneSafeHeader* root = this;
+    while (root->mParentHeader)
+        root = root->mParentHeader;
+    root->setOffset(root->mOffset);
 }
 
 void cSceneSafeHeader::SetupSiblings()
@@ -97,24 +173,14 @@ void cSceneSafeHeader::SetupSiblings()
     for (int i = 0; i < children.size(); ++i)
     {
         children[i]->mPreviousSibling = i > 0 ? children[i - 1] : nullptr;
-        children[i]->mNextSibling = i + 1 < children.size() ? children[i + 1] : nullptr;
-        children[i]->SetupSiblings();
+        children[i]->SetNextSibling(i + 1 < children.size() ? children[i + 1] : nullptr);
     }
 }
 
-int cSceneSafeHeader::RecalculateOffsets(int offset)
+void cSceneSafeHeader::SetNextSibling(cSceneSafeHeader* sibling)
 {
-    int span = 0;
-    for (cSceneSafeHeader* child : GetChildHeaders())
-        span += child->RecalculateOffsets(offset + span);
-    span = IsLeaf() ? 1 : span;
-    if (offset != mOffset || span != mSpan)
-    {
-        mOffset = offset;
-        mSpan = span;
-        emit offsetsChanged();
-    }
-    return span;
+    mNextSibling = sibling;
+    SetupSiblings();
 }
 
 void cSceneSafeHeader::EmitAllUnfoldedOrRootChanged()
@@ -150,7 +216,15 @@ void cSceneSafeHeader::Detach()
 {
     LeaveParentHeader();
     for (cSceneSafeHeader* child : GetChildHeaders())
+    {
         child->mParentHeader.clear();
+        child->MarkOrphan();
+    }
     mCells.clear();
     cSceneSafeNode::Detach();
+}
+
+qulonglong SceneSafeKeys::HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row)
+{
+    return HashHeaderPair(column->GetKey(), row->GetKey());
 }

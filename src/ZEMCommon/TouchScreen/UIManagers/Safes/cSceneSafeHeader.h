@@ -2,20 +2,23 @@
 
 // A header of the scene-safes matrix: a node of a category's column tree or
 // row tree, with the category's header type and a number (the two make its
-// key), its place among its siblings and in the leaves below its root, and
-// whether it is folded. The cells of a header are kept apart from its
-// sub-headers, so that the tree is only headers. GUI thread only.
+// key), its place among its siblings, the matrix lines it spans and whether
+// it is folded. The cells on a header's line are kept apart from its
+// sub-headers, so that the tree is only headers; the header aggregates both.
+// A folded header takes one line and its subtree collapses onto it. GUI
+// thread only.
 
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
 class cSceneSafeHeader : public cSceneSafeNode
 {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
-    Q_PROPERTY(bool unfolded READ unfolded WRITE setUnfolded NOTIFY allUnfoldedOrRootChanged)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
+    Q_PROPERTY(bool visible READ visible NOTIFY allUnfoldedOrRootChanged)
+    Q_PROPERTY(bool folded READ folded WRITE setFolded NOTIFY foldedChanged)
     Q_PROPERTY(bool allUnfoldedOrRoot READ allUnfoldedOrRoot NOTIFY allUnfoldedOrRootChanged)
-    Q_PROPERTY(int offset READ offset NOTIFY offsetsChanged)
-    Q_PROPERTY(int span READ span NOTIFY offsetsChanged)
+    Q_PROPERTY(int offset READ offset NOTIFY offsetChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     Q_PROPERTY(cSceneSafeHeader* parentHeader READ parentHeader NOTIFY parentsChanged)
 
 public:
@@ -38,24 +41,37 @@ public:
     cSceneSafeHeader* GetPreviousSibling() const { return mPreviousSibling; }
     cSceneSafeHeader* GetNextSibling() const { return mNextSibling; }
 
-    // The cells on this header's line.
+    // The cells on this header's line; both queue the recalculations.
     void AddCell(cSceneSafeNode* cell);
     void RemoveCell(cSceneSafeNode* cell);
     const QList<cSceneSafeNode*>& GetCells() const { return mCells; }
 
-    bool visible() const { return mVisible; }
-    void setVisible(bool visible);
-    bool unfolded() const { return mUnfolded; }
-    void setUnfolded(bool unfolded);
-    // A root, or a header whose parents are unfolded all the way up.
+    QString displayName() const { return name(); }
+    void setDisplayName(const QString& displayName);
+    // Drawn: the parent header is unfolded all the way up.
+    bool visible() const;
+    bool folded() const { return mFolded; }
+    // A root, or an unfolded header whose parents are unfolded all the way
+    // up; the root's own fold never counts.
     bool allUnfoldedOrRoot() const;
-    // In leaves below the root: where this header starts and how many it spans.
+    bool hasChildren() const { return !IsLeaf(); }
+    // In matrix lines from the root: where this header starts and how many
+    // it spans.
     int offset() const { return mOffset; }
-    int span() const { return mSpan; }
+    int rowCount() const { return mRowCount; }
+    // Lays this header, its subtree and its later siblings out from offset;
+    // returns the line after them.
+    int setOffset(int offset);
+    void toggleFolded();
+    void setFolded(bool folded);
+    // Stamps this header's offset on its child headers.
+    void UpdateHiddenChildOffsets();
+    void UpdateVisible() { EmitAllUnfoldedOrRootChanged(); }
 
     // Over the tree below (and including) this header.
     void SetupSiblings();
-    void RecalculateOffsets() { RecalculateOffsets(0); }
+    // Lays the whole tree out again from its root.
+    void RecalculateOffsets();
     void EmitAllUnfoldedOrRootChanged();
     void CollectLeaves(QList<cSceneSafeHeader*>& leaves);
     // Marks every header orphan and drops the links between them: a rebuild
@@ -63,14 +79,22 @@ public:
     void MarkTreeOrphan();
 
     void Detach() override;
+    void informParents(eEventType bit) override;
 
 signals:
-    void visibleChanged();
     void allUnfoldedOrRootChanged();
-    void offsetsChanged();
+    void offsetChanged(int offset);
+    void rowCountChanged(int rowCount);
+    void foldedChanged(bool folded);
+    void displayNameChanged(const QString& displayName);
+
+protected:
+    const QList<cSceneSafeNode*>* GetLineCells() const override { return &mCells; }
 
 private:
-    int RecalculateOffsets(int offset);
+    void StampOffset(int offset);
+    void SetNextSibling(cSceneSafeHeader* sibling);
+    void ApplyFolded(bool folded);
     void LeaveParentHeader();
 
     const unsigned char mType;
@@ -79,10 +103,9 @@ private:
     QPointer<cSceneSafeHeader> mPreviousSibling;
     QPointer<cSceneSafeHeader> mNextSibling;
     QList<cSceneSafeNode*> mCells;
-    bool mVisible = true;
-    bool mUnfolded = true;
+    bool mFolded = true;
     int mOffset = 0;
-    int mSpan = 1;
+    int mRowCount = 1;
 };
 
 class cSceneSafeColumnHeader : public cSceneSafeHeader
@@ -98,3 +121,9 @@ class cSceneSafeRowHeader : public cSceneSafeHeader
 public:
     using cSceneSafeHeader::cSceneSafeHeader;
 };
+
+namespace SceneSafeKeys
+{
+// The key of the cell of two headers.
+qulonglong HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row);
+} // namespace SceneSafeKeys

@@ -1,28 +1,50 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
-#include <algorithm>
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QStringList>
+
+namespace
+{
+// The states travel in signals that views may queue or record.
+void RegisterStateType()
+{
+    static const int registered = qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("cSceneSafeNode::eSceneSafeOn");
+    Q_UNUSED(registered);
+}
+} // namespace
+
+cSceneSafeNode::cSceneSafeNode(QObject* parent)
+    : QObject(parent)
+    , mExists(false)
+    , mOrphan(true)
+{
+    RegisterStateType();
+}
 
 cSceneSafeNode::cSceneSafeNode(const QString& name, bool exists, QObject* parent)
     : QObject(parent)
     , mName(name)
     , mExists(exists)
 {
+    RegisterStateType();
 }
 
 cSceneSafeNode::cSceneSafeNode(const QString& name, const QList<cSceneSafeNode*>& children, eOrientation orientation,
-                               QObject* parent)
-    : cSceneSafeNode(name, false, parent)
+                               bool exists, QObject* parent)
+    : cSceneSafeNode(name, exists, parent)
 {
     for (cSceneSafeNode* child : children)
     {
         if (!child)
             continue;
-        if (orientation == ORIENTATION_COLUMN)
+        if (orientation == Column)
             child->setColumnParentNode(this);
         else
             child->setRowParentNode(this);
-        addChild(child);
+        mChildren.append(child);
     }
+    queuedInvoke(this, RecalcExists);
 }
 
 cSceneSafeNode::~cSceneSafeNode()
@@ -33,10 +55,15 @@ cSceneSafeNode::~cSceneSafeNode()
 
 QString cSceneSafeNode::debugInfo() const
 {
-    return QStringLiteral("%1 (%2 children%3)")
-        .arg(mName)
-        .arg(mChildren.size())
-        .arg(mOrphan ? QStringLiteral(", orphan") : QString());
+    const QString column = mColumnParent ? mColumnParent->name() : QString();
+    const QString row = mRowParent ? mRowParent->name() : QString();
+    if (mChildren.isEmpty())
+        return QStringLiteral("%1:\n\tColumnParent: %2\n\tRowParent: %3").arg(mName, column, row);
+    QStringList names;
+    for (const cSceneSafeNode* child : mChildren)
+        names.append(child->name());
+    return QStringLiteral("%1:\n\tChildren:\n\t\t%2\n\tColumnParent: %3\n\tRowParent: %4")
+        .arg(mName, names.join(QStringLiteral("\n\t\t")), column, row);
 }
 
 void cSceneSafeNode::setName(const QString& name)
@@ -47,11 +74,146 @@ void cSceneSafeNode::setName(const QString& name)
     emit nameChanged();
 }
 
-bool cSceneSafeNode::exists() const
+cSceneSafeNode::eSceneSafeOn cSceneSafeNode::Append(eSceneSafeOn a, eSceneSafeOn b)
 {
-    if (mChildren.isEmpty())
-        return mExists;
-    return std::any_of(mChildren.cbegin(), mChildren.cend(), [](const cSceneSafeNode* c) { return c->exists(); });
+    if (a == On && b == On)
+        return On;
+    if (a == Off && b == Off)
+        return Off;
+    return Partial;
+}
+
+cSceneSafeNode::eEventType cSceneSafeNode::RecalcBit(eNodeType aspect)
+{
+    switch (aspect)
+    {
+    case GlobalSafe:
+        return RecalcGS;
+    case RecallFilter:
+        return RecalcRF;
+    case UpdateFilter:
+        break;
+    }
+    return RecalcUF;
+}
+
+void cSceneSafeNode::StoreOn(eNodeType aspect, eSceneSafeOn value)
+{
+    mOn[aspect] = value;
+    switch (aspect)
+    {
+    case GlobalSafe:
+        emit onGSChanged(value);
+        break;
+    case RecallFilter:
+        emit onRFChanged(value);
+        break;
+    case UpdateFilter:
+        emit onUFChanged(value);
+        break;
+    }
+}
+
+void cSceneSafeNode::PushToTwins(eNodeType aspect)
+{
+    // A copy: a twin reached here may leave or join the set on its way.
+    const QSet<cSceneSafeNode*> twins = mTwins;
+    for (cSceneSafeNode* twin : twins)
+        twin->SetOn(aspect, mOn[aspect]);
+    if (mUniqueTwin)
+        mUniqueTwin->SetOn(aspect, mOn[aspect]);
+}
+
+void cSceneSafeNode::SetOn(eNodeType aspect, eSceneSafeOn value)
+{
+    // An unchanged value also ends every cycle through twins.
+    if (value == mOn[aspect])
+        return;
+    StoreOn(aspect, value);
+    PushToTwins(aspect);
+    ForEachChild([this, aspect](cSceneSafeNode* child) {
+        if (child->mExists)
+            child->SetOn(aspect, mOn[aspect]);
+        return true;
+    });
+    informParents(RecalcBit(aspect));
+}
+
+void cSceneSafeNode::ToggleOn(eNodeType aspect)
+{
+    SetOn(aspect, mOn[aspect] == On ? Off : On);
+}
+
+void cSceneSafeNode::SetChildrenOn(eNodeType aspect)
+{
+    ForEachChild([this, aspect](cSceneSafeNode* child) {
+        if (child->mExists)
+            child->SetOn(aspect, mOn[aspect]);
+        return true;
+    });
+    informParents(RecalcBit(aspect));
+}
+
+cSceneSafeNode::eSceneSafeOn cSceneSafeNode::RecalculateOn(eNodeType aspect) const
+{
+    bool any = false;
+    bool first = true;
+    eSceneSafeOn result = Off;
+    ForEachChild([&](const cSceneSafeNode* child) {
+        any = true;
+        if (!child->mExists)
+            return true;
+        if (first)
+        {
+            result = child->mOn[aspect];
+            first = false;
+            return true;
+        }
+        if (result == Partial)
+            return false;
+        result = Append(result, child->mOn[aspect]);
+        return true;
+    });
+    return any ? result : mOn[aspect];
+}
+
+void cSceneSafeNode::setExists(bool exists)
+{
+    if (exists == mExists)
+        return;
+    mExists = exists;
+    emit existsChanged(exists);
+    const QSet<cSceneSafeNode*> twins = mTwins;
+    for (cSceneSafeNode* twin : twins)
+        twin->setExists(mExists);
+    if (mUniqueTwin)
+        mUniqueTwin->setExists(mExists);
+    ForEachChild([this](cSceneSafeNode* child) {
+        child->setExists(mExists);
+        return true;
+    });
+    informParents(RecalcExists);
+}
+
+void cSceneSafeNode::setChildrenExist()
+{
+    ForEachChild([this](cSceneSafeNode* child) {
+        child->setExists(mExists);
+        return true;
+    });
+    informParents(RecalcExists);
+}
+
+bool cSceneSafeNode::recalculateExists() const
+{
+    bool any = false;
+    bool exists = false;
+    ForEachChild([&](const cSceneSafeNode* child) {
+        any = true;
+        exists = child->mExists;
+        return !exists;
+    });
+    return any ? exists : mExists;
 }
 
 QList<QObject*> cSceneSafeNode::childNodes() const
@@ -63,17 +225,28 @@ QList<QObject*> cSceneSafeNode::childNodes() const
     return nodes;
 }
 
+void cSceneSafeNode::QueueRecalculations()
+{
+    for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
+        queuedInvoke(this, bit);
+}
+
 void cSceneSafeNode::addChild(cSceneSafeNode* child)
 {
     if (!child || child == this || mChildren.contains(child))
         return;
     mChildren.append(child);
+    QueueRecalculations();
     emit childrenChanged();
 }
 
 void cSceneSafeNode::removeChild(cSceneSafeNode* child)
 {
-    if (mChildren.removeAll(child) > 0)
+    // Queued also for a node that was no child: the caller may have left a
+    // line's cells instead.
+    const bool removed = mChildren.removeAll(child) > 0;
+    QueueRecalculations();
+    if (removed)
         emit childrenChanged();
 }
 
@@ -99,6 +272,115 @@ void cSceneSafeNode::SetParentNode(QPointer<cSceneSafeNode>& held, cSceneSafeNod
     emit parentsChanged();
 }
 
+void cSceneSafeNode::addTwin(cSceneSafeNode* twin)
+{
+    if (twin && twin != this)
+        mTwins.insert(twin);
+}
+
+void cSceneSafeNode::removeTwin(cSceneSafeNode* twin)
+{
+    mTwins.remove(twin);
+}
+
+void cSceneSafeNode::setUniqueTwin(cSceneSafeNode* twin)
+{
+    if (mUniqueTwin)
+        mUniqueTwin->removeTwin(this);
+    mUniqueTwin = twin == this ? nullptr : twin;
+}
+
+void cSceneSafeNode::adopt()
+{
+    mOrphan = false;
+    if (mUniqueTwin)
+        mUniqueTwin->removeTwin(this);
+    for (cSceneSafeNode* twin : qAsConst(mTwins))
+        twin->removeTwin(this);
+}
+
+void cSceneSafeNode::informParents(eEventType bit)
+{
+    if (mColumnParent)
+        queuedInvoke(mColumnParent, bit);
+    if (mRowParent)
+        queuedInvoke(mRowParent, bit);
+}
+
+void cSceneSafeNode::queuedInvoke(cSceneSafeNode* target, eEventType bit)
+{
+    if (!target || (target->mPending & bit))
+        return;
+    target->mPending |= bit;
+    QCoreApplication::postEvent(target, new QEvent(QEvent::Type(cEventTypeBase + bit)), Qt::NormalEventPriority);
+}
+
+void cSceneSafeNode::ChildOnChanged(eNodeType aspect)
+{
+    mPending &= ~quint32(RecalcBit(aspect));
+    const eSceneSafeOn value = RecalculateOn(aspect);
+    if (value == mOn[aspect])
+        return;
+    // The value came from the children: only the twins and the parents hear.
+    StoreOn(aspect, value);
+    PushToTwins(aspect);
+    informParents(RecalcBit(aspect));
+}
+
+void cSceneSafeNode::ChildExistsChanged()
+{
+    mPending &= ~quint32(RecalcExists);
+    const bool exists = recalculateExists();
+    if (exists != mExists)
+    {
+        mExists = exists;
+        emit existsChanged(exists);
+        informParents(RecalcExists);
+    }
+    ChildOnChanged(RecallFilter);
+    ChildOnChanged(GlobalSafe);
+    ChildOnChanged(UpdateFilter);
+}
+
+void cSceneSafeNode::customEvent(QEvent* event)
+{
+    const int type = int(event->type()) - cEventTypeBase;
+    switch (type)
+    {
+    case RecalcRF:
+    case RecalcGS:
+    case RecalcUF:
+    case RecalcExists:
+        // A bit handled meanwhile (by an exists recalculation) is stale.
+        if (!(mPending & quint32(type)))
+            return;
+        if (type == RecalcExists)
+            ChildExistsChanged();
+        else
+            ChildOnChanged(type == RecalcRF ? RecallFilter : type == RecalcGS ? GlobalSafe : UpdateFilter);
+        return;
+    case CopyRF:
+    case CopyGS:
+    case CopyUF:
+    case CopyExists:
+    {
+        const cSceneSafeNode* source = static_cast<SetOnEvent*>(event)->Source();
+        if (!source)
+            return;
+        if (type == CopyExists)
+            setExists(source->mExists);
+        else
+        {
+            const eNodeType aspect = type == CopyRF ? RecallFilter : type == CopyGS ? GlobalSafe : UpdateFilter;
+            SetOn(aspect, source->mOn[aspect]);
+        }
+        return;
+    }
+    default:
+        QObject::customEvent(event);
+    }
+}
+
 void cSceneSafeNode::Detach()
 {
     if (mColumnParent)
@@ -116,4 +398,14 @@ void cSceneSafeNode::Detach()
         if (child->mRowParent == this)
             child->mRowParent.clear();
     }
+    if (mUniqueTwin)
+        mUniqueTwin->removeTwin(this);
+    for (cSceneSafeNode* twin : qAsConst(mTwins))
+    {
+        twin->removeTwin(this);
+        if (twin->mUniqueTwin == this)
+            twin->mUniqueTwin.clear();
+    }
+    mTwins.clear();
+    mUniqueTwin.clear();
 }

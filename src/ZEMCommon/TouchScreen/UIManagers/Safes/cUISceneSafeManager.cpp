@@ -1,7 +1,14 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+
+#include <algorithm>
 
 cUISceneSafeManager::cUISceneSafeManager(QObject* parent)
     : QObject(parent)
@@ -16,18 +23,329 @@ void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings& 
     mMixer = mixer;
 }
 
-void cUISceneSafeManager::SetStaticTwins() {}
-
-void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager&, const cSocketManager&) {}
-
-void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager&, const sMixerConfigurationSettings&) {}
-
-cUISceneSafeManager::sKey cUISceneSafeManager::Key(std::type_index category, unsigned char columnType,
-                                                   unsigned char columnNumber, unsigned char rowType,
-                                                   unsigned char rowNumber)
+namespace
 {
-    return sKey{category, SceneSafeKeys::HashHeaderPair(SceneSafeKeys::HashHeaderData(columnType, columnNumber),
-                                                        SceneSafeKeys::HashHeaderData(rowType, rowNumber))};
+using namespace SafesTypes;
+
+template<class tEnum>
+tEnum Plus(tEnum base, int step)
+{
+    return tEnum(int(base) + step);
+}
+} // namespace
+
+void cUISceneSafeManager::PairCells(cSceneSafeCell* a, cSceneSafeCell* b)
+{
+    if (!a || !b)
+        return;
+    a->setUniqueTwin(b);
+    b->setUniqueTwin(a);
+}
+
+void cUISceneSafeManager::SetStaticTwins()
+{
+    using IC = eInputSafeColumnType;
+    using MC = eMixSafeColumnType;
+    using MR = eMixSafeRowType;
+    using SC = eFXSendSafeColumnType;
+    using SR = eFXSendSafeRowType;
+    using RC = eFXReturnSafeColumnType;
+    const auto count = [this](eChannelStripType type) { return int(mMixer.GetNumberOfChannels(type)); };
+    // For each bus j of the type: the sender's cells (first column, width
+    // columns) with the receiver's (first column, same width).
+    const auto sends = [&](auto sender, auto senderColumn, eChannelStripType type, int width, auto receiver) {
+        for (int j = 0; j < count(type); ++j)
+        {
+            for (int k = 0; k < width; ++k)
+                PairCells(sender(Plus(senderColumn, k), j), receiver(k, j));
+        }
+    };
+    const auto mix = [this](MC column, int columnOffset, MR row, int rowOffset) {
+        return GetCell(column, columnOffset, row, rowOffset);
+    };
+    const auto fxSend = [this](SC column, int columnOffset, SR row, int rowOffset) {
+        return GetCell(column, columnOffset, row, rowOffset);
+    };
+
+    for (int n = 0; n < 128; ++n)
+    {
+        const auto row = eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n)));
+        const auto input = [&](IC column, int j) { return GetCell(column, j, row, n); };
+        const auto toMix = [&](MC first, MR mixRow) {
+            return [&, first, mixRow](int k, int j) { return mix(Plus(first, k), n, mixRow, j); };
+        };
+        const auto toFX = [&](SR fxRow) {
+            return [&, fxRow](int k, int j) { return fxSend(Plus(SC::InputOn, k), n, fxRow, j); };
+        };
+        sends(input, IC::MonoGroup, eChannelStripMonoGroup, 1, toMix(MC::InputOn, MR::MonoGroup));
+        sends(input, IC::StereoGroup, eChannelStripStereoGroup, 1, toMix(MC::InputOn, MR::StereoGroup));
+        sends(input, IC::MonoAuxOn, eChannelStripMonoAux, 2, toMix(MC::InputOn, MR::MonoAux));
+        sends(input, IC::StereoAuxOn, eChannelStripStereoAux, 3, toMix(MC::InputOn, MR::StereoAux));
+        sends(input, IC::MonoFXOn, eChannelStripMonoFXSend, 2, toFX(SR::Mono));
+        sends(input, IC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::Stereo));
+    }
+
+    for (int r = 0; r < 16; ++r)
+    {
+        const auto fxReturn = [&](RC column, int j) { return GetCell(column, j, eFXReturnSafeRowType::Returns, r); };
+        const auto toMix = [&](MR mixRow) {
+            return [&, mixRow](int k, int j) { return mix(Plus(MC::FXReturnOn, k), r, mixRow, j); };
+        };
+        const auto toFX = [&](SR fxRow) {
+            return [&, fxRow](int k, int j) { return fxSend(Plus(SC::FXReturnOn, k), r, fxRow, j); };
+        };
+        sends(fxReturn, RC::MonoGroup, eChannelStripMonoGroup, 1, toMix(MR::MonoGroup));
+        sends(fxReturn, RC::StereoGroup, eChannelStripStereoGroup, 1, toMix(MR::StereoGroup));
+        sends(fxReturn, RC::MonoAuxOn, eChannelStripMonoAux, 2, toMix(MR::MonoAux));
+        sends(fxReturn, RC::StereoAuxOn, eChannelStripStereoAux, 3, toMix(MR::StereoAux));
+        sends(fxReturn, RC::MonoFXOn, eChannelStripMonoFXSend, 2, toFX(SR::Mono));
+        sends(fxReturn, RC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::Stereo));
+    }
+
+    // Groups send to auxes, FX sends and matrices; auxes to matrices.
+    struct sSender
+    {
+        eChannelStripType mType;
+        MR mRow;
+        MC mMixBase;
+        SC mFXBase;
+    };
+    for (const sSender& sender :
+         {sSender{eChannelStripMonoGroup, MR::MonoGroup, MC::GroupOn, SC::GroupOn},
+          sSender{eChannelStripStereoGroup, MR::StereoGroup, MC::StereoGroupOn, SC::StereoGroupOn},
+          sSender{eChannelStripMonoAux, MR::MonoAux, MC::MonoAuxOn, SC::GroupOn},
+          sSender{eChannelStripStereoAux, MR::StereoAux, MC::StereoAuxOn, SC::GroupOn}})
+    {
+        const bool group = sender.mRow == MR::MonoGroup || sender.mRow == MR::StereoGroup;
+        for (int i = 0; i < count(sender.mType); ++i)
+        {
+            const auto own = [&](MC column, int j) { return mix(column, j, sender.mRow, i); };
+            const auto toMix = [&](MR mixRow) {
+                return [&, mixRow](int k, int j) { return mix(Plus(sender.mMixBase, k), i, mixRow, j); };
+            };
+            const auto toFX = [&](SR fxRow) {
+                return [&, fxRow](int k, int j) { return fxSend(Plus(sender.mFXBase, k), i, fxRow, j); };
+            };
+            if (group)
+            {
+                sends(own, MC::MonoAuxOn, eChannelStripMonoAux, 2, toMix(MR::MonoAux));
+                sends(own, MC::StereoAuxOn, eChannelStripStereoAux, 3, toMix(MR::StereoAux));
+                sends(own, MC::MonoFXOn, eChannelStripMonoFXSend, 2, toFX(SR::Mono));
+                sends(own, MC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::Stereo));
+            }
+            sends(own, MC::MonoMatrixOn, eChannelStripMonoMatrix, 2, toMix(MR::MonoMatrix));
+            sends(own, MC::StereoMatrixOn, eChannelStripStereoMatrix, 3, toMix(MR::StereoMatrix));
+        }
+    }
+
+    // A member's DCA or mute-group cell with the cell in the DCA's or the
+    // mute group's own row.
+    const auto members = [&](auto ownRow, int d, auto memberColumn, IC inputColumn, RC returnColumn, MC mixColumn,
+                             SC sendColumn) {
+        using tColumn = decltype(memberColumn);
+        const auto own = [&](int member, int j) { return GetCell(Plus(memberColumn, member), j, ownRow, d); };
+        for (int n = 0; n < 128; ++n)
+            PairCells(GetCell(inputColumn, d, eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n),
+                      own(int(tColumn::Input), n));
+        for (int r = 0; r < 16; ++r)
+            PairCells(GetCell(returnColumn, d, eFXReturnSafeRowType::Returns, r), own(int(tColumn::FXReturn), r));
+        const std::pair<MR, tColumn> mixes[] = {{MR::MonoGroup, tColumn::Group},
+                                                {MR::StereoGroup, tColumn::StereoGroup},
+                                                {MR::MonoAux, tColumn::Aux},
+                                                {MR::StereoAux, tColumn::StereoAux},
+                                                {MR::Main, tColumn::Main},
+                                                {MR::MonoMatrix, tColumn::Matrix},
+                                                {MR::StereoMatrix, tColumn::StereoMatrix}};
+        for (auto [row, column] : mixes)
+        {
+            const int buses = row == MR::Main          ? int(mMixer.GetNumberOfActiveMainMixChannels())
+                              : row == MR::MonoGroup   ? count(eChannelStripMonoGroup)
+                              : row == MR::StereoGroup ? count(eChannelStripStereoGroup)
+                              : row == MR::MonoAux     ? count(eChannelStripMonoAux)
+                              : row == MR::StereoAux   ? count(eChannelStripStereoAux)
+                              : row == MR::MonoMatrix  ? count(eChannelStripMonoMatrix)
+                                                       : count(eChannelStripStereoMatrix);
+            for (int j = 0; j < buses; ++j)
+                PairCells(GetCell(mixColumn, d, row, j), own(int(column), j));
+        }
+        for (int j = 0; j < count(eChannelStripMonoFXSend); ++j)
+            PairCells(GetCell(sendColumn, d, SR::Mono, j), own(int(tColumn::FXSend), j));
+        for (int j = 0; j < count(eChannelStripStereoFXSend); ++j)
+            PairCells(GetCell(sendColumn, d, SR::Stereo, j), own(int(tColumn::StereoFXSend), j));
+    };
+    for (int d = 0; d < 24; ++d)
+        members(eDCASafeRowType::DCAs, d, eDCASafeColumnType::Input, IC::DCA, RC::DCA, MC::DCA, SC::DCA);
+    for (int g = 0; g < 8; ++g)
+        members(eMuteGroupSafeRowType::MuteGroups, g, eMuteGroupSafeColumnType::Input, IC::MuteGroup, RC::MuteGroup,
+                MC::MuteGroup, SC::MuteGroup);
+}
+
+void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager& proxies, const cSocketManager& sockets)
+{
+    const cChannelProxyList& inputs = proxies.GetProxies(eChannelStripInput);
+    for (auto held = inputs.constBegin(); held != inputs.constEnd(); ++held)
+    {
+        cChannelProxy* proxy = *held;
+        UpdateInputChannelPreampTwin(proxy);
+        connect(proxy, &cChannelProxy::ReceivePointUpdated, this,
+                &cUISceneSafeManager::UpdateInputChannelPreampTwinSlot, Qt::UniqueConnection);
+        const int n = proxy->GetKey().mNumber;
+        if (cSceneSafeCell* image = GetCell(eInputSafeColumnType::StereoImage, 0,
+                                            eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n))
+            image->setExists(proxy->IsStereo() && proxy->IsLeftHandSide());
+    }
+    for (eChannelStripType type :
+         {eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoAux, eChannelStripStereoAux,
+          eChannelStripMain, eChannelStripMonoMatrix, eChannelStripStereoMatrix})
+    {
+        const cChannelProxyList& list = proxies.GetProxies(type);
+        for (auto held = list.constBegin(); held != list.constEnd(); ++held)
+        {
+            UpdateMixChannelPreampTwin(*held);
+            connect(*held, &cChannelProxy::ReceivePointUpdated, this,
+                    &cUISceneSafeManager::UpdateMixChannelPreampTwinSlot, Qt::UniqueConnection);
+        }
+    }
+    for (cSocket::eSocketLocation location :
+         {cSocket::LOC_TARVEX_DRAVEX_12, cSocket::LOC_TARVEX_DRAVEX_34, cSocket::LOC_SURFACE_DRAVEX})
+    {
+        for (cSocket* socket : sockets.GetInputSockets(location))
+        {
+            connect(socket, &cSocket::ExistsChanged, this, &cUISceneSafeManager::UpdateSocketPreampSlot,
+                    Qt::UniqueConnection);
+            UpdateSocketPreamp(socket);
+        }
+    }
+}
+
+void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager& proxies, const sMixerConfigurationSettings& mixer)
+{
+    const cChannelProxyList& mains = proxies.GetProxies(eChannelStripMain);
+    for (auto held = mains.constBegin(); held != mains.constEnd(); ++held)
+    {
+        UBYTE offset = 0;
+        const eMixSafeRowType row = GetMixTypeAndOffset((*held)->GetMixOutputNumber(), offset, mixer);
+        if (cSceneSafeCell* pan = GetCell(eMixSafeColumnType::Pan, 0, row, offset))
+            pan->setExists((*held)->IsStereo() && (*held)->IsLeftHandSide());
+    }
+}
+
+void cUISceneSafeManager::UpdateInputChannelPreampTwinSlot()
+{
+    UpdateInputChannelPreampTwin(qobject_cast<cChannelProxy*>(sender()));
+}
+
+void cUISceneSafeManager::UpdateMixChannelPreampTwinSlot()
+{
+    UpdateMixChannelPreampTwin(qobject_cast<cChannelProxy*>(sender()));
+}
+
+void cUISceneSafeManager::UpdateSocketPreampSlot()
+{
+    UpdateSocketPreamp(qobject_cast<cSocket*>(sender()));
+}
+
+namespace
+{
+cSceneSafeCell* Unpaired(cSceneSafeCell* cell)
+{
+    if (cell)
+    {
+        cell->setUniqueTwin(nullptr);
+        cell->setExists(false);
+    }
+    return cell;
+}
+
+bool HasPreampOrAES(const cSocket& socket)
+{
+    return socket.HasPreamp() || (socket.Exists() && socket.IsInput() && socket.GetSocketType() == cSocket::SOCKET_AES);
+}
+} // namespace
+
+void cUISceneSafeManager::UpdateInputChannelPreampTwin(cChannelProxy* proxy)
+{
+    if (!proxy)
+        return;
+    const auto inputCell = [this](eInputSafeColumnType column, int n) {
+        return GetCell(column, 0, eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n);
+    };
+    if (!proxy->IsLeftHandSide())
+    {
+        // The right member twins its partner's right preamp; without a
+        // partner (no channel, a pair being broken up) there is nothing.
+        if (const cChannel* partner = proxy->GetPairedChannel())
+            PairPreampWithChannel(proxy->GetPreampSocket(),
+                                  inputCell(eInputSafeColumnType::RightPreamp, partner->GetChannelNumber()));
+        return;
+    }
+    const int n = proxy->GetKey().mNumber;
+    PairPreampWithChannel(proxy->GetPreampSocket(), inputCell(eInputSafeColumnType::LeftPreamp, n));
+    if (!proxy->IsStereo())
+        Unpaired(inputCell(eInputSafeColumnType::RightPreamp, n));
+}
+
+void cUISceneSafeManager::UpdateMixChannelPreampTwin(cChannelProxy* proxy)
+{
+    if (!proxy)
+    {
+        KV_ERR("UpdateMixChannelPreampTwin with NULL Channel");
+        return;
+    }
+    UBYTE offset = 0;
+    const eMixSafeRowType row = GetMixTypeAndOffset(proxy->GetMixOutputNumber(), offset, mMixer);
+    if (row == eMixSafeRowType::NoRow)
+        return;
+    PairPreampWithChannel(proxy->GetPreampSocket(), GetCell(eMixSafeColumnType::LeftPreamp, 0, row, offset));
+    cSceneSafeCell* right = GetCell(eMixSafeColumnType::RightPreamp, 0, row, offset);
+    if (!proxy->IsStereo())
+        Unpaired(right);
+    else if (const cChannel* partner = proxy->GetPairedChannel())
+        PairPreampWithChannel(partner->GetPreampSocket(), right);
+}
+
+cSceneSafeCell* cUISceneSafeManager::GetSocketCell(const cSocket* socket) const
+{
+    UBYTE offset = 0;
+    const eSocketSafeRowType row = GetRowTypeAndOffset(socket->GetLocation(), socket->GetPointNumber(), offset);
+    return row == eSocketSafeRowType::NoRow ? nullptr : GetCell(eSocketSafeColumnType::Preamp, 0, row, offset);
+}
+
+void cUISceneSafeManager::UpdateSocketPreamp(cSocket* socket)
+{
+    if (!socket)
+        return;
+    if (cSceneSafeCell* cell = GetSocketCell(socket))
+        cell->setExists(HasPreampOrAES(*socket));
+}
+
+void cUISceneSafeManager::PairPreampWithChannel(cSocket* socket, cSceneSafeCell* cell)
+{
+    const bool qualifies =
+        socket && (socket->IsDravexSocket() ||
+                   (HasPreampOrAES(*socket) && !socket->IsSurfaceLocalDigitalSocket() && !socket->IsIOPortSocket()));
+    if (!qualifies)
+    {
+        Unpaired(cell);
+        return;
+    }
+    cSceneSafeCell* socketCell = GetSocketCell(socket);
+    if (!cell)
+        return;
+    if (socketCell)
+    {
+        cell->setUniqueTwin(socketCell);
+        socketCell->addTwin(cell);
+    }
+    if (socketCell && socketCell->exists())
+    {
+        cell->setExists(true);
+        cell->setOnRF(socketCell->onRF());
+        cell->setOnGS(socketCell->onGS());
+        cell->setOnUF(socketCell->onUF());
+    }
+    else
+        cell->setExists(false);
 }
 
 void cUISceneSafeManager::AddLeafCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
@@ -36,12 +354,13 @@ void cUISceneSafeManager::AddLeafCell(std::type_index category, unsigned char co
     if (!cell)
         return;
     RemoveLeafCell(cell);
-    const sKey key = Key(category, columnType, columnNumber, rowType, rowNumber);
-    auto held = mCells.find(key);
-    if (held != mCells.end() && held->second && held->second != cell)
-        mKeys.erase(held->second.data());
-    mCells[key] = cell;
-    mKeys.emplace(cell, key);
+    const qulonglong key = SceneSafeKeys::HashHeaderPair(SceneSafeKeys::HashHeaderData(columnType, columnNumber),
+                                                         SceneSafeKeys::HashHeaderData(rowType, rowNumber));
+    QPointer<cSceneSafeCell>& held = mTables[category][key];
+    if (held && held != cell)
+        mKeys.erase(held.data());
+    held = cell;
+    mKeys.emplace(cell, sEntry{category, key});
 }
 
 void cUISceneSafeManager::RemoveLeafCell(cSceneSafeCell* cell)
@@ -49,9 +368,13 @@ void cUISceneSafeManager::RemoveLeafCell(cSceneSafeCell* cell)
     auto entered = mKeys.find(cell);
     if (entered == mKeys.end())
         return;
-    auto held = mCells.find(entered->second);
-    if (held != mCells.end() && held->second == cell)
-        mCells.erase(held);
+    auto table = mTables.find(entered->second.mCategory);
+    if (table != mTables.end())
+    {
+        auto held = table->second.find(entered->second.mCell);
+        if (held != table->second.end() && held->second == cell)
+            table->second.erase(held);
+    }
     mKeys.erase(entered);
 }
 
@@ -59,6 +382,94 @@ cSceneSafeCell* cUISceneSafeManager::GetCell(std::type_index category, unsigned 
                                              unsigned char columnNumber, unsigned char rowType,
                                              unsigned char rowNumber) const
 {
-    auto held = mCells.find(Key(category, columnType, columnNumber, rowType, rowNumber));
-    return held == mCells.end() ? nullptr : held->second.data();
+    const tCellTable* table = GetCells(category);
+    if (!table)
+        return nullptr;
+    auto held = table->find(SceneSafeKeys::HashHeaderPair(SceneSafeKeys::HashHeaderData(columnType, columnNumber),
+                                                          SceneSafeKeys::HashHeaderData(rowType, rowNumber)));
+    return held == table->end() ? nullptr : held->second.data();
+}
+
+const cUISceneSafeManager::tCellTable* cUISceneSafeManager::GetCells(std::type_index category) const
+{
+    auto table = mTables.find(category);
+    return table == mTables.end() ? nullptr : &table->second;
+}
+
+SafesTypes::eMixSafeRowType cUISceneSafeManager::GetMixTypeAndOffset(UBYTE mix, UBYTE& offset,
+                                                                     const sMixerConfigurationSettings& mixer)
+{
+    using SafesTypes::eMixSafeRowType;
+    if (mixer.IsMixChannelStereo(mix) && !mixer.IsMixChannelStereoLHS(mix))
+        return eMixSafeRowType::NoRow;
+    offset = mixer.GetChannelStripTypeNumberFromMixNumber(mix);
+    switch (mixer.GetChannelStripTypeFromMixNumber(mix))
+    {
+    case eChannelStripNone:
+    case eChannelStripMonoFXSend:
+    case eChannelStripStereoFXSend:
+        return eMixSafeRowType::NoRow;
+    case eChannelStripMonoGroup:
+        return eMixSafeRowType::MonoGroup;
+    case eChannelStripStereoGroup:
+        return eMixSafeRowType::StereoGroup;
+    case eChannelStripMonoAux:
+        return eMixSafeRowType::MonoAux;
+    case eChannelStripStereoAux:
+        return eMixSafeRowType::StereoAux;
+    case eChannelStripMain:
+        return eMixSafeRowType::Main;
+    case eChannelStripMonoMatrix:
+        return eMixSafeRowType::MonoMatrix;
+    case eChannelStripStereoMatrix:
+        return eMixSafeRowType::StereoMatrix;
+    default:
+        break;
+    }
+    KV_ERR("Not a valid mix type");
+    return eMixSafeRowType::NoRow;
+}
+
+SafesTypes::eSocketSafeRowType cUISceneSafeManager::GetRowTypeAndOffset(int location, int number, UBYTE& offset)
+{
+    using SafesTypes::eSocketSafeRowType;
+    // The first row of the location and how many rows of eight it has.
+    int first = -1;
+    int rows = 1;
+    switch (location)
+    {
+    case cSocket::LOC_SURFACE_LOCAL:
+        first = number < 8 ? int(eSocketSafeRowType::SurfaceLocal) : -1;
+        break;
+    case cSocket::LOC_SURFACE_DRAVEX:
+        first = int(eSocketSafeRowType::SurfaceExpanderFirst);
+        rows = 4;
+        break;
+    case cSocket::LOC_TARVEX_LOCAL:
+        first = int(eSocketSafeRowType::EngineLocal);
+        break;
+    case cSocket::LOC_TARVEX_DRAVEX_12:
+        first = int(eSocketSafeRowType::EngineExpander12First);
+        rows = 4;
+        break;
+    case cSocket::LOC_TARVEX_DRAVEX_34:
+        first = int(eSocketSafeRowType::EngineExpander34First);
+        rows = 4;
+        break;
+    default:
+        break;
+    }
+    if (first < 0 || number < 0)
+    {
+        KV_ERR("Socket type doesn't have a preamp");
+        return eSocketSafeRowType::NoRow;
+    }
+    if (rows == 1)
+    {
+        offset = UBYTE(number);
+        return eSocketSafeRowType(first);
+    }
+    const int row = std::min(number / 8, rows - 1);
+    offset = UBYTE(number - 8 * row);
+    return eSocketSafeRowType(first + row);
 }

@@ -9,6 +9,7 @@
 // cells that show one setting in two categories (twins). GUI thread only.
 
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesCategoryTypes.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,14 @@
 #include <typeindex>
 #include <unordered_map>
 
+template<class tColumn, class tRow>
+struct SafesCategoryKey
+{
+};
+
+class cChannelProxy;
 class cChannelProxyManager;
+class cSocket;
 class cSceneSafeCell;
 class cSocketManager;
 
@@ -33,20 +41,31 @@ public:
     // Run after every rebuild of the models, in this order: the twins fixed
     // by the configuration (an input's send in its bus's row, a member in its
     // DCA's or mute group's row), those that follow patching (a channel's
-    // preamp and its socket's) and the mains' pan cells. No category has
-    // cells that show a setting twice yet: so far there is nothing to pair.
+    // preamp and its socket's, which also follow later patch changes and the
+    // expanders' presence) and the mains' pan cells.
     void SetStaticTwins();
     void SetDynamicTwins(const cChannelProxyManager& proxies, const cSocketManager& sockets);
     void UpdateMainPans(const cChannelProxyManager& proxies, const sMixerConfigurationSettings& mixer);
 
-    // category: the category model's class, which gives its header types
-    // their meaning.
+    // Each becomes the other's unique twin; nothing unless both are there.
+    static void PairCells(cSceneSafeCell* a, cSceneSafeCell* b);
+    void UpdateInputChannelPreampTwin(cChannelProxy* proxy);
+    void UpdateMixChannelPreampTwin(cChannelProxy* proxy);
+    void UpdateSocketPreamp(cSocket* socket);
+    // The socket's cell becomes the channel cell's unique twin (a socket may
+    // feed several channels) and gives it its existence and states; a socket
+    // without a preamp cell leaves the channel cell without twin, not existing.
+    void PairPreampWithChannel(cSocket* socket, cSceneSafeCell* cell);
+
+    // category: what gives the category's header types their meaning (the
+    // category's pair of type enumerations, SafesCategoryKey).
     void AddLeafCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
                      unsigned char rowType, unsigned char rowNumber, cSceneSafeCell* cell);
     void RemoveLeafCell(cSceneSafeCell* cell);
     // Null when there is none.
     cSceneSafeCell* GetCell(std::type_index category, unsigned char columnType, unsigned char columnNumber,
                             unsigned char rowType, unsigned char rowNumber) const;
+    // By a category model's class.
     template<class tCategory, class tColumn, class tRow>
     cSceneSafeCell* GetCell(tColumn columnType, int columnNumber, tRow rowType, int rowNumber) const
     {
@@ -54,27 +73,50 @@ public:
                        static_cast<unsigned char>(columnNumber), static_cast<unsigned char>(rowType),
                        static_cast<unsigned char>(rowNumber));
     }
-    int GetNumberOfLeafCells() const { return int(mCells.size()); }
+    // By the category's own column and row types; never inserts.
+    template<class tColumn, class tRow>
+    cSceneSafeCell* GetCell(tColumn columnType, int columnNumber, tRow rowType, int rowNumber) const
+    {
+        return GetCell<SafesCategoryKey<tColumn, tRow>>(columnType, columnNumber, rowType, rowNumber);
+    }
+
+    // One category's cells by cell key (SceneSafeKeys::HashHeaderPair of the
+    // two header keys); null for a category without cells. For walks that
+    // look many cells of one category up.
+    using tCellTable = std::unordered_map<qulonglong, QPointer<cSceneSafeCell>>;
+    const tCellTable* GetCells(std::type_index category) const;
+    template<class tColumn, class tRow>
+    const tCellTable* GetCells() const
+    {
+        return GetCells(std::type_index(typeid(SafesCategoryKey<tColumn, tRow>)));
+    }
+    int GetNumberOfLeafCells() const { return int(mKeys.size()); }
+
+    // The row of a mix number: NoRow (8) for the right-hand member of a stereo
+    // bus, an FX send or a strip type without a row (traced); otherwise
+    // offset becomes the mix's number within its strip type.
+    static SafesTypes::eMixSafeRowType GetMixTypeAndOffset(UBYTE mix, UBYTE& offset,
+                                                           const sMixerConfigurationSettings& mixer);
+    // The row of a preamp socket: NoRow (14), traced, for a location without
+    // preamp rows; otherwise offset becomes the socket's place in its row.
+    static SafesTypes::eSocketSafeRowType GetRowTypeAndOffset(int location, int number, UBYTE& offset);
+
+private slots:
+    void UpdateInputChannelPreampTwinSlot();
+    void UpdateMixChannelPreampTwinSlot();
+    void UpdateSocketPreampSlot();
 
 private:
-    struct sKey
+    cSceneSafeCell* GetSocketCell(const cSocket* socket) const;
+
+    struct sEntry
     {
         std::type_index mCategory;
         qulonglong mCell;
-        bool operator==(const sKey& other) const { return mCategory == other.mCategory && mCell == other.mCell; }
     };
-    struct sKeyHash
-    {
-        std::size_t operator()(const sKey& key) const
-        {
-            return key.mCategory.hash_code() ^ (std::hash<qulonglong>()(key.mCell) * 31u);
-        }
-    };
-    static sKey Key(std::type_index category, unsigned char columnType, unsigned char columnNumber,
-                    unsigned char rowType, unsigned char rowNumber);
 
     sMixerConfigurationSettings mMixer;
-    std::unordered_map<sKey, QPointer<cSceneSafeCell>, sKeyHash> mCells;
+    std::unordered_map<std::type_index, tCellTable> mTables;
     // Where each cell is entered, to take it out by its pointer.
-    std::unordered_map<const cSceneSafeCell*, sKey> mKeys;
+    std::unordered_map<const cSceneSafeCell*, sEntry> mKeys;
 };

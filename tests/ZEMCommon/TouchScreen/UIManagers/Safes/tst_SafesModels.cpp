@@ -103,10 +103,16 @@ protected:
     void Rebuild() { mModel->Rebuild(mProxies, mHardware); }
     // Runs the deletions the rebuild handed to the event loop.
     static void DeleteLater() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Runs the posted recalculations, one tree level per pass.
+    static void Settle()
+    {
+        for (int pass = 0; pass < 16; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, 0);
+    }
 
     cSceneSafeCell* Cell(eTestColumn columnType, int column, eTestRow rowType, int row) const
     {
-        return mSafes.GetCell<cTestSafesModel>(columnType, column, rowType, row);
+        return mSafes.GetCell(columnType, column, rowType, row);
     }
     // The cell of two headers found by their keys, whether leaf or not.
     cSceneSafeCell* AnyCell(eTestColumn columnType, int column, eTestRow rowType, int row) const
@@ -159,7 +165,8 @@ TEST_F(SafesModelTest, TwoByTwoGivesNineCells_TheLeavesIndexed)
     ASSERT_NE(locked, nullptr);
     EXPECT_FALSE(locked->exists());
     EXPECT_FALSE(locked->rowVisible());
-    // A summing cell exists when a cell below does.
+    // A summing cell exists when a cell below does, once the event loop ran.
+    Settle();
     EXPECT_TRUE(AnyCell(eTestColumn::CHANNEL, 0, eTestRow::ROOT, 0)->exists());
     EXPECT_FALSE(AnyCell(eTestColumn::ROOT, 0, eTestRow::LOCKED, 0)->exists());
     EXPECT_EQ(mModel->GetCellNameForHash(0), "Unknown");
@@ -182,10 +189,14 @@ TEST_F(SafesModelTest, EveryPairOfHeadersHasItsCell)
     EXPECT_EQ(group->GetChildren().size(), 2);
     EXPECT_EQ(group->columnParentNode(), AnyCell(eTestColumn::GROUP, 0, eTestRow::SETTING, 2));
     EXPECT_EQ(Cell(eTestColumn::CHANNEL, 2, eTestRow::SETTING, 2)->columnParentNode(), group);
-    // The headers know their place among the leaves.
-    const auto* group0 = static_cast<cSceneSafeHeader*>(mModel->columns()->GetChildren().at(0));
+    // The headers know their place among the lines: groups start folded.
+    auto* group0 = static_cast<cSceneSafeHeader*>(mModel->columns()->GetChildren().at(0));
+    EXPECT_EQ(group0->rowCount(), 1);
+    EXPECT_EQ(static_cast<cSceneSafeHeader*>(mModel->columns()->GetChildren().at(1))->offset(), 1);
+    group0->setFolded(false);
+    group0->GetChildHeaders().at(0)->setFolded(false); // group 1, made before the channels
     EXPECT_EQ(group0->offset(), 0);
-    EXPECT_EQ(group0->span(), 3);
+    EXPECT_EQ(group0->rowCount(), 3);
     EXPECT_EQ(static_cast<cSceneSafeHeader*>(mModel->columns()->GetChildren().at(1))->offset(), 3);
 }
 
@@ -279,10 +290,13 @@ TEST_F(SafesModelTest, FoldingAGroupHidesTheLinesBelowIt)
     Rebuild();
     cSceneSafeCell* inGroup = Cell(eTestColumn::CHANNEL, 0, eTestRow::SETTING, 0);
     cSceneSafeCell* outside = Cell(eTestColumn::CHANNEL, 1, eTestRow::SETTING, 0);
+    auto* group = static_cast<cSceneSafeHeader*>(mModel->columns()->GetChildren().at(0));
+    EXPECT_FALSE(inGroup->columnVisible()) << "groups start folded";
+    group->setFolded(false);
     EXPECT_TRUE(inGroup->columnVisible());
     EXPECT_TRUE(inGroup->rowVisible());
     QSignalSpy changed(inGroup, &cSceneSafeCell::columnVisibleChanged);
-    static_cast<cSceneSafeHeader*>(mModel->columns()->GetChildren().at(0))->setUnfolded(false);
+    group->setFolded(true);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(inGroup->columnVisible());
     EXPECT_TRUE(outside->columnVisible());
@@ -333,7 +347,7 @@ TEST_F(SafesModelTest, ADeletedModelLeavesTheIndex)
     ASSERT_EQ(mSafes.GetNumberOfLeafCells(), 4);
     mModel.reset();
     EXPECT_EQ(mSafes.GetNumberOfLeafCells(), 0);
-    EXPECT_EQ(mSafes.GetCell<cTestSafesModel>(eTestColumn::CHANNEL, 0, eTestRow::SETTING, 0), nullptr);
+    EXPECT_EQ(mSafes.GetCell(eTestColumn::CHANNEL, 0, eTestRow::SETTING, 0), nullptr);
 }
 
 // The manager: thirteen models in the order of the tabs, rebuilt on a mixer
