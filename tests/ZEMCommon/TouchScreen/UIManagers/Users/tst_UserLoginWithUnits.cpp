@@ -61,6 +61,11 @@ protected:
         mSurface.reset();
         mProfiles.reset();
         Pump();
+        // The settings sandbox is the process's: later tests start from the
+        // blank administrator password.
+        QSettings settings;
+        settings.remove(gSettingsKeyInitialAdminPasswordValue);
+        settings.sync();
         cRouterFixture::TearDown();
     }
     // The links are made and both sides have answered.
