@@ -9,6 +9,8 @@
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -37,6 +39,8 @@ public:
     void DeleteCompImages(cCompImages* images) override { delete images; }
     cPreampModelImages* CreatePreampModelImages() override { return new cPreampModelImages; }
     void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
+    cDynamicsImages* CreateDynamicsImages() override { return new cDynamicsImages; }
+    void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
 };
 
 QQmlImageProviderBase* MakeProcessingImageProvider()
@@ -59,6 +63,7 @@ public:
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+        cUIManagerHolder::SetUIDynamicsModel(&cDynamicsModel::Instance());
         cUIManagerHolder::CreateInstance()->Init();
     }
     ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }

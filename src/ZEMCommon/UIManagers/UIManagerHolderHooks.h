@@ -7,6 +7,7 @@
 // that fill them in (the project graphics) need not link the holder.
 
 class cCompImages;
+class cDynamicsImages;
 class cPreampModelImages;
 class cRotaryImages;
 
@@ -41,4 +42,8 @@ public:
     // them provides them.
     virtual cPreampModelImages* CreatePreampModelImages() { return nullptr; }
     virtual void DeletePreampModelImages(cPreampModelImages* /*images*/) {}
+    // The dynamics screens' pictures; none unless the layer that builds
+    // them provides them.
+    virtual cDynamicsImages* CreateDynamicsImages() { return nullptr; }
+    virtual void DeleteDynamicsImages(cDynamicsImages* /*images*/) {}
 };

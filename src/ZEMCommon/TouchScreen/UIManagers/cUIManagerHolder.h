@@ -36,6 +36,7 @@
 #include <string>
 
 class cCompImages;
+class cDynamicsImages;
 class cPreampModelImages;
 class cRotaryImages;
 class cShowManagerClient;
@@ -83,6 +84,8 @@ class cUIListenManager;
 class cUISetupSwitchManager;
 class iUIFXModel;
 class iUIFXRack;
+class iUIDynamicsModel;
+class iUIDynamicsRack;
 
 class cUIManagerHolder : public QObject
 {
@@ -103,6 +106,8 @@ public:
     static void SetUIImageCaches(iUIImageCaches* caches);
     // Borrowed; set before Init. Null: no FX identity lists and no FX rack.
     static void SetUIFXModel(iUIFXModel* model);
+    // Borrowed; set before the initial enquiry completes. Null: no dynamics rack.
+    static void SetUIDynamicsModel(iUIDynamicsModel* model);
     // Borrowed; set before the initial enquiry completes and cleared before
     // the connection goes. Null: no real units are followed.
     static void SetRemoteUnits(iRemoteUnits* units);
@@ -258,6 +263,7 @@ public:
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cCompImages* GetCompImages() const { return mCompImages; }
+    cDynamicsImages* GetDynamicsImages() const { return mDynamicsImages; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     // Null until the initial enquiry is complete.
     cUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
@@ -266,6 +272,7 @@ public:
     // The FX rack; null until the initial enquiry is complete and without
     // an FX model.
     iUIFXRack* GetFXRack() const { return mFXRack.get(); }
+    iUIDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
     cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
@@ -376,6 +383,7 @@ private:
     cRotaryImages* mRotaryImages = nullptr;
     cCompImages* mCompImages = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
+    cDynamicsImages* mDynamicsImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUISetupSwitchManager* mSetupSwitchManager = nullptr;
     cUIListenManager* mListenManager = nullptr;
@@ -384,4 +392,5 @@ private:
     // What the listeners set: the holder's selection.
     std::unique_ptr<iUISelectionHolder> mSelection;
     std::unique_ptr<iUIFXRack> mFXRack;
+    std::unique_ptr<iUIDynamicsRack> mDynamicsRack;
 };
