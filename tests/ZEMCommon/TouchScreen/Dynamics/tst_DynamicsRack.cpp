@@ -9,7 +9,12 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelModelFixture.h"
+#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +25,54 @@
 
 namespace DynamicsRackTest
 {
+class cRackConfiguration : public iProjectUIConfigurationSource
+{
+public:
+    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
+    {
+        settings = mMixer;
+        return true;
+    }
+    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
+    {
+        settings = mInput;
+        return true;
+    }
+    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+    sInputConfigurationSettings mInput;
+};
+
 // The rack on the patching model beside the engine's own audio core and its
 // "Dynamics Unit 01" to "Dynamics Unit 64".
-class DynamicsRackTest : public cChannelModelFixture<cDefaultAudioCoreFixture>
+class DynamicsRackTest : public cDefaultAudioCoreFixture
 {
 protected:
     void SetUp() override
     {
-        cChannelModelFixture::SetUp();
+        cDefaultAudioCoreFixture::SetUp();
         mConfiguration.mMixer = mCore->GetMixerConfiguration();
-        BuildModel();
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        mNames =
+            std::make_unique<cUINameColourManager>(cUINameColourManager::cObjectName, sUnitAddress{}, sUnitAddress{});
+        mPoints = std::make_unique<cAudioSendReceivePointManager>(cAudioSendReceivePointManager::cObjectName,
+                                                                  mNames.get(), nullptr, sUnitAddress{});
+        mChannels = std::make_unique<cChannelManager>(mPoints.get(), mConfiguration.mMixer, mConfiguration.mInput);
         {
             cSyscallPollLocker dispatch;
             mRack = std::make_unique<cDynamicsRack>(mPoints.get());
         }
-        mBeforeModelGoes = [this] {
-            mProbe.reset();
-            mRack.reset();
-        };
         Pump();
+    }
+    void TearDown() override
+    {
+        mProbe.reset();
+        mRack.reset();
+        mChannels.reset();
+        mPoints.reset();
+        mNames.reset();
+        Pump();
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+        cDefaultAudioCoreFixture::TearDown();
     }
     static UWORD Handle(const std::string& name) { return gRegistryRouter->LookupHandle(name.c_str()); }
     static cDynamicsUnit* Engine(int unit)
@@ -76,6 +110,10 @@ protected:
     }
     void SetStereoInputPair(int pair, bool stereo) { mConfiguration.mInput.mPairIsStereo[pair] = stereo ? 1 : 0; }
 
+    cRackConfiguration mConfiguration;
+    std::unique_ptr<cUINameColourManager> mNames;
+    std::unique_ptr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cDynamicsRack> mRack;
     std::unique_ptr<cProbeObject> mProbe;
 };
