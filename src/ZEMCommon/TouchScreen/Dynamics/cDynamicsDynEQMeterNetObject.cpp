@@ -29,15 +29,7 @@ void cDynamicsDynEQMeterNetObject::MeterValue(const cKVNetMessage& message, UBYT
     if (band >= cNumberOfBands || !RequirePayload(message, 2, GetName()))
         return;
     const UWORD word = UWORD(SWORD(message.GetDataBufferUWORD(0)) + cValueOffset);
-    if (mMeterValues[band].exchange(word) != word)
-        mChanged = true;
-    if (++mMessageCount < cMessagesPerRepaint)
-        return;
-    mMessageCount = 0;
-    if (!mChanged)
-        return;
-    mChanged = false;
-    if (mGraph)
+    if (mDecimator.Note(mMeterValues[band].exchange(word) != word) && mGraph)
         cDrawingUtility::Update(mGraph);
 }
 

@@ -11,6 +11,7 @@
 // to the GUI thread.
 
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/TouchScreen/Dynamics/DynamicsMeterDecimator.h"
 
 #include <atomic>
 
@@ -24,7 +25,6 @@ public:
     static constexpr int cNumberOfBands = 4;
     // A received value v stands for (v + 4608) / 256 dB.
     static constexpr int cValueOffset = 4608;
-    static constexpr UBYTE cMessagesPerRepaint = 4;
 
     // graph: the widget to repaint (not owned); null repaints nothing.
     cDynamicsDynEQMeterNetObject(const char* name, QWidget* graph);
@@ -38,6 +38,5 @@ public:
 private:
     QWidget* mGraph;
     std::atomic<UWORD> mMeterValues[cNumberOfBands] = {};
-    UBYTE mMessageCount = 0;
-    bool mChanged = false;
+    cDynamicsMeterDecimator mDecimator;
 };
