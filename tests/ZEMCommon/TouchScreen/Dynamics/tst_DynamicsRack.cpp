@@ -225,8 +225,10 @@ TEST_F(DynamicsRackTest, Validation_KeepsOnlyConsistentInserts)
             const bool kept = std::count(row.mPatched.begin(), row.mPatched.end(), unit) > 0;
             EXPECT_EQ(!kept, Client(unit)->IsFree()) << row.mCase << ", unit " << unit;
             if (!kept)
+            {
                 EXPECT_EQ(eAudioTargetInvalid, Client(unit)->GetAudioTargetForAudioSendPoint().mTargetType)
                     << row.mCase;
+            }
         }
         QList<sASRPMTask> clear;
         for (const auto& insert : row.mInserts)
