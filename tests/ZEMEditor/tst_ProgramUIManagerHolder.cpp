@@ -9,7 +9,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
-#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Dynamics/UIDynamicsRack.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsUnitClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMEditor/ProgramStart.h"
@@ -181,7 +181,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
         sawFXRackHeard = rack && holder->GetUIListenManager() && rack->ListenView() &&
                          holder->GetUIListenManager()->GetFXRack() == rack->ListenView();
         // The dynamics rack, its clients on the engine's units.
-        auto* dynamics = holder ? dynamic_cast<cDynamicsRack*>(holder->GetDynamicsRack()) : nullptr;
+        iUIDynamicsRack* dynamics = holder ? holder->GetDynamicsRack() : nullptr;
         sawDynamicsRack = dynamics && dynamics->GetDynamicsUnitClient(63) &&
                           std::string(dynamics->GetDynamicsUnitClient(63)->UnitName()) == "Dynamics Unit 64";
         poll.stop();

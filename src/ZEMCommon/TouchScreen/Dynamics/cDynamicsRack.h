@@ -25,11 +25,9 @@ public:
     cDynamicsRack(const cDynamicsRack&) = delete;
     cDynamicsRack& operator=(const cDynamicsRack&) = delete;
 
-    // Null (traced) for a unit of 64 or more.
-    cDynamicsUnitClient* GetDynamicsUnitClient(UBYTE unit) const;
-    // The lowest free unit, or for a stereo channel the lowest even unit
-    // free with its partner; cNoFreeUnit (traced) when there is none.
-    UBYTE FindFirstFreeUnit(bool mono) const;
+    cDynamicsUnitClient* GetDynamicsUnitClient(UBYTE unit) const override;
+    // cNoFreeUnit (traced) when there is none.
+    UBYTE FindFirstFreeUnit(bool mono) const override;
 
     void SetTargetHostName(const char* prefix) override;
     void MixerConfigurationChanged(bool showRestore) override;

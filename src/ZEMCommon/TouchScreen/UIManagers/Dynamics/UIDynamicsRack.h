@@ -6,10 +6,13 @@
 // the engine's initial enquiry is complete, passes on the engine's mixer and
 // input configuration changes and deletes it before the patching model.
 
+#include "KVNet/Core/KVTypes.h"
+
 #include <memory>
 #include <string>
 
 class cAudioSendReceivePointManager;
+class cDynamicsUnitClient;
 
 class iUIDynamicsRack
 {
@@ -20,6 +23,11 @@ public:
     virtual void SetTargetHostName(const char* prefix) = 0;
     virtual void MixerConfigurationChanged(bool showRestore) = 0;
     virtual void InputConfigurationChanged() = 0;
+    // Null (traced) for a unit of 64 or more.
+    virtual cDynamicsUnitClient* GetDynamicsUnitClient(UBYTE unit) const = 0;
+    // The lowest free unit, or for a stereo channel the lowest even unit
+    // free with its partner; 64 (traced) when there is none.
+    virtual UBYTE FindFirstFreeUnit(bool mono) const = 0;
 };
 
 class iUIDynamicsModel
