@@ -10,6 +10,8 @@
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -40,6 +42,8 @@ public:
     void DeletePreampModelImages(cPreampModelImages* images) override { delete images; }
     cFXImages* CreateFXImages() override { return new cFXImages; }
     void DeleteFXImages(cFXImages* images) override { delete images; }
+    cDynamicsImages* CreateDynamicsImages() override { return new cDynamicsImages; }
+    void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
 };
 
 QQmlImageProviderBase* MakeProcessingImageProvider()
@@ -62,6 +66,7 @@ public:
             return new cLibraryFormIntermediate(surfacePrefix, parent);
         });
         cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+        cUIManagerHolder::SetUIDynamicsModel(&cDynamicsModel::Instance());
         cUIManagerHolder::CreateInstance()->Init();
     }
     ~cProgramUIManagerHolder() override { cUIManagerHolder::DeleteInstance(); }

@@ -9,6 +9,10 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Dynamics/UIDynamicsRack.h"
+#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsUnitClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cProgramServices.h"
@@ -124,10 +128,16 @@ TEST_F(ProgramUIManagerHolder, DefaultPartsBuildTheInitialisedHolder_AndTheirDel
     ASSERT_NE(fxImages, nullptr);
     sAffinePotImages* knob = fxImages->GetEchoAffinePot();
     ASSERT_NE(knob, nullptr);
+    // The dynamics cache: its sets stay until the caches are made anew.
+    ASSERT_NE(holder->GetDynamicsImages(), nullptr);
+    cSwitchImages* bypass = holder->GetDynamicsImages()->GetOctiveBypassSwitch();
+    EXPECT_EQ(bypass, holder->GetDynamicsImages()->GetOctiveBypassSwitch());
     parts->RecreateImageCaches();
     EXPECT_NE(holder->GetRotaryImages(), nullptr);
     ASSERT_NE(holder->GetFXImages(), nullptr);
     EXPECT_FALSE(holder->GetFXImages()->GetEchoLogo().isNull());
+    ASSERT_NE(holder->GetDynamicsImages(), nullptr);
+    EXPECT_FALSE(holder->GetDynamicsImages()->GetOctiveBypassSwitch()->GetUpPixmap(1).isNull());
 
     // The engine's reports: a mixer report with neither the flag nor a
     // change tells nobody; one from the message-pump thread arrives on the
@@ -159,6 +169,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     bool sawManagers = false;
     bool sawLibraryKey = false;
     bool sawFXRackHeard = false;
+    bool sawDynamicsRack = false;
     int polls = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&]() {
@@ -189,6 +200,10 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
         iUIFXRack* rack = holder ? holder->GetFXRack() : nullptr;
         sawFXRackHeard = rack && holder->GetUIListenManager() && rack->ListenView() &&
                          holder->GetUIListenManager()->GetFXRack() == rack->ListenView();
+        // The dynamics rack, its clients on the engine's units.
+        iUIDynamicsRack* dynamics = holder ? holder->GetDynamicsRack() : nullptr;
+        sawDynamicsRack = dynamics && dynamics->GetDynamicsUnitClient(63) &&
+                          std::string(dynamics->GetDynamicsUnitClient(63)->UnitName()) == "Dynamics Unit 64";
         poll.stop();
         application->GetMainWindow()->close();
     });
@@ -201,6 +216,7 @@ TEST_F(ProgramUIManagerHolder, HeadlessProgram_HolderInitialisedAtStart_Complete
     EXPECT_TRUE(sawManagers);
     EXPECT_TRUE(sawLibraryKey);
     EXPECT_TRUE(sawFXRackHeard);
+    EXPECT_TRUE(sawDynamicsRack);
     EXPECT_EQ(cUIManagerHolder::Instance(), nullptr);
     EXPECT_EQ(cProjectUIUtility::GetDefaultRepresentedData(), nullptr);
 }

@@ -8,6 +8,7 @@
 
 class cCompImages;
 class cFXImages;
+class cDynamicsImages;
 class cPreampModelImages;
 class cRotaryImages;
 
@@ -46,4 +47,8 @@ public:
     // it provides it.
     virtual cFXImages* CreateFXImages() { return nullptr; }
     virtual void DeleteFXImages(cFXImages* /*images*/) {}
+    // The dynamics screens' pictures; none unless the layer that builds
+    // them provides them.
+    virtual cDynamicsImages* CreateDynamicsImages() { return nullptr; }
+    virtual void DeleteDynamicsImages(cDynamicsImages* /*images*/) {}
 };

@@ -51,6 +51,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Dynamics/UIDynamicsRack.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -73,6 +74,7 @@ std::atomic<cUIManagerHolder*> gUIManagerHolder{nullptr};
 iUIUtilityLifeCycle* gUIUtilities = nullptr;
 iUIImageCaches* gUIImageCaches = nullptr;
 iUIFXModel* gUIFXModel = nullptr;
+iUIDynamicsModel* gUIDynamicsModel = nullptr;
 iRemoteUnits* gRemoteUnits = nullptr;
 cUIManagerHolder::tNetworkSettingsMaker gNetworkSettingsMaker;
 cUIManagerHolder::tLibraryFormIntermediateMaker gLibraryFormIntermediateMaker;
@@ -151,6 +153,11 @@ void cUIManagerHolder::SetUIImageCaches(iUIImageCaches* caches)
 void cUIManagerHolder::SetUIFXModel(iUIFXModel* model)
 {
     gUIFXModel = model;
+}
+
+void cUIManagerHolder::SetUIDynamicsModel(iUIDynamicsModel* model)
+{
+    gUIDynamicsModel = model;
 }
 
 void cUIManagerHolder::SetRemoteUnits(iRemoteUnits* units)
@@ -259,6 +266,7 @@ cUIManagerHolder::~cUIManagerHolder()
         if (mListenManager)
             mListenManager->SetFXRack(nullptr);
         mFXRack.reset();
+        mDynamicsRack.reset();
         delete mChannelSelectListener;
         mChannelSelectListener = nullptr;
         delete mLibraryFormIntermediate;
@@ -311,11 +319,13 @@ cUIManagerHolder::~cUIManagerHolder()
         mImageCaches->DeleteCompImages(mCompImages);
         mImageCaches->DeletePreampModelImages(mPreampModelImages);
         mImageCaches->DeleteFXImages(mFXImages);
+        mImageCaches->DeleteDynamicsImages(mDynamicsImages);
     }
     mRotaryImages = nullptr;
     mCompImages = nullptr;
     mPreampModelImages = nullptr;
     mFXImages = nullptr;
+    mDynamicsImages = nullptr;
     delete mRoutingManager;
     delete mNotificationWidgetState;
     delete mPopupProxy;
@@ -369,10 +379,13 @@ void cUIManagerHolder::RecreateImageCaches()
     mPreampModelImages = nullptr;
     mImageCaches->DeleteFXImages(mFXImages);
     mFXImages = nullptr;
+    mImageCaches->DeleteDynamicsImages(mDynamicsImages);
+    mDynamicsImages = nullptr;
     mRotaryImages = mImageCaches->CreateRotaryImages();
     mCompImages = mImageCaches->CreateCompImages();
     mPreampModelImages = mImageCaches->CreatePreampModelImages();
     mFXImages = mImageCaches->CreateFXImages();
+    mDynamicsImages = mImageCaches->CreateDynamicsImages();
 }
 
 void cUIManagerHolder::NewInputConfiguration()
@@ -387,7 +400,8 @@ void cUIManagerHolder::NewInputConfiguration()
         mDCADriverHolder->InputConfigurationChanged();
     if (mFXRack)
         mFXRack->ReCheckIfDualMonoInsert();
-    // (The dynamics rack follows here.)
+    if (mDynamicsRack)
+        mDynamicsRack->InputConfigurationChanged();
     if (mSafesModelManager)
         mSafesModelManager->InputConfigChanged();
     Q_EMIT InputConfigurationChanged();
@@ -424,7 +438,8 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
     }
     if (mFXRack)
         mFXRack->ReCheckIfDualMonoInsert();
-    // (The dynamics rack follows here.)
+    if (mDynamicsRack)
+        mDynamicsRack->MixerConfigurationChanged(showRestore);
     if (mSafesModelManager)
         mSafesModelManager->MixerConfigChanged(showRestore);
     Q_EMIT MixerConfigurationChanged(showRestore);
@@ -554,7 +569,9 @@ void cUIManagerHolder::InitialEnquiryComplete(const sUnitAddress& dedodUri, cons
         cSyscallPollLocker lock;
         mListenManager->SetFXRack(mFXRack->ListenView());
     }
-    // (The dynamics rack is built here, on the Tarvex.)
+    // The dynamics rack on the points, linked to the Tarvex's dynamics units.
+    if (gUIDynamicsModel && mPointManager)
+        mDynamicsRack = gUIDynamicsModel->CreateRack(mPointManager, dedodUriPrefix);
     sMixerConfigurationSettings mixer;
     sInputConfigurationSettings input;
     cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);

@@ -37,6 +37,7 @@
 
 class cCompImages;
 class cFXImages;
+class cDynamicsImages;
 class cPreampModelImages;
 class cRotaryImages;
 class cShowManagerClient;
@@ -84,6 +85,8 @@ class cUIListenManager;
 class cUISetupSwitchManager;
 class iUIFXModel;
 class iUIFXRack;
+class iUIDynamicsModel;
+class iUIDynamicsRack;
 
 class cUIManagerHolder : public QObject
 {
@@ -104,6 +107,8 @@ public:
     static void SetUIImageCaches(iUIImageCaches* caches);
     // Borrowed; set before Init. Null: no FX identity lists and no FX rack.
     static void SetUIFXModel(iUIFXModel* model);
+    // Borrowed; set before the initial enquiry completes. Null: no dynamics rack.
+    static void SetUIDynamicsModel(iUIDynamicsModel* model);
     // Borrowed; set before the initial enquiry completes and cleared before
     // the connection goes. Null: no real units are followed.
     static void SetRemoteUnits(iRemoteUnits* units);
@@ -259,6 +264,7 @@ public:
     // Null before Init.
     cRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     cCompImages* GetCompImages() const { return mCompImages; }
+    cDynamicsImages* GetDynamicsImages() const { return mDynamicsImages; }
     cPreampModelImages* GetPreampModelImages() const { return mPreampModelImages; }
     // The FX panels' pictures: a fresh catalogue at every rebuild, so ask
     // for it each time.
@@ -270,6 +276,7 @@ public:
     // The FX rack; null until the initial enquiry is complete and without
     // an FX model.
     iUIFXRack* GetFXRack() const { return mFXRack.get(); }
+    iUIDynamicsRack* GetDynamicsRack() const { return mDynamicsRack.get(); }
     // The surface's selection and talkback; null until the initial enquiry
     // is complete.
     cUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
@@ -381,6 +388,7 @@ private:
     cCompImages* mCompImages = nullptr;
     cPreampModelImages* mPreampModelImages = nullptr;
     cFXImages* mFXImages = nullptr;
+    cDynamicsImages* mDynamicsImages = nullptr;
     cUICopyPasteResetManager* mCopyPasteResetManager = nullptr;
     cUISetupSwitchManager* mSetupSwitchManager = nullptr;
     cUIListenManager* mListenManager = nullptr;
@@ -389,4 +397,5 @@ private:
     // What the listeners set: the holder's selection.
     std::unique_ptr<iUISelectionHolder> mSelection;
     std::unique_ptr<iUIFXRack> mFXRack;
+    std::unique_ptr<iUIDynamicsRack> mDynamicsRack;
 };
