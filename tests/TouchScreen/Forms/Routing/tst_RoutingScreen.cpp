@@ -28,6 +28,7 @@
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 #include "cRoutingWorldFixture.h"
 
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QQuickItem>
@@ -643,9 +644,15 @@ TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)
     Settle();
     EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0) << "not centred on the press";
     const double slot = halves[0]->width() / 64;
-    QTest::mouseMove(mWidget, grab + QPoint(int(std::lround(2 * slot)), 0));
-    Settle();
-    QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, grab + QPoint(int(std::lround(2 * slot)), 0));
+    const QPoint dropped = grab + QPoint(int(std::lround(2 * slot)), 0);
+    for (const QPoint& at : {grab + QPoint(int(std::lround(slot)), 0), dropped})
+    {
+        // A move with the button held, which QTest's move does not say.
+        QMouseEvent move(QEvent::MouseMove, at, mWidget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mWidget, &move);
+        Settle();
+    }
+    QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, dropped);
     Settle();
     EXPECT_NEAR(detail->property("contentX").toDouble(), 2 * 110 * Scale(), 110 * Scale() / slot);
 }

@@ -133,7 +133,8 @@ Item {
         objectName: "dcaPanel"
         x: detail.x + detail.width + 6 * view.s
         width: parent.width - x
-        height: 340 * view.s
+        // As high as its tiles need.
+        height: Math.max(120 * view.s, dcaGrid.y + dcaGrid.height + 8 * view.s)
         style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
         title: qsTr("DCA")
         scaleFactor: view.s
