@@ -28,6 +28,7 @@
 #include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 #include "cRoutingWorldFixture.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -123,6 +124,10 @@ protected:
             delete mForm;
             delete mWidget;
             Settle();
+            // The views' items and loaders given up late (a repeater's, a
+            // loader's) go before their engine: else the process's end
+            // deletes them, their incubators after the engine.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             cQMLEngineManager::DeleteInstance();
             cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
             cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
