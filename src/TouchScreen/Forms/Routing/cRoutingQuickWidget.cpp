@@ -754,6 +754,11 @@ QObject* cRoutingQuickWidget::currentChannelObject() const
     return mCurrentChannel;
 }
 
+iUIChannel* cRoutingQuickWidget::uiChannel() const
+{
+    return mCurrentChannel ? cUIServices::ChannelFor(this, mCurrentChannel->GetChannelStripKey()) : nullptr;
+}
+
 RoutingModel* cRoutingQuickWidget::GetSourceModel(eRoutingType type, eChannelStripType stripType) const
 {
     const tModels* models = nullptr;
@@ -864,6 +869,9 @@ void cRoutingQuickWidget::setCurrentChannel(cChannel* Channel)
     if (Channel == mCurrentChannel)
         return;
     mCurrentChannel = Channel;
+    // The view's back ends (the highlights) find the form's services through
+    // the view's context, which lies outside the widget's parents.
+    cUIServices::Attach(GetPageContext(), cUIServices::Of(this));
     emit currentChannelChanged(Channel);
 }
 

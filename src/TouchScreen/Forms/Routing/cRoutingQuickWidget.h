@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/RoutingSend/cRoutingSendData.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,9 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext, public cHelpLink
     Q_PROPERTY(bool haveDCAAssignmentsPermission READ haveDCAAssignmentsPermission WRITE setHaveDCAAssignmentsPermission
                    NOTIFY haveDCAAssignmentsPermissionChanged)
     Q_PROPERTY(QObject* currentChannel READ currentChannelObject NOTIFY currentChannelChanged)
+    // The current channel as the copy/paste/reset highlights read it: null
+    // without a channel or where the screen's services do not know it.
+    Q_PROPERTY(iUIChannel* uiChannel READ uiChannel NOTIFY currentChannelChanged)
 
 public:
     enum eRoutingType : int
@@ -126,6 +130,7 @@ public:
     bool haveDCAAssignmentsPermission() const { return mHaveDCAAssignmentsPermission; }
     cChannel* currentChannel() const { return mCurrentChannel; }
     QObject* currentChannelObject() const;
+    iUIChannel* uiChannel() const;
 
     // For the screen's owners and the tests.
     const tGroups* GetDestinationGroups() const { return mDestinationGroups; }

@@ -6,6 +6,7 @@ Rectangle {
     id: root
 
     property alias text: label.text
+    property alias font: label.font
     property alias channel: backEnd.channel
     property alias target: backEnd.target
     property bool visibleOverride: false

@@ -11,26 +11,96 @@
 #include "DedodUri/Protocol/InputMixerProtocol.h"
 #include "DedodUri/Protocol/MixMixerProtocol.h"
 #include "KVNet/Protocol/ParameterFamily.h"
+#include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/qml/cQMLFactoryImageProvider.h"
 #include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/HighlightQmlTypes.h"
+#include "ZEMQtGUIComponents/Highlights/TargetHighlightBackEnd.h"
 #include "cRoutingWorldFixture.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
 using eType = cRoutingQuickWidget::eRoutingType;
+
+// The screen's services as far as the direct output's copy/paste/reset
+// highlight meets them: one input known to the channel model, every
+// permission granted, and a copy/paste/reset manager that keeps the back
+// ends it is given.
+struct sHighlightServices : public iUIChannelSelection, public iUIUserPermissions, public iUICopyPasteResetManager
+{
+    class cInput : public iUIChannel
+    {
+    public:
+        explicit cInput(sChannelStripKey key)
+            : mKey(key)
+        {
+        }
+        eChannelType GetChannelType() const override { return INPUT_PROCESSING_CHANNEL; }
+        sChannelStripKey GetStripKey() const override { return mKey; }
+        bool HasChannelTypeGotPreamp() const override { return true; }
+        bool HasStereoImage() const override { return true; }
+        bool HasPreampModel() const override { return true; }
+        bool HasHPF() const override { return true; }
+        bool HasLPF() const override { return true; }
+        bool HasGate() const override { return true; }
+        bool HasPEQ() const override { return true; }
+        bool HasComp() const override { return true; }
+        bool HasFXUnitPEQ() const override { return false; }
+        bool HasValidDynamicsInsertA() const override { return false; }
+        bool HasValidDynamicsInsertB() const override { return false; }
+        int GetInputSourceParentType() const override { return cSocketParentType; }
+        bool InputSourceSocketHasPreamp() const override { return true; }
+        sChannelStripKey mKey;
+    };
+
+    explicit sHighlightServices(sChannelStripKey key)
+        : mInput(key)
+    {
+        cUIServices::RegisterMetaTypes();
+        mUI.SetChannelSelection(this);
+        mUI.SetUserPermissions(this);
+        mUI.SetCopyPasteResetManager(this);
+    }
+    iUIChannel* GetSelectedChannel() const override { return const_cast<cInput*>(&mInput); }
+    iUIChannel* GetChannel(sChannelStripKey key) const override
+    {
+        return key == mInput.mKey ? const_cast<cInput*>(&mInput) : nullptr;
+    }
+    QObject* SignalSource() override { return &mSignals; }
+    bool GetCurrentUserPermission(eUserPermissions) override { return true; }
+    void ConnectCPRHighlightWidget(cCPRHighlightWidget*) override {}
+    void ConnectTargetHighlightBackEnd(cTargetHighlightBackEnd* backEnd) override { mBackEnds.push_back(backEnd); }
+
+    cInput mInput;
+    QObject mSignals;
+    cUIServices mUI;
+    std::vector<QPointer<cTargetHighlightBackEnd>> mBackEnds;
+};
 
 class RoutingScreenTest : public cRoutingWorldFixture
 {
@@ -38,6 +108,11 @@ protected:
     void SetUp() override
     {
         cRoutingWorldFixture::SetUp();
+        // The shared controls, the value formats and the highlights, as the
+        // program registers them at its start.
+        RegisterKVNetDriversQmlTypes();
+        cKVCCFormat::RegisterQmlTypes();
+        RegisterHighlightQmlTypes();
         cQMLEngineManager::SetScalingFactorGetters(&cScreenScaling::GetScalingFactor,
                                                    &cScreenScaling::GetQMLFontScalingFactor);
         cQMLEngineManager::InstallAsQmlEngineInitialiser();
@@ -49,6 +124,10 @@ protected:
             delete mForm;
             delete mWidget;
             Settle();
+            // The views' items and loaders given up late (a repeater's, a
+            // loader's) go before their engine: else the process's end
+            // deletes them, their incubators after the engine.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             cQMLEngineManager::DeleteInstance();
             cQQuickWidgetWithOwnContext::SetQmlEngineInitialiser(nullptr);
             cQMLEngineManager::SetScalingFactorGetters(nullptr, nullptr);
@@ -144,9 +223,37 @@ protected:
         return mWidget->grabFramebuffer();
     }
 
+    // The main mix made 5.1, an input shown with its surround main row.
+    void ShowInputOnA51Main()
+    {
+        mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
+        mHolder->NewMixerConfiguration(false);
+        ASSERT_TRUE(PumpUntil([&] {
+            return !mWidget->IsRebuilding() && DestinationRow(First(eChannelStripMain)) &&
+                   DestinationRow(First(eChannelStripMain))->is5P1();
+        }));
+        Show(Channel(eChannelStripInput, 7));
+        Settle();
+    }
+    // The graphics factory's pictures the items under the root ask for.
+    QSet<QString> FactoryLooks() const
+    {
+        QSet<QString> looks;
+        const QString provider = QStringLiteral("image://graphicsfactory/");
+        for (QQuickItem* item : Items())
+        {
+            const QString source = item->property("source").toUrl().toString(QUrl::FullyDecoded);
+            if (source.startsWith(provider))
+                looks << source.mid(provider.size());
+        }
+        return looks;
+    }
+
     cRoutingQuickWidget* mWidget = nullptr;
     cRoutingForm* mForm = nullptr;
     std::unique_ptr<cLinkCommandRecorder> mLinks;
+    // Outlive the widget, which TearDown deletes.
+    std::unique_ptr<sHighlightServices> mServices;
 };
 } // namespace
 
@@ -532,6 +639,27 @@ TEST_P(RoutingScreenTest, TheInputsOverviewInTwoHalves)
     EXPECT_GT(detail->property("contentX").toDouble(), 60 * 110 * Scale()) << "row 64 brought into view";
     press(halves[0], 1);
     EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0);
+
+    // A press inside the frame keeps where it grabbed it: nothing moves;
+    // dragging by two bar slots moves the detail by two panels.
+    QQuickItem* frame = Find("inputsFrame");
+    ASSERT_TRUE(frame);
+    const QPoint grab = frame->mapToScene(QPointF(frame->width() * 0.75, frame->height() / 2)).toPoint();
+    QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, grab);
+    Settle();
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0) << "not centred on the press";
+    const double slot = halves[0]->width() / 64;
+    const QPoint dropped = grab + QPoint(int(std::lround(2 * slot)), 0);
+    for (const QPoint& at : {grab + QPoint(int(std::lround(slot)), 0), dropped})
+    {
+        // A move with the button held, which QTest's move does not say.
+        QMouseEvent move(QEvent::MouseMove, at, mWidget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mWidget, &move);
+        Settle();
+    }
+    QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, dropped);
+    Settle();
+    EXPECT_NEAR(detail->property("contentX").toDouble(), 2 * 110 * Scale(), 110 * Scale() / slot);
 }
 
 // A name that cannot be made (an engine prefix that is not a host name and
@@ -641,8 +769,9 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     }
     ASSERT_FALSE(tiles.isEmpty());
     ASSERT_FALSE(panels.isEmpty());
-    EXPECT_DOUBLE_EQ(tiles[0]->width(), 46 * Scale());
-    EXPECT_DOUBLE_EQ(tiles[0]->height(), 46 * Scale());
+    // The input's DCA tiles are 54 x 52.
+    EXPECT_DOUBLE_EQ(tiles[0]->width(), 54 * Scale());
+    EXPECT_DOUBLE_EQ(tiles[0]->height(), 52 * Scale());
     EXPECT_DOUBLE_EQ(panels[0]->width(), 230 * Scale());
     EXPECT_DOUBLE_EQ(panels[0]->height(), 100 * Scale());
     const QImage picture = Picture();
@@ -663,6 +792,17 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
         EXPECT_TRUE(ColourProbe::Near(bar, auxRow->prePost() ? pre : post, 4)) << ColourProbe::Describe(bar);
     }
 
+    // A DCA's tiles keep their own 46 x 46.
+    Show(Channel(eChannelStripDCA, 0));
+    Settle();
+    QQuickItem* dcaTile = nullptr;
+    for (QQuickItem* item : Items())
+        if (item->objectName() == QStringLiteral("tileBase") && Shown(item))
+            dcaTile = item->parentItem();
+    ASSERT_TRUE(dcaTile);
+    EXPECT_DOUBLE_EQ(dcaTile->width(), 46 * Scale());
+    EXPECT_DOUBLE_EQ(dcaTile->height(), 46 * Scale());
+
     // A mix: its vertical panels.
     Show(First(eChannelStripMonoAux));
     Settle();
@@ -675,14 +815,7 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     EXPECT_DOUBLE_EQ(vertical->height(), 210 * Scale());
 
     // 5.1: the main's small control and its popup.
-    mConfiguration.mMixer.mMainMixMode = eMainMix51Surround;
-    mHolder->NewMixerConfiguration(false);
-    ASSERT_TRUE(PumpUntil([&] {
-        return !mWidget->IsRebuilding() && DestinationRow(First(eChannelStripMain)) &&
-               DestinationRow(First(eChannelStripMain))->is5P1();
-    }));
-    Show(Channel(eChannelStripInput, 7));
-    Settle();
+    ShowInputOnA51Main();
     QQuickItem* square = nullptr;
     for (QQuickItem* item : Items())
         if (item->objectName() == QStringLiteral("surroundSquare") && Shown(item))
@@ -698,6 +831,127 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     EXPECT_TRUE(popup->isVisible());
 
     EXPECT_TRUE(Gallery::Save(Picture(), folder, QStringLiteral("RoutingSurroundPopup%1").arg(Suffix())));
+}
+
+// Every view loads without a QML warning, the 5.1 popup too, and every
+// look the views ask the graphics factory for is a known one: no
+// "Unhandled" or "Unimplemented" trace, a picture with content.
+TEST_P(RoutingScreenTest, EveryViewLoadsWithoutAWarningInLooksTheFactoryKnows)
+{
+    QSet<QString> looks;
+    {
+        cQmlWarnings warnings(*cQMLEngineManager::Instance()->GetEngine());
+        MakeWidget();
+        ASSERT_TRUE(mWidget->rootObject());
+        for (cChannel* channel : {Channel(eChannelStripInput, 7), First(eChannelStripMonoGroup),
+                                  First(eChannelStripMain), First(eChannelStripMonoAux), First(eChannelStripMonoMatrix),
+                                  Channel(eChannelStripDCA, 0), First(eChannelStripMonoWedge)})
+        {
+            ASSERT_TRUE(channel);
+            Show(channel);
+            Settle();
+            looks += FactoryLooks();
+        }
+        // The mix's other tabs.
+        Show(First(eChannelStripMonoAux));
+        QQuickItem* tabs = Find("sourceTabs");
+        ASSERT_TRUE(tabs);
+        for (int tab : {1, 2})
+        {
+            tabs->setProperty("currentTabId", tab);
+            Settle();
+            looks += FactoryLooks();
+        }
+        ShowInputOnA51Main();
+        QQuickItem* small = Find("surroundSmall");
+        ASSERT_TRUE(small);
+        QMetaObject::invokeMethod(small, "openPopup");
+        Settle();
+        looks += FactoryLooks();
+        EXPECT_TRUE(warnings.mWarnings.isEmpty()) << warnings.mWarnings.join(QLatin1Char('\n')).toStdString();
+    }
+    for (const char* wanted :
+         {"PANEL_GREY_BLUE_BACKGROUND_SILVER_BORDER", "PANEL_TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER",
+          "PANEL_TAB_PANE_TRANSPARENT_BLUE_BORDER", "TAB_ACTIVE_TOP_EDGE", "TAB_INACTIVE_TOP_EDGE",
+          "BUTTON_LATCHING_PRE_POST *OFF*", "BUTTON_LATCHING_GREY_GREEN *OFF*", "BUTTON_LATCHING_ASSIGN_LED *OFF*",
+          "LIST_SELECTION", "TAB_TITLE"})
+        EXPECT_TRUE(looks.contains(QString::fromLatin1(wanted))) << wanted;
+    // A key seen in one state is drawn in the other too.
+    for (const QString& look : QSet<QString>(looks))
+        if (look.startsWith(QLatin1String("BUTTON_")))
+            looks << QString(look).replace(QLatin1String(" *OFF*"), QLatin1String(" *ON*"))
+                  << QString(look).replace(QLatin1String(" *ON*"), QLatin1String(" *OFF*"));
+    cQMLFactoryImageProvider provider;
+    for (const QString& look : looks)
+    {
+        cTraceCapture traces;
+        QSize size;
+        const QPixmap picture = provider.requestPixmap(look, &size, QSize(80, 40));
+        EXPECT_FALSE(traces.Contains("Unhandled") || traces.Contains("Unimplemented")) << look.toStdString() << "\n"
+                                                                                       << traces.Printed();
+        EXPECT_TRUE(Gallery::HasContent(picture.toImage())) << look.toStdString();
+    }
+}
+
+// The direct output's copy/paste/reset highlight: only where the screen's
+// services know the channel, for that channel; shown when the direct output
+// is the target copied and not for another target.
+TEST_P(RoutingScreenTest, TheDirectOutputHighlightFollowsTheServicesChannel)
+{
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    EXPECT_FALSE(Find("directOutHighlight")) << "no services, no highlight";
+
+    mServices = std::make_unique<sHighlightServices>(Channel(eChannelStripInput, 7)->GetChannelStripKey());
+    cUIServices::Attach(&mWindowLayer.mWindow, &mServices->mUI);
+    Show(Channel(eChannelStripInput, 3));
+    EXPECT_FALSE(Find("directOutHighlight")) << "a channel the services do not know";
+    Show(Channel(eChannelStripInput, 7));
+    QQuickItem* highlight = Find("directOutHighlight");
+    ASSERT_TRUE(highlight);
+    auto* backEnd = qvariant_cast<cTargetHighlightBackEnd*>(highlight->property("backEnd"));
+    ASSERT_TRUE(backEnd);
+    EXPECT_EQ(backEnd->GetChannel(), &mServices->mInput);
+    EXPECT_EQ(backEnd->GetTarget(), cTargetHighlightBackEnd::INPUT_DIRECT_OUT_TARGET);
+    ASSERT_EQ(mServices->mBackEnds.size(), 1u) << "connected to the copy/paste/reset manager once";
+    QQuickItem* panel = Find("directOutPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(highlight->mapToScene(QPointF(0, 0)), panel->mapToScene(QPointF(0, 0)));
+    EXPECT_DOUBLE_EQ(highlight->width(), panel->width());
+
+    backEnd->SetVisibleIfMatchingTarget(GATE_TARGET);
+    Settle();
+    EXPECT_FALSE(highlight->isVisible());
+    backEnd->SetVisibleIfMatchingTarget(INPUT_DIRECT_OUT_TARGET);
+    Settle();
+    EXPECT_TRUE(highlight->isVisible());
+    cUIServices::Attach(&mWindowLayer.mWindow, nullptr);
+    Show(nullptr);
+    EXPECT_FALSE(Find("directOutHighlight"));
+}
+
+// The direct output's level reads as the engine's gain offset in dB with
+// one decimal place: 0x8000 is 0 dB, a step of 256 one dB.
+TEST_P(RoutingScreenTest, TheDirectOutputLevelReadsInDecibels)
+{
+    MakeWidget();
+    Show(Channel(eChannelStripInput, 7));
+    auto* level = qobject_cast<cQMLContinuousControllerBackend*>(mWidget->ipDirectOutBackend());
+    ASSERT_TRUE(level);
+    QQuickItem* text = Find("directOutLevelText");
+    ASSERT_TRUE(text);
+    const struct
+    {
+        int mNetwork;
+        const char* mText;
+    } cases[] = {{0x8000, "0.0 dB"}, {0x8000 - 6 * 256 - 128, "-6.5 dB"}, {0x8000 + 10 * 256, "10.0 dB"}};
+    for (const auto& expected : cases)
+    {
+        level->SetNetworkValue(expected.mNetwork);
+        const QString wanted = QString::fromLatin1(expected.mText);
+        EXPECT_TRUE(PumpUntil([&] { return text->property("text").toString() == wanted; }))
+            << expected.mNetwork << " shows " << text->property("text").toString().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutingScreenTest, ::testing::Values(1.0, 1.5));

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // Types DCA and Monitor: a tab per kind of channel (the routing manager's
 // channel types 0 to 6) and a grid of assignment tiles for the chosen tab.
@@ -8,28 +9,33 @@ Item {
     property Item popupParent: null
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     readonly property var rows: !_parent ? null : dcaOrMon ? _parent.routingDataForMonitor : _parent.routingDataForDCA
-    RoutingTabs {
+    readonly property bool permitted: !_parent ? true : dcaOrMon ? _parent.haveAudioPermission
+                                                                 : _parent.haveDCAAssignmentsPermission
+    Controls.TabBar {
         id: tabs
         objectName: "channelTypeTabs"
-        texts: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"), qsTr("Main"),
-                qsTr("Matrix")]
-        onCurrentIndexChanged: view.publish()
+        scaleFactor: view.s
+        tabStyle: "TOP_EDGE"
+        tabNameList: [qsTr("Input"), qsTr("FX Return"), qsTr("Group"), qsTr("Aux"), qsTr("FX Send"), qsTr("Main"),
+                      qsTr("Matrix")]
+        tabDataList: [0, 1, 2, 3, 4, 5, 6]
+        onCurrentTabIdChanged: view.publish()
         Component.onCompleted: view.publish()
     }
     function publish() {
         if (!_parent)
             return
         if (dcaOrMon)
-            _parent.monTabId = tabs.currentIndex
+            _parent.monTabId = tabs.currentTabId
         else
-            _parent.dcaTabId = tabs.currentIndex
+            _parent.dcaTabId = tabs.currentTabId
     }
-    Rectangle {
+    Controls.Panel {
         y: tabs.height
         width: parent.width
         height: parent.height - y - 8 * view.s
-        color: "transparent"
-        border.color: "#5a7ca0"
+        style: "TAB_PANE_TRANSPARENT_BLUE_BORDER"
+        scaleFactor: view.s
         Flickable {
             anchors.fill: parent
             anchors.margins: 6 * view.s
@@ -47,8 +53,8 @@ Item {
                         backend: qtObject
                         grid: grid
                         visible: qtObject ? !qtObject.hidden : false
-                        havePermission: !_parent ? true : view.dcaOrMon ? _parent.haveAudioPermission
-                                                                         : _parent.haveDCAAssignmentsPermission
+                        havePermission: view.permitted
+                        popupParent: view.popupParent
                     }
                 }
             }

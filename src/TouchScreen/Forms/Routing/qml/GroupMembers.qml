@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // Type Group: the inputs and FX returns assigned to the selected group.
 Item {
@@ -8,20 +9,15 @@ Item {
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     Row {
         spacing: 2 * view.s
-        Rectangle {
+        Controls.Panel {
+            objectName: "groupInputsPanel"
             width: view.width - 112 * view.s - 2 * view.s
             height: view.height - 8 * view.s
-            color: "#1e2a36"
-            border.color: "#a0a8b0"
-            Text {
-                x: 8 * view.s
-                text: qsTr("Inputs")
-                color: "white"
-                font.family: "Arial"
-                font.pointSize: 14 * view.fs
-            }
+            style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+            title: qsTr("Inputs")
+            scaleFactor: view.s
             Flickable {
-                y: 24 * view.s
+                y: 34 * view.s
                 width: parent.width
                 height: parent.height - y
                 clip: true
@@ -37,27 +33,23 @@ Item {
                             backend: qtObject
                             grid: inputs
                             havePermission: _parent ? _parent.haveChannelAssignmentsPermission : true
+                            popupParent: view.popupParent
                         }
                     }
                 }
             }
         }
-        Rectangle {
+        Controls.Panel {
+            objectName: "groupFXReturnsPanel"
             width: 112 * view.s
             height: view.height - 8 * view.s
-            color: "#1e2a36"
-            border.color: "#a0a8b0"
-            Text {
-                x: 8 * view.s
-                text: qsTr("FX Returns")
-                color: "white"
-                font.family: "Arial"
-                font.pointSize: 12 * view.fs
-            }
+            style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+            title: qsTr("FX Returns")
+            scaleFactor: view.s
             Grid {
                 id: returns
                 x: 4 * view.s
-                y: 24 * view.s
+                y: 34 * view.s
                 columns: 2
                 spacing: 2 * view.s
                 Repeater {
@@ -66,6 +58,7 @@ Item {
                         backend: qtObject
                         grid: returns
                         havePermission: _parent ? _parent.haveChannelAssignmentsPermission : true
+                        popupParent: view.popupParent
                     }
                 }
             }

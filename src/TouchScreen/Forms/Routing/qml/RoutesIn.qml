@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // Types Mix and Main: the sources sending into the selected mix. Tabs
 // "Inputs", "FX Returns", "Groups" over an overview and a detail strip of
@@ -15,39 +16,46 @@ Item {
     readonly property int mixesPerRow: 64
     readonly property int rowHeight: 100
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
-    readonly property var currentModel: tabs.currentIndex === 0 ? inputModel
-                                        : tabs.currentIndex === 1 ? fxReturnModel : groupModel
+    readonly property real panelWidth: 110 * s
+    readonly property int currentTab: tabs.currentTabId
+    readonly property var currentModel: currentTab === 0 ? inputModel : currentTab === 1 ? fxReturnModel : groupModel
+    readonly property int inputCount: inputModel ? inputModel.count : 0
 
     Item {
         id: overview
         y: 7 * view.s
         width: parent.width
         height: parent.height / 2 + 41
-        RoutingTabs {
+        Controls.TabBar {
             id: tabs
             objectName: "sourceTabs"
-            texts: [qsTr("Inputs"), qsTr("FX Returns"), qsTr("Groups")]
-            onTabChanged: if (_parent) _parent.disconnectExternalController()
+            scaleFactor: view.s
+            tabStyle: "TOP_EDGE"
+            tabNameList: [qsTr("Inputs"), qsTr("FX Returns"), qsTr("Groups")]
+            tabDataList: [0, 1, 2]
+            currentTabId: 0
+            onCurrentTabIdChanged: if (_parent) _parent.disconnectExternalController()
         }
-        Rectangle {
+        Controls.Panel {
+            id: overviewPanel
             anchors.fill: parent
             anchors.topMargin: 41 * view.s
-            color: "#1e2a36"
-            border.color: "#a0a8b0"
+            style: "GREY_BLUE_BACKGROUND_SILVER_BORDER"
+            scaleFactor: view.s
             SendLevelRow {
                 anchors.fill: parent
                 anchors.margins: 9 * view.s
-                visible: tabs.currentIndex !== 0
-                model: tabs.currentIndex !== 0 ? view.currentModel : null
+                visible: view.currentTab !== 0
+                model: view.currentTab !== 0 ? view.currentModel : null
+                detail: visible ? detailView : null
             }
-            // Inputs: the first and the second 64 rows; a press or a drag
-            // brings the row under it to the middle of the detail.
+            // Inputs: the first and the second 64 rows.
             Column {
                 id: halves
                 anchors.fill: parent
                 anchors.margins: 9 * view.s
                 spacing: 4 * view.s
-                visible: tabs.currentIndex === 0
+                visible: view.currentTab === 0
                 Repeater {
                     model: view.nRows
                     InputsRow {
@@ -59,36 +67,97 @@ Item {
                     }
                 }
             }
+            // The part of the inputs the detail shows, in the half of its
+            // first panel. A press inside grabs it where touched, a press
+            // outside centres it there; dragging scrolls the detail, the
+            // ends clamp it.
+            Rectangle {
+                id: inputsFrame
+                objectName: "inputsFrame"
+                readonly property real slotWidth: halves.width / view.mixesPerRow
+                readonly property real halfHeight: (halves.height - halves.spacing) / view.nRows
+                readonly property real firstRow: detailView.contentX / view.panelWidth
+                readonly property int half: firstRow < view.mixesPerRow ? 0 : 1
+                visible: halves.visible && view.inputCount > 0
+                x: halves.x + (firstRow - half * view.mixesPerRow) * slotWidth
+                y: halves.y + half * (halfHeight + halves.spacing)
+                width: Math.min(view.mixesPerRow, detailView.width / view.panelWidth) * slotWidth
+                height: halfHeight
+                color: "transparent"
+                border.color: "#80ffffff"
+                border.width: 3 * view.s
+                z: 2
+            }
             MouseArea {
                 objectName: "inputsOverviewTouch"
                 anchors.fill: halves
                 visible: halves.visible
-                function showRowAt(x, y) {
+                z: 3
+                property real grab: 0
+                // The detail's position for the frame's left edge at x in
+                // the half under y: a row of the upper half is 0 to 63, of
+                // the lower 64 up, a panel per bar slot.
+                function contentXFor(x, y) {
                     var half = y < halves.height / 2 ? 0 : 1
-                    var row = half * view.mixesPerRow + Math.floor(x / Math.max(1, halves.width / view.mixesPerRow))
-                    var panel = 110 * view.s
-                    detail.contentX = Math.max(0, Math.min(row * panel - detail.width / 2 + panel / 2,
-                                                           Math.max(0, detail.contentWidth - detail.width)))
+                    var row = half * view.mixesPerRow + x / Math.max(1, inputsFrame.slotWidth)
+                    return Math.max(0, Math.min(row * view.panelWidth, Math.max(0, detailView.contentWidth - detailView.width)))
                 }
-                onPressed: showRowAt(mouse.x, mouse.y)
-                onPositionChanged: showRowAt(mouse.x, mouse.y)
+                onPressed: {
+                    var frameX = inputsFrame.x - halves.x
+                    var frameY = inputsFrame.y - halves.y
+                    var inside = mouse.x >= frameX && mouse.x <= frameX + inputsFrame.width
+                                 && mouse.y >= frameY && mouse.y <= frameY + inputsFrame.height
+                    grab = inside ? mouse.x - frameX : inputsFrame.width / 2
+                    detailView.contentX = contentXFor(mouse.x - grab, mouse.y)
+                }
+                onPositionChanged: detailView.contentX = contentXFor(mouse.x - grab, mouse.y)
             }
         }
     }
     Flickable {
-        id: detail
+        id: detailView
         objectName: "detail"
         anchors.top: overview.bottom
         anchors.topMargin: 4 * view.s
         width: parent.width
         height: 210 * view.s
         clip: true
-        contentWidth: panels.width
+        contentWidth: view.currentTab === 0 ? inputPanels.width : view.currentTab === 1 ? fxPanels.width : groupPanels.width
         flickableDirection: Flickable.HorizontalFlick
+        onContentWidthChanged: contentX = 0
+        // Inputs: a panel made at once while in view, in the background
+        // otherwise.
         Row {
-            id: panels
+            id: inputPanels
+            visible: view.currentTab === 0
             Repeater {
-                model: view.currentModel
+                model: view.inputModel
+                Item {
+                    id: panelSlot
+                    objectName: "inputPanelSlot"
+                    // A row going away leaves its delegate without an object.
+                    readonly property QtObject row: qtObject ? qtObject : null
+                    readonly property real shownFrom: detailView.contentX / view.panelWidth
+                    readonly property bool inView: index + 1 >= shownFrom && index - 7 <= shownFrom
+                    width: view.panelWidth
+                    height: 210 * view.s
+                    Loader {
+                        objectName: "inputPanelLoader"
+                        asynchronous: !parent.inView
+                        sourceComponent: VRoutingPanel {
+                            sendData: panelSlot.row
+                            popupParent: view.popupParent
+                            helpLinkedParent: view.helpLinkedParent
+                        }
+                    }
+                }
+            }
+        }
+        Row {
+            id: fxPanels
+            visible: view.currentTab === 1
+            Repeater {
+                model: view.fxReturnModel
                 VRoutingPanel {
                     sendData: qtObject
                     popupParent: view.popupParent
@@ -96,6 +165,17 @@ Item {
                 }
             }
         }
-        onContentWidthChanged: contentX = 0
+        Row {
+            id: groupPanels
+            visible: view.currentTab === 2
+            Repeater {
+                model: view.groupModel
+                VRoutingPanel {
+                    sendData: qtObject
+                    popupParent: view.popupParent
+                    helpLinkedParent: view.helpLinkedParent
+                }
+            }
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // Type Matrix: the groups, auxes and mains sent to the selected matrix, with
 // a header per run of one strip type.
@@ -9,12 +10,12 @@ Item {
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     readonly property var rows: _parent ? _parent.routingDataIn : null
 
-    Rectangle {
+    Controls.Panel {
         id: overview
         width: parent.width
         height: (120 + 56) * view.s
-        color: "#1e2a36"
-        border.color: "#a0a8b0"
+        style: "GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        scaleFactor: view.s
         Row {
             id: headers
             x: 9 * view.s
@@ -38,16 +39,18 @@ Item {
                 }
             }
         }
-        SendLevelRow {
+        MatrixInputsRow {
             x: 9 * view.s
             y: 45 * view.s
             width: parent.width - 18 * view.s
             height: 120 * view.s
             model: view.rows
-            numbers: false
+            detail: matrixDetail
         }
     }
     Flickable {
+        id: matrixDetail
+        objectName: "matrixDetail"
         anchors.top: overview.bottom
         anchors.topMargin: 4 * view.s
         width: parent.width

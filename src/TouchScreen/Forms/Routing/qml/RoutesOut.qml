@@ -1,4 +1,8 @@
 import QtQuick 2.12
+import KVDrivers 1.0
+import KVQml 1.0
+import "qrc:/qml"
+import "qrc:/qml/controls" as Controls
 
 // Type Input: the selected input's sends (an overview of level bars by
 // destination group and a column of panels), its DCA assignments and its
@@ -13,13 +17,13 @@ Item {
     readonly property real barHeight: Math.min(typeof _maxBarWidth !== "undefined" ? _maxBarWidth * s : 16 * s,
                                                (overview.height - 36 * s) / Math.max(1, outCount))
 
-    Rectangle {
+    Controls.Panel {
         id: overview
         objectName: "outOverview"
         width: (60 + 190) * view.s
         height: parent.height - 8 * view.s
-        color: "#1e2a36"
-        border.color: "#a0a8b0"
+        style: "GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        scaleFactor: view.s
         Column {
             x: 4 * view.s
             y: 18 * view.s
@@ -124,31 +128,27 @@ Item {
             }
         }
     }
-    Rectangle {
+    Controls.Panel {
         id: dcaPanel
         objectName: "dcaPanel"
         x: detail.x + detail.width + 6 * view.s
         width: parent.width - x
-        height: 340 * view.s
-        color: "#1e2a36"
-        border.color: "#a0a8b0"
-        Text {
-            x: 8 * view.s
-            y: 4 * view.s
-            text: qsTr("DCA")
-            color: "white"
-            font.family: "Arial"
-            font.pointSize: 14 * view.fs
-        }
+        // As high as its tiles need.
+        height: Math.max(120 * view.s, dcaGrid.y + dcaGrid.height + 8 * view.s)
+        style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        title: qsTr("DCA")
+        scaleFactor: view.s
         Grid {
             id: dcaGrid
-            x: 6 * view.s
-            y: 30 * view.s
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 36 * view.s
             columns: 4
-            spacing: 8 * view.s
+            spacing: 4 * view.s
             Repeater {
                 model: _parent ? _parent.dcas : null
                 RoutingSwitch {
+                    width: 54 * view.s
+                    height: 52 * view.s
                     backend: qtObject
                     grid: dcaGrid
                     havePermission: _parent ? _parent.haveDCAAssignmentsPermission : true
@@ -157,46 +157,71 @@ Item {
             }
         }
     }
-    Rectangle {
+    // The direct output's level as the engine's gain offset, in dB with one
+    // decimal place.
+    readonly property KVCCFormat directOutFormat: KVCCFormat {
+        kvCCType: KVCCFormat.GAIN_OFFSET_DB_FORCE_ZERO
+        decimalPlaces: KVCCFormat.ONE_DECIMAL_PLACE
+        compressUnits: false
+    }
+    readonly property QtObject directOutLevel: _parent ? _parent.ipDirectOutBackend : null
+    readonly property bool editor: typeof _editor !== "undefined" && _editor === true
+    Controls.Panel {
         id: directOut
         objectName: "directOutPanel"
         x: dcaPanel.x
         y: dcaPanel.height + 8 * view.s
         width: dcaPanel.width
         height: parent.height - y - 8 * view.s
-        color: "#1e2a36"
-        border.color: "#a0a8b0"
-        Text {
-            x: 8 * view.s
-            y: 4 * view.s
-            text: qsTr("Ip Direct Out")
-            color: "white"
-            font.family: "Arial"
-            font.pointSize: 14 * view.fs
+        style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        title: qsTr("Ip Direct Out")
+        scaleFactor: view.s
+        Controls.LabelledRotary {
+            id: directOutRotary
+            objectName: "directOutRotary"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 38 * view.s
+            width: parent.width - 16 * view.s
+            scaleFactor: view.s
+            rotaryWidth: 50 * view.s
+            rotaryHeight: 50 * view.s
+            driver: view.directOutLevel
+            rotaryAlias.indicatorStyle: 1
+            rotaryAlias.drawTicks: true
+            rotaryAlias.tftConnectable: !view.editor
+            rotaryAlias.enableMouseControl: view.editor
+            text: !view.directOutLevel ? ""
+                  : view.directOutFormat.interpretValue(view.directOutLevel.network_value, 1.0)
+                    + view.directOutFormat.interpretUnits(view.directOutLevel.network_value, 1.0)
+            textLabelAlias.objectName: "directOutLevelText"
+            textLabelAlias.color: "white"
+            textLabelAlias.height: 20 * view.s
+            textLabelAlias.font.pixelSize: Math.max(1, Math.round(14 * view.fs * 4 / 3))
         }
-        RoutingKnob {
-            x: 20 * view.s
-            y: 40 * view.s
-            width: 50 * view.s
-            height: 50 * view.s
-            backend: _parent ? _parent.ipDirectOutBackend : null
-        }
         Text {
-            x: 90 * view.s
-            y: 50 * view.s
-            text: _parent && _parent.ipDirectOutBackend
-                  ? ((_parent.ipDirectOutBackend.network_value - 0x8000) / 256).toFixed(1) + "dB" : ""
-            color: "white"
-            font.family: "Arial"
-            font.pointSize: 14 * view.fs
-        }
-        Text {
-            x: 20 * view.s
-            y: 100 * view.s
+            objectName: "directOutSourceText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: directOutRotary.bottom
+            anchors.topMargin: 4 * view.s
             text: _parent && _parent.ipDirectOutSourceBackend ? _parent.ipDirectOutSourceBackend.currentDescription : ""
             color: "#d1d3d4"
             font.family: "Arial"
             font.pointSize: 12 * view.fs
+        }
+    }
+    // The copy, paste and reset target of the channel's direct output, made
+    // once the screen's services know the channel.
+    Loader {
+        anchors.fill: directOut
+        z: 4
+        active: _parent !== null && _parent.uiChannel !== null
+        sourceComponent: TargetHighlight {
+            objectName: "directOutHighlight"
+            channel: _parent.uiChannel
+            target: TargetHighlightBackEnd.INPUT_DIRECT_OUT_TARGET
+            font.family: "Arial"
+            font.pointSize: 16 * view.fs
+            maxHeight: 40
         }
     }
 }

@@ -1,5 +1,8 @@
 import QtQuick 2.12
 import DURizad 1.0
+import KVDrivers 1.0
+import KVQml 1.0
+import "qrc:/qml/controls" as Controls
 
 // The routing screen: background, title, the source selector of a mix or
 // an input, and one view per routing type.
@@ -30,6 +33,8 @@ Item {
         Image {
             anchors.fill: parent
             source: "image://graphicsfactory/TAB_TITLE"
+            sourceSize.width: Math.max(1, Math.round(width))
+            sourceSize.height: Math.max(1, Math.round(height))
         }
         Text {
             anchors.centerIn: parent
@@ -75,24 +80,33 @@ Item {
         width: item ? item.implicitWidth : 0
         active: root.routingType === RoutingQuickWidget.Mix || root.routingType === RoutingQuickWidget.Input
         sourceComponent: Row {
+            id: selectorRow
+            readonly property bool forMix: root.routingType === RoutingQuickWidget.Mix
+            // An input's row shows once its selector has a width.
+            property bool widthKnown: forMix
             spacing: 8 * root.s
             height: 36 * root.s
+            visible: widthKnown
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.routingType === RoutingQuickWidget.Mix ? qsTr("Source:") : qsTr("Global Ip Direct Out Source:")
+                text: selectorRow.forMix ? qsTr("Source:") : qsTr("Global Ip Direct Out Source:")
                 color: "#d1d3d4"
                 font.family: "Arial"
                 font.pointSize: 12 * root.fs
             }
-            RoutingTabs {
+            Controls.ListSelectionWidget {
+                objectName: "sourceSelector"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 200 * root.s
                 height: 30 * root.s
-                asList: true
-                backend: root.routingType === RoutingQuickWidget.Mix ? (_parent ? _parent.auxSendSourceBackend : null)
-                                                                      : (_parent ? _parent.ipDirectOutSourceBackend : null)
-                enabled: root.routingType === RoutingQuickWidget.Mix ? (_parent && _parent.haveChannelAssignmentsPermission)
-                                                                      : (_parent && _parent.haveAudioPermission)
+                fixedWidth: true
+                scaleFactor: root.s
+                popupParent: root
+                driver: !_parent ? null : selectorRow.forMix ? _parent.auxSendSourceBackend : _parent.ipDirectOutSourceBackend
+                havePermission: !_parent ? false : selectorRow.forMix ? _parent.haveChannelAssignmentsPermission
+                                                                      : _parent.haveAudioPermission
+                onWidthChanged: if (width > 0) selectorRow.widthKnown = true
+                Component.onCompleted: if (width > 0) selectorRow.widthKnown = true
             }
         }
     }

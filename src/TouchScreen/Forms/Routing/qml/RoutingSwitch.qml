@@ -1,7 +1,9 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // An on/off assignment tile: 46 x 46, "#464646", the row's colour as its
-// border and, while on, as its fill at alpha 0.4; the row's names below.
+// border and, while on, as its fill at alpha 0.4; the assign LED key and the
+// row's names below it. A touch anywhere in the tile's grid cell works the key.
 Item {
     id: tile
     property QtObject backend: null
@@ -13,6 +15,11 @@ Item {
     width: 46 * scaleFactor
     height: 46 * scaleFactor
 
+    function toggle() {
+        if (tile.backend)
+            tile.backend.setSendOn(!tile.on)
+    }
+
     Rectangle {
         objectName: "tileBase"
         anchors.fill: parent
@@ -23,28 +30,37 @@ Item {
         objectName: "tileFill"
         anchors.fill: parent
         radius: 3 * tile.scaleFactor
-        color: tile.backend ? Qt.rgba(tile.backend.colour.r, tile.backend.colour.g, tile.backend.colour.b, 0.4)
-                            : "transparent"
-        visible: tile.on
+        color: tile.on && tile.backend ? Qt.rgba(tile.backend.colour.r, tile.backend.colour.g, tile.backend.colour.b, 0.4)
+                                       : "transparent"
         border.width: 2 * tile.scaleFactor
         border.color: tile.backend ? tile.backend.colour : "transparent"
     }
-    Rectangle {
+    // The rest of the cell: the same as a touch on the key.
+    MouseArea {
+        objectName: "tileTouch"
         anchors.fill: parent
-        radius: 3 * tile.scaleFactor
-        color: "transparent"
-        visible: !tile.on
-        border.width: 2 * tile.scaleFactor
-        border.color: tile.backend ? tile.backend.colour : "transparent"
+        anchors.margins: tile.grid ? -tile.grid.spacing / 2 : 0
+        onClicked: {
+            if (tile.havePermission)
+                led.clicked()
+            else
+                led.permissionBlocked()
+        }
     }
-    Rectangle {
+    Controls.FactoryButton {
+        id: led
         objectName: "tileLed"
-        width: 8 * tile.scaleFactor
+        x: (parent.width - width) / 2
+        y: 4 * tile.scaleFactor
+        width: 22 * tile.scaleFactor
         height: 8 * tile.scaleFactor
-        radius: width / 2
-        x: parent.width - width - 5 * tile.scaleFactor
-        y: 5 * tile.scaleFactor
-        color: tile.on ? "#40ff40" : "#202020"
+        scaleFactor: tile.scaleFactor
+        style: "LATCHING_ASSIGN_LED"
+        text: ""
+        on: tile.on
+        havePermission: tile.havePermission
+        popupParent: tile.popupParent
+        onClicked: tile.toggle()
     }
     Text {
         y: parent.height * 0.3
@@ -52,7 +68,7 @@ Item {
         text: tile.backend ? tile.backend.reallyShortName : ""
         color: "#d1d3d4"
         font.family: "Arial"
-        font.pixelSize: tile.height / 4.2
+        font.pixelSize: Math.max(1, tile.height / 4.2)
     }
     Text {
         y: parent.height * 0.58
@@ -63,14 +79,6 @@ Item {
         color: "white"
         elide: Text.ElideRight
         font.family: "Arial"
-        font.pixelSize: tile.height / 3.5
-    }
-    MouseArea {
-        objectName: "tileTouch"
-        // The touch fills the tile's cell of the grid.
-        anchors.fill: parent
-        anchors.margins: tile.grid ? -tile.grid.spacing / 2 : 0
-        enabled: tile.havePermission
-        onClicked: if (tile.backend) tile.backend.setSendOn(!tile.on)
+        font.pixelSize: Math.max(1, tile.height / 3.5)
     }
 }

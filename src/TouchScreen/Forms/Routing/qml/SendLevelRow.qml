@@ -1,10 +1,13 @@
 import QtQuick 2.12
 
 // An overview strip of vertical level bars over a model, one per row; the
-// number of the first and last row and of every sixteenth.
+// number of the first and last row and of every sixteenth. With a detail,
+// its frame marks and moves the panels the detail shows.
 Item {
     id: strip
+    objectName: "sendLevelRow"
     property var model: null
+    property Flickable detail: null
     // The matrix overview shows no numbers.
     property bool numbers: true
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
@@ -26,5 +29,12 @@ Item {
                 showNumber: strip.numbers && (index === 0 || index === bars.count - 1 || number % 16 === 0)
             }
         }
+    }
+    OverviewFrame {
+        anchors.fill: parent
+        visible: strip.detail !== null
+        detail: strip.detail
+        slots: bars.count
+        panelWidth: 110 * strip.s
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // The 5.1 popup over the whole view: a blocking layer (a click hides the
 // popup), the row's names, its level, the mode, the 160 x 160 pad whose drag
@@ -12,6 +13,7 @@ Item {
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     readonly property QtObject modeList: backend ? backend.surroundModeListBackend : null
+    readonly property bool editor: typeof _editor !== "undefined" && _editor === true
     anchors.fill: parent
     z: 10
     visible: false
@@ -25,25 +27,18 @@ Item {
             onClicked: popup.visible = false
         }
     }
-    Rectangle {
+    Controls.Panel {
         id: panel
         objectName: "surroundPanel"
         width: 460 * popup.s
         height: 300 * popup.s
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -100 * popup.s
-        color: "#1e2a36"
-        border.color: "#a0a8b0"
+        style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
+        title: qsTr("5.1 Surround")
+        scaleFactor: popup.s
         MouseArea {
             anchors.fill: parent
-        }
-        Text {
-            x: 10 * popup.s
-            y: 8 * popup.s
-            text: qsTr("5.1 Surround")
-            color: "white"
-            font.family: "Arial"
-            font.pointSize: 14 * popup.fs
         }
         Text {
             x: 10 * popup.s
@@ -53,20 +48,23 @@ Item {
             font.family: "Arial"
             font.pointSize: 12 * popup.fs
         }
-        RoutingKnob {
+        SurroundRotary {
+            objectName: "surroundLevel"
             x: 20 * popup.s
-            y: 70 * popup.s
-            width: 50 * popup.s
-            height: 50 * popup.s
+            y: 62 * popup.s
+            side: 50
             label: qsTr("Level")
-            backend: popup.backend ? popup.backend.sendLevelBackend : null
+            driver: popup.backend ? popup.backend.sendLevelBackend : null
         }
-        RoutingTabs {
+        Controls.ListSelectionWidget {
+            objectName: "surroundMode"
             x: 10 * popup.s
-            y: 150 * popup.s
-            width: 100 * popup.s
-            asList: true
-            backend: popup.modeList
+            y: 160 * popup.s
+            width: 120 * popup.s
+            fixedWidth: true
+            scaleFactor: popup.s
+            popupParent: popup
+            driver: popup.modeList
         }
         Image {
             id: pad
@@ -106,23 +104,40 @@ Item {
         }
         Column {
             x: 340 * popup.s
-            y: 60 * popup.s
-            spacing: 20 * popup.s
-            RoutingKnob {
+            y: 50 * popup.s
+            spacing: 8 * popup.s
+            SurroundRotary {
                 objectName: "divergence"
                 label: qsTr("Divergence")
-                centreZero: true
+                indicatorStyle: 2
                 visible: popup.modeList ? popup.modeList.currentIndex === 2 : false
-                backend: popup.backend ? popup.backend.divergenceBackend : null
+                driver: popup.backend ? popup.backend.divergenceBackend : null
             }
-            RoutingKnob {
+            SurroundRotary {
                 label: qsTr("LFE")
-                backend: popup.backend ? popup.backend.lfeBackend : null
+                driver: popup.backend ? popup.backend.lfeBackend : null
             }
-            RoutingKnob {
+            SurroundRotary {
                 label: qsTr("Non-LFE")
-                backend: popup.backend ? popup.backend.nonLFEBackend : null
+                driver: popup.backend ? popup.backend.nonLFEBackend : null
             }
         }
+    }
+
+    // A rotary of the popup with its name under it; attached to the surface's
+    // rotary by a touch only while the popup shows.
+    component SurroundRotary: Controls.LabelledRotary {
+        property real side: 40
+        property alias label: labelled.text
+        property int indicatorStyle: 1
+        id: labelled
+        scaleFactor: popup.s
+        rotaryWidth: side * popup.s
+        rotaryHeight: side * popup.s
+        rotaryAlias.indicatorStyle: indicatorStyle
+        rotaryAlias.tftConnectable: popup.visible && !popup.editor
+        rotaryAlias.enableMouseControl: popup.editor
+        textLabelAlias.color: "#d1d3d4"
+        textLabelAlias.font.pixelSize: Math.max(1, Math.round(12 * popup.fs * 4 / 3))
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // The 5.1 control of a row, 100 x 90: the mode, a 68 x 68 square with the
 // speakers and the panning dot, and the divergence (only in "LCR+"), LFE and
@@ -14,6 +15,7 @@ Item {
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
     readonly property QtObject modeList: backend ? backend.surroundModeListBackend : null
+    readonly property bool editor: typeof _editor !== "undefined" && _editor === true
     width: 100 * s
     height: 90 * s
 
@@ -56,22 +58,21 @@ Item {
         x: 72 * small.s
         y: 16 * small.s
         spacing: 1
-        RoutingKnob {
-            objectName: "smallDivergence"
-            width: 24 * small.s
-            height: 24 * small.s
-            visible: small.modeList ? small.modeList.currentIndex === 2 : false
-            backend: small.backend ? small.backend.divergenceBackend : null
-        }
-        RoutingKnob {
-            width: 24 * small.s
-            height: 24 * small.s
-            backend: small.backend ? small.backend.lfeBackend : null
-        }
-        RoutingKnob {
-            width: 24 * small.s
-            height: 24 * small.s
-            backend: small.backend ? small.backend.nonLFEBackend : null
+        Repeater {
+            model: [["smallDivergence", "divergenceBackend"], ["smallLFE", "lfeBackend"], ["smallNonLFE", "nonLFEBackend"]]
+            Controls.Rotary {
+                objectName: modelData[0]
+                width: 24 * small.s
+                height: 24 * small.s
+                // A small knob: a narrow glow round it.
+                scaleFactor: small.s * 0.2
+                indicatorStyle: 1
+                drawTicks: false
+                visible: index !== 0 || (small.modeList ? small.modeList.currentIndex === 2 : false)
+                driver: small.backend ? small.backend[modelData[1]] : null
+                tftConnectable: !small.editor
+                enableMouseControl: small.editor
+            }
         }
     }
     MouseArea {

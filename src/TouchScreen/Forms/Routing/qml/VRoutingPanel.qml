@@ -1,7 +1,8 @@
 import QtQuick 2.12
+import "qrc:/qml/controls" as Controls
 
 // One send row laid out vertically, 110 x 210.
-Rectangle {
+Controls.Panel {
     id: panel
     objectName: "vRoutingPanel"
     property QtObject sendData: null
@@ -9,11 +10,12 @@ Rectangle {
     property var helpLinkedParent: null
     property real s: typeof _screenScalingFactor !== "undefined" ? _screenScalingFactor : 1
     property real fs: typeof _fontScalingFactor !== "undefined" ? _fontScalingFactor : 1
+    readonly property bool editor: typeof _editor !== "undefined" && _editor === true
+    readonly property bool permitted: _parent ? _parent.haveChannelAssignmentsPermission : true
+    style: "GREY_BLUE_BACKGROUND_SILVER_BORDER"
+    scaleFactor: s
     width: 110 * s
     height: 210 * s
-    color: "#1e2a36"
-    border.color: "#a0a8b0"
-    border.width: 1
 
     Text {
         x: 8 * panel.s
@@ -33,19 +35,31 @@ Rectangle {
         font.family: "Arial"
         font.pointSize: 12 * panel.fs
     }
-    RoutingKnob {
-        x: 8 * panel.s
-        y: 52 * panel.s
+    Controls.Pan {
+        objectName: "panControl"
+        x: 31 * panel.s
+        y: 50 * panel.s
+        width: 48 * panel.s
+        height: 24 * panel.s
+        scaleFactor: panel.s
         visible: panel.sendData ? panel.sendData.hasPan : false
-        backend: panel.sendData ? panel.sendData.panBackend : null
-        centreZero: true
+        driver: panel.sendData ? panel.sendData.panBackend : null
+        tftConnectable: !panel.editor
+        enableMouseControl: panel.editor
     }
-    RoutingKnob {
+    Controls.Rotary {
         objectName: "levelKnob"
-        x: 60 * panel.s
-        y: 52 * panel.s
+        x: 30 * panel.s
+        y: 80 * panel.s
+        width: 50 * panel.s
+        height: 50 * panel.s
+        scaleFactor: panel.s
+        indicatorStyle: 1
+        drawTicks: true
         visible: panel.sendData ? panel.sendData.hasLevel && !panel.sendData.is5P1 : false
-        backend: panel.sendData ? panel.sendData.sendLevelBackend : null
+        driver: panel.sendData ? panel.sendData.sendLevelBackend : null
+        tftConnectable: !panel.editor
+        enableMouseControl: panel.editor
     }
     Loader {
         x: 5 * panel.s
@@ -57,24 +71,33 @@ Rectangle {
             helpLinkedParent: panel.helpLinkedParent
         }
     }
-    RoutingButton {
+    Controls.FactoryButton {
         objectName: "prePostButton"
         x: 25 * panel.s
-        y: 140 * panel.s
+        y: 138 * panel.s
+        width: 60 * panel.s
+        height: 30 * panel.s
+        scaleFactor: panel.s
         visible: panel.sendData ? panel.sendData.hasPrePost : false
+        style: "LATCHING_PRE_POST"
         on: panel.sendData ? panel.sendData.prePost : false
-        onText: qsTr("Pre")
-        offText: qsTr("Post")
-        onColour: Qt.rgba(30 / 255, 240 / 255, 30 / 255, 1)
-        enabled: _parent ? _parent.haveChannelAssignmentsPermission : true
+        text: on ? qsTr("Pre") : qsTr("Post")
+        havePermission: panel.permitted
+        popupParent: panel.popupParent
         onClicked: panel.sendData.setPrePost(!on)
     }
-    RoutingButton {
+    Controls.FactoryButton {
         objectName: "onButton"
         x: 25 * panel.s
-        y: 174 * panel.s
+        y: 172 * panel.s
+        width: 60 * panel.s
+        height: 30 * panel.s
+        scaleFactor: panel.s
+        style: "LATCHING_GREY_GREEN"
         on: panel.sendData ? panel.sendData.sendOn : false
-        enabled: _parent ? _parent.haveChannelAssignmentsPermission : true
+        text: on ? qsTr("On") : qsTr("Off")
+        havePermission: panel.permitted
+        popupParent: panel.popupParent
         onClicked: panel.sendData.setSendOn(!on)
     }
 }
