@@ -18,6 +18,7 @@
 #include "KVNet/Controls/cContinuousControllerDriver.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
@@ -35,7 +36,11 @@
 class cAudioSendReceivePointManager;
 struct sLibraryKey;
 
-class cFXUnit : public QObject, public cNetObject, public cAudioReceivePointParent, public cAudioSendPointParent
+class cFXUnit : public QObject,
+                public cNetObject,
+                public cAudioReceivePointParent,
+                public cAudioSendPointParent,
+                public iChannelInsertUnit
 {
     Q_OBJECT
     Q_PROPERTY(bool IsFXReturnShort READ IsFXReturnShort NOTIFY FXReturnIsShort)
@@ -167,6 +172,9 @@ public:
                                                        cChannel::eInsertPoint insert) const;
     QList<sASRPMTask> CreateFullyUnassignTasks() const;
     QList<sASRPMTask> CreateUnassignInsertReturnTasks() const;
+    // A channel taking this unit into its insert frees the inserts the
+    // unit's outputs return to now.
+    QList<sASRPMTask> CreateUnassignInsertReturnTasks() override;
     void PrintSendReceivePoints() const;
 
 Q_SIGNALS:

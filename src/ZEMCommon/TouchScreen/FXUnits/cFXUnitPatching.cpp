@@ -449,6 +449,11 @@ QList<sASRPMTask> cFXUnit::CreateUnassignInsertReturnTasks() const
     return tasks;
 }
 
+QList<sASRPMTask> cFXUnit::CreateUnassignInsertReturnTasks()
+{
+    return static_cast<const cFXUnit*>(this)->CreateUnassignInsertReturnTasks();
+}
+
 bool cFXUnit::IsAudioSourceStereoMixSend(sAudioSource source)
 {
     switch (source.mSourceType)

@@ -402,6 +402,26 @@ TEST_F(FXRackTest, DualMonoInsert_NeedsTwoMonoChannelsOfOneKind)
     EXPECT_EQ(unit->GetAudioSendPoint(0), Input(3)->GetInsertReturnPoint(cChannel::INSERT_POINT_A)->GetSendPoint());
 }
 
+// A channel taking a unit into its insert frees the insert the unit returned
+// to before, through the channel model's own insert path.
+TEST_F(FXRackTest, AChannelTakingAnInsertedUnit_FreesTheInsertItReturnedTo)
+{
+    cFXUnit* unit = Unit(2);
+    mPoints->PerformTasks(unit->CreateStandardChannelInsertTasks(Input(3), cChannel::INSERT_POINT_A));
+    Pump();
+    cAudioReceivePoint* oldReturn = Input(3)->GetInsertReturnPoint(cChannel::INSERT_POINT_A);
+    ASSERT_EQ(oldReturn->GetSendPoint(), unit->GetAudioSendPoint(0));
+
+    cTraceCapture capture(false);
+    Input(5)->SetInserts({unit->GetAudioReceivePoint(0), unit->GetAudioReceivePoint(1), unit->GetAudioSendPoint(0),
+                          mPoints->GetMutedSourcePoint()},
+                         cChannel::INSERT_POINT_A);
+    Pump();
+    EXPECT_FALSE(capture.Contains("has no insert tasks"));
+    EXPECT_EQ(Input(5)->GetInsertReturnPoint(cChannel::INSERT_POINT_A)->GetSendPoint(), unit->GetAudioSendPoint(0));
+    EXPECT_NE(oldReturn->GetSendPoint(), unit->GetAudioSendPoint(0));
+}
+
 TEST_F(FXRackTest, OneInputOnAnInsertSend_BecomesAStandardInsert)
 {
     cFXUnit* unit = Unit(2);
