@@ -321,7 +321,7 @@ TEST_P(InsertsInPopup, SummaryAndOverviewBlockFollowTheChannelsPatching)
     cInsertSummaryWidget* a = form->GetInsertASummary();
     auto* block = new cInsertOverviewForm(false, nullptr);
     block->Init(QStringLiteral("Input A"), 0, QStringLiteral("Insert A"));
-    mBeforeHolderGoes = [this, block, previous = mBeforeHolderGoes] {
+    mBeforeHolderGoes = [block, previous = mBeforeHolderGoes] {
         delete block;
         previous();
     };

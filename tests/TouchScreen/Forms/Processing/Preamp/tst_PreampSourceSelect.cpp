@@ -289,7 +289,7 @@ TEST_P(PreampSourceSelect, TheEnginesPreampOptionMakes48VAsk_YesTurnsItOn_NoLeav
     EXPECT_NE(manager->GetInputPreAmpTrimOnSurface(0), before);
     ASSERT_TRUE(mForm->IsPreampOptionSet());
 
-    const auto press = [this](QWidget* widget) {
+    const auto press = [](QWidget* widget) {
         QMouseEvent down(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &down);
         QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
