@@ -6,6 +6,8 @@
 // configuration the test may change; user permissions the test grants and
 // takes away, and a stand-in of the surface's selector lite.
 
+#include "../cProcessingPageFixture.h"
+
 #include "DedodUri/Core/Channels/cDelaySettings.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -81,28 +83,7 @@ inline bool HasColour(const QImage& picture, QColor colour)
     return false;
 }
 // The current user's permissions, granted and taken away by the test.
-class cPermissions : public QObject, public iUIUserPermissions
-{
-    Q_OBJECT
-public:
-    QObject* SignalSource() override { return this; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return mDenied.count(permission) == 0; }
-    void Set(eUserPermissions permission, bool granted)
-    {
-        if (granted)
-            mDenied.erase(permission);
-        else
-            mDenied.insert(permission);
-        emit PermissionChanged(granted, permission);
-    }
-
-signals:
-    void PermissionChanged(bool Permitted, eUserPermissions Permission);
-    void CurrentUserChanged(UWORD UserID);
-
-private:
-    std::set<eUserPermissions> mDenied;
-};
+using cPermissions = ProcessingPageTest::cPermissions;
 
 // A stand-in of an object pages link to by name: it records what it is sent
 // and answers a link to one of its byte parameters with a byte.
