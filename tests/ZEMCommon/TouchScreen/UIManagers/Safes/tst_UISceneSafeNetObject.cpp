@@ -284,8 +284,11 @@ TEST_F(UISceneSafeNetObject, PartsOnARunningPumpChangeCellsOnlyOnTheGuiThread)
         QCoreApplication::processEvents();
     }
     pump.join();
-    // The last round (59) sent the second filter.
-    EXPECT_TRUE(WaitUntil([&] { return MainOn().onGS() == cSceneSafeNode::On; }));
+    // The last round (59) sent the second filter; its parts reach the tree
+    // in queued turns of the GUI thread, so both cells are waited for.
+    EXPECT_TRUE(
+        WaitUntil([&] { return MainOn().onGS() == cSceneSafeNode::On && DCAName().onGS() == cSceneSafeNode::On; }));
+    EXPECT_EQ(MainOn().onGS(), cSceneSafeNode::On);
     EXPECT_EQ(DCAName().onGS(), cSceneSafeNode::On);
     EXPECT_FALSE(offGui);
 }
