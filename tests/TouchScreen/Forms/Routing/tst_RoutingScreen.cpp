@@ -20,6 +20,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
@@ -806,11 +807,16 @@ TEST_P(RoutingScreenTest, PicturesOfEveryRoutingType)
     // A mix: its vertical panels.
     Show(First(eChannelStripMonoAux));
     Settle();
+    // Panels out of view load in the background: wait for the shown one's size.
     QQuickItem* vertical = nullptr;
-    for (QQuickItem* item : Items())
-        if (item->objectName() == QStringLiteral("vRoutingPanel") && Shown(item))
-            vertical = item;
-    ASSERT_TRUE(vertical);
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        vertical = nullptr;
+        for (QQuickItem* item : Items())
+            if (item->objectName() == QStringLiteral("vRoutingPanel") && Shown(item))
+                vertical = item;
+        return vertical && vertical->width() > 0;
+    }));
     EXPECT_DOUBLE_EQ(vertical->width(), 110 * Scale());
     EXPECT_DOUBLE_EQ(vertical->height(), 210 * Scale());
 
