@@ -20,6 +20,7 @@
 #include "ZEMCommon/Audio/sAudioSource.h"
 #include "ZEMCommon/Audio/sAudioTarget.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/ChannelPatching.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 
@@ -35,7 +36,8 @@ class cAudioSendReceivePointManager;
 class cDynamicsUnitClient : public QObject,
                             public cNetObject,
                             public cAudioReceivePointParent,
-                            public cAudioSendPointParent
+                            public cAudioSendPointParent,
+                            public iChannelInsertUnit
 {
     Q_OBJECT
 
@@ -111,11 +113,14 @@ public:
     void SetSideChainChannel(const bool* mbcSelfKeyed, const bool* dynEQSelfKeyed, const bool* mbcWide,
                              const bool* dynEQWide, sChannelStripKey key);
     void UpdateDynamicsType(eDynamicsType type);
-    void ResetUnit();
+    void ResetUnit() override;
     void FullyUnassign();
 
     QList<sASRPMTask> CreateFullyUnassignTasks() const;
     QList<sASRPMTask> CreateUnassignInsertReturnTasks() const;
+    // A channel taking this unit into its insert frees the inserts the
+    // unit's output returns to now.
+    QList<sASRPMTask> CreateUnassignInsertReturnTasks() override;
 
     cAudioReceivePoint* GetAudioReceivePoint(UBYTE index) const;
     cAudioReceivePoint* GetFirstAudioReceivePoint() const { return GetAudioReceivePoint(0); }

@@ -214,6 +214,11 @@ QList<sASRPMTask> cDynamicsUnitClient::CreateUnassignInsertReturnTasks() const
     return tasks;
 }
 
+QList<sASRPMTask> cDynamicsUnitClient::CreateUnassignInsertReturnTasks()
+{
+    return static_cast<const cDynamicsUnitClient*>(this)->CreateUnassignInsertReturnTasks();
+}
+
 void cDynamicsUnitClient::ValidateAllChanges()
 {
     using namespace DynamicsRouting;

@@ -11,6 +11,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
@@ -280,6 +281,27 @@ TEST_F(DynamicsRackTest, TaskLists_UnassignInputThenOutputAndOnlyInsertReturns)
     client->FullyUnassign();
     Pump();
     EXPECT_TRUE(client->IsFree());
+}
+
+// A channel taking a unit into its insert frees the insert the unit returned
+// to before, through the channel model's own insert path.
+TEST_F(DynamicsRackTest, AChannelTakingAnInsertedUnit_FreesTheInsertItReturnedTo)
+{
+    PatchMono({3});
+    cDynamicsUnitClient* client = Client(3);
+    cAudioReceivePoint* oldReturn = Return(eAudioTargetInputInsertReturnA, 3);
+    ASSERT_EQ(client->GetAudioSendPoint(), oldReturn->GetSendPoint());
+
+    cTraceCapture capture(false);
+    cChannel* input = mChannels->GetAllInputChannels()[5];
+    input->SetInserts({client->GetFirstAudioReceivePoint(), nullptr, client->GetAudioSendPoint(), nullptr},
+                      cChannel::INSERT_POINT_A);
+    Pump();
+    EXPECT_FALSE(capture.Contains("has no insert tasks"));
+    EXPECT_EQ(client->GetAudioSendPoint(), input->GetInsertReturnPoint(cChannel::INSERT_POINT_A)->GetSendPoint());
+    EXPECT_NE(client->GetAudioSendPoint(), oldReturn->GetSendPoint());
+    EXPECT_FALSE(client->IsFree());
+    EXPECT_EQ(5, client->GetAudioTargetForAudioSendPoint().mTargetNumber);
 }
 
 // The four links to the engine's own units, both ways where they are two-way.
