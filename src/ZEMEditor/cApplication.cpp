@@ -442,6 +442,7 @@ void cApplication::ServeTouchScreenDialog()
     if (!mServices)
         return;
     mServices->SetGlobalLayer(dynamic_cast<iFormGlobalLayer*>(mUserInterfaceDialog));
+    mServices->SetBusyStatusClient(mUserInterfaceDialog ? mUserInterfaceDialog->GetBusyStatusClient() : nullptr);
     if (mUserInterfaceDialog)
     {
         cUIServices::Attach(mUserInterfaceDialog->Widget(), mServices);

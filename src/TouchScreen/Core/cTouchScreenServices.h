@@ -19,6 +19,7 @@
 
 class cGraphicsFactory;
 class cLibraryFormIntermediate;
+class cSystemBusyStatusClient;
 class cUIManagerHolder;
 class cUIUserProfileManager;
 
@@ -55,6 +56,10 @@ public:
     void SetLibraryFormIntermediate(cLibraryFormIntermediate* intermediate) { mLibraryIntermediate = intermediate; }
     cLibraryFormIntermediate* GetLibraryFormIntermediate() const;
 
+    // The touch screen's view of the system busy state: the dialog's client.
+    void SetBusyStatusClient(cSystemBusyStatusClient* client) { mBusyStatusClient = client; }
+    cSystemBusyStatusClient* GetBusyStatusClient() const { return mBusyStatusClient; }
+
     // The permissions set with SetUserPermissions; while none is set, the
     // holder's user-profile manager once it exists; else null.
     iUIUserPermissions* GetUserPermissions() const override;
@@ -82,6 +87,7 @@ private:
     cGraphicsFactory* mGraphics = nullptr;
     iTouchScreenShell* mShell = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
+    cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
 };

@@ -1,10 +1,9 @@
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "DedodUri/Core/Engine/cYKIdentification.h"
-#include "DedodUri/Core/Engine/iYKIdentificationAudioCore.h"
-#include "DedodUri/Core/Engine/iYKIdentificationRoot.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
+#include "TestSupport/cIdentificationEngineStandIn.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
@@ -61,20 +60,6 @@ protected:
 // ---------------------------------------------------------------------------
 // A full enquiry against the engine's own identification object
 
-// Records what the engine identification asks of the engine root and the audio core.
-class cDiscoveryEngineStub : public iYKIdentificationRoot, public iYKIdentificationAudioCore
-{
-public:
-    UBYTE GetBootStatus() const override { return 0; }
-    void SceneManagerNewMixerConfiguration(bool) override {}
-    void SyncFS() override {}
-    void NewMixerConfiguration(const sMixerConfigurationSettings&) override { ++mMixerChanges; }
-    void NewInputStereoConfiguration(const sInputConfigurationSettings&) override {}
-    void LoadOfflineDravexDevice(UBYTE) override {}
-
-    int mMixerChanges = 0;
-};
-
 class DedodUriDiscoveryWithEngine : public DedodUriDiscovery
 {
 protected:
@@ -106,7 +91,7 @@ protected:
     }
 
     QTemporaryDir mRoot;
-    cDiscoveryEngineStub mEngine;
+    cIdentificationEngineStandIn mEngine;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::unique_ptr<cYKIdentification> mEngineIdentification;
     std::unique_ptr<cProbeObject> mMapper;

@@ -1,0 +1,78 @@
+#include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/UITranslationContexts.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+
+namespace ConfigFormParts
+{
+namespace
+{
+// The touch-screen set's entry for plain labels.
+constexpr int cLabelFont = 1;
+constexpr int cButtonWidth = 100;
+constexpr int cButtonHeight = 30;
+
+cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* style, const char* label)
+{
+    auto* button = new cSwitchWidget(parent);
+    button->setObjectName(QLatin1String(name));
+    SetSwitchWidgetStyleAndFonts(button, QLatin1String(style));
+    button->SetLabelText(Common(label, "Button label"));
+    button->setMinimumSize(cButtonWidth, cButtonHeight);
+    button->setFixedHeight(cButtonHeight);
+    button->setEnabled(false);
+    return button;
+}
+} // namespace
+
+cDedodUriDiscoveryObject* TarvexDiscoveryObject()
+{
+    return cDiscovery::Instance()->GetDedodUriDiscoveryObject();
+}
+
+cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services)
+{
+    const cUIManagerHolder* holder = services.GetUIManagerHolder();
+    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+}
+
+bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes)
+{
+    return scenes && (scenes->GetLocalAutoScope() || scenes->GetEngineAutoUpdate());
+}
+
+QString Common(const char* text, const char* disambiguation)
+{
+    return QCoreApplication::translate(UITr::cCommon, text, disambiguation);
+}
+
+const sFontStyle& LabelFont()
+{
+    return cTouchScreenFontManager::Instance()->Style(cLabelFont);
+}
+
+cSwitchWidget* MakeApplyButton(QWidget* parent)
+{
+    return MakeButton(parent, "mApplyButton", "MOMENTARY_GREEN", QT_TRANSLATE_NOOP("cUICommonTr", "Apply"));
+}
+
+cSwitchWidget* MakeCancelButton(QWidget* parent)
+{
+    return MakeButton(parent, "mResetButton", "MOMENTARY_RED", QT_TRANSLATE_NOOP("cUICommonTr", "Cancel"));
+}
+
+cPopupMessage* MakeQuestion(cFormBase* form, const QString& title, const QString& text)
+{
+    return new cPopupMessage(form, title, text, PM_YES_NO, QUESTION_ICON, true, true, form, false);
+}
+} // namespace ConfigFormParts

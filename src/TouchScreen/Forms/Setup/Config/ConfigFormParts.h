@@ -1,0 +1,37 @@
+#pragma once
+
+// What the Tarvex setup page's configuration forms share: the Tarvex's
+// discovery object, the scene client's states that hold Apply back, the
+// Apply and Cancel buttons and the Yes/No question every reconfiguration
+// asks first.
+
+#include <QString>
+
+class cDedodUriDiscoveryObject;
+class cFormBase;
+class cPopupMessage;
+class cSceneManagerIntermediateClient;
+class cSwitchWidget;
+class cTouchScreenServices;
+class QWidget;
+struct sFontStyle;
+
+namespace ConfigFormParts
+{
+// The engine rack's discovery object; null while no Tarvex is found.
+cDedodUriDiscoveryObject* TarvexDiscoveryObject();
+// The holder's scene client; null without the holder.
+cSceneManagerIntermediateClient* SceneClient(const cTouchScreenServices& services);
+// Whether scenes update themselves now; false without a client.
+bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes);
+// A text of the shared context the forms' buttons and titles use.
+QString Common(const char* text, const char* disambiguation = nullptr);
+const sFontStyle& LabelFont();
+// "Apply" ("MOMENTARY_GREEN") and "Cancel" ("MOMENTARY_RED"), at least
+// 100 x 30 and 30 high, disabled until there is something to apply.
+cSwitchWidget* MakeApplyButton(QWidget* parent);
+cSwitchWidget* MakeCancelButton(QWidget* parent);
+// A Yes/No question on the form's local layer, blocking beneath it, its
+// answer reported to the form's ActionPopupResult.
+cPopupMessage* MakeQuestion(cFormBase* form, const QString& title, const QString& text);
+} // namespace ConfigFormParts
