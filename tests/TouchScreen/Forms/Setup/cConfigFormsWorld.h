@@ -3,7 +3,8 @@
 // The world of the Tarvex setup page's configuration forms: the engine's own
 // identification object (on a stand-in engine root and audio core) found by
 // the program's engine-rack discovery, whose configuration reports reach the
-// UI manager holder as in the program; the holder's scene client; a busy
+// UI manager holder as in the program; the holder's scene client on a probe
+// scene controller; a busy
 // client of the touch screen's own; and a host form in a holder inside a
 // window, at a scale.
 
@@ -52,6 +53,10 @@ public:
 class cConfigFormsWorld : public cFormsWorldFixture
 {
 protected:
+    // The busy client leaves a requested busy state by itself after 5 s; a
+    // loaded two-core machine may take longer to get there.
+    static constexpr int cBusyLimitMs = 30000;
+
     void SetUp() override
     {
         ASSERT_TRUE(mEngineFolder.isValid());
@@ -68,6 +73,7 @@ protected:
         mMapper.reset();
         mMIDIManager.reset();
         mSelectorManager.reset();
+        mSceneController.reset();
         mIdentification.reset();
         mStorage.reset();
         Pump();
@@ -84,6 +90,8 @@ protected:
         mMapper = std::make_unique<cProbeObject>("Channel Mapper", 512);
         mMIDIManager = std::make_unique<cProbeObject>("MIDI Manager", 1);
         mSelectorManager = std::make_unique<cProbeObject>("Channel Selector Manager", 1);
+        // The surface's scene controller, as the holder's scene client finds it.
+        mSceneController = std::make_unique<cProbeObject>("Scene Manager Intermediate", 64);
         Pump();
         cDiscovery::Instance()->Connect("", &mApplication, false);
         ASSERT_TRUE(WaitUntil([] {
@@ -123,5 +131,6 @@ protected:
     std::unique_ptr<cProbeObject> mMapper;
     std::unique_ptr<cProbeObject> mMIDIManager;
     std::unique_ptr<cProbeObject> mSelectorManager;
+    std::unique_ptr<cProbeObject> mSceneController;
     std::unique_ptr<cSystemBusyStatusClient> mBusy;
 };

@@ -21,11 +21,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace StereoConfigFormTest
 {
-// A loaded two-core machine, and the busy client's own exit time.
-constexpr int cReportLimitMs = 20000;
-constexpr int cBusyLimitMs = 30000;
 
 class StereoConfigForm : public cConfigFormsWorld
 {
@@ -280,4 +277,4 @@ TEST_P(StereoConfigFormBehaviour, SwitchPositionsOutsideThePairs_AreTracedAndMin
 
 INSTANTIATE_TEST_SUITE_P(Scales, StereoConfigForm, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(Scale1, StereoConfigFormBehaviour, ::testing::Values(1.0));
-} // namespace
+} // namespace StereoConfigFormTest

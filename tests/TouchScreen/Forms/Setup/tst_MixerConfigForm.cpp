@@ -1,0 +1,354 @@
+// The "Mixer Config" form on the engine's own identification object, found
+// by the program's discovery, and the holder's scene client on a probe scene
+// controller: what it shows, how it judges an edit, and the three-step apply.
+
+#include "cConfigFormsWorld.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
+#include "TouchScreen/Forms/Setup/Config/cMixerConfigForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace MixerConfigFormTest
+{
+using eField = cMixerConfigForm::eField;
+constexpr UWORD cStoreAll = SceneManagerIntermediateProtocol::sNumbers::SCENE_STORE_ALL_COMMAND;
+constexpr UWORD cRecallCurrent = SceneManagerIntermediateProtocol::sNumbers::RECALL_CURRENT_SETTINGS_COMMAND;
+
+class MixerConfigForm : public cConfigFormsWorld
+{
+protected:
+    void TearDown() override
+    {
+        delete mMixer.data();
+        cConfigFormsWorld::TearDown();
+    }
+    cMixerConfigForm* Make()
+    {
+        mMixer = Host(new cMixerConfigForm(mServices, nullptr));
+        EXPECT_TRUE(Delivered([&] { return Value(cMixerConfigForm::FIELD_PAFL) == Current().mNumberOfPAFLs; }));
+        Settle();
+        return mMixer;
+    }
+    static const sMixerConfigurationSettings& Current() { return Discovery()->GetMixerConfiguration(); }
+    UWORD Value(eField field) const
+    {
+        const cKVCCValueInterpreterQObject* interpreter = mMixer->GetWrapper(field)->GetValueInterpreter();
+        return interpreter ? interpreter->GetValue() : 0xFFFF;
+    }
+    // As the user steps a field to the value.
+    void Set(eField field, UWORD value)
+    {
+        {
+            cSyscallPollLocker lock;
+            mMixer->GetWrapper(field)->PostContinuousControllerValue(value);
+        }
+        ASSERT_TRUE(Delivered([&] { return Value(field) == value; }));
+        Settle();
+    }
+    void SetMode(eMainMixMode mode)
+    {
+        mMixer->GetMainsSelect()->SetCurrentIndex(mode);
+        Settle();
+    }
+    // As the Tarvex takes a configuration from elsewhere.
+    void ConfigureFromElsewhere(const sMixerConfigurationSettings& settings)
+    {
+        Discovery()->SendMixerConfigurationSetMessage(settings, false);
+        ASSERT_TRUE(Delivered([&] { return Current() == settings; }));
+        Settle();
+    }
+    void Confirm()
+    {
+        mMixer->ApplyButtonClicked();
+        ASSERT_TRUE(mMixer->GetConfirmationPopup()->IsDisplaying());
+        mMixer->GetConfirmationPopup()->Close();
+        mMixer->ActionPopupResult(mMixer->GetConfirmationPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+        Settle();
+    }
+    cSceneManagerIntermediateClient* Scenes() const { return mHolder->GetSceneManagerIntermediateClient(); }
+    std::vector<UWORD> SceneCommands() const
+    {
+        std::vector<UWORD> methods;
+        for (const cKVNetMessage& message : mSceneController->Received())
+            if (message.mMethod == cStoreAll || message.mMethod == cRecallCurrent)
+                methods.push_back(message.mMethod);
+        return methods;
+    }
+    bool ApplyEnabled() const { return mMixer->GetApplyButton()->isEnabled(); }
+    bool CancelEnabled() const { return mMixer->GetResetButton()->isEnabled(); }
+    QString Name(UBYTE strip) const { return mHolder->GetUINameColourManager()->GetName(eChannelStripMain, strip); }
+
+    QPointer<cMixerConfigForm> mMixer;
+};
+
+// The Part's places at the scale, relative to the left panel.
+TEST_P(MixerConfigForm, ShowsTheCurrentConfigurationInItsPlaces)
+{
+    Make();
+    const sMixerConfigurationSettings& current = Current();
+    EXPECT_EQ(current.mNumberOfMonoGroups / 2, Value(cMixerConfigForm::FIELD_GROUP_MONO));
+    EXPECT_EQ(current.mNumberOfMonoAuxes / 2, Value(cMixerConfigForm::FIELD_AUX_MONO));
+    EXPECT_EQ(current.mMainMixMode, mMixer->GetMainsSelectSelectedItem());
+    EXPECT_EQ(current.mMainLRStereo ? 1 : 0, mMixer->GetGangedButton()->mCurrentState.load());
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+    EXPECT_TRUE(mMixer->GetEditedConfiguration() == current);
+
+    const auto scaled = [](int x, int y, int w, int h) { return cZEMScreenScaling::GetScaledGeometry(x, y, w, h); };
+    EXPECT_EQ(scaled(7, 7, 561, 488), mMixer->GetSetConfigPanel()->geometry());
+    EXPECT_EQ(scaled(574, 7, 189, 488), mMixer->GetDisplayConfigPanel()->geometry());
+    const struct
+    {
+        eField mField;
+        int mX;
+        int mY;
+    } boxes[] = {{cMixerConfigForm::FIELD_GROUP_MONO, 112, 80},   {cMixerConfigForm::FIELD_GROUP_STEREO, 192, 80},
+                 {cMixerConfigForm::FIELD_FX_MONO, 112, 135},     {cMixerConfigForm::FIELD_AUX_STEREO, 192, 190},
+                 {cMixerConfigForm::FIELD_MATRIX_MONO, 112, 245}, {cMixerConfigForm::FIELD_PAFL, 192, 300}};
+    for (const auto& box : boxes)
+        EXPECT_EQ(scaled(box.mX, box.mY, 70, 40), mMixer->GetValueBox(box.mField)->geometry()) << box.mField;
+    EXPECT_EQ(scaled(172, 426, 100, 30).topLeft(), mMixer->GetApplyButton()->pos());
+    EXPECT_EQ(scaled(288, 426, 100, 30).topLeft(), mMixer->GetResetButton()->pos());
+    EXPECT_EQ(QStringLiteral("MixerConfig"), mMixer->mHelpKey);
+
+    EXPECT_TRUE(Gallery::Save(mMixer->grab().toImage(), QStringLiteral("SetupGallery"),
+                              QStringLiteral("MixerConfig%1").arg(Suffix())));
+    // An invalid edit: both counts negative, with their crosses.
+    Set(cMixerConfigForm::FIELD_FX_MONO, 8);
+    Set(cMixerConfigForm::FIELD_FX_STEREO, 8);
+    EXPECT_TRUE(mMixer->GetFXRemainingImage()->isVisible());
+    EXPECT_TRUE(Gallery::Save(mMixer->grab().toImage(), QStringLiteral("SetupGallery"),
+                              QStringLiteral("MixerConfigInvalid%1").arg(Suffix())));
+}
+
+// What an edit leaves, and what the buttons make of it.
+TEST_P(MixerConfigForm, JudgesEachEdit_RemainingCountsCrossesAndButtons)
+{
+    Make();
+    struct sRow
+    {
+        const char* mCase;
+        std::vector<std::pair<eField, UWORD>> mFields;
+        eMainMixMode mMode;
+        const char* mMixes;
+        const char* mFX;
+        bool mApply;
+        bool mCancel;
+    };
+    using F = cMixerConfigForm;
+    const std::vector<std::pair<eField, UWORD>> full = {
+        {F::FIELD_GROUP_MONO, 0},  {F::FIELD_GROUP_STEREO, 8},  {F::FIELD_FX_MONO, 0},
+        {F::FIELD_FX_STEREO, 0},   {F::FIELD_AUX_MONO, 8},      {F::FIELD_AUX_STEREO, 8},
+        {F::FIELD_MATRIX_MONO, 0}, {F::FIELD_MATRIX_STEREO, 4}, {F::FIELD_PAFL, 2}};
+    std::vector<std::pair<eField, UWORD>> oneMore = full;
+    oneMore[1].second = 9;
+    const sRow rows[] = {
+        {"64 mixes in use", full, eMainMixLRM, "0", "16", true, true},
+        {"one more stereo bus", oneMore, eMainMixLRM, "-2", "16", false, true},
+        {"17 FX sends",
+         {{F::FIELD_GROUP_STEREO, 0}, {F::FIELD_FX_MONO, 8}, {F::FIELD_FX_STEREO, 1}},
+         eMainMixLRM,
+         nullptr,
+         "-1",
+         false,
+         true},
+    };
+    for (const sRow& row : rows)
+    {
+        for (const auto& field : row.mFields)
+            Set(field.first, field.second);
+        SetMode(row.mMode);
+        if (row.mMixes)
+        {
+            EXPECT_EQ(QString::fromLatin1(row.mMixes), mMixer->GetMixesRemainingField()->GetText()) << row.mCase;
+            EXPECT_EQ(row.mMixes[0] == '-', mMixer->GetMixesRemainingImage()->isVisibleTo(mMixer)) << row.mCase;
+        }
+        EXPECT_EQ(QString::fromLatin1(row.mFX), mMixer->GetFXRemainingField()->GetText()) << row.mCase;
+        EXPECT_EQ(row.mFX[0] == '-', mMixer->GetFXRemainingImage()->isVisibleTo(mMixer)) << row.mCase;
+        EXPECT_EQ(row.mApply, ApplyEnabled()) << row.mCase;
+        EXPECT_EQ(row.mCancel, CancelEnabled()) << row.mCase;
+    }
+
+    // Cancel brings the current configuration back: nothing to apply.
+    mMixer->CancelButtonClicked();
+    ASSERT_TRUE(Delivered([&] { return mMixer->GetEditedConfiguration() == Current(); }));
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+
+    // "None" hides the main-strip choice; any other mode shows it.
+    SetMode(eMainMixNone);
+    EXPECT_FALSE(mMixer->GetGangedButton()->isVisibleTo(mMixer));
+    EXPECT_FALSE(mMixer->GetMainChannelStripsLabel()->isVisibleTo(mMixer));
+    SetMode(eMainMix51Surround);
+    EXPECT_TRUE(mMixer->GetIndividualButton()->isVisibleTo(mMixer));
+
+    // A mode outside the list is traced and selects nothing.
+    cTraceCapture trace(false);
+    mMixer->SetMainsSelectSelectedItem(eMainMixMode(6));
+    EXPECT_TRUE(trace.Contains("MainsCombo attempt to set item out of range"));
+    EXPECT_EQ(eMainMix51Surround, mMixer->GetMainsSelectSelectedItem());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MixerConfigForm, ::testing::Values(1.0, 1.5));
+
+class MixerConfigFormApply : public MixerConfigForm
+{
+};
+
+// Store the current settings, send the configuration, recall the settings:
+// each step on the answer to the one before, in that order on the wire.
+TEST_P(MixerConfigFormApply, StoresSendsAndRecalls_InOrder_ThenNamesTheMains)
+{
+    Make();
+    ASSERT_TRUE(Current().mMainLRStereo);
+    const UBYTE auxes = Current().mNumberOfMonoAuxes;
+    Set(cMixerConfigForm::FIELD_AUX_MONO, UWORD(auxes / 2 + 1));
+    cSwitchWidget* individual = mMixer->GetIndividualButton();
+    QTest::mouseClick(individual, Qt::LeftButton, Qt::NoModifier, individual->rect().center());
+    Settle();
+    ASSERT_FALSE(mMixer->GetEditedConfiguration().mMainLRStereo);
+    ASSERT_TRUE(ApplyEnabled());
+    mSceneController->ClearReceived();
+
+    Confirm();
+    EXPECT_EQ(cMixerConfigForm::TASK_STORING_SETTINGS, mMixer->GetTaskState());
+    EXPECT_TRUE(mMixer->GetApplyingPopup()->IsDisplaying());
+    EXPECT_TRUE(mBusy->IsSystemBusy());
+    ASSERT_TRUE(Delivered([&] { return SceneCommands().size() == 1; }));
+    const std::vector<cKVNetMessage> stores = mSceneController->ReceivedWith(cStoreAll);
+    ASSERT_EQ(1u, stores.size());
+    EXPECT_EQ(0xFFFE, stores[0].GetDataBufferUWORD(0));
+    EXPECT_EQ(0, mEngine.mMixerChanges);
+
+    // Refused while the apply runs, and the busy state ending offers no second one.
+    cTraceCapture trace(false);
+    Confirm();
+    EXPECT_TRUE(trace.Contains("Cannot apply mix config - form is busy"));
+    mMixer->SystemBusyNotification(false);
+    EXPECT_FALSE(ApplyEnabled());
+
+    Q_EMIT Scenes()->CurrentSettingsStored();
+    Settle();
+    EXPECT_EQ(cMixerConfigForm::TASK_WAITING_FOR_TARVEX, mMixer->GetTaskState());
+    ASSERT_TRUE(Delivered([&] { return mMixer->GetTaskState() == cMixerConfigForm::TASK_RECALLING_SETTINGS; }));
+    EXPECT_EQ(1, mEngine.mMixerChanges);
+    EXPECT_EQ(auxes + 2, Current().mNumberOfMonoAuxes);
+    EXPECT_FALSE(Current().mMainLRStereo);
+    ASSERT_TRUE(Delivered([&] { return SceneCommands().size() == 2; }));
+    EXPECT_EQ((std::vector<UWORD>{cStoreAll, cRecallCurrent}), SceneCommands());
+
+    Q_EMIT Scenes()->SceneCurrentSettingsRecalled();
+    Settle();
+    EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+    EXPECT_FALSE(mMixer->GetApplyingPopup()->IsDisplaying());
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+    // Left and right became two strips: they are named apart.
+    EXPECT_EQ(QStringLiteral("L"), Name(0));
+    EXPECT_EQ(QStringLiteral("R"), Name(1));
+    EXPECT_FALSE(trace.Contains("Unexpected mix config task state"));
+
+    // Answers out of turn are traced and change nothing.
+    Q_EMIT Scenes()->CurrentSettingsStored();
+    mMixer->SceneCurrentSettingsRecalled();
+    EXPECT_TRUE(trace.Contains("Unexpected mix config task state (0)"));
+    EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+}
+
+// A wait without its answer ends: the notice closes, an error follows and
+// the form can apply again.
+TEST_P(MixerConfigFormApply, AStepWithoutItsAnswer_EndsTheApplyWithAnError)
+{
+    Make();
+    mMixer->SetWaitTime(50);
+    Set(cMixerConfigForm::FIELD_PAFL, 3);
+    cTraceCapture trace(false);
+    Confirm();
+    ASSERT_EQ(cMixerConfigForm::TASK_STORING_SETTINGS, mMixer->GetTaskState());
+    ASSERT_TRUE(WaitUntil([&] { return mMixer->GetTaskState() == cMixerConfigForm::TASK_IDLE; }));
+    EXPECT_TRUE(trace.Contains("Mix config apply abandoned in state 1"));
+    EXPECT_FALSE(mMixer->GetApplyingPopup()->IsDisplaying());
+    EXPECT_TRUE(mMixer->GetFailurePopup()->IsDisplaying());
+    EXPECT_EQ(0, mEngine.mMixerChanges);
+    EXPECT_TRUE(CancelEnabled());
+    // A late answer finds the task idle.
+    Q_EMIT Scenes()->CurrentSettingsStored();
+    Settle();
+    EXPECT_EQ(0, mEngine.mMixerChanges);
+}
+
+// Confirmed while busy, the apply waits for the busy state to end; a
+// configuration change from elsewhere meanwhile drops it.
+TEST_P(MixerConfigFormApply, AnApplyConfirmedWhileBusy_WaitsAndIsDroppedByAnOutsideChange)
+{
+    Make();
+    mBusy->SetSystemBusy(true);
+    Set(cMixerConfigForm::FIELD_PAFL, 4);
+    EXPECT_FALSE(ApplyEnabled());
+    mSceneController->ClearReceived();
+    Confirm();
+    EXPECT_TRUE(mMixer->IsApplyPending());
+    EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+    EXPECT_TRUE(SceneCommands().empty());
+
+    sMixerConfigurationSettings recalled = Current();
+    recalled.mNumberOfPAFLs = 1;
+    recalled.mNumberOfStereoMatrices = 1;
+    ConfigureFromElsewhere(recalled);
+    EXPECT_FALSE(mMixer->IsApplyPending());
+    ASSERT_TRUE(Delivered([&] { return mMixer->GetEditedConfiguration() == recalled; }));
+    ASSERT_TRUE(WaitUntil([&] { return !mBusy->IsSystemBusy(); }, cBusyLimitMs));
+    Settle();
+    EXPECT_TRUE(SceneCommands().empty());
+    EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+
+    // Without a change in between it goes once the busy state ends.
+    mBusy->SetSystemBusy(true);
+    Set(cMixerConfigForm::FIELD_PAFL, 2);
+    Confirm();
+    EXPECT_TRUE(mMixer->IsApplyPending());
+    ASSERT_TRUE(WaitUntil([&] { return !mBusy->IsSystemBusy() || !mMixer->IsApplyPending(); }, cBusyLimitMs));
+    ASSERT_TRUE(Delivered([&] { return SceneCommands().size() == 1; }));
+    EXPECT_EQ(cMixerConfigForm::TASK_STORING_SETTINGS, mMixer->GetTaskState());
+}
+
+TEST_P(MixerConfigFormApply, ScenePreviewAndAutoUpdate_HoldApplyBack)
+{
+    Make();
+    Set(cMixerConfigForm::FIELD_GROUP_STEREO, 1);
+    ASSERT_TRUE(ApplyEnabled());
+    Scenes()->SetPreviewMode(true, false);
+    Settle();
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_TRUE(CancelEnabled());
+    mMixer->SceneAutoUpdateStatusChangedSlot(true);
+    Scenes()->SetPreviewMode(false, false);
+    Settle();
+    EXPECT_FALSE(ApplyEnabled());
+    mMixer->SceneAutoUpdateStatusChangedSlot(false);
+    EXPECT_TRUE(ApplyEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale1, MixerConfigFormApply, ::testing::Values(1.0));
+} // namespace MixerConfigFormTest
