@@ -20,6 +20,7 @@
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QTemporaryDir>
 
@@ -61,6 +62,11 @@ protected:
     {
         ASSERT_TRUE(mEngineFolder.isValid());
         cFormsWorldFixture::SetUp();
+        // The channel lists the forms' selectors show, on the world's
+        // configurations.
+        cProjectUIUtility::Init();
+        cProjectUIUtility::InputConfigurationChanged();
+        cProjectUIUtility::MixerConfigurationChanged();
         mBusy = std::make_unique<cSystemBusyStatusClient>();
         mServices.SetBusyStatusClient(mBusy.get());
     }
@@ -69,6 +75,7 @@ protected:
     {
         mServices.SetBusyStatusClient(nullptr);
         mBusy.reset();
+        cProjectUIUtility::CleanUp();
         cDiscovery::DeleteInstance();
         mMapper.reset();
         mMIDIManager.reset();

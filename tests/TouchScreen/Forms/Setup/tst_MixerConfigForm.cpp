@@ -350,5 +350,23 @@ TEST_P(MixerConfigFormApply, ScenePreviewAndAutoUpdate_HoldApplyBack)
     EXPECT_TRUE(ApplyEnabled());
 }
 
+// Without the Tarvex there is nothing to compare with: no edit counts as a
+// change, and nothing is sent.
+TEST_P(MixerConfigFormApply, WithoutTheTarvex_NothingIsChangedOrSent)
+{
+    cDiscovery::DeleteInstance();
+    Pump();
+    mSceneController->ClearReceived();
+    mMixer = Host(new cMixerConfigForm(mServices, nullptr));
+    Set(cMixerConfigForm::FIELD_AUX_STEREO, 3);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+    cTraceCapture trace(false);
+    Confirm();
+    EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+    EXPECT_TRUE(SceneCommands().empty());
+    EXPECT_FALSE(mMixer->GetApplyingPopup()->IsDisplaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scale1, MixerConfigFormApply, ::testing::Values(1.0));
 } // namespace MixerConfigFormTest

@@ -275,6 +275,21 @@ TEST_P(StereoConfigFormBehaviour, SwitchPositionsOutsideThePairs_AreTracedAndMin
     EXPECT_EQ(mStereo->GetSwitch(63)->mapToGlobal(QPoint(0, 0)).x(), x);
 }
 
+TEST_P(StereoConfigFormBehaviour, WithoutTheTarvex_NothingIsChangedOrSent)
+{
+    cDiscovery::DeleteInstance();
+    Pump();
+    Make();
+    Press(3);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_FALSE(CancelEnabled());
+    cTraceCapture trace(false);
+    mStereo->ApplyButtonClicked();
+    Answer(mStereo->GetConfirmationPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(trace.Contains("no Tarvex"));
+    EXPECT_EQ(0, mEngine.mInputChanges);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, StereoConfigForm, ::testing::Values(1.0, 1.5));
 INSTANTIATE_TEST_SUITE_P(Scale1, StereoConfigFormBehaviour, ::testing::Values(1.0));
 } // namespace StereoConfigFormTest

@@ -17,8 +17,9 @@ namespace ConfigFormParts
 {
 namespace
 {
-// The touch-screen set's entry for plain labels.
+// The touch-screen set's entries for plain labels and value boxes.
 constexpr int cLabelFont = 1;
+constexpr int cValueFont = 1;
 constexpr int cButtonWidth = 100;
 constexpr int cButtonHeight = 30;
 
@@ -61,6 +62,11 @@ const sFontStyle& LabelFont()
     return cTouchScreenFontManager::Instance()->Style(cLabelFont);
 }
 
+const sFontStyle& ValueFont()
+{
+    return cTouchScreenFontManager::Instance()->Style(cValueFont);
+}
+
 cSwitchWidget* MakeApplyButton(QWidget* parent)
 {
     return MakeButton(parent, "mApplyButton", "MOMENTARY_GREEN", QT_TRANSLATE_NOOP("cUICommonTr", "Apply"));
@@ -74,5 +80,15 @@ cSwitchWidget* MakeCancelButton(QWidget* parent)
 cPopupMessage* MakeQuestion(cFormBase* form, const QString& title, const QString& text)
 {
     return new cPopupMessage(form, title, text, PM_YES_NO, QUESTION_ICON, true, true, form, false);
+}
+
+void DeletePopups(std::initializer_list<cPopupMessage*> popups)
+{
+    for (cPopupMessage* popup : popups)
+    {
+        if (popup && popup->IsDisplaying())
+            popup->Close();
+        delete popup;
+    }
 }
 } // namespace ConfigFormParts

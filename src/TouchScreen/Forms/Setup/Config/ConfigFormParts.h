@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class cDedodUriDiscoveryObject;
 class cFormBase;
 class cPopupMessage;
@@ -27,6 +29,7 @@ bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes);
 // A text of the shared context the forms' buttons and titles use.
 QString Common(const char* text, const char* disambiguation = nullptr);
 const sFontStyle& LabelFont();
+const sFontStyle& ValueFont();
 // "Apply" ("MOMENTARY_GREEN") and "Cancel" ("MOMENTARY_RED"), at least
 // 100 x 30 and 30 high, disabled until there is something to apply.
 cSwitchWidget* MakeApplyButton(QWidget* parent);
@@ -34,4 +37,6 @@ cSwitchWidget* MakeCancelButton(QWidget* parent);
 // A Yes/No question on the form's local layer, blocking beneath it, its
 // answer reported to the form's ActionPopupResult.
 cPopupMessage* MakeQuestion(cFormBase* form, const QString& title, const QString& text);
+// Takes the popups off the screen and deletes them; null ones are skipped.
+void DeletePopups(std::initializer_list<cPopupMessage*> popups);
 } // namespace ConfigFormParts

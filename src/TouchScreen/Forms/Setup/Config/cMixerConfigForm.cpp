@@ -72,8 +72,6 @@ const char* const cMainModeNames[cMainModes] = {
     QT_TRANSLATE_NOOP("cMixerConfigForm", "LR+Msum"), QT_TRANSLATE_NOOP("cMixerConfigForm", "LR+M"),
     QT_TRANSLATE_NOOP("cMixerConfigForm", "L C R"),   QT_TRANSLATE_NOOP("cMixerConfigForm", "5.1 Surround"),
 };
-// The touch-screen set's entry for value boxes.
-constexpr int cValueFont = 1;
 
 // The names the main strips get after a change of the mains layout: strip
 // number and name, for ganged and individual left and right, then for both.
@@ -146,12 +144,7 @@ cMixerConfigForm::cMixerConfigForm(cTouchScreenServices& services, QWidget* pare
 
 cMixerConfigForm::~cMixerConfigForm()
 {
-    for (cPopupMessage* popup : {mConfirmationPopup, mApplyingPopup, mFailurePopup})
-    {
-        if (popup->IsDisplaying())
-            popup->Close();
-        delete popup;
-    }
+    ConfigFormParts::DeletePopups({mConfirmationPopup, mApplyingPopup, mFailurePopup});
     // The value boxes and the list delete their wrappers as they go.
 }
 
@@ -159,7 +152,7 @@ void cMixerConfigForm::CreateUI()
 {
     using ConfigFormParts::Common;
     const sFontStyle& label = ConfigFormParts::LabelFont();
-    const sFontStyle& value = cTouchScreenFontManager::Instance()->Style(cValueFont);
+    const sFontStyle& value = ConfigFormParts::ValueFont();
     const QString panelStyle = QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER");
 
     mSetConfigPanel = new cStyledPanel(this);
@@ -429,11 +422,11 @@ void cMixerConfigForm::ValidateConfiguration()
 
     const bool invalid =
         mixesRemaining < 0 || edited.mNumberOfMonoFXSends + edited.mNumberOfStereoFXSends > cNumberOfFXSends;
-    // Without the Tarvex the configuration counts as unchanged.
+    // Without the Tarvex there is nothing to change: both buttons stay off.
     const cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
     const bool changed = discovery && edited != discovery->GetMixerConfiguration();
     mApplyAllowed = !invalid && changed;
-    mChangedOrInvalid = invalid || changed;
+    mChangedOrInvalid = discovery && (invalid || changed);
     UpdateApplyButton(IsSystemBusy());
     mResetButton->setEnabled(mChangedOrInvalid);
 
@@ -509,8 +502,11 @@ void cMixerConfigForm::StartWait(eTaskState state)
     mWaitTimer->start();
 }
 
+// Every step sends from the GUI thread: under the dispatch lock, as the
+// objects it sends through share their message buffers with the pump.
 void cMixerConfigForm::DoMixerConfigTask()
 {
+    cSyscallPollLocker lock;
     cSceneManagerIntermediateClient* scenes = ConfigFormParts::SceneClient(mServices);
     cDedodUriDiscoveryObject* discovery = ConfigFormParts::TarvexDiscoveryObject();
     switch (mTaskState)

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/cStereoConfigForm.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -71,12 +72,7 @@ cStereoConfigForm::cStereoConfigForm(cTouchScreenServices& services, QWidget* pa
 
 cStereoConfigForm::~cStereoConfigForm()
 {
-    for (cPopupMessage* popup : {mConfirmationPopup, mChangedPopup})
-    {
-        if (popup->IsDisplaying())
-            popup->Close();
-        delete popup;
-    }
+    ConfigFormParts::DeletePopups({mConfirmationPopup, mChangedPopup});
 }
 
 void cStereoConfigForm::CreateUI()
@@ -280,10 +276,14 @@ void cStereoConfigForm::ActionConfigChange()
         KV_ERR("Input configuration not applied: no Tarvex");
         return;
     }
-    if (cSystemBusyStatusClient* busy = mServices.GetBusyStatusClient())
-        busy->SetSystemBusy(true);
     mChanged = false;
-    discovery->SendInputConfigurationSetMessage(mPendingConfiguration);
+    {
+        // The discovery object shares its message buffer with the pump.
+        cSyscallPollLocker lock;
+        if (cSystemBusyStatusClient* busy = mServices.GetBusyStatusClient())
+            busy->SetSystemBusy(true);
+        discovery->SendInputConfigurationSetMessage(mPendingConfiguration);
+    }
     mApplyButton->setEnabled(false);
     mResetButton->setEnabled(false);
 }

@@ -1,0 +1,273 @@
+// The "Name & Colour" form on the holder's name and colour manager, with the
+// engine's own identification object telling which inputs run as stereo
+// pairs: what it shows, the task lists of each edit, and its listening.
+
+#include "cConfigFormsWorld.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TouchScreen/Core/NamePopups/cChannelColourSelectWidget.h"
+#include "TouchScreen/Core/NamePopups/cNamePopup.h"
+#include "TouchScreen/Forms/Setup/Config/cNameAndColourForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace NameAndColourFormTest
+{
+eLCDBacklightColours Colour(int value)
+{
+    return eLCDBacklightColours(value);
+}
+
+class NameAndColourForm : public cConfigFormsWorld
+{
+protected:
+    void SetUp() override
+    {
+        cConfigFormsWorld::SetUp();
+        // Inputs 5 and 6 run as a stereo pair, as the channel model's
+        // configuration says.
+        sInputConfigurationSettings pairs;
+        pairs.mPairIsStereo[2] = 1;
+        Discovery()->SendInputConfigurationSetMessage(pairs);
+        ASSERT_TRUE(Delivered([&] { return Discovery()->GetInputConfiguration() == pairs; }));
+    }
+    void TearDown() override
+    {
+        delete mNamesForm.data();
+        cConfigFormsWorld::TearDown();
+    }
+    cNameAndColourForm* Make()
+    {
+        mNamesForm = Host(new cNameAndColourForm(mServices, nullptr));
+        return mNamesForm;
+    }
+    cUINameColourManager* Names() const { return mHolder->GetUINameColourManager(); }
+    void Select(int typeIndex, UWORD start, UWORD end)
+    {
+        mNamesForm->GetTypeSelect()->SetCurrentIndex(typeIndex);
+        Settle();
+        {
+            cSyscallPollLocker lock;
+            mNamesForm->GetEndRepresenter()->SetSelectedData(end);
+            mNamesForm->GetStartRepresenter()->SetSelectedData(start);
+        }
+        // The boxes take the values through their drivers.
+        ASSERT_TRUE(
+            Delivered([&] { return mNamesForm->GetStartChannel() == start && mNamesForm->GetEndChannel() == end; }));
+        Settle();
+    }
+    QString NameOf(UBYTE input) const { return Names()->GetName(eChannelStripInput, input); }
+    int ColourOf(UBYTE input) const { return int(Names()->GetLCDBacklightColour(eChannelStripInput, input)); }
+    // Answers the question the form shows.
+    void Answer(cPopupMessage* popup, eMessageResult result)
+    {
+        ASSERT_NE(nullptr, popup);
+        ASSERT_TRUE(popup->IsDisplaying());
+        popup->Close();
+        mNamesForm->ActionPopupResult(popup, result);
+        Settle();
+    }
+
+    QPointer<cNameAndColourForm> mNamesForm;
+};
+
+TEST_P(NameAndColourForm, StartsOnTheFirstInputWithItsNameAndColour_InItsPlaces)
+{
+    Names()->SetName(sChannelStripKey(eChannelStripInput, 0), QStringLiteral("Kick"));
+    Names()->SetColour(sChannelStripKey(eChannelStripInput, 0), Colour(4));
+    Make();
+    EXPECT_EQ(eChannelStripInput, mNamesForm->GetCurrentType());
+    EXPECT_EQ(0, mNamesForm->GetStartChannel());
+    EXPECT_EQ(0, mNamesForm->GetEndChannel());
+    EXPECT_EQ(QStringLiteral("Kick"), mNamesForm->GetNameEditButton()->GetLabelText());
+    EXPECT_TRUE(mNamesForm->GetNameEditButton()->isEnabled());
+    EXPECT_EQ(4, int(mNamesForm->GetColourSelect()->GetSelectedColour()));
+    EXPECT_TRUE(mNamesForm->IsListening());
+    for (const cPermissionBlockingWidget* overlay : mNamesForm->GetTypeOverlays())
+        EXPECT_EQ(eUserPermissionInputNameAndColour, overlay->GetPermission());
+    EXPECT_EQ(QStringLiteral("NameAndColour"), mNamesForm->mHelpKey);
+
+    // The colour buttons, centred in their panel.
+    const QRect colours = mNamesForm->GetColourSelect()->geometry();
+    EXPECT_EQ(QSize(cZEMScreenScaling::ScaleRounded(455), cZEMScreenScaling::ScaleRounded(70)), colours.size());
+    EXPECT_NEAR((mNamesForm->GetColourPanel()->width() - colours.width()) / 2, colours.x(), 1);
+    EXPECT_EQ(cZEMScreenScaling::GetScaledGeometry(313, 253, 450, 242), mNamesForm->GetColourPanel()->geometry());
+    EXPECT_TRUE(Gallery::Save(mNamesForm->grab().toImage(), QStringLiteral("SetupGallery"),
+                              QStringLiteral("NameAndColour%1").arg(Suffix())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NameAndColourForm, ::testing::Values(1.0, 1.5));
+
+class NameAndColourFormEdits : public NameAndColourForm
+{
+};
+
+// Each type: the permission over its name and colour controls, the colour
+// its reset question names, and whether it has a range at all.
+TEST_P(NameAndColourFormEdits, EachTypeHasItsPermissionDefaultColourAndRange)
+{
+    Make();
+    struct sRow
+    {
+        int mIndex;
+        eUserPermissions mPermission;
+        const char* mColour;
+        bool mRange;
+    };
+    const sRow rows[] = {
+        {0, eUserPermissionInputNameAndColour, "Green", true}, {1, eUserPermissionInputNameAndColour, "Blue", true},
+        {3, eUserPermissionMixNameAndColour, "Cyan", true},    {5, eUserPermissionFXNameAndColour, "Cyan", true},
+        {7, eUserPermissionMixNameAndColour, "Yellow", true},  {8, eUserPermissionMixNameAndColour, "Magenta", true},
+        {10, eUserPermissionFXNameAndColour, "Green", true},   {11, eUserPermissionDCANameAndColour, "Red", true},
+        {12, eUserPermissionAudioSettings, "Red", false},      {13, eUserPermissionAudioSettings, "Red", false},
+        {14, eUserPermissionMIDINameAndColour, "White", true},
+    };
+    for (const sRow& row : rows)
+    {
+        mNamesForm->GetTypeSelect()->SetCurrentIndex(row.mIndex);
+        Settle();
+        const eChannelStripType type = cNameAndColourForm::Types()[size_t(row.mIndex)].mType;
+        EXPECT_EQ(type, mNamesForm->GetCurrentType()) << row.mIndex;
+        for (const cPermissionBlockingWidget* overlay : mNamesForm->GetTypeOverlays())
+            EXPECT_EQ(row.mPermission, overlay->GetPermission()) << row.mIndex;
+        EXPECT_TRUE(mNamesForm->ColourResetMessage().contains(QString::fromLatin1(row.mColour))) << row.mIndex;
+        EXPECT_EQ(row.mRange, mNamesForm->GetRangeStartEdit()->isVisibleTo(mNamesForm)) << row.mIndex;
+        EXPECT_EQ(row.mRange, mNamesForm->GetSelectAllButton()->isVisibleTo(mNamesForm)) << row.mIndex;
+        EXPECT_EQ(row.mRange, mNamesForm->GetNameResetButton()->isEnabled()) << row.mIndex;
+        EXPECT_EQ(row.mRange, mNamesForm->GetNameEditButton()->isEnabled()) << row.mIndex;
+    }
+}
+
+TEST_P(NameAndColourFormEdits, RenamingAStereoInputPairNamesBothChannels_AMonoInputOnlyItself)
+{
+    Make();
+    Select(0, 4, 4);
+    EXPECT_EQ(QStringLiteral("5/6"), mNamesForm->GetStartRepresenter()->GetText());
+    ASSERT_EQ(2, mNamesForm->NameTasks(QStringLiteral("Keys")).size());
+    mNamesForm->NameEditButtonPressed();
+    mNamesForm->ApplyName(QStringLiteral("Keys"));
+    Settle();
+    EXPECT_EQ(QStringLiteral("Keys"), NameOf(4));
+    EXPECT_EQ(QStringLiteral("Keys"), NameOf(5));
+    EXPECT_EQ(QStringLiteral("Keys"), mNamesForm->GetNameEditButton()->GetLabelText());
+
+    const QString next = NameOf(8);
+    Select(0, 7, 7);
+    ASSERT_EQ(1, mNamesForm->NameTasks(QStringLiteral("Snare")).size());
+    mNamesForm->ApplyName(QStringLiteral("Snare"));
+    EXPECT_EQ(QStringLiteral("Snare"), NameOf(7));
+    EXPECT_EQ(next, NameOf(8));
+}
+
+TEST_P(NameAndColourFormEdits, ResetsAndColoursCoverTheRange_AndTheRightInputOfAStereoEndPair)
+{
+    Make();
+    for (UBYTE input = 1; input < 7; ++input)
+        Names()->SetName(sChannelStripKey(eChannelStripInput, input), QStringLiteral("Ch%1").arg(input));
+    Select(0, 2, 4);
+    EXPECT_FALSE(mNamesForm->IsListening());
+    EXPECT_FALSE(mNamesForm->GetNameEditButton()->isEnabled());
+    EXPECT_TRUE(mNamesForm->GetNameEditButton()->GetLabelText().isEmpty());
+    EXPECT_EQ(2, int(mNamesForm->GetColourSelect()->GetSelectedColour()));
+
+    // No: nothing changes. A second press replaces the question.
+    mNamesForm->NameResetButtonPressed();
+    QPointer<cPopupMessage> first = mNamesForm->GetNameResetPopup();
+    EXPECT_EQ(QStringLiteral("Reset the name of Input Channels 3 to 5/6 to default.\nContinue?"),
+              mNamesForm->NameResetMessage());
+    mNamesForm->NameResetButtonPressed();
+    EXPECT_TRUE(first.isNull());
+    Answer(mNamesForm->GetNameResetPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_EQ(QStringLiteral("Ch3"), NameOf(3));
+    mNamesForm->NameResetButtonPressed();
+    Answer(mNamesForm->GetNameResetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(QStringLiteral("Ch1"), NameOf(1));
+    // Inputs 5 and 6 share one name: the right-hand input's default is set last.
+    EXPECT_EQ((std::vector<QString>{"3", "4", "6", "6"}),
+              (std::vector<QString>{NameOf(2), NameOf(3), NameOf(4), NameOf(5)}));
+    EXPECT_EQ(QStringLiteral("Ch6"), NameOf(6));
+
+    const int before = ColourOf(6);
+    mNamesForm->ApplyColour(Colour(5));
+    EXPECT_EQ((std::vector<int>{5, 5, 5, 5, before}),
+              (std::vector<int>{ColourOf(2), ColourOf(3), ColourOf(4), ColourOf(5), ColourOf(6)}));
+    mNamesForm->ColourResetButtonPressed();
+    EXPECT_EQ(QStringLiteral("Reset the colour of Input Channels 3 to 5/6 to Green.\nContinue?"),
+              mNamesForm->ColourResetMessage());
+    Answer(mNamesForm->GetColourResetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(2, ColourOf(5));
+    EXPECT_EQ(2, int(mNamesForm->GetColourSelect()->GetSelectedColour()));
+}
+
+// A start above the end covers no channel: not even the right-hand input
+// of a stereo end pair.
+TEST_P(NameAndColourFormEdits, AStartAboveTheEndMakesNoTasks)
+{
+    Make();
+    Select(0, 4, 4);
+    {
+        cSyscallPollLocker lock;
+        mNamesForm->GetStartRepresenter()->SetSelectedData(8);
+    }
+    ASSERT_TRUE(Delivered([&] { return mNamesForm->GetStartChannel() == 8; }));
+    ASSERT_GT(mNamesForm->GetStartChannel(), mNamesForm->GetEndChannel());
+    EXPECT_TRUE(mNamesForm->ResetNameTasks().isEmpty());
+    EXPECT_TRUE(mNamesForm->ColourTasks(Colour(3)).isEmpty());
+}
+
+TEST_P(NameAndColourFormEdits, SelectAllAndANewMixerConfigurationSetTheRange)
+{
+    Make();
+    mNamesForm->GetTypeSelect()->SetCurrentIndex(3);
+    Settle();
+    mNamesForm->SelectAllChannels();
+    ASSERT_TRUE(Delivered([&] { return mNamesForm->GetEndChannel() > 0; }));
+    const UWORD last = mNamesForm->GetEndRepresenter()->GetSelectedData();
+    EXPECT_EQ(0, mNamesForm->GetStartChannel());
+    EXPECT_EQ(last, mNamesForm->GetEndChannel());
+    EXPECT_GT(last, 0);
+    Q_EMIT mHolder->MixerConfigurationChanged(false);
+    ASSERT_TRUE(Delivered([&] { return mNamesForm->GetEndChannel() == 0; }));
+    EXPECT_EQ(eChannelStripMonoAux, mNamesForm->GetCurrentType());
+    EXPECT_EQ(0, mNamesForm->GetStartChannel());
+    EXPECT_EQ(0, mNamesForm->GetEndChannel());
+}
+
+// Changes from another thread reach the form on the GUI thread, and only
+// for the channel it still shows; a form gone meanwhile hears nothing.
+TEST_P(NameAndColourFormEdits, NameChangesFromAnotherThread_ReachOnlyTheShownChannel)
+{
+    Make();
+    Select(0, 9, 9);
+    std::thread([&] { Names()->SetName(sChannelStripKey(eChannelStripInput, 9), QStringLiteral("Far")); }).join();
+    ASSERT_TRUE(Delivered([&] { return mNamesForm->GetNameEditButton()->GetLabelText() == QStringLiteral("Far"); }));
+
+    cTraceCapture trace(false);
+    mNamesForm->NameChanged(sChannelStripKey(eChannelStripInput, 3), QStringLiteral("Wrong"));
+    EXPECT_TRUE(trace.Contains("Listening to wrong channel strip key"));
+    EXPECT_EQ(QStringLiteral("Far"), mNamesForm->GetNameEditButton()->GetLabelText());
+
+    std::thread([&] { Names()->SetName(sChannelStripKey(eChannelStripInput, 9), QStringLiteral("Late")); }).join();
+    delete mNamesForm.data();
+    Settle();
+    EXPECT_EQ(QStringLiteral("Late"), NameOf(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale1, NameAndColourFormEdits, ::testing::Values(1.0));
+} // namespace NameAndColourFormTest
