@@ -9,8 +9,8 @@
 
 cDynEQMeterNetObject::cDynEQMeterNetObject(const char* name, UBYTE numberOfMeters, cDynEQWidget* widget)
     : cNetObject(name, 0, false, false)
-    , mNumberOfMeters(numberOfMeters)
     , mWidget(widget)
+    , mCycle(numberOfMeters, cHoldOffCycles)
 {
 }
 
@@ -37,23 +37,13 @@ void cDynEQMeterNetObject::MeterValue(cKVNetMessage& message, UBYTE index)
     // wrapping round to a deep cut.
     const int gain = int(message.GetDataBufferSWORD(0)) + cMeterOffset;
     const short value = short(std::min(gain, int(std::numeric_limits<short>::max())));
-    if (mMeterValues[index].exchange(value) != value)
-        mChanged = true;
-    if (mReceivedCount.fetch_add(1) + 1 < mNumberOfMeters)
-        return;
-    mReceivedCount = 0;
-    if (mHoldOffCount.load() > 0)
-    {
-        mHoldOffCount.fetch_sub(1);
-        return;
-    }
-    if (mChanged.exchange(false) && mWidget)
+    if (mCycle.Note(mMeterValues[index].exchange(value) != value) && mWidget)
         cDrawingUtility::Update(mWidget);
 }
 
 short cDynEQMeterNetObject::GetMeterValue(UBYTE index) const
 {
-    if (index >= cMaxNumberOfMeters || mHoldOffCount.load() > 0)
+    if (index >= cMaxNumberOfMeters || mCycle.HoldingOff())
         return 0;
     return mMeterValues[index].load();
 }

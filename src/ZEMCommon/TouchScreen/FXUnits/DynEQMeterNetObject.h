@@ -11,6 +11,7 @@
 // on the GUI thread. Values and counters are atomics.
 
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXGraphMeterCycle.h"
 
 #include <atomic>
 
@@ -37,10 +38,7 @@ public:
     short GetMeterValue(UBYTE index) const;
 
 private:
-    const UBYTE mNumberOfMeters;
     cDynEQWidget* const mWidget;
     std::atomic<short> mMeterValues[cMaxNumberOfMeters] = {};
-    std::atomic<UBYTE> mHoldOffCount{cHoldOffCycles};
-    std::atomic<UBYTE> mReceivedCount{0};
-    std::atomic<bool> mChanged{false};
+    cFXGraphMeterCycle mCycle;
 };

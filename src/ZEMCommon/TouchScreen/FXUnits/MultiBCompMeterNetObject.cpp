@@ -8,8 +8,8 @@
 cMultiBCompMeterNetObject::cMultiBCompMeterNetObject(const char* name, UBYTE numberOfBands,
                                                      cMultiBCompOverallGainCurveWidget* view)
     : cNetObject(name, 0, false, false)
-    , mNumberOfBands(numberOfBands)
     , mOverallGainCurveWidget(view)
+    , mCycle(numberOfBands, cSettleCycles)
 {
 }
 
@@ -33,23 +33,13 @@ void cMultiBCompMeterNetObject::MeterValue(cKVNetMessage& message, UBYTE band)
     if (band >= cMaxNumberOfBands || !RequirePayload(message, 2, GetName()))
         return;
     const SWORD value = message.GetDataBufferSWORD(0);
-    if (mMeterValues[band].exchange(value) != value)
-        mMeterValuesChanged = true;
-    if (mMessageCount.fetch_add(1) + 1 < mNumberOfBands)
-        return;
-    mMessageCount = 0;
-    if (mSettleCycles.load() != 0)
-    {
-        mSettleCycles.fetch_sub(1);
-        return;
-    }
-    if (mMeterValuesChanged.exchange(false) && mOverallGainCurveWidget)
+    if (mCycle.Note(mMeterValues[band].exchange(value) != value) && mOverallGainCurveWidget)
         mOverallGainCurveWidget->RepaintMeters();
 }
 
 double cMultiBCompMeterNetObject::GetMeterGain(UBYTE band) const
 {
-    if (band >= cMaxNumberOfBands || mSettleCycles.load() != 0)
+    if (band >= cMaxNumberOfBands || mCycle.HoldingOff())
         return 1.0;
     return std::pow(10.0, mMeterValues[band].load() / 5120.0);
 }

@@ -13,6 +13,7 @@
 // the GUI thread. Values and counters are atomics.
 
 #include "KVNet/Core/cNetObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXGraphMeterCycle.h"
 
 #include <atomic>
 
@@ -36,10 +37,7 @@ public:
     double GetMeterGain(UBYTE band) const;
 
 private:
-    const UBYTE mNumberOfBands;
     cMultiBCompOverallGainCurveWidget* const mOverallGainCurveWidget;
     std::atomic<SWORD> mMeterValues[cMaxNumberOfBands] = {};
-    std::atomic<UBYTE> mSettleCycles{cSettleCycles};
-    std::atomic<UBYTE> mMessageCount{0};
-    std::atomic<bool> mMeterValuesChanged{false};
+    cFXGraphMeterCycle mCycle;
 };

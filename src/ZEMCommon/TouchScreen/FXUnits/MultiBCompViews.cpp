@@ -28,37 +28,6 @@ const QColor cReductionFillBypassed(173, 173, 173, 120);
 // The level a summed response of magnitude 0 is drawn at, below the view.
 constexpr double cOverallFloorDb = -140.0;
 
-// The grid of a view of the given size: the frequency lines span the view,
-// the gain lines the graph's pixel points; gainToY is the view's conversion.
-template<typename GainToY>
-QPixmap RenderScale(QSize size, const sGraphStyleData& style, const sGainFreqGraphLineData& grid, int pixelWidth,
-                    GainToY gainToY)
-{
-    QPixmap pixmap(size);
-    if (pixmap.isNull())
-        return pixmap;
-    pixmap.fill(style.mBackgroundColour);
-    QPainter painter(&pixmap);
-    const auto drawLines = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
-                               int numGains) {
-        painter.setPen(colour);
-        for (int i = 0; i < numFreqs; ++i)
-        {
-            const double x = cMultiBCompWidget::GetGraphPosFromFreq(freqs[i], pixelWidth);
-            painter.drawLine(QLineF(x, 0, x, size.height() - 1));
-        }
-        for (int i = 0; i < numGains; ++i)
-        {
-            const double y = gainToY(double(gains[i]));
-            painter.drawLine(QLineF(0, y, pixelWidth - 1, y));
-        }
-    };
-    drawLines(style.mMinorLineColour, grid.mFreqLines, grid.mNumFreqLines, grid.mGainLines, grid.mNumGainLines);
-    drawLines(style.mMajorLineColour, grid.mMajorFreqLines, grid.mNumMajorFreqLines, grid.mMajorGainLines,
-              grid.mNumMajorGainLines);
-    return pixmap;
-}
-
 // One line from each point to the next.
 void DrawCurve(QPainter& painter, const std::vector<double>& curve, int count, const QColor& colour)
 {
@@ -77,8 +46,8 @@ void FillAndStroke(QPainter& painter, const QPainterPath& path, const QColor& fi
 }
 } // namespace MultiBCompViewsDetail
 
-cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* graph, const sGraphStyleData* style,
-                                                       const sGainFreqGraphLineData* grid)
+cMultiBCompGraphView::cMultiBCompGraphView(cMultiBCompWidget* graph, const sGraphStyleData* style,
+                                           const sGainFreqGraphLineData* grid)
     : QWidget(graph)
     , mMultiBCompWidget(graph)
     , mGraphStyleData(*style)
@@ -88,39 +57,77 @@ cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* graph,
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void cMultiBCompCrossOverWidget::SetScaleDirty()
+void cMultiBCompGraphView::SetScaleDirty()
 {
     mScaleDirty = true;
     cDrawingUtility::Update(this);
 }
 
-void cMultiBCompCrossOverWidget::resizeEvent(QResizeEvent*)
+void cMultiBCompGraphView::resizeEvent(QResizeEvent*)
 {
     SetScaleDirty();
 }
 
-void cMultiBCompCrossOverWidget::SetBypass(bool bypass)
+void cMultiBCompGraphView::SetBypass(bool bypass)
 {
     if (mBypass.exchange(bypass) != bypass)
         cDrawingUtility::Update(this);
 }
 
-void cMultiBCompCrossOverWidget::CreateScale()
+void cMultiBCompGraphView::PaintScale(QPainter& painter)
+{
+    cDrawingUtility::SetHighQuality(painter);
+    if (mScaleDirty)
+        CreateScale();
+    painter.drawPixmap(0, 0, mScalePixmap);
+}
+
+// The frequency lines span the view, the gain lines the graph's pixel points.
+void cMultiBCompGraphView::CreateScale()
 {
     mScaleDirty = false;
-    const cMultiBCompWidget* graph = mMultiBCompWidget;
-    mScalePixmap =
-        MultiBCompViewsDetail::RenderScale(size(), mGraphStyleData, mGraphLineData, graph->GetPixelWidth(),
-                                           [graph](double dB) { return graph->GetCrossOverGraphPosFromGain(dB); });
+    mScalePixmap = QPixmap(size());
+    if (mScalePixmap.isNull())
+        return;
+    mScalePixmap.fill(mGraphStyleData.mBackgroundColour);
+    QPainter painter(&mScalePixmap);
+    const int pixelWidth = mMultiBCompWidget->GetPixelWidth();
+    const auto drawLines = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
+                               int numGains) {
+        painter.setPen(colour);
+        for (int i = 0; i < numFreqs; ++i)
+        {
+            const double x = cMultiBCompWidget::GetGraphPosFromFreq(freqs[i], pixelWidth);
+            painter.drawLine(QLineF(x, 0, x, height() - 1));
+        }
+        for (int i = 0; i < numGains; ++i)
+        {
+            const double y = GraphPosFromGain(double(gains[i]));
+            painter.drawLine(QLineF(0, y, pixelWidth - 1, y));
+        }
+    };
+    const sGainFreqGraphLineData& grid = mGraphLineData;
+    drawLines(mGraphStyleData.mMinorLineColour, grid.mFreqLines, grid.mNumFreqLines, grid.mGainLines,
+              grid.mNumGainLines);
+    drawLines(mGraphStyleData.mMajorLineColour, grid.mMajorFreqLines, grid.mNumMajorFreqLines, grid.mMajorGainLines,
+              grid.mNumMajorGainLines);
+}
+
+cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* graph, const sGraphStyleData* style,
+                                                       const sGainFreqGraphLineData* grid)
+    : cMultiBCompGraphView(graph, style, grid)
+{
+}
+
+double cMultiBCompCrossOverWidget::GraphPosFromGain(double dB) const
+{
+    return mMultiBCompWidget->GetCrossOverGraphPosFromGain(dB);
 }
 
 void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    cDrawingUtility::SetHighQuality(painter);
-    if (mScaleDirty)
-        CreateScale();
-    painter.drawPixmap(0, 0, mScalePixmap);
+    PaintScale(painter);
     mMultiBCompWidget->UpdatePEQBBands();
     mMultiBCompWidget->UpdateMBCBandsForCrossOver();
     for (int b = 0; b < mMultiBCompWidget->GetNumMBCBands(); ++b)
@@ -153,13 +160,8 @@ cMultiBCompOverallGainCurveWidget::cMultiBCompOverallGainCurveWidget(cMultiBComp
                                                                      const sGraphStyleData* style,
                                                                      const sGainFreqGraphLineData* grid,
                                                                      const char* meterName, UBYTE numberOfBands)
-    : QWidget(graph)
-    , mMultiBCompWidget(graph)
-    , mGraphStyleData(*style)
-    , mGraphLineData(*grid)
+    : cMultiBCompGraphView(graph, style, grid)
 {
-    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     cSyscallPollLocker lock;
     mMeterNetObject = new cMultiBCompMeterNetObject(meterName, numberOfBands, this);
 }
@@ -187,23 +189,6 @@ void cMultiBCompOverallGainCurveWidget::SetPixelWidth(UWORD pixelWidth)
     }
 }
 
-void cMultiBCompOverallGainCurveWidget::SetScaleDirty()
-{
-    mScaleDirty = true;
-    cDrawingUtility::Update(this);
-}
-
-void cMultiBCompOverallGainCurveWidget::resizeEvent(QResizeEvent*)
-{
-    SetScaleDirty();
-}
-
-void cMultiBCompOverallGainCurveWidget::SetBypass(bool bypass)
-{
-    if (mBypass.exchange(bypass) != bypass)
-        cDrawingUtility::Update(this);
-}
-
 void cMultiBCompOverallGainCurveWidget::RepaintMeters()
 {
     mDynamicGainCurveDirty = true;
@@ -221,13 +206,9 @@ void cMultiBCompOverallGainCurveWidget::SetPotentialCurveDirty()
     mPotentialGainCurveDirty = true;
 }
 
-void cMultiBCompOverallGainCurveWidget::CreateScale()
+double cMultiBCompOverallGainCurveWidget::GraphPosFromGain(double dB) const
 {
-    mScaleDirty = false;
-    const cMultiBCompWidget* graph = mMultiBCompWidget;
-    mScalePixmap = MultiBCompViewsDetail::RenderScale(
-        size(), mGraphStyleData, mGraphLineData, graph->GetPixelWidth(),
-        [graph](double dB) { return graph->GetOverallGainCurveGraphPosFromGain(dB); });
+    return mMultiBCompWidget->GetOverallGainCurveGraphPosFromGain(dB);
 }
 
 namespace MultiBCompViewsDetail
@@ -303,10 +284,7 @@ void cMultiBCompOverallGainCurveWidget::paintEvent(QPaintEvent*)
 {
     using namespace MultiBCompViewsDetail;
     QPainter painter(this);
-    cDrawingUtility::SetHighQuality(painter);
-    if (mScaleDirty)
-        CreateScale();
-    painter.drawPixmap(0, 0, mScalePixmap);
+    PaintScale(painter);
     mMultiBCompWidget->UpdateMBCBandsForOverallGainCurve();
     UpdateMBCOverallStaticGainCurvePixelY();
     UpdateMBCOverallPotentialGainCurvePixelY();

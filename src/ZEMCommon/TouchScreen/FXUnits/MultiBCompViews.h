@@ -14,6 +14,7 @@
 // Threads: GUI thread, except SetBypass and the meter object's RepaintMeters,
 // which may come from any thread (atomic flags; the repaint is queued).
 
+#include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 
 #include <QPixmap>
@@ -25,16 +26,17 @@
 class cMultiBCompBand;
 class cMultiBCompMeterNetObject;
 class cMultiBCompWidget;
+class QPainter;
 
-class cMultiBCompCrossOverWidget : public QWidget
+// What both views share: the graph, their copies of the records, the bypass
+// look and the grid pixmap, rendered once per size with the view's own gain
+// conversion.
+class cMultiBCompGraphView : public QWidget
 {
-    Q_OBJECT
-
 public:
     // A child of the graph; both records are copied.
-    cMultiBCompCrossOverWidget(cMultiBCompWidget* graph, const sGraphStyleData* style,
-                               const sGainFreqGraphLineData* grid);
-    ~cMultiBCompCrossOverWidget() override = default;
+    cMultiBCompGraphView(cMultiBCompWidget* graph, const sGraphStyleData* style, const sGainFreqGraphLineData* grid);
+    ~cMultiBCompGraphView() override = default;
 
     void SetScaleDirty();
     // Repaints only on a change.
@@ -42,12 +44,12 @@ public:
     bool IsBypassed() const { return mBypass.load(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-
-private:
+    // The view's y of a gain in dB.
+    virtual double GraphPosFromGain(double dB) const = 0;
+    // Opens the paint: high quality, the grid rendered when dirty, then drawn.
+    void PaintScale(QPainter& painter);
     void CreateScale();
-    void PaintBandCurve(cMultiBCompBand* band, QPainter& painter);
 
     cMultiBCompWidget* mMultiBCompWidget;
     sGraphStyleData mGraphStyleData;
@@ -57,7 +59,24 @@ private:
     bool mScaleDirty = true;
 };
 
-class cMultiBCompOverallGainCurveWidget : public QWidget
+class cMultiBCompCrossOverWidget : public cMultiBCompGraphView
+{
+    Q_OBJECT
+
+public:
+    cMultiBCompCrossOverWidget(cMultiBCompWidget* graph, const sGraphStyleData* style,
+                               const sGainFreqGraphLineData* grid);
+    ~cMultiBCompCrossOverWidget() override = default;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    double GraphPosFromGain(double dB) const override;
+
+private:
+    void PaintBandCurve(cMultiBCompBand* band, QPainter& painter);
+};
+
+class cMultiBCompOverallGainCurveWidget : public cMultiBCompGraphView
 {
     Q_OBJECT
 
@@ -77,9 +96,6 @@ public:
 
     // The graph's number of pixel points: zero curves, the polygon's x list.
     void SetPixelWidth(UWORD pixelWidth);
-    void SetScaleDirty();
-    void SetBypass(bool bypass);
-    bool IsBypassed() const { return mBypass.load(); }
     // From the meter object, on the message pump: the dynamic curve is due.
     void RepaintMeters();
     // From the graph's band stages.
@@ -95,18 +111,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    double GraphPosFromGain(double dB) const override;
 
 private:
-    void CreateScale();
     void UpdateMBCOverallStaticGainCurvePixelY();
     void UpdateMBCOverallPotentialGainCurvePixelY();
     void UpdateMBCOverallDynamicGainCurvePixelY();
     void PaintGRPolygon(QPainter& painter);
 
-    cMultiBCompWidget* mMultiBCompWidget;
-    sGraphStyleData mGraphStyleData;
-    sGainFreqGraphLineData mGraphLineData;
     cMultiBCompMeterNetObject* mMeterNetObject = nullptr;
     std::vector<double> mStaticGainCurvePixelY;
     std::vector<double> mDynamicGainCurvePixelY;
@@ -116,8 +128,5 @@ private:
     std::atomic<bool> mStaticGainCurveDirty{true};
     std::atomic<bool> mDynamicGainCurveDirty{true};
     std::atomic<bool> mPotentialGainCurveDirty{true};
-    std::atomic<bool> mBypass{false};
-    QPixmap mScalePixmap;
-    bool mScaleDirty = true;
     sRecalculations mRecalculations;
 };

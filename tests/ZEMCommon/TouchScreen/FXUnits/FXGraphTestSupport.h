@@ -7,11 +7,16 @@
 
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
+#include "TestSupport/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace FXGraphTest
 {
@@ -83,5 +88,25 @@ inline void DeliverPosted()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+// Runs meter cycles on another thread (cycle gets the cycle's number), does
+// what happens meanwhile once 150 cycles went through, and lets 20 more go
+// through after it; false when the cycles stopped coming.
+inline bool WhileMetering(const std::function<void(int)>& cycle, const std::function<void()>& meanwhile)
+{
+    std::atomic<int> cycles{0};
+    std::atomic<bool> stop{false};
+    std::thread pump([&] {
+        while (!stop)
+            cycle(cycles++);
+    });
+    bool running = WaitUntil([&] { return cycles.load() > 150; });
+    meanwhile();
+    const int after = cycles.load();
+    running = running && WaitUntil([&] { return cycles.load() > after + 20; });
+    stop = true;
+    pump.join();
+    DeliverPosted();
+    return running;
 }
 } // namespace FXGraphTest

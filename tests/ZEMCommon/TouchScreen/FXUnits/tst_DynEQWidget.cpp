@@ -665,24 +665,12 @@ TEST_F(DynEQWidgetTest, SettersFromAnotherThreadWhilePainting)
 TEST_F(DynEQWidgetTest, AGraphDestroyedWhileMeterMessagesArrive)
 {
     const UWORD handle = mGraph->GetMeterNetObject()->GetHandle();
-    std::atomic<int> sent{0};
-    std::atomic<bool> stop{false};
-    std::thread pump([&] {
-        while (!stop)
-        {
-            const unsigned char payload[] = {UBYTE(sent.load() & 0x0F), 0};
-            for (UWORD band = 0; band < 4; ++band)
-                Post(handle, UWORD(256 + band), payload, 2);
-            Pump();
-            ++sent;
-        }
-    });
-    ASSERT_TRUE(WaitUntil([&] { return sent.load() > 150; }));
-    mGraph.reset();
-    const int after = sent.load();
-    ASSERT_TRUE(WaitUntil([&] { return sent.load() > after + 20; }));
-    stop = true;
-    pump.join();
-    DeliverPosted();
+    const auto cycle = [handle](int n) {
+        const unsigned char payload[] = {UBYTE(n & 0x0F), 0};
+        for (UWORD band = 0; band < 4; ++band)
+            Post(handle, UWORD(256 + band), payload, 2);
+        Pump();
+    };
+    EXPECT_TRUE(WhileMetering(cycle, [this] { mGraph.reset(); }));
 }
 } // namespace DynEQWidgetTest

@@ -669,24 +669,12 @@ TEST_F(MultiBCompWidgetTest, AGraphDestroyedWhileMeterMessagesArrive)
 {
     Standard(MBC_SLOPE_6);
     const UWORD handle = Overall().GetMeterNetObject()->GetHandle();
-    std::atomic<int> sent{0};
-    std::atomic<bool> stop{false};
-    std::thread pump([&] {
-        while (!stop)
-        {
-            const unsigned char payload[] = {0xFF, UBYTE(sent.load() & 0xFF)};
-            for (UWORD band = 0; band < 4; ++band)
-                Post(handle, UWORD(256 + band), payload, 2);
-            Pump();
-            ++sent;
-        }
-    });
-    ASSERT_TRUE(WaitUntil([&] { return sent.load() > 150; }));
-    mGraph.reset();
-    const int after = sent.load();
-    ASSERT_TRUE(WaitUntil([&] { return sent.load() > after + 20; }));
-    stop = true;
-    pump.join();
-    DeliverPosted();
+    const auto cycle = [handle](int n) {
+        const unsigned char payload[] = {0xFF, UBYTE(n & 0xFF)};
+        for (UWORD band = 0; band < 4; ++band)
+            Post(handle, UWORD(256 + band), payload, 2);
+        Pump();
+    };
+    EXPECT_TRUE(WhileMetering(cycle, [this] { mGraph.reset(); }));
 }
 } // namespace MultiBCompWidgetTest
