@@ -16,17 +16,21 @@
 #include "TestSupport/cTraceCapture.h"
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QMutexLocker>
 #include <QTest>
 #include <QTouchEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <complex>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -633,6 +637,22 @@ TEST_F(DynEQWidgetTest, PicturesShowScaleCurvesFillsAndDragPoints)
                 for (int px = 0; px < image.width(); ++px)
                     ASSERT_NE(QColor(50, 250, 50), image.pixelColor(px, py)) << px << ", " << py;
         }
+}
+
+TEST_F(DynEQWidgetTest, ABandThatIsOutLiesUnderTheBandsThatAreIn)
+{
+    PassHoldOff();
+    // Bands 0 (in) and 1 (out) as the same +12 dB bell: band 0's fill covers band 1's grey one.
+    for (int b : {0, 1})
+        mGraph->SetEQTypeAndQ(b, cDynEQBand::DYN_EQ_BAND_BELL, 256);
+    mGraph->SetEQBandIn(0, true);
+    MeterCycle({-1536, -1536, -4608, -4608});
+    const QImage image = mGraph->grab().toImage();
+    const double x = (mGraph->GetGraphPosFromFreq(35223) + mGraph->GetGraphPosFromFreq(36005)) / 2;
+    const QColor probe = image.pixelColor(int(x), int(13 * mGraph->GetPixelsPerDB()));
+    const QColor greyUnder = ColourProbe::Over(QColor(140, 140, 140, 120), Qt::black);
+    EXPECT_TRUE(ColourProbe::Near(probe, ColourProbe::Over(QColor(255, 0, 255, 150), greyUnder), 2))
+        << ColourProbe::Describe(probe);
 }
 
 TEST_F(DynEQWidgetTest, SettersFromAnotherThreadWhilePainting)

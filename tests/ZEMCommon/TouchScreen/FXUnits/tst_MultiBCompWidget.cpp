@@ -11,6 +11,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 
+#include "AES-Standards/ParameterConversions.h"
 #include "FXGraphTestSupport.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "TestSupport/ColourProbes.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <complex>
