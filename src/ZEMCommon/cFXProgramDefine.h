@@ -440,6 +440,33 @@ enum eIFXDSPParamFormat : int
     IFX_NUM_FORMATS = 30,
 };
 
+// The FX engine's filter-section types: formula, inputs and the divisor
+// every coefficient is divided by (its headroom). The return EQ uses them;
+// the multiband graph draws its crossover sections by them. Q is fixed at
+// 1/sqrt 2 for the Butterworth types; "raised" types compute a corner below
+// 40 Hz at 40 Hz.
+enum eFXBiquadType : ULONG
+{
+    eFXBiquadBell = 0,                  // G, F, Q; divisor 8
+    eFXBiquadLFShelf = 1,               // G, F; 8
+    eFXBiquadHFShelf = 2,               // G, F; 8
+    eFXBiquadButterworthLPF = 3,        // F raised; 8
+    eFXBiquadButterworthHPF = 4,        // F; 8
+    eFXBiquadLPRC = 5,                  // first order, F raised; 8
+    eFXBiquadLPF = 6,                   // Q, F raised; 8
+    eFXBiquadLPFHeadroom2 = 7,          // Q, F raised; 2
+    eFXBiquadHPFHeadroom2 = 8,          // Q, F; 2
+    eFXBiquadFlatHeadroom2 = 9,         // a 0 dB bell at F, Q; 2
+    eFXBiquadHPRCHeadroom2 = 10,        // first order, F; 2
+    eFXBiquadLPRCHeadroom2 = 11,        // first order, F; 2
+    eFXBiquadLPFUnraisedHeadroom2 = 12, // Q, F; 2
+    eFXBiquadAllpassBPFHeadroom2 = 13,  // Q, F; 2
+    eFXBiquadAllpassLPFHeadroom2 = 14,  // F; 2
+    eFXBiquadAllpassHPFHeadroom2 = 15,  // F; 2
+    eFXBiquadHPRC = 16,                 // first order, F raised; 8
+    cNumberOfFXBiquadTypes = 17,
+};
+
 // One parameter slot of a program.
 struct sIFXCCParameter
 {

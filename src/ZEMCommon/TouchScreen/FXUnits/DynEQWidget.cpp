@@ -1,0 +1,616 @@
+#include "ZEMCommon/TouchScreen/FXUnits/DynEQWidget.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
+#include "ZEMCommon/Audio/cSPlaneFunctions.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
+
+#include <QFontMetrics>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTouchEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace DynEQWidgetDetail
+{
+// The bands' range: 40 Hz to 18 kHz, -15 to +15 dB (1/256 dB).
+constexpr UWORD cBandMinFreq = 15307;
+constexpr UWORD cBandMaxFreq = 55921;
+constexpr short cBandMinGain = -3840;
+constexpr short cBandMaxGain = 3840;
+// The limit of a band's gain, static or metered, in dB.
+constexpr double cGainLimit = 15.0;
+// The level a magnitude of 0 is drawn at.
+constexpr double cFloorDb = -80.0;
+// Where a below-threshold band's static gain is taken: at a -80 dBFS level.
+constexpr double cBelowLevel = -80.0;
+constexpr double cOneOver256 = 0.00390625;
+
+struct sBandColours
+{
+    QColor mColour;
+    QColor mCurveColour;
+    QColor mFillColour;
+};
+
+const sBandColours& BandColours(int band)
+{
+    static const sBandColours colours[] = {
+        {{255, 0, 255, 255}, {130, 0, 130, 255}, {255, 0, 255, 150}},
+        {{16, 176, 177, 255}, {13, 100, 100, 255}, {16, 176, 177, 150}},
+        {{0, 0, 255, 255}, {0, 0, 130, 255}, {0, 0, 255, 150}},
+        {{255, 0, 0, 255}, {130, 0, 0, 255}, {255, 0, 0, 150}},
+    };
+    return colours[std::clamp(band, 0, 3)];
+}
+
+const QColor cGreyedCurve(80, 80, 80, 255);
+const QColor cGreyedFill(140, 140, 140, 120);
+
+// A position taken to the nearest integer, halves upwards.
+QPoint Rounded(const QPointF& position)
+{
+    return QPoint(int(std::floor(position.x() + 0.5)), int(std::floor(position.y() + 0.5)));
+}
+} // namespace DynEQWidgetDetail
+
+cDynEQWidget::cDynEQWidget(iDynEQFreqDriver* driver, const char* name, eDynEQModes mode,
+                           const sGraphStyleData* styleData, const sGainFreqGraphLineDataWithLegend* lineData,
+                           QWidget* parent)
+    : QWidget(parent)
+    , mFreqDriver(driver)
+    , mMode(mode)
+    , mStyleData(*styleData)
+    , mLineData(*lineData)
+{
+    using namespace DynEQWidgetDetail;
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    InitBasedOnNumberOfBands();
+    mMinFreqWord = FreqToUWORD(mMinFreqHz);
+    mMaxFreqWord = FreqToUWORD(mMaxFreqHz);
+    for (cDynEQBand* band : mBands)
+    {
+        band->SetRange(cBandMinFreq, cBandMaxFreq, cBandMinGain, cBandMaxGain);
+        const sBandColours& colours = BandColours(band->mBandIndex);
+        band->SetColours(colours.mColour, colours.mCurveColour, colours.mFillColour);
+    }
+    InitBasedOnSize();
+    {
+        cSyscallPollLocker lock;
+        mMeterNetObject = new cDynEQMeterNetObject(name, mNumberOfBands, this);
+    }
+    setAttribute(Qt::WA_AcceptTouchEvents);
+}
+
+cDynEQWidget::~cDynEQWidget()
+{
+    {
+        // No meter message is being delivered to the object, or from it to the widget, while it goes.
+        cSyscallPollLocker lock;
+        delete mMeterNetObject;
+        mMeterNetObject = nullptr;
+    }
+    for (cDynEQBand* band : mBands)
+        delete band;
+}
+
+void cDynEQWidget::InitBasedOnNumberOfBands()
+{
+    mBands.clear();
+    for (int i = 0; i < mNumberOfBands; ++i)
+        mBands.push_back(new cDynEQBand(this, i));
+}
+
+void cDynEQWidget::InitBasedOnSize()
+{
+    mWidth = width();
+    mHeight = height();
+    mPixelsPerDB = mHeight / (mMaxGain - mMinGain);
+    mZeroDBY = mMaxGain * mPixelsPerDB;
+    for (cDynEQBand* band : mBands)
+        band->SetPixelWidth(mWidth);
+}
+
+void cDynEQWidget::resizeEvent(QResizeEvent*)
+{
+    InitBasedOnSize();
+    mScaleDirty = true;
+    RequestRepaint();
+}
+
+void cDynEQWidget::UpdateScale()
+{
+    mScaleDirty = true;
+    RequestRepaint();
+}
+
+double cDynEQWidget::GetGraphPosFromFreq(UWORD freq) const
+{
+    return (int(freq) - int(mMinFreqWord)) * mWidth / double(mMaxFreqWord - mMinFreqWord);
+}
+
+UWORD cDynEQWidget::GetFreqFromGraphPos(double x) const
+{
+    if (mWidth <= 0)
+        return mMinFreqWord;
+    const double word = std::trunc(mMinFreqWord + (mMaxFreqWord - mMinFreqWord) * x / mWidth);
+    return UWORD(std::clamp(word, 0.0, 65535.0));
+}
+
+UWORD cDynEQWidget::GetFreqFromGraphPos(cDynEQBand* band) const
+{
+    const double x = band->GetDragPointX();
+    if (x <= band->mMinX)
+        return band->mMinFreq;
+    if (x >= band->mMaxX)
+        return band->mMaxFreq;
+    return UWORD(std::trunc(mMinFreqWord + x * (mMaxFreqWord - mMinFreqWord) / mWidth));
+}
+
+double cDynEQWidget::GetGraphPosFromGain(double gain) const
+{
+    return (mMaxGain - gain) * mPixelsPerDB;
+}
+
+double cDynEQWidget::GetGainFromGraphPos(double y) const
+{
+    return (mMaxGain - y / mPixelsPerDB) * 256.0;
+}
+
+// The trace names the setter's own signature, so each setter checks its index itself.
+#define DYN_EQ_BAND_OR_RETURN(variable, index, message)                                                                \
+    if ((index) < 0 || (index) >= mNumberOfBands)                                                                      \
+    {                                                                                                                  \
+        KV_ERR(message, index);                                                                                        \
+        return;                                                                                                        \
+    }                                                                                                                  \
+    cDynEQBand* variable = mBands[size_t(index)]
+
+void cDynEQWidget::SetAboveBelow(int band, bool above)
+{
+    DYN_EQ_BAND_OR_RETURN(b, band, "Band out of range! AboveBelow Band: %d");
+    {
+        QMutexLocker lock(&b->mStaticGainMutex);
+        if (b->mAboveBelow == above)
+            return;
+        b->mAboveBelow = above;
+        b->mStaticGainCalculationDirty = true;
+    }
+    RequestRepaint();
+}
+
+void cDynEQWidget::SetRatioG(int band, double ratioG)
+{
+    DYN_EQ_BAND_OR_RETURN(b, band, "Band out of range! RatioG Band: %d");
+    {
+        QMutexLocker lock(&b->mStaticGainMutex);
+        if (b->mRatioG == ratioG)
+            return;
+        b->mRatioG = ratioG;
+        b->mStaticGainCalculationDirty = true;
+    }
+    RequestRepaint();
+}
+
+void cDynEQWidget::SetThreshdBFS(int band, double threshdBFS)
+{
+    DYN_EQ_BAND_OR_RETURN(b, band, "Band out of range! ThreshdBFS Band: %d");
+    {
+        QMutexLocker lock(&b->mStaticGainMutex);
+        if (b->mThreshdBFS == threshdBFS)
+            return;
+        b->mThreshdBFS = threshdBFS;
+        b->mStaticGainCalculationDirty = true;
+    }
+    RequestRepaint();
+}
+
+void cDynEQWidget::SetFreq(int band, UWORD freq)
+{
+    DYN_EQ_BAND_OR_RETURN(b, band, "Band out of range! Band: %d");
+    b->SetFreq(freq);
+    b->SetDragPointX(GetGraphPosFromFreq(freq), false);
+    b->mSPlaneCalculationDirty = true;
+    RequestRepaint();
+}
+
+void cDynEQWidget::SetEQTypeAndQ(int band, cDynEQBand::eDynEQBandType type, int q)
+{
+    DYN_EQ_BAND_OR_RETURN(b, band, "Band out of range! Band: %d");
+    b->SetEQType(type);
+    b->mQ = q;
+    b->mSPlaneCalculationDirty = true;
+    RequestRepaint();
+}
+
+void cDynEQWidget::SetEQBandIn(int band, bool in)
+{
+    DYN_EQ_BAND_OR_RETURN(b, band, "Band out of range! BandIn Band: %d");
+    if (b->mBandIn.exchange(in) != in)
+        RequestRepaint();
+}
+
+#undef DYN_EQ_BAND_OR_RETURN
+
+void cDynEQWidget::SetBypass(bool bypass)
+{
+    mBypass = bypass;
+    RequestRepaint();
+}
+
+void cDynEQWidget::RequestSPlaneCalculation(cDynEQBand* band, bool update)
+{
+    band->mSPlaneCalculationDirty = true;
+    if (update)
+        RequestRepaint();
+}
+
+void cDynEQWidget::RequestRepaint()
+{
+    cDrawingUtility::Update(this);
+}
+
+void cDynEQWidget::SelectBand(cDynEQBand* band)
+{
+    mSelectedBand = band;
+    RequestRepaint();
+}
+
+void cDynEQWidget::UpdateStaticGainCalculation(cDynEQBand* band)
+{
+    using namespace DynEQWidgetDetail;
+    double staticGain = 0;
+    {
+        QMutexLocker lock(&band->mStaticGainMutex);
+        if (!band->mStaticGainCalculationDirty)
+            return;
+        band->mStaticGainCalculationDirty = false;
+        const double threshold = band->mAboveBelow ? band->mThreshdBFS : cBelowLevel - band->mThreshdBFS;
+        const double change = threshold * band->mRatioG;
+        staticGain = change < -cGainLimit ? cGainLimit : change > cGainLimit ? -cGainLimit : -change;
+        band->mStaticGain = staticGain;
+        band->mBandCurveDirty = true;
+        ++band->mRecalculations.mStaticGain;
+    }
+    band->SetDragPointY(GetGraphPosFromGain(staticGain));
+}
+
+void cDynEQWidget::UpdateSPlaneCalculation(cDynEQBand* band)
+{
+    using namespace DynEQWidgetDetail;
+    band->mSPlaneCalculationDirty = false;
+    const double w0 = UWORDToFreq(band->GetFreq()) * cSPlaneFunctions::cTwoPi;
+    const double q = band->mQ.load() * cOneOver256;
+    sSPlaneSection section;
+    switch (band->mEQType.load())
+    {
+    case cDynEQBand::DYN_EQ_BAND_LOW_SHELF:
+        section = cSPlaneFunctions::LowShelfAllPass(w0);
+        break;
+    case cDynEQBand::DYN_EQ_BAND_HIGH_SHELF:
+        section = cSPlaneFunctions::HighShelfAllPass(w0);
+        break;
+    default:
+        section = cSPlaneFunctions::BellAllPass(w0, q);
+        break;
+    }
+    const int columns = int(std::min(band->mResponse.size(), mOmega.size()));
+    cSPlaneFunctions::EvaluateColumns(section, mOmega.data(), mOmegaSquared.data(), columns, band->mResponse.data());
+    ++band->mRecalculations.mSPlane;
+}
+
+namespace DynEQWidgetDetail
+{
+void FillCurve(const cDynEQWidget& widget, const std::vector<std::complex<double>>& response, double gain,
+               std::vector<double>& curve)
+{
+    const double linear = std::pow(10.0, gain / 20.0);
+    const size_t columns = std::min(response.size(), curve.size());
+    for (size_t i = 0; i < columns; ++i)
+    {
+        const double magnitude = cSPlaneFunctions::AllPassGainMagnitude(response[i], linear);
+        curve[i] = widget.GetGraphPosFromGain(cSPlaneFunctions::LevelDb(magnitude, cFloorDb));
+    }
+}
+} // namespace DynEQWidgetDetail
+
+void cDynEQWidget::CalculateBand(cDynEQBand* band)
+{
+    band->mBandCurveDirty = false;
+    DynEQWidgetDetail::FillCurve(*this, band->mResponse, band->mStaticGain, band->mStaticCurve);
+    ++band->mRecalculations.mStaticCurve;
+}
+
+void cDynEQWidget::CalculateDynamics(cDynEQBand* band)
+{
+    using namespace DynEQWidgetDetail;
+    const double gain = std::clamp(band->mMeterValue * cOneOver256, -cGainLimit, cGainLimit);
+    FillCurve(*this, band->mResponse, gain, band->mDynamicCurve);
+    ++band->mRecalculations.mDynamicCurve;
+}
+
+void cDynEQWidget::RecalculateBand(cDynEQBand* band)
+{
+    UpdateStaticGainCalculation(band);
+    const bool sPlaneDirty = band->mSPlaneCalculationDirty.load();
+    const short meter = mMeterNetObject ? mMeterNetObject->GetMeterValue(UBYTE(band->mBandIndex)) : 0;
+    if (sPlaneDirty)
+    {
+        UpdateSPlaneCalculation(band);
+        band->mMeterValue = meter;
+        CalculateDynamics(band);
+        CalculateBand(band);
+        return;
+    }
+    if (meter != band->mMeterValue)
+    {
+        band->mMeterValue = meter;
+        CalculateDynamics(band);
+    }
+    if (band->mBandCurveDirty)
+        CalculateBand(band);
+}
+
+void cDynEQWidget::CreateScale()
+{
+    mScaleDirty = false;
+    mScale = QPixmap(width(), height());
+    mScale.fill(mStyleData.mBackgroundColour);
+    CalculateFontMetrics(mStyleData.mFont);
+    const sFont& font = mStyleData.mFont;
+    if (!mScale.isNull())
+    {
+        QPainter painter(&mScale);
+        painter.setFont(font.mFont);
+        const QFontMetrics metrics(font.mFont);
+        const sGainFreqGraphLineData* lines = mLineData.mLineData;
+        int widest = 0;
+        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(mLineData.mGainLegends[i].mText));
+        mLeftMargin = mStyleData.mLeftMargin + widest + mStyleData.mLegendGap;
+        const int gridBottom = mHeight - font.mHeight - mStyleData.mBottomGap - mStyleData.mBottomMargin;
+
+        const auto drawGrid = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
+                                  int numGains) {
+            painter.setPen(colour);
+            for (int i = 0; i < numFreqs; ++i)
+            {
+                const double x = GetGraphPosFromFreq(freqs[i]);
+                painter.drawLine(QLineF(x, 0, x, gridBottom));
+            }
+            for (int i = 0; i < numGains; ++i)
+            {
+                const double y = GetGraphPosFromGain(gains[i]);
+                painter.drawLine(QLineF(mLeftMargin, y, mWidth - 1, y));
+            }
+        };
+        if (lines)
+        {
+            drawGrid(mStyleData.mMinorLineColour, lines->mFreqLines, lines->mNumFreqLines, lines->mGainLines,
+                     lines->mNumGainLines);
+            drawGrid(mStyleData.mMajorLineColour, lines->mMajorFreqLines, lines->mNumMajorFreqLines,
+                     lines->mMajorGainLines, lines->mNumMajorGainLines);
+        }
+        painter.setPen(mStyleData.mLegendColour);
+        for (int i = 0; i < mLineData.mNumFreqLegends; ++i)
+        {
+            const sGraphLegend& legend = mLineData.mFreqLegends[i];
+            const int x = int(GetGraphPosFromFreq(UWORD(legend.mValue))) - metrics.horizontalAdvance(legend.mText) / 2;
+            painter.drawText(x, mHeight - font.mDescent - mStyleData.mBottomMargin, legend.mText);
+        }
+        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
+        {
+            const sGraphLegend& legend = mLineData.mGainLegends[i];
+            const int x = mStyleData.mLeftMargin + widest - metrics.horizontalAdvance(legend.mText);
+            painter.drawText(x, int(GetGraphPosFromGain(legend.mValue) + font.mAscent / 2), legend.mText);
+        }
+    }
+    mFillXCoords.resize(size_t(std::max(mWidth, 0)) + 2);
+    for (int i = 0; i < mWidth; ++i)
+        mFillXCoords[size_t(i)] = i;
+    mFillXCoords[size_t(std::max(mWidth, 0))] = mWidth - 1;
+    mFillXCoords[size_t(std::max(mWidth, 0)) + 1] = 0;
+    mOmega.assign(size_t(std::max(mWidth, 0)), 0.0);
+    mOmegaSquared.assign(mOmega.size(), 0.0);
+    cSPlaneFunctions::FillColumnOmegas(mMinFreqWord, mMaxFreqWord, mWidth, mWidth, mOmega.data(), mOmegaSquared.data());
+}
+
+bool cDynEQWidget::IsGreyed(const cDynEQBand* band) const
+{
+    return mBypass.load() || !band->mBandIn.load();
+}
+
+void cDynEQWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    cDrawingUtility::SetHighQuality(painter);
+    if (mScaleDirty)
+        CreateScale();
+    painter.drawPixmap(0, 0, mScale);
+    for (cDynEQBand* band : mBands)
+        RecalculateBand(band);
+    for (bool greyed : {true, false})
+    {
+        for (cDynEQBand* band : mBands)
+            if (IsGreyed(band) == greyed)
+                PaintBandCurve(band, painter);
+        for (cDynEQBand* band : mBands)
+            if (IsGreyed(band) == greyed)
+                PaintBandDynamicCurve(band, painter);
+    }
+    painter.setPen(mStyleData.mMajorLineColour);
+    painter.drawLine(QLineF(mLeftMargin, mZeroDBY, mWidth - 1, mZeroDBY));
+
+    const double s = cScreenScaling::GetScalingFactor();
+    painter.setBrush(QColor(0, 0, 0, 0));
+    for (cDynEQBand* band : mBands)
+    {
+        const double x = band->GetDragPointX();
+        const double y = band->GetDragPointY();
+        // A gain that is not a number has no place on the graph.
+        if (!std::isfinite(x) || !std::isfinite(y))
+            continue;
+        painter.setPen(QPen(band->mColour, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawEllipse(QRectF(x - 8 * s, y - 8 * s, 16 * s, 16 * s));
+    }
+}
+
+void cDynEQWidget::PaintBandCurve(cDynEQBand* band, QPainter& painter)
+{
+    painter.setPen(IsGreyed(band) ? DynEQWidgetDetail::cGreyedCurve : band->mCurveColour);
+    const std::vector<double>& curve = band->mStaticCurve;
+    const int columns = std::min(mWidth, int(curve.size()));
+    std::vector<QLineF> segments;
+    segments.reserve(size_t(std::max(columns - 1, 0)));
+    for (int i = 0; i + 1 < columns; ++i)
+        segments.emplace_back(i, curve[size_t(i)], i + 1, curve[size_t(i) + 1]);
+    painter.drawLines(segments.data(), int(segments.size()));
+}
+
+void cDynEQWidget::PaintBandDynamicCurve(cDynEQBand* band, QPainter& painter)
+{
+    const std::vector<double>& curve = band->mDynamicCurve;
+    const int columns = std::min(mWidth, int(curve.size()));
+    if (columns <= 0 || int(mFillXCoords.size()) < columns + 2)
+        return;
+    QPainterPath path;
+    path.moveTo(mFillXCoords[0], curve[0]);
+    for (int i = 1; i < columns; ++i)
+        path.lineTo(mFillXCoords[size_t(i)], curve[size_t(i)]);
+    path.lineTo(mFillXCoords[size_t(columns)], mZeroDBY);
+    path.lineTo(mFillXCoords[size_t(columns) + 1], mZeroDBY);
+    path.closeSubpath();
+    path.setFillRule(Qt::WindingFill);
+    painter.fillPath(path, IsGreyed(band) ? DynEQWidgetDetail::cGreyedFill : band->mFillColour);
+}
+
+void cDynEQWidget::BeginGesture(QPoint position)
+{
+    if (mNumberOfBands == 1)
+    {
+        mDragOffsetX = mBands[0]->GetDragPointX() - position.x();
+        mSelectedBand = mBands[0];
+        RequestRepaint();
+        return;
+    }
+    long long limit = int(32 * cScreenScaling::GetScalingFactor());
+    cDynEQBand* found = nullptr;
+    for (auto it = mBands.rbegin(); it != mBands.rend(); ++it)
+    {
+        const long long distance = cUIUtility::GetLocationDelta(position, (*it)->GetRect());
+        if (distance < limit)
+        {
+            found = *it;
+            limit = distance;
+        }
+    }
+    if (!found)
+    {
+        if (mSelectedBand)
+        {
+            mSelectedBand = nullptr;
+            RequestRepaint();
+        }
+        return;
+    }
+    mDragOffsetX = found->GetDragPointX() - position.x();
+    if (found != mSelectedBand)
+    {
+        mSelectedBand = found;
+        RequestRepaint();
+    }
+}
+
+void cDynEQWidget::UpdateGesture(QPoint position)
+{
+    cDynEQBand* band = mSelectedBand;
+    if (!band)
+        return;
+    band->SetDragPointX(position.x() + mDragOffsetX, true);
+    band->SetFreq(GetFreqFromGraphPos(band));
+    if (mFreqDriver)
+        mFreqDriver->FrequencyDraged(band->mBandIndex, band->GetFreq());
+    band->mSPlaneCalculationDirty = true;
+    RequestRepaint();
+}
+
+void cDynEQWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        BeginGesture(DynEQWidgetDetail::Rounded(event->localPos()));
+}
+
+void cDynEQWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        UpdateGesture(DynEQWidgetDetail::Rounded(event->localPos()));
+}
+
+void cDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    mSelectedBand = nullptr;
+    RequestRepaint();
+}
+
+bool cDynEQWidget::event(QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touchEvent(static_cast<QTouchEvent*>(event));
+    default:
+        return QWidget::event(event);
+    }
+}
+
+bool cDynEQWidget::touchEvent(QTouchEvent* event)
+{
+    const QTouchEvent::TouchPoint* taken = nullptr;
+    for (const QTouchEvent::TouchPoint& point : event->touchPoints())
+    {
+        if (!mTouchActive || point.id() == mTouchId)
+        {
+            taken = &point;
+            mTouchId = point.id();
+        }
+    }
+    mTouchActive = taken != nullptr;
+    if (!taken)
+    {
+        event->accept();
+        return true;
+    }
+    const QPoint position = DynEQWidgetDetail::Rounded(taken->pos());
+    switch (event->type())
+    {
+    case QEvent::TouchBegin:
+        BeginGesture(position);
+        event->accept();
+        return true;
+    case QEvent::TouchUpdate:
+        UpdateGesture(position);
+        event->accept();
+        return true;
+    case QEvent::TouchEnd:
+        mTouchActive = false;
+        return true;
+    case QEvent::TouchCancel:
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
