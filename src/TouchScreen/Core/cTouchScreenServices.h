@@ -21,6 +21,7 @@ class cGraphicsFactory;
 class cLibraryFormIntermediate;
 class cUIManagerHolder;
 class cUIUserProfileManager;
+class cUSBHotPlugFileManager;
 
 // What the shell itself does when a form asks: end the program's run and
 // power down, or start the application again.
@@ -48,6 +49,9 @@ public:
     const QString& GetSurfacePrefix() const { return mSurfacePrefix; }
     void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
     cGraphicsFactory* GetGraphics() const { return mGraphics; }
+    // The application's USB drive watcher, which the show pickers follow.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager) { mUSBHotPlug = manager; }
+    cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlug; }
     void SetShell(iTouchScreenShell* shell) { mShell = shell; }
     iTouchScreenShell* GetShell() const { return mShell; }
     // The one link to the surface's library key, which every form's library
@@ -81,6 +85,7 @@ private:
     QString mSurfacePrefix;
     cGraphicsFactory* mGraphics = nullptr;
     iTouchScreenShell* mShell = nullptr;
+    cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
