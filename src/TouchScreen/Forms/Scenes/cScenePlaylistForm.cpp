@@ -531,5 +531,9 @@ void cScenePlaylistForm::ClearCurrentCueListButtonPressed()
 
 cSwitchWidget* cScenePlaylistForm::GetButton(const char* objectName) const
 {
-    return findChild<cSwitchWidget*>(QString::fromLatin1(objectName));
+    // Widgets keep their names without the member prefix.
+    QString name = QString::fromLatin1(objectName);
+    if (name.startsWith(QLatin1Char('m')))
+        name.remove(0, 1);
+    return findChild<cSwitchWidget*>(name);
 }

@@ -716,8 +716,7 @@ void cScenesForm::AskOrRun(ePopup kind, bool ask, const QString& title, const QS
 void cScenesForm::RecallButtonPressed()
 {
     using namespace ScenesFormDetail;
-    const UWORD scene = mClient ? mClient->SceneIndexToNumber(UWORD(std::max(mSceneList->GetGoIndex(), 0)))
-                                : ScenesScreen::cNoScene;
+    const UWORD scene = mSceneList->GetSelectedIndex() >= 0 ? SelectedSceneNumber() : ScenesScreen::cNoScene;
     AskOrRun(POPUP_RECALL, Preference(sPreference::SceneRecallConifmration), Tr("Recall Scene?"),
              Tr("Recall scene %1.\nContinue?").arg(SceneLabel(scene)), &cScenesForm::PerformRecall);
 }
@@ -852,7 +851,7 @@ void cScenesForm::RunAction(ePopup kind)
     }
 }
 
-void cScenesForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
+void cScenesForm::ActionPopupResult(cPopupMessage* Source, eMessageResult Result)
 {
     for (int kind = 0; kind < POPUP_COUNT; ++kind)
         if (Source && mPopups[size_t(kind)] == Source)
@@ -865,7 +864,6 @@ void cScenesForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
     if (mClient)
         mClient->InformWaitingForSceneEditConfirmation(false);
     ScenesScreen::DisableScreenTransition(false);
-    cFormBase::PopupResult(Source, Result);
 }
 
 // ---- lock and buttons ----
@@ -977,6 +975,13 @@ void cScenesForm::SceneUpdateAutoScopeActiveStatusChangedSlot(bool Active)
 
 bool cScenesForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The edit icons sit inside the right end of their fields.
+    if (event->type() == QEvent::Resize && (watched == mNameEdit || watched == mDescriptionEdit))
+    {
+        auto* field = static_cast<QWidget*>(watched);
+        cImageWidget* icon = watched == mNameEdit ? mNameEditIcon : mDescriptionEditIcon;
+        icon->move(field->width() - icon->width() - 4, (field->height() - icon->height()) / 2);
+    }
     if (event->type() == QEvent::MouseButtonRelease && mButtonsEnabled)
     {
         if (watched == mNameEdit && mNameEdit->isEnabled())
@@ -1213,5 +1218,9 @@ bool cScenesForm::TabCanClose() const
 
 cSwitchWidget* cScenesForm::GetButton(const char* objectName) const
 {
-    return findChild<cSwitchWidget*>(QString::fromLatin1(objectName));
+    // Widgets keep their names without the member prefix.
+    QString name = QString::fromLatin1(objectName);
+    if (name.startsWith(QLatin1Char('m')))
+        name.remove(0, 1);
+    return findChild<cSwitchWidget*>(name);
 }

@@ -98,6 +98,8 @@ public:
     void AboutToHideForm() override;
     void AboutToShowForm() override;
     bool TabCanClose() const override;
+    // Every popup the form owns answers here.
+    void ActionPopupResult(cPopupMessage* Source, eMessageResult Result) override;
 
     // The selected scene's number plus one; 0xFFFF (traced) with none.
     UWORD GetSelectedScene();
@@ -148,7 +150,6 @@ public slots:
     void NameButtonPressed();
     void DescriptionButtonPressed();
     void KeyboardResult(cKeyboardForm* Source, eMessageResult Result);
-    void PopupResult(cPopupMessage* Source, eMessageResult Result);
     void SelectedListChanged(cSwitchWidget* Button);
     void SelectedSceneChanged(bool IndexChanged);
     void SceneListItemClicked();

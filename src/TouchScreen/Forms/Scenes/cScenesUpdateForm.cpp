@@ -524,7 +524,7 @@ void cScenesUpdateForm::AutoScopeButtonPressed()
     mAutoScopePopup->Display();
 }
 
-void cScenesUpdateForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
+void cScenesUpdateForm::ActionPopupResult(cPopupMessage* Source, eMessageResult Result)
 {
     if (Source == mAutoScopePopup)
     {
@@ -544,7 +544,6 @@ void cScenesUpdateForm::PopupResult(cPopupMessage* Source, eMessageResult Result
             UpdateButtonStates();
         }
     }
-    cFormBase::PopupResult(Source, Result);
 }
 
 // ---- mode ----
@@ -704,5 +703,9 @@ void cScenesUpdateForm::SwitchToCueListEditor()
 
 cSwitchWidget* cScenesUpdateForm::GetButton(const char* objectName) const
 {
-    return findChild<cSwitchWidget*>(QString::fromLatin1(objectName));
+    // Widgets keep their names without the member prefix.
+    QString name = QString::fromLatin1(objectName);
+    if (name.startsWith(QLatin1Char('m')))
+        name.remove(0, 1);
+    return findChild<cSwitchWidget*>(name);
 }

@@ -50,6 +50,7 @@ public:
     ~cScenesUpdateForm() override;
 
     void AboutToShowForm() override;
+    void ActionPopupResult(cPopupMessage* Source, eMessageResult Result) override;
 
     // Whether a scene may join the update: not locked, and holding data on
     // either side.
@@ -95,7 +96,6 @@ public slots:
     void AutoUpdateStatusChangedSlot(bool AutoUpdateActive);
     void SceneUpdateSelectRangeFormDisplayStateChange(bool Display, bool ApplyChanges);
     void ManualScopeSafesPopupClosed();
-    void PopupResult(cPopupMessage* Source, eMessageResult Result);
 
 private slots:
     void SwitchToCueListEditor();
