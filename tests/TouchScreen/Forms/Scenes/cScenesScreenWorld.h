@@ -32,6 +32,7 @@
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <QCoreApplication>
@@ -151,6 +152,8 @@ protected:
         cProjectFontManager::Init(1.0f);
         cTouchScreenFontManager::Init(1.0f);
         InstallProjectGraphics();
+        // The shared lists the value boxes pick from (the scene numbers).
+        cProjectUIUtility::Init();
         mEngineStorage = std::make_unique<cZEMSceneStorageManager>(mEngineScenes.path());
         mSurfaceStorage = std::make_unique<cZEMSceneStorageManager>(mSurfaceScenes.path());
         cTouchScreenStates::Set(&mWindow);
@@ -173,6 +176,7 @@ protected:
         Pump();
         mSurfaceStorage.reset();
         mEngineStorage.reset();
+        cProjectUIUtility::CleanUp();
         UninstallProjectGraphics();
         cTouchScreenFontManager::Cleanup();
         cScreenScaling::SetScalingFactor(1.0);
