@@ -11,6 +11,8 @@
 #include "DedodUri/Core/Scenes/cZEMDedodUriSceneManager.h"
 #include "DedodUri/Protocol/SceneManagerProtocol.h"
 #include "KVNet/Core/cKVNetMessage.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "Surface/Core/Scenes/cZEMSurfaceSceneManager.h"
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
@@ -54,6 +56,15 @@ using tBytes = std::vector<UBYTE>;
 inline tBytes Word(UWORD value)
 {
     return {UBYTE(value >> 8), UBYTE(value)};
+}
+
+// A popup's texts: its title and message lines.
+inline QStringList Lines(const cPopupMessage* popup)
+{
+    QStringList lines;
+    for (const cTextDisplay* text : popup->findChildren<cTextDisplay*>())
+        lines << text->GetText();
+    return lines;
 }
 
 inline tBytes Payload(const cKVNetMessage& message)

@@ -35,14 +35,6 @@ namespace ScenesFormTest
 using namespace ScenesScreenWorld;
 using sPreference = PreferencesManagerProtocol::sPreference;
 
-QStringList Lines(const cPopupMessage* popup)
-{
-    QStringList lines;
-    for (const cTextDisplay* text : popup->findChildren<cTextDisplay*>())
-        lines << text->GetText();
-    return lines;
-}
-
 void Answer(cPopupMessage* popup, const char* button)
 {
     ASSERT_NE(popup, nullptr);
