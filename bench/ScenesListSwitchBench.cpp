@@ -103,6 +103,8 @@ static void BM_SceneManagerListSwitch(benchmark::State& state)
         state.counters["plain_ms"] = plainMs;
         state.counters["slowest_ms"] = 1000.0 * slowest;
         state.counters["ratio"] = plainMs > 0.0 ? switchMs / plainMs : 0.0;
+        form->CueListSelected();
+        state.counters["cue_rows"] = form->GetSceneList()->GetItems().size();
         state.counters["goal_met"] = 1000.0 * slowest < cGoalMilliseconds ? 1 : 0;
         DrainBenchTicksAndEvents();
     }

@@ -537,3 +537,8 @@ cSwitchWidget* cScenePlaylistForm::GetButton(const char* objectName) const
         name.remove(0, 1);
     return findChild<cSwitchWidget*>(name);
 }
+
+cPopupMessage* cScenePlaylistForm::GetOverwritePopup() const
+{
+    return mOverwritePopup;
+}

@@ -61,7 +61,7 @@ public:
     cPopupMessage* GetClearListPopup() const { return mClearListPopup; }
     cPopupMessage* GetCueListEmptyPopup() const { return mCueListEmptyPopup; }
     cPopupMessage* GetPermissionPopup() const { return mPermissionPopup; }
-    cPopupMessage* GetOverwritePopup() const { return mOverwritePopup; }
+    cPopupMessage* GetOverwritePopup() const;
     cLoadPlaylistForm* GetLoadForm() const { return mLoadPlaylistForm; }
     cUpdatePlaylistForm* GetUpdateForm() const { return mUpdatePlaylistForm; }
     cManagePlaylistForm* GetManageForm() const { return mManagePlaylistForm; }

@@ -44,6 +44,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ScenesFormDetail
 {
 using namespace ScenesScreen;
@@ -1223,4 +1226,9 @@ cSwitchWidget* cScenesForm::GetButton(const char* objectName) const
     if (name.startsWith(QLatin1Char('m')))
         name.remove(0, 1);
     return findChild<cSwitchWidget*>(name);
+}
+
+cPopupMessage* cScenesForm::GetPopup(ePopup popup) const
+{
+    return mPopups[size_t(popup)];
 }

@@ -124,7 +124,7 @@ public:
     cSwitchWidget* GetButton(const char* objectName) const;
     cSwitchWidget* GetOption(eOption option) const { return mOptions[size_t(option)]; }
     cFormContextMenu* GetOptionsPanel() const { return mOptionsPanel; }
-    cPopupMessage* GetPopup(ePopup popup) const { return mPopups[size_t(popup)]; }
+    cPopupMessage* GetPopup(ePopup popup) const;
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
     eKeyboardField GetKeyboardField() const { return mKeyboardField; }
     cLabeledComponent* GetEmptyCueListInfo() const { return mEmptySceneListInfo; }

@@ -65,3 +65,8 @@ void cUpdatePlaylistForm::PopupResult(cPopupMessage* Source, eMessageResult Resu
         Client()->SaveCuelist(name);
     Close();
 }
+
+cPopupMessage* cUpdatePlaylistForm::GetConfirmUpdatePopup() const
+{
+    return mConfirmUpdatePopup;
+}

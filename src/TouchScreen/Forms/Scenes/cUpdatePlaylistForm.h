@@ -21,7 +21,7 @@ public:
 
     // Preselects the loaded cue list, then shows the popup.
     void Display();
-    cPopupMessage* GetConfirmUpdatePopup() const { return mConfirmUpdatePopup; }
+    cPopupMessage* GetConfirmUpdatePopup() const;
 
 public slots:
     void SelectCurrentCueList();
