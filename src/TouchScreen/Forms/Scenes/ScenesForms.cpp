@@ -30,13 +30,13 @@ void RegisterScenesForms(cTouchScreenForms& forms)
                   return new cSceneConfirmationPopupsForm(request.mParent);
               });
     const cTouchScreenForms* list = &forms;
-    forms.Add(QString::fromLatin1(ShellForms::cScenesTabForm),
-              [list](const cTouchScreenForms::sRequest& request) -> cFormBase* {
-                  const auto type = eTouchScreenType(
-                      request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument)).toInt());
-                  return new cScenesTabForm(type, request.mParent, sScenesScreenParts{nullptr, list},
-                                            &request.mServices);
-              });
+    forms.Add(
+        QString::fromLatin1(ShellForms::cScenesTabForm),
+        [list](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+            const auto type =
+                eTouchScreenType(request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument)).toInt());
+            return new cScenesTabForm(type, request.mParent, sScenesScreenParts{nullptr, list}, &request.mServices);
+        });
 }
 
 cStyledPanel* ScenesPopups::AddTitledPanel(QWidget* popup)

@@ -174,21 +174,20 @@ void cScenePlaylistForm::CreatePopups()
     using namespace ScenePlaylistFormDetail;
     const auto popup = [this](const char* name, const QString& title, const QString& text, bool yesNo,
                               eMessageIcon icon) {
-        auto* made = new cPopupMessage(this, title, text, yesNo ? BUTTONS_YES_NO : BUTTONS_OK, icon, true, true,
-                                       nullptr, false);
+        auto* made =
+            new cPopupMessage(this, title, text, yesNo ? BUTTONS_YES_NO : BUTTONS_OK, icon, true, true, nullptr, false);
         made->setObjectName(QString::fromLatin1(name));
         return made;
     };
-    mEmptyNamePopup = popup("EmptyNamePopup", QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                            QCoreApplication::translate("Common Popup Messages", "Please enter a name"), false,
-                            WARNING_ICON);
-    mClearListPopup = popup("ClearListPopup", Tr("Clear List?"), Tr("Clear current cue list.\nContinue?"), true,
-                            QUESTION_ICON);
-    mCueListEmptyPopup = popup("CueListEmptyPopup", Tr("Cue list is empty"), Tr("Create a cue list before saving"),
-                               false, WARNING_ICON);
+    mEmptyNamePopup =
+        popup("EmptyNamePopup", QCoreApplication::translate("Common Popup Messages", "Empty Name"),
+              QCoreApplication::translate("Common Popup Messages", "Please enter a name"), false, WARNING_ICON);
+    mClearListPopup =
+        popup("ClearListPopup", Tr("Clear List?"), Tr("Clear current cue list.\nContinue?"), true, QUESTION_ICON);
+    mCueListEmptyPopup =
+        popup("CueListEmptyPopup", Tr("Cue list is empty"), Tr("Create a cue list before saving"), false, WARNING_ICON);
     mPermissionPopup = popup("PermissionPopup", Tr("User Permissions"),
-                             Tr("Current user does not have permission to modify these settings"), false,
-                             WARNING_ICON);
+                             Tr("Current user does not have permission to modify these settings"), false, WARNING_ICON);
     mLoadPlaylistForm = new cLoadPlaylistForm(this, mSceneClient);
     mUpdatePlaylistForm = new cUpdatePlaylistForm(this, mSceneClient);
     mManagePlaylistForm = new cManagePlaylistForm(this, mSceneClient);
@@ -241,14 +240,15 @@ void cScenePlaylistForm::ConnectSignalSlots()
     connect(mSceneClient, &C::CuelistChanged, this, &cScenePlaylistForm::LoadCueListToLocal, Qt::QueuedConnection);
     connect(mSceneClient, &C::LoadedCuelistDirtyChanged, this, &cScenePlaylistForm::LoadedCuelistDirtyChanged,
             Qt::QueuedConnection);
-    connect(mSceneClient, qOverload<UWORD>(&C::SceneHeaderChanged), this, &cScenePlaylistForm::PatchNameChanged, Qt::QueuedConnection);
+    connect(mSceneClient, qOverload<UWORD>(&C::SceneHeaderChanged), this, &cScenePlaylistForm::PatchNameChanged,
+            Qt::QueuedConnection);
 }
 
 void cScenePlaylistForm::CreatePermissionBlockingWidgets()
 {
-    for (cSwitchWidget* button : {mSavePlaylistButton, mLoadPlaylistButton, mClearCurrentPlaylistButton,
-                                  mUpdatePlaylistButton, mManagePlaylistButton, mIncrementIndexButton,
-                                  mDecrementIndexButton})
+    for (cSwitchWidget* button :
+         {mSavePlaylistButton, mLoadPlaylistButton, mClearCurrentPlaylistButton, mUpdatePlaylistButton,
+          mManagePlaylistButton, mIncrementIndexButton, mDecrementIndexButton})
         new cPermissionBlockingWidget(button, this, eUserPermissionSceneEdit);
 }
 

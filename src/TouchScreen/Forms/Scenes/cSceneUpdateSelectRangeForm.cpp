@@ -69,8 +69,8 @@ cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(cFormBase* parent, cSce
         box->SetLinearRange(cLinearRange);
         {
             cSyscallPollLocker lock;
-            representer = new cUserControlDataRepresenter(box, name, scenes, controller, cUserControl::DELTA, false,
-                                                          nullptr);
+            representer =
+                new cUserControlDataRepresenter(box, name, scenes, controller, cUserControl::DELTA, false, nullptr);
         }
         component->Init(Tr(label), Font(cLabelStyle), box, 2, LABEL_ABOVE);
         return component;

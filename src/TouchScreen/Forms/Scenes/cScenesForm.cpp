@@ -75,9 +75,11 @@ QString EditStyleSheet(const char* kind, const char* padding)
 {
     const double scale = cScreenScaling::GetScalingFactor();
     const QColor fill = cEditBlue.darker(300);
-    return QStringLiteral("%1 {").arg(QLatin1String(kind)) +
-           QStringLiteral("border: %1px solid;").arg(scale, 0, 'g') +
-           QStringLiteral("border-color: rgb(%2,%3,%4);").arg(cEditBlue.red()).arg(cEditBlue.green()).arg(cEditBlue.blue()) +
+    return QStringLiteral("%1 {").arg(QLatin1String(kind)) + QStringLiteral("border: %1px solid;").arg(scale, 0, 'g') +
+           QStringLiteral("border-color: rgb(%2,%3,%4);")
+               .arg(cEditBlue.red())
+               .arg(cEditBlue.green())
+               .arg(cEditBlue.blue()) +
            QStringLiteral("border-radius: %1px;").arg(6 * scale, 0, 'g') + QLatin1String(padding) +
            QStringLiteral("background-color: rgb(%1,%2,%3);").arg(fill.red()).arg(fill.green()).arg(fill.blue()) +
            QStringLiteral("selection-background-color: rgb(%1,%2,%3);")
@@ -132,8 +134,8 @@ const sOptionRow cOptionRows[cScenesForm::OPTION_COUNT] = {
      &cPreferencesManagerClient::SceneGoOnTouchChange, &cScenesForm::SceneGoOnTouchChange, 180, 363},
     {"Disable Surface\nControls", "DisableSurfaceControlsSwitch", sPreference::SceneDisableSurfaceControls,
      &cPreferencesManagerClient::SetSceneDisableSurfaceControls,
-     &cPreferencesManagerClient::SceneDisableSurfaceControlsChange, &cScenesForm::SceneDisableSurfaceControlsChange,
-     20, 345},
+     &cPreferencesManagerClient::SceneDisableSurfaceControlsChange, &cScenesForm::SceneDisableSurfaceControlsChange, 20,
+     345},
 };
 
 cStyledPanel* Panel(QWidget* parent, const char* name, const char* style)
@@ -179,8 +181,9 @@ cScenesForm::cScenesForm(eTouchScreenType type, cSceneManagerIntermediateClient*
     AllScenesListSelected();
     CreatePermissionOverlays();
     if (mClient)
-        SceneIndexesChanged(mClient->GetCurrentSceneIndex(), mClient->SceneIndexToNumber(mClient->GetCurrentSceneIndex()),
-                            mClient->GetGoSceneIndex(), mClient->SceneIndexToNumber(mClient->GetGoSceneIndex()));
+        SceneIndexesChanged(mClient->GetCurrentSceneIndex(),
+                            mClient->SceneIndexToNumber(mClient->GetCurrentSceneIndex()), mClient->GetGoSceneIndex(),
+                            mClient->SceneIndexToNumber(mClient->GetGoSceneIndex()));
     ConnectSignals();
     mUnified = type == TOUCH_SCREEN_TYPE_UNIFIED;
 }
@@ -232,7 +235,8 @@ void cScenesForm::CreateUI()
     SetListFonts(mSceneList, &red);
     mEmptySceneListInfo = new cLabeledComponent(mSceneList);
     mEmptySceneListInfo->setObjectName(QStringLiteral("mEmptySceneListInfo"));
-    mEditCueListButton = MakeSwitch(mEmptySceneListInfo, "mEditCueListButton", "MOMENTARY_BLUE", Tr("Edit..."), 150, 30);
+    mEditCueListButton =
+        MakeSwitch(mEmptySceneListInfo, "mEditCueListButton", "MOMENTARY_BLUE", Tr("Edit..."), 150, 30);
     mEmptySceneListInfo->Init(Common("Current Cue List Is Empty", "Processing control"), Font(cLabelStyle),
                               mEditCueListButton, 2, LABEL_ABOVE);
     mEmptySceneListInfo->setGeometry(29, 200, 261, 80);
@@ -288,13 +292,15 @@ void cScenesForm::CreateUI()
     mDescriptionEditIcon = EditIcon(mDescriptionEdit, "mDescriptionEditIcon");
     controls->addWidget(mDescriptionEdit);
 
-    auto* recallPanel = Panel(mControlsPanel, "mRecallControlsPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    auto* recallPanel =
+        Panel(mControlsPanel, "mRecallControlsPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     recallPanel->setMinimumSize(390, 70);
     recallPanel->SetFont(Font(cLabelStyle), false);
     recallPanel->SetTitle(Tr("Recall"), UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Vertical, Qt::AlignHCenter);
     auto* recallRow = new QHBoxLayout(recallPanel);
     recallRow->setContentsMargins(38, 27, 5, 5);
-    mRecallButton = MakeSwitch(recallPanel, "mRecallButton", "MOMENTARY_GREEN_ICON_RECALL_BUTTON", Common("Go"), 150, 30);
+    mRecallButton =
+        MakeSwitch(recallPanel, "mRecallButton", "MOMENTARY_GREEN_ICON_RECALL_BUTTON", Common("Go"), 150, 30);
     mUndoRecallButton = MakeSwitch(recallPanel, "mUndoRecallButton", "MOMENTARY_GREEN", Common("Undo Go"), 150, 30);
     auto* recallActive = new QWidget(recallPanel);
     recallActive->setObjectName(QStringLiteral("mRecallActive"));
@@ -309,7 +315,8 @@ void cScenesForm::CreateUI()
     recallRow->addWidget(recallActive);
     controls->addWidget(recallPanel);
 
-    auto* modifyPanel = Panel(mControlsPanel, "mModifyControlPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    auto* modifyPanel =
+        Panel(mControlsPanel, "mModifyControlPanel", "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     modifyPanel->SetFont(Font(cLabelStyle), false);
     modifyPanel->SetTitle(Tr("Modify"), UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Vertical, Qt::AlignHCenter);
     auto* modify = new QVBoxLayout(modifyPanel);
@@ -323,16 +330,16 @@ void cScenesForm::CreateUI()
     mRecallSafesButton =
         MakeSwitch(grid, "mRecallSafesButton", "MOMENTARY_BLUE_ICON_FILTER_BUTTON", Tr("Recall Filter"), 150, 30);
     mStoreButton = MakeSwitch(grid, "mStoreButton", "MOMENTARY_YELLOW_ICON_STORE_BUTTON", Common("Store"), 150, 30);
-    mLockButton = MakeSwitch(grid, "mLockButton", "MOMENTARY_DEFAULT_ICON_LOCK_BUTTON",
-                             Tr("Lock", "Button label"), 150, 30);
+    mLockButton =
+        MakeSwitch(grid, "mLockButton", "MOMENTARY_DEFAULT_ICON_LOCK_BUTTON", Tr("Lock", "Button label"), 150, 30);
     gridLayout->addWidget(mDeleteButton, 0, 0);
     gridLayout->addWidget(mRecallSafesButton, 0, 1);
     gridLayout->addWidget(mStoreButton, 1, 0);
     gridLayout->addWidget(mLockButton, 1, 1);
     modify->addWidget(grid);
-    mEmbeddedPatchRecallButton = MakeSwitch(modifyPanel, "mEmbeddedPatchRecallButton",
-                                            "MOMENTARY_GREEN_ICON_EMBEDDED_RECALL_BUTTON",
-                                            Tr("Embedded Recall", "Button label"));
+    mEmbeddedPatchRecallButton =
+        MakeSwitch(modifyPanel, "mEmbeddedPatchRecallButton", "MOMENTARY_GREEN_ICON_EMBEDDED_RECALL_BUTTON",
+                   Tr("Embedded Recall", "Button label"));
     mEmbeddedPatchRecallButton->setMinimumWidth(200);
     mEmbeddedPatchRecallButton->setFixedHeight(30);
     modify->addWidget(mEmbeddedPatchRecallButton, 0, Qt::AlignLeft);
@@ -367,9 +374,8 @@ void cScenesForm::CreateUI()
                                                        cListboxControlDriverWrapper::DELTA_DRIVER);
     }
 
-    mRecallFilterForm =
-        SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm, this,
-                                                 mRecallFilterFormBase);
+    mRecallFilterForm = SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm,
+                                                                 this, mRecallFilterFormBase);
     if (mRecallFilterFormBase)
     {
         AddChildForm(mRecallFilterFormBase);
@@ -418,9 +424,8 @@ void cScenesForm::CreateSetupMenuPopup()
     for (int option = 0; option < OPTION_COUNT; ++option)
     {
         const sOptionRow& row = cOptionRows[option];
-        cSwitchWidget* button =
-            MakeSwitch(panel, row.mName, "LATCHING_GREY_GREEN", QString(), int(std::lround(55 * scale)),
-                       int(std::lround(30 * scale)));
+        cSwitchWidget* button = MakeSwitch(panel, row.mName, "LATCHING_GREY_GREEN", QString(),
+                                           int(std::lround(55 * scale)), int(std::lround(30 * scale)));
         auto* label = new cLabeledComponent(panel);
         label->Init(Tr(row.mLabel), Font(cLabelStyle), button, 2, LABEL_ABOVE);
         label->setGeometry(cZEMScreenScaling::GetScaledGeometry(row.mX, row.mY, 140, 80));
@@ -435,9 +440,9 @@ void cScenesForm::CreateSetupMenuPopup()
 
 void cScenesForm::CreatePermissionOverlays()
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{mNameEdit, mDescriptionEdit, mRecallSafesButton,
-                                                           mDeleteButton, mCopyButton, mPasteButton,
-                                                           mEmbeddedPatchRecallButton, mCrossFade, mLockButton})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mNameEdit, mDescriptionEdit, mRecallSafesButton, mDeleteButton, mCopyButton,
+                                         mPasteButton, mEmbeddedPatchRecallButton, mCrossFade, mLockButton})
         new cPermissionBlockingWidget(widget, this, eUserPermissionSceneEdit);
     new cPermissionBlockingWidget(mStoreButton, this, eUserPermissionSceneStore);
     new cPermissionBlockingWidget(mRecallButton, this, eUserPermissionSceneRecall);
@@ -483,7 +488,8 @@ void cScenesForm::ConnectSignals()
             queued);
     connect(mClient, &C::SceneIndexesChanged, this, &cScenesForm::SceneIndexesChanged, queued);
     connect(mClient, &C::SceneRecalledSignal, this, &cScenesForm::SceneRecalled, queued);
-    connect(mClient, qOverload<UWORD>(&C::LastRecalledSceneNumberChanged), this, &cScenesForm::LastSceneRecalledChanged, queued);
+    connect(mClient, qOverload<UWORD>(&C::LastRecalledSceneNumberChanged), this, &cScenesForm::LastSceneRecalledChanged,
+            queued);
     connect(mClient, &C::DedodUriSceneRecalCrossFadeUpdated, this, &cScenesForm::DedodUriSceneRecalCrossFadeUpdated,
             queued);
     connect(mClient, &C::SceneRecalActiveUpdated, this, &cScenesForm::SceneRecalActiveUpdated, queued);
@@ -522,8 +528,8 @@ bool cScenesForm::SceneLocked(UWORD scene) const
 
 bool cScenesForm::SceneHoldsData(UWORD scene) const
 {
-    return mClient &&
-           (mClient->DedodUriData().GetSceneExistsWithData(scene) || mClient->SurfaceData().GetSceneExistsWithData(scene));
+    return mClient && (mClient->DedodUriData().GetSceneExistsWithData(scene) ||
+                       mClient->SurfaceData().GetSceneExistsWithData(scene));
 }
 
 bool cScenesForm::HasPermission(eUserPermissions permission) const
@@ -565,7 +571,8 @@ void cScenesForm::SelectedSceneChanged(bool IndexChanged)
         if (scene == ScenesScreen::cNoScene || scene + 1 > ScenesScreen::cSceneCount)
         {
             DebugErrTrace(__FILE__, __LINE__, "void cScenesForm::SelectedSceneChanged(bool)",
-                          "SelectedSceneChanged Invalid Index: %d", int(scene == ScenesScreen::cNoScene ? scene : scene + 1));
+                          "SelectedSceneChanged Invalid Index: %d",
+                          int(scene == ScenesScreen::cNoScene ? scene : scene + 1));
             return;
         }
         mClient->SetCurrentAndGoSceneIndex(UWORD(row), UWORD(row));
@@ -577,9 +584,7 @@ void cScenesForm::SelectedSceneChanged(bool IndexChanged)
 void cScenesForm::SceneIndexesChanged(UWORD CurrentSceneIndex, UWORD CurrentSceneNumber, UWORD GoSceneIndex,
                                       UWORD /*GoSceneNumber*/)
 {
-    const auto row = [](UWORD index) {
-        return index == ScenesScreen::cNoScene ? -1 : int(index);
-    };
+    const auto row = [](UWORD index) { return index == ScenesScreen::cNoScene ? -1 : int(index); };
     mSceneList->SetCurrentAndGoIndex(row(CurrentSceneIndex), row(GoSceneIndex));
     if (CurrentSceneIndex == ScenesScreen::cNoScene)
         return;
@@ -906,10 +911,9 @@ void cScenesForm::SetButtonsEnabled(bool enabled)
     if (enabled == mButtonsEnabled)
         return;
     mButtonsEnabled = enabled;
-    for (QWidget* widget : std::initializer_list<QWidget*>{mCrossFade, mRecallButton, mUndoRecallButton, mStoreButton,
-                                                           mRecallSafesButton, mDeleteButton, mCopyButton,
-                                                           mPasteButton, mEmbeddedPatchRecallButton, mLockButton,
-                                                           mNameEdit, mDescriptionEdit})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             mCrossFade, mRecallButton, mUndoRecallButton, mStoreButton, mRecallSafesButton, mDeleteButton, mCopyButton,
+             mPasteButton, mEmbeddedPatchRecallButton, mLockButton, mNameEdit, mDescriptionEdit})
         widget->setEnabled(enabled);
     if (!enabled)
     {
@@ -1057,8 +1061,7 @@ void cScenesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
 
 void cScenesForm::SetSceneNameLabelText(QString text)
 {
-    const int available =
-        int(mNameEditIcon->x() - 4 - 4 * cScreenScaling::GetScalingFactor());
+    const int available = int(mNameEditIcon->x() - 4 - 4 * cScreenScaling::GetScalingFactor());
     const QFontMetrics metrics(mNameEdit->font());
     QString shown = text;
     if (metrics.horizontalAdvance(text) > available)

@@ -47,8 +47,8 @@ QString Common(const char* source, const char* comment = "Button label")
     return QCoreApplication::translate(cCommon, source, comment);
 }
 
-cStyledPanel* TitledPanel(QWidget* parent, const char* name, const QString& title, QRect geometry,
-                          QMargins margins, int spacing, QBoxLayout*& row, bool vertical = false)
+cStyledPanel* TitledPanel(QWidget* parent, const char* name, const QString& title, QRect geometry, QMargins margins,
+                          int spacing, QBoxLayout*& row, bool vertical = false)
 {
     auto* panel = new cStyledPanel(parent);
     panel->setObjectName(QString::fromLatin1(name));
@@ -130,7 +130,8 @@ void cScenesUpdateForm::CreateUI()
     mSceneList->SetDisableOverlay(true);
     mEmptySceneListInfo = new cLabeledComponent(mSceneList);
     mEmptySceneListInfo->setObjectName(QStringLiteral("mEmptySceneListInfo"));
-    mEditCueListButton = MakeSwitch(mEmptySceneListInfo, "mEditCueListButton", "MOMENTARY_BLUE", Tr("Edit..."), 150, 30);
+    mEditCueListButton =
+        MakeSwitch(mEmptySceneListInfo, "mEditCueListButton", "MOMENTARY_BLUE", Tr("Edit..."), 150, 30);
     mEditCueListButton->SetMomentary(true);
     mEmptySceneListInfo->Init(Common("Current Cue List Is Empty", "Processing control"), Font(cLabelStyle),
                               mEditCueListButton, 2, LABEL_ABOVE);
@@ -142,7 +143,8 @@ void cScenesUpdateForm::CreateUI()
                                QMargins(36, 5, 5, 5), 5, layout, true);
     auto* first = new QHBoxLayout();
     mSelectScenesAllButton = MakeSwitch(select, "mSelectScenesAllButton", "MOMENTARY_YELLOW", Common("All"), 150, 30);
-    mSelectScenesNoneButton = MakeSwitch(select, "mSelectScenesNoneButton", "MOMENTARY_YELLOW", Common("None"), 150, 30);
+    mSelectScenesNoneButton =
+        MakeSwitch(select, "mSelectScenesNoneButton", "MOMENTARY_YELLOW", Common("None"), 150, 30);
     first->addWidget(mSelectScenesAllButton);
     first->addWidget(mSelectScenesNoneButton);
     auto* second = new QHBoxLayout();
@@ -158,12 +160,11 @@ void cScenesUpdateForm::CreateUI()
     mNumberOfSelectedScenesTextDisplay->setObjectName(QStringLiteral("mNumberOfSelectedScenesTextDisplay"));
     mNumberOfSelectedScenesTextDisplay->setGeometry(50, 200, 361, 31);
 
-    TitledPanel(mControlsPanel, "mScopePanel", Tr("Scope"), QRect(10, 245, 404, 80), QMargins(36, 0, 0, 0), 0,
-                layout);
+    TitledPanel(mControlsPanel, "mScopePanel", Tr("Scope"), QRect(10, 245, 404, 80), QMargins(36, 0, 0, 0), 0, layout);
     mManualScopeButton =
         MakeSwitch(layout->parentWidget(), "mManualScopeButton", "LATCHING_GREY_GREEN", Common("Manual"), 150, 30);
-    mAutoScopeButton = MakeSwitch(layout->parentWidget(), "mAutoScopeButton", "LATCHING_GREY_GREEN",
-                                  Common("Auto Tracking"), 150, 30);
+    mAutoScopeButton =
+        MakeSwitch(layout->parentWidget(), "mAutoScopeButton", "LATCHING_GREY_GREEN", Common("Auto Tracking"), 150, 30);
     layout->addWidget(mManualScopeButton, 1);
     layout->addWidget(mAutoScopeButton, 1);
 
@@ -239,8 +240,7 @@ void cScenesUpdateForm::ConnectSignals()
     connect(mSceneList, &cListboxWidget::ItemClicked, this, &cScenesUpdateForm::SceneListItemClicked,
             Qt::QueuedConnection);
     connect(mSelectScenesAllButton, &cSwitchWidget::Released, this, &cScenesUpdateForm::SelectScenesAllButtonPressed);
-    connect(mSelectScenesNoneButton, &cSwitchWidget::Released, this,
-            &cScenesUpdateForm::SelectScenesNoneButtonPressed);
+    connect(mSelectScenesNoneButton, &cSwitchWidget::Released, this, &cScenesUpdateForm::SelectScenesNoneButtonPressed);
     connect(mSelectScenesRangeModeButton, &cSwitchWidget::Released, this,
             &cScenesUpdateForm::SelectScenesRangeModePressed);
     connect(mRelativeModeButton, &cSwitchWidget::Released, this, &cScenesUpdateForm::RelativeModeButtonPressed);
@@ -257,12 +257,13 @@ void cScenesUpdateForm::ConnectSignals()
     if (!mSceneClient)
         return;
     using C = cSceneManagerIntermediateClient;
-    connect(mSceneClient, qOverload<UWORD>(&C::SceneHeaderChanged), this, &cScenesUpdateForm::SceneHeaderChanged, Qt::QueuedConnection);
+    connect(mSceneClient, qOverload<UWORD>(&C::SceneHeaderChanged), this, &cScenesUpdateForm::SceneHeaderChanged,
+            Qt::QueuedConnection);
     connect(mSceneClient, &C::CuelistChanged, this, &cScenesUpdateForm::CuelistChanged, Qt::QueuedConnection);
     connect(mSceneClient, &C::ScenesUpdateCompleteSignal, this, &cScenesUpdateForm::SceneUpdateCompleteSlot);
     connect(mSceneClient, &C::SelectedSceneListChanged, this, &cScenesUpdateForm::SelectedSceneListChangedSlot);
-    connect(mSceneClient, qOverload<UWORD>(&C::LastRecalledSceneNumberChanged), this, &cScenesUpdateForm::LastSceneRecalledChanged,
-            Qt::QueuedConnection);
+    connect(mSceneClient, qOverload<UWORD>(&C::LastRecalledSceneNumberChanged), this,
+            &cScenesUpdateForm::LastSceneRecalledChanged, Qt::QueuedConnection);
     connect(mSceneClient, &C::AutoUpdateStatusChangedSignal, this, &cScenesUpdateForm::AutoUpdateStatusChangedSlot);
 }
 

@@ -108,7 +108,8 @@ void cShowSelectForm::CreateUI()
     mShowLocationSelect->setObjectName(QStringLiteral("ShowLocationSelect"));
     mShowLocationSelect->setGeometry(cWidth / 2 - 100, listBottom + free / 3, 200, 35);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mShowLocationSelect->Init(mOwner, mOwner, Font(cLabelStyle), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+    mShowLocationSelect->Init(mOwner, mOwner, Font(cLabelStyle),
+                              fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
                               fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));

@@ -9,8 +9,8 @@
 cUpdatePlaylistForm::cUpdatePlaylistForm(cFormBase* owner, cSceneManagerIntermediateClient* client)
     : cCueListFilesPopup(owner,
                          {"UpdatePlaylistForm", "Update Cue List", nullptr, "mCuelistsListbox",
-                          "Scenes Play List Update List", "mUpdateButton", "MOMENTARY_GREEN", "Update",
-                          "Button label", "mCancelButton", "Cancel"},
+                          "Scenes Play List Update List", "mUpdateButton", "MOMENTARY_GREEN", "Update", "Button label",
+                          "mCancelButton", "Cancel"},
                          client)
     , mParentForm(owner)
 {
@@ -46,10 +46,10 @@ void cUpdatePlaylistForm::CreateConfirmUpdatePopup()
 {
     const QString name = SelectedName();
     delete mConfirmUpdatePopup.data();
-    mConfirmUpdatePopup =
-        new cPopupMessage(mParentForm.data(), QCoreApplication::translate("cUpdatePlaylistForm", "Update?"),
-                          QCoreApplication::translate("cUpdatePlaylistForm", "Update cue list '%1'.\nContinue?").arg(name),
-                          BUTTONS_YES_NO, WARNING_ICON, true, true, nullptr, false);
+    mConfirmUpdatePopup = new cPopupMessage(
+        mParentForm.data(), QCoreApplication::translate("cUpdatePlaylistForm", "Update?"),
+        QCoreApplication::translate("cUpdatePlaylistForm", "Update cue list '%1'.\nContinue?").arg(name),
+        BUTTONS_YES_NO, WARNING_ICON, true, true, nullptr, false);
     connect(mConfirmUpdatePopup, &cPopupMessage::PopupResult, this, &cUpdatePlaylistForm::PopupResult);
     mConfirmUpdatePopup->Display();
 }

@@ -75,7 +75,10 @@ inline tBytes Payload(const cKVNetMessage& message)
 class cConfiguration : public iMixerConfigurationSource
 {
 public:
-    sMixerConfigurationSettings GetMixerConfiguration() const override { return sMixerConfigurationSettings::Default(); }
+    sMixerConfigurationSettings GetMixerConfiguration() const override
+    {
+        return sMixerConfigurationSettings::Default();
+    }
     sInputConfigurationSettings GetInputStereoConfiguration() const override { return {}; }
 };
 
@@ -216,7 +219,8 @@ protected:
         mEngineManager = std::make_unique<cZEMDedodUriSceneManager>(SceneManagerProtocol::cName, nullptr,
                                                                     *mEngineStorage, &mConfiguration);
         mSurfaceManager = std::make_unique<cZEMSurfaceSceneManager>(nullptr, mSurfaceStorage.get());
-        mController = std::make_unique<cProbeObject>(ScenesScreenWorld::SMI::cName, ScenesScreenWorld::SMI::cNumberOfParameters);
+        mController =
+            std::make_unique<cProbeObject>(ScenesScreenWorld::SMI::cName, ScenesScreenWorld::SMI::cNumberOfParameters);
         mPreferences = std::make_unique<cPreferencesManagerClient>("", nullptr);
         Settle();
         sSceneClientServices services;
@@ -263,7 +267,8 @@ protected:
     {
         std::vector<std::string> sent;
         for (const cKVNetMessage& message : mController->Received())
-            if (message.mSource == mClient->GetHandle() && message.mMethod >= ScenesScreenWorld::SMI::sNumbers::UNDO_RECALL_COMMAND &&
+            if (message.mSource == mClient->GetHandle() &&
+                message.mMethod >= ScenesScreenWorld::SMI::sNumbers::UNDO_RECALL_COMMAND &&
                 message.mMethod < PARAMETER_BASE)
             {
                 std::string line = std::to_string(message.mMethod);

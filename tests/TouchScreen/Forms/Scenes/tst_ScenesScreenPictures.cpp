@@ -97,10 +97,9 @@ TEST_P(ScenesScreenPictures, SceneUpdateAndItsPopups)
 {
     Build();
     cTouchScreenForms forms(mServices);
-    forms.Add(QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
-              [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
-                  return new cPictureScope(request.mParent);
-              });
+    forms.Add(
+        QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
+        [](const cTouchScreenForms::sRequest& request) -> cFormBase* { return new cPictureScope(request.mParent); });
     auto* form = new cScenesUpdateForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(),
                                        sScenesScreenParts{mPreferences.get(), &forms});
     Show(form);
