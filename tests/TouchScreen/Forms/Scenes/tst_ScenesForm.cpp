@@ -104,6 +104,13 @@ protected:
         Click(mForm->GetButton(name));
         Settle();
     }
+    // The last confirmation wait the scene controller heard of; -1 for none.
+    int Waiting() const
+    {
+        const auto informs = mController->ReceivedWith(
+            ScenesScreenWorld::SMI::Method(ScenesScreenWorld::SMI::sNumbers::CONFIRMATION_OPEN_PARAMETER));
+        return informs.empty() || informs.back().mLength < 1 ? -1 : informs.back().Data()[0];
+    }
     cPopupMessage* Shown() const
     {
         for (int kind = 0; kind < cScenesForm::POPUP_COUNT; ++kind)
@@ -154,10 +161,12 @@ TEST_F(ScenesForm, AsksAsThePreferencesAndTheSceneSayThenSendsTheAnswer)
         EXPECT_TRUE(Lines(popup).contains(QString::fromLatin1(c.mText))) << Lines(popup).join('|').toStdString();
         EXPECT_TRUE(mWindow.mHeld);
         EXPECT_TRUE(Commands().empty());
+        EXPECT_EQ(Waiting(), 1);
         Answer(popup, "No");
         Settle();
         EXPECT_TRUE(Commands().empty());
         EXPECT_FALSE(mWindow.mHeld);
+        EXPECT_EQ(Waiting(), 0);
         Press(c.mButton);
         Answer(Shown(), "Yes");
         Settle();

@@ -153,3 +153,14 @@ TEST_F(ShowSelectForm, ChoosesTheShowOfTheImportTab)
     EXPECT_EQ(form->GetShowScenesLabel()->GetText(), QStringLiteral("Selected Show: Alpha"));
     mHolder.reset();
 }
+
+TEST_F(ShowSelectForm, WithoutALocationTheUserShowsStandIn)
+{
+    cTraceCapture traces;
+    auto* form = new cShowSelectForm(mOwner, {}, mShows.get(), mUSB.get());
+    EXPECT_TRUE(traces.Contains("without a location"));
+    EXPECT_EQ(form->GetCurrentLocation(), eShowLocationUser);
+    form->ShowLocationSelectChanged(4);
+    EXPECT_TRUE(traces.Contains("Show location 4 is not in the list of 1"));
+    EXPECT_EQ(form->GetCurrentLocation(), eShowLocationUser);
+}
