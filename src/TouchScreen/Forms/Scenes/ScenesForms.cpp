@@ -1,16 +1,22 @@
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
@@ -19,6 +25,7 @@
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -88,6 +95,64 @@ cSwitchWidget* ScenesScreen::MakeSwitch(QWidget* parent, const char* name, const
     if (width > 0 && height > 0)
         button->setFixedSize(width, height);
     return button;
+}
+
+ScenesScreen::tCueList ScenesScreen::CopyCueList(const cSceneManagerIntermediateClient* client)
+{
+    tCueList entries;
+    entries.fill(cNoScene);
+    if (!client)
+        return entries;
+    cSyscallPollLocker lock;
+    for (UWORD position = 0; position < cSceneCount; ++position)
+        entries[position] = client->GetCueListEntry(position);
+    return entries;
+}
+
+void ScenesScreen::SelectListButton(cRadioButtonContainer* radio, cSwitchWidget* cueList, cSwitchWidget* allScenes,
+                                    bool useCueList)
+{
+    cSwitchWidget* wanted = useCueList ? cueList : allScenes;
+    if (radio->GetSelectedButton() != wanted)
+        radio->SetSelectedButton(wanted);
+}
+
+cListboxControlDriverWrapper* ScenesScreen::MakeListDriver(cListboxWidget* list, const char* name, bool byIndex)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    if (!controller || !list)
+        return nullptr;
+    cSyscallPollLocker lock;
+    return new cListboxControlDriverWrapper(list, name, controller,
+                                            byIndex ? cListboxControlDriverWrapper::INDEX_DRIVER
+                                                    : cListboxControlDriverWrapper::DELTA_DRIVER);
+}
+
+ScenesScreen::sSceneListChoice ScenesScreen::MakeSceneListChoice(QWidget* panel, QWidget* list, QObject* owner,
+                                                                 const char* context)
+{
+    sSceneListChoice choice;
+    choice.mAllScenes = MakeSwitch(panel, "mAllScenesButton", "LATCHING_GREY_GREEN",
+                                   QCoreApplication::translate(context, "All Scenes"));
+    choice.mAllScenes->setGeometry(10, 10, 150, 30);
+    choice.mCueList = MakeSwitch(panel, "mCurrentPlaylistButton", "LATCHING_GREY_GREEN",
+                                 QCoreApplication::translate(context, "Current Cue List"));
+    choice.mCueList->setGeometry(180, 10, 150, 30);
+    choice.mRadio = new cRadioButtonContainer(owner);
+    choice.mRadio->AddButton(choice.mAllScenes);
+    choice.mRadio->AddButton(choice.mCueList);
+    choice.mEmptyHint = new cLabeledComponent(list);
+    choice.mEmptyHint->setObjectName(QStringLiteral("mEmptySceneListInfo"));
+    choice.mEdit = MakeSwitch(choice.mEmptyHint, "mEditCueListButton", "MOMENTARY_BLUE",
+                              QCoreApplication::translate(context, "Edit..."), 150, 30);
+    choice.mEdit->SetMomentary(true);
+    choice.mEmptyHint->Init(
+        QCoreApplication::translate("cUICommonTr", "Current Cue List Is Empty", "Processing control"), Font(1),
+        choice.mEdit, 2, LABEL_ABOVE);
+    choice.mEmptyHint->setGeometry(29, 200, 261, 80);
+    choice.mEmptyHint->hide();
+    return choice;
 }
 
 const sButtonDetail* ScenesScreen::ApplyCancelButtons()

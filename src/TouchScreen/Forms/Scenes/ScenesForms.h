@@ -10,9 +10,15 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
 class QWidget;
+class cLabeledComponent;
+class cListboxControlDriverWrapper;
 class cListboxWidget;
 class cPreferencesManagerClient;
+class cRadioButtonContainer;
+class cSceneManagerIntermediateClient;
 class cStyledPanel;
 class cSwitchWidget;
 class cTouchScreenForms;
@@ -64,6 +70,29 @@ void SetListFonts(cListboxWidget* list, const sFontStyle* fourth = nullptr);
 // A switch of that name, style and label, at a fixed size unless 0.
 cSwitchWidget* MakeSwitch(QWidget* parent, const char* name, const char* style, const QString& label, int width = 0,
                           int height = 0);
+using tCueList = std::array<UWORD, cSceneCount>;
+// The client's whole cue list, read at once under the dispatch lock (the
+// message pump writes it under that lock); empty entries without a client.
+tCueList CopyCueList(const cSceneManagerIntermediateClient* client);
+// Selects the cue-list or the all-scenes button of a list radio when it is
+// not the selected one (its signal then switches the list).
+void SelectListButton(cRadioButtonContainer* radio, cSwitchWidget* cueList, cSwitchWidget* allScenes, bool useCueList);
+// A driver by which the surface's rotary moves the list's selection (delta,
+// or by index), on the holder's external controller; null without one.
+cListboxControlDriverWrapper* MakeListDriver(cListboxWidget* list, const char* name, bool byIndex = false);
+// The lists' "All Scenes" and "Current Cue List" switches at the top of
+// panel, in one radio group owned by owner (all scenes first), with the
+// "Current Cue List Is Empty" hint and its "Edit..." button inside list
+// (hidden). context translates the switch texts.
+struct sSceneListChoice
+{
+    cSwitchWidget* mAllScenes = nullptr;
+    cSwitchWidget* mCueList = nullptr;
+    cRadioButtonContainer* mRadio = nullptr;
+    cLabeledComponent* mEmptyHint = nullptr;
+    cSwitchWidget* mEdit = nullptr;
+};
+sSceneListChoice MakeSceneListChoice(QWidget* panel, QWidget* list, QObject* owner, const char* context);
 // The keyboards' "Apply" (positive) and "Cancel" (no action, red).
 const sButtonDetail* ApplyCancelButtons();
 // The holder's preferences client unless given one.

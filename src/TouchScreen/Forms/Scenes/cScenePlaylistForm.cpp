@@ -195,15 +195,8 @@ void cScenePlaylistForm::CreatePopups()
 
 void cScenePlaylistForm::CreateDrivers()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
-    if (!controller)
-        return;
-    cSyscallPollLocker lock;
-    mAllScenesDriver = new cListboxControlDriverWrapper(mAllScenesListBox, "Scenes Play List All List", controller,
-                                                        cListboxControlDriverWrapper::DELTA_DRIVER);
-    mCurrentListDriver = new cListboxControlDriverWrapper(mCurrentPlaylistListbox, "Scenes Play List Current List",
-                                                          controller, cListboxControlDriverWrapper::DELTA_DRIVER);
+    mAllScenesDriver = ScenesScreen::MakeListDriver(mAllScenesListBox, "Scenes Play List All List");
+    mCurrentListDriver = ScenesScreen::MakeListDriver(mCurrentPlaylistListbox, "Scenes Play List Current List");
 }
 
 void cScenePlaylistForm::CreateAllScenesList()
@@ -303,15 +296,7 @@ void cScenePlaylistForm::ResetLocalCueList()
 void cScenePlaylistForm::LoadCueListToLocal()
 {
     ResetLocalCueList();
-    std::array<UWORD, cCueListWidgetManager::cMaxCues> entries;
-    entries.fill(cCueListWidgetManager::cEmptyCue);
-    if (mSceneClient)
-    {
-        // One whole list: the message pump writes it under the dispatch lock.
-        cSyscallPollLocker lock;
-        for (UWORD position = 0; position < cCueListWidgetManager::cMaxCues; ++position)
-            entries[position] = mSceneClient->GetCueListEntry(position);
-    }
+    const ScenesScreen::tCueList entries = ScenesScreen::CopyCueList(mSceneClient);
     for (UWORD entry : entries)
         if (entry < ScenesScreen::cSceneCount)
             mCueListWidgetManager->AppendScene(entry);

@@ -221,11 +221,6 @@ void cScenesForm::CreateUI()
     mListPanel->setMinimumWidth(340);
     mListPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(mListPanel);
-    mAllScenesButton = MakeSwitch(mListPanel, "mAllScenesButton", "LATCHING_GREY_GREEN", Tr("All Scenes"));
-    mAllScenesButton->setGeometry(10, 10, 150, 30);
-    mCurrentPlaylistButton =
-        MakeSwitch(mListPanel, "mCurrentPlaylistButton", "LATCHING_GREY_GREEN", Tr("Current Cue List"));
-    mCurrentPlaylistButton->setGeometry(180, 10, 150, 30);
     mSceneList = new cScenesListboxWidget(mListPanel);
     mSceneList->setObjectName(QStringLiteral("mSceneList"));
     mSceneList->setGeometry(10, 49, 320, 481);
@@ -233,14 +228,12 @@ void cScenesForm::CreateUI()
     static const QColor cRed(255, 0, 0);
     red.mColour = &cRed;
     SetListFonts(mSceneList, &red);
-    mEmptySceneListInfo = new cLabeledComponent(mSceneList);
-    mEmptySceneListInfo->setObjectName(QStringLiteral("mEmptySceneListInfo"));
-    mEditCueListButton =
-        MakeSwitch(mEmptySceneListInfo, "mEditCueListButton", "MOMENTARY_BLUE", Tr("Edit..."), 150, 30);
-    mEmptySceneListInfo->Init(Common("Current Cue List Is Empty", "Processing control"), Font(cLabelStyle),
-                              mEditCueListButton, 2, LABEL_ABOVE);
-    mEmptySceneListInfo->setGeometry(29, 200, 261, 80);
-    mEmptySceneListInfo->hide();
+    const sSceneListChoice choice = MakeSceneListChoice(mListPanel, mSceneList, this, cContext);
+    mAllScenesButton = choice.mAllScenes;
+    mCurrentPlaylistButton = choice.mCueList;
+    mListRadioContainer = choice.mRadio;
+    mEmptySceneListInfo = choice.mEmptyHint;
+    mEditCueListButton = choice.mEdit;
 
     // The controls panel.
     mControlsPanel = Panel(mBasePlatePanel, "mControlsPanel", "GREY_BLUE_BACKGROUND_SILVER_BORDER");
@@ -362,17 +355,7 @@ void cScenesForm::CreateUI()
     mKeyboard->setObjectName(QStringLiteral("ScenesFormKeyboard"));
     mKeyboard->hide();
 
-    mListRadioContainer = new cRadioButtonContainer(this);
-    mListRadioContainer->AddButton(mAllScenesButton);
-    mListRadioContainer->AddButton(mCurrentPlaylistButton);
-
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
-    {
-        cSyscallPollLocker lock;
-        mListDriver = new cListboxControlDriverWrapper(mSceneList, cListDriverName, controller,
-                                                       cListboxControlDriverWrapper::DELTA_DRIVER);
-    }
+    mListDriver = MakeListDriver(mSceneList, cListDriverName);
 
     mRecallFilterForm = SceneSafesForms::Make<iRecallFilterForm>(mParts.mForms, SceneSafesForms::cRecallFilterForm,
                                                                  this, mRecallFilterFormBase);
@@ -650,15 +633,7 @@ void cScenesForm::SelectedListChanged(cSwitchWidget* Button)
 
 void cScenesForm::UpdateCueListWidgetsToPlaylist()
 {
-    std::array<UWORD, ScenesScreen::cSceneCount> entries;
-    entries.fill(ScenesScreen::cNoScene);
-    if (mClient)
-    {
-        // One whole list: the message pump writes it under the dispatch lock.
-        cSyscallPollLocker lock;
-        for (UWORD position = 0; position < ScenesScreen::cSceneCount; ++position)
-            entries[position] = mClient->GetCueListEntry(position);
-    }
+    const ScenesScreen::tCueList entries = ScenesScreen::CopyCueList(mClient);
     // The rows end at the first empty entry, so row r stands for the scene
     // the client maps position r to.
     bool ended = false;
@@ -691,9 +666,7 @@ void cScenesForm::CuelistChanged()
 
 void cScenesForm::SelectedSceneListChangedExternally(bool CueList)
 {
-    cSwitchWidget* wanted = CueList ? mCurrentPlaylistButton : mAllScenesButton;
-    if (mListRadioContainer->GetSelectedButton() != wanted)
-        mListRadioContainer->SetSelectedButton(wanted);
+    ScenesScreen::SelectListButton(mListRadioContainer, mCurrentPlaylistButton, mAllScenesButton, CueList);
 }
 
 void cScenesForm::SwitchToCueListEditor()

@@ -118,25 +118,17 @@ void cScenesUpdateForm::CreateUI()
     row->addWidget(mListPanel);
     row->addWidget(mControlsPanel, 1);
 
-    mAllScenesButton = MakeSwitch(mListPanel, "mAllScenesButton", "LATCHING_GREY_GREEN", Tr("All Scenes"));
-    mAllScenesButton->setGeometry(10, 10, 150, 30);
-    mCurrentPlaylistButton =
-        MakeSwitch(mListPanel, "mCurrentPlaylistButton", "LATCHING_GREY_GREEN", Tr("Current Cue List"));
-    mCurrentPlaylistButton->setGeometry(180, 10, 150, 30);
     mSceneList = new cZEMListboxWidget(mListPanel);
     mSceneList->setObjectName(QStringLiteral("mSceneList"));
     mSceneList->setGeometry(10, 49, 320, 481);
     SetListFonts(mSceneList);
     mSceneList->SetDisableOverlay(true);
-    mEmptySceneListInfo = new cLabeledComponent(mSceneList);
-    mEmptySceneListInfo->setObjectName(QStringLiteral("mEmptySceneListInfo"));
-    mEditCueListButton =
-        MakeSwitch(mEmptySceneListInfo, "mEditCueListButton", "MOMENTARY_BLUE", Tr("Edit..."), 150, 30);
-    mEditCueListButton->SetMomentary(true);
-    mEmptySceneListInfo->Init(Common("Current Cue List Is Empty", "Processing control"), Font(cLabelStyle),
-                              mEditCueListButton, 2, LABEL_ABOVE);
-    mEmptySceneListInfo->setGeometry(29, 200, 261, 80);
-    mEmptySceneListInfo->hide();
+    const sSceneListChoice choice = MakeSceneListChoice(mListPanel, mSceneList, this, cContext);
+    mAllScenesButton = choice.mAllScenes;
+    mCurrentPlaylistButton = choice.mCueList;
+    mListRadioContainer = choice.mRadio;
+    mEmptySceneListInfo = choice.mEmptyHint;
+    mEditCueListButton = choice.mEdit;
 
     QBoxLayout* layout = nullptr;
     auto* select = TitledPanel(mControlsPanel, "mSelectScenesPanel", Tr("Select Scenes"), QRect(10, 10, 404, 220),
@@ -192,17 +184,7 @@ void cScenesUpdateForm::CreateUI()
     for (cSwitchWidget* button : {mRelativeModeButton, mAbsoluteModeButton, mManualScopeButton, mAutoScopeButton})
         button->SetPressActivated(false);
 
-    mListRadioContainer = new cRadioButtonContainer(this);
-    mListRadioContainer->AddButton(mAllScenesButton);
-    mListRadioContainer->AddButton(mCurrentPlaylistButton);
-
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    if (cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr)
-    {
-        cSyscallPollLocker lock;
-        mSceneListDriver = new cListboxControlDriverWrapper(mSceneList, cListDriverName, controller,
-                                                            cListboxControlDriverWrapper::DELTA_DRIVER);
-    }
+    mSceneListDriver = MakeListDriver(mSceneList, cListDriverName);
     mSelectRangeForm = new cSceneUpdateSelectRangeForm(this, mSceneClient);
     mManualScopeSafesPopup = SceneSafesForms::Make<iUpdateScopePopup>(mParts.mForms, SceneSafesForms::cUpdateScopePopup,
                                                                       this, mManualScopeSafesPopupBase);
@@ -271,15 +253,7 @@ void cScenesUpdateForm::ConnectSignals()
 
 void cScenesUpdateForm::UpdateCueListWidgetsToPlaylist()
 {
-    std::array<UWORD, ScenesScreen::cSceneCount> entries;
-    entries.fill(ScenesScreen::cNoScene);
-    if (mSceneClient)
-    {
-        // One whole list: the message pump writes it under the dispatch lock.
-        cSyscallPollLocker lock;
-        for (UWORD position = 0; position < ScenesScreen::cSceneCount; ++position)
-            entries[position] = mSceneClient->GetCueListEntry(position);
-    }
+    const ScenesScreen::tCueList entries = ScenesScreen::CopyCueList(mSceneClient);
     for (UWORD position = 0; position < ScenesScreen::cSceneCount; ++position)
     {
         delete mCueListItems[position];
@@ -319,9 +293,7 @@ void cScenesUpdateForm::SelectedListChanged(cSwitchWidget* Button)
 
 void cScenesUpdateForm::SelectedSceneListChangedSlot(bool UseCueList)
 {
-    cSwitchWidget* wanted = UseCueList ? mCurrentPlaylistButton : mAllScenesButton;
-    if (mListRadioContainer->GetSelectedButton() != wanted)
-        mListRadioContainer->SetSelectedButton(wanted);
+    ScenesScreen::SelectListButton(mListRadioContainer, mCurrentPlaylistButton, mAllScenesButton, UseCueList);
 }
 
 void cScenesUpdateForm::CuelistChanged()

@@ -125,16 +125,9 @@ void cShowSelectForm::CreateUI()
 
 void cShowSelectForm::CreateDrivers()
 {
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
-    if (!controller)
-        return;
-    cSyscallPollLocker lock;
-    mShowsDriver = new cListboxControlDriverWrapper(mShowsList, "Show Select Form Show List", controller,
-                                                    cListboxControlDriverWrapper::INDEX_DRIVER);
-    if (cListboxWidget* list = mShowLocationSelect->GetUserControl())
-        mLocationDriver = new cListboxControlDriverWrapper(list, "Show Select Form Show Location List", controller,
-                                                           cListboxControlDriverWrapper::INDEX_DRIVER);
+    mShowsDriver = ScenesScreen::MakeListDriver(mShowsList, "Show Select Form Show List", true);
+    mLocationDriver = ScenesScreen::MakeListDriver(mShowLocationSelect->GetUserControl(),
+                                                   "Show Select Form Show Location List", true);
 }
 
 void cShowSelectForm::ConnectSignalsSlots()
