@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
@@ -341,6 +342,21 @@ TEST_F(ScenesForm, LockingOrLosingTheEditRightLetsTheRotaryGoOfTheCrossFade)
     mPermissions.Withhold(eUserPermissionSceneEdit);
     Settle();
     EXPECT_EQ(mRotary.mHeld, nullptr);
+}
+
+TEST_F(ScenesForm, TheCrossFadeBoxLinksBothWaysToTheSurfacesPrefixedDataObject)
+{
+    mServices.SetPrefixes(QString(), QStringLiteral("desk/"));
+    cLinkCommandRecorder links;
+    Make();
+    std::vector<std::string> crossFade;
+    for (const std::string& line : links.Lines())
+        if (line.find(cScenesForm::cCrossFadeDriverName) != std::string::npos)
+            crossFade.push_back(line);
+    ASSERT_EQ(crossFade.size(), 1U);
+    EXPECT_NE(crossFade[0].find("desk/DedodUri Scene Manager Intermediate Data 0x1002"), std::string::npos)
+        << crossFade[0];
+    EXPECT_NE(crossFade[0].find("sync 1 remove 0 bidirectional 1"), std::string::npos) << crossFade[0];
 }
 
 TEST_F(ScenesForm, TheOptionsFollowThePreferencesBothWays)
