@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
 #include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
 #include "TouchScreen/Forms/Scenes/cScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/cUpdatePlaylistForm.h"
@@ -290,6 +291,19 @@ TEST_F(ScenePlaylistForm, TheUpdatePopupPreselectsTheLoadedListAndSavesOverIt)
     EXPECT_TRUE(update->isVisible());
     update->ExternalCloseRequest(update->GetPopupRect().topLeft() - QPoint(1, 1));
     EXPECT_FALSE(update->isVisible());
+}
+
+TEST_F(ScenePlaylistForm, LoadAndManageOpenTheirPopups)
+{
+    Make();
+    SendCueList({1, 2});
+    mForm->GetCueList()->SetSelectedIndex(1);
+    Press("mLoadPlaylistButton");
+    EXPECT_TRUE(mForm->GetLoadForm()->isVisible());
+    EXPECT_EQ(mForm->GetCurrentSelectedIndex(), -1);
+    mForm->GetLoadForm()->Close();
+    Press("mManagePlaylistButton");
+    EXPECT_TRUE(mForm->GetManageForm()->isVisible());
 }
 
 TEST_F(ScenePlaylistForm, PaintsTheDropHint)

@@ -21,6 +21,7 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cScenesForm.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
@@ -30,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QFontMetrics>
 #include <QTextCodec>
+
+#include <map>
 
 namespace ScenesFormTest
 {
@@ -302,6 +305,45 @@ TEST_F(ScenesForm, ABusyDataObjectLeavesTheCachedNameAndLockShown)
     Settle();
     EXPECT_STREQ(Stored(6).mHeader.mName, "Old");
     EXPECT_FALSE(Stored(6).mHeader.mLocked);
+}
+
+TEST_F(ScenesForm, TheOverlaysGuardEachControlWithItsRight)
+{
+    Make();
+    std::map<const QWidget*, int> rights;
+    for (const cPermissionBlockingWidget* overlay : mForm->findChildren<cPermissionBlockingWidget*>())
+        if (overlay->GetCoveredWidget())
+            rights[overlay->GetCoveredWidget()] = int(overlay->GetPermission());
+    const std::vector<std::pair<const QWidget*, int>> expected = {{mForm->GetNameEdit(), 33},
+                                                                  {mForm->GetDescriptionEdit(), 33},
+                                                                  {mForm->GetCrossFadeBox()->parentWidget(), 33},
+                                                                  {mForm->GetButton("mRecallSafesButton"), 33},
+                                                                  {mForm->GetButton("mDeleteButton"), 33},
+                                                                  {mForm->GetButton("mCopyButton"), 33},
+                                                                  {mForm->GetButton("mPasteButton"), 33},
+                                                                  {mForm->GetButton("mEmbeddedPatchRecallButton"), 33},
+                                                                  {mForm->GetButton("mLockButton"), 33},
+                                                                  {mForm->GetButton("mStoreButton"), 34},
+                                                                  {mForm->GetButton("mRecallButton"), 35},
+                                                                  {mForm->GetButton("mUndoRecallButton"), 35}};
+    for (const auto& [widget, right] : expected)
+        EXPECT_EQ(rights[widget], right) << widget->objectName().toStdString();
+    EXPECT_EQ(rights.size(), expected.size());
+}
+
+TEST_F(ScenesForm, ADescriptionIsEditedOnSeveralLines)
+{
+    PutScene(6, "Old");
+    Make();
+    Select(6);
+    QTest::mouseRelease(mForm->GetDescriptionEdit()->viewport(), Qt::LeftButton);
+    mForm->DescriptionButtonPressed();
+    ASSERT_EQ(mForm->GetKeyboardField(), cScenesForm::FIELD_DESCRIPTION);
+    mForm->GetKeyboard()->SetText(QStringLiteral("Line one\nLine two"));
+    mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_EQ(mForm->GetDescriptionEdit()->toPlainText(), QStringLiteral("Line one\nLine two"));
+    EXPECT_STREQ(Stored(6).mHeader.mDescription, "Line one\nLine two");
 }
 
 TEST_F(ScenesForm, ALongNameShortensOneCharacterPerStepDownToFour)
