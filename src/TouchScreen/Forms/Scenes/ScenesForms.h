@@ -12,6 +12,7 @@
 
 #include <array>
 
+class QObject;
 class QWidget;
 class cLabeledComponent;
 class cListboxControlDriverWrapper;

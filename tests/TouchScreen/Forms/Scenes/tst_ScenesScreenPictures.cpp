@@ -5,6 +5,7 @@
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
