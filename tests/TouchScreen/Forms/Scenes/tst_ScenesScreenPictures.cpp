@@ -112,7 +112,9 @@ TEST_P(ScenesScreenPictures, SceneUpdateAndItsPopups)
     Settle();
     EXPECT_EQ(range->GetDisplayRect().topLeft(), Centred(range->size()));
     if (Scale() == 1.0)
+    {
         EXPECT_EQ(range->GetDisplayRect().topLeft(), QPoint(223, 209));
+    }
     Save("SceneUpdateSelectRangeForm");
     range->Close(false);
     mHolder.reset();
@@ -130,7 +132,9 @@ TEST_P(ScenesScreenPictures, CueListEditorAndItsUpdatePopup)
     Settle();
     EXPECT_EQ(update->GetPopupRect().topLeft(), Centred(update->size()));
     if (Scale() == 1.0)
+    {
         EXPECT_EQ(update->GetPopupRect().topLeft(), QPoint(205, 127));
+    }
     Save("UpdatePlaylistForm");
 }
 
