@@ -961,6 +961,9 @@ bool cScenesForm::eventFilter(QObject* watched, QEvent* event)
         auto* field = static_cast<QWidget*>(watched);
         cImageWidget* icon = watched == mNameEdit ? mNameEditIcon : mDescriptionEditIcon;
         icon->move(field->width() - icon->width() - 4, (field->height() - icon->height()) / 2);
+        // The room for the name changed with the field.
+        if (watched == mNameEdit)
+            SetSceneNameLabelText(mSceneName);
     }
     if (event->type() == QEvent::MouseButtonRelease && mButtonsEnabled)
     {
@@ -1034,6 +1037,7 @@ void cScenesForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
 
 void cScenesForm::SetSceneNameLabelText(QString text)
 {
+    mSceneName = text;
     const int available = int(mNameEditIcon->x() - 4 - 4 * cScreenScaling::GetScalingFactor());
     const QFontMetrics metrics(mNameEdit->font());
     QString shown = text;

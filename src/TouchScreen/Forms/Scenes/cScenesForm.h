@@ -21,6 +21,7 @@
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <array>
 
@@ -239,6 +240,8 @@ private:
     cSwitchWidget* mLockButton = nullptr;
     cSwitchWidget* mEmbeddedPatchRecallButton = nullptr;
 
+    // The name the field shows, before it is shortened to fit.
+    QString mSceneName;
     cKeyboardForm* mKeyboard = nullptr;
     eKeyboardField mKeyboardField = FIELD_NONE;
     cRadioButtonContainer* mListRadioContainer = nullptr;

@@ -73,6 +73,9 @@ TEST_P(ScenesScreenPictures, SceneManager)
     form->GetSceneList()->SetSelectedIndex(0);
     Settle();
     Save("ScenesForm");
+    // Named before the layout gave the field its width: shortened again for
+    // the room it has now.
+    EXPECT_EQ(form->GetNameEdit()->text(), QStringLiteral("Opening"));
 
     const QImage field = form->GetNameEdit()->grab().toImage();
     const QColor blue(185, 223, 249);
