@@ -420,6 +420,7 @@ void cApplication::CreateServices()
     mServices = new cProgramServices;
     mServices->SetUIManagerHolder(cUIManagerHolder::Instance());
     mServices->SetShell(mProgramActions);
+    mServices->SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
     mServices->SetProgramWindow(mProgramActions);
     mTouchScreenForms = new cTouchScreenForms(*mServices);
     RegisterTouchScreenFormAreas(*mTouchScreenForms);
