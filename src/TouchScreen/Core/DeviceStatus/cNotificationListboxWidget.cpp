@@ -125,6 +125,7 @@ cNotificationListboxWidget::cNotificationListboxWidget(QWidget* parent)
     , mDecelerationTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("mTemporaryNotificationsListbox"));
+    qRegisterMetaType<cDeviceStatusNotification*>("cDeviceStatusNotification*");
     cUIUtility::SetTransparent(this);
     mDecelerationTimer->setInterval(cTickMs);
     connect(mDecelerationTimer, &QTimer::timeout, this, &cNotificationListboxWidget::DecelerationTimeout);
