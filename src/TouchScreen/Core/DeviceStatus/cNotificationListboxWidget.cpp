@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/DeviceStatus/cNotificationListboxWidget.h"
 
+#include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
