@@ -215,6 +215,10 @@ TEST_P(NotificationListbox, TheOffsetStaysWithinTheContent_AndTheScrollerWithinT
     EXPECT_EQ(mList->GetItems().size(), 20);
     EXPECT_EQ(mList->GetPixelsOffset(), bound);
 
+    // The scroller is drawn where its rectangle says, over the groove.
+    const QImage box = mList->GetBox()->grab().toImage();
+    ASSERT_FALSE(scroller.isEmpty());
+    EXPECT_NE(box.pixel(scroller.center()), box.pixel(scroller.left() - 3, scroller.center().y()));
     QImage picture = mList->grab().toImage();
     EXPECT_TRUE(
         Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("NotificationListbox") + Suffix()));
