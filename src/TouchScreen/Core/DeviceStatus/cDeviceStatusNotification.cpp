@@ -14,18 +14,11 @@ cDeviceStatusNotification::cDeviceStatusNotification(QString description, eDevic
                                                      bool dismissOnPress, bool reportChanges, QString failureText,
                                                      QString recoveryText, cDeviceStatusWidget* owner,
                                                      cDeviceStatusNotificationWrapper* wrapper)
-    : cAbstractListItem(nullptr)
-    , mOwner(owner)
-    , mWrapper(wrapper)
-    , mDescription(std::move(description))
-    , mFailureText(std::move(failureText))
-    , mRecoveryText(std::move(recoveryText))
-    , mStatus(status)
-    , mScreenState(state)
-    , mDismissOnPress(dismissOnPress)
-    , mReportChanges(reportChanges)
+    : cDeviceStatusNotification(std::move(description), status, state, dismissOnPress, reportChanges,
+                                std::move(failureText), std::move(recoveryText), owner,
+                                static_cast<cNotificationListboxWidget*>(nullptr))
 {
-    Init();
+    mWrapper = wrapper;
 }
 
 cDeviceStatusNotification::cDeviceStatusNotification(QString description, eDeviceStatus status, eScreenState state,

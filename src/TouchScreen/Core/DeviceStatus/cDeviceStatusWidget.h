@@ -105,8 +105,10 @@ public:
                                                                          eScreenState state);
     void AddErrorNotification(eScreenState state);
     void ClearGenericError();
+    // Connected to EnterDisconnectedState; starts hidden.
     cDeviceDisconnectedNotificationWidget* AddDeviceDisconnectedNotificationWidget();
-    void UpdateNotificationVisibility();
+    // Every disconnected row is shown exactly while the device is disconnected.
+    virtual void UpdateNotificationVisibility();
     void CheckStatus();
     void CheckDisplayStatus();
     eDeviceStatus RecalculateCurrentStatus() const;

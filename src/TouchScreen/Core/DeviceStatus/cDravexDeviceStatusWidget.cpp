@@ -233,19 +233,11 @@ cDeviceQOSNotificationWidget* cDravexDeviceStatusWidget::AddQOSNotification()
 
 cDeviceDisconnectedNotificationWidget* cDravexDeviceStatusWidget::AddDeviceDisconnectedNotificationWidget()
 {
-    if (mHasDisconnectedRow)
-    {
-        KV_ERR("This device already has a disconnected notification");
+    cDeviceDisconnectedNotificationWidget* row = cDeviceStatusWidget::AddDeviceDisconnectedNotificationWidget();
+    if (!row)
         return nullptr;
-    }
-    auto* row = new cDeviceDisconnectedNotificationWidget(this, SCREEN_STATE_IGNORED, nullptr);
-    AppendPersistent(row->GetPersistentNotification());
-    connect(row, &cDeviceDisconnectedNotificationWidget::DisconnectedChanged, this,
-            &cDravexDeviceStatusWidget::EnterDisconnectedState);
-    AppendRow(row, false);
-    mHasDisconnectedRow = true;
     mDisconnectedRow = row;
-    emit row->DisconnectedChanged(false);
+    UpdateNotificationVisibility();
     return row;
 }
 
@@ -269,15 +261,6 @@ QString cDravexDeviceStatusWidget::GetDeviceInfo() const
     if (mBoardId == cKolbixBoard)
         return QStringLiteral("%1\n%2").arg(mSlotTexts[0], mSlotTexts[1]);
     return mSlotTexts.join(QLatin1Char('\n'));
-}
-
-void cDravexDeviceStatusWidget::EnterDisconnectedState(bool disconnected)
-{
-    mDisconnected = disconnected;
-    if (disconnected)
-        for (cDeviceStatusNotificationWrapper* row : Rows())
-            row->DismissTemporaryNotification();
-    UpdateNotificationVisibility();
 }
 
 void cDravexDeviceStatusWidget::UpdateInProgressChanged(bool updateInProgress)

@@ -43,7 +43,7 @@ public:
     cDeviceQOSNotificationWidget* AddQOSNotification();
     cDeviceDisconnectedNotificationWidget* AddDeviceDisconnectedNotificationWidget();
     void ResetNotifications();
-    void UpdateNotificationVisibility();
+    void UpdateNotificationVisibility() override;
     void ConnectSignalsSlots();
     QString GetDeviceInfo() const;
     cDeviceStatusNotificationWrapper* GetWrapperForPersistentNotification(
@@ -66,7 +66,6 @@ signals:
     void BoardIdChangedSignal();
 
 public slots:
-    void EnterDisconnectedState(bool disconnected);
     void UpdateInProgressChanged(bool updateInProgress);
     void BoardIdChangedSlot();
 
