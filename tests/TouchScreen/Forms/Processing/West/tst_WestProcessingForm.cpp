@@ -146,8 +146,14 @@ TEST_P(WestProcessingForm, LinksEveryControlToTheSelectorLiteAndTheMapper_InOrde
     };
     EXPECT_EQ(lines, expected);
 
-    // The lite and the mapper exist: every link was found.
+    // The lite and the mapper exist: every link was found. A new channel
+    // relinks nothing but its meters.
+    recorder.Clear();
     Select(Channel(eChannelStripInput, 2));
+    for (const std::string& line : recorder.Lines())
+        EXPECT_TRUE(line.find("West Preamp Trim Meter") != std::string::npos ||
+                    line.find("West Preamp Model Meter") != std::string::npos || line.find("West") == std::string::npos)
+            << line;
     EXPECT_FALSE(mWest->GetUi()->mHPFValue->GetText().isEmpty()) << "the selected input's filter arrived";
 }
 
