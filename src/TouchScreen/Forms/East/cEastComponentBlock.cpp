@@ -746,21 +746,21 @@ bool cEastComponentBlock::HavePermission() const
     {
     case eSoftRotaryBlockGate1:
     case eSoftRotaryBlockGate2:
-        permission = eUserPermissions(13);
+        permission = eUserPermissionInputDynamics;
         break;
     case eSoftRotaryBlockComp1:
     case eSoftRotaryBlockComp2:
-        permission = eUserPermissions(input ? 13 : 20);
+        permission = input ? eUserPermissionInputDynamics : eUserPermissionMixCompressor;
         break;
     case eSoftRotaryBlockFX1:
     case eSoftRotaryBlockFX2:
-        permission = eUserPermissions(26);
+        permission = eUserPermissionFXParameters;
         break;
     case eSoftRotaryBlockSendLevels:
-        permission = eUserPermissions(27);
+        permission = eUserPermissionChannelRouting;
         break;
     case eSoftRotaryBlockScene:
-        permission = eUserPermissions(35);
+        permission = eUserPermissionSceneRecall;
         break;
     default:
         return false;

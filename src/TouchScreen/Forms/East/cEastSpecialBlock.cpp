@@ -552,6 +552,14 @@ void cEastSpecialBlock::NotifySourceText()
         mSourceText->SetText(tr("Self Keyed"));
         return;
     }
+    // Types no source text describes (none, the retired main, beyond the matrices).
+    const bool described = (key.mType >= eChannelStripInput && key.mType <= eChannelStripMain) ||
+                           key.mType == eChannelStripMonoMatrix || key.mType == eChannelStripStereoMatrix;
+    if (!described)
+    {
+        mSourceText->SetText(tr("Unhandled: %1, %2").arg(int(key.mType)).arg(int(key.mNumber)));
+        return;
+    }
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cChannelManager* channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
     cChannel* source = channels != nullptr ? EastSpecialBlockDetail::FirstHalf(channels->GetChannel(key)) : nullptr;
