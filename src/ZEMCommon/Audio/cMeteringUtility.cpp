@@ -153,8 +153,7 @@ sMeterPoint sMeterPoint::GetRHSMeterPoint() const
     if (nextNumber)
         return sMeterPoint{mType, UBYTE(mNumber + 1)};
     // Types whose right-hand word is another type at the same number.
-    static const int cPartners[][2] = {{19, 20}, {24, 25}, {26, 27}, {28, 27}, {29, 30},
-                                       {31, 32}, {33, 34}, {44, 45}};
+    static const int cPartners[][2] = {{19, 20}, {24, 25}, {26, 27}, {28, 27}, {29, 30}, {31, 32}, {33, 34}, {44, 45}};
     for (const auto& partner : cPartners)
         if (partner[0] == type)
             return sMeterPoint{eMeterType(partner[1]), mNumber};

@@ -268,8 +268,8 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mSecondLabels[i]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         mSecondLabels[i]->setFixedSize(Truncated(70), Truncated(30));
         mSecondLabels[i]->SetBackground(background);
-        mValueWidgets[i] = new cValueWidget(*mValueFontStyles[i], *mUnitsFontStyles[i],
-                                            cValueWidgetBase::NO_BACKGROUND_BOX, this);
+        mValueWidgets[i] =
+            new cValueWidget(*mValueFontStyles[i], *mUnitsFontStyles[i], cValueWidgetBase::NO_BACKGROUND_BOX, this);
         mValueWidgets[i]->setObjectName(QStringLiteral("ControlValue%1").arg(i));
         mValueWidgets[i]->SetTwinTextAlignment(cUIUtility::eAlignment(0), 0);
         mValueWidgets[i]->setFixedSize(Truncated(70), Truncated(20));
@@ -411,21 +411,25 @@ cEastComponentBlock::eSoftRotaryControlType cEastComponentBlock::GetControlType(
     const int model = int(mCompressorType);
     switch (type)
     {
-    case eSoftRotaryBlockGate1: {
+    case eSoftRotaryBlockGate1:
+    {
         static const eSoftRotaryControlType cTypes[] = {NoControl, GateThreshold, GateDepth};
         return cTypes[index];
     }
-    case eSoftRotaryBlockGate2: {
+    case eSoftRotaryBlockGate2:
+    {
         static const eSoftRotaryControlType cTypes[] = {GateHold, GateAttack, GateRelease};
         return cTypes[index];
     }
-    case eSoftRotaryBlockComp1: {
+    case eSoftRotaryBlockComp1:
+    {
         static const eSoftRotaryControlType cDuckerTypes[] = {NoControl, CompThreshold, DuckerDepth};
         static const eSoftRotaryControlType cLimiterTypes[] = {NoControl, PeakLimiter76Input, PeakLimiter76Output};
         static const eSoftRotaryControlType cTypes[] = {CompRatio, CompThreshold, CompGain};
         return model == cDucker ? cDuckerTypes[index] : model == cPeakLimiter ? cLimiterTypes[index] : cTypes[index];
     }
-    case eSoftRotaryBlockComp2: {
+    case eSoftRotaryBlockComp2:
+    {
         static const eSoftRotaryControlType cDuckerTypes[] = {DuckerHold, CompAttack, CompRelease};
         static const eSoftRotaryControlType cLimiterTypes[] = {NoControl, PeakLimiter76Attack, PeakLimiter76Release};
         static const eSoftRotaryControlType cTypes[] = {NoControl, CompAttack, CompRelease};
@@ -455,9 +459,8 @@ sIFXCCParameter cEastComponentBlock::SoftRotaryParameter(UBYTE index) const
 {
     cFXUnit* fx = BlockFXUnit();
     const UBYTE rotary = UBYTE(EastBlock::TypeOf(mBlock) == eSoftRotaryBlockFX2 ? index + cControls : index);
-    return cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(fx != nullptr ? fx->GetIFXDSPProgType()
-                                                                         : IFX_EMPTY_RACK_PROG,
-                                                           rotary);
+    return cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(
+        fx != nullptr ? fx->GetIFXDSPProgType() : IFX_EMPTY_RACK_PROG, rotary);
 }
 
 bool cEastComponentBlock::HasSoftRotaryParameter(UBYTE index) const
@@ -577,7 +580,8 @@ void cEastComponentBlock::SetFontColours(UBYTE index)
     const sFontStyle* value = nullptr;
     const sFontStyle* units = nullptr;
     sAffinePotImages* images = nullptr;
-    const bool yellowThreshold = type == eSoftRotaryBlockComp1 && index == 1 && (model == cDucker || model == cPeakLimiter);
+    const bool yellowThreshold =
+        type == eSoftRotaryBlockComp1 && index == 1 && (model == cDucker || model == cPeakLimiter);
     const bool greenRelease = type == eSoftRotaryBlockComp2 && index == 2 && model == cDucker;
     if (yellowThreshold || greenRelease)
     {
@@ -652,11 +656,12 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
         case DuckerHold:
         case DuckerDepth:
         case PeakLimiter76Attack:
-        case PeakLimiter76Release: {
+        case PeakLimiter76Release:
+        {
             const sControlInfo& info = InfoOf(type);
-            mDrivers[index] = new cUserControlDriverWrapper(FormatOf(info.mFormat), knob, name.c_str(), info.mLower,
-                                                            info.mUpper, type == SendLevel, nullptr,
-                                                            cUserControl::ABSOLUTE);
+            mDrivers[index] =
+                new cUserControlDriverWrapper(FormatOf(info.mFormat), knob, name.c_str(), info.mLower, info.mUpper,
+                                              type == SendLevel, nullptr, cUserControl::ABSOLUTE);
             break;
         }
         case PeakLimiter76Input:
@@ -792,7 +797,8 @@ bool cEastComponentBlock::CouldControlBeConnected(UBYTE index, bool ignorePermis
         if (type == SendLevel)
             return SendDestination(index) != nullptr;
         return true;
-    case eSoftRotaryFollowSel: {
+    case eSoftRotaryFollowSel:
+    {
         const cChannel* selected = mSelectedChannel;
         const bool comp = selected != nullptr && selected->HasComp();
         switch (type)
@@ -951,7 +957,8 @@ cChannel* cEastComponentBlock::FollowedChannel() const
         return mMixChannel;
     case eSoftRotaryFollowSel:
         return mSelectedChannel;
-    case eSoftRotaryChannelLocked: {
+    case eSoftRotaryChannelLocked:
+    {
         const eSoftRotaryBlockType type = EastBlock::TypeOf(mBlock);
         if (type != eSoftRotaryBlockGate1 && type != eSoftRotaryBlockComp1 && type != eSoftRotaryBlockSendLevels)
             return nullptr;
@@ -977,8 +984,8 @@ void cEastComponentBlock::SetChannelNameInfo()
         mChannelTypeDisplay->SetText(QString());
         return;
     }
-    mChannelNameConnection =
-        connect(channel, &cChannel::ChannelNameChanged, this, [this](QString name, cChannel*) { ChannelNameChanged(name); });
+    mChannelNameConnection = connect(channel, &cChannel::ChannelNameChanged, this,
+                                     [this](QString name, cChannel*) { ChannelNameChanged(name); });
     mChannelNameDisplay->SetText(channel->GetName());
     mChannelTypeDisplay->SetText(TypeAndNumber(channel));
 }
@@ -1046,7 +1053,8 @@ void cEastComponentBlock::FollowChannelChange(bool mix, cChannel* channel)
         {
             const eSoftRotaryControlType type = GetControlType(EastBlock::TypeOf(mBlock), i);
             if (mDrivers[i] != nullptr)
-                mControlLinked[i] = mix ? CreateDynamicFollowMixLink(type, i, 0) : CreateDynamicFollowSelLink(type, i, 0);
+                mControlLinked[i] =
+                    mix ? CreateDynamicFollowMixLink(type, i, 0) : CreateDynamicFollowSelLink(type, i, 0);
             if (mPanDrivers[i] != nullptr)
                 mPanLinked[i] =
                     mix ? CreateDynamicFollowMixSendPanLink(type, i, 0) : CreateDynamicFollowSelSendPanLink(type, i, 0);
@@ -1236,9 +1244,8 @@ void cEastComponentBlock::LayoutGatePart1()
 {
     if (mSpecialBlock != nullptr)
         mSpecialBlock->setGeometry(mSpecialBlockRect1);
-    static const QPoint cPositions[cControls][3] = {{{40, 120}, {40, 140}, {10, 130}},
-                                                    {{10, 140}, {10, 160}, {77, 150}},
-                                                    {{40, 200}, {40, 220}, {10, 210}}};
+    static const QPoint cPositions[cControls][3] = {
+        {{40, 120}, {40, 140}, {10, 130}}, {{10, 140}, {10, 160}, {77, 150}}, {{40, 200}, {40, 220}, {10, 210}}};
     static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
     PlaceControls(cPositions, cSizes);
 }
@@ -1247,9 +1254,8 @@ void cEastComponentBlock::LayoutGatePart2()
 {
     if (mSpecialBlock != nullptr)
         mSpecialBlock->setGeometry(mSpecialBlockRect2);
-    static const QPoint cPositions[cControls][3] = {{{40, 120}, {40, 140}, {10, 130}},
-                                                    {{10, 170}, {10, 190}, {77, 180}},
-                                                    {{40, 220}, {40, 240}, {10, 230}}};
+    static const QPoint cPositions[cControls][3] = {
+        {{40, 120}, {40, 140}, {10, 130}}, {{10, 170}, {10, 190}, {77, 180}}, {{40, 220}, {40, 240}, {10, 230}}};
     static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
     PlaceControls(cPositions, cSizes);
 }
@@ -1265,9 +1271,8 @@ void cEastComponentBlock::LayoutCompPart1()
     }
     if (mSpecialBlock != nullptr)
         mSpecialBlock->setGeometry(mSpecialBlockRect1);
-    static const QPoint cPositions[cControls][3] = {{{40, 120}, {40, 140}, {10, 130}},
-                                                    {{10, 170}, {10, 190}, {77, 180}},
-                                                    {{40, 220}, {40, 240}, {10, 230}}};
+    static const QPoint cPositions[cControls][3] = {
+        {{40, 120}, {40, 140}, {10, 130}}, {{10, 170}, {10, 190}, {77, 180}}, {{40, 220}, {40, 240}, {10, 230}}};
     static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
     PlaceControls(cPositions, cSizes);
 }
@@ -1282,18 +1287,16 @@ void cEastComponentBlock::LayoutCompPart2()
     }
     if (mSpecialBlock != nullptr)
         mSpecialBlock->setGeometry(mSpecialBlockRect2);
-    static const QPoint cPositions[cControls][3] = {{{40, 120}, {40, 140}, {10, 130}},
-                                                    {{10, 140}, {10, 160}, {77, 150}},
-                                                    {{40, 200}, {40, 220}, {10, 210}}};
+    static const QPoint cPositions[cControls][3] = {
+        {{40, 120}, {40, 140}, {10, 130}}, {{10, 140}, {10, 160}, {77, 150}}, {{40, 200}, {40, 220}, {10, 210}}};
     static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
     PlaceControls(cPositions, cSizes);
 }
 
 void cEastComponentBlock::LayoutFX()
 {
-    static const QPoint cPositions[cControls][3] = {{{40, 60}, {40, 90}, {1, 70}},
-                                                    {{3, 135}, {3, 165}, {69, 145}},
-                                                    {{40, 210}, {40, 240}, {1, 220}}};
+    static const QPoint cPositions[cControls][3] = {
+        {{40, 60}, {40, 90}, {1, 70}}, {{3, 135}, {3, 165}, {69, 145}}, {{40, 210}, {40, 240}, {1, 220}}};
     static const QSize cSizes[cControls] = {{70, 30}, {70, 30}, {70, 30}};
     PlaceControls(cPositions, cSizes);
 }
@@ -1301,9 +1304,8 @@ void cEastComponentBlock::LayoutFX()
 void cEastComponentBlock::LayoutSendLevels()
 {
     using namespace EastComponentBlockDetail;
-    static const QPoint cPositions[cControls][3] = {{{48, 60}, {48, 80}, {3, 70}},
-                                                    {{48, 135}, {48, 155}, {3, 145}},
-                                                    {{48, 210}, {48, 230}, {3, 220}}};
+    static const QPoint cPositions[cControls][3] = {
+        {{48, 60}, {48, 80}, {3, 70}}, {{48, 135}, {48, 155}, {3, 145}}, {{48, 210}, {48, 230}, {3, 220}}};
     static const QSize cSizes[cControls] = {{70, 20}, {70, 20}, {70, 20}};
     PlaceControls(cPositions, cSizes);
     static const QPoint cPans[cControls] = {{0, 45}, {0, 120}, {0, 195}};
@@ -1330,8 +1332,7 @@ void cEastComponentBlock::mouseMoveEvent(QMouseEvent* event)
     const double y = event->localPos().y();
     const double t = mSwipeThreshold;
     // How far outside the block the finger is, on the side it left by.
-    const double outside =
-        std::max(std::max(-x, x - width()), std::max(-y, y - height()));
+    const double outside = std::max(std::max(-x, x - width()), std::max(-y, y - height()));
     if (outside >= t)
         return;
     const double h = x - mPressPosition[0];

@@ -129,7 +129,6 @@ void Link(const std::string& source, UWORD sourceMethod, const std::string& dest
 }
 } // namespace EastBlockLinksDetail
 
-
 std::string cEastComponentBlock::EngineName(const char* pattern, int number) const
 {
     return UnitObjectName::Make(EastZoneShell::EnginePrefix(this).c_str(), pattern, number);
@@ -225,9 +224,8 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType type, UBYTE index
     if (type == SendLevel)
     {
         cChannelManager* channels = Channels();
-        return channels != nullptr &&
-               CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mSelectedChannel, index,
-                                   0);
+        return channels != nullptr && CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)),
+                                                          mSelectedChannel, index, 0);
     }
     if (!IsGateControl(type) && !IsCompressorControl(type))
     {
@@ -255,8 +253,7 @@ bool cEastComponentBlock::FollowMixLink(eSoftRotaryControlType type, UBYTE index
            CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mMixChannel, index, 0);
 }
 
-bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* otherChannel, UBYTE index,
-                                              UBYTE remove)
+bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* otherChannel, UBYTE index, UBYTE remove)
 {
     using namespace EastBlockLinksDetail;
     sendChannel = FirstHalf(sendChannel);
@@ -415,7 +412,8 @@ bool cEastComponentBlock::AttemptToLinkCompressorTypeWatcher()
         source = SelectorLite();
         parameter = CompSelector::cType;
         break;
-    case eSoftRotaryChannelLocked: {
+    case eSoftRotaryChannelLocked:
+    {
         cChannel* channel = LockedChannel();
         if (channel == nullptr)
             return false;
@@ -450,7 +448,8 @@ bool cEastComponentBlock::AttemptToLinkGateTypeWatcher()
         source = SelectorLite();
         parameter = GateSelector::cType;
         break;
-    case eSoftRotaryChannelLocked: {
+    case eSoftRotaryChannelLocked:
+    {
         cChannel* channel = LockedChannel();
         if (channel == nullptr || !channel->isInput())
             return false;
@@ -675,8 +674,7 @@ void cEastComponentBlock::CreateAllSoftRotaryLinks(UBYTE remove)
     else if (remove != 0 && mPeakRowLinked)
     {
         if (mPeak != nullptr)
-            EastBlockLinksDetail::Link(mPeak->GetName(), cEastPeakIntermediate::P_PEAK, row, peakLED, false, 255,
-                                       255);
+            EastBlockLinksDetail::Link(mPeak->GetName(), cEastPeakIntermediate::P_PEAK, row, peakLED, false, 255, 255);
         mPeakRowLinked = false;
         manager->TurnOffPeakLED(mIsTop);
     }

@@ -70,8 +70,7 @@ void Bind(const std::string& source, UWORD sourceMethod, const std::string& dest
 {
     if (!EastNames::FitsLink(source, destination.c_str()) || !EastNames::FitsLink(destination, source.c_str()))
         return;
-    CreateAssignmentsUtility(source.c_str(), sourceMethod, destination.c_str(), destinationMethod, bidirectional, 0,
-                             1);
+    CreateAssignmentsUtility(source.c_str(), sourceMethod, destination.c_str(), destinationMethod, bidirectional, 0, 1);
 }
 
 std::string NameOf(const cMeterWidgetDriverWrapper* driver)
@@ -296,7 +295,7 @@ void cEastSpecialBlock::CreateSideChainPanel()
     mSideChainPanel->SetPixmap(picture, cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
 
     mOwnChannelKey = EastBlock::BehaviourOf(mBlock) == eSoftRotaryChannelLocked ? EastBlock::LockedKeyOf(mBlock)
-                                                                                 : sChannelStripKey();
+                                                                                : sChannelStripKey();
     const std::string selectName = DriverName("SideChainSource");
     if (!selectName.empty())
     {
@@ -366,7 +365,8 @@ void cEastSpecialBlock::ChannelLockedLinkGate1()
     LinkMeter(mGainReductionMeterDriver, cMeteringUtility::GetParamPoint(channel->GetGateGRMeterPoint()));
     if (!channel->HasGate())
         return;
-    const std::string gate = EngineName(GateProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
+    const std::string gate =
+        EngineName(GateProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
     const std::string graph = DriverName("GateGraph");
     const UWORD in = Base(GateProtocol::eEnable);
     Bind(gate, Base(GateProtocol::eType), graph, Base(GG::eType), true);
@@ -479,9 +479,9 @@ void cEastSpecialBlock::ChannelLockedLinkComp2()
     if (!input && !channel->isMixOutput())
         return;
     const int number = channel->GetChannelNumber() + 1;
-    const std::string compressor = EngineName(
-        input ? CompressorProtocol::cInputChannelIntermediatePattern : CompressorProtocol::cMixChannelIntermediatePattern,
-        number);
+    const std::string compressor = EngineName(input ? CompressorProtocol::cInputChannelIntermediatePattern
+                                                    : CompressorProtocol::cMixChannelIntermediatePattern,
+                                              number);
     // The compressor's side-chain filter has no frequency words of its own
     // (its bands travel as records): the graph shows its state.
     Bind(compressor, CompressorProtocol::P_SIDE_CHAIN_BYPASS, DriverName("SideChainGraph"), cSideChainGraphBypass,
@@ -599,7 +599,8 @@ void cEastSpecialBlock::NotifySourceText()
         mSourceText->SetText(tr("Unhandled: %1, %2").arg(int(key.mType)).arg(int(key.mNumber)));
         return;
     }
-    mSourceNameConnection = connect(source, QOverload<QString>::of(&cChannel::NameChanged), this, &cEastSpecialBlock::NotifySourceText);
+    mSourceNameConnection =
+        connect(source, QOverload<QString>::of(&cChannel::NameChanged), this, &cEastSpecialBlock::NotifySourceText);
     mSourceText->SetText(text);
 }
 

@@ -46,8 +46,7 @@ protected:
     }
     void Drag(QWidget* widget, QPoint to)
     {
-        QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
     }
 };
@@ -157,8 +156,7 @@ TEST_P(EastBlocks, BlocksThatCannotLinkTraceAndLinkNothing)
     cTraceCapture traces;
     cLinkCommandRecorder recorder;
     tBlock* block =
-        Make(Block(eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, sChannelStripKey(eChannelStripFXReturn, 0)),
-             false);
+        Make(Block(eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, sChannelStripKey(eChannelStripFXReturn, 0)), false);
     EXPECT_TRUE(Naming(recorder.Lines(), "ParamControl").empty());
     EXPECT_FALSE(block->IsInSwitchLinked());
     EXPECT_FALSE(block->IsPeakLinked());
@@ -399,8 +397,8 @@ TEST_P(EastBlocks, SideChainSourceTextFollowsTheSourceAndItsName)
     cChannel* second = Channel(eChannelStripInput, 1);
     ASSERT_NE(second, nullptr);
     special->SetTargetChannelStripKey(second->GetChannelStripKey());
-    EXPECT_EQ(text(), QStringLiteral("%1 - %2").arg(second->GetName(),
-                                                    cProjectUIUtility::GetChannelTypeShortName(eChannelStripInput, true)));
+    EXPECT_EQ(text(), QStringLiteral("%1 - %2").arg(
+                          second->GetName(), cProjectUIUtility::GetChannelTypeShortName(eChannelStripInput, true)));
     second->SetName(QStringLiteral("Kick"));
     Settle();
     EXPECT_TRUE(text().startsWith(QStringLiteral("Kick - "))) << text().toStdString();

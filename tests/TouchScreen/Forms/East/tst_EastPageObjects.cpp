@@ -21,8 +21,7 @@ using tManager = cSoftRotaryControlManager;
 // The manager's first processing page as it stands on a fresh store: Gate
 // and Compressor, both following the selection, colours cyan, yellow, red
 // and cyan, green, red.
-const tBytes cDefaultFirstPage = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 3, 1,
-                                  3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 2, 1};
+const tBytes cDefaultFirstPage = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 3, 1, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 2, 1};
 // A page of every field set: a channel-locked FX page over input 5 with
 // sends to aux 2, matrix 1 and main 3, colours blue, magenta, white.
 const tBytes cFXPage = {5, 0, 1, 4, 7, 4, 1, 10, 0, 8, 3, 4, 5, 7, 6, 0, 1, 4, 7, 4, 1, 10, 0, 8, 3, 4, 5, 7};
@@ -305,5 +304,22 @@ TEST_F(EastRowObjects, InSwitchTogglesOnPressesAndRelaysStates)
     Subscribe(*mSwitch, *late, PARAMETER_BASE + 1, cEastSwitchIntermediate::P_PRESS, true);
     EXPECT_TRUE(traces.Contains("Method undefined at this level: 4097"));
     late.reset();
+}
+} // namespace EastPageObjectsTest
+
+namespace EastPageObjectsTest
+{
+// Names that would not fit are refused whole, with a trace, never cut.
+TEST(EastNames, OverlongNamesAndPathsAreRefusedNotCut)
+{
+    cTraceCapture traces;
+    EXPECT_EQ(EastNames::PageObject(0, "Top", " In Switch"), "East Page 1 Top In Switch");
+    const std::string suffix(64, 'x');
+    EXPECT_TRUE(EastNames::PageObject(0, "Top", suffix.c_str()).empty());
+    EXPECT_TRUE(traces.Contains("does not fit 63 bytes"));
+    EXPECT_TRUE(EastNames::FitsLink(std::string(127, 'p'), "test"));
+    EXPECT_FALSE(EastNames::FitsLink(std::string(128, 'p'), "test"));
+    EXPECT_TRUE(traces.Contains("the path of 128 bytes does not fit a link"));
+    EXPECT_FALSE(EastNames::FitsLink(std::string(), "test"));
 }
 } // namespace EastPageObjectsTest
