@@ -144,10 +144,7 @@ static void BM_EastPageTick(benchmark::State& state)
             for (cMeterWidget* meter : meters)
                 meter->NewMeterValueLog(level, level);
             for (cHistogramWidget* histogram : histograms)
-            {
-                histogram->Push(double(level) / 256.0);
-                histogram->Update();
-            }
+                histogram->NewMeterValueLog(level, level);
             graph->SetThreshold(float(-40 + tick % 40));
             QCoreApplication::processEvents();
             Paint(&page, pageImage);

@@ -1,8 +1,12 @@
 #include "TouchScreen/Forms/East/EastZoneShell.h"
 
+#include "DedodUri/Protocol/CompressorProtocol.h"
+#include "DedodUri/Protocol/GateProtocol.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Metering/cHistogramManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 
 #include <QPointer>
 
@@ -69,5 +73,23 @@ std::string SurfacePrefix(const QObject* object)
 {
     const cTouchScreenServices* services = ServicesOf(object);
     return services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string();
+}
+
+std::string CompressorFrontEnd(const QObject* object, const cChannel* channel)
+{
+    if (channel == nullptr || !channel->HasComp() || !(channel->isInput() || channel->isMixOutput()))
+        return std::string();
+    return UnitObjectName::Make(EnginePrefix(object).c_str(),
+                                channel->isInput() ? CompressorProtocol::cInputChannelIntermediatePattern
+                                                   : CompressorProtocol::cMixChannelIntermediatePattern,
+                                channel->GetChannelNumber() + 1);
+}
+
+std::string GateFrontEnd(const QObject* object, const cChannel* channel)
+{
+    if (channel == nullptr || !channel->isInput())
+        return std::string();
+    return UnitObjectName::Make(EnginePrefix(object).c_str(), GateProtocol::cInputChannelIntermediatePattern,
+                                channel->GetChannelNumber() + 1);
 }
 } // namespace EastZoneShell

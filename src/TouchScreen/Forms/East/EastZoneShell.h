@@ -16,6 +16,7 @@
 
 #include <string>
 
+class cChannel;
 class cHistogramManager;
 class cTFTSoftRotaryManager;
 class QObject;
@@ -48,4 +49,10 @@ cHistogramManager* HistogramManager();
 // The prefixes of the object's touch-screen services; empty without them.
 std::string EnginePrefix(const QObject* object);
 std::string SurfacePrefix(const QObject* object);
+
+// The channel's compressor front end (an input's, or a mix's with a
+// compressor) or gate front end (an input's) behind the engine prefix of
+// the object's services; empty for a channel without one.
+std::string CompressorFrontEnd(const QObject* object, const cChannel* channel);
+std::string GateFrontEnd(const QObject* object, const cChannel* channel);
 }

@@ -1240,24 +1240,28 @@ void cEastComponentBlock::PlaceControls(const QPoint (&positions)[cControls][3],
     }
 }
 
-void cEastComponentBlock::LayoutGatePart1()
+void cEastComponentBlock::LayoutDynamics(const QRect& specialBlock, bool lowerMiddle)
 {
     if (mSpecialBlock != nullptr)
-        mSpecialBlock->setGeometry(mSpecialBlockRect1);
-    static const QPoint cPositions[cControls][3] = {
+        mSpecialBlock->setGeometry(specialBlock);
+    // The middle control stands higher beside a first part's graph than
+    // beside a second part's panel; the other two keep their places.
+    static const QPoint cHigh[cControls][3] = {
         {{40, 120}, {40, 140}, {10, 130}}, {{10, 140}, {10, 160}, {77, 150}}, {{40, 200}, {40, 220}, {10, 210}}};
+    static const QPoint cLow[cControls][3] = {
+        {{40, 120}, {40, 140}, {10, 130}}, {{10, 170}, {10, 190}, {77, 180}}, {{40, 220}, {40, 240}, {10, 230}}};
     static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
-    PlaceControls(cPositions, cSizes);
+    PlaceControls(lowerMiddle ? cLow : cHigh, cSizes);
+}
+
+void cEastComponentBlock::LayoutGatePart1()
+{
+    LayoutDynamics(mSpecialBlockRect1, false);
 }
 
 void cEastComponentBlock::LayoutGatePart2()
 {
-    if (mSpecialBlock != nullptr)
-        mSpecialBlock->setGeometry(mSpecialBlockRect2);
-    static const QPoint cPositions[cControls][3] = {
-        {{40, 120}, {40, 140}, {10, 130}}, {{10, 170}, {10, 190}, {77, 180}}, {{40, 220}, {40, 240}, {10, 230}}};
-    static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
-    PlaceControls(cPositions, cSizes);
+    LayoutDynamics(mSpecialBlockRect2, true);
 }
 
 void cEastComponentBlock::LayoutCompPart1()
@@ -1265,32 +1269,18 @@ void cEastComponentBlock::LayoutCompPart1()
     using namespace EastComponentBlockDetail;
     const int model = int(mCompressorType);
     if (model == cDucker || model == cPeakLimiter)
-    {
         LayoutGatePart1();
-        return;
-    }
-    if (mSpecialBlock != nullptr)
-        mSpecialBlock->setGeometry(mSpecialBlockRect1);
-    static const QPoint cPositions[cControls][3] = {
-        {{40, 120}, {40, 140}, {10, 130}}, {{10, 170}, {10, 190}, {77, 180}}, {{40, 220}, {40, 240}, {10, 230}}};
-    static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
-    PlaceControls(cPositions, cSizes);
+    else
+        LayoutDynamics(mSpecialBlockRect1, true);
 }
 
 void cEastComponentBlock::LayoutCompPart2()
 {
     using namespace EastComponentBlockDetail;
     if (IsDucker(int(mCompressorType)))
-    {
         LayoutGatePart2();
-        return;
-    }
-    if (mSpecialBlock != nullptr)
-        mSpecialBlock->setGeometry(mSpecialBlockRect2);
-    static const QPoint cPositions[cControls][3] = {
-        {{40, 120}, {40, 140}, {10, 130}}, {{10, 140}, {10, 160}, {77, 150}}, {{40, 200}, {40, 220}, {10, 210}}};
-    static const QSize cSizes[cControls] = {{70, 20}, {68, 20}, {70, 20}};
-    PlaceControls(cPositions, cSizes);
+    else
+        LayoutDynamics(mSpecialBlockRect2, false);
 }
 
 void cEastComponentBlock::LayoutFX()

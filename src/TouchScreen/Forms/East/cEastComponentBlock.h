@@ -184,6 +184,7 @@ private:
     void DisconnectChannelNameConnection();
     void ListenToLabelChanges(UBYTE index);
     void SetFontColours(UBYTE index);
+    void LayoutDynamics(const QRect& specialBlock, bool lowerMiddle);
     void LayoutGatePart1();
     void LayoutGatePart2();
     void LayoutCompPart1();
@@ -212,6 +213,8 @@ private:
     bool CreateDynamicFollowMixLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove);
     bool CreateDynamicFollowSelSendPanLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove);
     bool CreateDynamicFollowMixSendPanLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove);
+    // The send level's (or pan's) link of control index to the other channel.
+    bool CreateDynamicSendLink(bool pan, cChannel* other, eSoftRotaryControlType type, UBYTE index, UBYTE remove);
     bool AttemptToLinkCompressorTypeWatcher();
     bool AttemptToLinkGateTypeWatcher();
     void CreateInAndPeakDrivers();

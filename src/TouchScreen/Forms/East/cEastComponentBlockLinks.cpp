@@ -188,22 +188,10 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType type, UBYTE i
     cChannel* channel = LockedChannel();
     if (channel == nullptr || int(type) >= cControlTypes || type == NoControl)
         return false;
-    std::string object;
-    if (IsCompressorControl(type))
-    {
-        if (channel->isMixOutput() && channel->HasComp())
-            object = EngineName(CompressorProtocol::cMixChannelIntermediatePattern, channel->GetChannelNumber() + 1);
-        else if (channel->isInput())
-            object = EngineName(CompressorProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
-    }
-    else if (IsGateControl(type) && channel->isInput())
-    {
-        object = EngineName(GateProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
-    }
-    else if (!IsGateControl(type))
-    {
+    if (!IsCompressorControl(type) && !IsGateControl(type))
         return false;
-    }
+    const std::string object = IsCompressorControl(type) ? EastZoneShell::CompressorFrontEnd(this, channel)
+                                                         : EastZoneShell::GateFrontEnd(this, channel);
     if (object.empty())
     {
         KV_ERR("SoftRotaryControlType: %d  for ChannelStripType: %d cant be linked", int(type),
@@ -248,9 +236,7 @@ bool cEastComponentBlock::FollowMixLink(eSoftRotaryControlType type, UBYTE index
         KV_ERR("SoftRotaryControlType: %d FollowMixLink is NYI/Invalid", int(type));
         return false;
     }
-    cChannelManager* channels = EastBlockLinksDetail::Channels();
-    return channels != nullptr &&
-           CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mMixChannel, index, 0);
+    return CreateDynamicSendLink(false, mMixChannel, type, index, 0);
 }
 
 bool cEastComponentBlock::CreateSendLevelLink(cChannel* sendChannel, cChannel* otherChannel, UBYTE index, UBYTE remove)
@@ -347,59 +333,55 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* sendChannel, cChannel* oth
 
 bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType type, UBYTE index)
 {
-    using namespace EastBlockLinksDetail;
     if (type != SendLevel)
         return false;
-    cChannelManager* channels = Channels();
-    if (channels == nullptr)
-        return false;
-    cChannel* destination = channels->GetChannel(EastBlock::SendKeyOf(mBlock, index));
     switch (EastBlock::BehaviourOf(mBlock))
     {
     case eSoftRotaryChannelLocked:
-        return CreateSendPanLink(destination, channels->GetChannel(EastBlock::LockedKeyOf(mBlock)), index, 0);
+    {
+        cChannelManager* channels = EastBlockLinksDetail::Channels();
+        return channels != nullptr &&
+               CreateDynamicSendLink(true, channels->GetChannel(EastBlock::LockedKeyOf(mBlock)), type, index, 0);
+    }
     case eSoftRotaryFollowSel:
-        return CreateSendPanLink(destination, mSelectedChannel, index, 0);
+        return CreateDynamicSendLink(true, mSelectedChannel, type, index, 0);
     case eSoftRotaryFollowMix:
-        return CreateSendPanLink(destination, mMixChannel, index, 0);
+        return CreateDynamicSendLink(true, mMixChannel, type, index, 0);
     default:
         KV_ERR("AttemptToLinkSendPan Unknown behaviour: %d", int(mBlock.mFollowMode));
         return false;
     }
 }
 
-bool cEastComponentBlock::CreateDynamicFollowSelLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove)
+bool cEastComponentBlock::CreateDynamicSendLink(bool pan, cChannel* other, eSoftRotaryControlType type, UBYTE index,
+                                                UBYTE remove)
 {
     cChannelManager* channels = EastBlockLinksDetail::Channels();
     if (type != SendLevel || channels == nullptr)
         return false;
-    return CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mSelectedChannel, index,
-                               remove);
+    cChannel* destination = channels->GetChannel(EastBlock::SendKeyOf(mBlock, index));
+    return pan ? CreateSendPanLink(destination, other, index, remove)
+               : CreateSendLevelLink(destination, other, index, remove);
+}
+
+bool cEastComponentBlock::CreateDynamicFollowSelLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove)
+{
+    return CreateDynamicSendLink(false, mSelectedChannel, type, index, remove);
 }
 
 bool cEastComponentBlock::CreateDynamicFollowMixLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove)
 {
-    cChannelManager* channels = EastBlockLinksDetail::Channels();
-    if (type != SendLevel || channels == nullptr)
-        return false;
-    return CreateSendLevelLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mMixChannel, index, remove);
+    return CreateDynamicSendLink(false, mMixChannel, type, index, remove);
 }
 
 bool cEastComponentBlock::CreateDynamicFollowSelSendPanLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove)
 {
-    cChannelManager* channels = EastBlockLinksDetail::Channels();
-    if (type != SendLevel || channels == nullptr)
-        return false;
-    return CreateSendPanLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mSelectedChannel, index,
-                             remove);
+    return CreateDynamicSendLink(true, mSelectedChannel, type, index, remove);
 }
 
 bool cEastComponentBlock::CreateDynamicFollowMixSendPanLink(eSoftRotaryControlType type, UBYTE index, UBYTE remove)
 {
-    cChannelManager* channels = EastBlockLinksDetail::Channels();
-    if (type != SendLevel || channels == nullptr)
-        return false;
-    return CreateSendPanLink(channels->GetChannel(EastBlock::SendKeyOf(mBlock, index)), mMixChannel, index, remove);
+    return CreateDynamicSendLink(true, mMixChannel, type, index, remove);
 }
 
 bool cEastComponentBlock::AttemptToLinkCompressorTypeWatcher()
@@ -414,14 +396,8 @@ bool cEastComponentBlock::AttemptToLinkCompressorTypeWatcher()
         break;
     case eSoftRotaryChannelLocked:
     {
-        cChannel* channel = LockedChannel();
-        if (channel == nullptr)
-            return false;
-        if (channel->isMixOutput() && channel->HasComp())
-            source = EngineName(CompressorProtocol::cMixChannelIntermediatePattern, channel->GetChannelNumber() + 1);
-        else if (channel->isInput())
-            source = EngineName(CompressorProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
-        else
+        source = EastZoneShell::CompressorFrontEnd(this, LockedChannel());
+        if (source.empty())
             return false;
         parameter = CompressorProtocol::P_MODEL;
         break;
@@ -450,10 +426,9 @@ bool cEastComponentBlock::AttemptToLinkGateTypeWatcher()
         break;
     case eSoftRotaryChannelLocked:
     {
-        cChannel* channel = LockedChannel();
-        if (channel == nullptr || !channel->isInput())
+        source = EastZoneShell::GateFrontEnd(this, LockedChannel());
+        if (source.empty())
             return false;
-        source = EngineName(GateProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
         parameter = ParameterFamily::Base(GateProtocol::eType);
         break;
     }
@@ -509,24 +484,12 @@ void cEastComponentBlock::CreateInAndPeakDrivers()
         {
             if (cChannel* channel = LockedChannel())
             {
-                const int number = channel->GetChannelNumber() + 1;
-                if (compressor && ((channel->isMixOutput() && channel->HasComp()) || channel->isInput()))
-                {
-                    source = EngineName(channel->isInput() ? CompressorProtocol::cInputChannelIntermediatePattern
-                                                           : CompressorProtocol::cMixChannelIntermediatePattern,
-                                        number);
-                    parameter = CompressorProtocol::P_ENABLED;
-                }
-                else if (!compressor && channel->isInput())
-                {
-                    source = EngineName(GateProtocol::cInputChannelIntermediatePattern, number);
-                    parameter = Base(GateProtocol::eEnable);
-                }
-                else
-                {
+                source = compressor ? EastZoneShell::CompressorFrontEnd(this, channel)
+                                    : EastZoneShell::GateFrontEnd(this, channel);
+                parameter = compressor ? CompressorProtocol::P_ENABLED : Base(GateProtocol::eEnable);
+                if (source.empty())
                     KV_ERR("SoftRotaryBlockType: %d  for ChannelStripType: %d cant be linked", int(type),
                            int(mBlock.mChannelType));
-                }
             }
         }
         else if (behaviour != eSoftRotaryFollowMix)

@@ -363,10 +363,9 @@ void cEastSpecialBlock::ChannelLockedLinkGate1()
         return;
     LinkMeter(mSideChainOutputMeterDriver, cMeteringUtility::GetParamPoint(channel->GetPostGateSCMeterPoint()));
     LinkMeter(mGainReductionMeterDriver, cMeteringUtility::GetParamPoint(channel->GetGateGRMeterPoint()));
-    if (!channel->HasGate())
+    const std::string gate = EastZoneShell::GateFrontEnd(this, channel);
+    if (gate.empty())
         return;
-    const std::string gate =
-        EngineName(GateProtocol::cInputChannelIntermediatePattern, channel->GetChannelNumber() + 1);
     const std::string graph = DriverName("GateGraph");
     const UWORD in = Base(GateProtocol::eEnable);
     Bind(gate, Base(GateProtocol::eType), graph, Base(GG::eType), true);
@@ -405,14 +404,9 @@ void cEastSpecialBlock::ChannelLockedLinkComp1()
         LinkMeter(mRightOutputMeterDriver, cMeteringUtility::GetParamPoint(output.GetRHSMeterPoint()));
     else
         mRightOutputMeter->hide();
-    const char* pattern = nullptr;
-    if (channel->isInput())
-        pattern = CompressorProtocol::cInputChannelIntermediatePattern;
-    else if (channel->isMixOutput())
-        pattern = CompressorProtocol::cMixChannelIntermediatePattern;
-    if (pattern == nullptr)
+    const std::string compressor = EastZoneShell::CompressorFrontEnd(this, channel);
+    if (compressor.empty())
         return;
-    const std::string compressor = EngineName(pattern, channel->GetChannelNumber() + 1);
     const std::string graph = DriverName("CompressorGraph");
     for (const sCompressorGraphLink& link : cCompressorGraphLinks)
         Bind(compressor, link.mFrontEnd, graph, link.mGraph, true);
@@ -475,13 +469,11 @@ void cEastSpecialBlock::ChannelLockedLinkComp2()
     if (cHistogramManager* histograms = EastZoneShell::HistogramManager())
         histograms->ConnectCompWidget(mHistogram, nullptr, channel);
     mHistogramChannel = channel;
-    const bool input = channel->isInput();
-    if (!input && !channel->isMixOutput())
+    const std::string compressor = EastZoneShell::CompressorFrontEnd(this, channel);
+    if (compressor.empty())
         return;
+    const bool input = channel->isInput();
     const int number = channel->GetChannelNumber() + 1;
-    const std::string compressor = EngineName(input ? CompressorProtocol::cInputChannelIntermediatePattern
-                                                    : CompressorProtocol::cMixChannelIntermediatePattern,
-                                              number);
     // The compressor's side-chain filter has no frequency words of its own
     // (its bands travel as records): the graph shows its state.
     Bind(compressor, CompressorProtocol::P_SIDE_CHAIN_BYPASS, DriverName("SideChainGraph"), cSideChainGraphBypass,
