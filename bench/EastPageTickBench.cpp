@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "TouchScreen/Forms/East/cEastComponentBlock.h"
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
 #include "ZEMQtGUIComponents/Graphs/CompressorGraphWidget.h"
@@ -105,6 +106,9 @@ static void BM_EastPageTick(benchmark::State& state)
         holder->Init();
         holder->InitialEnquiryComplete("", "");
         DrainBenchTicksAndEvents();
+        // The blocks follow a selected input, so that all they have is shown.
+        holder->SetCurrentlySelectedChannel(holder->GetChannelManager()->GetChannel(eChannelStripInput, 0));
+        DrainBenchTicksAndEvents();
 
         QWidget page;
         page.resize(int(112 * cScale), int(541 * cScale));
@@ -164,6 +168,10 @@ static void BM_EastPageTick(benchmark::State& state)
         state.counters["ratio"] = plainMs > 0.0 ? pageMs / plainMs : 0.0;
         state.counters["tick_share"] = pageMs / cTickMs;
         state.counters["meters"] = double(meters.size());
+        int shown = 0;
+        for (const QWidget* child : page.findChildren<QWidget*>())
+            shown += child->isVisible() ? 1 : 0;
+        state.counters["shown_widgets"] = shown;
         state.counters["goal_met"] = pageMs < cGoalShare * cTickMs ? 1 : 0;
         delete top;
         delete bottom;
