@@ -305,7 +305,8 @@ bool cEastComponentBlock::CreateSendPanLink(cChannel* sendChannel, cChannel* oth
     std::string name;
     const int offset = record.GetParamOffset(first, second, &name);
     bool stereo = false;
-    if (sRoutingParams::Translate(second->GetChannelStripType()) != record.mFirstType)
+    // A record names its destination type first and its source type second.
+    if (sRoutingParams::Translate(second->GetChannelStripType()) != record.mSecondType)
     {
         stereo = second->IsStereo();
     }

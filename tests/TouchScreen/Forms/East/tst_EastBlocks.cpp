@@ -10,6 +10,8 @@
 #include "TouchScreen/Forms/East/cEastIntermediates.h"
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMQtGUIComponents/Graphs/PanWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSignalSpy>
@@ -420,4 +422,64 @@ TEST_P(EastBlocks, SideChainSourceTextFollowsTheSourceAndItsName)
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastBlocks, ::testing::Values(1.0));
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// The blocks on a 5.1 configuration: six mains.
+class EastSurroundBlocks : public EastBlocks
+{
+protected:
+    EastSurroundBlocks() { mConfiguration.mMixer.mMainMixMode = eMainMix51Surround; }
+};
+
+// Send levels of a selected input: each destination's send parameter on the
+// routing record's owner; a main by its number (0 and 1 the record's base, 3
+// the fixed input base, 2 none); a pan slider only for a stereo destination.
+TEST_P(EastSurroundBlocks, SendLevelsFollowTheRoutingRulesOfTheirDestinations)
+{
+    Select(eChannelStripInput, 0);
+    cChannel* input = Channel(eChannelStripInput, 0);
+    cRoutingManager* routing = mHolder->GetRoutingManager();
+    ASSERT_TRUE(input && routing);
+    struct sCase
+    {
+        sChannelStripKey mDestination;
+        bool mLinked;
+    };
+    const sCase cases[] = {{sChannelStripKey(eChannelStripMain, 0), true},
+                           {sChannelStripKey(eChannelStripMain, 2), false},
+                           {sChannelStripKey(eChannelStripMain, 3), true},
+                           {sChannelStripKey(eChannelStripMonoAux, 0), true}};
+    for (const sCase& test : cases)
+    {
+        cChannel* destination = Channel(test.mDestination.mType, test.mDestination.mNumber);
+        ASSERT_NE(destination, nullptr) << test.mDestination.mType << " " << int(test.mDestination.mNumber);
+        SCOPED_TRACE(testing::Message() << "type " << test.mDestination.mType << " number "
+                                        << int(test.mDestination.mNumber));
+        sSoftControlBlock send = Block(eSoftRotaryBlockSendLevels, eSoftRotaryFollowSel);
+        send.mSecondChannelType = test.mDestination.mType;
+        send.mSecondChannelNumber = test.mDestination.mNumber;
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(send);
+        EXPECT_EQ(block->IsControlLinked(0), test.mLinked);
+        const sRoutingParams record = routing->GetRoutingInfo(destination, input);
+        std::string owner;
+        const int offset = record.GetParamOffset(destination, input, &owner);
+        if (test.mLinked)
+        {
+            const bool main3 = destination->IsMain() && destination->GetChannelStripTypeNumber() == 3;
+            const UWORD parameter = UWORD(offset + (main3 ? 0x3400 : record.mLevelBase));
+            EXPECT_TRUE(Has(recorder.Lines(), Line(owner, parameter, Control(1), 4096, true, 0, 1)));
+        }
+        const bool stereo =
+            destination->IsMain() ? destination->GetChannelStripTypeNumber() <= 1 : destination->IsStereo();
+        EXPECT_EQ(block->IsPanLinked(0), stereo && record.mPanBase != 0);
+        block->ForceControls(true);
+        EXPECT_EQ(block->GetPanWidget(0)->isVisibleTo(block), block->IsPanLinked(0) && test.mLinked);
+        delete block;
+        Settle();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastSurroundBlocks, ::testing::Values(1.0));
 } // namespace EastBlockTest
