@@ -483,3 +483,47 @@ TEST_P(EastSurroundBlocks, SendLevelsFollowTheRoutingRulesOfTheirDestinations)
 }
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastSurroundBlocks, ::testing::Values(1.0));
 } // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// The model's own controls after a rebuild: the Ducker's depth and hold,
+// the peak limiter's input, output, attack and release, on the selector
+// lite's parameters; the limiter's input and output lend their linear
+// position to the row.
+TEST_P(EastBlocks, ModelControlsLinkTheirOwnParameters)
+{
+    Select(eChannelStripInput, 0);
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        UBYTE mModel;
+        std::vector<std::pair<int, UWORD>> mLinks;
+    };
+    const sCase cases[] = {{eSoftRotaryBlockComp1, 5, {{2, 4165}, {3, 4176}}},
+                           {eSoftRotaryBlockComp1, 6, {{2, 4182}, {3, 4183}}},
+                           {eSoftRotaryBlockComp2, 5, {{1, 4177}, {2, 4162}, {3, 4163}}},
+                           {eSoftRotaryBlockComp2, 6, {{2, 4179}, {3, 4180}}}};
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " model " << int(test.mModel));
+        tBlock* block = Make(Block(test.mType, eSoftRotaryFollowSel));
+        Settle();
+        cLinkCommandRecorder recorder;
+        ReportModel(*block, test.mModel);
+        ASSERT_TRUE(Rebuilt(*block));
+        const auto lines = recorder.Lines();
+        for (const auto& [control, parameter] : test.mLinks)
+            EXPECT_TRUE(Has(lines, Line(cLite, parameter, Control(control), 4096, true, 0, 1))) << control;
+        if (test.mType == eSoftRotaryBlockComp1 && test.mModel == 6)
+        {
+            recorder.Clear();
+            block->Link();
+            const auto row = recorder.Lines();
+            EXPECT_TRUE(Has(row, Line(Control(2), 4101, ManagerName(), 4101, false, 0, 1)));
+            EXPECT_TRUE(Has(row, Line(Control(2), 4100, ManagerName(), 4104, true, 0, 1)));
+        }
+        delete block;
+        Settle();
+    }
+}
+} // namespace EastBlockTest
