@@ -10,6 +10,8 @@
 #include "TouchScreen/Forms/East/cEastIntermediates.h"
 #include "TouchScreen/Forms/East/cEastSpecialBlock.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
 #include "ZEMQtGUIComponents/Graphs/PanWidget.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
@@ -526,4 +528,63 @@ TEST_P(EastBlocks, ModelControlsLinkTheirOwnParameters)
         Settle();
     }
 }
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// The blocks with the program's FX rack on the holder.
+class EastFXBlocks : public EastBlocks
+{
+protected:
+    void SetUp() override
+    {
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+        EastBlocks::SetUp();
+    }
+    void TearDown() override
+    {
+        EastBlocks::TearDown();
+        cUIManagerHolder::SetUIFXModel(nullptr);
+    }
+    cFXUnit* Unit(UBYTE index) const
+    {
+        auto* rack = dynamic_cast<cFXRack*>(mHolder->GetFXRack());
+        return rack != nullptr ? rack->GetFXUnit(index) : nullptr;
+    }
+};
+
+// An FX block shows the soft-rotary parameters of its unit's program: a
+// control with a parameter has its name, a driver and its links to the unit's
+// parameter object; one without has none. A new program rebuilds them.
+TEST_P(EastFXBlocks, ControlsFollowTheUnitsProgram)
+{
+    cFXUnit* unit = Unit(1);
+    ASSERT_NE(unit, nullptr);
+    unit->UpdateProgramType(IFX_CLASSIC_REVERB_PROG);
+    Settle();
+    sSoftControlBlock fx = Block(eSoftRotaryBlockFX1, eSoftRotaryChannelLocked);
+    fx.mFXUnit = 1;
+    cLinkCommandRecorder recorder;
+    tBlock* block = Make(fx);
+    EXPECT_EQ(block->GetTitle(), QStringLiteral("FX: 2"));
+    int withParameter = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const bool has = block->GetDriver(i) != nullptr;
+        withParameter += has ? 1 : 0;
+        EXPECT_EQ(block->GetControlLabel(UBYTE(i)).isEmpty(), !has) << i;
+        EXPECT_EQ(block->IsControlLinked(i), has) << i;
+        EXPECT_EQ(Naming(recorder.Lines(), Control(i + 1)).size(), has ? 2u : 0u) << "range and value";
+    }
+    EXPECT_GT(withParameter, 0);
+    unit->UpdateProgramType(IFX_EMPTY_RACK_PROG);
+    ASSERT_TRUE(Rebuilt(*block));
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(block->GetDriver(i), nullptr);
+        EXPECT_TRUE(block->GetControlLabel(UBYTE(i)).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastFXBlocks, ::testing::Values(1.0));
 } // namespace EastBlockTest
