@@ -349,27 +349,12 @@ cEastComponentBlock::~cEastComponentBlock()
 
 QColor cEastComponentBlock::EnumToColour(int colour)
 {
-    switch (colour)
-    {
-    case eRGBLEDOff:
-        return QColor(0, 0, 0);
-    case eRGBLEDRed:
-        return QColor(237, 28, 36);
-    case eRGBLEDGreen:
-        return QColor(140, 197, 64);
-    case eRGBLEDYellow:
-        return QColor(249, 237, 50);
-    case eRGBLEDBlue:
-        return QColor(15, 15, 200);
-    case eRGBLEDMagenta:
-        return QColor(200, 80, 200);
-    case eRGBLEDCyan:
-        return QColor(0, 255, 255);
-    case eRGBLEDWhite:
-        return QColor(255, 255, 255);
-    default:
+    // Off, red, green, yellow, blue, magenta, cyan, white.
+    static const QRgb cColours[] = {qRgb(0, 0, 0),     qRgb(237, 28, 36),  qRgb(140, 197, 64), qRgb(249, 237, 50),
+                                    qRgb(15, 15, 200), qRgb(200, 80, 200), qRgb(0, 255, 255),  qRgb(255, 255, 255)};
+    if (colour < eRGBLEDOff || colour > eRGBLEDWhite)
         return QColor(0, 0, 0, 0);
-    }
+    return QColor(cColours[colour]);
 }
 
 sAffinePotImages* cEastComponentBlock::EnumToPotImages(int colour) const

@@ -47,6 +47,7 @@ class cKVCCFormat;
 class cPanWidget;
 class cRotaryWidget;
 class cTextDisplay;
+class cTypeWatcherObject;
 class cTFTSoftRotaryManager;
 class cUserControlDriverWrapper;
 class cValueWidget;
@@ -217,6 +218,7 @@ private:
     bool CreateDynamicSendLink(bool pan, cChannel* other, eSoftRotaryControlType type, UBYTE index, UBYTE remove);
     bool AttemptToLinkCompressorTypeWatcher();
     bool AttemptToLinkGateTypeWatcher();
+    bool LinkTypeWatcher(cTypeWatcherObject& watcher, bool compressor);
     void CreateInAndPeakDrivers();
     void CreateAllSoftRotaryLinks(UBYTE remove);
     void CreatePhysicalRotaryLinks(UBYTE index, UBYTE remove);

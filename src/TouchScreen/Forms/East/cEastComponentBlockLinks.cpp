@@ -387,35 +387,15 @@ bool cEastComponentBlock::CreateDynamicFollowMixSendPanLink(eSoftRotaryControlTy
 
 bool cEastComponentBlock::AttemptToLinkCompressorTypeWatcher()
 {
-    std::string source;
-    UWORD parameter = 0;
-    switch (EastBlock::BehaviourOf(mBlock))
-    {
-    case eSoftRotaryFollowSel:
-        source = SelectorLite();
-        parameter = CompSelector::cType;
-        break;
-    case eSoftRotaryChannelLocked:
-    {
-        source = EastZoneShell::CompressorFrontEnd(this, LockedChannel());
-        if (source.empty())
-            return false;
-        parameter = CompressorProtocol::P_MODEL;
-        break;
-    }
-    case eSoftRotaryFollowMix:
-        return false;
-    default:
-        KV_ERR("AttemptToLink Unknown behaviour: %d", int(mBlock.mFollowMode));
-        return false;
-    }
-    if (!EastNames::FitsLink(source, mCompressorTypeWatcher->GetName()))
-        return false;
-    mCompressorTypeWatcher->Link(source.c_str(), parameter, 0, 1);
-    return true;
+    return LinkTypeWatcher(*mCompressorTypeWatcher, true);
 }
 
 bool cEastComponentBlock::AttemptToLinkGateTypeWatcher()
+{
+    return LinkTypeWatcher(*mGateTypeWatcher, false);
+}
+
+bool cEastComponentBlock::LinkTypeWatcher(cTypeWatcherObject& watcher, bool compressor)
 {
     std::string source;
     UWORD parameter = 0;
@@ -423,25 +403,22 @@ bool cEastComponentBlock::AttemptToLinkGateTypeWatcher()
     {
     case eSoftRotaryFollowSel:
         source = SelectorLite();
-        parameter = GateSelector::cType;
+        parameter = compressor ? CompSelector::cType : GateSelector::cType;
         break;
     case eSoftRotaryChannelLocked:
-    {
-        source = EastZoneShell::GateFrontEnd(this, LockedChannel());
-        if (source.empty())
-            return false;
-        parameter = ParameterFamily::Base(GateProtocol::eType);
+        source = compressor ? EastZoneShell::CompressorFrontEnd(this, LockedChannel())
+                            : EastZoneShell::GateFrontEnd(this, LockedChannel());
+        parameter = compressor ? CompressorProtocol::P_MODEL : ParameterFamily::Base(GateProtocol::eType);
         break;
-    }
     case eSoftRotaryFollowMix:
         return false;
     default:
         KV_ERR("AttemptToLink Unknown behaviour: %d", int(mBlock.mFollowMode));
         return false;
     }
-    if (!EastNames::FitsLink(source, mGateTypeWatcher->GetName()))
+    if (source.empty() || !EastNames::FitsLink(source, watcher.GetName()))
         return false;
-    mGateTypeWatcher->Link(source.c_str(), parameter, 0, 1);
+    watcher.Link(source.c_str(), parameter, 0, 1);
     return true;
 }
 
