@@ -588,3 +588,45 @@ TEST_P(EastFXBlocks, ControlsFollowTheUnitsProgram)
 
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastFXBlocks, ::testing::Values(1.0));
 } // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// A new selection moves a following send block's links: the old channel's
+// send is unlinked, the new one's linked, the row lent again; a model change
+// among the plain models rebuilds nothing.
+TEST_P(EastSurroundBlocks, SelectionMovesTheSendLinksAndPlainModelsKeepTheDrivers)
+{
+    Select(eChannelStripInput, 0);
+    sSoftControlBlock send = Block(eSoftRotaryBlockSendLevels, eSoftRotaryFollowSel);
+    send.mSecondChannelType = eChannelStripMonoAux;
+    send.mSecondChannelNumber = 0;
+    tBlock* block = Make(send);
+    block->Link();
+    cChannel* aux = Channel(eChannelStripMonoAux, 0);
+    cRoutingManager* routing = mHolder->GetRoutingManager();
+    ASSERT_TRUE(aux && routing);
+    const auto sendLine = [&](cChannel* input, UBYTE remove) {
+        const sRoutingParams record = routing->GetRoutingInfo(aux, input);
+        std::string owner;
+        const int offset = record.GetParamOffset(aux, input, &owner);
+        return Line(owner, UWORD(offset + record.mLevelBase), Control(1), 4096, true, remove, 1);
+    };
+    cLinkCommandRecorder recorder;
+    Select(eChannelStripInput, 1);
+    const auto lines = recorder.Lines();
+    const int removed = IndexOf(lines, sendLine(Channel(eChannelStripInput, 0), 255));
+    const int made = IndexOf(lines, sendLine(Channel(eChannelStripInput, 1), 0));
+    ASSERT_GE(removed, 0);
+    EXPECT_GT(made, removed);
+    EXPECT_TRUE(block->IsControlLinked(0));
+    EXPECT_EQ(mManager->GetRotaryLEDColour(true, 0), eRGBLEDCyan);
+
+    tBlock* comp = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel), false);
+    Settle();
+    cUserControlDriverWrapper* ratio = comp->GetDriver(0);
+    ReportModel(*comp, 2);
+    EXPECT_EQ(comp->WaitingRebuilds(), 0);
+    EXPECT_EQ(comp->GetDriver(0), ratio) << "0 to 2 keeps the controls";
+    EXPECT_EQ(comp->GetCompressorType(), eCompressType(2));
+}
+} // namespace EastBlockTest
