@@ -630,3 +630,36 @@ TEST_P(EastSurroundBlocks, SelectionMovesTheSendLinksAndPlainModelsKeepTheDriver
     EXPECT_EQ(comp->GetCompressorType(), eCompressType(2));
 }
 } // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// What a block cannot link is traced with its own text and left unlinked.
+TEST_P(EastBlocks, UnlinkableControlsAreTracedByKind)
+{
+    Select(eChannelStripInput, 0);
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        int mBehaviour;
+        std::vector<const char*> mTraces;
+    };
+    const sCase cases[] = {
+        {eSoftRotaryBlockGate2, 3, {"AttemptToLink Unknown behaviour: 3", "SetChannelNameInfo Unknown behaviour: 3"}},
+        {eSoftRotaryBlockSendLevels, 3, {"AttemptToLinkSendPan Unknown behaviour: 3"}},
+    };
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " behaviour " << test.mBehaviour);
+        sSoftControlBlock block = Block(test.mType, eSoftRotaryBlockBehaviour(test.mBehaviour));
+        block.mSecondChannelType = eChannelStripMonoAux;
+        cTraceCapture traces;
+        tBlock* made = Make(block);
+        for (const char* trace : test.mTraces)
+            EXPECT_TRUE(traces.Contains(trace)) << trace;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(made->IsControlLinked(i));
+        delete made;
+        Settle();
+    }
+}
+} // namespace EastBlockTest
