@@ -463,6 +463,14 @@ cChannel* cEastComponentBlock::LockedChannel() const
     return channels != nullptr ? FirstHalf(channels->GetChannel(EastBlock::LockedKeyOf(mBlock))) : nullptr;
 }
 
+cChannel* cEastComponentBlock::LockedLeftChannel() const
+{
+    using namespace EastComponentBlockDetail;
+    cChannelManager* channels = Channels();
+    cChannel* channel = channels != nullptr ? channels->GetChannel(EastBlock::LockedKeyOf(mBlock)) : nullptr;
+    return channel != nullptr && channel->IsLeftHandSide() ? channel : nullptr;
+}
+
 cChannel* cEastComponentBlock::SendDestination(UBYTE index) const
 {
     using namespace EastComponentBlockDetail;
@@ -774,7 +782,7 @@ bool cEastComponentBlock::CouldControlBeConnected(UBYTE index, bool ignorePermis
     case eSoftRotaryChannelLocked:
         if (type == CompAttack || type == CompRelease)
         {
-            const cChannel* locked = LockedChannel();
+            const cChannel* locked = LockedLeftChannel();
             return locked != nullptr && locked->HasComp() && attackRelease;
         }
         return true;
@@ -831,7 +839,7 @@ bool cEastComponentBlock::CouldBlockBeActive() const
         return mSelectedChannel != nullptr && mSelectedChannel->HasComp();
     if (EastBlock::BehaviourOf(mBlock) == eSoftRotaryChannelLocked)
     {
-        const cChannel* locked = LockedChannel();
+        const cChannel* locked = LockedLeftChannel();
         return locked != nullptr && locked->HasComp();
     }
     return false;

@@ -225,6 +225,8 @@ private:
     void ForgetRowLinks(UBYTE index);
     cTFTSoftRotaryManager* SoftRotaries() const;
     cChannel* LockedChannel() const;
+    // The locked channel itself when it is mono or a pair's first half; null otherwise.
+    cChannel* LockedLeftChannel() const;
     std::string EngineName(const char* pattern, int number) const;
     std::string SelectorLite() const;
 

@@ -663,3 +663,27 @@ TEST_P(EastBlocks, UnlinkableControlsAreTracedByKind)
     }
 }
 } // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// A gate block locked to a pair's second half links the first half's gate.
+TEST_P(EastBlocks, LockedToASecondHalfLinksTheFirstHalf)
+{
+    cChannel* second = nullptr;
+    for (UBYTE number = 0; number < 16 && second == nullptr; ++number)
+        if (cChannel* channel = Channel(eChannelStripInput, number); channel != nullptr && channel->IsStereo())
+            second = channel->GetPairedChannel();
+    ASSERT_TRUE(second != nullptr && !second->IsLeftHandSide());
+    cChannel* first = second->GetPairedChannel();
+    const std::string gate =
+        "Gate, Input Channel " +
+        QString::number(first->GetChannelNumber() + 1).rightJustified(2, QLatin1Char('0')).toStdString() +
+        " - Intermediate";
+    cLinkCommandRecorder recorder;
+    Make(Block(eSoftRotaryBlockGate2, eSoftRotaryChannelLocked, second->GetChannelStripKey()));
+    const auto lines = recorder.Lines();
+    EXPECT_TRUE(Has(lines, Line(gate, 4098, Control(2), 4096, true, 0, 1)));
+    EXPECT_TRUE(Has(lines, Line(gate, 4102, "East Page 1 Top In Switch", 4096, true, 0, 255)));
+    EXPECT_TRUE(Has(lines, Line(gate, 4096, "East Page 1 Top Gate Type Watcher", 4096, false, 0, 1)));
+}
+} // namespace EastBlockTest
