@@ -687,3 +687,22 @@ TEST_P(EastBlocks, LockedToASecondHalfLinksTheFirstHalf)
     EXPECT_TRUE(Has(lines, Line(gate, 4096, "East Page 1 Top Gate Type Watcher", 4096, false, 0, 1)));
 }
 } // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// A following second-part histogram moves with the selection to a channel
+// that has its processing and stays where it was otherwise.
+TEST_P(EastBlocks, HistogramStaysOnTheLastChannelWithItsProcessing)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* gate = Make(Block(eSoftRotaryBlockGate2, eSoftRotaryFollowSel));
+    EXPECT_EQ(gate->GetSpecialBlock()->GetHistogramChannel(), Channel(eChannelStripInput, 0));
+    cChannel* mix = Channel(eChannelStripMonoAux, 0);
+    ASSERT_NE(mix, nullptr);
+    mHolder->SetCurrentlySelectedChannel(mix);
+    Settle();
+    EXPECT_EQ(gate->GetSpecialBlock()->GetHistogramChannel(), Channel(eChannelStripInput, 0)) << "a mix has no gate";
+    tBlock* comp = Make(Block(eSoftRotaryBlockComp2, eSoftRotaryFollowSel), false);
+    EXPECT_EQ(comp->GetSpecialBlock()->GetHistogramChannel(), mix) << "a mix has a compressor";
+}
+} // namespace EastBlockTest
