@@ -560,37 +560,18 @@ void cEastSpecialBlock::NotifySourceText()
         mSourceText->SetText(tr("Unknown: %1, %2").arg(int(key.mType)).arg(int(key.mNumber)));
         return;
     }
+    // A main by its description; an input pair with the stereo prefix; the
+    // mixes (groups, auxes, FX sends, matrices) by their short type name.
+    const QString typeName = cProjectUIUtility::GetChannelTypeShortName(key.mType, true);
     QString text;
-    switch (key.mType)
-    {
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        text = QStringLiteral("%1 - %2").arg(source->GetName(),
-                                             cProjectUIUtility::GetChannelTypeShortName(key.mType, true));
-        break;
-    case eChannelStripInput:
-        if (source->IsStereo())
-            text = QStringLiteral("%1 - %2 %3")
-                       .arg(source->GetName(), cProjectUIUtility::GetChannelTypeShortStereoPrefix(),
-                            cProjectUIUtility::GetChannelTypeShortName(key.mType, true));
-        else
-            text = QStringLiteral("%1 - %2").arg(source->GetName(),
-                                                 cProjectUIUtility::GetChannelTypeShortName(key.mType, true));
-        break;
-    case eChannelStripMain:
+    if (key.mType == eChannelStripMain)
         text = QStringLiteral("%1 - %2").arg(source->GetName(),
                                              cProjectUIUtility::GetMainChannelTypeDescription(key.mNumber));
-        break;
-    default:
-        mSourceText->SetText(tr("Unhandled: %1, %2").arg(int(key.mType)).arg(int(key.mNumber)));
-        return;
-    }
+    else if (key.mType == eChannelStripInput && source->IsStereo())
+        text = QStringLiteral("%1 - %2 %3")
+                   .arg(source->GetName(), cProjectUIUtility::GetChannelTypeShortStereoPrefix(), typeName);
+    else
+        text = QStringLiteral("%1 - %2").arg(source->GetName(), typeName);
     mSourceNameConnection =
         connect(source, QOverload<QString>::of(&cChannel::NameChanged), this, &cEastSpecialBlock::NotifySourceText);
     mSourceText->SetText(text);
