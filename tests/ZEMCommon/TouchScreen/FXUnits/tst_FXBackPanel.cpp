@@ -18,10 +18,15 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUniversalBackPanel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUINameColourManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+
 #include <QScrollBar>
+
+#include <cmath>
 
 #include <thread>
 #include <tuple>
@@ -471,3 +476,180 @@ TEST_F(FXBackPanel, AUserWithoutThePatchbayRightCannotPressAnything)
     mPermissions.Set(eUserPermissionOutputAndFXPatchbay, true);
     EXPECT_FALSE(panel.mPermissionOverlay->GetBlockingEnabled());
 }
+
+namespace FXBackPanelTest
+{
+// The first program of a unit type; IFX_NUM_PROG_TYPES when none has it.
+eIFXDSPProgType ProgramOf(eFXUnitType type)
+{
+    for (int program = 0; program < IFX_MUTE_PROG; ++program)
+        if (cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mUnitType == type)
+            return eIFXDSPProgType(program);
+    return IFX_NUM_PROG_TYPES;
+}
+} // namespace FXBackPanelTest
+
+TEST_F(FXBackPanel, EachEffectGetsItsRearPicturesAndStyles_AProgramChangeRestylesAtOnce)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    cFXImages* images = mHolder->GetFXImages();
+    cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
+    const auto recall = [&](eFXUnitType type) {
+        const eIFXDSPProgType program = ProgramOf(type);
+        if (program == IFX_NUM_PROG_TYPES)
+            return false;
+        RecallEngine(2, program, "Look");
+        return Unit(2)->GetSFXUnitType().mUnitType == type;
+    };
+
+    // Types without rear pictures: the null unit's in all three roles.
+    for (eFXUnitType type :
+         {FX_UNIT_EMPTY_RACK, FX_UNIT_DIGITAL_DELAY, FX_UNIT_TREMELO, FX_UNIT_GATED_RESONATOR, FX_UNIT_SPEAKER_MATRIX,
+          FX_UNIT_FX_V3_TEST, FX_UNIT_SDRAM_TEST, FX_UNIT_OVERDRIVE, FX_UNIT_CHANNEL_MODEL})
+    {
+        SCOPED_TRACE(int(type));
+        if (!recall(type))
+            continue;
+        EXPECT_EQ(images->GetNullFXUnitBackground(), panel.GetSystemFXBackground());
+        EXPECT_EQ(images->GetNullFXUnitBackground(), panel.GetInsertFXBackground());
+        EXPECT_EQ(images->GetNullFXUnitBackground(), panel.GetExpandedIOBackground());
+        EXPECT_EQ(&cFontManager::Instance()->mWhite12, &panel.GetBackPaneReceivePointNameStyle());
+    }
+    // Stereo delay and the two-tap delay share theirs; expanded I/O is the
+    // system picture.
+    ASSERT_TRUE(recall(FX_UNIT_STEREO_DELAY));
+    EXPECT_EQ(images->GetDigitalDelaySubTsBackpanelSystemFXBackground(), panel.GetSystemFXBackground());
+    EXPECT_EQ(images->GetDigitalDelaySubTsBackpanelInsertFXBackground(), panel.GetInsertFXBackground());
+    EXPECT_EQ(panel.GetSystemFXBackground(), panel.GetExpandedIOBackground());
+    EXPECT_EQ(&fonts->mDelayNameStyle, &panel.GetBackPaneReceivePointNameStyle());
+    ASSERT_TRUE(recall(FX_UNIT_TWO_TAP_DIGITAL_DELAY));
+    EXPECT_EQ(images->GetDigitalDelaySubTsBackpanelInsertFXBackground(), panel.GetInsertFXBackground());
+    ASSERT_TRUE(recall(FX_UNIT_STEREO_TAP_DELAY));
+    EXPECT_EQ(images->GetBeatDelayBackpanelSystemFXBackground(), panel.GetSystemFXBackground());
+    EXPECT_EQ(&fonts->mStereoTapDelayLabelStyle, &panel.GetBackPanelTextLabelStyle());
+    ASSERT_TRUE(recall(FX_UNIT_DIMENSION));
+    EXPECT_EQ(&fonts->mDelayLabelStyle, &panel.GetBackPaneReceivePointNameStyle());
+    EXPECT_EQ(&fonts->mDelayLabelStyle, &panel.GetBackPanelTextLabelStyle());
+    ASSERT_TRUE(recall(FX_UNIT_SUB_HARMONIC_SYNTH));
+    EXPECT_EQ(&fonts->mSubHarmonicBackNameStyle, &panel.GetBackPaneReceivePointNameStyle());
+    EXPECT_EQ(&fonts->mSubHarmonicNameStyle, &panel.GetBackPanelTextLabelStyle());
+
+    // Chorus to echo with the rear view on "Mix->Return": new look, same controls.
+    ASSERT_TRUE(recall(FX_UNIT_CHORUS));
+    PatchInputs(Unit(2), Send(eAudioSourceMonoAuxOutput, 2), Send(eAudioSourceMonoAuxOutput, 2));
+    Choose(panel.mSystemFXChannelTypeList, 6);
+    ASSERT_TRUE(recall(FX_UNIT_ECHO));
+    EXPECT_EQ(images->GetEchoBackpanelSystemFXBackground(), panel.GetSystemFXBackground());
+    EXPECT_EQ(&fonts->mDelayNameStyle, &panel.GetBackPaneReceivePointNameStyle());
+    EXPECT_EQ(cFXControlUnitBackPanelBase::PATCHING_MIX_RETURN, Shown(panel).mPatchingType);
+    EXPECT_EQ(6, Shown(panel).mSystemIndex);
+}
+
+class FXBackPanelPictures : public FXBackPanel, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+    QString Suffix() const { return GetParam() == 1.0 ? QStringLiteral("_1") : QStringLiteral("_1.5"); }
+    QImage Render(QWidget& widget)
+    {
+        widget.show();
+        Flush();
+        QImage image(widget.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        widget.render(&image);
+        return image;
+    }
+};
+
+TEST_P(FXBackPanelPictures, TheControlsSitOnTheirDesignPlaces_AndEachPatchingTypeIsPictured)
+{
+    cFXUniversalBackPanel& panel = Make(2);
+    EXPECT_EQ(QSize(int(std::lround(790 * Scale())), int(std::lround(272 * Scale()))), panel.size());
+    struct sPlace
+    {
+        QWidget* mWidget;
+        QRect mDesign;
+    };
+    const sPlace places[] = {
+        {panel.mPatchingTypeList, {26, 23, 160, 31}},
+        {panel.mReceivePointName, {18, 82, 176, 30}},
+        {panel.mApplyButton, {633, 23, 100, 40}},
+        {panel.mCancelButton, {633, 70, 100, 40}},
+        {panel.mApplyCross, {605, 34, 20, 20}},
+        {panel.mCancelCross, {605, 81, 20, 20}},
+        {panel.mPatchFromLabel, {221, 55, 120, 30}},
+        {panel.mSystemFXChannelTypeList, {221, 80, 164, 31}},
+        {panel.mSystemFXChannelNumberLabel, {221, 121, 164, 22}},
+        {panel.mSystemFXChannelNumber, {265, 145, 76, 45}},
+        {panel.mSystemFXInputDescription, {221, 196, 164, 22}},
+        {panel.mUnassignOutputsButton, {441, 153, 110, 30}},
+        {panel.mConfigurationChangedText, {229, 234, 340, 33}},
+        {panel.mInsertFXChannelTypeList, {221, 80, 164, 31}},
+        {panel.mInsertFXChannelNumberLabel, {415, 40, 160, 22}},
+        {panel.mInsertFXChannelNumber, {457, 64, 76, 45}},
+        {panel.mDualMonoSwitch, {248, 150, 110, 30}},
+        {panel.mInsertFXDualMonoLeftChannelNumber, {457, 64, 76, 45}},
+        {panel.mInsertFXDualMonoRightChannelNumber, {457, 150, 76, 45}},
+        {panel.mInsertFXInputLeftDescription, {415, 115, 160, 22}},
+        {panel.mInsertFXInputRightDescription, {415, 201, 160, 22}},
+        {panel.mViewOutputsSwitch, {441, 80, 110, 30}},
+        {panel.mOutputsOverlay, {100, 0, 300, 272}},
+        {panel.mOutputsPanel, {5, 5, 290, 262}},
+        {panel.mOutputsScrollArea, {60, 5, 220, 242}},
+        {panel.mOutputTargetsTitle, {5, 5, 200, 20}},
+        {panel.mOutputLabels[0], {10, 33, 50, 80}},
+        {panel.mOutputTargets[0], {0, 28, 1940, 80}},
+        {panel.mOutputLabels[1], {10, 118, 50, 80}},
+        {panel.mOutputTargets[1], {0, 113, 1940, 80}},
+    };
+    for (const sPlace& place : places)
+    {
+        const QRect& d = place.mDesign;
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(d.x(), d.y(), d.width(), d.height()), place.mWidget->geometry())
+            << place.mWidget->metaObject()->className() << " at " << d.x() << "," << d.y();
+    }
+    const int cross = int(std::lround(20 * Scale()));
+    EXPECT_EQ(QSize(cross, cross), panel.mApplyCross->GetPixmap().size());
+
+    // "Unassigned" over the null unit's system picture, filled to the edges.
+    PatchInputs(Unit(2), nullptr, nullptr);
+    QImage picture = Render(panel);
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXBackPanels"), QStringLiteral("Unassigned") + Suffix()));
+
+    // "Insert" over an echo's insert picture, dual mono on.
+    RecallEngine(2, ProgramOf(FX_UNIT_ECHO), "Echo");
+    Choose(panel.mPatchingTypeList, cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    Choose(panel.mInsertFXChannelTypeList, 2);
+    Toggle(panel.mDualMonoSwitch, 1);
+    picture = Render(panel);
+    const QImage insert = mHolder->GetFXImages()->GetEchoBackpanelInsertFXBackground().scaled(panel.size());
+    // A corner the controls leave free shows the stretched insert picture.
+    EXPECT_EQ(insert.pixel(insert.width() - 3, insert.height() - 3),
+              picture.pixel(picture.width() - 3, picture.height() - 3));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXBackPanels"), QStringLiteral("InsertDualMono") + Suffix()));
+
+    // "Mix->Return" of a chorus with the outputs view open.
+    RecallEngine(2, ProgramOf(FX_UNIT_CHORUS), "Chorus");
+    PatchInputs(Unit(2), Send(eAudioSourceStereoAuxOutput, 2), Send(eAudioSourceStereoAuxOutput, 3));
+    Toggle(panel.mViewOutputsSwitch, 1);
+    picture = Render(panel);
+    const QImage system = mHolder->GetFXImages()->GetModulatorChorusBackpanelSystemFXBackground().scaled(panel.size());
+    EXPECT_EQ(system.pixel(system.width() - 3, system.height() - 3),
+              picture.pixel(picture.width() - 3, picture.height() - 3));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXBackPanels"), QStringLiteral("MixReturnOutputs") + Suffix()));
+
+    // Expanded I/O (the multiband units are standard; the pictures of the
+    // remaining looks are written per type).
+    for (eFXUnitType type : {FX_UNIT_TQR, FX_UNIT_DYNAMIC_EQ4, FX_UNIT_BUCKET_BRIGADE, FX_UNIT_SPEAKER_MATRIX})
+    {
+        const eIFXDSPProgType program = ProgramOf(type);
+        if (program == IFX_NUM_PROG_TYPES)
+            continue;
+        RecallEngine(2, program, "Look");
+        picture = Render(panel);
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXBackPanels"),
+                                  QStringLiteral("Type%1").arg(int(type)) + Suffix()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelPictures, ::testing::Values(1.0, 1.5));
