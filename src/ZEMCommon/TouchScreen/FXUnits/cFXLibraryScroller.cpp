@@ -6,6 +6,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/cLibraryManagerClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 
@@ -73,8 +74,14 @@ void cFXLibraryScroller::PermissionChanged()
 {
     const bool permitted = mPermissionOverlay->GetPermissionState();
     mRecallPermitted.store(permitted);
-    if (!permitted && IsControlConnected())
-        PublicRequestDisconnection();
+    if (permitted)
+        return;
+    // The controller lets go of the scroller, whether a touch attached it or not.
+    if (iFormControllerRelease* release = cUIServices::ControllerReleaseFor(this))
+        if (release->CurrentObject() == this)
+            release->DisconnectCurrentWidget();
+    if (IsControlConnected())
+        emit DisconnectionRequested();
 }
 
 void cFXLibraryScroller::UpdateLibraryData()
