@@ -73,16 +73,18 @@ void cFXControlUnitBackPanelBase::ApplyNewInsertFXSendAndReturn()
     const bool d = mDualMonoSwitch->GetStateProperty() == 1;
     const sAudioSource l = GetSelectedInsertFXAudioSource(d, true);
     const cChannel::eInsertPoint point = cFXUnit::GetInsertPointForAudioSourceType(l.mSourceType);
-    const bool linkedInput = (l.mSourceType == 8 || l.mSourceType == 9) && FXBackPanel::IsInputPairLinked(l.mSourceNumber);
+    const bool linkedInput =
+        (l.mSourceType == 8 || l.mSourceType == 9) && FXBackPanel::IsInputPairLinked(l.mSourceNumber);
     const bool dualMono = !linkedInput && !cFXUnit::IsAudioSourceStereoMixSend(l) && d;
     cChannel* left = cFXUnit::ChannelOf(mAudioSendReceivePointManager->GetSendPoint(l));
     cChannel* right = nullptr;
     if (dualMono)
-        right = cFXUnit::ChannelOf(mAudioSendReceivePointManager->GetSendPoint(GetSelectedInsertFXAudioSource(true, false)));
+        right = cFXUnit::ChannelOf(
+            mAudioSendReceivePointManager->GetSendPoint(GetSelectedInsertFXAudioSource(true, false)));
     if (left == nullptr)
     {
-        DebugErrTrace(FXBackPanel::cTraceFile, __LINE__, "void cFXControlUnitBackPanelBase::ApplyNewInsertFXSendAndReturn()",
-                      "Setting FX Inserts failed");
+        DebugErrTrace(FXBackPanel::cTraceFile, __LINE__,
+                      "void cFXControlUnitBackPanelBase::ApplyNewInsertFXSendAndReturn()", "Setting FX Inserts failed");
         return;
     }
     mAudioSendReceivePointManager->PerformTasks(

@@ -93,8 +93,8 @@ QString PanelTr(const char* text)
 
 // The channel types of the system and insert lists after their first
 // entries, in list order.
-constexpr eChannelStripType cMixTypes[] = {eChannelStripMonoGroup,  eChannelStripStereoGroup, eChannelStripMonoAux,
-                                           eChannelStripStereoAux,  eChannelStripMain,        eChannelStripMonoMatrix,
+constexpr eChannelStripType cMixTypes[] = {eChannelStripMonoGroup,   eChannelStripStereoGroup, eChannelStripMonoAux,
+                                           eChannelStripStereoAux,   eChannelStripMain,        eChannelStripMonoMatrix,
                                            eChannelStripStereoMatrix};
 
 // Colours of the panel's own styles; they live for the whole run.
@@ -271,9 +271,9 @@ void cFXControlUnitBackPanelBase::CreateControls()
     connect(mSystemFXChannelTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged);
     mSystemFXChannelNumberLabel = text(QString(), touchStyle, Qt::AlignCenter, nullptr);
-    mSystemFXChannelNumber = number("FXUnit %d System FX Channel Number",
-                                    cProjectUIUtility::GetRepresentedData(eChannelStripMonoGroup),
-                                    mSystemFXChannelNumberRepresenter);
+    mSystemFXChannelNumber =
+        number("FXUnit %d System FX Channel Number", cProjectUIUtility::GetRepresentedData(eChannelStripMonoGroup),
+               mSystemFXChannelNumberRepresenter);
     connect(mSystemFXChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cFXControlUnitBackPanelBase::SystemFXChannelNumberChanged);
     mSystemFXInputDescription = text(QString(), touchStyle, Qt::AlignCenter, nullptr);
@@ -281,10 +281,9 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mUnassignOutputsButton = button("MOMENTARY_DEFAULT", PanelTr("Unassign"));
     connect(mUnassignOutputsButton, &cSwitchWidget::Released, this,
             &cFXControlUnitBackPanelBase::UnassignOutputsPressed);
-    mUnassignOutputsPopup =
-        new cPopupMessage(this, PanelTr("Unassign Outputs?"),
-                          PanelTr("Unassign all outputs from FX Unit %1.\nContinue?").arg(unit), PM_YES_NO,
-                          QUESTION_ICON, true, true, nullptr, false);
+    mUnassignOutputsPopup = new cPopupMessage(this, PanelTr("Unassign Outputs?"),
+                                              PanelTr("Unassign all outputs from FX Unit %1.\nContinue?").arg(unit),
+                                              PM_YES_NO, QUESTION_ICON, true, true, nullptr, false);
     // 11.
     mConfigurationChangedText =
         text(PanelTr("Configuration changed, please press Apply"), fonts->mWhite13, Qt::AlignCenter, nullptr);
@@ -299,9 +298,9 @@ void cFXControlUnitBackPanelBase::CreateControls()
     connect(mInsertFXChannelTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged);
     mInsertFXChannelNumberLabel = text(PanelTr("Channel Number"), touchStyle, Qt::AlignCenter, nullptr);
-    mInsertFXChannelNumber = number("FXUnit %d Insert FX Channel Number",
-                                    cProjectUIUtility::GetRepresentedData(eChannelStripInput),
-                                    mInsertFXChannelNumberRepresenter);
+    mInsertFXChannelNumber =
+        number("FXUnit %d Insert FX Channel Number", cProjectUIUtility::GetRepresentedData(eChannelStripInput),
+               mInsertFXChannelNumberRepresenter);
     connect(mInsertFXChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cFXControlUnitBackPanelBase::InsertFXChannelNumberChanged);
     mInsertFXInputLeftDescription = text(QString(), touchStyle, Qt::AlignCenter, nullptr);
@@ -422,7 +421,7 @@ void cFXControlUnitBackPanelBase::paintEvent(QPaintEvent*)
     // Opaque: the whole area is filled before any picture.
     painter.fillRect(rect(), QColor(50, 250, 50));
     cDrawingUtility::SetHighQuality(painter);
-    const QImage& background = mFXUnit->GetExpandedIOType() != 0                    ? mExpandedIOBackground
+    const QImage& background = mFXUnit->GetExpandedIOType() != 0                      ? mExpandedIOBackground
                                : mPatchingTypeList->CurrentIndex() == PATCHING_INSERT ? mInsertFXBackground
                                                                                       : mSystemFXBackground;
     if (!background.isNull())
@@ -581,11 +580,10 @@ void cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged(int)
         if (i >= 0 && i <= 8)
         {
             // The single number's list, and the dual-mono lists (null: kept).
-            const eChannelStripType single[] = {eChannelStripInput,      eChannelStripInput,
-                                                eChannelStripMonoGroup,  eChannelStripStereoGroup,
-                                                eChannelStripMonoAux,    eChannelStripStereoAux,
-                                                eChannelStripMain,       eChannelStripMonoMatrix,
-                                                eChannelStripStereoMatrix};
+            const eChannelStripType single[] = {
+                eChannelStripInput,       eChannelStripInput,      eChannelStripMonoGroup,
+                eChannelStripStereoGroup, eChannelStripMonoAux,    eChannelStripStereoAux,
+                eChannelStripMain,        eChannelStripMonoMatrix, eChannelStripStereoMatrix};
             const sRepresentedData* singleSet = cProjectUIUtility::GetRepresentedData(single[i]);
             const sRepresentedData* dualSet = nullptr;
             if (i <= 1)
@@ -701,9 +699,9 @@ sAudioSource cFXControlUnitBackPanelBase::GetSelectedSystemFXAudioSource() const
 sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool dualMono, bool left) const
 {
     constexpr eAudioSourceType cTypes[] = {
-        eAudioSourceInsertSend1,          eAudioSourceInsertSend2,         eAudioSourceMonoGroupInsertSend,
-        eAudioSourceStereoGroupInsertSend, eAudioSourceMonoAuxInsertSend,  eAudioSourceStereoAuxInsertSend,
-        eAudioSourceMainInsertSend,       eAudioSourceMonoMatrixInsertSend, eAudioSourceStereoMatrixInsertSend};
+        eAudioSourceInsertSend1,           eAudioSourceInsertSend2,          eAudioSourceMonoGroupInsertSend,
+        eAudioSourceStereoGroupInsertSend, eAudioSourceMonoAuxInsertSend,    eAudioSourceStereoAuxInsertSend,
+        eAudioSourceMainInsertSend,        eAudioSourceMonoMatrixInsertSend, eAudioSourceStereoMatrixInsertSend};
     const int index = mInsertFXChannelTypeList->CurrentIndex();
     if (index == -1)
         return sAudioSource(eAudioSourceNone, 0);
@@ -711,7 +709,8 @@ sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool du
     if (index >= 0 && index <= 8)
         type = cTypes[index];
     else
-        FXBackPanel::Trace(__LINE__, "sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool, bool)",
+        FXBackPanel::Trace(__LINE__,
+                           "sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool, bool)",
                            "Unahndled mInsertFXChannelTypeList->CurrentIndex() %d", index);
     const UWORD single = mInsertFXChannelNumberRepresenter->GetSelectedData();
     const UWORD chosen = !dualMono ? single
@@ -780,8 +779,8 @@ void cFXControlUnitBackPanelBase::UpdateSystemFXControls(sAudioSource s)
         int mIndex;
         bool mHalf;
     };
-    constexpr sRow cRows[] = {{12, 1, false}, {13, 2, true}, {14, 3, false}, {15, 4, true},
-                              {16, 5, false}, {17, 6, false}, {18, 7, true}, {7, 8, false}};
+    constexpr sRow cRows[] = {{12, 1, false}, {13, 2, true},  {14, 3, false}, {15, 4, true},
+                              {16, 5, false}, {17, 6, false}, {18, 7, true},  {7, 8, false}};
     const int type = s.mSourceType;
     if (type == eAudioSourceFXSend)
     {

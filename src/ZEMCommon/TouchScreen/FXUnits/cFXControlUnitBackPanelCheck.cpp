@@ -211,8 +211,7 @@ bool cFXControlUnitBackPanelBase::SetInsertFXInputLeftDescription()
 
 bool cFXControlUnitBackPanelBase::SetInsertFXInputRightDescription()
 {
-    if (mNameColourManager != nullptr &&
-        cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mInsertFXRightChannelKey))
+    if (mNameColourManager != nullptr && cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mInsertFXRightChannelKey))
     {
         mInsertFXInputRightDescription->TextChanged(mNameColourManager->GetName(mInsertFXRightChannelKey));
         return true;

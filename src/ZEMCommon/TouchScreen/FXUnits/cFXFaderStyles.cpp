@@ -60,9 +60,16 @@ void cFXFaderStyles::sColouredRect::Paint(QPainter* painter) const
 const cFXFaderStyles::sFXStyle& cFXFaderStyles::ShortScale()
 {
     using namespace FXFaderStyles;
-    static const std::vector<sColouredRect> rects =
-        Lines({{12, eGrey}, {13, eWideWhite}, {14, eGrey}, {27, eWhite}, {41, eWhite}, {54, eWhite}, {68, eWhite},
-               {80, eGrey}, {81, eWideWhite}, {82, eGrey}});
+    static const std::vector<sColouredRect> rects = Lines({{12, eGrey},
+                                                           {13, eWideWhite},
+                                                           {14, eGrey},
+                                                           {27, eWhite},
+                                                           {41, eWhite},
+                                                           {54, eWhite},
+                                                           {68, eWhite},
+                                                           {80, eGrey},
+                                                           {81, eWideWhite},
+                                                           {82, eGrey}});
     static const sFXStyle style{cScaleWidth, 97, UWORD(rects.size()), rects.data()};
     return style;
 }
@@ -70,10 +77,23 @@ const cFXFaderStyles::sFXStyle& cFXFaderStyles::ShortScale()
 const cFXFaderStyles::sFXStyle& cFXFaderStyles::LongScale()
 {
     using namespace FXFaderStyles;
-    static const std::vector<sColouredRect> rects =
-        Lines({{12, eGrey},  {13, eWideWhite}, {14, eGrey},   {28, eWhite},  {42, eWhite},      {57, eWhite},
-               {71, eWhite}, {84, eGrey},      {85, eWideWhite}, {86, eGrey}, {100, eWhite},    {114, eWhite},
-               {129, eWhite}, {143, eWhite},   {156, eGrey},  {157, eWideWhite}, {158, eGrey}});
+    static const std::vector<sColouredRect> rects = Lines({{12, eGrey},
+                                                           {13, eWideWhite},
+                                                           {14, eGrey},
+                                                           {28, eWhite},
+                                                           {42, eWhite},
+                                                           {57, eWhite},
+                                                           {71, eWhite},
+                                                           {84, eGrey},
+                                                           {85, eWideWhite},
+                                                           {86, eGrey},
+                                                           {100, eWhite},
+                                                           {114, eWhite},
+                                                           {129, eWhite},
+                                                           {143, eWhite},
+                                                           {156, eGrey},
+                                                           {157, eWideWhite},
+                                                           {158, eGrey}});
     static const sFXStyle style{cScaleWidth, 173, UWORD(rects.size()), rects.data()};
     return style;
 }

@@ -31,8 +31,7 @@ cLibraryManagerClient* LibraryClient()
 }
 } // namespace FXLibraryScroller
 
-cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnitType fxUnitType,
-                                       const sFontStyle& font)
+cFXLibraryScroller::cFXLibraryScroller(cFormBase* form, cFXUnit* fxUnit, eFXUnitType fxUnitType, const sFontStyle& font)
     : cUserControl(form)
     , mFXUnitType(fxUnitType)
     , mFXManagerName(FXLibraryScroller::ManagerName(fxUnit))
@@ -93,8 +92,7 @@ void cFXLibraryScroller::UpdateLibraryData()
         for (eLibraryLocation location : {eLibraryLocationFactory, eLibraryLocationUser, eLibraryLocationUSB})
             client->GetLibraries(keys, location, eLibraryTypeFX);
         for (const sLibraryKey& key : keys)
-            if (cFXUnit::GetFXUnitTypeFromLibrary(key, client->GetCopyOfLibraryDataList(key)).mUnitType ==
-                mFXUnitType)
+            if (cFXUnit::GetFXUnitTypeFromLibrary(key, client->GetCopyOfLibraryDataList(key)).mUnitType == mFXUnitType)
                 kept.append(key);
     }
     std::sort(kept.begin(), kept.end(), sLibraryKey::CaseInsensitiveLibraryCompare);

@@ -87,10 +87,10 @@ void cFXListenSwitchWidgetDriver::ExtractMonitorSourceInfoFromMessage(cKVNetMess
 void cFXListenSwitchWidgetDriver::SetSwitchState()
 {
     const bool busKnown = mPAFLNumber < cNumberOfBuses;
-    const UBYTE lit = busKnown && mListenSource[mPAFLNumber] == int(mMonitorSourcePoint) &&
-                              mListenFXUnit[mPAFLNumber] == mFXUnitIndex
-                          ? 1
-                          : 0;
+    const UBYTE lit =
+        busKnown && mListenSource[mPAFLNumber] == int(mMonitorSourcePoint) && mListenFXUnit[mPAFLNumber] == mFXUnitIndex
+            ? 1
+            : 0;
     if (lit == mSwitchLit)
         return;
     mSwitchLit = lit;

@@ -86,8 +86,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* pa
     connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameDisplay, &cTextDisplay::TextChanged);
     connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameDisplay, &cTextDisplay::TextChanged);
     mLeftMeter = MakeMeter(cZEMScreenScaling::GetScaledGeometry(81, 0, 6, 45), "Left", FXUnitButton::cLeftMeterType);
-    mRightMeter =
-        MakeMeter(cZEMScreenScaling::GetScaledGeometry(86, 0, 6, 45), "Right", FXUnitButton::cRightMeterType);
+    mRightMeter = MakeMeter(cZEMScreenScaling::GetScaledGeometry(86, 0, 6, 45), "Right", FXUnitButton::cRightMeterType);
     connect(mFXUnit, qOverload<cFXUnit*>(&cFXUnit::ReceivePointUpdated), this, &cFXUnitButton::ShowHideMeters);
     connect(mFXUnit, qOverload<cFXUnit*>(&cFXUnit::SendPointUpdated), this, &cFXUnitButton::ShowHideMeters);
     connect(mFXUnit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXUnitButton::ShowHideMeters);

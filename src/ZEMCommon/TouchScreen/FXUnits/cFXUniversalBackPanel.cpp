@@ -20,9 +20,11 @@ struct sLook
     sFontStyle cFXGUIFontManager::*mLabel;
 };
 
-#define FX_BACK_PANEL_LOOK(type, word, name, label)                                                                   \
-    {type, &cFXImages::Get##word##BackpanelSystemFXBackground, &cFXImages::Get##word##BackpanelInsertFXBackground,    \
-     &cFXGUIFontManager::name, &cFXGUIFontManager::label}
+#define FX_BACK_PANEL_LOOK(type, word, name, label)                                                                    \
+    {                                                                                                                  \
+        type, &cFXImages::Get##word##BackpanelSystemFXBackground, &cFXImages::Get##word##BackpanelInsertFXBackground,  \
+            &cFXGUIFontManager::name, &cFXGUIFontManager::label                                                        \
+    }
 
 // One row per unit type with rear pictures of its own.
 const sLook cLooks[] = {
@@ -42,8 +44,7 @@ const sLook cLooks[] = {
     FX_BACK_PANEL_LOOK(FX_UNIT_ROTATOR, RotarySpeaker, mRotatorNameStyle, mRotatorLabelStyle),
     FX_BACK_PANEL_LOOK(FX_UNIT_TRANSIENT, Transient, mTransientNameStyle, mTransientLabelStyle),
     FX_BACK_PANEL_LOOK(FX_UNIT_DYNAMIC_EQ4, DynamicEQ, mDynamicEQNameStyle, mDynamicEQLabelStyle),
-    FX_BACK_PANEL_LOOK(FX_UNIT_MULTI_BAND_COMP_FOUR, MultiBCompFour, mMultiBandCompNameStyle,
-                       mMultiBandCompLabelStyle),
+    FX_BACK_PANEL_LOOK(FX_UNIT_MULTI_BAND_COMP_FOUR, MultiBCompFour, mMultiBandCompNameStyle, mMultiBandCompLabelStyle),
     FX_BACK_PANEL_LOOK(FX_UNIT_MULTI_BAND_COMP_THREE, MultiBCompThree, mMultiBandCompNameStyle,
                        mMultiBandCompLabelStyle),
     FX_BACK_PANEL_LOOK(FX_UNIT_DISTORTION, Distortion, mDistortionNameStyle, mDistortionLabelStyle),
@@ -82,9 +83,9 @@ void cFXUniversalBackPanel::SetFxUnitBackPaneStyle()
     AssignFxUnitBackPanelImages();
     mReceivePointName->SetFontStyle(GetBackPaneReceivePointNameStyle());
     const sFontStyle& label = GetBackPanelTextLabelStyle();
-    for (cTextDisplay* display : {mInsertFXChannelNumberLabel, mInsertFXInputLeftDescription,
-                                  mInsertFXInputRightDescription, mPatchFromLabel, mSystemFXChannelNumberLabel,
-                                  mSystemFXInputDescription})
+    for (cTextDisplay* display :
+         {mInsertFXChannelNumberLabel, mInsertFXInputLeftDescription, mInsertFXInputRightDescription, mPatchFromLabel,
+          mSystemFXChannelNumberLabel, mSystemFXInputDescription})
         display->SetFontStyle(label);
 }
 

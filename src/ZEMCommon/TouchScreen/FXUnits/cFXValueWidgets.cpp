@@ -64,8 +64,8 @@ void cFX4FigureValueWidget::LayoutTextDisplays()
         alignment = Qt::AlignRight | Qt::AlignVCenter;
     const int offset = (a == FXValueWidgets::cRightAlignment && w % 2 != 0) ? 1 : 0;
     const int cell = (w - 2 * s) / FXValueWidgets::cFigures;
-    cTextDisplay* const cells[FXValueWidgets::cFigures] = {mFirstFigureDisplay, mSecondFigureDisplay,
-                                                           mValueTextDisplay, mUnitsTextDisplay};
+    cTextDisplay* const cells[FXValueWidgets::cFigures] = {mFirstFigureDisplay, mSecondFigureDisplay, mValueTextDisplay,
+                                                           mUnitsTextDisplay};
     for (int k = 0; k < FXValueWidgets::cFigures; ++k)
     {
         if (cells[k] == nullptr)
@@ -83,8 +83,7 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle&
     UpdateSizes();
 }
 
-cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle& valueFont,
-                                                               const sFontStyle& unitsFont,
+cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle& valueFont, const sFontStyle& unitsFont,
                                                                cValueWidgetBase::eDisplayStyle displayStyle,
                                                                QWidget* parent)
     : cValueWidgetBase(valueFont, unitsFont, displayStyle, parent)
@@ -92,8 +91,7 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle&
     UpdateSizes();
 }
 
-cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle& valueFont,
-                                                               const sFontStyle& unitsFont,
+cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle& valueFont, const sFontStyle& unitsFont,
                                                                sValueWidgetImages* images, QWidget* parent)
     : cValueWidgetBase(valueFont, unitsFont, images, parent)
 {

@@ -59,8 +59,8 @@ public:
                                    QWidget* parent);
     cFXMouseRedirectingValueWidget(const sFontStyle& valueFont, const sFontStyle& unitsFont,
                                    cValueWidgetBase::eDisplayStyle displayStyle, QWidget* parent);
-    cFXMouseRedirectingValueWidget(const sFontStyle& valueFont, const sFontStyle& unitsFont,
-                                   sValueWidgetImages* images, QWidget* parent);
+    cFXMouseRedirectingValueWidget(const sFontStyle& valueFont, const sFontStyle& unitsFont, sValueWidgetImages* images,
+                                   QWidget* parent);
 
     void SetMouseRedirectingEnabled(bool enabled) { mMouseRedirectingEnabled = enabled; }
     bool IsMouseRedirectingEnabled() const { return mMouseRedirectingEnabled; }

@@ -46,8 +46,7 @@ struct sShown
 sShown Shown(const cFXUniversalBackPanel& panel)
 {
     return {panel.mPatchingTypeList->CurrentIndex(), panel.mSystemFXChannelTypeList->CurrentIndex(),
-            panel.mInsertFXChannelTypeList->CurrentIndex(),
-            panel.mSystemFXChannelNumberRepresenter->GetSelectedData(),
+            panel.mInsertFXChannelTypeList->CurrentIndex(), panel.mSystemFXChannelNumberRepresenter->GetSelectedData(),
             panel.mInsertFXChannelNumberRepresenter->GetSelectedData()};
 }
 
@@ -647,8 +646,8 @@ TEST_P(FXBackPanelPictures, TheControlsSitOnTheirDesignPlaces_AndEachPatchingTyp
             continue;
         RecallEngine(2, program, "Look");
         picture = Render(panel);
-        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("FXBackPanels"),
-                                  QStringLiteral("Type%1").arg(int(type)) + Suffix()));
+        EXPECT_TRUE(
+            Gallery::Save(picture, QStringLiteral("FXBackPanels"), QStringLiteral("Type%1").arg(int(type)) + Suffix()));
     }
 }
 

@@ -48,7 +48,10 @@ protected:
         fader->setFixedSize(width, height);
         return fader;
     }
-    static cFXFaderStyles* Skin(cFaderWidget* fader) { return dynamic_cast<cFXFaderStyles*>(fader->GetFaderImageData()); }
+    static cFXFaderStyles* Skin(cFaderWidget* fader)
+    {
+        return dynamic_cast<cFXFaderStyles*>(fader->GetFaderImageData());
+    }
 };
 
 TEST_F(FXFaderStyles, TheScalesHaveTheirLinesAndLeaveTheKnobsTrackClear)

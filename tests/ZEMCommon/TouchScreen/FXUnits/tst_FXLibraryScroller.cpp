@@ -77,8 +77,8 @@ protected:
     }
     std::unique_ptr<cFXLibraryScroller> Make(eFXUnitType type, int unit = 2)
     {
-        auto scroller = std::make_unique<cFXLibraryScroller>(mForm.get(), Unit(unit), type,
-                                                             cFontManager::Instance()->mWhite12);
+        auto scroller =
+            std::make_unique<cFXLibraryScroller>(mForm.get(), Unit(unit), type, cFontManager::Instance()->mWhite12);
         scroller->setGeometry(0, 0, 160, 30);
         return scroller;
     }
@@ -122,8 +122,8 @@ TEST_F(FXLibraryScroller, PicksTheIndexAtThePosition)
         int mIndex;
     };
     // trunc(P x N - 1), held to 0 ... N - 1.
-    const sCase cases[] = {{0.0f, 10, 0}, {0.19f, 10, 0}, {0.2f, 10, 1}, {0.29f, 10, 1}, {0.95f, 10, 8},
-                           {0.999f, 10, 8}, {1.0f, 10, 9}, {0.5f, 1, 0}, {1.0f, 1, 0}, {0.5f, 0, 0}};
+    const sCase cases[] = {{0.0f, 10, 0},   {0.19f, 10, 0}, {0.2f, 10, 1}, {0.29f, 10, 1}, {0.95f, 10, 8},
+                           {0.999f, 10, 8}, {1.0f, 10, 9},  {0.5f, 1, 0},  {1.0f, 1, 0},   {0.5f, 0, 0}};
     for (const sCase& c : cases)
         EXPECT_EQ(c.mIndex, cFXLibraryScroller::IndexAt(c.mPosition, c.mCount)) << c.mPosition << " of " << c.mCount;
 }

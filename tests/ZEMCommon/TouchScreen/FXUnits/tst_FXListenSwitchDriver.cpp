@@ -77,8 +77,8 @@ protected:
         std::snprintf(name, sizeof name, cFXListenSwitchWidgetDriver::cNamePattern, panel, unit + 1, int(point));
         {
             cSyscallPollLocker lock;
-            mDrivers.push_back(std::make_unique<cFXListenSwitchWidgetDriver>(name, mSwitches.back().get(), point,
-                                                                              UBYTE(unit)));
+            mDrivers.push_back(
+                std::make_unique<cFXListenSwitchWidgetDriver>(name, mSwitches.back().get(), point, UBYTE(unit)));
         }
         Pump();
         Tick();
@@ -162,8 +162,7 @@ TEST_F(FXListenSwitchDriver, WithoutAKnownBusItStaysDarkAndSendsNothing_AShortSo
     Listen(0, {13, 0});
     ASSERT_TRUE(mine.Lit());
     // A PAFL number beyond the two buses.
-    Post(mDrivers[0]->GetHandle(), cFXListenSwitchWidgetDriver::cPAFLNumberMethod,
-         std::vector<UBYTE>{2}.data(), 1);
+    Post(mDrivers[0]->GetHandle(), cFXListenSwitchWidgetDriver::cPAFLNumberMethod, std::vector<UBYTE>{2}.data(), 1);
     Pump();
     EXPECT_FALSE(mine.Lit());
     mine.Press();
@@ -175,8 +174,7 @@ TEST_F(FXListenSwitchDriver, WithoutAKnownBusItStaysDarkAndSendsNothing_AShortSo
 
     // An FX point without its unit byte.
     cTraceCapture trace;
-    Post(mDrivers[1]->GetHandle(), cFXListenSwitchWidgetDriver::cListenSourceMethod, std::vector<UBYTE>{13}.data(),
-         1);
+    Post(mDrivers[1]->GetHandle(), cFXListenSwitchWidgetDriver::cListenSourceMethod, std::vector<UBYTE>{13}.data(), 1);
     Pump();
     EXPECT_TRUE(trace.Contains("Listen source"));
     EXPECT_TRUE(watcher.Lit());

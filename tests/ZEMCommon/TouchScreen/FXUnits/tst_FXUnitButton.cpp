@@ -28,8 +28,8 @@ namespace FXUnitButtonTest
 class cRepeaterProbe : public cProbeObject
 {
 public:
-    using cProbeObject::cProbeObject;
     using cNetObject::InformSubscribersBytes;
+    using cProbeObject::cProbeObject;
 };
 
 class cRecordingParent : public cFXUnitParent
