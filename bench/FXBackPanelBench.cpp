@@ -2,8 +2,8 @@
 // units' universal back panels made (every control, driver and representer,
 // the rear pictures of each unit's effect loaded, the present patch synced).
 // Beside them, in the same iteration, 16 plain QWidget trees of as many
-// children with texts, each loading the same rear pictures from a fresh
-// catalogue of its own. The goals: under 40 ms a panel and within 3x of the
+// children with texts over the same rear pictures, loaded from one fresh
+// catalogue. The goals: under 40 ms a panel and within 3x of the
 // plain trees ("goal_met" 1).
 
 #include "BenchGuiMain.h"
@@ -48,10 +48,9 @@ public:
 };
 
 // As many children as a panel has, each with a text, over the rear
-// pictures of the null unit loaded from a catalogue of its own.
-QWidget* PlainTree(QWidget* parent, int children)
+// pictures of the null unit taken from the catalogue.
+QWidget* PlainTree(QWidget* parent, int children, cFXImages& images)
 {
-    cFXImages images;
     auto* top = new QWidget(parent);
     top->resize(790, 272);
     const QImage system = images.GetNullFXUnitBackground();
@@ -100,10 +99,12 @@ static void BM_FXBackPanelsBuiltCold(benchmark::State& state)
                 panels.push_back(std::make_unique<cFXUniversalBackPanel>(&form, rack->GetFXUnit(UBYTE(unit))));
             panelSeconds += double(timer.nsecsElapsed()) * 1e-9;
             children = panels.front()->findChildren<QWidget*>().size();
+            // One fresh catalogue for the 16 trees, as the panels share one.
             timer.start();
+            cFXImages images;
             std::vector<std::unique_ptr<QWidget>> plain;
             for (int unit = 0; unit < cUnits; ++unit)
-                plain.emplace_back(PlainTree(&plainParent, children));
+                plain.emplace_back(PlainTree(&plainParent, children, images));
             plainSeconds += double(timer.nsecsElapsed()) * 1e-9;
             state.PauseTiming();
             plain.clear();

@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/Scrolling/cScrollArea.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXBackPanelSupport.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitRouting.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
@@ -73,8 +74,7 @@ void cFXControlUnitBackPanelBase::ApplyNewInsertFXSendAndReturn()
     const bool d = mDualMonoSwitch->GetStateProperty() == 1;
     const sAudioSource l = GetSelectedInsertFXAudioSource(d, true);
     const cChannel::eInsertPoint point = cFXUnit::GetInsertPointForAudioSourceType(l.mSourceType);
-    const bool linkedInput =
-        (l.mSourceType == 8 || l.mSourceType == 9) && FXBackPanel::IsInputPairLinked(l.mSourceNumber);
+    const bool linkedInput = FXBackPanel::IsLinkedInputInsert(l);
     const bool dualMono = !linkedInput && !cFXUnit::IsAudioSourceStereoMixSend(l) && d;
     cChannel* left = cFXUnit::ChannelOf(mAudioSendReceivePointManager->GetSendPoint(l));
     cChannel* right = nullptr;
@@ -114,13 +114,13 @@ void cFXControlUnitBackPanelBase::ApplyNewSystemFX()
         break;
     case eAudioSourceMainOutput:
     {
-        const sMixerConfigurationSettings mixer = FXBackPanel::Mixer();
+        const sMixerConfigurationSettings mixer = FXUnitRouting::Mixer();
         if (n < 256 && mixer.IsMixChannelStereo(mixer.GetNumberOfMixChannel(eChannelStripMain, UBYTE(n))))
             second = UWORD(n + 1);
         break;
     }
     case eAudioSourceDirectOutput:
-        if (FXBackPanel::IsInputPairLinked(n))
+        if (FXUnitRouting::IsInputStereo(n))
             second = UWORD(n + 1);
         break;
     default:

@@ -21,6 +21,7 @@
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXBackPanelSupport.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitRouting.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -40,20 +41,6 @@
 
 namespace FXBackPanel
 {
-sMixerConfigurationSettings Mixer()
-{
-    sMixerConfigurationSettings mixer;
-    cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer);
-    return mixer;
-}
-
-bool IsInputPairLinked(UWORD inputNumber)
-{
-    sInputConfigurationSettings input;
-    cProjectUIUtility::GetConfigurationSource().GetInputConfiguration(input);
-    return inputNumber < 256 && input.IsInputStereo(UBYTE(inputNumber));
-}
-
 bool IsInsertType(int type)
 {
     return type == 8 || type == 9 || (type >= 21 && type <= 27);
@@ -68,6 +55,12 @@ bool IsMixReturnType(int type)
 bool SameSource(sAudioSource a, sAudioSource b)
 {
     return a.mSourceType == b.mSourceType && a.mSourceNumber == b.mSourceNumber;
+}
+
+bool IsLinkedInputInsert(sAudioSource source)
+{
+    return (source.mSourceType == eAudioSourceInsertSend1 || source.mSourceType == eAudioSourceInsertSend2) &&
+           FXUnitRouting::IsInputStereo(source.mSourceNumber);
 }
 
 void Trace(int line, const char* function, const char* format, int value)
@@ -431,7 +424,7 @@ void cFXControlUnitBackPanelBase::paintEvent(QPaintEvent*)
 void cFXControlUnitBackPanelBase::PopulateSystemFXChannelTypeList()
 {
     using namespace FXBackPanel;
-    const sMixerConfigurationSettings mixer = Mixer();
+    const sMixerConfigurationSettings mixer = FXUnitRouting::Mixer();
     const int mono = mixer.mNumberOfMonoFXSends;
     const int stereo = mixer.mNumberOfStereoFXSends;
     const int u = mFXUnit->GetFXUnitNumber();
@@ -454,7 +447,7 @@ void cFXControlUnitBackPanelBase::PopulateSystemFXChannelTypeList()
 
 bool cFXControlUnitBackPanelBase::IsFXSendBusAvailable() const
 {
-    const sMixerConfigurationSettings mixer = FXBackPanel::Mixer();
+    const sMixerConfigurationSettings mixer = FXUnitRouting::Mixer();
     return mFXUnit->GetFXUnitNumber() < mixer.mNumberOfMonoFXSends + mixer.mNumberOfStereoFXSends;
 }
 
@@ -511,19 +504,18 @@ void cFXControlUnitBackPanelBase::ShowSystemFXControls()
     mSystemFXChannelTypeList->show();
     mViewOutputsSwitch->show();
     mUnassignOutputsButton->show();
-    const int i = mSystemFXChannelTypeList->CurrentIndex();
-    if (i >= 1 && i <= 8)
-    {
-        mSystemFXChannelNumberLabel->show();
-        mSystemFXInputDescription->show();
-        mSystemFXChannelNumber->show();
-    }
-    else if (i == 0)
-    {
-        mSystemFXChannelNumberLabel->hide();
-        mSystemFXInputDescription->hide();
-        mSystemFXChannelNumber->hide();
-    }
+    ShowSystemFXChannelNumber(mSystemFXChannelTypeList->CurrentIndex());
+}
+
+void cFXControlUnitBackPanelBase::ShowSystemFXChannelNumber(int index)
+{
+    // A channel type has a number; the FX send bus has none.
+    if (index < 0 || index > 8)
+        return;
+    const bool numbered = index >= 1;
+    mSystemFXChannelNumberLabel->setVisible(numbered);
+    mSystemFXInputDescription->setVisible(numbered);
+    mSystemFXChannelNumber->setVisible(numbered);
 }
 
 void cFXControlUnitBackPanelBase::PatchingTypeChanged(int)
@@ -560,16 +552,8 @@ void cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged(int)
             const eChannelStripType type = i <= 7 ? FXBackPanel::cMixTypes[i - 1] : eChannelStripInput;
             mSystemFXChannelNumberRepresenter->SetDataSet(cProjectUIUtility::GetRepresentedData(type));
             mSystemFXChannelNumberLabel->TextChanged(FXBackPanel::PanelTr("Channel Number"));
-            mSystemFXChannelNumberLabel->show();
-            mSystemFXInputDescription->show();
-            mSystemFXChannelNumber->show();
         }
-        else if (i == 0)
-        {
-            mSystemFXChannelNumberLabel->hide();
-            mSystemFXInputDescription->hide();
-            mSystemFXChannelNumber->hide();
-        }
+        ShowSystemFXChannelNumber(i);
     });
 }
 
@@ -757,7 +741,7 @@ void cFXControlUnitBackPanelBase::UpdateInsertFXControls(sAudioSource s)
     const sAudioSource r = PresentSource(1);
     if (FXBackPanel::IsInsertType(r.mSourceType))
     {
-        const bool linkedInput = (type == 8 || type == 9) && FXBackPanel::IsInputPairLinked(s.mSourceNumber);
+        const bool linkedInput = FXBackPanel::IsLinkedInputInsert(s);
         if (linkedInput || cFXUnit::IsAudioSourceStereoMixSend(s) || FXBackPanel::SameSource(r, s))
             mDualMonoSwitch->SetState(0);
         else

@@ -124,6 +124,8 @@ protected:
     void UpdateInsertFXControls(sAudioSource source);
     void UpdateSystemFXControls(sAudioSource source);
     void ApplyInsertVisibilityRule();
+    // The number, its caption and description by the system list's entry.
+    void ShowSystemFXChannelNumber(int index);
 
     // The change check.
     void CheckDirtyStatus();

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXBackPanelSupport.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitRouting.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
@@ -101,7 +102,7 @@ void cFXControlUnitBackPanelBase::CheckDirtyInsert()
     sAudioSource right = l;
     const int type = l.mSourceType;
     const bool stereoMain = type == eAudioSourceMainInsertSend && cFXUnit::IsAudioSourceStereoMixSend(l);
-    const bool linkedInput = (type == 8 || type == 9) && FXBackPanel::IsInputPairLinked(l.mSourceNumber);
+    const bool linkedInput = FXBackPanel::IsLinkedInputInsert(l);
     if (stereoMain || linkedInput)
     {
         if (l.mSourceNumber % 2 != 0)
@@ -152,7 +153,7 @@ void cFXControlUnitBackPanelBase::CheckDirtySystemFX()
             switch (s.mSourceType)
             {
             case eAudioSourceDirectOutput:
-                change = !FXBackPanel::IsInputPairLinked(p1.mSourceNumber) && p2.mSourceNumber != s.mSourceNumber;
+                change = !FXUnitRouting::IsInputStereo(p1.mSourceNumber) && p2.mSourceNumber != s.mSourceNumber;
                 break;
             case eAudioSourceMonoGroupOutput:
             case eAudioSourceMonoAuxOutput:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The world of the FX panels that act on the patch and the libraries: the
-// engine's audio core (its FX managers and "Monitor Manager"), the UI
+// engine's audio core (its FX managers) when a test asks for it, the UI
 // manager holder with the program's FX rack, its patching model, channels,
 // library client and FX picture catalogue, the touch-screen and FX fonts and
 // the project graphics at a scale, a configuration the test may change, and
@@ -117,7 +117,11 @@ protected:
     void SetUp() override
     {
         cTemporaryDataRoot::UseSandboxedSettings();
-        cDefaultAudioCoreFixture::SetUp();
+        // The engine only for tests that change programs through it.
+        if (mWithEngine)
+            cDefaultAudioCoreFixture::SetUp();
+        else
+            cRouterFixture::SetUp();
         ASSERT_TRUE(mRoot.IsValid());
         cScreenScaling::SetScalingFactor(Scale());
         cTouchScreenFontManager::Init(1.0f);
@@ -195,6 +199,7 @@ protected:
     // FX manager of the unit (0 on); the unit follows on the pump.
     void RecallEngine(int unit, eIFXDSPProgType program, const char* name)
     {
+        ASSERT_TRUE(mWithEngine) << "the fixture runs without the engine";
         std::vector<UBYTE> record(cFXManagerNetObject::cStatusLength, 0);
         record[0] = cFXManagerNetObject::cLatestStatusVersion;
         record[cFXManagerNetObject::cStatusProgramOffset] = UBYTE(program >> 8);
@@ -209,6 +214,8 @@ protected:
         Settle();
     }
 
+    // Set before SetUp by fixtures whose tests need the engine's FX managers.
+    bool mWithEngine = false;
     cTemporaryDataRoot mRoot;
     FXPanelWorld::cConfiguration mConfiguration;
     FXPanelWorld::cFXImageCaches mCaches;

@@ -488,7 +488,18 @@ eIFXDSPProgType ProgramOf(eFXUnitType type)
 }
 } // namespace FXBackPanelTest
 
-TEST_F(FXBackPanel, EachEffectGetsItsRearPicturesAndStyles_AProgramChangeRestylesAtOnce)
+// Program changes come through the engine's FX managers.
+class FXBackPanelLooks : public FXBackPanel
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        FXBackPanel::SetUp();
+    }
+};
+
+TEST_F(FXBackPanelLooks, EachEffectGetsItsRearPicturesAndStyles_AProgramChangeRestylesAtOnce)
 {
     cFXUniversalBackPanel& panel = Make(2);
     cFXImages* images = mHolder->GetFXImages();
@@ -544,7 +555,7 @@ TEST_F(FXBackPanel, EachEffectGetsItsRearPicturesAndStyles_AProgramChangeRestyle
     EXPECT_EQ(6, Shown(panel).mSystemIndex);
 }
 
-class FXBackPanelPictures : public FXBackPanel, public ::testing::WithParamInterface<double>
+class FXBackPanelPictures : public FXBackPanelLooks, public ::testing::WithParamInterface<double>
 {
 protected:
     double Scale() const override { return GetParam(); }

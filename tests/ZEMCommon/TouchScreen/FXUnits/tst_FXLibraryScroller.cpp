@@ -5,7 +5,7 @@
 
 #include "FXPanelWorld.h"
 
-#include "ZEMCommon/TouchScreen/UIManagers/Clients/Library/LibraryClientFixture.h"
+#include "TestSupport/ClientQueue.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
@@ -113,7 +113,18 @@ TEST_F(FXLibraryScroller, OffersTheLibrariesOfItsUnitTypeSortedByName)
     EXPECT_EQ(-1, scroller->GetLastRecalledIndex());
 }
 
-TEST_F(FXLibraryScroller, PicksTheIndexAtThePosition)
+// Recalls and program names come through the engine's FX managers.
+class FXLibraryScrollerWithEngine : public FXLibraryScroller
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        FXLibraryScroller::SetUp();
+    }
+};
+
+TEST(FXLibraryScrollerIndex, PicksTheIndexAtThePosition)
 {
     struct sCase
     {
@@ -128,7 +139,7 @@ TEST_F(FXLibraryScroller, PicksTheIndexAtThePosition)
         EXPECT_EQ(c.mIndex, cFXLibraryScroller::IndexAt(c.mPosition, c.mCount)) << c.mPosition << " of " << c.mCount;
 }
 
-TEST_F(FXLibraryScroller, RecallsEachNewEntryOnceIntoTheUnit_ARebuildStartsAgain)
+TEST_F(FXLibraryScrollerWithEngine, RecallsEachNewEntryOnceIntoTheUnit_ARebuildStartsAgain)
 {
     AddLibrary("Echo 1", eLibraryLocationUser, IFX_ECHO_PROG);
     AddLibrary("Echo 2", eLibraryLocationUser, IFX_ECHO_PROG);
@@ -148,7 +159,7 @@ TEST_F(FXLibraryScroller, RecallsEachNewEntryOnceIntoTheUnit_ARebuildStartsAgain
     EXPECT_EQ(1, move(0.1f));
     EXPECT_EQ(2, move(1.0f));
     EXPECT_EQ(2, scroller->GetLastRecalledIndex());
-    ASSERT_TRUE(LibraryClientTesting::RunQueue(*Client()));
+    ASSERT_TRUE(RunClientQueue(*Client()));
     Settle();
     // The last recall reached the engine: the unit runs an echo now.
     EXPECT_TRUE(WaitUntil([&] {
@@ -167,7 +178,7 @@ TEST_F(FXLibraryScroller, RecallsEachNewEntryOnceIntoTheUnit_ARebuildStartsAgain
     EXPECT_EQ(3, scroller->GetLastRecalledIndex());
 }
 
-TEST_F(FXLibraryScroller, ShowsTheUnitsProgramName_AndATapTogglesTheAttachment)
+TEST_F(FXLibraryScrollerWithEngine, ShowsTheUnitsProgramName_AndATapTogglesTheAttachment)
 {
     auto scroller = Make(FX_UNIT_ECHO);
     mForm->show();

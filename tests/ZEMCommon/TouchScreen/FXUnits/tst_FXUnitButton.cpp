@@ -57,11 +57,12 @@ QString NumberText(const cFXUnitButton& button)
 
 using namespace FXUnitButtonTest;
 
-class FXUnitButtons : public cFXPanelWorldFixture, public ::testing::WithParamInterface<double>
+class FXUnitButtons : public cFXPanelWorldFixture
 {
 protected:
     void SetUp() override
     {
+        mWithEngine = true;
         cFXPanelWorldFixture::SetUp();
         // A stand-in of the metering repeater, as far as the FX meter points.
         mRepeater = std::make_unique<cRepeaterProbe>(MeteringRepeaterProtocol::cName, 2000);
@@ -80,7 +81,6 @@ protected:
         mRepeater.reset();
         cFXPanelWorldFixture::TearDown();
     }
-    double Scale() const override { return GetParam(); }
     void Level(UWORD method, SWORD level)
     {
         // Value and peak, as the repeater sends them.
@@ -110,7 +110,13 @@ protected:
     std::vector<cFXUnitButton*> mButtons;
 };
 
-TEST_P(FXUnitButtons, ShowNumberLogoAndLevels_AtTheUnitsMeterPoints)
+class FXUnitButtonPictures : public FXUnitButtons, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+};
+
+TEST_P(FXUnitButtonPictures, ShowNumberLogoAndLevels_AtTheUnitsMeterPoints)
 {
     const int s100 = int(100 * Scale());
     EXPECT_EQ(QSize(92 * s100 / 100, 78 * s100 / 100), mButtons[0]->size());
@@ -156,7 +162,7 @@ TEST_P(FXUnitButtons, ShowNumberLogoAndLevels_AtTheUnitsMeterPoints)
                               QStringLiteral("FXUnitButtons_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
 }
 
-TEST_P(FXUnitButtons, ShowTheirMetersByThePatch)
+TEST_F(FXUnitButtons, ShowTheirMetersByThePatch)
 {
     // Unpatched: the unit feeds its FX return, which counts as stereo.
     PatchInputs(Unit(1), nullptr, nullptr);
@@ -187,7 +193,7 @@ TEST_P(FXUnitButtons, ShowTheirMetersByThePatch)
     EXPECT_EQ(std::make_pair(false, false), Meters(1));
 }
 
-TEST_P(FXUnitButtons, ALeftPressAsksToSelect_ALogoFollowsTheUnitType)
+TEST_F(FXUnitButtons, ALeftPressAsksToSelect_ALogoFollowsTheUnitType)
 {
     mRack->show();
     Settle();
@@ -208,4 +214,4 @@ TEST_P(FXUnitButtons, ALeftPressAsksToSelect_ALogoFollowsTheUnitType)
     EXPECT_EQ(FX_UNIT_FLANGER, mButtons[6]->GetFXUnitType());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FXUnitButtons, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, FXUnitButtonPictures, ::testing::Values(1.0, 1.5));
