@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace
 {
 qulonglong SafesCellKey(const cSceneSafeHeader* column, const cSceneSafeHeader* row)
 {
-    return SceneSafeKeys::HashHeaderPair(column->GetKey(), row->GetKey());
+    return SceneSafeKeys::HashHeaderPair(column->GetHeaderKey(), row->GetHeaderKey());
 }
 } // namespace
 
@@ -33,6 +34,25 @@ cSafesModelBase::~cSafesModelBase()
     {
         for (cSceneSafeCell* cell : qAsConst(mCellTable))
             mSceneSafeManager->RemoveLeafCell(cell);
+    }
+    // The trees go from their roots down, each group before the headers
+    // below it.
+    for (cSceneSafeHeader* root : {static_cast<cSceneSafeHeader*>(mRowRoot.data()),
+                                   static_cast<cSceneSafeHeader*>(mColumnRoot.data())})
+    {
+        if (!root)
+            continue;
+        QList<QPointer<cSceneSafeHeader>> tree{root};
+        for (int next = 0; next < tree.size(); ++next)
+        {
+            if (tree[next])
+            {
+                for (cSceneSafeHeader* child : tree[next]->GetChildHeaders())
+                    tree.append(child);
+            }
+        }
+        for (const QPointer<cSceneSafeHeader>& header : qAsConst(tree))
+            delete header.data();
     }
 }
 
