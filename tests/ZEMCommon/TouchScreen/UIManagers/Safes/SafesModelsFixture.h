@@ -118,7 +118,7 @@ protected:
         };
         mBeforeModelGoes = [this] {
             mModels.clear();
-            SettleSafes();
+            Settle();
             mProxies.reset();
         };
         mManager.MixerConfigChanged(mConfiguration.mMixer);
@@ -136,13 +136,19 @@ protected:
     void Rebuild(cSafesModel& model)
     {
         model.Rebuild(*mProxies, mHardware);
-        SettleSafes();
+        Settle();
     }
     void RebuildAll()
     {
         for (const auto& model : mModels)
             model->Rebuild(*mProxies, mHardware);
+        Settle();
+    }
+    // The posted recalculations, then the headers and cells a rebuild let go.
+    static void Settle()
+    {
         SettleSafes();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void Mixer(const sMixerConfigurationSettings& mixer) { NewMixer(mixer); }
     // Pairs (2 pair, 2 pair + 1) of inputs as stereo or mono.

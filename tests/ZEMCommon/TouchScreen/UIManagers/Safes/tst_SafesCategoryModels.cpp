@@ -1,6 +1,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesModelsFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 
 #include <QSignalSpy>
 
@@ -322,4 +323,275 @@ TEST_F(SafesCategoryModelsTest, FXSendsAndTheirRows)
               "Inputs 1-12(Input 0,Input 2,Inp");
     const int stereoColumns = Leaves(sends.columns()).size();
     EXPECT_EQ(CountCells(sends).mExisting, 14 * (stereoColumns - (127 + 16)) + stereoColumns);
+}
+
+// Preamps: never shown; 168 socket rows under slots and locations, in the
+// rows the socket mapping gives every socket that has a preamp row.
+TEST_F(SafesCategoryModelsTest, PreampRowsAgreeWithTheSocketMapping)
+{
+    auto& preamps = Make<cSocketSafesModel>();
+    EXPECT_FALSE(preamps.shouldShow());
+    EXPECT_EQ(preamps.GetNodeTables().GetNumberOfRowHeaders(), 186);
+    EXPECT_EQ(preamps.GetNodeTables().GetNumberOfColumnHeaders(), 2);
+    EXPECT_EQ(Names(preamps.rows(), 2),
+              "All Rows(Tarvex Analogue(" + Repeat("Input Socket %1", 1, 64) + "),Surface Analogue(" +
+                  Repeat("Input Socket %1", 1, 8) +
+                  "),Tarvex Exo1/2(Slot 1,Slot 2,Slot 3,Slot 4),Tarvex Exo3/4(Slot 1,Slot 2,Slot 3,Slot 4),"
+                  "Surface Exo5/6(Slot 1,Slot 2,Slot 3,Slot 4))");
+    EXPECT_EQ(Names(Child(Child(preamps.rows(), "Tarvex Exo3/4"), "Slot 3")),
+              "Slot 3(" + Repeat("Socket %1", 17, 24) + ")");
+    // Two leaves of other types may read alike; the slot groups of the
+    // three ports are three headers each.
+    EXPECT_NE(Child(Child(preamps.rows(), "Tarvex Exo1/2"), "Slot 1"),
+              Child(Child(preamps.rows(), "Surface Exo5/6"), "Slot 1"));
+
+    struct sLocation
+    {
+        int mLocation;
+        int mSockets;
+    };
+    int mapped = 0;
+    for (const sLocation location : {sLocation{cSocket::LOC_TARVEX_LOCAL, 64}, sLocation{cSocket::LOC_SURFACE_LOCAL, 8},
+                                     sLocation{cSocket::LOC_TARVEX_DRAVEX_12, 32},
+                                     sLocation{cSocket::LOC_TARVEX_DRAVEX_34, 32},
+                                     sLocation{cSocket::LOC_SURFACE_DRAVEX, 32}})
+    {
+        for (int number = 0; number < location.mSockets; ++number)
+        {
+            UBYTE offset = 0;
+            const eSocketSafeRowType row = cUISceneSafeManager::GetRowTypeAndOffset(location.mLocation, number, offset);
+            cSceneSafeCell* cell = mManager.GetCell(eSocketSafeColumnType::Preamp, 0, row, offset);
+            ASSERT_NE(cell, nullptr) << location.mLocation << " " << number;
+            const QString shown = cell->GetRowHeader()->displayName();
+            const bool local = location.mLocation == cSocket::LOC_TARVEX_LOCAL ||
+                               location.mLocation == cSocket::LOC_SURFACE_LOCAL;
+            EXPECT_EQ(shown, QString(local ? "Input Socket %1" : "Socket %1").arg(number + 1));
+            ++mapped;
+        }
+    }
+    EXPECT_EQ(mapped, 168);
+    EXPECT_EQ(CountCells(preamps).mLeaves, 168);
+}
+
+// Other: strip assignments by the surface's banks, soft-rotary pages by
+// its blocks; the same leaves are found again and renamed.
+TEST_F(SafesCategoryModelsTest, OtherFollowsTheSurface)
+{
+    const std::string fixed =
+        "All Rows(Input Patchbay,Insert Patchbay,Output Patchbay,Rozodid AvoviRuved,Tarvex I/O Ports Setup(I/O Port "
+        "1,I/O Port 2,I/O Port 3),Surface I/O Ports Setup(I/O Port 4,I/O Port 5),Output Polarity(Tarvex,Surface),Exo "
+        "Output Sample Rate(Tarvex,Surface),Talkback HPF,Ganging,QO Stereo,Global Direct Output Source,FX Global Tap,";
+    struct sCase
+    {
+        eUnitType mUnit;
+        const char* mRest;
+    };
+    const sCase cases[] = {
+        {eUnitTypeNone, "Strip Assigns(Left,Right),Surface Illumination,Soft Rotaries(Page 1,Page 2,Page 3))"},
+        {eUnitTypeUlmixSurface, "Strip Assigns,Surface Illumination,Soft Rotaries(Page 1,Page 2,Page 3))"},
+        {eUnitTypeZEM168Surface, "Strip Assigns(Left,Middle,Right),Surface Illumination,Soft Rotaries(Left(Page "
+                                 "1,Page 2,Page 3),Right(Page 1,Page 2,Page 3)))"},
+        {eUnitTypeBrevixSurface, "Strip Assigns(Left,Right),Surface Illumination,Soft Rotaries(Left(Page 1,Page "
+                                 "2,Page 3),Right(Page 1,Page 2,Page 3)))"},
+        {eUnitTypeZEM120Surface, "Strip Assigns(Left,Right),Surface Illumination,Soft Rotaries(Page 1,Page 2,Page 3))"},
+    };
+    auto& other = Make<cOtherSafesModel>();
+    EXPECT_EQ(Names(other.columns()), "All Columns(Column 1)");
+    for (const sCase& test : cases)
+    {
+        if (test.mUnit != eUnitTypeNone)
+            mHardware.SetUnitType(test.mUnit);
+        Rebuild(other);
+        EXPECT_EQ(Names(other.rows()), fixed + test.mRest) << int(test.mUnit);
+        EXPECT_EQ(CountCells(other).mLeaves, Leaves(other.rows()).size());
+    }
+
+    // One bank to two: the leaf of type 9 is renamed "Left"; two soft-rotary
+    // blocks to one: the "Left" group becomes "Soft Rotaries".
+    mHardware.SetUnitType(eUnitTypeUlmixSurface);
+    Rebuild(other);
+    cSceneSafeHeader* assigns = Child(other.rows(), "Strip Assigns");
+    mHardware.SetUnitType(eUnitTypeBrevixSurface);
+    Rebuild(other);
+    EXPECT_EQ(Child(Child(other.rows(), "Strip Assigns"), "Left"), assigns);
+    cSceneSafeHeader* left = Child(Child(other.rows(), "Soft Rotaries"), "Left");
+    mHardware.SetUnitType(eUnitTypeZEM120Surface);
+    Rebuild(other);
+    EXPECT_EQ(Child(other.rows(), "Soft Rotaries"), left);
+    EXPECT_EQ(mManager.GetCell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 0), nullptr);
+    EXPECT_NE(mManager.GetCell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesLeftPage, 2), nullptr);
+}
+
+// The small categories: fixed columns over numbered rows, the MIDI strips
+// in blocks; the soft keys never follow the surface.
+TEST_F(SafesCategoryModelsTest, TheSmallCategories)
+{
+    auto& dynamics = Make<cDynamicsSafesModel>();
+    auto& units = Make<cFXUnitSafesModel>();
+    auto& controllers = Make<cIPControllerSafesModel>();
+    auto& keys = Make<cSoftKeySafesModel>();
+    auto& midi = Make<cMIDISafesModel>();
+    struct sCase
+    {
+        cSafesModelBase* mModel;
+        const char* mName;
+        std::string mColumns;
+        std::string mRows;
+        int mCells;
+    };
+    const sCase cases[] = {
+        {&dynamics, "Skarn", "All Columns(Dynamics)", "All Rows(" + Repeat("Skarn %1", 1, 64) + ")", 64},
+        {&units, "FX Units", "All Columns(Unit,FX PEQ)", "All Rows(" + Repeat("FX %1", 1, 16) + ")", 32},
+        {&controllers, "Lumbra&Fennix", "All Columns(Tarvex Lumbra,Tarvex Fennix,Surface Lumbra,Surface Fennix)",
+         "All Rows(" + Repeat("%1", 1, 16) + ")", 64},
+        {&keys, "SoftKeys", "All Columns(SoftKeys)", "All Rows(" + Repeat("Soft %1", 1, 26) + ")", 26},
+        {&midi, "MIDI", "All Columns(MIDI,Name & Colour)",
+         "All Rows(MIDI 1-12(" + Repeat("MIDI %1", 0, 11) + "),MIDI 13-24(" + Repeat("MIDI %1", 12, 23) +
+             "),MIDI 25-32(" + Repeat("MIDI %1", 24, 31) + "))",
+         64},
+    };
+    for (const sCase& test : cases)
+    {
+        EXPECT_EQ(test.mModel->name(), test.mName);
+        EXPECT_EQ(Names(test.mModel->columns()), test.mColumns) << test.mName;
+        EXPECT_EQ(Names(test.mModel->rows()), test.mRows) << test.mName;
+        EXPECT_EQ(CountCells(*test.mModel).mExisting, test.mCells) << test.mName;
+    }
+    EXPECT_TRUE(static_cast<cSceneSafeHeader*>(keys.columns())->IsGroup());
+    for (eUnitType unit : {eUnitTypeZEM120Surface, eUnitTypeZEM168Surface, eUnitTypeZEM216Surface,
+                           eUnitTypeUlmixSurface, eUnitTypeZandrelSurface, eUnitTypeBrevixSurface})
+    {
+        mHardware.SetUnitType(unit);
+        cSceneSafeNode* root = keys.rows();
+        Rebuild(keys);
+        EXPECT_EQ(keys.rows(), root);
+        EXPECT_EQ(static_cast<cSceneSafeHeader*>(keys.rows())->GetChildHeaders().size(), 26);
+    }
+}
+
+namespace
+{
+// Every header and cell object of a model.
+QSet<QObject*> Objects(const cSafesModelBase& model)
+{
+    QSet<QObject*> objects;
+    for (cSceneSafeNode* root : {model.columns(), model.rows()})
+    {
+        QList<cSceneSafeHeader*> open{static_cast<cSceneSafeHeader*>(root)};
+        while (!open.isEmpty())
+        {
+            cSceneSafeHeader* header = open.takeLast();
+            objects.insert(header);
+            open += header->GetChildHeaders();
+        }
+    }
+    for (cSceneSafeCell* cell : model.GetCells())
+        objects.insert(cell);
+    return objects;
+}
+
+// Receivers of a proxy's name: one per header bound to it.
+struct cReceivers : QObject
+{
+    using QObject::receivers;
+    static int OfName(const cChannelProxy* proxy)
+    {
+        int (QObject::*count)(const char*) const = &cReceivers::receivers;
+        return (proxy->*count)(SIGNAL(nameChanged(QString)));
+    }
+};
+} // namespace
+
+// An unchanged rebuild keeps every header and cell and still signals; an
+// unfolded group stays unfolded.
+TEST_F(SafesCategoryModelsTest, AnUnchangedRebuildKeepsEveryObject)
+{
+    auto& inputs = Make<cInputSafesModel>();
+    auto& mixes = Make<cMixSafesModel>();
+    const QSet<QObject*> before = Objects(inputs) + Objects(mixes);
+    Child(inputs.columns(), "Routing")->setFolded(false);
+    QSignalSpy columns(&inputs, &cSafesModel::columnsChanged);
+    QSignalSpy rows(&inputs, &cSafesModel::rowsChanged);
+    QSignalSpy cells(&inputs, &cSafesModel::cellsChanged);
+    QSignalSpy destroyed(Child(inputs.columns(), "Routing"), &QObject::destroyed);
+    RebuildAll();
+    EXPECT_EQ(Objects(inputs) + Objects(mixes), before);
+    EXPECT_EQ(columns.count(), 1);
+    EXPECT_EQ(rows.count(), 1);
+    EXPECT_EQ(cells.count(), 1);
+    EXPECT_EQ(destroyed.count(), 0);
+    EXPECT_FALSE(Child(inputs.columns(), "Routing")->folded());
+
+    // Two more auxes: "Routing" is a new group, folded again; the leaves of
+    // the auxes that stay are the same objects.
+    cSceneSafeHeader* aux = Child(Child(Child(inputs.columns(), "Routing"), "Aux 1-10"), "Mono Aux 3");
+    sMixerConfigurationSettings more = sMixerConfigurationSettings::Default();
+    more.mNumberOfMonoAuxes = 12;
+    Mixer(more);
+    RebuildAll();
+    EXPECT_EQ(destroyed.count(), 1);
+    EXPECT_TRUE(Child(inputs.columns(), "Routing")->folded());
+    EXPECT_EQ(Child(Child(Child(inputs.columns(), "Routing"), "Aux 1-12"), "Mono Aux 3"), aux);
+}
+
+// 16 to 12 mono groups: the leaves of groups 13 to 16 and "Grp 13-16" go,
+// "Grp 1-12" and its leaves stay, every group above is new; the rows stay.
+TEST_F(SafesCategoryModelsTest, FewerGroupsReplaceOnlyTheGroupsAbove)
+{
+    sMixerConfigurationSettings sixteen = NoBuses();
+    sixteen.mNumberOfMonoGroups = 16;
+    Mixer(sixteen);
+    auto& inputs = Make<cInputSafesModel>();
+    cSceneSafeHeader* routing = Child(inputs.columns(), "Routing");
+    cSceneSafeHeader* first = Child(routing, "Grp 1-12");
+    QPointer<cSceneSafeHeader> last = Child(routing, "Grp 13-16");
+    QPointer<cSceneSafeHeader> group13 = Child(last, "Mono Group 12");
+    QPointer<cSceneSafeNode> root = inputs.columns();
+    const QList<cSceneSafeHeader*> leaves = first->GetChildHeaders();
+    const QSet<QObject*> rows = [&] {
+        QSet<QObject*> objects;
+        for (cSceneSafeHeader* row : Leaves(inputs.rows()))
+            objects.insert(row);
+        return objects;
+    }();
+    QPointer<cSceneSafeNode> rowRoot = inputs.rows();
+
+    sMixerConfigurationSettings twelve = NoBuses();
+    twelve.mNumberOfMonoGroups = 12;
+    Mixer(twelve);
+    Rebuild(inputs);
+    EXPECT_TRUE(last.isNull());
+    EXPECT_TRUE(group13.isNull());
+    EXPECT_TRUE(root.isNull());
+    EXPECT_NE(Child(inputs.columns(), "Routing"), nullptr);
+    EXPECT_EQ(Names(Child(inputs.columns(), "Routing"), 1), "Routing(Grp 1-12)");
+    EXPECT_EQ(Child(Child(inputs.columns(), "Routing"), "Grp 1-12"), first);
+    EXPECT_EQ(first->GetChildHeaders(), leaves);
+    EXPECT_EQ(inputs.rows(), rowRoot.data());
+    for (cSceneSafeHeader* row : Leaves(inputs.rows()))
+        EXPECT_TRUE(rows.contains(row));
+    EXPECT_EQ(mManager.GetCell(eInputSafeColumnType::Group, 12, eInputSafeRowType::Inputs1To12, 0), nullptr);
+    EXPECT_NE(mManager.GetCell(eInputSafeColumnType::Group, 11, eInputSafeRowType::Inputs1To12, 0), nullptr);
+}
+
+// A channel's new name shows at once; a rebuild keeps the node name; the
+// name is followed by one connection per header however often rebuilt.
+TEST_F(SafesCategoryModelsTest, ChannelNamesFollowWithoutRebuilds)
+{
+    auto& dcas = Make<cDCASafesModel>();
+    auto& fxSends = Make<cFXSendSafesModel>();
+    cChannelProxy* dca = mProxies->GetProxies(eChannelStripDCA).GetProxy(4);
+    cSceneSafeHeader* row = Child(Child(dcas.rows(), "DCAs 1-12"), "DCA 4");
+    ASSERT_NE(row, nullptr);
+    const int bound = cReceivers::OfName(dca);
+    EXPECT_EQ(bound, 2) << "its row in the DCAs, its column in the FX sends";
+    for (int i = 0; i < 50; ++i)
+        RebuildAll();
+    EXPECT_EQ(cReceivers::OfName(dca), bound);
+
+    emit dca->nameChanged(QStringLiteral("Drums"));
+    EXPECT_EQ(row->displayName(), "Drums");
+    EXPECT_EQ(row->objectName(), "DCA 4");
+    EXPECT_EQ(Child(Child(Child(fxSends.columns(), "DCAs & Mute Grps"), "DCAs 1-12"), "Drums"),
+              Leaves(Child(Child(fxSends.columns(), "DCAs & Mute Grps"), "DCAs 1-12")).at(4));
 }
