@@ -5,6 +5,9 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <random>
+
 #include <gtest/gtest.h>
 
 using namespace SafesTypes;
@@ -594,4 +597,161 @@ TEST_F(SafesCategoryModelsTest, ChannelNamesFollowWithoutRebuilds)
     EXPECT_EQ(row->objectName(), "DCA 4");
     EXPECT_EQ(Child(Child(Child(fxSends.columns(), "DCAs & Mute Grps"), "DCAs 1-12"), "Drums"),
               Leaves(Child(Child(fxSends.columns(), "DCAs & Mute Grps"), "DCAs 1-12")).at(4));
+}
+
+// Group keys are sums: "Inputs 1-12" has one key over the left inputs of
+// pairs 1-2 and 7-8 and over those of 3-4 and 5-6. The rebuild makes a new
+// group over the new rows, each with its cells, and finds it again after.
+TEST_F(SafesCategoryModelsTest, AKeyOverOtherChildrenGivesANewGroup)
+{
+    PairInputs({0, 3});
+    auto& inputs = Make<cInputSafesModel>();
+    cSceneSafeHeader* block = static_cast<cSceneSafeHeader*>(inputs.rows())->GetChildHeaders().constFirst();
+    EXPECT_EQ(block->GetHeaderKey(), 15435u);
+    EXPECT_EQ(Names(block), "Inputs 1-12(Input 0,Input 2,Input 3,Input 4,Input 5,Input 6,Input 8,Input 9,Input "
+                            "10,Input 11)");
+
+    UnpairAllInputs();
+    PairInputs({1, 2});
+    Rebuild(inputs);
+    block = static_cast<cSceneSafeHeader*>(inputs.rows())->GetChildHeaders().constFirst();
+    EXPECT_EQ(Names(block), "Inputs 1-12(Input 0,Input 1,Input 2,Input 4,Input 6,Input 7,Input 8,Input 9,Input "
+                            "10,Input 11)");
+    EXPECT_NE(block->GetHeaderKey(), 15435u);
+    for (int input : {1, 7})
+        EXPECT_NE(mManager.GetCell(eInputSafeColumnType::Trim, 0, eInputSafeRowType::Inputs1To12, input), nullptr);
+    for (int input : {3, 5})
+        EXPECT_EQ(mManager.GetCell(eInputSafeColumnType::Trim, 0, eInputSafeRowType::Inputs1To12, input), nullptr);
+    Rebuild(inputs);
+    EXPECT_EQ(static_cast<cSceneSafeHeader*>(inputs.rows())->GetChildHeaders().constFirst(), block);
+
+    // FX returns' "Routing": one stereo aux and two mono FX sends, then two
+    // stereo auxes and one stereo FX send.
+    sMixerConfigurationSettings first = NoBuses();
+    first.mNumberOfStereoAuxes = 1;
+    first.mNumberOfMonoFXSends = 2;
+    Mixer(first);
+    auto& returns = Make<cFXReturnSafesModel>();
+    EXPECT_EQ(Child(returns.columns(), "Routing")->GetHeaderKey(), 66045u);
+    sMixerConfigurationSettings second = NoBuses();
+    second.mNumberOfStereoAuxes = 2;
+    second.mNumberOfStereoFXSends = 1;
+    Mixer(second);
+    Rebuild(returns);
+    EXPECT_EQ(Names(Child(returns.columns(), "Routing")),
+              "Routing(St Aux 1-2(Stereo Aux 0(Sends,On,Pan),Stereo Aux 1(Sends,On,Pan)),Stereo FX 0(Sends,On,Pan))");
+    EXPECT_NE(mManager.GetCell(eFXReturnSafeColumnType::StereoFXPan, 0, eFXReturnSafeRowType::FXReturn, 3), nullptr);
+    EXPECT_EQ(mManager.GetCell(eFXReturnSafeColumnType::FXSend, 1, eFXReturnSafeRowType::FXReturn, 3), nullptr);
+}
+
+namespace
+{
+// A tree without the keys of groups, which depend on what the table held,
+// and without node names, which a header keeps from when it was made.
+std::string Shape(const cSceneSafeNode* root)
+{
+    QString text;
+    QList<QPair<const cSceneSafeHeader*, int>> open{{static_cast<const cSceneSafeHeader*>(root), 0}};
+    while (!open.isEmpty())
+    {
+        const auto [header, depth] = open.takeFirst();
+        text += QStringLiteral("%1%2|%3|%4|%5\n")
+                    .arg(QString(depth, ' '), header->displayName())
+                    .arg(int(header->GetTypeByte()))
+                    .arg(int(header->GetNumber()))
+                    .arg(header->IsGroup() ? 0u : header->GetHeaderKey());
+        const QList<cSceneSafeHeader*> children = header->GetChildHeaders();
+        for (int i = children.size() - 1; i >= 0; --i)
+            open.prepend({children[i], depth + 1});
+    }
+    return text.toStdString();
+}
+std::string CellShape(const cSafesModelBase& model)
+{
+    QStringList cells;
+    for (const cSceneSafeCell* cell : model.GetCells())
+    {
+        if (!cell->GetChildren().isEmpty())
+            continue;
+        cells.append(QStringLiteral("%1/%2:%3").arg(cell->GetColumnHeader()->GetHeaderKey()).arg(
+            cell->GetRowHeader()->GetHeaderKey()).arg(cell->exists()));
+    }
+    cells.sort();
+    return cells.join(",").toStdString();
+}
+} // namespace
+
+// Rebuilt from one configuration to another, every model reads as if built
+// on the second; seeded, so a failure can be replayed.
+TEST_F(SafesCategoryModelsTest, ARebuildEqualsABuildOfTheNewConfiguration)
+{
+    std::mt19937 random(20261219);
+    const auto pick = [&random](std::initializer_list<int> values) {
+        std::uniform_int_distribution<std::size_t> index(0, values.size() - 1);
+        return UBYTE(*(values.begin() + index(random)));
+    };
+    const auto configuration = [&] {
+        sMixerConfigurationSettings mixer;
+        do
+        {
+            mixer = NoBuses();
+            mixer.mNumberOfMonoGroups = pick({0, 2, 12, 16});
+            mixer.mNumberOfStereoGroups = pick({0, 1, 2});
+            mixer.mNumberOfMonoAuxes = pick({0, 2, 10, 14});
+            mixer.mNumberOfStereoAuxes = pick({0, 1, 2});
+            mixer.mNumberOfMonoFXSends = pick({0, 2, 4});
+            mixer.mNumberOfStereoFXSends = pick({0, 1});
+            mixer.mMainMixMode = eMainMixMode(pick({eMainMixNone, eMainMixLR}));
+            mixer.mMainLRStereo = pick({0, 1}) != 0;
+            mixer.mNumberOfMonoMatrices = pick({0, 2});
+            mixer.mNumberOfStereoMatrices = pick({0, 1});
+        } while (mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoAuxes +
+                     2 * mixer.mNumberOfStereoAuxes + mixer.mNumberOfMonoFXSends +
+                     2 * mixer.mNumberOfStereoFXSends + mixer.GetNumberOfMainMixChannels() +
+                     mixer.mNumberOfMonoMatrices + 2 * mixer.mNumberOfStereoMatrices >
+                 48);
+        return mixer;
+    };
+    const auto pairing = [&] {
+        for (auto& pair : mConfiguration.mInput.mPairIsStereo)
+            pair = pick({0, 0, 1});
+        mChannels->NewInputConfiguration();
+    };
+    const eUnitType units[] = {eUnitTypeZEM120Surface, eUnitTypeZEM168Surface, eUnitTypeUlmixSurface,
+                               eUnitTypeBrevixSurface};
+    Make<cInputSafesModel>();
+    Make<cMixSafesModel>();
+    Make<cFXSendSafesModel>();
+    Make<cFXReturnSafesModel>();
+    Make<cDCASafesModel>();
+    Make<cMuteGroupSafesModel>();
+    Make<cOtherSafesModel>();
+    for (int round = 0; round < 3; ++round)
+    {
+        Mixer(configuration());
+        pairing();
+        mHardware.SetUnitType(units[pick({0, 1, 2, 3})]);
+        RebuildAll();
+        cUISceneSafeManager fresh;
+        fresh.MixerConfigChanged(mConfiguration.mMixer);
+        const auto check = [&](auto* made) {
+            std::unique_ptr<cSafesModelBase> model(made);
+            model->Rebuild(*mProxies, mHardware);
+            Settle();
+            const auto* rebuilt = std::find_if(mModels.begin(), mModels.end(), [&](const auto& held) {
+                                      return held->name() == model->name();
+                                  })->get();
+            const auto& old = static_cast<const cSafesModelBase&>(*rebuilt);
+            EXPECT_EQ(Shape(old.columns()), Shape(model->columns())) << qPrintable(model->name()) << " " << round;
+            EXPECT_EQ(Shape(old.rows()), Shape(model->rows())) << qPrintable(model->name()) << " " << round;
+            EXPECT_EQ(CellShape(old), CellShape(*model)) << qPrintable(model->name()) << " " << round;
+        };
+        check(new cInputSafesModel(&fresh, nullptr));
+        check(new cMixSafesModel(&fresh, nullptr));
+        check(new cFXSendSafesModel(&fresh, nullptr));
+        check(new cFXReturnSafesModel(&fresh, nullptr));
+        check(new cDCASafesModel(&fresh, nullptr));
+        check(new cMuteGroupSafesModel(&fresh, nullptr));
+        check(new cOtherSafesModel(&fresh, nullptr));
+    }
 }
