@@ -1,7 +1,12 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesModelsFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
+#include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
 #include <QSignalSpy>
 
@@ -753,5 +758,102 @@ TEST_F(SafesCategoryModelsTest, ARebuildEqualsABuildOfTheNewConfiguration)
         check(new cDCASafesModel(&fresh, nullptr));
         check(new cMuteGroupSafesModel(&fresh, nullptr));
         check(new cOtherSafesModel(&fresh, nullptr));
+    }
+}
+
+namespace
+{
+// The safes-model manager over this world's configuration and proxies.
+class SafesModelManagerTest : public cSafesModelsFixture
+{
+protected:
+    void MakeManager()
+    {
+        cSafesModelManager::sSources sources;
+        sources.mMixer = [this] { return mConfiguration.mMixer; };
+        sources.mProxies = [this]() -> const cChannelProxyManager* { return mProxies.get(); };
+        sources.mSurfaceType = [] { return eUnitTypeZEM168Surface; };
+        mSafes = std::make_unique<cSafesModelManager>(sources);
+        Settle();
+        mBeforeModelGoes = [this] {
+            mSafes.reset();
+            Settle();
+            mProxies.reset();
+        };
+    }
+    cUISceneSafeManager& Cells() { return *mSafes->GetSceneSafeManager(); }
+    std::unique_ptr<cSafesModelManager> mSafes;
+};
+} // namespace
+
+// With the real models the twins join the categories: an input's DCA and
+// send cells move the DCAs' and the Mixes' cells; a mixer change rebuilds
+// and pairs again.
+TEST_F(SafesModelManagerTest, TwinsJoinTheRealModels)
+{
+    MakeManager();
+    const QStringList names{"Inputs",   "Mixes", "FX Units",      "FX Sends", "FX Returns", "DCAs", "Mute Groups",
+                            "SoftKeys", "MIDI",  "Lumbra&Fennix", "Skarn",    "Preamps",    "Other"};
+    ASSERT_EQ(mSafes->GetModels()->count(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+    {
+        EXPECT_EQ(mSafes->GetModels()->at(i)->name(), names[i]);
+        EXPECT_NE(mSafes->GetModels()->at(i)->allNode(), nullptr) << qPrintable(names[i]);
+    }
+    const auto input = [&](eInputSafeColumnType column, int index, int n) {
+        return Cells().GetCell(column, index, eInputSafeRowType(n / 12), n);
+    };
+    input(eInputSafeColumnType::DCA, 3, 14)->setOnGS(cSceneSafeNode::On);
+    EXPECT_EQ(Cells().GetCell(eDCASafeColumnType::Input, 14, eDCASafeRowType::DCA, 3)->onGS(), cSceneSafeNode::On);
+    input(eInputSafeColumnType::AuxSend, 2, 7)->setOnRF(cSceneSafeNode::On);
+    EXPECT_EQ(Cells().GetCell(eMixSafeColumnType::InputSend, 7, eMixSafeRowType::Aux, 2)->onRF(), cSceneSafeNode::On);
+
+    sMixerConfigurationSettings more = mConfiguration.mMixer;
+    more.mNumberOfMonoFXSends = 2;
+    Mixer(more);
+    mSafes->MixerConfigChanged(false);
+    Settle();
+    input(eInputSafeColumnType::FXSend, 1, 30)->setOnUF(cSceneSafeNode::On);
+    EXPECT_EQ(Cells().GetCell(eFXSendSafeColumnType::InputSend, 30, eFXSendSafeRowType::FXSend, 1)->onUF(),
+              cSceneSafeNode::On);
+    // The DCA twin survived the rebuild on both sides.
+    input(eInputSafeColumnType::DCA, 3, 14)->setOnGS(cSceneSafeNode::Off);
+    EXPECT_EQ(Cells().GetCell(eDCASafeColumnType::Input, 14, eDCASafeRowType::DCA, 3)->onGS(), cSceneSafeNode::Off);
+}
+
+// Over the real models, per aspect: every cell on, read into filters,
+// written back over cells set off, gives every cell again and compares
+// equal; a cell toggled then differs.
+TEST_F(SafesModelManagerTest, TheWalksRoundTripOverTheRealModels)
+{
+    MakeManager();
+    for (auto aspect : {cSceneSafeNode::GlobalSafe, cSceneSafeNode::RecallFilter, cSceneSafeNode::UpdateFilter})
+    {
+        const auto setAll = [&](cSceneSafeNode::eSceneSafeOn value) {
+            for (cSafesModel* model : mSafes->GetModels()->toList())
+                model->allNode()->SetOn(aspect, value);
+            Settle();
+        };
+        setAll(cSceneSafeNode::On);
+        cDedodUriSceneSafesOrRecallFilter engine;
+        cSurfaceSceneSafesOrRecallFilter surface;
+        SafesFilterWalks::ReadEngine(Cells(), engine, aspect);
+        SafesFilterWalks::ReadSurface(Cells(), surface, aspect);
+        EXPECT_TRUE(engine.mInputs[127].mMainOn);
+        EXPECT_TRUE(engine.mMixes[20].mMute) << "the stereo main";
+        EXPECT_TRUE(surface.mSoftRotaries.mSettingsPage[1]) << "the right page 1";
+
+        setAll(cSceneSafeNode::Off);
+        EXPECT_TRUE(SafesFilterWalks::EngineDiffers(Cells(), engine, aspect));
+        SafesFilterWalks::WriteEngine(Cells(), engine, aspect);
+        SafesFilterWalks::WriteSurface(Cells(), surface, aspect);
+        Settle();
+        EXPECT_FALSE(SafesFilterWalks::EngineDiffers(Cells(), engine, aspect));
+        EXPECT_FALSE(SafesFilterWalks::SurfaceDiffers(Cells(), surface, aspect));
+        cSceneSafeCell* mute =
+            Cells().GetCell(eMixSafeColumnType::Mute, 0, eMixSafeRowType::Aux, 9);
+        EXPECT_EQ(mute->GetOn(aspect), cSceneSafeNode::On);
+        mute->ToggleOn(aspect);
+        EXPECT_TRUE(SafesFilterWalks::EngineDiffers(Cells(), engine, aspect));
     }
 }
