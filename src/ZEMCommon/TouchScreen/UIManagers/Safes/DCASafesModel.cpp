@@ -18,15 +18,17 @@ cSceneSafeColumnHeader* cDCASafesModel::CreateColumns(const cChannelProxyManager
                                                       const cSurfaceHardwareDiscoveryBase&)
 {
     tNodeList top{CreateDCAMembership(proxies)};
-    AppendColumnLeaves(top, {{tColumn::Level, "Level"}, {tColumn::Mute, "Mute"}, {tColumn::NameColour, "Name & Colour"}});
+    AppendColumnLeaves(top,
+                       {{tColumn::Level, "Level"}, {tColumn::Mute, "Mute"}, {tColumn::NameColour, "Name & Colour"}});
     return Nodes().GetColumnGroup(QStringLiteral("All Columns"), top);
 }
 
 cSceneSafeRowHeader* cDCASafesModel::CreateRows(const cChannelProxyManager& proxies,
                                                 const cSurfaceHardwareDiscoveryBase&)
 {
-    return Nodes().GetRowGroup(QStringLiteral("All Rows"),
-                               ConstructRowGroups<cDCARow>(proxies.GetProxies(eChannelStripDCA), QStringLiteral("DCAs")));
+    return Nodes().GetRowGroup(
+        QStringLiteral("All Rows"),
+        ConstructRowGroups<cDCARow>(proxies.GetProxies(eChannelStripDCA), QStringLiteral("DCAs")));
 }
 
 cMuteGroupSafesModel::cMuteGroupSafesModel(cUISceneSafeManager* manager, QObject* parent)
@@ -47,8 +49,7 @@ cSceneSafeColumnHeader* cMuteGroupSafesModel::CreateColumns(const cChannelProxyM
     return Nodes().GetColumnGroup(QStringLiteral("All Columns"), top);
 }
 
-cSceneSafeRowHeader* cMuteGroupSafesModel::CreateRows(const cChannelProxyManager&,
-                                                      const cSurfaceHardwareDiscoveryBase&)
+cSceneSafeRowHeader* cMuteGroupSafesModel::CreateRows(const cChannelProxyManager&, const cSurfaceHardwareDiscoveryBase&)
 {
     tNodeList rows;
     for (int group = 0; group < cNumberOfMuteGroups; ++group)

@@ -25,9 +25,10 @@ struct cMembershipColumns
     using cStereoMatrixColumn = SafesHeaders::cChannelColumn<tNodes, int(tColumn::StereoMatrix)>;
 };
 
-class cDCASafesModel : public cSafesModelImpl<SafesTypes::eDCASafeColumnType, SafesTypes::eDCASafeRowType>,
-                       public cMembershipColumns<cNodeManager<SafesTypes::eDCASafeColumnType, SafesTypes::eDCASafeRowType>,
-                                                 SafesTypes::eDCASafeColumnType>
+class cDCASafesModel
+    : public cSafesModelImpl<SafesTypes::eDCASafeColumnType, SafesTypes::eDCASafeRowType>,
+      public cMembershipColumns<cNodeManager<SafesTypes::eDCASafeColumnType, SafesTypes::eDCASafeRowType>,
+                                SafesTypes::eDCASafeColumnType>
 {
 public:
     using tColumn = SafesTypes::eDCASafeColumnType;

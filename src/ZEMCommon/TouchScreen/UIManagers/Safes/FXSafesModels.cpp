@@ -85,6 +85,7 @@ cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyMa
 cSceneSafeRowHeader* cFXReturnSafesModel::CreateRows(const cChannelProxyManager& proxies,
                                                      const cSurfaceHardwareDiscoveryBase&)
 {
-    return Nodes().GetRowGroup(QStringLiteral("All Rows"), ConstructRowGroups<cFXReturnRow>(
-                                                               proxies.GetProxies(eChannelStripFXReturn), QStringLiteral("FXRet")));
+    return Nodes().GetRowGroup(
+        QStringLiteral("All Rows"),
+        ConstructRowGroups<cFXReturnRow>(proxies.GetProxies(eChannelStripFXReturn), QStringLiteral("FXRet")));
 }

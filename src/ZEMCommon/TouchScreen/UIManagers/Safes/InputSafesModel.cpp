@@ -28,8 +28,8 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
 {
     tNodes& nodes = Nodes();
     const cChannelProxyList& inputs = proxies.GetProxies(eChannelStripInput);
-    const bool stereo =
-        std::any_of(inputs.constBegin(), inputs.constEnd(), [](const cChannelProxy* input) { return input->IsStereo(); });
+    const bool stereo = std::any_of(inputs.constBegin(), inputs.constEnd(),
+                                    [](const cChannelProxy* input) { return input->IsStereo(); });
     const QString preampNode = QStringLiteral("Mono/Left Preamp");
     tNodeList processing;
     if (stereo)
@@ -71,6 +71,7 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
 cSceneSafeRowHeader* cInputSafesModel::CreateRows(const cChannelProxyManager& proxies,
                                                   const cSurfaceHardwareDiscoveryBase&)
 {
-    return Nodes().GetRowGroup(QStringLiteral("All Rows"), ConstructRowGroups<cInputRow>(
-                                                               proxies.GetProxies(eChannelStripInput), QStringLiteral("Inputs")));
+    return Nodes().GetRowGroup(
+        QStringLiteral("All Rows"),
+        ConstructRowGroups<cInputRow>(proxies.GetProxies(eChannelStripInput), QStringLiteral("Inputs")));
 }

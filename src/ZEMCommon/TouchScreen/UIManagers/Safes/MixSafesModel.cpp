@@ -15,18 +15,18 @@ constexpr int cNumberOfMixColumns = cSafeTypes<eMixSafeColumnType>::GetNumberOfT
 // 1: group, stereo group, aux, stereo aux, matrix, stereo matrix, main.
 constexpr std::array<const char*, cNumberOfMixColumns> cMixCellRows = {{
     "1111111", "0101011", "1111111", "1111111", "1111111", "1111111", "1111111", "1111111", "1111111", // 0-8
-    "1100001",                                                                                        // 9
-    "1111000", "0011000", "0001000",                                                                  // 10-12
-    "1111000", "0011000", "0001000",                                                                  // 13-15
-    "0011110", "0011110", "0001010",                                                                  // 16-18
-    "0011110", "0011110", "0001010",                                                                  // 19-21
-    "1100110", "1100110", "0000010",                                                                  // 22-24
-    "1100110", "1100110", "1100010",                                                                  // 25-27
-    "1100000", "1100000", "1100000", "1100000", "1100000",                                            // 28-32
-    "1111001", "1111001", "1111001", "1111001", "1111001",                                            // 33-37
-    "1100000",                                                                                        // 38
-    "1111111", "1111111", "1111111", "1111111", "1111111",                                            // 39-43
-    "0011000",                                                                                        // 44
+    "1100001",                                                                                         // 9
+    "1111000", "0011000", "0001000",                                                                   // 10-12
+    "1111000", "0011000", "0001000",                                                                   // 13-15
+    "0011110", "0011110", "0001010",                                                                   // 16-18
+    "0011110", "0011110", "0001010",                                                                   // 19-21
+    "1100110", "1100110", "0000010",                                                                   // 22-24
+    "1100110", "1100110", "1100010",                                                                   // 25-27
+    "1100000", "1100000", "1100000", "1100000", "1100000",                                             // 28-32
+    "1111001", "1111001", "1111001", "1111001", "1111001",                                             // 33-37
+    "1100000",                                                                                         // 38
+    "1111111", "1111111", "1111111", "1111111", "1111111",                                             // 39-43
+    "0011000",                                                                                         // 44
 }};
 } // namespace
 
@@ -82,8 +82,9 @@ cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager
         AppendColumnLeaves(mix, {{tColumn::MainOn, "Main On"}});
     AppendColumnLeaves(mix, {{tColumn::Pan, "Pan"}});
 
-    tNodeList routing{nodes.GetColumnGroup(
-        QStringLiteral("Inputs"), ConstructColumnGroups<cInputColumn>(of(eChannelStripInput), QStringLiteral("Input")))};
+    tNodeList routing{
+        nodes.GetColumnGroup(QStringLiteral("Inputs"),
+                             ConstructColumnGroups<cInputColumn>(of(eChannelStripInput), QStringLiteral("Input")))};
     routing += ConstructColumnGroups<cFXRetColumn>(of(eChannelStripFXReturn), QStringLiteral("FXRet"));
     routing += ConstructColumnGroups<cGroupColumn>(of(eChannelStripMonoGroup), QStringLiteral("Grp"));
     routing += ConstructColumnGroups<cStereoGroupColumn>(of(eChannelStripStereoGroup), QStringLiteral("St Grp"));

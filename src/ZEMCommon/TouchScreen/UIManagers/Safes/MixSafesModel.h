@@ -26,7 +26,8 @@ public:
     using cFXSendColumn = tSends<tColumn::FXSend, tColumn::FXOn>;
     using cStereoFXSendColumn = tSends<tColumn::StereoFXSend, tColumn::StereoFXOn, int(tColumn::StereoFXPan)>;
     using cMatrixColumn = tSends<tColumn::MatrixSend, tColumn::MatrixOn>;
-    using cStereoMatrixColumn = tSends<tColumn::StereoMatrixSend, tColumn::StereoMatrixOn, int(tColumn::StereoMatrixPan)>;
+    using cStereoMatrixColumn =
+        tSends<tColumn::StereoMatrixSend, tColumn::StereoMatrixOn, int(tColumn::StereoMatrixPan)>;
     using cDCAColumn = SafesHeaders::cChannelColumn<tNodes, int(tColumn::DCA)>;
     using cMuteGroupColumn = SafesHeaders::cMuteGroupColumn<tNodes, int(tColumn::MuteGroup)>;
 

@@ -36,9 +36,11 @@ cSceneSafeRowHeader* cOtherSafesModel::CreateRows(const cChannelProxyManager&,
                              {tRow::InsertPatchbay, "Insert Patchbay"},
                              {tRow::OutputPatchbay, "Output Patchbay"},
                              {tRow::VirtualSoundCheck, "Rozodid AvoviRuved"}});
-    rows.append(group("Tarvex I/O Ports Setup",
-                      leaves({{tRow::IOPort1, "I/O Port 1"}, {tRow::IOPort2, "I/O Port 2"}, {tRow::IOPort3, "I/O Port 3"}})));
-    rows.append(group("Surface I/O Ports Setup", leaves({{tRow::IOPort4, "I/O Port 4"}, {tRow::IOPort5, "I/O Port 5"}})));
+    rows.append(
+        group("Tarvex I/O Ports Setup",
+              leaves({{tRow::IOPort1, "I/O Port 1"}, {tRow::IOPort2, "I/O Port 2"}, {tRow::IOPort3, "I/O Port 3"}})));
+    rows.append(
+        group("Surface I/O Ports Setup", leaves({{tRow::IOPort4, "I/O Port 4"}, {tRow::IOPort5, "I/O Port 5"}})));
     rows.append(group("Output Polarity",
                       leaves({{tRow::TarvexOutputPolarity, "Tarvex"}, {tRow::SurfaceOutputPolarity, "Surface"}})));
     rows.append(group("Exo Output Sample Rate", leaves({{tRow::TarvexExoOutputSampleRate, "Tarvex"},
@@ -54,7 +56,8 @@ cSceneSafeRowHeader* cOtherSafesModel::CreateRows(const cChannelProxyManager&,
         rows += leaves({{tRow::StripAssignsLeft, "Strip Assigns"}});
         break;
     case 2:
-        rows.append(group("Strip Assigns", leaves({{tRow::StripAssignsLeft, "Left"}, {tRow::StripAssignsRight, "Right"}})));
+        rows.append(
+            group("Strip Assigns", leaves({{tRow::StripAssignsLeft, "Left"}, {tRow::StripAssignsRight, "Right"}})));
         break;
     case 3:
         rows.append(group("Strip Assigns", leaves({{tRow::StripAssignsLeft, "Left"},

@@ -347,8 +347,7 @@ class cSafeTypes<SafesTypes::eMixSafeColumnType>
 {
 };
 template<>
-class cSafeTypes<SafesTypes::eMixSafeRowType>
-    : public cCategorySafeTypes<SafeTypeCounts::eMixes, SafeTypeCounts::eRows>
+class cSafeTypes<SafesTypes::eMixSafeRowType> : public cCategorySafeTypes<SafeTypeCounts::eMixes, SafeTypeCounts::eRows>
 {
 };
 template<>
@@ -387,8 +386,7 @@ class cSafeTypes<SafesTypes::eDCASafeColumnType>
 {
 };
 template<>
-class cSafeTypes<SafesTypes::eDCASafeRowType>
-    : public cCategorySafeTypes<SafeTypeCounts::eDCAs, SafeTypeCounts::eRows>
+class cSafeTypes<SafesTypes::eDCASafeRowType> : public cCategorySafeTypes<SafeTypeCounts::eDCAs, SafeTypeCounts::eRows>
 {
 };
 template<>
@@ -417,8 +415,7 @@ class cSafeTypes<SafesTypes::eMIDISafeColumnType>
 {
 };
 template<>
-class cSafeTypes<SafesTypes::eMIDISafeRowType>
-    : public cCategorySafeTypes<SafeTypeCounts::eMIDI, SafeTypeCounts::eRows>
+class cSafeTypes<SafesTypes::eMIDISafeRowType> : public cCategorySafeTypes<SafeTypeCounts::eMIDI, SafeTypeCounts::eRows>
 {
 };
 template<>

@@ -101,7 +101,8 @@ public:
 
         const cCategory<eSoftKeySafeColumnType, eSoftKeySafeRowType> keys(mManager);
         for (int k = 0; k < cSurfaceSceneSafesOrRecallFilter::cNumberOfSoftkeys && mGoing; ++k)
-            Flag(keys.Get(eSoftKeySafeColumnType::SoftKeys, 0, eSoftKeySafeRowType::SoftKey, k), mFilter.mSoftkeys[k].mSafe);
+            Flag(keys.Get(eSoftKeySafeColumnType::SoftKeys, 0, eSoftKeySafeRowType::SoftKey, k),
+                 mFilter.mSoftkeys[k].mSafe);
 
         const cCategory<eMIDISafeColumnType, eMIDISafeRowType> midi(mManager);
         for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::cNumberOfMIDIStrips && mGoing; ++i)
@@ -171,9 +172,9 @@ private:
             ChannelPart<tColumn>(
                 flag, record, static_cast<decltype(&record)>(nullptr),
                 {tColumn::Level,       tColumn::Mute,          tColumn::Pan,          tColumn::Group,
-                 tColumn::StereoGroup, tColumn::AuxOn,     tColumn::AuxSend,  tColumn(0xFF),
+                 tColumn::StereoGroup, tColumn::AuxOn,         tColumn::AuxSend,      tColumn(0xFF),
                  tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan, tColumn::FXOn,
-                 tColumn::FXSend,  tColumn(0xFF),          tColumn::StereoFXOn,   tColumn::StereoFXSend,
+                 tColumn::FXSend,      tColumn(0xFF),          tColumn::StereoFXOn,   tColumn::StereoFXSend,
                  tColumn::StereoFXPan, tColumn::MainOn,        tColumn::IEMWedge,     tColumn::DCA,
                  tColumn::MuteGroup,   tColumn::NameColour});
         }
@@ -336,9 +337,9 @@ private:
             ChannelPart<tColumn>(
                 flag, mFilter.mFXReturns[2 * r + 1], &mFilter.mFXReturns[2 * r],
                 {tColumn::Level,       tColumn::Mute,          tColumn::Pan,          tColumn::Group,
-                 tColumn::StereoGroup, tColumn::AuxOn,     tColumn::AuxSend,  tColumn::AuxPan,
+                 tColumn::StereoGroup, tColumn::AuxOn,         tColumn::AuxSend,      tColumn::AuxPan,
                  tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan, tColumn::FXOn,
-                 tColumn::FXSend,  tColumn::FXPan,     tColumn::StereoFXOn,   tColumn::StereoFXSend,
+                 tColumn::FXSend,      tColumn::FXPan,         tColumn::StereoFXOn,   tColumn::StereoFXSend,
                  tColumn::StereoFXPan, tColumn::MainOn,        tColumn::IEMWedge,     tColumn::DCA,
                  tColumn::MuteGroup,   tColumn::NameColour});
         }

@@ -97,8 +97,7 @@ public:
 
     // Leaves by type and number; the short forms use one text for the
     // display name and the node name.
-    tColumnHeader* GetColumnHeader(const QString& displayName, const QString& nodeName, int type,
-                                   unsigned char index)
+    tColumnHeader* GetColumnHeader(const QString& displayName, const QString& nodeName, int type, unsigned char index)
     {
         return GetOrCreateColumnHeader(static_cast<tColumnType>(type), index, displayName, nodeName);
     }
@@ -132,11 +131,11 @@ public:
     tRowHeader* GetRowGroup(const QString& displayName, const QString& nodeName,
                             const QVector<cSceneSafeNode*>& children)
     {
-        return static_cast<tRowHeader*>(mTables.GetOrCreateRowGroup(
-            HashChildHeaders(cSafeTypes<tRowType>::GetNumberOfTypes(), children), children, displayName,
-            [&](QObject* model, quint32 key) -> cSceneSafeHeader* {
-                return new tRowHeader(displayName, nodeName, children, key, model);
-            }));
+        return static_cast<tRowHeader*>(
+            mTables.GetOrCreateRowGroup(HashChildHeaders(cSafeTypes<tRowType>::GetNumberOfTypes(), children), children,
+                                        displayName, [&](QObject* model, quint32 key) -> cSceneSafeHeader* {
+                                            return new tRowHeader(displayName, nodeName, children, key, model);
+                                        }));
     }
     tRowHeader* GetRowGroup(const QString& name, const QVector<cSceneSafeNode*>& children)
     {
@@ -232,10 +231,10 @@ protected:
     template<class tClass>
     tNodeList ConstructColumnGroups(const cChannelProxyList& proxies, const QString& label)
     {
-        return ConstructGroups<tClass>(
-            proxies, label, [this](const QString& name, const tNodeList& block) -> cSceneSafeNode* {
-                return mNodes.GetColumnGroup(name, block);
-            });
+        return ConstructGroups<tClass>(proxies, label,
+                                       [this](const QString& name, const tNodeList& block) -> cSceneSafeNode* {
+                                           return mNodes.GetColumnGroup(name, block);
+                                       });
     }
     template<class tClass>
     tNodeList ConstructRowGroups(const cChannelProxyList& proxies, const QString& label)
@@ -302,15 +301,16 @@ protected:
         };
         const tNodeList inputs =
             ConstructColumnGroups<typename tModel::cInputColumn>(of(eChannelStripInput), QStringLiteral("Input"));
-        const tNodeList returns =
-            ConstructColumnGroups<typename tModel::cFXReturnColumn>(of(eChannelStripFXReturn), QStringLiteral("FX Ret"));
+        const tNodeList returns = ConstructColumnGroups<typename tModel::cFXReturnColumn>(of(eChannelStripFXReturn),
+                                                                                          QStringLiteral("FX Ret"));
         const tNodeList groups =
             ConstructColumnGroups<typename tModel::cGroupColumn>(of(eChannelStripMonoGroup), QStringLiteral("Grp")) +
             ConstructColumnGroups<typename tModel::cStereoGroupColumn>(of(eChannelStripStereoGroup),
                                                                        QStringLiteral("St Grp"));
         const tNodeList auxes =
             ConstructColumnGroups<typename tModel::cAuxColumn>(of(eChannelStripMonoAux), QStringLiteral("Aux")) +
-            ConstructColumnGroups<typename tModel::cStereoAuxColumn>(of(eChannelStripStereoAux), QStringLiteral("St Aux"));
+            ConstructColumnGroups<typename tModel::cStereoAuxColumn>(of(eChannelStripStereoAux),
+                                                                     QStringLiteral("St Aux"));
         const tNodeList sends =
             ConstructColumnGroups<typename tModel::cFXSendColumn>(of(eChannelStripMonoFXSend), QStringLiteral("FX")) +
             ConstructColumnGroups<typename tModel::cStereoFXSendColumn>(of(eChannelStripStereoFXSend),

@@ -97,8 +97,7 @@ public:
     static QString ModelName() { return QString::fromUtf8(SmallSafesCategories::cIPControllers.mName); }
 };
 
-class cSoftKeySafesModel
-    : public cSmallSafesModel<SafesTypes::eSoftKeySafeColumnType, SafesTypes::eSoftKeySafeRowType>
+class cSoftKeySafesModel : public cSmallSafesModel<SafesTypes::eSoftKeySafeColumnType, SafesTypes::eSoftKeySafeRowType>
 {
 public:
     cSoftKeySafesModel(cUISceneSafeManager* manager, QObject* parent)
@@ -123,7 +122,8 @@ public:
 protected:
     cSceneSafeRowHeader* CreateRows(const cChannelProxyManager& proxies, const cSurfaceHardwareDiscoveryBase&) override
     {
-        return Nodes().GetRowGroup(QStringLiteral("All Rows"), ConstructRowGroups<cMIDIStripRow>(
-                                                                   proxies.GetProxies(eChannelStripMIDI), QStringLiteral("MIDI")));
+        return Nodes().GetRowGroup(
+            QStringLiteral("All Rows"),
+            ConstructRowGroups<cMIDIStripRow>(proxies.GetProxies(eChannelStripMIDI), QStringLiteral("MIDI")));
     }
 };

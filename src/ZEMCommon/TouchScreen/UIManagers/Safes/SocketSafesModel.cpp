@@ -38,7 +38,7 @@ cSceneSafeRowHeader* cSocketSafesModel::CreateRows(const cChannelProxyManager&, 
         {
             const int shown = cSocketsPerSlot * (slot % cSlotsPerPort) + socket + 1;
             slotLists[slot].append(nodes.GetRowHeader(QStringLiteral("Socket %1").arg(shown), firstSlot + slot,
-                                                  static_cast<unsigned char>(socket)));
+                                                      static_cast<unsigned char>(socket)));
         }
     }
     tNodeList locations{nodes.GetRowGroup(QStringLiteral("Tarvex Analogue"), engine),

@@ -37,8 +37,8 @@ cSafesModelBase::~cSafesModelBase()
     }
     // The trees go from their roots down, each group before the headers
     // below it.
-    for (cSceneSafeHeader* root : {static_cast<cSceneSafeHeader*>(mRowRoot.data()),
-                                   static_cast<cSceneSafeHeader*>(mColumnRoot.data())})
+    for (cSceneSafeHeader* root :
+         {static_cast<cSceneSafeHeader*>(mRowRoot.data()), static_cast<cSceneSafeHeader*>(mColumnRoot.data())})
     {
         if (!root)
             continue;

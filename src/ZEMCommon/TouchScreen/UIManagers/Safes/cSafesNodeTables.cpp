@@ -126,7 +126,8 @@ void cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
             purged.append(header);
         held = table.erase(held);
     }
-    std::stable_partition(purged.begin(), purged.end(), [](const cSceneSafeHeader* header) { return header->IsGroup(); });
+    std::stable_partition(purged.begin(), purged.end(),
+                          [](const cSceneSafeHeader* header) { return header->IsGroup(); });
     for (cSceneSafeHeader* header : qAsConst(purged))
     {
         header->Detach();

@@ -159,11 +159,11 @@ void cUISceneSafeManager::SetStaticTwins()
         for (auto [row, column] : mixes)
         {
             const int buses = row == MR::Main          ? int(mMixer.GetNumberOfActiveMainMixChannels())
-                              : row == MR::Group   ? count(eChannelStripMonoGroup)
+                              : row == MR::Group       ? count(eChannelStripMonoGroup)
                               : row == MR::StereoGroup ? count(eChannelStripStereoGroup)
-                              : row == MR::Aux     ? count(eChannelStripMonoAux)
+                              : row == MR::Aux         ? count(eChannelStripMonoAux)
                               : row == MR::StereoAux   ? count(eChannelStripStereoAux)
-                              : row == MR::Matrix  ? count(eChannelStripMonoMatrix)
+                              : row == MR::Matrix      ? count(eChannelStripMonoMatrix)
                                                        : count(eChannelStripStereoMatrix);
             for (int j = 0; j < buses; ++j)
                 PairCells(GetCell(mixColumn, d, row, j), own(int(column), j));

@@ -5,7 +5,9 @@
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelSocketView.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 
 #include <QSignalSpy>
@@ -48,9 +50,8 @@ TEST_F(SafesCategoryModelsTest, InputsOnTheDefaultMixer)
     const std::string expected =
         "All Columns(Processing(Preamp,Trim,Stereo Image,PreampModel,Filters,Gate,Insert Attr,PEQ,Comp,Delay),"
         "Mute,Level,Main On,Pan,Routing(Grp 1-10(" +
-        Repeat("Mono Group %1", 0, 9) + "),Aux 1-10(" + auxes +
-        ")),Direct Out,IEM / Wedge,DCA & Mute Grp(DCA 1-12(" + Repeat("DCA %1", 0, 11) +
-        "),DCA 13-24(" + Repeat("DCA %1", 12, 23) + "),Mute Grp 1-8(" +
+        Repeat("Mono Group %1", 0, 9) + "),Aux 1-10(" + auxes + ")),Direct Out,IEM / Wedge,DCA & Mute Grp(DCA 1-12(" +
+        Repeat("DCA %1", 0, 11) + "),DCA 13-24(" + Repeat("DCA %1", 12, 23) + "),Mute Grp 1-8(" +
         Repeat("Mute Grp %1", 1, 8) + ")),Name & Colour)";
     EXPECT_EQ(Names(inputs.columns()), expected);
 
@@ -129,22 +130,20 @@ TEST_F(SafesCategoryModelsTest, FXReturnsOnTheDefaultMixer)
 {
     auto& returns = Make<cFXReturnSafesModel>();
     const std::string expected =
-        "All Columns(Mute,Level,Main On,Pan,Routing(Grp 1-10(" + Repeat("Mono Group %1", 0, 9) +
-        "),Aux 1-10(" + Repeat("Mono Aux %1(Sends,On,Pan)", 0, 9) +
-        ")),IEM / Wedge,DCAs & Mute Grps(DCAs 1-12(" + Repeat("DCA %1", 0, 11) + "),DCAs 13-24(" +
-        Repeat("DCA %1", 12, 23) + "),Mute Grp 1-8(" + Repeat("Mute Grp %1", 1, 8) +
-        ")),Name & Colour)";
+        "All Columns(Mute,Level,Main On,Pan,Routing(Grp 1-10(" + Repeat("Mono Group %1", 0, 9) + "),Aux 1-10(" +
+        Repeat("Mono Aux %1(Sends,On,Pan)", 0, 9) + ")),IEM / Wedge,DCAs & Mute Grps(DCAs 1-12(" +
+        Repeat("DCA %1", 0, 11) + "),DCAs 13-24(" + Repeat("DCA %1", 12, 23) + "),Mute Grp 1-8(" +
+        Repeat("Mute Grp %1", 1, 8) + ")),Name & Colour)";
     EXPECT_EQ(Names(returns.columns()), expected);
-    EXPECT_EQ(Names(returns.rows()), "All Rows(FXRet 1-12(" + Repeat("FX Return %1", 0, 11) +
-                                         "),FXRet 13-16(" + Repeat("FX Return %1", 12, 15) + "))");
+    EXPECT_EQ(Names(returns.rows()), "All Rows(FXRet 1-12(" + Repeat("FX Return %1", 0, 11) + "),FXRet 13-16(" +
+                                         Repeat("FX Return %1", 12, 15) + "))");
     const int columns = Leaves(returns.columns()).size();
     EXPECT_EQ(columns, 4 + 10 + 30 + 1 + 32 + 1);
     EXPECT_EQ(CountCells(returns).mLeaves, columns * 16);
     EXPECT_EQ(CountCells(returns).mExisting, columns * 16);
     // The FX return's own pan and its send pans share a name, not a key.
-    const cSceneSafeHeader* sendPan = Child(Child(Child(returns.columns(), "Routing"), "Aux 1-10"), "Mono Aux 2")
-                                          ->GetChildHeaders()
-                                          .at(2);
+    const cSceneSafeHeader* sendPan =
+        Child(Child(Child(returns.columns(), "Routing"), "Aux 1-10"), "Mono Aux 2")->GetChildHeaders().at(2);
     EXPECT_EQ(sendPan->GetHeaderKey(), SceneSafeKeys::HashHeaderData(int(eFXReturnSafeColumnType::AuxPan), 2));
     EXPECT_NE(sendPan->GetHeaderKey(), Child(returns.columns(), "Pan")->GetHeaderKey());
 }
@@ -208,18 +207,30 @@ TEST(MixSafesExistence, ByColumnAndRowType)
         bool mExists;
     };
     const sCase cases[] = {
-        {C::RightExtInPreamp, R::Group, false},   {C::RightExtInPreamp, R::Main, true},
-        {C::Pan, R::Aux, false},                  {C::Pan, R::Main, true},
-        {C::InputOn, R::Group, true},             {C::InputSend, R::Group, false},
-        {C::InputPan, R::StereoAux, true},        {C::InputPan, R::Aux, false},
-        {C::GroupOn, R::Matrix, true},            {C::GroupOn, R::Group, false},
-        {C::AuxPan, R::StereoMatrix, true},       {C::AuxPan, R::StereoAux, false},
-        {C::StereoAuxPan, R::Group, true},        {C::StereoAuxPan, R::StereoGroup, true},
-        {C::StereoAuxPan, R::StereoMatrix, true}, {C::StereoAuxPan, R::Matrix, false},
-        {C::FXOn, R::StereoGroup, true},          {C::FXOn, R::Aux, false},
-        {C::MatrixSend, R::Main, true},           {C::MatrixSend, R::Matrix, false},
-        {C::MainOn, R::Aux, false},               {C::SourcePoint, R::StereoAux, true},
-        {C::SourcePoint, R::Main, false},         {C::NameColour, R::NoMixes, false},
+        {C::RightExtInPreamp, R::Group, false},
+        {C::RightExtInPreamp, R::Main, true},
+        {C::Pan, R::Aux, false},
+        {C::Pan, R::Main, true},
+        {C::InputOn, R::Group, true},
+        {C::InputSend, R::Group, false},
+        {C::InputPan, R::StereoAux, true},
+        {C::InputPan, R::Aux, false},
+        {C::GroupOn, R::Matrix, true},
+        {C::GroupOn, R::Group, false},
+        {C::AuxPan, R::StereoMatrix, true},
+        {C::AuxPan, R::StereoAux, false},
+        {C::StereoAuxPan, R::Group, true},
+        {C::StereoAuxPan, R::StereoGroup, true},
+        {C::StereoAuxPan, R::StereoMatrix, true},
+        {C::StereoAuxPan, R::Matrix, false},
+        {C::FXOn, R::StereoGroup, true},
+        {C::FXOn, R::Aux, false},
+        {C::MatrixSend, R::Main, true},
+        {C::MatrixSend, R::Matrix, false},
+        {C::MainOn, R::Aux, false},
+        {C::SourcePoint, R::StereoAux, true},
+        {C::SourcePoint, R::Main, false},
+        {C::NameColour, R::NoMixes, false},
         {C::Level, R::NoRow, false},
     };
     for (const sCase& test : cases)
@@ -359,10 +370,10 @@ TEST_F(SafesCategoryModelsTest, PreampRowsAgreeWithTheSocketMapping)
         int mSockets;
     };
     int mapped = 0;
-    for (const sLocation location : {sLocation{cSocket::LOC_TARVEX_LOCAL, 64}, sLocation{cSocket::LOC_SURFACE_LOCAL, 8},
-                                     sLocation{cSocket::LOC_TARVEX_DRAVEX_12, 32},
-                                     sLocation{cSocket::LOC_TARVEX_DRAVEX_34, 32},
-                                     sLocation{cSocket::LOC_SURFACE_DRAVEX, 32}})
+    for (const sLocation location :
+         {sLocation{cSocket::LOC_TARVEX_LOCAL, 64}, sLocation{cSocket::LOC_SURFACE_LOCAL, 8},
+          sLocation{cSocket::LOC_TARVEX_DRAVEX_12, 32}, sLocation{cSocket::LOC_TARVEX_DRAVEX_34, 32},
+          sLocation{cSocket::LOC_SURFACE_DRAVEX, 32}})
     {
         for (int number = 0; number < location.mSockets; ++number)
         {
@@ -371,8 +382,8 @@ TEST_F(SafesCategoryModelsTest, PreampRowsAgreeWithTheSocketMapping)
             cSceneSafeCell* cell = mManager.GetCell(eSocketSafeColumnType::Preamp, 0, row, offset);
             ASSERT_NE(cell, nullptr) << location.mLocation << " " << number;
             const QString shown = cell->GetRowHeader()->displayName();
-            const bool local = location.mLocation == cSocket::LOC_TARVEX_LOCAL ||
-                               location.mLocation == cSocket::LOC_SURFACE_LOCAL;
+            const bool local =
+                location.mLocation == cSocket::LOC_TARVEX_LOCAL || location.mLocation == cSocket::LOC_SURFACE_LOCAL;
             EXPECT_EQ(shown, QString(local ? "Input Socket %1" : "Socket %1").arg(number + 1));
             ++mapped;
         }
@@ -678,8 +689,10 @@ std::string CellShape(const cSafesModelBase& model)
     {
         if (!cell->GetChildren().isEmpty())
             continue;
-        cells.append(QStringLiteral("%1/%2:%3").arg(cell->GetColumnHeader()->GetHeaderKey()).arg(
-            cell->GetRowHeader()->GetHeaderKey()).arg(cell->exists()));
+        cells.append(QStringLiteral("%1/%2:%3")
+                         .arg(cell->GetColumnHeader()->GetHeaderKey())
+                         .arg(cell->GetRowHeader()->GetHeaderKey())
+                         .arg(cell->exists()));
     }
     cells.sort();
     return cells.join(",").toStdString();
@@ -711,9 +724,9 @@ TEST_F(SafesCategoryModelsTest, ARebuildEqualsABuildOfTheNewConfiguration)
             mixer.mNumberOfMonoMatrices = pick({0, 2});
             mixer.mNumberOfStereoMatrices = pick({0, 1});
         } while (mixer.mNumberOfMonoGroups + 2 * mixer.mNumberOfStereoGroups + mixer.mNumberOfMonoAuxes +
-                     2 * mixer.mNumberOfStereoAuxes + mixer.mNumberOfMonoFXSends +
-                     2 * mixer.mNumberOfStereoFXSends + mixer.GetNumberOfMainMixChannels() +
-                     mixer.mNumberOfMonoMatrices + 2 * mixer.mNumberOfStereoMatrices >
+                     2 * mixer.mNumberOfStereoAuxes + mixer.mNumberOfMonoFXSends + 2 * mixer.mNumberOfStereoFXSends +
+                     mixer.GetNumberOfMainMixChannels() + mixer.mNumberOfMonoMatrices +
+                     2 * mixer.mNumberOfStereoMatrices >
                  48);
         return mixer;
     };
@@ -850,10 +863,110 @@ TEST_F(SafesModelManagerTest, TheWalksRoundTripOverTheRealModels)
         Settle();
         EXPECT_FALSE(SafesFilterWalks::EngineDiffers(Cells(), engine, aspect));
         EXPECT_FALSE(SafesFilterWalks::SurfaceDiffers(Cells(), surface, aspect));
-        cSceneSafeCell* mute =
-            Cells().GetCell(eMixSafeColumnType::Mute, 0, eMixSafeRowType::Aux, 9);
+        cSceneSafeCell* mute = Cells().GetCell(eMixSafeColumnType::Mute, 0, eMixSafeRowType::Aux, 9);
         EXPECT_EQ(mute->GetOn(aspect), cSceneSafeNode::On);
         mute->ToggleOn(aspect);
         EXPECT_TRUE(SafesFilterWalks::EngineDiffers(Cells(), engine, aspect));
     }
+}
+
+namespace
+{
+// The real models over a channel model whose inputs are patched from the
+// socket manager's sockets.
+class SafesDynamicTwinsTest : public cSafesModelsFixture
+{
+protected:
+    void SetUp() override
+    {
+        cSafesModelsFixture::SetUp();
+        mServices.mPoints = mPoints.get();
+        mServices.mChannels = &mView;
+        mSockets = std::make_unique<cSocketManager>(&mServices, sSocketCounts());
+        auto before = mBeforeModelGoes;
+        mBeforeModelGoes = [this, before] {
+            before();
+            mSockets.reset();
+        };
+        Make<cInputSafesModel>();
+        Make<cMixSafesModel>();
+        Make<cSocketSafesModel>();
+        Pair();
+    }
+    void Pair()
+    {
+        mManager.SetStaticTwins();
+        mManager.SetDynamicTwins(*mProxies, *mSockets);
+        Settle();
+    }
+    cChannel* Input(int n) const { return mChannels->GetChannel(eChannelStripInput, UBYTE(n)); }
+    cSocket* Socket(cSocket::eSocketLocation location, int n) const
+    {
+        return mSockets->GetInputSockets(location).value(n);
+    }
+    cSceneSafeCell* InputCell(eInputSafeColumnType column, int n)
+    {
+        return mManager.GetCell(column, 0, eInputSafeRowType(n / 12), n);
+    }
+    cSceneSafeCell* SocketCell(cSocket::eSocketLocation location, int n)
+    {
+        UBYTE offset = 0;
+        const eSocketSafeRowType row = cUISceneSafeManager::GetRowTypeAndOffset(location, n, offset);
+        return mManager.GetCell(eSocketSafeColumnType::Preamp, 0, row, offset);
+    }
+
+    cChannelSocketView mView;
+    sSocketServices mServices;
+    std::unique_ptr<cSocketManager> mSockets;
+};
+} // namespace
+
+// A channel's preamp cells twin the Preamps cell of the socket that feeds
+// it, again on every patch change and on an expander's coming; a stereo
+// input's right side twins its own socket; "Stereo Image" exists only on a
+// stereo input's row.
+TEST_F(SafesDynamicTwinsTest, PreampCellsFollowThePatchAndTheSockets)
+{
+    PairInputs({0});
+    Input(0)->SetInputSource(Socket(cSocket::LOC_TARVEX_LOCAL, 7)->GetSendPoint(),
+                             Socket(cSocket::LOC_TARVEX_LOCAL, 8)->GetSendPoint());
+    Input(4)->SetInputSource(Socket(cSocket::LOC_TARVEX_LOCAL, 3)->GetSendPoint(), nullptr);
+    Settle();
+    Rebuild(*mModels[0]);
+    Pair();
+
+    cSceneSafeCell* left = InputCell(eInputSafeColumnType::MonoLeftPreamp, 4);
+    EXPECT_EQ(left->GetUniqueTwin(), SocketCell(cSocket::LOC_TARVEX_LOCAL, 3));
+    EXPECT_TRUE(left->exists());
+    EXPECT_FALSE(InputCell(eInputSafeColumnType::RightPreamp, 4)->exists());
+    EXPECT_EQ(InputCell(eInputSafeColumnType::MonoLeftPreamp, 0)->GetUniqueTwin(),
+              SocketCell(cSocket::LOC_TARVEX_LOCAL, 7));
+    EXPECT_EQ(InputCell(eInputSafeColumnType::RightPreamp, 0)->GetUniqueTwin(),
+              SocketCell(cSocket::LOC_TARVEX_LOCAL, 8));
+    EXPECT_TRUE(InputCell(eInputSafeColumnType::StereoImage, 0)->exists());
+    EXPECT_FALSE(InputCell(eInputSafeColumnType::StereoImage, 4)->exists());
+
+    // Setting the socket's cell sets the channel's.
+    SocketCell(cSocket::LOC_TARVEX_LOCAL, 3)->setOnGS(cSceneSafeNode::On);
+    Settle();
+    EXPECT_EQ(left->onGS(), cSceneSafeNode::On);
+
+    // Repatched to an expander not there yet: the cell follows the patch
+    // and does not exist until the expander comes.
+    cSocket* expander = Socket(cSocket::LOC_TARVEX_DRAVEX_34, 0);
+    ASSERT_FALSE(expander->Exists());
+    Input(4)->SetInputSource(expander->GetSendPoint(), nullptr);
+    Settle();
+    EXPECT_EQ(left->GetUniqueTwin(), SocketCell(cSocket::LOC_TARVEX_DRAVEX_34, 0));
+    EXPECT_FALSE(left->exists());
+    expander->setExists(true);
+    Settle();
+    EXPECT_TRUE(SocketCell(cSocket::LOC_TARVEX_DRAVEX_34, 0)->exists());
+    EXPECT_TRUE(left->exists());
+
+    // From a bus: no socket, no twin, no cell.
+    Input(4)->SetInputSource(mPoints->GetSendPoint(eAudioSourceMonoAuxOutput, 0), nullptr);
+    Settle();
+    EXPECT_EQ(left->GetUniqueTwin(), nullptr);
+    EXPECT_FALSE(left->exists());
 }

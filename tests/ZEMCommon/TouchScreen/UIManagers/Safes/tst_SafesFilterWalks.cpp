@@ -137,8 +137,9 @@ TEST(SafesFilterWalks, WriteCompareAndReadRoundTripPerAspect)
                   cSceneSafeNode::On);
         EXPECT_EQ(tree.Cell(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroup, 3).GetOn(aspect),
                   cSceneSafeNode::On);
-        EXPECT_EQ(tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 1).GetOn(aspect),
-                  cSceneSafeNode::On);
+        EXPECT_EQ(
+            tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 1).GetOn(aspect),
+            cSceneSafeNode::On);
         EXPECT_EQ(tree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(0), 5).GetOn(aspect), cSceneSafeNode::Off);
         for (auto other : {GS, RF, UF})
         {
@@ -252,7 +253,8 @@ TEST(SafesFilterWalks, MixRowsAndBusesFollowTheConfiguration)
 TEST(SafesFilterWalks, TheCompareStopsAtTheFirstDifference)
 {
     sSafesTree tree;
-    tree.Cell(eDynamicsSafeColumnType::Dynamics, 0, eDynamicsSafeRowType::DynamicsUnit, 7).setOnGS(cSceneSafeNode::Partial);
+    tree.Cell(eDynamicsSafeColumnType::Dynamics, 0, eDynamicsSafeRowType::DynamicsUnit, 7)
+        .setOnGS(cSceneSafeNode::Partial);
     cDedodUriSceneSafesOrRecallFilter engine;
     tree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(0), 5).setOnGS(cSceneSafeNode::On);
     {

@@ -221,7 +221,8 @@ TEST_F(UISceneSafeManagerPreamps, AChannelCellTwinsItsPreampSocket)
     cSocket* local = Input(cSocket::LOC_TARVEX_LOCAL, 3);
     ASSERT_NE(local, nullptr);
     ASSERT_TRUE(local->HasPreamp());
-    cSceneSafeCell* socketCell = mManager.GetCell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::TarvexAnalogue, 3);
+    cSceneSafeCell* socketCell =
+        mManager.GetCell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::TarvexAnalogue, 3);
     ASSERT_NE(socketCell, nullptr);
     socketCell->setOnGS(cSceneSafeNode::On);
 
