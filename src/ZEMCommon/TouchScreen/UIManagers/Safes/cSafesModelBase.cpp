@@ -100,11 +100,46 @@ void cSafesModelBase::Rebuild(const cChannelProxyManager& proxies, const cSurfac
         mRowRoot->MarkTreeOrphan();
     mColumnRoot = CreateColumns(proxies, hardware);
     mRowRoot = CreateRows(proxies, hardware);
-    mTables.DeleteOrphans();
-    CreateModel();
+    const int purged = mTables.DeleteOrphans();
+    // No header made or left over, and every header under the parent it had:
+    // the same trees, whose cells stand as they are.
+    QVector<const QObject*> shape = TreeShape();
+    if (purged > 0 || mTables.GetNumberOfCreated() > 0 || shape != mShape)
+    {
+        CreateModel();
+        mShape = std::move(shape);
+    }
+    else
+    {
+        emit allNodeChanged();
+    }
     emit columnsChanged();
     emit rowsChanged();
     emit cellsChanged();
+}
+
+QVector<const QObject*> cSafesModelBase::TreeShape() const
+{
+    QVector<const QObject*> shape;
+    for (const cSceneSafeHeader* root : {static_cast<const cSceneSafeHeader*>(mColumnRoot.data()),
+                                         static_cast<const cSceneSafeHeader*>(mRowRoot.data())})
+    {
+        shape.append(root);
+        QVector<const cSceneSafeHeader*> open{root};
+        while (!open.isEmpty())
+        {
+            const cSceneSafeHeader* header = open.takeLast();
+            if (!header)
+                continue;
+            for (const cSceneSafeHeader* child : header->GetChildHeaders())
+            {
+                shape.append(header);
+                shape.append(child);
+                open.append(child);
+            }
+        }
+    }
+    return shape;
 }
 
 void cSafesModelBase::CreateModel()

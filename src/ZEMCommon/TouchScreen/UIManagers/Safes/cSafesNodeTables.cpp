@@ -42,7 +42,10 @@ cSceneSafeHeader* cSafesNodeTables::GetOrCreate(tTable& table, unsigned char typ
     }
     cSceneSafeHeader* header = make(mModel);
     if (header)
+    {
         table.insert(key, header);
+        ++mCreated;
+    }
     return header;
 }
 
@@ -81,12 +84,14 @@ cSceneSafeHeader* cSafesNodeTables::GetOrCreateGroup(tTable& table, tGroups& gro
     {
         table.insert(own, group);
         groups.insert(key, group);
+        ++mCreated;
     }
     return group;
 }
 
 void cSafesNodeTables::MarkAllOrphan()
 {
+    mCreated = 0;
     for (tTable* table : {&mColumns, &mRows})
     {
         for (const QPointer<cSceneSafeHeader>& header : *table)
@@ -97,13 +102,12 @@ void cSafesNodeTables::MarkAllOrphan()
     }
 }
 
-void cSafesNodeTables::DeleteOrphans()
+int cSafesNodeTables::DeleteOrphans()
 {
-    DeleteOrphans(mColumns, mColumnGroups);
-    DeleteOrphans(mRows, mRowGroups);
+    return DeleteOrphans(mColumns, mColumnGroups) + DeleteOrphans(mRows, mRowGroups);
 }
 
-void cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
+int cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
 {
     for (auto held = groups.begin(); held != groups.end();)
     {
@@ -122,15 +126,17 @@ void cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
             ++held;
             continue;
         }
-        if (header)
-            purged.append(header);
+        purged.append(header);
         held = table.erase(held);
     }
     std::stable_partition(purged.begin(), purged.end(),
-                          [](const cSceneSafeHeader* header) { return header->IsGroup(); });
+                          [](const cSceneSafeHeader* header) { return header && header->IsGroup(); });
     for (cSceneSafeHeader* header : qAsConst(purged))
     {
+        if (!header)
+            continue;
         header->Detach();
         header->deleteLater();
     }
+    return purged.size();
 }

@@ -47,9 +47,11 @@ public:
 
     void MarkAllOrphan();
     // Every header still orphan leaves its ties now, goes through the event
-    // loop and leaves the tables.
-    void DeleteOrphans();
+    // loop and leaves the tables; how many went.
+    int DeleteOrphans();
 
+    // Headers made since the tables were last marked orphan.
+    int GetNumberOfCreated() const { return mCreated; }
     int GetNumberOfColumnHeaders() const { return mColumns.size(); }
     int GetNumberOfRowHeaders() const { return mRows.size(); }
 
@@ -62,11 +64,12 @@ private:
                                        const tMakeGroup& make);
     cSceneSafeHeader* GetOrCreate(tTable& table, unsigned char type, int number, const QString& displayName,
                                   const tMakeHeader& make);
-    static void DeleteOrphans(tTable& table, tGroups& groups);
+    static int DeleteOrphans(tTable& table, tGroups& groups);
 
     QObject* const mModel;
     tTable mColumns;
     tTable mRows;
     tGroups mColumnGroups;
     tGroups mRowGroups;
+    int mCreated = 0;
 };
