@@ -114,8 +114,9 @@ QList<cSceneSafeHeader*> cSceneSafeHeader::GetChildHeaders() const
 
 void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 {
-    if (!cell || mCells.contains(cell))
+    if (!cell || mCellSet.contains(cell))
         return;
+    mCellSet.insert(cell);
     mCells.append(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
@@ -123,8 +124,9 @@ void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 
 void cSceneSafeHeader::RemoveCell(cSceneSafeNode* cell)
 {
-    if (mCells.removeAll(cell) == 0)
+    if (!mCellSet.remove(cell))
         return;
+    mCells.removeAll(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
 }
@@ -279,6 +281,7 @@ void cSceneSafeHeader::Detach()
         child->MarkOrphan();
     }
     mCells.clear();
+    mCellSet.clear();
     cSceneSafeNode::Detach();
 }
 

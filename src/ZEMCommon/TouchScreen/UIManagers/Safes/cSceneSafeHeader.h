@@ -122,6 +122,7 @@ private:
     QPointer<cSceneSafeHeader> mPreviousSibling;
     QPointer<cSceneSafeHeader> mNextSibling;
     QList<cSceneSafeNode*> mCells;
+    QSet<const cSceneSafeNode*> mCellSet;
     bool mFolded = true;
     int mOffset = 0;
     int mRowCount = 1;
