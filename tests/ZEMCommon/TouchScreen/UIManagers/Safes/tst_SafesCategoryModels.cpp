@@ -1,6 +1,7 @@
 #include "TestSupport/cTraceCapture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesModelsFixture.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
+#include "KVNet/Core/cKVNetMessage.h"
 #include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
@@ -969,4 +970,39 @@ TEST_F(SafesDynamicTwinsTest, PreampCellsFollowThePatchAndTheSockets)
     Settle();
     EXPECT_EQ(left->GetUniqueTwin(), nullptr);
     EXPECT_FALSE(left->exists());
+}
+
+// The mix part's bytes, worked out from the record (429 bytes: eight
+// flags, per bus the send on, level and pan, the same to matrices, main
+// on, IEM / wedge, 24 DCAs, 8 mute groups, delay, name, source point) and
+// the default mixer's mixes (groups 0-9, auxes 10-19, the stereo main 20).
+TEST_F(SafesModelManagerTest, TheMixPartsGoldenBytes)
+{
+    MakeManager();
+    const auto mix = [&](eMixSafeColumnType column, int index, eMixSafeRowType row, int number) {
+        cSceneSafeCell* cell = Cells().GetCell(column, index, row, number);
+        EXPECT_NE(cell, nullptr) << int(column) << " " << int(row) << " " << number;
+        return cell;
+    };
+    for (cSceneSafeCell* cell : {mix(eMixSafeColumnType::Mute, 0, eMixSafeRowType::Aux, 3),
+                                 mix(eMixSafeColumnType::DCA, 7, eMixSafeRowType::Aux, 3),
+                                 mix(eMixSafeColumnType::AuxOn, 5, eMixSafeRowType::Group, 2),
+                                 mix(eMixSafeColumnType::NameColour, 0, eMixSafeRowType::Main, 0)})
+        cell->setOnGS(cSceneSafeNode::On);
+    Settle();
+    cDedodUriSceneSafesOrRecallFilter engine;
+    SafesFilterWalks::ReadEngine(Cells(), engine, cSceneSafeNode::GlobalSafe);
+    cKVNetMessage message;
+    engine.AddMixSceneSafesOrRecallFilterToKVNetMessage(message);
+    ASSERT_EQ(message.mLength, 27456);
+    std::vector<int> ones;
+    for (int i = 0; i < message.mLength; ++i)
+    {
+        if (message.GetDataBufferUBYTE(i) != 0)
+            ones.push_back(i);
+    }
+    // Group 2's send on to aux 5 (bus 15): 2 x 429 + 8 + 3 x 15; aux 3's
+    // mute: 13 x 429 + 6 and DCA 7: 13 x 429 + 394 + 7; the main's name:
+    // 20 x 429 + 427.
+    EXPECT_EQ(ones, (std::vector<int>{911, 5583, 5978, 9007}));
 }
