@@ -23,8 +23,7 @@ cSceneSafeColumnHeader* cFXSendSafesModel::CreateColumns(const cChannelProxyMana
                                                          const cSurfaceHardwareDiscoveryBase&)
 {
     const auto of = [&proxies](eChannelStripType type) -> const cChannelProxyList& { return proxies.GetProxies(type); };
-    tNodeList memberships = ConstructColumnGroups<cDCAColumn>(of(eChannelStripDCA), QStringLiteral("DCAs"));
-    memberships += ConstructMuteGroupColumnGroups<cMuteGroupColumn>(8, QStringLiteral("Mute Grp"));
+    const tNodeList memberships = ConstructMemberships<cFXSendSafesModel>(proxies, QStringLiteral("DCAs"));
     tNodeList routing = ConstructColumnGroups<cInputColumn>(of(eChannelStripInput), QStringLiteral("Inputs"));
     routing += ConstructColumnGroups<cFXRetColumn>(of(eChannelStripFXReturn), QStringLiteral("FXRet"));
     routing += ConstructColumnGroups<cGroupColumn>(of(eChannelStripMonoGroup), QStringLiteral("Groups"));
@@ -65,9 +64,7 @@ cFXReturnSafesModel::tNodeList cFXReturnSafesModel::CreateRouting(const cChannel
 cSceneSafeColumnHeader* cFXReturnSafesModel::CreateColumns(const cChannelProxyManager& proxies,
                                                            const cSurfaceHardwareDiscoveryBase&)
 {
-    tNodeList memberships =
-        ConstructColumnGroups<cDCAColumn>(proxies.GetProxies(eChannelStripDCA), QStringLiteral("DCAs"));
-    memberships += ConstructMuteGroupColumnGroups<cMuteGroupColumn>(8, QStringLiteral("Mute Grp"));
+    const tNodeList memberships = ConstructMemberships<cFXReturnSafesModel>(proxies, QStringLiteral("DCAs"));
     tNodeList top;
     AppendColumnLeaves(top, {{tColumn::Mute, "Mute"}, {tColumn::Level, "Level"}});
     if (HasChannels(proxies, eChannelStripMain))

@@ -59,9 +59,7 @@ cSceneSafeColumnHeader* cInputSafesModel::CreateColumns(const cChannelProxyManag
     const tNodeList routing = CreateRouting(proxies);
     if (!routing.isEmpty())
         top.append(nodes.GetColumnGroup(QStringLiteral("Routing"), routing));
-    tNodeList memberships =
-        ConstructColumnGroups<cDCAColumn>(proxies.GetProxies(eChannelStripDCA), QStringLiteral("DCA"));
-    memberships += ConstructMuteGroupColumnGroups<cMuteGroupColumn>(8, QStringLiteral("Mute Grp"));
+    const tNodeList memberships = ConstructMemberships<cInputSafesModel>(proxies, QStringLiteral("DCA"));
     AppendColumnLeaves(top, {{tColumn::DirectOut, "Direct Out"}, {tColumn::IEMWedge, "IEM / Wedge"}});
     top.append(nodes.GetColumnGroup(QStringLiteral("DCA & Mute Grp"), memberships));
     AppendColumnLeaves(top, {{tColumn::NameColour, "Name & Colour"}});

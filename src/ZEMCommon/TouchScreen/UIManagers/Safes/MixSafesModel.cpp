@@ -96,8 +96,7 @@ cSceneSafeColumnHeader* cMixSafesModel::CreateColumns(const cChannelProxyManager
     routing += ConstructColumnGroups<cStereoMatrixColumn>(of(eChannelStripStereoMatrix), QStringLiteral("St Mtx"));
     cSceneSafeNode* routingGroup = nodes.GetColumnGroup(QStringLiteral("Routing"), routing);
 
-    tNodeList memberships = ConstructColumnGroups<cDCAColumn>(of(eChannelStripDCA), QStringLiteral("DCA"));
-    memberships += ConstructMuteGroupColumnGroups<cMuteGroupColumn>(8, QStringLiteral("Mute Grp"));
+    const tNodeList memberships = ConstructMemberships<cMixSafesModel>(proxies, QStringLiteral("DCA"));
 
     tNodeList top{nodes.GetColumnGroup(QStringLiteral("Processing"), processing)};
     top += mix;

@@ -337,6 +337,19 @@ protected:
         return list.constBegin() != list.constEnd();
     }
 
+    // A channel's DCA columns (blocks labelled dcaLabel), then its eight
+    // mute-group columns, by tModel's column classes.
+    template<class tModel>
+    tNodeList ConstructMemberships(const cChannelProxyManager& proxies, const QString& dcaLabel)
+    {
+        tNodeList memberships =
+            ConstructColumnGroups<typename tModel::cDCAColumn>(proxies.GetProxies(eChannelStripDCA), dcaLabel);
+        memberships += ConstructMuteGroupColumnGroups<typename tModel::cMuteGroupColumn>(cNumberOfMuteGroupColumns,
+                                                                                         QStringLiteral("Mute Grp"));
+        return memberships;
+    }
+    static constexpr unsigned char cNumberOfMuteGroupColumns = 8;
+
     // Nothing for no headers, the header itself for one, a group over more.
     void AppendGrouped(tNodeList& out, const tNodeList& headers, const QString& name)
     {
