@@ -458,3 +458,23 @@ class cSafeTypes<SafesTypes::eOtherSafeRowType>
     : public cCategorySafeTypes<SafeTypeCounts::eOther, SafeTypeCounts::eRows>
 {
 };
+
+// Each enumeration's last value and its count agree (the FX sends' rows
+// count two of their three values).
+namespace SafesTypes
+{
+template<class tEnum>
+constexpr bool CountsUpTo(tEnum last)
+{
+    return int(last) + 1 == cSafeTypes<tEnum>::GetNumberOfTypes();
+}
+static_assert(CountsUpTo(eInputSafeColumnType::NameColour) && CountsUpTo(eInputSafeRowType::Inputs121To128), "");
+static_assert(CountsUpTo(eMixSafeColumnType::SourcePoint) && CountsUpTo(eMixSafeRowType::Main), "");
+static_assert(CountsUpTo(eFXUnitSafeColumnType::FXPEQ) && CountsUpTo(eFXSendSafeColumnType::SourcePoint), "");
+static_assert(CountsUpTo(eFXSendSafeRowType::FXSend) && CountsUpTo(eFXReturnSafeColumnType::NameColour), "");
+static_assert(CountsUpTo(eDCASafeColumnType::NameColour) && CountsUpTo(eMuteGroupSafeColumnType::Mute), "");
+static_assert(CountsUpTo(eIPControllerSafeColumnType::SurfaceFennix) && CountsUpTo(eMIDISafeColumnType::NameColour),
+              "");
+static_assert(CountsUpTo(eSocketSafeRowType::SurfaceExo56Slot4) && CountsUpTo(eOtherSafeRowType::SoftRotariesRightPage),
+              "");
+} // namespace SafesTypes

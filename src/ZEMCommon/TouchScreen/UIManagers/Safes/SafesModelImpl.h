@@ -164,6 +164,8 @@ public:
         for (const cSceneSafeNode* child : children)
         {
             const auto* header = static_cast<const cSceneSafeHeader*>(child);
+            if (!header)
+                continue;
             key += SceneSafeKeys::HashChildHeader(seed, header->IsGroup() ? 0 : header->GetTypeByte(),
                                                   header->GetHeaderKey());
         }

@@ -1006,3 +1006,25 @@ TEST_F(SafesModelManagerTest, TheMixPartsGoldenBytes)
     // 20 x 429 + 427.
     EXPECT_EQ(ones, (std::vector<int>{911, 5583, 5978, 9007}));
 }
+
+// Group keys worked out by hand: seed = types x 127, plus seed + 31 x type +
+// key per child.
+TEST_F(SafesCategoryModelsTest, GroupKeysByHand)
+{
+    sMixerConfigurationSettings two = NoBuses();
+    two.mNumberOfMonoGroups = 2;
+    Mixer(two);
+    auto& dcas = Make<cDCASafesModel>();
+    // 14 types: 1778 + (1778 + 62 + 257) + (1778 + 62 + 258).
+    EXPECT_EQ(Child(Child(dcas.columns(), "Members"), "Grp 1-2")->GetHeaderKey(), 5973u);
+
+    auto& other = Make<cOtherSafesModel>();
+    // 28 types: 3556 + (3556 + 31 x 13 + 1665) + (3556 + 31 x 14 + 1793).
+    EXPECT_EQ(Child(other.rows(), "Output Polarity")->GetHeaderKey(), 14963u);
+    // One soft-rotary block: 3556 + 3 x 3556 + 3 x 31 x 26 + 3329 + 3330 + 3331.
+    EXPECT_EQ(Child(other.rows(), "Soft Rotaries")->GetHeaderKey(), 26632u);
+    // Every header's key by its type and index, or by its children.
+    EXPECT_EQ(Full(Child(other.rows(), "Output Polarity")), "Output Polarity|Output Polarity|0|0|14963|G\n"
+                                                            " Tarvex|Tarvex|13|0|1665|L\n"
+                                                            " Surface|Surface|14|0|1793|L\n");
+}
