@@ -247,6 +247,21 @@ TEST(MixSafesExistence, ByColumnAndRowType)
     EXPECT_TRUE(trace.Contains("MixSafesModel.cpp:"));
 }
 
+// FX send cells: none on "No FX Sends", no send pans on a mono FX send.
+TEST(FXSendSafesExistence, ByColumnAndRowType)
+{
+    using C = eFXSendSafeColumnType;
+    using R = eFXSendSafeRowType;
+    for (int column = 0; column < cSafeTypes<C>::GetNumberOfTypes(); ++column)
+    {
+        const bool pan = column == int(C::InputPan) || column == int(C::FXReturnPan) || column == int(C::GroupPan) ||
+                         column == int(C::StereoGroupPan);
+        EXPECT_FALSE(cFXSendSafesModel::StaticExists(C(column), R::NoFXSends)) << column;
+        EXPECT_EQ(cFXSendSafesModel::StaticExists(C(column), R::FXSend), !pan) << column;
+        EXPECT_TRUE(cFXSendSafesModel::StaticExists(C(column), R::StereoFXSend)) << column;
+    }
+}
+
 // Members: a level per kind of channel only over two or more columns, a
 // block only over two or more channels of a strip type.
 TEST_F(SafesCategoryModelsTest, DCAsAndTheirMembers)
