@@ -10,7 +10,7 @@
 #include "Surface/Core/Scenes/cSurfaceSceneSafeManager.h"
 #include "Surface/Protocol/SurfaceScenesProtocol.h"
 #include "TestSupport/cProbeObject.h"
-#include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
+#include "ZEMCommon/Discovery/DiscoveryTestSupport.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFilterWalks.h"
@@ -39,17 +39,6 @@ public:
     void NewMixerConfiguration(const sMixerConfigurationSettings&) override {}
     void NewInputStereoConfiguration(const sInputConfigurationSettings&) override {}
     void LoadOfflineDravexDevice(UBYTE) override {}
-};
-
-class cQuietApplication : public cApplicationDedoduriInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void DedodUriConnectionTimeout() override {}
-    void DedodUriInitialEnquiryComplete() override {}
-    void DedodUriVersionMissmatch() override {}
-    void DedodUriUnitTypeInvalid() override {}
 };
 
 // The engine rack as the discovery finds it, its and the surface's safes
@@ -129,7 +118,7 @@ protected:
 
     QTemporaryDir mRoot;
     cEngineStub mStub;
-    cQuietApplication mApplication;
+    cRecordingDedoduriApplication mApplication;
     std::unique_ptr<cNonVolatileStorageManager> mIdentificationStorage;
     std::unique_ptr<cYKIdentification> mIdentification;
     std::unique_ptr<cProbeObject> mMapper;
