@@ -71,7 +71,7 @@ public:
                     Add(eMixSafeColumnType(column), column >= 10 && column <= 41 ? 32 : 1, eMixSafeRowType(row), i);
         for (int u = 0; u < 16; ++u)
             for (int column = 0; column <= 1; ++column)
-                Add(eFXUnitSafeColumnType(column), 1, eFXUnitSafeRowType::Units, u);
+                Add(eFXUnitSafeColumnType(column), 1, eFXUnitSafeRowType::FXUnit, u);
         for (int column = 0; column <= 18; ++column)
             for (int row = 1; row <= 2; ++row)
                 for (int i = 0; i < 16; ++i)
@@ -80,29 +80,29 @@ public:
         for (int column = 0; column <= 21; ++column)
             for (int r = 0; r < 16; ++r)
                 Add(eFXReturnSafeColumnType(column), column >= 3 && column <= 20 ? 64 : 1,
-                    eFXReturnSafeRowType::Returns, r);
+                    eFXReturnSafeRowType::FXReturn, r);
         for (int column = 0; column <= 13; ++column)
             for (int d = 0; d < 24; ++d)
-                Add(eDCASafeColumnType(column), column <= 10 ? 128 : 1, eDCASafeRowType::DCAs, d);
+                Add(eDCASafeColumnType(column), column <= 10 ? 128 : 1, eDCASafeRowType::DCA, d);
         for (int column = 0; column <= 11; ++column)
             for (int g = 0; g < 8; ++g)
-                Add(eMuteGroupSafeColumnType(column), column <= 10 ? 128 : 1, eMuteGroupSafeRowType::MuteGroups, g);
+                Add(eMuteGroupSafeColumnType(column), column <= 10 ? 128 : 1, eMuteGroupSafeRowType::MuteGroup, g);
         for (int row = 0; row <= 27; ++row)
             for (int q = 0; q < 3; ++q)
-                Add(eOtherSafeColumnType::Safe, 1, eOtherSafeRowType(row), q);
+                Add(eOtherSafeColumnType::Column1, 1, eOtherSafeRowType(row), q);
         for (int row = 0; row <= 13; ++row)
             for (int s = 0; s < 64; ++s)
                 Add(eSocketSafeColumnType::Preamp, 1, eSocketSafeRowType(row), s);
         for (int column = 0; column <= 3; ++column)
             for (int c = 0; c < 16; ++c)
-                Add(eIPControllerSafeColumnType(column), 1, eIPControllerSafeRowType::Controllers, c);
+                Add(eIPControllerSafeColumnType(column), 1, eIPControllerSafeRowType::Controller, c);
         for (int k = 0; k < 64; ++k)
-            Add(eDynamicsSafeColumnType::Unit, 1, eDynamicsSafeRowType::Units, k);
+            Add(eDynamicsSafeColumnType::Dynamics, 1, eDynamicsSafeRowType::DynamicsUnit, k);
         for (int k = 0; k < 26; ++k)
-            Add(eSoftKeySafeColumnType::Key, 1, eSoftKeySafeRowType::Keys, k);
+            Add(eSoftKeySafeColumnType::SoftKeys, 1, eSoftKeySafeRowType::SoftKey, k);
         for (int i = 0; i < 32; ++i)
             for (int column = 0; column <= 1; ++column)
-                Add(eMIDISafeColumnType(column), 1, eMIDISafeRowType::Strips, i);
+                Add(eMIDISafeColumnType(column), 1, eMIDISafeRowType::MIDIStrip, i);
     }
 
     template<class tColumn, class tRow>

@@ -3,6 +3,7 @@
 // Recording stand-ins for the two application interfaces, and the router
 // fixture with the tick helpers the discovery tests share.
 
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"

@@ -88,46 +88,47 @@ public:
         const cCategory<eOtherSafeColumnType, eOtherSafeRowType> other(mManager);
         auto& flags = mFilter.mOther;
         const auto otherFlag = [&](eOtherSafeRowType row, tFlag& flag) {
-            Flag(other.Get(eOtherSafeColumnType::Safe, 0, row, 0), flag);
+            Flag(other.Get(eOtherSafeColumnType::Column1, 0, row, 0), flag);
         };
-        otherFlag(eOtherSafeRowType::SurfaceIOPort4, flags.mIOPort[0]);
-        otherFlag(eOtherSafeRowType::SurfaceIOPort5, flags.mIOPort[1]);
-        otherFlag(eOtherSafeRowType::StripAssignLeft, flags.mStripAssigns[0]);
-        otherFlag(eOtherSafeRowType::StripAssignMiddle, flags.mStripAssigns[1]);
-        otherFlag(eOtherSafeRowType::StripAssignRight, flags.mStripAssigns[2]);
+        otherFlag(eOtherSafeRowType::IOPort4, flags.mIOPort[0]);
+        otherFlag(eOtherSafeRowType::IOPort5, flags.mIOPort[1]);
+        otherFlag(eOtherSafeRowType::StripAssignsLeft, flags.mStripAssigns[0]);
+        otherFlag(eOtherSafeRowType::StripAssignsMiddle, flags.mStripAssigns[1]);
+        otherFlag(eOtherSafeRowType::StripAssignsRight, flags.mStripAssigns[2]);
         otherFlag(eOtherSafeRowType::SurfaceIllumination, flags.mSurfaceIllumination);
         otherFlag(eOtherSafeRowType::SurfaceOutputPolarity, flags.mOutputPolarity);
-        otherFlag(eOtherSafeRowType::SurfaceExpanderSampleRate, flags.mExoOutputSampleRate);
+        otherFlag(eOtherSafeRowType::SurfaceExoOutputSampleRate, flags.mExoOutputSampleRate);
 
         const cCategory<eSoftKeySafeColumnType, eSoftKeySafeRowType> keys(mManager);
         for (int k = 0; k < cSurfaceSceneSafesOrRecallFilter::cNumberOfSoftkeys && mGoing; ++k)
-            Flag(keys.Get(eSoftKeySafeColumnType::Key, 0, eSoftKeySafeRowType::Keys, k), mFilter.mSoftkeys[k].mSafe);
+            Flag(keys.Get(eSoftKeySafeColumnType::SoftKeys, 0, eSoftKeySafeRowType::SoftKey, k),
+                 mFilter.mSoftkeys[k].mSafe);
 
         const cCategory<eMIDISafeColumnType, eMIDISafeRowType> midi(mManager);
         for (int i = 0; i < cSurfaceSceneSafesOrRecallFilter::cNumberOfMIDIStrips && mGoing; ++i)
         {
-            Flag(midi.Get(eMIDISafeColumnType::Strip, 0, eMIDISafeRowType::Strips, i), mFilter.mMIDIStrips[i].mMIDI);
-            Flag(midi.Get(eMIDISafeColumnType::NameColour, 0, eMIDISafeRowType::Strips, i),
+            Flag(midi.Get(eMIDISafeColumnType::MIDI, 0, eMIDISafeRowType::MIDIStrip, i), mFilter.mMIDIStrips[i].mMIDI);
+            Flag(midi.Get(eMIDISafeColumnType::NameColour, 0, eMIDISafeRowType::MIDIStrip, i),
                  mFilter.mMIDIStrips[i].mNameColour);
         }
 
         const cCategory<eSocketSafeColumnType, eSocketSafeRowType> sockets(mManager);
         for (int s = 0; s < cSurfaceSceneSafesOrRecallFilter::cNumberOfOwnSockets && mGoing; ++s)
-            Flag(sockets.Get(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::SurfaceLocal, s),
+            Flag(sockets.Get(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::SurfaceAnalogue, s),
                  mFilter.mOwnSockets[s].mSafe);
         for (int s = 0; s < cSurfaceSceneSafesOrRecallFilter::cNumberOfExpanderSockets && mGoing; ++s)
             Flag(sockets.Get(eSocketSafeColumnType::Preamp, 0,
-                             eSocketSafeRowType(int(eSocketSafeRowType::SurfaceExpanderFirst) + s / 8), s % 8),
+                             eSocketSafeRowType(int(eSocketSafeRowType::SurfaceExo56Slot1) + s / 8), s % 8),
                  mFilter.mExpanderSockets[s].mSafe);
 
         IPControllers(eIPControllerSafeColumnType::SurfaceLumbra, eIPControllerSafeColumnType::SurfaceFennix,
                       mFilter.mIPControllers);
 
         for (int q = 0; q < sSoftRotarySceneSafeRecallFilters::cNumberOfPages && mGoing; ++q)
-            Flag(other.Get(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryLeft, q),
+            Flag(other.Get(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesLeftPage, q),
                  mFilter.mSoftRotaries.mProcessingPage[q]);
         for (int q = 0; q < sSoftRotarySceneSafeRecallFilters::cNumberOfPages && mGoing; ++q)
-            Flag(other.Get(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryRight, q),
+            Flag(other.Get(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, q),
                  mFilter.mSoftRotaries.mSettingsPage[q]);
     }
 
@@ -162,18 +163,18 @@ private:
             flag(tColumn::StereoImage, 0, record.mStereoImage);
             flag(tColumn::PreampModel, 0, record.mPreampModel);
             flag(tColumn::Filters, 0, record.mHPF);
-            flag(tColumn::Insert, 0, record.mInsert);
+            flag(tColumn::InsertAttr, 0, record.mInsert);
             flag(tColumn::PEQ, 0, record.mPEQ);
             flag(tColumn::Gate, 0, record.mGate);
-            flag(tColumn::Compressor, 0, record.mComp);
+            flag(tColumn::Comp, 0, record.mComp);
             flag(tColumn::Delay, 0, record.mDelay);
             flag(tColumn::DirectOut, 0, record.mDirectOut);
             ChannelPart<tColumn>(
                 flag, record, static_cast<decltype(&record)>(nullptr),
-                {tColumn::Level,       tColumn::Mute,          tColumn::Pan,          tColumn::MonoGroup,
-                 tColumn::StereoGroup, tColumn::MonoAuxOn,     tColumn::MonoAuxSend,  tColumn(0xFF),
-                 tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan, tColumn::MonoFXOn,
-                 tColumn::MonoFXSend,  tColumn(0xFF),          tColumn::StereoFXOn,   tColumn::StereoFXSend,
+                {tColumn::Level,       tColumn::Mute,          tColumn::Pan,          tColumn::Group,
+                 tColumn::StereoGroup, tColumn::AuxOn,         tColumn::AuxSend,      tColumn(0xFF),
+                 tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan, tColumn::FXOn,
+                 tColumn::FXSend,      tColumn(0xFF),          tColumn::StereoFXOn,   tColumn::StereoFXSend,
                  tColumn::StereoFXPan, tColumn::MainOn,        tColumn::IEMWedge,     tColumn::DCA,
                  tColumn::MuteGroup,   tColumn::NameColour});
         }
@@ -261,24 +262,24 @@ private:
                         flag(pan, j, matrix ? record.mMatrixSendPan[bus] : record.mSendPan[bus]);
                 });
             };
-            flag(tColumn::ExternalInputTrim, 0, record.mExternalInputTrim);
-            flag(tColumn::Insert, 0, record.mInsert);
+            flag(tColumn::ExtInTrim, 0, record.mExternalInputTrim);
+            flag(tColumn::InsertAttr, 0, record.mInsert);
             flag(tColumn::PEQ, 0, record.mPEQ);
-            flag(tColumn::Compressor, 0, record.mComp);
+            flag(tColumn::Comp, 0, record.mComp);
             flag(tColumn::GEQ, 0, record.mGEQ);
             flag(tColumn::Level, 0, record.mGain);
             flag(tColumn::Mute, 0, record.mMute);
             flag(tColumn::Pan, 0, record.mImageControls);
-            if (row != eMixSafeRowType::MonoMatrix && row != eMixSafeRowType::StereoMatrix)
+            if (row != eMixSafeRowType::Matrix && row != eMixSafeRowType::StereoMatrix)
             {
-                sends(eChannelStripMonoAux, tColumn::MonoAuxOn, tColumn::MonoAuxSend, tColumn::MonoAuxPan, false);
+                sends(eChannelStripMonoAux, tColumn::AuxOn, tColumn::AuxSend, tColumn::AuxPan, false);
                 sends(eChannelStripStereoAux, tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan,
                       false);
-                sends(eChannelStripMonoFXSend, tColumn::MonoFXOn, tColumn::MonoFXSend, tColumn(0xFF), false);
+                sends(eChannelStripMonoFXSend, tColumn::FXOn, tColumn::FXSend, tColumn(0xFF), false);
                 sends(eChannelStripStereoFXSend, tColumn::StereoFXOn, tColumn::StereoFXSend, tColumn::StereoFXPan,
                       false);
             }
-            sends(eChannelStripMonoMatrix, tColumn::MonoMatrixOn, tColumn::MonoMatrixSend, tColumn(0xFF), true);
+            sends(eChannelStripMonoMatrix, tColumn::MatrixOn, tColumn::MatrixSend, tColumn(0xFF), true);
             sends(eChannelStripStereoMatrix, tColumn::StereoMatrixOn, tColumn::StereoMatrixSend,
                   tColumn::StereoMatrixPan, true);
             flag(tColumn::MainOn, 0, record.mMainOn);
@@ -295,8 +296,8 @@ private:
         const cCategory<eFXUnitSafeColumnType, eFXUnitSafeRowType> cells(mManager);
         for (int u = 0; u < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXUnits && mGoing; ++u)
         {
-            Flag(cells.Get(eFXUnitSafeColumnType::Unit, 0, eFXUnitSafeRowType::Units, u), mFilter.mFX[u].mUnit);
-            Flag(cells.Get(eFXUnitSafeColumnType::FXPEQ, 0, eFXUnitSafeRowType::Units, u), mFilter.mFX[u].mFXPEQ);
+            Flag(cells.Get(eFXUnitSafeColumnType::Unit, 0, eFXUnitSafeRowType::FXUnit, u), mFilter.mFX[u].mUnit);
+            Flag(cells.Get(eFXUnitSafeColumnType::FXPEQ, 0, eFXUnitSafeRowType::FXUnit, u), mFilter.mFX[u].mFXPEQ);
         }
     }
 
@@ -308,7 +309,7 @@ private:
         const int stereo = mMixer.mNumberOfStereoFXSends;
         for (int f = 0; f < mono + stereo && f < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXSends && mGoing; ++f)
         {
-            const eFXSendSafeRowType row = f < mono ? eFXSendSafeRowType::Mono : eFXSendSafeRowType::Stereo;
+            const eFXSendSafeRowType row = f < mono ? eFXSendSafeRowType::FXSend : eFXSendSafeRowType::StereoFXSend;
             const int offset = f < mono ? f : f - mono;
             auto& record = mFilter.mFXSends[f];
             const auto flag = [&](tColumn column, int columnOffset, tFlag& value) {
@@ -331,14 +332,14 @@ private:
         for (int r = 0; r < cDedodUriSceneSafesOrRecallFilter::cNumberOfFXReturns / 2 && mGoing; ++r)
         {
             const auto flag = [&](tColumn column, int offset, tFlag& value, tFlag* pair) {
-                Flag(cells.Get(column, offset, eFXReturnSafeRowType::Returns, r), value, pair);
+                Flag(cells.Get(column, offset, eFXReturnSafeRowType::FXReturn, r), value, pair);
             };
             ChannelPart<tColumn>(
                 flag, mFilter.mFXReturns[2 * r + 1], &mFilter.mFXReturns[2 * r],
-                {tColumn::Level,       tColumn::Mute,          tColumn::Pan,          tColumn::MonoGroup,
-                 tColumn::StereoGroup, tColumn::MonoAuxOn,     tColumn::MonoAuxSend,  tColumn::MonoAuxPan,
-                 tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan, tColumn::MonoFXOn,
-                 tColumn::MonoFXSend,  tColumn::MonoFXPan,     tColumn::StereoFXOn,   tColumn::StereoFXSend,
+                {tColumn::Level,       tColumn::Mute,          tColumn::Pan,          tColumn::Group,
+                 tColumn::StereoGroup, tColumn::AuxOn,         tColumn::AuxSend,      tColumn::AuxPan,
+                 tColumn::StereoAuxOn, tColumn::StereoAuxSend, tColumn::StereoAuxPan, tColumn::FXOn,
+                 tColumn::FXSend,      tColumn::FXPan,         tColumn::StereoFXOn,   tColumn::StereoFXSend,
                  tColumn::StereoFXPan, tColumn::MainOn,        tColumn::IEMWedge,     tColumn::DCA,
                  tColumn::MuteGroup,   tColumn::NameColour});
         }
@@ -350,14 +351,14 @@ private:
         for (int d = 0; d < cSceneSafeNumberOfDCAs && mGoing; ++d)
         {
             auto& record = mFilter.mDCAs[d];
-            Flag(dcas.Get(eDCASafeColumnType::Level, 0, eDCASafeRowType::DCAs, d), record.mGain);
-            Flag(dcas.Get(eDCASafeColumnType::Mute, 0, eDCASafeRowType::DCAs, d), record.mMute);
-            Flag(dcas.Get(eDCASafeColumnType::NameColour, 0, eDCASafeRowType::DCAs, d), record.mNameColour);
+            Flag(dcas.Get(eDCASafeColumnType::Level, 0, eDCASafeRowType::DCA, d), record.mGain);
+            Flag(dcas.Get(eDCASafeColumnType::Mute, 0, eDCASafeRowType::DCA, d), record.mMute);
+            Flag(dcas.Get(eDCASafeColumnType::NameColour, 0, eDCASafeRowType::DCA, d), record.mNameColour);
         }
         // A mute group's mute is the mute of DCA record 24 + g.
         const cCategory<eMuteGroupSafeColumnType, eMuteGroupSafeRowType> groups(mManager);
         for (int g = 0; g < cSceneSafeNumberOfMuteGroups && mGoing; ++g)
-            Flag(groups.Get(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroups, g),
+            Flag(groups.Get(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroup, g),
                  mFilter.mDCAs[cSceneSafeNumberOfDCAs + g].mMute);
     }
 
@@ -366,43 +367,43 @@ private:
         const cCategory<eOtherSafeColumnType, eOtherSafeRowType> other(mManager);
         auto& flags = mFilter.mOther;
         const auto otherFlag = [&](eOtherSafeRowType row, tFlag& flag) {
-            Flag(other.Get(eOtherSafeColumnType::Safe, 0, row, 0), flag);
+            Flag(other.Get(eOtherSafeColumnType::Column1, 0, row, 0), flag);
         };
         otherFlag(eOtherSafeRowType::InputPatchbay, flags.mInputPatchbay);
         otherFlag(eOtherSafeRowType::InsertPatchbay, flags.mInsertPatchbay);
         otherFlag(eOtherSafeRowType::OutputPatchbay, flags.mOutputPatchbay);
-        otherFlag(eOtherSafeRowType::VirtualSoundcheck, flags.mVirtualSoundcheck);
-        otherFlag(eOtherSafeRowType::EngineIOPort1, flags.mIOPort[0]);
-        otherFlag(eOtherSafeRowType::EngineIOPort2, flags.mIOPort[1]);
-        otherFlag(eOtherSafeRowType::EngineIOPort3, flags.mIOPort[2]);
-        otherFlag(eOtherSafeRowType::EngineOutputPolarity, flags.mOutputPolarity);
+        otherFlag(eOtherSafeRowType::VirtualSoundCheck, flags.mVirtualSoundcheck);
+        otherFlag(eOtherSafeRowType::IOPort1, flags.mIOPort[0]);
+        otherFlag(eOtherSafeRowType::IOPort2, flags.mIOPort[1]);
+        otherFlag(eOtherSafeRowType::IOPort3, flags.mIOPort[2]);
+        otherFlag(eOtherSafeRowType::TarvexOutputPolarity, flags.mOutputPolarity);
         otherFlag(eOtherSafeRowType::TalkbackHPF, flags.mTalkbackHPF);
         otherFlag(eOtherSafeRowType::Ganging, flags.mGanging);
         otherFlag(eOtherSafeRowType::QOStereo, flags.mQOStereo);
         otherFlag(eOtherSafeRowType::GlobalDirectOutputSource, flags.mGlobalDirectOutputSource);
-        otherFlag(eOtherSafeRowType::FXGlobalTapTempo, flags.mFXGlobalTap);
-        otherFlag(eOtherSafeRowType::EngineExpanderSampleRate, flags.mExoOutputSampleRate);
+        otherFlag(eOtherSafeRowType::FXGlobalTap, flags.mFXGlobalTap);
+        otherFlag(eOtherSafeRowType::TarvexExoOutputSampleRate, flags.mExoOutputSampleRate);
 
         // Sockets 0..63 local, 64..95 behind expander ports 1/2, 96..127
         // behind ports 3/4.
         const cCategory<eSocketSafeColumnType, eSocketSafeRowType> sockets(mManager);
         for (int s = 0; s < 64 && mGoing; ++s)
-            Flag(sockets.Get(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::EngineLocal, s),
+            Flag(sockets.Get(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::TarvexAnalogue, s),
                  mFilter.mSockets[s].mSafe);
-        for (auto [first, base] : {std::make_pair(eSocketSafeRowType::EngineExpander12First, 64),
-                                   std::make_pair(eSocketSafeRowType::EngineExpander34First, 96)})
+        for (auto [first, base] : {std::make_pair(eSocketSafeRowType::TarvexExo12Slot1, 64),
+                                   std::make_pair(eSocketSafeRowType::TarvexExo34Slot1, 96)})
         {
             for (int s = 0; s < 32 && mGoing; ++s)
                 Flag(sockets.Get(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType(int(first) + s / 8), s % 8),
                      mFilter.mSockets[base + s].mSafe);
         }
 
-        IPControllers(eIPControllerSafeColumnType::EngineLumbra, eIPControllerSafeColumnType::EngineFennix,
+        IPControllers(eIPControllerSafeColumnType::TarvexLumbra, eIPControllerSafeColumnType::TarvexFennix,
                       mFilter.mIPControllers);
 
         const cCategory<eDynamicsSafeColumnType, eDynamicsSafeRowType> dynamics(mManager);
         for (int k = 0; k < sDynamicsProcessorsSceneSafeRecallFilter::cNumberOfProcessors && mGoing; ++k)
-            Flag(dynamics.Get(eDynamicsSafeColumnType::Unit, 0, eDynamicsSafeRowType::Units, k),
+            Flag(dynamics.Get(eDynamicsSafeColumnType::Dynamics, 0, eDynamicsSafeRowType::DynamicsUnit, k),
                  mFilter.mDynamicsProcessors.mProcessor[k]);
     }
 
@@ -415,8 +416,8 @@ private:
         constexpr int cHalf = sIPControllersSceneSafeRecallFilter::cNumberOfControllers / 2;
         for (int c = 0; c < cHalf && mGoing; ++c)
         {
-            Flag(cells.Get(lumbra, 0, eIPControllerSafeRowType::Controllers, c), controllers.mController[c]);
-            Flag(cells.Get(fennix, 0, eIPControllerSafeRowType::Controllers, c), controllers.mController[cHalf + c]);
+            Flag(cells.Get(lumbra, 0, eIPControllerSafeRowType::Controller, c), controllers.mController[c]);
+            Flag(cells.Get(fennix, 0, eIPControllerSafeRowType::Controller, c), controllers.mController[cHalf + c]);
         }
     }
 

@@ -25,6 +25,18 @@ constexpr qulonglong HashHeaderPair(quint32 columnKey, quint32 rowKey)
 {
     return qulonglong(columnKey) * (qulonglong(1) << 31) + rowKey;
 }
+// A group's key over its children, seeded by the number of types of its
+// axis: seed = types x 127, then seed + 31 x type + key added per child, in
+// 32 bits. A sum: the order of the children does not count, and different
+// children can give one key.
+constexpr quint32 HashChildHeadersSeed(int numberOfTypes)
+{
+    return quint32(numberOfTypes) * 127u;
+}
+constexpr quint32 HashChildHeader(quint32 seed, int childType, quint32 childKey)
+{
+    return seed + 31u * quint32(childType) + childKey;
+}
 // The block of twelve input rows that holds input (0-based).
 constexpr unsigned char GetInputRowGrouping(unsigned char input)
 {

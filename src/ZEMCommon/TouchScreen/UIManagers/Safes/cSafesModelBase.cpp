@@ -3,6 +3,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace
 {
 qulonglong SafesCellKey(const cSceneSafeHeader* column, const cSceneSafeHeader* row)
 {
-    return SceneSafeKeys::HashHeaderPair(column->GetKey(), row->GetKey());
+    return SceneSafeKeys::HashHeaderPair(column->GetHeaderKey(), row->GetHeaderKey());
 }
 } // namespace
 
@@ -33,6 +34,25 @@ cSafesModelBase::~cSafesModelBase()
     {
         for (cSceneSafeCell* cell : qAsConst(mCellTable))
             mSceneSafeManager->RemoveLeafCell(cell);
+    }
+    // The trees go from their roots down, each group before the headers
+    // below it.
+    for (cSceneSafeHeader* root :
+         {static_cast<cSceneSafeHeader*>(mRowRoot.data()), static_cast<cSceneSafeHeader*>(mColumnRoot.data())})
+    {
+        if (!root)
+            continue;
+        QList<QPointer<cSceneSafeHeader>> tree{root};
+        for (int next = 0; next < tree.size(); ++next)
+        {
+            if (tree[next])
+            {
+                for (cSceneSafeHeader* child : tree[next]->GetChildHeaders())
+                    tree.append(child);
+            }
+        }
+        for (const QPointer<cSceneSafeHeader>& header : qAsConst(tree))
+            delete header.data();
     }
 }
 
@@ -80,11 +100,46 @@ void cSafesModelBase::Rebuild(const cChannelProxyManager& proxies, const cSurfac
         mRowRoot->MarkTreeOrphan();
     mColumnRoot = CreateColumns(proxies, hardware);
     mRowRoot = CreateRows(proxies, hardware);
-    mTables.DeleteOrphans();
-    CreateModel();
+    const int purged = mTables.DeleteOrphans();
+    // No header made or left over, and every header under the parent it had:
+    // the same trees, whose cells stand as they are.
+    QVector<const QObject*> shape = TreeShape();
+    if (purged > 0 || mTables.GetNumberOfCreated() > 0 || shape != mShape)
+    {
+        CreateModel();
+        mShape = std::move(shape);
+    }
+    else
+    {
+        emit allNodeChanged();
+    }
     emit columnsChanged();
     emit rowsChanged();
     emit cellsChanged();
+}
+
+QVector<const QObject*> cSafesModelBase::TreeShape() const
+{
+    QVector<const QObject*> shape;
+    for (const cSceneSafeHeader* root : {static_cast<const cSceneSafeHeader*>(mColumnRoot.data()),
+                                         static_cast<const cSceneSafeHeader*>(mRowRoot.data())})
+    {
+        shape.append(root);
+        QVector<const cSceneSafeHeader*> open{root};
+        while (!open.isEmpty())
+        {
+            const cSceneSafeHeader* header = open.takeLast();
+            if (!header)
+                continue;
+            for (const cSceneSafeHeader* child : header->GetChildHeaders())
+            {
+                shape.append(header);
+                shape.append(child);
+                open.append(child);
+            }
+        }
+    }
+    return shape;
 }
 
 void cSafesModelBase::CreateModel()

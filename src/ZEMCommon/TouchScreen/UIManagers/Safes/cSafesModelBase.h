@@ -58,6 +58,8 @@ protected:
     virtual std::type_index GetCategoryKey() const { return std::type_index(typeid(*this)); }
 
 private:
+    // Every header of both trees after its parent, in tree order.
+    QVector<const QObject*> TreeShape() const;
     void CreateModel();
     void CreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row);
     cSceneSafeCell* GetOrCreateCell(cSceneSafeColumnHeader* column, cSceneSafeRowHeader* row,
@@ -75,4 +77,6 @@ private:
     QPointer<cSceneSafeCell> mAllCell;
     QHash<qulonglong, cSceneSafeCell*> mCellTable;
     QVector<cSceneSafeCell*> mCells;
+    // The trees the cells were last made for.
+    QVector<const QObject*> mShape;
 };

@@ -4,6 +4,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SceneSafeKeys.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeHeader.h"
 
+#include <algorithm>
+
 cSafesNodeTables::cSafesNodeTables(QObject* model)
     : mModel(model)
 {
@@ -35,17 +37,61 @@ cSceneSafeHeader* cSafesNodeTables::GetOrCreate(tTable& table, unsigned char typ
     {
         if (header->IsOrphan())
             header->adopt();
-        header->setName(displayName);
+        header->setDisplayName(displayName);
         return header;
     }
     cSceneSafeHeader* header = make(mModel);
     if (header)
+    {
         table.insert(key, header);
+        ++mCreated;
+    }
     return header;
+}
+
+cSceneSafeHeader* cSafesNodeTables::GetOrCreateColumnGroup(quint32 key, const QVector<cSceneSafeNode*>& children,
+                                                           const QString& displayName, const tMakeGroup& make)
+{
+    return GetOrCreateGroup(mColumns, mColumnGroups, key, children, displayName, make);
+}
+
+cSceneSafeHeader* cSafesNodeTables::GetOrCreateRowGroup(quint32 key, const QVector<cSceneSafeNode*>& children,
+                                                        const QString& displayName, const tMakeGroup& make)
+{
+    return GetOrCreateGroup(mRows, mRowGroups, key, children, displayName, make);
+}
+
+cSceneSafeHeader* cSafesNodeTables::GetOrCreateGroup(tTable& table, tGroups& groups, quint32 key,
+                                                     const QVector<cSceneSafeNode*>& children,
+                                                     const QString& displayName, const tMakeGroup& make)
+{
+    for (auto held = groups.constFind(key); held != groups.constEnd() && held.key() == key; ++held)
+    {
+        cSceneSafeHeader* group = held.value();
+        if (!group || !group->HasGroupChildren(children))
+            continue;
+        if (group->IsOrphan())
+            group->adopt();
+        group->ReattachGroupChildren();
+        group->setDisplayName(displayName);
+        return group;
+    }
+    quint32 own = key;
+    while (table.value(own) || own == 0)
+        ++own;
+    cSceneSafeHeader* group = make(mModel, own);
+    if (group)
+    {
+        table.insert(own, group);
+        groups.insert(key, group);
+        ++mCreated;
+    }
+    return group;
 }
 
 void cSafesNodeTables::MarkAllOrphan()
 {
+    mCreated = 0;
     for (tTable* table : {&mColumns, &mRows})
     {
         for (const QPointer<cSceneSafeHeader>& header : *table)
@@ -56,14 +102,22 @@ void cSafesNodeTables::MarkAllOrphan()
     }
 }
 
-void cSafesNodeTables::DeleteOrphans()
+int cSafesNodeTables::DeleteOrphans()
 {
-    DeleteOrphans(mColumns);
-    DeleteOrphans(mRows);
+    return DeleteOrphans(mColumns, mColumnGroups) + DeleteOrphans(mRows, mRowGroups);
 }
 
-void cSafesNodeTables::DeleteOrphans(tTable& table)
+int cSafesNodeTables::DeleteOrphans(tTable& table, tGroups& groups)
 {
+    for (auto held = groups.begin(); held != groups.end();)
+    {
+        if (held.value() && !held.value()->IsOrphan())
+            ++held;
+        else
+            held = groups.erase(held);
+    }
+    // Groups go before the headers below them.
+    QVector<cSceneSafeHeader*> purged;
     for (auto held = table.begin(); held != table.end();)
     {
         cSceneSafeHeader* header = held.value();
@@ -72,11 +126,17 @@ void cSafesNodeTables::DeleteOrphans(tTable& table)
             ++held;
             continue;
         }
-        if (header)
-        {
-            header->Detach();
-            header->deleteLater();
-        }
+        purged.append(header);
         held = table.erase(held);
     }
+    std::stable_partition(purged.begin(), purged.end(),
+                          [](const cSceneSafeHeader* header) { return header && header->IsGroup(); });
+    for (cSceneSafeHeader* header : qAsConst(purged))
+    {
+        if (!header)
+            continue;
+        header->Detach();
+        header->deleteLater();
+    }
+    return purged.size();
 }

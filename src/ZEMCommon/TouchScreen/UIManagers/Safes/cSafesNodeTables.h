@@ -8,6 +8,8 @@
 // GUI thread only.
 
 #include <QHash>
+#include <QMultiHash>
+#include <QVector>
 #include <QPointer>
 #include <QString>
 
@@ -15,6 +17,7 @@
 
 class QObject;
 class cSceneSafeHeader;
+class cSceneSafeNode;
 
 class cSafesNodeTables
 {
@@ -32,21 +35,41 @@ public:
     cSceneSafeHeader* GetOrCreateRowHeader(unsigned char type, int number, const QString& displayName,
                                            const tMakeHeader& make);
 
+    // The group over exactly these children (in any order) made for the key
+    // before, or a new one. Keys are sums, so other children can give the
+    // same key: a new group then takes the next key no header holds, and
+    // keeps it as its own.
+    using tMakeGroup = std::function<cSceneSafeHeader*(QObject* model, quint32 key)>;
+    cSceneSafeHeader* GetOrCreateColumnGroup(quint32 key, const QVector<cSceneSafeNode*>& children,
+                                             const QString& displayName, const tMakeGroup& make);
+    cSceneSafeHeader* GetOrCreateRowGroup(quint32 key, const QVector<cSceneSafeNode*>& children,
+                                          const QString& displayName, const tMakeGroup& make);
+
     void MarkAllOrphan();
     // Every header still orphan leaves its ties now, goes through the event
-    // loop and leaves the tables.
-    void DeleteOrphans();
+    // loop and leaves the tables; how many went.
+    int DeleteOrphans();
 
+    // Headers made since the tables were last marked orphan.
+    int GetNumberOfCreated() const { return mCreated; }
     int GetNumberOfColumnHeaders() const { return mColumns.size(); }
     int GetNumberOfRowHeaders() const { return mRows.size(); }
 
 private:
     using tTable = QHash<quint32, QPointer<cSceneSafeHeader>>;
+    // Groups by the key their children give, which is not always their own.
+    using tGroups = QMultiHash<quint32, QPointer<cSceneSafeHeader>>;
+    cSceneSafeHeader* GetOrCreateGroup(tTable& table, tGroups& groups, quint32 key,
+                                       const QVector<cSceneSafeNode*>& children, const QString& displayName,
+                                       const tMakeGroup& make);
     cSceneSafeHeader* GetOrCreate(tTable& table, unsigned char type, int number, const QString& displayName,
                                   const tMakeHeader& make);
-    static void DeleteOrphans(tTable& table);
+    static int DeleteOrphans(tTable& table, tGroups& groups);
 
     QObject* const mModel;
     tTable mColumns;
     tTable mRows;
+    tGroups mColumnGroups;
+    tGroups mRowGroups;
+    int mCreated = 0;
 };

@@ -11,6 +11,28 @@ cSceneSafeHeader::cSceneSafeHeader(const QString& displayName, const QString& no
     setObjectName(nodeName);
 }
 
+cSceneSafeHeader::cSceneSafeHeader(const QString& displayName, const QString& nodeName,
+                                   const QVector<cSceneSafeNode*>& children, eOrientation orientation, quint32 key,
+                                   QObject* parent)
+    : cSceneSafeNode(displayName, true, parent)
+    , mType(0)
+    , mNumber(0)
+    , mGroup(true)
+    , mOrientation(orientation)
+    , mGroupKey(key)
+{
+    setObjectName(nodeName);
+    mGroupChildren.reserve(children.size());
+    for (cSceneSafeNode* child : children)
+    {
+        if (!child || !child->IsHeader())
+            continue;
+        mGroupChildren.append(static_cast<cSceneSafeHeader*>(child));
+    }
+    ReattachGroupChildren();
+    queuedInvoke(this, RecalcExists);
+}
+
 cSceneSafeHeader::~cSceneSafeHeader()
 {
     cSceneSafeHeader::Detach();
@@ -21,9 +43,45 @@ QString cSceneSafeHeader::debugInfo() const
     return cSceneSafeNode::debugInfo();
 }
 
-quint32 cSceneSafeHeader::GetKey() const
+quint32 cSceneSafeHeader::GetHeaderKey() const
 {
-    return SceneSafeKeys::HashHeaderData(mType, mNumber);
+    return mGroup ? mGroupKey : SceneSafeKeys::HashHeaderData(mType, mNumber);
+}
+
+QVector<cSceneSafeHeader*> cSceneSafeHeader::GetGroupChildren() const
+{
+    QVector<cSceneSafeHeader*> children;
+    children.reserve(mGroupChildren.size());
+    for (const QPointer<cSceneSafeHeader>& child : mGroupChildren)
+    {
+        if (child)
+            children.append(child);
+    }
+    return children;
+}
+
+bool cSceneSafeHeader::HasGroupChildren(const QVector<cSceneSafeNode*>& children) const
+{
+    const QVector<cSceneSafeHeader*> held = GetGroupChildren();
+    if (held.size() != mGroupChildren.size() || held.size() != children.size())
+        return false;
+    QSet<const cSceneSafeNode*> wanted;
+    for (const cSceneSafeNode* child : children)
+        wanted.insert(child);
+    if (wanted.size() != children.size())
+        return false;
+    for (const cSceneSafeHeader* child : held)
+    {
+        if (!wanted.contains(child))
+            return false;
+    }
+    return true;
+}
+
+void cSceneSafeHeader::ReattachGroupChildren()
+{
+    for (cSceneSafeHeader* child : GetGroupChildren())
+        AddChildHeader(child);
 }
 
 void cSceneSafeHeader::AddChildHeader(cSceneSafeHeader* child)
@@ -56,8 +114,9 @@ QList<cSceneSafeHeader*> cSceneSafeHeader::GetChildHeaders() const
 
 void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 {
-    if (!cell || mCells.contains(cell))
+    if (!cell || mCellSet.contains(cell))
         return;
+    mCellSet.insert(cell);
     mCells.append(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
@@ -65,8 +124,9 @@ void cSceneSafeHeader::AddCell(cSceneSafeNode* cell)
 
 void cSceneSafeHeader::RemoveCell(cSceneSafeNode* cell)
 {
-    if (mCells.removeAll(cell) == 0)
+    if (!mCellSet.remove(cell))
         return;
+    mCells.removeAll(cell);
     for (eEventType bit : {RecalcExists, RecalcRF, RecalcGS, RecalcUF})
         queuedInvoke(this, bit);
 }
@@ -120,7 +180,7 @@ int cSceneSafeHeader::setOffset(int offset)
     int end = offset;
     if (!allUnfoldedOrRoot())
         end = offset + 1;
-    else if (!IsLeaf())
+    else if (!GetChildren().isEmpty())
         end = GetChildHeaders().constFirst()->setOffset(offset);
     const int lines = end - offset;
     if (mNextSibling)
@@ -221,10 +281,11 @@ void cSceneSafeHeader::Detach()
         child->MarkOrphan();
     }
     mCells.clear();
+    mCellSet.clear();
     cSceneSafeNode::Detach();
 }
 
 qulonglong SceneSafeKeys::HashHeaderPair(const cSceneSafeColumnHeader* column, const cSceneSafeRowHeader* row)
 {
-    return HashHeaderPair(column->GetKey(), row->GetKey());
+    return HashHeaderPair(column->GetHeaderKey(), row->GetHeaderKey());
 }

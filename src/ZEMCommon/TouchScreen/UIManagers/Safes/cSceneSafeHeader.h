@@ -10,6 +10,8 @@
 
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeNode.h"
 
+#include <QVector>
+
 class cSceneSafeHeader : public cSceneSafeNode
 {
     Q_OBJECT
@@ -22,8 +24,13 @@ class cSceneSafeHeader : public cSceneSafeNode
     Q_PROPERTY(cSceneSafeHeader* parentHeader READ parentHeader NOTIFY parentsChanged)
 
 public:
+    // A leaf: its key comes of its type and number.
     cSceneSafeHeader(const QString& displayName, const QString& nodeName, unsigned char type, unsigned char number,
                      QObject* parent = nullptr);
+    // A group over child headers, fixed here: they take it as their parent
+    // header. Its key is the one its maker found for the children.
+    cSceneSafeHeader(const QString& displayName, const QString& nodeName, const QVector<cSceneSafeNode*>& children,
+                     eOrientation orientation, quint32 key, QObject* parent = nullptr);
     ~cSceneSafeHeader() override;
 
     bool IsHeader() const override { return true; }
@@ -31,13 +38,21 @@ public:
 
     unsigned char GetTypeByte() const { return mType; }
     unsigned char GetNumber() const { return mNumber; }
-    quint32 GetKey() const;
+    quint32 GetHeaderKey() const;
+    bool IsGroup() const { return mGroup; }
+    eOrientation GetOrientation() const { return mOrientation; }
+    // The child headers a group was made over, skipping destroyed ones.
+    QVector<cSceneSafeHeader*> GetGroupChildren() const;
+    // Whether the group was made over exactly these children, in any order.
+    bool HasGroupChildren(const QVector<cSceneSafeNode*>& children) const;
+    // A group used again takes its children back after a rebuild let them go.
+    void ReattachGroupChildren();
 
     // Sub-headers: a header has one parent header.
     void AddChildHeader(cSceneSafeHeader* child);
     cSceneSafeHeader* parentHeader() const { return mParentHeader; }
     QList<cSceneSafeHeader*> GetChildHeaders() const;
-    bool IsLeaf() const { return GetChildren().isEmpty(); }
+    bool IsLeaf() const { return !mGroup && GetChildren().isEmpty(); }
     cSceneSafeHeader* GetPreviousSibling() const { return mPreviousSibling; }
     cSceneSafeHeader* GetNextSibling() const { return mNextSibling; }
 
@@ -99,10 +114,15 @@ private:
 
     const unsigned char mType;
     const unsigned char mNumber;
+    const bool mGroup = false;
+    const eOrientation mOrientation = Column;
+    const quint32 mGroupKey = 0;
+    QVector<QPointer<cSceneSafeHeader>> mGroupChildren;
     QPointer<cSceneSafeHeader> mParentHeader;
     QPointer<cSceneSafeHeader> mPreviousSibling;
     QPointer<cSceneSafeHeader> mNextSibling;
     QList<cSceneSafeNode*> mCells;
+    QSet<const cSceneSafeNode*> mCellSet;
     bool mFolded = true;
     int mOffset = 0;
     int mRowCount = 1;

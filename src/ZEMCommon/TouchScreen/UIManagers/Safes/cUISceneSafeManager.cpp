@@ -77,29 +77,29 @@ void cUISceneSafeManager::SetStaticTwins()
         const auto toFX = [&](SR fxRow) {
             return [&, fxRow](int k, int j) { return fxSend(Plus(SC::InputOn, k), n, fxRow, j); };
         };
-        sends(input, IC::MonoGroup, eChannelStripMonoGroup, 1, toMix(MC::InputOn, MR::MonoGroup));
+        sends(input, IC::Group, eChannelStripMonoGroup, 1, toMix(MC::InputOn, MR::Group));
         sends(input, IC::StereoGroup, eChannelStripStereoGroup, 1, toMix(MC::InputOn, MR::StereoGroup));
-        sends(input, IC::MonoAuxOn, eChannelStripMonoAux, 2, toMix(MC::InputOn, MR::MonoAux));
+        sends(input, IC::AuxOn, eChannelStripMonoAux, 2, toMix(MC::InputOn, MR::Aux));
         sends(input, IC::StereoAuxOn, eChannelStripStereoAux, 3, toMix(MC::InputOn, MR::StereoAux));
-        sends(input, IC::MonoFXOn, eChannelStripMonoFXSend, 2, toFX(SR::Mono));
-        sends(input, IC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::Stereo));
+        sends(input, IC::FXOn, eChannelStripMonoFXSend, 2, toFX(SR::FXSend));
+        sends(input, IC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::StereoFXSend));
     }
 
     for (int r = 0; r < 16; ++r)
     {
-        const auto fxReturn = [&](RC column, int j) { return GetCell(column, j, eFXReturnSafeRowType::Returns, r); };
+        const auto fxReturn = [&](RC column, int j) { return GetCell(column, j, eFXReturnSafeRowType::FXReturn, r); };
         const auto toMix = [&](MR mixRow) {
             return [&, mixRow](int k, int j) { return mix(Plus(MC::FXReturnOn, k), r, mixRow, j); };
         };
         const auto toFX = [&](SR fxRow) {
             return [&, fxRow](int k, int j) { return fxSend(Plus(SC::FXReturnOn, k), r, fxRow, j); };
         };
-        sends(fxReturn, RC::MonoGroup, eChannelStripMonoGroup, 1, toMix(MR::MonoGroup));
+        sends(fxReturn, RC::Group, eChannelStripMonoGroup, 1, toMix(MR::Group));
         sends(fxReturn, RC::StereoGroup, eChannelStripStereoGroup, 1, toMix(MR::StereoGroup));
-        sends(fxReturn, RC::MonoAuxOn, eChannelStripMonoAux, 2, toMix(MR::MonoAux));
+        sends(fxReturn, RC::AuxOn, eChannelStripMonoAux, 2, toMix(MR::Aux));
         sends(fxReturn, RC::StereoAuxOn, eChannelStripStereoAux, 3, toMix(MR::StereoAux));
-        sends(fxReturn, RC::MonoFXOn, eChannelStripMonoFXSend, 2, toFX(SR::Mono));
-        sends(fxReturn, RC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::Stereo));
+        sends(fxReturn, RC::FXOn, eChannelStripMonoFXSend, 2, toFX(SR::FXSend));
+        sends(fxReturn, RC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::StereoFXSend));
     }
 
     // Groups send to auxes, FX sends and matrices; auxes to matrices.
@@ -111,12 +111,12 @@ void cUISceneSafeManager::SetStaticTwins()
         SC mFXBase;
     };
     for (const sSender& sender :
-         {sSender{eChannelStripMonoGroup, MR::MonoGroup, MC::GroupOn, SC::GroupOn},
+         {sSender{eChannelStripMonoGroup, MR::Group, MC::GroupOn, SC::GroupOn},
           sSender{eChannelStripStereoGroup, MR::StereoGroup, MC::StereoGroupOn, SC::StereoGroupOn},
-          sSender{eChannelStripMonoAux, MR::MonoAux, MC::MonoAuxOn, SC::GroupOn},
+          sSender{eChannelStripMonoAux, MR::Aux, MC::AuxOn, SC::GroupOn},
           sSender{eChannelStripStereoAux, MR::StereoAux, MC::StereoAuxOn, SC::GroupOn}})
     {
-        const bool group = sender.mRow == MR::MonoGroup || sender.mRow == MR::StereoGroup;
+        const bool group = sender.mRow == MR::Group || sender.mRow == MR::StereoGroup;
         for (int i = 0; i < count(sender.mType); ++i)
         {
             const auto own = [&](MC column, int j) { return mix(column, j, sender.mRow, i); };
@@ -128,12 +128,12 @@ void cUISceneSafeManager::SetStaticTwins()
             };
             if (group)
             {
-                sends(own, MC::MonoAuxOn, eChannelStripMonoAux, 2, toMix(MR::MonoAux));
+                sends(own, MC::AuxOn, eChannelStripMonoAux, 2, toMix(MR::Aux));
                 sends(own, MC::StereoAuxOn, eChannelStripStereoAux, 3, toMix(MR::StereoAux));
-                sends(own, MC::MonoFXOn, eChannelStripMonoFXSend, 2, toFX(SR::Mono));
-                sends(own, MC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::Stereo));
+                sends(own, MC::FXOn, eChannelStripMonoFXSend, 2, toFX(SR::FXSend));
+                sends(own, MC::StereoFXOn, eChannelStripStereoFXSend, 3, toFX(SR::StereoFXSend));
             }
-            sends(own, MC::MonoMatrixOn, eChannelStripMonoMatrix, 2, toMix(MR::MonoMatrix));
+            sends(own, MC::MatrixOn, eChannelStripMonoMatrix, 2, toMix(MR::Matrix));
             sends(own, MC::StereoMatrixOn, eChannelStripStereoMatrix, 3, toMix(MR::StereoMatrix));
         }
     }
@@ -148,35 +148,35 @@ void cUISceneSafeManager::SetStaticTwins()
             PairCells(GetCell(inputColumn, d, eInputSafeRowType(SceneSafeKeys::GetInputRowGrouping(UBYTE(n))), n),
                       own(int(tColumn::Input), n));
         for (int r = 0; r < 16; ++r)
-            PairCells(GetCell(returnColumn, d, eFXReturnSafeRowType::Returns, r), own(int(tColumn::FXReturn), r));
-        const std::pair<MR, tColumn> mixes[] = {{MR::MonoGroup, tColumn::Group},
+            PairCells(GetCell(returnColumn, d, eFXReturnSafeRowType::FXReturn, r), own(int(tColumn::FXReturn), r));
+        const std::pair<MR, tColumn> mixes[] = {{MR::Group, tColumn::Group},
                                                 {MR::StereoGroup, tColumn::StereoGroup},
-                                                {MR::MonoAux, tColumn::Aux},
+                                                {MR::Aux, tColumn::Aux},
                                                 {MR::StereoAux, tColumn::StereoAux},
                                                 {MR::Main, tColumn::Main},
-                                                {MR::MonoMatrix, tColumn::Matrix},
+                                                {MR::Matrix, tColumn::Matrix},
                                                 {MR::StereoMatrix, tColumn::StereoMatrix}};
         for (auto [row, column] : mixes)
         {
             const int buses = row == MR::Main          ? int(mMixer.GetNumberOfActiveMainMixChannels())
-                              : row == MR::MonoGroup   ? count(eChannelStripMonoGroup)
+                              : row == MR::Group       ? count(eChannelStripMonoGroup)
                               : row == MR::StereoGroup ? count(eChannelStripStereoGroup)
-                              : row == MR::MonoAux     ? count(eChannelStripMonoAux)
+                              : row == MR::Aux         ? count(eChannelStripMonoAux)
                               : row == MR::StereoAux   ? count(eChannelStripStereoAux)
-                              : row == MR::MonoMatrix  ? count(eChannelStripMonoMatrix)
+                              : row == MR::Matrix      ? count(eChannelStripMonoMatrix)
                                                        : count(eChannelStripStereoMatrix);
             for (int j = 0; j < buses; ++j)
                 PairCells(GetCell(mixColumn, d, row, j), own(int(column), j));
         }
         for (int j = 0; j < count(eChannelStripMonoFXSend); ++j)
-            PairCells(GetCell(sendColumn, d, SR::Mono, j), own(int(tColumn::FXSend), j));
+            PairCells(GetCell(sendColumn, d, SR::FXSend, j), own(int(tColumn::FXSend), j));
         for (int j = 0; j < count(eChannelStripStereoFXSend); ++j)
-            PairCells(GetCell(sendColumn, d, SR::Stereo, j), own(int(tColumn::StereoFXSend), j));
+            PairCells(GetCell(sendColumn, d, SR::StereoFXSend, j), own(int(tColumn::StereoFXSend), j));
     };
     for (int d = 0; d < 24; ++d)
-        members(eDCASafeRowType::DCAs, d, eDCASafeColumnType::Input, IC::DCA, RC::DCA, MC::DCA, SC::DCA);
+        members(eDCASafeRowType::DCA, d, eDCASafeColumnType::Input, IC::DCA, RC::DCA, MC::DCA, SC::DCA);
     for (int g = 0; g < 8; ++g)
-        members(eMuteGroupSafeRowType::MuteGroups, g, eMuteGroupSafeColumnType::Input, IC::MuteGroup, RC::MuteGroup,
+        members(eMuteGroupSafeRowType::MuteGroup, g, eMuteGroupSafeColumnType::Input, IC::MuteGroup, RC::MuteGroup,
                 MC::MuteGroup, SC::MuteGroup);
 }
 
@@ -280,7 +280,7 @@ void cUISceneSafeManager::UpdateInputChannelPreampTwin(cChannelProxy* proxy)
         return;
     }
     const int n = proxy->GetKey().mNumber;
-    PairPreampWithChannel(proxy->GetPreampSocket(), inputCell(eInputSafeColumnType::LeftPreamp, n));
+    PairPreampWithChannel(proxy->GetPreampSocket(), inputCell(eInputSafeColumnType::MonoLeftPreamp, n));
     if (!proxy->IsStereo())
         Unpaired(inputCell(eInputSafeColumnType::RightPreamp, n));
 }
@@ -296,8 +296,8 @@ void cUISceneSafeManager::UpdateMixChannelPreampTwin(cChannelProxy* proxy)
     const eMixSafeRowType row = GetMixTypeAndOffset(proxy->GetMixOutputNumber(), offset, mMixer);
     if (row == eMixSafeRowType::NoRow)
         return;
-    PairPreampWithChannel(proxy->GetPreampSocket(), GetCell(eMixSafeColumnType::LeftPreamp, 0, row, offset));
-    cSceneSafeCell* right = GetCell(eMixSafeColumnType::RightPreamp, 0, row, offset);
+    PairPreampWithChannel(proxy->GetPreampSocket(), GetCell(eMixSafeColumnType::LeftMonoExtInPreamp, 0, row, offset));
+    cSceneSafeCell* right = GetCell(eMixSafeColumnType::RightExtInPreamp, 0, row, offset);
     if (!proxy->IsStereo())
         Unpaired(right);
     else if (const cChannel* partner = proxy->GetPairedChannel())
@@ -410,17 +410,17 @@ SafesTypes::eMixSafeRowType cUISceneSafeManager::GetMixTypeAndOffset(UBYTE mix, 
     case eChannelStripStereoFXSend:
         return eMixSafeRowType::NoRow;
     case eChannelStripMonoGroup:
-        return eMixSafeRowType::MonoGroup;
+        return eMixSafeRowType::Group;
     case eChannelStripStereoGroup:
         return eMixSafeRowType::StereoGroup;
     case eChannelStripMonoAux:
-        return eMixSafeRowType::MonoAux;
+        return eMixSafeRowType::Aux;
     case eChannelStripStereoAux:
         return eMixSafeRowType::StereoAux;
     case eChannelStripMain:
         return eMixSafeRowType::Main;
     case eChannelStripMonoMatrix:
-        return eMixSafeRowType::MonoMatrix;
+        return eMixSafeRowType::Matrix;
     case eChannelStripStereoMatrix:
         return eMixSafeRowType::StereoMatrix;
     default:
@@ -439,21 +439,21 @@ SafesTypes::eSocketSafeRowType cUISceneSafeManager::GetRowTypeAndOffset(int loca
     switch (location)
     {
     case cSocket::LOC_SURFACE_LOCAL:
-        first = number < 8 ? int(eSocketSafeRowType::SurfaceLocal) : -1;
+        first = number < 8 ? int(eSocketSafeRowType::SurfaceAnalogue) : -1;
         break;
     case cSocket::LOC_SURFACE_DRAVEX:
-        first = int(eSocketSafeRowType::SurfaceExpanderFirst);
+        first = int(eSocketSafeRowType::SurfaceExo56Slot1);
         rows = 4;
         break;
     case cSocket::LOC_TARVEX_LOCAL:
-        first = int(eSocketSafeRowType::EngineLocal);
+        first = int(eSocketSafeRowType::TarvexAnalogue);
         break;
     case cSocket::LOC_TARVEX_DRAVEX_12:
-        first = int(eSocketSafeRowType::EngineExpander12First);
+        first = int(eSocketSafeRowType::TarvexExo12Slot1);
         rows = 4;
         break;
     case cSocket::LOC_TARVEX_DRAVEX_34:
-        first = int(eSocketSafeRowType::EngineExpander34First);
+        first = int(eSocketSafeRowType::TarvexExo34Slot1);
         rows = 4;
         break;
     default:

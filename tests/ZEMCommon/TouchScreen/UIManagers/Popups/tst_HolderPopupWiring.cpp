@@ -7,6 +7,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cUISceneSafeManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolderFixture.h"
 
@@ -58,7 +59,15 @@ TEST_F(HolderWiringTest, TheSafesModelsAreBuiltAndRebuiltWithTheChannelModel)
     cSafesModelManager* safes = holder->GetSafesModelManager();
     ASSERT_NE(safes, nullptr);
     ASSERT_EQ(safes->GetModels()->count(), 13);
-    EXPECT_EQ(safes->GetSceneSafeManager()->GetNumberOfLeafCells(), 13);
+    // The index holds every model's leaf cells.
+    int leaves = 0;
+    for (cSafesModel* model : safes->GetModels()->toList())
+    {
+        for (QObject* cell : model->cells())
+            leaves += static_cast<cSceneSafeCell*>(cell)->GetChildren().isEmpty() ? 1 : 0;
+    }
+    EXPECT_GT(leaves, 10000);
+    EXPECT_EQ(safes->GetSceneSafeManager()->GetNumberOfLeafCells(), leaves);
     QSignalSpy rebuilt(safes->GetModels()->at(0), &cSafesModel::cellsChanged);
     holder->NewMixerConfiguration();
     holder->NewInputConfiguration();

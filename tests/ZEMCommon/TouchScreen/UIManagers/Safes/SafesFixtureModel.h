@@ -88,35 +88,35 @@ struct sSafesTree
         Make(mInputs,
              {{eInputSafeColumnType::Trim, 0},
               {eInputSafeColumnType::MainOn, 0},
-              {eInputSafeColumnType::MonoAuxOn, 0},
-              {eInputSafeColumnType::MonoAuxSend, 1},
+              {eInputSafeColumnType::AuxOn, 0},
+              {eInputSafeColumnType::AuxSend, 1},
               {eInputSafeColumnType::DCA, 3}},
              {{eInputSafeRowType(0), 5}, {eInputSafeRowType(1), 12}});
         Make(mMixes, {{eMixSafeColumnType::Level, 0}, {eMixSafeColumnType::MainOn, 0}},
-             {{eMixSafeRowType::MonoAux, 0}, {eMixSafeRowType::StereoAux, 0}, {eMixSafeRowType::StereoAux, 1}});
+             {{eMixSafeRowType::Aux, 0}, {eMixSafeRowType::StereoAux, 0}, {eMixSafeRowType::StereoAux, 1}});
         Make(mFXUnits, {{eFXUnitSafeColumnType::Unit, 0}, {eFXUnitSafeColumnType::FXPEQ, 0}},
-             {{eFXUnitSafeRowType::Units, 15}});
+             {{eFXUnitSafeRowType::FXUnit, 15}});
         Make(mFXSends, {{eFXSendSafeColumnType::Level, 0}, {eFXSendSafeColumnType::Mute, 0}},
-             {{eFXSendSafeRowType::Mono, 1}, {eFXSendSafeRowType::Stereo, 0}});
+             {{eFXSendSafeRowType::FXSend, 1}, {eFXSendSafeRowType::StereoFXSend, 0}});
         Make(mFXReturns, {{eFXReturnSafeColumnType::Level, 0}, {eFXReturnSafeColumnType::DCA, 1}},
-             {{eFXReturnSafeRowType::Returns, 2}});
+             {{eFXReturnSafeRowType::FXReturn, 2}});
         Make(mDCAs, {{eDCASafeColumnType::Level, 0}, {eDCASafeColumnType::NameColour, 0}},
-             {{eDCASafeRowType::DCAs, 23}});
-        Make(mMuteGroups, {{eMuteGroupSafeColumnType::Mute, 0}}, {{eMuteGroupSafeRowType::MuteGroups, 3}});
-        Make(mOther, {{eOtherSafeColumnType::Safe, 0}},
-             {{eOtherSafeRowType::EngineIOPort2, 0},
-              {eOtherSafeRowType::StripAssignMiddle, 0},
-              {eOtherSafeRowType::SoftRotaryRight, 1},
-              {eOtherSafeRowType::SoftRotaryLeft, 2}});
+             {{eDCASafeRowType::DCA, 23}});
+        Make(mMuteGroups, {{eMuteGroupSafeColumnType::Mute, 0}}, {{eMuteGroupSafeRowType::MuteGroup, 3}});
+        Make(mOther, {{eOtherSafeColumnType::Column1, 0}},
+             {{eOtherSafeRowType::IOPort2, 0},
+              {eOtherSafeRowType::StripAssignsMiddle, 0},
+              {eOtherSafeRowType::SoftRotariesRightPage, 1},
+              {eOtherSafeRowType::SoftRotariesLeftPage, 2}});
         Make(mSockets, {{eSocketSafeColumnType::Preamp, 0}},
-             {{eSocketSafeRowType(int(eSocketSafeRowType::EngineExpander34First) + 1), 1},
-              {eSocketSafeRowType(int(eSocketSafeRowType::SurfaceExpanderFirst) + 2), 1}});
+             {{eSocketSafeRowType(int(eSocketSafeRowType::TarvexExo34Slot1) + 1), 1},
+              {eSocketSafeRowType(int(eSocketSafeRowType::SurfaceExo56Slot1) + 2), 1}});
         Make(mIPControllers,
-             {{eIPControllerSafeColumnType::EngineFennix, 0}, {eIPControllerSafeColumnType::SurfaceLumbra, 0}},
-             {{eIPControllerSafeRowType::Controllers, 2}, {eIPControllerSafeRowType::Controllers, 4}});
-        Make(mDynamics, {{eDynamicsSafeColumnType::Unit, 0}}, {{eDynamicsSafeRowType::Units, 7}});
-        Make(mSoftKeys, {{eSoftKeySafeColumnType::Key, 0}}, {{eSoftKeySafeRowType::Keys, 25}});
-        Make(mMIDI, {{eMIDISafeColumnType::NameColour, 0}}, {{eMIDISafeRowType::Strips, 3}});
+             {{eIPControllerSafeColumnType::TarvexFennix, 0}, {eIPControllerSafeColumnType::SurfaceLumbra, 0}},
+             {{eIPControllerSafeRowType::Controller, 2}, {eIPControllerSafeRowType::Controller, 4}});
+        Make(mDynamics, {{eDynamicsSafeColumnType::Dynamics, 0}}, {{eDynamicsSafeRowType::DynamicsUnit, 7}});
+        Make(mSoftKeys, {{eSoftKeySafeColumnType::SoftKeys, 0}}, {{eSoftKeySafeRowType::SoftKey, 25}});
+        Make(mMIDI, {{eMIDISafeColumnType::NameColour, 0}}, {{eMIDISafeRowType::MIDIStrip, 3}});
         SettleSafes();
     }
 

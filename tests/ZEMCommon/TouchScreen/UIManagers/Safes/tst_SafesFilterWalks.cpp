@@ -44,24 +44,24 @@ TEST(SafesFilterWalks, ReadCellsGiveTheGoldenBytes)
     sSafesTree tree;
     for (cSceneSafeCell* cell : {
              &tree.Cell(eInputSafeColumnType::MainOn, 0, eInputSafeRowType(0), 5),
-             &tree.Cell(eFXUnitSafeColumnType::FXPEQ, 0, eFXUnitSafeRowType::Units, 15),
-             &tree.Cell(eFXSendSafeColumnType::Mute, 0, eFXSendSafeRowType::Mono, 1),
-             &tree.Cell(eFXSendSafeColumnType::Level, 0, eFXSendSafeRowType::Stereo, 0),
-             &tree.Cell(eFXReturnSafeColumnType::Level, 0, eFXReturnSafeRowType::Returns, 2),
-             &tree.Cell(eFXReturnSafeColumnType::DCA, 1, eFXReturnSafeRowType::Returns, 2),
-             &tree.Cell(eDCASafeColumnType::NameColour, 0, eDCASafeRowType::DCAs, 23),
-             &tree.Cell(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroups, 3),
-             &tree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::EngineIOPort2, 0),
+             &tree.Cell(eFXUnitSafeColumnType::FXPEQ, 0, eFXUnitSafeRowType::FXUnit, 15),
+             &tree.Cell(eFXSendSafeColumnType::Mute, 0, eFXSendSafeRowType::FXSend, 1),
+             &tree.Cell(eFXSendSafeColumnType::Level, 0, eFXSendSafeRowType::StereoFXSend, 0),
+             &tree.Cell(eFXReturnSafeColumnType::Level, 0, eFXReturnSafeRowType::FXReturn, 2),
+             &tree.Cell(eFXReturnSafeColumnType::DCA, 1, eFXReturnSafeRowType::FXReturn, 2),
+             &tree.Cell(eDCASafeColumnType::NameColour, 0, eDCASafeRowType::DCA, 23),
+             &tree.Cell(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroup, 3),
+             &tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::IOPort2, 0),
              &tree.Cell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType(7), 1),
-             &tree.Cell(eIPControllerSafeColumnType::EngineFennix, 0, eIPControllerSafeRowType::Controllers, 2),
-             &tree.Cell(eDynamicsSafeColumnType::Unit, 0, eDynamicsSafeRowType::Units, 7),
-             &tree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::StripAssignMiddle, 0),
-             &tree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryRight, 1),
-             &tree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryLeft, 2),
+             &tree.Cell(eIPControllerSafeColumnType::TarvexFennix, 0, eIPControllerSafeRowType::Controller, 2),
+             &tree.Cell(eDynamicsSafeColumnType::Dynamics, 0, eDynamicsSafeRowType::DynamicsUnit, 7),
+             &tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::StripAssignsMiddle, 0),
+             &tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 1),
+             &tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesLeftPage, 2),
              &tree.Cell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType(12), 1),
-             &tree.Cell(eIPControllerSafeColumnType::SurfaceLumbra, 0, eIPControllerSafeRowType::Controllers, 4),
-             &tree.Cell(eSoftKeySafeColumnType::Key, 0, eSoftKeySafeRowType::Keys, 25),
-             &tree.Cell(eMIDISafeColumnType::NameColour, 0, eMIDISafeRowType::Strips, 3),
+             &tree.Cell(eIPControllerSafeColumnType::SurfaceLumbra, 0, eIPControllerSafeRowType::Controller, 4),
+             &tree.Cell(eSoftKeySafeColumnType::SoftKeys, 0, eSoftKeySafeRowType::SoftKey, 25),
+             &tree.Cell(eMIDISafeColumnType::NameColour, 0, eMIDISafeRowType::MIDIStrip, 3),
          })
         cell->setOnGS(cSceneSafeNode::On);
 
@@ -131,14 +131,15 @@ TEST(SafesFilterWalks, WriteCompareAndReadRoundTripPerAspect)
         SafesFilterWalks::WriteEngine(tree.mManager, engine, aspect);
         SafesFilterWalks::WriteSurface(tree.mManager, surface, aspect);
         EXPECT_EQ(tree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(1), 12).GetOn(aspect), cSceneSafeNode::On);
-        EXPECT_EQ(tree.Cell(eInputSafeColumnType::MonoAuxSend, 1, eInputSafeRowType(0), 5).GetOn(aspect),
+        EXPECT_EQ(tree.Cell(eInputSafeColumnType::AuxSend, 1, eInputSafeRowType(0), 5).GetOn(aspect),
                   cSceneSafeNode::On);
         EXPECT_EQ(tree.Cell(eMixSafeColumnType::MainOn, 0, eMixSafeRowType::StereoAux, 1).GetOn(aspect),
                   cSceneSafeNode::On);
-        EXPECT_EQ(tree.Cell(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroups, 3).GetOn(aspect),
+        EXPECT_EQ(tree.Cell(eMuteGroupSafeColumnType::Mute, 0, eMuteGroupSafeRowType::MuteGroup, 3).GetOn(aspect),
                   cSceneSafeNode::On);
-        EXPECT_EQ(tree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryRight, 1).GetOn(aspect),
-                  cSceneSafeNode::On);
+        EXPECT_EQ(
+            tree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 1).GetOn(aspect),
+            cSceneSafeNode::On);
         EXPECT_EQ(tree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(0), 5).GetOn(aspect), cSceneSafeNode::Off);
         for (auto other : {GS, RF, UF})
         {
@@ -156,9 +157,9 @@ TEST(SafesFilterWalks, WriteCompareAndReadRoundTripPerAspect)
         EXPECT_TRUE(readEngine == engine);
         EXPECT_TRUE(readSurface == surface);
 
-        tree.Cell(eDynamicsSafeColumnType::Unit, 0, eDynamicsSafeRowType::Units, 7).ToggleOn(aspect);
+        tree.Cell(eDynamicsSafeColumnType::Dynamics, 0, eDynamicsSafeRowType::DynamicsUnit, 7).ToggleOn(aspect);
         EXPECT_TRUE(SafesFilterWalks::EngineDiffers(tree.mManager, engine, aspect));
-        tree.Cell(eMIDISafeColumnType::NameColour, 0, eMIDISafeRowType::Strips, 3).ToggleOn(aspect);
+        tree.Cell(eMIDISafeColumnType::NameColour, 0, eMIDISafeRowType::MIDIStrip, 3).ToggleOn(aspect);
         EXPECT_TRUE(SafesFilterWalks::SurfaceDiffers(tree.mManager, surface, aspect));
     }
     // The process-wide results of the global safes and the recall filter.
@@ -198,7 +199,7 @@ TEST(SafesFilterWalks, ANonExistingCellKeepsStoredSafes)
 TEST(SafesFilterWalks, AnFXReturnPairFollowsItsSecondRecord)
 {
     sSafesTree tree;
-    cSceneSafeCell& level = tree.Cell(eFXReturnSafeColumnType::Level, 0, eFXReturnSafeRowType::Returns, 2);
+    cSceneSafeCell& level = tree.Cell(eFXReturnSafeColumnType::Level, 0, eFXReturnSafeRowType::FXReturn, 2);
     cDedodUriSceneSafesOrRecallFilter engine;
     engine.mFXReturns[4].mGain = true;
     SafesFilterWalks::WriteEngine(tree.mManager, engine, GS);
@@ -232,7 +233,7 @@ TEST(SafesFilterWalks, MixRowsAndBusesFollowTheConfiguration)
     EXPECT_TRUE(engine.mMixes[left].mGain);
     EXPECT_TRUE(engine.mMixes[left + 1].mGain);
 
-    tree.Cell(eInputSafeColumnType::MonoAuxOn, 0, eInputSafeRowType(0), 5).setOnGS(cSceneSafeNode::On);
+    tree.Cell(eInputSafeColumnType::AuxOn, 0, eInputSafeRowType(0), 5).setOnGS(cSceneSafeNode::On);
     cDedodUriSceneSafesOrRecallFilter before;
     SafesFilterWalks::ReadEngine(tree.mManager, before, GS);
     sMixerConfigurationSettings fewer = mixer;
@@ -252,7 +253,8 @@ TEST(SafesFilterWalks, MixRowsAndBusesFollowTheConfiguration)
 TEST(SafesFilterWalks, TheCompareStopsAtTheFirstDifference)
 {
     sSafesTree tree;
-    tree.Cell(eDynamicsSafeColumnType::Unit, 0, eDynamicsSafeRowType::Units, 7).setOnGS(cSceneSafeNode::Partial);
+    tree.Cell(eDynamicsSafeColumnType::Dynamics, 0, eDynamicsSafeRowType::DynamicsUnit, 7)
+        .setOnGS(cSceneSafeNode::Partial);
     cDedodUriSceneSafesOrRecallFilter engine;
     tree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(0), 5).setOnGS(cSceneSafeNode::On);
     {

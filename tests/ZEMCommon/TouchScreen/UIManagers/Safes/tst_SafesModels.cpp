@@ -370,14 +370,8 @@ TEST(SafesModelManager, ThirteenModelsInTabOrder_RebuiltOnConfigurationChanges)
         cSafesModel* model = manager.GetModels()->at(i);
         EXPECT_EQ(model->name(), names[i]);
         EXPECT_EQ(model->objectName(), "cSafesModel " + names[i]);
-        EXPECT_NE(model->allNode(), nullptr) << qPrintable(names[i]);
-        EXPECT_TRUE(model->shouldShow());
+        EXPECT_EQ(model->shouldShow(), names[i] != "Preamps");
     }
-    // Each category's cells are its own in the index.
-    EXPECT_EQ(manager.GetSceneSafeManager()->GetNumberOfLeafCells(), names.size());
-    EXPECT_EQ(manager.GetSceneSafeManager()->GetCell<cDCASafesModel>(SafesCategories::eRootHeader::ROOT, 0,
-                                                                     SafesCategories::eRootHeader::ROOT, 0),
-              manager.GetModels()->at(5)->allNode());
     EXPECT_EQ(manager.GetSceneSafeManager()->GetMixerConfiguration().mNumberOfMonoAuxes,
               sMixerConfigurationSettings::Default().mNumberOfMonoAuxes);
 

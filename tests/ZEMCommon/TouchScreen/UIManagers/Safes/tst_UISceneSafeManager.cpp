@@ -40,8 +40,8 @@ TEST(UISceneSafeManager, MixNumbersGiveTheirRows)
         int mOffset;
     };
     const std::vector<sCase> cases{
-        {eChannelStripMonoGroup, 3, 0, eMixSafeRowType::MonoGroup, 3},
-        {eChannelStripMonoAux, 9, 0, eMixSafeRowType::MonoAux, 9},
+        {eChannelStripMonoGroup, 3, 0, eMixSafeRowType::Group, 3},
+        {eChannelStripMonoAux, 9, 0, eMixSafeRowType::Aux, 9},
         {eChannelStripStereoAux, 1, 0, eMixSafeRowType::StereoAux, 1},
         {eChannelStripStereoAux, 1, 1, eMixSafeRowType::NoRow, 77},
         {eChannelStripMain, 0, 0, eMixSafeRowType::Main, 0},
@@ -93,7 +93,7 @@ struct sTwinsTree
         mManager.MixerConfigChanged(TwinsMixer());
         mInputs = std::make_unique<cFixtureSafesModel<eInputSafeColumnType, eInputSafeRowType>>(
             &mManager,
-            std::vector<std::pair<eInputSafeColumnType, int>>{{eInputSafeColumnType::MonoAuxOn, 0},
+            std::vector<std::pair<eInputSafeColumnType, int>>{{eInputSafeColumnType::AuxOn, 0},
                                                               {eInputSafeColumnType::StereoAuxPan, 1},
                                                               {eInputSafeColumnType::DCA, 3}},
             std::vector<std::pair<eInputSafeRowType, int>>{{eInputSafeRowType(0), 5}, {eInputSafeRowType(1), 12}});
@@ -101,20 +101,20 @@ struct sTwinsTree
             &mManager,
             std::vector<std::pair<eMixSafeColumnType, int>>{{eMixSafeColumnType::InputOn, 5},
                                                             {eMixSafeColumnType::InputPan, 5},
-                                                            {eMixSafeColumnType::MonoAuxSend, 1},
+                                                            {eMixSafeColumnType::AuxSend, 1},
                                                             {eMixSafeColumnType::GroupSend, 0},
                                                             {eMixSafeColumnType::MuteGroup, 2}},
-            std::vector<std::pair<eMixSafeRowType, int>>{{eMixSafeRowType::MonoAux, 0},
-                                                         {eMixSafeRowType::MonoAux, 1},
+            std::vector<std::pair<eMixSafeRowType, int>>{{eMixSafeRowType::Aux, 0},
+                                                         {eMixSafeRowType::Aux, 1},
                                                          {eMixSafeRowType::StereoAux, 1},
-                                                         {eMixSafeRowType::MonoGroup, 0},
+                                                         {eMixSafeRowType::Group, 0},
                                                          {eMixSafeRowType::Main, 0}});
         mDCAs = std::make_unique<cFixtureSafesModel<eDCASafeColumnType, eDCASafeRowType>>(
             &mManager, std::vector<std::pair<eDCASafeColumnType, int>>{{eDCASafeColumnType::Input, 5}},
-            std::vector<std::pair<eDCASafeRowType, int>>{{eDCASafeRowType::DCAs, 3}});
+            std::vector<std::pair<eDCASafeRowType, int>>{{eDCASafeRowType::DCA, 3}});
         mMuteGroups = std::make_unique<cFixtureSafesModel<eMuteGroupSafeColumnType, eMuteGroupSafeRowType>>(
             &mManager, std::vector<std::pair<eMuteGroupSafeColumnType, int>>{{eMuteGroupSafeColumnType::Main, 0}},
-            std::vector<std::pair<eMuteGroupSafeRowType, int>>{{eMuteGroupSafeRowType::MuteGroups, 2}});
+            std::vector<std::pair<eMuteGroupSafeRowType, int>>{{eMuteGroupSafeRowType::MuteGroup, 2}});
         SettleSafes();
         mManager.SetStaticTwins();
     }
@@ -146,16 +146,16 @@ TEST(UISceneSafeManager, StaticTwinsJoinCellsThatShowOneSetting)
         const char* mWhat;
     };
     const std::vector<sPair> pairs{
-        {tree.Cell(eInputSafeColumnType::MonoAuxOn, 0, eInputSafeRowType(0), 5),
-         tree.Cell(eMixSafeColumnType::InputOn, 5, eMixSafeRowType::MonoAux, 0), "input to mono aux"},
+        {tree.Cell(eInputSafeColumnType::AuxOn, 0, eInputSafeRowType(0), 5),
+         tree.Cell(eMixSafeColumnType::InputOn, 5, eMixSafeRowType::Aux, 0), "input to mono aux"},
         {tree.Cell(eInputSafeColumnType::StereoAuxPan, 1, eInputSafeRowType(0), 5),
          tree.Cell(eMixSafeColumnType::InputPan, 5, eMixSafeRowType::StereoAux, 1), "input to stereo aux pan"},
-        {tree.Cell(eMixSafeColumnType::MonoAuxSend, 1, eMixSafeRowType::MonoGroup, 0),
-         tree.Cell(eMixSafeColumnType::GroupSend, 0, eMixSafeRowType::MonoAux, 1), "group to aux"},
+        {tree.Cell(eMixSafeColumnType::AuxSend, 1, eMixSafeRowType::Group, 0),
+         tree.Cell(eMixSafeColumnType::GroupSend, 0, eMixSafeRowType::Aux, 1), "group to aux"},
         {tree.Cell(eInputSafeColumnType::DCA, 3, eInputSafeRowType(0), 5),
-         tree.Cell(eDCASafeColumnType::Input, 5, eDCASafeRowType::DCAs, 3), "DCA membership"},
+         tree.Cell(eDCASafeColumnType::Input, 5, eDCASafeRowType::DCA, 3), "DCA membership"},
         {tree.Cell(eMixSafeColumnType::MuteGroup, 2, eMixSafeRowType::Main, 0),
-         tree.Cell(eMuteGroupSafeColumnType::Main, 0, eMuteGroupSafeRowType::MuteGroups, 2), "main in mute group"},
+         tree.Cell(eMuteGroupSafeColumnType::Main, 0, eMuteGroupSafeRowType::MuteGroup, 2), "main in mute group"},
     };
     for (const sPair& pair : pairs)
     {
@@ -168,7 +168,7 @@ TEST(UISceneSafeManager, StaticTwinsJoinCellsThatShowOneSetting)
         pair.mB->setOnUF(cSceneSafeNode::On);
         EXPECT_EQ(pair.mA->onUF(), cSceneSafeNode::On) << pair.mWhat;
     }
-    cSceneSafeCell* alone = tree.Cell(eInputSafeColumnType::MonoAuxOn, 0, eInputSafeRowType(1), 12);
+    cSceneSafeCell* alone = tree.Cell(eInputSafeColumnType::AuxOn, 0, eInputSafeRowType(1), 12);
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(alone->GetUniqueTwin(), nullptr);
     // Twice over (a reconfiguration) the pairs stay as they are.
@@ -187,13 +187,13 @@ protected:
         Build();
         mInputs = std::make_unique<cFixtureSafesModel<eInputSafeColumnType, eInputSafeRowType>>(
             &mManager,
-            std::vector<std::pair<eInputSafeColumnType, int>>{{eInputSafeColumnType::LeftPreamp, 0},
+            std::vector<std::pair<eInputSafeColumnType, int>>{{eInputSafeColumnType::MonoLeftPreamp, 0},
                                                               {eInputSafeColumnType::RightPreamp, 0}},
             std::vector<std::pair<eInputSafeRowType, int>>{{eInputSafeRowType(0), 5}, {eInputSafeRowType(0), 6}});
         mSocketCells = std::make_unique<cFixtureSafesModel<eSocketSafeColumnType, eSocketSafeRowType>>(
             &mManager, std::vector<std::pair<eSocketSafeColumnType, int>>{{eSocketSafeColumnType::Preamp, 0}},
-            std::vector<std::pair<eSocketSafeRowType, int>>{{eSocketSafeRowType::EngineLocal, 3},
-                                                            {eSocketSafeRowType::SurfaceLocal, 0}});
+            std::vector<std::pair<eSocketSafeRowType, int>>{{eSocketSafeRowType::TarvexAnalogue, 3},
+                                                            {eSocketSafeRowType::SurfaceAnalogue, 0}});
         SettleSafes();
     }
     void TearDown() override
@@ -202,7 +202,7 @@ protected:
         mInputs.reset();
         cSocketsFixture::TearDown();
     }
-    cSceneSafeCell* Channel(int n, eInputSafeColumnType column = eInputSafeColumnType::LeftPreamp)
+    cSceneSafeCell* Channel(int n, eInputSafeColumnType column = eInputSafeColumnType::MonoLeftPreamp)
     {
         return mManager.GetCell(column, 0, eInputSafeRowType(0), n);
     }
@@ -221,7 +221,8 @@ TEST_F(UISceneSafeManagerPreamps, AChannelCellTwinsItsPreampSocket)
     cSocket* local = Input(cSocket::LOC_TARVEX_LOCAL, 3);
     ASSERT_NE(local, nullptr);
     ASSERT_TRUE(local->HasPreamp());
-    cSceneSafeCell* socketCell = mManager.GetCell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::EngineLocal, 3);
+    cSceneSafeCell* socketCell =
+        mManager.GetCell(eSocketSafeColumnType::Preamp, 0, eSocketSafeRowType::TarvexAnalogue, 3);
     ASSERT_NE(socketCell, nullptr);
     socketCell->setOnGS(cSceneSafeNode::On);
 
@@ -281,8 +282,8 @@ protected:
         mMixes = std::make_unique<cFixtureSafesModel<eMixSafeColumnType, eMixSafeRowType>>(
             &mManager,
             std::vector<std::pair<eMixSafeColumnType, int>>{{eMixSafeColumnType::Pan, 0},
-                                                            {eMixSafeColumnType::RightPreamp, 0}},
-            std::vector<std::pair<eMixSafeRowType, int>>{{eMixSafeRowType::Main, 0}, {eMixSafeRowType::MonoAux, 0}});
+                                                            {eMixSafeColumnType::RightExtInPreamp, 0}},
+            std::vector<std::pair<eMixSafeRowType, int>>{{eMixSafeRowType::Main, 0}, {eMixSafeRowType::Aux, 0}});
         SettleSafes();
     }
     cSceneSafeCell* Mix(eMixSafeColumnType column, eMixSafeRowType row) { return mManager.GetCell(column, 0, row, 0); }
@@ -307,7 +308,7 @@ TEST_F(UISceneSafeManagerProxies, MainPansAndMonoBusPreampsFollowTheProxies)
     mManager.UpdateMainPans(*mProxies, mono);
     EXPECT_FALSE(Mix(eMixSafeColumnType::Pan, eMixSafeRowType::Main)->exists());
 
-    cSceneSafeCell* right = Mix(eMixSafeColumnType::RightPreamp, eMixSafeRowType::MonoAux);
+    cSceneSafeCell* right = Mix(eMixSafeColumnType::RightExtInPreamp, eMixSafeRowType::Aux);
     ASSERT_NE(right, nullptr);
     cSceneSafeNode twin(QStringLiteral("twin"), true);
     right->setUniqueTwin(&twin);

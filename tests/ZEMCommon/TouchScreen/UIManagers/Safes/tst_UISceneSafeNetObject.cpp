@@ -100,9 +100,9 @@ protected:
     cSceneSafeCell& Trim() { return mTree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(1), 12); }
     cSceneSafeCell& RightPage()
     {
-        return mTree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryRight, 1);
+        return mTree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 1);
     }
-    cSceneSafeCell& DCAName() { return mTree.Cell(eDCASafeColumnType::NameColour, 0, eDCASafeRowType::DCAs, 23); }
+    cSceneSafeCell& DCAName() { return mTree.Cell(eDCASafeColumnType::NameColour, 0, eDCASafeRowType::DCA, 23); }
 
     QTemporaryDir mRoot;
     std::unique_ptr<cNonVolatileStorageManager> mEngineStorage;
@@ -194,7 +194,7 @@ TEST_F(UISceneSafeNetObject, ApplyIsStoredByBothManagersAndRelayed)
     EXPECT_TRUE(mEngine->Safes().mInputs[12].mTrim);
     EXPECT_TRUE(mSurface->GetSurfaceSafes().mSoftRotaries.mSettingsPage[1]);
     EXPECT_EQ(secondTree.Cell(eInputSafeColumnType::Trim, 0, eInputSafeRowType(1), 12).onGS(), cSceneSafeNode::On);
-    EXPECT_EQ(secondTree.Cell(eOtherSafeColumnType::Safe, 0, eOtherSafeRowType::SoftRotaryRight, 1).onGS(),
+    EXPECT_EQ(secondTree.Cell(eOtherSafeColumnType::Column1, 0, eOtherSafeRowType::SoftRotariesRightPage, 1).onGS(),
               cSceneSafeNode::On);
     EXPECT_FALSE(mSecond->IsDirty());
     EXPECT_EQ(Trim().onGS(), cSceneSafeNode::On);
