@@ -1,6 +1,10 @@
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormParts.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
@@ -10,6 +14,9 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 namespace SoftkeySubFormParts
 {
@@ -19,6 +26,14 @@ constexpr int cMaximumNameLength = 63;
 constexpr int cBoxWidth = 80;
 constexpr int cBoxHeight = 40;
 constexpr int cSpacing = 2;
+constexpr int cScenes = 500;
+constexpr int cScenePopupWidth = 300;
+
+cExternalControllerManager* Controllers()
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetExternalControllerManager() : nullptr;
+}
 } // namespace
 
 QByteArray DriverName(const QString& prefix, const char* suffix)
@@ -39,12 +54,9 @@ sValueBox MakeValueBox(QWidget* form, const QString& prefix, const sValueBoxSpec
     made.mComponent->setObjectName(QLatin1String(spec.mComponentName));
     made.mComponent->setGeometry(place);
     made.mComponent->Init(label, LabelFont(), made.mBox, cSpacing, LABEL_ABOVE);
-    cExternalControllerManager* controllers = nullptr;
-    if (const cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        controllers = holder->GetExternalControllerManager();
     cSyscallPollLocker lock;
     made.mWrapper = new cUserControlDriverWrapper(spec.mFormat, made.mBox, name.constData(), spec.mLower, spec.mUpper,
-                                                  spec.mLevelType, controllers, spec.mKind);
+                                                  spec.mLevelType, Controllers(), spec.mKind);
     if (cKVCCValueInterpreterQObject* interpreter = made.mWrapper->GetValueInterpreter())
         made.mBox->ConnectToValueInterpreter(interpreter);
     return made;
@@ -58,6 +70,39 @@ cSwitchWidget* MakeLatchingSwitch(QWidget* form, const char* name, const QString
     button->SetLabelText(off, on);
     button->setGeometry(QRect(place, QSize(100, 30)));
     return button;
+}
+
+void InitList(cListSelectionWidget* list, cFormBase* owner)
+{
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    // The fourth item style: no font, in red.
+    static const sFontStyle unset;
+    list->Init(owner, owner, ValueFont(), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), unset);
+}
+
+void FillSceneList(cListSelectionWidget* list)
+{
+    list->SetListItemWidth(int(cScenePopupWidth * cScreenScaling::GetScalingFactor()));
+    for (int scene = 0; scene < cScenes; ++scene)
+        list->AddItemLater(
+            new cSceneListWidgetPainter(UWORD(scene), list, false, true, true, true, true, true, true, false), false);
+    list->UpdateList();
+}
+
+cListboxControlDriverWrapper* MakeListDriver(cListSelectionWidget* list, const QString& prefix, const char* suffix,
+                                             int type)
+{
+    const QByteArray name = DriverName(prefix, suffix);
+    cSyscallPollLocker lock;
+    return new cListboxControlDriverWrapper(list->GetUserControl(), name.constData(), Controllers(),
+                                            cListboxControlDriverWrapper::eListboxType(type));
+}
+
+void LayOut(cLabeledComponent* component, const QString& text, QWidget* list)
+{
+    component->Init(text, LabelFont(), list, cSpacing, LABEL_ABOVE);
 }
 
 QString Common(const char* text, const char* disambiguation)

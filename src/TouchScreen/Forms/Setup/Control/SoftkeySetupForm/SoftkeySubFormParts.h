@@ -9,7 +9,10 @@
 
 #include <QString>
 
+class cFormBase;
 class cKVCCFormat;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
 class cLabeledComponent;
 class cSwitchWidget;
 class cUserControlDriverWrapper;
@@ -52,6 +55,19 @@ const sFontStyle& ValueFont();
 // The box's current value through its interpreter; 0 without one.
 UWORD BoxValue(const cUserControlDriverWrapper* wrapper);
 void Post(cUserControlDriverWrapper* wrapper, UWORD value);
+
+// A list of a sub-form: its popups on the owner form, in the touch screen's
+// list fonts.
+void InitList(cListSelectionWidget* list, cFormBase* owner);
+// The 500 scenes in index order, scene number index + 1, each a live scene
+// item; the list repainted once at the end.
+void FillSceneList(cListSelectionWidget* list);
+// The list's driver (0 a row driver, 1 a delta driver) named by the prefix
+// and suffix, under the dispatch lock.
+cListboxControlDriverWrapper* MakeListDriver(cListSelectionWidget* list, const QString& prefix, const char* suffix,
+                                             int type);
+// A label and its list laid out in their component.
+void LayOut(cLabeledComponent* component, const QString& text, QWidget* list);
 
 // Tells a box's reports of the form's own posts from the user's changes. A
 // post reaches the box later, through the message queue, and the box then
