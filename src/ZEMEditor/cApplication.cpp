@@ -14,6 +14,7 @@
 #include "Surface/Core/Root/cSurface.h"
 #include "Surface/Core/Root/cSurfaceIdentification.h"
 #include "Surface/Core/Root/iSurfaceEngineView.h"
+#include "TouchScreen/Core/DeviceStatus/DeviceStatusRows.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -420,6 +421,7 @@ void cApplication::CreateServices()
     mServices = new cProgramServices;
     mServices->SetUIManagerHolder(cUIManagerHolder::Instance());
     mServices->SetShell(mProgramActions);
+    mServices->SetUSBHotPlugFileManager(mUSBHotPlugFileManager);
     mServices->SetProgramWindow(mProgramActions);
     mTouchScreenForms = new cTouchScreenForms(*mServices);
     RegisterTouchScreenFormAreas(*mTouchScreenForms);
@@ -607,6 +609,10 @@ void cApplication::ConnectRemoteConnectionToTouchScreen()
     // The dialog's widget is the connection's context: it goes with the dialog.
     connect(mRemoteConnectionManager, &cRemoteConnectionManager::RemoteConnectionStateChanging, dialog->Widget(),
             [dialog]() { dialog->RemoteConnectionStateChanging(); });
+    // The first audio sync lock after connecting to a unit is no recovery.
+    QPointer<cRemoteConnectionManager> manager = mRemoteConnectionManager;
+    cDeviceAudioSyncLockNotificationWidget::SetConnectingQuery(
+        [manager] { return manager && manager->GetConnectionState() == cRemoteConnectionManager::eConnecting; });
 }
 
 void cApplication::setTouchscreenSettings(bool Windowed, float Size)

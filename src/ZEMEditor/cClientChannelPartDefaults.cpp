@@ -3,6 +3,7 @@
 
 #include "Common/Qt/cNonVolatileStorageManager.h"
 #include "Surface/Core/Root/cSurface.h"
+#include "TouchScreen/Forms/East/EastZoneShell.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -59,7 +60,8 @@ iConfigurationFollower* iClientChannelParts::CreateHistogramManager()
     const cDedodUriDiscoveryObject* object = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
     auto* manager =
         new ClientChannelPartDefaults::cApplicationHistogramManager(object ? object->GetHostPrefix() : std::string());
-    // The gate and compressor tabs move their histograms with it.
+    // The gate and compressor tabs and the east blocks move their histograms with it.
     DynamicsFormSupport::SetHistogramManager(manager);
+    EastZoneShell::SetHistogramManager(manager);
     return manager;
 }

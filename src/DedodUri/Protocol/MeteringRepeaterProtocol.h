@@ -22,6 +22,8 @@ constexpr UWORD P_SELECTED_FIRST = 7367;
 constexpr UWORD P_SELECTED_LAST = 7380;
 constexpr UWORD P_CHANNEL_SELECT_SWITCH = 7381;
 constexpr UWORD P_SELECTED_STATUS_FLAG = 7574;
+// One byte: the selected channel's compressor section peaked.
+constexpr UWORD P_SELECTED_COMPRESSOR_PEAK = 7576;
 constexpr UWORD P_SILENCE_METER = 7612;
 constexpr UWORD P_SILENCE_INDICATOR = 7613;
 constexpr UWORD P_ATTACK = 7614;

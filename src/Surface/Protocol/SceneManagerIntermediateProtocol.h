@@ -11,6 +11,12 @@
 namespace SceneManagerIntermediateProtocol
 {
 inline constexpr char cName[] = "Scene Manager Intermediate";
+// The controller's scene data objects, which mirror the engine's and the
+// surface's scene managers for it; the engine's publishes the current
+// scene's cross-fade time on its parameter 4098.
+inline constexpr char cDedodUriDataName[] = "DedodUri Scene Manager Intermediate Data";
+inline constexpr char cSurfaceDataName[] = "Surface Scene Manager Intermediate Data";
+constexpr UWORD cCrossFadeTimeMethod = 4098;
 constexpr UWORD cNumberOfParameters = 38;
 constexpr int cCueListNameSize = 21;
 

@@ -22,6 +22,7 @@ class cLibraryFormIntermediate;
 class cSystemBusyStatusClient;
 class cUIManagerHolder;
 class cUIUserProfileManager;
+class cUSBHotPlugFileManager;
 
 // What the shell itself does when a form asks: end the program's run and
 // power down, or start the application again.
@@ -49,6 +50,9 @@ public:
     const QString& GetSurfacePrefix() const { return mSurfacePrefix; }
     void SetGraphics(cGraphicsFactory* graphics) { mGraphics = graphics; }
     cGraphicsFactory* GetGraphics() const { return mGraphics; }
+    // The application's USB drive watcher, which the show pickers follow.
+    void SetUSBHotPlugFileManager(cUSBHotPlugFileManager* manager) { mUSBHotPlug = manager; }
+    cUSBHotPlugFileManager* GetUSBHotPlugFileManager() const { return mUSBHotPlug; }
     void SetShell(iTouchScreenShell* shell) { mShell = shell; }
     iTouchScreenShell* GetShell() const { return mShell; }
     // The one link to the surface's library key, which every form's library
@@ -86,6 +90,7 @@ private:
     QString mSurfacePrefix;
     cGraphicsFactory* mGraphics = nullptr;
     iTouchScreenShell* mShell = nullptr;
+    cUSBHotPlugFileManager* mUSBHotPlug = nullptr;
     cLibraryFormIntermediate* mLibraryIntermediate = nullptr;
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     // One view per manager; made when first asked for.

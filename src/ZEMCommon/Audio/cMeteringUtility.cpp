@@ -145,3 +145,18 @@ UWORD cMeteringUtility::GetMonitorParamPoint(UBYTE word, UBYTE dsp)
 {
     return UWORD(cFirstMonitorPoint + 16 * (dsp % 16) + word);
 }
+
+sMeterPoint sMeterPoint::GetRHSMeterPoint() const
+{
+    const int type = int(mType);
+    const bool nextNumber = (type >= 1 && type <= 5) || (type >= 10 && type <= 16) || type == 63 || type == 64;
+    if (nextNumber)
+        return sMeterPoint{mType, UBYTE(mNumber + 1)};
+    // Types whose right-hand word is another type at the same number.
+    static const int cPartners[][2] = {{19, 20}, {24, 25}, {26, 27}, {28, 27}, {29, 30}, {31, 32}, {33, 34}, {44, 45}};
+    for (const auto& partner : cPartners)
+        if (partner[0] == type)
+            return sMeterPoint{eMeterType(partner[1]), mNumber};
+    KV_ERR("Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d", type, int(mNumber));
+    return sMeterPoint();
+}

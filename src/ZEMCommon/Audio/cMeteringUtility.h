@@ -40,6 +40,12 @@ struct sMeterPoint
 {
     eMeterType mType = eMeterNone;
     UBYTE mNumber = 0;
+
+    // The right-hand partner of a stereo pair's point: the per-channel types
+    // (1 to 5, 10 to 16, 63, 64) at the next number, the paired words of the
+    // monitor and FX types at the same number; any other type is traced and
+    // gives the empty point.
+    sMeterPoint GetRHSMeterPoint() const;
 };
 
 class cMeteringUtility

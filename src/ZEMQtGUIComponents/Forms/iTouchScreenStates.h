@@ -19,6 +19,9 @@ public:
     // For application types whose screens live in another program: both
     // states go out through the screen-state network object.
     virtual void SetSettingsScreenState(int tftState, int screenState) = 0;
+    // Holds screen changes back while a form waits for an answer; a change
+    // asked for meanwhile is made when they are allowed again.
+    virtual void DisableScreenTransition(bool /*disable*/) {}
 };
 
 class cTouchScreenStates

@@ -61,8 +61,8 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager*
     // On the tick list for the bounded waits.
     : cSeekObject(objectName ? objectName : cName, cNumberOfParameters, true, 0)
     , mScenesFolder(cFileLocations::SurfaceScenesDirectory())
-    , mDedodUriDataName("DedodUri Scene Manager Intermediate Data")
-    , mSurfaceDataName("Surface Scene Manager Intermediate Data")
+    , mDedodUriDataName(SceneManagerIntermediateProtocol::cDedodUriDataName)
+    , mSurfaceDataName(SceneManagerIntermediateProtocol::cSurfaceDataName)
     , mUser(user)
     , mPreferences(preferences)
 {

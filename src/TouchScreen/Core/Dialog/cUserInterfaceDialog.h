@@ -31,6 +31,7 @@
 #include "QtGUIComponents/Widgets/Popups/cGlobalLayer.h"
 #include "TouchScreen/Core/Dialog/MenuHandlerKinds.h"
 #include "TouchScreen/Core/Dialog/iTouchScreenDialog.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
@@ -73,7 +74,8 @@ class cUserInterfaceDialog : public cSquishableWidget,
                              public cMenuHandlerParent,
                              public iTouchScreenDialog,
                              public iFormGlobalLayer,
-                             public iTouchScreenStates
+                             public iTouchScreenStates,
+                             public iProcessingTabsForm
 {
     Q_OBJECT
 
@@ -267,8 +269,8 @@ public slots:
     void ChangeChannel(cChannel* channel);
     // Passed to the processing screen while it is shown with a channel
     // (processing and unified windows).
-    void ChangeProccessingTab(int processingState);
-    void TryToTFTConnectFilter(bool lowPass);
+    void ChangeProccessingTab(int processingState) override;
+    void TryToTFTConnectFilter(bool lowPass) override;
     void RecallShowStarted();
     void RecallShowComplete();
     // The UI manager holder's signal of a show recall: nothing to do.

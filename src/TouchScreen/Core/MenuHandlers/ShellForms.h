@@ -138,3 +138,12 @@ public:
     // Null when the panel is not there.
     virtual iSystemInfoPanel* GetSystemInfoPanel() = 0;
 };
+
+// The north-west corner's scene indication: the scene manager page holds its
+// animation back while it is shown on the unified screen.
+class iSceneIndicationCorner
+{
+public:
+    virtual ~iSceneIndicationCorner() = default;
+    virtual void SetSceneAnimationSuppressed(bool suppressed) = 0;
+};

@@ -17,6 +17,7 @@
 #include "TouchScreen/Forms/Processing/Inserts/InsertsPages.h"
 #include "TouchScreen/Forms/Processing/Overview/cChannelOverviewForms.h"
 #include "TouchScreen/Forms/Processing/Overview/cInsertsInPopup.h"
+#include "TouchScreen/Forms/Processing/West/cWestProcessingForm.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 void RegisterProcessingForms(cTouchScreenForms& forms)
@@ -29,6 +30,13 @@ void RegisterProcessingForms(cTouchScreenForms& forms)
         cUIServices::Attach(form, &request.mServices);
         // Overview: the surface's Insert In key pops up the channel's inserts.
         new cInsertsInPopup(form);
+        return form;
+    });
+    // The West column of the processing and unified screens; its menu
+    // handler calls Init once it has the form.
+    forms.Add(QString::fromLatin1(ShellForms::cWestProcessingForm), [](const cTouchScreenForms::sRequest& request) {
+        auto* form = new cWestProcessingForm(request.mParent);
+        cUIServices::Attach(form, &request.mServices);
         return form;
     });
     // The Filter and GEQ tabs' pages, built on the processing form (whose

@@ -1,11 +1,34 @@
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 
-#include "TouchScreen/Core/cTouchScreenForms.h"
-#include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
+#include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
+#include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationPopupProxy.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 void RegisterScenesForms(cTouchScreenForms& forms)
 {
@@ -13,6 +36,14 @@ void RegisterScenesForms(cTouchScreenForms& forms)
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
                   return new cSceneConfirmationPopupsForm(request.mParent);
               });
+    const cTouchScreenForms* list = &forms;
+    forms.Add(
+        QString::fromLatin1(ShellForms::cScenesTabForm),
+        [list](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+            const auto type =
+                eTouchScreenType(request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument)).toInt());
+            return new cScenesTabForm(type, request.mParent, sScenesScreenParts{nullptr, list}, &request.mServices);
+        });
 }
 
 cStyledPanel* ScenesPopups::AddTitledPanel(QWidget* popup)
@@ -33,4 +64,155 @@ QRect ScenesPopups::CentredInFormArea(QSize size)
     const int left = int(790 * scale / 2 - size.width() / 2);
     const int top = int(600 * scale / 2 - size.height() / 2);
     return QRect(QPoint(left, top), QPoint(left + size.width() - 1, top + size.height() - 1));
+}
+
+int ScenesScreen::Scaled(int value)
+{
+    return int(std::lround(value * cScreenScaling::GetScalingFactor()));
+}
+
+const sFontStyle& ScenesScreen::Font(int style)
+{
+    return cTouchScreenFontManager::Instance()->Style(style);
+}
+
+void ScenesScreen::SetListFonts(cListboxWidget* list, const sFontStyle* fourth)
+{
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    list->SetFontStyles(fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                        fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                        fourth ? *fourth : fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+}
+
+cSwitchWidget* ScenesScreen::MakeSwitch(QWidget* parent, const char* name, const char* style, const QString& label,
+                                        int width, int height)
+{
+    auto* button = new cSwitchWidget(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    SetSwitchWidgetStyleAndFonts(button, QString::fromLatin1(style));
+    button->SetLabelText(label);
+    if (width > 0 && height > 0)
+        button->setFixedSize(width, height);
+    return button;
+}
+
+ScenesScreen::tCueList ScenesScreen::CopyCueList(const cSceneManagerIntermediateClient* client)
+{
+    tCueList entries;
+    entries.fill(cNoScene);
+    if (!client)
+        return entries;
+    cSyscallPollLocker lock;
+    for (UWORD position = 0; position < cSceneCount; ++position)
+        entries[position] = client->GetCueListEntry(position);
+    return entries;
+}
+
+void ScenesScreen::SelectListButton(cRadioButtonContainer* radio, cSwitchWidget* cueList, cSwitchWidget* allScenes,
+                                    bool useCueList)
+{
+    cSwitchWidget* wanted = useCueList ? cueList : allScenes;
+    if (radio->GetSelectedButton() != wanted)
+        radio->SetSelectedButton(wanted);
+}
+
+cListboxControlDriverWrapper* ScenesScreen::MakeListDriver(cListboxWidget* list, const char* name, bool byIndex)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cExternalControllerManager* controller = holder ? holder->GetExternalControllerManager() : nullptr;
+    if (!controller || !list)
+        return nullptr;
+    cSyscallPollLocker lock;
+    return new cListboxControlDriverWrapper(list, name, controller,
+                                            byIndex ? cListboxControlDriverWrapper::INDEX_DRIVER
+                                                    : cListboxControlDriverWrapper::DELTA_DRIVER);
+}
+
+ScenesScreen::sSceneListChoice ScenesScreen::MakeSceneListChoice(QWidget* panel, QWidget* list, QObject* owner,
+                                                                 const char* context)
+{
+    sSceneListChoice choice;
+    choice.mAllScenes = MakeSwitch(panel, "mAllScenesButton", "LATCHING_GREY_GREEN",
+                                   QCoreApplication::translate(context, "All Scenes"));
+    choice.mAllScenes->setGeometry(10, 10, 150, 30);
+    choice.mCueList = MakeSwitch(panel, "mCurrentPlaylistButton", "LATCHING_GREY_GREEN",
+                                 QCoreApplication::translate(context, "Current Cue List"));
+    choice.mCueList->setGeometry(180, 10, 150, 30);
+    choice.mRadio = new cRadioButtonContainer(owner);
+    choice.mRadio->AddButton(choice.mAllScenes);
+    choice.mRadio->AddButton(choice.mCueList);
+    choice.mEmptyHint = new cLabeledComponent(list);
+    choice.mEmptyHint->setObjectName(QStringLiteral("mEmptySceneListInfo"));
+    choice.mEdit = MakeSwitch(choice.mEmptyHint, "mEditCueListButton", "MOMENTARY_BLUE",
+                              QCoreApplication::translate(context, "Edit..."), 150, 30);
+    choice.mEdit->SetMomentary(true);
+    choice.mEmptyHint->Init(
+        QCoreApplication::translate("cUICommonTr", "Current Cue List Is Empty", "Processing control"), Font(1),
+        choice.mEdit, 2, LABEL_ABOVE);
+    choice.mEmptyHint->setGeometry(29, 200, 261, 80);
+    choice.mEmptyHint->hide();
+    return choice;
+}
+
+const sButtonDetail* ScenesScreen::ApplyCancelButtons()
+{
+    static const sButtonDetail buttons[BUTTON_SET_SIZE] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_NONE, BUTTON_NONE};
+    return buttons;
+}
+
+cPreferencesManagerClient* ScenesScreen::Preferences(cPreferencesManagerClient* given)
+{
+    if (given)
+        return given;
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetPreferencesManagerClient() : nullptr;
+}
+
+void ScenesScreen::TimedPopup(iTimedNotificationPopup* popup, const QString& text, int milliseconds)
+{
+    if (popup)
+    {
+        popup->NewTimedPopup(text, milliseconds, 0);
+        return;
+    }
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    if (cNotificationPopupProxy* proxy = holder ? holder->GetNotificationPopupProxy() : nullptr)
+        emit proxy->NewTimedPopup(text, milliseconds, 0);
+    else
+        KV_TRACE("%s", qPrintable(text));
+}
+
+void ScenesScreen::RequestScreenState(int state)
+{
+    iTouchScreenStates* dialog = cTouchScreenStates::Get();
+    if (!dialog)
+    {
+        KV_ERR("No touch-screen window for screen state %d", state);
+        return;
+    }
+    dialog->SetScreenState(state);
+}
+
+void ScenesScreen::DisableScreenTransition(bool disable)
+{
+    if (iTouchScreenStates* dialog = cTouchScreenStates::Get())
+        dialog->DisableScreenTransition(disable);
+}
+
+cFormBase* SceneSafesForms::MakeForm(const cTouchScreenForms* forms, const char* name, QWidget* parent)
+{
+    const QString key = QString::fromLatin1(name);
+    if (!forms || !forms->Has(key))
+    {
+        KV_ERR("No maker of \"%s\": the view is left out", name);
+        return nullptr;
+    }
+    return forms->Make(key, parent);
+}
+
+void SceneSafesForms::Discard(cFormBase* form, const char* name)
+{
+    KV_ERR("\"%s\" made a form of another kind: left out", name);
+    delete form;
 }

@@ -1,12 +1,14 @@
 #include "ZEMCommon/TouchScreen/FXUnits/cFXThresholdMeterWidgets.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 
 #include <QColor>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +24,17 @@ cFXThresholdMeterBase::cFXThresholdMeterBase(GAIN minLevel, GAIN maxLevel, QSize
     resize(size);
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(this, &cFXThresholdMeterBase::UpdateThisRect, this, &cFXThresholdMeterBase::UpdateRect);
+    // At once on the GUI thread; from the message pump the requests of every
+    // meter that waits are taken together, in one posted event.
+    connect(
+        this, &cFXThresholdMeterBase::UpdateThisRect, this,
+        [this](QRect DirtyRect) {
+            if (QThread::currentThread() == thread())
+                UpdateRect(DirtyRect);
+            else
+                cQueuedCallBatch::Post(this, [this, DirtyRect] { UpdateRect(DirtyRect); });
+        },
+        Qt::DirectConnection);
 }
 
 cFXThresholdMeterBase::~cFXThresholdMeterBase() = default;

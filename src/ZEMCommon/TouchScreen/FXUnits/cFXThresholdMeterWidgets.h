@@ -11,8 +11,9 @@
 // Threads: levels arrive on the message-pump thread (NewMeterValueLog);
 // thresholds, connection, resizing and painting on the GUI thread. Level,
 // threshold, lit height and scale are atomics; a meter never repaints
-// directly but emits UpdateThisRect, which its own automatic connection
-// queues to the GUI thread when emitted elsewhere.
+// directly but emits UpdateThisRect, which its own connection hands to the
+// GUI thread when emitted elsewhere, the waiting requests of all meters in
+// one posted event.
 
 #include "QtGUIComponents/Widgets/Meters/cBasicMeterWidget.h"
 

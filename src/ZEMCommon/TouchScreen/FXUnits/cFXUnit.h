@@ -158,6 +158,9 @@ public:
     static cChannel::eInsertPoint GetInsertPointForAudioTargetType(eAudioTargetType type);
     static bool IsInsertSendType(eAudioSourceType type);
     static bool IsInsertReturnType(eAudioTargetType type);
+    // The channel that owns the point; null for any other owner.
+    static cChannel* ChannelOf(cAudioSendPoint* point);
+    static cChannel* ChannelOf(cAudioReceivePoint* point);
 
     void ReceivePointUpdated() override;
     void SendPointUpdated() override;
@@ -201,8 +204,6 @@ private:
     // The receive points output fed, of insert-return types with that insert
     // point, in list order.
     QList<cAudioReceivePoint*> InsertReturnsFedBy(UBYTE output, cChannel::eInsertPoint insert) const;
-    static cChannel* ChannelOf(cAudioSendPoint* point);
-    static cChannel* ChannelOf(cAudioReceivePoint* point);
     std::string ManagerName() const;
 
     const UBYTE mFXUnitNumber;

@@ -3,6 +3,7 @@
 // the task lists of the back panel.
 
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitRouting.h"
 
 #include "KVNet/Core/cTrace.h"
 #include "ZEMCommon/Audio/sInputConfigurationSettings.h"

@@ -23,7 +23,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/cCompImages.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
-#include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
+#include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "ZEMQtGUIComponents/Graphs/PeakLimiter76Lookup.h"
 
 namespace CompressorFormPanels

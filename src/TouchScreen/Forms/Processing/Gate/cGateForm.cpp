@@ -22,7 +22,7 @@
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
 #include "TouchScreen/Forms/Processing/Gate/DynamicsFormSupport.h"
-#include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
+#include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "TouchScreen/Forms/Processing/cSideChainSelectPopup.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"

@@ -23,7 +23,7 @@
 #include "TouchScreen/Forms/Processing/Compressor/CompSkinFiles.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompMeterWidgets.h"
 #include "TouchScreen/Forms/Processing/Compressor/cCompressorForm.h"
-#include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
+#include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchableColouredPanel.h"
 #include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
 #include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"

@@ -16,7 +16,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Library/cLibraryForm.h"
-#include "TouchScreen/Forms/Processing/Gate/DynamicsParameters.h"
+#include "Surface/Protocol/DynamicsSelectorParameters.h"
 #include "TouchScreen/Forms/Processing/Gate/cGateForm.h"
 #include "TouchScreen/Forms/Processing/cSideChainSelectPopup.h"
 #include "ZEMQtGUIComponents/Graphs/ParametricWidget.h"

@@ -11,6 +11,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cUnitTypeAnswer.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -140,45 +141,13 @@ TEST_F(SocketModelInTheHolder, TheSocketsAreBuiltBeforeThePatchTablesAreLinkedAn
     }));
 }
 
-namespace SocketModelUnits
-{
-// A unit's identification that says which model the unit is, and nothing
-// else: enough for its discovery object to know the unit's type.
-class cUnitTypeAnswer : public cNetObject
-{
-public:
-    cUnitTypeAnswer(const char* name, const char* typeString)
-        : cNetObject(name, 7, false, false)
-        , mTypeString(typeString)
-    {
-    }
-    ~cUnitTypeAnswer() override { Unregister(); }
-    void EntrypointMessage(cKVNetMessage& message) override
-    {
-        if (message.mMethod != UnitIdentificationProtocol::M_GET_BOX_TYPE)
-        {
-            if (message.mMethod < NON_PARAMETER_BASE)
-                cNetObject::EntrypointMessage(message);
-            return;
-        }
-        mOutMessage.mConnectionId = message.mConnectionId;
-        mOutMessage.mDestination = message.mSource;
-        mOutMessage.mMethod = M_REPLY_OK;
-        mOutMessage.SetLength(UWORD(mTypeString.size() + 1));
-        mOutMessage.SetDataBufferString(0, mTypeString.c_str());
-        SyscallSendMessage(mOutMessage);
-    }
-    std::string mTypeString;
-};
-} // namespace SocketModelUnits
-
 // The sockets the connected units' models have: a small surface (6 analogue
 // and 2 digital inputs and outputs) and a 48-input engine rack, as their
 // discovery objects learnt them.
 TEST_F(SocketModelInTheHolder, TheSocketsExistAsTheConnectedUnitsModelsHaveThem)
 {
-    SocketModelUnits::cUnitTypeAnswer engine("YK Box Identification", "ZEMFenvelDedoduri V1.52 - Rev. 35214");
-    SocketModelUnits::cUnitTypeAnswer surface("Surface Identification", "BrevixSurface V1.52 - Rev. 35214");
+    cUnitTypeAnswer engine("YK Box Identification", "ZEMFenvelDedoduri V1.52 - Rev. 35214");
+    cUnitTypeAnswer surface("Surface Identification", "BrevixSurface V1.52 - Rev. 35214");
     struct sUnits
     {
         ~sUnits()

@@ -10,6 +10,7 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "Surface/Protocol/UserFilesProtocol.h"
+#include "TestSupport/ClientQueue.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -91,21 +92,7 @@ inline tBytes Payload(const cKVNetMessage& message)
 // manager has gone (the fixture's router, ticked as cRouterFixture does).
 inline bool RunQueue(const cLibraryManagerClient& client)
 {
-    const auto tick = [] {
-        cKVNetMessage message;
-        message.mConnectionId = 0;
-        message.mDestination = 0;
-        message.mMethod = M_REG_TICK;
-        gRegistryRouter->PostLocalMessage(message);
-        gRegistryRouter->SyscallPoll();
-    };
-    const bool idle = WaitUntil([&] {
-        tick();
-        return client.GetNumberOfQueuedCommands() == 0 && client.GetState() == cLibraryManagerClient::eIdle;
-    });
-    tick();
-    tick();
-    return idle;
+    return RunClientQueue(client);
 }
 
 class cLibraryClientFixture : public cRouterFixture

@@ -1,8 +1,9 @@
 #pragma once
 
 // The selected-channel parameters of the surface's channel selector lite
-// that the gate and compressor tabs link, and the metering repeater's
-// selected-channel meters they show, each by its place in its run.
+// that the gate and compressor views link (the processing tabs and the
+// east blocks), and the metering repeater's selected-channel meters they
+// show, each by its place in its run.
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
@@ -67,4 +68,5 @@ constexpr UWORD cCompOutputLeft = MeteringRepeaterProtocol::P_SELECTED_FIRST + 4
 constexpr UWORD cCompOutputRight = MeteringRepeaterProtocol::P_SELECTED_FIRST + 5;
 constexpr UWORD cCompInput = MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_SIDECHAIN;
 constexpr UWORD cCompOutput = MeteringRepeaterProtocol::P_SELECTED_POST_COMPRESSOR;
+constexpr UWORD cCompPeak = MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_PEAK;
 } // namespace DynamicsMeters

@@ -1,0 +1,186 @@
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace FXUnitButton
+{
+constexpr int cWidth = 92;
+constexpr int cHeight = 78;
+constexpr GAIN cMeterMinimum = -12288;
+constexpr GAIN cMeterScaleOffset = 4608;
+constexpr int cLeftMeterType = 33;
+constexpr int cRightMeterType = 34;
+
+cFXImages* Images()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetFXImages() : nullptr;
+}
+
+int Scaled(int length)
+{
+    return static_cast<int>(length * cScreenScaling::GetScalingFactor());
+}
+
+// Sources that feed the unit from a port, a mix or another unit's output;
+// the meters then show only when the unit returns into the console.
+bool IsExternalSource(int type)
+{
+    switch (type)
+    {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 28:
+    case 29:
+        return true;
+    default:
+        return type >= 12 && type <= 18;
+    }
+}
+
+// Input channel sources, FX return inputs and mix external inputs.
+bool ReturnsIntoConsole(int type)
+{
+    return type == 8 || type == 12 || (type >= 23 && type <= 32);
+}
+} // namespace FXUnitButton
+
+cFXUnitButton::cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* parentWidget)
+    : QWidget(parentWidget)
+    , mFXUnitParent(parent)
+    , mFXUnit(fxUnit)
+{
+    setFixedSize(FXUnitButton::Scaled(FXUnitButton::cWidth), FXUnitButton::Scaled(FXUnitButton::cHeight));
+    if (cFXImages* images = FXUnitButton::Images())
+    {
+        mLabelNumberOffPixmap = QPixmap::fromImage(images->GetFXUnitLabelNumberOff());
+        mLabelNumberOnPixmap = QPixmap::fromImage(images->GetFXUnitLabelNumberOn());
+    }
+    mFXUnitType = mFXUnit->GetSFXUnitType().mUnitType;
+    cFontManager* fonts = cFontManager::Instance();
+    auto* number = new cTextDisplay(QString::number(int(mFXUnit->GetFXUnitNumber()) + 1), fonts->mBlack16, this);
+    number->setGeometry(cZEMScreenScaling::GetScaledGeometry(1, 0, 24, 45));
+    mReceivePointNameDisplay = new cTextDisplay(mFXUnit->GetFirstReceivePointName(), fonts->mWhite8DemiBold, this);
+    mReceivePointNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 49, 90, 12));
+    mProgramNameDisplay = new cTextDisplay(mFXUnit->GetProgramName(), fonts->mWhite8DemiBold, this);
+    mProgramNameDisplay->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 62, 90, 12));
+    connect(mFXUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointNameDisplay, &cTextDisplay::TextChanged);
+    connect(mFXUnit, &cFXUnit::ProgramNameChanged, mProgramNameDisplay, &cTextDisplay::TextChanged);
+    mLeftMeter = MakeMeter(cZEMScreenScaling::GetScaledGeometry(81, 0, 6, 45), "Left", FXUnitButton::cLeftMeterType);
+    mRightMeter = MakeMeter(cZEMScreenScaling::GetScaledGeometry(86, 0, 6, 45), "Right", FXUnitButton::cRightMeterType);
+    connect(mFXUnit, qOverload<cFXUnit*>(&cFXUnit::ReceivePointUpdated), this, &cFXUnitButton::ShowHideMeters);
+    connect(mFXUnit, qOverload<cFXUnit*>(&cFXUnit::SendPointUpdated), this, &cFXUnitButton::ShowHideMeters);
+    connect(mFXUnit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXUnitButton::ShowHideMeters);
+    connect(mFXUnit, &cFXUnit::IFXDSPProgTypeChanged, this, &cFXUnitButton::IFXDSPProgTypeChanged);
+    connect(mFXUnit, &cFXUnit::FXIsDualMonoInsert, this, &cFXUnitButton::ShowHideMeters);
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+        connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cFXUnitButton::ShowHideMeters);
+    SetButtonPixmaps();
+    ShowHideMeters();
+}
+
+cFXUnitButton::~cFXUnitButton() = default;
+
+cMeterWidget* cFXUnitButton::MakeMeter(QRect geometry, const char* side, int meterType)
+{
+    auto* meter = new cMeterWidget(this);
+    meter->setGeometry(geometry);
+    meter->Init(FXUnitButton::cMeterMinimum, 0, cMeterWidget::METER_STYLE_DEFAULT_NO_BALLISTICS, nullptr,
+                FXUnitButton::cMeterScaleOffset);
+    meter->DisableOverlay(true);
+    char name[64];
+    std::snprintf(name, sizeof name, cMeterDriverPattern, int(mFXUnit->GetFXUnitNumber()) + 1, side);
+    auto* driver = new cMeterWidgetDriverWrapper(meter, name);
+    driver->Link(MeteringRepeaterProtocol::cName,
+                 cMeteringUtility::GetParamPoint(eMeterType(meterType), mFXUnit->GetFXUnitNumber()), 0);
+    return meter;
+}
+
+void cFXUnitButton::SetOn(bool on)
+{
+    if (mOn.exchange(on) == on)
+        return;
+    cDrawingUtility::Update(this);
+}
+
+void cFXUnitButton::SetFXReceivePointName(QString name)
+{
+    mReceivePointNameDisplay->TextChanged(name);
+}
+
+void cFXUnitButton::SetFXProgramName(QString name)
+{
+    mProgramNameDisplay->TextChanged(name);
+}
+
+void cFXUnitButton::SetButtonPixmaps()
+{
+    if (cFXImages* images = FXUnitButton::Images())
+    {
+        mLogoOffPixmap = QPixmap::fromImage(images->GetFXUnitButtonLogoOff(mFXUnitType));
+        mLogoOnPixmap = QPixmap::fromImage(images->GetFXUnitButtonLogoOn(mFXUnitType));
+    }
+}
+
+void cFXUnitButton::IFXDSPProgTypeChanged(cFXUnit*)
+{
+    const eFXUnitType type = mFXUnit->GetSFXUnitType().mUnitType;
+    if (type == mFXUnitType)
+        return;
+    mFXUnitType = type;
+    SetButtonPixmaps();
+    cDrawingUtility::Update(this);
+}
+
+void cFXUnitButton::ShowHideMeters()
+{
+    const int source = mFXUnit->GetAudioSourceForFirstAudioReceivePoint().mSourceType;
+    const sAudioTarget target = mFXUnit->GetAudioTargetForFirstAudioSendPoint();
+    if (mFXUnit->GetExpandedIOType() != 0 ||
+        (FXUnitButton::IsExternalSource(source) && !FXUnitButton::ReturnsIntoConsole(target.mTargetType)))
+    {
+        mLeftMeter->hide();
+        mRightMeter->hide();
+        return;
+    }
+    mLeftMeter->show();
+    mRightMeter->setVisible(cFXUnit::TreatTargetAsStereo(target) || mFXUnit->IsFXDualMonoInsert());
+}
+
+void cFXUnitButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && mFXUnitParent != nullptr)
+        mFXUnitParent->FXUnitSelected(mFXUnit->GetFXUnitNumber(), true);
+}
+
+void cFXUnitButton::paintEvent(QPaintEvent*)
+{
+    const bool on = mOn.load();
+    const QPixmap& label = on ? mLabelNumberOnPixmap : mLabelNumberOffPixmap;
+    const QPixmap& logo = on ? mLogoOnPixmap : mLogoOffPixmap;
+    const double s = cScreenScaling::GetScalingFactor();
+    QPainter painter(this);
+    if (!label.isNull())
+        painter.drawPixmap(QRect(0, 0, int(label.width() * s), int(label.height() * s)), label);
+    if (!logo.isNull())
+        painter.drawPixmap(QRect(int(label.width() * s), 0, int(logo.width() * s), int(logo.height() * s)), logo);
+}

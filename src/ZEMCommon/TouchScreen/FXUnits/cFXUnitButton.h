@@ -1,0 +1,77 @@
+#pragma once
+
+// The small button that stands for one FX unit in the FX screen's rack
+// overview: the unit's number and effect logo, the name of what feeds it,
+// its program name and a left and a right meter. A left press asks the
+// parent to select the unit; the parent marks the selected button on.
+//
+// Threads: GUI thread. The unit's signals may come from the message pump
+// and reach the slots queued; SetOn may be called from any thread.
+
+#include "KVNet/Core/KVTypes.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXUnitTypes.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <atomic>
+
+class cFXUnit;
+class cMeterWidget;
+class cTextDisplay;
+
+class cFXUnitParent
+{
+public:
+    virtual ~cFXUnitParent() = default;
+    virtual void FXUnitSelected(UBYTE FXUnitNumber, bool selected) = 0;
+};
+
+class cFXUnitButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr char cMeterDriverPattern[] = "FX Unit %02d Button Meter %s";
+
+    cFXUnitButton(cFXUnitParent* parent, cFXUnit* fxUnit, QWidget* parentWidget);
+    ~cFXUnitButton() override;
+
+    // Any thread.
+    void SetOn(bool on);
+    bool IsOn() const { return mOn.load(); }
+    void SetFXReceivePointName(QString name);
+    void SetFXProgramName(QString name);
+    void SetButtonPixmaps();
+
+    eFXUnitType GetFXUnitType() const { return mFXUnitType; }
+    cMeterWidget* GetLeftMeter() const { return mLeftMeter; }
+    cMeterWidget* GetRightMeter() const { return mRightMeter; }
+    cTextDisplay* GetReceivePointNameDisplay() const { return mReceivePointNameDisplay; }
+    cTextDisplay* GetProgramNameDisplay() const { return mProgramNameDisplay; }
+
+public slots:
+    void ShowHideMeters();
+    void IFXDSPProgTypeChanged(cFXUnit* FXUnit);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    cMeterWidget* MakeMeter(QRect geometry, const char* side, int meterType);
+
+    cFXUnitParent* mFXUnitParent;
+    std::atomic<bool> mOn{false};
+    QPixmap mLabelNumberOffPixmap;
+    QPixmap mLogoOffPixmap;
+    QPixmap mLabelNumberOnPixmap;
+    QPixmap mLogoOnPixmap;
+    cFXUnit* mFXUnit;
+    eFXUnitType mFXUnitType = FX_UNIT_EMPTY_RACK;
+    cTextDisplay* mReceivePointNameDisplay = nullptr;
+    cTextDisplay* mProgramNameDisplay = nullptr;
+    cMeterWidget* mLeftMeter = nullptr;
+    cMeterWidget* mRightMeter = nullptr;
+};

@@ -1,0 +1,708 @@
+#include "cEastBlockWorld.h"
+
+#include "KVNet/Core/cSystemBuilder.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/East/cEastIntermediates.h"
+#include "TouchScreen/Forms/East/cEastSpecialBlock.h"
+#include "ZEMQtGUIComponents/Graphs/ProcessingTypeWatchers.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Routing/cRoutingManager.h"
+#include "ZEMQtGUIComponents/Graphs/PanWidget.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace EastBlockTest
+{
+using tBlock = cEastComponentBlock;
+const std::string cLite = "Control Surface Channel Selector Lite";
+const std::string cGate01 = "Gate, Input Channel 01 - Intermediate";
+const std::string cComp01 = "Compressor, Input Channel 01 - Intermediate";
+
+std::string Control(int index, const char* position = "Top")
+{
+    return "East Page 1 " + std::string(position) + " ParamControl " + std::to_string(index);
+}
+
+class EastBlocks : public cEastBlockWorld
+{
+protected:
+    // The model a compressor block's watcher reports, as the network brings it.
+    void ReportModel(tBlock& block, UBYTE model)
+    {
+        Post(block.GetCompressorTypeWatcher()->GetHandle(), cTypeWatcherObject::cTypeMethod, &model, 1);
+        Settle();
+    }
+    // The rebuilds done: the builder's queue worked off and the waits run.
+    static bool Rebuilt(tBlock& block)
+    {
+        return WaitUntil([&] {
+            Pump();
+            return block.WaitingRebuilds() == 0;
+        });
+    }
+    void Drag(QWidget* widget, QPoint to)
+    {
+        QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+};
+
+// Each control's driver linked to what it edits: the selector lite under
+// FollowSel, the locked input's gate or compressor front end under
+// ChannelLocked; the make-up gain's range before its value.
+TEST_P(EastBlocks, ControlsLinkTheParameterOfTheirTypeByBehaviour)
+{
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        eSoftRotaryBlockBehaviour mBehaviour;
+        std::string mObject;
+        std::vector<std::pair<int, UWORD>> mLinks; // control (1 on), parameter
+    };
+    const sChannelStripKey input1(eChannelStripInput, 0);
+    const sCase cases[] = {
+        {eSoftRotaryBlockGate1, eSoftRotaryFollowSel, cLite, {{2, 4125}, {3, 4126}}},
+        {eSoftRotaryBlockGate2, eSoftRotaryFollowSel, cLite, {{1, 4127}, {2, 4123}, {3, 4124}}},
+        {eSoftRotaryBlockComp1, eSoftRotaryFollowSel, cLite, {{1, 4167}, {2, 4165}, {3, 4169}}},
+        {eSoftRotaryBlockComp2, eSoftRotaryFollowSel, cLite, {{2, 4162}, {3, 4163}}},
+        {eSoftRotaryBlockGate1, eSoftRotaryChannelLocked, cGate01, {{2, 4097}, {3, 4100}}},
+        {eSoftRotaryBlockGate2, eSoftRotaryChannelLocked, cGate01, {{1, 4099}, {2, 4098}, {3, 4101}}},
+        {eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, cComp01, {{1, 4098}, {2, 4096}, {3, 4102}}},
+        {eSoftRotaryBlockComp2, eSoftRotaryChannelLocked, cComp01, {{2, 4099}, {3, 4100}}},
+    };
+    Select(eChannelStripInput, 0);
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " behaviour " << test.mBehaviour);
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(Block(test.mType, test.mBehaviour, input1));
+        const std::vector<std::string> lines = recorder.Lines();
+        for (const auto& [control, parameter] : test.mLinks)
+        {
+            EXPECT_TRUE(Has(lines, Line(test.mObject, parameter, Control(control), 4096, true, 0, 1)))
+                << control << " " << parameter;
+            EXPECT_TRUE(block->IsControlLinked(control - 1));
+        }
+        // Links only where a control has a type.
+        EXPECT_EQ(Naming(Naming(lines, "ParamControl"), test.mObject).size(),
+                  test.mLinks.size() + (test.mType == eSoftRotaryBlockComp1 ? 1u : 0u));
+        if (test.mType == eSoftRotaryBlockComp1)
+        {
+            const UWORD range = test.mBehaviour == eSoftRotaryFollowSel ? 4168 : 4101;
+            const int rangeAt = IndexOf(lines, Line(test.mObject, range, Control(3), 4098, false, 0, 1));
+            ASSERT_GE(rangeAt, 0);
+            EXPECT_LT(rangeAt, IndexOf(lines, Line(test.mObject, test.mLinks[2].second, Control(3), 4096, true, 0, 1)));
+        }
+        delete block;
+        Settle();
+    }
+}
+
+// The type watcher, the in switch and the peak LED of a compressor block.
+TEST_P(EastBlocks, CompressorBlockLinksItsWatcherInSwitchAndPeak)
+{
+    Select(eChannelStripInput, 0);
+    {
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel));
+        const auto lines = recorder.Lines();
+        EXPECT_TRUE(Has(lines, Line(cLite, 4171, "East Page 1 Top Comp Type Watcher", 4096, false, 0, 1)));
+        EXPECT_TRUE(Has(lines, Line(cLite, 4170, "East Page 1 Top In Switch", 4096, true, 0, 255)));
+        EXPECT_TRUE(Has(lines, Line("Metering Repeater", 7576, "East Page 1 Top Peak LED", 4098, false, 0, 0)));
+        EXPECT_TRUE(block->IsInSwitchLinked());
+        EXPECT_TRUE(block->IsPeakLinked());
+        delete block;
+        Settle();
+    }
+    // A stereo input: the flag first, its first half on 4097, its second on 4096.
+    cChannel* stereo = nullptr;
+    for (UBYTE number = 0; number < 16 && stereo == nullptr; ++number)
+        if (cChannel* channel = Channel(eChannelStripInput, number); channel != nullptr && channel->IsStereo())
+            stereo = channel;
+    ASSERT_NE(stereo, nullptr);
+    cLinkCommandRecorder recorder;
+    tBlock* block = Make(Block(eSoftRotaryBlockComp2, eSoftRotaryChannelLocked, stereo->GetChannelStripKey()), false);
+    ASSERT_NE(block->GetPeak(), nullptr);
+    EXPECT_TRUE(block->GetPeak()->mStereo);
+    const sMeterPoint point = stereo->GetPostCompMeterPoint();
+    const auto lines = Naming(recorder.Lines(), "Peak LED");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], Line("Metering Repeater", cMeteringUtility::GetParamPoint(point), "East Page 1 Bottom Peak LED",
+                             4097, false, 0, 0));
+    EXPECT_EQ(lines[1], Line("Metering Repeater", cMeteringUtility::GetParamPoint(point.GetRHSMeterPoint()),
+                             "East Page 1 Bottom Peak LED", 4096, false, 0, 0));
+}
+
+// What cannot be linked is traced and left dark: a following-mix gate block
+// and a compressor block locked to a channel without a compressor.
+TEST_P(EastBlocks, BlocksThatCannotLinkTraceAndLinkNothing)
+{
+    Select(eChannelStripInput, 0);
+    {
+        cTraceCapture traces;
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(Block(eSoftRotaryBlockGate2, eSoftRotaryFollowMix));
+        EXPECT_TRUE(Naming(recorder.Lines(), "ParamControl").empty());
+        EXPECT_EQ(traces.CountPrinted("FollowMixLink is NYI/Invalid"), 3);
+        EXPECT_TRUE(traces.Contains("Failed to link Gate Type Watcher: \"East Page 1 Top Gate Type Watcher\""));
+        EXPECT_FALSE(block->IsInSwitchLinked());
+        block->Link();
+        EXPECT_EQ(mManager->GetRotaryLEDColour(true, 1), eRGBLEDOff);
+    }
+    cTraceCapture traces;
+    cLinkCommandRecorder recorder;
+    tBlock* block =
+        Make(Block(eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, sChannelStripKey(eChannelStripFXReturn, 0)), false);
+    EXPECT_TRUE(Naming(recorder.Lines(), "ParamControl").empty());
+    EXPECT_FALSE(block->IsInSwitchLinked());
+    EXPECT_FALSE(block->IsPeakLinked());
+    EXPECT_TRUE(traces.Contains("Failed to link Compressor Type Watcher: \"East Page 1 Bottom Comp Type Watcher\""));
+    EXPECT_TRUE(traces.Contains("for ChannelStripType: 12 cant be linked"));
+}
+
+// The row: each control's range and value to the soft-rotary manager, the
+// in switch both ways, the peak LED, the LED colours; Unlink removes exactly
+// what was made (even after the rights went), and Link makes it again.
+TEST_P(EastBlocks, RowLinksAreRemovedAsMadeAndMadeAgain)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* block = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel));
+    Settle();
+    const std::string row = ManagerName();
+    cLinkCommandRecorder recorder;
+    block->Link();
+    const auto made = recorder.Lines();
+    EXPECT_TRUE(Has(made, Line(Control(2), 4098, row, 4101, false, 0, 1)));
+    EXPECT_TRUE(Has(made, Line(Control(2), 4096, row, 4104, true, 0, 1)));
+    EXPECT_TRUE(Has(made, Line(row, 4106, Control(1), 4100, false, 0, 0))) << "the ratio steps by relative moves";
+    EXPECT_TRUE(Has(made, Line(row, 4113, "East Page 1 Top In Switch", 4097, false, 0, 0)));
+    EXPECT_TRUE(Has(made, Line("East Page 1 Top In Switch", 4096, row, 4114, false, 0, 255)));
+    EXPECT_TRUE(Has(made, Line("East Page 1 Top Peak LED", 4098, row, 4112, false, 0, 255)));
+    const eRGBLEDColours colours[] = {eRGBLEDCyan, eRGBLEDGreen, eRGBLEDRed};
+    for (UBYTE n = 0; n < 3; ++n)
+        EXPECT_EQ(mManager->GetRotaryLEDColour(true, n), colours[n]);
+
+    // The rights go while the row is lent: what was made still goes.
+    mPermissions.Set(eUserPermissionInputDynamics, false);
+    recorder.Clear();
+    block->Unlink();
+    auto removed = recorder.Lines();
+    ASSERT_EQ(removed.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i)
+    {
+        std::string expected = made[i];
+        expected.replace(expected.find("remove 0"), 8, "remove 255");
+        EXPECT_EQ(removed[i], expected);
+    }
+    for (UBYTE n = 0; n < 3; ++n)
+        EXPECT_EQ(mManager->GetRotaryLEDColour(true, n), eRGBLEDOff);
+
+    mPermissions.Set(eUserPermissionInputDynamics, true);
+    recorder.Clear();
+    block->Link();
+    EXPECT_EQ(recorder.Lines(), made);
+    for (UBYTE n = 0; n < 3; ++n)
+        EXPECT_EQ(mManager->GetRotaryLEDColour(true, n), colours[n]);
+}
+
+// Without the block's right the row is not lent and the knobs ignore the finger.
+TEST_P(EastBlocks, KnobsNeedTheBlocksRight)
+{
+    const bool suspended = gExternalControlSuspendMouseControl;
+    gExternalControlSuspendMouseControl = false;
+    Select(eChannelStripInput, 0);
+    mPermissions.Set(eUserPermissionInputDynamics, false);
+    tBlock* block = Make(Block(eSoftRotaryBlockGate2, eSoftRotaryFollowSel));
+    block->ForceControls(true);
+    cRotaryWidget* knob = block->GetRotary(1);
+    ASSERT_TRUE(knob->isVisibleTo(block));
+    QTest::mousePress(knob, Qt::LeftButton, {}, knob->rect().center());
+    EXPECT_FALSE(knob->IsDragging());
+    QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->rect().center());
+    block->Link();
+    EXPECT_EQ(mManager->GetRotaryLEDColour(true, 1), eRGBLEDOff);
+    mPermissions.Set(eUserPermissionInputDynamics, true);
+    Settle();
+    QTest::mousePress(knob, Qt::LeftButton, {}, knob->rect().center());
+    EXPECT_TRUE(knob->IsDragging());
+    QTest::mouseRelease(knob, Qt::LeftButton, {}, knob->rect().center());
+    gExternalControlSuspendMouseControl = suspended;
+}
+
+// An FX page's unit beyond the rack gives a block without controls or links.
+TEST_P(EastBlocks, FXUnitBeyondTheRackGivesNoControls)
+{
+    sSoftControlBlock fx = Block(eSoftRotaryBlockFX1, eSoftRotaryChannelLocked);
+    fx.mFXUnit = 16;
+    cLinkCommandRecorder recorder;
+    tBlock* block = Make(fx);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(block->GetDriver(i), nullptr);
+        EXPECT_TRUE(block->GetControlLabel(UBYTE(i)).isEmpty());
+    }
+    EXPECT_TRUE(Naming(recorder.Lines(), "ParamControl").empty());
+    EXPECT_EQ(block->GetTitle(), QStringLiteral("FX: 17"));
+}
+
+// The Ducker model reshapes a first compressor block once the builder is
+// idle: control 0 goes, the threshold turns yellow, depth takes the gain's
+// place and the gate layout's positions; model 0 brings the ratio back. An
+// unknown model keeps the controls.
+TEST_P(EastBlocks, CompressorModelRebuildsTheControls)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* block = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel));
+    block->ForceControls(true);
+    EXPECT_EQ(block->GetControlLabel(0), QStringLiteral("Ratio"));
+    ReportModel(*block, 5);
+    ASSERT_TRUE(Rebuilt(*block));
+    EXPECT_EQ(block->GetControlType(eSoftRotaryBlockComp1, 0), tBlock::NoControl);
+    EXPECT_FALSE(block->GetRotary(0)->isVisible());
+    EXPECT_EQ(block->GetControlLabel(2), QStringLiteral("Depth"));
+    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDYellow));
+    EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(At(77), At(150)));
+    EXPECT_EQ(block->GetRotaryLEDColour(1), eRGBLEDYellow);
+    ReportModel(*block, 0);
+    ASSERT_TRUE(Rebuilt(*block));
+    EXPECT_EQ(block->GetControlLabel(0), QStringLiteral("Ratio"));
+    EXPECT_EQ(block->GetRotary(1)->pos(), QPoint(At(77), At(180)));
+    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDGreen));
+    // 16T swaps the threshold's and the gain's colours.
+    ReportModel(*block, 3);
+    ASSERT_TRUE(Rebuilt(*block));
+    EXPECT_EQ(block->GetValueColour(1), tBlock::EnumToColour(eRGBLEDRed));
+    EXPECT_EQ(block->GetValueColour(2), tBlock::EnumToColour(eRGBLEDGreen));
+    cTraceCapture traces;
+    ReportModel(*block, 7);
+    EXPECT_TRUE(traces.Contains("Unhandled CompressType: 7"));
+    EXPECT_EQ(block->GetCompressorType(), eCompressType(3));
+}
+
+// While the builder is busy the old drivers stay; a newer model replaces a
+// waiting one, so the controls are rebuilt once, for the newer model.
+TEST_P(EastBlocks, ModelRebuildWaitsForTheBuilderAndTheNewestWins)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* block = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel));
+    Settle();
+    cUserControlDriverWrapper* before = block->GetDriver(1);
+    // A link to another unit's object keeps the builder seeking.
+    CreateAssignmentsUtility("Elsewhere/Nothing", 4096, "Elsewhere/Nobody", 4096, false, 0, 0);
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    cLinkCommandRecorder recorder;
+    ReportModel(*block, 5);
+    ReportModel(*block, 6);
+    EXPECT_EQ(block->GetDriver(1), before) << "nothing deleted while links may name it";
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    ASSERT_TRUE(Rebuilt(*block));
+    EXPECT_EQ(block->GetControlLabel(1), QStringLiteral("Input"));
+    EXPECT_EQ(Naming(recorder.Lines(), Control(2)).size(), 1u) << "one rebuild";
+}
+
+// A locked mono first compressor block hides its right output meter; a
+// following one shows it for a stereo selection only.
+TEST_P(EastBlocks, RightOutputMeterOnlyForStereo)
+{
+    tBlock* locked =
+        Make(Block(eSoftRotaryBlockComp1, eSoftRotaryChannelLocked, sChannelStripKey(eChannelStripInput, 0)));
+    locked->ForceControls(true);
+    locked->Link();
+    ASSERT_NE(locked->GetSpecialBlock(), nullptr);
+    EXPECT_FALSE(locked->GetSpecialBlock()->GetRightOutputMeter()->isVisibleTo(locked));
+    EXPECT_TRUE(locked->GetSpecialBlock()->GetLeftOutputMeter()->isVisibleTo(locked));
+    Select(eChannelStripInput, 0);
+    tBlock* following = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel), false);
+    EXPECT_FALSE(following->GetSpecialBlock()->GetRightOutputMeter()->isVisibleTo(following));
+    for (UBYTE number = 0; number < 16; ++number)
+        if (cChannel* channel = Channel(eChannelStripInput, number); channel != nullptr && channel->IsStereo())
+        {
+            Select(eChannelStripInput, number);
+            break;
+        }
+    EXPECT_TRUE(following->GetSpecialBlock()->GetRightOutputMeter()->isVisibleTo(following));
+}
+
+// Swipes turn the page once per press: a move inside beyond the threshold,
+// or out through an edge by less than it; further out nothing. A tap on a
+// following gate or compressor block asks for its processing tab; a swipe
+// never does.
+TEST_P(EastBlocks, SwipesTurnThePageAndTapsOpenTheProcessingTab)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* block = Make(Block(eSoftRotaryBlockComp2, eSoftRotaryFollowSel));
+    block->show();
+    const int t = block->GetSwipeThreshold();
+    const QPoint start(block->width() / 2, block->height() / 2);
+    struct sCase
+    {
+        const char* mWhat;
+        std::vector<QPoint> mMoves;
+        int mLeft;
+        int mRight;
+    };
+    const int w = block->width();
+    const sCase cases[] = {
+        {"right beyond the threshold", {start + QPoint(t + 1, 0), start + QPoint(2 * t + 4, 0)}, 1, 0},
+        {"left beyond the threshold", {start - QPoint(t + 1, 0)}, 0, 1},
+        {"only to the threshold", {start + QPoint(t, 0)}, 0, 0},
+        {"out through the top", {QPoint(start.x(), -(t - 1))}, 0, 1},
+        {"out through the right edge", {QPoint(w + t - 1, start.y())}, 1, 0},
+        {"too far out", {QPoint(start.x(), -t), QPoint(w + t, start.y())}, 0, 0},
+    };
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(test.mWhat);
+        QSignalSpy left(block, &tBlock::PageLeft);
+        QSignalSpy right(block, &tBlock::PageRight);
+        mShell.mTabs.clear();
+        QTest::mousePress(block, Qt::LeftButton, {}, start);
+        for (const QPoint& move : test.mMoves)
+            Drag(block, move);
+        QTest::mouseRelease(block, Qt::LeftButton, {}, start);
+        EXPECT_EQ(left.count(), test.mLeft);
+        EXPECT_EQ(right.count(), test.mRight);
+        const bool turned = test.mLeft + test.mRight > 0;
+        EXPECT_EQ(mShell.mTabs, turned ? std::vector<int>{} : std::vector<int>{EastZoneShell::cCompressorTab});
+    }
+    mShell.mTabs.clear();
+    tBlock* gate = Make(Block(eSoftRotaryBlockGate1, eSoftRotaryFollowSel), false);
+    QTest::mouseClick(gate, Qt::LeftButton, {}, QPoint(5, 5));
+    tBlock* locked =
+        Make(Block(eSoftRotaryBlockGate1, eSoftRotaryChannelLocked, sChannelStripKey(eChannelStripInput, 0)), false);
+    QTest::mouseClick(locked, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(mShell.mTabs, std::vector<int>{EastZoneShell::cGateTab});
+}
+
+// The side-chain panel names the source: itself, a channel with its type,
+// a stereo input with the stereo prefix, a main by its description, and what
+// it cannot describe; the text follows renames of the current source only.
+TEST_P(EastBlocks, SideChainSourceTextFollowsTheSourceAndItsName)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* block = Make(Block(eSoftRotaryBlockGate2, eSoftRotaryFollowSel));
+    cEastSpecialBlock* special = block->GetSpecialBlock();
+    ASSERT_NE(special, nullptr);
+    const auto text = [&] { return special->GetSourceText()->GetText(); };
+    special->SetTargetChannelStripKey(sChannelStripKey(eChannelStripInput, 0));
+    EXPECT_EQ(text(), QStringLiteral("Self Keyed"));
+    special->SetTargetChannelStripKey(sChannelStripKey(eChannelStripNone, 0));
+    EXPECT_EQ(text(), QStringLiteral("Unhandled: 0, 0"));
+    special->SetTargetChannelStripKey(sChannelStripKey(eChannelStripMonoAux, 200));
+    EXPECT_EQ(text(), QStringLiteral("Unknown: 4, 200"));
+    cChannel* second = Channel(eChannelStripInput, 1);
+    ASSERT_NE(second, nullptr);
+    special->SetTargetChannelStripKey(second->GetChannelStripKey());
+    EXPECT_EQ(text(), QStringLiteral("%1 - %2").arg(
+                          second->GetName(), cProjectUIUtility::GetChannelTypeShortName(eChannelStripInput, true)));
+    second->SetName(QStringLiteral("Kick"));
+    Settle();
+    EXPECT_TRUE(text().startsWith(QStringLiteral("Kick - "))) << text().toStdString();
+    for (UBYTE number = 0; number < 16; ++number)
+        if (cChannel* stereo = Channel(eChannelStripInput, number); stereo != nullptr && stereo->IsStereo())
+        {
+            special->SetTargetChannelStripKey(stereo->GetChannelStripKey());
+            EXPECT_TRUE(text().contains(cProjectUIUtility::GetChannelTypeShortStereoPrefix())) << text().toStdString();
+            break;
+        }
+    second->SetName(QStringLiteral("Snare"));
+    Settle();
+    EXPECT_FALSE(text().startsWith(QStringLiteral("Snare"))) << "the old source's rename";
+    if (cChannel* main = Channel(eChannelStripMain, 0))
+    {
+        special->SetTargetChannelStripKey(main->GetChannelStripKey());
+        EXPECT_TRUE(text().endsWith(cProjectUIUtility::GetMainChannelTypeDescription(0))) << text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastBlocks, ::testing::Values(1.0));
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// The blocks on a 5.1 configuration: six mains.
+class EastSurroundBlocks : public EastBlocks
+{
+protected:
+    EastSurroundBlocks() { mConfiguration.mMixer.mMainMixMode = eMainMix51Surround; }
+};
+
+// Send levels of a selected input: each destination's send parameter on the
+// routing record's owner; a main by its number (0 and 1 the record's base, 3
+// the fixed input base, 2 none); a pan slider only for a stereo destination.
+TEST_P(EastSurroundBlocks, SendLevelsFollowTheRoutingRulesOfTheirDestinations)
+{
+    Select(eChannelStripInput, 0);
+    cChannel* input = Channel(eChannelStripInput, 0);
+    cRoutingManager* routing = mHolder->GetRoutingManager();
+    ASSERT_TRUE(input && routing);
+    struct sCase
+    {
+        sChannelStripKey mDestination;
+        bool mLinked;
+    };
+    const sCase cases[] = {{sChannelStripKey(eChannelStripMain, 0), true},
+                           {sChannelStripKey(eChannelStripMain, 2), false},
+                           {sChannelStripKey(eChannelStripMain, 3), true},
+                           {sChannelStripKey(eChannelStripMonoAux, 0), true}};
+    for (const sCase& test : cases)
+    {
+        cChannel* destination = Channel(test.mDestination.mType, test.mDestination.mNumber);
+        ASSERT_NE(destination, nullptr) << test.mDestination.mType << " " << int(test.mDestination.mNumber);
+        SCOPED_TRACE(testing::Message() << "type " << test.mDestination.mType << " number "
+                                        << int(test.mDestination.mNumber));
+        sSoftControlBlock send = Block(eSoftRotaryBlockSendLevels, eSoftRotaryFollowSel);
+        send.mSecondChannelType = test.mDestination.mType;
+        send.mSecondChannelNumber = test.mDestination.mNumber;
+        cLinkCommandRecorder recorder;
+        tBlock* block = Make(send);
+        EXPECT_EQ(block->IsControlLinked(0), test.mLinked);
+        const sRoutingParams record = routing->GetRoutingInfo(destination, input);
+        std::string owner;
+        const int offset = record.GetParamOffset(destination, input, &owner);
+        if (test.mLinked)
+        {
+            const bool main3 = destination->IsMain() && destination->GetChannelStripTypeNumber() == 3;
+            const UWORD parameter = UWORD(offset + (main3 ? 0x3400 : record.mLevelBase));
+            EXPECT_TRUE(Has(recorder.Lines(), Line(owner, parameter, Control(1), 4096, true, 0, 1)));
+        }
+        const bool stereo =
+            destination->IsMain() ? destination->GetChannelStripTypeNumber() <= 1 : destination->IsStereo();
+        EXPECT_EQ(block->IsPanLinked(0), stereo && record.mPanBase != 0);
+        block->ForceControls(true);
+        EXPECT_EQ(block->GetPanWidget(0)->isVisibleTo(block), block->IsPanLinked(0) && test.mLinked);
+        delete block;
+        Settle();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastSurroundBlocks, ::testing::Values(1.0));
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// The model's own controls after a rebuild: the Ducker's depth and hold,
+// the peak limiter's input, output, attack and release, on the selector
+// lite's parameters; the limiter's input and output lend their linear
+// position to the row.
+TEST_P(EastBlocks, ModelControlsLinkTheirOwnParameters)
+{
+    Select(eChannelStripInput, 0);
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        UBYTE mModel;
+        std::vector<std::pair<int, UWORD>> mLinks;
+    };
+    const sCase cases[] = {{eSoftRotaryBlockComp1, 5, {{2, 4165}, {3, 4176}}},
+                           {eSoftRotaryBlockComp1, 6, {{2, 4182}, {3, 4183}}},
+                           {eSoftRotaryBlockComp2, 5, {{1, 4177}, {2, 4162}, {3, 4163}}},
+                           {eSoftRotaryBlockComp2, 6, {{2, 4179}, {3, 4180}}}};
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " model " << int(test.mModel));
+        tBlock* block = Make(Block(test.mType, eSoftRotaryFollowSel));
+        Settle();
+        cLinkCommandRecorder recorder;
+        ReportModel(*block, test.mModel);
+        ASSERT_TRUE(Rebuilt(*block));
+        const auto lines = recorder.Lines();
+        for (const auto& [control, parameter] : test.mLinks)
+            EXPECT_TRUE(Has(lines, Line(cLite, parameter, Control(control), 4096, true, 0, 1))) << control;
+        if (test.mType == eSoftRotaryBlockComp1 && test.mModel == 6)
+        {
+            recorder.Clear();
+            block->Link();
+            const auto row = recorder.Lines();
+            EXPECT_TRUE(Has(row, Line(Control(2), 4101, ManagerName(), 4101, false, 0, 1)));
+            EXPECT_TRUE(Has(row, Line(Control(2), 4100, ManagerName(), 4104, true, 0, 1)));
+        }
+        delete block;
+        Settle();
+    }
+}
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// The blocks with the program's FX rack on the holder.
+class EastFXBlocks : public EastBlocks
+{
+protected:
+    void SetUp() override
+    {
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+        EastBlocks::SetUp();
+    }
+    void TearDown() override
+    {
+        EastBlocks::TearDown();
+        cUIManagerHolder::SetUIFXModel(nullptr);
+    }
+    cFXUnit* Unit(UBYTE index) const
+    {
+        auto* rack = dynamic_cast<cFXRack*>(mHolder->GetFXRack());
+        return rack != nullptr ? rack->GetFXUnit(index) : nullptr;
+    }
+};
+
+// An FX block shows the soft-rotary parameters of its unit's program: a
+// control with a parameter has its name, a driver and its links to the unit's
+// parameter object; one without has none. A new program rebuilds them.
+TEST_P(EastFXBlocks, ControlsFollowTheUnitsProgram)
+{
+    cFXUnit* unit = Unit(1);
+    ASSERT_NE(unit, nullptr);
+    unit->UpdateProgramType(IFX_CLASSIC_REVERB_PROG);
+    Settle();
+    sSoftControlBlock fx = Block(eSoftRotaryBlockFX1, eSoftRotaryChannelLocked);
+    fx.mFXUnit = 1;
+    cLinkCommandRecorder recorder;
+    tBlock* block = Make(fx);
+    EXPECT_EQ(block->GetTitle(), QStringLiteral("FX: 2"));
+    int withParameter = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const bool has = block->GetDriver(i) != nullptr;
+        withParameter += has ? 1 : 0;
+        EXPECT_EQ(block->GetControlLabel(UBYTE(i)).isEmpty(), !has) << i;
+        EXPECT_EQ(block->IsControlLinked(i), has) << i;
+        EXPECT_EQ(Naming(recorder.Lines(), Control(i + 1)).size(), has ? 2u : 0u) << "range and value";
+    }
+    EXPECT_GT(withParameter, 0);
+    unit->UpdateProgramType(IFX_EMPTY_RACK_PROG);
+    ASSERT_TRUE(Rebuilt(*block));
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(block->GetDriver(i), nullptr);
+        EXPECT_TRUE(block->GetControlLabel(UBYTE(i)).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastFXBlocks, ::testing::Values(1.0));
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// A new selection moves a following send block's links: the old channel's
+// send is unlinked, the new one's linked, the row lent again; a model change
+// among the plain models rebuilds nothing.
+TEST_P(EastSurroundBlocks, SelectionMovesTheSendLinksAndPlainModelsKeepTheDrivers)
+{
+    Select(eChannelStripInput, 0);
+    sSoftControlBlock send = Block(eSoftRotaryBlockSendLevels, eSoftRotaryFollowSel);
+    send.mSecondChannelType = eChannelStripMonoAux;
+    send.mSecondChannelNumber = 0;
+    tBlock* block = Make(send);
+    block->Link();
+    cChannel* aux = Channel(eChannelStripMonoAux, 0);
+    cRoutingManager* routing = mHolder->GetRoutingManager();
+    ASSERT_TRUE(aux && routing);
+    const auto sendLine = [&](cChannel* input, UBYTE remove) {
+        const sRoutingParams record = routing->GetRoutingInfo(aux, input);
+        std::string owner;
+        const int offset = record.GetParamOffset(aux, input, &owner);
+        return Line(owner, UWORD(offset + record.mLevelBase), Control(1), 4096, true, remove, 1);
+    };
+    cLinkCommandRecorder recorder;
+    Select(eChannelStripInput, 1);
+    const auto lines = recorder.Lines();
+    const int removed = IndexOf(lines, sendLine(Channel(eChannelStripInput, 0), 255));
+    const int made = IndexOf(lines, sendLine(Channel(eChannelStripInput, 1), 0));
+    ASSERT_GE(removed, 0);
+    EXPECT_GT(made, removed);
+    EXPECT_TRUE(block->IsControlLinked(0));
+    EXPECT_EQ(mManager->GetRotaryLEDColour(true, 0), eRGBLEDCyan);
+
+    tBlock* comp = Make(Block(eSoftRotaryBlockComp1, eSoftRotaryFollowSel), false);
+    Settle();
+    cUserControlDriverWrapper* ratio = comp->GetDriver(0);
+    ReportModel(*comp, 2);
+    EXPECT_EQ(comp->WaitingRebuilds(), 0);
+    EXPECT_EQ(comp->GetDriver(0), ratio) << "0 to 2 keeps the controls";
+    EXPECT_EQ(comp->GetCompressorType(), eCompressType(2));
+}
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// What a block cannot link is traced with its own text and left unlinked.
+TEST_P(EastBlocks, UnlinkableControlsAreTracedByKind)
+{
+    Select(eChannelStripInput, 0);
+    struct sCase
+    {
+        eSoftRotaryBlockType mType;
+        int mBehaviour;
+        std::vector<const char*> mTraces;
+    };
+    const sCase cases[] = {
+        {eSoftRotaryBlockGate2, 3, {"AttemptToLink Unknown behaviour: 3", "SetChannelNameInfo Unknown behaviour: 3"}},
+        {eSoftRotaryBlockSendLevels, 3, {"AttemptToLinkSendPan Unknown behaviour: 3"}},
+    };
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << test.mType << " behaviour " << test.mBehaviour);
+        sSoftControlBlock block = Block(test.mType, eSoftRotaryBlockBehaviour(test.mBehaviour));
+        block.mSecondChannelType = eChannelStripMonoAux;
+        cTraceCapture traces;
+        tBlock* made = Make(block);
+        for (const char* trace : test.mTraces)
+            EXPECT_TRUE(traces.Contains(trace)) << trace;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(made->IsControlLinked(i));
+        delete made;
+        Settle();
+    }
+}
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// A gate block locked to a pair's second half links the first half's gate.
+TEST_P(EastBlocks, LockedToASecondHalfLinksTheFirstHalf)
+{
+    cChannel* second = nullptr;
+    for (UBYTE number = 0; number < 16 && second == nullptr; ++number)
+        if (cChannel* channel = Channel(eChannelStripInput, number); channel != nullptr && channel->IsStereo())
+            second = channel->GetPairedChannel();
+    ASSERT_TRUE(second != nullptr && !second->IsLeftHandSide());
+    cChannel* first = second->GetPairedChannel();
+    const std::string gate =
+        "Gate, Input Channel " +
+        QString::number(first->GetChannelNumber() + 1).rightJustified(2, QLatin1Char('0')).toStdString() +
+        " - Intermediate";
+    cLinkCommandRecorder recorder;
+    Make(Block(eSoftRotaryBlockGate2, eSoftRotaryChannelLocked, second->GetChannelStripKey()));
+    const auto lines = recorder.Lines();
+    EXPECT_TRUE(Has(lines, Line(gate, 4098, Control(2), 4096, true, 0, 1)));
+    EXPECT_TRUE(Has(lines, Line(gate, 4102, "East Page 1 Top In Switch", 4096, true, 0, 255)));
+    EXPECT_TRUE(Has(lines, Line(gate, 4096, "East Page 1 Top Gate Type Watcher", 4096, false, 0, 1)));
+}
+} // namespace EastBlockTest
+
+namespace EastBlockTest
+{
+// A following second-part histogram moves with the selection to a channel
+// that has its processing and stays where it was otherwise.
+TEST_P(EastBlocks, HistogramStaysOnTheLastChannelWithItsProcessing)
+{
+    Select(eChannelStripInput, 0);
+    tBlock* gate = Make(Block(eSoftRotaryBlockGate2, eSoftRotaryFollowSel));
+    EXPECT_EQ(gate->GetSpecialBlock()->GetHistogramChannel(), Channel(eChannelStripInput, 0));
+    cChannel* mix = Channel(eChannelStripMonoAux, 0);
+    ASSERT_NE(mix, nullptr);
+    mHolder->SetCurrentlySelectedChannel(mix);
+    Settle();
+    EXPECT_EQ(gate->GetSpecialBlock()->GetHistogramChannel(), Channel(eChannelStripInput, 0)) << "a mix has no gate";
+    tBlock* comp = Make(Block(eSoftRotaryBlockComp2, eSoftRotaryFollowSel), false);
+    EXPECT_EQ(comp->GetSpecialBlock()->GetHistogramChannel(), mix) << "a mix has a compressor";
+}
+} // namespace EastBlockTest

@@ -1,0 +1,315 @@
+// The cue-list editor over the real scene client: drops (half rows, below
+// the last, a full list, bad payloads), moves and deletions with the
+// selection, Save, Clear, the title, the update popup and the picture.
+
+#include "cScenesScreenWorld.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/cCueListFilesPopup.h"
+#include "TouchScreen/Forms/Scenes/cCueListWidgetManager.h"
+#include "TouchScreen/Forms/Scenes/cScenePlaylistForm.h"
+#include "TouchScreen/Forms/Scenes/cUpdatePlaylistForm.h"
+#include "ZEMQtGUIComponents/Lists/cListWidgetPainters.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace ScenePlaylistFormTest
+{
+using namespace ScenesScreenWorld;
+
+tBytes Name(const char* name)
+{
+    tBytes bytes(name, name + std::strlen(name));
+    bytes.push_back(0);
+    return bytes;
+}
+} // namespace ScenePlaylistFormTest
+
+using namespace ScenePlaylistFormTest;
+
+class ScenePlaylistForm : public cScenesScreenWorld
+{
+protected:
+    void Make()
+    {
+        Build();
+        mForm = new cScenePlaylistForm(mClient.get(), mParent.get());
+        Show(mForm);
+        mController->ClearReceived();
+    }
+    // The rows shown, as scene numbers.
+    std::vector<int> Rows() const
+    {
+        std::vector<int> rows;
+        for (cAbstractListItem* item : mForm->GetCueList()->GetItems())
+            rows.push_back(static_cast<cSceneListWidgetPainter*>(item)->GetSceneIndex());
+        return rows;
+    }
+    // The last cue list sent, up to its first empty entry, and its size.
+    std::vector<int> Sent(int* entries = nullptr) const
+    {
+        std::vector<int> cues;
+        for (const cKVNetMessage& message : mController->Received())
+            if (message.mMethod == ScenesScreenWorld::SMI::sNumbers::SET_CUE_LIST_COMMAND)
+            {
+                cues.clear();
+                if (entries)
+                    *entries = int(message.mLength) / 2;
+                for (int k = 0; k + 1 < int(message.mLength); k += 2)
+                {
+                    const int entry = (message.Data()[k] << 8) | message.Data()[k + 1];
+                    if (entry == 0xFFFF)
+                        break;
+                    cues.push_back(entry);
+                }
+            }
+        return cues;
+    }
+    int SentCount() const
+    {
+        int count = 0;
+        for (const cKVNetMessage& message : mController->Received())
+            count += message.mMethod == ScenesScreenWorld::SMI::sNumbers::SET_CUE_LIST_COMMAND ? 1 : 0;
+        return count;
+    }
+    // A drop of payload at height y of the cue list.
+    void Drop(const QByteArray& payload, double y)
+    {
+        QMimeData mime;
+        mime.setData(QStringLiteral("text/plain"), payload);
+        QDropEvent event(QPointF(40, y), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        mForm->ItemDropped(mForm->GetCueList(), &event);
+        Settle();
+    }
+    void DropScene(int scene, double y)
+    {
+        QByteArray payload;
+        payload.append(char(scene >> 8));
+        payload.append(char(scene & 0xFF));
+        Drop(payload, y);
+    }
+    int RowHeight() const { return mForm->GetCueList()->GetItemHeight(); }
+    // The top edge of row k (as the list box counts, 2 pixels in).
+    double Top(int row) const { return 2 + row * RowHeight(); }
+    void Press(const char* name)
+    {
+        Click(mForm->GetButton(name));
+        Settle();
+    }
+    void Answer(cPopupMessage* popup, const char* button)
+    {
+        ASSERT_TRUE(popup && popup->IsDisplaying());
+        Click(popup->findChild<cSwitchWidget*>(QString::fromLatin1(button) + QStringLiteral(" Button")));
+        Settle();
+    }
+    void DeleteRow(int row)
+    {
+        auto* item = static_cast<cSceneListWidgetPainterWithDelete*>(mForm->GetCueList()->GetItems().at(row));
+        mForm->CueListItemDeleteRequest(item);
+        Settle();
+    }
+    cScenePlaylistForm* mForm = nullptr;
+};
+
+TEST_F(ScenePlaylistForm, ADropInsertsByHalfRowsAndSendsTheWholeList)
+{
+    Make();
+    EXPECT_TRUE(mForm->GetDropHint()->isVisible());
+    EXPECT_EQ(mForm->GetDropHint()->geometry(), QRect(65, 160, 180, 181));
+    DropScene(7, 30);
+    int entries = 0;
+    EXPECT_EQ(Sent(&entries), std::vector<int>{7});
+    EXPECT_EQ(entries, 500);
+    EXPECT_FALSE(mForm->GetDropHint()->isVisible());
+    EXPECT_EQ(mForm->GetCurrentSelectedIndex(), 0);
+    // Below the last row: appended.
+    DropScene(8, Top(5));
+    EXPECT_EQ(Rows(), (std::vector<int>{7, 8}));
+    // The upper half of row 1 inserts before it, the lower half after it.
+    DropScene(9, Top(1) + 1);
+    EXPECT_EQ(Rows(), (std::vector<int>{7, 9, 8}));
+    DropScene(10, Top(1) + RowHeight() - 2);
+    EXPECT_EQ(Rows(), (std::vector<int>{7, 9, 10, 8}));
+    EXPECT_EQ(Sent(), (std::vector<int>{7, 9, 10, 8}));
+}
+
+TEST_F(ScenePlaylistForm, BadPayloadsAreIgnoredAndAFullListLosesItsLastEntry)
+{
+    Make();
+    const int before = SentCount();
+    Drop(QByteArray(1, char(3)), 10);
+    DropScene(500, 10);
+    DropScene(0xFFFF, 10);
+    EXPECT_EQ(SentCount(), before);
+    EXPECT_TRUE(Rows().empty());
+
+    std::vector<UWORD> full;
+    for (int k = 0; k < 500; ++k)
+        full.push_back(UWORD(k % 100));
+    SendCueList(full);
+    ASSERT_EQ(Rows().size(), 500U);
+    DropScene(42, Top(3) + 1);
+    int entries = 0;
+    const std::vector<int> sent = Sent(&entries);
+    ASSERT_EQ(sent.size(), 500U);
+    EXPECT_EQ(sent[3], 42);
+    EXPECT_EQ(sent[4], 3);
+    EXPECT_EQ(sent[499], 98);
+}
+
+TEST_F(ScenePlaylistForm, TheRowsMoveAndDeleteKeepingTheSelectedScene)
+{
+    Make();
+    SendCueList({1, 2, 3, 4, 5});
+    cSwitchWidget* up = mForm->GetButton("mDecrementIndexButton");
+    cSwitchWidget* down = mForm->GetButton("mIncrementIndexButton");
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_FALSE(down->isEnabled());
+    mForm->GetCueList()->SetSelectedIndex(0);
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+    mForm->GetCueList()->SetSelectedIndex(3);
+    Press("mDecrementIndexButton");
+    EXPECT_EQ(Rows(), (std::vector<int>{1, 2, 4, 3, 5}));
+    EXPECT_EQ(mForm->GetCueList()->GetSelectedIndex(), 2);
+    EXPECT_EQ(Sent(), (std::vector<int>{1, 2, 4, 3, 5}));
+    // Deleting a row above keeps scene 4 selected, one row higher.
+    DeleteRow(0);
+    EXPECT_EQ(Rows(), (std::vector<int>{2, 4, 3, 5}));
+    EXPECT_EQ(mForm->GetCueList()->GetSelectedIndex(), 1);
+    EXPECT_EQ(Sent(), (std::vector<int>{2, 4, 3, 5}));
+    DeleteRow(1);
+    EXPECT_EQ(mForm->GetCurrentSelectedIndex(), -1);
+    EXPECT_FALSE(up->isEnabled());
+    // A report of the list while row 2 is selected selects it again.
+    mForm->GetCueList()->SetSelectedIndex(2);
+    SendCueList({9, 8, 7, 6});
+    EXPECT_EQ(mForm->GetCueList()->GetSelectedIndex(), 2);
+    // Without the edit right nothing is deleted or dropped.
+    mPermissions.Withhold(eUserPermissionSceneEdit);
+    const int before = SentCount();
+    DeleteRow(0);
+    DropScene(1, 10);
+    EXPECT_EQ(SentCount(), before);
+    EXPECT_TRUE(mForm->GetPermissionPopup()->IsDisplaying());
+}
+
+TEST_F(ScenePlaylistForm, SaveAsksForANameAndAnExistingNameFirst)
+{
+    Make();
+    Press("mSavePlaylistButton");
+    EXPECT_TRUE(mForm->GetCueListEmptyPopup()->IsDisplaying());
+    Answer(mForm->GetCueListEmptyPopup(), "OK");
+    ToClient(ScenesScreenWorld::SMI::Method(ScenesScreenWorld::SMI::sNumbers::CUE_FILE_NAME_ADDED_PARAMETER),
+             Name("Show1"));
+    SendCueList({4});
+    Press("mSavePlaylistButton");
+    cKeyboardForm* keyboard = mForm->GetKeyboard();
+    ASSERT_TRUE(keyboard->isVisible());
+    keyboard->SetText(QString());
+    mForm->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(mForm->GetEmptyNamePopup()->IsDisplaying());
+    Answer(mForm->GetEmptyNamePopup(), "OK");
+
+    Press("mSavePlaylistButton");
+    keyboard->SetText(QStringLiteral("Show1"));
+    mForm->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    ASSERT_NE(mForm->GetOverwritePopup(), nullptr);
+    EXPECT_TRUE(Lines(mForm->GetOverwritePopup()).contains(QStringLiteral("Overwrite cue list 'Show1'.")));
+    mController->ClearReceived();
+    Answer(mForm->GetOverwritePopup(), "Yes");
+    ASSERT_EQ(mController->ReceivedWith(ScenesScreenWorld::SMI::sNumbers::SAVE_CUE_FILE_COMMAND).size(), 1U);
+    EXPECT_STREQ(reinterpret_cast<const char*>(
+                     mController->ReceivedWith(ScenesScreenWorld::SMI::sNumbers::SAVE_CUE_FILE_COMMAND)[0].Data()),
+                 "Show1");
+}
+
+TEST_F(ScenePlaylistForm, ClearSendsAnEmptyListAndTheTitleFollowsNameAndDirtyFlag)
+{
+    Make();
+    SendCueList({1, 2});
+    Press("mClearCurrentPlaylistButton");
+    Answer(mForm->GetClearListPopup(), "No");
+    EXPECT_EQ(Rows().size(), 2U);
+    Press("mClearCurrentPlaylistButton");
+    Answer(mForm->GetClearListPopup(), "Yes");
+    int entries = 0;
+    EXPECT_TRUE(Sent(&entries).empty());
+    EXPECT_EQ(entries, 500);
+    EXPECT_TRUE(mForm->GetDropHint()->isVisible());
+
+    using P = ScenesScreenWorld::SMI::sNumbers;
+    ToClient(ScenesScreenWorld::SMI::Method(P::LOADED_CUE_LIST_NAME_PARAMETER), Name("Show1"));
+    ToClient(ScenesScreenWorld::SMI::Method(P::CUE_LIST_DIRTY_PARAMETER), {1});
+    EXPECT_EQ(mForm->GetTitle()->GetText(), QStringLiteral("Current Cue List: Show1*"));
+    ToClient(ScenesScreenWorld::SMI::Method(P::CUE_LIST_DIRTY_PARAMETER), {0});
+    EXPECT_EQ(mForm->GetTitle()->GetText(), QStringLiteral("Current Cue List: Show1"));
+    ToClient(ScenesScreenWorld::SMI::Method(P::LOADED_CUE_LIST_NAME_PARAMETER), Name(""));
+    ToClient(ScenesScreenWorld::SMI::Method(P::CUE_LIST_DIRTY_PARAMETER), {1});
+    EXPECT_EQ(mForm->GetTitle()->GetText(), QStringLiteral("Current Cue List: "));
+}
+
+TEST_F(ScenePlaylistForm, TheUpdatePopupPreselectsTheLoadedListAndSavesOverIt)
+{
+    Make();
+    using P = ScenesScreenWorld::SMI::sNumbers;
+    for (const char* name : {"Alpha", "Beta"})
+        ToClient(ScenesScreenWorld::SMI::Method(P::CUE_FILE_NAME_ADDED_PARAMETER), Name(name));
+    ToClient(ScenesScreenWorld::SMI::Method(P::LOADED_CUE_LIST_NAME_PARAMETER), Name("Beta"));
+    cUpdatePlaylistForm* update = mForm->GetUpdateForm();
+    Press("mUpdatePlaylistButton");
+    ASSERT_TRUE(update->isVisible());
+    EXPECT_EQ(update->GetList()->GetSelectedIndex(), 1);
+    EXPECT_TRUE(update->GetActionButton()->isEnabled());
+    Click(update->GetActionButton());
+    Settle();
+    ASSERT_NE(update->GetConfirmUpdatePopup(), nullptr);
+    EXPECT_TRUE(Lines(update->GetConfirmUpdatePopup()).contains(QStringLiteral("Update cue list 'Beta'.")));
+    Answer(update->GetConfirmUpdatePopup(), "No");
+    EXPECT_TRUE(update->isVisible());
+    Click(update->GetActionButton());
+    Settle();
+    mController->ClearReceived();
+    Answer(update->GetConfirmUpdatePopup(), "Yes");
+    EXPECT_EQ(mController->ReceivedWith(P::SAVE_CUE_FILE_COMMAND).size(), 1U);
+    EXPECT_FALSE(update->isVisible());
+    // An unsaved list selects nothing.
+    ToClient(ScenesScreenWorld::SMI::Method(P::LOADED_CUE_LIST_NAME_PARAMETER), Name("Other"));
+    update->Display();
+    EXPECT_EQ(update->GetList()->GetSelectedIndex(), -1);
+    EXPECT_FALSE(update->GetActionButton()->isEnabled());
+    // A press outside closes it, one inside does not.
+    update->ExternalCloseRequest(update->GetPopupRect().topLeft());
+    EXPECT_TRUE(update->isVisible());
+    update->ExternalCloseRequest(update->GetPopupRect().topLeft() - QPoint(1, 1));
+    EXPECT_FALSE(update->isVisible());
+}
+
+TEST_F(ScenePlaylistForm, LoadAndManageOpenTheirPopups)
+{
+    Make();
+    SendCueList({1, 2});
+    mForm->GetCueList()->SetSelectedIndex(1);
+    Press("mLoadPlaylistButton");
+    EXPECT_TRUE(mForm->GetLoadForm()->isVisible());
+    EXPECT_EQ(mForm->GetCurrentSelectedIndex(), -1);
+    mForm->GetLoadForm()->Close();
+    Press("mManagePlaylistButton");
+    EXPECT_TRUE(mForm->GetManageForm()->isVisible());
+}
+
+TEST_F(ScenePlaylistForm, PaintsTheDropHint)
+{
+    Make();
+    const QImage picture = mHolder->grab().toImage();
+    ASSERT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("ScenePlaylistForm_s1")));
+    EXPECT_TRUE(Gallery::HasContent(mForm->GetDropHint()->grab().toImage()));
+}

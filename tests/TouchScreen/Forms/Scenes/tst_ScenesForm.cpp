@@ -1,0 +1,470 @@
+// The scene manager page over the real scene client and scene managers: the
+// confirmation table and what reaches the scene controller, the operations
+// without a selection, Go on a touch, the cue-list rows, the name and its
+// shortening, the lock and the rotary, refusals of a busy data object, the
+// options panel, the recall filter view and the pictures.
+
+#include "cScenesScreenWorld.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
+#include "TouchScreen/Forms/Scenes/cScenesForm.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
+#include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
+#include "ZEMQtGUIComponents/Lists/cScenesListboxWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QTextCodec>
+
+#include <map>
+
+namespace ScenesFormTest
+{
+using namespace ScenesScreenWorld;
+using sPreference = PreferencesManagerProtocol::sPreference;
+
+void Answer(cPopupMessage* popup, const char* button)
+{
+    ASSERT_NE(popup, nullptr);
+    auto* widget = popup->findChild<cSwitchWidget*>(QString::fromLatin1(button) + QStringLiteral(" Button"));
+    ASSERT_NE(widget, nullptr) << button;
+    const QPoint centre = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The recall filter view as the page drives it.
+class cRecallFilterStandIn : public cFormBase, public iRecallFilterForm
+{
+public:
+    explicit cRecallFilterStandIn(QWidget* parent)
+        : cFormBase(parent)
+    {
+        mEngine.mInputs[0].mMute = true;
+    }
+    void SetScene(UWORD scene) override { mScenes.push_back(scene); }
+    void SetLocked(bool locked) override { mLocked = locked; }
+    const cDedodUriSceneSafesOrRecallFilter& GetDedodUriSceneSafesOrRecallFilter() const override
+    {
+        ++mReads;
+        return mEngine;
+    }
+    const cSurfaceSceneSafesOrRecallFilter& GetSurfaceSceneSafesOrRecallFilter() const override { return mSurface; }
+    std::vector<UWORD> mScenes;
+    bool mLocked = false;
+    mutable int mReads = 0;
+    cDedodUriSceneSafesOrRecallFilter mEngine;
+    cSurfaceSceneSafesOrRecallFilter mSurface;
+};
+} // namespace ScenesFormTest
+
+using namespace ScenesFormTest;
+
+class ScenesForm : public cScenesScreenWorld
+{
+protected:
+    void Make(bool withFilterView = false)
+    {
+        Build();
+        sScenesScreenParts parts;
+        parts.mPreferences = mPreferences.get();
+        if (withFilterView)
+        {
+            mForms = std::make_unique<cTouchScreenForms>(mServices);
+            mForms->Add(QString::fromLatin1(SceneSafesForms::cRecallFilterForm),
+                        [this](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                            mFilter = new cRecallFilterStandIn(request.mParent);
+                            return mFilter;
+                        });
+            parts.mForms = mForms.get();
+        }
+        mForm = new cScenesForm(TOUCH_SCREEN_TYPE_SETTINGS, mClient.get(), mParent.get(), parts);
+        Show(mForm);
+        mController->ClearReceived();
+    }
+    void Select(int row)
+    {
+        mForm->GetSceneList()->SetSelectedIndex(row);
+        Settle();
+    }
+    void Press(const char* name)
+    {
+        Click(mForm->GetButton(name));
+        Settle();
+    }
+    // The last confirmation wait the scene controller heard of; -1 for none.
+    int Waiting() const
+    {
+        const auto informs = mController->ReceivedWith(
+            ScenesScreenWorld::SMI::Method(ScenesScreenWorld::SMI::sNumbers::CONFIRMATION_OPEN_PARAMETER));
+        return informs.empty() || informs.back().mLength < 1 ? -1 : informs.back().Data()[0];
+    }
+    cPopupMessage* Shown() const
+    {
+        for (int kind = 0; kind < cScenesForm::POPUP_COUNT; ++kind)
+            if (cPopupMessage* popup = mForm->GetPopup(cScenesForm::ePopup(kind)))
+                if (popup->IsDisplaying())
+                    return popup;
+        return nullptr;
+    }
+    std::unique_ptr<cTouchScreenForms> mForms;
+    cRecallFilterStandIn* mFilter = nullptr;
+    cScenesForm* mForm = nullptr;
+};
+
+TEST_F(ScenesForm, AsksAsThePreferencesAndTheSceneSayThenSendsTheAnswer)
+{
+    PutScene(2, "Verse", true);
+    PutScene(3, "Chorus");
+    // Scene 4 exists with data and no name: it is named by its number.
+    PutScene(4, "");
+    Make();
+    mPreferences->SetSceneRecallConifmration(1);
+    mPreferences->SetSceneStoreConifmration(1);
+    Settle();
+    struct sCase
+    {
+        int mRow;
+        const char* mButton;
+        const char* mTitle;
+        const char* mText;
+        std::string mSentOnYes;
+    };
+    const std::vector<sCase> cases = {
+        {4, "mRecallButton", "Recall Scene?", "Recall scene 5.", "260"},
+        {4, "mUndoRecallButton", "Undo Recall Scene?", "Continue?", "256"},
+        {3, "mDeleteButton", "Delete Scene?", "Delete scene \"Chorus\".", "259 0 3"},
+        {3, "mStoreButton", "Overwrite Scene?", "Overwrite scene \"Chorus\".", "261 0 3"},
+        {3, "mPasteButton", "Paste Scene?", "Paste over scene \"Chorus\".", "258 0 3"},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mButton);
+        Select(c.mRow);
+        mController->ClearReceived();
+        Press(c.mButton);
+        cPopupMessage* popup = Shown();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(Lines(popup).contains(QString::fromLatin1(c.mTitle)));
+        EXPECT_TRUE(Lines(popup).contains(QString::fromLatin1(c.mText))) << Lines(popup).join('|').toStdString();
+        EXPECT_TRUE(mWindow.mHeld);
+        EXPECT_TRUE(Commands().empty());
+        EXPECT_EQ(Waiting(), 1);
+        Answer(popup, "No");
+        Settle();
+        EXPECT_TRUE(Commands().empty());
+        EXPECT_FALSE(mWindow.mHeld);
+        EXPECT_EQ(Waiting(), 0);
+        Press(c.mButton);
+        Answer(Shown(), "Yes");
+        Settle();
+        EXPECT_EQ(Commands(), std::vector<std::string>{c.mSentOnYes});
+    }
+    // Locked: Delete and Store ask nothing and send nothing.
+    Select(2);
+    mController->ClearReceived();
+    Press("mDeleteButton");
+    Press("mStoreButton");
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(Commands().empty());
+    // Without data a store goes at once; a copy never asks.
+    Select(9);
+    mController->ClearReceived();
+    Press("mStoreButton");
+    Press("mCopyButton");
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"261 0 9", "257 0 9"}));
+}
+
+TEST_F(ScenesForm, LockNeverAsksAndUnlockAsksOnlyWithTheOverwritePreference)
+{
+    PutScene(1, "Intro");
+    Make();
+    Select(1);
+    Press("mLockButton");
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(Stored(1).mHeader.mLocked);
+    EXPECT_EQ(mForm->GetButton("mLockButton")->GetLabelText(), QStringLiteral("Unlock"));
+    EXPECT_FALSE(mForm->GetButton("mStoreButton")->isEnabled());
+    mPreferences->SetSceneStoreConifmration(1);
+    Settle();
+    Press("mLockButton");
+    ASSERT_NE(Shown(), nullptr);
+    Answer(Shown(), "Yes");
+    Settle();
+    EXPECT_FALSE(Stored(1).mHeader.mLocked);
+}
+
+TEST_F(ScenesForm, WithNoSceneSelectedTheOperationsSendNothing)
+{
+    Make();
+    mForm->GetSceneList()->SetNoSelectedItem();
+    cTraceCapture traces;
+    for (const char* button : {"mDeleteButton", "mStoreButton", "mCopyButton", "mPasteButton", "mLockButton"})
+        Press(button);
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(traces.Contains("No Scene Selected"));
+}
+
+TEST_F(ScenesForm, TouchingRowsMovesCurrentAndGoAndGoOnTouchTakesTheRecallRight)
+{
+    Make();
+    Select(5);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"265 0 5 0 5"});
+    // The scene controller reports the go row elsewhere; the same row again
+    // brings it back.
+    SendIndexes(5, 5, 8, 8);
+    mController->ClearReceived();
+    mForm->GetSceneList()->SetSelectedIndex(5);
+    Settle();
+    EXPECT_EQ(Commands(), std::vector<std::string>{"265 0 5 0 5"});
+
+    mPreferences->SetSceneGoOnTouch(1);
+    Settle();
+    ASSERT_TRUE(mPreferences->GetPreference(sPreference::SceneGoOnTouch));
+    mController->ClearReceived();
+    mForm->SceneListItemClicked();
+    Settle();
+    EXPECT_EQ(Commands(), std::vector<std::string>{"260"});
+    mPermissions.Withhold(eUserPermissionSceneRecall);
+    mController->ClearReceived();
+    mForm->SceneListItemClicked();
+    Settle();
+    EXPECT_TRUE(Commands().empty());
+}
+
+TEST_F(ScenesForm, CueListRowsEndAtTheFirstGapAndAnEmptyListDisablesTheButtons)
+{
+    Make();
+    // A peer's list with a gap: only the rows before it are shown, so each
+    // row recalls the scene the client maps its position to.
+    SendCueList({3, 0xFFFF, 7});
+    Click(mForm->GetButton("mCurrentPlaylistButton"));
+    Settle();
+    ASSERT_EQ(mForm->GetSceneList()->GetItems().size(), 1);
+    EXPECT_EQ(mClient->SceneIndexToNumber(0), 3);
+    EXPECT_TRUE(mClient->IsCueListSelected());
+
+    SendCueList({});
+    EXPECT_TRUE(mForm->GetEmptyCueListInfo()->isVisible());
+    EXPECT_FALSE(mForm->AreButtonsEnabled());
+    EXPECT_FALSE(mForm->GetButton("mRecallButton")->isEnabled());
+    EXPECT_TRUE(mForm->GetNameEdit()->text().isEmpty());
+    Click(mForm->GetButton("mEditCueListButton"));
+    EXPECT_EQ(mWindow.mStates, std::vector<int>{10});
+}
+
+TEST_F(ScenesForm, ANameIsStoredAndReadBackWithOneCodec)
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    PutScene(6, "Old");
+    Make();
+    Select(6);
+    QTest::mouseRelease(mForm->GetNameEdit(), Qt::LeftButton);
+    ASSERT_EQ(mForm->GetKeyboardField(), cScenesForm::FIELD_NAME);
+    EXPECT_EQ(mForm->GetKeyboard()->GetText(), QStringLiteral("Old"));
+    mForm->GetKeyboard()->SetText(QStringLiteral("Café"));
+    mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_EQ(mForm->GetNameEdit()->text(), QStringLiteral("Café"));
+    EXPECT_EQ(QString::fromUtf8(Stored(6).mHeader.mName), QStringLiteral("Café"));
+    EXPECT_EQ(mClient->DedodUriData().GetSceneName(6), QStringLiteral("Café"));
+}
+
+TEST_F(ScenesForm, ABusyDataObjectLeavesTheCachedNameAndLockShown)
+{
+    PutScene(6, "Old");
+    Make();
+    Select(6);
+    // A recall-filter fetch outstanding: the data object refuses the edits.
+    mClient->DedodUriData().PostGetRecallFilter(6);
+    ASSERT_NE(mClient->DedodUriData().GetState(), cSceneManagerIntermediateData::STATE_IDLE);
+    QTest::mouseRelease(mForm->GetNameEdit(), Qt::LeftButton);
+    mForm->GetKeyboard()->SetText(QStringLiteral("New"));
+    mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mForm->GetNameEdit()->text(), QStringLiteral("Old"));
+    mForm->PerformLock();
+    EXPECT_EQ(mForm->GetButton("mLockButton")->GetLabelText(), QStringLiteral("Lock"));
+    Settle();
+    EXPECT_STREQ(Stored(6).mHeader.mName, "Old");
+    EXPECT_FALSE(Stored(6).mHeader.mLocked);
+}
+
+TEST_F(ScenesForm, TheOverlaysGuardEachControlWithItsRight)
+{
+    Make();
+    std::map<const QWidget*, int> rights;
+    for (const cPermissionBlockingWidget* overlay : mForm->findChildren<cPermissionBlockingWidget*>())
+        if (overlay->GetCoveredWidget())
+            rights[overlay->GetCoveredWidget()] = int(overlay->GetPermission());
+    const std::vector<std::pair<const QWidget*, int>> expected = {{mForm->GetNameEdit(), 33},
+                                                                  {mForm->GetDescriptionEdit(), 33},
+                                                                  {mForm->GetCrossFadeBox()->parentWidget(), 33},
+                                                                  {mForm->GetButton("mRecallSafesButton"), 33},
+                                                                  {mForm->GetButton("mDeleteButton"), 33},
+                                                                  {mForm->GetButton("mCopyButton"), 33},
+                                                                  {mForm->GetButton("mPasteButton"), 33},
+                                                                  {mForm->GetButton("mEmbeddedPatchRecallButton"), 33},
+                                                                  {mForm->GetButton("mLockButton"), 33},
+                                                                  {mForm->GetButton("mStoreButton"), 34},
+                                                                  {mForm->GetButton("mRecallButton"), 35},
+                                                                  {mForm->GetButton("mUndoRecallButton"), 35}};
+    for (const auto& [widget, right] : expected)
+        EXPECT_EQ(rights[widget], right) << widget->objectName().toStdString();
+    EXPECT_EQ(rights.size(), expected.size());
+}
+
+TEST_F(ScenesForm, ADescriptionIsEditedOnSeveralLines)
+{
+    PutScene(6, "Old");
+    Make();
+    Select(6);
+    QTest::mouseRelease(mForm->GetDescriptionEdit()->viewport(), Qt::LeftButton);
+    mForm->DescriptionButtonPressed();
+    ASSERT_EQ(mForm->GetKeyboardField(), cScenesForm::FIELD_DESCRIPTION);
+    mForm->GetKeyboard()->SetText(QStringLiteral("Line one\nLine two"));
+    mForm->KeyboardResult(mForm->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_EQ(mForm->GetDescriptionEdit()->toPlainText(), QStringLiteral("Line one\nLine two"));
+    EXPECT_STREQ(Stored(6).mHeader.mDescription, "Line one\nLine two");
+}
+
+TEST_F(ScenesForm, ALongNameShortensOneCharacterPerStepDownToFour)
+{
+    Make();
+    QLineEdit* edit = mForm->GetNameEdit();
+    const int available = int(mForm->GetNameEditIcon()->x() - 4 - 4 * cScreenScaling::GetScalingFactor());
+    const QFontMetrics metrics(edit->font());
+    const QString name(40, QLatin1Char('W'));
+    mForm->SetSceneNameLabelText(name);
+    const QString shown = edit->text();
+    ASSERT_TRUE(shown.endsWith(QStringLiteral("...")));
+    EXPECT_LE(metrics.horizontalAdvance(shown), available);
+    // One more character would not fit.
+    EXPECT_GT(metrics.horizontalAdvance(name.left(shown.size() - 2) + QStringLiteral("...")), available);
+    mForm->SetSceneNameLabelText(QStringLiteral("Hi"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Hi"));
+    // A field too narrow for anything stops at one letter and "...".
+    mForm->GetNameEditIcon()->move(10, 0);
+    mForm->SetSceneNameLabelText(name);
+    EXPECT_EQ(edit->text(), QStringLiteral("W..."));
+}
+
+TEST_F(ScenesForm, LockingOrLosingTheEditRightLetsTheRotaryGoOfTheCrossFade)
+{
+    PutScene(1, "Intro");
+    Make();
+    Select(1);
+    mForm->GetCrossFadeDriver()->PostContinuousControllerValue(5120);
+    Settle();
+    EXPECT_TRUE(mForm->GetCrossFadeBox()->GetText().startsWith(QStringLiteral("20.0")))
+        << mForm->GetCrossFadeBox()->GetText().toStdString();
+    mRotary.mHeld = mForm->GetCrossFadeBox();
+    Press("mLockButton");
+    EXPECT_EQ(mRotary.mHeld, nullptr);
+    Press("mLockButton");
+    mRotary.mHeld = mForm->GetCrossFadeBox();
+    mPermissions.Withhold(eUserPermissionSceneEdit);
+    Settle();
+    EXPECT_EQ(mRotary.mHeld, nullptr);
+}
+
+TEST_F(ScenesForm, TheCrossFadeBoxLinksBothWaysToTheSurfacesPrefixedDataObject)
+{
+    mServices.SetPrefixes(QString(), QStringLiteral("desk/"));
+    cLinkCommandRecorder links;
+    Make();
+    std::vector<std::string> crossFade;
+    for (const std::string& line : links.Lines())
+        if (line.find(cScenesForm::cCrossFadeDriverName) != std::string::npos)
+            crossFade.push_back(line);
+    ASSERT_EQ(crossFade.size(), 1U);
+    EXPECT_NE(crossFade[0].find("desk/DedodUri Scene Manager Intermediate Data 0x1002"), std::string::npos)
+        << crossFade[0];
+    EXPECT_NE(crossFade[0].find("sync 1 remove 0 bidirectional 1"), std::string::npos) << crossFade[0];
+}
+
+TEST_F(ScenesForm, TheOptionsFollowThePreferencesBothWays)
+{
+    Make();
+    cFormContextMenu* panel = mForm->GetOptionsPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetMenuPanel()->parentWidget()->size().isEmpty(), false);
+    cSwitchWidget* goOnTouch = mForm->GetOption(cScenesForm::OPTION_GO_ON_TOUCH);
+    EXPECT_EQ(goOnTouch->size(), QSize(55, 30));
+    EXPECT_FALSE(goOnTouch->GetIsOn());
+    // Moved on the surface: the switch follows.
+    mPreferences->SetSceneGoOnTouch(1);
+    Settle();
+    EXPECT_TRUE(goOnTouch->GetIsOn());
+    // Toggled here: the preference follows.
+    mForm->GetOption(cScenesForm::OPTION_RECALL_CONFIRMATION)->SetState(1);
+    emit mForm->GetOption(cScenesForm::OPTION_RECALL_CONFIRMATION)->StateChangedSignal(1);
+    Settle();
+    EXPECT_TRUE(mPreferences->GetPreference(sPreference::SceneRecallConifmration));
+}
+
+TEST_F(ScenesForm, TheRecallFilterViewClosesWithItsChangesOnAnIndexReportAndWithoutOnAConfigurationChange)
+{
+    PutScene(3, "Chorus");
+    Make(true);
+    ASSERT_NE(mFilter, nullptr);
+    Select(3);
+    mForm->RecallSafesPressed();
+    ASSERT_EQ(mFilter->mScenes, std::vector<UWORD>{4});
+    mForm->DedodUriSceneRecallFilterReceived();
+    EXPECT_TRUE(mForm->IsRecallFilterShown());
+    EXPECT_FALSE(mForm->GetListPanel()->isVisible());
+    EXPECT_EQ(mForm->mHelpSubKey, QStringLiteral("RecallFilter"));
+    // The current scene moves on: the filter goes to scene 3 all the same.
+    SendIndexes(7, 7, 7, 7);
+    EXPECT_FALSE(mForm->IsRecallFilterShown());
+    EXPECT_EQ(mFilter->mReads, 1);
+    EXPECT_TRUE(mForm->GetListPanel()->isVisible());
+    EXPECT_TRUE(Stored(3).mRecallFilter.mInputs[0].mMute);
+
+    mForm->RecallSafesPressed();
+    mForm->DedodUriSceneRecallFilterReceived();
+    mForm->InputOrMixerConfigurationChanged();
+    EXPECT_FALSE(mForm->IsRecallFilterShown());
+    EXPECT_EQ(mFilter->mReads, 1);
+
+    mForm->RecallSafesPressed();
+    mForm->DedodUriSceneRecallFilterReceived();
+    mPermissions.Withhold(eUserPermissionSceneEdit);
+    EXPECT_FALSE(mForm->IsRecallFilterShown());
+    EXPECT_EQ(mFilter->mReads, 2);
+}
+
+TEST_F(ScenesForm, PaintsTheEditBorderAndFillAndTheRedFourthListStyle)
+{
+    PutScene(0, "Opening");
+    Make();
+    Select(0);
+    const QImage picture = mHolder->grab().toImage();
+    ASSERT_TRUE(Gallery::Save(picture, QStringLiteral("TouchScreenGallery"), QStringLiteral("ScenesForm_s1")));
+    QLineEdit* edit = mForm->GetNameEdit();
+    const QImage field = edit->grab().toImage();
+    const QColor blue(185, 223, 249);
+    const QColor fill = blue.darker(300);
+    EXPECT_EQ(field.pixelColor(field.width() / 2, 0).rgb(), blue.rgb());
+    EXPECT_EQ(field.pixelColor(field.width() / 4, field.height() - 4).rgb(), fill.rgb());
+    EXPECT_TRUE(edit->styleSheet().contains(QStringLiteral("border-radius: 6px;")));
+}

@@ -1,0 +1,217 @@
+// The rack overview's unit buttons: number, logo and texts, the two meters
+// linked to the "Metering Repeater" at the unit's meter points and shown by
+// the unit's patch, and a left press that asks the parent to select.
+
+#include "FXPanelWorld.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cProbeObject.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Controls/cMeterNet.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDisplayDriver.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnitButton.h"
+
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace FXUnitButtonTest
+{
+// A stand-in of the metering repeater that sends values with their peaks.
+class cRepeaterProbe : public cProbeObject
+{
+public:
+    using cNetObject::InformSubscribersBytes;
+    using cProbeObject::cProbeObject;
+};
+
+class cRecordingParent : public cFXUnitParent
+{
+public:
+    void FXUnitSelected(UBYTE number, bool selected) override { mSelected.emplace_back(number, selected); }
+    std::vector<std::pair<UBYTE, bool>> mSelected;
+};
+
+cMeterNet* MeterObject(const cMeterWidget* meter)
+{
+    const auto* wrapper = meter->findChild<cMeterWidgetDriverWrapper*>();
+    return wrapper != nullptr && wrapper->GetDisplayDriver() != nullptr ? wrapper->GetDisplayDriver()->GetMeterObject()
+                                                                        : nullptr;
+}
+
+QString NumberText(const cFXUnitButton& button)
+{
+    for (const cTextDisplay* display : button.findChildren<cTextDisplay*>())
+        if (display != button.GetReceivePointNameDisplay() && display != button.GetProgramNameDisplay())
+            return display->GetText();
+    return QString();
+}
+} // namespace FXUnitButtonTest
+
+using namespace FXUnitButtonTest;
+
+class FXUnitButtons : public cFXPanelWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        cFXPanelWorldFixture::SetUp();
+        // A stand-in of the metering repeater, as far as the FX meter points.
+        mRepeater = std::make_unique<cRepeaterProbe>(MeteringRepeaterProtocol::cName, 2000);
+        mRack = std::make_unique<QWidget>();
+        for (int unit = 0; unit < cFXRack::cNumberOfUnits; ++unit)
+        {
+            mButtons.push_back(new cFXUnitButton(&mParent, Unit(unit), mRack.get()));
+            mButtons.back()->move((unit % 8) * mButtons.back()->width(), (unit / 8) * mButtons.back()->height());
+        }
+        Pump();
+        Settle();
+    }
+    void TearDown() override
+    {
+        mRack.reset();
+        mRepeater.reset();
+        cFXPanelWorldFixture::TearDown();
+    }
+    void Level(UWORD method, SWORD level)
+    {
+        // Value and peak, as the repeater sends them.
+        const UBYTE hi = UBYTE(UWORD(level) >> 8);
+        const UBYTE lo = UBYTE(UWORD(level));
+        mRepeater->InformSubscribersBytes(method, {hi, lo, hi, lo});
+        Pump();
+    }
+    std::pair<bool, bool> Meters(int unit) const
+    {
+        return {mButtons[size_t(unit)]->GetLeftMeter()->isVisibleTo(mButtons[size_t(unit)]),
+                mButtons[size_t(unit)]->GetRightMeter()->isVisibleTo(mButtons[size_t(unit)])};
+    }
+    void FeedOutputs(int unit, std::initializer_list<cAudioReceivePoint*> targets)
+    {
+        QList<sASRPMTask> tasks = static_cast<const cAudioSendPointParent*>(Unit(unit))->CreateUnassignSendPointTasks();
+        for (cAudioReceivePoint* target : targets)
+            tasks.append({sASRPMTask::TASK_SET_TARGET_TO_HAVE_SOURCE, target, Unit(unit)->GetAudioSendPoint(0)});
+        Points()->PerformTasks(tasks);
+        Pump();
+        Settle();
+    }
+
+    cRecordingParent mParent;
+    std::unique_ptr<cRepeaterProbe> mRepeater;
+    std::unique_ptr<QWidget> mRack;
+    std::vector<cFXUnitButton*> mButtons;
+};
+
+class FXUnitButtonPictures : public FXUnitButtons, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+};
+
+TEST_P(FXUnitButtonPictures, ShowNumberLogoAndLevels_AtTheUnitsMeterPoints)
+{
+    const int s100 = int(100 * Scale());
+    EXPECT_EQ(QSize(92 * s100 / 100, 78 * s100 / 100), mButtons[0]->size());
+    for (int unit = 0; unit < cFXRack::cNumberOfUnits; ++unit)
+    {
+        SCOPED_TRACE(unit);
+        const cFXUnitButton& button = *mButtons[size_t(unit)];
+        EXPECT_EQ(QString::number(unit + 1), NumberText(button));
+        // 5936 + 16 (n / 2) + 2 (n mod 2), and the next one for the right.
+        const UWORD left = UWORD(5936 + 16 * (unit / 2) + 2 * (unit % 2));
+        ASSERT_NE(MeterObject(button.GetLeftMeter()), nullptr);
+        Level(left, SWORD(-1000 - unit));
+        Level(UWORD(left + 1), SWORD(-2000 - unit));
+        EXPECT_EQ(-1000 - unit, MeterObject(button.GetLeftMeter())->GetDisplayedValue());
+        EXPECT_EQ(-2000 - unit, MeterObject(button.GetRightMeter())->GetDisplayedValue());
+    }
+    EXPECT_EQ(QStringLiteral("FX Unit 16 Button Meter Right"), mButtons[15]->GetRightMeter()->objectName());
+
+    // The label at the left, the logo right of it, both scaled.
+    RecallEngine(4, IFX_ECHO_PROG, "Echo");
+    cFXUnitButton& button = *mButtons[4];
+    EXPECT_EQ(FX_UNIT_ECHO, button.GetFXUnitType());
+    mRack->show();
+    Settle();
+    QImage picture(button.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    button.render(&picture);
+    cFXImages* images = mHolder->GetFXImages();
+    const QImage label = images->GetFXUnitLabelNumberOff();
+    const QImage logo = images->GetFXUnitButtonLogoOff(FX_UNIT_ECHO);
+    ASSERT_FALSE(label.isNull());
+    ASSERT_FALSE(logo.isNull());
+    const int labelWidth = int(label.width() * Scale());
+    EXPECT_EQ(logo.pixel(12, 20), picture.pixel(labelWidth + int(12 * Scale()), int(20 * Scale())));
+    // The label where the number text leaves it free.
+    EXPECT_EQ(label.pixel(label.width() / 2, 2), picture.pixel(labelWidth / 2, int(2 * Scale())));
+    EXPECT_EQ(label.pixel(1, label.height() - 2), picture.pixel(1, int((label.height() - 2) * Scale())));
+    mButtons[0]->SetOn(true);
+    QImage rack(mRack->size(), QImage::Format_ARGB32);
+    rack.fill(Qt::black);
+    mRack->render(&rack);
+    EXPECT_TRUE(Gallery::Save(rack, QStringLiteral("FXWidgets"),
+                              QStringLiteral("FXUnitButtons_%1").arg(Scale() == 1.0 ? "1" : "1.5")));
+}
+
+TEST_F(FXUnitButtons, ShowTheirMetersByThePatch)
+{
+    // Unpatched: the unit feeds its FX return, which counts as stereo.
+    PatchInputs(Unit(1), nullptr, nullptr);
+    EXPECT_EQ(std::make_pair(true, true), Meters(1));
+    // Fed by its FX send, returning to its FX return: both.
+    PatchInputs(Unit(1), Send(eAudioSourceFXSend, 1), Send(eAudioSourceFXSend, 1));
+    ASSERT_EQ(eAudioTargetFXReturnSource, Unit(1)->GetAudioTargetForFirstAudioSendPoint().mTargetType);
+    EXPECT_EQ(std::make_pair(true, true), Meters(1));
+    // A Tarvex output keeps the FX return first (a short return), so both
+    // still show.
+    FeedOutputs(1, {Points()->GetReceivePoint(eAudioTargetDedodUriOutput, 0)});
+    EXPECT_EQ(std::make_pair(true, true), Meters(1));
+    // Only into another unit, which is no return into the console: none.
+    FeedOutputs(1, {Unit(5)->GetAudioReceivePoint(0)});
+    ASSERT_EQ(eAudioTargetFXUnitInput, Unit(1)->GetAudioTargetForFirstAudioSendPoint().mTargetType);
+    EXPECT_EQ(std::make_pair(false, false), Meters(1));
+    // Unpatched again, whatever the outputs feed: the left one.
+    PatchInputs(Unit(1), nullptr, nullptr);
+    EXPECT_TRUE(Meters(1).first);
+    // Expanded I/O: none, whatever the patch.
+    eIFXDSPProgType expanded = IFX_NUM_PROG_TYPES;
+    for (int program = 0; program < IFX_MUTE_PROG && expanded == IFX_NUM_PROG_TYPES; ++program)
+        if (cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mExpandedIO.mExpandedIOType != 0)
+            expanded = eIFXDSPProgType(program);
+    ASSERT_NE(IFX_NUM_PROG_TYPES, expanded);
+    RecallEngine(1, expanded, "Matrix");
+    ASSERT_NE(0, Unit(1)->GetExpandedIOType());
+    EXPECT_EQ(std::make_pair(false, false), Meters(1));
+}
+
+TEST_F(FXUnitButtons, ALeftPressAsksToSelect_ALogoFollowsTheUnitType)
+{
+    mRack->show();
+    Settle();
+    QTest::mouseClick(mButtons[6], Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(mParent.mSelected.empty());
+    QTest::mouseClick(mButtons[6], Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_EQ(1u, mParent.mSelected.size());
+    EXPECT_EQ(std::make_pair(UBYTE(6), true), mParent.mSelected[0]);
+    EXPECT_FALSE(mButtons[6]->IsOn());
+
+    // Two chorus programs keep the logo; a flanger swaps it.
+    RecallEngine(6, IFX_CHORUS_PROG, "Chorus");
+    ASSERT_EQ(FX_UNIT_CHORUS, mButtons[6]->GetFXUnitType());
+    RecallEngine(6, IFX_CHORUS_PROG, "Chorus 2");
+    EXPECT_EQ(FX_UNIT_CHORUS, mButtons[6]->GetFXUnitType());
+    EXPECT_EQ(QStringLiteral("Chorus 2"), mButtons[6]->GetProgramNameDisplay()->GetText());
+    RecallEngine(6, IFX_FLANGER_PROG, "Flanger");
+    EXPECT_EQ(FX_UNIT_FLANGER, mButtons[6]->GetFXUnitType());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXUnitButtonPictures, ::testing::Values(1.0, 1.5));
