@@ -82,12 +82,9 @@ void cMinMaxGainForm::MaxGainChanged()
 {
     if (!mMaxGainEdit->IsDragging())
         return;
-    const UWORD maximum = BoxValue(mMaxWrapper);
-    const UWORD minimum = Raised(std::min(BoxValue(mMinWrapper), maximum));
-    Post(mMinWrapper, minimum);
-    mMinGain = minimum;
-    mMaxGain = maximum;
-    Q_EMIT MinGainChanged(minimum);
+    mMaxGain = BoxValue(mMaxWrapper);
+    mMinGain = Follow(mMinWrapper, std::min(BoxValue(mMinWrapper), mMaxGain));
+    Q_EMIT MinGainChanged(mMinGain);
     Q_EMIT FormControlsChanged();
 }
 
@@ -95,11 +92,15 @@ void cMinMaxGainForm::MinGainChanged()
 {
     if (!mMinGainEdit->IsDragging())
         return;
-    const UWORD minimum = BoxValue(mMinWrapper);
-    const UWORD maximum = Raised(std::max(BoxValue(mMaxWrapper), minimum));
-    Post(mMaxWrapper, maximum);
-    mMinGain = minimum;
-    mMaxGain = maximum;
-    Q_EMIT MaxGainChanged(maximum);
+    mMinGain = BoxValue(mMinWrapper);
+    mMaxGain = Follow(mMaxWrapper, std::max(BoxValue(mMaxWrapper), mMinGain));
+    Q_EMIT MaxGainChanged(mMaxGain);
     Q_EMIT FormControlsChanged();
+}
+
+UWORD cMinMaxGainForm::Follow(cUserControlDriverWrapper* other, UWORD gain)
+{
+    const UWORD raised = Raised(gain);
+    Post(other, raised);
+    return raised;
 }

@@ -52,6 +52,8 @@ public Q_SLOTS:
 private:
     static UWORD Raised(UWORD gain) { return gain < cLowestGain ? cLowestGain : gain; }
     static UWORD Off(UWORD gain) { return gain <= cLowestGain ? 0 : gain; }
+    // The box that follows a drag: the gain raised to the range and posted.
+    static UWORD Follow(cUserControlDriverWrapper* other, UWORD gain);
 
     UWORD mMaxGain = cHighestGain;
     UWORD mMinGain = cLowestGain;
