@@ -82,6 +82,14 @@ const sTabWidgetStyle* cTabWidgetStyles::GetLeftEdgeTabWidgetStyle()
     return mLeftEdgeTabWidgetStyle;
 }
 
+const sTabWidgetStyle* cTabWidgetStyles::GetTopEdgeTabWidgetStyle()
+{
+    if (mTopEdgeTabWidgetStyle == nullptr)
+        mTopEdgeTabWidgetStyle = TabWidgetStyleParts::MakeWithLabels(
+            QStringLiteral("TOP_EDGE"), 0, 6, 0, 0, 1, QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER"), 5);
+    return mTopEdgeTabWidgetStyle;
+}
+
 const sTabWidgetStyle* cTabWidgetStyles::GetTitleTabWidgetStyle()
 {
     if (mTitleTabWidgetStyle == nullptr)

@@ -16,6 +16,7 @@ public:
     static const sTabWidgetStyle* GetGangingTitleTabWidgetStyle();
     static const sTabWidgetStyle* GetMainFixedWidthTabWidgetStyle();
     static const sTabWidgetStyle* GetLeftEdgeTabWidgetStyle();
+    static const sTabWidgetStyle* GetTopEdgeTabWidgetStyle();
     static const sTabWidgetStyle* GetGangingLeftEdgeTabWidgetStyle();
 
     // Deletes every look built so far; the next getter builds its look again.

@@ -25,7 +25,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TouchScreen/Forms/Processing/Inserts/cInsertForm.h"
-#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIMessageEditor.h"
+#include "MIDIStrip/MIDIEditorEdits.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
 #include "ZEMCommon/Audio/eSourceSelection.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
@@ -136,7 +136,7 @@ protected:
         for (int r = 0; r < cMIDIStripForm::cRows; ++r)
         {
             SCOPED_TRACE(testing::Message() << strip.GetName() << ", row " << r);
-            EXPECT_EQ(form.Row(r).mEditor->GetMIDIString().toHex(' ').toStdString(),
+            EXPECT_EQ(MIDIEditorEdits::Bytes(form.Row(r).mEditor).toHex(' ').toStdString(),
                       Bytes(strip.GetRecord(cRecords[r])).toHex(' ').toStdString());
             if (r >= tStrip::RECORD_MUTE)
             {
@@ -247,10 +247,10 @@ TEST_P(InsertAndMIDIOnEngine, MIDIStrip_RowsEditTheSelectedSurfaceStripBothWays_
     // The strip changed elsewhere: its row follows.
     SetOnStrip(three, tStrip::M_FIRST_SETTING + tStrip::RECORD_FADER, {3, 0xB0, 0x07, 0xFF});
     SetOnStrip(three, tStrip::M_FIRST_KEY_MODE + tStrip::KEY_MIX, {1});
-    EXPECT_EQ(form->Row(0).mEditor->GetMIDIString(), QByteArray::fromHex("B007FF"));
+    EXPECT_EQ(MIDIEditorEdits::Bytes(form->Row(0).mEditor), QByteArray::fromHex("B007FF"));
     ExpectRowsShow(*form, three);
     // An edit on the page: the strip has it.
-    form->Row(1).mEditor->UserEdit(QByteArray::fromHex("9040FF"));
+    MIDIEditorEdits::UserEdit(form->Row(1).mEditor, QByteArray::fromHex("9040FF"));
     BuildLinks();
     EXPECT_EQ(Bytes(three.GetRecord(tStrip::RECORD_GAIN)), QByteArray::fromHex("9040FF"));
     EXPECT_EQ(Bytes(four.GetRecord(tStrip::RECORD_GAIN)), QByteArray::fromHex("C5FF"));
@@ -276,8 +276,8 @@ TEST_P(InsertAndMIDIOnEngine, MIDIStrip_RowsEditTheSelectedSurfaceStripBothWays_
     // Strip 3 and the page reach each other no more.
     const QByteArray fourFader = Bytes(four.GetRecord(tStrip::RECORD_FADER));
     SetOnStrip(three, tStrip::M_FIRST_SETTING + tStrip::RECORD_FADER, {3, 0xB0, 0x08, 0xFF});
-    EXPECT_EQ(form->Row(0).mEditor->GetMIDIString(), fourFader);
-    form->Row(0).mEditor->UserEdit(QByteArray::fromHex("B301FF"));
+    EXPECT_EQ(MIDIEditorEdits::Bytes(form->Row(0).mEditor), fourFader);
+    MIDIEditorEdits::UserEdit(form->Row(0).mEditor, QByteArray::fromHex("B301FF"));
     BuildLinks();
     EXPECT_EQ(Bytes(four.GetRecord(tStrip::RECORD_FADER)), QByteArray::fromHex("B301FF"));
     EXPECT_EQ(Bytes(three.GetRecord(tStrip::RECORD_FADER)), QByteArray::fromHex("B008FF"));

@@ -296,6 +296,18 @@ TEST_P(MixerConfigFormApply, AStepWithoutItsAnswer_EndsTheApplyWithAnError)
     Q_EMIT Scenes()->CurrentSettingsStored();
     Settle();
     EXPECT_EQ(0, mEngine.mMixerChanges);
+
+    // The Tarvex's connection changing ends a wait at once.
+    mMixer->SetWaitTime(cMixerConfigForm::cDefaultWaitMs);
+    mMixer->GetFailurePopup()->Close();
+    ASSERT_TRUE(WaitUntil([&] { return !mBusy->IsSystemBusy(); }, cBusyLimitMs));
+    Confirm();
+    ASSERT_EQ(cMixerConfigForm::TASK_STORING_SETTINGS, mMixer->GetTaskState());
+    Q_EMIT mHolder->TarvexNetworkConnectionCounterChanged();
+    Settle();
+    EXPECT_EQ(cMixerConfigForm::TASK_IDLE, mMixer->GetTaskState());
+    EXPECT_TRUE(trace.Contains("the Tarvex's connection changed"));
+    EXPECT_TRUE(mMixer->GetFailurePopup()->IsDisplaying());
 }
 
 // Confirmed while busy, the apply waits for the busy state to end; a

@@ -5,7 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Protocol/ChannelStripProtocol.h"
-#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIMessageEditor.h"
+#include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripNetObject.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
@@ -112,10 +112,10 @@ void cMIDIStripForm::CreateUI()
         row.mLabel = new cTextDisplay(label, caption, mMainPanel);
         row.mLabel->setGeometry(20, spec.mY, 140, 30);
         row.mLabel->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.mEditor = new cMIDIMessageEditor(mMainPanel);
+        row.mEditor = new cCustomMIDIForm(this, mMainPanel);
         row.mEditor->setObjectName(QString::fromLatin1(spec.mEditorName));
         row.mEditor->setGeometry(170, spec.mY, 450, 30);
-        row.mEditor->AllowVarKey(true);
+        row.mEditor->AllowVarKey();
         row.mSettingParameter = UWORD(ParameterFamily::Base(eSetting) + spec.mRecord);
         if (spec.mKey >= 0)
         {

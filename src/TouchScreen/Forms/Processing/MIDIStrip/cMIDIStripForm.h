@@ -12,7 +12,7 @@
 #include <QList>
 
 class cChannel;
-class cMIDIMessageEditor;
+class cCustomMIDIForm;
 class cMIDIStripNetObject;
 class cPermissionBlockingWidget;
 class cStyledPanel;
@@ -30,7 +30,7 @@ public:
     struct sRow
     {
         cTextDisplay* mLabel = nullptr;
-        cMIDIMessageEditor* mEditor = nullptr;
+        cCustomMIDIForm* mEditor = nullptr;
         cMIDIStripNetObject* mObject = nullptr;
         cTextDisplay* mLocalLabel = nullptr;
         cSwitchWidget* mLocalSwitch = nullptr;

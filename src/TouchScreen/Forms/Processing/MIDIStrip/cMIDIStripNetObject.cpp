@@ -6,17 +6,17 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
-#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIMessageEditor.h"
+#include "TouchScreen/Forms/Keyboards/cCustomMIDIForm.h"
 
 #include <vector>
 
-cMIDIStripNetObject::cMIDIStripNetObject(const char* name, cMIDIMessageEditor* editor, cSwitchWidget* localSwitch)
+cMIDIStripNetObject::cMIDIStripNetObject(const char* name, cCustomMIDIForm* editor, cSwitchWidget* localSwitch)
     : QObject(editor)
     , cNetObject(name, cNumberOfParameters, false, false)
     , mEditor(editor)
     , mLocalSwitch(localSwitch)
 {
-    connect(mEditor, &cMIDIMessageEditor::FormControlsChanged, this, &cMIDIStripNetObject::MIDISettingsChanged);
+    connect(mEditor, &cCustomMIDIForm::FormControlsChanged, this, &cMIDIStripNetObject::MIDISettingsChanged);
     if (mLocalSwitch)
     {
         connect(mLocalSwitch, &cSwitchWidget::StateChangedSignal, this, &cMIDIStripNetObject::MIDIIsLocalChanged);
@@ -67,13 +67,13 @@ void cMIDIStripNetObject::MIDISettingMessage(const cKVNetMessage& message)
     const UBYTE count = reader.Byte();
     if (!reader.Complete("MIDI strip message"))
         return;
-    if (count < 1 || count > cMIDIMessageEditor::cMaximumLength)
+    if (count < 1 || count > cCustomMIDIForm::cMaximumLength)
     {
-        mEditor->SetMIDIString(QByteArray());
+        mEditor->SetMIDIString({});
         return;
     }
-    QByteArray bytes(count, '\0');
-    reader.Bytes(reinterpret_cast<UBYTE*>(bytes.data()), count);
+    std::vector<UBYTE> bytes(count, 0);
+    reader.Bytes(bytes.data(), count);
     // A message shorter than its count is refused, the editor kept.
     if (!reader.Complete("MIDI strip message"))
         return;
@@ -82,7 +82,8 @@ void cMIDIStripNetObject::MIDISettingMessage(const cKVNetMessage& message)
 
 void cMIDIStripNetObject::MIDISettingsChanged()
 {
-    const QByteArray bytes = mEditor->GetMIDIString().left(cMIDIMessageEditor::cMaximumLength);
+    std::vector<UBYTE> bytes;
+    mEditor->GetMIDIString(bytes, cCustomMIDIForm::cMaximumLength);
     std::vector<UBYTE> payload;
     payload.reserve(size_t(bytes.size()) + 1);
     payload.push_back(UBYTE(bytes.size()));

@@ -11,7 +11,7 @@
 
 #include <QObject>
 
-class cMIDIMessageEditor;
+class cCustomMIDIForm;
 class cSwitchWidget;
 
 class cMIDIStripNetObject : public QObject, public cNetObject
@@ -24,7 +24,7 @@ public:
     static constexpr UWORD P_IS_LOCAL = PARAMETER_BASE + 1;
 
     // Created and deleted under the dispatch lock; a child of the editor.
-    cMIDIStripNetObject(const char* name, cMIDIMessageEditor* editor, cSwitchWidget* localSwitch);
+    cMIDIStripNetObject(const char* name, cCustomMIDIForm* editor, cSwitchWidget* localSwitch);
     ~cMIDIStripNetObject() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
@@ -43,6 +43,6 @@ public slots:
 private:
     void MIDISettingMessage(const cKVNetMessage& message);
 
-    cMIDIMessageEditor* mEditor;
+    cCustomMIDIForm* mEditor;
     cSwitchWidget* mLocalSwitch;
 };

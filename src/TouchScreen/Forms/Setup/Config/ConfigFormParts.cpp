@@ -17,9 +17,10 @@ namespace ConfigFormParts
 {
 namespace
 {
-// The touch-screen set's entries for plain labels and value boxes.
-constexpr int cLabelFont = 1;
-constexpr int cValueFont = 1;
+// The touch-screen set's label style (12 point, light grey) and value style
+// (the same in white).
+constexpr int cLabelFont = 14;
+constexpr int cValueFont = 25;
 constexpr int cButtonWidth = 100;
 constexpr int cButtonHeight = 30;
 

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cExternalControllerManagerBase.h"
+#include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
@@ -185,10 +186,6 @@ void cMixerConfigForm::CreateUI()
     for (size_t row = 0; row < sizeof rows / sizeof rows[0]; ++row)
         text(rows[row].mName, rows[row].mText, QRect(-8, cRowY[row], 100, 40), Qt::AlignRight | Qt::AlignVCenter);
 
-    mDoubledFormat = new cKVCCFormat(cKVCCFormat::DOUBLED_VALUE, cKVCCFormat::NO_DECIMAL_PLACES, false);
-    mDoubledFormat->setParent(this);
-    mPlainFormat = new cKVCCFormat(cKVCCFormat::NO_UNITS, cKVCCFormat::NO_DECIMAL_PLACES, false);
-    mPlainFormat->setParent(this);
     cExternalControllerManagerBase* controllers = nullptr;
     if (const cUIManagerHolder* holder = mServices.GetUIManagerHolder())
         controllers = holder->GetExternalControllerManager();
@@ -205,8 +202,8 @@ void cMixerConfigForm::CreateUI()
             char name[64];
             std::snprintf(name, sizeof name, cFieldNamePattern, row.mName);
             auto* wrapper =
-                new cUserControlDriverWrapper(row.mDoubled ? mDoubledFormat : mPlainFormat, box, name, row.mLower,
-                                              row.mUpper, false, controllers, cUserControl::DELTA);
+                new cUserControlDriverWrapper(row.mDoubled ? &gFormatDoubledValue : &gFormatNoUnits, box, name,
+                                              row.mLower, row.mUpper, false, controllers, cUserControl::DELTA);
             mValueBoxes[field] = box;
             mWrappers[field] = wrapper;
             if (cKVCCValueInterpreterQObject* interpreter = wrapper->GetValueInterpreter())

@@ -22,7 +22,6 @@
 #include <array>
 
 class cImageWidget;
-class cKVCCFormat;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cPopupMessage;
@@ -137,8 +136,6 @@ private:
     bool mPreview = false;
     std::array<cUserControlDriverWrapper*, NUMBER_OF_FIELDS> mWrappers{};
     std::array<cValueWidget*, NUMBER_OF_FIELDS> mValueBoxes{};
-    cKVCCFormat* mDoubledFormat = nullptr;
-    cKVCCFormat* mPlainFormat = nullptr;
     cListSelectionWidget* mMainsSelect = nullptr;
     cListboxControlDriverWrapper* mMainsDriver = nullptr;
     cRadioButtonContainer* mMainStripButtons = nullptr;

@@ -11,7 +11,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
-#include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIMessageEditor.h"
+#include "MIDIEditorEdits.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripForm.h"
 #include "TouchScreen/Forms/Processing/MIDIStrip/cMIDIStripNetObject.h"
 
@@ -107,25 +107,25 @@ TEST_P(MIDIStripForm, RowObjectsTakeCountedMessagesAndRefuseShortOnes)
 {
     cMIDIStripForm* form = Make();
     const cMIDIStripForm::sRow& fader = form->Row(0);
-    QSignalSpy edits(fader.mEditor, &cMIDIMessageEditor::FormControlsChanged);
+    QSignalSpy edits(fader.mEditor, &cCustomMIDIForm::FormControlsChanged);
     Send(fader.mObject, 4096, {3, 0xB0, 0x07, 0xFF});
-    EXPECT_EQ(fader.mEditor->GetMIDIString(), QByteArray::fromHex("B007FF"));
-    EXPECT_EQ(fader.mEditor->GetText(), QStringLiteral("B0 07 FF"));
+    EXPECT_EQ(MIDIEditorEdits::Bytes(fader.mEditor), QByteArray::fromHex("B007FF"));
+    EXPECT_EQ(fader.mEditor->GetText(), QStringLiteral("B0,07,<VAR>"));
     EXPECT_EQ(edits.count(), 0) << "a message from the network is no edit";
 
     {
         cTraceCapture traces;
         Send(fader.mObject, 4096, {5, 0x90, 0x40});
-        EXPECT_EQ(fader.mEditor->GetMIDIString(), QByteArray::fromHex("B007FF")) << "short: refused";
+        EXPECT_EQ(MIDIEditorEdits::Bytes(fader.mEditor), QByteArray::fromHex("B007FF")) << "short: refused";
         EXPECT_TRUE(traces.Contains("MIDI strip message"));
     }
     Send(fader.mObject, 4096, {0});
-    EXPECT_TRUE(fader.mEditor->GetMIDIString().isEmpty());
+    EXPECT_TRUE(MIDIEditorEdits::Bytes(fader.mEditor).isEmpty());
     Send(fader.mObject, 4096, {3, 0xB0, 0x07, 0xFF});
     std::vector<UBYTE> tooLong(17, 0x11);
     tooLong[0] = 16;
     Send(fader.mObject, 4096, tooLong);
-    EXPECT_TRUE(fader.mEditor->GetMIDIString().isEmpty());
+    EXPECT_TRUE(MIDIEditorEdits::Bytes(fader.mEditor).isEmpty());
 
     const cMIDIStripForm::sRow& pafl = form->Row(9);
     ASSERT_NE(pafl.mLocalSwitch, nullptr);
@@ -150,7 +150,7 @@ TEST_P(MIDIStripForm, EditsAndLocalSwitchesGoOut)
     Subscribe(*pafl.mObject, probe, 4097, 4097);
     probe.ClearReceived();
 
-    gain.mEditor->UserEdit(QByteArray(20, '\x22'));
+    MIDIEditorEdits::UserEdit(gain.mEditor, QByteArray(20, '\x22'));
     Pump();
     const std::vector<cKVNetMessage> sent = probe.ReceivedWith(4096);
     ASSERT_EQ(sent.size(), 1u);

@@ -1,0 +1,174 @@
+// The soft-key setup pages' scene sub-forms in the holder's world (its scene
+// client behind the scene items): what each list setter selects and
+// announces, what is refused, and which controls each mode shows.
+
+#include "../cFormsWorldFixture.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cPatchSelectForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSceneControlForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSelMixPAFLComboForm.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace SceneSubFormsTest
+{
+class SceneSubForms : public cFormsWorldFixture
+{
+protected:
+    QSize FormDesignSize() const override { return QSize(800, 300); }
+};
+
+TEST_P(SceneSubForms, SceneControl_ModesShowTheirControls_AndEveryAcceptedSetterAnnouncesOnce)
+{
+    cSceneControlForm form(mForm, QStringLiteral("Test NextGoPrev"), cSceneControlForm::SURFACE_SCENE_CONTROL_MODES,
+                           mForm);
+    form.show();
+    Settle();
+    EXPECT_EQ(SCENE_CONTROL_SPECIFIC_SCENE_RECALL, form.GetMode());
+    EXPECT_FALSE(form.GetAndNext());
+    EXPECT_EQ(1, form.mSelectedPatch);
+    EXPECT_TRUE(form.GetPatchSelect()->isVisible());
+    EXPECT_FALSE(form.GetAndNextButton()->isVisible());
+    EXPECT_EQ(500, form.GetPatchSelect()->Count());
+    EXPECT_EQ(7, form.GetModeSelect()->Count());
+
+    QSignalSpy changes(&form, &cSceneControlForm::FormControlsChanged);
+    const struct
+    {
+        eSceneControlFormControlMode mMode;
+        bool mSwitch;
+        bool mScenes;
+    } modes[] = {{SCENE_CONTROL_GO, true, false},
+                 {SCENE_CONTROL_STORE, false, false},
+                 {SCENE_CONTROL_NEW, false, false},
+                 {SCENE_CONTROL_UPDATE, false, false},
+                 {SCENE_CONTROL_NEXT, false, false},
+                 {SCENE_CONTROL_PREVIOUS, false, false},
+                 {SCENE_CONTROL_SPECIFIC_SCENE_RECALL, false, true}};
+    for (const auto& row : modes)
+    {
+        form.SetMode(row.mMode);
+        EXPECT_EQ(row.mMode, form.GetMode());
+        EXPECT_EQ(row.mSwitch, form.GetAndNextButton()->isVisible()) << row.mMode;
+        EXPECT_EQ(row.mScenes, form.GetPatchSelect()->isVisible()) << row.mMode;
+        EXPECT_EQ(row.mScenes, form.GetPatchLabel()->isVisible()) << row.mMode;
+    }
+    EXPECT_EQ(7, changes.count());
+    // The row already selected is selected again, and announced.
+    form.SetMode(SCENE_CONTROL_SPECIFIC_SCENE_RECALL);
+    EXPECT_EQ(8, changes.count());
+
+    form.SetSelectedPatch(500);
+    EXPECT_EQ(500, form.mSelectedPatch);
+    EXPECT_EQ(499, form.GetPatchSelect()->CurrentIndex());
+    EXPECT_EQ(9, changes.count());
+    cTraceCapture trace(false);
+    for (UWORD refused : {UWORD(0), UWORD(501)})
+        form.SetSelectedPatch(refused);
+    EXPECT_TRUE(trace.Contains("Patch Number 0 not in range 1 to 500"));
+    EXPECT_TRUE(trace.Contains("Patch Number 501 not in range 1 to 500"));
+    EXPECT_EQ(500, form.mSelectedPatch);
+    EXPECT_EQ(9, changes.count());
+
+    form.SetAndNext(true);
+    form.SetAndNext(true);
+    EXPECT_TRUE(form.GetAndNext());
+    EXPECT_EQ(10, changes.count());
+
+    form.Reset();
+    EXPECT_EQ(SCENE_CONTROL_SPECIFIC_SCENE_RECALL, form.GetMode());
+    EXPECT_FALSE(form.GetAndNext());
+    EXPECT_EQ(1, form.mSelectedPatch);
+}
+
+TEST_P(SceneSubForms, SceneControl_AModeNotAllowedIsTracedAndChangesNothing)
+{
+    cSceneControlForm form(mForm, QStringLiteral("Test Recall Only"),
+                           cSceneControlForm::RECALL_ONLY_SCENE_CONTROL_MODES, mForm);
+    EXPECT_EQ(1, form.GetModeSelect()->Count());
+    QSignalSpy changes(&form, &cSceneControlForm::FormControlsChanged);
+    cTraceCapture trace(false);
+    form.SetMode(SCENE_CONTROL_GO);
+    EXPECT_TRUE(trace.Contains("Mode 1 not available for this device"));
+    EXPECT_EQ(SCENE_CONTROL_SPECIFIC_SCENE_RECALL, form.GetMode());
+    EXPECT_EQ(0, changes.count());
+}
+
+TEST_P(SceneSubForms, PAFLCombo_TypeAndScene_NoSceneOutsideTheScenes)
+{
+    cSelMixPAFLComboForm form(mForm, QStringLiteral("Test SelMixPAFL"), mForm);
+    EXPECT_EQ(ePAFLComboSelMixPAFL, form.GetSelectedComboType());
+    EXPECT_EQ(cSelMixPAFLComboForm::cNoScene, form.GetSelectedScene());
+    EXPECT_EQ(501, form.GetSceneSelect()->Count());
+    QSignalSpy changes(&form, &cSelMixPAFLComboForm::FormControlsChanged);
+    QSignalSpy types(&form, &cSelMixPAFLComboForm::PAFLComboTypeChanged);
+
+    form.SetSelectedComboType(ePAFLComboSelPAFL);
+    EXPECT_EQ(ePAFLComboSelPAFL, form.GetSelectedComboType());
+    ASSERT_EQ(1, types.count());
+    EXPECT_EQ(1, changes.count());
+    form.SetSelectedScene(500);
+    EXPECT_EQ(500, form.GetSelectedScene());
+    form.SetSelectedScene(1);
+    EXPECT_EQ(1, form.GetSelectedScene());
+    for (UWORD none : {UWORD(0), UWORD(501), UWORD(65535)})
+    {
+        form.SetSelectedScene(none);
+        EXPECT_EQ(cSelMixPAFLComboForm::cNoScene, form.GetSelectedScene()) << none;
+    }
+    EXPECT_EQ(6, changes.count());
+    form.Reset();
+    EXPECT_EQ(ePAFLComboSelMixPAFL, form.GetSelectedComboType());
+    EXPECT_EQ(cSelMixPAFLComboForm::cNoScene, form.GetSelectedScene());
+}
+
+TEST_P(SceneSubForms, PatchSelect_OnItsOwn)
+{
+    cPatchSelectForm form(QStringLiteral("Test Patch"), mForm, mForm);
+    EXPECT_EQ(1, form.mSelectedPatch);
+    QSignalSpy changes(&form, &cPatchSelectForm::FormControlsChanged);
+    form.SetSelectedPatch(42);
+    EXPECT_EQ(42, form.mSelectedPatch);
+    EXPECT_EQ(41, form.GetPatchSelect()->CurrentIndex());
+    cTraceCapture trace(false);
+    form.SetSelectedPatch(0);
+    EXPECT_TRUE(trace.Contains("Patch Number 0 not in range 1 to 500"));
+    EXPECT_EQ(1, changes.count());
+    form.Reset();
+    EXPECT_EQ(1, form.mSelectedPatch);
+}
+
+TEST_P(SceneSubForms, Pictures)
+{
+    auto* scenes = new cSceneControlForm(mForm, QStringLiteral("Picture NextGoPrev"),
+                                         cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
+    auto* go = new cSceneControlForm(mForm, QStringLiteral("Picture Go"),
+                                     cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mForm);
+    go->SetMode(SCENE_CONTROL_GO);
+    go->SetAndNext(true);
+    auto* combo = new cSelMixPAFLComboForm(mForm, QStringLiteral("Picture SelMixPAFL"), mForm);
+    combo->SetSelectedScene(3);
+    const int x[] = {10, 270, 530};
+    int i = 0;
+    for (QWidget* form : std::initializer_list<QWidget*>{scenes, go, combo})
+    {
+        cZEMScreenScaling::ScaleWidget(form);
+        cZEMScreenScaling::ScaleWidgetUIChildren(form);
+        form->move(At(x[i++]), At(10));
+        form->show();
+    }
+    Settle();
+    EXPECT_TRUE(Gallery::Save(mForm->grab().toImage(), QStringLiteral("SetupGallery"),
+                              QStringLiteral("SceneSubForms%1").arg(Suffix())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SceneSubForms, ::testing::Values(1.0, 1.5));
+} // namespace SceneSubFormsTest
