@@ -9,6 +9,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "TestSupport/cProbeObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Forms/FormHolder.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
@@ -24,12 +25,19 @@ class cMeteringWorldFixture : public cRoutingWorldFixture
 protected:
     void SetUp() override
     {
+        // The program's FX rack, whose units the FX strips follow.
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
         cRoutingWorldFixture::SetUp();
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();
             delete mFormHolder.data();
             mProbe.reset();
         };
+    }
+    void TearDown() override
+    {
+        cRoutingWorldFixture::TearDown();
+        cUIManagerHolder::SetUIFXModel(nullptr);
     }
     // Shows the form in a holder of the given design size.
     template <typename tForm>
