@@ -101,10 +101,13 @@ cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent)
     return list;
 }
 
-cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text)
+cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
+                                   bool followsSetupSwitch)
 {
     const QSize size(Scaled(designSize.width()), Scaled(designSize.height()));
-    return new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    auto* panel = new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    panel->ConnectSetupSwitch(followsSetupSwitch);
+    return panel;
 }
 
 bool WaitForBuilderIdle(const char* what)

@@ -60,8 +60,9 @@ void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send);
 cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);
 
 // An options panel of the form's kind: blue, darkened, vertical; size in
-// design units.
-cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text);
+// design units; opened by the surface's setup switch too when it says so.
+cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
+                                   bool followsSetupSwitch);
 
 // Blocks until the system builder is idle, sleeping 1 ms at a time, at most
 // cBuilderIdleLimitMs; past it an error trace names what waited. True when

@@ -160,7 +160,7 @@ void cChannelMeteringFormBase::CreateSetupMenuPopup()
 {
     const char* context = metaObject()->className();
     mSetupPanel = MakeOptionsPanel(this, QSize(260, 200),
-                                   QCoreApplication::translate(context, "Metering Source Options"));
+                                   QCoreApplication::translate(context, "Metering Source Options"), false);
     SetContextMenu(mSetupPanel);
     mSetupPanel->SetMenuPanelTitle(QCoreApplication::translate(context, "Source Select"));
     mSetupPanel->mHelpKey = QStringLiteral("MeteringSourceSetup");
