@@ -110,23 +110,26 @@ cParentMeteringForm::cParentMeteringForm(QWidget* parent)
 
 cParentMeteringForm::~cParentMeteringForm() = default;
 
+// Each view is made on the screen, so that it finds the screen's services
+// (the user's permissions for its setup panel, the surface's prefix) while
+// it is built; the tab pane takes it over when the tab loads it.
 cFormBase* cParentMeteringForm::BuildFormFor(cTab* tab)
 {
     using namespace ParentMeteringDetail;
     if (tab == mInputsTab)
-        return mInputMeteringForm = mInputMeteringForm ? mInputMeteringForm : new cInputMeteringForm(nullptr);
+        return mInputMeteringForm = mInputMeteringForm ? mInputMeteringForm : new cInputMeteringForm(this);
     if (tab == mFXTab)
-        return mFXMeteringForm = mFXMeteringForm ? mFXMeteringForm : new cFXMeteringForm(nullptr);
+        return mFXMeteringForm = mFXMeteringForm ? mFXMeteringForm : new cFXMeteringForm(this);
     if (tab == mMixTab)
-        return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(nullptr);
+        return mMixMeteringForm = mMixMeteringForm ? mMixMeteringForm : new cMixMeteringForm(this);
     if (tab == mRTATab)
-        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(nullptr);
+        return mRTAForm = mRTAForm ? mRTAForm : new cRTAForm(this);
     for (int i = 0; i < cCustomViews; ++i)
         if (tab == mCustomTabs[std::size_t(i)])
         {
             cCustomMeteringForm*& form = mCustomMeteringForms[std::size_t(i)];
             if (form == nullptr)
-                form = new cCustomMeteringForm(QString::fromLatin1(cParentName), UBYTE(i), false, false, nullptr);
+                form = new cCustomMeteringForm(QString::fromLatin1(cParentName), UBYTE(i), false, false, this);
             return form;
         }
     return nullptr;
