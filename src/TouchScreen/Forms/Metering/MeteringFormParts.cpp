@@ -63,14 +63,13 @@ std::string EngineObjectName(const char* name)
 std::string SurfaceObjectName(const QObject* from, const char* name)
 {
     const auto* services = dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(from));
-    return UnitObjectName::Join(services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string(),
-                                name);
+    return UnitObjectName::Join(services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string(), name);
 }
 
 cChannelStripWidget* MakeSpacer(int width)
 {
-    auto* spacer = new cChannelStripWidget(sChannelStripKey(), false, false, false, false, Qt::Horizontal,
-                                           Scaled(27), nullptr, false);
+    auto* spacer = new cChannelStripWidget(sChannelStripKey(), false, false, false, false, Qt::Horizontal, Scaled(27),
+                                           nullptr, false);
     spacer->SetIsFixedWidthSpacer(UWORD(Scaled(width)));
     return spacer;
 }

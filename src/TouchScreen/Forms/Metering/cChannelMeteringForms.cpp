@@ -91,12 +91,11 @@ void cChannelMeteringFormBase::CreateSourceTexts()
 
 void cChannelMeteringFormBase::CreateSlave()
 {
-    const QByteArray name =
-        QString::fromLatin1(cMeteringSourcesSlaveQObject::cNamePattern)
-            .replace(QStringLiteral("%s"),
-                     mLocation == cMeteringSourcesSlaveQObject::eInputMeters ? QStringLiteral("Input")
-                                                                            : QStringLiteral("Mix"))
-            .toLocal8Bit();
+    const QByteArray name = QString::fromLatin1(cMeteringSourcesSlaveQObject::cNamePattern)
+                                .replace(QStringLiteral("%s"), mLocation == cMeteringSourcesSlaveQObject::eInputMeters
+                                                                   ? QStringLiteral("Input")
+                                                                   : QStringLiteral("Mix"))
+                                .toLocal8Bit();
     {
         cSyscallPollLocker lock;
         mMeteringSourcesSlave = new cMeteringSourcesSlaveQObject(name.constData(), this);
@@ -120,8 +119,9 @@ void cChannelMeteringFormBase::CreateStrips()
     mScrollArea->setObjectName(QStringLiteral("mScrollArea"));
     mScrollArea->setAlignment(Qt::AlignVCenter);
     mScrollArea->SetVerticalFlick(true, 0);
-    const UBYTE places = UBYTE(mLocation == cMeteringSourcesSlaveQObject::eInputMeters ? cInputMeteringForm::cSlotsPerRow
-                                                                                     : cMixMeteringForm::cSlotsPerRow);
+    const UBYTE places =
+        UBYTE(mLocation == cMeteringSourcesSlaveQObject::eInputMeters ? cInputMeteringForm::cSlotsPerRow
+                                                                      : cMixMeteringForm::cSlotsPerRow);
     mStripLayoutManager = new cStripLayoutManager(false, places, 0, true, false, false, false, mScrollArea);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));
     mScrollArea->setWidget(mStripLayoutManager);
@@ -132,9 +132,9 @@ void cChannelMeteringFormBase::CreateStrips()
 cChannelStripWithMeters* cChannelMeteringFormBase::MakeStrip(cChannel* channel, int index) const
 {
     const bool inputs = mLocation == cMeteringSourcesSlaveQObject::eInputMeters;
-    auto* strip = new cChannelStripWithMeters(channel, inputs ? QStringLiteral("Input") : QStringLiteral("Mix"), !inputs,
-                                              mMeteringSourcesSlave, Scaled(cStripWidth), Scaled(cMeterWidth),
-                                              nullptr);
+    auto* strip =
+        new cChannelStripWithMeters(channel, inputs ? QStringLiteral("Input") : QStringLiteral("Mix"), !inputs,
+                                    mMeteringSourcesSlave, Scaled(cStripWidth), Scaled(cMeterWidth), nullptr);
     strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(index));
     return strip;
 }
@@ -159,8 +159,8 @@ void cChannelMeteringFormBase::RebuildStrips()
 void cChannelMeteringFormBase::CreateSetupMenuPopup()
 {
     const char* context = metaObject()->className();
-    mSetupPanel = MakeOptionsPanel(this, QSize(260, 200),
-                                   QCoreApplication::translate(context, "Metering Source Options"), false);
+    mSetupPanel =
+        MakeOptionsPanel(this, QSize(260, 200), QCoreApplication::translate(context, "Metering Source Options"), false);
     SetContextMenu(mSetupPanel);
     mSetupPanel->SetMenuPanelTitle(QCoreApplication::translate(context, "Source Select"));
     mSetupPanel->mHelpKey = QStringLiteral("MeteringSourceSetup");
@@ -229,7 +229,8 @@ cMixMeteringForm::cMixMeteringForm(QWidget* parent)
     CreateSlave();
     CreateStrips();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cMixMeteringForm::MixerConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cMixMeteringForm::MixerConfigurationChanged);
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 557));
     CreateSetupMenuPopup();
 }

@@ -37,9 +37,9 @@ public:
     cFormContextMenu* GetSetupPanel() const { return mSetupPanel; }
 
 public slots:
-    void MeteringSourceTypeChanged(eMeterType NewSourceType,
-                                   cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation =
-                                       cMeteringSourcesSlaveQObject::eInputMeters);
+    void MeteringSourceTypeChanged(
+        eMeterType NewSourceType,
+        cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation = cMeteringSourcesSlaveQObject::eInputMeters);
 
 protected:
     cChannelMeteringFormBase(cMeteringSourcesSlaveQObject::eMeterLocation location, QWidget* parent);

@@ -101,9 +101,9 @@ cCustomMeteringEditMenu::cCustomMeteringEditMenu(UBYTE CustomViewIndex, QWidget*
     mUnsavedButtons[2] = {Common("Cancel", "Button label"), MESSAGE_RESULT_NO_ACTION, 80,
                           QStringLiteral("MOMENTARY_DEFAULT")};
     mUnsavedButtons[3] = BUTTON_NONE;
-    mUnsavedChangesPopup =
-        new cPopupMessage(this, EditText("Unsaved Changes"), EditText("Apply/Discard alterations or press Cancel to return."),
-                          mUnsavedButtons, WARNING_ICON, true, true, nullptr, false);
+    mUnsavedChangesPopup = new cPopupMessage(this, EditText("Unsaved Changes"),
+                                             EditText("Apply/Discard alterations or press Cancel to return."),
+                                             mUnsavedButtons, WARNING_ICON, true, true, nullptr, false);
     mUnsavedChangesPopup->SetScreenDimensions(width(), height());
     setAcceptDrops(true);
 

@@ -181,9 +181,8 @@ void cCustomMeteringForm::Build(const tCustomMeterLayout& rows)
 {
     mPanel->layout()->setContentsMargins(3, 10, 3, 10);
     mStripLayoutManager->Clear();
-    const bool empty = std::all_of(rows.begin(), rows.end(), [](const QList<sChannelStripKey>& row) {
-        return row.isEmpty();
-    });
+    const bool empty =
+        std::all_of(rows.begin(), rows.end(), [](const QList<sChannelStripKey>& row) { return row.isEmpty(); });
     mStripLayoutManager->setVisible(!empty);
     mEmptyHint->setVisible(empty);
 

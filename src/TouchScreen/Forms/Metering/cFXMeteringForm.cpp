@@ -57,7 +57,8 @@ cFXMeteringForm::cFXMeteringForm(QWidget* parent)
     cZEMScreenScaling::ScaleLayout(panelLayout);
     CreateStrips();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
-        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cFXMeteringForm::MixerConfigurationChanged);
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cFXMeteringForm::MixerConfigurationChanged);
     setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 790, 557));
 }
 

@@ -138,14 +138,14 @@ void cMeteringBallisticsForm::CreateDrivers()
             &cMeteringBallisticsForm::AttackWidgetValueChanged);
 
     mReleaseBox = makeBox(mReleaseTextField, Control("Release"));
-    mReleaseDriver = new cUserControlDriverWrapper(&ReleaseFormat(), mReleaseBox, "Metering Release Control",
-                                                   cReleaseLowest, cReleaseHighest, false, Controllers(),
-                                                   cUserControl::DELTA);
+    mReleaseDriver =
+        new cUserControlDriverWrapper(&ReleaseFormat(), mReleaseBox, "Metering Release Control", cReleaseLowest,
+                                      cReleaseHighest, false, Controllers(), cUserControl::DELTA);
     mReleaseBox->ConnectToValueInterpreter(mReleaseDriver->GetValueInterpreter());
 
     mPeakHoldBox = makeBox(mPeakHoldFramesTextField, Control("Peak Hold"));
-    mPeakHoldDriver = new cUserControlDriverWrapper(&HoldFormat(), mPeakHoldBox, "Metering Peak Hold Frames Control",
-                                                    0, cHoldInfinite, false, Controllers(), cUserControl::DELTA);
+    mPeakHoldDriver = new cUserControlDriverWrapper(&HoldFormat(), mPeakHoldBox, "Metering Peak Hold Frames Control", 0,
+                                                    cHoldInfinite, false, Controllers(), cUserControl::DELTA);
     mPeakHoldBox->ConnectToValueInterpreter(mPeakHoldDriver->GetValueInterpreter());
     connect(mPeakHoldDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cMeteringBallisticsForm::PeakHoldFramesWidgetValueChanged);
@@ -175,8 +175,8 @@ void cMeteringBallisticsForm::CreateDrivers()
         mLibraryButtonHolder->setGeometry(place);
     }
 
-    mResetHighlight = new cCPRHighlightWidget(mMainPanel, CPR_TARGET_METERING_BALLISTICS, QString(), QString(),
-                                              Qt::transparent);
+    mResetHighlight =
+        new cCPRHighlightWidget(mMainPanel, CPR_TARGET_METERING_BALLISTICS, QString(), QString(), Qt::transparent);
     mResetHighlight->setObjectName(QStringLiteral("CPRHighlightWidget"));
     mResetHighlight->setGeometry(0, 0, 756, 488);
     mResetHighlight->SetChannelLocked(sChannelStripKey());

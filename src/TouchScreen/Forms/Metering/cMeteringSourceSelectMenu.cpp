@@ -77,8 +77,9 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(eChannelType type, QWidget*
     mMixSourcesCombo->setGeometry(20, 123, 220, 55);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
 
-    mInputList = MakeList(mInputSourcesCombo, QT_TRANSLATE_NOOP("cMeteringSourceSelectMenu", "Input Metering Source Point"),
-                          gInputMeteringSourcePoints, cInputRows, type == eInput);
+    mInputList =
+        MakeList(mInputSourcesCombo, QT_TRANSLATE_NOOP("cMeteringSourceSelectMenu", "Input Metering Source Point"),
+                 gInputMeteringSourcePoints, cInputRows, type == eInput);
     mMixList = MakeList(mMixSourcesCombo, QT_TRANSLATE_NOOP("cMeteringSourceSelectMenu", "Mix Metering Source Point"),
                         gMixMeteringSourcePoints, cMixRows, type == eMix);
     if (type == eInput)

@@ -66,8 +66,8 @@ public slots:
     void MixSourcePointComboChanged(int ComboIndex);
 
 private:
-    cListSelectionWidget* MakeList(cLabeledComponent* holder, const char* label,
-                                   const sMeteringSourcePoint* points, int rows, bool ownList);
+    cListSelectionWidget* MakeList(cLabeledComponent* holder, const char* label, const sMeteringSourcePoint* points,
+                                   int rows, bool ownList);
     void SendSourcePoint(UWORD method, const sMeteringSourcePoint* points, int rows, int index);
 
     eChannelType mChannelType;

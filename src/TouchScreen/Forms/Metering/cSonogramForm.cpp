@@ -95,15 +95,15 @@ cSonogramForm::cSonogramForm(QWidget* parent)
         return box;
     };
     cSyscallPollLocker lock;
-    mMinGainBox = makeBox(mMinGainComponent,
-                          QCoreApplication::translate("cSonogramForm", "Gain Min", "Sonogram minimum gain"),
-                          QRect(128, 480, 80, 70));
+    mMinGainBox =
+        makeBox(mMinGainComponent, QCoreApplication::translate("cSonogramForm", "Gain Min", "Sonogram minimum gain"),
+                QRect(128, 480, 80, 70));
     mMinGainDriver = new cUserControlDriverWrapper(&GainFormat(), mMinGainBox, "SonogramForm Min Gain", cBoxLowest,
                                                    cBoxHighest, false, Controllers(), cUserControl::ABSOLUTE);
     mMinGainBox->ConnectToValueInterpreter(mMinGainDriver->GetValueInterpreter());
-    mMaxGainBox = makeBox(mMaxGainComponent,
-                          QCoreApplication::translate("cSonogramForm", "Gain Max", "Sonogram maximum gain"),
-                          QRect(226, 480, 80, 70));
+    mMaxGainBox =
+        makeBox(mMaxGainComponent, QCoreApplication::translate("cSonogramForm", "Gain Max", "Sonogram maximum gain"),
+                QRect(226, 480, 80, 70));
     mMaxGainDriver = new cUserControlDriverWrapper(&GainFormat(), mMaxGainBox, "SonogramForm Max Gain", cBoxLowest,
                                                    cBoxHighest, false, Controllers(), cUserControl::ABSOLUTE);
     mMaxGainBox->ConnectToValueInterpreter(mMaxGainDriver->GetValueInterpreter());
@@ -125,9 +125,9 @@ cSonogramForm::cSonogramForm(QWidget* parent)
     mSignalTypeDriver = new cListboxControlDriverWrapper(mSignalTypeList->GetUserControl(), "SonogramForm Sig Gen Type",
                                                          Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
 
-    mFrequencyBox = makeBox(mFrequencyComponent,
-                            QCoreApplication::translate("cUICommonTr", "SigGen Freq", "Processing control"),
-                            QRect(Truncated(790) - 233, 480, 90, 70));
+    mFrequencyBox =
+        makeBox(mFrequencyComponent, QCoreApplication::translate("cUICommonTr", "SigGen Freq", "Processing control"),
+                QRect(Truncated(790) - 233, 480, 90, 70));
     mFrequencyDriver =
         new cUserControlDriverWrapper(&FrequencyFormat(), mFrequencyBox, "SonogramForm Sig Gen Freq", cFrequencyLowest,
                                       cFrequencyHighest, false, Controllers(), cUserControl::ABSOLUTE);

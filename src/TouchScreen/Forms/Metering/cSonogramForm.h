@@ -6,6 +6,7 @@
 // generator. The form decides the gain range the display maps onto its
 // colours. GUI thread only.
 
+#include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 class cDualSonogramWidget;

@@ -269,8 +269,8 @@ void cStripLayoutWidget::EmptySlotFilled()
         {
             before->SetEndStrip(false, cMeterStripDropReceiver::OVERLAY_CENTRE);
             const bool last = p == c - 1;
-            after->SetEndStrip(last, last ? cMeterStripDropReceiver::OVERLAY_LEFT
-                                          : cMeterStripDropReceiver::OVERLAY_CENTRE);
+            after->SetEndStrip(last,
+                               last ? cMeterStripDropReceiver::OVERLAY_LEFT : cMeterStripDropReceiver::OVERLAY_CENTRE);
         }
         // The filled place is no end any more: gaps stand either side.
         filled->SetEndStrip(false, cMeterStripDropReceiver::OVERLAY_CENTRE);

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/Metering/MeteringFormParts.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"

@@ -40,7 +40,7 @@ protected:
         cUIManagerHolder::SetUIFXModel(nullptr);
     }
     // Shows the form in a holder of the given design size.
-    template <typename tForm>
+    template<typename tForm>
     tForm* Show(tForm* form, QSize design = QSize(790, 600))
     {
         mShownForm = form;

@@ -231,7 +231,10 @@ TEST_P(ChannelMeteringFormsTest, ASourceChangeMovesTheTextAndTheMetersOfItsKindO
     ASSERT_TRUE(BuilderIdle());
     EXPECT_EQ(mixes->GetSourcePointText()->GetText(), QStringLiteral("Post Fader"));
     // Input 1's meter now reads the post-gate point; no mix meter moved.
-    const std::string gateMeter = "0x" + QString::number(ParameterFamily::Method(MeteringRepeaterProtocol::eInputPostGatePEQ, 0, 0), 16).toUpper().toStdString();
+    const std::string gateMeter =
+        "0x" + QString::number(ParameterFamily::Method(MeteringRepeaterProtocol::eInputPostGatePEQ, 0, 0), 16)
+                   .toUpper()
+                   .toStdString();
     bool inputMoved = false;
     for (const std::string& line : recorder.Lines())
     {
@@ -261,8 +264,8 @@ TEST_P(ChannelMeteringFormsTest, FXForm_SendsThenReturns_MeterWidths_FollowingTh
     for (int i = 0; i < sendRow.size(); ++i)
     {
         const bool stereo = sends[i]->IsStereo();
-        EXPECT_EQ(sendRow[i]->objectName(), (stereo ? QStringLiteral("StereoFXChannelStrip%1")
-                                                    : QStringLiteral("FXChannelStrip%1")).arg(i));
+        EXPECT_EQ(sendRow[i]->objectName(),
+                  (stereo ? QStringLiteral("StereoFXChannelStrip%1") : QStringLiteral("FXChannelStrip%1")).arg(i));
         auto* strip = dynamic_cast<cChannelStripWithMeters*>(sendRow[i]);
         ASSERT_TRUE(strip);
     }

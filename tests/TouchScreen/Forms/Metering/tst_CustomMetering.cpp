@@ -249,7 +249,7 @@ TEST_P(StripLayoutWidgetTest, DragsThroughTheFramework_FillMoveSwapRefuseRemove)
     // Out of every place: removed, with the gap after it.
     Settle();
     mFramework->RequestReceiverGeometryUpdate();
-        Settle();
+    Settle();
     mMouse->Drag(Place(0, 5), QPoint(1700, 100), 20);
     Settle();
     EXPECT_EQ(Shape(0), "| 1 _ 2 | ");
@@ -272,7 +272,7 @@ TEST_P(StripLayoutWidgetTest, AFullRowRefusesStripsFromOutsideButSwapsAndMovesWi
     // A strip leaves: drops from outside are welcome again.
     Settle();
     mFramework->RequestReceiverGeometryUpdate();
-        Settle();
+    Settle();
     mMouse->Drag(row[47], QPoint(1700, 100), 20);
     Settle();
     ASSERT_EQ(mWidget->RowReceivers(0).size(), 47);

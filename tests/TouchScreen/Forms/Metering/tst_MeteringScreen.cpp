@@ -69,8 +69,8 @@ protected:
     {
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x10000, false, true);
         const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {};
-        mBankSwitcher = std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr,
-                                                               *mStorage);
+        mBankSwitcher =
+            std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr, *mStorage);
         Pump();
         mBeforeHolderGoes = [this] {
             delete mShownForm.data();
@@ -131,7 +131,8 @@ TEST_P(MeteringScreenTest, TabsInOrder_EachViewBuiltOnceOnFirstChoice_HelpFollow
     EXPECT_EQ(user3->GetCustomViewIndex(), 2);
     EXPECT_EQ(user3->GetFullParentName(0, 0).left(17), QStringLiteral("Metering Screen, "));
     EXPECT_EQ(user3->findChildren<cCustomMeteringEditMenu*>().size() +
-                  (user3->GetEditMenu() && user3->GetEditMenu()->parent() != user3 ? 1 : 0) >= 1,
+                      (user3->GetEditMenu() && user3->GetEditMenu()->parent() != user3 ? 1 : 0) >=
+                  1,
               true);
 
     // Help: the screen's tag, then the view's.
@@ -174,7 +175,7 @@ TEST_P(MeteringScreenTest, EveryTabPictured)
         0);
     Settle();
     const std::vector<std::pair<cTab*, QString>> tabs = {
-        {screen->GetInputsTab(), "Inputs"}, {screen->GetFXTab(), "FX"},       {screen->GetMixTab(), "Mix"},
+        {screen->GetInputsTab(), "Inputs"}, {screen->GetFXTab(), "FX"},         {screen->GetMixTab(), "Mix"},
         {screen->GetCustomTab(0), "User1"}, {screen->GetCustomTab(1), "User2"}, {screen->GetRTATab(), "RTA"},
     };
     for (const auto& tab : tabs)

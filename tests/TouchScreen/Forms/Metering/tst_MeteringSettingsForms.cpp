@@ -57,7 +57,10 @@ protected:
         (void)bytes;
     }
     // A box moved by the user: the driver takes the position and tells all.
-    static void Move(cUserControlDriverWrapper* driver, UWORD position) { driver->PostContinuousControllerValue(position); }
+    static void Move(cUserControlDriverWrapper* driver, UWORD position)
+    {
+        driver->PostContinuousControllerValue(position);
+    }
     static QString Shown(cValueWidget* box) { return box->GetText(); }
 
     std::unique_ptr<cEditorMeteringRepeater> mRepeater;
@@ -71,8 +74,10 @@ TEST_P(BallisticsTest, TheRepeatersDefaultsShow_AndStayAsStored)
     Pump();
     // 40 dB per frame is the 5 ms end; 133.3 ms; 25 frames at box 24, 500 ms.
     EXPECT_EQ(form->GetAttackDriver()->GetValueInterpreter()->GetValue(), cMeteringBallisticsForm::cAttackLowest);
-    EXPECT_TRUE(Shown(form->GetReleaseBox()).contains(QStringLiteral("133.3"))) << Shown(form->GetReleaseBox()).toStdString();
-    EXPECT_TRUE(Shown(form->GetPeakHoldBox()).contains(QStringLiteral("500"))) << Shown(form->GetPeakHoldBox()).toStdString();
+    EXPECT_TRUE(Shown(form->GetReleaseBox()).contains(QStringLiteral("133.3")))
+        << Shown(form->GetReleaseBox()).toStdString();
+    EXPECT_TRUE(Shown(form->GetPeakHoldBox()).contains(QStringLiteral("500")))
+        << Shown(form->GetPeakHoldBox()).toStdString();
     // Showing them rewrote nothing: 43008 would come back as 43011.
     EXPECT_EQ(mRepeater->GetAttack(), cMeteringRepeaterBase::cDefaultAttack);
     EXPECT_EQ(mRepeater->GetHold(), 25);
@@ -125,8 +130,9 @@ TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
 TEST_P(BallisticsTest, Conversions)
 {
     for (double seconds : {0.005, 0.05, 0.3, 2.048})
-        EXPECT_NEAR(cMeteringBallisticsForm::DBPerFRameToSecPer10DB(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(seconds)),
-                    seconds, 1e-12);
+        EXPECT_NEAR(
+            cMeteringBallisticsForm::DBPerFRameToSecPer10DB(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(seconds)),
+            seconds, 1e-12);
     EXPECT_DOUBLE_EQ(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(0.005), 40.0);
 }
 
@@ -299,8 +305,8 @@ TEST_P(SonogramTest, SignalTypeAndTheRightHandColumn_Pictured)
     auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
     EXPECT_EQ(form->GetFrequencyComponent()->x(), int(790 * Scale() - 233));
     EXPECT_EQ(form->GetResetButton()->x(), int(790 * Scale() - 130));
-    for (auto step : {std::make_pair(1, false), std::make_pair(3, true), std::make_pair(2, false),
-                      std::make_pair(0, true)})
+    for (auto step :
+         {std::make_pair(1, false), std::make_pair(3, true), std::make_pair(2, false), std::make_pair(0, true)})
     {
         form->SignalTypeComboChanged(step.first);
         EXPECT_EQ(!form->GetFrequencyComponent()->isHidden(), step.second) << step.first;
@@ -337,7 +343,8 @@ TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlac
     EXPECT_EQ(form->GetSigGenSettings()->parentWidget(), form->GetSubPanel());
 
     const QImage picture = form->grab().toImage();
-    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("MeteringGallery"), QStringLiteral("TarvexSigGen%1").arg(Suffix())));
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("MeteringGallery"), QStringLiteral("TarvexSigGen%1").arg(Suffix())));
     for (QRgb designed : {qRgb(158, 165, 255), qRgb(255, 165, 255)})
         for (QPoint probe : {QPoint(At(20), At(100)), QPoint(At(170), At(300)), QPoint(At(600), At(160))})
             EXPECT_NE(picture.pixel(probe) & 0xFFFFFF, designed & 0xFFFFFF) << probe.x() << "," << probe.y();
