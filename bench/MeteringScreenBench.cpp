@@ -2,9 +2,9 @@
 // (every word moved) posted to the engine's repeater, mirrored by the
 // program's "Metering Repeater" to every meter point of the Inputs tab (128
 // input strips, each with its gain-reduction meters), delivered, and the tab
-// repainted. In the same iterations the baseline: one plain widget painting
+// repainted (the shown window paints what changed). In the same iterations the baseline: one plain widget painting
 // the same rectangles with the same levels. "tab_us" and "plain_us" per
-// tick, "ratio" the one over the other, "tick_%" the tab's share of a 20 ms
+// tick ("deliver_us" the messages' share), "ratio" the one over the other, "tick_%" the tab's share of a 20 ms
 // tick; "goal_met" 1 under a quarter of the tick. A second benchmark reports
 // each tab's first show (built and painted) in milliseconds.
 
@@ -148,32 +148,35 @@ static void BM_InputsTabTickThroughTheRepeaterBesidePlainRectangles(benchmark::S
         int tick = 0;
         double tabUs = 0;
         double plainUs = 0;
+        double deliverUs = 0;
         for (auto _ : state)
         {
             ++tick;
             auto start = std::chrono::steady_clock::now();
             PostPages(engine, tick);
             DeliverBenchTick();
-            QCoreApplication::processEvents();
-            Paint(form.get());
+            deliverUs += Microseconds(start);
+            // The meters that moved repaint in the shown window.
+            SettleGui();
             tabUs += Microseconds(start);
 
             start = std::chrono::steady_clock::now();
             for (std::size_t i = 0; i < places.size(); ++i)
                 bars.SetHeight(i, (Level(tick, int(i)) + 12000) * places[i].height() / 11000);
             bars.update();
-            QCoreApplication::processEvents();
-            Paint(&bars);
+            SettleGui();
             plainUs += Microseconds(start);
         }
         const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
         tabUs /= n;
         plainUs /= n;
+        deliverUs /= n;
         const double ratio = plainUs > 0 ? tabUs / plainUs : 0.0;
         state.counters["strips"] = strips;
         state.counters["meters"] = double(places.size());
         state.counters["tab_us"] = tabUs;
         state.counters["plain_us"] = plainUs;
+        state.counters["deliver_us"] = deliverUs;
         state.counters["ratio"] = ratio;
         state.counters["tick_%"] = 100.0 * tabUs / cTickUs;
         state.counters["goal_met"] = tabUs < cTickUs / 4.0 ? 1 : 0;

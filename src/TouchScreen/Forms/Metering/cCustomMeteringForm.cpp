@@ -132,7 +132,10 @@ cCustomMeteringForm::cCustomMeteringForm(QString parentName, UBYTE CustomViewInd
 cCustomMeteringForm::~cCustomMeteringForm()
 {
     WaitForBuilderIdle("Custom metering form");
-    mStripLayoutManager->Clear();
+    // The strips go now, at once: clearing the rows would make a new first
+    // row while the screen around the form is being taken down.
+    delete mStripLayoutManager;
+    mStripLayoutManager = nullptr;
     if (mSetupPanel != nullptr && mSetupPanel->IsOpen())
         mSetupPanel->ForceClose();
 }

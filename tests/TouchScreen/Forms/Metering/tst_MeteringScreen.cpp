@@ -140,6 +140,11 @@ TEST_P(MeteringScreenTest, TabsInOrder_EachViewBuiltOnceOnFirstChoice_HelpFollow
     EXPECT_EQ(screen->mHelpKey, QStringLiteral("Meters"));
     ASSERT_NE(screen->GetLinkedChild(), nullptr);
     EXPECT_EQ(screen->GetLinkedChild()->mHelpKey, QStringLiteral("MixMeters"));
+
+    // Taken down while shown, its user views with it.
+    delete screen;
+    Settle();
+    EXPECT_TRUE(mShownForm.isNull());
 }
 
 TEST_P(MeteringScreenTest, RTAForm_PeakBandSwitchOnTheSurfacesFlag_SigGenGroupPlaced)
