@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -20,6 +21,8 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QMargins>
 #include <QSize>
 #include <QThread>
 
@@ -89,6 +92,19 @@ void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send)
         rack->ConnectSendShort(unit, widget, follow);
     else
         rack->ConnectReturnShort(unit, widget, follow);
+}
+
+cStyledPanel* MakeFramedPanel(QWidget* form, const QMargins& panelMargins)
+{
+    auto* layout = new QHBoxLayout(form);
+    layout->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new cStyledPanel(form);
+    panel->setObjectName(QStringLiteral("mPanel"));
+    panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+    layout->addWidget(panel);
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->setContentsMargins(panelMargins);
+    return panel;
 }
 
 cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent)

@@ -17,6 +17,8 @@ class cExternalControllerManager;
 class cFormBase;
 class cFormContextMenu;
 class cListSelectionWidget;
+class cStyledPanel;
+class QMargins;
 class QObject;
 class QSize;
 class QWidget;
@@ -55,6 +57,10 @@ cChannelStripWidget* MakeSpacer(int width);
 // The widget is shown while FX unit unit uses its send (or its return) in
 // the short way, and follows the unit's reports; hidden without a rack.
 void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send);
+
+// The framed panel that fills a metering form inside margins of 10, with
+// its own horizontal layout of the margins given; none of it scaled.
+cStyledPanel* MakeFramedPanel(QWidget* form, const QMargins& panelMargins);
 
 // A list selection on the form, in the touch screen's list fonts.
 cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);

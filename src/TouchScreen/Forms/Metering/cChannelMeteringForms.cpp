@@ -62,18 +62,11 @@ cChannelMeteringFormBase::~cChannelMeteringFormBase() = default;
 
 void cChannelMeteringFormBase::CreatePanel(bool scaleLayoutsNow)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mPanel"));
-    mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    layout->addWidget(mPanel);
-    auto* panelLayout = new QHBoxLayout(mPanel);
-    panelLayout->setContentsMargins(3, 27, 3, 3);
+    mPanel = MakeFramedPanel(this, QMargins(3, 27, 3, 3));
     if (scaleLayoutsNow)
     {
-        cZEMScreenScaling::ScaleLayout(layout);
-        cZEMScreenScaling::ScaleLayout(panelLayout);
+        cZEMScreenScaling::ScaleLayout(layout());
+        cZEMScreenScaling::ScaleLayout(mPanel->layout());
     }
 }
 

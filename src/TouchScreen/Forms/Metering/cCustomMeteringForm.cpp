@@ -90,15 +90,9 @@ cCustomMeteringForm::cCustomMeteringForm(QString parentName, UBYTE CustomViewInd
     mHelpKey = QStringLiteral("CustomMeters");
     setObjectName(QStringLiteral("CustomMeteringForm %1").arg(CustomViewIndex));
     mIdleWait = new cBuilderIdleWait(this);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mPanel"));
-    mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    layout->addWidget(mPanel);
-    auto* panelLayout = new QHBoxLayout(mPanel);
+    mPanel = MakeFramedPanel(this, QMargins(3, 27, 3, 3));
+    auto* panelLayout = static_cast<QHBoxLayout*>(mPanel->layout());
     panelLayout->setAlignment(Qt::AlignVCenter);
-    panelLayout->setContentsMargins(3, 27, 3, 3);
 
     mStripLayoutManager = new cStripLayoutManager(false, UBYTE(cSlotsPerRow), 0, true, false, false, false, mPanel);
     mStripLayoutManager->setObjectName(QStringLiteral("mStripLayoutManager"));

@@ -45,16 +45,9 @@ cFXMeteringForm::cFXMeteringForm(QWidget* parent)
 {
     mHelpKey = QStringLiteral("FXMeters");
     setObjectName(QStringLiteral("FXMeteringForm"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mPanel"));
-    mPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
-    layout->addWidget(mPanel);
-    auto* panelLayout = new QHBoxLayout(mPanel);
-    panelLayout->setContentsMargins(3, 0, 3, 0);
-    cZEMScreenScaling::ScaleLayout(layout);
-    cZEMScreenScaling::ScaleLayout(panelLayout);
+    mPanel = MakeFramedPanel(this, QMargins(3, 0, 3, 0));
+    cZEMScreenScaling::ScaleLayout(layout());
+    cZEMScreenScaling::ScaleLayout(mPanel->layout());
     CreateStrips();
     if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,

@@ -12,6 +12,7 @@
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
 #include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
 #include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
