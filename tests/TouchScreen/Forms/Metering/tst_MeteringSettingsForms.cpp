@@ -127,6 +127,20 @@ TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
     EXPECT_EQ(form->GetAttackDriver()->GetValueInterpreter()->GetValue(), cMeteringBallisticsForm::cAttackHighest);
 }
 
+TEST_P(BallisticsTest, WithoutTheAudioSettingsRightTheOverlayTakesThePresses)
+{
+    // Made where the services are, as the setup page makes its tabs.
+    auto* form = Show(new cMeteringBallisticsForm(&mWindowLayer.mWindow), QSize(770, 502));
+    cPermissionBlockingWidget* overlay = form->GetPermissionOverlay();
+    ASSERT_TRUE(overlay);
+    const QPoint onAttack = form->GetAttackBox()->mapTo(form, form->GetAttackBox()->rect().center());
+    EXPECT_FALSE(form->childAt(onAttack) == overlay);
+    mPermissions.Withhold(eUserPermissionAudioSettings);
+    Settle();
+    QWidget* top = form->childAt(onAttack);
+    EXPECT_TRUE(top == overlay || overlay->isAncestorOf(top));
+}
+
 TEST_P(BallisticsTest, Conversions)
 {
     for (double seconds : {0.005, 0.05, 0.3, 2.048})
