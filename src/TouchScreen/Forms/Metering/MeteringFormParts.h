@@ -32,6 +32,8 @@ constexpr int cValueFont = 1;
 constexpr int cHintFont = 4;
 constexpr int cTitleFont = 1;
 constexpr int cButtonFont = 4;
+// The small texts of 16-unit lines (the meter source point above the strips).
+constexpr int cSmallTextFont = 29;
 
 // How long a form waits for the system builder before it deletes strips.
 constexpr int cBuilderIdleLimitMs = 5000;

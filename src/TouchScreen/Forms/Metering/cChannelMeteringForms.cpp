@@ -73,10 +73,10 @@ void cChannelMeteringFormBase::CreatePanel(bool scaleLayoutsNow)
 void cChannelMeteringFormBase::CreateSourceTexts()
 {
     auto* label = new cTextDisplay(QCoreApplication::translate("cUICommonTr", "Current Meter Source Point:"),
-                                   Font(cLabelFont), mPanel);
+                                   Font(cSmallTextFont), mPanel);
     label->setObjectName(QStringLiteral("SourceLabel"));
     label->setGeometry(14, 5, 170, 16);
-    mSourcePointText = new cTextDisplay(QString(), Font(cValueFont), mPanel);
+    mSourcePointText = new cTextDisplay(QString(), Font(cSmallTextFont), mPanel);
     mSourcePointText->setObjectName(QStringLiteral("mSourcePointText"));
     mSourcePointText->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mSourcePointText->setGeometry(190, 5, 250, 16);
