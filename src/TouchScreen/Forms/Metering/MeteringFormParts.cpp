@@ -1,0 +1,143 @@
+#include "TouchScreen/Forms/Metering/MeteringFormParts.h"
+
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/Discovery/cDiscovery.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/FX/UIFXRack.h"
+#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QMargins>
+#include <QSize>
+#include <QThread>
+
+#include <cmath>
+
+namespace MeteringFormParts
+{
+namespace
+{
+constexpr int cListTextFont = 1;
+} // namespace
+
+int Scaled(int units)
+{
+    return cZEMScreenScaling::ScaleRounded(units);
+}
+
+int Truncated(double units)
+{
+    return int(units * cScreenScaling::GetScalingFactor());
+}
+
+const sFontStyle& Font(int entry)
+{
+    return cTouchScreenFontManager::Instance()->Style(entry);
+}
+
+cExternalControllerManager* Controllers()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
+}
+
+std::string EngineObjectName(const char* name)
+{
+    const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
+    const cDedodUriDiscoveryObject* engine = discovery ? discovery->GetDedodUriDiscoveryObject() : nullptr;
+    return UnitObjectName::Join(engine ? engine->GetHostPrefix() : std::string(), name);
+}
+
+std::string SurfaceObjectName(const QObject* from, const char* name)
+{
+    const auto* services = dynamic_cast<const cTouchScreenServices*>(cUIServices::Of(from));
+    return UnitObjectName::Join(services != nullptr ? services->GetSurfacePrefix().toStdString() : std::string(), name);
+}
+
+cChannelStripWidget* MakeSpacer(int width)
+{
+    auto* spacer = new cChannelStripWidget(sChannelStripKey(), false, false, false, false, Qt::Horizontal, Scaled(27),
+                                           nullptr, false);
+    spacer->SetIsFixedWidthSpacer(UWORD(Scaled(width)));
+    return spacer;
+}
+
+void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const iUIFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    if (rack == nullptr)
+    {
+        widget->setVisible(false);
+        return;
+    }
+    widget->setVisible(send ? rack->IsSendShort(unit) : rack->IsReturnShort(unit));
+    const auto follow = [widget](bool shortNow) { widget->setVisible(shortNow); };
+    if (send)
+        rack->ConnectSendShort(unit, widget, follow);
+    else
+        rack->ConnectReturnShort(unit, widget, follow);
+}
+
+cStyledPanel* MakeFramedPanel(QWidget* form, const QMargins& panelMargins)
+{
+    auto* layout = new QHBoxLayout(form);
+    layout->setContentsMargins(10, 10, 10, 10);
+    auto* panel = new cStyledPanel(form);
+    panel->setObjectName(QStringLiteral("mPanel"));
+    panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+    layout->addWidget(panel);
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->setContentsMargins(panelMargins);
+    return panel;
+}
+
+cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent)
+{
+    auto* list = new cListSelectionWidget(parent);
+    list->Init(form, form, Font(cListTextFont), Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               Font(cTouchScreenFontManager::STYLE_LIST_NORMAL), Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+               Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    return list;
+}
+
+cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
+                                   bool followsSetupSwitch)
+{
+    const QSize size(Scaled(designSize.width()), Scaled(designSize.height()));
+    auto* panel = new cFormContextMenu(size, owner, text, Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    panel->ConnectSetupSwitch(followsSetupSwitch);
+    return panel;
+}
+
+bool WaitForBuilderIdle(const char* what)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (cBuilderIdleWait::SystemBuilderBusy())
+    {
+        if (clock.elapsed() >= cBuilderIdleLimitMs)
+        {
+            KV_ERR("%s: the system builder is still busy after %d ms; going on", what, cBuilderIdleLimitMs);
+            return false;
+        }
+        QThread::msleep(1);
+    }
+    return true;
+}
+} // namespace MeteringFormParts

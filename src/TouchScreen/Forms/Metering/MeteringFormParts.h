@@ -1,0 +1,79 @@
+#pragma once
+
+// What the metering screen's forms build alike: sizes at the screen's scale,
+// the touch screen's font styles, the names of the engine's and the
+// surface's objects behind their prefixes, the empty spacer strip, the
+// options panels and the bounded wait for the system builder before strips
+// with queued links go. GUI thread only.
+
+#include "KVNet/Core/KVTypes.h"
+
+#include <QString>
+
+#include <string>
+
+class cChannelStripWidget;
+class cExternalControllerManager;
+class cFormBase;
+class cFormContextMenu;
+class cListSelectionWidget;
+class cStyledPanel;
+class QMargins;
+class QObject;
+class QSize;
+class QWidget;
+struct sFontStyle;
+
+namespace MeteringFormParts
+{
+// The roles of the touch screen's font styles on these forms.
+constexpr int cLabelFont = 14;
+constexpr int cValueFont = 1;
+constexpr int cHintFont = 4;
+constexpr int cTitleFont = 1;
+constexpr int cButtonFont = 4;
+// The small texts of 16-unit lines (the meter source point above the strips).
+constexpr int cSmallTextFont = 29;
+
+// How long a form waits for the system builder before it deletes strips.
+constexpr int cBuilderIdleLimitMs = 5000;
+
+// Design units in pixels at the screen's scale, rounded; truncated.
+int Scaled(int units);
+int Truncated(double units);
+const sFontStyle& Font(int entry);
+// The touch screen's rotary lender, the holder's; null before it exists.
+cExternalControllerManager* Controllers();
+
+// The engine's object of that name behind the current engine discovery's
+// prefix; the surface's behind the form's services' prefix (none: this
+// program's own surface). Empty, after the name builder's trace, when a
+// prefix is refused.
+std::string EngineObjectName(const char* name);
+std::string SurfaceObjectName(const QObject* from, const char* name);
+
+// The empty strip the metering forms put between strips, width wide at
+// the screen's scale.
+cChannelStripWidget* MakeSpacer(int width);
+
+// The widget is shown while FX unit unit uses its send (or its return) in
+// the short way, and follows the unit's reports; hidden without a rack.
+void FollowFXUnitShort(QWidget* widget, UBYTE unit, bool send);
+
+// The framed panel that fills a metering form inside margins of 10, with
+// its own horizontal layout of the margins given; none of it scaled.
+cStyledPanel* MakeFramedPanel(QWidget* form, const QMargins& panelMargins);
+
+// A list selection on the form, in the touch screen's list fonts.
+cListSelectionWidget* MakeListSelection(cFormBase* form, QWidget* parent);
+
+// An options panel of the form's kind: blue, darkened, vertical; size in
+// design units; opened by the surface's setup switch too when it says so.
+cFormContextMenu* MakeOptionsPanel(cFormBase* owner, const QSize& designSize, const QString& text,
+                                   bool followsSetupSwitch);
+
+// Blocks until the system builder is idle, sleeping 1 ms at a time, at most
+// cBuilderIdleLimitMs; past it an error trace names what waited. True when
+// the builder went idle.
+bool WaitForBuilderIdle(const char* what);
+} // namespace MeteringFormParts

@@ -1,0 +1,100 @@
+#pragma once
+
+// The "Inputs" and "Mix" tabs of the metering screen: one metered strip per
+// visible input channel (or per visible mix other than the FX sends), in
+// rows that scroll vertically, with the meter point the strips take their
+// signal at shown above them. Each has a "Metering Source Options" panel
+// holding the source select menu of its kind. The strips follow the
+// engine's source point by themselves, through the form's copy of
+// "Global Metering Sources", and are rebuilt on a configuration change.
+//
+// GUI thread; the copy's reports arrive queued from the message pump.
+
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cMeteringSourcesSlaveQObject.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+class cChannel;
+class cChannelStripWithMeters;
+class cFlickableScrollArea;
+class cFormContextMenu;
+class cMeteringSourceSelectMenu;
+class cStripLayoutManager;
+class cStyledPanel;
+class cTextDisplay;
+
+class cChannelMeteringFormBase : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    ~cChannelMeteringFormBase() override;
+
+    cStripLayoutManager* GetStripLayoutManager() const { return mStripLayoutManager; }
+    cFlickableScrollArea* GetScrollArea() const { return mScrollArea; }
+    cTextDisplay* GetSourcePointText() const { return mSourcePointText; }
+    cMeteringSourcesSlaveQObject* GetMeteringSourcesSlave() const { return mMeteringSourcesSlave; }
+    cMeteringSourceSelectMenu* GetSourceSelectMenu() const { return mSourceSelectMenu; }
+    cFormContextMenu* GetSetupPanel() const { return mSetupPanel; }
+
+public slots:
+    void MeteringSourceTypeChanged(
+        eMeterType NewSourceType,
+        cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation = cMeteringSourcesSlaveQObject::eInputMeters);
+
+protected:
+    cChannelMeteringFormBase(cMeteringSourcesSlaveQObject::eMeterLocation location, QWidget* parent);
+
+    // The steps the two forms share, in the order each calls them.
+    void CreatePanel(bool scaleLayoutsNow);
+    void CreateSourceTexts();
+    void CreateSlave();
+    void CreateStrips();
+    void CreateSetupMenuPopup();
+    void RebuildStrips();
+    // A metered strip of the form's kind for a channel.
+    cChannelStripWithMeters* MakeStrip(cChannel* channel, int index) const;
+    void FixStripAreaSize(int places);
+
+    virtual void FillStrips() = 0;
+
+    cMeteringSourcesSlaveQObject::eMeterLocation mLocation;
+    cStyledPanel* mPanel = nullptr;
+    cStripLayoutManager* mStripLayoutManager = nullptr;
+    cFlickableScrollArea* mScrollArea = nullptr;
+    cMeteringSourcesSlaveQObject* mMeteringSourcesSlave = nullptr;
+    cTextDisplay* mSourcePointText = nullptr;
+    cFormContextMenu* mSetupPanel = nullptr;
+    cMeteringSourceSelectMenu* mSourceSelectMenu = nullptr;
+};
+
+class cInputMeteringForm : public cChannelMeteringFormBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cSlotsPerRow = 25;
+
+    explicit cInputMeteringForm(QWidget* parent);
+
+public slots:
+    void InputConfigurationChanged();
+
+protected:
+    void FillStrips() override;
+};
+
+class cMixMeteringForm : public cChannelMeteringFormBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cSlotsPerRow = 24;
+
+    explicit cMixMeteringForm(QWidget* parent);
+
+public slots:
+    void MixerConfigurationChanged();
+
+protected:
+    void FillStrips() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+// The "FX" tab of the metering screen: a metered strip per visible FX send
+// in the first row and per visible FX return in the row below, each shown
+// only while its FX unit uses that send or return in the short way. The
+// strips meter at each channel's own meter point. Rebuilt on a mixer
+// configuration change.
+//
+// GUI thread only.
+
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+class cStripLayoutManager;
+class cStyledPanel;
+
+class cFXMeteringForm : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int cSlotsPerRow = 16;
+
+    explicit cFXMeteringForm(QWidget* parent);
+    ~cFXMeteringForm() override;
+
+    cStripLayoutManager* GetStripLayoutManager() const { return mStripLayoutManager; }
+
+public slots:
+    void MixerConfigurationChanged();
+
+private:
+    void CreateStrips();
+
+    cStyledPanel* mPanel = nullptr;
+    cStripLayoutManager* mStripLayoutManager = nullptr;
+};

@@ -1,0 +1,47 @@
+#include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
+
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "TouchScreen/Forms/Metering/MeteringFormParts.h"
+#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
+
+#include <QCoreApplication>
+
+cTarvexSigGenSettingsForm::cTarvexSigGenSettingsForm(QWidget* parent)
+    : cFormBase(parent)
+{
+    setObjectName(QStringLiteral("TarvexSigGenSettingsForm"));
+    setWindowTitle(QCoreApplication::translate("cTarvexSigGenSettingsForm", "Form"));
+    resize(800, 520);
+    // The panels' designed colours are placeholders: the styles below paint them.
+    mSignalSettingsPanel = new cStyledPanel(this);
+    mSignalSettingsPanel->setObjectName(QStringLiteral("mSignalSettingsPanel"));
+    mSignalSettingsPanel->setGeometry(7, 7, 756, 486);
+    mSubPanel = new cStyledPanel(mSignalSettingsPanel);
+    mSubPanel->setObjectName(QStringLiteral("mSubPanel"));
+    mSubPanel->setGeometry(150, 140, 460, 205);
+    cZEMScreenScaling::ScaleWidget(this);
+    CreateUI();
+    cZEMScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+cTarvexSigGenSettingsForm::~cTarvexSigGenSettingsForm() = default;
+
+void cTarvexSigGenSettingsForm::CreateUI()
+{
+    using namespace MeteringFormParts;
+    mSignalSettingsPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+    mSignalSettingsPanel->SetFont(Font(cTitleFont), true);
+    mSignalSettingsPanel->SetTitle(QCoreApplication::translate("cUICommonTr", "Signal"),
+                                   UBYTE(int(32 * cScreenScaling::GetScalingFactor())), Qt::Horizontal,
+                                   Qt::AlignHCenter);
+    mSubPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), true);
+    mSigGenSettings = SigGenSettingsGroup::Make(mSubPanel, QStringLiteral("TarvexSigGen"), this);
+    mSigGenSettings->move(20, 20);
+    mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
+    mScenePreviewOverlay = new cScenePreviewBlockingWidget(this);
+}

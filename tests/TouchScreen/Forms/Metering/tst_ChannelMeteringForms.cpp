@@ -1,0 +1,294 @@
+// The meter source choice on the engine's own "Global Metering Sources" (a
+// byte per choice, one echo per accepted update, a repeated input code
+// ignored, the disabled list following), and the input, mix and FX meter
+// tabs over the holder's channel model: rows, gaps, sizes, names, the
+// source point text and the strips' relinks, FX strips following their
+// units' short states.
+
+#include "cMeteringWorldFixture.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "DedodUri/Protocol/MeteringSourcesProtocol.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
+#include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
+#include "TouchScreen/Forms/Metering/cMeteringSourceSelectMenu.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "ZEMQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "ZEMQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace MeteringSourcesProtocol::Global;
+constexpr const char* cGlobal = MeteringSourcesProtocol::cGlobalName;
+
+class MeteringSourceSelectMenuTest : public cMeteringWorldFixture
+{
+protected:
+    cMeteringSourceSelectMenu* Make(cMeteringSourceSelectMenu::eChannelType type)
+    {
+        mPanel = std::make_unique<QWidget>();
+        mPanel->resize(At(260), At(200));
+        mMenu = new cMeteringSourceSelectMenu(type, mPanel.get());
+        EXPECT_TRUE(BuilderIdle());
+        Settle();
+        Pump();
+        return mMenu;
+    }
+    void TearDown() override
+    {
+        mPanel.reset();
+        cMeteringWorldFixture::TearDown();
+    }
+    // What reaches the engine's object, then the GUI thread's turn.
+    void Receive(UWORD method, UBYTE code)
+    {
+        PostByte(cGlobal, method, code);
+        Pump();
+        Settle();
+        Pump();
+    }
+
+    std::unique_ptr<QWidget> mPanel;
+    cMeteringSourceSelectMenu* mMenu = nullptr;
+};
+
+TEST_P(MeteringSourceSelectMenuTest, InputVariant_ShowsTheEnginesPointsAndEchoesEachAcceptedUpdateOnce)
+{
+    cProbeObject& probe = Listen(cGlobal, {P_INPUT_SOURCE, P_MIX_SOURCE});
+    Make(cMeteringSourceSelectMenu::eInput);
+    // The links' sync brings the engine's defaults: Post Delay, Post Fader.
+    EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 3);
+    EXPECT_EQ(mMenu->GetMixList()->CurrentIndex(), 5);
+    EXPECT_TRUE(mMenu->GetInputList()->isEnabled());
+    EXPECT_FALSE(mMenu->GetMixList()->isEnabled());
+    // The sync's accepted input point went back once; nothing before the links.
+    EXPECT_EQ(Heard(probe, P_INPUT_SOURCE), (std::vector<int>{5}));
+    EXPECT_TRUE(Heard(probe, P_MIX_SOURCE).empty());
+
+    probe.ClearReceived();
+    Receive(P_INPUT_SOURCE, 4);
+    Receive(P_INPUT_SOURCE, 4);
+    EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 2);
+    // Two posts, one echo: the repeat is ignored.
+    EXPECT_EQ(Heard(probe, P_INPUT_SOURCE), (std::vector<int>{4, 4, 4}));
+
+    // A code no row carries: remembered, the row stays.
+    Receive(P_INPUT_SOURCE, 1);
+    EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 2);
+
+    // The disabled mix list follows, and sends nothing.
+    probe.ClearReceived();
+    Receive(P_MIX_SOURCE, 16);
+    EXPECT_EQ(mMenu->GetMixList()->CurrentIndex(), 1);
+    Receive(P_MIX_SOURCE, 12);
+    EXPECT_EQ(mMenu->GetMixList()->CurrentIndex(), 2);
+    EXPECT_EQ(Heard(probe, P_MIX_SOURCE), (std::vector<int>{16, 12}));
+}
+
+TEST_P(MeteringSourceSelectMenuTest, MixVariant_SendsTheCodeOfTheRowAndRepeatsMixUpdates)
+{
+    Make(cMeteringSourceSelectMenu::eMix);
+    cProbeObject& probe = Listen(cGlobal, {P_INPUT_SOURCE, P_MIX_SOURCE});
+    EXPECT_FALSE(mMenu->GetInputList()->isEnabled());
+
+    // Row 1 is the insert return: 16, not 12.
+    mMenu->GetMixList()->SetCurrentIndex(1);
+    Pump();
+    EXPECT_EQ(Heard(probe, P_MIX_SOURCE), (std::vector<int>{16}));
+
+    // No memory of the mix point: the same code twice, two echoes.
+    probe.ClearReceived();
+    Receive(P_MIX_SOURCE, 13);
+    Receive(P_MIX_SOURCE, 13);
+    EXPECT_EQ(mMenu->GetMixList()->CurrentIndex(), 3);
+    EXPECT_EQ(Heard(probe, P_MIX_SOURCE), (std::vector<int>{13, 13, 13, 13}));
+
+    // The disabled input list follows without sending.
+    probe.ClearReceived();
+    Receive(P_INPUT_SOURCE, 2);
+    EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 0);
+    EXPECT_EQ(Heard(probe, P_INPUT_SOURCE), (std::vector<int>{2}));
+}
+
+TEST_P(MeteringSourceSelectMenuTest, ARowReceivedOnThePumpIsShownOnTheGUIThreadsTurn)
+{
+    Make(cMeteringSourceSelectMenu::eInput);
+    PostByte(cGlobal, P_INPUT_SOURCE, 2);
+    Pump();
+    // Delivered, not yet shown: the row change waits for the GUI thread.
+    EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 3);
+    Settle();
+    EXPECT_EQ(mMenu->GetInputList()->CurrentIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale1, MeteringSourceSelectMenuTest, ::testing::Values(1.0));
+
+class ChannelMeteringFormsTest : public cMeteringWorldFixture
+{
+protected:
+    static QList<cChannelStripWidget*> RowItems(cStripLayoutManager* manager, int row)
+    {
+        QList<cChannelStripWidget*> items;
+        cStripLayoutRow* layoutRow = manager->GetRows().value(row);
+        for (int i = 0; layoutRow != nullptr && i < layoutRow->StripCount(); ++i)
+            items << layoutRow->GetStripAtIndex(UBYTE(i));
+        return items;
+    }
+    static bool IsSpacerOf(cChannelStripWidget* item, int width)
+    {
+        return item != nullptr && item->IsFixedWidthSpacer() && item->width() == width;
+    }
+};
+
+TEST_P(ChannelMeteringFormsTest, InputForm_RowsOf24WithTheNarrowGapAfterThe12th_SizeAndNames)
+{
+    auto* form = Show(new cInputMeteringForm(nullptr));
+    EXPECT_EQ(form->objectName(), QStringLiteral("InputMeteringForm"));
+    EXPECT_EQ(form->mHelpKey, QStringLiteral("InputMeters"));
+    // Inputs 5 and 6 are a pair in this world: 127 visible inputs.
+    const int inputs = mHolder->GetChannelManager()->GetVisibleInputChannels().size();
+    ASSERT_EQ(inputs, 127);
+    cStripLayoutManager* manager = form->GetStripLayoutManager();
+    ASSERT_EQ(manager->GetRows().size(), 6);
+    const QList<cChannelStripWidget*> first = RowItems(manager, 0);
+    ASSERT_EQ(first.size(), 25);
+    EXPECT_TRUE(IsSpacerOf(first[12], Rounded(4)));
+    EXPECT_EQ(first[0]->objectName(), QStringLiteral("ChannelStrip0"));
+    EXPECT_EQ(first[13]->objectName(), QStringLiteral("ChannelStrip12"));
+    // The last row: inputs 121 to 127, no gap (fewer than 12).
+    const QList<cChannelStripWidget*> last = RowItems(manager, 5);
+    EXPECT_EQ(last.size(), 7);
+    EXPECT_EQ(manager->height(), Rounded(255 * 6));
+    EXPECT_EQ(manager->width(), Rounded(747));
+    EXPECT_EQ(form->GetSourcePointText()->GetText(), QStringLiteral("Post Delay"));
+}
+
+TEST_P(ChannelMeteringFormsTest, MixForm_SpacersBetweenKinds_NoFXSends_TypeLabels)
+{
+    auto* form = Show(new cMixMeteringForm(nullptr));
+    EXPECT_EQ(form->objectName(), QStringLiteral("MixMeteringForm"));
+    QList<cChannel*> mixes = mHolder->GetChannelManager()->GetVisibleMixOutputChannels();
+    int kinds = 0;
+    eChannelStripType previous = eChannelStripNone;
+    int shown = 0;
+    for (cChannel* mix : mixes)
+    {
+        const eChannelStripType type = mix->GetChannelStripKey().mType;
+        if (type == eChannelStripMonoFXSend || type == eChannelStripStereoFXSend)
+            continue;
+        ++shown;
+        if (type != previous)
+            ++kinds;
+        previous = type;
+    }
+    ASSERT_GT(kinds, 2);
+    int strips = 0;
+    int spacers = 0;
+    cStripLayoutManager* manager = form->GetStripLayoutManager();
+    for (int row = 0; row < manager->GetRows().size(); ++row)
+        for (cChannelStripWidget* item : RowItems(manager, row))
+        {
+            if (IsSpacerOf(item, Rounded(27)))
+                ++spacers;
+            else if (auto* strip = dynamic_cast<cChannelStripWithMeters*>(item))
+            {
+                ++strips;
+                EXPECT_NE(strip->GetKey().mType, eChannelStripMonoFXSend);
+                EXPECT_NE(strip->GetKey().mType, eChannelStripStereoFXSend);
+            }
+        }
+    EXPECT_EQ(strips, shown);
+    EXPECT_EQ(spacers, kinds - 1);
+    const int rows = (shown + spacers + 23) / 24;
+    EXPECT_EQ(manager->height(), Rounded(std::max(400, 255 * rows)));
+    EXPECT_EQ(form->GetSourcePointText()->GetText(), QStringLiteral("Post Fader"));
+    EXPECT_EQ(form->GetSourceSelectMenu()->objectName(), QStringLiteral("MixMeteringSourceSelectMenu"));
+}
+
+TEST_P(ChannelMeteringFormsTest, ASourceChangeMovesTheTextAndTheMetersOfItsKindOnly)
+{
+    auto* inputs = new cInputMeteringForm(nullptr);
+    auto* mixes = Show(new cMixMeteringForm(nullptr));
+    // The menus' first echoes settle before the change.
+    ASSERT_TRUE(BuilderIdle());
+    Settle();
+    Pump();
+    ASSERT_TRUE(BuilderIdle());
+    cLinkCommandRecorder recorder;
+    PostByte(cGlobal, P_INPUT_SOURCE, 3);
+    ASSERT_TRUE(PumpUntil([&] { return inputs->GetSourcePointText()->GetText() == QStringLiteral("Post Gate/PEQ"); }));
+    ASSERT_TRUE(BuilderIdle());
+    EXPECT_EQ(mixes->GetSourcePointText()->GetText(), QStringLiteral("Post Fader"));
+    // Input 1's meter now reads the post-gate point; no mix meter moved.
+    const std::string gateMeter =
+        "0x" + QString::number(ParameterFamily::Method(MeteringRepeaterProtocol::eInputPostGatePEQ, 0, 0), 16)
+                   .toUpper()
+                   .toStdString();
+    bool inputMoved = false;
+    for (const std::string& line : recorder.Lines())
+    {
+        if (line.rfind("Metering Repeater ", 0) != 0)
+            continue;
+        if (line.find("-> Input") != std::string::npos && line.find(gateMeter) != std::string::npos)
+            inputMoved = true;
+        EXPECT_EQ(line.find("-> Mix"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(inputMoved);
+    delete inputs;
+}
+
+TEST_P(ChannelMeteringFormsTest, FXForm_SendsThenReturns_MeterWidths_FollowingTheShortState)
+{
+    auto* form = Show(new cFXMeteringForm(nullptr));
+    EXPECT_EQ(form->objectName(), QStringLiteral("FXMeteringForm"));
+    cStripLayoutManager* manager = form->GetStripLayoutManager();
+    const QList<cChannel*> sends = mHolder->GetChannelManager()->GetVisibleFXSendChannels();
+    const QList<cChannel*> returns = mHolder->GetChannelManager()->GetVisibleFXReturnChannels();
+    ASSERT_FALSE(sends.isEmpty());
+    ASSERT_EQ(manager->GetRows().size(), 2);
+    const QList<cChannelStripWidget*> sendRow = RowItems(manager, 0);
+    const QList<cChannelStripWidget*> returnRow = RowItems(manager, 1);
+    ASSERT_EQ(sendRow.size(), sends.size());
+    ASSERT_EQ(returnRow.size(), returns.size());
+    for (int i = 0; i < sendRow.size(); ++i)
+    {
+        const bool stereo = sends[i]->IsStereo();
+        EXPECT_EQ(sendRow[i]->objectName(),
+                  (stereo ? QStringLiteral("StereoFXChannelStrip%1") : QStringLiteral("FXChannelStrip%1")).arg(i));
+        auto* strip = dynamic_cast<cChannelStripWithMeters*>(sendRow[i]);
+        ASSERT_TRUE(strip);
+    }
+    EXPECT_EQ(returnRow[0]->objectName(), QStringLiteral("FXReturnChannelStrip0"));
+    const int rows = (sends.size() + 15) / 16 + (returns.size() + 15) / 16;
+    EXPECT_EQ(manager->height(), Rounded(std::max(400, 257 * rows)));
+
+    // Unit 0's reports move its send strip, not its return strip.
+    auto* rack = dynamic_cast<const cFXRack*>(mHolder->GetFXRack());
+    ASSERT_TRUE(rack);
+    cFXUnit* unit = rack->GetFXUnit(0);
+    const bool returnShown = returnRow[0]->isVisibleTo(form);
+    emit unit->FXSendIsShort(true);
+    Settle();
+    EXPECT_TRUE(sendRow[0]->isVisibleTo(form));
+    emit unit->FXSendIsShort(false);
+    Settle();
+    EXPECT_FALSE(sendRow[0]->isVisibleTo(form));
+    EXPECT_EQ(returnRow[0]->isVisibleTo(form), returnShown);
+    emit unit->FXSendIsShort(true);
+    Settle();
+    EXPECT_TRUE(sendRow[0]->isVisibleTo(form));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ChannelMeteringFormsTest, ::testing::Values(1.0, 1.5));
+} // namespace

@@ -1,0 +1,208 @@
+// The "Meters" screen: its tab row, each view built once when its tab is
+// first chosen, the help path through the active view; the RTA tab's peak
+// band switch on the surface's own "Bank Switcher Manager"; every tab
+// pictured at both scales.
+
+#include "cMeteringWorldFixture.h"
+
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "Surface/Core/Banks/cBankSwitcherManager.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cCustomMeteringManagerClient.h"
+#include "TouchScreen/Forms/Metering/cChannelMeteringForms.h"
+#include "TouchScreen/Forms/Metering/cCustomMeteringEditMenu.h"
+#include "TouchScreen/Forms/Metering/cCustomMeteringForm.h"
+#include "TouchScreen/Forms/Metering/cFXMeteringForm.h"
+#include "TouchScreen/Forms/Metering/cParentMeteringForm.h"
+#include "TouchScreen/Forms/Metering/cRTAForm.h"
+#include "ZEMQtGUIComponents/Graphs/RTAWidget.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The signal generator's group as the program's maker builds it, standing
+// in: it remembers its prefix and owner.
+class cStandInSigGenGroup : public QWidget
+{
+public:
+    cStandInSigGenGroup(QWidget* parent, QString prefix, cFormBase* owner)
+        : QWidget(parent)
+        , mPrefix(std::move(prefix))
+        , mOwner(owner)
+    {
+        setObjectName(QStringLiteral("StandInSigGenGroup"));
+        resize(400, 161);
+        setAutoFillBackground(true);
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(40, 90, 40));
+        setPalette(palette);
+    }
+    QString mPrefix;
+    cFormBase* mOwner;
+};
+
+class MeteringScreenTest : public cMeteringWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cMeteringWorldFixture::SetUp();
+        SigGenSettingsGroup::SetMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) {
+            return new cStandInSigGenGroup(parent, prefix, owner);
+        });
+    }
+    void TearDown() override
+    {
+        cMeteringWorldFixture::TearDown();
+        SigGenSettingsGroup::SetMaker({});
+    }
+    // The surface's own manager on a fresh store; it goes after the form.
+    void MakeBankSwitcherManager()
+    {
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x10000, false, true);
+        const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {};
+        mBankSwitcher =
+            std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr, *mStorage);
+        Pump();
+        mBeforeHolderGoes = [this] {
+            delete mShownForm.data();
+            delete mFormHolder.data();
+            mProbe.reset();
+            mBankSwitcher.reset();
+            mStorage.reset();
+            Pump();
+        };
+    }
+    cParentMeteringForm* ShowScreen() { return Show(new cParentMeteringForm(nullptr), QSize(790, 600)); }
+    void Choose(cParentMeteringForm* screen, cTab* tab)
+    {
+        screen->GetTabWidget()->RequestTabChange(tab);
+        Settle();
+        ASSERT_TRUE(BuilderIdle());
+    }
+    QTemporaryDir mDir;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
+
+    static QStringList Labels(cParentMeteringForm* screen)
+    {
+        QStringList labels;
+        for (cTab* tab : screen->GetTabGroup()->GetTabs())
+            labels << tab->GetLabel();
+        return labels;
+    }
+};
+
+TEST_P(MeteringScreenTest, TabsInOrder_EachViewBuiltOnceOnFirstChoice_HelpFollowsTheView)
+{
+    cParentMeteringForm* screen = ShowScreen();
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(Labels(screen), (QStringList{"Inputs", "FX", "Mix", "User" + nbsp + "1", "User" + nbsp + "2",
+                                           "User" + nbsp + "3", "User" + nbsp + "4", "RTA"}));
+    // Only the input view exists at first.
+    EXPECT_NE(screen->GetInputMeteringForm(), nullptr);
+    EXPECT_EQ(screen->GetFXMeteringForm(), nullptr);
+    EXPECT_EQ(screen->GetMixMeteringForm(), nullptr);
+    EXPECT_EQ(screen->GetRTAForm(), nullptr);
+    for (int i = 0; i < cParentMeteringForm::cCustomViews; ++i)
+        EXPECT_EQ(screen->GetCustomMeteringForm(i), nullptr);
+    EXPECT_EQ(screen->GetActiveChildForm(), screen->GetInputMeteringForm());
+
+    Choose(screen, screen->GetFXTab());
+    cFXMeteringForm* fx = screen->GetFXMeteringForm();
+    ASSERT_NE(fx, nullptr);
+    Choose(screen, screen->GetInputsTab());
+    Choose(screen, screen->GetFXTab());
+    EXPECT_EQ(screen->GetFXMeteringForm(), fx);
+    EXPECT_EQ(std::count(screen->GetChildForms().begin(), screen->GetChildForms().end(), fx), 1);
+    EXPECT_EQ(screen->GetActiveChildForm(), fx);
+
+    Choose(screen, screen->GetCustomTab(2));
+    cCustomMeteringForm* user3 = screen->GetCustomMeteringForm(2);
+    ASSERT_NE(user3, nullptr);
+    EXPECT_EQ(user3->GetCustomViewIndex(), 2);
+    EXPECT_EQ(user3->GetFullParentName(0, 0).left(17), QStringLiteral("Metering Screen, "));
+    EXPECT_EQ(user3->findChildren<cCustomMeteringEditMenu*>().size() +
+                      (user3->GetEditMenu() && user3->GetEditMenu()->parent() != user3 ? 1 : 0) >=
+                  1,
+              true);
+
+    // Help: the screen's tag, then the view's.
+    Choose(screen, screen->GetMixTab());
+    EXPECT_EQ(screen->mHelpKey, QStringLiteral("Meters"));
+    ASSERT_NE(screen->GetLinkedChild(), nullptr);
+    EXPECT_EQ(screen->GetLinkedChild()->mHelpKey, QStringLiteral("MixMeters"));
+
+    // Taken down while shown, its user views with it.
+    delete screen;
+    Settle();
+    EXPECT_TRUE(mShownForm.isNull());
+}
+
+TEST_P(MeteringScreenTest, RTAForm_PeakBandSwitchOnTheSurfacesFlag_SigGenGroupPlaced)
+{
+    MakeBankSwitcherManager();
+    auto* rta = Show(new cRTAForm(nullptr));
+    // A fresh store shows the peak band.
+    ASSERT_TRUE(PumpUntil([&] { return rta->GetPeakBandSwitch()->GetStateProperty() == 1; }));
+    EXPECT_EQ(rta->GetRTAWidget()->Bands(), 31);
+    auto* group = dynamic_cast<cStandInSigGenGroup*>(rta->GetSigGenSettings());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->mPrefix, QStringLiteral("MeteringScreen"));
+    EXPECT_EQ(group->mOwner, rta);
+    EXPECT_EQ(group->x(), Rounded(190));
+
+    // Off here: the surface's flag goes off, and back on from elsewhere.
+    const UWORD method = UWORD(PARAMETER_BASE + BankSwitcherManagerProtocol::P_SHOW_PEAK_BAND);
+    cProbeObject& probe = Listen(BankSwitcherManagerProtocol::cName, {method});
+    rta->GetPeakBandSwitch()->SetState(0);
+    ASSERT_TRUE(PumpUntil([&] { return !Heard(probe, method).empty(); }));
+    EXPECT_EQ(Heard(probe, method).back(), 0);
+    PostByte(BankSwitcherManagerProtocol::cName, method, 1);
+    ASSERT_TRUE(PumpUntil([&] { return rta->GetPeakBandSwitch()->GetStateProperty() == 1; }));
+}
+
+TEST_P(MeteringScreenTest, EveryTabPictured)
+{
+    cParentMeteringForm* screen = ShowScreen();
+
+    mHolder->GetCustomMeteringManagerClient()->NewCustomMeteringSet(
+        {{sChannelStripKey(eChannelStripInput, 0), sChannelStripKey(), sChannelStripKey(eChannelStripInput, 1)},
+         {sChannelStripKey(eChannelStripMonoAux, 0)}},
+        0);
+    Settle();
+    const std::vector<std::pair<cTab*, QString>> tabs = {
+        {screen->GetInputsTab(), "Inputs"}, {screen->GetFXTab(), "FX"},         {screen->GetMixTab(), "Mix"},
+        {screen->GetCustomTab(0), "User1"}, {screen->GetCustomTab(1), "User2"}, {screen->GetRTATab(), "RTA"},
+    };
+    for (const auto& tab : tabs)
+    {
+        Choose(screen, tab.first);
+        ASSERT_TRUE(PumpUntil([&] {
+            auto* user = dynamic_cast<cCustomMeteringForm*>(screen->GetActiveChildForm());
+            return user == nullptr || !user->RebuildPending();
+        }));
+        Settle();
+        const QImage picture = screen->grab().toImage();
+        EXPECT_EQ(picture.size(), QSize(At(790), At(600)));
+        EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("MeteringGallery"),
+                                  QStringLiteral("Meters%1%2").arg(tab.second, Suffix())));
+        // The view fills the pane below the title and tab row.
+        QWidget* view = screen->GetActiveChildForm();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->isVisible()) << tab.second.toStdString();
+        EXPECT_GE(view->mapTo(screen, QPoint(0, 0)).y(), At(36)) << tab.second.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MeteringScreenTest, ::testing::Values(1.0, 1.5));
+} // namespace

@@ -1,0 +1,384 @@
+// The meter ballistics form on the program's own "Metering Repeater", both
+// ways (the stored attack and hold never rewritten by showing them); the
+// sonogram form's sensitivity states, custom range edits by mouse drags
+// and the right-hand column; the Tarvex signal generator tab's overlays and
+// colours; pictures at both scales.
+
+#include "cMeteringWorldFixture.h"
+
+#include "AES-Standards/ParameterConversions.h"
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/GalleryImages.h"
+#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
+#include "TouchScreen/Forms/Metering/cMeteringBallisticsForm.h"
+#include "TouchScreen/Forms/Metering/cSonogramForm.h"
+#include "TouchScreen/Forms/Metering/cTarvexSigGenSettingsForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Metering/cEditorMeteringRepeater.h"
+#include "ZEMQtGUIComponents/Graphs/DualSonogramWidget.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace MeteringRepeaterProtocol;
+
+class BallisticsTest : public cMeteringWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        cMeteringWorldFixture::SetUp();
+        mRepeater = std::make_unique<cEditorMeteringRepeater>(cName, nullptr);
+        Pump();
+        mBeforeHolderGoes = [this] {
+            delete mShownForm.data();
+            delete mFormHolder.data();
+            mRepeater.reset();
+            Pump();
+        };
+    }
+    static void PostWord(UWORD handle, UWORD method, UWORD value)
+    {
+        const UBYTE bytes[2] = {UBYTE(value >> 8), UBYTE(value & 0xFF)};
+        cKVNetMessage message(2);
+        message.SetDataBufferUWORD(0, value);
+        Post(handle, method, message.Data(), 2);
+        (void)bytes;
+    }
+    // A box moved by the user: the driver takes the position and tells all.
+    static void Move(cUserControlDriverWrapper* driver, UWORD position)
+    {
+        driver->PostContinuousControllerValue(position);
+    }
+    static QString Shown(cValueWidget* box) { return box->GetText(); }
+
+    std::unique_ptr<cEditorMeteringRepeater> mRepeater;
+};
+
+TEST_P(BallisticsTest, TheRepeatersDefaultsShow_AndStayAsStored)
+{
+    auto* form = Show(new cMeteringBallisticsForm(nullptr), QSize(770, 502));
+    ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 24; }));
+    Settle();
+    Pump();
+    // 40 dB per frame is the 5 ms end; 133.3 ms; 25 frames at box 24, 500 ms.
+    EXPECT_EQ(form->GetAttackDriver()->GetValueInterpreter()->GetValue(), cMeteringBallisticsForm::cAttackLowest);
+    EXPECT_TRUE(Shown(form->GetReleaseBox()).contains(QStringLiteral("133.3")))
+        << Shown(form->GetReleaseBox()).toStdString();
+    EXPECT_TRUE(Shown(form->GetPeakHoldBox()).contains(QStringLiteral("500")))
+        << Shown(form->GetPeakHoldBox()).toStdString();
+    // Showing them rewrote nothing: 43008 would come back as 43011.
+    EXPECT_EQ(mRepeater->GetAttack(), cMeteringRepeaterBase::cDefaultAttack);
+    EXPECT_EQ(mRepeater->GetHold(), 25);
+    EXPECT_EQ(GainToUWORD(SWORD(int(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(UWORDToTime(22038)) * 256.0))),
+              43011);
+
+    // A hold past the box's reach stays stored; the box shows its longest.
+    PostWord(mRepeater->GetHandle(), P_HOLD, 600);
+    ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 499; }));
+    Settle();
+    Pump();
+    EXPECT_EQ(mRepeater->GetHold(), 600);
+
+    // The release ends as the box shows them.
+    PostWord(mRepeater->GetHandle(), P_DECAY, cMeteringBallisticsForm::cReleaseLowest);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(form->GetReleaseBox()).contains(QStringLiteral("50.00")); }));
+    PostWord(mRepeater->GetHandle(), P_DECAY, cMeteringBallisticsForm::cReleaseHighest);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(form->GetReleaseBox()).contains(QStringLiteral("2048")); }));
+    EXPECT_NE(form->GetPermissionOverlay(), nullptr);
+}
+
+TEST_P(BallisticsTest, BoxesMovedByTheUserReachTheRepeater)
+{
+    auto* form = Show(new cMeteringBallisticsForm(nullptr), QSize(770, 502));
+    ASSERT_TRUE(PumpUntil([&] { return form->GetPeakHoldDriver()->GetValueInterpreter()->GetValue() == 24; }));
+    Settle();
+    struct sCase
+    {
+        UWORD mPosition;
+        UWORD mFrames;
+        const char* mShown;
+    };
+    for (const sCase& c : {sCase{49, 50, "1.00"}, sCase{500, 0, "Inf"}, sCase{0, 1, "20"}})
+    {
+        Move(form->GetPeakHoldDriver(), c.mPosition);
+        ASSERT_TRUE(PumpUntil([&] { return mRepeater->GetHold() == c.mFrames; })) << c.mPosition;
+        EXPECT_TRUE(Shown(form->GetPeakHoldBox()).contains(QString::fromLatin1(c.mShown)))
+            << Shown(form->GetPeakHoldBox()).toStdString();
+    }
+    // 300 ms per 10 dB: 0.667 dB per frame, 170 in 1/256 dB.
+    Move(form->GetAttackDriver(), cMeteringBallisticsForm::cAttackHighest);
+    ASSERT_TRUE(PumpUntil([&] { return mRepeater->GetAttack() == 170; }));
+    // Received back from the repeater: no second send.
+    Settle();
+    Pump();
+    EXPECT_EQ(mRepeater->GetAttack(), 170);
+    EXPECT_EQ(form->GetAttackDriver()->GetValueInterpreter()->GetValue(), cMeteringBallisticsForm::cAttackHighest);
+}
+
+TEST_P(BallisticsTest, WithoutTheAudioSettingsRightTheOverlayTakesThePresses)
+{
+    // Made where the services are, as the setup page makes its tabs.
+    auto* form = Show(new cMeteringBallisticsForm(&mWindowLayer.mWindow), QSize(770, 502));
+    cPermissionBlockingWidget* overlay = form->GetPermissionOverlay();
+    ASSERT_TRUE(overlay);
+    const QPoint onAttack = form->GetAttackBox()->mapTo(form, form->GetAttackBox()->rect().center());
+    EXPECT_FALSE(form->childAt(onAttack) == overlay);
+    mPermissions.Withhold(eUserPermissionAudioSettings);
+    Settle();
+    QWidget* top = form->childAt(onAttack);
+    EXPECT_TRUE(top == overlay || overlay->isAncestorOf(top));
+}
+
+TEST_P(BallisticsTest, Conversions)
+{
+    for (double seconds : {0.005, 0.05, 0.3, 2.048})
+        EXPECT_NEAR(
+            cMeteringBallisticsForm::DBPerFRameToSecPer10DB(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(seconds)),
+            seconds, 1e-12);
+    EXPECT_DOUBLE_EQ(cMeteringBallisticsForm::SecPer10DBToDBPerFrame(0.005), 40.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale1, BallisticsTest, ::testing::Values(1.0));
+
+class SonogramTest : public cMeteringWorldFixture
+{
+protected:
+    static UWORD Word(cUserControlDriverWrapper* driver) { return driver->GetValueInterpreter()->GetValue(); }
+    static double Db(UWORD boxWord) { return UWORDToGain(boxWord) / 256.0; }
+    // A press and release on a latching button, as the user gives it.
+    static void Press(cSwitchWidget* button)
+    {
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QCoreApplication::processEvents();
+    }
+    // A vertical drag on a box: up raises it.
+    static void DragBox(cValueWidget* box, int dy)
+    {
+        const QPoint from = box->rect().center();
+        QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+        {
+            const QPoint at = from + QPoint(0, dy * step / 10);
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(box->mapToGlobal(at)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &move);
+            // The box's driver sends on the tick; the value comes back while it is dragged.
+            Tick();
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
+        QCoreApplication::processEvents();
+    }
+    static void Boxes(cSonogramForm* form, double minimumDb, double maximumDb)
+    {
+        form->GetMinGainDriver()->PostContinuousControllerValue(GainToUWORD(SWORD(minimumDb * 256)));
+        form->GetMaxGainDriver()->PostContinuousControllerValue(GainToUWORD(SWORD(maximumDb * 256)));
+        Land();
+    }
+    // Posted values reach the boxes through the message queue.
+    static void Land()
+    {
+        Pump();
+        Settle();
+    }
+};
+
+TEST_P(SonogramTest, StatesAndTheirRanges)
+{
+    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    Land();
+    // Med, the presets shown, the custom controls hidden; -68 to -12 dB.
+    EXPECT_EQ(form->GetSensitivityState(), cSonogramForm::eMed);
+    EXPECT_EQ(form->GetMedButton()->GetStateProperty(), 1u);
+    EXPECT_TRUE(form->GetMinGainComponent()->isHidden());
+    EXPECT_TRUE(form->GetApplyButton()->isHidden());
+    ASSERT_TRUE(form->GetSonogram());
+    EXPECT_EQ(form->GetAppliedMinimum(), -68 * 256);
+    EXPECT_EQ(form->GetAppliedMaximum(), -12 * 256);
+    EXPECT_DOUBLE_EQ(Db(Word(form->GetMinGainDriver())), -50.0);
+    EXPECT_DOUBLE_EQ(Db(Word(form->GetMaxGainDriver())), 6.0);
+
+    // Low on, Low again off: Med. High likewise. Med again: Med.
+    struct sStep
+    {
+        cSwitchWidget* mButton;
+        UBYTE mState;
+        int mMinimumDb;
+        int mMaximumDb;
+    };
+    for (const sStep& step : {sStep{form->GetLowButton(), cSonogramForm::eLow, -58, -9},
+                              sStep{form->GetLowButton(), cSonogramForm::eMed, -68, -12},
+                              sStep{form->GetHighButton(), cSonogramForm::eHigh, -78, -15},
+                              sStep{form->GetHighButton(), cSonogramForm::eMed, -68, -12},
+                              sStep{form->GetMedButton(), cSonogramForm::eMed, -68, -12}})
+    {
+        Press(step.mButton);
+        EXPECT_EQ(form->GetSensitivityState(), step.mState);
+        EXPECT_EQ(form->GetAppliedMinimum(), step.mMinimumDb * 256);
+        EXPECT_EQ(form->GetAppliedMaximum(), step.mMaximumDb * 256);
+    }
+    // The presets as the boxes would show them.
+    for (auto preset : {std::make_pair(-58, -40), std::make_pair(-68, -50), std::make_pair(-78, -60)})
+        EXPECT_EQ(preset.first + 18, preset.second);
+
+    // Custom: the boxes apply at once; Apply at -40 and +2 gives -58 to -16.
+    Press(form->GetCustomButton());
+    EXPECT_EQ(form->GetSensitivityState(), cSonogramForm::eCustom);
+    EXPECT_FALSE(form->GetMinGainComponent()->isHidden());
+    EXPECT_TRUE(form->GetLowButton()->isHidden());
+    Boxes(form, -40, 2);
+    form->ApplyPressed();
+    EXPECT_EQ(form->GetAppliedMinimum(), -58 * 256);
+    EXPECT_EQ(form->GetAppliedMaximum(), -16 * 256);
+    EXPECT_FALSE(form->GetApplyButton()->isEnabled());
+
+    // Reset history keeps the range; Cancel puts the boxes back.
+    form->ResetPressed();
+    EXPECT_EQ(form->GetAppliedMinimum(), -58 * 256);
+    Boxes(form, -20, 5);
+    form->CancelPressed();
+    Land();
+    EXPECT_DOUBLE_EQ(Db(Word(form->GetMinGainDriver())), -40.0);
+    EXPECT_DOUBLE_EQ(Db(Word(form->GetMaxGainDriver())), 2.0);
+
+    // Custom off with edits waiting, on again: the edits apply.
+    Boxes(form, -30, 0);
+    Press(form->GetCustomButton());
+    EXPECT_EQ(form->GetSensitivityState(), cSonogramForm::eMed);
+    Press(form->GetCustomButton());
+    EXPECT_EQ(form->GetAppliedMinimum(), -48 * 256);
+    EXPECT_EQ(form->GetAppliedMaximum(), -18 * 256);
+
+    // An invalid state: all off, traced, the range kept.
+    form->SetSensitivityState(7);
+    form->SetSensitivityButtonsToState();
+    EXPECT_EQ(form->GetCustomButton()->GetStateProperty(), 0u);
+    EXPECT_EQ(form->GetAppliedMinimum(), -48 * 256);
+}
+
+TEST_P(SonogramTest, CustomRangeTakenInOrderWithItsGap)
+{
+    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    Press(form->GetCustomButton());
+    // Boxes crossed or too close (the rotary skips the limits).
+    struct sCase
+    {
+        double mMinimum, mMaximum;
+        int mAppliedMinimum, mAppliedMaximum;
+    };
+    for (const sCase& c : {sCase{2, -40, -58, -16}, sCase{-10, -5, -28, -18}, sCase{18, 17, 0 - 10, 0}})
+    {
+        Boxes(form, c.mMinimum, c.mMaximum);
+        form->ApplyPressed();
+        EXPECT_EQ(form->GetAppliedMinimum(), c.mAppliedMinimum * 256) << c.mMinimum << " " << c.mMaximum;
+        EXPECT_EQ(form->GetAppliedMaximum(), c.mAppliedMaximum * 256) << c.mMinimum << " " << c.mMaximum;
+        EXPECT_LT(form->GetAppliedMinimum(), form->GetAppliedMaximum());
+    }
+}
+
+TEST_P(SonogramTest, DraggedBoxesKeepTheirLimitsAndTheGap)
+{
+    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    Press(form->GetCustomButton());
+    Settle();
+    // Minimum dragged far up: back to +8 dB.
+    DragBox(form->GetMinGainBox(), -At(400));
+    Pump();
+    Settle();
+    EXPECT_LE(Word(form->GetMinGainDriver()), cSonogramForm::cHighestMinimum);
+    EXPECT_GE(Word(form->GetMaxGainDriver()), Word(form->GetMinGainDriver()) + cSonogramForm::cMinimumGap);
+    EXPECT_TRUE(form->GetApplyButton()->isEnabled());
+    // Maximum dragged far down: back to -62 dB, the minimum pushed below it.
+    DragBox(form->GetMaxGainBox(), At(400));
+    Pump();
+    Settle();
+    EXPECT_GE(Word(form->GetMaxGainDriver()), cSonogramForm::cLowestMaximum);
+    EXPECT_LE(Word(form->GetMinGainDriver()) + cSonogramForm::cMinimumGap, Word(form->GetMaxGainDriver()));
+    // Posted values are no edits: nothing moves the partner.
+    const UWORD partner = Word(form->GetMaxGainDriver());
+    form->GetMinGainDriver()->PostContinuousControllerValue(GainToUWORD(SWORD(5 * 256)));
+    Land();
+    EXPECT_EQ(Word(form->GetMaxGainDriver()), partner);
+}
+
+TEST_P(SonogramTest, SignalTypeAndTheRightHandColumn_Pictured)
+{
+    auto* form = Show(new cSonogramForm(nullptr), QSize(790, 600));
+    EXPECT_EQ(form->GetFrequencyComponent()->x(), int(790 * Scale() - 233));
+    EXPECT_EQ(form->GetResetButton()->x(), int(790 * Scale() - 130));
+    for (auto step :
+         {std::make_pair(1, false), std::make_pair(3, true), std::make_pair(2, false), std::make_pair(0, true)})
+    {
+        form->SignalTypeComboChanged(step.first);
+        EXPECT_EQ(!form->GetFrequencyComponent()->isHidden(), step.second) << step.first;
+    }
+    Press(form->GetCustomButton());
+    Settle();
+    EXPECT_TRUE(Gallery::Save(form->grab().toImage(), QStringLiteral("MeteringGallery"),
+                              QStringLiteral("SonogramCustom%1").arg(Suffix())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SonogramTest, ::testing::Values(1.0, 1.5));
+
+class TarvexSigGenTest : public cMeteringWorldFixture
+{
+};
+
+TEST_P(TarvexSigGenTest, OverlaysSwallowPresses_DesignColoursNeverShow_GroupPlaced)
+{
+    QString prefix;
+    cFormBase* owner = nullptr;
+    SigGenSettingsGroup::SetMaker([&](QWidget* parent, const QString& given, cFormBase* form) {
+        prefix = given;
+        owner = form;
+        auto* group = new QWidget(parent);
+        group->resize(400, 161);
+        return group;
+    });
+    // Made where the services are, as the setup page makes its tabs.
+    auto* form = Show(new cTarvexSigGenSettingsForm(&mWindowLayer.mWindow), QSize(800, 520));
+    SigGenSettingsGroup::SetMaker({});
+    EXPECT_EQ(form->objectName(), QStringLiteral("TarvexSigGenSettingsForm"));
+    EXPECT_EQ(prefix, QStringLiteral("TarvexSigGen"));
+    EXPECT_EQ(owner, form);
+    EXPECT_EQ(form->GetSigGenSettings()->parentWidget(), form->GetSubPanel());
+
+    const QImage picture = form->grab().toImage();
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("MeteringGallery"), QStringLiteral("TarvexSigGen%1").arg(Suffix())));
+    for (QRgb designed : {qRgb(158, 165, 255), qRgb(255, 165, 255)})
+        for (QPoint probe : {QPoint(At(20), At(100)), QPoint(At(170), At(300)), QPoint(At(600), At(160))})
+            EXPECT_NE(picture.pixel(probe) & 0xFFFFFF, designed & 0xFFFFFF) << probe.x() << "," << probe.y();
+
+    // Without the audio settings right the overlay takes the presses.
+    mPermissions.Withhold(eUserPermissionAudioSettings);
+    Settle();
+    cPermissionBlockingWidget* overlay = form->GetPermissionOverlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->isHidden());
+    const QPoint inGroup = form->GetSigGenSettings()->mapTo(form, QPoint(10, 10));
+    QWidget* top = form->childAt(inGroup);
+    EXPECT_TRUE(top == overlay || overlay->isAncestorOf(top));
+    // Granted again: the group is reached.
+    mPermissions.mWithheld.clear();
+    emit mPermissions.mSource.PermissionChanged(true, eUserPermissionAudioSettings);
+    Settle();
+    EXPECT_TRUE(overlay->isHidden() || !form->childAt(inGroup) || form->childAt(inGroup) != overlay);
+    EXPECT_NE(form->GetScenePreviewOverlay(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TarvexSigGenTest, ::testing::Values(1.0, 1.5));
+} // namespace
