@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
 #include "TouchScreen/Forms/Routing/RoutingForms.h"
+#include "TouchScreen/Forms/South/SouthForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
@@ -18,4 +19,5 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterScenesForms(forms);
     RegisterRoutingForms(forms);
     RegisterGangingForms(forms);
+    RegisterSouthForms(forms);
 }
