@@ -23,8 +23,9 @@ void RegisterSouthQmlTypes()
                                          QStringLiteral("cChannels should not be owned by QML forms"));
     qmlRegisterUncreatableType<cChannelSpacerObject>(
         "KVDrivers", 1, 0, "ChannelSpacerObject", QStringLiteral("cChannelSpacerObject should not be owned by QML forms"));
+    // QML type names begin with a capital.
     qmlRegisterUncreatableType<cSouthMeterBackend>(
-        "KVDrivers", 1, 0, "cSouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));
+        "KVDrivers", 1, 0, "SouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));
 }
 
 void RegisterSouthForms(cTouchScreenForms& forms)

@@ -104,8 +104,11 @@ cKVNetMessage cSouthConfigClient::GetConfigMessage() const
 
 void cSouthConfigClient::SetConfigMessage(const cKVNetMessage& message)
 {
-    QMutexLocker lock(&mMutex);
-    mConfigMessage = message;
+    {
+        QMutexLocker lock(&mMutex);
+        mConfigMessage = message;
+    }
+    // Outside the lock: a receiver on this thread reads the message at once.
     Q_EMIT NewConfigMessage();
 }
 

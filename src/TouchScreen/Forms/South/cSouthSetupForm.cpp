@@ -42,7 +42,6 @@ cSouthSetupForm::cSouthSetupForm(eTouchScreenType type, const char* typeString, 
 cSouthSetupForm::~cSouthSetupForm()
 {
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), nullptr);
-    setSource(QUrl());
     delete mAvailable;
     delete mChosen;
     delete mClient;

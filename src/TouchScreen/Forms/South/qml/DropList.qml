@@ -4,7 +4,7 @@ import "qrc:/qml/controls"
 // One list of views with its title, into which views are dragged: a gap
 // opens where a dragged view would land. A list holds at most five views.
 Item {
-    id: dropList
+    id: listRoot
 
     readonly property real s: _screenScalingFactor
     readonly property real itemHeight: 60 * s
@@ -71,14 +71,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: dropList.itemHeight
+        height: listRoot.itemHeight
         font.family: "Arial"
         font.pointSize: 16 * _fontScalingFactor
         color: "white"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        text: dropList.titleText
+        text: listRoot.titleText
     }
 
     Panel {
@@ -86,34 +86,34 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: title.bottom
-        height: 5 * dropList.itemHeight + 8 * dropList.s
-        scaleFactor: dropList.s
-        style: dropList.copyOnDrag ? "PS_TRANSPARENT" : "PS_LIST_POPUP_PANEL"
+        height: 5 * listRoot.itemHeight + 8 * listRoot.s
+        scaleFactor: listRoot.s
+        style: listRoot.copyOnDrag ? "PS_TRANSPARENT" : "PS_LIST_POPUP_PANEL"
 
         Column {
             anchors.fill: parent
-            anchors.margins: 4 * dropList.s
+            anchors.margins: 4 * listRoot.s
 
             GapBar {
-                open: dropList.hoverIndex === -1
+                open: listRoot.hoverIndex === -1
                 objectName: "leadingGap"
             }
 
             Repeater {
-                model: dropList.model
+                model: listRoot.model
                 delegate: Column {
                     width: parent.width
                     SouthListItem {
                         config: model.qtObject
                         width: parent.width
-                        dropList: dropList
-                        otherListView: dropList.otherListView
-                        copyOnDrag: dropList.copyOnDrag
-                        selectable: dropList.selectable
+                        dropList: listRoot
+                        otherListView: listRoot.otherListView
+                        copyOnDrag: listRoot.copyOnDrag
+                        selectable: listRoot.selectable
                         draggingIndex: index
                     }
                     GapBar {
-                        open: dropList.hoverIndex === index
+                        open: listRoot.hoverIndex === index
                     }
                 }
             }
@@ -124,11 +124,11 @@ Item {
         property bool open: false
         objectName: "gapBar"
         width: parent ? parent.width : 0
-        height: open ? dropList.itemHeight : 0
-        radius: 4 * dropList.s
+        height: open ? listRoot.itemHeight : 0
+        radius: 4 * listRoot.s
         color: Qt.hsla(0.3, 1, 0.5, 0.6)
         Behavior on height {
-            enabled: dropList.draggingStarted && !dropList.droppingInProgress
+            enabled: listRoot.draggingStarted && !listRoot.droppingInProgress
             NumberAnimation { duration: 100 }
         }
     }

@@ -43,8 +43,6 @@ cSouthMeterDisplay::cSouthMeterDisplay(int view, const cSouthMeterConfigData* co
 cSouthMeterDisplay::~cSouthMeterDisplay()
 {
     GetPageContext()->setContextProperty(QStringLiteral("_parent"), nullptr);
-    // The QML goes first, so that nothing shows a strip being taken apart.
-    setSource(QUrl());
     if (mStrips)
     {
         for (cSouthMeterBackend* strip : mStrips->toList())
