@@ -21,8 +21,9 @@ Item {
     property bool droppingInProgress: false
     property bool draggingStarted: false
 
+    // The list is its title and its panel of five rows.
     function outside(point) {
-        return point.x < 0 || point.y < 0 || point.x > width || point.y > height
+        return point.x < 0 || point.y < 0 || point.x > width || point.y > listPanel.y + listPanel.height
     }
 
     function hover(point, item, move) {

@@ -22,6 +22,8 @@ Item {
         height: southSetupRoot.height + 44 * southSetupRoot.s
         fillMode: Image.Pad
         horizontalAlignment: Image.AlignHCenter
+        sourceSize.width: Math.max(1, Math.round(width))
+        sourceSize.height: Math.max(1, Math.round(height))
         source: "image://graphicsfactory/PANEL_POPUP_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"
     }
 
