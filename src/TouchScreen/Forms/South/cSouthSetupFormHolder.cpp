@@ -71,11 +71,12 @@ void cSouthSetupFormHolder::CreateUI(const std::string& surfacePrefix)
     column->addLayout(top);
     column->addWidget(mSetupForm, 1);
 
-    mLayout = new cLayeredWidgetLayout(cZEMScreenScaling::GetScaledGeometry(0, 0, width(), height()), nullptr);
-    mLayout->SetBaseWidget(mPanel);
-    setLayout(mLayout);
     cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
+    // Made once the window has its scaled size, which is the layers' area.
+    mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size()), nullptr);
+    mLayout->SetBaseWidget(mPanel);
+    setLayout(mLayout);
 
     mUnsavedChangesPopup = new cPopupMessage(this, tr("South Area Setup: Unsaved Changes"),
                                              tr("Apply/Discard alterations or press Cancel to return."),

@@ -151,6 +151,7 @@ TEST_F(SouthRecords, MeterBanksTellWhatTheyContain)
         meter.setBank(c.mBank);
         EXPECT_EQ(meter.ContainsInputs(), c.mInputs) << int(c.mBank);
         EXPECT_EQ(meter.ContainsMixes(), c.mMixes) << int(c.mBank);
+        EXPECT_EQ(meter.property("ContainsInputs").toBool(), c.mInputs) << "as QML reads it";
         EXPECT_EQ(bank.count(), 1);
         EXPECT_EQ(inputs.count(), 1);
     }

@@ -44,8 +44,11 @@ protected:
         return item->mapToScene(local).toPoint();
     }
     QPoint ListPoint(const char* list, double x, double y) const { return List(list)->mapToScene({x, y}).toPoint(); }
+    // The screen laid out and drawn as it stands.
+    void Frame() { mSetup->grabFramebuffer(); }
     void Drag(QPoint from, QPoint to)
     {
+        Frame();
         QTest::mousePress(mSetup, Qt::LeftButton, {}, from);
         const int steps = 6;
         for (int i = 1; i <= steps; ++i)
@@ -56,9 +59,11 @@ protected:
         }
         QTest::mouseRelease(mSetup, Qt::LeftButton, {}, to);
         Settle();
+        Frame();
     }
     void Tap(QPoint at)
     {
+        Frame();
         QTest::mouseClick(mSetup, Qt::LeftButton, {}, at);
         Settle();
     }
@@ -68,6 +73,19 @@ protected:
         for (cSouthConfigBase* view : Chosen()->toList())
             types << int(view->type());
         return types;
+    }
+    // An item of the screen by name, loaded panels included.
+    QQuickItem* Item(const char* name) const
+    {
+        QList<QQuickItem*> items{mSetup->rootObject()};
+        while (!items.isEmpty())
+        {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String(name))
+                return item;
+            items += item->childItems();
+        }
+        return nullptr;
     }
     QString PanelTitle() const
     {
@@ -115,7 +133,15 @@ TEST_P(SouthSetup, TheSelectedViewTitlesThePanel_ADragClearsTheSelection)
     ASSERT_EQ(Types(), (QList<int>{0, 1, 3, 2}));
     EXPECT_EQ(PanelTitle(), QStringLiteral("Configure Selected View"));
     Tap(RowCentre("chosenViews", 2));
+    EXPECT_LE(mSetup->rootObject()->width(), At(800)) << "the screen fits its window once scaled";
     EXPECT_EQ(PanelTitle(), QStringLiteral("Configure Selected View - Meters: Inputs (View 3)"));
+    ASSERT_TRUE(WaitUntil([&] {
+        QQuickItem* input = Item("inputPointSelector");
+        return input && input->isVisible();
+    })) << "an input bank offers its input meter point";
+    QQuickItem* mix = Item("mixPointSelector");
+    ASSERT_NE(mix, nullptr);
+    EXPECT_FALSE(mix->isVisible());
     EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
                               QStringLiteral("SouthSetupMeters") + Suffix()));
     Drag(RowCentre("chosenViews", 0), RowCentre("chosenViews", 0) + QPoint(0, At(20)));

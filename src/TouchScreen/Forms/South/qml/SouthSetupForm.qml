@@ -94,21 +94,28 @@ Item {
                     active: true
                     visible: chosenViews.currentItem !== null && chosenViews.currentItem.draggingIndex === index
                     asynchronous: !visible
+                    // The view's object goes to the panel once it is made: initial
+                    // properties do not reach a panel made in the background.
+                    onLoaded: {
+                        if (item.hasOwnProperty("config"))
+                            item.config = view
+                        if (item.hasOwnProperty("popupParent"))
+                            item.popupParent = southSetupRoot
+                    }
                     Component.onCompleted: {
                         var type = view !== null ? view.Type : -1
                         if (type === BaseConfig.SouthSeparateGraphs) {
                             console.log("SeparateGraphs")
-                            setSource("qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml", {"config": view})
+                            setSource("qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml")
                         } else if (type === BaseConfig.SouthUnifiedGraph) {
                             console.log("UnifiedGraph")
-                            setSource("qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml", {"config": view})
+                            setSource("qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml")
                         } else if (type === BaseConfig.SouthValuesOnly) {
                             console.log("ValuesOnly")
                             setSource("qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml")
                         } else if (type === BaseConfig.SouthMeters) {
                             console.log("Meters")
-                            setSource("qrc:/South/Views/Meters/SouthMetersConfig.qml",
-                                      {"config": view, "popupParent": southSetupRoot})
+                            setSource("qrc:/South/Views/Meters/SouthMetersConfig.qml")
                         } else {
                             console.log("Default")
                             setSource("qrc:/South/NoSelectionMessage.qml")

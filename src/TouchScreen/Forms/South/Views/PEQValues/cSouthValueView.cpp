@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Controls/cCustomValueWidget.h"
 #include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"

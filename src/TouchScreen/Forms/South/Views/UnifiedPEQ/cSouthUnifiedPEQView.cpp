@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/EQViews/LabelledPEQWidget.h"
 #include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
