@@ -149,7 +149,7 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
         rectangles.show();
         DrainBenchTicksAndEvents();
 
-        double bankSeconds = 0, rectSeconds = 0;
+        double bankSeconds = 0, rectSeconds = 0, deliverSeconds = 0, eventsSeconds = 0;
         int ticks = 0;
         SWORD value = -2000;
         for (auto _ : state)
@@ -164,9 +164,13 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
                     repeater->Inform(methods, value);
                 }
                 gRegistryRouter->SyscallPoll();
+                const double delivered = ThreadCpuSeconds();
                 QCoreApplication::processEvents();
+                const double processed = ThreadCpuSeconds();
                 bank->grabFramebuffer();
                 round += ThreadCpuSeconds() - start;
+                deliverSeconds += delivered - start;
+                eventsSeconds += processed - delivered;
 
                 const double rectStart = ThreadCpuSeconds();
                 level.Set(value == -2000 ? 0.8 : 0.3);
@@ -183,6 +187,8 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
         state.counters["bank_tick_ms"] = bankMs;
         state.counters["rectangles_tick_ms"] = rectMs;
         state.counters["strips"] = bank->Strips()->count();
+        state.counters["deliver_ms"] = ticks ? deliverSeconds / ticks * 1000.0 : 0;
+        state.counters["events_ms"] = ticks ? eventsSeconds / ticks * 1000.0 : 0;
         state.counters["drivers"] = drivers;
         state.counters["tick_%"] = bankMs / 20.0 * 100.0;
         const double ratio = rectMs > 0 ? bankMs / rectMs : 0;
