@@ -22,7 +22,8 @@ void RegisterSouthQmlTypes()
     qmlRegisterUncreatableType<cChannel>("KVDrivers", 1, 0, "Channel",
                                          QStringLiteral("cChannels should not be owned by QML forms"));
     qmlRegisterUncreatableType<cChannelSpacerObject>(
-        "KVDrivers", 1, 0, "ChannelSpacerObject", QStringLiteral("cChannelSpacerObject should not be owned by QML forms"));
+        "KVDrivers", 1, 0, "ChannelSpacerObject",
+        QStringLiteral("cChannelSpacerObject should not be owned by QML forms"));
     // QML type names begin with a capital.
     qmlRegisterUncreatableType<cSouthMeterBackend>(
         "KVDrivers", 1, 0, "SouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));

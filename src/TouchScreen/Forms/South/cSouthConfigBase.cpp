@@ -29,9 +29,12 @@ constexpr sMeterChoice cInputMeterPoints[] = {
 };
 
 constexpr sMeterChoice cMixMeterPoints[] = {
-    {eMeterMixPostPreamp, "Post Preamp"},     {eMeterMixPostInsertReturn, "Post Insert Return"},
-    {eMeterMixPostPEQ, "Post PEQ"},           {eMeterMixPostGEQ, "Post GEQ"},
-    {eMeterMixPostCompressor, "Post Compressor"}, {eMeterMixPostFader, "Post Fader"},
+    {eMeterMixPostPreamp, "Post Preamp"},
+    {eMeterMixPostInsertReturn, "Post Insert Return"},
+    {eMeterMixPostPEQ, "Post PEQ"},
+    {eMeterMixPostGEQ, "Post GEQ"},
+    {eMeterMixPostCompressor, "Post Compressor"},
+    {eMeterMixPostFader, "Post Fader"},
 };
 
 // The numbers of the meter records alive: a number that wraps onto one of
@@ -235,8 +238,8 @@ void cSouthMeterConfig::Init()
     cExternalControllerManagerBase* manager = holder ? holder->GetExternalControllerManager() : nullptr;
     const QByteArray bankName = QString::asprintf("South Meter Config Bank List %d", int(mNumber)).toLocal8Bit();
     mBankList = new cQMLListBoxBackend(bankName.constData(), bankTexts, bankValues, manager, this);
-    mInputPointList =
-        MakeList(QString::asprintf("South Meter Config Input Meter Point List %d", int(mNumber)), cInputMeterPoints, this);
+    mInputPointList = MakeList(QString::asprintf("South Meter Config Input Meter Point List %d", int(mNumber)),
+                               cInputMeterPoints, this);
     mMixPointList =
         MakeList(QString::asprintf("South Meter Config Mix Meter Point List %d", int(mNumber)), cMixMeterPoints, this);
     mBankList->setValue(UBYTE(Bank()));

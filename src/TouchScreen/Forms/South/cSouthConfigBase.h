@@ -67,6 +67,7 @@ Q_SIGNALS:
 
 protected:
     cSouthConfigDataBase* Data() { return mData.get(); }
+
 private:
     bool mDirty = true;
     std::unique_ptr<cSouthConfigDataBase> mData;

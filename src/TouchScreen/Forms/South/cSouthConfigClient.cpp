@@ -130,8 +130,7 @@ void cSouthConfigClient::EntrypointMessage(cKVNetMessage& message)
     SetConfigMessage(message);
 }
 
-void cSouthConfigClient::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
-                                         UWORD sourceMethod)
+void cSouthConfigClient::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
 {
     if (sourceMethod != SouthAreaProtocol::P_VIEW_LIST)
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);

@@ -63,7 +63,8 @@ cSouthForm::cSouthForm(eTouchScreenType type, const std::string& surfacePrefix, 
     mSetupOverlay->SetRoundedCornerFlags(6);
     mSetupOverlay->SetCornerRadius(0, 0);
     mSetupOverlay->SetMouseReportingEnabled(true);
-    mSetupLabel = new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->Style(cSetupLabelFont), mSetupOverlay);
+    mSetupLabel =
+        new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->Style(cSetupLabelFont), mSetupOverlay);
     mSetupLabel->setFixedSize(200, 30);
     mSetupLabel->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     mSetupLabel->move((mSetupOverlay->width() - 200) / 2, mSetupOverlay->height() / 2 - 30);
@@ -77,18 +78,17 @@ cSouthForm::cSouthForm(eTouchScreenType type, const std::string& surfacePrefix, 
     connect(mSetupHolder, &cSouthSetupFormHolder::ConfigChanged, this, &cSouthForm::ApplyConfigChanges);
     mSetupHolder->Link();
 
-    const std::string viewSwitch =
-        UnitObjectName::Join(surfacePrefix, type == TOUCH_SCREEN_TYPE_PROCESSING
-                                                ? SouthAreaProtocol::cProcessingViewSwitchName
-                                                : SouthAreaProtocol::cSettingsViewSwitchName);
+    const std::string viewSwitch = UnitObjectName::Join(
+        surfacePrefix, type == TOUCH_SCREEN_TYPE_PROCESSING ? SouthAreaProtocol::cProcessingViewSwitchName
+                                                            : SouthAreaProtocol::cSettingsViewSwitchName);
     const std::string homeSwitch = UnitObjectName::Join(surfacePrefix, BankSwitcherProtocol::cHomeSwitchName);
     mViewModeDriver = new cQtSignalSlotSwitchDriver(
         (std::string("South View Mode Switch ") + GetTouchScreenTypeString()).c_str(), 50, true);
     connect(mViewModeDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSouthForm::SwitchToNextViewMode);
     mViewModeDriver->Link(viewSwitch.c_str(), SouthAreaProtocol::P_SWITCH, 0, 1);
-    mHomeDriver = new cQtSignalSlotSwitchDriver((std::string("South Home Switch ") + GetTouchScreenTypeString()).c_str(),
-                                                50, true);
+    mHomeDriver = new cQtSignalSlotSwitchDriver(
+        (std::string("South Home Switch ") + GetTouchScreenTypeString()).c_str(), 50, true);
     connect(mHomeDriver, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cSouthForm::HomeSwitchPressed);
     mHomeDriver->Link(homeSwitch.c_str(), BankSwitcherProtocol::cHomeSwitchMethod, 0, 1);
@@ -188,8 +188,7 @@ void cSouthForm::ApplyConfigChanges(bool informOthers)
 {
     // Links queued for views on their way out must be made before the views
     // go; the GUI thread and the dispatch lock stay free meanwhile.
-    mIdleWait->Request("south views", cBuilderWaitLimitMs,
-                       [this, informOthers](bool) { ApplyChanges(informOthers); });
+    mIdleWait->Request("south views", cBuilderWaitLimitMs, [this, informOthers](bool) { ApplyChanges(informOthers); });
 }
 
 void cSouthForm::RemoveView(QWidget* view)

@@ -109,8 +109,8 @@ void cSouthSetupFormHolder::Link()
 void cSouthSetupFormHolder::SetLocation()
 {
     const double factor = cScreenScaling::GetScalingFactor();
-    mLocation = QRect(int(factor * 1024 * 0.5 - width() / 2), int(factor * 768 * 0.5 - height() / 2), width(),
-                      height());
+    mLocation =
+        QRect(int(factor * 1024 * 0.5 - width() / 2), int(factor * 768 * 0.5 - height() / 2), width(), height());
 }
 
 void cSouthSetupFormHolder::resizeEvent(QResizeEvent* event)
@@ -250,7 +250,8 @@ void cSouthSetupFormHolder::AddToLocalLayer(QWidget* widget, QRect geometry, eUI
             break;
         }
     }
-    mLocalEntries.push_back(std::make_unique<sLayeredWidgetDetail>(sLayeredWidgetDetail{widget, geometry, layer, blocking}));
+    mLocalEntries.push_back(
+        std::make_unique<sLayeredWidgetDetail>(sLayeredWidgetDetail{widget, geometry, layer, blocking}));
     Q_EMIT AddToLayer(*mLocalEntries.back());
 }
 

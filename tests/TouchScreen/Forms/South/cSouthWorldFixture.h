@@ -55,7 +55,8 @@ protected:
         mLite = std::make_unique<ProcessingPageTest::cSelectorLite>(
             std::set<UWORD>{P_BAND1_TYPE, P_BAND4_TYPE, P_PEQ_IN, UWORD(P_BAND1_Q + 4), UWORD(P_BAND4_Q + 4)});
         mRepeater = std::make_unique<ProcessingPageTest::cSelectorLite>(
-            MeteringRepeaterProtocol::cName, MeteringRepeaterProtocol::cTouchScreenNumberOfParameters, std::set<UWORD>{});
+            MeteringRepeaterProtocol::cName, MeteringRepeaterProtocol::cTouchScreenNumberOfParameters,
+            std::set<UWORD>{});
         mProcessingManager = std::make_unique<cSouthConfigManager>(cSouthConfigManager::cProcessingObjectName,
                                                                    cSouthConfigManager::eSouthProcessingScreen);
         mSettingsManager = std::make_unique<cSouthConfigManager>(cSouthConfigManager::cSettingsObjectName,
@@ -99,8 +100,8 @@ protected:
         mSouthForms.push_back(form);
         EXPECT_TRUE(WaitUntil([&] {
             Settle();
-            return !form->IsApplyPending() && form->GetSetupHolder()->GetViewConfigList().size() ==
-                                                  form->GetViewStack()->count() &&
+            return !form->IsApplyPending() &&
+                   form->GetSetupHolder()->GetViewConfigList().size() == form->GetViewStack()->count() &&
                    form->GetViewStack()->count() > 0;
         }));
         return form;

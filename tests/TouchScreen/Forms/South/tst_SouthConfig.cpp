@@ -335,8 +335,8 @@ TEST_F(SouthModel, OutOfRangeRowsAreClampedOrRefused)
 TEST_F(SouthModel, SettingChangesRecordTheLatestConfiguration_AppendRecordsAddsSilently)
 {
     QSignalSpy reports(&mModel, &cSouthConfigModel::ConfigModelChanged);
-    mModel.AppendViews({new cValuesOnlyConfig(&mModel), new cSeparateGraphsConfig(&mModel),
-                        new cSouthMeterConfig(&mModel)});
+    mModel.AppendViews(
+        {new cValuesOnlyConfig(&mModel), new cSeparateGraphsConfig(&mModel), new cSouthMeterConfig(&mModel)});
     EXPECT_EQ(reports.count(), 0);
     EXPECT_EQ(Changes(), QStringLiteral("Add @ 0, Add @ 1, Add @ 2"));
     mModel.AcknowledgeChanges();

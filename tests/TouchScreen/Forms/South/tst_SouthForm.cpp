@@ -18,7 +18,10 @@ namespace SouthTest
 class SouthForm : public cSouthWorld
 {
 protected:
-    static cSouthConfigModel* Model(cSouthForm* form) { return form->GetSetupHolder()->GetSetupForm()->GetConfigModel(); }
+    static cSouthConfigModel* Model(cSouthForm* form)
+    {
+        return form->GetSetupHolder()->GetSetupForm()->GetConfigModel();
+    }
     static cSouthConfigClient* Client(cSouthForm* form) { return form->GetSetupHolder()->GetSetupForm()->GetClient(); }
     static QList<int> StackTypes(cSouthForm* form)
     {
@@ -45,7 +48,8 @@ TEST_P(SouthForm, ShowsTheStoredListAtTheSouthSlot_WithItsGeometry)
     EXPECT_EQ(form->objectName(), QStringLiteral("SouthForm"));
     EXPECT_EQ(form->mHelpKey, QStringLiteral("South"));
     EXPECT_EQ(form->GetSetupHolder()->GetLocation(), QRect(At(112), At(84), At(800), At(600)));
-    EXPECT_TRUE(Gallery::Save(Grab(form), QStringLiteral("TouchScreenGallery"), QStringLiteral("SouthForm") + Suffix()));
+    EXPECT_TRUE(
+        Gallery::Save(Grab(form), QStringLiteral("TouchScreenGallery"), QStringLiteral("SouthForm") + Suffix()));
 }
 
 TEST_P(SouthForm, ViewIdsOfAWindowStepByFourFromItsType)
@@ -116,14 +120,15 @@ TEST_P(SouthForm, AppliedEditsCompact_AreSentOnce_AndAnotherWindowOfTheListRebui
     EXPECT_EQ(echo.count(), 0);
     EXPECT_EQ(form->GetNextFreeUID(), idsBefore + 4) << "the added and removed meter view was never built";
     EXPECT_EQ(form->GetViewStack()->widget(0), firstView) << "a change reconfigures the view in place";
-    const auto* shown = dynamic_cast<const cGraphsConfigData*>(dynamic_cast<cSouthConfigurable*>(firstView)->GetConfig());
+    const auto* shown =
+        dynamic_cast<const cGraphsConfigData*>(dynamic_cast<cSouthConfigurable*>(firstView)->GetConfig());
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->GetShowValuesOnChannelSelect());
     EXPECT_TRUE(Model(form)->GetChanges().isEmpty());
 
     EXPECT_EQ(StackTypes(other), (QList<int>{0, 1, 2}));
-    const auto* otherShown =
-        dynamic_cast<const cGraphsConfigData*>(dynamic_cast<cSouthConfigurable*>(other->GetViewStack()->widget(0))->GetConfig());
+    const auto* otherShown = dynamic_cast<const cGraphsConfigData*>(
+        dynamic_cast<cSouthConfigurable*>(other->GetViewStack()->widget(0))->GetConfig());
     ASSERT_NE(otherShown, nullptr);
     EXPECT_TRUE(otherShown->GetShowValuesOnChannelSelect());
     EXPECT_TRUE(Model(other)->GetChanges().isEmpty());

@@ -168,8 +168,8 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
         if (strip->GetMeteredChannel()->IsStereo())
             pair = strip;
     ASSERT_NE(pair, nullptr);
-    const UWORD right =
-        cMeteringUtility::GetParamPoint(eMeterInputPostDelay, UBYTE(pair->GetMeteredChannel()->GetPairedChannel()->GetChannelNumber()));
+    const UWORD right = cMeteringUtility::GetParamPoint(
+        eMeterInputPostDelay, UBYTE(pair->GetMeteredChannel()->GetPairedChannel()->GetChannelNumber()));
     EXPECT_EQ(LinksFrom(right, pair->rightMeterBackend()->netObjectName().toStdString()), 1);
     ASSERT_NE(pair->compGRMeterBackend(), nullptr);
     ASSERT_NE(pair->gateGRMeterBackend(), nullptr);

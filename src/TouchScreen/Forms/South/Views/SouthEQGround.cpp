@@ -1,7 +1,10 @@
 #include "TouchScreen/Forms/South/Views/SouthEQGround.h"
 
 #include "DedodUri/Protocol/ChannelSelectorProtocol.h"
+#include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "ZEMCommon/Audio/eCopyPasteReset.h"
 #include "ZEMCommon/Audio/eMonitorSourcePoint.h"
@@ -10,6 +13,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Listen/cUIListenManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
 #include "ZEMQtGUIComponents/Highlights/HighlightWidget.h"
 
 #include <QCoreApplication>
@@ -89,13 +93,42 @@ bool ShowsEQ(const cChannel* channel)
     return channel && (channel->HasPEQ() || channel->HasFXUnitPEQ());
 }
 
-void Link(const std::string& source, UWORD sourceParameter, const std::string& destination,
-          UWORD destinationParameter, bool bothWays, UBYTE remove)
+void Link(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
+          bool bothWays, UBYTE remove)
 {
     if (source.empty() || destination.empty())
         return;
     CreateAssignmentsUtility(source.c_str(), sourceParameter, destination.c_str(), destinationParameter, bothWays,
                              remove, 1);
+}
+
+sBandTypeDrivers CreateBandTypeDrivers(cSwitchWidget* typeSwitch, const std::string& panelName, int band,
+                                       const char* selector, bool withTypeDriver)
+{
+    sBandTypeDrivers drivers;
+    const UWORD typeParameter = TypeParameter(band);
+    typeSwitch->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (typeParameter == 0)
+    {
+        typeSwitch->SetStyle(QStringLiteral("LF_EQ_TYPE_SMALL_SWITCH"), false);
+        typeSwitch->SetState(cEQTypeSwitchDriver::eStateBell);
+        return drivers;
+    }
+    const bool low = band == 0;
+    typeSwitch->SetStyle(QString::fromLatin1(low ? "LF_EQ_TYPE_SMALL_SWITCH" : "HF_EQ_TYPE_SMALL_SWITCH"), false);
+    const std::string switchName = "Small " + panelName + " Band Type Switch Driver";
+    cSyscallPollLocker lock;
+    drivers.mSwitch = new cEQTypeSwitchDriverWrapper(typeSwitch, switchName.c_str(),
+                                                     low ? cEQTypeSwitchDriver::eEQFrequencyLow
+                                                         : cEQTypeSwitchDriver::eEQFrequencyHigh);
+    drivers.mSwitch->Link(selector, typeParameter, 0, 1);
+    if (withTypeDriver)
+    {
+        const std::string typeName = "Small " + panelName + " Band Type Driver";
+        drivers.mType = new cQtSignalSlotSwitchDriver(typeName.c_str(), 50, true);
+        drivers.mType->Link(selector, typeParameter, 0, 1);
+    }
+    return drivers;
 }
 
 void CreateOverlays(QWidget* view)

@@ -15,6 +15,9 @@
 #include <string>
 
 class cChannel;
+class cEQTypeSwitchDriverWrapper;
+class cQtSignalSlotSwitchDriver;
+class cSwitchWidget;
 class QWidget;
 
 namespace SouthEQ
@@ -71,8 +74,21 @@ bool TypeShowsGain(int type);
 bool ShowsEQ(const cChannel* channel);
 
 // One link with sync; nothing when either name is empty.
-void Link(const std::string& source, UWORD sourceParameter, const std::string& destination,
-          UWORD destinationParameter, bool bothWays, UBYTE remove = 0);
+void Link(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
+          bool bothWays, UBYTE remove = 0);
+
+// A band's type switch, shown and not pressed: the outer bands' follow the
+// selector's type ("Small <panel> Band Type Switch Driver") and, when asked,
+// a type driver ("Small <panel> Band Type Driver") reports the type to the
+// panel; the middle bands' show a bell. The drivers are made under the
+// dispatch lock; the caller owns them.
+struct sBandTypeDrivers
+{
+    cEQTypeSwitchDriverWrapper* mSwitch = nullptr;
+    cQtSignalSlotSwitchDriver* mType = nullptr;
+};
+sBandTypeDrivers CreateBandTypeDrivers(cSwitchWidget* typeSwitch, const std::string& panelName, int band,
+                                       const char* selector, bool withTypeDriver);
 
 // The channel PEQ and FX unit PEQ copy/paste/reset overlays and the PEQ
 // listen overlay over view, registered with the holder's managers.

@@ -8,6 +8,7 @@
 #include "KVNet/Core/sParameterLinkingCommand.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 
@@ -25,21 +26,10 @@ QByteArray DriverName(const char* pattern, int view, int position)
     return QString::fromLatin1(pattern).arg(view).arg(position).toLocal8Bit();
 }
 
+// Groups, auxes, the main and matrices: the mix buses without the FX sends.
 bool IsMixStrip(eChannelStripType type)
 {
-    switch (type)
-    {
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return true;
-    default:
-        return false;
-    }
+    return ChannelTypes::IsMixBus(type) && type != eChannelStripMonoFXSend && type != eChannelStripStereoFXSend;
 }
 
 // The meter point of a strip's main meter for a channel of the strip's type;
@@ -100,16 +90,16 @@ cSouthMeterBackend::cSouthMeterBackend(cChannel* channel, int position, cSouthMe
         mCompGRMeter =
             new cQtSignalSlotMeterDriver(DriverName("meterCompGR_view_%1_meter_%2", view, position).constData(),
                                          cGRMeterBottom, 0, cAttackStep, cGRDecayStep, true, this);
-        mCompIn = new cQtSignalSlotSwitchDriver(DriverName("compIn_view_%1_meter_%2", view, position).constData(), 50,
-                                                true);
+        mCompIn =
+            new cQtSignalSlotSwitchDriver(DriverName("compIn_view_%1_meter_%2", view, position).constData(), 50, true);
     }
     if (leftHand && mMetered->HasGate())
     {
         mGateGRMeter =
             new cQtSignalSlotMeterDriver(DriverName("meterGateGR_view_%1_meter_%2", view, position).constData(),
                                          cGRMeterBottom, 0, cAttackStep, cGRDecayStep, true, this);
-        mGateIn = new cQtSignalSlotSwitchDriver(DriverName("gateIn_view_%1_meter_%2", view, position).constData(), 50,
-                                                true);
+        mGateIn =
+            new cQtSignalSlotSwitchDriver(DriverName("gateIn_view_%1_meter_%2", view, position).constData(), 50, true);
     }
     if (mMetered)
         connect(mMetered, &cChannel::isHiddenFXChanged, this, [this] { Q_EMIT hiddenChanged(hidden()); });
@@ -163,8 +153,7 @@ void cSouthMeterBackend::LinkLeftMeter(UBYTE remove)
 {
     if (!mMetered || !mDisplay)
         return;
-    const sMeterPoint point =
-        MainPoint(*mMetered, mDisplay->InputMeterPoint(), mDisplay->MixMeterPoint(), false);
+    const sMeterPoint point = MainPoint(*mMetered, mDisplay->InputMeterPoint(), mDisplay->MixMeterPoint(), false);
     if (point.mType == eMeterNone)
     {
         KV_ERR("Meter point for this channel strip type not yet linked");

@@ -120,8 +120,7 @@ void cSouthMeterDisplay::BuildChannelObjectList(int bank, int inputPoint, int mi
     mBuilding = false;
 }
 
-void cSouthMeterDisplay::CreateChannelList(const QList<cChannel*>& channels, eMeterType inputPoint,
-                                           eMeterType mixPoint)
+void cSouthMeterDisplay::CreateChannelList(const QList<cChannel*>& channels, eMeterType inputPoint, eMeterType mixPoint)
 {
     setInputMeterPoint(inputPoint);
     setMixMeterPoint(mixPoint);

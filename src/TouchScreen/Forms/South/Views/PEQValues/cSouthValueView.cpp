@@ -90,14 +90,13 @@ void cSouthValueDisplay::Init(const char* name)
                                                    cProjectUIUtility::GetPEQWidthRepresentedData(), manager,
                                                    cUserControl::ABSOLUTE, false, nullptr);
     mFrequencyDriver = new cUserControlDriverWrapper(
-        &gFormatFreqHz, mFrequencyWidget, Named(name, "_Value_Display_Freq").c_str(),
-        SouthEQ::Band(0).mLowestFrequency, SouthEQ::Band(SouthEQ::cNumberOfBands - 1).mHighestFrequency, false,
-        manager, cUserControl::ABSOLUTE);
-    mGainDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, mGainWidget,
-                                                Named(name, "_Value_Display_Gain").c_str(), cGainLowest, cGainHighest,
-                                                false, manager, cUserControl::ABSOLUTE);
-    for (cUserControlDriverWrapper* driver : {static_cast<cUserControlDriverWrapper*>(mWidthDriver),
-                                              mFrequencyDriver, mGainDriver})
+        &gFormatFreqHz, mFrequencyWidget, Named(name, "_Value_Display_Freq").c_str(), SouthEQ::Band(0).mLowestFrequency,
+        SouthEQ::Band(SouthEQ::cNumberOfBands - 1).mHighestFrequency, false, manager, cUserControl::ABSOLUTE);
+    mGainDriver =
+        new cUserControlDriverWrapper(&gFormatGainOneDP, mGainWidget, Named(name, "_Value_Display_Gain").c_str(),
+                                      cGainLowest, cGainHighest, false, manager, cUserControl::ABSOLUTE);
+    for (cUserControlDriverWrapper* driver :
+         {static_cast<cUserControlDriverWrapper*>(mWidthDriver), mFrequencyDriver, mGainDriver})
         if (cKVCCValueInterpreterQObject* interpreter = driver->GetValueInterpreter())
             static_cast<cValueWidgetBase*>(driver->parent())->ConnectToValueInterpreter(interpreter);
 }
@@ -170,30 +169,13 @@ void cSouthValuePanel::Init(int view, int mode, const QString& title, const std:
 void cSouthValuePanel::CreateBandAssignments(UBYTE band, const char* selector)
 {
     mValueDisplay->Link(selector, band);
-    const std::string switchName = "Small " + mPanelName + " Band Type Switch Driver";
-    const std::string typeName = "Small " + mPanelName + " Band Type Driver";
-    const UWORD typeParameter = SouthEQ::TypeParameter(band);
-    if (typeParameter != 0)
-    {
-        const bool low = band == 0;
-        mBandTypeSwitch->SetStyle(QString::fromLatin1(low ? "LF_EQ_TYPE_SMALL_SWITCH" : "HF_EQ_TYPE_SMALL_SWITCH"),
-                                  false);
-        cSyscallPollLocker lock;
-        mBandTypeSwitchDriver = new cEQTypeSwitchDriverWrapper(
-            mBandTypeSwitch, switchName.c_str(),
-            low ? cEQTypeSwitchDriver::eEQFrequencyLow : cEQTypeSwitchDriver::eEQFrequencyHigh);
-        mBandTypeSwitchDriver->Link(selector, typeParameter, 0, 1);
-        mBandTypeDriver = new cQtSignalSlotSwitchDriver(typeName.c_str(), 50, true);
+    const SouthEQ::sBandTypeDrivers drivers =
+        SouthEQ::CreateBandTypeDrivers(mBandTypeSwitch, mPanelName, band, selector, true);
+    mBandTypeSwitchDriver = drivers.mSwitch;
+    mBandTypeDriver = drivers.mType;
+    if (mBandTypeDriver)
         connect(mBandTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
                 &cSouthValuePanel::UpdateEQType);
-        mBandTypeDriver->Link(selector, typeParameter, 0, 1);
-    }
-    else
-    {
-        mBandTypeSwitch->SetStyle(QStringLiteral("LF_EQ_TYPE_SMALL_SWITCH"), false);
-        mBandTypeSwitch->SetState(cEQTypeSwitchDriver::eStateBell);
-    }
-    mBandTypeSwitch->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void cSouthValuePanel::UpdateEQType(int type)

@@ -65,8 +65,8 @@ cSouthPEQPanel::cSouthPEQPanel(QWidget* parent)
 
 cSouthPEQPanel::~cSouthPEQPanel()
 {
-    delete mBandTypeSwitchDriver;
     cSyscallPollLocker lock;
+    delete mBandTypeSwitchDriver;
     delete mBandTypeDriver;
     delete mWidthDriver;
 }
@@ -92,10 +92,10 @@ void cSouthPEQPanel::Init(int view, int mode, const QString& title, const std::s
     {
         cUIManagerHolder* holder = cUIManagerHolder::Instance();
         cSyscallPollLocker lock;
-        mWidthDriver = new cUserControlDataRepresenter(
-            mWidthValue, ("Small " + mPanelName + " Width Driver").c_str(),
-            cProjectUIUtility::GetPEQWidthRepresentedData(), holder ? holder->GetExternalControllerManager() : nullptr,
-            cUserControl::ABSOLUTE, false, nullptr);
+        mWidthDriver = new cUserControlDataRepresenter(mWidthValue, ("Small " + mPanelName + " Width Driver").c_str(),
+                                                       cProjectUIUtility::GetPEQWidthRepresentedData(),
+                                                       holder ? holder->GetExternalControllerManager() : nullptr,
+                                                       cUserControl::ABSOLUTE, false, nullptr);
         if (cKVCCValueInterpreterQObject* interpreter = mWidthDriver->GetValueInterpreter())
             mWidthValue->ConnectToValueInterpreter(interpreter);
     }
@@ -104,32 +104,17 @@ void cSouthPEQPanel::Init(int view, int mode, const QString& title, const std::s
 
 void cSouthPEQPanel::CreateBandAssignments(UBYTE band, const char* selector, const char* graph)
 {
-    const std::string switchName = "Small " + mPanelName + " Band Type Switch Driver";
-    const std::string typeName = "Small " + mPanelName + " Band Type Driver";
+    const SouthEQ::sBandTypeDrivers drivers =
+        SouthEQ::CreateBandTypeDrivers(mBandTypeSwitch, mPanelName, band, selector, true);
+    mBandTypeSwitchDriver = drivers.mSwitch;
+    mBandTypeDriver = drivers.mType;
+    if (mBandTypeDriver)
+        connect(mBandTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+                &cSouthPEQPanel::UpdateEQType);
     const UWORD typeParameter = SouthEQ::TypeParameter(band);
     const std::string source(selector);
     const std::string destination(graph);
     cSyscallPollLocker lock;
-    if (typeParameter != 0)
-    {
-        const bool low = band == 0;
-        mBandTypeSwitch->SetStyle(QString::fromLatin1(low ? "LF_EQ_TYPE_SMALL_SWITCH" : "HF_EQ_TYPE_SMALL_SWITCH"),
-                                  false);
-        mBandTypeSwitchDriver = new cEQTypeSwitchDriverWrapper(
-            mBandTypeSwitch, switchName.c_str(),
-            low ? cEQTypeSwitchDriver::eEQFrequencyLow : cEQTypeSwitchDriver::eEQFrequencyHigh);
-        mBandTypeSwitchDriver->Link(selector, typeParameter, 0, 1);
-        mBandTypeDriver = new cQtSignalSlotSwitchDriver(typeName.c_str(), 50, true);
-        connect(mBandTypeDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
-                &cSouthPEQPanel::UpdateEQType);
-        mBandTypeDriver->Link(selector, typeParameter, 0, 1);
-    }
-    else
-    {
-        mBandTypeSwitch->SetStyle(QStringLiteral("LF_EQ_TYPE_SMALL_SWITCH"), false);
-        mBandTypeSwitch->SetState(cEQTypeSwitchDriver::eStateBell);
-    }
-    mBandTypeSwitch->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     using namespace SouthEQ;
     const UWORD width = SelectorParameter(band, eWidth);

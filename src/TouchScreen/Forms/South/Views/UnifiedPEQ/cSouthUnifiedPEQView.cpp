@@ -82,23 +82,12 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
         panel->SetFont(cTouchScreenFontManager::Instance()->Style(cPanelTitleFont), false);
         panel->SetTitle(QCoreApplication::translate("cUICommonTr", data.mTitle),
                         UBYTE(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal, Qt::AlignHCenter);
-        cSwitchWidget* typeSwitch = mBandTypeSwitches[size_t(band)];
-        typeSwitch->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const bool high = band == SouthEQ::cNumberOfBands - 1;
-        typeSwitch->SetStyle(QString::fromLatin1(high ? "HF_EQ_TYPE_SMALL_SWITCH" : "LF_EQ_TYPE_SMALL_SWITCH"), false);
-        if (SouthEQ::TypeParameter(band) == 0)
-            typeSwitch->SetState(cEQTypeSwitchDriver::eStateBell);
-    }
-    {
-        cSyscallPollLocker lock;
-        const std::string lfName = "Small " + SouthEQ::PanelName(mView, "LF") + " Band Type Switch Driver";
-        const std::string hfName = "Small " + SouthEQ::PanelName(mView, "HF") + " Band Type Switch Driver";
-        mLFTypeDriver = new cEQTypeSwitchDriverWrapper(mBandTypeSwitches[0], lfName.c_str(),
-                                                       cEQTypeSwitchDriver::eEQFrequencyLow);
-        mLFTypeDriver->Link(selector.c_str(), ChannelSelectorProtocol::P_BAND1_TYPE, 0, 1);
-        mHFTypeDriver = new cEQTypeSwitchDriverWrapper(mBandTypeSwitches[SouthEQ::cNumberOfBands - 1],
-                                                       hfName.c_str(), cEQTypeSwitchDriver::eEQFrequencyHigh);
-        mHFTypeDriver->Link(selector.c_str(), ChannelSelectorProtocol::P_BAND4_TYPE, 0, 1);
+        const SouthEQ::sBandTypeDrivers drivers = SouthEQ::CreateBandTypeDrivers(
+            mBandTypeSwitches[size_t(band)], SouthEQ::PanelName(mView, data.mTitle), band, selector.c_str(), false);
+        if (band == 0)
+            mLFTypeDriver = drivers.mSwitch;
+        else if (band == SouthEQ::cNumberOfBands - 1)
+            mHFTypeDriver = drivers.mSwitch;
     }
     const std::string graph =
         QString::asprintf("South View %d Combined PEQ Graph Widget", mView).toLocal8Bit().toStdString();
@@ -122,8 +111,7 @@ void cSouthUnifiedPEQView::CreateUI(const std::string& surfacePrefix)
     }
 }
 
-void cSouthUnifiedPEQView::CreateMultiBandAssignments(UBYTE band, const char* selector, const char* graph,
-                                                      UBYTE remove)
+void cSouthUnifiedPEQView::CreateMultiBandAssignments(UBYTE band, const char* selector, const char* graph, UBYTE remove)
 {
     using namespace SouthEQ;
     const std::string source(selector);
@@ -134,8 +122,7 @@ void cSouthUnifiedPEQView::CreateMultiBandAssignments(UBYTE band, const char* se
          remove);
     Link(source, SelectorParameter(band, eWidth), destination, GraphParameter(Graph::eWidth, band), true, remove);
     Link(source, SelectorParameter(band, eGain), destination, GraphParameter(Graph::eGain, band), true, remove);
-    Link(source, SelectorParameter(band, eBypass), destination, GraphParameter(Graph::eBandBypass, band), true,
-         remove);
+    Link(source, SelectorParameter(band, eBypass), destination, GraphParameter(Graph::eBandBypass, band), true, remove);
     if (const UWORD type = TypeParameter(band))
         Link(source, type, destination, GraphParameter(Graph::eType, band), false, remove);
 }
