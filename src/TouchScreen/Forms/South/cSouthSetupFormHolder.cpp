@@ -88,12 +88,6 @@ void cSouthSetupFormHolder::CreateUI(const std::string& surfacePrefix)
     mUnsavedChangesPopup->hide();
     connect(mUnsavedChangesPopup, &cPopupMessage::PopupResult, this, &cSouthSetupFormHolder::PopupResult);
 
-    if (mOwner)
-    {
-        mPermissionBlock = new cPermissionBlockingWidget(mSetupForm, mOwner, eUserPermissionControlSetup);
-        mPermissionBlock->setObjectName(QStringLiteral("SouthSetupPermissionBlock"));
-    }
-
     connect(this, &cSouthSetupFormHolder::AddToLayer, this, &cSouthSetupFormHolder::AddingToLayer);
     connect(this, &cSouthSetupFormHolder::RemoveFromLayer, this, &cSouthSetupFormHolder::RemovingFromLayer);
     connect(mSetupForm->GetConfigModel(), &cSouthConfigModel::ConfigModelChanged, this,
@@ -134,8 +128,14 @@ void cSouthSetupFormHolder::Display()
     mOpen = true;
     mOwner->AddToGlobalLayer(this, mLocation, cWindowLayer, true);
     show();
-    if (mPermissionBlock)
-        mPermissionBlock->UpdateBlockingEnabled();
+    if (!mPermissionBlock)
+    {
+        // Made on the first opening, once the owner has its services: it
+        // follows the user's permissions from then on.
+        mPermissionBlock = new cPermissionBlockingWidget(mSetupForm, mOwner, eUserPermissionControlSetup);
+        mPermissionBlock->setObjectName(QStringLiteral("SouthSetupPermissionBlock"));
+    }
+    mPermissionBlock->UpdateBlockingEnabled();
     if (services.mHelp)
         services.mHelp->PushOverrideHelpTag(QStringLiteral("SouthSetup"));
     if (services.mSetup)

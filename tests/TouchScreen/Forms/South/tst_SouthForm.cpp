@@ -3,6 +3,9 @@
 #include "TestSupport/QmlWarnings.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+
 #include "TouchScreen/Forms/South/cSouthConfigBase.h"
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
@@ -169,6 +172,27 @@ TEST_P(SouthForm, AReceivedListReplacesTheStack_AndDropsEditsNotApplied)
     EXPECT_TRUE(Model(form)->GetChanges().isEmpty());
     EXPECT_EQ(StackTypes(form), (QList<int>{2})) << "one view per row, nothing left of the old list";
     EXPECT_EQ(StackTypes(other), (QList<int>{2}));
+}
+
+TEST_P(SouthForm, AnApplyWaitsForTheBuilderWithoutBlockingTheScreen)
+{
+    cSouthForm* form = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
+    Model(form)->removeView(0);
+    {
+        // A link still to be made keeps the builder busy until the pump runs.
+        cSyscallPollLocker lock;
+        CreateAssignmentsUtility(ChannelSelectorProtocol::cLiteName, PARAMETER_BASE, MeteringRepeaterProtocol::cName,
+                                 PARAMETER_BASE, false, 0, 0);
+    }
+    ASSERT_TRUE(cBuilderIdleWait::SystemBuilderBusy());
+    form->ApplyConfigChanges(true);
+    EXPECT_TRUE(form->IsApplyPending()) << "the call returned with the builder busy";
+    EXPECT_EQ(form->GetViewStack()->count(), 3);
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return !form->IsApplyPending();
+    }));
+    EXPECT_EQ(form->GetViewStack()->count(), 2);
 }
 
 TEST_P(SouthForm, TheSetupOverlayFollowsSetupMode_AndOpensTheSetupWindow)

@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/South/cSouthConfigModel.h"
 #include "TouchScreen/Forms/South/cSouthSetupForm.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
 #include <QMouseEvent>
@@ -226,6 +227,14 @@ TEST_P(SouthSetup, TheWindowNeedsControlSetup)
     mPermissions.Set(eUserPermissionControlSetup, true);
     mHolder->Display();
     EXPECT_TRUE(mHolder->IsOpen());
+
+    // Taken away while open: the screen is covered.
+    auto* block = mHolder->findChild<cPermissionBlockingWidget*>(QStringLiteral("SouthSetupPermissionBlock"));
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionControlSetup, false);
+    Settle();
+    EXPECT_TRUE(block->GetBlockingEnabled());
 }
 
 TEST_P(SouthSetup, AWidgetAddedTwiceToTheWindowsLayerIsMovedNotDoubled)
