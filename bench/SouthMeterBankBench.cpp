@@ -129,6 +129,8 @@ static void BM_SouthMeterBankTick(benchmark::State& state)
         bank->show();
         bank->CreateChannelList(inputs, eMeterInputPostDelay, eMeterMixPostFader);
         Drain();
+        if (!bank->rootObject())
+            state.SkipWithError("the meter bank's QML did not load");
         int drivers = 0;
         for (cSouthMeterBackend* strip : bank->Strips()->toList())
             drivers += 2 + (strip->compGRMeterBackend() ? 2 : 0) + (strip->gateGRMeterBackend() ? 2 : 0);

@@ -160,6 +160,7 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
 {
     const cSouthMeterConfigData config(eSouthMeterBankInputs);
     auto* display = Show(new cSouthMeterDisplay(5, &config, ""));
+    ASSERT_EQ(display->status(), QQuickWidget::Ready) << "the bank's QML loads";
     const QList<cChannel*> inputs = mHolder->GetChannelManager()->GetVisibleInputChannels();
     ASSERT_EQ(display->Strips()->count(), inputs.size());
     // The stereo pair (inputs 5 and 6) is one strip metered from both.

@@ -1,4 +1,4 @@
-import QtQuick 2.12
+import QtQuick 2.15
 
 // The South meter bank: one strip per channel of the bank, scrolled
 // sideways between the two dB scales, over the bottom of the screen's
@@ -15,11 +15,15 @@ Item {
     width: 1024 * s
     height: 163 * s
 
+    // The bottom of the screen's 1024 x 768 background: only the rows the
+    // bank covers are read and drawn.
     Image {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1024 * root.s
-        height: 768 * root.s
+        height: 163 * root.s
+        sourceClipRect: Qt.rect(0, sourceSize.height - sourceSize.height * 163 / 768, sourceSize.width,
+                                sourceSize.height * 163 / 768)
         source: "qrc:/Backgrounds/Background01.png"
     }
 
