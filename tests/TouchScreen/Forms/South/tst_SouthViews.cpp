@@ -187,6 +187,12 @@ TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel
         Settle();
         return first->leftMeterBackend()->GetValuePosition() > 0.5f;
     }));
+    // The first strip's bar lights, its neighbour's does not.
+    const QImage picture = Grab(display);
+    const QColor lit = picture.pixelColor(At(29), At(90));
+    const QColor dark = picture.pixelColor(At(61), At(90));
+    EXPECT_GT(lit.green(), lit.red() + 40) << qPrintable(lit.name());
+    EXPECT_LT(dark.green(), 80) << qPrintable(dark.name());
     Picture(display, "SouthMeterBank");
 }
 

@@ -13,10 +13,12 @@ Item {
     property QtObject drivers: null
 
     readonly property real s: _screenScalingFactor
+    // A strip out of view follows no driver: its meters bind again when it shows.
+    readonly property QtObject shownDrivers: visible ? drivers : null
     readonly property bool stereo: channel !== null && channel.Stereo
     readonly property color colour: channel !== null ? channel.Colour : "grey"
-    readonly property bool compIn: drivers !== null && drivers.compInBackend !== null && drivers.compInBackend.value
-    readonly property bool gateIn: drivers !== null && drivers.gateInBackend !== null && drivers.gateInBackend.value
+    readonly property bool compIn: shownDrivers !== null && shownDrivers.compInBackend !== null && shownDrivers.compInBackend.value
+    readonly property bool gateIn: shownDrivers !== null && shownDrivers.gateInBackend !== null && shownDrivers.gateInBackend.value
 
     Rectangle {
         id: background
@@ -53,7 +55,7 @@ Item {
                     width: (strip.stereo ? 4 : 9) * strip.s
                     height: parent.height
                     style: strip.stereo ? "METER_STEREO_STYLE_DEFAULT LEFT" : "METER_STYLE_DEFAULT Mono"
-                    driver: strip.drivers !== null ? strip.drivers.leftMeterBackend : null
+                    driver: strip.shownDrivers !== null ? strip.shownDrivers.leftMeterBackend : null
                 }
                 FactoryMeter {
                     objectName: "SouthRightMeter"
@@ -61,7 +63,7 @@ Item {
                     width: 4 * strip.s
                     height: parent.height
                     style: "METER_STEREO_STYLE_DEFAULT RIGHT"
-                    driver: strip.drivers !== null ? strip.drivers.rightMeterBackend : null
+                    driver: strip.shownDrivers !== null ? strip.shownDrivers.rightMeterBackend : null
                 }
             }
         }
@@ -80,7 +82,7 @@ Item {
                 borderColour: "black"
                 inverted: true
                 style: strip.compIn ? "GR_METER Mono" : "GREY_GR_METER Mono"
-                driver: strip.drivers !== null ? strip.drivers.compGRMeterBackend : null
+                driver: strip.shownDrivers !== null ? strip.shownDrivers.compGRMeterBackend : null
             }
             FactoryMeter {
                 objectName: "SouthGateGRMeter"
@@ -94,7 +96,7 @@ Item {
                 borderColour: "black"
                 inverted: true
                 style: strip.gateIn ? "GR_METER Mono" : "GREY_GR_METER Mono"
-                driver: strip.drivers !== null ? strip.drivers.gateGRMeterBackend : null
+                driver: strip.shownDrivers !== null ? strip.shownDrivers.gateGRMeterBackend : null
             }
         }
     }
