@@ -7,6 +7,7 @@
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
 #include "TouchScreen/Forms/Routing/RoutingForms.h"
+#include "TouchScreen/Forms/South/SouthForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
@@ -20,4 +21,5 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterRoutingForms(forms);
     RegisterGangingForms(forms);
     RegisterMeteringForms(forms);
+    RegisterSouthForms(forms);
 }

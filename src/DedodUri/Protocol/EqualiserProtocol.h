@@ -364,4 +364,14 @@ constexpr const auto& FamiliesOf(eFamily)
 
 constexpr UWORD cNumberOfParameters = UWORD(ParameterFamily::End(cFamilies) - PARAMETER_BASE);
 }
+
+// The options every PEQ of a kind shares: whether its bands may sweep the
+// full 20 Hz to 20 kHz range (a bool byte). The input kind covers the FX
+// returns too.
+namespace PEQAttributes
+{
+constexpr char cInputName[] = "Input Type PEQ Attributes";
+constexpr char cMixName[] = "Mix Type PEQ Attributes";
+constexpr UWORD P_ALLOW_FULL_RANGE = PARAMETER_BASE;
+}
 }

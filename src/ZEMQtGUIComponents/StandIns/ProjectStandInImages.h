@@ -116,6 +116,11 @@ inline constexpr sStandInImage cImages[] = {
     {"Backgrounds/No Channel.png", 200, 200},
     {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
     {"Backgrounds/Background_Full.png", 1024, 768},
+    // The South setup screen's pictures of the view types.
+    {"Images/Individual.png", 96, 52},
+    {"Images/Unified.png", 96, 52},
+    {"Images/ValueOnly.png", 96, 52},
+    {"Images/Meters.png", 96, 52},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

@@ -12,6 +12,7 @@
 // Everything here runs on the message-pump thread.
 
 #include "KVNet/Core/cNetObject.h"
+#include "Surface/Protocol/SouthAreaProtocol.h"
 
 #include <QString>
 
@@ -28,12 +29,12 @@ public:
         eSouthProcessingScreen = 0,
         eSouthSettingsScreen = 1,
     };
-    static constexpr const char* cProcessingObjectName = "South Processing Config Manager";
-    static constexpr const char* cSettingsObjectName = "South Settings Config Manager";
+    static constexpr const char* cProcessingObjectName = SouthAreaProtocol::cProcessingManagerName;
+    static constexpr const char* cSettingsObjectName = SouthAreaProtocol::cSettingsManagerName;
     static constexpr const char* cProcessingFileName = "SouthProcessingScreen.dat";
     static constexpr const char* cSettingsFileName = "SouthSettingsScreen.dat";
-    static constexpr UBYTE cVersion = 1;
-    static constexpr UWORD cLayoutMethod = PARAMETER_BASE;
+    static constexpr UBYTE cVersion = SouthAreaProtocol::cViewListVersion;
+    static constexpr UWORD cLayoutMethod = SouthAreaProtocol::P_VIEW_LIST;
     // A layout file longer than this is not read.
     static constexpr qint64 cMaxFileBytes = 64 * 1024;
 

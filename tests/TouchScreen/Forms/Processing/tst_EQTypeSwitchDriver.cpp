@@ -7,7 +7,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cRouterFixture.h"
-#include "TouchScreen/Forms/Processing/cEQTypeSwitchDriver.h"
+#include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
 
 #include <QSignalSpy>
 

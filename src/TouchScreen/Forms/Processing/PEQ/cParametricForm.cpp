@@ -21,7 +21,7 @@
 #include "TouchScreen/Forms/Processing/PEQ/ProcessingNetNames.h"
 #include "TouchScreen/Forms/Processing/PEQ/cPEQOptionsForm.h"
 #include "TouchScreen/Forms/Processing/cPageRotaryRelease.h"
-#include "TouchScreen/Forms/Processing/cEQTypeSwitchDriver.h"
+#include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
 #include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/CopyPaste/cUICopyPasteResetManager.h"

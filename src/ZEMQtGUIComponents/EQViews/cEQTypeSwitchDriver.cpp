@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Processing/cEQTypeSwitchDriver.h"
+#include "ZEMQtGUIComponents/EQViews/cEQTypeSwitchDriver.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchControl.h"

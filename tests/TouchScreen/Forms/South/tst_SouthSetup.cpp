@@ -1,0 +1,253 @@
+#include "cSouthWorldFixture.h"
+
+#include "TestSupport/cTraceCapture.h"
+
+#include "TouchScreen/Forms/South/cSouthConfigBase.h"
+#include "TouchScreen/Forms/South/cSouthConfigModel.h"
+#include "TouchScreen/Forms/South/cSouthSetupForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace SouthTest
+{
+class SouthSetup : public cSouthWorld
+{
+protected:
+    void SetUp() override
+    {
+        cSouthWorld::SetUp();
+        mForm = MakeSouthForm(TOUCH_SCREEN_TYPE_PROCESSING);
+        mHolder = mForm->GetSetupHolder();
+        mSetup = mHolder->GetSetupForm();
+        mHolder->Display();
+        Settle();
+        ASSERT_TRUE(mHolder->IsOpen());
+        ASSERT_TRUE(WaitUntil([&] { return mSetup->rootObject() && List("chosenViews"); }));
+    }
+    QQuickItem* List(const char* name) const
+    {
+        return mSetup->rootObject() ? mSetup->rootObject()->findChild<QQuickItem*>(QLatin1String(name)) : nullptr;
+    }
+    cSouthConfigModel* Chosen() const { return mSetup->GetConfigModel(); }
+    // The centre of row of a list, in the setup screen's pixels; a row past
+    // the end is where it would stand.
+    QPoint RowCentre(const char* list, int row) const
+    {
+        QQuickItem* item = List(list);
+        const double unit = 60 * Scale();
+        const QPointF local(item->width() / 2, unit + 4 * Scale() + row * unit + unit / 2);
+        return item->mapToScene(local).toPoint();
+    }
+    QPoint ListPoint(const char* list, double x, double y) const { return List(list)->mapToScene({x, y}).toPoint(); }
+    // The screen laid out and drawn as it stands.
+    void Frame() { mSetup->grabFramebuffer(); }
+    void Drag(QPoint from, QPoint to)
+    {
+        Frame();
+        QTest::mousePress(mSetup, Qt::LeftButton, {}, from);
+        const int steps = 6;
+        for (int i = 1; i <= steps; ++i)
+        {
+            const QPoint at = from + (to - from) * i / steps;
+            QMouseEvent move(QEvent::MouseMove, at, mSetup->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(mSetup, &move);
+        }
+        QTest::mouseRelease(mSetup, Qt::LeftButton, {}, to);
+        Settle();
+        Frame();
+    }
+    void Tap(QPoint at)
+    {
+        Frame();
+        QTest::mouseClick(mSetup, Qt::LeftButton, {}, at);
+        Settle();
+    }
+    QList<int> Types() const
+    {
+        QList<int> types;
+        for (cSouthConfigBase* view : Chosen()->toList())
+            types << int(view->type());
+        return types;
+    }
+    // An item of the screen by name, loaded panels included.
+    QQuickItem* Item(const char* name) const
+    {
+        QList<QQuickItem*> items{mSetup->rootObject()};
+        while (!items.isEmpty())
+        {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String(name))
+                return item;
+            items += item->childItems();
+        }
+        return nullptr;
+    }
+    QString PanelTitle() const
+    {
+        QQuickItem* panel = mSetup->rootObject()->findChild<QQuickItem*>(QStringLiteral("configPanel"));
+        return panel ? panel->property("title").toString() : QString();
+    }
+
+    cSouthForm* mForm = nullptr;
+    cSouthSetupFormHolder* mHolder = nullptr;
+    cSouthSetupForm* mSetup = nullptr;
+};
+
+TEST_P(SouthSetup, CopiesDropWhereTheGapOpens_AndTheAvailableListNeverChanges)
+{
+    ASSERT_EQ(Types(), (QList<int>{0, 1, 2}));
+    Drag(RowCentre("availableViews", 3), RowCentre("chosenViews", 2));
+    EXPECT_EQ(Types(), (QList<int>{0, 1, 2, 3})) << "below the last row appends";
+    Drag(RowCentre("availableViews", 2), ListPoint("chosenViews", 20, 30 * Scale()));
+    EXPECT_EQ(Types(), (QList<int>{2, 0, 1, 2, 3})) << "above the first row inserts at 0";
+    EXPECT_EQ(cSouthConfigChange::DescribeResult(Chosen()->GetChanges()), QStringLiteral("Add @ 3, Add @ 0"));
+
+    // Full at five: no gap, nothing inserted; a move inside still works.
+    Drag(RowCentre("availableViews", 0), RowCentre("chosenViews", 1));
+    EXPECT_EQ(Chosen()->count(), 5);
+    EXPECT_EQ(List("chosenViews")->property("hoverIndex").toInt(), -2);
+    Drag(RowCentre("chosenViews", 0), RowCentre("chosenViews", 4));
+    EXPECT_EQ(Types(), (QList<int>{0, 1, 2, 3, 2}));
+    EXPECT_EQ(mSetup->GetAvailableViews()->count(), 4);
+    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("SouthSetupFull") + Suffix()));
+}
+
+TEST_P(SouthSetup, AChosenViewReleasedOutsideItsListIsRemoved_AnAvailableOneChangesNothing)
+{
+    Drag(RowCentre("chosenViews", 1), RowCentre("availableViews", 1));
+    EXPECT_EQ(Types(), (QList<int>{0, 2}));
+    Drag(RowCentre("availableViews", 1), ListPoint("availableViews", 10, 10));
+    EXPECT_EQ(Types(), (QList<int>{0, 2}));
+    EXPECT_EQ(cSouthConfigChange::DescribeResult(Chosen()->GetChanges()), QStringLiteral("Remove 1"));
+}
+
+TEST_P(SouthSetup, TheSelectedViewTitlesThePanel_ADragClearsTheSelection)
+{
+    Drag(RowCentre("availableViews", 3), RowCentre("chosenViews", 1));
+    ASSERT_EQ(Types(), (QList<int>{0, 1, 3, 2}));
+    EXPECT_EQ(PanelTitle(), QStringLiteral("Configure Selected View"));
+    Tap(RowCentre("chosenViews", 2));
+    EXPECT_LE(mSetup->rootObject()->width(), At(800)) << "the screen fits its window once scaled";
+    EXPECT_EQ(PanelTitle(), QStringLiteral("Configure Selected View - Meters: Inputs (View 3)"));
+    ASSERT_TRUE(WaitUntil([&] {
+        QQuickItem* input = Item("inputPointSelector");
+        return input && input->isVisible();
+    })) << "an input bank offers its input meter point";
+    QQuickItem* mix = Item("mixPointSelector");
+    ASSERT_NE(mix, nullptr);
+    EXPECT_FALSE(mix->isVisible());
+    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("SouthSetupMeters") + Suffix()));
+    Drag(RowCentre("chosenViews", 0), RowCentre("chosenViews", 0) + QPoint(0, At(20)));
+    EXPECT_EQ(PanelTitle(), QStringLiteral("Configure Selected View"));
+}
+
+TEST_P(SouthSetup, CloseWithoutEditsClosesAtOnce)
+{
+    QSignalSpy aboutToClose(mSetup, &cSouthSetupForm::formAboutToClose);
+    QSignalSpy closed(mSetup, &cSouthSetupForm::formClosed);
+    mHolder->ExternalCloseRequest(mHolder->GetLocation().center());
+    EXPECT_TRUE(mHolder->IsOpen()) << "a press inside the window";
+    mHolder->ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_FALSE(mHolder->IsOpen());
+    EXPECT_EQ(aboutToClose.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_P(SouthSetup, PendingEditsAsk_CancelKeepsThem_DiscardRestoresAndForgetsThem)
+{
+    Chosen()->removeView(0);
+    mHolder->Close();
+    cPopupMessage* popup = mHolder->GetUnsavedChangesPopup();
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(mHolder->IsOpen());
+    EXPECT_TRUE(Gallery::Save(mHolder->grab().toImage(), QStringLiteral("TouchScreenGallery"),
+                              QStringLiteral("SouthSetupUnsaved") + Suffix()));
+    mHolder->PopupResult(popup, MESSAGE_RESULT_NO_ACTION);
+    EXPECT_TRUE(mHolder->IsOpen());
+    EXPECT_EQ(Chosen()->count(), 2);
+
+    mHolder->PopupResult(popup, MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_FALSE(mHolder->IsOpen());
+    EXPECT_EQ(Types(), (QList<int>{0, 1, 2}));
+    EXPECT_TRUE(Chosen()->GetChanges().isEmpty());
+    // Nothing is left to apply: the next close does not ask.
+    mHolder->Display();
+    mHolder->Close();
+    EXPECT_FALSE(mHolder->IsOpen());
+}
+
+TEST_P(SouthSetup, ApplyAnnouncesTheEdits_AndTheSouthFormTakesThem)
+{
+    QSignalSpy announced(mHolder, &cSouthSetupFormHolder::ConfigChanged);
+    Chosen()->removeView(2);
+    mHolder->Close();
+    mHolder->PopupResult(mHolder->GetUnsavedChangesPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_TRUE(announced.at(0).at(0).toBool());
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return mForm->GetViewStack()->count() == 2;
+    }));
+    EXPECT_FALSE(mHolder->IsOpen());
+    EXPECT_FALSE(mHolder->HasUnsavedChanges());
+    EXPECT_EQ(mProcessingManager->GetViews().size(), 2u);
+}
+
+TEST_P(SouthSetup, ASecondDisplayChangesNothing_AShowRecallClosesWithoutAsking)
+{
+    cUISetupSwitchManager* access = cUIManagerHolder::Instance()->GetUISetupSwitchManager();
+    EXPECT_EQ(access->GetSetupMode(), cUISetupSwitchManager::SOUTH_SETUP_MODE);
+    mHolder->Display();
+    EXPECT_TRUE(mHolder->IsOpen());
+    Chosen()->removeView(0);
+    access->ExitAnySetupState();
+    Settle();
+    EXPECT_FALSE(mHolder->IsOpen());
+    EXPECT_EQ(Chosen()->count(), 2) << "the edits stay";
+    EXPECT_TRUE(mHolder->HasUnsavedChanges());
+    EXPECT_EQ(access->GetSetupMode(), cUISetupSwitchManager::NO_SETUP_MODE);
+}
+
+TEST_P(SouthSetup, TheWindowNeedsControlSetup)
+{
+    mHolder->ActionClose();
+    mPermissions.Set(eUserPermissionControlSetup, false);
+    cTraceCapture trace;
+    mHolder->Display();
+    EXPECT_FALSE(mHolder->IsOpen());
+    EXPECT_TRUE(trace.Contains("no control setup permission"));
+    mPermissions.Set(eUserPermissionControlSetup, true);
+    mHolder->Display();
+    EXPECT_TRUE(mHolder->IsOpen());
+
+    // Taken away while open: the screen is covered.
+    auto* block = mHolder->findChild<cPermissionBlockingWidget*>(QStringLiteral("SouthSetupPermissionBlock"));
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->GetBlockingEnabled());
+    mPermissions.Set(eUserPermissionControlSetup, false);
+    Settle();
+    EXPECT_TRUE(block->GetBlockingEnabled());
+}
+
+TEST_P(SouthSetup, AWidgetAddedTwiceToTheWindowsLayerIsMovedNotDoubled)
+{
+    QWidget popup;
+    mHolder->AddToLocalLayer(&popup, QRect(0, 0, 10, 10), UI_LAYER_6, false);
+    mHolder->AddToGlobalLayer(&popup, QRect(5, 5, 20, 20), UI_LAYER_6, true);
+    ASSERT_EQ(mHolder->GetLocalLayerEntries().size(), 1u);
+    EXPECT_EQ(mHolder->GetLocalLayerEntries().front()->mGeometry, QRect(5, 5, 20, 20));
+    mHolder->RemoveFromLocalLayer(&popup);
+    EXPECT_TRUE(mHolder->GetLocalLayerEntries().empty());
+    popup.setParent(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SouthSetup, ::testing::Values(1.0, 1.5));
+}

@@ -1,0 +1,244 @@
+#include "cSouthWorldFixture.h"
+
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "DedodUri/Protocol/EqualiserProtocol.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Forms/South/Views/Meters/cSouthMeterDisplay.h"
+#include "TouchScreen/Forms/South/Views/PEQValues/cSouthValueView.h"
+#include "TouchScreen/Forms/South/Views/SeparatePEQ/cSouthPEQView.h"
+#include "TouchScreen/Forms/South/Views/UnifiedPEQ/cSouthUnifiedPEQView.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
+#include "ZEMQtGUIComponents/Controls/cCompactValueWidget.h"
+#include "ZEMQtGUIComponents/EQViews/LabelledPEQWidget.h"
+#include "ZEMQtGUIComponents/EQViews/SinglePEQWidget.h"
+
+#include <algorithm>
+#include <string>
+
+namespace SouthTest
+{
+using namespace ChannelSelectorProtocol;
+
+class SouthViews : public cSouthWorld
+{
+protected:
+    void SetUp() override
+    {
+        cSouthWorld::SetUp();
+        mLinks = std::make_unique<cLinkCommandRecorder>();
+    }
+    void TearDown() override
+    {
+        for (QPointer<QWidget>& view : mViews)
+            delete view.data();
+        {
+            cSyscallPollLocker lock;
+            mLinks.reset();
+        }
+        mAttributes.clear();
+        cSouthWorld::TearDown();
+    }
+    template<typename tView>
+    tView* Show(tView* view)
+    {
+        view->setParent(&mWindowLayer.mWindow);
+        view->setGeometry(0, At(605), At(1024), At(163));
+        view->show();
+        mViews.push_back(view);
+        Settle();
+        return view;
+    }
+    int LinksFrom(UWORD method, const std::string& destination) const
+    {
+        const auto& commands = mLinks->Commands();
+        return int(std::count_if(commands.begin(), commands.end(), [&](const sParameterLinkingCommand& c) {
+            return c.mSourceMethod == method && destination == c.mDestinationPath;
+        }));
+    }
+    bool Linked(const std::string& destination) const
+    {
+        for (const sParameterLinkingCommand& c : mLinks->Commands())
+            if (destination == c.mDestinationPath)
+                return true;
+        return false;
+    }
+    // The engine's full-range option of a kind, 0 or 1.
+    ProcessingPageTest::cSelectorLite& Attributes(const char* name)
+    {
+        mAttributes.push_back(std::make_unique<ProcessingPageTest::cSelectorLite>(
+            name, 1, std::set<UWORD>{EqualiserProtocol::PEQAttributes::P_ALLOW_FULL_RANGE}));
+        return *mAttributes.back();
+    }
+    void Picture(QWidget* view, const char* name)
+    {
+        EXPECT_TRUE(Gallery::Save(Grab(view), QStringLiteral("TouchScreenGallery"), QLatin1String(name) + Suffix()));
+    }
+
+    std::unique_ptr<cLinkCommandRecorder> mLinks;
+    std::vector<std::unique_ptr<ProcessingPageTest::cSelectorLite>> mAttributes;
+    std::vector<QPointer<QWidget>> mViews;
+};
+
+TEST_P(SouthViews, ValuesFollowTheSelectorsBandTypes_AndTheChannelKind)
+{
+    const cValuesOnlyConfigData config;
+    auto* view = Show(new cSouthValueView(6, &config, ""));
+    Show(new cSouthValueView(2, &config, ""));
+    EXPECT_TRUE(Linked("South View 6 HM PEQ Graph Widget_Value_Display_Freq"));
+    EXPECT_TRUE(Linked("South View 2 LF PEQ Graph Widget_Value_Display_Freq"));
+    EXPECT_EQ(LinksFrom(UWORD(P_BAND1_FREQUENCY_RANGE + 2 * cValuesPerBand),
+                        "South View 6 HM PEQ Graph Widget_Value_Display_Freq"),
+              1);
+
+    SelectChannel(Channel(eChannelStripFXReturn, 0));
+    EXPECT_TRUE(view->Panel(0)->isVisible()) << "an FX return's PEQ is its unit's";
+    mLite->SetByte(P_BAND1_TYPE, 3);
+    Settle();
+    EXPECT_FALSE(view->Panel(0)->ValueDisplay()->WidthLabel()->isVisible());
+    EXPECT_FALSE(view->Panel(0)->ValueDisplay()->GainLabel()->isVisible());
+    EXPECT_TRUE(view->Panel(1)->ValueDisplay()->GainLabel()->isVisible());
+    Picture(view, "SouthValueView");
+    mLite->SetByte(P_BAND1_TYPE, 0);
+    Settle();
+    EXPECT_TRUE(view->Panel(0)->ValueDisplay()->WidthLabel()->isVisible());
+    EXPECT_TRUE(view->Panel(0)->BandTypeSwitch()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    SelectChannel(Channel(eChannelStripDCA, 0));
+    EXPECT_FALSE(view->Panel(0)->isVisible());
+}
+
+TEST_P(SouthViews, SeparateGraphsFollowTheFullRangeOptionOfTheSelectedKind)
+{
+    Attributes(EqualiserProtocol::PEQAttributes::cInputName).SetByte(PARAMETER_BASE, 1);
+    ProcessingPageTest::cSelectorLite& mix = Attributes(EqualiserProtocol::PEQAttributes::cMixName);
+    cSeparateGraphsConfigData config;
+    auto* view = Show(new cSouthPEQView(4, &config, "", ""));
+    SelectChannel(Channel(eChannelStripFXReturn, 1));
+    for (int band = 0; band < 4; ++band)
+        EXPECT_TRUE(view->Panel(band)->IsFullRange()) << band;
+    SelectChannel(Channel(eChannelStripMonoAux, 0));
+    EXPECT_FALSE(view->Panel(3)->IsFullRange());
+    SelectChannel(Channel(eChannelStripInput, 0));
+    mix.SetByte(PARAMETER_BASE, 1);
+    Settle();
+    EXPECT_TRUE(view->Panel(0)->IsFullRange()) << "the mix option leaves an input alone";
+    mLite->SetByte(P_BAND1_TYPE, 1);
+    Settle();
+    EXPECT_FALSE(view->Panel(0)->WidthValue()->isVisible());
+    EXPECT_TRUE(view->Panel(1)->WidthValue()->isVisible());
+    Picture(view, "SouthSeparateGraphs");
+
+    config.SetShowValuesOnChannelSelect(true);
+    view->SetConfig(&config);
+    EXPECT_TRUE(view->Panel(2)->Graph()->mShowValuesOnChannelChange);
+}
+
+TEST_P(SouthViews, TheUnifiedGraphLinksTheEQBypassOnce_AndTakesNoInput)
+{
+    cUnifiedGraphsConfigData config;
+    config.SetShowValuesOnChannelSelect(true);
+    auto* view = Show(new cSouthUnifiedPEQView(1, &config, ""));
+    SelectChannel(Channel(eChannelStripInput, 2));
+    EXPECT_EQ(LinksFrom(P_PEQ_IN, "South View 1 Combined PEQ Graph Widget"), 1);
+    EXPECT_EQ(LinksFrom(P_BAND4_TYPE, "South View 1 Combined PEQ Graph Widget"), 1);
+    EXPECT_FALSE(view->Graph()->isEnabled());
+    EXPECT_TRUE(view->Graph()->mShowValuesOnChannelChange);
+    EXPECT_TRUE(view->BandTypeSwitch(3)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    Picture(view, "SouthUnifiedGraph");
+    SelectChannel(nullptr);
+    EXPECT_FALSE(view->Graph()->isVisible());
+}
+
+TEST_P(SouthViews, AMeterBankLinksItsStripsToTheRepeater_AndShowsAnInjectedLevel)
+{
+    const cSouthMeterConfigData config(eSouthMeterBankInputs);
+    auto* display = Show(new cSouthMeterDisplay(5, &config, ""));
+    ASSERT_EQ(display->status(), QQuickWidget::Ready) << "the bank's QML loads";
+    const QList<cChannel*> inputs = mHolder->GetChannelManager()->GetVisibleInputChannels();
+    ASSERT_EQ(display->Strips()->count(), inputs.size());
+    // The stereo pair (inputs 5 and 6) is one strip metered from both.
+    cSouthMeterBackend* pair = nullptr;
+    for (cSouthMeterBackend* strip : display->Strips()->toList())
+        if (strip->GetMeteredChannel()->IsStereo())
+            pair = strip;
+    ASSERT_NE(pair, nullptr);
+    const UWORD right = cMeteringUtility::GetParamPoint(
+        eMeterInputPostDelay, UBYTE(pair->GetMeteredChannel()->GetPairedChannel()->GetChannelNumber()));
+    EXPECT_EQ(LinksFrom(right, pair->rightMeterBackend()->netObjectName().toStdString()), 1);
+    ASSERT_NE(pair->compGRMeterBackend(), nullptr);
+    ASSERT_NE(pair->gateGRMeterBackend(), nullptr);
+
+    cSouthMeterBackend* first = display->Strips()->at(0);
+    EXPECT_EQ(first->leftMeterBackend()->netObjectName(), QStringLiteral("meter_view_5_meter_0"));
+    const UWORD point = cMeteringUtility::GetParamPoint(eMeterInputPostDelay, 0);
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return mRepeater->Received().size() > 0 || !mRepeater->ReceivedWith(M_OBJECT_ADD_TO_INFORM_LIST).empty();
+    }));
+    mRepeater->Inform(point, {0xF0, 0x00, 0xF0, 0x00});
+    ASSERT_TRUE(WaitUntil([&] {
+        Settle();
+        return first->leftMeterBackend()->GetValuePosition() > 0.5f;
+    }));
+    // The first strip's bar lights, its neighbour's does not.
+    const QImage picture = Grab(display);
+    const QColor lit = picture.pixelColor(At(29), At(90));
+    const QColor dark = picture.pixelColor(At(61), At(90));
+    EXPECT_GT(lit.green(), lit.red() + 40) << qPrintable(lit.name());
+    EXPECT_LT(dark.green(), 80) << qPrintable(dark.name());
+    Picture(display, "SouthMeterBank");
+}
+
+TEST_P(SouthViews, FXBanksHideShortUnits_MixesHoldNoFXSends)
+{
+    const QList<cChannel*> fx = cSouthMeterDisplay::ChannelsOfBank(eSouthMeterBankFX);
+    const QList<cChannel*> mixes = cSouthMeterDisplay::ChannelsOfBank(eSouthMeterBankMixes);
+    for (cChannel* mix : mixes)
+        EXPECT_FALSE(mix->isFX());
+    bool returns = false;
+    for (cChannel* channel : fx)
+    {
+        EXPECT_TRUE(channel->isFX() || channel->isFXReturn());
+        if (channel->isFXReturn())
+            returns = true;
+        else
+            EXPECT_FALSE(returns) << "sends before returns";
+    }
+    const cSouthMeterConfigData config(eSouthMeterBankFX);
+    auto* display = Show(new cSouthMeterDisplay(9, &config, ""));
+    int hidden = 0;
+    for (cSouthMeterBackend* strip : display->Strips()->toList())
+        hidden += strip->hidden() ? 1 : 0;
+    EXPECT_EQ(display->Channels()->count(), display->Strips()->count() - hidden);
+}
+
+TEST_P(SouthViews, ACustomLayoutBuildsGapsForMissingChannels_AndAtMost255Strips)
+{
+    cSouthMeterDisplay::tLayout layout{{{eChannelStripInput, 0}, {eChannelStripNone, 0}},
+                                       {{eChannelStripInput, 1}, {eChannelStripType(40), 0}}};
+    const cSouthMeterConfigData config(eSouthMeterBankUser1);
+    auto* display = Show(new cSouthMeterDisplay(3, &config, ""));
+    display->CreateChannelList(layout, eMeterInputPostDelay, eMeterMixPostFader);
+    ASSERT_EQ(display->Strips()->count(), 3) << "rows run on; the key of no type is skipped";
+    EXPECT_FALSE(display->Strips()->at(1)->unwrap()->property("IsValid").toBool());
+    EXPECT_EQ(display->Strips()->at(1)->unwrap()->property("Width").toDouble(), 1.0);
+
+    QList<sChannelStripKey> row;
+    for (int i = 0; i < 300; ++i)
+        row.append(sChannelStripKey{eChannelStripNone, 0});
+    const cSouthMeterDisplay::tLayout huge{row};
+    cTraceCapture trace;
+    display->CreateChannelList(huge, eMeterInputPostDelay, eMeterMixPostFader);
+    EXPECT_EQ(display->Strips()->count(), cSouthMeterDisplay::cMaxLayoutStrips);
+    EXPECT_TRUE(trace.Contains("are left out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SouthViews, ::testing::Values(1.0, 1.5));
+}
