@@ -20,6 +20,10 @@
 #include "TouchScreen/Forms/Setup/Config/cMixerConfigForm.h"
 #include "TouchScreen/Forms/Setup/Config/cNameAndColourForm.h"
 #include "TouchScreen/Forms/Setup/Config/cStereoConfigForm.h"
+#include "TouchScreen/Forms/Setup/Config/cUserProfilesForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSceneControlForm.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/cSelMixPAFLComboForm.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMCommon/Discovery/cApplicationDedoduriInterface.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -29,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include "QtGUIComponents/Widgets/Lists/cAbstractListItem.h"
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -233,6 +238,79 @@ static void BM_StereoSwitchesReload(benchmark::State& state)
     UninitialiseSyscall();
 }
 BENCHMARK(BM_StereoSwitchesReload)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+namespace ConfigFormsBenchDetail
+{
+constexpr int cHeaderChanges = 500;
+constexpr double cHeaderGoalMs = 200.0;
+constexpr double cHeaderRatioGoal = 2.0;
+
+class cBenchSceneClient : public iUISceneClient
+{
+public:
+    bool GetPreviewModeStatus() const override { return false; }
+    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
+};
+
+class cEmptySlot : public QObject
+{
+public:
+    int mCalls = 0;
+};
+} // namespace ConfigFormsBenchDetail
+
+// The soft-key and user forms built (2,001 scene items listening to the
+// scene client), then 500 scene header changes emitted and drained, beside
+// as many queued calls to an empty slot in the same run.
+static void BM_SceneHeaderChangesBesideQueuedCalls(benchmark::State& state)
+{
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        cWorld world;
+        cBenchSceneClient scenes;
+        world.mServices.SetSceneClient(&scenes);
+        auto host = std::make_unique<QWidget>();
+        cUIServices::Attach(host.get(), &world.mServices);
+        auto* owner = new cUserProfilesForm(world.mServices, host.get());
+        new cSceneControlForm(owner, QStringLiteral("Bench NextGoPrev"), cSceneControlForm::SURFACE_SCENE_CONTROL_MODES,
+                              host.get());
+        new cSceneControlForm(owner, QStringLiteral("Bench IP NextGoPrev"),
+                              cSceneControlForm::DEDODURI_SCENE_CONTROL_MODES, host.get());
+        new cSelMixPAFLComboForm(owner, QStringLiteral("Bench SelMixPAFL"), host.get());
+        host->show();
+        DrainBenchTicksAndEvents();
+        cEmptySlot empty;
+        double changes = 0;
+        double queued = 0;
+        for (auto _ : state)
+        {
+            double start = ThreadCpuSeconds();
+            for (int i = 0; i < cHeaderChanges; ++i)
+                Q_EMIT scenes.SceneHeaderChanged(UWORD(i));
+            QCoreApplication::processEvents();
+            changes += ThreadCpuSeconds() - start;
+            start = ThreadCpuSeconds();
+            for (int i = 0; i < cHeaderChanges; ++i)
+                QMetaObject::invokeMethod(
+                    &empty, [&empty] { ++empty.mCalls; }, Qt::QueuedConnection);
+            QCoreApplication::processEvents();
+            queued += ThreadCpuSeconds() - start;
+        }
+        const double iterations = double(state.iterations());
+        const double changesMs = iterations > 0 ? 1000.0 * changes / iterations : 0.0;
+        const double queuedMs = iterations > 0 ? 1000.0 * queued / iterations : 0.0;
+        const double ratio = queuedMs > 0 ? changesMs / queuedMs : 0.0;
+        state.counters["scene_items"] = double(host->findChildren<cAbstractListItem*>().size());
+        state.counters["changes_ms"] = changesMs;
+        state.counters["queued_ms"] = queuedMs;
+        state.counters["ratio"] = ratio;
+        state.counters["goal_met"] = changesMs < cHeaderGoalMs && ratio <= cHeaderRatioGoal ? 1 : 0;
+        host.reset();
+        DrainBenchTicksAndEvents();
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_SceneHeaderChangesBesideQueuedCalls)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -83,6 +83,13 @@ TEST_F(ListPainters, AChangedHeaderOfItsOwnSceneChangesTheDescription)
     eastWest.SceneHeaderChanged(5);
     eastWest.SceneHeaderChanged(4);
     EXPECT_EQ(eastWestChanges.count(), 1);
+
+    // An item gone before the change is delivered is no longer told.
+    auto* gone = new cSceneListWidgetPainter(4, &mRoot, true, true, true, true, true, true, true, false);
+    emit mScenes.SceneHeaderChanged(4);
+    delete gone;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sceneChanges.count(), 2);
 }
 
 TEST_F(ListPainters, LongNamesEndInAnEllipsisThatFits)

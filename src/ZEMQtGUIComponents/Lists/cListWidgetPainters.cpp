@@ -6,6 +6,8 @@
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QMultiHash>
 #include <QPainter>
 
 namespace ListPaint
@@ -80,6 +82,46 @@ void TraceSceneIndex(UWORD scene)
     if (scene >= MAX_SCENES)
         KV_ERR("Scene index %u is out of range (%u scenes)", unsigned(scene), unsigned(MAX_SCENES));
 }
+// The scene items of one scene client, by scene index: one queued
+// connection to the client's header changes tells the items of that scene
+// only, instead of one queued call per item and change.
+class cSceneHeaderListeners : public QObject
+{
+public:
+    static cSceneHeaderListeners* Of(iUISceneClient* client)
+    {
+        static QHash<const iUISceneClient*, QPointer<cSceneHeaderListeners>> byClient;
+        QPointer<cSceneHeaderListeners>& listeners = byClient[client];
+        if (!listeners)
+            listeners = new cSceneHeaderListeners(client);
+        return listeners;
+    }
+    void Add(UWORD scene, cSceneListWidgetPainter* item) { mItems.insert(scene, item); }
+    void Remove(UWORD scene, cSceneListWidgetPainter* item) { mItems.remove(scene, item); }
+
+private:
+    explicit cSceneHeaderListeners(iUISceneClient* client)
+        : QObject(client)
+    {
+        connect(client, &iUISceneClient::SceneHeaderChanged, this, &cSceneHeaderListeners::Changed,
+                Qt::QueuedConnection);
+    }
+    void Changed(UWORD scene)
+    {
+        // A copy: an item told may make others go.
+        const QList<QPointer<cSceneListWidgetPainter>> items = [&] {
+            QList<QPointer<cSceneListWidgetPainter>> copy;
+            for (cSceneListWidgetPainter* item : mItems.values(scene))
+                copy.append(item);
+            return copy;
+        }();
+        for (const QPointer<cSceneListWidgetPainter>& item : items)
+            if (item)
+                item->SceneNameChanged(scene);
+    }
+
+    QMultiHash<UWORD, cSceneListWidgetPainter*> mItems;
+};
 } // namespace ListPaint
 
 // ---- cross-fade progress
@@ -284,8 +326,17 @@ cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneIndex, QObject* pare
 {
     ListPaint::TraceSceneIndex(sceneIndex);
     if (iUISceneClient* client = cUIServices::SceneClientFor(this))
-        connect(client, &iUISceneClient::SceneHeaderChanged, this, &cSceneListWidgetPainter::SceneNameChanged,
-                Qt::QueuedConnection);
+    {
+        ListPaint::cSceneHeaderListeners* listeners = ListPaint::cSceneHeaderListeners::Of(client);
+        listeners->Add(mSceneIndex, this);
+        mHeaderListeners = listeners;
+    }
+}
+
+cSceneListWidgetPainter::~cSceneListWidgetPainter()
+{
+    if (auto* listeners = static_cast<ListPaint::cSceneHeaderListeners*>(mHeaderListeners.data()))
+        listeners->Remove(mSceneIndex, this);
 }
 
 QString cSceneListWidgetPainter::GetDescription()

@@ -12,6 +12,7 @@
 #include "ZEMCommon/Surface/sLibraryKey.h"
 #include "ZEMCommon/Surface/sShowKey.h"
 
+#include <QPointer>
 #include <QRect>
 
 class QFontMetrics;
@@ -137,6 +138,7 @@ public:
     cSceneListWidgetPainter(UWORD sceneIndex, QObject* parent, bool showCrossFadeProgress, bool showHoldsDataTick,
                             bool showLocked, bool showRecallFilters, bool showCrossFadeTime, bool showEmbeddedRecalls,
                             bool showLastRecalled, bool showUpdating);
+    ~cSceneListWidgetPainter() override;
 
     QString GetDescription() override;
     void CustomPaint(QPainter& painter, QRect& rect) override;
@@ -163,6 +165,9 @@ protected:
     bool mShowLastRecalled;
     bool mShowUpdating;
     QRect mIconRect;
+    // What tells this item of its scene's header changes: one listener per
+    // scene client serves every item (lists hold hundreds of them).
+    QPointer<QObject> mHeaderListeners;
 };
 
 // A scene's number and name with a delete control (cue lists).

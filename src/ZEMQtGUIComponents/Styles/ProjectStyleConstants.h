@@ -71,6 +71,7 @@ constexpr int BUTTON_SET_SIZE = 4;
 extern const sButtonDetail BUTTONS_NONE[BUTTON_SET_SIZE];
 extern const sButtonDetail BUTTONS_OK[BUTTON_SET_SIZE];
 extern const sButtonDetail BUTTONS_OK_CANCEL[BUTTON_SET_SIZE];
+extern const sButtonDetail BUTTONS_APPLY_CANCEL[BUTTON_SET_SIZE];
 extern const sButtonDetail BUTTONS_YES_NO[BUTTON_SET_SIZE];
 extern const sButtonDetail BUTTONS_APPLY_DISCARD_CANCEL[BUTTON_SET_SIZE];
 extern const sButtonDetail BUTTONS_DISCARD_CANCEL[BUTTON_SET_SIZE];

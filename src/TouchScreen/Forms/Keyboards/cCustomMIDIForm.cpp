@@ -26,15 +26,6 @@ QString NameOf(const QObject* object)
     return object ? object->objectName() : QStringLiteral("NULL");
 }
 
-const sButtonDetail* ApplyCancelButtons()
-{
-    static const sButtonDetail buttons[BUTTON_SET_SIZE] = {
-        {QStringLiteral("Apply"), MESSAGE_RESULT_POSITIVE_ACTION, 80, QStringLiteral("MOMENTARY_GREEN")},
-        {QStringLiteral("Cancel"), MESSAGE_RESULT_NO_ACTION, 80, QStringLiteral("MOMENTARY_RED")},
-        BUTTON_NONE,
-        BUTTON_NONE};
-    return buttons;
-}
 } // namespace CustomMIDIFormDetail
 
 using namespace CustomMIDIFormDetail;
@@ -65,7 +56,7 @@ void cCustomMIDIForm::CreateUI()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("cCustomMIDIForm"));
     resize(350, 35);
-    mKeypad = new cHexKeyboardForm(QList<UBYTE>(), ApplyCancelButtons(), this);
+    mKeypad = new cHexKeyboardForm(QList<UBYTE>(), BUTTONS_APPLY_CANCEL, this);
     mKeypad->SetMaximumByteListLength(cMaximumLength);
     // Escape in the keypad's line leaves the edit, as Cancel does.
     mKeypad->GetTextEdit()->installEventFilter(mKeypad);

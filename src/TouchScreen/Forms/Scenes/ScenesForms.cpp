@@ -157,8 +157,7 @@ ScenesScreen::sSceneListChoice ScenesScreen::MakeSceneListChoice(QWidget* panel,
 
 const sButtonDetail* ScenesScreen::ApplyCancelButtons()
 {
-    static const sButtonDetail buttons[BUTTON_SET_SIZE] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_NONE, BUTTON_NONE};
-    return buttons;
+    return BUTTONS_APPLY_CANCEL;
 }
 
 cPreferencesManagerClient* ScenesScreen::Preferences(cPreferencesManagerClient* given)

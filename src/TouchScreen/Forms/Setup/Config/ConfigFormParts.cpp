@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/ConfigFormParts.h"
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -61,6 +62,11 @@ QString Common(const char* text, const char* disambiguation)
 const sFontStyle& LabelFont()
 {
     return cTouchScreenFontManager::Instance()->Style(cLabelFont);
+}
+
+unsigned char PanelTitleHeight()
+{
+    return static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor());
 }
 
 const sFontStyle& ValueFont()

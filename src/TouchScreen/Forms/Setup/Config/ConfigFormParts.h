@@ -30,6 +30,8 @@ bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes);
 QString Common(const char* text, const char* disambiguation = nullptr);
 const sFontStyle& LabelFont();
 const sFontStyle& ValueFont();
+// The height of a titled panel's title at the screen scaling.
+unsigned char PanelTitleHeight();
 // "Apply" ("MOMENTARY_GREEN") and "Cancel" ("MOMENTARY_RED"), at least
 // 100 x 30 and 30 high, disabled until there is something to apply.
 cSwitchWidget* MakeApplyButton(QWidget* parent);

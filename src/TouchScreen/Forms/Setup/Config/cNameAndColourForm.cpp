@@ -41,7 +41,6 @@ const char* const cColourNames[cNumberOfColours] = {
     QT_TRANSLATE_NOOP("cNameAndColourForm", "Cyan"),  QT_TRANSLATE_NOOP("cNameAndColourForm", "White"),
 };
 const char* const cPanelStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
-constexpr int cTitleHeight = 32;
 constexpr int cColourButtonSize = 50;
 const sFontStyle& Font(int entry)
 {
@@ -105,7 +104,7 @@ void cNameAndColourForm::CreateUI()
     using ConfigFormParts::Common;
     const sFontStyle& label = ConfigFormParts::LabelFont();
     const sFontStyle& value = ConfigFormParts::ValueFont();
-    const UBYTE titleHeight = UBYTE(cTitleHeight * cScreenScaling::GetScalingFactor());
+    const UBYTE titleHeight = ConfigFormParts::PanelTitleHeight();
     const auto panel = [&](const char* name, QRect place, const QString& title) {
         auto* made = new cStyledPanel(this);
         made->setObjectName(QLatin1String(name));
