@@ -14,6 +14,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Panel/iSurfaceKeyParts.h"
+#include "Surface/Protocol/LEDBrightnessProtocol.h"
 #include "Surface/Protocol/SurfaceSwitchManagerProtocol.h"
 
 #include <functional>
@@ -37,14 +38,14 @@ class cLEDBrightnessNetObject : public cNetObject, public iSurfaceLEDBrightnessP
 public:
     enum eMethod : UWORD
     {
-        P_LEDS = 4096,
-        P_SWITCH_BACKLIGHTS = 4097,
-        P_STRIP_LCDS = 4098,
-        P_TOUCH_SCREEN = 4099,
-        P_LED_STRIP = 4100,
-        P_LED_STRIP_BALANCE = 4101,
+        P_LEDS = LEDBrightnessProtocol::P_LEDS,
+        P_SWITCH_BACKLIGHTS = LEDBrightnessProtocol::P_SWITCH_BACKLIGHTS,
+        P_STRIP_LCDS = LEDBrightnessProtocol::P_STRIP_LCDS,
+        P_TOUCH_SCREEN = LEDBrightnessProtocol::P_TOUCH_SCREEN,
+        P_LED_STRIP = LEDBrightnessProtocol::P_LED_STRIP,
+        P_LED_STRIP_BALANCE = LEDBrightnessProtocol::P_LED_STRIP_BALANCE,
     };
-    static constexpr int cNumberOfSettings = 6;
+    static constexpr int cNumberOfSettings = LEDBrightnessProtocol::cNumberOfSettings;
     static constexpr int cNumberOfLevels = 10;
     static constexpr UBYTE cStatusVersion = 1;
     static constexpr UWORD cStatusLength = 1 + 2 * cNumberOfSettings;
@@ -52,7 +53,7 @@ public:
     static constexpr UWORD cSecondGuard = 0xAC31;
 
     explicit cLEDBrightnessNetObject(cNonVolatileStorageManager& storage, iLEDBrightnessDriver* driver = nullptr,
-                                     const char* name = "LED Brightness");
+                                     const char* name = LEDBrightnessProtocol::cObjectName);
     ~cLEDBrightnessNetObject() override;
 
     void EntrypointMessage(cKVNetMessage& message) override;
