@@ -13,20 +13,13 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <QPointF>
-
-#include <cmath>
+#include <QPoint>
 
 namespace DynamicsGraph
 {
 QColor HighlightFill()
 {
     return QColor(247, 173, 52, 220);
-}
-
-QPoint Rounded(const QPointF& position)
-{
-    return QPoint(int(std::floor(position.x() + 0.5)), int(std::floor(position.y() + 0.5)));
 }
 
 QRect HitBox(double x, double y)

@@ -8,13 +8,11 @@
 #include "KVNet/Core/KVTypes.h"
 
 #include <QColor>
-#include <QPoint>
 #include <QRect>
 
 #include <functional>
 
 class QPainter;
-class QPointF;
 class QWidget;
 class cKVCCFormat;
 class cKVCCTextHover;
@@ -25,9 +23,6 @@ namespace DynamicsGraph
 {
 // The fill inside the ring of the point the rotaries edit.
 QColor HighlightFill();
-
-// A position taken to the nearest whole pixel, halves upwards.
-QPoint Rounded(const QPointF& position);
 
 // A point's hit box: 16 scaled pixels square around its centre, truncated.
 QRect HitBox(double x, double y);

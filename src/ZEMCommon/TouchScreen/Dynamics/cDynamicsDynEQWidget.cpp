@@ -14,7 +14,6 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,7 +67,7 @@ bool SameOrNaN(double a, double b)
 cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver* driver, const char* meterName,
                                            const sGraphStyleData* style,
                                            const sGainFreqGraphLineDataWithLegend* lineData, QWidget* parent)
-    : QWidget(parent)
+    : cGraphGestureWidget(parent)
     , mDriver(driver)
     , mStyle(*style)
     , mLineData(*lineData)
@@ -671,38 +670,10 @@ void cDynamicsDynEQWidget::DragCutBoost(cDynamicsDynEQBand* band, QPoint p)
                                   cDynamicsProgramDefines::RangeLimitValue(result, type.mMin, type.mMax));
 }
 
-void cDynamicsDynEQWidget::mousePressEvent(QMouseEvent* event)
+void cDynamicsDynEQWidget::EndMouseGesture()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(DynamicsGraph::Rounded(event->localPos()));
-}
-
-void cDynamicsDynEQWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(DynamicsGraph::Rounded(event->localPos()));
-}
-
-void cDynamicsDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
     mDraggedBand = nullptr;
     RequestRepaint();
-}
-
-bool cDynamicsDynEQWidget::event(QEvent* event)
-{
-    switch (event->type())
-    {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
 }
 
 bool cDynamicsDynEQWidget::touchEvent(QTouchEvent* event)
@@ -719,7 +690,7 @@ bool cDynamicsDynEQWidget::touchEvent(QTouchEvent* event)
         event->accept();
         return true;
     }
-    const QPoint position = DynamicsGraph::Rounded(taken->pos());
+    const QPoint position = Rounded(taken->pos());
     switch (event->type())
     {
     case QEvent::TouchBegin:

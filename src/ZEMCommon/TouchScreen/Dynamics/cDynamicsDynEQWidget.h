@@ -20,10 +20,10 @@
 
 #include "ZEMCommon/Audio/DynamicsProgramDefines.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQBand.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphGestureWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <vector>
 
@@ -47,7 +47,7 @@ protected:
     ~iDynamicsDynEQGraphDriver() = default;
 };
 
-class cDynamicsDynEQWidget : public QWidget, public iDynamicsDynEQBandGraph
+class cDynamicsDynEQWidget : public cGraphGestureWidget, public iDynamicsDynEQBandGraph
 {
     Q_OBJECT
 
@@ -107,13 +107,12 @@ public slots:
     void UpdateScale();
 
 protected:
-    bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    virtual bool touchEvent(QTouchEvent* event);
+    bool touchEvent(QTouchEvent* event) override;
+    void BeginGesture(QPoint p) override;
+    void UpdateGesture(QPoint p) override;
+    void EndMouseGesture() override;
 
 private:
     void InitBasedOnSize();
@@ -122,8 +121,6 @@ private:
     void CalculateCurve(cDynamicsDynEQBand* band, double gain, std::vector<double>& curve) const;
     void PaintBandCurve(cDynamicsDynEQBand* band, QPainter& painter);
     void PaintBandDynamicCurve(cDynamicsDynEQBand* band, QPainter& painter);
-    void BeginGesture(QPoint p);
-    void UpdateGesture(QPoint p);
     void DragFrequency(cDynamicsDynEQBand* band, QPoint p);
     void DragCutBoost(cDynamicsDynEQBand* band, QPoint p);
     void TellDriverActive(cDynamicsDynEQBand* band);

@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,7 +50,7 @@ constexpr double cHoverOffset = 13.0;
 cDynamicsMultiBCompGraphView::cDynamicsMultiBCompGraphView(cDynamicsMultiBCompWidget* composite,
                                                            const sGraphStyleData* style,
                                                            const sGainFreqGraphLineDataWithLegend* lineData)
-    : QWidget(composite)
+    : cGraphGestureWidget(composite)
     , mComposite(composite)
     , mStyle(*style)
     , mLineData(*lineData)
@@ -92,20 +91,6 @@ void cDynamicsMultiBCompGraphView::PaintScale(QPainter& painter)
     painter.drawPixmap(0, 0, mScalePixmap);
 }
 
-bool cDynamicsMultiBCompGraphView::event(QEvent* event)
-{
-    switch (event->type())
-    {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
-}
-
 bool cDynamicsMultiBCompGraphView::touchEvent(QTouchEvent* event)
 {
     // Only the first point of each event counts, and only the tracked finger once one is.
@@ -119,7 +104,7 @@ bool cDynamicsMultiBCompGraphView::touchEvent(QTouchEvent* event)
     }
     mTouchTracking = true;
     mTrackedTouchId = points.first().id();
-    const QPoint position = DynamicsGraph::Rounded(points.first().pos());
+    const QPoint position = Rounded(points.first().pos());
     switch (event->type())
     {
     case QEvent::TouchBegin:
@@ -142,24 +127,37 @@ bool cDynamicsMultiBCompGraphView::touchEvent(QTouchEvent* event)
     }
 }
 
-void cDynamicsMultiBCompGraphView::mousePressEvent(QMouseEvent* event)
+void cDynamicsMultiBCompGraphView::EndMouseGesture()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(DynamicsGraph::Rounded(event->localPos()));
-}
-
-void cDynamicsMultiBCompGraphView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(DynamicsGraph::Rounded(event->localPos()));
-}
-
-void cDynamicsMultiBCompGraphView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
     ClearSelection();
     RequestRepaint();
+}
+
+void cDynamicsMultiBCompGraphView::SetDrawDragPoints(bool shown)
+{
+    if (shown == mDrawDragPoints)
+        return;
+    mDrawDragPoints = shown;
+    if (!shown)
+    {
+        ClearSelection();
+        RequestRepaint();
+    }
+    for (cKVCCTextHover* hover : mTextHovers)
+        hover->EnableVisuals(shown);
+    RequestRepaint();
+}
+
+void cDynamicsMultiBCompGraphView::HideTextHover(int index, bool hide)
+{
+    cKVCCTextHover* hover = mTextHovers[size_t(index)];
+    if (hide)
+    {
+        hover->StopAnimation(true);
+        hover->hide();
+    }
+    else
+        hover->show();
 }
 
 // The crossover graph.
@@ -176,28 +174,13 @@ cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamics
 
 void cDynamicsMultiBCompCrossOverWidget::CreateLabels()
 {
-    for (cKVCCTextHover*& hover : mTextHovers)
-        hover = DynamicsGraph::CreateTextHover(DynamicsGraph::FrequencyFormat(), this);
+    for (int i = 0; i < 3; ++i)
+        mTextHovers.push_back(DynamicsGraph::CreateTextHover(DynamicsGraph::FrequencyFormat(), this));
 }
 
 bool cDynamicsMultiBCompCrossOverWidget::IsShown(int index) const
 {
     return index != DYN_MBC_FREQ_2 || !mComposite->IsThreeBand();
-}
-
-void cDynamicsMultiBCompCrossOverWidget::SetDrawDragPoints(bool shown)
-{
-    if (shown == mDrawDragPoints)
-        return;
-    mDrawDragPoints = shown;
-    if (!shown)
-    {
-        mSelectedFreq = -1;
-        RequestRepaint();
-    }
-    for (cKVCCTextHover* hover : mTextHovers)
-        hover->EnableVisuals(shown);
-    RequestRepaint();
 }
 
 void cDynamicsMultiBCompCrossOverWidget::SelectFreq(int index)
@@ -235,14 +218,7 @@ void cDynamicsMultiBCompCrossOverWidget::SetFreqValues(UWORD crossover1, UWORD c
 
 void cDynamicsMultiBCompCrossOverWidget::HideFreq2TextHover(bool hide)
 {
-    cKVCCTextHover* hover = mTextHovers[DYN_MBC_FREQ_2];
-    if (hide)
-    {
-        hover->StopAnimation(true);
-        hover->hide();
-    }
-    else
-        hover->show();
+    HideTextHover(DYN_MBC_FREQ_2, hide);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::CreateScale()
@@ -399,8 +375,8 @@ cDynamicsMultiBCompOverallGainCurveWidget::cDynamicsMultiBCompOverallGainCurveWi
     }
     const sOctiveParameterType gain = cDynamicsProgramDefines::GetParameterType(MBC_GAIN_PARAM_TYPE);
     const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(eIFXDSPParamFormat(gain.mFormat));
-    for (cKVCCTextHover*& hover : mTextHovers)
-        hover = DynamicsGraph::CreateTextHover(format, this);
+    for (int i = 0; i < 4; ++i)
+        mTextHovers.push_back(DynamicsGraph::CreateTextHover(format, this));
     SetPixelWidth(0);
 }
 
@@ -454,21 +430,6 @@ void cDynamicsMultiBCompOverallGainCurveWidget::UpdateTextHover(eOctiveMBCBandSu
         mTextHovers[band]->SetCCValue(b->mGainWord, x, y, true, true);
 }
 
-void cDynamicsMultiBCompOverallGainCurveWidget::SetDrawDragPoints(bool shown)
-{
-    if (shown == mDrawDragPoints)
-        return;
-    mDrawDragPoints = shown;
-    if (!shown)
-    {
-        mSelectedBand = nullptr;
-        RequestRepaint();
-    }
-    for (cKVCCTextHover* hover : mTextHovers)
-        hover->EnableVisuals(shown);
-    RequestRepaint();
-}
-
 void cDynamicsMultiBCompOverallGainCurveWidget::SelectBand(cDynamicsMultiBCompBand* band)
 {
     mSelectedBand = band;
@@ -488,14 +449,7 @@ void cDynamicsMultiBCompOverallGainCurveWidget::SetTFTBand(cDynamicsMultiBCompBa
 
 void cDynamicsMultiBCompOverallGainCurveWidget::HideBand3TextHover(bool hide)
 {
-    cKVCCTextHover* hover = mTextHovers[MBC_BAND_3];
-    if (hide)
-    {
-        hover->StopAnimation(true);
-        hover->hide();
-    }
-    else
-        hover->show();
+    HideTextHover(MBC_BAND_3, hide);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::RepaintMeters()

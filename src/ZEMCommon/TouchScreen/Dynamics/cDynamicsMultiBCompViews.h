@@ -13,12 +13,12 @@
 // Threads: GUI thread, but RepaintMeters, which the meter object calls on
 // the message pump (atomic flag; the repaint is queued).
 
+#include "QtGUIComponents/Widgets/Drawing/cGraphGestureWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 #include "ZEMCommon/Audio/DynamicsProgramDefines.h"
 #include "ZEMCommon/TouchScreen/Dynamics/DynamicsMultiBCompModel.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <atomic>
 #include <complex>
@@ -32,8 +32,9 @@ class iDynamicsMultiBCompGainDriver;
 class QTouchEvent;
 
 // What both views share: the records, the bypass and drag-point states, the
-// grid pixmap, and gestures by mouse and one tracked finger.
-class cDynamicsMultiBCompGraphView : public QWidget
+// value readouts, the grid pixmap, and gestures by mouse and one tracked
+// finger.
+class cDynamicsMultiBCompGraphView : public cGraphGestureWidget
 {
 public:
     cDynamicsMultiBCompGraphView(cDynamicsMultiBCompWidget* composite, const sGraphStyleData* style,
@@ -44,19 +45,19 @@ public:
     // Repaints only on a change.
     void SetBypass(bool bypass);
     bool IsBypassed() const { return mBypass; }
+    // Nothing when unchanged; hiding them also clears the selection.
+    void SetDrawDragPoints(bool shown);
     bool GetDrawDragPoints() const { return mDrawDragPoints; }
+    cKVCCTextHover* GetTextHover(int index) const { return mTextHovers[size_t(index)]; }
 
 protected:
-    bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    virtual bool touchEvent(QTouchEvent* event);
-    virtual void BeginGesture(QPoint p) = 0;
-    virtual void UpdateGesture(QPoint p) = 0;
-    // A mouse release: the selection goes, without telling the driver.
+    bool touchEvent(QTouchEvent* event) override;
+    void EndMouseGesture() override;
+    // The selection goes, without telling the driver.
     virtual void ClearSelection() = 0;
+    // Stops and hides one readout, or shows it again.
+    void HideTextHover(int index, bool hide);
     virtual void CreateScale() = 0;
     // Opens a paint: high quality, the grid rendered when dirty, then drawn.
     void PaintScale(QPainter& painter);
@@ -73,6 +74,8 @@ protected:
     double mGrabOffsetY = 0;
     bool mTouchTracking = false;
     int mTrackedTouchId = -2;
+    // One per crossover or band; children of the view.
+    std::vector<cKVCCTextHover*> mTextHovers;
 };
 
 class cDynamicsMultiBCompCrossOverWidget : public cDynamicsMultiBCompGraphView
@@ -84,7 +87,6 @@ public:
                                        const sGraphStyleData* style, const sGainFreqGraphLineDataWithLegend* lineData);
     ~cDynamicsMultiBCompCrossOverWidget() override = default;
 
-    void SetDrawDragPoints(bool shown);
     // -1 deselects without telling the driver.
     void SelectFreq(int index);
     void SetFreqsTFTActive(bool crossover1, bool crossover2, bool crossover3);
@@ -94,7 +96,6 @@ public:
 
     int GetSelectedFreq() const { return mSelectedFreq; }
     QPointF GetFreqDragPoint(int index) const { return {mDragX[index], mDragY[index]}; }
-    cKVCCTextHover* GetTextHover(int index) const { return mTextHovers[index]; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,7 +114,6 @@ private:
     double mDragX[3] = {};
     double mDragY[3] = {};
     bool mTFTActive[3] = {};
-    cKVCCTextHover* mTextHovers[3] = {};
     int mSelectedFreq = -1;
 };
 
@@ -130,7 +130,6 @@ public:
 
     void SetPixelWidth(UWORD count);
     void UpdateTextHover(eOctiveMBCBandSubType band, bool moveOnly);
-    void SetDrawDragPoints(bool shown);
     // Null deselects without telling the driver.
     void SelectBand(cDynamicsMultiBCompBand* band);
     void SetTFTBand(cDynamicsMultiBCompBand* band, bool all);
@@ -141,7 +140,6 @@ public:
 
     cDynamicsMultiBCompMeterNetObject* GetMeterNetObject() const { return mMeterNetObject; }
     cDynamicsMultiBCompBand* GetSelectedBand() const { return mSelectedBand; }
-    cKVCCTextHover* GetTextHover(int band) const { return mTextHovers[band]; }
     const std::vector<double>& GetStaticRows() const { return mStaticRows; }
     const std::vector<double>& GetPotentialRows() const { return mPotentialRows; }
     const std::vector<double>& GetDynamicRows() const { return mDynamicRows; }
@@ -166,7 +164,6 @@ private:
 
     iDynamicsMultiBCompGainDriver* mDriver;
     cDynamicsMultiBCompMeterNetObject* mMeterNetObject = nullptr;
-    cKVCCTextHover* mTextHovers[4] = {};
     std::vector<double> mStaticRows;
     std::vector<double> mDynamicRows;
     std::vector<double> mPotentialRows;

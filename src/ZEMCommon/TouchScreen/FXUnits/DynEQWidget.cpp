@@ -11,7 +11,6 @@
 
 #include <QFontMetrics>
 #include <QLineF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTouchEvent>
@@ -54,18 +53,12 @@ const sBandColours& BandColours(int band)
 
 const QColor cGreyedCurve(80, 80, 80, 255);
 const QColor cGreyedFill(140, 140, 140, 120);
-
-// A position taken to the nearest integer, halves upwards.
-QPoint Rounded(const QPointF& position)
-{
-    return QPoint(int(std::floor(position.x() + 0.5)), int(std::floor(position.y() + 0.5)));
-}
 } // namespace DynEQWidgetDetail
 
 cDynEQWidget::cDynEQWidget(iDynEQFreqDriver* driver, const char* name, eDynEQModes mode,
                            const sGraphStyleData* styleData, const sGainFreqGraphLineDataWithLegend* lineData,
                            QWidget* parent)
-    : QWidget(parent)
+    : cGraphGestureWidget(parent)
     , mFreqDriver(driver)
     , mMode(mode)
     , mStyleData(*styleData)
@@ -543,38 +536,10 @@ void cDynEQWidget::UpdateGesture(QPoint position)
     RequestRepaint();
 }
 
-void cDynEQWidget::mousePressEvent(QMouseEvent* event)
+void cDynEQWidget::EndMouseGesture()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(DynEQWidgetDetail::Rounded(event->localPos()));
-}
-
-void cDynEQWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(DynEQWidgetDetail::Rounded(event->localPos()));
-}
-
-void cDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
     mSelectedBand = nullptr;
     RequestRepaint();
-}
-
-bool cDynEQWidget::event(QEvent* event)
-{
-    switch (event->type())
-    {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
 }
 
 bool cDynEQWidget::touchEvent(QTouchEvent* event)
@@ -594,7 +559,7 @@ bool cDynEQWidget::touchEvent(QTouchEvent* event)
         event->accept();
         return true;
     }
-    const QPoint position = DynEQWidgetDetail::Rounded(taken->pos());
+    const QPoint position = Rounded(taken->pos());
     switch (event->type())
     {
     case QEvent::TouchBegin:

@@ -1,12 +1,18 @@
 #pragma once
 
-// What the dynamics graph tests share: a touch event sent straight to a
+// What the dynamics graph tests share: the fixture (the router, the font
+// manager, scale 1 and a shown parent window), a touch event sent straight to a
 // widget, with its points in order (true when the widget took it), a mouse move with the button held, and the angular frequency of a graph
 // column written out from the axis definition (10 Hz to 20 kHz over the
 // given number of columns).
 
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "TestSupport/cRouterFixture.h"
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTouchDevice>
 #include <QTouchEvent>
 #include <QWidget>
@@ -17,6 +23,30 @@
 
 namespace DynamicsGraphTest
 {
+// DropGraph deletes the graph before the router goes.
+class cDynamicsGraphFixture : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        cFontManager::Init(1.0f);
+        cScreenScaling::SetScalingFactor(1.0);
+        mParent.resize(1400, 800);
+        mParent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent));
+    }
+    void TearDown() override
+    {
+        DropGraph();
+        cScreenScaling::SetScalingFactor(1.0);
+        cRouterFixture::TearDown();
+    }
+    virtual void DropGraph() = 0;
+
+    QWidget mParent;
+};
+
 inline bool SendTouch(QWidget* widget, QTouchDevice* device, QEvent::Type type,
                       const std::vector<std::pair<int, QPointF>>& points)
 {

@@ -74,25 +74,15 @@ public:
     std::vector<std::pair<int, char>> mActive;
 };
 
-class DynamicsDynEQWidgetTest : public cRouterFixture
+class DynamicsDynEQWidgetTest : public cDynamicsGraphFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        cFontManager::Init(1.0f);
-        cScreenScaling::SetScalingFactor(1.0);
-        mParent.resize(1400, 800);
-        mParent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent));
+        cDynamicsGraphFixture::SetUp();
         MakeGraph(QSize(665, 320));
     }
-    void TearDown() override
-    {
-        mGraph.reset();
-        cScreenScaling::SetScalingFactor(1.0);
-        cRouterFixture::TearDown();
-    }
+    void DropGraph() override { mGraph.reset(); }
 
     void MakeGraph(QSize size)
     {
@@ -129,7 +119,6 @@ protected:
     double Level(double y) const { return 16.0 - y / 10.0; }
 
     cRecordingDriver mDriver;
-    QWidget mParent;
     std::unique_ptr<cDynamicsDynEQWidget> mGraph;
 };
 

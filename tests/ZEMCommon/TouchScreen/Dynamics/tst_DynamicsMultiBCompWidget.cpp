@@ -77,25 +77,15 @@ public:
     std::vector<int> mGainActive;
 };
 
-class DynamicsMultiBCompWidgetTest : public cRouterFixture
+class DynamicsMultiBCompWidgetTest : public cDynamicsGraphFixture
 {
 protected:
     void SetUp() override
     {
-        cRouterFixture::SetUp();
-        cFontManager::Init(1.0f);
-        cScreenScaling::SetScalingFactor(1.0);
-        mParent.resize(1400, 800);
-        mParent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mParent));
+        cDynamicsGraphFixture::SetUp();
         MakeGraph(QSize(665, 320));
     }
-    void TearDown() override
-    {
-        mGraph.reset();
-        cScreenScaling::SetScalingFactor(1.0);
-        cRouterFixture::TearDown();
-    }
+    void DropGraph() override { mGraph.reset(); }
 
     void MakeGraph(QSize size)
     {
@@ -137,7 +127,6 @@ protected:
     double GainLevel(double row) const { return 18.0 - row * 44.0 / 240.0; }
 
     cRecordingDrivers mDrivers;
-    QWidget mParent;
     std::unique_ptr<cDynamicsMultiBCompWidget> mGraph;
 };
 
