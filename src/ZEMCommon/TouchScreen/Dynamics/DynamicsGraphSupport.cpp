@@ -2,7 +2,6 @@
 
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
-#include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
@@ -10,7 +9,6 @@
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
 #include <QImage>
-#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -69,28 +67,4 @@ cKVCCTextHover* CreateTextHover(const cKVCCFormat* format, QWidget* parent)
     return new cKVCCTextHover(fonts->mWhite10Bold, fonts->mWhite8DemiBold, format, parent);
 }
 
-void PaintGridLines(QPainter& painter, const sGainFreqGraphLineData* lines, const sGraphStyleData& style,
-                    const std::function<double(UWORD)>& xOfWord, const std::function<double(double)>& yOfGain,
-                    double gainLeft, double gainRight, double freqBottom)
-{
-    if (!lines)
-        return;
-    const auto draw = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
-                          int numGains) {
-        painter.setPen(colour);
-        for (int i = 0; i < numFreqs; ++i)
-        {
-            const double x = xOfWord(freqs[i]);
-            painter.drawLine(QLineF(x, 0, x, freqBottom));
-        }
-        for (int i = 0; i < numGains; ++i)
-        {
-            const double y = yOfGain(gains[i]);
-            painter.drawLine(QLineF(gainLeft, y, gainRight, y));
-        }
-    };
-    draw(style.mMinorLineColour, lines->mFreqLines, lines->mNumFreqLines, lines->mGainLines, lines->mNumGainLines);
-    draw(style.mMajorLineColour, lines->mMajorFreqLines, lines->mNumMajorFreqLines, lines->mMajorGainLines,
-         lines->mNumMajorGainLines);
-}
 } // namespace DynamicsGraph

@@ -2,22 +2,18 @@
 
 // What the dynamics graphs share: the drag point look (a ring, filled and
 // crowned with the hollow-centre picture while the surface's rotaries edit
-// it), the hit box and pick limit of a drag point, the value readouts that
-// float beside the points, and the grid both axes draw. GUI thread only.
+// it), the hit box and pick limit of a drag point, and the value readouts
+// that float beside the points. GUI thread only.
 
 #include "KVNet/Core/KVTypes.h"
 
 #include <QColor>
 #include <QRect>
 
-#include <functional>
-
 class QPainter;
 class QWidget;
 class cKVCCFormat;
 class cKVCCTextHover;
-struct sGainFreqGraphLineData;
-struct sGraphStyleData;
 
 namespace DynamicsGraph
 {
@@ -39,10 +35,4 @@ const cKVCCFormat* FrequencyFormat();
 // A readout in the graphs' value and units styles; the parent is the area it stays in.
 cKVCCTextHover* CreateTextHover(const cKVCCFormat* format, QWidget* parent);
 
-// The grid: each line list, minor then major, a frequency word's vertical
-// line from 0 down to freqBottom and a gain's horizontal line from
-// gainLeft to gainRight.
-void PaintGridLines(QPainter& painter, const sGainFreqGraphLineData* lines, const sGraphStyleData& style,
-                    const std::function<double(UWORD)>& xOfWord, const std::function<double(double)>& yOfGain,
-                    double gainLeft, double gainRight, double freqBottom);
 } // namespace DynamicsGraph

@@ -5,6 +5,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/GainFreqGraphScale.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "ZEMCommon/Audio/cSPlaneFunctions.h"
@@ -409,29 +410,19 @@ void cDynamicsDynEQWidget::CreateScale()
     {
         QPainter painter(&mScalePixmap);
         const QFontMetrics metrics(font.mFont);
-        int widest = 0;
-        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(mLineData.mGainLegends[i].mText));
+        const int widest = GainFreqGraphScale::WidestLegend(metrics, mLineData.mGainLegends, mLineData.mNumGainLegends);
         mGridLeft = mStyle.mLeftMargin + widest + mStyle.mLegendGap;
         const int gridBottom = mHeight - font.mHeight - mStyle.mBottomGap - mStyle.mBottomMargin;
-        DynamicsGraph::PaintGridLines(
-            painter, mLineData.mLineData, mStyle, [this](UWORD w) { return GetGraphPosFromFreq(w); },
-            [this](double g) { return GetGraphPosFromGain(g); }, mGridLeft, mWidth - 1, gridBottom);
+        const auto x = [this](unsigned short word) { return GetGraphPosFromFreq(word); };
+        const auto y = [this](double gain) { return GetGraphPosFromGain(gain); };
+        GainFreqGraphScale::PaintGridLines(painter, mLineData.mLineData, mStyle, x, y, mGridLeft, mWidth - 1,
+                                           gridBottom);
         painter.setFont(font.mFont);
         painter.setPen(mStyle.mLegendColour);
-        const int baseline = mHeight - font.mDescent - mStyle.mBottomMargin;
-        for (int i = 0; i < mLineData.mNumFreqLegends; ++i)
-        {
-            const sGraphLegend& legend = mLineData.mFreqLegends[i];
-            const int x = int(GetGraphPosFromFreq(UWORD(legend.mValue))) - metrics.horizontalAdvance(legend.mText) / 2;
-            painter.drawText(x, baseline, legend.mText);
-        }
-        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-        {
-            const sGraphLegend& legend = mLineData.mGainLegends[i];
-            const int x = mStyle.mLeftMargin + widest - metrics.horizontalAdvance(legend.mText);
-            painter.drawText(x, int(GetGraphPosFromGain(legend.mValue) + font.mAscent / 2), legend.mText);
-        }
+        GainFreqGraphScale::PaintFreqLegends(painter, metrics, mLineData.mFreqLegends, mLineData.mNumFreqLegends, x,
+                                             mHeight - font.mDescent - mStyle.mBottomMargin);
+        GainFreqGraphScale::PaintGainLegends(painter, metrics, mLineData.mGainLegends, mLineData.mNumGainLegends, y,
+                                             mStyle.mLeftMargin + widest, font.mAscent);
     }
     const size_t columns = size_t(std::max(mWidth, 0));
     mPolygonX.resize(columns + 2);

@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/GainFreqGraphScale.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
 #include "ZEMCommon/Audio/cSPlaneFunctions.h"
@@ -236,20 +237,13 @@ void cDynamicsMultiBCompCrossOverWidget::CreateScale()
     QPainter painter(&mScalePixmap);
     painter.setFont(font.mFont);
     const int gridBottom = h - font.mHeight - mStyle.mBottomGap - mStyle.mBottomMargin;
-    DynamicsGraph::PaintGridLines(
-        painter, mLineData.mLineData, mStyle,
-        [n](UWORD word) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(word, n); },
+    const auto x = [n](unsigned short word) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(word, n); };
+    GainFreqGraphScale::PaintGridLines(
+        painter, mLineData.mLineData, mStyle, x,
         [this](double dB) { return mComposite->GetCrossOverGraphPosFromGain(dB); }, 0, n - 1, gridBottom);
     painter.setPen(mStyle.mLegendColour);
-    const QFontMetrics metrics(font.mFont);
-    const int baseline = h - font.mDescent - mStyle.mBottomMargin;
-    for (int i = 0; i < mLineData.mNumFreqLegends; ++i)
-    {
-        const sGraphLegend& legend = mLineData.mFreqLegends[i];
-        const int x = int(cDynamicsMultiBCompWidget::GetGraphPosFromFreq(legend.mValue, n)) -
-                      metrics.horizontalAdvance(legend.mText) / 2;
-        painter.drawText(x, baseline, legend.mText);
-    }
+    GainFreqGraphScale::PaintFreqLegends(painter, QFontMetrics(font.mFont), mLineData.mFreqLegends,
+                                         mLineData.mNumFreqLegends, x, h - font.mDescent - mStyle.mBottomMargin);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::paintEvent(QPaintEvent*)
@@ -483,22 +477,16 @@ void cDynamicsMultiBCompOverallGainCurveWidget::CreateScale()
     QPainter painter(&mScalePixmap);
     painter.setFont(font.mFont);
     const QFontMetrics metrics(font.mFont);
-    int widest = 0;
-    for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(mLineData.mGainLegends[i].mText));
-    const int left = mStyle.mLeftMargin + widest;
-    DynamicsGraph::PaintGridLines(
+    const int left = mStyle.mLeftMargin +
+                     GainFreqGraphScale::WidestLegend(metrics, mLineData.mGainLegends, mLineData.mNumGainLegends);
+    const auto y = [this](double dB) { return mComposite->GetOverallGainCurveGraphPosFromGain(dB); };
+    GainFreqGraphScale::PaintGridLines(
         painter, mLineData.mLineData, mStyle,
-        [n](UWORD word) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(word, n); },
-        [this](double dB) { return mComposite->GetOverallGainCurveGraphPosFromGain(dB); }, left + mStyle.mLegendGap,
-        n - 1, h - 1);
+        [n](unsigned short word) { return cDynamicsMultiBCompWidget::GetGraphPosFromFreq(word, n); }, y,
+        left + mStyle.mLegendGap, n - 1, h - 1);
     painter.setPen(mStyle.mLegendColour);
-    for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-    {
-        const sGraphLegend& legend = mLineData.mGainLegends[i];
-        const double row = mComposite->GetOverallGainCurveGraphPosFromGain(legend.mValue);
-        painter.drawText(left - metrics.horizontalAdvance(legend.mText), int(row + font.mAscent / 2), legend.mText);
-    }
+    GainFreqGraphScale::PaintGainLegends(painter, metrics, mLineData.mGainLegends, mLineData.mNumGainLegends, y, left,
+                                         font.mAscent);
 }
 
 void cDynamicsMultiBCompOverallGainCurveWidget::FillRows(

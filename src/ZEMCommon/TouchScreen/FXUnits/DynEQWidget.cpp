@@ -5,6 +5,7 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/GainFreqGraphScale.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "ZEMCommon/Audio/cSPlaneFunctions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
@@ -365,47 +366,18 @@ void cDynEQWidget::CreateScale()
         QPainter painter(&mScale);
         painter.setFont(font.mFont);
         const QFontMetrics metrics(font.mFont);
-        const sGainFreqGraphLineData* lines = mLineData.mLineData;
-        int widest = 0;
-        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(mLineData.mGainLegends[i].mText));
+        const int widest = GainFreqGraphScale::WidestLegend(metrics, mLineData.mGainLegends, mLineData.mNumGainLegends);
         mLeftMargin = mStyleData.mLeftMargin + widest + mStyleData.mLegendGap;
         const int gridBottom = mHeight - font.mHeight - mStyleData.mBottomGap - mStyleData.mBottomMargin;
-
-        const auto drawGrid = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
-                                  int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i)
-            {
-                const double x = GetGraphPosFromFreq(freqs[i]);
-                painter.drawLine(QLineF(x, 0, x, gridBottom));
-            }
-            for (int i = 0; i < numGains; ++i)
-            {
-                const double y = GetGraphPosFromGain(gains[i]);
-                painter.drawLine(QLineF(mLeftMargin, y, mWidth - 1, y));
-            }
-        };
-        if (lines)
-        {
-            drawGrid(mStyleData.mMinorLineColour, lines->mFreqLines, lines->mNumFreqLines, lines->mGainLines,
-                     lines->mNumGainLines);
-            drawGrid(mStyleData.mMajorLineColour, lines->mMajorFreqLines, lines->mNumMajorFreqLines,
-                     lines->mMajorGainLines, lines->mNumMajorGainLines);
-        }
+        const auto x = [this](unsigned short word) { return GetGraphPosFromFreq(word); };
+        const auto y = [this](double gain) { return GetGraphPosFromGain(gain); };
+        GainFreqGraphScale::PaintGridLines(painter, mLineData.mLineData, mStyleData, x, y, mLeftMargin, mWidth - 1,
+                                           gridBottom);
         painter.setPen(mStyleData.mLegendColour);
-        for (int i = 0; i < mLineData.mNumFreqLegends; ++i)
-        {
-            const sGraphLegend& legend = mLineData.mFreqLegends[i];
-            const int x = int(GetGraphPosFromFreq(UWORD(legend.mValue))) - metrics.horizontalAdvance(legend.mText) / 2;
-            painter.drawText(x, mHeight - font.mDescent - mStyleData.mBottomMargin, legend.mText);
-        }
-        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-        {
-            const sGraphLegend& legend = mLineData.mGainLegends[i];
-            const int x = mStyleData.mLeftMargin + widest - metrics.horizontalAdvance(legend.mText);
-            painter.drawText(x, int(GetGraphPosFromGain(legend.mValue) + font.mAscent / 2), legend.mText);
-        }
+        GainFreqGraphScale::PaintFreqLegends(painter, metrics, mLineData.mFreqLegends, mLineData.mNumFreqLegends, x,
+                                             mHeight - font.mDescent - mStyleData.mBottomMargin);
+        GainFreqGraphScale::PaintGainLegends(painter, metrics, mLineData.mGainLegends, mLineData.mNumGainLegends, y,
+                                             mStyleData.mLeftMargin + widest, font.mAscent);
     }
     mFillXCoords.resize(size_t(std::max(mWidth, 0)) + 2);
     for (int i = 0; i < mWidth; ++i)

@@ -386,7 +386,7 @@ TEST_F(DynamicsDynEQGestureTest, TouchFollowsOneFingerAndOnlyWhilePointsAreShown
     EXPECT_EQ(&Band(0), mGraph->GetDraggedBand());
 }
 
-TEST_F(DynamicsDynEQWidgetTest, SelectionAndHighlightRepaintOnlyOnAChange)
+TEST_F(DynamicsDynEQWidgetTest, SelectionTellsTheDriverAndTheHighlightFollows)
 {
     mGraph->SetDragModeIsGain(true);
     mGraph->SelectBand(&Band(2));
