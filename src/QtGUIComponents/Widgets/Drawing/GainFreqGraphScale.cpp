@@ -7,9 +7,23 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace GainFreqGraphScale
 {
+double XOfWord(unsigned short word, unsigned short first, unsigned short last, int width)
+{
+    return (int(word) - int(first)) * width / double(last - first);
+}
+
+unsigned short WordOfX(double x, unsigned short first, unsigned short last, int width)
+{
+    if (width <= 0)
+        return first;
+    const double word = std::trunc(first + (last - first) * x / width);
+    return (unsigned short)std::clamp(word, 0.0, 65535.0);
+}
+
 void PaintGridLines(QPainter& painter, const sGainFreqGraphLineData* lines, const sGraphStyleData& style,
                     const std::function<double(unsigned short)>& xOfWord, const std::function<double(double)>& yOfGain,
                     double gainLeft, double gainRight, double freqBottom)

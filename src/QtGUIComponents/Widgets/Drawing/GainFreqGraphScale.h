@@ -1,8 +1,9 @@
 #pragma once
 
-// What the gain-over-frequency graphs paint into their scale pixmaps: the
-// grid lines of a line record, minor then major, and the axis legends, each
-// graph giving its own axis conversions and edges. GUI thread only.
+// What the gain-over-frequency graphs share: the frequency-word axis over a
+// width, and what they paint into their scale pixmaps (the grid lines of a
+// line record, minor then major, and the axis legends), each graph giving its
+// own axis conversions and edges. The painting is the GUI thread's.
 
 #include <functional>
 
@@ -14,6 +15,12 @@ struct sGraphStyleData;
 
 namespace GainFreqGraphScale
 {
+// A frequency-word axis from first to last over width pixels: the x of a
+// word, and the word of an x (truncated, kept within 0 to 65535; first for a
+// width of 0 or less).
+double XOfWord(unsigned short word, unsigned short first, unsigned short last, int width);
+unsigned short WordOfX(double x, unsigned short first, unsigned short last, int width);
+
 // A frequency word's vertical line from the top down to freqBottom, a gain's
 // (whole dB) horizontal line from gainLeft to gainRight; minor lines in the
 // style's minor colour, then major lines in its major colour. Null draws nothing.

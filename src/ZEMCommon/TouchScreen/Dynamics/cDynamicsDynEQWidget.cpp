@@ -149,15 +149,12 @@ void cDynamicsDynEQWidget::UpdateScale()
 
 double cDynamicsDynEQWidget::GetGraphPosFromFreq(UWORD word) const
 {
-    return (int(word) - int(mGraphMinFreq)) * mWidth / double(mGraphMaxFreq - mGraphMinFreq);
+    return GainFreqGraphScale::XOfWord(word, mGraphMinFreq, mGraphMaxFreq, mWidth);
 }
 
 UWORD cDynamicsDynEQWidget::GetFreqFromGraphPos(double x) const
 {
-    if (mWidth <= 0)
-        return mGraphMinFreq;
-    const double word = std::trunc(mGraphMinFreq + (mGraphMaxFreq - mGraphMinFreq) * x / mWidth);
-    return UWORD(std::clamp(word, 0.0, 65535.0));
+    return GainFreqGraphScale::WordOfX(x, mGraphMinFreq, mGraphMaxFreq, mWidth);
 }
 
 UWORD cDynamicsDynEQWidget::GetFreqFromGraphPos(cDynamicsDynEQBand* band) const

@@ -129,15 +129,12 @@ void cDynEQWidget::UpdateScale()
 
 double cDynEQWidget::GetGraphPosFromFreq(UWORD freq) const
 {
-    return (int(freq) - int(mMinFreqWord)) * mWidth / double(mMaxFreqWord - mMinFreqWord);
+    return GainFreqGraphScale::XOfWord(freq, mMinFreqWord, mMaxFreqWord, mWidth);
 }
 
 UWORD cDynEQWidget::GetFreqFromGraphPos(double x) const
 {
-    if (mWidth <= 0)
-        return mMinFreqWord;
-    const double word = std::trunc(mMinFreqWord + (mMaxFreqWord - mMinFreqWord) * x / mWidth);
-    return UWORD(std::clamp(word, 0.0, 65535.0));
+    return GainFreqGraphScale::WordOfX(x, mMinFreqWord, mMaxFreqWord, mWidth);
 }
 
 UWORD cDynEQWidget::GetFreqFromGraphPos(cDynEQBand* band) const
