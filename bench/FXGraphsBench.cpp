@@ -8,8 +8,8 @@
 // "ratio" the frame over the clean paint, "tick_%" the frame's share of a
 // 20 ms tick, "goal_met" 1 under a fifth of the tick.
 
+#include "BenchGraphSupport.h"
 #include "BenchGuiMain.h"
-#include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
@@ -41,26 +41,13 @@ constexpr unsigned short cMajorFreqs[] = {21398, 36707, 52014};
 constexpr int cMinorGains[] = {-12, -6, 6, 12};
 constexpr int cMajorGains[] = {0};
 
-double Microseconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
-}
-
-void Deliver(cNetObject& meter, UWORD method, short value)
-{
-    cKVNetMessage message(2);
-    message.mMethod = method;
-    message.SetDataBufferSWORD(0, value);
-    meter.EntrypointMessage(message);
-}
-
 // Both graphs' meters, every value new in each cycle.
 void MeterCycle(cDynEQMeterNetObject& dynEQ, cMultiBCompMeterNetObject& multiBand, int cycle)
 {
     for (UWORD band = 0; band < 4; ++band)
     {
-        Deliver(dynEQ, UWORD(256 + band), short(-4608 + ((cycle * 37 + band * 11) % 2400) - 1200));
-        Deliver(multiBand, UWORD(256 + band), short(-((cycle * 53 + band * 17) % 2000)));
+        DeliverMeterWord(dynEQ, UWORD(256 + band), short(-4608 + ((cycle * 37 + band * 11) % 2400) - 1200));
+        DeliverMeterWord(multiBand, UWORD(256 + band), short(-((cycle * 53 + band * 17) % 2000)));
     }
 }
 } // namespace FXGraphsBenchDetail
@@ -129,14 +116,14 @@ static void BM_FXGraphsMeterFrameBesideCleanAndFullRecalculation(benchmark::Stat
             auto start = std::chrono::steady_clock::now();
             MeterCycle(dynEQMeter, multiBandMeter, ++cycle);
             SettleGui();
-            frameUs += Microseconds(start);
+            frameUs += MicrosecondsSince(start);
 
             start = std::chrono::steady_clock::now();
             dynEQ.update();
             multiBand.GetCrossOverWidget()->update();
             multiBand.GetOverallGainCurveWidget()->update();
             SettleGui();
-            cleanUs += Microseconds(start);
+            cleanUs += MicrosecondsSince(start);
 
             start = std::chrono::steady_clock::now();
             for (int b = 0; b < dynEQ.GetNumberOfBands(); ++b)
@@ -151,7 +138,7 @@ static void BM_FXGraphsMeterFrameBesideCleanAndFullRecalculation(benchmark::Stat
             multiBand.GetCrossOverWidget()->update();
             multiBand.GetOverallGainCurveWidget()->update();
             SettleGui();
-            allUs += Microseconds(start);
+            allUs += MicrosecondsSince(start);
         }
         const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
         frameUs /= n;

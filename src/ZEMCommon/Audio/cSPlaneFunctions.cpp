@@ -11,24 +11,30 @@ namespace
 // Where neighbour `index` must go, at least up x hz (or at most down x hz),
 // when its lower (upper) neighbour stands at hz; nothing when it is far
 // enough already or there is no such neighbour.
+// Each pushed neighbour's new place goes to spaced[index] when spaced is given.
 std::optional<double> PushedUp(const double* hz, int count, int index, double at, const double* highest, double up,
-                               double down)
+                               double down, double* spaced)
 {
     if (index >= count || !(up * at > hz[index]))
         return std::nullopt;
     double position = std::min(highest[index], up * at);
-    if (const std::optional<double> next = PushedUp(hz, count, index + 1, position, highest, up, down))
+    if (const std::optional<double> next = PushedUp(hz, count, index + 1, position, highest, up, down, spaced))
         position = std::min(down * *next, position);
+    if (spaced)
+        spaced[index] = position;
     return position;
 }
 
-std::optional<double> PushedDown(const double* hz, int index, double at, const double* lowest, double up, double down)
+std::optional<double> PushedDown(const double* hz, int index, double at, const double* lowest, double up, double down,
+                                 double* spaced)
 {
     if (index < 0 || !(hz[index] > down * at))
         return std::nullopt;
     double position = std::max(lowest[index], down * at);
-    if (const std::optional<double> next = PushedDown(hz, index - 1, position, lowest, up, down))
+    if (const std::optional<double> next = PushedDown(hz, index - 1, position, lowest, up, down, spaced))
         position = std::max(up * *next, position);
+    if (spaced)
+        spaced[index] = position;
     return position;
 }
 } // namespace
@@ -134,14 +140,19 @@ double cSPlaneFunctions::LevelDb(double magnitude, double floorDb)
 }
 
 double cSPlaneFunctions::SpaceCrossover(const double* hz, int count, int moved, const double* lowest,
-                                        const double* highest, double up, double down)
+                                        const double* highest, double up, double down, double* spaced)
 {
     if (moved < 0 || moved >= count)
         return 0.0;
+    if (spaced)
+        std::copy(hz, hz + count, spaced);
     const double at = hz[moved];
-    if (const std::optional<double> below = PushedDown(hz, moved - 1, at, lowest, up, down))
-        return std::max(up * *below, at);
-    if (const std::optional<double> above = PushedUp(hz, count, moved + 1, at, highest, up, down))
-        return std::min(down * *above, at);
-    return at;
+    double position = at;
+    if (const std::optional<double> below = PushedDown(hz, moved - 1, at, lowest, up, down, spaced))
+        position = std::max(up * *below, at);
+    else if (const std::optional<double> above = PushedUp(hz, count, moved + 1, at, highest, up, down, spaced))
+        position = std::min(down * *above, at);
+    if (spaced)
+        spaced[moved] = position;
+    return position;
 }

@@ -76,8 +76,10 @@ public:
     // on one further, and the moved crossover stops at what the pushed
     // neighbours leave it. The lower neighbour is examined first; when it
     // pushes, the upper one is not examined. Returns the moved crossover's
-    // new frequency (hz[moved] itself when nothing is too close); the
-    // neighbours keep theirs. An index outside 0 to count - 1 returns 0.
+    // new frequency (hz[moved] itself when nothing is too close); hz is not
+    // changed. When spaced is given it receives every crossover's new
+    // frequency, the pushed neighbours' included. An index outside 0 to
+    // count - 1 returns 0 and writes nothing.
     static double SpaceCrossover(const double* hz, int count, int moved, const double* lowest, const double* highest,
-                                 double up, double down);
+                                 double up, double down, double* spaced = nullptr);
 };

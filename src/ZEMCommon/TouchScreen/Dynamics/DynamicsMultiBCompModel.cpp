@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/Dynamics/DynamicsMultiBCompModel.h"
 
+#include "AES-Standards/ParameterConversions.h"
 #include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cTrace.h"
 
@@ -24,8 +25,7 @@ constexpr eOctiveBiquadType cSlope24[sDynamicsMBCompSlopeMode::cNumberOfSections
     OCTIVE_BIQUAD_LPF, OCTIVE_BIQUAD_LPF, OCTIVE_BIQUAD_HPF, OCTIVE_BIQUAD_HPF,
     OCTIVE_BIQUAD_LPF, OCTIVE_BIQUAD_LPF, OCTIVE_BIQUAD_HPF, OCTIVE_BIQUAD_HPF};
 // clang-format on
-constexpr double cTwoPi = 6.283185308;
-constexpr double cLinkwitzRileyDamping = 1.41421356237219;
+constexpr double cButterworthDamping = 1.41421356237219;
 } // namespace DynamicsMultiBCompModel
 
 sDynamicsMBCompSlopeMode::sDynamicsMBCompSlopeMode(eOctiveMBCompSlopeMode mode, const QString& label,
@@ -54,39 +54,25 @@ const sDynamicsMBCompSlopeMode* sDynamicsMBCompSlopeMode::GetStruct(eOctiveMBCom
 
 sDynamicsMBCompSPlaneStruct::sDynamicsMBCompSPlaneStruct(eOctiveBiquadType kind, double hz, eOctiveMBCompSlopeMode mode)
 {
-    const double w0 = hz * DynamicsMultiBCompModel::cTwoPi;
-    const double d = mode == MBC_SLOPE_24 ? DynamicsMultiBCompModel::cLinkwitzRileyDamping * w0 : w0;
+    const double w0 = hz * cSPlaneFunctions::cTwoPi;
+    // The 24 dB slopes pair Butterworth sections; the others have a Q of 1.
+    const double damping = mode == MBC_SLOPE_24 ? DynamicsMultiBCompModel::cButterworthDamping * w0 : w0;
     switch (kind)
     {
     case OCTIVE_BIQUAD_HPF:
-        mB1 = 0;
-        mB0 = 0;
-        mA1 = d;
-        mA0 = w0 * w0;
+        mSection = cSPlaneFunctions::SecondOrderHighPass(w0, damping);
         break;
     case OCTIVE_BIQUAD_BELL:
-        mB1 = w0;
-        mA1 = w0;
+        mSection = cSPlaneFunctions::FlatSection(w0);
         break;
     case OCTIVE_BIQUAD_HPRC:
-        mB2 = 0;
-        mB0 = 0;
-        mA2 = 0;
-        mA0 = w0;
+        mSection = cSPlaneFunctions::FirstOrderHighPass(w0);
         break;
     case OCTIVE_BIQUAD_LPRC:
-        mB2 = 0;
-        mB1 = 0;
-        mB0 = w0;
-        mA2 = 0;
-        mA0 = w0;
+        mSection = cSPlaneFunctions::FirstOrderLowPass(w0);
         break;
     case OCTIVE_BIQUAD_LPF:
-        mB2 = 0;
-        mB1 = 0;
-        mB0 = w0 * w0;
-        mA1 = d;
-        mA0 = w0 * w0;
+        mSection = cSPlaneFunctions::SecondOrderLowPass(w0, damping);
         break;
     default:
         break;
@@ -104,9 +90,7 @@ sDynamicsMBCompSPlaneStruct::sDynamicsMBCompSPlaneStruct(const cDynamicsMultiBCo
 
 std::complex<double> sDynamicsMBCompSPlaneStruct::SPlaneFunction(double w, double w2) const
 {
-    const std::complex<double> numerator(mB0 - mB2 * w2, mB1 * w);
-    const std::complex<double> denominator(mA0 - mA2 * w2, mA1 * w);
-    return numerator / denominator;
+    return cSPlaneFunctions::Evaluate(mSection, w, w2);
 }
 
 cDynamicsMultiBCompSPlanePEQBand::cDynamicsMultiBCompSPlanePEQBand(UBYTE sectionIndex, UBYTE band)
@@ -131,7 +115,7 @@ void cDynamicsMultiBCompSPlanePEQBand::SetFreq(UWORD word)
 
 double cDynamicsMultiBCompSPlanePEQBand::GetFrequencyHz() const
 {
-    return 4.0 * std::pow(2.0, mFrequency / 4608.0);
+    return UWORDToFreq(mFrequency);
 }
 
 void cDynamicsMultiBCompSPlanePEQBand::UpdateSPlaneStruct(eOctiveMBCompSlopeMode mode)
@@ -212,6 +196,12 @@ double cDynamicsMultiBCompBand::GetDragPointY() const
 {
     QMutexLocker lock(&mDragLock);
     return mDragY;
+}
+
+bool cDynamicsMultiBCompBand::IsBandIn() const
+{
+    QMutexLocker lock(&mStaticLock);
+    return mBandIn;
 }
 
 bool cDynamicsMultiBCompBand::SetGain(UWORD word)

@@ -15,6 +15,7 @@
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/TouchScreen/Dynamics/DynamicsMeterDecimator.h"
 #include "ZEMCommon/Audio/DynamicsProgramDefines.h"
+#include "ZEMCommon/Audio/cSPlaneFunctions.h"
 
 #include <QColor>
 #include <QMutex>
@@ -57,7 +58,7 @@ struct sDynamicsMBCompSlopeMode
 
 class cDynamicsMultiBCompSPlanePEQBand;
 
-// H(s) = (b2 s^2 + b1 s + b0) / (a2 s^2 + a1 s + a0).
+// One crossover section's transfer function; flat by default.
 struct sDynamicsMBCompSPlaneStruct
 {
     sDynamicsMBCompSPlaneStruct() = default;
@@ -70,12 +71,7 @@ struct sDynamicsMBCompSPlaneStruct
     // H(j w), with w and its square given.
     std::complex<double> SPlaneFunction(double w, double w2) const;
 
-    double mB2 = 1;
-    double mB1 = 1;
-    double mB0 = 1;
-    double mA2 = 1;
-    double mA1 = 1;
-    double mA0 = 1;
+    sSPlaneSection mSection;
 };
 
 // One first- or second-order section of a crossover.
@@ -134,6 +130,8 @@ public:
     void SetColours(QColor main, QColor outline, QColor fillTop, QColor fillBottom);
 
     double GetDragPointY() const;
+    // Under the static lock: SetMBCBandIn may run on the message pump.
+    bool IsBandIn() const;
 
     iDynamicsMultiBCompBandOwner* const mOwner;
     mutable QMutex mStaticLock;

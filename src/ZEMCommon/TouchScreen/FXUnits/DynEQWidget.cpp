@@ -5,13 +5,13 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
+#include "QtGUIComponents/Widgets/Drawing/GainFreqGraphScale.h"
 #include "QtGUIComponents/Widgets/Drawing/cUIUtility.h"
 #include "ZEMCommon/Audio/cSPlaneFunctions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynEQMeterNetObject.h"
 
 #include <QFontMetrics>
 #include <QLineF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTouchEvent>
@@ -54,18 +54,12 @@ const sBandColours& BandColours(int band)
 
 const QColor cGreyedCurve(80, 80, 80, 255);
 const QColor cGreyedFill(140, 140, 140, 120);
-
-// A position taken to the nearest integer, halves upwards.
-QPoint Rounded(const QPointF& position)
-{
-    return QPoint(int(std::floor(position.x() + 0.5)), int(std::floor(position.y() + 0.5)));
-}
 } // namespace DynEQWidgetDetail
 
 cDynEQWidget::cDynEQWidget(iDynEQFreqDriver* driver, const char* name, eDynEQModes mode,
                            const sGraphStyleData* styleData, const sGainFreqGraphLineDataWithLegend* lineData,
                            QWidget* parent)
-    : QWidget(parent)
+    : cGraphGestureWidget(parent)
     , mFreqDriver(driver)
     , mMode(mode)
     , mStyleData(*styleData)
@@ -135,15 +129,12 @@ void cDynEQWidget::UpdateScale()
 
 double cDynEQWidget::GetGraphPosFromFreq(UWORD freq) const
 {
-    return (int(freq) - int(mMinFreqWord)) * mWidth / double(mMaxFreqWord - mMinFreqWord);
+    return GainFreqGraphScale::XOfWord(freq, mMinFreqWord, mMaxFreqWord, mWidth);
 }
 
 UWORD cDynEQWidget::GetFreqFromGraphPos(double x) const
 {
-    if (mWidth <= 0)
-        return mMinFreqWord;
-    const double word = std::trunc(mMinFreqWord + (mMaxFreqWord - mMinFreqWord) * x / mWidth);
-    return UWORD(std::clamp(word, 0.0, 65535.0));
+    return GainFreqGraphScale::WordOfX(x, mMinFreqWord, mMaxFreqWord, mWidth);
 }
 
 UWORD cDynEQWidget::GetFreqFromGraphPos(cDynEQBand* band) const
@@ -372,47 +363,18 @@ void cDynEQWidget::CreateScale()
         QPainter painter(&mScale);
         painter.setFont(font.mFont);
         const QFontMetrics metrics(font.mFont);
-        const sGainFreqGraphLineData* lines = mLineData.mLineData;
-        int widest = 0;
-        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-            widest = std::max(widest, metrics.horizontalAdvance(mLineData.mGainLegends[i].mText));
+        const int widest = GainFreqGraphScale::WidestLegend(metrics, mLineData.mGainLegends, mLineData.mNumGainLegends);
         mLeftMargin = mStyleData.mLeftMargin + widest + mStyleData.mLegendGap;
         const int gridBottom = mHeight - font.mHeight - mStyleData.mBottomGap - mStyleData.mBottomMargin;
-
-        const auto drawGrid = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
-                                  int numGains) {
-            painter.setPen(colour);
-            for (int i = 0; i < numFreqs; ++i)
-            {
-                const double x = GetGraphPosFromFreq(freqs[i]);
-                painter.drawLine(QLineF(x, 0, x, gridBottom));
-            }
-            for (int i = 0; i < numGains; ++i)
-            {
-                const double y = GetGraphPosFromGain(gains[i]);
-                painter.drawLine(QLineF(mLeftMargin, y, mWidth - 1, y));
-            }
-        };
-        if (lines)
-        {
-            drawGrid(mStyleData.mMinorLineColour, lines->mFreqLines, lines->mNumFreqLines, lines->mGainLines,
-                     lines->mNumGainLines);
-            drawGrid(mStyleData.mMajorLineColour, lines->mMajorFreqLines, lines->mNumMajorFreqLines,
-                     lines->mMajorGainLines, lines->mNumMajorGainLines);
-        }
+        const auto x = [this](unsigned short word) { return GetGraphPosFromFreq(word); };
+        const auto y = [this](double gain) { return GetGraphPosFromGain(gain); };
+        GainFreqGraphScale::PaintGridLines(painter, mLineData.mLineData, mStyleData, x, y, mLeftMargin, mWidth - 1,
+                                           gridBottom);
         painter.setPen(mStyleData.mLegendColour);
-        for (int i = 0; i < mLineData.mNumFreqLegends; ++i)
-        {
-            const sGraphLegend& legend = mLineData.mFreqLegends[i];
-            const int x = int(GetGraphPosFromFreq(UWORD(legend.mValue))) - metrics.horizontalAdvance(legend.mText) / 2;
-            painter.drawText(x, mHeight - font.mDescent - mStyleData.mBottomMargin, legend.mText);
-        }
-        for (int i = 0; i < mLineData.mNumGainLegends; ++i)
-        {
-            const sGraphLegend& legend = mLineData.mGainLegends[i];
-            const int x = mStyleData.mLeftMargin + widest - metrics.horizontalAdvance(legend.mText);
-            painter.drawText(x, int(GetGraphPosFromGain(legend.mValue) + font.mAscent / 2), legend.mText);
-        }
+        GainFreqGraphScale::PaintFreqLegends(painter, metrics, mLineData.mFreqLegends, mLineData.mNumFreqLegends, x,
+                                             mHeight - font.mDescent - mStyleData.mBottomMargin);
+        GainFreqGraphScale::PaintGainLegends(painter, metrics, mLineData.mGainLegends, mLineData.mNumGainLegends, y,
+                                             mStyleData.mLeftMargin + widest, font.mAscent);
     }
     mFillXCoords.resize(size_t(std::max(mWidth, 0)) + 2);
     for (int i = 0; i < mWidth; ++i)
@@ -543,38 +505,10 @@ void cDynEQWidget::UpdateGesture(QPoint position)
     RequestRepaint();
 }
 
-void cDynEQWidget::mousePressEvent(QMouseEvent* event)
+void cDynEQWidget::EndMouseGesture()
 {
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(DynEQWidgetDetail::Rounded(event->localPos()));
-}
-
-void cDynEQWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(DynEQWidgetDetail::Rounded(event->localPos()));
-}
-
-void cDynEQWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
     mSelectedBand = nullptr;
     RequestRepaint();
-}
-
-bool cDynEQWidget::event(QEvent* event)
-{
-    switch (event->type())
-    {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        return touchEvent(static_cast<QTouchEvent*>(event));
-    default:
-        return QWidget::event(event);
-    }
 }
 
 bool cDynEQWidget::touchEvent(QTouchEvent* event)
@@ -594,7 +528,7 @@ bool cDynEQWidget::touchEvent(QTouchEvent* event)
         event->accept();
         return true;
     }
-    const QPoint position = DynEQWidgetDetail::Rounded(taken->pos());
+    const QPoint position = Rounded(taken->pos());
     switch (event->type())
     {
     case QEvent::TouchBegin:

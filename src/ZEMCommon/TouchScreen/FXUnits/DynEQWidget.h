@@ -16,11 +16,11 @@
 // Threads: the widget lives on the GUI thread; the band setters may be called
 // from another one. Repaint requests go through cDrawingUtility::Update.
 
+#include "QtGUIComponents/Widgets/Drawing/cGraphGestureWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DynEQBand.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <vector>
 
@@ -36,7 +36,7 @@ public:
     virtual void FrequencyDraged(int band, UWORD freq) = 0;
 };
 
-class cDynEQWidget : public QWidget
+class cDynEQWidget : public cGraphGestureWidget
 {
     Q_OBJECT
 
@@ -95,13 +95,12 @@ public slots:
     void UpdateScale();
 
 protected:
-    bool event(QEvent* event) override;
-    virtual bool touchEvent(QTouchEvent* event);
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool touchEvent(QTouchEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void BeginGesture(QPoint position) override;
+    void UpdateGesture(QPoint position) override;
+    void EndMouseGesture() override;
 
 private:
     void InitBasedOnNumberOfBands();
@@ -109,8 +108,6 @@ private:
     void CreateScale();
     void PaintBandCurve(cDynEQBand* band, QPainter& painter);
     void PaintBandDynamicCurve(cDynEQBand* band, QPainter& painter);
-    void BeginGesture(QPoint position);
-    void UpdateGesture(QPoint position);
     bool IsGreyed(const cDynEQBand* band) const;
     // The band of an index, or null with the trace of the setter.
     cDynEQBand* BandOrTrace(int band, const char* what) const;

@@ -1,6 +1,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompViews.h"
 
 #include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Drawing/GainFreqGraphScale.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "ZEMCommon/Audio/cSPlaneFunctions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/MultiBCompBand.h"
@@ -92,25 +93,10 @@ void cMultiBCompGraphView::CreateScale()
     mScalePixmap.fill(mGraphStyleData.mBackgroundColour);
     QPainter painter(&mScalePixmap);
     const int pixelWidth = mMultiBCompWidget->GetPixelWidth();
-    const auto drawLines = [&](const QColor& colour, const unsigned short* freqs, int numFreqs, const int* gains,
-                               int numGains) {
-        painter.setPen(colour);
-        for (int i = 0; i < numFreqs; ++i)
-        {
-            const double x = cMultiBCompWidget::GetGraphPosFromFreq(freqs[i], pixelWidth);
-            painter.drawLine(QLineF(x, 0, x, height() - 1));
-        }
-        for (int i = 0; i < numGains; ++i)
-        {
-            const double y = GraphPosFromGain(double(gains[i]));
-            painter.drawLine(QLineF(0, y, pixelWidth - 1, y));
-        }
-    };
-    const sGainFreqGraphLineData& grid = mGraphLineData;
-    drawLines(mGraphStyleData.mMinorLineColour, grid.mFreqLines, grid.mNumFreqLines, grid.mGainLines,
-              grid.mNumGainLines);
-    drawLines(mGraphStyleData.mMajorLineColour, grid.mMajorFreqLines, grid.mNumMajorFreqLines, grid.mMajorGainLines,
-              grid.mNumMajorGainLines);
+    GainFreqGraphScale::PaintGridLines(
+        painter, &mGraphLineData, mGraphStyleData,
+        [pixelWidth](unsigned short word) { return cMultiBCompWidget::GetGraphPosFromFreq(word, pixelWidth); },
+        [this](double gain) { return GraphPosFromGain(gain); }, 0, pixelWidth - 1, height() - 1);
 }
 
 cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget* graph, const sGraphStyleData* style,
