@@ -22,3 +22,16 @@ constexpr UWORD P_TEMPO = PARAMETER_BASE + 3;
 constexpr UWORD P_SCENE = PARAMETER_BASE + 4;
 constexpr UWORD cNumberOfEngineParameters = 5;
 }
+
+// The engine's "MIDI MMC Mediator": six transport switches (a byte each; not
+// 0 sends the MIDI Machine Control command).
+namespace MIDIMMCMediatorProtocol
+{
+inline constexpr char cName[] = "MIDI MMC Mediator";
+constexpr UWORD P_PLAY = PARAMETER_BASE + 0;
+constexpr UWORD P_PAUSE = PARAMETER_BASE + 1;
+constexpr UWORD P_STOP = PARAMETER_BASE + 2;
+constexpr UWORD P_FAST_FORWARD = PARAMETER_BASE + 3;
+constexpr UWORD P_REWIND = PARAMETER_BASE + 4;
+constexpr UWORD P_RECORD_STROBE = PARAMETER_BASE + 5;
+}

@@ -7,12 +7,13 @@
 // channel, which follows the engine's MIDI channel.
 
 #include "DedodUri/Core/Engine/iYKBoxPart.h"
+#include "DedodUri/Protocol/MIDIManagerProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 
 class cMIDIMMCMediatorNetObj : public cNetObject, public iYKBoxPart
 {
 public:
-    static constexpr const char* cName = "MIDI MMC Mediator";
+    static constexpr const char* cName = MIDIMMCMediatorProtocol::cName;
     static constexpr UWORD cNumberOfParameters = 8;
 
     enum eMethod : UWORD
