@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
 
+#include "KVNet/Core/cBuilderIdleWait.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
@@ -28,6 +29,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace FXParameterPages
 {
@@ -42,6 +44,8 @@ constexpr int cFirstOutputMeter = 36;
 constexpr int cColumns = 6;
 constexpr int cColumnWidth = 118;
 constexpr int cRowHeight = 56;
+// How long the defaults wait for the links to be made.
+constexpr qint64 cDefaultsWaitMs = 5000;
 
 // The tap LEDs light from the level at which a tap delay's meter lights.
 const GAIN* TapLEDThreshold()
@@ -65,6 +69,8 @@ cFXParameterPages::cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs)
 
 cFXParameterPages::~cFXParameterPages()
 {
+    // Its continuation must not outlive the drivers.
+    delete mDefaultsWait;
     cSyscallPollLocker lock;
     for (cContinuousControllerDriver*& driver : mDrivers)
     {
@@ -185,6 +191,7 @@ void cFXParameterPages::LayoutComponents()
 void cFXParameterPages::CreateControls()
 {
     cFXUnit* unit = mPanel->GetFXUnit();
+    std::vector<std::pair<int, UWORD>> defaults;
     for (int cc = 0; cc < cNumberOfControls; ++cc)
     {
         char name[FXControlUnitParts::cNameSize];
@@ -221,10 +228,26 @@ void cFXParameterPages::CreateControls()
         mDrivers[cc]->Link(target, unit->GetFXCCValueParamToLinkTo(UWORD(cc)), 0, true);
         if (parameter.IsFixed())
         {
-            mDrivers[cc]->PostContinuousControllerValue(parameter.FixedWord());
+            defaults.push_back({cc, parameter.FixedWord()});
             mValueBoxes[cc]->SetExternalControlSuspended(true);
         }
     }
+    PostDefaults(std::move(defaults));
+}
+
+void cFXParameterPages::PostDefaults(std::vector<std::pair<int, UWORD>> defaults)
+{
+    if (defaults.empty())
+        return;
+    // A word posted before its link exists would be lost, and the link's
+    // sync would then bring the engine's word in its place.
+    mDefaultsWait = new cBuilderIdleWait(mPanel);
+    mDefaultsWait->Request("FX panel defaults", FXParameterPages::cDefaultsWaitMs,
+                           [this, defaults = std::move(defaults)](bool) {
+                               cSyscallPollLocker lock;
+                               for (const auto& entry : defaults)
+                                   mDrivers[entry.first]->PostContinuousControllerValue(entry.second);
+                           });
 }
 
 void cFXParameterPages::Reset()

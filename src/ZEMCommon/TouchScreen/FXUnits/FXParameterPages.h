@@ -6,13 +6,19 @@
 // switches, with the unit's tap and output meters, the program and unit-type
 // names and the library scroller. Each box has a driver of its own (delta for
 // precision parameters, absolute otherwise), made and deleted under the
-// dispatch lock and owned here, not by the box. Fixed pixel geometry.
+// dispatch lock and owned here, not by the box. The default words of
+// suspended parameters are sent once the links are made. Fixed pixel
+// geometry.
 //
 // GUI thread. Reset runs under the dispatch lock its caller holds.
 
 #include "KVNet/Core/KVTypes.h"
 
+#include <utility>
+#include <vector>
+
 class QWidget;
+class cBuilderIdleWait;
 class cContinuousControllerDriver;
 class cFXControlUnitBase;
 class cFXLibraryScroller;
@@ -66,6 +72,9 @@ public:
 
 private:
     cMeterWidget* MakeMeter(const char* nameFormat, int meterType, bool led, int output);
+    // The default words of suspended parameters (CC index, word), sent once
+    // the builder has made the links.
+    void PostDefaults(std::vector<std::pair<int, UWORD>> defaults);
 
     cFXControlUnitBase* const mPanel;
     const bool mTapLEDs;
@@ -84,4 +93,5 @@ private:
     cContinuousControllerDriver* mDrivers[cNumberOfControls] = {};
     cKVCCValueInterpreterQObject* mInterpreters[cNumberOfControls] = {};
     bool mDelta[cNumberOfControls] = {};
+    cBuilderIdleWait* mDefaultsWait = nullptr;
 };

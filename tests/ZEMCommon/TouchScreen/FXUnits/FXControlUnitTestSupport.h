@@ -21,6 +21,9 @@
 
 namespace FXControlUnitTest
 {
+// The fourth unit: numbers in names are one more.
+constexpr int cUnit = 3;
+
 // Sends levels with their peaks, as the repeater does.
 class cRepeaterProbe : public cProbeObject
 {

@@ -37,7 +37,6 @@ namespace FXControlUnitsTest
 using namespace FXControlUnitTest;
 
 constexpr int cEchoProgram = 36;
-constexpr int cUnit = 3;
 
 // The panels built so far; every other unit type gets the generic one.
 struct sExpectedPanel
