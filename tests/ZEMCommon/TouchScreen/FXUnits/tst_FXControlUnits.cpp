@@ -418,3 +418,23 @@ TEST_F(FXControlUnits, AProgramChangeResetsAShownPanelOfTheSameType_RebuildsAnot
     EXPECT_EQ(nullptr, screen.Panel());
     EXPECT_STREQ("cTQR1FXControlUnit", screen.Show()->metaObject()->className());
 }
+
+TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpanded)
+{
+    const std::string name = "FXForm %s %d %n " + std::string(60, 'x');
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    cFXControlUnitBase* panel = nullptr;
+    {
+        cSyscallPollLocker lock;
+        panel = cFXControlUnitFactory::CreateFXControlUnit(name.c_str(), mForm.get(), Unit(cUnit));
+    }
+    mPanel = panel;
+    const std::string text = panel->GetControlUnitName();
+    EXPECT_EQ(size_t(cFXControlUnitBase::cControlUnitNameSize - 1), text.size());
+    EXPECT_EQ(0u, text.find("FXForm %s %d %n xxx"));
+    // The first pot's object: the cut text, the unit and the index, bounded
+    // again (so names this long lose their unit and index: none is).
+    const QString pot = NetName(static_cast<cEchoControlUnit*>(panel)->GetPotWrapper(0));
+    EXPECT_TRUE(pot.startsWith(QStringLiteral("FXForm %s %d %n xxx"))) << pot.toStdString();
+    EXPECT_LT(pot.size(), FXControlUnitParts::cNameSize);
+}
