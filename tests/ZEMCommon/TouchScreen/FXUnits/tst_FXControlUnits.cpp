@@ -432,9 +432,8 @@ TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpa
     const std::string text = panel->GetControlUnitName();
     EXPECT_EQ(size_t(cFXControlUnitBase::cControlUnitNameSize - 1), text.size());
     EXPECT_EQ(0u, text.find("FXForm %s %d %n xxx"));
-    // The first pot's object: the cut text, the unit and the index, bounded
-    // again (so names this long lose their unit and index: none is).
-    const QString pot = NetName(static_cast<cEchoControlUnit*>(panel)->GetPotWrapper(0));
-    EXPECT_TRUE(pot.startsWith(QStringLiteral("FXForm %s %d %n xxx"))) << pot.toStdString();
-    EXPECT_LT(pot.size(), FXControlUnitParts::cNameSize);
+    // The objects' names: the cut text, the unit and the index, bounded
+    // again, so that names this long lose their unit and index (none is):
+    // the first object made takes the cut name, the others are refused.
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(text.c_str()));
 }
