@@ -1,0 +1,291 @@
+// The effects' front panels built as the FX screen builds them: the echo
+// and the generic list panel made for unit 4 under the dispatch lock, first
+// drawn, and their links made and synchronised with the unit's FX manager
+// (a stand-in answering every link), with the picture catalogue fresh
+// (cold) or already filled (warm). Beside each, in the same iteration, a
+// plain QWidget tree of as many children and as many bare network objects,
+// drawn once. Then the longest hold of the dispatch lock on a program change
+// between the echo and the tremolo (delete one panel, build the other).
+// Goals: within 3x of the plain trees, the echo under 60 ms and the generic
+// panel under 150 ms warm, the lock held under 60 ms ("goal_met" 1).
+
+#include "BenchGuiMain.h"
+#include "BenchSupport.h"
+#include "BenchUIConfiguration.h"
+
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXRack.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace FXControlUnitBenchDetail
+{
+constexpr double cGoalRatio = 3.0;
+constexpr double cEchoGoalMs = 60.0;
+constexpr double cGenericGoalMs = 150.0;
+constexpr double cLockGoalMs = 60.0;
+constexpr int cUnit = 3;
+constexpr int cEcho = 36;
+constexpr int cDigitalDelay = 6;
+constexpr int cTremolo = 11;
+constexpr char cManagerName[] = "FX Manager 04";
+
+class cBenchImageCaches : public iUIImageCaches
+{
+public:
+    void InitImageManager() override {}
+    cRotaryImages* CreateRotaryImages() override { return nullptr; }
+    void DeleteRotaryImages(cRotaryImages*) override {}
+    cFXImages* CreateFXImages() override { return new cFXImages; }
+    void DeleteFXImages(cFXImages* images) override { delete images; }
+};
+
+// Until the builder has made (and synchronised) every link asked for.
+void UntilLinked()
+{
+    for (int i = 0; i < 2000 && cBuilderIdleWait::SystemBuilderBusy(); ++i)
+        DeliverBenchTick();
+    QCoreApplication::processEvents();
+}
+
+struct sPlain
+{
+    std::unique_ptr<QWidget> mTree;
+    std::vector<std::unique_ptr<cBenchLinkProbe>> mObjects;
+};
+
+// The panel's background from the catalogue (a fresh one when cold) under
+// as many labelled children, and as many bare objects, each linked both ways
+// to a slot value and one way to a slot range of the unit's FX manager.
+sPlain PlainTree(int children, int objects, int round, cFXImages& images, int program)
+{
+    sPlain plain;
+    plain.mTree = std::make_unique<QWidget>();
+    plain.mTree->resize(790, 272);
+    auto* background = new QLabel(plain.mTree.get());
+    background->setPixmap(
+        QPixmap::fromImage(program == cEcho ? images.GetEchoFXUnitBackground() : images.GetNullFXUnitBackground()));
+    background->setGeometry(0, 0, 790, 272);
+    for (int i = 1; i < children; ++i)
+    {
+        auto* label = new QLabel(QStringLiteral("Param %1").arg(i), plain.mTree.get());
+        label->setGeometry((i * 7) % 700, (i * 11) % 240, 80, 30);
+    }
+    {
+        cSyscallPollLocker lock;
+        for (int i = 0; i < objects; ++i)
+        {
+            const std::string name = "Plain " + std::to_string(round) + " Object " + std::to_string(i);
+            plain.mObjects.push_back(std::make_unique<cBenchLinkProbe>(name, 3));
+            const UWORD slot = UWORD(i % 48);
+            CreateAssignmentsUtility(cManagerName, UWORD(4146 + slot), name.c_str(), 4097, false, 0, 1);
+            CreateAssignmentsUtility(cManagerName, UWORD(4098 + slot), name.c_str(), 4096, true, 0, 1);
+        }
+    }
+    benchmark::DoNotOptimize(plain.mTree->grab().cacheKey());
+    return plain;
+}
+
+struct sWorld
+{
+    sWorld()
+    {
+        cProjectUIUtility::SetConfigurationSource(&mConfiguration);
+        cProjectUIUtility::Init();
+        cUIManagerHolder::SetUIFXModel(&cFXModel::Instance());
+        cUIManagerHolder::SetUIImageCaches(&mCaches);
+        mHolder = cUIManagerHolder::CreateInstance();
+        mHolder->Init();
+        mHolder->InitialEnquiryComplete("", "");
+        DrainBenchTicksAndEvents();
+        mManager = std::make_unique<cBenchLinkProbe>(cManagerName, 4200);
+        mForm = std::make_unique<cFormBase>(nullptr);
+    }
+    ~sWorld()
+    {
+        mForm.reset();
+        mManager.reset();
+        cUIManagerHolder::DeleteInstance();
+        DrainBenchTicksAndEvents();
+        cUIManagerHolder::SetUIImageCaches(nullptr);
+        cUIManagerHolder::SetUIFXModel(nullptr);
+        cProjectUIUtility::SetConfigurationSource(nullptr);
+    }
+    cFXUnit* Unit() const { return static_cast<cFXRack*>(mHolder->GetFXRack())->GetFXUnit(UBYTE(cUnit)); }
+    cFXControlUnitBase* Build()
+    {
+        cSyscallPollLocker lock;
+        return cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit());
+    }
+    static void Delete(cFXControlUnitBase* panel)
+    {
+        cSyscallPollLocker lock;
+        delete panel;
+    }
+
+    cBenchUIConfiguration mConfiguration;
+    cBenchImageCaches mCaches;
+    cUIManagerHolder* mHolder = nullptr;
+    std::unique_ptr<cBenchLinkProbe> mManager;
+    std::unique_ptr<cFormBase> mForm;
+};
+
+// Arguments: the program, and 1 for a fresh catalogue each iteration.
+void Built(benchmark::State& state, double goalMs)
+{
+    const int program = int(state.range(0));
+    const bool cold = state.range(1) != 0;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        sWorld world;
+        world.Unit()->UpdateProgramType(eIFXDSPProgType(program));
+        double panelSeconds = 0.0;
+        double plainSeconds = 0.0;
+        int children = 0;
+        int objects = 0;
+        int round = 0;
+        QElapsedTimer timer;
+        for (auto _ : state)
+        {
+            state.PauseTiming();
+            if (cold)
+                world.mHolder->RecreateImageCaches();
+            const int before = gRegistryRouter->GetNumberOfObjects();
+            state.ResumeTiming();
+            timer.start();
+            cFXControlUnitBase* panel = world.Build();
+            benchmark::DoNotOptimize(panel->grab().cacheKey());
+            UntilLinked();
+            panelSeconds += double(timer.nsecsElapsed()) * 1e-9;
+            state.PauseTiming();
+            children = panel->findChildren<QWidget*>().size();
+            objects = gRegistryRouter->GetNumberOfObjects() - before;
+            state.ResumeTiming();
+            std::unique_ptr<cFXImages> fresh = cold ? std::make_unique<cFXImages>() : nullptr;
+            cFXImages& images = cold ? *fresh : *world.mHolder->GetFXImages();
+            timer.start();
+            {
+                sPlain plain = PlainTree(children, objects, ++round, images, program);
+                UntilLinked();
+                plainSeconds += double(timer.nsecsElapsed()) * 1e-9;
+                state.PauseTiming();
+            }
+            sWorld::Delete(panel);
+            DrainBenchTicksAndEvents();
+            state.ResumeTiming();
+        }
+        const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+        const double panelMs = 1000.0 * panelSeconds / n;
+        const double plainMs = 1000.0 * plainSeconds / n;
+        const double ratio = plainMs > 0.0 ? panelMs / plainMs : 0.0;
+        state.counters["panel_ms"] = panelMs;
+        state.counters["plain_ms"] = plainMs;
+        state.counters["ratio"] = ratio;
+        state.counters["children"] = children;
+        state.counters["objects"] = objects;
+        // The time goal is set for a warm catalogue.
+        state.counters["goal_met"] = (ratio <= cGoalRatio && (cold || panelMs < goalMs)) ? 1 : 0;
+    }
+    UninitialiseSyscall();
+}
+} // namespace FXControlUnitBenchDetail
+
+static void BM_FXEchoPanelBuilt(benchmark::State& state)
+{
+    FXControlUnitBenchDetail::Built(state, FXControlUnitBenchDetail::cEchoGoalMs);
+}
+BENCHMARK(BM_FXEchoPanelBuilt)
+    ->ArgNames({"program", "cold"})
+    ->Args({FXControlUnitBenchDetail::cEcho, 1})
+    ->Args({FXControlUnitBenchDetail::cEcho, 0})
+    ->Unit(benchmark::kMillisecond);
+
+static void BM_FXGenericPanelBuilt(benchmark::State& state)
+{
+    FXControlUnitBenchDetail::Built(state, FXControlUnitBenchDetail::cGenericGoalMs);
+}
+BENCHMARK(BM_FXGenericPanelBuilt)
+    ->ArgNames({"program", "cold"})
+    ->Args({FXControlUnitBenchDetail::cDigitalDelay, 1})
+    ->Args({FXControlUnitBenchDetail::cDigitalDelay, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The screen's rebuild on a change of unit type, lock held throughout.
+static void BM_FXPanelProgramChangeLockHold(benchmark::State& state)
+{
+    using namespace FXControlUnitBenchDetail;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        sWorld world;
+        world.Unit()->UpdateProgramType(eIFXDSPProgType(cEcho));
+        cFXControlUnitBase* panel = world.Build();
+        UntilLinked();
+        double longestMs = 0.0;
+        double totalMs = 0.0;
+        bool toTremolo = true;
+        QElapsedTimer timer;
+        for (auto _ : state)
+        {
+            world.Unit()->UpdateProgramType(eIFXDSPProgType(toTremolo ? cTremolo : cEcho));
+            toTremolo = !toTremolo;
+            timer.start();
+            {
+                cSyscallPollLocker lock;
+                delete panel;
+                panel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", world.mForm.get(), world.Unit());
+            }
+            const double ms = double(timer.nsecsElapsed()) * 1e-6;
+            longestMs = std::max(longestMs, ms);
+            totalMs += ms;
+            state.PauseTiming();
+            UntilLinked();
+            DrainBenchTicksAndEvents();
+            state.ResumeTiming();
+        }
+        sWorld::Delete(panel);
+        DrainBenchTicksAndEvents();
+        state.counters["lock_longest_ms"] = longestMs;
+        state.counters["lock_mean_ms"] = state.iterations() > 0 ? totalMs / double(state.iterations()) : 0.0;
+        state.counters["goal_met"] = longestMs < cLockGoalMs ? 1 : 0;
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_FXPanelProgramChangeLockHold)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    cBenchGuiApplication application(argc, argv);
+    cScreenScaling::SetScalingFactor(1.0);
+    cTouchScreenFontManager::Init(1.0f);
+    cFXGUIFontManager::Init(1.0f);
+    InstallProjectGraphics();
+    const int result = RunBenchmarksWithoutTraces(argc, argv, false);
+    UninstallProjectGraphics();
+    cFXGUIFontManager::Cleanup();
+    cTouchScreenFontManager::Cleanup();
+    return result;
+}

@@ -1,0 +1,82 @@
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+namespace FXControlUnitFactory
+{
+using tMaker = cFXControlUnitBase* (*)(const char*, cFormBase*, cFXUnit*);
+
+template<typename tPanel>
+cFXControlUnitBase* Make(const char* name, cFormBase* parent, cFXUnit* unit)
+{
+    return new tPanel(name, parent, unit);
+}
+
+struct sPanelRow
+{
+    eFXUnitType mType;
+    tMaker mMaker;
+};
+
+// The unit types with a panel of their own; every other type gets the
+// generic one.
+const sPanelRow cPanels[] = {
+    {FX_UNIT_EMPTY_RACK, &Make<cNullFXControlUnit>},
+    {FX_UNIT_TQR, &Make<cTQR1FXControlUnit>},
+    {FX_UNIT_TAPE_DELAY, &Make<cTapeDelayControlUnit>},
+    {FX_UNIT_ECHO, &Make<cEchoControlUnit>},
+};
+
+tMaker MakerFor(eFXUnitType type)
+{
+    for (const sPanelRow& row : cPanels)
+        if (row.mType == type)
+            return row.mMaker;
+    return &Make<cTestFXControlUnit>;
+}
+
+// Over the whole panel, with the release beside it.
+void AddPermissionOverlay(cFXControlUnitBase* panel)
+{
+    auto* overlay = new cPermissionBlockingWidget(panel, eUserPermissionFXParameters);
+    new cFXPermissionRelease(panel, overlay);
+}
+} // namespace FXControlUnitFactory
+
+cFXControlUnitBase* cFXControlUnitFactory::CreateFXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
+{
+    cFXControlUnitBase* panel =
+        FXControlUnitFactory::MakerFor(fxUnit->GetSFXUnitType().mUnitType)(name, parent, fxUnit);
+    if (fxUnit->GetSFXUnitType().mUnitType != FX_UNIT_EMPTY_RACK)
+        FXControlUnitFactory::AddPermissionOverlay(panel);
+    return panel;
+}
+
+cFXPermissionRelease::cFXPermissionRelease(cFXControlUnitBase* panel, cPermissionBlockingWidget* overlay)
+    : QObject(overlay)
+    , mPanel(panel)
+    , mOverlay(overlay)
+{
+    if (iUIUserPermissions* permissions = cUIServices::UserPermissionsFor(panel))
+    {
+        QObject* source = permissions->SignalSource();
+        connect(source, SIGNAL(PermissionChanged(bool, eUserPermissions)), this, SLOT(PermissionChanged()));
+        if (source->metaObject()->indexOfSignal("CurrentUserChanged(UWORD)") >= 0)
+            connect(source, SIGNAL(CurrentUserChanged(UWORD)), this, SLOT(PermissionChanged()));
+    }
+}
+
+void cFXPermissionRelease::PermissionChanged()
+{
+    if (!mOverlay->GetPermissionState())
+        cFormServices::ReleaseExternalControllerWithin(mPanel);
+}

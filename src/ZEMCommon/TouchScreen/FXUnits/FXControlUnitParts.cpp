@@ -1,0 +1,113 @@
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/cFXProgramDefine.h"
+
+#include <cstdio>
+
+namespace FXControlUnitParts
+{
+namespace
+{
+// The library driver's whole range: every library position and one more.
+constexpr UWORD cLibraryRangeUpper = 256;
+
+cExternalControllerManagerBase* ControllerManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
+}
+
+int UnitNumber(const cFXControlUnitBase* panel)
+{
+    return int(panel->GetFXUnit()->GetFXUnitNumber()) + 1;
+}
+} // namespace
+
+void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc)
+{
+    std::snprintf(name, sizeof name, "%s %d ParamControl %d", panel->GetControlUnitName(), UnitNumber(panel),
+                  int(cc) + 1);
+}
+
+void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(name, sizeof name, format, panel->GetControlUnitName(), UnitNumber(panel));
+#pragma GCC diagnostic pop
+}
+
+void LinkToUnit(cFXControlUnitBase* panel, UWORD cc, cUserControlDriverWrapper* wrapper)
+{
+    cFXUnit* unit = panel->GetFXUnit();
+    char target[cFXUnit::cLinkNameSize] = {};
+    unit->GetFXCCNameToLinkTo(target, cc);
+    wrapper->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(cc), 0);
+    wrapper->Link(target, unit->GetFXCCValueParamToLinkTo(cc), 0, true);
+}
+
+cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, bool suspend)
+{
+    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(panel->GetFXUnit()->GetIFXDSPProgType(), cc);
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+    char name[cNameSize];
+    ParamControlName(name, panel, cc);
+    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), control, name, type.mMin,
+                                                  type.mMax, false, ControllerManager(), cUserControl::ABSOLUTE);
+    LinkToUnit(panel, cc, wrapper);
+    if (suspend && parameter.IsFixed())
+        control->SetExternalControlSuspended(true);
+    return wrapper;
+}
+
+cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control)
+{
+    cUserControlDriverWrapper* wrapper = BindRotary(panel, cc, control, false);
+    control->SetStateMapForLinearOffsetParam(
+        cFXProgramDefine::GetParameterType(panel->GetFXUnit()->GetIFXDSPProgType(), cc));
+    return wrapper;
+}
+
+cTextDisplay* MakeReceivePointDisplay(cFXControlUnitBase* panel, const sFontStyle& font)
+{
+    cFXUnit* unit = panel->GetFXUnit();
+    auto* display = new cTextDisplay(unit->GetFirstReceivePointName(), font, panel);
+    display->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QObject::connect(unit, &cFXUnit::FirstReceivePointNameChanged, display, &cTextDisplay::TextChanged);
+    return display;
+}
+
+cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontStyle& font,
+                                        cUserControlDriverWrapper** driver)
+{
+    auto* scroller = new cFXLibraryScroller(panel, panel->GetFXUnit(), panel->GetFXUnitType(), font);
+    char name[cNameSize];
+    std::snprintf(name, sizeof name, "%s Library Driver %d", panel->GetControlUnitName(), UnitNumber(panel));
+    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(IFX_FORMAT_RAW), scroller, name, 0,
+                                                  cLibraryRangeUpper, false, ControllerManager(), cUserControl::DELTA);
+    if (driver != nullptr)
+        *driver = wrapper;
+    return scroller;
+}
+
+cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,
+                                     eMeterType type)
+{
+    auto* wrapper = new cMeterWidgetDriverWrapper(meter, name);
+    wrapper->Link(MeteringRepeaterProtocol::cName,
+                  cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber()), 0);
+    return wrapper;
+}
+} // namespace FXControlUnitParts

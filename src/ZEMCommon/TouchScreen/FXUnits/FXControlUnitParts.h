@@ -1,0 +1,55 @@
+#pragma once
+
+// What every effect's front panel builds the same way: the binding of a
+// control to the unit's controller parameter of one CC index (range one way,
+// value both ways, both synchronised at once), the receive-point name
+// display, the library scroller with its library driver, and meters on the
+// metering repeater's points of the unit. Names are made from the panel's
+// control-unit name and the unit's number + 1, bounded by their buffers.
+//
+// GUI thread; the wrappers take the dispatch lock themselves.
+
+#include "KVNet/Core/KVTypes.h"
+
+enum eMeterType : SLONG;
+
+class cFXControlUnitBase;
+class cFXLibraryScroller;
+class cMeterWidgetBase;
+class cMeterWidgetDriverWrapper;
+class cTextDisplay;
+class cUserControl;
+class cUserControlDriverWrapper;
+class cUserControlSwitch;
+struct sFontStyle;
+
+namespace FXControlUnitParts
+{
+constexpr int cNameSize = 64;
+
+// "%s %d ParamControl %d": the panel's name, the unit's number + 1, cc + 1.
+void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc);
+// format takes the panel's name and the unit's number + 1, in that order.
+void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel);
+
+// The absolute driver of the control for the program's parameter at cc,
+// linked to the unit; a suspended parameter keeps the external controller off
+// the control (unless suspend is false).
+cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, bool suspend = true);
+// The same without the suspension, and the switch's states placed at the
+// parameter's linear-offset words.
+cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control);
+// The range and value links of an existing driver to the unit at cc.
+void LinkToUnit(cFXControlUnitBase* panel, UWORD cc, cUserControlDriverWrapper* wrapper);
+
+// The unit's first receive-point name, centred, following the unit.
+cTextDisplay* MakeReceivePointDisplay(cFXControlUnitBase* panel, const sFontStyle& font);
+// The scroller of the panel's unit type and its delta library driver
+// "%s Library Driver %d", which no parameter link holds.
+cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontStyle& font,
+                                        cUserControlDriverWrapper** driver);
+// The meter's driver (a Qt child of the meter) linked to the metering
+// repeater's point (type, the unit's number); the meter must be set up.
+cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,
+                                     eMeterType type);
+} // namespace FXControlUnitParts

@@ -1,0 +1,49 @@
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterListControlUnit.h"
+
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
+
+cFXParameterListControlUnit::cFXParameterListControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                         eFXUnitType fxUnitType, bool tapLEDs)
+    : cFXControlUnitBase(name, parent, fxUnit, fxUnitType)
+    , mPages(std::make_unique<cFXParameterPages>(this, tapLEDs))
+{
+}
+
+cFXParameterListControlUnit::~cFXParameterListControlUnit()
+{
+    mPages.reset();
+}
+
+void cFXParameterListControlUnit::Build(QImage background)
+{
+    CreateBackgroundPixmap(background);
+    CreateComponents();
+    LayoutComponents();
+    CreateControls();
+    mPages->ShowSelectedPage();
+}
+
+void cFXParameterListControlUnit::CreateComponents()
+{
+    mPages->CreateComponents();
+}
+
+void cFXParameterListControlUnit::LayoutComponents()
+{
+    mPages->LayoutComponents();
+}
+
+void cFXParameterListControlUnit::CreateControls()
+{
+    mPages->CreateControls();
+}
+
+void cFXParameterListControlUnit::ResetControlUnit()
+{
+    mPages->Reset();
+}
+
+void cFXParameterListControlUnit::SetParamPageVisible(UBYTE Page)
+{
+    mPages->SetPageVisible(Page);
+}

@@ -1,0 +1,281 @@
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
+
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlCCDriverQObject.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXLibraryScroller.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/cFXProgramDefine.h"
+#include "ZEMCommon/cFXTapUtility.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdio>
+#include <utility>
+
+namespace FXParameterPages
+{
+constexpr GAIN cMeterBottom = -12288;
+constexpr GAIN cMeterTop = 0;
+constexpr GAIN cScaleOffset = 4608;
+constexpr GAIN cLEDAttack = 32767;
+constexpr GAIN cLEDDecay = -32767;
+constexpr int cLeftTapMeter = 31;
+constexpr int cRightTapMeter = 32;
+constexpr int cFirstOutputMeter = 36;
+constexpr int cColumns = 6;
+constexpr int cColumnWidth = 118;
+constexpr int cRowHeight = 56;
+// How long the defaults wait for the links to be made.
+constexpr qint64 cDefaultsWaitMs = 5000;
+
+// The tap LEDs light from the level at which a tap delay's meter lights.
+const GAIN* TapLEDThreshold()
+{
+    static const GAIN threshold = cFXTapUtility::GetTapDelayMeterOnThreshold(eIFXDSPProgType(10));
+    return &threshold;
+}
+
+cExternalControllerManagerBase* ControllerManager()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
+}
+} // namespace FXParameterPages
+
+cFXParameterPages::cFXParameterPages(cFXControlUnitBase* panel, bool tapLEDs)
+    : mPanel(panel)
+    , mTapLEDs(tapLEDs)
+{
+}
+
+cFXParameterPages::~cFXParameterPages()
+{
+    // Its continuation must not outlive the drivers.
+    delete mDefaultsWait;
+    cSyscallPollLocker lock;
+    for (cContinuousControllerDriver*& driver : mDrivers)
+    {
+        delete driver;
+        driver = nullptr;
+    }
+}
+
+cMeterWidget* cFXParameterPages::MakeMeter(const char* nameFormat, int meterType, bool led, int output)
+{
+    using namespace FXParameterPages;
+    auto* meter = new cMeterWidget(mPanel);
+    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    if (led)
+    {
+        meter->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+        meter->SetStepped(1, TapLEDThreshold(), cBasicMeterWidget::eAlignment(0));
+    }
+    meter->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT,
+                led && images != nullptr ? images->GetDigitalDelayMeterImages() : nullptr, cScaleOffset);
+    if (!led)
+        meter->DisableOverlay(true);
+    char name[FXControlUnitParts::cNameSize];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::snprintf(name, sizeof name, nameFormat, mPanel->GetControlUnitName(),
+                  int(mPanel->GetFXUnit()->GetFXUnitNumber()) + 1, output);
+#pragma GCC diagnostic pop
+    cMeterWidgetDriverWrapper* wrapper = FXControlUnitParts::LinkMeter(mPanel, meter, name, eMeterType(meterType));
+    if (led)
+        wrapper->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
+    return meter;
+}
+
+void cFXParameterPages::CreateComponents()
+{
+    using namespace FXParameterPages;
+    cFontManager* fonts = cFontManager::Instance();
+    cFXUnit* unit = mPanel->GetFXUnit();
+    mProgramName =
+        new cTextDisplay(cFXGUIIdentity::GetNameAsQString(unit->GetIFXDSPProgType()), fonts->mWhite9, mPanel);
+    mUnitTypeName = new cTextDisplay(unit->GetSFXUnitType().Name(), fonts->mWhite9, mPanel);
+    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, fonts->mWhite11, &mLibraryDriver);
+    for (int cc = 0; cc < cNumberOfControls; ++cc)
+    {
+        mValueBoxes[cc] = new cValueWidget(fonts->mWhite10, fonts->mWhite8DemiBold, cValueWidget::SLIDER_BOX, nullptr);
+        mNameLabels[cc] = new cTextDisplay(QString(), fonts->mWhite8DemiBold, mPanel);
+    }
+
+    mTapMeters[0] = MakeMeter("%s %d Left Tap Meter", cLeftTapMeter, false, 0);
+    mTapMeters[1] = MakeMeter("%s %d Right Tap Meter", cRightTapMeter, false, 0);
+    if (mTapLEDs)
+    {
+        mTapLEDMeters[0] = MakeMeter("%s FXUnit %d Left Tap Led Meter", cLeftTapMeter, true, 0);
+        mTapLEDMeters[1] = MakeMeter("%s FXUnit %d Right Tap LED Meter", cRightTapMeter, true, 0);
+    }
+    for (int k = 1; k <= cNumberOfOutputs; ++k)
+        mOutputMeters[k - 1] = MakeMeter("%s %d Output Meter %d", cFirstOutputMeter + k - 1, false, k);
+
+    mPageGroup = new cRadioButtonContainer(mPanel);
+    for (int page = 0; page < cNumberOfPages; ++page)
+    {
+        mPages[page] = new QWidget(mPanel);
+        QPalette palette = mPages[page]->palette();
+        palette.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(0, 0, 0, 0)));
+        mPages[page]->setPalette(palette);
+        mPages[page]->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+        mPages[page]->hide();
+        mPageSwitches[page] = new cSwitchWidget(mPanel);
+        mPageSwitches[page]->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"), true);
+        mPageGroup->AddButton(mPageSwitches[page]);
+    }
+    QObject::connect(mPageGroup, SIGNAL(SelectedButtonChanged(UBYTE)), mPanel, SLOT(SetParamPageVisible(UBYTE)));
+    const QString labels[cNumberOfPages] = {QStringLiteral("Params 1 to 24"), QStringLiteral("Params 25 to 48")};
+    for (int page = 0; page < cNumberOfPages; ++page)
+    {
+        mPageSwitches[page]->SetFonts(fonts->mWhite10, fonts->mBlack10);
+        mPageSwitches[page]->SetLabelText(labels[page], labels[page]);
+    }
+}
+
+void cFXParameterPages::LayoutComponents()
+{
+    using namespace FXParameterPages;
+    cFontManager* fonts = cFontManager::Instance();
+    for (QWidget* page : mPages)
+        page->setGeometry(0, 0, 755, 230);
+    mPageSwitches[0]->setGeometry(30, 235, 110, 31);
+    mPageSwitches[1]->setGeometry(155, 235, 110, 31);
+    mLibraryScroller->setGeometry(270, 222, 120, 20);
+    mProgramName->setGeometry(270, 240, 120, 16);
+    mUnitTypeName->setGeometry(270, 256, 120, 16);
+    mTapMeters[0]->setGeometry(740, 2, 5, 30);
+    mTapMeters[1]->setGeometry(745, 2, 5, 30);
+    if (mTapLEDs)
+    {
+        mTapLEDMeters[0]->move(740, 32);
+        mTapLEDMeters[1]->move(740, 62);
+    }
+    for (int k = 0; k < cNumberOfOutputs; ++k)
+        mOutputMeters[k]->setGeometry(760, 2 + 34 * k, 5, 30);
+    for (int cc = 0; cc < cNumberOfControls; ++cc)
+    {
+        QWidget* page = mPages[cc / cControlsPerPage];
+        const int x = cColumnWidth * (cc % cColumns);
+        const int y = cRowHeight * ((cc % cControlsPerPage) / cColumns);
+        auto* number = new cTextDisplay(QStringLiteral("%1)").arg(cc + 1), fonts->mWhite11, page);
+        number->setGeometry(x + 30, y + 18, 20, 15);
+        mValueBoxes[cc]->setParent(page);
+        mValueBoxes[cc]->setFixedSize(91, 30);
+        mValueBoxes[cc]->move(x + 50, y + 8);
+        mNameLabels[cc]->setParent(page);
+        mNameLabels[cc]->setFixedSize(91, 18);
+        mNameLabels[cc]->move(x + 50, y + 38);
+    }
+}
+
+void cFXParameterPages::CreateControls()
+{
+    cFXUnit* unit = mPanel->GetFXUnit();
+    std::vector<std::pair<int, UWORD>> defaults;
+    for (int cc = 0; cc < cNumberOfControls; ++cc)
+    {
+        char name[FXControlUnitParts::cNameSize];
+        FXControlUnitParts::ParamControlName(name, mPanel, UWORD(cc));
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+        mNameLabels[cc]->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
+        {
+            cSyscallPollLocker lock;
+            const cKVCCFormat* format = sFXCCFormat::GetKVCCFormat(type.mFormat);
+            mDelta[cc] = cFXProgramDefine::IsPrecisionControl(parameter);
+            if (mDelta[cc])
+            {
+                auto* driver = new cUserControlCCDeltaDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax,
+                                                                    false, FXParameterPages::ControllerManager());
+                mDrivers[cc] = driver;
+                mInterpreters[cc] = driver;
+            }
+            else
+            {
+                auto* driver = new cUserControlCCDriverQObject(format, mValueBoxes[cc], name, type.mMin, type.mMax,
+                                                               false, FXParameterPages::ControllerManager());
+                mDrivers[cc] = driver;
+                mInterpreters[cc] = driver;
+            }
+            // Owned here: the box going first must not take the driver's
+            // network object with it outside the lock.
+            mInterpreters[cc]->setParent(nullptr);
+            mValueBoxes[cc]->ConnectToValueInterpreter(mInterpreters[cc]);
+        }
+        char target[cFXUnit::cLinkNameSize] = {};
+        unit->GetFXCCNameToLinkTo(target, UWORD(cc));
+        mDrivers[cc]->LinkRange(target, unit->GetFXCCRangeParamToLinkTo(UWORD(cc)), 0);
+        mDrivers[cc]->Link(target, unit->GetFXCCValueParamToLinkTo(UWORD(cc)), 0, true);
+        if (parameter.IsFixed())
+        {
+            defaults.push_back({cc, parameter.FixedWord()});
+            mValueBoxes[cc]->SetExternalControlSuspended(true);
+        }
+    }
+    PostDefaults(std::move(defaults));
+}
+
+void cFXParameterPages::PostDefaults(std::vector<std::pair<int, UWORD>> defaults)
+{
+    if (defaults.empty())
+        return;
+    // A word posted before its link exists would be lost, and the link's
+    // sync would then bring the engine's word in its place.
+    mDefaultsWait = new cBuilderIdleWait(mPanel);
+    mDefaultsWait->Request("FX panel defaults", FXParameterPages::cDefaultsWaitMs,
+                           [this, defaults = std::move(defaults)](bool) {
+                               cSyscallPollLocker lock;
+                               for (const auto& entry : defaults)
+                                   mDrivers[entry.first]->PostContinuousControllerValue(entry.second);
+                           });
+}
+
+void cFXParameterPages::Reset()
+{
+    cFXUnit* unit = mPanel->GetFXUnit();
+    mProgramName->SetText(cFXGUIIdentity::GetNameAsQString(unit->GetIFXDSPProgType()));
+    for (int cc = 0; cc < cNumberOfControls; ++cc)
+    {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(unit->GetIFXDSPProgType(), UWORD(cc));
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+        mNameLabels[cc]->SetText(cFXGUIIdentity::GetParameterNameAsQString(parameter));
+        mInterpreters[cc]->SetFormat(sFXCCFormat::GetKVCCFormat(type.mFormat));
+        mValueBoxes[cc]->SetExternalControlSuspended(parameter.IsFixed());
+    }
+}
+
+void cFXParameterPages::SetPageVisible(UBYTE page)
+{
+    if (page >= cNumberOfPages)
+    {
+        KV_ERR("Unhandled parameter page: %d", int(page));
+        return;
+    }
+    mPages[page == 0 ? 1 : 0]->hide();
+    mPages[page]->show();
+}
+
+void cFXParameterPages::ShowSelectedPage()
+{
+    SetPageVisible(mPageGroup->GetSelectedIndex());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// What the front-panel tests share: the panel of a unit's program made by
+// the factory as the FX screen makes it, under the dispatch lock, a stand-in
+// of the metering repeater, and the network name of a control's driver.
+
+#include "FXPanelWorld.h"
+
+#include "TestSupport/cProbeObject.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/cNetObject.h"
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace FXControlUnitTest
+{
+// The fourth unit: numbers in names are one more.
+constexpr int cUnit = 3;
+
+// Sends levels with their peaks, as the repeater does.
+class cRepeaterProbe : public cProbeObject
+{
+public:
+    cRepeaterProbe()
+        : cProbeObject(MeteringRepeaterProtocol::cName, 2000)
+    {
+    }
+    void Level(UWORD method, SWORD level)
+    {
+        const UBYTE hi = UBYTE(UWORD(level) >> 8);
+        const UBYTE lo = UBYTE(UWORD(level));
+        InformSubscribersBytes(method, {hi, lo, hi, lo});
+    }
+};
+
+inline QString NetName(const cUserControlDriverWrapper* wrapper)
+{
+    return wrapper != nullptr && wrapper->GetAudioObject() != nullptr
+               ? QString::fromLatin1(wrapper->GetAudioObject()->GetName())
+               : QString();
+}
+} // namespace FXControlUnitTest
+
+class cFXControlUnitFixture : public cFXPanelWorldFixture
+{
+protected:
+    void TearDown() override
+    {
+        DeletePanel();
+        mRepeater.reset();
+        cFXPanelWorldFixture::TearDown();
+    }
+    // The unit's panel, as the FX screen builds it.
+    cFXControlUnitBase* BuildPanel(int unit)
+    {
+        DeletePanel();
+        cSyscallPollLocker lock;
+        mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(unit));
+        return mPanel;
+    }
+    cFXControlUnitBase* BuildPanel(int unit, eIFXDSPProgType program)
+    {
+        Unit(unit)->UpdateProgramType(program);
+        return BuildPanel(unit);
+    }
+    void DeletePanel()
+    {
+        cSyscallPollLocker lock;
+        delete mPanel;
+        mPanel = nullptr;
+    }
+    void StartRepeater() { mRepeater = std::make_unique<FXControlUnitTest::cRepeaterProbe>(); }
+
+    cFXControlUnitBase* mPanel = nullptr;
+    std::unique_ptr<FXControlUnitTest::cRepeaterProbe> mRepeater;
+};

@@ -1,0 +1,131 @@
+// The front panels' faces at both screen scales, saved to the gallery: the
+// drawn panels place their widgets by the scaled design rectangles, the list
+// panels in fixed pixels whatever the scale.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "TestSupport/GalleryImages.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+
+#include <QImage>
+#include <QtTest/QTest>
+
+namespace FXControlUnitPicturesTest
+{
+using namespace FXControlUnitTest;
+
+QImage Face(QWidget* panel)
+{
+    QCoreApplication::processEvents();
+    QImage picture(panel->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    panel->render(&picture);
+    return picture;
+}
+
+// The widget's own picture near its left edge, half way down (clear of a
+// pointer or a label), found at the same place of the panel's.
+bool DrawnWhereItStands(const QImage& face, QWidget* widget)
+{
+    const QImage own = widget->grab().toImage();
+    const QPoint probe(4, own.height() / 2);
+    return face.pixel(widget->geometry().topLeft() + probe) == own.pixel(probe);
+}
+} // namespace FXControlUnitPicturesTest
+
+using namespace FXControlUnitPicturesTest;
+
+class FXControlUnitPictures : public cFXControlUnitFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+    QString Name(const char* what) const
+    {
+        return QStringLiteral("%1_%2").arg(QLatin1String(what),
+                                           Scale() == 1.0 ? QStringLiteral("1") : QStringLiteral("1.5"));
+    }
+    cFXControlUnitBase* Shown(int program)
+    {
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(program));
+        mForm->show();
+        panel->show();
+        Pump();
+        QCoreApplication::processEvents();
+        return panel;
+    }
+    void Save(QWidget* panel, const char* what)
+    {
+        EXPECT_TRUE(Gallery::Save(Face(panel), QStringLiteral("FXControlUnits"), Name(what)));
+    }
+};
+
+TEST_P(FXControlUnitPictures, TheEchoAndTheEmptyRackStandOnTheScaledDesign)
+{
+    if (Scale() == 1.5)
+        EXPECT_EQ(QRect(150, 75, 300, 60), cFXGUIIdentity::GetResizedRect(100, 50, 200, 40));
+    auto* echo = static_cast<cEchoControlUnit*>(Shown(36));
+    // At scale 1 the design rectangles are the pixels.
+    auto design = [this](int x, int y, int w, int h) {
+        return Scale() == 1.0 ? QRect(x, y, w, h) : cFXGUIIdentity::GetResizedRect(x, y, w, h);
+    };
+    EXPECT_EQ(design(139, 159, 50, 50), echo->GetPot(0)->geometry());
+    EXPECT_EQ(design(298, 108, 60, 60), echo->GetPot(2)->geometry());
+    EXPECT_EQ(design(236, 80, 15, 17), echo->GetLevelLED()->geometry());
+    EXPECT_EQ(design(115, 77, 106, 47), echo->GetVUMeter()->geometry());
+    const QImage face = Face(echo);
+    EXPECT_TRUE(DrawnWhereItStands(face, echo->GetPot(0)));
+    EXPECT_TRUE(DrawnWhereItStands(face, echo->GetPot(2)));
+    Save(echo, "Echo");
+    Save(Shown(0), "EmptyRack");
+}
+
+TEST_P(FXControlUnitPictures, TheListPanelsKeepTheirPixelsAtEveryScale)
+{
+    auto* generic = static_cast<cTestFXControlUnit*>(Shown(6));
+    cFXParameterPages* pages = generic->GetPages();
+    EXPECT_EQ(QRect(118 * 2 + 50, 56 * 1 + 8, 91, 30), pages->GetValueBox(8)->geometry());
+    EXPECT_EQ(QRect(760, 2 + 34 * 7, 5, 30), pages->GetOutputMeter(7)->geometry());
+    EXPECT_EQ(QRect(30, 235, 110, 31), pages->GetPageSwitch(0)->geometry());
+    EXPECT_EQ(QPoint(740, 62), pages->GetTapLEDMeter(1)->pos());
+    const QImage face = Face(generic);
+    EXPECT_TRUE(DrawnWhereItStands(face, pages->GetPageSwitch(0)));
+    Save(generic, "GenericPage0");
+    QTest::mouseClick(pages->GetPageSwitch(1), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_TRUE(pages->GetPage(1)->isVisible());
+    Save(generic, "GenericPage1");
+    Save(Shown(38), "TapeDelay");
+}
+
+TEST_P(FXControlUnitPictures, TheReverbInEveryPageUnderClassicAndEMT)
+{
+    for (int program : {2, 4})
+    {
+        auto* tqr = static_cast<cTQR1FXControlUnit*>(Shown(program));
+        const QString prefix = program == 2 ? QStringLiteral("TQRClassic") : QStringLiteral("TQREMT");
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(331, 178, 92, 62), tqr->GetPlaceholder(0)->geometry());
+        EXPECT_TRUE(DrawnWhereItStands(Face(tqr), tqr->GetExpertSwitch()));
+        EXPECT_TRUE(
+            Gallery::Save(Face(tqr), QStringLiteral("FXControlUnits"), Name((prefix + "ExpertOff").toLatin1())));
+        QTest::mouseClick(tqr->GetExpertSwitch(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        for (int page = 0; page < cTQR1FXControlUnit::cNumberOfPages; ++page)
+        {
+            ASSERT_EQ(page, tqr->GetPage());
+            EXPECT_TRUE(Gallery::Save(Face(tqr), QStringLiteral("FXControlUnits"),
+                                      Name((prefix + QStringLiteral("Page%1").arg(page)).toLatin1())));
+            QTest::mouseClick(tqr->GetPageSwitch(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXControlUnitPictures, ::testing::Values(1.0, 1.5));

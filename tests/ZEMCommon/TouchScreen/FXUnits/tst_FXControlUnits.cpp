@@ -1,0 +1,439 @@
+// The effects' front panels as the FX screen makes them: the panel class of
+// every program's unit type, names, help names and the permission overlay;
+// the echo's pots bound to the engine's FX manager (or to the unit's CC
+// intermediates behind a host prefix) and its meters on the metering
+// repeater; the switch binding; and the screen's program-change rules.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cVUMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+#include "ZEMQtGUIComponents/Forms/FormServices.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+#include <QtTest/QTest>
+
+#include <string>
+#include <vector>
+
+namespace FXControlUnitsTest
+{
+using namespace FXControlUnitTest;
+
+constexpr int cEchoProgram = 36;
+
+// The panels built so far; every other unit type gets the generic one.
+struct sExpectedPanel
+{
+    eFXUnitType mType;
+    const char* mClass;
+    const char* mHelp;
+};
+const sExpectedPanel cOwnPanels[] = {
+    {FX_UNIT_EMPTY_RACK, "cNullFXControlUnit", "FXEmptyRack"},
+    {FX_UNIT_TQR, "cTQR1FXControlUnit", "FXTQR1"},
+    {FX_UNIT_TAPE_DELAY, "cTapeDelayControlUnit", ""},
+    {FX_UNIT_ECHO, "cEchoControlUnit", ""},
+};
+
+sExpectedPanel Expected(eFXUnitType type)
+{
+    for (const sExpectedPanel& row : cOwnPanels)
+        if (row.mType == type)
+            return row;
+    return {type, "cTestFXControlUnit", ""};
+}
+
+cPermissionBlockingWidget* Overlay(const QWidget* panel)
+{
+    return panel->findChild<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The external controller as forms see it, attached to one object.
+class cRecordingRelease : public iFormControllerRelease
+{
+public:
+    void DisconnectCurrentWidget() override
+    {
+        ++mReleases;
+        mAttached = nullptr;
+    }
+    QObject* CurrentObject() const override { return mAttached; }
+    QObject* mAttached = nullptr;
+    int mReleases = 0;
+};
+
+// The picture's pixel at the widget's centre against the lit and unlit
+// pictures stretched to the widget.
+bool ShowsLit(cMeterWidget* led, const sMeterWidgetImages* images)
+{
+    const QImage shown = led->grab().toImage();
+    const QPoint centre(shown.width() / 2, shown.height() / 2);
+    const QRgb lit = images->mLitImage.scaled(shown.size()).pixel(centre);
+    const QRgb unlit = images->mUnlitImage.scaled(shown.size()).pixel(centre);
+    EXPECT_NE(lit, unlit) << "the stand-ins cannot be told apart";
+    return shown.pixel(centre) == lit;
+}
+} // namespace FXControlUnitsTest
+
+using namespace FXControlUnitsTest;
+
+class FXControlUnits : public cFXControlUnitFixture
+{
+};
+
+TEST_F(FXControlUnits, TheFactoryBuildsThePanelOfEveryProgramsUnitType_WithNamesHelpAndOverlay)
+{
+    std::vector<int> programs;
+    for (int p = 0; p <= 45; ++p)
+        programs.push_back(p);
+    programs.push_back(255);
+    for (int program : programs)
+    {
+        SCOPED_TRACE(program);
+        const sFXUnitType type = cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program));
+        const sExpectedPanel expected = Expected(type.mUnitType);
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(program));
+        const QString nameText = QStringLiteral("FXForm ") + type.Name();
+        EXPECT_STREQ(expected.mClass, panel->metaObject()->className());
+        EXPECT_EQ(QString::fromLatin1(expected.mHelp), panel->mHelpKey);
+        EXPECT_EQ(nameText, QString::fromLocal8Bit(panel->GetControlUnitName()));
+        EXPECT_EQ(QStringLiteral("FXControlUnitBase:%1:4").arg(nameText), panel->objectName());
+        EXPECT_EQ(type.mUnitType, panel->GetFXUnitType());
+        EXPECT_EQ(mForm.get(), panel->parentWidget());
+        cPermissionBlockingWidget* overlay = Overlay(panel);
+        if (type.mUnitType == FX_UNIT_EMPTY_RACK)
+            EXPECT_EQ(nullptr, overlay);
+        else
+            EXPECT_TRUE(overlay != nullptr && overlay->GetPermission() == eUserPermissionFXParameters);
+    }
+}
+
+TEST_F(FXControlUnits, LosingTheParametersRightCoversThePanel_AndLetsTheControllerGoOfItsControlsOnly)
+{
+    cRecordingRelease release;
+    mServices.SetControllerRelease(&release);
+    auto* echo = static_cast<cEchoControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(cEchoProgram)));
+    mForm->show();
+    echo->show();
+    QWidget elsewhere(mForm.get());
+
+    // Another permission, or the controller on a widget outside the panel:
+    // nothing is let go.
+    release.mAttached = &elsewhere;
+    mPermissions.Set(eUserPermissionFXParameters, false);
+    EXPECT_EQ(0, release.mReleases);
+    mPermissions.Set(eUserPermissionFXParameters, true);
+
+    release.mAttached = echo->GetPot(1);
+    mPermissions.Set(eUserPermissionLibraries, false);
+    EXPECT_EQ(0, release.mReleases);
+    mPermissions.Set(eUserPermissionFXParameters, false);
+    EXPECT_EQ(1, release.mReleases);
+    EXPECT_TRUE(Overlay(echo)->GetBlockingEnabled());
+    mServices.SetControllerRelease(nullptr);
+}
+
+class FXEchoPanel : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        cFXControlUnitFixture::SetUp();
+        RecallEngine(cUnit, eIFXDSPProgType(cEchoProgram), "Echo");
+        ASSERT_EQ(eIFXDSPProgType(cEchoProgram), Unit(cUnit)->GetIFXDSPProgType());
+        StartRepeater();
+    }
+    cEchoControlUnit* BuildEcho()
+    {
+        auto* echo = static_cast<cEchoControlUnit*>(BuildPanel(cUnit));
+        Pump();
+        Settle();
+        return echo;
+    }
+    static cFXManagerNetObject* Manager()
+    {
+        return static_cast<cFXManagerNetObject*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("FX Manager 04")));
+    }
+    void Drag(QWidget* pot, int dx)
+    {
+        const QPoint from(pot->width() / 2, pot->height() / 2);
+        QTest::mousePress(pot, Qt::LeftButton, Qt::NoModifier, from);
+        const QPoint to = from + QPoint(dx, 0);
+        QMouseEvent move(QEvent::MouseMove, to, pot->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pot, &move);
+        QTest::mouseRelease(pot, Qt::LeftButton, Qt::NoModifier, to);
+    }
+};
+
+TEST_F(FXEchoPanel, ItsNamesFollowTheUnit)
+{
+    cEchoControlUnit* echo = BuildEcho();
+    EXPECT_EQ(QStringLiteral("FXControlUnitBase:FXForm Echo:4"), echo->objectName());
+    for (int cc = 0; cc < cEchoControlUnit::cNumberOfPots; ++cc)
+        EXPECT_EQ(QStringLiteral("FXForm Echo 4 ParamControl %1").arg(cc + 1), NetName(echo->GetPotWrapper(cc)));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Echo Library Driver 4"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Echo 4 Left Tap Meter"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Echo 4 Right Tap Meter"));
+}
+
+TEST_F(FXEchoPanel, APotDragReachesTheFXManagerAtTheNextTick_AndAnEngineValueMovesThePot)
+{
+    cEchoControlUnit* echo = BuildEcho();
+    mForm->show();
+    echo->show();
+    cFXManagerNetObject* manager = Manager();
+    ASSERT_NE(nullptr, manager);
+    cRotaryWidget* rate = echo->GetPot(1);
+    const float before = rate->GetPosition();
+    const UWORD wordBefore = manager->GetParameterWord(1);
+    Tick(); // the first tick only samples
+
+    Drag(rate, 30);
+    ASSERT_GT(rate->GetPosition(), before);
+    Tick();
+    Pump();
+    EXPECT_NE(wordBefore, manager->GetParameterWord(1));
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(eIFXDSPProgType(cEchoProgram), 1);
+    const float sent = float(manager->GetParameterWord(1) - type.mMin) / float(type.mMax - type.mMin);
+    EXPECT_NEAR(rate->GetPosition(), sent, 0.02f);
+
+    // From the engine: the lowest word puts the pot at its start.
+    const UWORD lowest = type.mMin;
+    const UBYTE word[2] = {UBYTE(lowest >> 8), UBYTE(lowest)};
+    Post(gRegistryRouter->LookupHandle("FX Manager 04"), UWORD(cFXProgramDefine::cFirstValueParameter + 1), word, 2);
+    Pump();
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return rate->GetPosition() == 0.0f;
+    }));
+}
+
+TEST_F(FXEchoPanel, BehindAHostPrefixThePotsLinkToTheUnitsCCIntermediates)
+{
+    Unit(cUnit)->CreateAssignments("Tarvex7/");
+    Pump();
+    cLinkCommandRecorder links;
+    BuildEcho();
+    std::vector<std::string> lines;
+    for (const std::string& line : links.Lines())
+        if (line.find("ParamControl") != std::string::npos)
+            lines.push_back(line);
+    ASSERT_EQ(2u * cEchoControlUnit::cNumberOfPots, lines.size()) << ::testing::PrintToString(links.Lines());
+    auto has = [&](const std::string& text) {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has("FX 04 Continuous Control Intermediate 02 0x1002")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("FX 04 Continuous Control Intermediate 02 0x1000")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(has("FX Manager 04")) << ::testing::PrintToString(lines);
+}
+
+TEST_F(FXEchoPanel, TheLEDLightsFromMinus15dB_AndTheVURisesSlowlyOnTheSamePoint)
+{
+    cEchoControlUnit* echo = BuildEcho();
+    mForm->show();
+    echo->show();
+    const UWORD point = cMeteringUtility::GetParamPoint(eMeterType(31), cUnit);
+    ASSERT_EQ(6076, point);
+    const sMeterWidgetImages* images = mHolder->GetFXImages()->GetEchoLEDMeterImages();
+
+    mRepeater->Level(point, -3841);
+    Pump();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return echo->GetLevelLED()->GetMeterLevelProperty() == -3841;
+    }));
+    EXPECT_FALSE(ShowsLit(echo->GetLevelLED(), images));
+    mRepeater->Level(point, -3840);
+    Pump();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return echo->GetLevelLED()->GetMeterLevelProperty() == -3840;
+    }));
+    EXPECT_TRUE(ShowsLit(echo->GetLevelLED(), images));
+
+    // Full scale: the LED is there at once, the VU climbs a step a reading.
+    std::vector<UWORD> frames;
+    for (int reading = 0; reading < 4; ++reading)
+    {
+        mRepeater->Level(point, 0);
+        Pump();
+        QCoreApplication::processEvents();
+        frames.push_back(echo->GetVUMeter()->GetFrame());
+    }
+    EXPECT_LT(frames.front(), frames.back());
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_LE(frames[i - 1], frames[i]);
+}
+
+TEST_F(FXEchoPanel, ABoundSwitchSendsTheLowestWordPlus16PerState_AndFollowsTheEngine)
+{
+    // The echo's mode selector runs from 1 (word 0x8010) to 7; the switch
+    // stands on a bare panel of the unit.
+    auto* panel = new cNullFXControlUnit("FXForm", mForm.get(), Unit(cUnit));
+    mPanel = panel;
+    auto* modes = new cUserControlSwitch(UBYTE(7), panel);
+    {
+        cSyscallPollLocker lock;
+        FXControlUnitParts::BindSwitch(panel, 2, modes);
+    }
+    Pump();
+    Settle();
+    Tick();
+    cFXManagerNetObject* manager = Manager();
+    for (UBYTE state : {UBYTE(1), UBYTE(0), UBYTE(6)})
+    {
+        modes->SetState(state);
+        Tick();
+        Pump();
+        EXPECT_EQ(0x8010 + 16 * state, manager->GetParameterWord(2)) << int(state);
+    }
+    const UBYTE word[2] = {0x80, 0x30};
+    Post(gRegistryRouter->LookupHandle("FX Manager 04"), UWORD(cFXProgramDefine::cFirstValueParameter + 2), word, 2);
+    Pump();
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return modes->GetCurrentState() == 2;
+    }));
+}
+
+namespace FXControlUnitsTest
+{
+// The FX screen's rules for one unit's panel on a program change: a hidden
+// panel goes; a shown one is reset when the unit type stays, else rebuilt,
+// once the builder is idle and under the dispatch lock.
+class cProgramChangeHarness : public QObject
+{
+public:
+    cProgramChangeHarness(cFormBase* form, cFXUnit* unit)
+        : mForm(form)
+        , mUnit(unit)
+        , mWait(new cBuilderIdleWait(this))
+    {
+        connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, [this] { ProgramChanged(); });
+    }
+    ~cProgramChangeHarness() override
+    {
+        cSyscallPollLocker lock;
+        delete mPanel;
+    }
+    cFXControlUnitBase* Show()
+    {
+        if (!mPanel)
+        {
+            cSyscallPollLocker lock;
+            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm, mUnit);
+        }
+        mPanel->show();
+        return mPanel;
+    }
+    cFXControlUnitBase* Panel() const { return mPanel; }
+    int mResets = 0;
+    int mRebuilds = 0;
+
+private:
+    void ProgramChanged()
+    {
+        if (!mPanel)
+            return;
+        if (!mPanel->isVisible())
+        {
+            cSyscallPollLocker lock;
+            delete mPanel;
+            return;
+        }
+        mWait->Request("FX panel program change", 5000, [this](bool) {
+            cSyscallPollLocker lock;
+            if (!mPanel)
+                return;
+            if (mPanel->GetFXUnitType() == mUnit->GetSFXUnitType().mUnitType)
+            {
+                mPanel->ResetControlUnit();
+                ++mResets;
+                return;
+            }
+            delete mPanel;
+            mPanel = cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm, mUnit);
+            mPanel->show();
+            ++mRebuilds;
+        });
+    }
+
+    cFormBase* mForm;
+    cFXUnit* mUnit;
+    cBuilderIdleWait* mWait;
+    QPointer<cFXControlUnitBase> mPanel;
+};
+} // namespace FXControlUnitsTest
+
+TEST_F(FXControlUnits, AProgramChangeResetsAShownPanelOfTheSameType_RebuildsAnother_AndDropsAHiddenOne)
+{
+    mForm->show();
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(2));
+    cProgramChangeHarness screen(mForm.get(), Unit(cUnit));
+    QPointer<cFXControlUnitBase> reverb = screen.Show();
+
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(3));
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        return screen.mResets == 1;
+    }));
+    EXPECT_EQ(reverb.data(), screen.Panel());
+
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        return screen.mRebuilds == 1;
+    }));
+    EXPECT_TRUE(reverb.isNull());
+    ASSERT_NE(nullptr, screen.Panel());
+    EXPECT_STREQ("cEchoControlUnit", screen.Panel()->metaObject()->className());
+
+    // Hidden: any change deletes it, and the next showing builds afresh.
+    screen.Panel()->hide();
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(2));
+    EXPECT_EQ(nullptr, screen.Panel());
+    EXPECT_STREQ("cTQR1FXControlUnit", screen.Show()->metaObject()->className());
+}
+
+TEST_F(FXControlUnits, ALongNameWithFormatCharactersIsCutToItsBufferAndNeverExpanded)
+{
+    const std::string name = "FXForm %s %d %n " + std::string(60, 'x');
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cEchoProgram));
+    cFXControlUnitBase* panel = nullptr;
+    {
+        cSyscallPollLocker lock;
+        panel = cFXControlUnitFactory::CreateFXControlUnit(name.c_str(), mForm.get(), Unit(cUnit));
+    }
+    mPanel = panel;
+    const std::string text = panel->GetControlUnitName();
+    EXPECT_EQ(size_t(cFXControlUnitBase::cControlUnitNameSize - 1), text.size());
+    EXPECT_EQ(0u, text.find("FXForm %s %d %n xxx"));
+    // The objects' names: the cut text, the unit and the index, bounded
+    // again, so that names this long lose their unit and index (none is):
+    // the first object made takes the cut name, the others are refused.
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(text.c_str()));
+}

@@ -1,0 +1,327 @@
+// The panels that show an effect as plain lists of value boxes: labels,
+// driver kinds and suspension from the loaded program, defaults posted for
+// suspended parameters, the two pages, the meters of the unit's taps and
+// outputs, and the reset that follows the program with the drivers kept.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "DedodUri/Core/FX/cFXManager.h"
+#include "KVNet/Controls/cContinuousControllerDriver.h"
+#include "KVNet/Core/cBuilderIdleWait.h"
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlCCDriverQObject.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXParameterPages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/cFXProgramDefine.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace FXParameterPanelsTest
+{
+using namespace FXControlUnitTest;
+
+constexpr int cControls = cFXParameterPages::cNumberOfControls;
+
+cFXParameterPages* PagesOf(cFXControlUnitBase* panel)
+{
+    if (auto* generic = qobject_cast<cTestFXControlUnit*>(panel))
+        return generic->GetPages();
+    if (auto* tape = qobject_cast<cTapeDelayControlUnit*>(panel))
+        return tape->GetPages();
+    return nullptr;
+}
+
+// Whether the box would take the external controller: with external control
+// on, a box that is not suspended asks for it.
+bool TakesTheController(cValueWidget* box)
+{
+    QSignalSpy asked(box, &cUserControl::ConnectionRequested);
+    box->PublicRequestConnection();
+    return asked.count() == 1;
+}
+
+struct sPanelCase
+{
+    int mProgram;
+    const char* mClass;
+    std::map<int, const char*> mLabels;
+    std::set<int> mDelta; // every index, when mAllDelta
+    bool mAllDelta;
+    std::set<int> mSuspended;
+    bool mLEDs;
+};
+
+const sPanelCase cCases[] = {
+    {18, "cTestFXControlUnit", {{0, "TestParamLG"}, {23, "TestParamLG"}, {47, "TestParamLG"}}, {}, true, {}, true},
+    {11, "cTestFXControlUnit", {{4, "Null"}, {47, "Null"}}, {}, false, {0, 1, 2, 3, 10, 11}, true},
+    {17,
+     "cTestFXControlUnit",
+     {{5, "SpkrMtrx Ch1 Dly"}, {12, "SpkrMtrx Ch1 Mut"}},
+     {2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+     false,
+     {},
+     true},
+    {32,
+     "cTestFXControlUnit",
+     {{0, "Left Bypass"}, {6, "Right Bypass"}, {12, "Left 1 Freq"}, {14, "Left 2 Freq"}},
+     {},
+     false,
+     {},
+     true},
+    {38,
+     "cTapeDelayControlUnit",
+     {{0, "Input Gain"},
+      {1, "Left Delay V1"},
+      {6, "Right Delay V3"},
+      {7, "Ramp Speed"},
+      {19, "WOW"},
+      {24, "Null"},
+      {25, "Left Note V1"},
+      {31, "BPM/MS MODE"},
+      {47, "Null"}},
+     {1, 2, 3, 4, 5, 6},
+     false,
+     {},
+     false},
+};
+} // namespace FXParameterPanelsTest
+
+using namespace FXParameterPanelsTest;
+
+class FXParameterPanels : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        cFXControlUnitFixture::SetUp();
+        gExternalControlSuspendMouseControl = true;
+        // The unit's FX manager, as far as the slot values and ranges.
+        mManager = std::make_unique<cProbeObject>("FX Manager 04", 4200);
+    }
+    void TearDown() override
+    {
+        cFXControlUnitFixture::TearDown();
+        mManager.reset();
+        gExternalControlSuspendMouseControl = false;
+    }
+    std::unique_ptr<cProbeObject> mManager;
+};
+
+TEST_F(FXParameterPanels, EveryBoxFollowsItsProgramsParameter_WithTheDriverKindAndSuspensionOfIt)
+{
+    for (const sPanelCase& c : cCases)
+    {
+        SCOPED_TRACE(c.mProgram);
+        mManager->ClearReceived();
+        cFXControlUnitBase* panel = BuildPanel(cUnit, eIFXDSPProgType(c.mProgram));
+        Pump();
+        EXPECT_STREQ(c.mClass, panel->metaObject()->className());
+        cFXParameterPages* pages = PagesOf(panel);
+        ASSERT_NE(nullptr, pages);
+        for (const auto& label : c.mLabels)
+            EXPECT_EQ(QString::fromLatin1(label.second), pages->GetNameLabel(label.first)->GetText()) << label.first;
+        for (int cc = 0; cc < cControls; ++cc)
+        {
+            const bool delta = c.mAllDelta || c.mDelta.count(cc) == 1;
+            EXPECT_EQ(delta, pages->IsDeltaDriver(cc)) << cc;
+            EXPECT_EQ(delta, dynamic_cast<cUserControlCCDeltaDriverQObject*>(pages->GetDriver(cc)) != nullptr) << cc;
+            const bool suspended = c.mSuspended.count(cc) == 1;
+            EXPECT_EQ(!suspended, TakesTheController(pages->GetValueBox(cc))) << cc;
+            // Nothing is sent while the panel opens, but the defaults.
+            const auto sent = mManager->ReceivedWith(UWORD(cFXProgramDefine::cFirstValueParameter + cc));
+            if (!suspended)
+                EXPECT_TRUE(sent.empty()) << cc;
+        }
+        EXPECT_EQ(c.mLEDs, pages->GetTapLEDMeter(0) != nullptr);
+        EXPECT_EQ(c.mLEDs, pages->GetTapLEDMeter(1) != nullptr);
+    }
+}
+
+TEST_F(FXParameterPanels, NamesCarryTheUnitNumber_AndTheMetersStandOnTheUnitsPoints)
+{
+    StartRepeater();
+    cFXControlUnitBase* panel = BuildPanel(2, eIFXDSPProgType(6));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Digital Delay 3 ParamControl 1"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Digital Delay 3 ParamControl 48"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Digital Delay 3 Output Meter 8"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Digital Delay FXUnit 3 Left Tap Led Meter"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Digital Delay FXUnit 3 Right Tap LED Meter"));
+    EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Digital Delay Library Driver 3"));
+
+    panel = BuildPanel(cUnit, eIFXDSPProgType(6));
+    cFXParameterPages* pages = PagesOf(panel);
+    mForm->show();
+    panel->show();
+    Pump();
+    // Each point once, with a level of its own.
+    std::vector<std::pair<cMeterWidget*, UWORD>> points = {{pages->GetTapMeter(0), 6076},
+                                                           {pages->GetTapMeter(1), 6077},
+                                                           {pages->GetTapLEDMeter(0), 6076},
+                                                           {pages->GetTapLEDMeter(1), 6077}};
+    for (int k = 0; k < cFXParameterPages::cNumberOfOutputs; ++k)
+        points.emplace_back(pages->GetOutputMeter(k), UWORD(6086 + k));
+    for (size_t i = 0; i < points.size(); ++i)
+        mRepeater->Level(points[i].second, SWORD(-2560 - 16 * (points[i].second - 6076)));
+    Pump();
+    for (const auto& point : points)
+        EXPECT_TRUE(WaitUntil([&] {
+            QCoreApplication::processEvents();
+            return point.first->GetMeterLevelProperty() == -2560 - 16 * (point.second - 6076);
+        })) << point.second;
+}
+
+TEST_F(FXParameterPanels, ThePageSwitchesSwapThePages_AndAnUnknownPageIsRefused)
+{
+    auto* panel = static_cast<cTestFXControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(6)));
+    mForm->show();
+    panel->show();
+    cFXParameterPages* pages = panel->GetPages();
+    auto numbersOn = [](QWidget* page) {
+        QStringList numbers;
+        for (cTextDisplay* text : page->findChildren<cTextDisplay*>())
+            if (text->GetText().endsWith(QLatin1Char(')')))
+                numbers << text->GetText();
+        return numbers;
+    };
+    EXPECT_TRUE(pages->GetPage(0)->isVisible());
+    EXPECT_FALSE(pages->GetPage(1)->isVisible());
+    EXPECT_EQ(QStringLiteral("Params 1 to 24"), pages->GetPageSwitch(0)->GetLabelText());
+    EXPECT_EQ(QStringLiteral("Params 25 to 48"), pages->GetPageSwitch(1)->GetLabelText());
+    EXPECT_TRUE(numbersOn(pages->GetPage(1)).contains(QStringLiteral("25)")));
+    EXPECT_TRUE(numbersOn(pages->GetPage(1)).contains(QStringLiteral("48)")));
+    EXPECT_EQ(24, numbersOn(pages->GetPage(1)).size());
+    // Box 25 sits at the first grid place of the second page.
+    EXPECT_EQ(QRect(50, 8, 91, 30), pages->GetValueBox(24)->geometry());
+    EXPECT_EQ(QRect(118 * 5 + 50, 56 * 3 + 38, 91, 18), pages->GetNameLabel(47)->geometry());
+
+    QTest::mouseClick(pages->GetPageSwitch(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pages->GetPage(0)->isVisible());
+    EXPECT_TRUE(pages->GetPage(1)->isVisible());
+    QTest::mouseClick(pages->GetPageSwitch(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pages->GetPage(1)->isVisible());
+    QTest::mouseClick(pages->GetPageSwitch(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pages->GetPage(0)->isVisible());
+    EXPECT_FALSE(pages->GetPage(1)->isVisible());
+
+    cTraceCapture trace;
+    panel->SetParamPageVisible(2);
+    EXPECT_TRUE(trace.Contains("Unhandled parameter page: 2"));
+    EXPECT_TRUE(pages->GetPage(0)->isVisible());
+    EXPECT_FALSE(pages->GetPage(1)->isVisible());
+}
+
+TEST_F(FXParameterPanels, AResetFollowsLabelsFormatsAndSuspension_KeepsTheDrivers_AndSendsNothing)
+{
+    auto* panel = static_cast<cTestFXControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(18)));
+    cFXParameterPages* pages = panel->GetPages();
+    Pump();
+    std::vector<std::vector<const cKVCCFormat*>> formats(cControls);
+    for (int cc = 0; cc < cControls; ++cc)
+        QObject::connect(pages->GetInterpreter(cc), &cKVCCValueInterpreterQObject::RequestFormatChange,
+                         [&formats, cc](const cKVCCFormat* format) { formats[size_t(cc)].push_back(format); });
+    mManager->ClearReceived();
+
+    Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(11));
+    {
+        cSyscallPollLocker lock;
+        panel->ResetControlUnit();
+    }
+    Pump();
+    const std::set<int> suspended = {0, 1, 2, 3, 10, 11};
+    for (int cc = 0; cc < cControls; ++cc)
+    {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(eIFXDSPProgType(11), UWORD(cc));
+        EXPECT_TRUE(pages->IsDeltaDriver(cc)) << cc;
+        EXPECT_EQ(0, pages->GetDriver(cc)->GetLower()) << cc;
+        EXPECT_EQ(65000, pages->GetDriver(cc)->GetUpper()) << cc;
+        EXPECT_EQ(cFXGUIIdentity::GetParameterNameAsQString(parameter), pages->GetNameLabel(cc)->GetText()) << cc;
+        EXPECT_EQ(std::vector<const cKVCCFormat*>{sFXCCFormat::GetKVCCFormat(
+                      cFXProgramDefine::GetParameterType(parameter).mFormat)},
+                  formats[size_t(cc)])
+            << cc;
+        EXPECT_EQ(suspended.count(cc) == 0, TakesTheController(pages->GetValueBox(cc))) << cc;
+    }
+    EXPECT_EQ(QStringLiteral("Tremolo"), pages->GetProgramNameDisplay()->GetText());
+    EXPECT_EQ(QStringLiteral("FX V3 Test"), pages->GetUnitTypeNameDisplay()->GetText());
+    for (int cc = 0; cc < cControls; ++cc)
+        EXPECT_TRUE(mManager->ReceivedWith(UWORD(cFXProgramDefine::cFirstValueParameter + cc)).empty()) << cc;
+}
+
+TEST_F(FXParameterPanels, DeletingAPanelTakesItsDriversOffTheNetwork)
+{
+    BuildPanel(cUnit, eIFXDSPProgType(38));
+    ASSERT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Tape Delay 4 ParamControl 48"));
+    DeletePanel();
+    Pump();
+    for (int cc = 1; cc <= cControls; ++cc)
+    {
+        const std::string name = "FXForm Tape Delay 4 ParamControl " + std::to_string(cc);
+        EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str())) << cc;
+    }
+    EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle("FXForm Tape Delay 4 Output Meter 1"));
+}
+
+class FXParameterPanelsOnTheEngine : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        cFXControlUnitFixture::SetUp();
+    }
+};
+
+TEST_F(FXParameterPanelsOnTheEngine, SuspendedParametersGetTheirDefaultWordsOnceTheLinksAreMade)
+{
+    constexpr int cTremolo = 11;
+    RecallEngine(cUnit, eIFXDSPProgType(cTremolo), "Tremolo");
+    auto* manager =
+        static_cast<cFXManagerNetObject*>(gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("FX Manager 04")));
+    ASSERT_NE(nullptr, manager);
+    // Other words first, so the defaults are seen to arrive.
+    std::map<int, UWORD> expected;
+    for (int cc : {0, 1, 2, 3, 10, 11})
+    {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(eIFXDSPProgType(cTremolo), UWORD(cc));
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
+        ASSERT_TRUE(parameter.IsFixed()) << cc;
+        expected[cc] = cFXProgramDefine::RangeLimitValue(parameter.FixedWord(), type.mMin, type.mMax);
+        const UWORD other = expected[cc] == type.mMax ? type.mMin : type.mMax;
+        const UBYTE word[2] = {UBYTE(other >> 8), UBYTE(other)};
+        Post(gRegistryRouter->LookupHandle("FX Manager 04"), UWORD(cFXProgramDefine::cFirstValueParameter + cc), word,
+             2);
+    }
+    Pump();
+    for (const auto& entry : expected)
+        ASSERT_NE(entry.second, manager->GetParameterWord(UBYTE(entry.first))) << entry.first;
+
+    BuildPanel(cUnit);
+    EXPECT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        Tick();
+        for (const auto& entry : expected)
+            if (manager->GetParameterWord(UBYTE(entry.first)) != entry.second)
+                return false;
+        return true;
+    }));
+}

@@ -1,0 +1,186 @@
+// The reverb panel: six fixed controls, eighteen more four at a time on five
+// named pages in expert mode, all following the loaded reverb program; every
+// change of the paged view lets the external controller go of the paged
+// controls first.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/cFXProgramDefine.h"
+
+#include <QtTest/QTest>
+
+#include <string>
+
+namespace TQR1FXControlUnitTest
+{
+using namespace FXControlUnitTest;
+
+constexpr int cClassic = 2;
+constexpr int cEMT = 4;
+constexpr int cAllControls = cTQR1FXControlUnit::cNumberOfFixed + cTQR1FXControlUnit::cNumberOfPaged;
+
+const char* PageName(int program, int page)
+{
+    static const char* const names[] = {"Reflections", "Echoes", "Decay Texture", "Decay Spectrum",
+                                        "Reflection/Decay Level"};
+    return page == 0 && program == cEMT ? "Decay Delay" : names[page];
+}
+
+bool Empty(int program, int cc)
+{
+    return cFXProgramDefine::GetIFXParameter(eIFXDSPProgType(program), UWORD(cc)).IsEmpty();
+}
+
+void Press(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, widget->height() / 2));
+    QCoreApplication::processEvents();
+}
+} // namespace TQR1FXControlUnitTest
+
+using namespace TQR1FXControlUnitTest;
+
+class TQR1FXControlUnitTests : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        cFXControlUnitFixture::SetUp();
+        gExternalControlSuspendMouseControl = true;
+        mForm->show();
+        mTQR = static_cast<cTQR1FXControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(cClassic)));
+        mTQR->show();
+        for (int i = 0; i < cTQR1FXControlUnit::cNumberOfPaged; ++i)
+            QObject::connect(mTQR->GetValueWidget(cTQR1FXControlUnit::cNumberOfFixed + i),
+                             &cUserControl::DisconnectionRequested, [this] { ++mReleases; });
+    }
+    void TearDown() override
+    {
+        cFXControlUnitFixture::TearDown();
+        gExternalControlSuspendMouseControl = false;
+    }
+    void Program(int program)
+    {
+        Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(program));
+        cSyscallPollLocker lock;
+        mTQR->ResetControlUnit();
+    }
+    // What the panel shows against the state it is said to be in.
+    void ExpectState(int program, bool expert, int page)
+    {
+        SCOPED_TRACE(::testing::Message() << "program " << program << " expert " << expert << " page " << page);
+        ASSERT_EQ(expert, mTQR->IsExpert());
+        ASSERT_EQ(page, mTQR->GetPage());
+        EXPECT_EQ(QString::fromLatin1(PageName(program, page)), mTQR->GetPageNameDisplay()->GetText());
+        EXPECT_EQ(expert, mTQR->GetPageNameDisplay()->isVisible());
+        EXPECT_EQ(expert, mTQR->GetPageNameSpacer()->isVisible());
+        EXPECT_TRUE(mTQR->GetPageSwitch()->isVisible());
+        EXPECT_EQ(expert, mTQR->GetPageSwitch()->isEnabled());
+        for (int slot = 0; slot < cTQR1FXControlUnit::cNumberOfSlots; ++slot)
+            EXPECT_EQ(!expert, mTQR->GetPlaceholder(slot)->isVisible()) << slot;
+        for (int cc = 0; cc < cAllControls; ++cc)
+        {
+            const bool fixed = cc < cTQR1FXControlUnit::cNumberOfFixed;
+            const bool shown = fixed || (expert && (cc - cTQR1FXControlUnit::cNumberOfFixed) / 4 == page);
+            EXPECT_EQ(shown, mTQR->GetValueWidget(cc)->isVisible()) << cc;
+            EXPECT_EQ(!Empty(program, cc), mTQR->GetValueWidget(cc)->isEnabled()) << cc;
+            EXPECT_EQ(shown && !Empty(program, cc), mTQR->GetLabel(cc)->isVisible()) << cc;
+            EXPECT_EQ(cFXGUIIdentity::GetParameterNameAsQString(
+                          cFXProgramDefine::GetIFXParameter(eIFXDSPProgType(program), UWORD(cc))),
+                      mTQR->GetLabel(cc)->GetText())
+                << cc;
+        }
+    }
+
+    cTQR1FXControlUnit* mTQR = nullptr;
+    int mReleases = 0;
+};
+
+TEST_F(TQR1FXControlUnitTests, ItStartsWithExpertOffOnTheFirstPage_NamedAfterTheProgram)
+{
+    EXPECT_EQ(QStringLiteral("FXTQR1"), mTQR->mHelpKey);
+    EXPECT_EQ(QStringLiteral("Classic :"), mTQR->GetProgramNameDisplay()->GetText());
+    EXPECT_EQ(QStringLiteral("LF Cut"), mTQR->GetLabel(0)->GetText());
+    EXPECT_EQ(QStringLiteral("HF Slope"), mTQR->GetLabel(5)->GetText());
+    for (int slot = 0; slot < cTQR1FXControlUnit::cNumberOfSlots; ++slot)
+    {
+        EXPECT_EQ(QStringLiteral("DisabledWidget%1").arg(slot), mTQR->GetPlaceholder(slot)->objectName());
+        EXPECT_FALSE(mTQR->GetPlaceholder(slot)->isEnabled());
+    }
+    for (int cc = 0; cc < cAllControls; ++cc)
+    {
+        const std::string name = "FXForm TQR 4 ParamControl " + std::to_string(cc + 1);
+        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name.c_str())) << cc;
+    }
+    ExpectState(cClassic, false, 0);
+}
+
+TEST_F(TQR1FXControlUnitTests, EveryProgramPageAndExpertStateShowsWhatTheProgramPlacesThere)
+{
+    for (int program : {2, 3, 4, 5})
+    {
+        Program(program);
+        EXPECT_EQ(cFXGUIIdentity::GetNameAsQString(eIFXDSPProgType(program)) + QStringLiteral(" :"),
+                  mTQR->GetProgramNameDisplay()->GetText());
+        ExpectState(program, false, mTQR->GetPage());
+        Press(mTQR->GetExpertSwitch());
+        for (int page = 0; page < cTQR1FXControlUnit::cNumberOfPages; ++page)
+        {
+            ExpectState(program, true, page);
+            Press(mTQR->GetPageSwitch());
+        }
+        // Five presses: back on the first page.
+        ExpectState(program, true, 0);
+        Press(mTQR->GetExpertSwitch());
+        ExpectState(program, false, 0);
+    }
+}
+
+TEST_F(TQR1FXControlUnitTests, AResetRenamesThePageAtOnce_AndExpertModeKeepsThePage)
+{
+    Press(mTQR->GetExpertSwitch());
+    ExpectState(cClassic, true, 0);
+    Program(cEMT);
+    EXPECT_EQ(QStringLiteral("Decay Delay"), mTQR->GetPageNameDisplay()->GetText());
+    // Only the decay delay on the EMT's first page.
+    EXPECT_TRUE(mTQR->GetValueWidget(8)->isEnabled());
+    EXPECT_TRUE(mTQR->GetLabel(8)->isVisible());
+    for (int cc : {6, 7, 9})
+    {
+        EXPECT_TRUE(mTQR->GetValueWidget(cc)->isVisible()) << cc;
+        EXPECT_FALSE(mTQR->GetValueWidget(cc)->isEnabled()) << cc;
+        EXPECT_FALSE(mTQR->GetLabel(cc)->isVisible()) << cc;
+    }
+    Program(cClassic);
+    EXPECT_EQ(QStringLiteral("Reflections"), mTQR->GetPageNameDisplay()->GetText());
+
+    Press(mTQR->GetPageSwitch());
+    Press(mTQR->GetPageSwitch());
+    Press(mTQR->GetExpertSwitch());
+    ExpectState(cClassic, false, 2);
+    // Disabled out of expert mode.
+    Press(mTQR->GetPageSwitch());
+    EXPECT_EQ(2, mTQR->GetPage());
+    Press(mTQR->GetExpertSwitch());
+    ExpectState(cClassic, true, 2);
+}
+
+TEST_F(TQR1FXControlUnitTests, EveryChangeOfThePagedViewLetsTheControllerGoOfAllEighteenFirst)
+{
+    const int atStart = mReleases;
+    Press(mTQR->GetExpertSwitch());
+    EXPECT_EQ(atStart + 18, mReleases);
+    Press(mTQR->GetPageSwitch());
+    EXPECT_EQ(atStart + 36, mReleases);
+    Program(3);
+    EXPECT_EQ(atStart + 54, mReleases);
+    Press(mTQR->GetExpertSwitch());
+    EXPECT_EQ(atStart + 72, mReleases);
+}
