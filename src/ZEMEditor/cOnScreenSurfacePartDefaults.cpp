@@ -1,0 +1,21 @@
+#include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+#include "ZEMEditor/iOnScreenSurfaceParts.h"
+
+void iOnScreenSurfaceParts::ProcessDelayedQmlAssignments()
+{
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+}
+
+void iOnScreenSurfaceParts::ResetDelayedQmlAssignments()
+{
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+}
+
+void iOnScreenSurfaceParts::RegisterQmlTypes()
+{
+    cQmlAssignmentsUtility::RegisterQmlType();
+    cQmlGeneralUtility::RegisterQmlType();
+    cQtSignalSlotSwitchNonPollingDriver::RegisterQmlType();
+}
