@@ -1,7 +1,13 @@
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
 #include "ZEMEditor/iOnScreenSurfaceParts.h"
+
+QObject* iOnScreenSurfaceParts::CreateSurfaceQmlBackEnd(QObject* parent)
+{
+    return new cSurfaceQmlBackEnd(parent);
+}
 
 void iOnScreenSurfaceParts::ProcessDelayedQmlAssignments()
 {
@@ -18,4 +24,5 @@ void iOnScreenSurfaceParts::RegisterQmlTypes()
     cQmlAssignmentsUtility::RegisterQmlType();
     cQmlGeneralUtility::RegisterQmlType();
     cQtSignalSlotSwitchNonPollingDriver::RegisterQmlType();
+    cSurfaceQmlBackEnd::RegisterQmlType();
 }

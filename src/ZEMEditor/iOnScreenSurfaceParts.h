@@ -15,7 +15,7 @@ class iOnScreenSurfaceParts : public virtual iApplicationPartProvider
 {
 public:
     // With the application as parent.
-    virtual QObject* CreateSurfaceQmlBackEnd(QObject* parent) { return nullptr; }
+    virtual QObject* CreateSurfaceQmlBackEnd(QObject* parent);
     // The QML links requested while the main QML was built go to the system
     // builder; later ones go at once.
     virtual void ProcessDelayedQmlAssignments();

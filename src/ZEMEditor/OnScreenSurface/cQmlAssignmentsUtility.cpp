@@ -1,5 +1,6 @@
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 
+#include "ZEMEditor/OnScreenSurface/SurfaceModel.h"
 #include "DedodUri/Protocol/ChannelMapperProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cSystemBuilder.h"
@@ -21,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace AssignmentsDetail
 {
 constexpr UWORD cValueParameter = 4096;
 constexpr UWORD cRangeParameter = 4098;
@@ -220,13 +221,6 @@ std::vector<sParameterLinkingCommand>& DelayedAssignments()
 }
 cQmlAssignmentsUtility* gInstance = nullptr;
 
-const char* SurfaceHostPrefix()
-{
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
-    const cSurfaceDiscoveryObject* object = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    return object ? object->GetHostPrefix() : "";
-}
-
 const char* EngineHostPrefix()
 {
     const cDiscovery* discovery = cDiscovery::InstanceIfCreated();
@@ -237,7 +231,7 @@ const char* EngineHostPrefix()
 // The surface path: prefix and name, or "" (traced) when it does not fit.
 std::string SurfacePath(const char* name)
 {
-    return UnitObjectName::Join(SurfaceHostPrefix(), name);
+    return UnitObjectName::Join(OnScreenSurface::SurfaceHostPrefix(), name);
 }
 
 // A QML-side name as a path, or "" (traced) when it does not fit.
@@ -261,7 +255,9 @@ const char* BankSwitcherName(int bankNumber)
         return "Channel Left Bank Switcher";
     }
 }
-} // namespace
+} // namespace AssignmentsDetail
+
+using namespace AssignmentsDetail;
 
 cQmlAssignmentsUtility* cQmlAssignmentsUtility::GetInstance()
 {
@@ -430,9 +426,7 @@ void cQmlAssignmentsUtility::CreateSurfaceBankDisplayLink(int bankNumber, UWORD 
         KV_ERR("Unknown Bank %d - '%s' not linked", bankNumber - 1, qmlName);
         return;
     }
-    const cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
-    const cSurfaceDiscoveryObject* object = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
-    const cSurfaceHardwareDiscoveryBase* hardware = object ? object->GetSurfaceHardwareDiscovery() : nullptr;
+    const cSurfaceHardwareDiscoveryBase* hardware = OnScreenSurface::SurfaceModel();
     if (!hardware)
     {
         KV_ERR("No surface discovery - '%s' not linked", qmlName);
