@@ -148,15 +148,19 @@ QObject* cSurfaceQmlBackEnd::rotaryFunctionDriver() const
     return mRotaryFunctionDriver;
 }
 
+sCustomRotaryDefinition cSurfaceQmlBackEnd::RotaryCustomFunctionMode(eCustomRotaryId id) const
+{
+    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    const cUICustomRotaryManager* custom = holder ? holder->GetUICustomRotaryManager() : nullptr;
+    return custom ? custom->GetCustomRotarySetting(id) : sCustomRotaryDefinition();
+}
+
 void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
 {
     QStringList texts{QStringLiteral("Gain"), QStringLiteral("Pan")};
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    const cUICustomRotaryManager* custom = holder ? holder->GetUICustomRotaryManager() : nullptr;
     for (int id = 0; id < cNumberOfCustomRotaryTexts; ++id)
     {
-        const sCustomRotaryDefinition definition =
-            custom ? custom->GetCustomRotarySetting(eCustomRotaryId(id)) : sCustomRotaryDefinition();
+        const sCustomRotaryDefinition definition = RotaryCustomFunctionMode(eCustomRotaryId(id));
         const int mode = int(definition.mMode);
         const QString name = mode >= 0 && mode < mCustomRotaryModeNames.size() ? mCustomRotaryModeNames.at(mode)
                                                                                 : QString();

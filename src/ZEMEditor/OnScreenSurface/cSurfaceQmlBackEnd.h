@@ -21,6 +21,8 @@ class cChannel;
 class cQtSignalSlotSwitchDriver;
 class cQtSignalSlotSwitchNonPollingDriver;
 class cSurfaceQmlBank;
+struct sCustomRotaryDefinition;
+enum eCustomRotaryId : int;
 
 class cSurfaceQmlBackEnd : public QObject
 {
@@ -84,6 +86,8 @@ public:
     // The first strip of the selected bank whose select key is lit; -1 for none.
     int GetSelectedStripIndex() const;
     void SaveSelectedBank() const;
+    // The custom rotary manager's definition of the rotary, or an unused one.
+    sCustomRotaryDefinition RotaryCustomFunctionMode(eCustomRotaryId id) const;
 
 public slots:
     void tabPressed() { PerformTab(true); }

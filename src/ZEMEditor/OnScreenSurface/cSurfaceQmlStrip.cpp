@@ -4,7 +4,13 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotStringDriver.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "Surface/Protocol/CustomRotaryProtocol.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/UIManagers/CustomRotaries/cUICustomRotaryManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMEditor/OnScreenSurface/SurfaceModel.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
@@ -17,6 +23,9 @@ namespace
 // meter: -20 dB to 0, from 0.
 constexpr GAIN cChannelMeterBottom = -12288;
 constexpr GAIN cGRMeterBottom = -5120;
+// The gain rotary's value with the pad in, in 1/256 dB.
+constexpr double cPadExponent = -5120.0;
+constexpr int cRotaryFunctionPermission = 6;
 
 cQtSignalSlotSwitchDriver* NewSwitch(const QString& name)
 {
@@ -43,7 +52,13 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     , mStripNumber(stripNumber)
     , mBankNumber(bankNumber)
     , mStripIndexInBank(stripIndexInBank)
+    , mGainFormat(new cKVCCFormat(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES, false))
+    , mLevelFormat(new cKVCCFormat(cKVCCFormat::GAIN_OFFSET_DB_FORCE_ZERO, cKVCCFormat::ONE_DECIMAL_PLACE, false))
+    , mFrequencyFormat(new cKVCCFormat(cKVCCFormat::FREQ_HZ, cKVCCFormat::ONE_DECIMAL_PLACE, false))
 {
+    mGainFormat->setParent(this);
+    mLevelFormat->setParent(this);
+    mFrequencyFormat->setParent(this);
     if (!mBackEnd)
         KV_ERR("Back end should not be null");
     else
@@ -78,6 +93,8 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     {
         auto* rotary = new cQtSignalSlotContinuousControllerDriver(nullptr, 0, 0xFFFF, false, OnScreenSurface::cReadDivider);
         rotary->setNetObjectName(u.qmlControlSurfaceChannelRotaryName(r, strip));
+        connect(rotary, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), this,
+                [this, r] { RotaryDriverValueChanged(r - 1); });
         u.createControlSurfaceChannelRotaryLink(r, strip);
         mRotaries->append(rotary);
     }
@@ -123,15 +140,31 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     u.createControlSurfaceChannelPeakLEDLink(bank, index);
     // Linked to the preamp of the channel's socket, not to the surface.
     mPadSwitch = NewSwitch(u.qmlControlSurfaceChannelPadSwitchName(strip));
+    connect(mPadSwitch, qOverload<bool>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cSurfaceQmlStrip::rotaryValueChanged);
 
     mRotaryType = NewSwitch(u.qmlControlSurfaceChannelRotaryTypeName(bank, index));
     connect(mRotaryType, &cQtSignalSlotSwitchDriver::ValuePropertyChanged, this,
             &cSurfaceQmlStrip::currentRotaryFunctionTextChanged);
     u.createControlSurfaceChannelRotaryTypeLink(bank, index);
+
+    if (cUIManagerHolder* holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cSurfaceQmlStrip::ChangeMixChannel);
+        if (cUIUserProfileManager* users = holder->GetUIUserProfileManager())
+        {
+            connect(users, &cUIUserProfileManager::PermissionChanged, this,
+                    [this](bool have, eUserPermissions permission) { PermissionChanged(have, int(permission)); });
+            mHaveRotaryFunctionPermission =
+                users->GetCurrentUserPermission(eUserPermissions(cRotaryFunctionPermission));
+        }
+    }
 }
 
 cSurfaceQmlStrip::~cSurfaceQmlStrip()
 {
+    mMixChannel = nullptr;
+    emit mixChannelChanged();
     cSyscallPollLocker lock;
     DeleteDriver(mPrePostSwitch, this, &cSurfaceQmlStrip::prePostSwitchDriverChanged);
     DeleteDriver(mPrePostLED, this, &cSurfaceQmlStrip::prePostLEDDriverChanged);
@@ -302,4 +335,93 @@ QString cSurfaceQmlStrip::GetPanString(UWORD value)
     if (value == cCentre)
         return QStringLiteral("0");
     return QStringLiteral("L %1").arg(cCentre - int(value));
+}
+
+QObject* cSurfaceQmlStrip::mixChannel() const
+{
+    return mMixChannel;
+}
+
+void cSurfaceQmlStrip::ChangeMixChannel(cChannel* channel)
+{
+    if (channel == mMixChannel)
+        return;
+    mMixChannel = channel;
+    emit mixChannelChanged();
+}
+
+void cSurfaceQmlStrip::PermissionChanged(bool HavePermission, int Permission)
+{
+    if (Permission != cRotaryFunctionPermission || HavePermission == mHaveRotaryFunctionPermission)
+        return;
+    mHaveRotaryFunctionPermission = HavePermission;
+    emit haveRotaryFunctionPermissionChanged();
+}
+
+void cSurfaceQmlStrip::RotaryDriverValueChanged(int RotaryIndex)
+{
+    if (RotaryIndex == currentRotaryFunctionIndex())
+        emit rotaryValueChanged();
+}
+
+cQtSignalSlotContinuousControllerDriver* cSurfaceQmlStrip::GetRotaryDriver(int index) const
+{
+    return mRotaries ? mRotaries->at(index) : nullptr;
+}
+
+QString cSurfaceQmlStrip::GetValueString(const cKVCCFormat& format, UWORD value, double exponent)
+{
+    return format.interpretValue(value, exponent) + format.interpretUnits(value, exponent);
+}
+
+QString cSurfaceQmlStrip::GetCustomString(int id, UWORD value) const
+{
+    const int mode = mBackEnd ? int(mBackEnd->RotaryCustomFunctionMode(eCustomRotaryId(id)).mMode) : 0;
+    switch (mode)
+    {
+    case 0:
+        return QString();
+    case 3:
+        return GetValueString(*mFrequencyFormat, value, 1.0);
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        return GetValueString(*mLevelFormat, value, 1.0);
+    default:
+        KV_ERR("Unhandled custom rotary mode");
+        return QString();
+    }
+}
+
+QString cSurfaceQmlStrip::rotaryValue() const
+{
+    const int type = mRotaryType ? mRotaryType->GetIntegerValue() : 0;
+    if (type == 0)
+        return QString();
+    const int index = currentRotaryFunctionIndex();
+    if (index < 0 || index >= cNumberOfRotaries)
+    {
+        KV_ERR("Unhandled rotary index");
+        return QString();
+    }
+    const UWORD value = UWORD(GetRotaryDriver(index)->GetNetworkValue());
+    constexpr int cGainType = 1;
+    constexpr int cTrimType = 2;
+    switch (index)
+    {
+    case 0:
+        if (type == cGainType)
+            return GetValueString(*mGainFormat, value, mPadSwitch->GetValue() ? cPadExponent : 0.0);
+        if (type == cTrimType)
+            return GetValueString(*mLevelFormat, value, 1.0);
+        KV_ERR("Unexpected rotary type");
+        return QString();
+    case 1:
+        return GetPanString(value);
+    case cNumberOfRotaries - 1:
+        return GetValueString(*mLevelFormat, value, 1.0);
+    default:
+        return GetCustomString(index - 2, value);
+    }
 }

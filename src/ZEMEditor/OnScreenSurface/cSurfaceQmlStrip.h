@@ -22,6 +22,7 @@ class cQtSignalSlotStringDriver;
 class cQtSignalSlotSwitchDriver;
 class cQtSignalSlotSwitchNonPollingDriver;
 class cSurfaceQmlBackEnd;
+class cKVCCFormat;
 
 class cSurfaceQmlStrip : public QObject
 {
@@ -52,6 +53,10 @@ class cSurfaceQmlStrip : public QObject
     Q_PROPERTY(QString rotaryLEDStyle READ rotaryLEDStyle NOTIFY rotaryLEDStyleChanged)
     Q_PROPERTY(QString currentRotaryFunctionText READ currentRotaryFunctionText NOTIFY
                    currentRotaryFunctionTextChanged)
+    Q_PROPERTY(QString rotaryValue READ rotaryValue NOTIFY rotaryValueChanged)
+    Q_PROPERTY(QObject* mixChannel READ mixChannel NOTIFY mixChannelChanged)
+    Q_PROPERTY(bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY
+                   haveRotaryFunctionPermissionChanged)
     Q_PROPERTY(QStringList rotaryFunctionTextList READ rotaryFunctionTextList NOTIFY rotaryFunctionTextListChanged)
     Q_PROPERTY(int currentRotaryFunctionIndex READ currentRotaryFunctionIndex WRITE setCurrentRotaryFunctionIndex
                    NOTIFY currentRotaryFunctionIndexChanged)
@@ -98,6 +103,18 @@ public:
     int currentRotaryFunctionIndex() const;
     void setCurrentRotaryFunctionIndex(int index);
 
+    // The value of the strip's rotary of the current function, as its
+    // display shows it; empty while the strip has no rotary function.
+    QString rotaryValue() const;
+    QObject* mixChannel() const;
+    bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
+    cQtSignalSlotSwitchDriver* GetPadSwitchDriver() const { return mPadSwitch; }
+    cQtSignalSlotSwitchDriver* GetRotaryTypeDriver() const { return mRotaryType; }
+    cQtSignalSlotContinuousControllerDriver* GetRotaryDriver(int index) const;
+    // The format's value text followed by its units.
+    static QString GetValueString(const cKVCCFormat& format, UWORD value, double exponent);
+    QString GetCustomString(int id, UWORD value) const;
+
     // The pan word of a pan rotary value 0 to 74: "L 37" .. "0" .. "R 37".
     static QString GetPanString(UWORD value);
 
@@ -128,6 +145,14 @@ signals:
     void currentRotaryFunctionTextChanged();
     void rotaryFunctionTextListChanged();
     void currentRotaryFunctionIndexChanged();
+    void rotaryValueChanged();
+    void mixChannelChanged();
+    void haveRotaryFunctionPermissionChanged();
+
+public slots:
+    void ChangeMixChannel(cChannel* channel);
+    void RotaryDriverValueChanged(int RotaryIndex);
+    void PermissionChanged(bool HavePermission, int Permission);
 
 private:
     cSurfaceQmlBackEnd* mBackEnd;
@@ -135,6 +160,11 @@ private:
     const int mBankNumber;
     const int mStripIndexInBank;
     cChannel* mChannel = nullptr;
+    cChannel* mMixChannel = nullptr;
+    bool mHaveRotaryFunctionPermission = false;
+    cKVCCFormat* mGainFormat;
+    cKVCCFormat* mLevelFormat;
+    cKVCCFormat* mFrequencyFormat;
 
     cQtSignalSlotSwitchNonPollingDriver* mPrePostSwitch = nullptr;
     cQtSignalSlotSwitchDriver* mPrePostLED = nullptr;

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
@@ -182,4 +183,36 @@ TEST_F(SurfaceQmlBackEnd, RotaryFunctionTextsAndSpill)
     EXPECT_FALSE(mBackEnd->currentlySpilling());
     mBackEnd->ChangeSpillChannel(nullptr);
     EXPECT_FALSE(mBackEnd->currentlySpilling());
+}
+
+TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
+{
+    Build();
+    cSurfaceQmlStrip& strip = *Bank(0)->GetStrips()->at(4);
+    EXPECT_TRUE(strip.rotaryValue().isEmpty()); // no rotary function on the strip yet
+    strip.GetRotaryTypeDriver()->WriteSwitch(1); // gain
+    strip.setCurrentRotaryFunctionIndex(0);
+    strip.GetRotaryDriver(0)->SetNetworkValue(30000);
+    const cKVCCFormat gain(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    EXPECT_EQ(strip.rotaryValue(), cSurfaceQmlStrip::GetValueString(gain, 30000, 0.0));
+    strip.GetPadSwitchDriver()->WriteSwitch(1);
+    EXPECT_EQ(strip.rotaryValue(), cSurfaceQmlStrip::GetValueString(gain, 30000, -5120.0));
+    EXPECT_NE(cSurfaceQmlStrip::GetValueString(gain, 30000, -5120.0),
+              cSurfaceQmlStrip::GetValueString(gain, 30000, 0.0));
+
+    // One rotary function for all strips.
+    Bank(1)->GetStrips()->at(0)->setCurrentRotaryFunctionIndex(1);
+    strip.GetRotaryTypeDriver()->WriteSwitch(4); // pan
+    strip.GetRotaryDriver(1)->SetNetworkValue(74);
+    EXPECT_EQ(strip.rotaryValue(), "R 37");
+    // An unused custom rotary shows nothing.
+    strip.setCurrentRotaryFunctionIndex(3);
+    EXPECT_TRUE(strip.rotaryValue().isEmpty());
+
+    EXPECT_EQ(strip.rotaryLEDStyle(), "BLACK");
+    EXPECT_EQ(strip.currentRotaryFunctionText(), "Pan");
+    cTraceCapture trace;
+    strip.GetRotaryTypeDriver()->WriteSwitch(10);
+    EXPECT_TRUE(strip.currentRotaryFunctionText().isEmpty());
+    EXPECT_TRUE(trace.Contains("Rotary type out of range"));
 }
