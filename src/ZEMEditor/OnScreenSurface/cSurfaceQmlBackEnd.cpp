@@ -162,8 +162,8 @@ void cSurfaceQmlBackEnd::UpdateRotaryFunctionTextList()
     {
         const sCustomRotaryDefinition definition = RotaryCustomFunctionMode(eCustomRotaryId(id));
         const int mode = int(definition.mMode);
-        const QString name = mode >= 0 && mode < mCustomRotaryModeNames.size() ? mCustomRotaryModeNames.at(mode)
-                                                                                : QString();
+        const QString name =
+            mode >= 0 && mode < mCustomRotaryModeNames.size() ? mCustomRotaryModeNames.at(mode) : QString();
         if (mode == cSendLevelMode)
             texts << QStringLiteral("%1  %2 %3")
                          .arg(name, cProjectUIUtility::GetChannelTypeShortName(definition.mChannel.mType, true))

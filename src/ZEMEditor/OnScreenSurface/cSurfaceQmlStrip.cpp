@@ -45,8 +45,8 @@ void DeleteDriver(tDriver*& driver, cSurfaceQmlStrip* strip, void (cSurfaceQmlSt
 }
 } // namespace
 
-cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripIndexInBank,
-                                   cSurfaceQmlBackEnd* backEnd, QObject* parent)
+cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripIndexInBank, cSurfaceQmlBackEnd* backEnd,
+                                   QObject* parent)
     : QObject(parent)
     , mBackEnd(backEnd)
     , mStripNumber(stripNumber)
@@ -91,7 +91,8 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     mRotaries = new QQmlObjectListModel<cQtSignalSlotContinuousControllerDriver>(this);
     for (int r = 1; r <= cNumberOfRotaries; ++r)
     {
-        auto* rotary = new cQtSignalSlotContinuousControllerDriver(nullptr, 0, 0xFFFF, false, OnScreenSurface::cReadDivider);
+        auto* rotary =
+            new cQtSignalSlotContinuousControllerDriver(nullptr, 0, 0xFFFF, false, OnScreenSurface::cReadDivider);
         rotary->setNetObjectName(u.qmlControlSurfaceChannelRotaryName(r, strip));
         connect(rotary, qOverload<float>(&cQtSignalSlotContinuousControllerDriver::ValueChanged), this,
                 [this, r] { RotaryDriverValueChanged(r - 1); });
@@ -298,9 +299,9 @@ QString cSurfaceQmlStrip::rotaryLEDStyle() const
 
 QString cSurfaceQmlStrip::currentRotaryFunctionText() const
 {
-    static const char* const cTexts[] = {"None",          "Gain",        "Trim",       "Balance",
-                                         "Pan",           "Compressor Threshold",      "HPF Frequency",
-                                         "Direct Out",    "Send Level",  "Channel Level"};
+    static const char* const cTexts[] = {
+        "None",          "Gain",       "Trim",       "Balance",      "Pan", "Compressor Threshold",
+        "HPF Frequency", "Direct Out", "Send Level", "Channel Level"};
     const int type = mRotaryType ? mRotaryType->GetIntegerValue() : 0;
     if (type < 0 || type >= int(sizeof cTexts / sizeof cTexts[0]))
     {

@@ -45,21 +45,20 @@ class cSurfaceQmlStrip : public QObject
     Q_PROPERTY(QObject* faderDriver READ faderDriver NOTIFY faderDriverChanged)
     Q_PROPERTY(QObject* channelMeterDriver READ channelMeterDriver NOTIFY channelMeterDriverChanged)
     Q_PROPERTY(QObject* channelGRMeterDriver READ channelGRMeterDriver NOTIFY channelGRMeterDriverChanged)
-    Q_PROPERTY(QObject* channelGateActiveLEDDriver READ channelGateActiveLEDDriver NOTIFY
-                   channelGateActiveLEDDriverChanged)
+    Q_PROPERTY(
+        QObject* channelGateActiveLEDDriver READ channelGateActiveLEDDriver NOTIFY channelGateActiveLEDDriverChanged)
     Q_PROPERTY(QObject* channelPeakLEDDriver READ channelPeakLEDDriver NOTIFY channelPeakLEDDriverChanged)
     Q_PROPERTY(QObject* currentRotaryTypeDriver READ currentRotaryTypeDriver NOTIFY currentRotaryTypeDriverChanged)
     Q_PROPERTY(QObject* channel READ channel NOTIFY channelChanged)
     Q_PROPERTY(QString rotaryLEDStyle READ rotaryLEDStyle NOTIFY rotaryLEDStyleChanged)
-    Q_PROPERTY(QString currentRotaryFunctionText READ currentRotaryFunctionText NOTIFY
-                   currentRotaryFunctionTextChanged)
+    Q_PROPERTY(QString currentRotaryFunctionText READ currentRotaryFunctionText NOTIFY currentRotaryFunctionTextChanged)
     Q_PROPERTY(QString rotaryValue READ rotaryValue NOTIFY rotaryValueChanged)
     Q_PROPERTY(QObject* mixChannel READ mixChannel NOTIFY mixChannelChanged)
-    Q_PROPERTY(bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY
-                   haveRotaryFunctionPermissionChanged)
+    Q_PROPERTY(
+        bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY haveRotaryFunctionPermissionChanged)
     Q_PROPERTY(QStringList rotaryFunctionTextList READ rotaryFunctionTextList NOTIFY rotaryFunctionTextListChanged)
-    Q_PROPERTY(int currentRotaryFunctionIndex READ currentRotaryFunctionIndex WRITE setCurrentRotaryFunctionIndex
-                   NOTIFY currentRotaryFunctionIndexChanged)
+    Q_PROPERTY(int currentRotaryFunctionIndex READ currentRotaryFunctionIndex WRITE setCurrentRotaryFunctionIndex NOTIFY
+                   currentRotaryFunctionIndexChanged)
 
 public:
     static constexpr int cNumberOfRotaries = 7;

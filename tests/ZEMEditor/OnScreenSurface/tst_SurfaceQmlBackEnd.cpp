@@ -189,7 +189,7 @@ TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
 {
     Build();
     cSurfaceQmlStrip& strip = *Bank(0)->GetStrips()->at(4);
-    EXPECT_TRUE(strip.rotaryValue().isEmpty()); // no rotary function on the strip yet
+    EXPECT_TRUE(strip.rotaryValue().isEmpty());  // no rotary function on the strip yet
     strip.GetRotaryTypeDriver()->WriteSwitch(1); // gain
     strip.setCurrentRotaryFunctionIndex(0);
     strip.GetRotaryDriver(0)->SetNetworkValue(30000);
