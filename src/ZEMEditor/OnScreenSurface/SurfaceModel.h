@@ -4,6 +4,10 @@
 // the program is linked to, and how its switch drivers poll.
 
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+
+#include <QList>
+#include <QtAlgorithms>
 
 class cSurfaceHardwareDiscoveryBase;
 
@@ -16,4 +20,14 @@ constexpr UBYTE cReadDivider = 50;
 const cSurfaceHardwareDiscoveryBase* SurfaceModel();
 // The current surface discovery object's host prefix ("" offline or before it).
 const char* SurfaceHostPrefix();
+
+// Empties the list, then deletes what it held (each owner does it under the
+// message-pump lock: the items own network objects).
+template<class tItem>
+void DeleteAll(QQmlObjectListModel<tItem>* list)
+{
+    const QList<tItem*> items = list->toList();
+    list->clear();
+    qDeleteAll(items);
+}
 }

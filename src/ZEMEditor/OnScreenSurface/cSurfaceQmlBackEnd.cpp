@@ -224,20 +224,14 @@ void cSurfaceQmlBackEnd::CreateSoftkeyDrivers()
 
 void cSurfaceQmlBackEnd::DeleteBanks()
 {
-    const QList<cSurfaceQmlBank*> banks = mBanks->toList();
     mSelectedBank = nullptr;
-    mBanks->clear();
-    qDeleteAll(banks);
+    OnScreenSurface::DeleteAll(mBanks);
 }
 
 void cSurfaceQmlBackEnd::DeleteSoftkeyDrivers()
 {
-    const QList<cQtSignalSlotSwitchNonPollingDriver*> keys = mSoftkeySwitches->toList();
-    mSoftkeySwitches->clear();
-    qDeleteAll(keys);
-    const QList<cQtSignalSlotSwitchDriver*> leds = mSoftkeyLeds->toList();
-    mSoftkeyLeds->clear();
-    qDeleteAll(leds);
+    OnScreenSurface::DeleteAll(mSoftkeySwitches);
+    OnScreenSurface::DeleteAll(mSoftkeyLeds);
 }
 
 QString cSurfaceQmlBackEnd::SceneName(UWORD number) const

@@ -161,14 +161,10 @@ void cSurfaceQmlBank::ShowChannelStripKeys(const QList<sChannelStripKey>& keys)
 
 void cSurfaceQmlBank::DeleteChannelStripList()
 {
-    const QList<cSurfaceQmlStrip*> strips = mStrips->toList();
-    mStrips->clear();
-    qDeleteAll(strips);
+    OnScreenSurface::DeleteAll(mStrips);
 }
 
 void cSurfaceQmlBank::DeleteSwitchDrivers(QQmlObjectListModel<cQtSignalSlotSwitchDriver>* list)
 {
-    const QList<cQtSignalSlotSwitchDriver*> drivers = list->toList();
-    list->clear();
-    qDeleteAll(drivers);
+    OnScreenSurface::DeleteAll(list);
 }

@@ -1,10 +1,17 @@
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 
+#include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+
 #include "KVNet/Core/cSyscall.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTraceCapture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -247,4 +254,38 @@ TEST_F(QmlAssignmentsUtility, LongNamesAreTraced_NamesThatDoNotFitArePassedOver)
     Utility().createControlSurfaceFXSwitchLink(QString(120, QLatin1Char('y')));
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(trace.Contains("does not fit"));
+}
+
+TEST_F(QmlAssignmentsUtility, QmlCallsTheSingletonAndCreatesTheSurfaceTypes)
+{
+    cQmlAssignmentsUtility::RegisterQmlType();
+    cQmlGeneralUtility::RegisterQmlType();
+    cQtSignalSlotSwitchNonPollingDriver::RegisterQmlType();
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.0\n"
+                      "import KVQml 1.0\n"
+                      "import KVDrivers 1.0\n"
+                      "QtObject {\n"
+                      "  property string plain: QmlAssignmentsUtility.qmlControlSurfaceMetersSwitchName()\n"
+                      "  property string right: QmlAssignmentsUtility.qmlControlSurfaceMetersSwitchName(' Right')\n"
+                      "  property QtObject general: QmlGeneralUtility {}\n"
+                      "  property bool madeGeneral: general !== null\n"
+                      "  property QtObject key: QtSignalSlotSwitchNonPollingDriver {\n"
+                      "    netObjectName: 'Editor Qml Test Key'\n"
+                      "  }\n"
+                      "  property string keyName: key.netObjectName\n"
+                      "  Component.onCompleted: QmlAssignmentsUtility.createControlSurfaceMetersSwitchLink(' Right')\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    EXPECT_EQ(root->property("plain").toString(), "Editor Qml Control Surface Meters Switch");
+    EXPECT_EQ(root->property("right").toString(), "Editor Qml Control Surface Meters Switch Right");
+    EXPECT_TRUE(root->property("madeGeneral").toBool());
+    EXPECT_EQ(root->property("keyName").toString(), "Editor Qml Test Key");
+    EXPECT_EQ(Lines(), (tLines{"Control Surface Meters Switch 0x1000 -> Editor Qml Control Surface Meters Switch "
+                               "Right 0x1000 sync 1 remove 0 bidirectional 1"}));
+    root.reset();
 }
