@@ -16,6 +16,8 @@
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
 
 namespace
 {
@@ -124,6 +126,8 @@ cSurfaceQmlStrip::cSurfaceQmlStrip(int stripNumber, int bankNumber, int stripInd
     mChannelColor = NewSwitch(u.qmlControlSurfaceChannelColorName(bank, index));
     u.createControlSurfaceChannelColorLink(bank, index);
     mChannelType = NewSwitch(u.qmlControlSurfaceChannelTypeName(bank, index));
+    connect(mChannelType, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cSurfaceQmlStrip::channelTypeChanged);
     u.createControlSurfaceChannelTypeLink(bank, index);
 
     mFader = new cQtSignalSlotContinuousControllerDriver(nullptr, 0, 0xFFFF, false, OnScreenSurface::cReadDivider);
@@ -349,6 +353,13 @@ void cSurfaceQmlStrip::ChangeMixChannel(cChannel* channel)
         return;
     mMixChannel = channel;
     emit mixChannelChanged();
+}
+
+void cSurfaceQmlStrip::channelTypeChanged()
+{
+    mChannelTypeName =
+        cProjectUIUtility::GetChannelTypeShortName(eChannelStripType(mChannelType->GetIntegerValue()), true);
+    emit channelTypeNameChanged();
 }
 
 void cSurfaceQmlStrip::PermissionChanged(bool HavePermission, int Permission)

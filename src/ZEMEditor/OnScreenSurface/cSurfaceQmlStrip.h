@@ -53,6 +53,7 @@ class cSurfaceQmlStrip : public QObject
     Q_PROPERTY(QString rotaryLEDStyle READ rotaryLEDStyle NOTIFY rotaryLEDStyleChanged)
     Q_PROPERTY(QString currentRotaryFunctionText READ currentRotaryFunctionText NOTIFY currentRotaryFunctionTextChanged)
     Q_PROPERTY(QString rotaryValue READ rotaryValue NOTIFY rotaryValueChanged)
+    Q_PROPERTY(QString channelTypeName READ channelTypeName NOTIFY channelTypeNameChanged)
     Q_PROPERTY(QObject* mixChannel READ mixChannel NOTIFY mixChannelChanged)
     Q_PROPERTY(
         bool haveRotaryFunctionPermission READ haveRotaryFunctionPermission NOTIFY haveRotaryFunctionPermissionChanged)
@@ -106,9 +107,12 @@ public:
     // display shows it; empty while the strip has no rotary function.
     QString rotaryValue() const;
     QObject* mixChannel() const;
+    // The short name of the channel type the surface shows on the strip.
+    QString channelTypeName() const { return mChannelTypeName; }
     bool haveRotaryFunctionPermission() const { return mHaveRotaryFunctionPermission; }
     cQtSignalSlotSwitchDriver* GetPadSwitchDriver() const { return mPadSwitch; }
     cQtSignalSlotSwitchDriver* GetRotaryTypeDriver() const { return mRotaryType; }
+    cQtSignalSlotSwitchDriver* GetChannelTypeDriver() const { return mChannelType; }
     cQtSignalSlotContinuousControllerDriver* GetRotaryDriver(int index) const;
     // The format's value text followed by its units.
     static QString GetValueString(const cKVCCFormat& format, UWORD value, double exponent);
@@ -146,10 +150,12 @@ signals:
     void currentRotaryFunctionIndexChanged();
     void rotaryValueChanged();
     void mixChannelChanged();
+    void channelTypeNameChanged();
     void haveRotaryFunctionPermissionChanged();
 
 public slots:
     void ChangeMixChannel(cChannel* channel);
+    void channelTypeChanged();
     void RotaryDriverValueChanged(int RotaryIndex);
     void PermissionChanged(bool HavePermission, int Permission);
 
@@ -161,6 +167,7 @@ private:
     cChannel* mChannel = nullptr;
     cChannel* mMixChannel = nullptr;
     bool mHaveRotaryFunctionPermission = false;
+    QString mChannelTypeName;
     cKVCCFormat* mGainFormat;
     cKVCCFormat* mLevelFormat;
     cKVCCFormat* mFrequencyFormat;

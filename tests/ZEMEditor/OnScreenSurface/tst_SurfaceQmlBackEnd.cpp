@@ -15,6 +15,7 @@
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
 #include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 
 #include <QSettings>
 
@@ -210,6 +211,10 @@ TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
     EXPECT_TRUE(strip.rotaryValue().isEmpty());
 
     EXPECT_EQ(strip.rotaryLEDStyle(), "BLACK");
+    // The type the surface shows arrives from the network.
+    strip.GetChannelTypeDriver()->WriteSwitch(eChannelStripMonoAux);
+    EXPECT_EQ(strip.channelTypeName(), cProjectUIUtility::GetChannelTypeShortName(eChannelStripMonoAux, true));
+    EXPECT_FALSE(strip.channelTypeName().isEmpty());
     EXPECT_EQ(strip.currentRotaryFunctionText(), "Pan");
     cTraceCapture trace;
     strip.GetRotaryTypeDriver()->WriteSwitch(10);
