@@ -25,6 +25,7 @@
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iFXRackParts.h"
 #include "ZEMEditor/iProjectGraphicsParts.h"
+#include "ZEMEditor/iOnScreenSurfaceParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 #include "ZEMEditor/iWidgetLibraryParts.h"
 #include "ZEMEditor/cSingleInstanceGuard.h"
@@ -108,6 +109,8 @@ void RegisterMetaTypes()
     // when nobody provides the role.
     if (!parts.IsProvided<iWidgetLibraryParts>())
         parts.Provider<iWidgetLibraryParts>().RegisterQmlTypes();
+    if (!parts.IsProvided<iOnScreenSurfaceParts>())
+        parts.Provider<iOnScreenSurfaceParts>().RegisterQmlTypes();
 }
 
 void InitGraphicsGlobals()

@@ -7,6 +7,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMEditor/ProgramStart.h"
 #include "ZEMEditor/cApplication.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
 #include "ZEMEditor/iTouchScreenParts.h"
 
 iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
@@ -31,7 +32,8 @@ iTouchScreenDialog* iTouchScreenParts::CreateTouchScreenDialog(QWidget* parent)
     return dialog;
 }
 
-void iTouchScreenParts::ConnectTouchScreen(iTouchScreenDialog* dialog, QObject*, cApplication* application)
+void iTouchScreenParts::ConnectTouchScreen(iTouchScreenDialog* dialog, QObject* surfaceQmlBackEnd,
+                                           cApplication* application)
 {
     auto* window = dynamic_cast<cUserInterfaceDialog*>(dialog);
     if (!window || !application)
@@ -42,4 +44,12 @@ void iTouchScreenParts::ConnectTouchScreen(iTouchScreenDialog* dialog, QObject*,
                      &cUserInterfaceDialog::VgaHotPlugStart, Qt::UniqueConnection);
     QObject::connect(application, &cApplicationBase::VgaHotPlugCompleteSignal, window,
                      &cUserInterfaceDialog::VgaHotPlugComplete, Qt::UniqueConnection);
+    // Tab keys typed in the touch screen move the on-screen strip selection too.
+    if (auto* backEnd = qobject_cast<cSurfaceQmlBackEnd*>(surfaceQmlBackEnd))
+    {
+        QObject::connect(window, &cUserInterfaceDialog::TabPressed, backEnd, &cSurfaceQmlBackEnd::tabPressed,
+                         Qt::UniqueConnection);
+        QObject::connect(window, &cUserInterfaceDialog::BacktabPressed, backEnd, &cSurfaceQmlBackEnd::backTabPressed,
+                         Qt::UniqueConnection);
+    }
 }

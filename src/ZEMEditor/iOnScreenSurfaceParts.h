@@ -15,7 +15,14 @@ class iOnScreenSurfaceParts : public virtual iApplicationPartProvider
 {
 public:
     // With the application as parent.
-    virtual QObject* CreateSurfaceQmlBackEnd(QObject* parent) { return nullptr; }
-    virtual void ProcessDelayedQmlAssignments() {}
-    virtual void ResetDelayedQmlAssignments() {}
+    virtual QObject* CreateSurfaceQmlBackEnd(QObject* parent);
+    // The QML links requested while the main QML was built go to the system
+    // builder; later ones go at once.
+    virtual void ProcessDelayedQmlAssignments();
+    // Links are queued again until the next ProcessDelayedQmlAssignments.
+    virtual void ResetDelayedQmlAssignments();
+    // The surface's QML types ("QmlAssignmentsUtility", "QmlGeneralUtility",
+    // "QtSignalSlotSwitchNonPollingDriver"); a provider that overrides this
+    // calls it too.
+    void RegisterQmlTypes() override;
 };

@@ -10,7 +10,6 @@
 #include "ZEMEditor/iFXRackParts.h"
 #include "ZEMEditor/iClientChannelParts.h"
 #include "ZEMEditor/iEngineRootParts.h"
-#include "ZEMEditor/iOnScreenSurfaceParts.h"
 #include "ZEMEditor/iSceneParts.h"
 #include "ZEMEditor/iSurfaceRootParts.h"
 #include "ZEMEditor/iTouchScreenParts.h"
@@ -72,7 +71,6 @@ TEST(ApplicationParts, RolesNobodyProvides_BuildNothing)
     EXPECT_EQ(parts.Provider<iUIManagerParts>().IncubatingObjectCount(), 0);
     EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateMeteringRepeater("Metering Repeater", nullptr), nullptr);
     EXPECT_EQ(parts.Provider<iClientChannelParts>().CreateHistogramManager(), nullptr);
-    EXPECT_EQ(parts.Provider<iOnScreenSurfaceParts>().CreateSurfaceQmlBackEnd(nullptr), nullptr);
 }
 
 TEST(ApplicationParts, TheTouchScreenRoleMakesTheUnifiedWindow_TheTouchScreensStatesWhileItLives)

@@ -1,0 +1,225 @@
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBackEnd.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
+#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cRouterFixture.h"
+#include "TestSupport/cTemporaryDataRoot.h"
+#include "TestSupport/cTraceCapture.h"
+#include "ZEMCommon/Audio/sChannelStripKey.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
+#include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlBank.h"
+#include "ZEMEditor/OnScreenSurface/cSurfaceQmlStrip.h"
+#include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+
+class cChannel;
+
+namespace
+{
+class SurfaceQmlBackEnd : public cRouterFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRouterFixture::SetUp();
+        ASSERT_TRUE(mData.IsValid());
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        {
+            cSyscallPollLocker lock;
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+        }
+        SetModel(eUnitTypeZEM216Surface);
+    }
+    void TearDown() override
+    {
+        mBackEnd.reset();
+        cSurfaceDiscovery::DeleteInstance();
+        cQmlAssignmentsUtility::ProcessDelayedAssignments();
+        cRouterFixture::TearDown();
+    }
+    static void SetModel(eUnitType type)
+    {
+        cSyscallPollLocker lock;
+        cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetUnitType(type);
+    }
+    void Build() { mBackEnd.reset(new cSurfaceQmlBackEnd); }
+    cSurfaceQmlBank* Bank(int index) const { return mBackEnd->GetBanks()->at(index); }
+
+    cTemporaryDataRoot mData;
+    std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
+};
+
+bool HasLine(const cLinkCommandRecorder& recorder, const std::string& start)
+{
+    const auto lines = recorder.Lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+} // namespace
+
+TEST_F(SurfaceQmlBackEnd, BanksStripsAndSoftKeysFollowTheSurfaceModel)
+{
+    cLinkCommandRecorder recorder;
+    Build();
+    ASSERT_EQ(mBackEnd->GetBanks()->count(), 3);
+    EXPECT_EQ(mBackEnd->GetSoftkeySwitchDrivers()->count(), 26);
+    EXPECT_EQ(mBackEnd->GetSoftkeyLedDrivers()->count(), 26);
+    EXPECT_EQ(mBackEnd->GetSoftkeySwitchDrivers()->at(25)->netObjectName(),
+              "Editor Qml Control Surface Soft Key 26 Switch");
+    // Strips are numbered across the surface: the second bank goes on at 13.
+    const cSurfaceQmlBank& middle = *Bank(1);
+    ASSERT_EQ(middle.GetStrips()->count(), 12);
+    const cSurfaceQmlStrip& first = *middle.GetStrips()->at(0);
+    EXPECT_EQ(first.GetStripNumber(), 13);
+    EXPECT_EQ(qobject_cast<cQtSignalSlotSwitchDriver*>(first.muteSwitchDriver())->netObjectName(),
+              "Editor Qml Control Surface Channel 13 Mute Switch");
+    EXPECT_EQ(qobject_cast<cQtSignalSlotSwitchNonPollingDriver*>(first.prePostSwitchDriver())->netObjectName(),
+              "Editor Qml Control Surface Bank 2 Channel 0 PrePost Switch");
+
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    EXPECT_TRUE(HasLine(recorder, "Control Surface Channel 13 Mute Switch 0x1000 -> Editor Qml Control Surface "
+                                  "Channel 13 Mute Switch"));
+    EXPECT_TRUE(HasLine(recorder, "Control Surface Channel Rotary 36 - Child 07 0x1002"));
+    EXPECT_TRUE(HasLine(recorder, "Control Surface Fader Bank 03 Layer 06 Switch 0x1000"));
+    EXPECT_TRUE(HasLine(recorder, "Control Surface User 26 LED 0x1000"));
+    EXPECT_TRUE(HasLine(recorder, "Bank Switcher Manager 0x1018 -> Editor Qml Control Surface Spill Active Switch"));
+
+    // The compact series has 19 soft keys.
+    mBackEnd.reset();
+    SetModel(eUnitTypeBrevixSurface);
+    Build();
+    EXPECT_EQ(mBackEnd->GetSoftkeySwitchDrivers()->count(), 19);
+}
+
+TEST_F(SurfaceQmlBackEnd, TheSelectedBankIsKeptAcrossRuns_TheEnlargedViewOnlyWithABank)
+{
+    Build();
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), nullptr); // first run
+    EXPECT_FALSE(mBackEnd->selectedBankVisible());
+    mBackEnd->setSelectedBank(Bank(2));
+    mBackEnd->setSelectedBankVisible(true);
+    mBackEnd.reset();
+    Build();
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), Bank(2));
+    EXPECT_TRUE(mBackEnd->selectedBankVisible());
+
+    // A bank the surface model no longer has: nothing selected, nothing enlarged.
+    mBackEnd.reset();
+    QSettings().setValue(QLatin1String(cSurfaceQmlBackEnd::cSelectedBankIndexKey), 7);
+    Build();
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), nullptr);
+    EXPECT_FALSE(mBackEnd->selectedBankVisible());
+}
+
+TEST_F(SurfaceQmlBackEnd, LayerKeysStepAndWrap)
+{
+    Build();
+    cSurfaceQmlBank& bank = *Bank(0);
+    auto* layers = bank.GetLayerSwitchDrivers();
+    const auto light = [&](int index) {
+        for (int i = 0; i < layers->count(); ++i)
+            layers->at(i)->setValue(i == index);
+    };
+    EXPECT_EQ(bank.GetCurrentLayerIndex(), -1);
+    bank.changeCurrentLayerToNext(true); // none lit: nothing
+    EXPECT_EQ(bank.GetCurrentLayerIndex(), -1);
+    light(5);
+    bank.changeCurrentLayerToNext(false);
+    EXPECT_TRUE(layers->at(0)->GetValue());
+    light(0);
+    bank.changeCurrentLayerToNext(true);
+    EXPECT_TRUE(layers->at(5)->GetValue());
+    light(2);
+    bank.changeCurrentLayerToNext(true);
+    EXPECT_TRUE(layers->at(1)->GetValue());
+}
+
+TEST_F(SurfaceQmlBackEnd, AShorterKeyListLeavesNoStaleChannels)
+{
+    Build();
+    cSurfaceQmlBank& bank = *Bank(0);
+    // Stands for a channel; strips only hold the pointer.
+    alignas(std::max_align_t) static unsigned char stand[64];
+    cChannel* const stale = reinterpret_cast<cChannel*>(stand);
+    for (int i = 0; i < bank.GetStrips()->count(); ++i)
+        bank.GetStrips()->at(i)->SetChannel(stale);
+    cTraceCapture trace;
+    bank.ShowChannelStripKeys(QList<sChannelStripKey>{sChannelStripKey(eChannelStripInput, 0)});
+    EXPECT_TRUE(trace.Contains("Size mismatch"));
+    for (int i = 0; i < bank.GetStrips()->count(); ++i)
+        EXPECT_NE(bank.GetStrips()->at(i)->GetChannel(), stale) << "strip " << i;
+}
+
+TEST(SurfaceQmlStrip, PanWords)
+{
+    const std::pair<UWORD, const char*> cases[] = {{0, "L 37"}, {36, "L 1"}, {37, "0"}, {38, "R 1"}, {74, "R 37"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(cSurfaceQmlStrip::GetPanString(c.first), QLatin1String(c.second)) << c.first;
+}
+
+TEST_F(SurfaceQmlBackEnd, RotaryFunctionTextsAndSpill)
+{
+    Build();
+    const QStringList texts = mBackEnd->rotaryFunctionTextList();
+    ASSERT_EQ(texts.size(), cSurfaceQmlBackEnd::cNumberOfRotaryFunctions);
+    EXPECT_EQ(texts.front(), "Gain");
+    EXPECT_EQ(texts.at(1), "Pan");
+    EXPECT_EQ(texts.at(2), "Unused"); // no custom rotary manager: every custom rotary unused
+    EXPECT_EQ(texts.back(), "Sends");
+
+    // Spilling needs a DCA as spill channel: the switch alone does not.
+    mBackEnd->GetSpillActiveDriver()->WriteSwitch(1);
+    EXPECT_FALSE(mBackEnd->currentlySpilling());
+    mBackEnd->ChangeSpillChannel(nullptr);
+    EXPECT_FALSE(mBackEnd->currentlySpilling());
+}
+
+TEST_F(SurfaceQmlBackEnd, TheStripShowsTheValueOfTheCurrentRotaryFunction)
+{
+    Build();
+    cSurfaceQmlStrip& strip = *Bank(0)->GetStrips()->at(4);
+    EXPECT_TRUE(strip.rotaryValue().isEmpty());  // no rotary function on the strip yet
+    strip.GetRotaryTypeDriver()->WriteSwitch(1); // gain
+    strip.setCurrentRotaryFunctionIndex(0);
+    strip.GetRotaryDriver(0)->SetNetworkValue(30000);
+    const cKVCCFormat gain(cKVCCFormat::PADDED_GAIN_OFFSET_DB, cKVCCFormat::NO_DECIMAL_PLACES, false);
+    EXPECT_EQ(strip.rotaryValue(), cSurfaceQmlStrip::GetValueString(gain, 30000, 0.0));
+    strip.GetPadSwitchDriver()->WriteSwitch(1);
+    EXPECT_EQ(strip.rotaryValue(), cSurfaceQmlStrip::GetValueString(gain, 30000, -5120.0));
+    EXPECT_NE(cSurfaceQmlStrip::GetValueString(gain, 30000, -5120.0),
+              cSurfaceQmlStrip::GetValueString(gain, 30000, 0.0));
+
+    // One rotary function for all strips.
+    Bank(1)->GetStrips()->at(0)->setCurrentRotaryFunctionIndex(1);
+    strip.GetRotaryTypeDriver()->WriteSwitch(4); // pan
+    strip.GetRotaryDriver(1)->SetNetworkValue(74);
+    EXPECT_EQ(strip.rotaryValue(), "R 37");
+    // An unused custom rotary shows nothing.
+    strip.setCurrentRotaryFunctionIndex(3);
+    EXPECT_TRUE(strip.rotaryValue().isEmpty());
+
+    EXPECT_EQ(strip.rotaryLEDStyle(), "BLACK");
+    // The type the surface shows arrives from the network.
+    strip.GetChannelTypeDriver()->WriteSwitch(eChannelStripMonoAux);
+    EXPECT_EQ(strip.channelTypeName(), cProjectUIUtility::GetChannelTypeShortName(eChannelStripMonoAux, true));
+    EXPECT_FALSE(strip.channelTypeName().isEmpty());
+    EXPECT_EQ(strip.currentRotaryFunctionText(), "Pan");
+    cTraceCapture trace;
+    strip.GetRotaryTypeDriver()->WriteSwitch(10);
+    EXPECT_TRUE(strip.currentRotaryFunctionText().isEmpty());
+    EXPECT_TRUE(trace.Contains("Rotary type out of range"));
+}
