@@ -5,6 +5,7 @@
 #include "TouchScreen/Forms/IO/IOForms.h"
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
+#include "TouchScreen/Forms/Home/HomeForms.h"
 #include "TouchScreen/Forms/Routing/RoutingForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
 
@@ -18,4 +19,5 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterScenesForms(forms);
     RegisterRoutingForms(forms);
     RegisterGangingForms(forms);
+    RegisterHomeForms(forms);
 }

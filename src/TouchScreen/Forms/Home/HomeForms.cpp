@@ -1,0 +1,89 @@
+#include "TouchScreen/Forms/Home/HomeForms.h"
+
+#include "Common/Qt/cSettingsDefaults.h"
+#include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "TouchScreen/Core/MenuHandlers/ShellForms.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Home/cLoginForm.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
+#include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+
+#include <cmath>
+
+namespace
+{
+eTouchScreenType TypeOf(const cTouchScreenForms::sRequest& request)
+{
+    return eTouchScreenType(request.mArguments.value(QString::fromLatin1(ShellForms::cTypeArgument)).toInt());
+}
+
+template<class tForm>
+cFormBase* Attached(tForm* form, const cTouchScreenForms::sRequest& request)
+{
+    cUIServices::Attach(form, &request.mServices);
+    return form;
+}
+}
+
+void RegisterHomeForms(cTouchScreenForms& forms)
+{
+    using tRequest = cTouchScreenForms::sRequest;
+    forms.Add(QString::fromLatin1(ShellForms::cLoginForm), [](const tRequest& request) -> cFormBase* {
+        const QVariantHash& arguments = request.mArguments;
+        return Attached(new cLoginForm(arguments.value(QString::fromLatin1(ShellForms::cFirstFlagArgument)).toBool(),
+                                       arguments.value(QString::fromLatin1(ShellForms::cSecondFlagArgument)).toBool(),
+                                       arguments.value(QString::fromLatin1(ShellForms::cNameArgument)).toString(),
+                                       nullptr),
+                        request);
+    });
+}
+
+cUIUserProfileManager* HomeForms::UserProfiles()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetUIUserProfileManager() : nullptr;
+}
+
+cSceneManagerIntermediateClient* HomeForms::SceneClient()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    return holder ? holder->GetSceneManagerIntermediateClient() : nullptr;
+}
+
+ULONG HomeForms::BlankPassword()
+{
+    return cSettingsDefaults::BlankPasswordValue();
+}
+
+bool HomeForms::CurrentUserHasNoPassword()
+{
+    cUIUserProfileManager* users = UserProfiles();
+    return !users || users->GetCurrentUserProfile().mPassword == BlankPassword();
+}
+
+void HomeForms::SetSurfaceLock(bool locked)
+{
+    cSurfaceDiscovery* discovery = cSurfaceDiscovery::InstanceIfCreated();
+    cSurfaceDiscoveryObject* surface = discovery ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+    if (!surface)
+    {
+        KV_ERR("No surface to %s", locked ? "lock" : "unlock");
+        return;
+    }
+    surface->SetSurfaceLock(locked);
+}
+
+int HomeForms::Truncated(double value)
+{
+    return int(value * cScreenScaling::GetScalingFactor());
+}
+
+int HomeForms::Rounded(double value)
+{
+    return int(std::lround(value * cScreenScaling::GetScalingFactor()));
+}
