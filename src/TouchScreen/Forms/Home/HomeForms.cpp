@@ -6,12 +6,14 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Home/cHomeScreen.h"
 #include "TouchScreen/Forms/Home/cLoginForm.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 
 #include <cmath>
 
@@ -41,6 +43,14 @@ void RegisterHomeForms(cTouchScreenForms& forms)
                                        nullptr),
                         request);
     });
+    forms.Add(QString::fromLatin1(ShellForms::cHomeScreen), [](const tRequest& request) -> cFormBase* {
+        return Attached(new cHomeScreen(request.mParent), request);
+    });
+    forms.Add(QString::fromLatin1(ShellForms::cNoSelectionSplash), [](const tRequest& request) -> cFormBase* {
+        return Attached(new cNoSelectionSplash(request.mParent), request);
+    });
+    forms.Add(QString::fromLatin1(ShellForms::cImageForm),
+              [](const tRequest& request) -> cFormBase* { return Attached(new cImageForm(request.mParent), request); });
 }
 
 cUIUserProfileManager* HomeForms::UserProfiles()
@@ -58,6 +68,12 @@ cSceneManagerIntermediateClient* HomeForms::SceneClient()
 ULONG HomeForms::BlankPassword()
 {
     return cSettingsDefaults::BlankPasswordValue();
+}
+
+const sButtonDetail* HomeForms::PasswordKeyboardButtons()
+{
+    static const sButtonDetail buttons[BUTTON_SET_SIZE] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_NONE, BUTTON_NONE};
+    return buttons;
 }
 
 bool HomeForms::CurrentUserHasNoPassword()

@@ -11,6 +11,7 @@ class QRect;
 class cTouchScreenForms;
 class cUIUserProfileManager;
 class cSceneManagerIntermediateClient;
+struct sButtonDetail;
 
 // The area's form makers.
 void RegisterHomeForms(cTouchScreenForms& forms);
@@ -23,6 +24,8 @@ cSceneManagerIntermediateClient* SceneClient();
 // The scrambled value of an empty password (a user whose value equals it
 // has no password).
 ULONG BlankPassword();
+// The password keyboards' "Apply" (positive) and "Cancel" (no action, red).
+const sButtonDetail* PasswordKeyboardButtons();
 // Whether the current user has no password (true without a manager).
 bool CurrentUserHasNoPassword();
 // Sets or clears the lock on the current surface discovery object; traced

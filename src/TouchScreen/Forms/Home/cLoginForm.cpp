@@ -75,12 +75,6 @@ cSwitchWidget* Button(QWidget* parent, const char* name)
     return button;
 }
 
-const sButtonDetail* KeyboardButtons()
-{
-    static const sButtonDetail buttons[BUTTON_SET_SIZE] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_NONE, BUTTON_NONE};
-    return buttons;
-}
-
 UWORD ShownCurrentUser(cUIUserProfileManager* users)
 {
     return users ? users->GetCurrentUserID() : cUIUserProfileManager::cNoUser;
@@ -428,7 +422,7 @@ void cLoginForm::DisplayPasswordKeyboard()
 {
     if (!mKeyboard)
     {
-        mKeyboard = new cKeyboardForm(QString(), KeyboardButtons(), eCharSetAlphaNumeric, 16, this);
+        mKeyboard = new cKeyboardForm(QString(), HomeForms::PasswordKeyboardButtons(), eCharSetAlphaNumeric, 16, this);
         mKeyboard->SetPasswordEchoMode(true);
         mKeyboard->SetTitleText(tr("Enter Password"));
         cZEMScreenScaling::ScaleWidget(mKeyboard);
