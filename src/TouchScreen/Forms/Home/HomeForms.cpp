@@ -8,6 +8,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Home/cHomeScreen.h"
 #include "TouchScreen/Forms/Home/cLoginForm.h"
+#include "TouchScreen/Forms/Home/cSurfaceLockForm.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
@@ -51,6 +52,9 @@ void RegisterHomeForms(cTouchScreenForms& forms)
     });
     forms.Add(QString::fromLatin1(ShellForms::cImageForm),
               [](const tRequest& request) -> cFormBase* { return Attached(new cImageForm(request.mParent), request); });
+    forms.Add(QString::fromLatin1(ShellForms::cSurfaceLockForm), [](const tRequest& request) -> cFormBase* {
+        return Attached(new cSurfaceLockForm(TypeOf(request), request.mParent), request);
+    });
 }
 
 cUIUserProfileManager* HomeForms::UserProfiles()

@@ -576,6 +576,7 @@ void cLoginForm::RemoveFromLayer()
     if (mOwnerForm)
         mOwnerForm->RemoveFromLocalLayer(this);
     mOpen = false;
+    emit Closed();
 }
 
 void cLoginForm::Open()

@@ -130,6 +130,10 @@ public:
     // Whether a password is held (never what it is).
     bool HasEnteredPassword() const;
 
+signals:
+    // The form left its owner's layer (after a login or without one).
+    void Closed();
+
 public slots:
     void Open();
     void Close();
