@@ -6,6 +6,7 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Home/cCornerForms.h"
 #include "TouchScreen/Forms/Home/cHomeScreen.h"
 #include "TouchScreen/Forms/Home/cLoginForm.h"
 #include "TouchScreen/Forms/Home/cSurfaceLockForm.h"
@@ -15,6 +16,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 #include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 
 #include <cmath>
 
@@ -54,6 +56,12 @@ void RegisterHomeForms(cTouchScreenForms& forms)
               [](const tRequest& request) -> cFormBase* { return Attached(new cImageForm(request.mParent), request); });
     forms.Add(QString::fromLatin1(ShellForms::cSurfaceLockForm), [](const tRequest& request) -> cFormBase* {
         return Attached(new cSurfaceLockForm(TypeOf(request), request.mParent), request);
+    });
+    forms.Add(QString::fromLatin1(ShellForms::cNorthWestCornerForm), [](const tRequest& request) -> cFormBase* {
+        return Attached(new cNorthWestCornerForm(TypeOf(request), request.mParent), request);
+    });
+    forms.Add(QString::fromLatin1(ShellForms::cNorthEastCornerForm), [](const tRequest& request) -> cFormBase* {
+        return Attached(new cNorthEastCornerForm(TypeOf(request), request.mParent), request);
     });
 }
 
@@ -96,6 +104,11 @@ void HomeForms::SetSurfaceLock(bool locked)
         return;
     }
     surface->SetSurfaceLock(locked);
+}
+
+cFontManager& HomeForms::Fonts()
+{
+    return *cTouchScreenFontManager::Instance()->mFontManager;
 }
 
 int HomeForms::Truncated(double value)

@@ -8,6 +8,7 @@
 #include "KVNet/Core/KVTypes.h"
 
 class QRect;
+class cFontManager;
 class cTouchScreenForms;
 class cUIUserProfileManager;
 class cSceneManagerIntermediateClient;
@@ -31,6 +32,8 @@ bool CurrentUserHasNoPassword();
 // Sets or clears the lock on the current surface discovery object; traced
 // and nothing else when there is none.
 void SetSurfaceLock(bool locked);
+// The widget font manager's scaled fonts and styles.
+cFontManager& Fonts();
 // value design units at the screen scaling, truncated / to the nearest pixel.
 int Truncated(double value);
 int Rounded(double value);

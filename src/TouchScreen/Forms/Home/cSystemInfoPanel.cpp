@@ -47,11 +47,6 @@ namespace
 {
 iConnectionState* gConnectionState = nullptr;
 
-cFontManager& Fonts()
-{
-    return *cTouchScreenFontManager::Instance()->mFontManager;
-}
-
 cTextDisplay* InfoText(QWidget* parent, const char* name, QSize minimum = QSize(0, 0))
 {
     auto* text = new cTextDisplay(parent);
@@ -243,14 +238,14 @@ void cSystemInfoPanel::CreateUI()
                                                         {mUI->mLastSceneLabel, tr("Last Scene:")}};
     for (const auto& label : labels)
     {
-        label.first->SetFontStyle(Fonts().mGrey10);
+        label.first->SetFontStyle(HomeForms::Fonts().mGrey10);
         label.first->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label.first->SetText(label.second);
     }
     for (cTextDisplay* text :
          {mUI->mFirmwareVersionText, mUI->mCurrentUserText, mUI->mLastShowText, mUI->mLastSceneText})
     {
-        text->SetFontStyle(Fonts().mLightGrey10);
+        text->SetFontStyle(HomeForms::Fonts().mLightGrey10);
         text->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     mUI->mFirmwareVersionText->SetText(QCoreApplication::applicationVersion().remove(QStringLiteral("Build. ")));
@@ -288,7 +283,7 @@ void cSystemInfoPanel::CreateUI()
     for (const auto& button : buttons)
     {
         SetSwitchWidgetStyleAndFonts(button.mButton, QString::fromLatin1(button.mStyle));
-        button.mLabel->SetFontStyle(Fonts().mWhite12);
+        button.mLabel->SetFontStyle(HomeForms::Fonts().mWhite12);
         button.mLabel->SetAlignment(Qt::AlignCenter);
         button.mLabel->SetText(button.mText);
     }
@@ -329,7 +324,7 @@ cSwitchWidget* cSystemInfoPanel::MakeDeviceButton(const QString& label, cImageWi
     info->SetPixmap(InformationIcon(), cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
     info->hide();
     SetSwitchWidgetStyleAndFonts(button, QStringLiteral("SYSTEM_STATUS_PANEL_BUTTON"));
-    button->SetFonts(Fonts().mWhite14, Fonts().mBlack12);
+    button->SetFonts(HomeForms::Fonts().mWhite14, HomeForms::Fonts().mBlack12);
     button->SetAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextExpandTabs)));
     button->SetLabelXOffset(15);
     button->SetLabelText(label);
@@ -357,7 +352,7 @@ void cSystemInfoPanel::CreateSystemStatus()
 
     const double factor = cScreenScaling::GetScalingFactor();
     mUI->mSystemStatusPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    mUI->mSystemStatusPanel->SetFont(Fonts().mLightGrey12, false);
+    mUI->mSystemStatusPanel->SetFont(HomeForms::Fonts().mLightGrey12, false);
     mUI->mSystemStatusPanel->SetTitle(tr("System Status"), UBYTE(int(36 * factor)), Qt::Horizontal, Qt::AlignHCenter);
 
     cDedodUriDiscoveryObject* engine =
@@ -405,7 +400,7 @@ void cSystemInfoPanel::CreateSystemStatus()
         ShowStatusIcons(unit.mWidget, unit.mStatus, unit.mInfo);
         unit.mInfo->hide();
         SetSwitchWidgetStyleAndFonts(unit.mButton, QString::fromLatin1(unit.mStyle));
-        unit.mButton->SetFonts(Fonts().mWhite14, Fonts().mBlack12);
+        unit.mButton->SetFonts(HomeForms::Fonts().mWhite14, HomeForms::Fonts().mBlack12);
         unit.mButton->SetLabelText(unit.mWidget->GetDescription().isEmpty() ? unit.mName
                                                                             : unit.mWidget->GetDescription());
         unit.mButton->SetAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextExpandTabs)));
