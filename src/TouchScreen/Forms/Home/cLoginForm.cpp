@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cDrawingUtility.h"
 #include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
