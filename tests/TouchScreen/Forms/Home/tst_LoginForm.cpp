@@ -11,7 +11,10 @@
 #include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 
+#include "TestSupport/WaitUntil.h"
+
 #include <QLineEdit>
+#include <QTest>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -98,7 +101,9 @@ TEST_P(LoginForm, AUserWithoutPasswordLogsInAtOnceAndLocallyHearsOfIt)
     LogIn(0);
     Make(false);
     Select(1);
-    mLogin->LoginButtonPressed();
+    // The button's release reaches the form queued, after the button's own.
+    QTest::mouseClick(mLogin->GetUi()->mLoginButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([this]() { return Users()->GetCurrentUserID() == 1; }));
 
     EXPECT_EQ(Users()->GetCurrentUserID(), 1);
     ASSERT_TRUE(Shown(mLogin->GetLoginSuccessPopup()));
