@@ -29,12 +29,12 @@ constexpr double cGoalTicks = 25.0;
 void ReportCards(cUIOptionCardManager* cards)
 {
     using namespace OptionCardProtocol;
-    const UBYTE slots[] = {5, 0, cIdGigaVOQ, 1, cIdFibreVOQ, 2, cIdGigaVOQ, 3, cIdGigaVOQ, 4, cIdFibreVOQ};
+    const UBYTE entries[] = {5, 0, cIdGigaVOQ, 1, cIdFibreVOQ, 2, cIdGigaVOQ, 3, cIdGigaVOQ, 4, cIdFibreVOQ};
     cKVNetMessage message;
     message.mMethod = P_SLOT_LIST;
-    message.SetLength(sizeof slots);
-    for (int i = 0; i < int(sizeof slots); ++i)
-        message.SetDataBufferUBYTE(i, slots[i]);
+    message.SetLength(sizeof entries);
+    for (int i = 0; i < int(sizeof entries); ++i)
+        message.SetDataBufferUBYTE(i, entries[i]);
     cSyscallPollLocker lock;
     cards->EntrypointMessage(message);
 }
