@@ -6,9 +6,16 @@
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
+#include "TouchScreen/Forms/Home/HomeForms.h"
+#include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Routing/RoutingForms.h"
 #include "TouchScreen/Forms/South/SouthForms.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
+#include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
+
+#include <QPointer>
+
+#include <memory>
 
 void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
 {
@@ -22,4 +29,32 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterGangingForms(forms);
     RegisterMeteringForms(forms);
     RegisterSouthForms(forms);
+    RegisterHomeForms(forms);
+}
+
+namespace
+{
+class cRemoteConnectionState : public iConnectionState
+{
+public:
+    explicit cRemoteConnectionState(cRemoteConnectionManager* connection)
+        : mConnection(connection)
+    {
+    }
+    int GetConnectionState() const override { return mConnection ? int(mConnection->GetConnectionState()) : 0; }
+    int GetConnectionType() const override { return mConnection ? mConnection->GetConnectionType() : 0; }
+    QObject* GetNotifier() override { return mConnection; }
+
+private:
+    QPointer<cRemoteConnectionManager> mConnection;
+};
+
+std::unique_ptr<cRemoteConnectionState> gHomeConnection;
+}
+
+void UseRemoteConnectionForHomeForms(cRemoteConnectionManager* connection)
+{
+    cSystemInfoPanel::SetConnectionState(nullptr);
+    gHomeConnection.reset(connection ? new cRemoteConnectionState(connection) : nullptr);
+    cSystemInfoPanel::SetConnectionState(gHomeConnection.get());
 }

@@ -317,6 +317,8 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     cUIManagerHolder::SetExpanderStatusParent(this);
     mUIManagerHolder = mParts.Provider<iUIManagerParts>().CreateUIManagerHolder();
     CreateServices();
+    // The home screen's panel follows the connection from its first build.
+    UseRemoteConnectionForHomeForms(remoteConnectionManager);
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
@@ -431,6 +433,7 @@ void cApplication::CreateServices()
 
 void cApplication::DeleteServices()
 {
+    UseRemoteConnectionForHomeForms(nullptr);
     delete mTouchScreenForms;
     mTouchScreenForms = nullptr;
     delete mServices;

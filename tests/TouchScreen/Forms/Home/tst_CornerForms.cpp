@@ -1,0 +1,243 @@
+// The two corners per touch-screen type on the holder's scene and
+// preference clients: what each type shows, the name layout, the slides of
+// the Unified screen driven to their ends, the hide asked for during a
+// downward slide, the Go's red names, the preference and the permission
+// popup; their pictures.
+
+#include "cHomeWorld.h"
+
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TouchScreen/Core/NamePopups/cNameAndColourPopup.h"
+#include "TouchScreen/Core/Toolbars/cChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Core/Toolbars/cMixChannelIndicationToolbarWidget.h"
+#include "TouchScreen/Forms/Home/cCornerForms.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace
+{
+class CornerForms : public cHomeWorld
+{
+protected:
+    void TearDown() override
+    {
+        delete mWest.data();
+        delete mEast.data();
+        cHomeWorld::TearDown();
+    }
+    void Make(eTouchScreenType type)
+    {
+        mWest = new cNorthWestCornerForm(type, mForm);
+        mEast = new cNorthEastCornerForm(type, mForm);
+        mWest->resize(At(112), At(55));
+        mEast->setGeometry(At(912), 0, At(112), At(55));
+        QObject::connect(mWest.data(), &cNorthWestCornerForm::GoTimerStarted, mEast.data(),
+                         &cNorthEastCornerForm::GoTimerStarted);
+        QObject::connect(mWest.data(), &cNorthWestCornerForm::GoTimerComplete, mEast.data(),
+                         &cNorthEastCornerForm::GoTimerComplete);
+        QObject::connect(mWest.data(), &cNorthWestCornerForm::StartAnimateSceneIndication, mEast.data(),
+                         &cNorthEastCornerForm::AnimateSceneIndication);
+        mWest->show();
+        mEast->show();
+        Settle();
+    }
+    // Runs both corners' slides to their ends, as the clock would.
+    void EndSlides()
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            for (QPropertyAnimation* slide : {mWest->GetAnimation(), mEast->GetAnimation()})
+                if (slide)
+                    slide->setCurrentTime(slide->duration());
+            Settle();
+        }
+    }
+    int Red(QWidget* widget) const
+    {
+        const QImage picture = KeyboardWorld::Render(widget);
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+            {
+                const QColor c = picture.pixelColor(x, y);
+                count += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        return count;
+    }
+
+    QPointer<cNorthWestCornerForm> mWest;
+    QPointer<cNorthEastCornerForm> mEast;
+};
+
+TEST_P(CornerForms, EachTypeShowsItsToolbarsAndScenePanels)
+{
+    struct sCase
+    {
+        eTouchScreenType mType;
+        bool mToolbars;
+        bool mScenes;
+        int mSceneY;
+    };
+    const sCase cases[] = {{TOUCH_SCREEN_TYPE_PROCESSING, true, false, 0},
+                           {TOUCH_SCREEN_TYPE_SETTINGS, false, true, 0},
+                           {TOUCH_SCREEN_TYPE_UNIFIED, true, true, At(-55)},
+                           {TOUCH_SCREEN_TYPE_EXTERNAL, false, true, 0}};
+    for (const sCase& c : cases)
+    {
+        Make(c.mType);
+        EXPECT_EQ(mWest->GetToolbar() != nullptr, c.mToolbars) << c.mType;
+        EXPECT_EQ(mEast->GetToolbar() != nullptr, c.mToolbars) << c.mType;
+        ASSERT_EQ(mWest->GetCurrentWidget() != nullptr, c.mScenes) << c.mType;
+        ASSERT_EQ(mEast->GetNextWidget() != nullptr, c.mScenes) << c.mType;
+        if (c.mScenes)
+        {
+            EXPECT_EQ(mWest->GetCurrentWidget()->y(), c.mSceneY) << c.mType;
+            EXPECT_EQ(mEast->GetNextWidget()->y(), c.mSceneY) << c.mType;
+            EXPECT_EQ(mEast->GetNextWidget()->isHidden(), c.mType == TOUCH_SCREEN_TYPE_UNIFIED) << c.mType;
+            EXPECT_EQ(mWest->GetCurrentWidget()->size(), QSize(At(112), At(55)));
+        }
+        delete mWest.data();
+        delete mEast.data();
+    }
+    cNorthWestCornerForm unknown(eTouchScreenType(7), nullptr);
+    EXPECT_EQ(unknown.GetCurrentWidget(), nullptr);
+    EXPECT_NE(unknown.GetPermissionPopup(), nullptr);
+}
+
+TEST_P(CornerForms, NamesAreLaidOutOnOneOrTwoLines)
+{
+    Make(TOUCH_SCREEN_TYPE_SETTINGS);
+    const sSceneNameLines& lines = mWest->GetCurrentLines();
+    mWest->SetCurrentSceneName(QStringLiteral("Intro"));
+    EXPECT_EQ(lines.mLine1->GetText(), QStringLiteral("Intro"));
+    EXPECT_TRUE(lines.mLine2->GetText().isEmpty());
+    EXPECT_EQ(lines.mTitle->y(), At(9));
+    EXPECT_EQ(lines.mLine1->y(), At(28));
+
+    mWest->SetCurrentSceneName(QStringLiteral("Second Song Chorus"));
+    EXPECT_EQ(lines.mTitle->y(), At(3));
+    EXPECT_EQ(lines.mLine1->y(), At(18));
+    EXPECT_FALSE(lines.mLine1->GetText().isEmpty());
+    EXPECT_TRUE(QStringLiteral("Second Song Chorus").startsWith(lines.mLine1->GetText() + QLatin1Char(' ')));
+    EXPECT_FALSE(lines.mLine2->GetText().isEmpty());
+
+    mWest->SetCurrentSceneName(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ"));
+    EXPECT_TRUE(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ").startsWith(lines.mLine1->GetText()));
+    EXPECT_TRUE(lines.mLine2->GetText().endsWith(QStringLiteral("...")));
+
+    mWest->SetCurrentSceneName(QStringLiteral(" OnlyALeadingSpaceInThisLongName"));
+    EXPECT_TRUE(lines.mLine1->GetText().isEmpty());
+    EXPECT_TRUE(lines.mLine2->GetText().startsWith(QStringLiteral("OnlyA")));
+}
+
+TEST_P(CornerForms, AChangedSceneSlidesBothPanelsDownForAWhile)
+{
+    Make(TOUCH_SCREEN_TYPE_UNIFIED);
+    mWest->SceneIndexesChanged(4, 5, 5, 6);
+    mWest->ShowSceneIndication();
+    ASSERT_NE(mWest->GetAnimation(), nullptr);
+    ASSERT_NE(mEast->GetAnimation(), nullptr);
+    EXPECT_EQ(mWest->GetAnimation()->duration(), cNorthWestCornerForm::cSlideMilliseconds);
+    EXPECT_TRUE(mWest->GetIndicationTimer()->isActive());
+    EXPECT_EQ(mWest->GetIndicationTimer()->interval(), cNorthWestCornerForm::cIndicationMilliseconds);
+    // A second change finds the slide running and leaves it.
+    QPropertyAnimation* first = mWest->GetAnimation();
+    mWest->SceneIndexesChanged(5, 6, 6, 7);
+    mWest->ShowSceneIndication();
+    EXPECT_EQ(mWest->GetAnimation(), first);
+    EndSlides();
+    EXPECT_EQ(mWest->GetCurrentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(mEast->GetNextWidget()->pos(), QPoint(0, 0));
+
+    mWest->HideSceneIndication();
+    EXPECT_FALSE(mWest->GetIndicationTimer()->isActive());
+    EndSlides();
+    EXPECT_EQ(mWest->GetCurrentWidget()->y(), -mWest->GetCurrentWidget()->height());
+    EXPECT_EQ(mEast->GetNextWidget()->y(), -mEast->GetNextWidget()->height());
+}
+
+// The hide found the slide going down, left it and stopped the timer: the
+// panel stayed down over the toolbar.
+TEST_P(CornerForms, AHideDuringADownwardSlideRaisesThePanelAtItsEnd)
+{
+    Make(TOUCH_SCREEN_TYPE_UNIFIED);
+    mWest->SceneIndexesChanged(4, 5, 5, 6);
+    mWest->ShowSceneIndication();
+    mWest->HideSceneIndication();
+    EndSlides();
+    EXPECT_EQ(mWest->GetCurrentWidget()->y(), -mWest->GetCurrentWidget()->height());
+}
+
+TEST_P(CornerForms, AGoTurnsTheNamesRedForAMoment)
+{
+    Make(TOUCH_SCREEN_TYPE_SETTINGS);
+    mWest->SetCurrentSceneName(QStringLiteral("Intro"));
+    mEast->SetSceneName(QStringLiteral("Verse"));
+    Settle();
+    EXPECT_EQ(Red(mWest), 0);
+    QSignalSpy started(mWest.data(), &cNorthWestCornerForm::GoTimerStarted);
+    mWest->SceneGoButtonPressed();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(mWest->GetGoTimer()->isActive());
+    EXPECT_EQ(mWest->GetGoTimer()->interval(), cNorthWestCornerForm::cGoMilliseconds);
+    EXPECT_GT(Red(mWest), 0);
+    EXPECT_GT(Red(mEast), 0);
+    mWest->GoTimeout();
+    emit mWest->GoTimerComplete();
+    EXPECT_EQ(Red(mWest), 0);
+    EXPECT_EQ(Red(mEast), 0);
+}
+
+TEST_P(CornerForms, OnTheUnifiedScreenAGoWaitsForThePanelToComeDown)
+{
+    Make(TOUCH_SCREEN_TYPE_UNIFIED);
+    mWest->SceneIndexesChanged(4, 5, 5, 6);
+    mWest->ShowSceneIndication();
+    mWest->SceneGoButtonPressed();
+    EXPECT_TRUE(mWest->IsGoPending());
+    EXPECT_FALSE(mWest->GetGoTimer()->isActive());
+    EndSlides();
+    EXPECT_FALSE(mWest->IsGoPending());
+    EXPECT_TRUE(mWest->GetGoTimer()->isActive());
+
+    // While the scenes form is shown a Go only waits.
+    mWest->HideSceneIndication();
+    EndSlides();
+    mWest->GoTimeout();
+    mWest->SetSceneAnimationSuppressed(true);
+    mWest->SceneGoButtonPressed();
+    EXPECT_TRUE(mWest->IsGoPending());
+    EXPECT_EQ(mWest->GetAnimation(), nullptr);
+}
+
+TEST_P(CornerForms, ThePreferenceChoosesTheLastRecalledPanelAndPermissionIsRefusedByPopup)
+{
+    Make(TOUCH_SCREEN_TYPE_SETTINGS);
+    mWest->SceneDisplayLastRecalledChange(true);
+    EXPECT_FALSE(mWest->GetLastSceneWidget()->isHidden());
+    EXPECT_TRUE(mWest->GetCurrentWidget()->isHidden());
+    mWest->SceneDisplayLastRecalledChange(false);
+    EXPECT_TRUE(mWest->GetLastSceneWidget()->isHidden());
+
+    mWest->PermissionBlocked();
+    EXPECT_TRUE(Shown(mWest->GetPermissionPopup()));
+    mWest->GetPermissionPopup()->Close();
+    EXPECT_FALSE(Shown(mWest->GetPermissionPopup()));
+}
+
+TEST_P(CornerForms, Renders)
+{
+    Make(TOUCH_SCREEN_TYPE_SETTINGS);
+    mWest->SetCurrentSceneName(QStringLiteral("Second Song Chorus"));
+    mEast->SetSceneName(QStringLiteral("Verse"));
+    Settle();
+    EXPECT_TRUE(
+        Gallery::Save(KeyboardWorld::Render(mWest), QStringLiteral("Home"), QStringLiteral("NorthWest") + Suffix()));
+    EXPECT_TRUE(
+        Gallery::Save(KeyboardWorld::Render(mEast), QStringLiteral("Home"), QStringLiteral("NorthEast") + Suffix()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CornerForms, ::testing::Values(1.0, 1.5));
+}

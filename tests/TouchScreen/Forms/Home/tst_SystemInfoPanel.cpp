@@ -1,0 +1,258 @@
+// The home screen and its system info panel on the holder's real managers:
+// the device buttons and their slide-out, the worst device chosen when
+// notifications wait, I/O-port cards found and found again, the connection
+// state, the lock action with and without password, the home screen's
+// reference in the holder and its pictures; the splash and picture forms.
+
+#include "cHomeWorld.h"
+
+#include "DedodUri/Protocol/OptionCardProtocol.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/WaitUntil.h"
+#include "TouchScreen/Core/DeviceStatus/cDeviceStatusWidget.h"
+#include "TouchScreen/Core/DeviceStatus/cDravexDeviceStatusWidget.h"
+#include "TouchScreen/Forms/Home/cHomeScreen.h"
+#include "TouchScreen/Forms/Home/cLoginForm.h"
+#include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Popups/cNotificationWidgetState.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIOptionCardManager.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+#include <vector>
+
+namespace
+{
+class cConnection : public QObject, public iConnectionState
+{
+    Q_OBJECT
+public:
+    int GetConnectionState() const override { return mState; }
+    int GetConnectionType() const override { return mType; }
+    QObject* GetNotifier() override { return this; }
+    void Change(int state, int type)
+    {
+        mState = state;
+        mType = type;
+        emit ConnectionStateChanged();
+    }
+    int mState = cConnected;
+    int mType = 1;
+signals:
+    void ConnectionStateChanged();
+};
+
+class SystemInfoPanel : public cHomeWorld
+{
+protected:
+    void TearDown() override
+    {
+        delete mHome.data();
+        cSystemInfoPanel::SetConnectionState(nullptr);
+        cHomeWorld::TearDown();
+    }
+    cSystemInfoPanel* Make()
+    {
+        mHome = new cHomeScreen(mForm);
+        mHome->SetFormHolder(mFormHolder.get());
+        mHome->setGeometry(0, 0, At(790), At(600));
+        mHome->show();
+        Settle();
+        return mHome->GetPanel();
+    }
+    cSystemInfoPanel* Panel() const { return mHome->GetPanel(); }
+    void Press(cSwitchWidget* button)
+    {
+        emit button->Pressed();
+        Settle();
+    }
+    bool Slid() const
+    {
+        return WaitUntil([this]() { return Panel()->GetSlideoutAnimation() == nullptr; });
+    }
+    void Cards(const std::vector<UBYTE>& payload)
+    {
+        cUIOptionCardManager* cards = mHolder->GetUIOptionCardManager();
+        ASSERT_NE(cards, nullptr);
+        Post(cards->GetHandle(), OptionCardProtocol::P_SLOT_LIST, payload.data(), int(payload.size()));
+        Pump();
+        Settle();
+    }
+
+    QPointer<cHomeScreen> mHome;
+};
+
+TEST_P(SystemInfoPanel, ADeviceButtonSlidesItsViewOutAndASecondPressBack)
+{
+    Make();
+    const Ui_cSystemInfoPanel* ui = Panel()->GetUi();
+    EXPECT_EQ(ui->mDedodUriDeviceButton->GetLabelText(), QStringLiteral("Tarvex"));
+    EXPECT_EQ(ui->mSurfaceDeviceButton->GetLabelText(), QStringLiteral("Surface"));
+    for (int unit = 0; unit < cSystemInfoPanel::cExpanders; ++unit)
+        EXPECT_TRUE(Panel()->GetExpanderButton(unit)->isHidden()) << unit;
+    EXPECT_TRUE(ui->mLockButton->isHidden());
+    EXPECT_TRUE(ui->mPowerDownButton->isHidden());
+
+    cStyledPanel* slideout = Panel()->GetStatusSlideout();
+    const int collapsedX = ui->mSystemStatusPanel->width() - 10;
+    EXPECT_EQ(slideout->geometry(), QRect(collapsedX, 0, 10, ui->mSystemStatusPanel->height()));
+    EXPECT_EQ(Panel()->GetSlideoutExpandedWidth(), ui->mSystemInfoPanel->width() + 16);
+
+    Press(ui->mDedodUriDeviceButton);
+    EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetTarvexWidget());
+    EXPECT_EQ(Panel()->GetStatusStack()->currentWidget(), Panel()->GetTarvexWidget());
+    ASSERT_TRUE(Slid());
+    EXPECT_EQ(slideout->geometry(),
+              QRect(collapsedX, 0, Panel()->GetSlideoutExpandedWidth(), ui->mSystemStatusPanel->height()));
+    EXPECT_EQ(Panel()->GetStatusStack()->x(), 10);
+
+    Press(ui->mDedodUriDeviceButton);
+    EXPECT_EQ(Panel()->GetSelectedDeviceButton(), nullptr);
+    ASSERT_TRUE(Slid());
+    EXPECT_EQ(slideout->width(), 10);
+    EXPECT_EQ(Panel()->GetStatusStack()->x(), -Panel()->GetStatusStack()->width());
+}
+
+TEST_P(SystemInfoPanel, WaitingNotificationsSelectTheWorstDeviceTheTarvexWinningATie)
+{
+    Make();
+    Panel()->ErrorReported(eEventLogSources(1));
+    Panel()->ShowProblemDeviceStatusPanel();
+    EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetSurfaceWidget());
+
+    Panel()->HandleDeviceButtonPress(Panel()->GetSelectedDeviceButton());
+    Panel()->ErrorReported(eEventLogSources(0));
+    Panel()->ShowProblemDeviceStatusPanel();
+    EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetTarvexWidget());
+}
+
+// A card found again in the same slot replaced a selected entry's button
+// and view while the selection still pointed at them.
+TEST_P(SystemInfoPanel, ACardFoundAgainReplacesItsEntryAndDropsItsSelection)
+{
+    Make();
+    Cards({2, 1, OptionCardProtocol::cIdGigaVOQ, 3, OptionCardProtocol::cIdGigaVOQ});
+    ASSERT_NE(Panel()->GetPortButton(3), nullptr);
+    EXPECT_EQ(Panel()->GetPortButton(3)->GetLabelText(), QStringLiteral("Surface: I/O Port 4"));
+    EXPECT_EQ(Panel()->GetPortButton(1)->GetLabelText(), QStringLiteral("Tarvex: I/O Port 2"));
+    EXPECT_EQ(Panel()->GetPortWidget(0), nullptr);
+
+    Press(Panel()->GetPortButton(3));
+    ASSERT_EQ(Panel()->GetSelectedDeviceWidget(), Panel()->GetPortWidget(3));
+    QPointer<QWidget> oldView = Panel()->GetPortWidget(3);
+    Cards({1, 3, OptionCardProtocol::cIdFibreVOQ});
+    EXPECT_TRUE(oldView.isNull());
+    EXPECT_EQ(Panel()->GetSelectedDeviceButton(), nullptr);
+    EXPECT_EQ(Panel()->GetSelectedDeviceWidget(), nullptr);
+    EXPECT_EQ(Panel()->GetPortWidget(3)->GetDeviceType(), cDeviceStatusWidget::DEVICE_TYPE_FIBREVOQ_CARD);
+    EXPECT_TRUE(Slid());
+}
+
+TEST_P(SystemInfoPanel, OfflineHidesTheUserButtonAndATarvexAloneKeepsTheSurfaceQuiet)
+{
+    cConnection connection;
+    connection.mState = 0;
+    cSystemInfoPanel::SetConnectionState(&connection);
+    Make();
+    EXPECT_TRUE(Panel()->GetUi()->mUsersButton->isHidden());
+    connection.Change(iConnectionState::cConnected, iConnectionState::cTarvexOnly);
+    Settle();
+    EXPECT_FALSE(Panel()->GetUi()->mUsersButton->isHidden());
+}
+
+TEST_P(SystemInfoPanel, LockingAsksAUserWithAPasswordForIt)
+{
+    AddUser(0, "Admin");
+    AddUser(1, "Tech", QStringLiteral("lock"));
+    LogIn(0);
+    Make();
+    Panel()->ActionPopupResult(Panel()->GetLockSurfacePopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(Panel()->GetPasswordKeyboard(), nullptr);
+
+    LogIn(1, QStringLiteral("lock"));
+    Panel()->ActionPopupResult(Panel()->GetLockSurfacePopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    cKeyboardForm* keyboard = Panel()->GetPasswordKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(keyboard->IsOpen());
+    EXPECT_TRUE(keyboard->GetTitleDisplay()->GetText().contains(QStringLiteral("Tech")));
+    keyboard->SetText(QStringLiteral("nope"));
+    Panel()->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_TRUE(Shown(Panel()->GetIncorrectPasswordPopup()));
+    // "Cancel" only closes it.
+    Panel()->ActionPopupResult(Panel()->GetIncorrectPasswordPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    ASSERT_TRUE(keyboard->IsOpen());
+    Panel()->KeyboardResult(keyboard, MESSAGE_RESULT_NO_ACTION);
+    EXPECT_FALSE(keyboard->IsOpen());
+}
+
+TEST_P(SystemInfoPanel, TheSwitchUserButtonOpensThePanelsLoginForm)
+{
+    AddUser(0, "Admin");
+    LogIn(0);
+    Make();
+    EXPECT_EQ(Panel()->GetUi()->mCurrentUserText->GetText(), QStringLiteral("Admin"));
+    cLoginForm* login = Panel()->GetLoginForm();
+    EXPECT_EQ(login->objectName(), QStringLiteral("SysInfoLogin"));
+    EXPECT_EQ(login->geometry(), QRect(int((790 * Scale() - login->width()) / 2),
+                                       int((600 * Scale() - login->height()) / 2), login->width(), login->height()));
+    Panel()->UsersButtonPressed();
+    EXPECT_TRUE(login->IsOpen());
+    mHome->AboutToHideForm();
+    EXPECT_FALSE(login->IsOpen());
+}
+
+// The holder kept the home screen after it was deleted.
+TEST_P(SystemInfoPanel, TheHomeScreenIsReachedThroughTheHolderWhileItLives)
+{
+    Make();
+    EXPECT_EQ(mHolder->GetHomeScreen(), mHome.data());
+    EXPECT_EQ(mHome->GetPanel()->geometry(), QRect(At(10), At(50), At(770), At(540)));
+    delete mHome.data();
+    EXPECT_EQ(mHolder->GetHomeScreen(), nullptr);
+}
+
+TEST_P(SystemInfoPanel, Renders)
+{
+    AddUser(0, "Admin");
+    LogIn(0);
+    Make();
+    Press(Panel()->GetUi()->mSurfaceDeviceButton);
+    ASSERT_TRUE(Slid());
+    EXPECT_TRUE(
+        Gallery::Save(KeyboardWorld::Render(mHome), QStringLiteral("Home"), QStringLiteral("HomeScreen") + Suffix()));
+}
+
+class FrameForms : public cHomeWorld
+{
+};
+
+TEST_P(FrameForms, TheSplashKeepsItsPixelsAndThePictureFormItsPicture)
+{
+    cNoSelectionSplash splash(nullptr);
+    EXPECT_EQ(splash.size(), QSize(790, 600));
+    EXPECT_EQ(splash.GetUi()->mNoSelectionText->geometry(), QRect(259, 380, 291, 41));
+    EXPECT_EQ(splash.GetUi()->mNoSelectionText->GetText(), QStringLiteral("No Channel Selected"));
+
+    cImageForm picture(nullptr);
+    QPixmap pixmap(At(100), At(50));
+    pixmap.fill(Qt::darkCyan);
+    picture.SetPixmap(pixmap);
+    EXPECT_EQ(picture.GetImage()->minimumSize(), pixmap.size());
+    EXPECT_EQ(picture.GetImage()->pos(), QPoint(0, 0));
+    splash.show();
+    Settle();
+    EXPECT_TRUE(
+        Gallery::Save(KeyboardWorld::Render(&splash), QStringLiteral("Home"), QStringLiteral("Splash") + Suffix()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SystemInfoPanel, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, FrameForms, ::testing::Values(1.0, 1.5));
+}
+
+#include "tst_SystemInfoPanel.moc"
