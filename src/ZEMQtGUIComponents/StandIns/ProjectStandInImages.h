@@ -116,6 +116,14 @@ inline constexpr sStandInImage cImages[] = {
     {"Backgrounds/No Channel.png", 200, 200},
     {"qml/controls/images/SurroundBackgroundInverted.png", 160, 160},
     {"Backgrounds/Background_Full.png", 1024, 768},
+    // The east setup's page-kind tiles.
+    {"Images/East/None.png", 56, 268},
+    {"Images/East/CompressorAndGate.png", 56, 268},
+    {"Images/East/Compressor.png", 56, 268},
+    {"Images/East/Gate.png", 56, 268},
+    {"Images/East/SendLevels.png", 56, 268},
+    {"Images/East/FX.png", 56, 268},
+    {"Images/East/Scenes.png", 56, 268},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));
