@@ -269,8 +269,11 @@ TEST_P(EastSetupOptions, CancelRestoresTheCachedPage)
     EXPECT_EQ(widget->GetBehaviour(), eSoftRotaryChannelLocked);
     EXPECT_EQ(widget->GetLockedList()->CurrentIndex(), 1) << "the hidden list offers group numbers";
     EXPECT_EQ(widget->GetChannelLockedKey(), sChannelStripKey(eChannelStripMonoGroup, 2));
-    EXPECT_EQ(widget->GetSendChannelKey(0), sChannelStripKey(eChannelStripInput, 0));
-    EXPECT_EQ(widget->GetSendChannelKey(1), sChannelStripKey(eChannelStripInput, 0));
+    // Keys of types the lists lack show as the first entry and stay as they are.
+    EXPECT_EQ(widget->GetSendsList(0)->CurrentIndex(), 0);
+    EXPECT_EQ(widget->GetSendsList(1)->CurrentIndex(), 0);
+    EXPECT_EQ(widget->GetSendChannelKey(0), sChannelStripKey(eChannelStripType(9), 5));
+    EXPECT_EQ(widget->GetSendChannelKey(1), sChannelStripKey(eChannelStripDCA, 4));
     EXPECT_EQ(widget->GetSendChannelKey(5), sChannelStripKey(eChannelStripStereoMatrix, 1));
     EXPECT_FALSE(widget->IsUpdatingControls());
 

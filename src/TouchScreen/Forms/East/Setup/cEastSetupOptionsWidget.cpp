@@ -295,13 +295,13 @@ cEastSetupOptionsWidget::cEastSetupOptionsWidget(iEastSetupOptionsOwner* SetupFo
 cEastSetupOptionsWidget::~cEastSetupOptionsWidget()
 {
     cSyscallPollLocker lock;
-    delete mLockedListDriver;
-    delete mSendsLockedListDriver;
+    delete mLockedListDriver.data();
+    delete mSendsLockedListDriver.data();
     delete mChannelNumberRepresenter;
     delete mFXUnitRepresenter;
     for (int row = 0; row < cSendRows; ++row)
     {
-        delete mSendsListDrivers[size_t(row)];
+        delete mSendsListDrivers[size_t(row)].data();
         delete mSendsRepresenters[size_t(row)];
     }
 }
@@ -840,5 +840,11 @@ void cEastSetupOptionsWidget::Cancel()
         if (mSendsRepresenters[size_t(row)])
             mSendsRepresenters[size_t(row)]->SetSelectedData(known ? key.mNumber : 0);
     }
+    // A key of a type the lists lack (an unset one, type 0, above all) is
+    // shown as the lists' first entry but kept as it stands: the page is
+    // not changed until the user picks another.
+    mChannelLockedKey = locked;
+    for (int row = 0; row < cSendRows; ++row)
+        mSendChannelKeys[size_t(row)] = EastBlock::SendKeyOf(row < 3 ? cached.mTop : cached.mBottom, row % 3);
     mUpdatingControls = false;
 }

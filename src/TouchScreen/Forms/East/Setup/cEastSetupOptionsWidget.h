@@ -16,6 +16,7 @@
 #include "TouchScreen/Forms/East/EastSoftPage.h"
 #include "ZEMCommon/Audio/sChannelStripKey.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -216,8 +217,10 @@ private:
     cStyledPanel* mLockedChannelPanel = nullptr;
     cListSelectionWidget* mLockedList = nullptr;
     cListSelectionWidget* mSendsLockedList = nullptr;
-    cListboxControlDriverWrapper* mLockedListDriver = nullptr;
-    cListboxControlDriverWrapper* mSendsLockedListDriver = nullptr;
+    // The drivers are Qt children of their lists' boxes, which the lists'
+    // popups own: they may go first.
+    QPointer<cListboxControlDriverWrapper> mLockedListDriver;
+    QPointer<cListboxControlDriverWrapper> mSendsLockedListDriver;
     cTextDisplay* mChannelLabel = nullptr;
     cValueWidget* mChannelNumberPicker = nullptr;
     cUserControlDataRepresenter* mChannelNumberRepresenter = nullptr;
@@ -226,7 +229,7 @@ private:
     cUserControlDataRepresenter* mFXUnitRepresenter = nullptr;
     cTextDisplay* mChannelNameDisplay = nullptr;
     std::array<cListSelectionWidget*, cSendRows> mSendsLists{};
-    std::array<cListboxControlDriverWrapper*, cSendRows> mSendsListDrivers{};
+    std::array<QPointer<cListboxControlDriverWrapper>, cSendRows> mSendsListDrivers{};
     std::array<cValueWidget*, cSendRows> mSendsPickers{};
     std::array<cUserControlDataRepresenter*, cSendRows> mSendsRepresenters{};
     std::array<cTextDisplay*, cSendRows> mSendsNames{};
