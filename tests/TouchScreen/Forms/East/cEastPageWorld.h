@@ -12,6 +12,7 @@
 #include "Surface/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Surface/Protocol/SoftRotariesProtocol.h"
 #include "TestSupport/cProbeObject.h"
+#include "TouchScreen/Forms/East/cSoftRotaryControlPageNetObject.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
