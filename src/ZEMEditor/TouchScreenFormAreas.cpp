@@ -1,5 +1,6 @@
 #include "ZEMEditor/TouchScreenFormAreas.h"
 
+#include "TouchScreen/Forms/East/EastForms.h"
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
@@ -18,4 +19,5 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterScenesForms(forms);
     RegisterRoutingForms(forms);
     RegisterGangingForms(forms);
+    RegisterEastForms(forms);
 }
