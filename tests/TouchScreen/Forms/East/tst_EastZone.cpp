@@ -205,5 +205,28 @@ TEST_P(EastZone, RendersBlocksAndDivider)
     EXPECT_TRUE(ColourProbe::Near(band, cEastComponentPage::DividerColour(), 3)) << ColourProbe::Describe(band);
 }
 
+TEST_P(EastZone, RendersTheScenePageAndTheSetupScreen)
+{
+    cEastComponentForm* zone = Make();
+    cEastComponentPage* page = zone->GetPage(0);
+    Arrive(page->GetPageNetObject(), MakePage(eSoftRotaryBlockScene, eSoftRotaryBlockScene));
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        return page->GetSceneList() != nullptr;
+    }));
+    Settle();
+    EXPECT_TRUE(Gallery::Save(Render(), QStringLiteral("EastGallery"), QStringLiteral("EastZone_Scenes") + Suffix()));
+
+    zone->SetupRequested();
+    Settle();
+    cEastSetupForm* setup = zone->GetSetupForm();
+    ASSERT_TRUE(setup->IsDisplayed());
+    QImage screen(setup->size(), QImage::Format_ARGB32);
+    screen.fill(Qt::black);
+    setup->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(Gallery::Save(screen, QStringLiteral("EastGallery"), QStringLiteral("EastSetup_Screen") + Suffix()));
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScales, EastZone, ::testing::Values(1.0, 1.5));
 } // namespace EastPageTest
