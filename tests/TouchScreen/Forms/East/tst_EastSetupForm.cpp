@@ -1,6 +1,7 @@
 #include "cEastQmlWorld.h"
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupOptionsWidget.h"
@@ -8,7 +9,14 @@
 #include "ZEMCommon/TouchScreen/UIManagers/Setup/cUISetupSwitchManager.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "Surface/Core/Panel/cSoftRotaryControlManager.h"
+#include "TouchScreen/Forms/East/cEastComponentBlock.h"
+#include "TouchScreen/Forms/East/cEastComponentPage.h"
+#include "ZEMCommon/Scenes/cSurfaceSceneSafesOrRecallFilter.h"
+
 #include <QPointer>
+#include <QTemporaryDir>
 
 namespace EastPageTest
 {
@@ -205,6 +213,74 @@ TEST_P(EastSetupForm, OutsidePressesTakeTheOptionsDownThenClose)
     mSetup->GetChooser()->optionsPressed(3);
     EXPECT_TRUE(traces.Contains("Unhandled Page: 3"));
 }
+
+// The surface's real soft-rotary control manager on a fresh store in place
+// of the probe, and another touch screen's east page on the same page.
+class EastSetupOnTheSurface : public EastSetupForm
+{
+protected:
+    void MakeServers() override
+    {
+        cEastPageWorld::MakeServers();
+        mSoftRotaries.reset();
+        ASSERT_TRUE(mStore.isValid());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mStore.filePath("Surface.sram"), 0x1000, false, true);
+        mSurfaceManager = std::make_unique<cSoftRotaryControlManager>(*mStorage, mScope);
+    }
+    void SetUp() override
+    {
+        // The pages come from the manager, not from the fixture.
+        cEastQmlWorld::SetUp();
+        mSetup = new cEastSetupForm(mTypeForm);
+        mOtherScreen = new cTypeAwareForm(TOUCH_SCREEN_TYPE_UNIFIED, mForm);
+        mOtherPage = new cEastComponentPage(mOtherScreen, 0, mOtherScreen);
+        ASSERT_TRUE(WaitUntil([&] {
+            Pump();
+            QCoreApplication::processEvents();
+            return mOtherPage->GetTopBlock() != nullptr;
+        }));
+    }
+    void TearDown() override
+    {
+        delete mSetup.data();
+        delete mOtherScreen.data();
+        Settle();
+        cEastQmlWorld::TearDown();
+        mSurfaceManager.reset();
+        mStorage.reset();
+    }
+
+    QTemporaryDir mStore;
+    cSurfaceSceneSafesOrRecallFilter mScope;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cSoftRotaryControlManager> mSurfaceManager;
+    QPointer<cTypeAwareForm> mOtherScreen;
+    QPointer<cEastComponentPage> mOtherPage;
+};
+
+TEST_P(EastSetupOnTheSurface, ApplySendsOnePageAndAnotherScreenRebuilds)
+{
+    Open();
+    EXPECT_EQ(Kinds()[0], tKind::GateAndCompressor) << "the store's first page";
+    EXPECT_FALSE(mSetup->TestForDirtyStatus()) << "the store's pages are clean when opened";
+    ASSERT_EQ(EastBlock::TypeOf(mOtherPage->GetTopBlock()->GetBlock()), eSoftRotaryBlockGate1);
+
+    mSetup->GetChooser()->setPageType(0, tKind::Compressor);
+    Settle();
+    mSetup->GetChooser()->applyPressed();
+    Tick();
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        return mOtherPage->WaitingRebuilds() == 0 && mOtherPage->GetTopBlock() &&
+               EastBlock::TypeOf(mOtherPage->GetTopBlock()->GetBlock()) == eSoftRotaryBlockComp1;
+    }));
+    EXPECT_EQ(EastBlock::TypeOf(mOtherPage->GetBottomBlock()->GetBlock()), eSoftRotaryBlockComp2);
+    EXPECT_EQ(EastBlock::TypeOf(mSetup->GetPageNetObject(0)->GetCurrentSoftPage().mTop), eSoftRotaryBlockComp1);
+    EXPECT_FALSE(mSetup->TestForDirtyStatus());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastSetupOnTheSurface, ::testing::Values(1.0));
 
 INSTANTIATE_TEST_SUITE_P(AtScale1, EastSetupForm, ::testing::Values(1.0));
 } // namespace EastPageTest
