@@ -1,5 +1,6 @@
 #include "cEastPageWorld.h"
 
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList/cEastWestSettingsSceneList.h"

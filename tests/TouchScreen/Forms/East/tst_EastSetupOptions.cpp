@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/East/Setup/cEastSetupOptionsWidget.h"
 
