@@ -1,5 +1,6 @@
 #include "ZEMEditor/TouchScreenFormAreas.h"
 
+#include "TouchScreen/Forms/East/EastForms.h"
 #include "TouchScreen/Forms/Keyboards/cOnScreenNameKeyboard.h"
 #include "TouchScreen/Forms/Processing/ProcessingForms.h"
 #include "TouchScreen/Forms/IO/IOForms.h"
@@ -30,6 +31,7 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterMeteringForms(forms);
     RegisterSouthForms(forms);
     RegisterHomeForms(forms);
+    RegisterEastForms(forms);
 }
 
 namespace

@@ -121,6 +121,14 @@ inline constexpr sStandInImage cImages[] = {
     {"Images/Unified.png", 96, 52},
     {"Images/ValueOnly.png", 96, 52},
     {"Images/Meters.png", 96, 52},
+    // The east setup's page-kind tiles.
+    {"Images/East/None.png", 56, 268},
+    {"Images/East/CompressorAndGate.png", 56, 268},
+    {"Images/East/Compressor.png", 56, 268},
+    {"Images/East/Gate.png", 56, 268},
+    {"Images/East/SendLevels.png", 56, 268},
+    {"Images/East/FX.png", 56, 268},
+    {"Images/East/Scenes.png", 56, 268},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));

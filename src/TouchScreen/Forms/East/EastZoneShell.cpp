@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/East/EastZoneShell.h"
 
+#include "TouchScreen/Core/Help/cTouchScreenHelp.h"
 #include "DedodUri/Protocol/CompressorProtocol.h"
 #include "DedodUri/Protocol/GateProtocol.h"
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
@@ -51,6 +52,16 @@ void ChangeProcessingTab(const QObject* object, int processingState)
     }
     if (cUserInterfaceDialog* dialog = DialogOf(object))
         dialog->ChangeProccessingTab(processingState);
+}
+
+iOverrideHelpTags* HelpFor(const QObject* object)
+{
+    // The window carries the help itself, or keeps it as a child.
+    iFormGlobalLayer* window = cUIServices::GlobalLayerFor(object);
+    if (auto* help = dynamic_cast<iOverrideHelpTags*>(window))
+        return help;
+    auto* windowObject = dynamic_cast<QObject*>(window);
+    return windowObject ? windowObject->findChild<cTouchScreenHelp*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void SetHistogramManager(cHistogramManager* manager)

@@ -19,6 +19,7 @@
 class cChannel;
 class cHistogramManager;
 class cTFTSoftRotaryManager;
+class iOverrideHelpTags;
 class QObject;
 
 class iEastZoneShell
@@ -41,6 +42,9 @@ void Install(iEastZoneShell* shell);
 // Null when there is neither an installed shell nor a dialog with a manager.
 cTFTSoftRotaryManager* SoftRotaryManagerFor(const QObject* object, eTouchScreenType type);
 void ChangeProcessingTab(const QObject* object, int processingState);
+// The touch-screen window's help that panels push their tags on; null
+// without a window.
+iOverrideHelpTags* HelpFor(const QObject* object);
 
 // The program's histogram manager (none until it says so).
 void SetHistogramManager(cHistogramManager* manager);

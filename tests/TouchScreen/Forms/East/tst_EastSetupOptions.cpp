@@ -1,0 +1,308 @@
+#include "cEastPageWorld.h"
+
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/East/Setup/cEastSetupOptionsWidget.h"
+
+namespace EastPageTest
+{
+class cOptionsOwner : public iEastSetupOptionsOwner
+{
+public:
+    void SetApplyCancelState() override { mCalls.push_back("apply state"); }
+    void UpdateOptionsDirty(UBYTE PageIndex) override { mCalls.push_back("dirty " + std::to_string(PageIndex)); }
+    cListSelectionWidgetParent* ListPopupParent() override { return mForm; }
+    QWidget* ListPopupWidget() override { return mForm; }
+    const char* TouchScreenTypeString() const override { return "Pr"; }
+    cFormBase* mForm = nullptr;
+    std::vector<std::string> mCalls;
+};
+
+class EastSetupOptions : public cEastPageWorld
+{
+protected:
+    cEastSetupOptionsWidget* Make(UBYTE page = 0)
+    {
+        mOwner.mForm = mTypeForm;
+        auto* widget = new cEastSetupOptionsWidget(&mOwner, mTypeForm, page);
+        Settle();
+        return widget;
+    }
+    // The choices settled: values back through the drivers.
+    static void Choose(cEastSetupOptionsWidget* widget, void (cEastSetupOptionsWidget::*select)())
+    {
+        (widget->*select)();
+        Settle();
+    }
+    static std::vector<int> Colours(const cEastSetupOptionsWidget* widget)
+    {
+        std::vector<int> colours;
+        for (bool top : {true, false})
+            for (int i = 0; i < 3; ++i)
+                colours.push_back(widget->GetRotaryColour(top, i));
+        return colours;
+    }
+    static bool Shown(const QWidget* widget) { return !widget->isHidden(); }
+
+    cOptionsOwner mOwner;
+};
+
+TEST_P(EastSetupOptions, EachKindSetsItsTitleControlsAndColours)
+{
+    cEastSetupOptionsWidget* widget = Make(1);
+    EXPECT_EQ(widget->objectName(), "EastSetupOptionsWidget-Page1");
+    EXPECT_EQ(widget->GetDriverSuffix(), "2 Pr");
+    EXPECT_TRUE(widget->isHidden());
+
+    struct sCase
+    {
+        void (cEastSetupOptionsWidget::*mSelect)();
+        const char* mTitle;
+        std::vector<int> mColours;
+        bool mFollowSel, mFollowMix, mLocked, mDynamics, mSends, mFX, mScene;
+        const char* mChannelLabel;
+        eSoftRotaryBlockBehaviour mBehaviour;
+    };
+    const sCase cases[] = {
+        {&cEastSetupOptionsWidget::GateAndCompSelected,
+         "Detailed Gate and Compressor Setup",
+         {6, 3, 1, 6, 2, 1},
+         true,
+         false,
+         true,
+         true,
+         false,
+         false,
+         false,
+         "Input Channel",
+         eSoftRotaryFollowSel},
+        {&cEastSetupOptionsWidget::GateSelected,
+         "Detailed Gate Setup",
+         {6, 3, 1, 6, 5, 2},
+         true,
+         false,
+         true,
+         true,
+         false,
+         false,
+         false,
+         "Input Channel",
+         eSoftRotaryFollowSel},
+        {&cEastSetupOptionsWidget::CompSelected,
+         "Detailed Compressor Setup",
+         {6, 2, 1, 6, 5, 3},
+         true,
+         false,
+         true,
+         true,
+         false,
+         false,
+         false,
+         "Channel",
+         eSoftRotaryFollowSel},
+        {&cEastSetupOptionsWidget::SendsSelected,
+         "Detailed Send Levels Setup",
+         {6, 3, 1, 4, 5, 2},
+         true,
+         true,
+         true,
+         false,
+         true,
+         false,
+         false,
+         "Channel",
+         eSoftRotaryFollowSel},
+        {&cEastSetupOptionsWidget::FXSelected,
+         "Detailed FX Setup",
+         {6, 3, 1, 4, 5, 2},
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         false,
+         "",
+         eSoftRotaryChannelLocked},
+        {&cEastSetupOptionsWidget::SceneSelected,
+         "Detailed Scene Setup",
+         {6, 3, 1, 6, 3, 1},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         "",
+         eSoftRotaryFollowSel},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mTitle);
+        Choose(widget, c.mSelect);
+        EXPECT_EQ(widget->GetMainPanel()->GetTitleText(), c.mTitle);
+        EXPECT_EQ(Colours(widget), c.mColours);
+        EXPECT_EQ(Shown(widget->GetBehaviourButton(eSoftRotaryFollowSel)), c.mFollowSel);
+        EXPECT_EQ(Shown(widget->GetBehaviourButton(eSoftRotaryFollowMix)), c.mFollowMix);
+        EXPECT_EQ(Shown(widget->GetBehaviourButton(eSoftRotaryChannelLocked)), c.mLocked);
+        EXPECT_EQ(Shown(widget->GetDynamicsPanel()), c.mDynamics);
+        EXPECT_EQ(Shown(widget->GetSendsPanel()), c.mSends);
+        EXPECT_EQ(Shown(widget->GetFXPanel()), c.mFX);
+        EXPECT_EQ(Shown(widget->GetScenePanel()), c.mScene);
+        EXPECT_EQ(widget->GetChannelLabel()->GetText(), c.mChannelLabel);
+        EXPECT_EQ(widget->GetBehaviour(), c.mBehaviour);
+        EXPECT_EQ(Shown(widget->GetLockedChannelPanel()), c.mBehaviour == eSoftRotaryChannelLocked);
+        EXPECT_FALSE(widget->IsUpdatingControls());
+    }
+    // None keeps the last kind's controls and title but clears the colours.
+    Choose(widget, &cEastSetupOptionsWidget::NoneSelected);
+    EXPECT_EQ(widget->GetMainPanel()->GetTitleText(), "Detailed Scene Setup");
+    EXPECT_EQ(Colours(widget), std::vector<int>(6, 0));
+}
+
+TEST_P(EastSetupOptions, SendLevelsDefaultToAuxesAndFXShowsItsUnit)
+{
+    cEastSetupOptionsWidget* widget = Make();
+    Choose(widget, &cEastSetupOptionsWidget::GateSelected);
+    Choose(widget, &cEastSetupOptionsWidget::SendsSelected);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(widget->GetSendChannelKey(i), sChannelStripKey(eChannelStripMonoAux, UBYTE(i)));
+        EXPECT_EQ(widget->GetSendChannelKey(3 + i), sChannelStripKey(eChannelStripStereoAux, UBYTE(i)));
+    }
+    EXPECT_EQ(widget->GetChannelLockedKey(), sChannelStripKey(eChannelStripInput, 0));
+    // The same kind again changes nothing.
+    widget->GetSendsRepresenter(0)->SetSelectedData(2);
+    Settle();
+    ASSERT_EQ(widget->GetSendChannelKey(0), sChannelStripKey(eChannelStripMonoAux, 2));
+    Choose(widget, &cEastSetupOptionsWidget::SendsSelected);
+    EXPECT_EQ(widget->GetSendChannelKey(0), sChannelStripKey(eChannelStripMonoAux, 2));
+
+    Choose(widget, &cEastSetupOptionsWidget::FXSelected);
+    EXPECT_EQ(widget->GetFXUnit(), 0);
+    EXPECT_EQ(widget->GetFXHeading(true)->GetText(), "FX: 1");
+    EXPECT_EQ(widget->GetFXHeading(false)->GetText(), "FX: 1");
+    EXPECT_TRUE(Shown(widget->GetFXUnitPicker()));
+    EXPECT_FALSE(Shown(widget->GetChannelNumberPicker()));
+}
+
+TEST_P(EastSetupOptions, NewPageAndDirtyTestFollowTheBehaviour)
+{
+    cEastSetupOptionsWidget* widget = Make();
+    // A locked compressor page on stereo group 4.
+    Choose(widget, &cEastSetupOptionsWidget::CompSelected);
+    widget->GetBehaviourButton(eSoftRotaryChannelLocked)->SetState(1);
+    widget->SetBehaviour(eSoftRotaryChannelLocked);
+    widget->GetLockedList()->SetCurrentIndex(2);
+    widget->GetChannelNumberRepresenter()->SetSelectedData(4);
+    Settle();
+    sEastSoftPage base;
+    base.mTop.mFXUnit = 7;
+    base.mBottom.mFXUnit = 8;
+    sEastSoftPage made = widget->CalculateNewSoftPage(base);
+    EXPECT_EQ(EastBlock::LockedKeyOf(made.mTop), sChannelStripKey(eChannelStripStereoGroup, 4));
+    EXPECT_EQ(EastBlock::LockedKeyOf(made.mBottom), sChannelStripKey(eChannelStripStereoGroup, 4));
+    EXPECT_EQ(made.mTop.mFollowMode, 0);
+    EXPECT_EQ(made.mTop.mFXUnit, 7);
+    EXPECT_EQ(made.mBottom.mFXUnit, 8);
+    EXPECT_EQ(EastBlock::ColourOf(made.mBottom, 2), 3);
+    EXPECT_TRUE(widget->TestForDirtyStatus(base));
+    EXPECT_FALSE(widget->TestForDirtyStatus(made));
+
+    // Follow Mix keeps the page's keys and units whatever the pickers show.
+    widget->SetBehaviour(eSoftRotaryFollowMix);
+    base.mTop.mChannelType = eChannelStripMonoAux;
+    base.mTop.mChannelNumber = 3;
+    made = widget->CalculateNewSoftPage(base);
+    EXPECT_EQ(EastBlock::LockedKeyOf(made.mTop), sChannelStripKey(eChannelStripMonoAux, 3));
+    EXPECT_EQ(made.mTop.mFXUnit, 7);
+
+    // FX: only the units count; following, moving the unit never dirties.
+    Choose(widget, &cEastSetupOptionsWidget::FXSelected);
+    sEastSoftPage fx = MakePage(eSoftRotaryBlockFX1, eSoftRotaryBlockFX2, eSoftRotaryChannelLocked);
+    fx.mTop.mFXUnit = fx.mBottom.mFXUnit = 2;
+    fx.mTop.mChannelType = eChannelStripInput;
+    fx.mTop.mChannelNumber = 9;
+    widget->GetFXUnitRepresenter()->SetSelectedData(3);
+    Settle();
+    ASSERT_EQ(widget->GetFXUnit(), 3);
+    EXPECT_TRUE(widget->TestForDirtyStatus(fx));
+    made = widget->CalculateNewSoftPage(fx);
+    EXPECT_EQ(made.mTop.mFXUnit, 3);
+    EXPECT_EQ(made.mBottom.mFXUnit, 3);
+    EXPECT_EQ(EastBlock::LockedKeyOf(made.mTop), sChannelStripKey(eChannelStripInput, 9));
+    widget->SetBehaviour(eSoftRotaryFollowSel);
+    fx.mTop.mFollowMode = fx.mBottom.mFollowMode = eSoftRotaryFollowSel;
+    EXPECT_FALSE(widget->TestForDirtyStatus(fx));
+    EXPECT_EQ(widget->CalculateNewSoftPage(fx).mTop.mFXUnit, 2);
+
+    // Scenes against scenes and none against none are never dirty.
+    Choose(widget, &cEastSetupOptionsWidget::SceneSelected);
+    EXPECT_FALSE(
+        widget->TestForDirtyStatus(MakePage(eSoftRotaryBlockScene, eSoftRotaryBlockScene, eSoftRotaryFollowMix)));
+    Choose(widget, &cEastSetupOptionsWidget::NoneSelected);
+    EXPECT_FALSE(
+        widget->TestForDirtyStatus(MakePage(eSoftRotaryBlockNone, eSoftRotaryBlockNone, eSoftRotaryFollowMix)));
+}
+
+TEST_P(EastSetupOptions, CancelRestoresTheCachedPage)
+{
+    cEastSetupOptionsWidget* widget = Make();
+    // A gate page locked to mono group 2, sends of a type 9 and of 13.
+    sEastSoftPage cached = MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockGate2, eSoftRotaryChannelLocked,
+                                    sChannelStripKey(eChannelStripMonoGroup, 2));
+    cached.mTop.mSecondChannelType = eChannelStripType(9);
+    cached.mTop.mSecondChannelNumber = 5;
+    cached.mTop.mThirdChannelType = eChannelStripDCA;
+    cached.mTop.mThirdChannelNumber = 4;
+    cached.mBottom.mFourthChannelType = eChannelStripStereoMatrix;
+    cached.mBottom.mFourthChannelNumber = 1;
+    widget->mLocallyCachedCurrentSoftPage = cached;
+    widget->Cancel();
+    Settle();
+    EXPECT_EQ(widget->GetTopBlockType(), eSoftRotaryBlockGate1);
+    EXPECT_EQ(widget->GetBehaviour(), eSoftRotaryChannelLocked);
+    EXPECT_EQ(widget->GetLockedList()->CurrentIndex(), 1) << "the hidden list offers group numbers";
+    EXPECT_EQ(widget->GetChannelLockedKey(), sChannelStripKey(eChannelStripMonoGroup, 2));
+    // Keys of types the lists lack show as the first entry and stay as they are.
+    EXPECT_EQ(widget->GetSendsList(0)->CurrentIndex(), 0);
+    EXPECT_EQ(widget->GetSendsList(1)->CurrentIndex(), 0);
+    EXPECT_EQ(widget->GetSendChannelKey(0), sChannelStripKey(eChannelStripType(9), 5));
+    EXPECT_EQ(widget->GetSendChannelKey(1), sChannelStripKey(eChannelStripDCA, 4));
+    EXPECT_EQ(widget->GetSendChannelKey(5), sChannelStripKey(eChannelStripStereoMatrix, 1));
+    EXPECT_FALSE(widget->IsUpdatingControls());
+
+    // Back releases the pickers, refreshes the screen's state and hides.
+    widget->show();
+    widget->Back();
+    EXPECT_EQ(mOwner.mCalls, (std::vector<std::string>{"apply state", "dirty 0"}));
+    EXPECT_TRUE(widget->isHidden());
+}
+
+TEST_P(EastSetupOptions, OutOfRangeIndexesAreTracedAndChangeNothing)
+{
+    cEastSetupOptionsWidget* widget = Make();
+    Choose(widget, &cEastSetupOptionsWidget::SendsSelected);
+    cTraceCapture traces;
+    widget->ChannelLockedListChanged(8);
+    widget->SendsChannelLockedListChanged(11);
+    widget->SendsChannelListChanged(2, -1);
+    EXPECT_EQ(traces.CountPrinted("Unhandled ListIndex: 8"), 1);
+    EXPECT_EQ(traces.CountPrinted("Unhandled ListIndex: 11"), 1);
+    EXPECT_EQ(traces.CountPrinted("Unhandled ListIndex: -1"), 1);
+    EXPECT_EQ(widget->GetSendChannelKey(2), sChannelStripKey(eChannelStripMonoAux, 2));
+    // A channel the configuration lacks is kept and named "Invalid".
+    widget->SendsChannelChannelNumberChanged(1, 200);
+    EXPECT_EQ(widget->GetSendChannelKey(1), sChannelStripKey(eChannelStripMonoAux, 200));
+    EXPECT_EQ(widget->GetSendsNameDisplay(1)->GetText(), "Invalid");
+    EXPECT_EQ(widget->GetFXParamName(eSoftRotaryBlockFX2, 0), widget->GetFXParamName(eSoftRotaryBlockFX1, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale1, EastSetupOptions, ::testing::Values(1.0));
+} // namespace EastPageTest

@@ -1,0 +1,232 @@
+#include "cEastQmlWorld.h"
+
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Scrolling/cPageControl.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/East/Setup/cEastSetupForm.h"
+#include "TouchScreen/Forms/East/cEastComponentForm.h"
+#include "TouchScreen/Forms/East/cEastComponentPage.h"
+
+#include <QPointer>
+#include <QPropertyAnimation>
+
+namespace EastPageTest
+{
+class EastZone : public cEastQmlWorld
+{
+protected:
+    void TearDown() override
+    {
+        delete mZone.data();
+        cEastQmlWorld::TearDown();
+    }
+    cEastComponentForm* Make()
+    {
+        mZone = new cEastComponentForm(TOUCH_SCREEN_TYPE_PROCESSING, mForm);
+        mZone->setGeometry(0, 0, At(112), At(541));
+        mZone->show();
+        Settle();
+        return mZone;
+    }
+    // The surface's page switch moves to a page; the form hears it queued.
+    void SurfaceTo(UBYTE page)
+    {
+        mManager->SetCurrentPage(page);
+        Pump();
+        Settle();
+    }
+    void Build(int index, const sEastSoftPage& soft)
+    {
+        cEastComponentPage* page = mZone->GetPage(index);
+        Arrive(page->GetPageNetObject(), soft);
+        ASSERT_TRUE(WaitUntil([&] {
+            Pump();
+            QCoreApplication::processEvents();
+            return page->WaitingRebuilds() == 0 && page->GetTopBlock() != nullptr;
+        }));
+    }
+    std::vector<int> Xs() const { return {mZone->GetPage(0)->x(), mZone->GetPage(1)->x(), mZone->GetPage(2)->x()}; }
+    std::vector<bool> Shown() const
+    {
+        return {mZone->GetPage(0)->IsPageVisible(), mZone->GetPage(1)->IsPageVisible(),
+                mZone->GetPage(2)->IsPageVisible()};
+    }
+    QImage Render() const
+    {
+        QImage image(mZone->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        mZone->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+    int P() const { return At(112); }
+
+    QPointer<cEastComponentForm> mZone;
+};
+
+TEST_P(EastZone, StartsOnTheManagersPageWithPipsAndOverlay)
+{
+    SurfaceTo(2);
+    cEastComponentForm* zone = Make();
+    EXPECT_EQ(zone->GetCurrentPage(), 2);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(zone->GetPage(2)->IsActive());
+    EXPECT_FALSE(zone->GetPage(0)->IsActive());
+    EXPECT_EQ(zone->GetPageControl()->GetActivePage(), 2);
+    EXPECT_EQ(zone->GetPageControl()->geometry(), QRect(At(64), At(10), At(48), At(12)));
+    EXPECT_EQ(zone->GetFormRect(), QRect(0, 0, At(112), At(541)));
+    EXPECT_TRUE(zone->GetSetupOverlay()->isHidden());
+
+    // The overlay follows the setup switch; a press opens the setup screen.
+    zone->SetupSwitchState(true);
+    EXPECT_FALSE(zone->GetSetupOverlay()->isHidden());
+    Build(2, MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1));
+    const QImage picture = Render();
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("EastGallery"), QStringLiteral("EastZone_SetupOverlay") + Suffix()));
+    const QColor overlay = QColor(picture.pixel(At(56), At(100)));
+    // The dark red (127, 25, 25) at alpha 190 over the page.
+    EXPECT_GE(overlay.red(), 100) << ColourProbe::Describe(overlay);
+    EXPECT_GT(overlay.red(), 2 * overlay.green()) << ColourProbe::Describe(overlay);
+    EXPECT_GT(overlay.red(), 2 * overlay.blue()) << ColourProbe::Describe(overlay);
+    zone->SetupRequested();
+    Settle();
+    EXPECT_TRUE(zone->GetSetupForm()->IsDisplayed());
+    zone->SetupSwitchState(false);
+    EXPECT_TRUE(zone->GetSetupOverlay()->isHidden());
+
+    // A configuration change closes the setup and rebuilds the pages; a show
+    // being restored does neither.
+    cEastComponentBlock* before = zone->GetPage(2)->GetTopBlock();
+    zone->MixerConfigurationChanged(true);
+    Settle();
+    EXPECT_TRUE(zone->GetSetupForm()->IsDisplayed());
+    EXPECT_EQ(zone->GetPage(2)->GetTopBlock(), before);
+    QPointer<cEastComponentBlock> old(before);
+    zone->MixerConfigurationChanged(false);
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        return zone->GetPage(2)->WaitingRebuilds() == 0 && old.isNull();
+    }));
+    EXPECT_FALSE(zone->GetSetupForm()->IsDisplayed());
+    ASSERT_NE(zone->GetPage(2)->GetTopBlock(), nullptr);
+    EXPECT_EQ(EastBlock::TypeOf(zone->GetPage(2)->GetTopBlock()->GetBlock()), eSoftRotaryBlockGate1);
+}
+
+TEST_P(EastZone, PagesSlideInFromTheRightAndOutToIt)
+{
+    cEastComponentForm* zone = Make();
+    SurfaceTo(2);
+    QPropertyAnimation* right = zone->GetRightPageAnimation();
+    ASSERT_EQ(right->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true})) << "page 1 stays hidden";
+    EXPECT_TRUE(zone->GetPage(2)->IsForced());
+    EXPECT_FALSE(zone->GetPage(2)->IsActive()) << "active only at the end";
+    right->setCurrentTime(200);
+    EXPECT_GT(zone->GetPage(2)->x(), 0);
+    EXPECT_LT(zone->GetPage(2)->x(), P());
+    EXPECT_EQ(zone->GetPage(0)->x(), 0) << "page 0 never moves";
+    right->setCurrentTime(cEastComponentForm::cSlideMs);
+    Settle();
+    EXPECT_EQ(Xs(), (std::vector<int>{P(), P(), 0}));
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(zone->GetPage(2)->IsActive());
+    EXPECT_FALSE(zone->GetPage(2)->IsForced());
+
+    // 2 → 0: page 2 slides out uncovering page 0.
+    SurfaceTo(0);
+    ASSERT_EQ(right->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(zone->GetPage(0)->x(), 0);
+    EXPECT_EQ(zone->GetPage(2)->x(), 0);
+    right->setCurrentTime(cEastComponentForm::cSlideMs);
+    Settle();
+    EXPECT_EQ(Xs(), (std::vector<int>{0, P(), P()}));
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(zone->GetPage(0)->IsActive());
+    EXPECT_FALSE(zone->GetPage(2)->IsActive());
+}
+
+TEST_P(EastZone, AChangeMidSlideSettlesTheSlideFirstAndSwipesAskTheManager)
+{
+    cEastComponentForm* zone = Make();
+    SurfaceTo(1);
+    ASSERT_EQ(zone->GetMiddlePageAnimation()->state(), QAbstractAnimation::Running);
+    zone->GetMiddlePageAnimation()->setCurrentTime(100);
+    SurfaceTo(2);
+    EXPECT_EQ(zone->GetMiddlePageAnimation()->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(zone->GetPreviousPage(), 1);
+    EXPECT_FALSE(zone->GetPage(0)->IsPageVisible()) << "the first slide ended";
+    EXPECT_EQ(zone->GetPage(1)->x(), 0);
+    EXPECT_EQ(zone->GetRightPageAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_FALSE(zone->GetPage(1)->IsActive());
+    zone->AboutToHideForm();
+    EXPECT_EQ(zone->GetRightPageAnimation()->state(), QAbstractAnimation::Stopped) << "hiding ends a slide";
+    EXPECT_TRUE(zone->GetPage(2)->IsActive());
+
+    // Swipes ask the manager, never past the ends.
+    zone->PageRight();
+    Pump();
+    EXPECT_EQ(mManager->GetCurrentPage(), 2);
+    zone->PageLeft();
+    Pump();
+    EXPECT_EQ(mManager->GetCurrentPage(), 1);
+    Settle();
+    zone->GetMiddlePageAnimation()->setCurrentTime(cEastComponentForm::cSlideMs);
+    zone->AboutToHideForm();
+    SurfaceTo(0);
+    zone->AboutToHideForm();
+    zone->PageLeft();
+    Pump();
+    EXPECT_EQ(mManager->GetCurrentPage(), 0);
+
+    // A page the zone does not have is ignored.
+    cTraceCapture traces;
+    zone->SetCurrentPage(3);
+    EXPECT_EQ(zone->GetCurrentPage(), 0);
+    EXPECT_TRUE(traces.Contains("East page 3 ignored"));
+}
+
+TEST_P(EastZone, RendersBlocksAndDivider)
+{
+    Select(eChannelStripInput, 0);
+    cEastComponentForm* zone = Make();
+    Build(0, MakePage(eSoftRotaryBlockGate1, eSoftRotaryBlockComp1));
+    // As while sliding: the controls shown whether linked or not.
+    zone->GetPage(0)->ForceControls(true);
+    Settle();
+    const QImage picture = Render();
+    EXPECT_TRUE(
+        Gallery::Save(picture, QStringLiteral("EastGallery"), QStringLiteral("EastZone_GateAndComp") + Suffix()));
+    const QRect divider = zone->GetPage(0)->GetDividerRect();
+    const QColor band = QColor(picture.pixel(divider.x() + divider.width() / 2, divider.y()));
+    EXPECT_TRUE(ColourProbe::Near(band, cEastComponentPage::DividerColour(), 3)) << ColourProbe::Describe(band);
+}
+
+TEST_P(EastZone, RendersTheScenePageAndTheSetupScreen)
+{
+    cEastComponentForm* zone = Make();
+    cEastComponentPage* page = zone->GetPage(0);
+    Arrive(page->GetPageNetObject(), MakePage(eSoftRotaryBlockScene, eSoftRotaryBlockScene));
+    ASSERT_TRUE(WaitUntil([&] {
+        Pump();
+        QCoreApplication::processEvents();
+        return page->GetSceneList() != nullptr;
+    }));
+    Settle();
+    EXPECT_TRUE(Gallery::Save(Render(), QStringLiteral("EastGallery"), QStringLiteral("EastZone_Scenes") + Suffix()));
+
+    zone->SetupRequested();
+    Settle();
+    cEastSetupForm* setup = zone->GetSetupForm();
+    ASSERT_TRUE(setup->IsDisplayed());
+    QImage screen(setup->size(), QImage::Format_ARGB32);
+    screen.fill(Qt::black);
+    setup->render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_TRUE(Gallery::Save(screen, QStringLiteral("EastGallery"), QStringLiteral("EastSetup_Screen") + Suffix()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScales, EastZone, ::testing::Values(1.0, 1.5));
+} // namespace EastPageTest
