@@ -31,25 +31,6 @@ QRect Corners(int left, int top, int right, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
-
-bool IsMixType(eChannelStripType type)
-{
-    switch (type)
-    {
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripMain:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 // The rows.
@@ -407,7 +388,7 @@ bool cDynamicsSideChainSelectPopup::TreatAsSelfKeyed() const
 {
     if (mTargetKey.mType == eChannelStripNone)
         return true;
-    return IsMixType(mTargetKey.mType) && !SideChainSources::MixChannelExists(mTargetKey);
+    return SideChainSources::MixSourceMissing(mTargetKey);
 }
 
 void cDynamicsSideChainSelectPopup::NotifySourceText()

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Pickers/SideChainSources.h"
 
+#include "ZEMCommon/Audio/ChannelTypes.h"
 #include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
@@ -40,6 +41,11 @@ bool MixChannelExists(sChannelStripKey key)
     if (!cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer))
         return false;
     return mixer.DoesMixChannelExist(key);
+}
+
+bool MixSourceMissing(sChannelStripKey key)
+{
+    return ChannelTypes::IsMixBus(key.mType) && !MixChannelExists(key);
 }
 
 QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, bool& handled)

@@ -28,6 +28,8 @@ QString SelfKeyedText();
 QStringList TypeListEntries();
 // Whether the engine's current mixer configuration has the mix channel.
 bool MixChannelExists(sChannelStripKey key);
+// A mix or main source that the current mixer configuration lacks.
+bool MixSourceMissing(sChannelStripKey key);
 // "name - type" for a channel of a described type; otherwise "Unhandled:
 // type, number" with handled false.
 QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, bool& handled);

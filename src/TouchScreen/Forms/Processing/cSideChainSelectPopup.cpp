@@ -32,7 +32,6 @@ const QRect cPopupRect(220, 70, 350, 460);
 using SideChainSources::Channels;
 using SideChainSources::cListedTypes;
 using SideChainSources::Describe;
-using SideChainSources::MixChannelExists;
 inline QString SelfKeyed()
 {
     return SideChainSources::SelfKeyedText();
@@ -228,7 +227,7 @@ void cSideChainSelectPopup::ClearRows()
 
 bool cSideChainSelectPopup::SourceMissingFromConfiguration() const
 {
-    return ChannelTypes::IsMixBus(mSourceKey.mType) && !SideChainSelectDetail::MixChannelExists(mSourceKey);
+    return SideChainSources::MixSourceMissing(mSourceKey);
 }
 
 bool cSideChainSelectPopup::IsSelfKeyed() const
