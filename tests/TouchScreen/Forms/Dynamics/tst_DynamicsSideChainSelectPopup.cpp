@@ -42,6 +42,9 @@ protected:
         mPopup = std::make_unique<cDynamicsSideChainSelectPopup>("Insert A Unit 1", mForm.data());
         mPopup->setParent(mForm);
         mPopup->hide();
+        // As its owner does.
+        cZEMScreenScaling::ScaleWidget(mPopup.get());
+        cZEMScreenScaling::ScaleWidgetUIChildren(mPopup.get());
         mTexts = std::make_unique<QSignalSpy>(mPopup.get(), &cDynamicsSideChainSelectPopup::SelectedSourceText);
     }
     void TearDown() override
