@@ -3,6 +3,7 @@
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
+#include "TouchScreen/Forms/Pickers/SideChainSources.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
@@ -28,62 +29,12 @@ namespace SideChainSelectDetail
 constexpr char cContext[] = "cSideChainSelectPopup";
 constexpr int cLabelFont = 1;
 const QRect cPopupRect(220, 70, 350, 460);
-// The type list's entries past "Self Keyed", by the strip type each lists.
-constexpr eChannelStripType cListedTypes[] = {
-    eChannelStripInput,     eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoAux,
-    eChannelStripStereoAux, eChannelStripMain,      eChannelStripMonoMatrix,  eChannelStripStereoMatrix,
-};
-constexpr int cNumberOfEntries = 9;
-
-bool MixChannelExists(sChannelStripKey key)
+using SideChainSources::Channels;
+using SideChainSources::cListedTypes;
+using SideChainSources::Describe;
+inline QString SelfKeyed()
 {
-    sMixerConfigurationSettings mixer;
-    if (!cProjectUIUtility::GetConfigurationSource().GetMixerConfiguration(mixer))
-        return false;
-    return mixer.DoesMixChannelExist(key);
-}
-
-QString SelfKeyed()
-{
-    return QCoreApplication::translate(cContext, "Self Keyed");
-}
-
-// "name - type" for a channel of a type the lists offer; empty for another.
-QString Describe(const cChannel* channel, eChannelStripType type, UBYTE number, bool& handled)
-{
-    handled = true;
-    switch (type)
-    {
-    case eChannelStripMonoGroup:
-    case eChannelStripStereoGroup:
-    case eChannelStripMonoAux:
-    case eChannelStripStereoAux:
-    case eChannelStripMonoFXSend:
-    case eChannelStripStereoFXSend:
-    case eChannelStripMonoMatrix:
-    case eChannelStripStereoMatrix:
-        return QStringLiteral("%1 - %2").arg(channel->GetName(),
-                                             cProjectUIUtility::GetChannelTypeShortName(type, true));
-    case eChannelStripInput:
-        if (channel->IsStereo())
-            return QStringLiteral("%1 - %2 %3")
-                .arg(channel->GetName(), cProjectUIUtility::GetChannelTypeShortStereoPrefix(),
-                     cProjectUIUtility::GetChannelTypeShortName(type, true));
-        return QStringLiteral("%1 - %2").arg(channel->GetName(),
-                                             cProjectUIUtility::GetChannelTypeShortName(type, true));
-    case eChannelStripMain:
-        return QStringLiteral("%1 - %2").arg(channel->GetName(),
-                                             cProjectUIUtility::GetMainChannelTypeDescription(number));
-    default:
-        handled = false;
-        return QStringLiteral("Unhandled: %1, %2").arg(int(type)).arg(int(number));
-    }
-}
-
-cChannelManager* Channels()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetChannelManager() : nullptr;
+    return SideChainSources::SelfKeyedText();
 }
 } // namespace SideChainSelectDetail
 
@@ -257,21 +208,15 @@ QRect cSideChainSelectPopup::PopupRect() const
 
 void cSideChainSelectPopup::PopulateChannelTypeList()
 {
-    mTypeList->AddItemLater(SideChainSelectDetail::SelfKeyed(), true);
-    for (eChannelStripType type : SideChainSelectDetail::cListedTypes)
-        mTypeList->AddItemLater(cProjectUIUtility::GetChannelTypeFullName(type, true), true);
+    for (const QString& entry : SideChainSources::TypeListEntries())
+        mTypeList->AddItemLater(entry, true);
     mTypeList->UpdateList();
     mTypeList->SetCurrentIndex(0);
 }
 
 int cSideChainSelectPopup::TypeListIndex(eChannelStripType type)
 {
-    if (type == eChannelStripNone)
-        return 0;
-    for (int i = 0; i < int(std::size(SideChainSelectDetail::cListedTypes)); ++i)
-        if (SideChainSelectDetail::cListedTypes[i] == type)
-            return i + 1;
-    return -1;
+    return SideChainSources::TypeListIndex(type);
 }
 
 void cSideChainSelectPopup::ClearRows()
@@ -282,7 +227,7 @@ void cSideChainSelectPopup::ClearRows()
 
 bool cSideChainSelectPopup::SourceMissingFromConfiguration() const
 {
-    return ChannelTypes::IsMixBus(mSourceKey.mType) && !SideChainSelectDetail::MixChannelExists(mSourceKey);
+    return SideChainSources::MixSourceMissing(mSourceKey);
 }
 
 bool cSideChainSelectPopup::IsSelfKeyed() const
@@ -439,13 +384,7 @@ void cSideChainSelectPopup::ApplyPressed()
 
 void cSideChainSelectPopup::SetTargetChannelStripKey(sChannelStripKey TargetChannelStripKey)
 {
-    sChannelStripKey key = TargetChannelStripKey;
-    if (key.mType == eChannelStripInput)
-        if (cChannelManager* manager = SideChainSelectDetail::Channels())
-            if (cChannel* channel = manager->GetChannel(key))
-                if (!channel->IsLeftHandSide() && channel->GetPairedChannel())
-                    key = channel->GetPairedChannel()->GetChannelStripKey();
-    mSourceKey = key;
+    mSourceKey = SideChainSources::LeftOfPair(TargetChannelStripKey);
     CancelPressed();
     NotifySourceText();
 }
