@@ -160,7 +160,7 @@ private:
     cImageWidget* mIcon;
     QString mIconName;
     cOutlinedTextDisplay* mMessage;
-    iChannelStripLayer::eLayersHaveSpace mHoverState = iChannelStripLayer::cFitsInLayer;
+    iChannelStripLayer::eLayersHaveSpace mHoverState = iChannelStripLayer::LAYER_HAS_SPACE;
     int mMemberWidth;
     int mExtraWidth = 0;
     QSpacerItem* mExtraSpacer;

@@ -16,13 +16,13 @@ public:
     enum eLayersHaveSpace : int
     {
         // In this layer.
-        cFitsInLayer = 0,
-        // Continuing into the next layer.
-        cWrapsAndFits = 1,
-        // Continuing into the next layer, and not all fit there either.
-        cWrapsAndDoesNotFit = 2,
-        // Not in this layer, and there is no next layer.
-        cDoesNotFit = 3,
+        LAYER_HAS_SPACE = 0,
+        // Continuing into the next layer or layers.
+        LAYERS_HAVE_SPACE_WRAPPED = 1,
+        // Continuing into the next layers, and still not all fit.
+        LAYERS_NO_SPACE_WRAPPED = 2,
+        // Not all fit, and there is no next layer.
+        LAYER_NO_SPACE = 3,
     };
 
     virtual ~iChannelStripLayer() = default;

@@ -54,10 +54,11 @@ public:
             return eLayersHaveSpace(mForced);
         const int position = receiver->GetStripIndex();
         if (position + count <= cPlacesPerLayer)
-            return cFitsInLayer;
+            return LAYER_HAS_SPACE;
         if (receiver->GetLayer() + 1 >= cLayers)
-            return cDoesNotFit;
-        return position + count - cPlacesPerLayer <= cPlacesPerLayer ? cWrapsAndFits : cWrapsAndDoesNotFit;
+            return LAYER_NO_SPACE;
+        return position + count - cPlacesPerLayer <= cPlacesPerLayer ? LAYERS_HAVE_SPACE_WRAPPED
+                                                                     : LAYERS_NO_SPACE_WRAPPED;
     }
     void AssignFromBlockSource(cChannelStripDropReceiverBase* receiver, cChannelBlockDragSource* block) override
     {
@@ -314,7 +315,7 @@ TEST_F(StripDragAndDrop, ABlockOfFourWrapsIntoTheNextLayer_ItsPictureTellsSo)
     Drag(block, Centre(Place(0, 2)), false);
     auto* picture = dynamic_cast<cDraggableBlock*>(mFramework->Draggable());
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->GetHoverState(), iChannelStripLayer::cWrapsAndFits);
+    EXPECT_EQ(picture->GetHoverState(), iChannelStripLayer::LAYERS_HAVE_SPACE_WRAPPED);
     EXPECT_EQ(picture->GetShownIcon(), QStringLiteral("INFORMATION"));
     EXPECT_EQ(picture->GetMessage()->GetText(), QStringLiteral("Will wrap to next layer!"));
     EXPECT_GE(picture->width() - 1, picture->GetMessage()->geometry().right()) << "the message stays inside";
