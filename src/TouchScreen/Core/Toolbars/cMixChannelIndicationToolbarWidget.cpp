@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/Toolbars/cMixChannelIndicationToolbarWidget.h"
 
+#include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/KVNetDrivers/cQtSignalSlotDrivers.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
@@ -27,8 +28,11 @@ cMixChannelIndicationToolbarWidget::cMixChannelIndicationToolbarWidget(QWidget* 
     : QWidget(parent)
 {
     setFixedSize(ToolbarUnits(cToolbarWidth), ToolbarUnits(cToolbarHeight));
-    mSpillActiveDriver =
-        new cQtSignalSlotSwitchDriver(cSpillActiveDriverName, MixChannelIndicationDetail::cReadDivider, true);
+    {
+        cSyscallPollLocker lock;
+        mSpillActiveDriver =
+            new cQtSignalSlotSwitchDriver(cSpillActiveDriverName, MixChannelIndicationDetail::cReadDivider, true);
+    }
     CreateUI();
     LinkSpillActive(surfacePrefix);
 }
@@ -101,6 +105,7 @@ void cMixChannelIndicationToolbarWidget::LinkSpillActive(const QString& surfaceP
 {
     // The surface's spill-mode flag, both ways, its value pushed at once.
     const QByteArray name = surfacePrefix.toUtf8() + BankSwitcherManagerProtocol::cName;
+    cSyscallPollLocker lock;
     mSpillActiveDriver->Link(name.constData(),
                              BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_SPILL_MODE), 0, 1);
 }
