@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
@@ -32,6 +33,7 @@
 
 void RegisterScenesForms(cTouchScreenForms& forms)
 {
+    SceneSafesQml::RegisterTypes();
     forms.Add(QString::fromLatin1(cSceneConfirmationPopupsForm::cObjectName),
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
                   return new cSceneConfirmationPopupsForm(request.mParent);
