@@ -9,12 +9,19 @@
 
 #include <QtQml>
 
+// At global scope: the resource's initialiser is a global function.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(SceneSafes);
+}
+
 void SceneSafesQml::RegisterTypes()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
+    InitResources();
     constexpr const char* module = "DURizad";
     cQuickPinchZoom::RegisterQmlTypes();
     qmlRegisterType<cSceneSafesContentObject>(module, 1, 0, "SceneSafesContentObject");

@@ -176,7 +176,8 @@ void cCellInstantiator::load()
 {
     if (mLoaded && !mReloadPending)
         return;
-    if (!HasInputs())
+    // A QML instance loads once all its properties are set.
+    if (!isComponentComplete() || !HasInputs())
         return;
 
     // The column items of the previous load: those not made again go.
@@ -233,4 +234,10 @@ void cCellInstantiator::load()
     mLoaded = true;
     mReloadPending = false;
     mFirstLoad = false;
+}
+
+void cCellInstantiator::componentComplete()
+{
+    QQuickItem::componentComplete();
+    load();
 }

@@ -85,6 +85,9 @@ signals:
     void partialTextureItemChanged(QQuickItem* item);
     void offTextureItemChanged(QQuickItem* item);
 
+protected:
+    void componentComplete() override;
+
 private:
     bool HasInputs() const;
     cSceneCell* PlaceCell(cSceneSafeCell* cell, QQuickItem* parent, bool allCell, QList<qulonglong>& stale);

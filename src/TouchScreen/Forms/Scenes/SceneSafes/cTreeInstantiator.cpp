@@ -63,7 +63,8 @@ TREE_SETTER(setOffTextureItem, QQuickItem*, mOffTexture, offTextureItemChanged, 
 
 void cTreeInstantiator::load()
 {
-    if (!mRoot)
+    // A QML instance loads once all its properties are set.
+    if (!isComponentComplete() || !mRoot)
         return;
     if (!mComponent || !mParentItem || !mZoom || !mOnTexture || !mPartialTexture || !mOffTexture)
         return;
@@ -139,4 +140,10 @@ void cTreeInstantiator::InstantiateChild(cSceneSafeHeader* header, int depth)
         for (cSceneSafeHeader* child : header->GetChildHeaders())
             InstantiateChild(child, depth + 1);
     }
+}
+
+void cTreeInstantiator::componentComplete()
+{
+    QQuickItem::componentComplete();
+    load();
 }

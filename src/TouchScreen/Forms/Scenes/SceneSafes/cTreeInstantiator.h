@@ -74,6 +74,9 @@ signals:
     void partialTextureItemChanged(QQuickItem* item);
     void offTextureItemChanged(QQuickItem* item);
 
+protected:
+    void componentComplete() override;
+
 private:
     void Prepare(QQuickItem* item, cSceneSafeHeader* header, int depth);
 
