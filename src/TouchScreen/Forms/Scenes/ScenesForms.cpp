@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
@@ -37,6 +38,10 @@ void RegisterScenesForms(cTouchScreenForms& forms)
     forms.Add(QString::fromLatin1(cSceneConfirmationPopupsForm::cObjectName),
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
                   return new cSceneConfirmationPopupsForm(request.mParent);
+              });
+    forms.Add(QString::fromLatin1(SceneSafesForms::cGlobalSafesForm),
+              [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cGlobalSceneSafesForm(request.mParent);
               });
     const cTouchScreenForms* list = &forms;
     forms.Add(
