@@ -13,6 +13,9 @@
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cRecallSceneSafesForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
@@ -42,6 +45,19 @@ void RegisterScenesForms(cTouchScreenForms& forms)
     forms.Add(QString::fromLatin1(SceneSafesForms::cGlobalSafesForm),
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
                   return new cGlobalSceneSafesForm(request.mParent);
+              });
+    const auto safesManager = []() -> cUISceneSafeManager* {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cSafesModelManager* safes = holder ? holder->GetSafesModelManager() : nullptr;
+        return safes ? safes->GetSceneSafeManager() : nullptr;
+    };
+    forms.Add(QString::fromLatin1(SceneSafesForms::cRecallFilterForm),
+              [safesManager](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cRecallSceneSafesForm(safesManager(), request.mParent);
+              });
+    forms.Add(QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
+              [safesManager](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cManualUpdateSafesPopup(safesManager(), request.mParent);
               });
     const cTouchScreenForms* list = &forms;
     forms.Add(

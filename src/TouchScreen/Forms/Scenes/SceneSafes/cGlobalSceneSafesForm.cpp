@@ -25,7 +25,7 @@ cSafesModelManager* HolderSafes()
 
 cGlobalSceneSafesForm::cGlobalSceneSafesForm(QWidget* parent)
     : cGlobalSceneSafesForm(HolderSafes() ? HolderSafes()->GetSceneSafeManager() : nullptr,
-                            HolderSafes() ? HolderSafes()->GetModels() : nullptr, parent)
+                            cQuickScenesWidget::HolderModels(), parent)
 {
 }
 

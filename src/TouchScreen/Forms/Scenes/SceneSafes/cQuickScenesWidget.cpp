@@ -3,6 +3,8 @@
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/cSceneSafeCell.h"
 #include "ZEMQtGUIComponents/Controls/cIOScreenCellSize.h"
 
@@ -28,6 +30,13 @@ cQuickScenesWidget::cQuickScenesWidget(cUISceneSafeManager* manager, QQmlObjectL
     context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QString::fromLatin1(cSource)));
+}
+
+QQmlObjectListModel<cSafesModel>* cQuickScenesWidget::HolderModels()
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cSafesModelManager* safes = holder ? holder->GetSafesModelManager() : nullptr;
+    return safes ? safes->GetModels() : nullptr;
 }
 
 cQuickScenesWidget::~cQuickScenesWidget()

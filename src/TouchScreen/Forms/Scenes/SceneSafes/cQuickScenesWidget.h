@@ -34,6 +34,9 @@ public:
                        cSceneSafeNode::eNodeType nodeType, bool dirty, QWidget* parent);
     ~cQuickScenesWidget() override;
 
+    // The category models of the UI manager holder's safes model manager.
+    static QQmlObjectListModel<cSafesModel>* HolderModels();
+
     QQmlObjectListModel<cSafesModel>* Models() const { return mModels; }
     QObject* modelsObject() const;
     cUISceneSafeManager* Manager() const { return mManager; }
