@@ -22,6 +22,7 @@
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "cScenesScreenWorld.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -30,32 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 
 namespace
 {
 using namespace SafesTypes;
-
-class cRightsSource : public QObject
-{
-    Q_OBJECT
-signals:
-    void PermissionChanged(bool Granted, eUserPermissions Permission);
-};
-
-class cRights : public iUIUserPermissions
-{
-public:
-    QObject* SignalSource() override { return &mSource; }
-    bool GetCurrentUserPermission(eUserPermissions permission) override { return !mWithheld.count(permission); }
-    void Withhold(eUserPermissions permission)
-    {
-        mWithheld.insert(permission);
-        emit mSource.PermissionChanged(false, permission);
-    }
-    cRightsSource mSource;
-    std::set<eUserPermissions> mWithheld;
-};
 
 class GlobalSceneSafesForm : public cRouterFixture
 {
@@ -131,7 +110,7 @@ protected:
     std::unique_ptr<cSurfaceSceneSafeManager> mSurface;
     std::unique_ptr<SafesFixture::sSafesTree> mTree;
     QQmlObjectListModel<cSafesModel> mModels;
-    cRights mRights;
+    ScenesScreenWorld::cPermissions mRights;
     cUIServices mServices;
     std::unique_ptr<QWidget> mParent;
     cGlobalSceneSafesForm* mForm = nullptr;
@@ -244,5 +223,3 @@ TEST_F(GlobalSceneSafesForm, WithoutTheSceneEditRightTheSafesCannotBeChanged)
     EXPECT_EQ(MainOn().onGS(), cSceneSafeNode::Off);
 }
 } // namespace
-
-#include "tst_GlobalSceneSafesForm.moc"
