@@ -208,6 +208,22 @@ TEST_P(QuickScenesWidget, DrawsTheMatrixOfItsAspectWithTabsCornerAndButtons)
     EXPECT_EQ(Find("tabText", tabs[1])->property("color").value<QColor>(), QColor("#d1d3d4"));
     EXPECT_EQ(Find("tabText", tabs[0])->property("color").value<QColor>(), QColor(Qt::black));
 
+    // Neighbouring column headers alternate their folded image: "Alt" at an even offset.
+    QQuickItem* columns = Find("columnSurface", Matrix(0));
+    ASSERT_TRUE(columns);
+    int headers = 0;
+    for (QQuickItem* header : columns->childItems())
+    {
+        auto* backend = header->property("backend").value<cSceneSafeHeader*>();
+        QQuickItem* folded = backend ? FindIn(header, QStringLiteral("foldedImage")) : nullptr;
+        if (!folded)
+            continue;
+        ++headers;
+        const bool alternate = folded->property("source").toUrl().toString().contains(QLatin1String("AltColumn"));
+        EXPECT_EQ(alternate, backend->offset() % 2 == 0) << backend->offset();
+    }
+    EXPECT_EQ(headers, 3);
+
     // The buttons of the aspect.
     QQuickItem* cancel = Find("cancelButton");
     ASSERT_TRUE(cancel);
