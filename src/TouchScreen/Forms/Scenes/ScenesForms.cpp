@@ -11,6 +11,11 @@
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/MenuHandlers/ShellForms.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQml.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cGlobalSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/cRecallSceneSafesForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Safes/cSafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "TouchScreen/Forms/Scenes/cSceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Scenes/cScenesTabForm.h"
@@ -32,9 +37,27 @@
 
 void RegisterScenesForms(cTouchScreenForms& forms)
 {
+    SceneSafesQml::RegisterTypes();
     forms.Add(QString::fromLatin1(cSceneConfirmationPopupsForm::cObjectName),
               [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
                   return new cSceneConfirmationPopupsForm(request.mParent);
+              });
+    forms.Add(QString::fromLatin1(SceneSafesForms::cGlobalSafesForm),
+              [](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cGlobalSceneSafesForm(request.mParent);
+              });
+    const auto safesManager = []() -> cUISceneSafeManager* {
+        cUIManagerHolder* holder = cUIManagerHolder::Instance();
+        cSafesModelManager* safes = holder ? holder->GetSafesModelManager() : nullptr;
+        return safes ? safes->GetSceneSafeManager() : nullptr;
+    };
+    forms.Add(QString::fromLatin1(SceneSafesForms::cRecallFilterForm),
+              [safesManager](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cRecallSceneSafesForm(safesManager(), request.mParent);
+              });
+    forms.Add(QString::fromLatin1(SceneSafesForms::cUpdateScopePopup),
+              [safesManager](const cTouchScreenForms::sRequest& request) -> cFormBase* {
+                  return new cManualUpdateSafesPopup(safesManager(), request.mParent);
               });
     const cTouchScreenForms* list = &forms;
     forms.Add(

@@ -22,6 +22,7 @@ class cSceneSafeHeader : public cSceneSafeNode
     Q_PROPERTY(int offset READ offset NOTIFY offsetChanged)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     Q_PROPERTY(cSceneSafeHeader* parentHeader READ parentHeader NOTIFY parentsChanged)
+    Q_PROPERTY(bool hasChildren READ hasChildren NOTIFY childrenChanged)
 
 public:
     // A leaf: its key comes of its type and number.
@@ -77,7 +78,7 @@ public:
     // Lays this header, its subtree and its later siblings out from offset;
     // returns the line after them.
     int setOffset(int offset);
-    void toggleFolded();
+    Q_INVOKABLE void toggleFolded();
     void setFolded(bool folded);
     // Stamps this header's offset on its child headers.
     void UpdateHiddenChildOffsets();

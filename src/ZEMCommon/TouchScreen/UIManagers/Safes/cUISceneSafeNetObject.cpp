@@ -35,6 +35,11 @@ sMixerConfigurationSettings DiscoveredMixer()
 }
 } // namespace
 
+sMixerConfigurationSettings cUISceneSafeNetObject::EngineMixer()
+{
+    return DiscoveredMixer();
+}
+
 cUISceneSafeNetObject::cUISceneSafeNetObject(const char* name, cUISceneSafeManager* manager)
     : cNetObject(name, cNumberOfParameters, false, false)
     , mManager(manager)

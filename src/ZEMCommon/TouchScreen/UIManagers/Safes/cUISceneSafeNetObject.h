@@ -69,6 +69,8 @@ public:
 
     const cDedodUriSceneSafesOrRecallFilter& GetCurrentEngineFilter() const { return mCurrentEngineFilter; }
     const cSurfaceSceneSafesOrRecallFilter& GetCurrentSurfaceFilter() const { return mCurrentSurfaceFilter; }
+    // The engine's mixer configuration as its discovery object holds it.
+    static sMixerConfigurationSettings EngineMixer();
     static std::string EngineManagerName();
     static std::string SurfaceManagerName();
 

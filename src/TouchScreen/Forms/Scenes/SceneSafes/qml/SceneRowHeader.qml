@@ -1,0 +1,128 @@
+import QtQuick 2.12
+
+// A row header: a folded or unfolded box beside its lines in the row band,
+// its name and a plus or minus icon; a click folds or unfolds it unless the
+// touch moved.
+Item {
+    id: header
+
+    property int depth: 0
+    property var backend: null
+    property var zoomController: null
+
+    readonly property int cell: _ioCellSize
+    readonly property real zoom: zoomController ? zoomController.zoom : 1.0
+    readonly property bool shown: backend ? backend.visible : false
+    readonly property bool folded: backend ? backend.folded : true
+    readonly property bool moving: zoomController ? zoomController.moving : false
+    readonly property int lines: backend ? backend.rowCount : 1
+    readonly property int lineOffset: backend ? backend.offset : 0
+
+    x: depth * cell * zoom
+    y: lineOffset * cell * zoom
+    width: 4 * cell - x
+    height: shown ? lines * cell * zoom : 0
+    opacity: shown ? 1 : 0
+    visible: opacity !== 0
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on y { enabled: !header.moving; NumberAnimation { duration: 200 } }
+    Behavior on height { enabled: !header.moving; NumberAnimation { duration: 200 } }
+
+    BorderImage {
+        objectName: "foldedImage"
+        border { left: 25; right: 1; top: 25; bottom: 1 }
+        width: header.width / header.zoom
+        height: header.lines * header.cell
+        transformOrigin: Item.TopLeft
+        scale: header.zoom
+        source: header.lineOffset % 2 === 1 ? "qrc:/Textures/RowHeaderFolded.png"
+                                            : "qrc:/Textures/AltRowHeaderFolded.png"
+        opacity: header.folded ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Image {
+            id: plus
+            width: header.cell
+            height: header.cell
+            source: "qrc:/Textures/Expand plus.png"
+            visible: header.backend ? header.backend.hasChildren : false
+            rotation: header.folded ? 0 : 180
+            Behavior on rotation { NumberAnimation { duration: 200 } }
+        }
+    }
+    BorderImage {
+        objectName: "unfoldedImage"
+        border { left: 25; right: 25; top: 25; bottom: 25 }
+        width: (3 - header.depth) * header.cell / header.zoom
+        height: header.lines * header.cell
+        transformOrigin: Item.TopLeft
+        scale: header.zoom
+        source: "qrc:/Textures/RowHeaderUnfolded" + header.depth + ".png"
+        opacity: header.folded ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Image {
+            width: header.cell
+            height: header.cell
+            source: "qrc:/Textures/Expand minus.png"
+            visible: header.backend ? header.backend.hasChildren : false
+            rotation: header.folded ? -180 : 0
+            Behavior on rotation { NumberAnimation { duration: 200 } }
+        }
+    }
+
+    // Folded: the name across, left of the indicator.
+    Text {
+        visible: header.folded
+        anchors.fill: parent
+        anchors.rightMargin: 1.1 * header.cell * header.zoom
+        anchors.leftMargin: plus.visible ? 0.7 * plus.width * header.zoom : 0
+        text: header.backend ? header.backend.displayName : ""
+        textFormat: Text.PlainText
+        color: "white"
+        font.family: "Arial"
+        font.pixelSize: 0.3 * header.cell
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
+    }
+    // Unfolded: the name upward in the left column, below the icon.
+    Item {
+        visible: !header.folded
+        y: 0.7 * header.cell * header.zoom
+        width: header.cell * header.zoom
+        height: Math.max(0, header.height - y)
+        Text {
+            width: parent.height
+            height: parent.width
+            anchors.centerIn: parent
+            rotation: -90
+            text: header.backend ? header.backend.displayName : ""
+            textFormat: Text.PlainText
+            color: "white"
+            font.family: "Arial"
+            font.pixelSize: 0.3 * header.cell
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    MouseArea {
+        objectName: "foldArea"
+        anchors.fill: parent
+        property point pressPoint
+        function top(point) {
+            var root = header
+            while (root.parent)
+                root = root.parent
+            return mapToItem(root, point.x, point.y)
+        }
+        onPressed: pressPoint = top(Qt.point(mouse.x, mouse.y))
+        onClicked: {
+            var at = top(Qt.point(mouse.x, mouse.y))
+            if (Math.abs(at.x - pressPoint.x) + Math.abs(at.y - pressPoint.y) < 1.0 && header.backend)
+                header.backend.toggleFolded()
+        }
+    }
+}
