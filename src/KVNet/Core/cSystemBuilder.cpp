@@ -71,6 +71,10 @@ void cSystemBuilder::EntrypointMessage(cKVNetMessage& message)
 
 void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bidirectional)
 {
+    // Links are asked for from any thread; the first of a batch starts the
+    // builder, which informs its subscribers. The dispatch lock comes first,
+    // as on the pump, which holds it when it enters the builder.
+    cSyscallPollLocker dispatch;
     QMutexLocker lock(&mBuilderLock);
     ++mQueued;
     ++mRequested;
