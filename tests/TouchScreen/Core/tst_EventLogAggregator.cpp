@@ -19,6 +19,7 @@
 #include "KVNet/EventLog/cBaseEventLogger.h"
 #include "KVNet/EventLog/cEventLogServer.h"
 #include "KVNet/Protocol/EventLogServerProtocol.h"
+#include "TestSupport/cRemoteUnitsStandIn.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
@@ -63,16 +64,7 @@ public:
     int mArchiveRequests = 0;
 };
 
-// The connected units as the remote connection holds them.
-class cUnits : public QObject, public iRemoteUnits
-{
-public:
-    const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mTarvex; }
-    const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return mSurface; }
-    QObject* GetConnectionNotifier() override { return this; }
-    const cDiscoveryObjectBase* mTarvex = nullptr;
-    const cDiscoveryObjectBase* mSurface = nullptr;
-};
+using cUnits = cRemoteUnitsStandIn;
 
 // A loopback HTTP server with one canned answer per request; kHang answers nothing.
 class cHttpServer : public QObject

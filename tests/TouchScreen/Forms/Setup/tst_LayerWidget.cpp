@@ -2,7 +2,7 @@
 // test and its highlights, block drops spilling down the chain, the row
 // kept between its spacers, and bank reports reaching their strip.
 
-#include "../../../ZEMQtGUIComponents/ChannelStrips/cStripFixture.h"
+#include "ZEMQtGUIComponents/ChannelStrips/cStripFixture.h"
 
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "TestSupport/cTraceCapture.h"

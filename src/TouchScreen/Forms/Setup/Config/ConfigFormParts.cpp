@@ -69,6 +69,11 @@ unsigned char PanelTitleHeight()
     return static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor());
 }
 
+const sFontStyle& Style(int entry)
+{
+    return cTouchScreenFontManager::Instance()->Style(entry);
+}
+
 const sFontStyle& ValueFont()
 {
     return cTouchScreenFontManager::Instance()->Style(cValueFont);

@@ -29,6 +29,8 @@ bool IsSceneAutoUpdateOn(const cSceneManagerIntermediateClient* scenes);
 // A text of the shared context the forms' buttons and titles use.
 QString Common(const char* text, const char* disambiguation = nullptr);
 const sFontStyle& LabelFont();
+// An entry of the touch screen's font styles.
+const sFontStyle& Style(int entry);
 const sFontStyle& ValueFont();
 // The height of a titled panel's title at the screen scaling.
 unsigned char PanelTitleHeight();

@@ -42,10 +42,6 @@ const char* const cColourNames[cNumberOfColours] = {
 };
 const char* const cPanelStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
 constexpr int cColourButtonSize = 50;
-const sFontStyle& Font(int entry)
-{
-    return cTouchScreenFontManager::Instance()->Style(entry);
-}
 } // namespace NameAndColourFormDetail
 
 using namespace NameAndColourFormDetail;
@@ -154,10 +150,10 @@ void cNameAndColourForm::CreateUI()
 
     mTypeSelect = new cListSelectionWidget(this);
     mTypeSelect->setObjectName(QStringLiteral("mTypeSelect"));
-    mTypeSelect->Init(this, this, value, Font(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                      Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                      Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                      Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    mTypeSelect->Init(this, this, value, ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+                      ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+                      ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
+                      ConfigFormParts::Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     if (cListSelectionPopup* popup = mTypeSelect->GetPopup())
         popup->mHelpKey = QStringLiteral("ChannelTypeSelect");
     mTypeSelect->setFixedSize(170, 35);

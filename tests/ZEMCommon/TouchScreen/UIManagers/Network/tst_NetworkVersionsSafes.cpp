@@ -9,6 +9,7 @@
 #include "Common/Qt/cFileLocations.h"
 #include "Common/Qt/eAppType.h"
 #include "Common/Version/VantorVersion.h"
+#include "TestSupport/cRemoteUnitsStandIn.h"
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
 #include "TestSupport/cTraceCapture.h"
@@ -29,15 +30,7 @@
 
 namespace NetworkVersionsSafesTest
 {
-class cUnits : public QObject, public iRemoteUnits
-{
-public:
-    const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mTarvex; }
-    const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return mSurface; }
-    QObject* GetConnectionNotifier() override { return this; }
-    const cDiscoveryObjectBase* mTarvex = nullptr;
-    const cDiscoveryObjectBase* mSurface = nullptr;
-};
+using cUnits = cRemoteUnitsStandIn;
 
 class NetworkSettings : public cRouterFixture
 {

@@ -1,0 +1,40 @@
+#pragma once
+
+// The Network tab's form: one unit's network form, or two (surface above,
+// Tarvex below) on the screens shown while no unit is connected, or the
+// placeholder while the settings cannot be reached. The whole form is
+// behind the "Configuration" permission.
+
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
+
+class cNetworkConnectionCounter;
+class cNetworkForm;
+class cTextDisplay;
+class cUINetworkSettingsManager;
+class cUnavailableNetworkForm;
+
+class cNetworkFormParent : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    cNetworkFormParent(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset,
+                       QWidget* parent);
+    cNetworkFormParent(cNetworkConnectionCounter* counter1, cUINetworkSettingsManager* manager1,
+                       cNetworkConnectionCounter* counter2, cUINetworkSettingsManager* manager2, QString title,
+                       bool showReset, QWidget* parent);
+
+    // A fresh network form on the pair, or the placeholder when either is
+    // missing; edits not applied are dropped.
+    void SetNetworkObjects(cNetworkConnectionCounter* counter, cUINetworkSettingsManager* manager, bool showReset);
+    void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+
+    cNetworkForm* GetFirstNetworkForm() const { return mFirstNetworkForm; }
+    cNetworkForm* GetSecondNetworkForm() const { return mSecondNetworkForm; }
+    cUnavailableNetworkForm* GetUnavailableForm() const { return mUnavailableForm; }
+
+private:
+    cNetworkForm* mFirstNetworkForm = nullptr;
+    cNetworkForm* mSecondNetworkForm = nullptr;
+    cUnavailableNetworkForm* mUnavailableForm = nullptr;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// The connected units as the remote connection holds them, set by the test.
+
+#include "ZEMCommon/TouchScreen/UIManagers/RemoteUnits.h"
+
+#include <QObject>
+
+class cRemoteUnitsStandIn : public QObject, public iRemoteUnits
+{
+public:
+    const cDiscoveryObjectBase* GetRemoteDedodUriDiscoveryObject() const override { return mTarvex; }
+    const cDiscoveryObjectBase* GetRemoteSurfaceDiscoveryObject() const override { return mSurface; }
+    QObject* GetConnectionNotifier() override { return this; }
+
+    const cDiscoveryObjectBase* mTarvex = nullptr;
+    const cDiscoveryObjectBase* mSurface = nullptr;
+};
