@@ -138,15 +138,19 @@ void cTCPConnection::ReadLoop()
     {
         if (mReaderAwake.load(std::memory_order_relaxed))
             LookForBytesAwhile();
+        // Awake, the reader found bytes and this recv() takes them at once; asleep, it blocks.
+        mReaderReceiving.store(mReaderAwake.load(std::memory_order_relaxed), std::memory_order_relaxed);
         const ssize_t n = ::recv(mSocketDescriptor, chunk, sizeof(chunk), 0);
         const int error = n < 0 ? errno : 0;
         if (n > 0)
         {
-            // Awake from here on: what senders send meanwhile, this thread writes.
+            // Awake from here on; what senders send while this thread decodes, it writes after.
             mReaderAwake.store(true, std::memory_order_relaxed);
+            mReaderReceiving.store(true, std::memory_order_relaxed);
             // Every message of the chunk is queued before the pump is woken, once.
             MessageReceived(chunk, static_cast<ULONG>(n));
             WakePumpForPosted();
+            mReaderReceiving.store(false, std::memory_order_relaxed);
             if (mByeRead)
                 break;
             continue;
@@ -344,11 +348,11 @@ void cTCPConnection::Queue(const UBYTE* frame, int length)
 bool cTCPConnection::SendOrQueueLocked(const UBYTE* bytes, int length)
 {
     // Behind bytes already waiting, the bytes join them: the connection thread, or the
-    // awake reader, has been told and writes them all together.
+    // reader, has been told and writes them all together.
     int written = 0;
     if (mUnsentOffset == mUnsent.size())
     {
-        if (mReaderAwake.load(std::memory_order_relaxed))
+        if (mReaderAwake.load(std::memory_order_relaxed) && mReaderReceiving.load(std::memory_order_relaxed))
         {
             AppendUnsentLocked(bytes, length);
             mQueuedForReader.store(true, std::memory_order_release);

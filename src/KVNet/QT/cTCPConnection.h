@@ -85,14 +85,14 @@ private:
     // The reader thread: blocks in recv() until the socket ends or is shut down.
     void ReadLoop();
     // After a read: waits awake, a bounded time, for the socket to have bytes
-    // again, writing what senders queue for it meanwhile.
+    // again, writing what senders queued for it while it decoded.
     void LookForBytesAwhile();
     // On the reader: writes what was queued for it. With `goingToSleep` senders
     // write for themselves again, and what the socket cannot take is left to the
     // connection thread. True when something was written.
     bool WriteForSenders(bool goingToSleep);
-    // Writes the bytes now, or queues them behind what waits or for the awake
-    // reader; under mQueueMutex. True when the connection thread must be told of
+    // Writes the bytes now, or queues them behind what waits or for the reader
+    // while it receives; under mQueueMutex. True when the connection thread must be told of
     // what was left.
     bool SendOrQueueLocked(const UBYTE* bytes, int length);
     // Wakes the reader with shutdown(), waits for it and only then closes the descriptor.
@@ -101,7 +101,7 @@ private:
     void HandleUtilFrame(const QByteArray& payload);
     void HandlePeerEnded(int error);
     // Sends the frame at once from the caller's thread when nothing waits before it
-    // and the reader is asleep; what the socket cannot take now is queued for the
+    // and the reader is not receiving; what the socket cannot take now is queued for the
     // connection thread.
     void Queue(const UBYTE* frame, int length);
     // Writes what is queued, all of it in one write, until done or the socket
@@ -142,11 +142,14 @@ private:
     bool mOnReader = false;        // reader thread only: true in the reader's loop
     bool mPostedUnwoken = false;   // reader thread only: messages posted, the pump not yet woken
     // Set by the reader when it has read and stays awake; cleared by it only under
-    // mQueueMutex, once it has written what was queued for it. While set, senders
-    // queue their frames and the reader writes them: one thread then reads and
-    // writes the socket, and frames sent meanwhile go together in one write.
+    // mQueueMutex, once it has written what was queued for it.
     std::atomic<bool> mReaderAwake{false};
-    std::atomic<bool> mQueuedForReader{false}; // frames wait for the awake reader
+    // Set while the awake reader takes bytes from the socket and decodes them. Then
+    // senders queue their frames and the reader writes them once it is done, so
+    // that sender and reader do not fight over the socket, and frames sent
+    // meanwhile go together in one write.
+    std::atomic<bool> mReaderReceiving{false};
+    std::atomic<bool> mQueuedForReader{false}; // frames wait for the reader
     std::thread mReader;
     // A util frame handed to the connection thread holds the frames after it back until
     // it is handled, so that a message after HELLO finds the UDP channel set up.
