@@ -138,19 +138,19 @@ void cTCPConnection::ReadLoop()
     {
         if (mReaderAwake.load(std::memory_order_relaxed))
             LookForBytesAwhile();
-        // Awake, the reader found bytes and this recv() takes them at once; asleep, it blocks.
+        // Awake, the reader found bytes and this recv() takes them at once; what is sent
+        // meanwhile waits for it, not for the socket's lock. Asleep, it blocks.
         mReaderReceiving.store(mReaderAwake.load(std::memory_order_relaxed), std::memory_order_relaxed);
         const ssize_t n = ::recv(mSocketDescriptor, chunk, sizeof(chunk), 0);
         const int error = n < 0 ? errno : 0;
         if (n > 0)
         {
-            // Awake from here on; what senders send while this thread decodes, it writes after.
+            // Awake from here on; the socket is free again for senders to write.
             mReaderAwake.store(true, std::memory_order_relaxed);
-            mReaderReceiving.store(true, std::memory_order_relaxed);
+            mReaderReceiving.store(false, std::memory_order_relaxed);
             // Every message of the chunk is queued before the pump is woken, once.
             MessageReceived(chunk, static_cast<ULONG>(n));
             WakePumpForPosted();
-            mReaderReceiving.store(false, std::memory_order_relaxed);
             if (mByeRead)
                 break;
             continue;

@@ -1,8 +1,10 @@
 #pragma once
 
 // The TCP endpoint of one connection. Frames are written from the sender's
-// thread when nothing waits before them; the rest is left to the connection
-// thread. A reader thread of its own blocks in recv() on the socket and
+// thread when nothing waits before them; those sent while the reader is in
+// recv() it writes itself once it has decoded what it took, so that sender and
+// reader do not fight over the socket; what the socket cannot take is left to
+// the connection thread. A reader thread of its own blocks in recv() on the socket and
 // decodes what arrives: messages go straight to the router, so that no event
 // loop lies in the receive path; util frames (HELLO, HELLO-ACK, BYE) and the
 // end of the socket are handed to the connection thread, which owns the
@@ -85,7 +87,7 @@ private:
     // The reader thread: blocks in recv() until the socket ends or is shut down.
     void ReadLoop();
     // After a read: waits awake, a bounded time, for the socket to have bytes
-    // again, writing what senders queued for it while it decoded.
+    // again, writing what senders queued for it while it received.
     void LookForBytesAwhile();
     // On the reader: writes what was queued for it. With `goingToSleep` senders
     // write for themselves again, and what the socket cannot take is left to the
@@ -144,10 +146,10 @@ private:
     // Set by the reader when it has read and stays awake; cleared by it only under
     // mQueueMutex, once it has written what was queued for it.
     std::atomic<bool> mReaderAwake{false};
-    // Set while the awake reader takes bytes from the socket and decodes them. Then
-    // senders queue their frames and the reader writes them once it is done, so
-    // that sender and reader do not fight over the socket, and frames sent
-    // meanwhile go together in one write.
+    // Set while the awake reader takes bytes from the socket. Then senders queue
+    // their frames and the reader writes them once it has decoded what it took,
+    // so that sender and reader do not fight over the socket's lock, and frames
+    // sent meanwhile go together in one write.
     std::atomic<bool> mReaderReceiving{false};
     std::atomic<bool> mQueuedForReader{false}; // frames wait for the reader
     std::thread mReader;
