@@ -306,7 +306,8 @@ TEST(ConnectionBase, HalfSentLargestFrameGoesOnWhereItStoppedAndWhatFollowsKeeps
 // quiet senders write for themselves again. None of it is left for the owning
 // thread, which runs no events here, and the bytes on the wire are the frames
 // in the order they were sent. Rounds with and without the peer talking
-// first, each read in full before the next.
+// first, each read in full before the next; the pause only lets the reader
+// fall asleep, and nothing waits on it.
 TEST(ConnectionBase, FramesSentWhileThePeerTalksGoInOrderWithoutTheOwningThread)
 {
     sHandedOverSocket socket;
@@ -317,11 +318,13 @@ TEST(ConnectionBase, FramesSentWhileThePeerTalksGoInOrderWithoutTheOwningThread)
 
     const QByteArray talk = Frame(MakeMessage(7, 0x30, 0x40, 4096, QByteArray("talk")));
     int number = 0;
-    for (int round = 0; round < 60; ++round)
+    for (int round = 0; round < 40; ++round)
     {
         SCOPED_TRACE("round " + std::to_string(round));
-        if (round % 3 != 2)
+        if (round % 4 < 2)
             ASSERT_EQ(talk.size(), ::send(peer, talk.constData(), static_cast<size_t>(talk.size()), MSG_NOSIGNAL));
+        else if (round % 4 == 2)
+            QThread::msleep(2); // quiet for longer than the reader stays awake: it is asleep when these are sent
         QByteArray expected;
         for (int i = 0; i < 8; ++i)
         {
