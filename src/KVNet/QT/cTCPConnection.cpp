@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
@@ -28,13 +29,6 @@
 
 namespace
 {
-// How long the reader, having read, stays awake looking for more before it
-// blocks in recv() again. An answer from the peer (a fader move's round trip)
-// comes back within this, and picking it up awake costs far less than a
-// sleep and a wake-up on another core. A time, as the pump's, not a count;
-// the reader gives up its core while it looks.
-constexpr qint64 cReaderStayAwakeNs = 200000;
-
 // Queue storage beyond this is given back once the queue has gone out.
 constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
 // Bytes already written are cut from the front of the queue once they are this many and half of it.
@@ -193,7 +187,7 @@ void cTCPConnection::LookForBytesAwhile()
             awake.restart();
         if (::poll(&readable, 1, 0) != 0 || mStopReading.load(std::memory_order_relaxed))
             return;
-        if (awake.nsecsElapsed() >= cReaderStayAwakeNs)
+        if (awake.nsecsElapsed() >= cSyscallThread::cStayAwakeNs)
             break;
         QThread::yieldCurrentThread();
     }

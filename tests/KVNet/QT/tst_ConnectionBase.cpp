@@ -324,7 +324,7 @@ TEST(ConnectionBase, FramesSentWhileThePeerTalksGoInOrderWithoutTheOwningThread)
         if (round % 4 < 2)
             ASSERT_EQ(talk.size(), ::send(peer, talk.constData(), static_cast<size_t>(talk.size()), MSG_NOSIGNAL));
         else if (round % 4 == 2)
-            QThread::msleep(2); // quiet for longer than the reader stays awake: it is asleep when these are sent
+            QThread::msleep(5); // quiet for longer than the reader stays awake: it is asleep when these are sent
         QByteArray expected;
         for (int i = 0; i < 8; ++i)
         {
