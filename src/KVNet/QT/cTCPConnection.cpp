@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -201,7 +202,12 @@ bool cTCPConnection::WriteForSenders(bool goingToSleep)
     bool wrote = false;
     bool tell = false;
     {
-        QMutexLocker lock(&mQueueMutex);
+        // Awake, the reader does not wait for a sender that is writing: it looks again on its next turn.
+        std::unique_lock<QMutex> lock(mQueueMutex, std::defer_lock);
+        if (goingToSleep)
+            lock.lock();
+        else if (!lock.try_lock())
+            return false;
         if (goingToSleep)
             mReaderAwake.store(false, std::memory_order_relaxed);
         mQueuedForReader.store(false, std::memory_order_relaxed);
