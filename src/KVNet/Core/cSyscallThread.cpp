@@ -7,16 +7,6 @@
 #include <QMutex>
 #include <QWaitCondition>
 
-namespace
-{
-// How long the pump stays awake after its queue empties. An answer from a
-// unit (a fader move's round trip) comes back within this, and picking it up
-// awake costs far less than a sleep and a wake-up on another core. A time,
-// not a count of pause instructions, so that it is the same on every
-// processor; the pump gives up its core while it looks.
-constexpr qint64 cSyscallStayAwakeNs = 200000;
-}
-
 cSyscallThread::cSyscallThread()
 {
     setObjectName(QStringLiteral("SyscallThread"));
@@ -71,7 +61,7 @@ void cSyscallThread::run()
             gRegistryRouter->SyscallPoll();
         QElapsedTimer awake;
         awake.start();
-        while (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0 && awake.nsecsElapsed() < cSyscallStayAwakeNs)
+        while (mRunning && SyscallGetNumberOfMessagesInBuffer() == 0 && awake.nsecsElapsed() < cStayAwakeNs)
             QThread::yieldCurrentThread();
         if (SyscallGetNumberOfMessagesInBuffer() != 0)
             continue;

@@ -18,6 +18,15 @@ public:
     void StartSyscall();
     void QuitSyscallAndWait();
 
+    // How long the pump, and a connection's reader, stays awake looking for work
+    // after its last, giving up its core between looks. An answer from a unit (a
+    // fader move's round trip) comes back within it, and picking it up awake costs
+    // far less than a sleep and a wake-up on another core. Long enough that an
+    // answer held up by a busy machine still finds the thread awake: were the wait
+    // shorter than a slow round trip, every later answer would pay the wake-ups
+    // too. A time, not a count, so that it is the same on every processor.
+    static constexpr qint64 cStayAwakeNs = 1000000;
+
 protected:
     void run() override;
 

@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
+#include "KVNet/Core/cSyscallThread.h"
 #include "KVNet/Core/cTrace.h"
 #include "KVNet/QT/KVNetTransport.h"
 #include "KVNet/QT/cKVNetTCPServer.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -28,13 +30,6 @@
 
 namespace
 {
-// How long the reader, having read, stays awake looking for more before it
-// blocks in recv() again. An answer from the peer (a fader move's round trip)
-// comes back within this, and picking it up awake costs far less than a
-// sleep and a wake-up on another core. A time, as the pump's, not a count;
-// the reader gives up its core while it looks.
-constexpr qint64 cReaderStayAwakeNs = 200000;
-
 // Queue storage beyond this is given back once the queue has gone out.
 constexpr std::size_t cUnsentCapacityKept = 256 * 1024;
 // Bytes already written are cut from the front of the queue once they are this many and half of it.
@@ -134,28 +129,32 @@ void cTCPConnection::ReadLoop()
     ::pthread_setname_np(::pthread_self(), name);
     mOnReader = true;
     UBYTE chunk[16384];
-    bool stayAwake = false;
     for (;;)
     {
-        if (stayAwake)
+        if (mReaderAwake.load(std::memory_order_relaxed))
             LookForBytesAwhile();
+        // Awake, the reader found bytes and this recv() takes them at once; what is sent
+        // meanwhile waits for it, not for the socket's lock. Asleep, it blocks.
+        mReaderReceiving.store(mReaderAwake.load(std::memory_order_relaxed), std::memory_order_relaxed);
         const ssize_t n = ::recv(mSocketDescriptor, chunk, sizeof(chunk), 0);
         const int error = n < 0 ? errno : 0;
         if (n > 0)
         {
+            // Awake from here on; the socket is free again for senders to write.
+            mReaderAwake.store(true, std::memory_order_relaxed);
+            mReaderReceiving.store(false, std::memory_order_relaxed);
             // Every message of the chunk is queued before the pump is woken, once.
             MessageReceived(chunk, static_cast<ULONG>(n));
             WakePumpForPosted();
             if (mByeRead)
-                return;
-            stayAwake = true;
+                break;
             continue;
         }
-        stayAwake = false;
         if (error == EINTR)
             continue;
+        WriteForSenders(true);
         if (mStopReading.load())
-            return;
+            break;
         if (error == EAGAIN || error == EWOULDBLOCK)
         {
             // Someone made the descriptor non-blocking again: wait for bytes (or the shutdown).
@@ -169,20 +168,67 @@ void cTCPConnection::ReadLoop()
             (n == 0 || error == ECONNRESET) ? QAbstractSocket::RemoteHostClosedError : QAbstractSocket::NetworkError;
         QMetaObject::invokeMethod(
             this, [this, socketError] { HandlePeerEnded(socketError); }, Qt::QueuedConnection);
-        return;
+        break;
     }
+    // Nothing queued for the reader is left behind when it ends.
+    WriteForSenders(true);
 }
 
 void cTCPConnection::LookForBytesAwhile()
 {
     // poll() does not take the socket's lock, so looking holds up no sender; the
-    // shutdown that ends the reader makes the socket readable too.
+    // shutdown that ends the reader makes the socket readable too. Having written,
+    // the reader stays awake for the answer.
     QElapsedTimer awake;
     awake.start();
     pollfd readable{mSocketDescriptor, POLLIN, 0};
-    while (::poll(&readable, 1, 0) == 0 && !mStopReading.load(std::memory_order_relaxed) &&
-           awake.nsecsElapsed() < cReaderStayAwakeNs)
+    for (;;)
+    {
+        if (mQueuedForReader.load(std::memory_order_acquire) && WriteForSenders(false))
+            awake.restart();
+        if (::poll(&readable, 1, 0) != 0 || mStopReading.load(std::memory_order_relaxed))
+            return;
+        if (awake.nsecsElapsed() >= cSyscallThread::cStayAwakeNs)
+            break;
         QThread::yieldCurrentThread();
+    }
+    WriteForSenders(true);
+}
+
+bool cTCPConnection::WriteForSenders(bool goingToSleep)
+{
+    if (goingToSleep && !mReaderAwake.load(std::memory_order_relaxed))
+        return false;
+    bool wrote = false;
+    bool tell = false;
+    {
+        // Awake, the reader does not wait for a sender that is writing: it looks again on its next turn.
+        std::unique_lock<QMutex> lock(mQueueMutex, std::defer_lock);
+        if (goingToSleep)
+            lock.lock();
+        else if (!lock.try_lock())
+            return false;
+        if (goingToSleep)
+            mReaderAwake.store(false, std::memory_order_relaxed);
+        mQueuedForReader.store(false, std::memory_order_relaxed);
+        if (mDescriptor < 0 || mTransmitStopped || mUnsentOffset == mUnsent.size())
+            return false;
+        const std::size_t before = mUnsent.size() - mUnsentOffset;
+        DrainLocked();
+        const std::size_t left = mUnsent.size() - mUnsentOffset;
+        wrote = left < before;
+        // The socket is full: looked at again on the next turn, or by the connection thread.
+        if (left > 0)
+        {
+            if (goingToSleep)
+                tell = true;
+            else
+                mQueuedForReader.store(true, std::memory_order_relaxed);
+        }
+    }
+    if (tell)
+        Q_EMIT Send();
+    return wrote;
 }
 
 void cTCPConnection::CloseSocket()
@@ -293,33 +339,37 @@ void cTCPConnection::Queue(const UBYTE* frame, int length)
             if (mHeld.size() < static_cast<size_t>(cHeldBytes) || !WriteHeldLocked())
                 return;
         }
-        else
-        {
-            // Behind frames already waiting, the frame joins them: the connection thread has
-            // been told and writes them all together.
-            int written = 0;
-            if (mUnsentOffset == mUnsent.size())
-            {
-                written = WriteSome(frame, length);
-                if (written < 0 || written == length)
-                    return;
-            }
-            if (!AppendUnsentLocked(frame + written, length - written))
-                return;
-        }
+        else if (!SendOrQueueLocked(frame, length))
+            return;
     }
     Q_EMIT Send();
+}
+
+bool cTCPConnection::SendOrQueueLocked(const UBYTE* bytes, int length)
+{
+    // Behind bytes already waiting, the bytes join them: the connection thread, or the
+    // reader, has been told and writes them all together.
+    int written = 0;
+    if (mUnsentOffset == mUnsent.size())
+    {
+        if (mReaderAwake.load(std::memory_order_relaxed) && mReaderReceiving.load(std::memory_order_relaxed))
+        {
+            AppendUnsentLocked(bytes, length);
+            mQueuedForReader.store(true, std::memory_order_release);
+            return false;
+        }
+        written = WriteSome(bytes, length);
+        if (written < 0 || written == length)
+            return false;
+    }
+    return AppendUnsentLocked(bytes + written, length - written);
 }
 
 bool cTCPConnection::WriteHeldLocked()
 {
     if (mHeld.empty())
         return false;
-    const int length = static_cast<int>(mHeld.size());
-    int written = 0;
-    if (mUnsentOffset == mUnsent.size())
-        written = WriteSome(mHeld.data(), length);
-    const bool tell = written >= 0 && written < length && AppendUnsentLocked(mHeld.data() + written, length - written);
+    const bool tell = SendOrQueueLocked(mHeld.data(), static_cast<int>(mHeld.size()));
     DropHeldLocked();
     return tell;
 }
@@ -425,8 +475,9 @@ void cTCPConnection::CheckDisconnectMessage(UBYTE* data, UWORD length)
     }
     // The handshake and the close belong to the connection thread; the reader waits for it,
     // or for the close, so that what follows is delivered after this frame has had its effect.
-    // What came before it goes to the pump first.
+    // What came before it goes to the pump first, and senders write for themselves meanwhile.
     WakePumpForPosted();
+    WriteForSenders(true);
     QMutexLocker lock(&mHandOverMutex);
     mHandOverPending = true;
     QMetaObject::invokeMethod(

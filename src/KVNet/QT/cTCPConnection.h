@@ -1,8 +1,10 @@
 #pragma once
 
 // The TCP endpoint of one connection. Frames are written from the sender's
-// thread when nothing waits before them; the rest is left to the connection
-// thread. A reader thread of its own blocks in recv() on the socket and
+// thread when nothing waits before them; those sent while the reader is in
+// recv() it writes itself once it has decoded what it took, so that sender and
+// reader do not fight over the socket; what the socket cannot take is left to
+// the connection thread. A reader thread of its own blocks in recv() on the socket and
 // decodes what arrives: messages go straight to the router, so that no event
 // loop lies in the receive path; util frames (HELLO, HELLO-ACK, BYE) and the
 // end of the socket are handed to the connection thread, which owns the
@@ -84,15 +86,25 @@ public Q_SLOTS:
 private:
     // The reader thread: blocks in recv() until the socket ends or is shut down.
     void ReadLoop();
-    // After a read: waits awake, a bounded time, for the socket to have bytes again.
+    // After a read: waits awake, a bounded time, for the socket to have bytes
+    // again, writing what senders queued for it while it received.
     void LookForBytesAwhile();
+    // On the reader: writes what was queued for it. With `goingToSleep` senders
+    // write for themselves again, and what the socket cannot take is left to the
+    // connection thread. True when something was written.
+    bool WriteForSenders(bool goingToSleep);
+    // Writes the bytes now, or queues them behind what waits or for the reader
+    // while it receives; under mQueueMutex. True when the connection thread must be told of
+    // what was left.
+    bool SendOrQueueLocked(const UBYTE* bytes, int length);
     // Wakes the reader with shutdown(), waits for it and only then closes the descriptor.
     void CloseSocket();
     // On the connection thread, in the order the reader found them.
     void HandleUtilFrame(const QByteArray& payload);
     void HandlePeerEnded(int error);
-    // Sends the frame at once from the caller's thread when nothing waits before it;
-    // what the socket cannot take now is queued for the connection thread.
+    // Sends the frame at once from the caller's thread when nothing waits before it
+    // and the reader is not receiving; what the socket cannot take now is queued for the
+    // connection thread.
     void Queue(const UBYTE* frame, int length);
     // Writes what is queued, all of it in one write, until done or the socket
     // is full; under mQueueMutex. False on a write error.
@@ -131,6 +143,15 @@ private:
     bool mByeRead = false;         // reader thread only: nothing after BYE is delivered
     bool mOnReader = false;        // reader thread only: true in the reader's loop
     bool mPostedUnwoken = false;   // reader thread only: messages posted, the pump not yet woken
+    // Set by the reader when it has read and stays awake; cleared by it only under
+    // mQueueMutex, once it has written what was queued for it.
+    std::atomic<bool> mReaderAwake{false};
+    // Set while the awake reader takes bytes from the socket. Then senders queue
+    // their frames and the reader writes them once it has decoded what it took,
+    // so that sender and reader do not fight over the socket's lock, and frames
+    // sent meanwhile go together in one write.
+    std::atomic<bool> mReaderReceiving{false};
+    std::atomic<bool> mQueuedForReader{false}; // frames wait for the reader
     std::thread mReader;
     // A util frame handed to the connection thread holds the frames after it back until
     // it is handled, so that a message after HELLO finds the UDP channel set up.

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -299,6 +300,56 @@ TEST(ConnectionBase, HalfSentLargestFrameGoesOnWhereItStoppedAndWhatFollowsKeeps
     }
     ASSERT_EQ(expected.size(), received.size());
     EXPECT_TRUE(expected == received);
+}
+
+// While the peer talks the reader is awake and writes what is sent; once it is
+// quiet senders write for themselves again. None of it is left for the owning
+// thread, which runs no events here, and the bytes on the wire are the frames
+// in the order they were sent. Rounds with and without the peer talking
+// first, each read in full before the next; the pause only lets the reader
+// fall asleep, and nothing waits on it.
+TEST(ConnectionBase, FramesSentWhileThePeerTalksGoInOrderWithoutTheOwningThread)
+{
+    sHandedOverSocket socket;
+    ASSERT_TRUE(socket.Connect());
+    const int peer = static_cast<int>(socket.mPeer.socketDescriptor());
+    cTCPConnection tcp(socket.mDescriptor, 7);
+    tcp.StartReceiving();
+
+    const QByteArray talk = Frame(MakeMessage(7, 0x30, 0x40, 4096, QByteArray("talk")));
+    int number = 0;
+    for (int round = 0; round < 40; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round % 4 < 2)
+            ASSERT_EQ(talk.size(), ::send(peer, talk.constData(), static_cast<size_t>(talk.size()), MSG_NOSIGNAL));
+        else if (round % 4 == 2)
+            QThread::msleep(5); // quiet for longer than the reader stays awake: it is asleep when these are sent
+        QByteArray expected;
+        for (int i = 0; i < 8; ++i)
+        {
+            const cKVNetMessage message = MakeMessage(7, 0x10, 0x20, 4096, QByteArray::number(number++));
+            expected += Frame(message);
+            tcp.SendMessage(message);
+        }
+        QByteArray received;
+        char chunk[4096];
+        QElapsedTimer timer;
+        timer.start();
+        while (received.size() < expected.size() && timer.elapsed() < 5000)
+        {
+            pollfd readable{peer, POLLIN, 0};
+            if (::poll(&readable, 1, 50) > 0)
+            {
+                const ssize_t n = ::recv(peer, chunk, sizeof(chunk), 0);
+                if (n <= 0)
+                    break;
+                received.append(chunk, static_cast<int>(n));
+            }
+        }
+        ASSERT_EQ(expected.size(), received.size());
+        ASSERT_TRUE(expected == received);
+    }
 }
 
 TEST(ConnectionBase, ReaderHandsHelloAndThePeersCloseToTheOwningThreadInOrder)
