@@ -430,7 +430,10 @@ void cSocketSourceChooser::ApplyPressed()
     {
         // A position past the offered sockets (an empty port) patches nothing.
         if (data >= mSockets.size())
+        {
+            Trace(__LINE__, "No socket offered at position", data);
             return;
+        }
         source = mSockets.at(data)->GetSendPoint();
     }
     else if (index == eRackFX)
