@@ -378,10 +378,10 @@ void cPAFLForm::MixerConfigurationChanged()
         delete mMainsToPAFLContainer;
         mMainsToPAFLContainer = nullptr;
     }
-    // The wrappers went with their boxes; the links go first.
-    CreateDynamicPAFLAssignments(cRemove);
+    // The main wrappers went with their boxes, their links with them.
     for (int i = 0; i < cMaximumMains; ++i)
         mMainsToLeftPAFLWrappers[i] = mMainsToRightPAFLWrappers[i] = nullptr;
+    CreateDynamicPAFLAssignments(cRemove);
 
     const double s = cScreenScaling::GetScalingFactor();
     mMainsToPAFLContainer = new QWidget();

@@ -92,11 +92,8 @@ cSocketSourceChooser::cSocketSourceChooser(cFormBase* form, const sLayout& layou
     mSockets = GetInputSocketsBySourceSelectIndex(eTarvexSockets);
 }
 
-cSocketSourceChooser::~cSocketSourceChooser()
-{
-    CreateDynamicChannelAssignments(1);
-    CreateDynamicSocketAssignments(255);
-}
+// The drivers go with their widgets, their links with them.
+cSocketSourceChooser::~cSocketSourceChooser() = default;
 
 void cSocketSourceChooser::Trace(int line, const char* what, int value) const
 {
