@@ -137,6 +137,8 @@ enum eExtra : unsigned char
     eArmedBlink,
     eRemainingLabel,
     eFormatLabels,
+    // Only the skip buttons usable.
+    eSkipOnly,
 };
 struct sStateRow
 {
@@ -170,7 +172,7 @@ constexpr sStateRow cStates[cUSBAudioManagerForm::cNumberOfStates] = {
     {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Building Play Folder..."), true, D, false, false, LR, false, eNone,           false, {}, K, LK, {-1, -1, -1}, -1, -1},
     {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Changing Folder State"),  true,  D, true,  true,  LK, false, eNone,           false, {}, K, LK, {-1, -1, -1}, -1, -1},
     {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "No Playback File Set"),   false, K, true,  true,  LK, false, eNone,           true, {0, 1, 0, 0}, E, LE, {-1, -1, -1}, -1, -1},
-    {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Invalid File"),           false, E, true,  true,  LE, false, eNone,           false, {}, K, LK, {-1, -1, -1}, -1, -1},
+    {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Invalid File"),           false, E, true,  true,  LE, false, eSkipOnly,       false, {}, K, LK, {-1, -1, -1}, -1, -1},
     {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Stopped"),                false, K, false, false, LK, false, eShowLoaded,     true, {-1, 1, 0, 1}, E, LE, {1, 0, 0}, 0, 0},
     {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Paused"),                 false, K, false, false, LK, false, ePausedBlink,    true, {1, 0, 1, 0}, D, LE, {0, 0, 0}, 2, 0},
     {QT_TRANSLATE_NOOP("cUSBAudioManagerForm", "Playing"),                false, K, false, false, LK, false, eNone,           true, {1, 0, 1, 1}, D, LE, {0, 1, 0}, 1, 0},
@@ -437,6 +439,9 @@ void cUSBAudioManagerForm::ApplyState(int state, bool unlock)
         break;
     case eFormatLabels:
         SetFormatLabelsVisible(true);
+        break;
+    case eSkipOnly:
+        SetTransportControlsEnabled(false, false, false, true);
         break;
     case eNone:
         break;
@@ -820,7 +825,10 @@ void cUSBAudioManagerForm::AddFileToList(cZEMListboxWidget* list, const QString&
     const sFontStyle& style = Font(cBlinkLabelFont);
     const QFontMetrics metrics(style.mFont ? style.mFont->mFont : QFont());
     const QString shortened = metrics.elidedText(title, Qt::ElideRight, qMax(0, list->width() - 25));
-    list->AddItemLater(new cUSBAudioFileListWidgetPainter(QFileInfo(shortened), UWORD(list->GetItems().size())));
+    auto* entry = new cUSBAudioFileListWidgetPainter(QFileInfo(shortened), UWORD(list->GetItems().size()));
+    // The list deletes its entries only when cleared; they go with it too.
+    entry->setParent(list);
+    list->AddItemLater(entry);
     list->UpdateList();
 }
 
