@@ -312,7 +312,7 @@ void cUSBAudioManagerForm::CreateUI()
                              Font(cTouchScreenFontManager::STYLE_LIST_NORMAL),
                              Font(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
                              Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
-    mPlaybackModeCombo->setGeometry(210, 215, 160, 35);
+    mPlaybackModeCombo->setGeometry(200, 215, 215, 35);
     mPlaybackModeCombo->setFixedHeight(35);
     for (const char* mode : {QT_TR_NOOP("Play Single"), QT_TR_NOOP("Play All"), QT_TR_NOOP("Repeat Single"),
                              QT_TR_NOOP("Repeat All")})

@@ -119,8 +119,22 @@ TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
     EXPECT_FALSE(engine.Value());
     Press(first);
     EXPECT_TRUE(PumpUntil([&] { return engine.Value(); })) << "talkback reaches mix 0 on method 4258";
-    if (GetParam() == 1.0)
-        EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackAssign")));
+    EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackAssign")));
+}
+
+TEST_P(MixAssignmentForms, TheGridAndItsTilesAtTheScale)
+{
+    auto* form = Show(new cTalkbackAssignmentForm(true, nullptr));
+    const double s = GetParam();
+    // 7 in from the top left; 14 narrower and 12 lower than the form as
+    // built (770 x 500 at the scale; the holder sizes it later).
+    const QRect expected(int(7 * s), int(7 * s), int(At(770) - 14 * s), int(At(500) - 12 * s));
+    EXPECT_EQ(form->GetAssignContainer()->geometry(), expected);
+    if (s == 1.0)
+        EXPECT_EQ(expected, QRect(7, 7, 756, 488));
+    cChannelStripAssignWidget* tile = MixTile(form, 0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->size(), QSize(int(89 * s), int(56 * s)));
 }
 
 TEST_P(MixAssignmentForms, AnOffMainAsks_NoLeavesItOff_YesSwitchesItOn_OnSwitchesOffAtOnce)
@@ -285,7 +299,14 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
         EXPECT_EQ(!rta->GetFrequencyField()->isHidden(), shown) << "type " << type;
         EXPECT_EQ(!tarvex->GetFrequencyField()->isHidden(), shown) << "type " << type;
     }
+    // The Designer's placeholder colour of the labelled frames never shows.
+    const QImage picture = tarvex->parentWidget()->grab().toImage();
     EXPECT_TRUE(SaveToGallery(tarvex->parentWidget(), QStringLiteral("SigGenGroup")));
+    int placeholder = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            placeholder += QColor(picture.pixel(x, y)) == QColor(158, 165, 255);
+    EXPECT_EQ(placeholder, 0);
 }
 
 TEST_P(SigGenGroups, APrefixPastTheNameLimitIsTraced_AndMakesNoObject)

@@ -21,6 +21,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cPAFLForm.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
@@ -237,6 +238,9 @@ TEST_P(PAFLFormTest, MainModesGiveTheirColumns_AndEveryChangeRelinks)
 TEST_P(PAFLFormTest, TheDelayFollowsItsUnitsAndTheTemperature)
 {
     cPAFLForm* form = ShowForm();
+    // The options menu's blue, darkened.
+    ASSERT_NE(form->GetSetupMenu()->GetSetupColouredWidget(), nullptr);
+    EXPECT_EQ(form->GetSetupMenu()->GetSetupColouredWidget()->GetColour().rgba(), QColor(0, 0, 127, 190).rgba());
     form->GetDelayDriver()->PostContinuousControllerValue(960);
     ASSERT_TRUE(PumpUntil([&] { return form->GetDelayDriver()->GetValueInterpreter()->GetValue() == 960; }));
     const QString milliseconds = form->GetDelayField()->GetText();
