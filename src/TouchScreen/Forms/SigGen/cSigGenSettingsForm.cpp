@@ -4,6 +4,7 @@
 #include "DedodUri/Protocol/SignalGeneratorProtocol.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/KVNetDrivers/StandardValueFormats.h"
 #include "QtGUIComponents/KVNetDrivers/cListboxControlDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cSwitchWidgetDriver.h"
@@ -13,12 +14,12 @@
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
-#include "QtGUIComponents/Widgets/Values/cKVCCFormat.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
@@ -51,18 +52,6 @@ const sFontStyle& RedListStyle()
     static const QColor red(255, 0, 0);
     static const sFontStyle style(nullptr, &red);
     return style;
-}
-
-const cKVCCFormat& LevelFormat()
-{
-    static const cKVCCFormat format(cKVCCFormat::GAIN_OFFSET_DB, cKVCCFormat::ONE_DECIMAL_PLACE, false);
-    return format;
-}
-
-const cKVCCFormat& FrequencyFormat()
-{
-    static const cKVCCFormat format(cKVCCFormat::FREQ_HZ, cKVCCFormat::NO_DECIMAL_PLACES, false);
-    return format;
 }
 
 QString Control(const char* text)
@@ -161,7 +150,7 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     const QByteArray levelName = NetName("%s SigGen Level TextField");
     if (!levelName.isEmpty())
     {
-        mLevelDriver = new cUserControlDriverWrapper(&LevelFormat(), mLevel, levelName.constData(), cLowestLevelWord,
+        mLevelDriver = new cUserControlDriverWrapper(&gFormatGainOneDP, mLevel, levelName.constData(), cLowestLevelWord,
                                                      cHighestLevelWord, true, Controllers(), cUserControl::ABSOLUTE);
         mLevel->ConnectToValueInterpreter(mLevelDriver->GetValueInterpreter());
     }
@@ -172,9 +161,8 @@ void cSigGenSettingsForm::Init(QString namePrefix, cFormBase* hostForm)
     if (!frequencyName.isEmpty())
     {
         mFrequencyDriver =
-            new cUserControlDriverWrapper(&FrequencyFormat(), mFrequency, frequencyName.constData(),
-                                          cLowestFrequencyWord, cHighestFrequencyWord, false, Controllers(),
-                                          cUserControl::ABSOLUTE);
+            new cUserControlDriverWrapper(&gFormatFreqHz, mFrequency, frequencyName.constData(), cLowestFrequencyWord,
+                                          cHighestFrequencyWord, false, Controllers(), cUserControl::ABSOLUTE);
         mFrequency->ConnectToValueInterpreter(mFrequencyDriver->GetValueInterpreter());
     }
 
@@ -213,8 +201,7 @@ void cSigGenSettingsForm::CreateAssignments()
         mMuteDriver->Link(generator.c_str(), ParameterFamily::Base(eMute), 0, 1);
     // The monitor DSP's generator word, which the repeater republishes.
     if (mMeterDriver)
-        mMeterDriver->Link(MeteringRepeaterProtocol::cName,
-                           cMeteringUtility::GetParamPoint(eMeterType(23), 0), 0);
+        mMeterDriver->Link(MeteringRepeaterProtocol::cName, cMeteringUtility::GetParamPoint(eMeterType(23), 0), 0);
 }
 
 void cSigGenSettingsForm::SignalTypeComboChanged(int NewIndex)

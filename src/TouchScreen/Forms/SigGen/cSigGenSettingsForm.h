@@ -8,6 +8,7 @@
 // groups show and change the one generator. The group keeps no value.
 // GUI thread only.
 
+#include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <QString>

@@ -115,8 +115,8 @@ cLabeledComponent* Label(QWidget* parent, QRect place, QWidget* control, QSize s
     auto* holder = new cLabeledComponent(parent);
     control->setFixedSize(size);
     holder->Init(label, Font(cLabelFont), control, 2, LABEL_ABOVE);
-    holder->setGeometry(QRect(place.topLeft(), QSize(qMax(place.width(), size.width()),
-                                                      qMax(place.height(), size.height() + 30))));
+    holder->setGeometry(
+        QRect(place.topLeft(), QSize(qMax(place.width(), size.width()), qMax(place.height(), size.height() + 30))));
     return holder;
 }
 } // namespace AudioMonitoringParts

@@ -36,9 +36,9 @@ void cMixAssignmentFormBase::CreateUI(const QString& switchNamePrefix, UWORD par
     const std::string mapper = EngineObjectName(ChannelMapperProtocol::cName);
     const double s = cScreenScaling::GetScalingFactor();
     const QRect grid(int(7 * s), int(7 * s), int(width() - 14 * s), int(height() - 12 * s));
-    mAssignContainer = new cChannelStripAssignContainerWidget(grid, switchNamePrefix.toLocal8Bit().constData(),
-                                                              mapper.c_str(), parameterBase, this, ShownStripTypes(),
-                                                              8, 89, 56, Qt::Horizontal);
+    mAssignContainer =
+        new cChannelStripAssignContainerWidget(grid, switchNamePrefix.toLocal8Bit().constData(), mapper.c_str(),
+                                               parameterBase, this, ShownStripTypes(), 8, 89, 56, Qt::Horizontal);
     connect(mAssignContainer, &cChannelStripAssignContainerWidget::MainsChannelSelectedSignal, this,
             &cMixAssignmentFormBase::MainsChannelSelectedSlot);
     connect(this, &cMixAssignmentFormBase::MainsChannelSelectConfirmSignal, mAssignContainer,
@@ -53,8 +53,8 @@ void cMixAssignmentFormBase::CreateUI(const QString& switchNamePrefix, UWORD par
 
 void cMixAssignmentFormBase::CreatePopupWarning(const QString& text, bool local)
 {
-    mMainsWarningPopup = new cPopupMessage(this, tr("Activate Mains?"), text, PM_YES_NO, WARNING_ICON, local, true,
-                                           nullptr, false);
+    mMainsWarningPopup =
+        new cPopupMessage(this, tr("Activate Mains?"), text, PM_YES_NO, WARNING_ICON, local, true, nullptr, false);
 }
 
 void cMixAssignmentFormBase::MainsChannelSelectedSlot()

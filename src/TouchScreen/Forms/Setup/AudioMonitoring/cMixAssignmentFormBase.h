@@ -18,7 +18,6 @@ class cChannelStripAssignContainerWidget;
 class cPermissionBlockingWidget;
 class cScenePreviewBlockingWidget;
 
-
 class cMixAssignmentFormBase : public cFormBase
 {
     Q_OBJECT

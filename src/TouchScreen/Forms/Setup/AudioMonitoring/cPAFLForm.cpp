@@ -99,7 +99,8 @@ cPAFLForm::cPAFLForm(QWidget* parent)
     mExtIpToPAFLPanel =
         MakePanel(this, "mExtIpToPAFLPanel", QRect(283, 7, 235, 320), cPAFLTitled, tr("Ext Ip To PAFL Source"));
     mExtIpPreampPanel = MakePanel(this, "mExtIpPreampPanel", QRect(524, 7, 239, 320), cPAFLPlain, QString());
-    mMainsToPAFLPanel = MakePanel(this, "mMainsToPAFLPanel", QRect(283, 333, 480, 162), cPAFLTitled, tr("Mains To PAFL"));
+    mMainsToPAFLPanel =
+        MakePanel(this, "mMainsToPAFLPanel", QRect(283, 333, 480, 162), cPAFLTitled, tr("Mains To PAFL"));
     mMainsToPAFLPanel->setFixedSize(480, 162);
     auto* layoutWidget = new QWidget(mMainsToPAFLPanel);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
@@ -139,17 +140,17 @@ cPAFLForm::~cPAFLForm()
 
 void cPAFLForm::CreateSettingsPanel()
 {
-
     {
-        cTextDisplay* label = MakeLabel(mSettingsPanel, "mPaflNumberLabel", QRect(20, 40, 115, 30),
-                                        QStringLiteral("PAFL Number:"));
+        cTextDisplay* label =
+            MakeLabel(mSettingsPanel, "mPaflNumberLabel", QRect(20, 40, 115, 30), QStringLiteral("PAFL Number:"));
         label->setMinimumSize(75, 12);
     }
     mPaflNumberLabelCross = new cImageWidget(mSettingsPanel);
     mPaflNumberLabelCross->setObjectName(QStringLiteral("mPaflNumberLabelCross"));
     mPaflNumberLabelCross->setGeometry(165, 40, 40, 30);
     mPaflNumberLabelCross->SetIcon(QStringLiteral("CROSS"), cImageWidget::eScaleMode(0));
-    mPAFLNumberField = new cValueWidget(Font(cLabelFont), QSize(40, 30), cValueWidget::eDisplayStyle(0), mSettingsPanel);
+    mPAFLNumberField =
+        new cValueWidget(Font(cLabelFont), QSize(40, 30), cValueWidget::eDisplayStyle(0), mSettingsPanel);
     mPAFLNumberField->setObjectName(QStringLiteral("PAFLNumberField"));
     mPAFLNumberField->setGeometry(210, 40, 40, 30);
 
@@ -162,8 +163,8 @@ void cPAFLForm::CreateSettingsPanel()
                              tr("Sel Follows PAFL"), "PAFL Sel Follows PAFL Switch");
     mAdditiveModeWrapper = Row(mSettingsPanel, "mAdditiveModeLabel", "mAdditiveModeSwitch", 180, tr("Additive Mode"),
                                "PAFL Additive Mode Switch", 20, 210, &mAdditiveModeLabel, &mAdditiveModeSwitch);
-    mOutputAFLWrapper = Row(mAFLPanel, "mOutputAFLLabel", "mOutputAFLSwitch", 10, tr("Output AFL"),
-                            "PAFL Output AFL Switch", 10, 200);
+    mOutputAFLWrapper =
+        Row(mAFLPanel, "mOutputAFLLabel", "mOutputAFLSwitch", 10, tr("Output AFL"), "PAFL Output AFL Switch", 10, 200);
     mInputAFLWrapper =
         Row(mAFLPanel, "mInputAFLLabel", "mInputAFLSwitch", 45, tr("Input AFL"), "PAFL Input AFL Switch", 10, 200);
 
@@ -205,7 +206,8 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
     MakeLabel(mExtIpToPAFLPanel, "mExtIpToPAFLLabel", QRect(20, 75, 145, 30), tr("Ext Ip Talk To PAFL"));
     mExtIpToPAFLSwitch = MakeOnOffSwitch(mExtIpToPAFLPanel, "mExtIpToPAFLSwitch", QRect(175, 75, 40, 30));
     mExtIpToPAFLSwitch->SetInverted(true);
-    mExtIpSourcePanel = MakePanel(mExtIpToPAFLPanel, "mExtIpSourcePanel", QRect(10, 120, 215, 185), cPAFLPlain, QString());
+    mExtIpSourcePanel =
+        MakePanel(mExtIpToPAFLPanel, "mExtIpSourcePanel", QRect(10, 120, 215, 185), cPAFLPlain, QString());
 
     cSocketSourceChooser::sLayout layout;
     layout.mSourcePanel = mExtIpSourcePanel;
@@ -244,9 +246,9 @@ void cPAFLForm::CreateExtIpToPAFLPanel()
 
     cSyscallPollLocker lock;
     mExtIpToPAFLWrapper = new cSwitchControlDriverWrapper(mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch");
-    mExtIpTrimWrapper = new cUserControlDriverWrapper(&gFormatGainForceZero, mExtIpTrimValue,
-                                                      "PAFL Ext Ip Source Trim Textfield", 0x6800, 0x9800, false,
-                                                      Controllers(), cUserControl::ABSOLUTE);
+    mExtIpTrimWrapper =
+        new cUserControlDriverWrapper(&gFormatGainForceZero, mExtIpTrimValue, "PAFL Ext Ip Source Trim Textfield",
+                                      0x6800, 0x9800, false, Controllers(), cUserControl::ABSOLUTE);
     mExtIpTrimValue->ConnectToValueInterpreter(mExtIpTrimWrapper->GetValueInterpreter());
     mExtIpMeterWrapper = new cMeterWidgetDriverWrapper(mExtIpMeter, "PAFL Ext Ip Source Trim Meter");
 }
@@ -268,8 +270,8 @@ void cPAFLForm::CreateMainToPAFLPanel()
 void cPAFLForm::CreateSetupMenuPopup()
 {
     const QSize size(Scaled(300), Scaled(350));
-    mSetupMenu = new cFormContextMenu(size, this, tr("PAFL Options"), Qt::Vertical,
-                                      QColor(0, 0, 255, 190).darker(200), false);
+    mSetupMenu =
+        new cFormContextMenu(size, this, tr("PAFL Options"), Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
     mSetupMenu->ConnectSetupSwitch(false);
     mSetupMenu->SetMenuPanelTitle(tr("PAFL Options"));
     mDelayUnitsForm = new cDelayUnitsForm(cDelayUnitsForm::PAFL_DELAYS, mSetupMenu->GetMenuPanel());
@@ -316,7 +318,7 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
         const bool valid = mPAFLNumber < count;
         mDynamicPAFLAssignmentsMade = valid;
         for (QWidget* widget : std::initializer_list<QWidget*>{mAdditiveModeLabel, mAdditiveModeSwitch, mAFLPanel,
-                                                                mTrimDelayPanel, mMainsToPAFLPanel})
+                                                               mTrimDelayPanel, mMainsToPAFLPanel})
             widget->setVisible(valid);
         if (!valid)
             return;
@@ -345,8 +347,7 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
             mDelayWrapper->Link(delay.c_str(), ParameterFamily::Base(DelayProtocol::eDelay), remove, true);
         if (!talk.empty())
         {
-            mExtIpToPAFLWrapper->Link(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eMute), remove,
-                                      1);
+            mExtIpToPAFLWrapper->Link(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eMute), remove, 1);
             mExtIpTrimWrapper->Link(talk.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), remove,
                                     true);
         }
@@ -362,8 +363,7 @@ void cPAFLForm::CreateDynamicPAFLAssignments(UBYTE remove)
     {
         using namespace MainPAFLGainsProtocol;
         if (mMainsToLeftPAFLWrappers[i])
-            mMainsToLeftPAFLWrappers[i]->Link(gains.c_str(), ParameterFamily::Method(eLeft, UBYTE(i), n), remove,
-                                              true);
+            mMainsToLeftPAFLWrappers[i]->Link(gains.c_str(), ParameterFamily::Method(eLeft, UBYTE(i), n), remove, true);
         if (mMainsToRightPAFLWrappers[i])
             mMainsToRightPAFLWrappers[i]->Link(gains.c_str(), ParameterFamily::Method(eRight, UBYTE(i), n), remove,
                                                true);
@@ -445,8 +445,8 @@ void cPAFLForm::MixerConfigurationChanged()
             name->setContentsMargins(1, 1, 1, 1);
             names->addWidget(name, 0, Qt::AlignCenter);
             auto makeBox = [&](QHBoxLayout* row, bool leftSide) {
-                auto* box = new cValueWidget(font, QSize(qRound(w * s), qRound(40 * s)), cValueWidget::SLIDER_BOX,
-                                             nullptr);
+                auto* box =
+                    new cValueWidget(font, QSize(qRound(w * s), qRound(40 * s)), cValueWidget::SLIDER_BOX, nullptr);
                 row->addWidget(box, 1, Qt::AlignCenter);
                 const QByteArray driver = (leftSide ? QStringLiteral("Mains Ch%1 To Left PAFL Textfield")
                                                     : QStringLiteral("Mains Ch%1 To Right PAFL Textfield"))

@@ -5,7 +5,8 @@
 cSigGenAssignmentForm::cSigGenAssignmentForm(QWidget* parent)
     : cMixAssignmentFormBase(parent, "SigGenAssignmentForm", "SigGen")
 {
-    CreateUI(QStringLiteral("SigGen Assign Switch"), ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign), true);
+    CreateUI(QStringLiteral("SigGen Assign Switch"),
+             ParameterFamily::Base(ChannelMapperProtocol::eSignalGeneratorAssign), true);
     CreatePopupWarning(tr("This will route SigGen to the Mains channel.\nContinue?"), true);
 }
 

@@ -50,19 +50,14 @@ constexpr sEntry cEntries[cSocketSourceChooser::cNumberOfEntries] = {
     {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Sockets"), cSocket::LOC_TARVEX_LOCAL},
     {QT_TRANSLATE_NOOP("cUICommonTr", "Surface Sockets"), cSocket::LOC_SURFACE_LOCAL},
     {QT_TRANSLATE_NOOP("cUICommonTr", "Surface Exo 5/6"), cSocket::LOC_SURFACE_DRAVEX},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 4"),
-     cSocket::LOC_SURFACE_IO_PORT_A},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 5"),
-     cSocket::LOC_SURFACE_IO_PORT_B},
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 4"), cSocket::LOC_SURFACE_IO_PORT_A},
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 5"), cSocket::LOC_SURFACE_IO_PORT_B},
     {QT_TRANSLATE_NOOP("cUICommonTr", "USB"), cSocket::LOC_SURFACE_USB},
     {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Exo 1/2"), cSocket::LOC_TARVEX_DRAVEX_12},
     {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex Exo 3/4"), cSocket::LOC_TARVEX_DRAVEX_34},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 1"),
-     cSocket::LOC_TARVEX_IO_PORT_A},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 2"),
-     cSocket::LOC_TARVEX_IO_PORT_B},
-    {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 3"),
-     cSocket::LOC_TARVEX_IO_PORT_C},
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 1"), cSocket::LOC_TARVEX_IO_PORT_A},
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 2"), cSocket::LOC_TARVEX_IO_PORT_B},
+    {QT_TRANSLATE_NOOP("cUICommonTr", "Tarvex I/O Port 3"), cSocket::LOC_TARVEX_IO_PORT_C},
     {QT_TRANSLATE_NOOP("cUICommonTr", "Rack FX"), -1},
 };
 
@@ -159,8 +154,8 @@ void cSocketSourceChooser::CreateUI(const sLayout& layout)
     mPhantomSwitch->setObjectName(QStringLiteral("m48VSwitch"));
     mPhantomSwitch->SetStyle(QStringLiteral("LATCHING_GREY_RED"), false);
     mPhantomSwitch->SetPressAndHoldMode(true);
-    mPhantomHolder = Label(preamp, layout.mPhantom, mPhantomSwitch, QSize(55, 30),
-                           Common("48V (Hold)", "Processing control"));
+    mPhantomHolder =
+        Label(preamp, layout.mPhantom, mPhantomSwitch, QSize(55, 30), Common("48V (Hold)", "Processing control"));
     mGainField = new cValueWidget(Font(cLabelFont), QSize(80, 40), cValueWidget::SLIDER_BOX, nullptr);
     mGainField->setObjectName(QStringLiteral("mGainValue"));
     mGainHolder = Label(preamp, layout.mGain, mGainField, QSize(80, 40), Common("Gain", "Processing control"));
@@ -176,9 +171,9 @@ void cSocketSourceChooser::CreateUI(const sLayout& layout)
         Label(preamp, layout.mSceneSafe, mSceneSafeSwitch, QSize(55, 30), Common("Scene Recall", "Button label"));
 
     cSyscallPollLocker lock;
-    mSourceComboDriver = new cListboxControlDriverWrapper(mSourceSelect->GetUserControl(),
-                                                          layout.mListName.toLocal8Bit().constData(), Controllers(),
-                                                          cListboxControlDriverWrapper::INDEX_DRIVER);
+    mSourceComboDriver =
+        new cListboxControlDriverWrapper(mSourceSelect->GetUserControl(), layout.mListName.toLocal8Bit().constData(),
+                                         Controllers(), cListboxControlDriverWrapper::INDEX_DRIVER);
     mSocketFieldRepresenter = new cUserControlDataRepresenter(
         mSocketField, layout.mSocketName.toLocal8Bit().constData(), cProjectUIUtility::GetDefaultRepresentedData(),
         Controllers(), cUserControl::DELTA, false, nullptr);
@@ -187,9 +182,9 @@ void cSocketSourceChooser::CreateUI(const sLayout& layout)
     mPadSwitchDriver = new cSwitchControlDriverWrapper(mPadSwitch, layout.mPadName.toLocal8Bit().constData());
     mSceneSafeSwitchDriver =
         new cSwitchControlDriverWrapper(mSceneSafeSwitch, layout.mSceneSafeName.toLocal8Bit().constData());
-    mGainDriver = new cUserControlDriverWrapper(&gFormatPaddedGain, mGainField,
-                                                layout.mGainName.toLocal8Bit().constData(), 0x8500, 0xBC00, false,
-                                                Controllers(), cUserControl::ABSOLUTE);
+    mGainDriver =
+        new cUserControlDriverWrapper(&gFormatPaddedGain, mGainField, layout.mGainName.toLocal8Bit().constData(),
+                                      0x8500, 0xBC00, false, Controllers(), cUserControl::ABSOLUTE);
     mGainField->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
     mPadExponentSwitcher = new cKVCCExponentSwitcher(layout.mPadExponentName.toLocal8Bit().constData(),
                                                      mGainDriver->GetValueInterpreter(), 0, -5120, this);

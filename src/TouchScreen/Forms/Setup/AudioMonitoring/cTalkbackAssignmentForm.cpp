@@ -22,9 +22,8 @@ cTalkbackAssignmentForm::cTalkbackAssignmentForm(bool local, QWidget* parent)
     : cMixAssignmentFormBase(parent, Name(local).constData(), "Talkback")
     , mLocal(local)
 {
-    const QString prefix =
-        QStringLiteral("%1 %2").arg(mLocal ? QStringLiteral("Local") : QStringLiteral("Global"),
-                                    QStringLiteral("Talkback Assign Switch"));
+    const QString prefix = QStringLiteral("%1 %2").arg(mLocal ? QStringLiteral("Local") : QStringLiteral("Global"),
+                                                       QStringLiteral("Talkback Assign Switch"));
     CreateUI(prefix, ParameterFamily::Base(ChannelMapperProtocol::eTalkbackAssign), mLocal);
     connect(mScenePreviewBlockingWidget, &cBlockingWidget::PermissionBlocked, this,
             &cTalkbackAssignmentForm::ScenePreviewBlocked);
@@ -39,9 +38,9 @@ void cTalkbackAssignmentForm::CreatePermissionBlockedPopup()
 {
     if (mLocal || mPermissionBlockedPopup)
         return;
-    mPermissionBlockedPopup =
-        new cPopupMessage(this, tr("User Permissions"), tr("Current user does not have permission to modify these settings"),
-                          PM_OK_ONLY, WARNING_ICON, false, true, nullptr, false);
+    mPermissionBlockedPopup = new cPopupMessage(this, tr("User Permissions"),
+                                                tr("Current user does not have permission to modify these settings"),
+                                                PM_OK_ONLY, WARNING_ICON, false, true, nullptr, false);
 }
 
 void cTalkbackAssignmentForm::CreateScenePreviewBlockedPopup()

@@ -151,8 +151,7 @@ void cTalkbackSourceSelectForm::CreateStaticAssignments()
     if (!settings.empty())
         mLatchingSwitchDriver->Link(settings.c_str(), TalkbackSettingsProtocol::P_LATCHING, 0, 1);
     if (!monitor.empty())
-        mDimPAFLSwitchDriver->Link(monitor.c_str(), ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback), 0,
-                                   1);
+        mDimPAFLSwitchDriver->Link(monitor.c_str(), ParameterFamily::Base(MonitorMixerProtocol::eDimOnTalkback), 0, 1);
     if (!trim.empty())
         mTrimDriver->Link(trim.c_str(), ParameterFamily::Base(DigitalAttenuatorProtocol::eGain), 0, true);
     if (!filter.empty())

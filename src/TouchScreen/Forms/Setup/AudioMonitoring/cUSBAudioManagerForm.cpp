@@ -232,6 +232,9 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(QWidget* parent)
 
 cUSBAudioManagerForm::~cUSBAudioManagerForm()
 {
+    // The lists delete their entries only when cleared.
+    ClearPlayList();
+    ClearRecList();
     // The bridge is a network object: it goes under the dispatch lock,
     // before the page it drives.
     cSyscallPollLocker lock;
@@ -260,29 +263,31 @@ void cUSBAudioManagerForm::CreateUI()
     mFolderTabWidget->AddTabGroup(mFolderTabGroup);
     mFolderTabWidget->ShowTabGroup(mFolderTabGroup);
 
-    mFormattingLabel = Text(mDiskPanel, "mFormattingLabel", QRect(60, 170, 200, 30), tr("Formatting..."),
-                            Qt::AlignCenter);
+    mFormattingLabel =
+        Text(mDiskPanel, "mFormattingLabel", QRect(60, 170, 200, 30), tr("Formatting..."), Qt::AlignCenter);
     mFormattingProgressBar = new cProgressBar(mDiskPanel, 1);
     mFormattingProgressBar->setObjectName(QStringLiteral("mFormattingProgressBar"));
     mFormattingProgressBar->setGeometry(40, 210, 240, 25);
     mFormattingProgressBar->setMaximum(100);
     mFormatPercentLabel = Text(mDiskPanel, "mFormatPercentLabel", QRect(60, 240, 200, 30), QString(), Qt::AlignCenter);
-    for (QWidget* widget : std::initializer_list<QWidget*>{mFormattingLabel, mFormattingProgressBar, mFormatPercentLabel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mFormattingLabel, mFormattingProgressBar, mFormatPercentLabel})
         widget->hide();
     mFormatButton = MakeButton(mDiskPanel, "mFormatButton", QRect(107, 440, 105, 31), "MOMENTARY_RED", tr("Format"));
     mFormatButton->setEnabled(false);
     mFormatLabelTimer = new QTimer(this);
     mFormatLabelTimer->setInterval(cBlinkMs);
 
-    mFileNameText = Text(mMainPanel, "mFileNameText", QRect(15, 45, 400, 30), QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    mFileNameText =
+        Text(mMainPanel, "mFileNameText", QRect(15, 45, 400, 30), QString(), Qt::AlignLeft | Qt::AlignVCenter);
     mPausedLabel = Text(mMainPanel, "mPausedLabel", QRect(200, 80, 60, 20), tr("Paused"), Qt::AlignCenter);
     mArmedLabel = Text(mMainPanel, "mArmedLabel", QRect(340, 80, 60, 20), tr("Armed"), Qt::AlignCenter);
     mPausedLabel->hide();
     mArmedLabel->hide();
-    mReverseTrackButton = Transport(mMainPanel, "mReverseTrackButton", QRect(15, 100, 58, 44),
-                                    "TRANSPORT_SKIP_BACKWARD_BUTTON");
-    mForwardTrackButton = Transport(mMainPanel, "mForwardTrackButton", QRect(78, 100, 58, 44),
-                                    "TRANSPORT_SKIP_FORWARD_BUTTON");
+    mReverseTrackButton =
+        Transport(mMainPanel, "mReverseTrackButton", QRect(15, 100, 58, 44), "TRANSPORT_SKIP_BACKWARD_BUTTON");
+    mForwardTrackButton =
+        Transport(mMainPanel, "mForwardTrackButton", QRect(78, 100, 58, 44), "TRANSPORT_SKIP_FORWARD_BUTTON");
     mStopTrackButton = Transport(mMainPanel, "mStopTrackButton", QRect(141, 100, 58, 44), "TRANSPORT_STOP_BUTTON");
     mPlayPauseButton = Transport(mMainPanel, "mPlayPauseButton", QRect(204, 100, 58, 44), "TRANSPORT_PLAY_BUTTON");
     mRecordButton = Transport(mMainPanel, "mRecordButton", QRect(342, 100, 58, 44), "TRANSPORT_RECORD_BUTTON");
@@ -297,13 +302,13 @@ void cUSBAudioManagerForm::CreateUI()
     mPlaybackSeekSlider->setOrientation(Qt::Horizontal);
     mPlaybackSeekSlider->setRange(0, 100);
     SliderOff();
-    mTimeElapsedText = Text(mMainPanel, "mTimeElapsedText", QRect(15, 180, 120, 25), QString(),
-                            Qt::AlignLeft | Qt::AlignVCenter);
+    mTimeElapsedText =
+        Text(mMainPanel, "mTimeElapsedText", QRect(15, 180, 120, 25), QString(), Qt::AlignLeft | Qt::AlignVCenter);
     mTimeRemainingLabel = Text(mMainPanel, "mTimeRemainingLabel", QRect(220, 180, 100, 25), tr("Remaining:"),
                                Qt::AlignLeft | Qt::AlignVCenter);
     mTimeRemainingLabel->hide();
-    mTimeRemainingText = Text(mMainPanel, "mTimeRemainingText", QRect(320, 180, 95, 25), QString(),
-                              Qt::AlignRight | Qt::AlignVCenter);
+    mTimeRemainingText =
+        Text(mMainPanel, "mTimeRemainingText", QRect(320, 180, 95, 25), QString(), Qt::AlignRight | Qt::AlignVCenter);
     mSampleRateAndBitDepthText = Text(mMainPanel, "mSampleRateAndBitDepthText", QRect(15, 215, 180, 35), QString(),
                                       Qt::AlignLeft | Qt::AlignVCenter);
     mPlaybackModeCombo = new cListSelectionWidget(mMainPanel);
@@ -314,8 +319,8 @@ void cUSBAudioManagerForm::CreateUI()
                              Font(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
     mPlaybackModeCombo->setGeometry(200, 215, 215, 35);
     mPlaybackModeCombo->setFixedHeight(35);
-    for (const char* mode : {QT_TR_NOOP("Play Single"), QT_TR_NOOP("Play All"), QT_TR_NOOP("Repeat Single"),
-                             QT_TR_NOOP("Repeat All")})
+    for (const char* mode :
+         {QT_TR_NOOP("Play Single"), QT_TR_NOOP("Play All"), QT_TR_NOOP("Repeat Single"), QT_TR_NOOP("Repeat All")})
         mPlaybackModeCombo->AddItem(tr(mode), false);
     mPlaybackModeCombo->SetCurrentIndex(0);
 
@@ -358,10 +363,9 @@ void cUSBAudioManagerForm::ConnectSignals()
 
 void cUSBAudioManagerForm::CreatePopupMessages()
 {
-    mFormatPopup = new cPopupMessage(this, tr("Format"),
-                                     tr("This will delete everything on your USB key.") + QLatin1Char('\n') +
-                                         tr("Continue?"),
-                                     PM_OK_CANCEL, WARNING_ICON, true, true, nullptr, false);
+    mFormatPopup = new cPopupMessage(
+        this, tr("Format"), tr("This will delete everything on your USB key.") + QLatin1Char('\n') + tr("Continue?"),
+        PM_OK_CANCEL, WARNING_ICON, true, true, nullptr, false);
 }
 
 void cUSBAudioManagerForm::SetUSBStatusText(const char* text)
@@ -795,7 +799,8 @@ void cUSBAudioManagerForm::SetArmedLabelVisible(bool visible)
 
 void cUSBAudioManagerForm::SetFormatLabelsVisible(bool visible)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{mFormattingProgressBar, mFormatPercentLabel, mFormattingLabel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{mFormattingProgressBar, mFormatPercentLabel, mFormattingLabel})
         widget->setVisible(visible);
     visible ? mFormatLabelTimer->start() : mFormatLabelTimer->stop();
 }
@@ -820,16 +825,60 @@ void cUSBAudioManagerForm::FormatLabelTimerTimeout()
     ToggleVisible(mFormattingLabel);
 }
 
+int cUSBAudioManagerForm::LetterWidth(QChar letter)
+{
+    auto width = mLetterWidths.constFind(letter.unicode());
+    if (width == mLetterWidths.constEnd())
+        width = mLetterWidths.insert(letter.unicode(), mTitleMetrics->horizontalAdvance(letter));
+    return width.value();
+}
+
+QString cUSBAudioManagerForm::Shortened(const QString& title, int room)
+{
+    // The letters, each as wide as alone: a title that leaves room to spare
+    // is taken as it is, one far too wide is cut before an ellipsis; only a
+    // close one is measured whole (and elided as Qt does).
+    int letters = 0;
+    for (const QChar letter : title)
+        letters += LetterWidth(letter);
+    const int spare = mTitleMetrics->averageCharWidth();
+    if (letters + spare <= room)
+        return title;
+    if (letters <= room + 4 * spare)
+    {
+        if (mTitleMetrics->horizontalAdvance(title) <= room)
+            return title;
+        return mTitleMetrics->elidedText(title, Qt::ElideRight, room);
+    }
+    const QChar ellipsis(0x2026);
+    const int available = room - LetterWidth(ellipsis);
+    int width = 0;
+    int kept = 0;
+    while (kept < title.size() && width + LetterWidth(title.at(kept)) <= available)
+        width += LetterWidth(title.at(kept++));
+    return title.left(kept) + ellipsis;
+}
+
 void cUSBAudioManagerForm::AddFileToList(cZEMListboxWidget* list, const QString& title)
 {
-    const sFontStyle& style = Font(cBlinkLabelFont);
-    const QFontMetrics metrics(style.mFont ? style.mFont->mFont : QFont());
-    const QString shortened = metrics.elidedText(title, Qt::ElideRight, qMax(0, list->width() - 25));
+    if (!mTitleMetrics)
+    {
+        const sFontStyle& style = Font(cBlinkLabelFont);
+        mTitleMetrics = std::make_unique<QFontMetrics>(style.mFont ? style.mFont->mFont : QFont());
+    }
+    const QString shortened = Shortened(title, qMax(0, list->width() - 25));
     auto* entry = new cUSBAudioFileListWidgetPainter(QFileInfo(shortened), UWORD(list->GetItems().size()));
-    // The list deletes its entries only when cleared; they go with it too.
-    entry->setParent(list);
     list->AddItemLater(entry);
-    list->UpdateList();
+    // The surface sends its titles in bursts: the list is repainted once per
+    // turn of the event loop, after the titles that arrived in it.
+    bool& pending = list == mPlayList ? mPlayListUpdatePending : mRecListUpdatePending;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, list, [list, &pending] {
+        pending = false;
+        list->UpdateList();
+    });
 }
 
 void cUSBAudioManagerForm::AddFileToPlayList(QString title)
@@ -862,9 +911,8 @@ void cUSBAudioManagerForm::SetupPlaybackDestinationPanel()
                 &cUSBAudioManagerForm::PlaybackRightSocketAssignmentChanged);
     PlaybackLeftSocketAssignmentChanged();
     PlaybackRightSocketAssignmentChanged();
-    cSwitchWidget* assign =
-        MakeButton(mPlaybackDestinationPanel, "mPlaybackSocketAssignButton", QRect(17, 104, 105, 30),
-                   "MOMENTARY_DEFAULT", Common("Assign", "Button label"));
+    cSwitchWidget* assign = MakeButton(mPlaybackDestinationPanel, "mPlaybackSocketAssignButton",
+                                       QRect(17, 104, 105, 30), "MOMENTARY_DEFAULT", Common("Assign", "Button label"));
     connect(assign, &cSwitchWidget::Released, this, &cUSBAudioManagerForm::PlaybackAssignPressed);
 }
 
@@ -962,8 +1010,7 @@ sMeterPoint cUSBAudioManagerForm::GetMeterPoint(const cAudioSendPoint* sendPoint
     return sendPoint->IsStereoRightHandSide() ? main.GetRHSMeterPoint() : main;
 }
 
-void cUSBAudioManagerForm::RelinkMeter(cMeterWidget* meter, cMeterWidgetDriverWrapper* driver,
-                                       const sMeterPoint& point)
+void cUSBAudioManagerForm::RelinkMeter(cMeterWidget* meter, cMeterWidgetDriverWrapper* driver, const sMeterPoint& point)
 {
     cSyscallPollLocker lock;
     driver->Unlink();

@@ -14,7 +14,10 @@
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <QHash>
 #include <QString>
+
+#include <memory>
 
 class cAudioReceivePoint;
 class cAudioSendPoint;
@@ -34,6 +37,7 @@ class cUSBAudioFormAdapter;
 class cUSBAudioTouchScreenNetObject;
 class cZEMListboxWidget;
 class cZEMSlider;
+class QFontMetrics;
 class QTimer;
 
 class cUSBAudioManagerForm : public cFormBase
@@ -122,10 +126,7 @@ public:
     cZEMSlider* GetSeekSlider() const { return mPlaybackSeekSlider; }
     QString GetStatusText() const { return mStatusText; }
     cChannelStripWidget* GetRecordStrip(bool right) const { return right ? mRecordRightStrip : mRecordLeftStrip; }
-    cChannelStripWidget* GetPlaybackStrip(bool right) const
-    {
-        return right ? mPlaybackRightStrip : mPlaybackLeftStrip;
-    }
+    cChannelStripWidget* GetPlaybackStrip(bool right) const { return right ? mPlaybackRightStrip : mPlaybackLeftStrip; }
     cMeterWidget* GetRecordMeter(bool right) const { return right ? mRecordSourceRightMeter : mRecordSourceLeftMeter; }
     cMeterWidgetDriverWrapper* GetRecordMeterDriver(bool right) const
     {
@@ -181,6 +182,9 @@ private:
     void LockForCommand(bool release);
     void SelectedFileChanged(cZEMListboxWidget* list, cZEMListboxWidget* other, eUSBAudioPlaybackFolder folder);
     void AddFileToList(cZEMListboxWidget* list, const QString& title);
+    // The title cut to fit room pixels, ending in an ellipsis when cut.
+    QString Shortened(const QString& title, int room);
+    int LetterWidth(QChar letter);
     void ClearTexts();
     void CloseFormatQuestionWhenDisabled();
     void SliderOff();
@@ -230,6 +234,11 @@ private:
     int mPlayerState = PLAYER_STOPPED;
     int mRecorderState = RECORDER_IDLE;
     QString mStatusText;
+    // The titles' font, measured once; a list update waiting for the event loop.
+    std::unique_ptr<QFontMetrics> mTitleMetrics;
+    QHash<ushort, int> mLetterWidths;
+    bool mPlayListUpdatePending = false;
+    bool mRecListUpdatePending = false;
 
     cStyledPanel* mRecordSourcePanel = nullptr;
     cStyledPanel* mPlaybackDestinationPanel = nullptr;

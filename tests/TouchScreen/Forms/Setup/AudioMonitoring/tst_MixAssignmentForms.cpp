@@ -59,7 +59,7 @@ protected:
     int Mix(cChannelStripAssignWidget* tile) const
     {
         return mConfiguration.mMixer.GetNumberOfMixChannel(tile->GetChannel()->GetChannelStripType(),
-                                                            tile->GetChannel()->GetChannelStripTypeNumber());
+                                                           tile->GetChannel()->GetChannelStripTypeNumber());
     }
     cChannelStripAssignWidget* MixTile(cMixAssignmentFormBase* form, int mix) const
     {
@@ -110,8 +110,8 @@ TEST_P(MixAssignmentForms, TalkbackTilesSwitchTheirMixOnTheEnginesChannelMapper)
         bool linked = false;
         for (const sParameterLinkingCommand& command : links.Commands())
             linked |= DriverName(tile) == command.mDestinationPath && std::string(CMP::cName) == command.mSourcePath &&
-                      command.mSourceMethod == cTalkbackBase + Mix(tile) &&
-                      command.mBidirectional && command.mRemove == 0;
+                      command.mSourceMethod == cTalkbackBase + Mix(tile) && command.mBidirectional &&
+                      command.mRemove == 0;
         EXPECT_TRUE(linked) << DriverName(tile);
     }
     sProbe engine = EngineSwitch(cTalkbackBase, first);
@@ -286,7 +286,8 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
         EXPECT_TRUE(PumpUntil([&] {
             return tarvex->GetFrequencyBox()->GetText().remove(QLatin1Char(' ')) ==
                    QString::fromLatin1(frequency.mText).remove(QLatin1Char(' '));
-        })) << frequency.mText << " shows " << tarvex->GetFrequencyBox()->GetText().toStdString();
+        })) << frequency.mText
+            << " shows " << tarvex->GetFrequencyBox()->GetText().toStdString();
     }
 
     // Noise types hide the frequency in every group; band-pass noise shows it.
@@ -294,7 +295,8 @@ TEST_P(SigGenGroups, TwoGroupsFollowEachOtherThroughTheEnginesGenerator)
     {
         PostByte(cName, ParameterFamily::Base(eSignalType), UBYTE(type));
         EXPECT_TRUE(PumpUntil([&, type = type] {
-            return rta->GetSignalTypeList()->CurrentIndex() == type && tarvex->GetSignalTypeList()->CurrentIndex() == type;
+            return rta->GetSignalTypeList()->CurrentIndex() == type &&
+                   tarvex->GetSignalTypeList()->CurrentIndex() == type;
         }));
         EXPECT_EQ(!rta->GetFrequencyField()->isHidden(), shown) << "type " << type;
         EXPECT_EQ(!tarvex->GetFrequencyField()->isHidden(), shown) << "type " << type;

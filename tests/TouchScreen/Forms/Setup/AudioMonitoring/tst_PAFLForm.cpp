@@ -77,10 +77,14 @@ protected:
     // Whether a command links one of the drivers that follow the bus.
     static bool FollowsTheBus(const sParameterLinkingCommand& command)
     {
-        static const std::set<std::string> followers{
-            "PAFL Additive Mode Switch",  "PAFL Input AFL Switch",       "PAFL Output AFL Switch",
-            "PAFL Trim TextField",        "PAFL Delay TextField",        "PAFL Ext Ip To PAFL Switch",
-            "PAFL Ext Ip Source Trim Textfield", "PAFL Ext Ip Source Trim Meter"};
+        static const std::set<std::string> followers{"PAFL Additive Mode Switch",
+                                                     "PAFL Input AFL Switch",
+                                                     "PAFL Output AFL Switch",
+                                                     "PAFL Trim TextField",
+                                                     "PAFL Delay TextField",
+                                                     "PAFL Ext Ip To PAFL Switch",
+                                                     "PAFL Ext Ip Source Trim Textfield",
+                                                     "PAFL Ext Ip Source Trim Meter"};
         const std::string destination = command.mDestinationPath;
         return followers.count(destination) || destination.rfind("Mains Ch", 0) == 0;
     }
@@ -95,8 +99,8 @@ protected:
     // What the page links for bus n with three mains.
     static std::set<tLink> Expected(int n)
     {
-        std::set<tLink> links{{"DCA Levels and Mutes", 4480 + n}, {"DCA Levels and Mutes", 4510 + n},
-                              {"DCA Levels and Mutes", 4520 + n}};
+        std::set<tLink> links{
+            {"DCA Levels and Mutes", 4480 + n}, {"DCA Levels and Mutes", 4510 + n}, {"DCA Levels and Mutes", 4520 + n}};
         for (int i = 0; i < 3; ++i)
         {
             links.insert({"Main PAFL Gains", UWORD(4096 + 10 * i + n)});
@@ -120,7 +124,8 @@ protected:
     static void Type(cPAFLForm* form, UWORD number)
     {
         form->GetPAFLNumberDriver()->PostContinuousControllerValue(number);
-        EXPECT_TRUE(PumpUntil([&] { return form->GetPAFLNumberDriver()->GetValueInterpreter()->GetValue() == number; }));
+        EXPECT_TRUE(
+            PumpUntil([&] { return form->GetPAFLNumberDriver()->GetValueInterpreter()->GetValue() == number; }));
         Settle();
     }
 
@@ -205,8 +210,8 @@ TEST_P(PAFLFormTest, MainModesGiveTheirColumns_AndEveryChangeRelinks)
         eMainMixMode mMode;
         int mColumns;
         int mWidth;
-    } modes[] = {{eMainMixNone, 0, 0},   {eMainMixLR, 2, 80},  {eMainMixLRMsum, 3, 80},
-                 {eMainMixLRM, 3, 80},   {eMainMixLCR, 3, 80}, {eMainMix51Surround, 6, 60}};
+    } modes[] = {{eMainMixNone, 0, 0}, {eMainMixLR, 2, 80},  {eMainMixLRMsum, 3, 80},
+                 {eMainMixLRM, 3, 80}, {eMainMixLCR, 3, 80}, {eMainMix51Surround, 6, 60}};
     for (const auto& mode : modes)
     {
         mConfiguration.mMixer.mMainMixMode = mode.mMode;

@@ -36,7 +36,8 @@ protected:
     // The choice settled: the box's data and both buttons as the choice makes them.
     static bool Settled(cSocketSourceChooser* chooser, int entry, UWORD data, bool differs)
     {
-        return chooser->GetList()->CurrentIndex() == entry && chooser->GetSocketRepresenter()->GetSelectedData() == data &&
+        return chooser->GetList()->CurrentIndex() == entry &&
+               chooser->GetSocketRepresenter()->GetSelectedData() == data &&
                chooser->GetApplyButton()->isEnabled() == differs && chooser->GetCancelButton()->isEnabled() == differs;
     }
 };

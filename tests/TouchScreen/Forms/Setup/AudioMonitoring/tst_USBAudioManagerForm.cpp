@@ -181,9 +181,11 @@ TEST_P(USBAudioPage, TheSkipRule)
 
 TEST_P(USBAudioPage, Strings)
 {
-    for (const auto& [seconds, text] :
-         {std::pair<UWORD, const char*>{0, "00:00:00"}, {59, "00:00:59"}, {3599, "00:59:59"}, {36000, "10:00:00"},
-          {65535, "18:12:15"}})
+    for (const auto& [seconds, text] : {std::pair<UWORD, const char*>{0, "00:00:00"},
+                                        {59, "00:00:59"},
+                                        {3599, "00:59:59"},
+                                        {36000, "10:00:00"},
+                                        {65535, "18:12:15"}})
         EXPECT_EQ(cUSBAudioManagerForm::CalculateTimeString(seconds), QString::fromLatin1(text));
     mForm->SampleRateAndBitDepthSlot(48000, 24);
     EXPECT_EQ(mForm->GetSampleRateText()->GetText(), QStringLiteral("24bit / 48 kHz"));
