@@ -17,6 +17,7 @@
 #include "TouchScreen/Core/UsbAudio/cUSBAudioTouchScreenNetObject.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringParts.h"
 #include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioFileListWidgetPainter.h"
+#include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannelManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -30,6 +31,7 @@
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Controls/cZEMSlider.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Popups/cProgressBar.h"
@@ -228,6 +230,8 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(QWidget* parent)
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     mCurrentList = mPlayList;
     DiskFull(mUSBNetObject->IsDiskFull());
+    // The audio settings' right, as on the other pages of the Audio tab.
+    mPermissionOverlay = new cPermissionBlockingWidget(this, eUserPermissionAudioSettings);
 }
 
 cUSBAudioManagerForm::~cUSBAudioManagerForm()

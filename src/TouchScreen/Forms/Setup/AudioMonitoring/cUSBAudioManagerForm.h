@@ -26,6 +26,7 @@ class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cMeterWidget;
 class cMeterWidgetDriverWrapper;
+class cPermissionBlockingWidget;
 class cProgressBar;
 class cSocket;
 class cStyledPanel;
@@ -125,6 +126,7 @@ public:
     cPopupMessage* GetFormatPopup() const { return mFormatPopup; }
     cZEMSlider* GetSeekSlider() const { return mPlaybackSeekSlider; }
     QString GetStatusText() const { return mStatusText; }
+    cPermissionBlockingWidget* GetPermissionOverlay() const { return mPermissionOverlay; }
     cChannelStripWidget* GetRecordStrip(bool right) const { return right ? mRecordRightStrip : mRecordLeftStrip; }
     cChannelStripWidget* GetPlaybackStrip(bool right) const { return right ? mPlaybackRightStrip : mPlaybackLeftStrip; }
     cMeterWidget* GetRecordMeter(bool right) const { return right ? mRecordSourceRightMeter : mRecordSourceLeftMeter; }
@@ -254,4 +256,5 @@ private:
     cChannelStripWidget* mPlaybackRightStrip = nullptr;
     cSocket* mPlaybackSockets[2] = {};
     cSocket* mRecordSockets[2] = {};
+    cPermissionBlockingWidget* mPermissionOverlay = nullptr;
 };

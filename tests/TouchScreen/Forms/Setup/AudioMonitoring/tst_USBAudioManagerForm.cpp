@@ -23,6 +23,7 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 #include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "ZEMQtGUIComponents/Controls/cZEMSlider.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
 #include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Popups/cProgressBar.h"
@@ -145,8 +146,12 @@ TEST_P(USBAudioPage, TheSeventeenStates)
     EXPECT_TRUE(Enabled(mForm->GetStopButton()));
 }
 
-TEST_P(USBAudioPage, AReportedStateReachesThePage)
+TEST_P(USBAudioPage, AReportedStateReachesThePage_AndTheAudioSettingsRightGuardsIt)
 {
+    EXPECT_FALSE(mForm->GetPermissionOverlay()->ShouldShow());
+    mPermissions.Withhold(eUserPermissionAudioSettings);
+    Settle();
+    EXPECT_TRUE(mForm->GetPermissionOverlay()->ShouldShow());
     Report(eUSBAudioInvalidFileSystem);
     EXPECT_EQ(mForm->GetStatusText(), QStringLiteral("Error - Invalid File System"));
     EXPECT_TRUE(Enabled(mForm->GetFormatButton()));
