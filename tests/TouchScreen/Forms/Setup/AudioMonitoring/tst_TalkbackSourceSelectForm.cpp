@@ -18,6 +18,8 @@
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
 
+#include <QFrame>
+
 #include <set>
 #include <string>
 #include <tuple>

@@ -8,6 +8,7 @@
 
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Core/Hardware/cUSBAudioSurfaceNetObject.h"
 #include "Surface/Protocol/USBAudioProtocol.h"
