@@ -7,6 +7,9 @@
 #include "TouchScreen/Forms/Scenes/ScenesForms.h"
 #include "TouchScreen/Forms/Ganging/GangingForms.h"
 #include "TouchScreen/Forms/Metering/MeteringForms.h"
+#include "TouchScreen/Forms/Metering/SigGenSettingsGroup.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/AudioMonitoringForms.h"
+#include "TouchScreen/Forms/SigGen/cSigGenSettingsForm.h"
 #include "TouchScreen/Forms/Home/HomeForms.h"
 #include "TouchScreen/Forms/Home/cSystemInfoPanel.h"
 #include "TouchScreen/Forms/Routing/RoutingForms.h"
@@ -29,6 +32,13 @@ void RegisterTouchScreenFormAreas(cTouchScreenForms& forms)
     RegisterRoutingForms(forms);
     RegisterGangingForms(forms);
     RegisterMeteringForms(forms);
+    RegisterAudioMonitoringForms(forms);
+    // The metering and setup screens place the signal generator's own group.
+    SigGenSettingsGroup::SetMaker([](QWidget* parent, const QString& prefix, cFormBase* owner) -> QWidget* {
+        auto* group = new cSigGenSettingsForm(parent);
+        group->Init(prefix, owner);
+        return group;
+    });
     RegisterSouthForms(forms);
     RegisterHomeForms(forms);
     RegisterEastForms(forms);

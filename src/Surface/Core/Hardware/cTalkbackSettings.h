@@ -6,6 +6,7 @@
 
 #include "KVNet/Core/cNetObject.h"
 #include "Surface/Core/Root/iSurfacePart.h"
+#include "Surface/Protocol/TalkbackSettingsProtocol.h"
 
 class cNonVolatileStorageManager;
 
@@ -20,11 +21,11 @@ public:
 class cTalkbackSettings : public cNetObject, public iSurfacePart
 {
 public:
-    static constexpr const char* cName = "Talkback Settings";
+    static constexpr const char* cName = TalkbackSettingsProtocol::cName;
     static constexpr UWORD cFirstSentinel = 0x5442;
     static constexpr UWORD cSecondSentinel = 0x5445;
     // Parameter 0 (method 4096): the latching flag, one byte.
-    static constexpr UWORD cLatchingMethod = PARAMETER_BASE;
+    static constexpr UWORD cLatchingMethod = TalkbackSettingsProtocol::P_LATCHING;
 
     // Takes its regions from storage; driver: not owned, may be null.
     cTalkbackSettings(cNonVolatileStorageManager& storage, iTalkbackSwitchDriver* driver);

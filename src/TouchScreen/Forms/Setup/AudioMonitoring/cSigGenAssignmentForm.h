@@ -1,0 +1,15 @@
+#pragma once
+
+// The form on which the engine's signal generator is routed to mixes
+// ("Channel Mapper"'s generator assignments), a tab of the Tarvex setup page.
+
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cMixAssignmentFormBase.h"
+
+class cSigGenAssignmentForm : public cMixAssignmentFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit cSigGenAssignmentForm(QWidget* parent);
+    ~cSigGenAssignmentForm() override;
+};

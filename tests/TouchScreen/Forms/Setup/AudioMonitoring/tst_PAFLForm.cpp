@@ -1,0 +1,355 @@
+// The PAFL page on the engine's own objects and the surface's own bank
+// switcher: the links of PAFL buses 1, 2 and 3 with two buses, never two
+// buses at once; the number applied 2000 ms after its last change; a number
+// changed on the surface followed; the main modes' columns; delay units and
+// temperature; and the external input on the patching model.
+
+#include "cAudioMonitoringWorld.h"
+
+#include "Common/Qt/cNonVolatileStorageManager.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "Surface/Core/Banks/cBankSwitcherManager.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cPAFLForm.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
+#include "TouchScreen/Forms/SocketStatus/cSocketStatusWidget.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace
+{
+using tLink = std::pair<std::string, UWORD>;
+
+class PAFLFormTest : public cAudioMonitoringWorld
+{
+protected:
+    void SetUp() override
+    {
+        cAudioMonitoringWorld::SetUp();
+        mConfiguration.mMixer.mNumberOfPAFLs = 2;
+        mConfiguration.mMixer.mMainMixMode = eMainMixLRM;
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Surface.sram"), 0x10000, false, true);
+        const cBankSwitcherManager::sBankLayout banks[cBankSwitcherManager::cNumberOfBanks] = {};
+        mBankSwitcher =
+            std::make_unique<cBankSwitcherManager>(nullptr, nullptr, nullptr, 0, banks, nullptr, nullptr, *mStorage);
+        Pump();
+        mBeforeHolderGoes = [this] {
+            delete mShownForm.data();
+            delete mFormHolder.data();
+            mProbe.reset();
+            Pump();
+            mBankSwitcher.reset();
+            mStorage.reset();
+            Pump();
+        };
+    }
+    cPAFLForm* ShowForm()
+    {
+        // Made where the services are, as the surface setup page makes it.
+        return Show(new cPAFLForm(&mWindowLayer.mWindow), QSize(780, 510));
+    }
+    // The links made (remove 0) and removed (remove non-zero) of the page's
+    // bus-following drivers, in order.
+    // Whether a command links one of the drivers that follow the bus.
+    static bool FollowsTheBus(const sParameterLinkingCommand& command)
+    {
+        static const std::set<std::string> followers{"PAFL Additive Mode Switch",
+                                                     "PAFL Input AFL Switch",
+                                                     "PAFL Output AFL Switch",
+                                                     "PAFL Trim TextField",
+                                                     "PAFL Delay TextField",
+                                                     "PAFL Ext Ip To PAFL Switch",
+                                                     "PAFL Ext Ip Source Trim Textfield",
+                                                     "PAFL Ext Ip Source Trim Meter"};
+        const std::string destination = command.mDestinationPath;
+        return followers.count(destination) || destination.rfind("Mains Ch", 0) == 0;
+    }
+    static std::vector<tLink> Links(const cLinkCommandRecorder& recorder, bool removed)
+    {
+        std::vector<tLink> links;
+        for (const sParameterLinkingCommand& command : recorder.Commands())
+            if ((command.mRemove != 0) == removed && FollowsTheBus(command))
+                links.emplace_back(command.mSourcePath, command.mSourceMethod);
+        return links;
+    }
+    // What the page links for bus n with three mains.
+    static std::set<tLink> Expected(int n)
+    {
+        std::set<tLink> links{
+            {"DCA Levels and Mutes", 4480 + n}, {"DCA Levels and Mutes", 4510 + n}, {"DCA Levels and Mutes", 4520 + n}};
+        for (int i = 0; i < 3; ++i)
+        {
+            links.insert({"Main PAFL Gains", UWORD(4096 + 10 * i + n)});
+            links.insert({"Main PAFL Gains", UWORD(4156 + 10 * i + n)});
+        }
+        if (n <= 1)
+        {
+            char delay[64], talk[64];
+            std::snprintf(delay, sizeof delay, "PFL %02d Delay Left", n + 1);
+            std::snprintf(talk, sizeof talk, "External Talk To PAFL Digital Attenuator %02d", n + 1);
+            links.insert({"Monitor Mixer", UWORD(4100 + n)});
+            links.insert({delay, 4096});
+            links.insert({talk, 4098});
+            links.insert({talk, 4096});
+            links.insert({"Metering Repeater", UWORD(5835 + 16 * n)});
+        }
+        return links;
+    }
+    static std::set<tLink> Set(const std::vector<tLink>& links) { return {links.begin(), links.end()}; }
+    // A number entered in the field, as its driver takes it.
+    static void Type(cPAFLForm* form, UWORD number)
+    {
+        form->GetPAFLNumberDriver()->PostContinuousControllerValue(number);
+        EXPECT_TRUE(
+            PumpUntil([&] { return form->GetPAFLNumberDriver()->GetValueInterpreter()->GetValue() == number; }));
+        Settle();
+    }
+
+    QTemporaryDir mDir;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    std::unique_ptr<cBankSwitcherManager> mBankSwitcher;
+};
+
+TEST_P(PAFLFormTest, TheLinksFollowTheBus_RemovedBeforeTheNextAreMade)
+{
+    cLinkCommandRecorder recorder;
+    cPAFLForm* form = ShowForm();
+    EXPECT_EQ(form->GetPAFLNumber(), 0);
+    EXPECT_EQ(Set(Links(recorder, false)), Expected(0));
+    // The three follow options on the surface's bank switcher, once.
+    std::set<UWORD> statics;
+    for (const sParameterLinkingCommand& command : recorder.Commands())
+        if (std::string(command.mSourcePath) == "Bank Switcher Manager" && command.mRemove == 0)
+            statics.insert(command.mSourceMethod);
+    EXPECT_EQ(statics, (std::set<UWORD>{4097, 4098, 4099, 4117}));
+
+    for (const auto& [typed, made, visible] : {std::tuple<int, int, bool>{2, 1, true}, {3, 2, false}, {1, 0, true}})
+    {
+        const UBYTE before = form->GetPAFLNumber();
+        recorder.Clear();
+        Type(form, UWORD(typed));
+        EXPECT_TRUE(form->GetApplyTimer()->isActive());
+        EXPECT_EQ(form->GetApplyTimer()->interval(), 2000);
+        EXPECT_EQ(form->GetCross()->isVisible(), typed > 2) << "the cross at once for bus " << typed;
+        EXPECT_TRUE(Links(recorder, false).empty() && Links(recorder, true).empty()) << "nothing before the timer";
+        form->PAFLNumberApplyTimeout();
+        EXPECT_EQ(form->GetPAFLNumber(), made);
+        const std::vector<tLink> removed = Links(recorder, true);
+        EXPECT_EQ(Set(removed), before < 2 ? Expected(before) : std::set<tLink>()) << "bus " << typed;
+        EXPECT_EQ(Set(Links(recorder, false)), visible ? Expected(made) : std::set<tLink>()) << "bus " << typed;
+        // Every removal of the bus's links comes before the first make.
+        std::vector<bool> removals;
+        for (const sParameterLinkingCommand& command : recorder.Commands())
+            if (FollowsTheBus(command))
+                removals.push_back(command.mRemove != 0);
+        EXPECT_TRUE(std::is_sorted(removals.begin(), removals.end(), std::greater<bool>())) << "bus " << typed;
+        EXPECT_EQ(form->GetAdditiveModeSwitch()->isVisibleTo(form), visible);
+        EXPECT_EQ(form->GetAFLPanel()->isVisibleTo(form), visible);
+        EXPECT_EQ(form->GetMainsToPAFLPanel()->isVisibleTo(form), visible);
+        EXPECT_EQ(form->GetTrimDelayPanel()->isVisibleTo(form), made <= 1 && visible);
+        EXPECT_EQ(form->GetExtIpToPAFLPanel()->isVisibleTo(form), made <= 1);
+        EXPECT_EQ(form->GetExtIpPreampPanel()->isVisibleTo(form), made <= 1);
+    }
+}
+
+TEST_P(PAFLFormTest, ANumberTypedAndTypedBackApplies_Nothing)
+{
+    cPAFLForm* form = ShowForm();
+    cLinkCommandRecorder recorder;
+    Type(form, 2);
+    Type(form, 1);
+    form->PAFLNumberApplyTimeout();
+    form->PAFLNumberApplyTimeout();
+    EXPECT_EQ(form->GetPAFLNumber(), 0);
+    EXPECT_TRUE(Links(recorder, false).empty() && Links(recorder, true).empty());
+    EXPECT_FALSE(form->GetCross()->isVisible());
+}
+
+TEST_P(PAFLFormTest, ABusChangedOnTheSurfaceMovesThePage_WithoutApplying)
+{
+    cPAFLForm* form = ShowForm();
+    cLinkCommandRecorder recorder;
+    PostByte("Bank Switcher Manager", BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), 1);
+    EXPECT_TRUE(PumpUntil([&] { return form->GetPAFLNumber() == 1; }));
+    EXPECT_EQ(Set(Links(recorder, true)), Expected(0));
+    EXPECT_EQ(Set(Links(recorder, false)), Expected(1));
+    EXPECT_TRUE(PumpUntil([&] { return form->GetPAFLNumberDriver()->GetValueInterpreter()->GetValue() == 2; }))
+        << "the field shows bus 2";
+    EXPECT_FALSE(form->GetApplyTimer()->isActive()) << "nothing is left to apply";
+}
+
+TEST_P(PAFLFormTest, MainModesGiveTheirColumns_AndEveryChangeRelinks)
+{
+    cPAFLForm* form = ShowForm();
+    const struct
+    {
+        eMainMixMode mMode;
+        int mColumns;
+        int mWidth;
+    } modes[] = {{eMainMixNone, 0, 0}, {eMainMixLR, 2, 80},  {eMainMixLRMsum, 3, 80},
+                 {eMainMixLRM, 3, 80}, {eMainMixLCR, 3, 80}, {eMainMix51Surround, 6, 60}};
+    for (const auto& mode : modes)
+    {
+        mConfiguration.mMixer.mMainMixMode = mode.mMode;
+        cLinkCommandRecorder recorder;
+        emit mHolder->MixerConfigurationChanged(false);
+        Settle();
+        const QList<cValueWidget*> boxes = form->GetMainsContainer()->findChildren<cValueWidget*>();
+        EXPECT_EQ(boxes.size(), 2 * mode.mColumns) << "mode " << int(mode.mMode);
+        for (cValueWidget* box : boxes)
+            EXPECT_EQ(box->width(), qRound(mode.mWidth * GetParam()));
+        EXPECT_EQ(form->GetMainsLeftLabel()->isVisibleTo(form), mode.mColumns > 0);
+        int gains = 0;
+        for (const sParameterLinkingCommand& command : recorder.Commands())
+            gains += std::string(command.mSourcePath) == "Main PAFL Gains" && command.mRemove == 0;
+        EXPECT_EQ(gains, 2 * mode.mColumns);
+        EXPECT_FALSE(recorder.Commands().empty()) << "the other links are made again";
+        if (mode.mMode == eMainMix51Surround)
+        {
+            QStringList names;
+            for (cTextDisplay* name : form->GetMainsToPAFLPanel()->findChildren<cTextDisplay*>())
+                if (name->width() == qRound(60 * GetParam()))
+                    names << name->GetText();
+            EXPECT_EQ(names, (QStringList{"Left", "Right", "Centre", "LFE", "Left Surround", "Right Surround"}));
+            EXPECT_TRUE(SaveToGallery(form, QStringLiteral("PAFL51")));
+        }
+    }
+}
+
+TEST_P(PAFLFormTest, TheDelayFollowsItsUnitsAndTheTemperature)
+{
+    cPAFLForm* form = ShowForm();
+    // The options menu's blue, darkened.
+    ASSERT_NE(form->GetSetupMenu()->GetSetupColouredWidget(), nullptr);
+    EXPECT_EQ(form->GetSetupMenu()->GetSetupColouredWidget()->GetColour().rgba(), QColor(0, 0, 127, 190).rgba());
+    form->GetDelayDriver()->PostContinuousControllerValue(960);
+    ASSERT_TRUE(PumpUntil([&] { return form->GetDelayDriver()->GetValueInterpreter()->GetValue() == 960; }));
+    const QString milliseconds = form->GetDelayField()->GetText();
+    form->DelayUnitsChanged(1);
+    EXPECT_TRUE(PumpUntil([&] { return form->GetDelayField()->GetText() != milliseconds; }));
+    const QString metres = form->GetDelayField()->GetText();
+    EXPECT_TRUE(metres.contains(QLatin1Char('m')) && !metres.contains(QStringLiteral("ms"))) << metres.toStdString();
+    form->SetTemperature(40);
+    EXPECT_TRUE(PumpUntil([&] { return form->GetDelayField()->GetText() != metres; })) << "sound is faster in warm air";
+    EXPECT_EQ(form->GetDelayDriver()->GetValueInterpreter()->GetValue(), 960) << "the parameter stays";
+}
+
+TEST_P(PAFLFormTest, TheExternalInputFollowsItsPatch_ApplyAndCancelAsChosen)
+{
+    cPAFLForm* form = ShowForm();
+    cSocketSourceChooser* chooser = form->GetExtIpChooser();
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    cAudioReceivePoint* input = points->GetReceivePoint(eAudioTargetPAFLExternalInput, 0);
+    ASSERT_EQ(chooser->GetReceivePoint(), input);
+    cSocketManager* sockets = mHolder->GetSocketModel()->GetSocketManager();
+    const QList<cSocket*> tarvex = sockets->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+    ASSERT_GE(tarvex.size(), 5);
+
+    // Patched elsewhere: Tarvex socket 5.
+    points->PerformTaskSetTargetToHaveSource(input, tarvex.at(4)->GetSendPoint());
+    ASSERT_TRUE(PumpUntil([&] {
+        return chooser->GetCurrentSocket() == tarvex.at(4) && chooser->GetSocketRepresenter()->GetSelectedData() == 4;
+    }));
+    EXPECT_EQ(chooser->GetList()->CurrentIndex(), cSocketSourceChooser::eTarvexSockets);
+    EXPECT_EQ(chooser->GetSocketRepresenter()->GetSelectedData(), 4)
+        << chooser->GetSocketRepresenter()->GetMin() << ".." << chooser->GetSocketRepresenter()->GetMax() << " "
+        << chooser->GetSocketRepresenter()->GetText().toStdString() << " of " << chooser->GetOfferedSockets().size();
+    EXPECT_FALSE(chooser->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(chooser->GetCancelButton()->isEnabled());
+    EXPECT_TRUE(form->GetExtIpTrimField()->isVisibleTo(form));
+
+    // Another kind chosen: both buttons; Cancel returns to the patch.
+    chooser->GetList()->SetCurrentIndex(cSocketSourceChooser::eSurfaceSockets);
+    EXPECT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
+    EXPECT_TRUE(chooser->GetCancelButton()->isEnabled());
+    Click(chooser->GetCancelButton());
+    EXPECT_EQ(chooser->GetList()->CurrentIndex(), cSocketSourceChooser::eTarvexSockets);
+    EXPECT_TRUE(PumpUntil([&] {
+        return chooser->GetSocketRepresenter()->GetSelectedData() == 4 && !chooser->GetApplyButton()->isEnabled() &&
+               !chooser->GetCancelButton()->isEnabled();
+    }));
+
+    // Unassigned applied: the muted source; frame, trim and meter go.
+    chooser->GetList()->SetCurrentIndex(cSocketSourceChooser::eUnassigned);
+    ASSERT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
+    Click(chooser->GetApplyButton());
+    ASSERT_TRUE(PumpUntil([&] { return input->GetSendPoint() == points->GetMutedSourcePoint(); }));
+    EXPECT_TRUE(PumpUntil([&] { return chooser->GetCurrentSocket() == nullptr; }));
+    EXPECT_FALSE(chooser->GetSocketFrame()->isVisibleTo(form));
+    EXPECT_FALSE(form->GetExtIpTrimField()->isVisibleTo(form));
+    EXPECT_FALSE(form->GetExtIpMeter()->isVisibleTo(form));
+    EXPECT_TRUE(PumpUntil([&] { return !chooser->GetApplyButton()->isEnabled(); }));
+
+    // Rack FX applied: the FX output; the trim and meter come back.
+    chooser->GetList()->SetCurrentIndex(cSocketSourceChooser::eRackFX);
+    ASSERT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
+    Click(chooser->GetApplyButton());
+    ASSERT_TRUE(PumpUntil([&] {
+        return input->GetSendPoint() && input->GetSendPoint()->GetSource().mSourceType == eAudioSourceFXUnitOutput;
+    }));
+    EXPECT_TRUE(PumpUntil([&] { return form->GetExtIpTrimField()->isVisibleTo(form); }));
+    EXPECT_EQ(chooser->GetSocketLabel()->GetText(), QStringLiteral("FX Output"));
+    for (QWidget* preamp : chooser->PreampControls())
+        EXPECT_FALSE(preamp->isVisibleTo(form));
+    EXPECT_TRUE(SaveToGallery(form, QStringLiteral("PAFL")));
+}
+
+TEST_P(PAFLFormTest, ASocketWithAPreampBringsItsControlsAndLinks_MovedOnARepatch)
+{
+    cPAFLForm* form = ShowForm();
+    cSocketSourceChooser* chooser = form->GetExtIpChooser();
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    cAudioReceivePoint* input = points->GetReceivePoint(eAudioTargetPAFLExternalInput, 0);
+    const QList<cSocket*> tarvex =
+        mHolder->GetSocketModel()->GetSocketManager()->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+    std::vector<cSocket*> withPreamp;
+    for (cSocket* socket : tarvex)
+        if (socket->CouldHavePreamp())
+            withPreamp.push_back(socket);
+    if (withPreamp.size() < 2)
+        GTEST_SKIP() << "the offline Tarvex offers fewer than two preamp sockets";
+    points->PerformTaskSetTargetToHaveSource(input, withPreamp[0]->GetSendPoint());
+    ASSERT_TRUE(PumpUntil([&] { return chooser->GetCurrentSocket() == withPreamp[0]; }));
+    cLinkCommandRecorder recorder;
+    points->PerformTaskSetTargetToHaveSource(input, withPreamp[1]->GetSendPoint());
+    ASSERT_TRUE(PumpUntil([&] { return chooser->GetCurrentSocket() == withPreamp[1]; }));
+    std::set<tLink> removed, made;
+    for (const sParameterLinkingCommand& command : recorder.Commands())
+        (command.mRemove ? removed : made).insert({command.mSourcePath, command.mSourceMethod});
+    const std::string before = withPreamp[0]->GetPreampName(), after = withPreamp[1]->GetPreampName();
+    for (UWORD method : {4097, 4098, 4099})
+    {
+        EXPECT_TRUE(removed.count({before, method})) << before << " " << method;
+        EXPECT_TRUE(made.count({after, method})) << after << " " << method;
+    }
+    EXPECT_TRUE(removed.count({"Scene safe manager", withPreamp[0]->GetSceneSafeParam()}));
+    EXPECT_TRUE(made.count({"Scene safe manager", withPreamp[1]->GetSceneSafeParam()}));
+    EXPECT_EQ(chooser->GetStatus()->isVisible(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PAFLFormTest, ::testing::Values(1.0, 1.5));
+} // namespace

@@ -1,0 +1,130 @@
+// The talkback source form on the engine's own objects and the patching
+// model: its fixed links, the source choice applied and cancelled, the USB
+// entry's numbers, an unlisted source, and an Apply with no socket offered.
+
+#include "cAudioMonitoringWorld.h"
+
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cSocketSourceChooser.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cTalkbackSourceSelectForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+
+#include <QFrame>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace
+{
+class TalkbackSource : public cAudioMonitoringWorld
+{
+protected:
+    cTalkbackSourceSelectForm* ShowForm()
+    {
+        return Show(new cTalkbackSourceSelectForm(&mWindowLayer.mWindow), QSize(778, 523));
+    }
+    cAudioSendReceivePointManager* Points() const { return mHolder->GetAudioSendReceivePointManager(); }
+    cSocketManager* Sockets() const { return mHolder->GetSocketModel()->GetSocketManager(); }
+    // The choice settled: the box's data and both buttons as the choice makes them.
+    static bool Settled(cSocketSourceChooser* chooser, int entry, UWORD data, bool differs)
+    {
+        return chooser->GetList()->CurrentIndex() == entry &&
+               chooser->GetSocketRepresenter()->GetSelectedData() == data &&
+               chooser->GetApplyButton()->isEnabled() == differs && chooser->GetCancelButton()->isEnabled() == differs;
+    }
+};
+
+TEST_P(TalkbackSource, TheFixedLinks)
+{
+    cLinkCommandRecorder recorder;
+    ShowForm();
+    std::set<std::tuple<std::string, UWORD, std::string>> links;
+    for (const sParameterLinkingCommand& command : recorder.Commands())
+        if (command.mRemove == 0)
+            links.insert({command.mSourcePath, command.mSourceMethod, command.mDestinationPath});
+    const std::tuple<std::string, UWORD, std::string> expected[] = {
+        {"Talkback Settings", 4096, "Talkback latching enable switch"},
+        {"Monitor Mixer", 4102, "Dim PAFL on Talkback switch"},
+        {"Talkback Digital Attenuator", 4096, "Trim Texfield Name"},
+        {"Talkback Highpass Filter - Intermediate", 4099, "Talkback Source HPF InOut Switch"},
+        {"Talkback Highpass Filter - Intermediate", 4103, "Talkback Source HPF Freq Textfield"},
+        {"Talkback Highpass Filter - Intermediate", 4099, "Talkback Source HPF Graph"},
+        {"Talkback Highpass Filter - Intermediate", 4103, "Talkback Source HPF Graph"},
+        {"Metering Repeater", 5849, "Talkback Source Trim Meter"},
+    };
+    for (const auto& link : expected)
+        EXPECT_TRUE(links.count(link)) << std::get<0>(link) << " " << std::get<1>(link) << " " << std::get<2>(link);
+}
+
+TEST_P(TalkbackSource, TheChoiceIsAppliedOrCancelled_AgainstThePatch)
+{
+    cTalkbackSourceSelectForm* form = ShowForm();
+    cSocketSourceChooser* chooser = form->GetChooser();
+    cAudioReceivePoint* talkback = Points()->GetReceivePoint(eAudioTargetTalkback, 0);
+    ASSERT_EQ(chooser->GetReceivePoint(), talkback);
+    const QList<cSocket*> tarvex = Sockets()->GetInputSockets(cSocket::LOC_TARVEX_LOCAL);
+    ASSERT_GE(tarvex.size(), 3);
+    Points()->PerformTaskSetTargetToHaveSource(talkback, tarvex.at(2)->GetSendPoint());
+    ASSERT_TRUE(PumpUntil([&] { return Settled(chooser, cSocketSourceChooser::eTarvexSockets, 2, false); }));
+    EXPECT_EQ(chooser->GetSocketRepresenter()->GetText(), QStringLiteral("3"));
+
+    chooser->GetList()->SetCurrentIndex(cSocketSourceChooser::eSurfaceSockets);
+    EXPECT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
+    Click(chooser->GetCancelButton());
+    EXPECT_TRUE(PumpUntil([&] { return Settled(chooser, cSocketSourceChooser::eTarvexSockets, 2, false); }));
+
+    // USB offers its own sockets, "1" to "n".
+    chooser->GetList()->SetCurrentIndex(cSocketSourceChooser::eUSB);
+    const int usb = Sockets()->GetInputSockets(cSocket::LOC_SURFACE_USB).size();
+    ASSERT_GT(usb, 0);
+    EXPECT_TRUE(PumpUntil([&] {
+        return chooser->GetOfferedSockets().size() == usb && chooser->GetSocketRepresenter()->GetText() == "1";
+    }));
+    EXPECT_EQ(chooser->GetSocketRepresenter()->GetCurrentLower(), chooser->GetSocketRepresenter()->GetValue(0));
+    EXPECT_EQ(chooser->GetSocketRepresenter()->GetCurrentUpper(),
+              chooser->GetSocketRepresenter()->GetValue(UWORD(usb - 1)));
+
+    chooser->GetList()->SetCurrentIndex(cSocketSourceChooser::eUnassigned);
+    ASSERT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
+    Click(chooser->GetApplyButton());
+    EXPECT_TRUE(PumpUntil([&] { return talkback->GetSendPoint() == Points()->GetMutedSourcePoint(); }));
+    EXPECT_TRUE(PumpUntil([&] { return Settled(chooser, cSocketSourceChooser::eUnassigned, 0, false); }));
+    EXPECT_FALSE(chooser->GetSocketFrame()->isVisibleTo(form));
+    for (QWidget* preamp : chooser->PreampControls())
+        EXPECT_FALSE(preamp->isVisibleTo(form));
+    EXPECT_TRUE(SaveToGallery(form, QStringLiteral("TalkbackSource")));
+}
+
+TEST_P(TalkbackSource, AnApplyWithNoSocketOffered_PatchesNothing)
+{
+    cTalkbackSourceSelectForm* form = ShowForm();
+    cSocketSourceChooser* chooser = form->GetChooser();
+    cAudioReceivePoint* talkback = Points()->GetReceivePoint(eAudioTargetTalkback, 0);
+    int empty = -1;
+    for (int entry = 3; entry < cSocketSourceChooser::eRackFX && empty < 0; ++entry)
+        if (chooser->GetInputSocketsBySourceSelectIndex(UBYTE(entry)).isEmpty())
+            empty = entry;
+    if (empty < 0)
+        GTEST_SKIP() << "every socket location of this world has sockets";
+    cAudioSendPoint* before = talkback->GetSendPoint();
+    chooser->GetList()->SetCurrentIndex(empty);
+    ASSERT_TRUE(PumpUntil([&] { return chooser->GetApplyButton()->isEnabled(); }));
+    cTraceCapture trace;
+    Click(chooser->GetApplyButton());
+    Pump();
+    EXPECT_TRUE(trace.Contains("No socket offered at position")) << trace.Printed();
+    EXPECT_EQ(talkback->GetSendPoint(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TalkbackSource, ::testing::Values(1.0, 1.5));
+} // namespace

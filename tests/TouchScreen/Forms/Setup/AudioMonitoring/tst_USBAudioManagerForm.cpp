@@ -1,0 +1,301 @@
+// The USB audio page through its bridge and the surface's own "Surface USB
+// Audio Manager": the seventeen screen states as a table, the skip rule,
+// the time, format and progress strings, the format question, selections,
+// numbered file entries, and the record strips and meters following a
+// repatch.
+
+#include "cAudioMonitoringWorld.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Core/Hardware/cUSBAudioSurfaceNetObject.h"
+#include "Surface/Protocol/USBAudioProtocol.h"
+#include "TouchScreen/Core/UsbAudio/cUSBAudioTouchScreenNetObject.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioFileListWidgetPainter.h"
+#include "TouchScreen/Forms/Setup/AudioMonitoring/cUSBAudioManagerForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Channels/cChannel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocket.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketManager.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Sockets/cSocketModel.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioReceivePoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendPoint.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cAudioSendReceivePointManager.h"
+#include "ZEMQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "ZEMQtGUIComponents/Controls/cZEMSlider.h"
+#include "ZEMQtGUIComponents/Highlights/BlockingWidget.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+#include "ZEMQtGUIComponents/Popups/cProgressBar.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// The board under the surface's manager: what it was asked.
+class cRecordingDriver : public iSurfaceUSBAudioDriver
+{
+public:
+    void Play() override { mLog.push_back("play"); }
+    void Pause() override { mLog.push_back("pause"); }
+    void Stop() override { mLog.push_back("stop"); }
+    void Seek(ULONG) override { mLog.push_back("seek"); }
+    void ArmRecording() override { mLog.push_back("arm"); }
+    void Record() override { mLog.push_back("record"); }
+    void FormatKey() override { mLog.push_back("format"); }
+    void SetPlaybackFile(const char*) override { mLog.push_back("file"); }
+    std::vector<std::string> mLog;
+};
+
+class USBAudioPage : public cAudioMonitoringWorld
+{
+protected:
+    void SetUp() override
+    {
+        cAudioMonitoringWorld::SetUp();
+        {
+            cSyscallPollLocker lock;
+            mSurface = std::make_unique<cUSBAudioSurfaceNetObject>(USBAudioProtocol::cName, &mDriver);
+        }
+        mForm = Show(new cUSBAudioManagerForm(&mWindowLayer.mWindow), QSize(773, 510));
+        mBeforeHolderGoes = [this] {
+            delete mShownForm.data();
+            delete mFormHolder.data();
+            Pump();
+            cSyscallPollLocker lock;
+            mSurface.reset();
+        };
+    }
+    // A state as the surface reports it to the page's bridge.
+    void Report(eUSBAudioState state)
+    {
+        const UBYTE payload = UBYTE(state);
+        Post(mForm->GetNetObject()->GetHandle(), USBAudioProtocol::Method(USBAudioProtocol::cState), &payload, 1,
+             mSurface->GetHandle());
+        Pump();
+        Settle();
+    }
+    void Files(cZEMListboxWidget* list, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            (list == mForm->GetPlayList() ? mForm->AddFileToPlayList(QStringLiteral("/play/Track%1.wav").arg(i))
+                                          : mForm->AddFileToRecList(QStringLiteral("/rec/Take%1.wav").arg(i)));
+    }
+    bool Enabled(cSwitchWidget* button) const { return button->isEnabled(); }
+
+    cRecordingDriver mDriver;
+    std::unique_ptr<cUSBAudioSurfaceNetObject> mSurface;
+    cUSBAudioManagerForm* mForm = nullptr;
+};
+
+TEST_P(USBAudioPage, TheSeventeenStates)
+{
+    // -1: as the state before left it.
+    const struct
+    {
+        int mState;
+        bool mUnlock;
+        const char* mStatus;
+        int mFormat;
+        int mPlay, mRecord, mStop;
+        int mStopOn, mPlayOn, mRecordOn;
+    } rows[] = {
+        {0, false, "USB - Unplugged", 0, 0, 0, 0, 0, 0, 0},
+        {1, false, "Error - Key Incompatible", 0, 0, 0, 0, 0, 0, 0},
+        {2, false, "Checking File System...", -1, 0, 0, 0, 0, 0, 0},
+        {3, false, "Error - Invalid File System", 1, 0, 0, 0, 0, 0, 0},
+        {4, false, "Building Record Folder...", 0, 0, 0, 0, 0, 0, 0},
+        {5, false, "Building Play Folder...", 0, 0, 0, 0, 0, 0, 0},
+        {6, false, "Changing Folder State", 0, 0, 0, 0, 0, 0, 0},
+        {7, true, "No Playback File Set", 1, 0, 1, 0, 0, 0, 0},
+        {8, false, "Invalid File", 1, 0, 0, 0, 0, 0, 0},
+        {9, true, "Stopped", 1, 0, 1, 0, 1, 0, 0},
+        {10, true, "Paused", 0, 1, 0, 1, 0, 0, 0},
+        {11, true, "Playing", 0, 1, 0, 1, 0, 1, 0},
+        {12, false, "Arming...", 0, 0, 0, 0, 0, 0, 0},
+        {13, true, "Armed", 0, 1, 0, 1, 1, 0, 1},
+        {14, true, "Recording", 0, 0, 0, 1, 0, 1, 1},
+        {15, false, "Formatting...", 0, 0, 0, 0, 0, 0, 0},
+        {16, false, "Resetting...", 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& row : rows)
+    {
+        mForm->ApplyState(row.mState, row.mUnlock);
+        EXPECT_EQ(mForm->GetStatusText(), QString::fromLatin1(row.mStatus));
+        if (row.mFormat >= 0)
+            EXPECT_EQ(Enabled(mForm->GetFormatButton()), row.mFormat == 1) << "state " << row.mState;
+        EXPECT_EQ(Enabled(mForm->GetPlayPauseButton()), row.mPlay == 1) << "state " << row.mState;
+        EXPECT_EQ(Enabled(mForm->GetRecordButton()), row.mRecord == 1) << "state " << row.mState;
+        EXPECT_EQ(Enabled(mForm->GetStopButton()), row.mStop == 1) << "state " << row.mState;
+        EXPECT_EQ(mForm->GetStopButton()->GetStateProperty(), unsigned(row.mStopOn)) << "state " << row.mState;
+        EXPECT_EQ(mForm->GetPlayPauseButton()->GetStateProperty(), unsigned(row.mPlayOn)) << "state " << row.mState;
+        EXPECT_EQ(mForm->GetRecordButton()->GetStateProperty(), unsigned(row.mRecordOn)) << "state " << row.mState;
+        EXPECT_FALSE(mForm->GetSeekSlider()->isVisible());
+    }
+    EXPECT_TRUE(mForm->GetFormatProgressBar()->isVisibleTo(mForm)) << "after formatting, resetting keeps it";
+
+    // A state given without unlock after a command keeps the transport locked.
+    mForm->StoppedState(true);
+    Files(mForm->GetPlayList(), 2);
+    mForm->GetPlayList()->SetSelectedIndex(0);
+    Settle();
+    mForm->PlayingState(false);
+    EXPECT_FALSE(Enabled(mForm->GetStopButton()));
+    mForm->PlayingState(true);
+    EXPECT_TRUE(Enabled(mForm->GetStopButton()));
+}
+
+TEST_P(USBAudioPage, AReportedStateReachesThePage_AndTheAudioSettingsRightGuardsIt)
+{
+    EXPECT_FALSE(mForm->GetPermissionOverlay()->ShouldShow());
+    mPermissions.Withhold(eUserPermissionAudioSettings);
+    Settle();
+    EXPECT_TRUE(mForm->GetPermissionOverlay()->ShouldShow());
+    Report(eUSBAudioInvalidFileSystem);
+    EXPECT_EQ(mForm->GetStatusText(), QStringLiteral("Error - Invalid File System"));
+    EXPECT_TRUE(Enabled(mForm->GetFormatButton()));
+    EXPECT_TRUE(SaveToGallery(mForm, QStringLiteral("USBAudio")));
+}
+
+TEST_P(USBAudioPage, TheSkipRule)
+{
+    mForm->StoppedState(true);
+    Files(mForm->GetPlayList(), 1);
+    mForm->GetPlayList()->SetSelectedIndex(0);
+    Settle();
+    mForm->SetTransportControlsEnabled(true);
+    EXPECT_FALSE(Enabled(mForm->GetReverseButton()));
+    EXPECT_FALSE(Enabled(mForm->GetForwardButton())) << "one file: no skipping";
+    Files(mForm->GetPlayList(), 2);
+    for (const auto& [selected, back, forward] :
+         {std::tuple<int, bool, bool>{0, false, true}, {1, true, true}, {2, true, false}})
+    {
+        mForm->UpdateCurrentFileListSlot(eUSBAudioPlayFolder, UWORD(selected));
+        mForm->SetTransportControlsEnabled(true);
+        EXPECT_EQ(Enabled(mForm->GetReverseButton()), back) << selected;
+        EXPECT_EQ(Enabled(mForm->GetForwardButton()), forward) << selected;
+    }
+    // An index past the rows makes the folder current and selects nothing.
+    const QString name = mForm->GetFileNameText()->GetText();
+    mForm->UpdateCurrentFileListSlot(eUSBAudioRecordFolder, 5);
+    EXPECT_EQ(mForm->GetCurrentList(), mForm->GetRecList());
+    EXPECT_EQ(mForm->GetRecList()->GetSelectedIndex(), -1);
+    EXPECT_EQ(mForm->GetFileNameText()->GetText(), name);
+}
+
+TEST_P(USBAudioPage, Strings)
+{
+    for (const auto& [seconds, text] : {std::pair<UWORD, const char*>{0, "00:00:00"},
+                                        {59, "00:00:59"},
+                                        {3599, "00:59:59"},
+                                        {36000, "10:00:00"},
+                                        {65535, "18:12:15"}})
+        EXPECT_EQ(cUSBAudioManagerForm::CalculateTimeString(seconds), QString::fromLatin1(text));
+    mForm->SampleRateAndBitDepthSlot(48000, 24);
+    EXPECT_EQ(mForm->GetSampleRateText()->GetText(), QStringLiteral("24bit / 48 kHz"));
+    mForm->SampleRateAndBitDepthSlot(32000, 16);
+    EXPECT_EQ(mForm->GetSampleRateText()->GetText(), QStringLiteral("16bit / 32000 Hz"));
+    mForm->SampleRateAndBitDepthSlot(0, 16);
+    EXPECT_TRUE(mForm->GetSampleRateText()->GetText().isEmpty());
+    mForm->SetFormatPercentElapsed(150);
+    EXPECT_EQ(mForm->GetFormatProgressBar()->value(), 100);
+    EXPECT_EQ(mForm->GetFormatPercentLabel()->GetText(), QStringLiteral("100 %"));
+
+    // Entries number from 1, again after a clear; long titles are elided.
+    Files(mForm->GetPlayList(), 2);
+    EXPECT_EQ(mForm->GetPlayList()->GetItemDescriptionAtIndex(0), QStringLiteral("1)  Track0.wav"));
+    EXPECT_EQ(mForm->GetPlayList()->GetItemDescriptionAtIndex(1), QStringLiteral("2)  Track1.wav"));
+    mForm->ClearPlayList();
+    mForm->AddFileToPlayList(QString(300, QLatin1Char('x')));
+    const QString first = mForm->GetPlayList()->GetItemDescriptionAtIndex(0);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("1)  x")));
+    EXPECT_TRUE(first.endsWith(QChar(0x2026))) << first.toStdString();
+}
+
+TEST_P(USBAudioPage, FormatOnlyWhileAllowed_AKeySwappedUnderTheQuestionIsNotFormatted)
+{
+    Report(eUSBAudioInvalidFileSystem);
+    Click(mForm->GetFormatButton());
+    cPopupMessage* question = mForm->GetFormatPopup();
+    ASSERT_TRUE(question->IsDisplaying());
+    // The key is swapped while the question is up.
+    Report(eUSBAudioNoKey);
+    EXPECT_FALSE(question->IsDisplaying());
+    QMetaObject::invokeMethod(question, "ReportPositiveAction");
+    Pump();
+    Settle();
+    EXPECT_TRUE(mDriver.mLog.empty()) << mDriver.mLog.front();
+
+    Report(eUSBAudioInvalidFileSystem);
+    Click(mForm->GetFormatButton());
+    QMetaObject::invokeMethod(question, "ReportNegativeAction");
+    Settle();
+    Pump();
+    EXPECT_TRUE(mDriver.mLog.empty()) << "Cancel formats nothing";
+    Click(mForm->GetFormatButton());
+    QMetaObject::invokeMethod(question, "ReportPositiveAction");
+    EXPECT_TRUE(PumpUntil([&] { return mDriver.mLog == std::vector<std::string>{"format"}; }));
+}
+
+TEST_P(USBAudioPage, SelectingAFileInTheOtherFolderClearsTheFirst_WithoutASecondReport)
+{
+    Report(eUSBAudioStopped);
+    Files(mForm->GetPlayList(), 2);
+    Files(mForm->GetRecList(), 3);
+    mForm->GetPlayList()->SetSelectedIndex(1);
+    Settle();
+    EXPECT_EQ(mForm->GetNetObject()->GetSelectedIndex(), 1);
+    mForm->GetRecList()->SetSelectedIndex(2);
+    Settle();
+    EXPECT_EQ(mForm->GetPlayList()->GetSelectedIndex(), -1);
+    EXPECT_EQ(mForm->GetNetObject()->GetSelectedIndex(), 2) << "no selection is never sent as a track";
+}
+
+TEST_P(USBAudioPage, DiskFullDisablesRecord_AndItsEndEnablesItWhilePlaying)
+{
+    mForm->PlayingState(true);
+    EXPECT_FALSE(Enabled(mForm->GetRecordButton()));
+    mForm->DiskFull(true);
+    EXPECT_EQ(mForm->GetStatusText(), QStringLiteral("Disk is full! Cannot record."));
+    mForm->DiskFull(false);
+    EXPECT_TRUE(Enabled(mForm->GetRecordButton())) << "kept as built: the flag's end enables Record";
+}
+
+TEST_P(USBAudioPage, TheRecordStripsAndMetersFollowARepatch)
+{
+    cSocketManager* sockets = mHolder->GetSocketModel()->GetSocketManager();
+    const QList<cSocket*> record = sockets->GetOutputSockets(cSocket::LOC_SURFACE_USB);
+    ASSERT_GE(record.size(), 2);
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    EXPECT_EQ(mForm->GetRecordMeterPoint(false).mType, eMeterNone) << "nothing patched: no meter";
+    EXPECT_FALSE(mForm->GetRecordMeter(false)->isVisibleTo(mForm));
+
+    cAudioSendPoint* left = points->GetSendPoint(eAudioSourceMainOutput, 0);
+    cAudioSendPoint* right = points->GetSendPoint(eAudioSourceMainOutput, 1);
+    ASSERT_TRUE(left && right);
+    cChannelStripWidget* before = mForm->GetRecordStrip(false);
+    points->PerformTaskSetTargetToHaveSource(record.at(0)->GetReceivePoint(), left);
+    points->PerformTaskSetTargetToHaveSource(record.at(1)->GetReceivePoint(), right);
+    ASSERT_TRUE(PumpUntil([&] {
+        return mForm->GetRecordMeterPoint(false).mType != eMeterNone &&
+               mForm->GetRecordMeterPoint(true).mType != eMeterNone;
+    }));
+    const sMeterPoint main = cUSBAudioManagerForm::GetMeterPoint(left);
+    EXPECT_EQ(mForm->GetRecordMeterPoint(false).mNumber, main.mNumber);
+    EXPECT_EQ(mForm->GetRecordMeterPoint(true).mType, main.GetRHSMeterPoint().mType);
+    EXPECT_EQ(mForm->GetRecordMeterPoint(true).mNumber, main.GetRHSMeterPoint().mNumber);
+    EXPECT_TRUE(mForm->GetRecordMeter(true)->isVisibleTo(mForm));
+    EXPECT_TRUE(PumpUntil([&] { return mForm->GetRecordStrip(false) != before; })) << "the strip is built again";
+
+    // A direct output hides the meter.
+    cAudioSendPoint* direct = points->GetSendPoint(eAudioSourceDirectOutput, 0);
+    ASSERT_NE(direct, nullptr);
+    points->PerformTaskSetTargetToHaveSource(record.at(0)->GetReceivePoint(), direct);
+    EXPECT_TRUE(PumpUntil([&] { return mForm->GetRecordMeterPoint(false).mType == eMeterNone; }));
+    EXPECT_FALSE(mForm->GetRecordMeter(false)->isVisibleTo(mForm));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, USBAudioPage, ::testing::Values(1.0, 1.5));
+} // namespace
