@@ -38,7 +38,13 @@ cPortBPlusMADIMk2UIStatus::cPortBPlusMADIMk2UIStatus(const char* ownName, const 
     connect(this, &cPortBPlusMADIMk2UIStatus::SetMADIStatusSignal, this, &cPortBPlusMADIMk2UIStatus::SetMADIStatus);
     connect(this, &cPortBPlusMADIMk2UIStatus::SetConfigSignal, this, &cPortBPlusMADIMk2UIStatus::SetConfig);
     // The status flows from the card only; the configuration both ways, the
-    // card's current one at once.
+    // card's current one at once. Without the card's name (refused as too
+    // long) nothing is linked.
+    if (!cardObjectName || !*cardObjectName)
+    {
+        KV_ERR("MADI Mk2 status \"%s\" not linked: no card object name", ownName);
+        return;
+    }
     CreateAssignmentsUtility(cardObjectName, QuorlProtocol::P_CARD_STATUS, ownName, QuorlProtocol::P_CARD_STATUS, false,
                              0, 0);
     CreateAssignmentsUtility(cardObjectName, QuorlProtocol::P_CONFIGURATION, ownName, QuorlProtocol::P_CONFIGURATION,
