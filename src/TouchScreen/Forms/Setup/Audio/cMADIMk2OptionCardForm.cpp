@@ -5,11 +5,8 @@
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/KVNetDrivers/cQMLControlBackends.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
-#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Setup/Audio/AudioSetupParts.h"
 #include "TouchScreen/Forms/Setup/Audio/cPortBPlusMADIMk2UIStatus.h"
-#include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
-#include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
-#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -26,8 +23,6 @@ constexpr char cStatusNameFormat[] = "MADI Mk2 Option Card Status Net Object, Po
 constexpr char cRateNameFormat[] = "MADI Mk2 Option Card Rate, Link Pair %d, Port %d";
 constexpr char cRedundantNameFormat[] = "MADI Mk2 Option Card Redundant, Link Pair %d, Port %d";
 constexpr char cSyncSourceNameFormat[] = "MADI Mk2 Option Card Sync Source, Port %d";
-constexpr int cLastPort = 4;
-constexpr int cFirstSurfacePort = 3;
 constexpr int cLinks = QuorlProtocol::cLinks;
 constexpr int cLinkPairs = QuorlProtocol::cLinkPairs;
 constexpr int cBlocks = QuorlProtocol::cBlocks;
@@ -36,20 +31,13 @@ UBYTE BoolToByte(bool value)
 {
     return value ? 1 : 0;
 }
-cExternalControllerManagerBase* Controllers()
-{
-    const cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder ? holder->GetExternalControllerManager() : nullptr;
-}
 // A local name of the form; the patterns are short enough for every port.
 template<typename... tArgs>
 std::string Local(const char* pattern, tArgs... args)
 {
-    return UnitObjectName::Make("", pattern, args...);
+    return AudioSetupParts::LocalName(pattern, args...);
 }
 } // namespace MADIMk2OptionCardForm
-
-using namespace MADIMk2OptionCardForm;
 
 void cMADIMk2OptionCardForm::RegisterMetaTypes()
 {
@@ -73,50 +61,47 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
     setObjectName(QStringLiteral("MADIMk2OptionCardForm"));
     const int number = port + 1;
     mLinkInfo = new tLinkInfos(this);
-    for (int link = 0; link < cLinks; ++link)
+    for (int link = 0; link < MADIMk2OptionCardForm::cLinks; ++link)
         mLinkInfo->append(new cMADIMk2OptionCardLinkInfo(this));
 
     {
         cSyscallPollLocker lock;
         mSampleRates = new tListBoxes(this);
         mRedundancies = new tListBoxes(this);
-        for (int pair = 0; pair < cLinkPairs; ++pair)
+        for (int pair = 0; pair < MADIMk2OptionCardForm::cLinkPairs; ++pair)
         {
-            const std::string rateName = Local(cRateNameFormat, pair + 1, number);
+            const std::string rateName =
+                MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cRateNameFormat, pair + 1, number);
             auto* rate =
                 new cQMLListBoxBackend(rateName.c_str(), {tr("48k"), tr("96k SMux"), tr("96k HiS")},
                                        {cPortBPlusMADIMk2UIStatus::eRate48k, cPortBPlusMADIMk2UIStatus::eRate96kSMux,
                                         cPortBPlusMADIMk2UIStatus::eRate96kHiS},
-                                       Controllers(), this);
+                                       AudioSetupParts::Controllers(), this);
             mSampleRates->append(rate);
             connect(rate, &cQMLListBoxBackend::valueChanged, this, [this, pair](UBYTE) { SetRateMode(pair); });
 
-            const std::string redundantName = Local(cRedundantNameFormat, pair + 1, number);
-            auto* redundant =
-                new cQMLListBoxBackend(redundantName.c_str(), {tr("Off"), tr("On")}, {0, 1}, Controllers(), this);
+            const std::string redundantName =
+                MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cRedundantNameFormat, pair + 1, number);
+            auto* redundant = new cQMLListBoxBackend(redundantName.c_str(), {tr("Off"), tr("On")}, {0, 1},
+                                                     AudioSetupParts::Controllers(), this);
             redundant->setValue(1);
             mRedundancies->append(redundant);
             connect(redundant, &cQMLListBoxBackend::valueChanged, this,
                     [this, pair](UBYTE) { SetEnableRedundant(pair); });
         }
 
-        const QString prefix = !services                   ? QString()
-                               : port >= cFirstSurfacePort ? services->GetSurfacePrefix()
-                                                           : services->GetEnginePrefix();
-        if (port > cLastPort)
-            KV_ERR("Unexpected port number %d", int(port));
-        else
-            mCardObjectName = UnitObjectName::Make(prefix.toStdString().c_str(), QuorlProtocol::cNameFormat, number);
+        mCardObjectName = AudioSetupParts::PortObjectName(services, port, QuorlProtocol::cNameFormat);
 
         QStringList syncTexts;
         QList<UBYTE> syncValues;
-        for (int link = 0; link < cLinks; ++link)
+        for (int link = 0; link < MADIMk2OptionCardForm::cLinks; ++link)
         {
             syncTexts << QString::number(link + 1);
             syncValues << UBYTE(link);
         }
-        const std::string syncName = Local(cSyncSourceNameFormat, number);
-        mSyncSource = new cQMLListBoxBackend(syncName.c_str(), syncTexts, syncValues, Controllers(), nullptr);
+        const std::string syncName = MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cSyncSourceNameFormat, number);
+        mSyncSource =
+            new cQMLListBoxBackend(syncName.c_str(), syncTexts, syncValues, AudioSetupParts::Controllers(), nullptr);
         if (!mCardObjectName.empty())
             mSyncSource->Link(mCardObjectName.c_str(), QuorlProtocol::P_SYNC_SOURCE_LINK, 0, 1);
     }
@@ -127,7 +112,7 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     cSyscallPollLocker lock;
-    const std::string statusName = Local(cStatusNameFormat, number);
+    const std::string statusName = MADIMk2OptionCardForm::Local(MADIMk2OptionCardForm::cStatusNameFormat, number);
     mStatus = std::make_unique<cPortBPlusMADIMk2UIStatus>(statusName.c_str(), mCardObjectName.c_str());
     cPortBPlusMADIMk2UIStatus* status = mStatus.get();
     connect(status, &cPortBPlusMADIMk2UIStatus::StatusChannelCountChanged, this,
@@ -168,7 +153,7 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
             &cMADIMk2OptionCardForm::InputBlockSourceLinkChanged);
     connect(status, &cPortBPlusMADIMk2UIStatus::OutputStartBlockChanged, this,
             &cMADIMk2OptionCardForm::OutputStartBlockChanged);
-    for (UBYTE link = 0; link < cLinks; ++link)
+    for (UBYTE link = 0; link < MADIMk2OptionCardForm::cLinks; ++link)
     {
         cMADIMk2OptionCardLinkInfo* info = Info(link);
         connect(info, &cMADIMk2OptionCardLinkInfo::ignoreParityChanged, this, [this, link] { SetIgnoreParity(link); });
@@ -177,12 +162,12 @@ cMADIMk2OptionCardForm::cMADIMk2OptionCardForm(UBYTE port, const cTouchScreenSer
         connect(info, &cMADIMk2OptionCardLinkInfo::ignoreSymbolErrorsChanged, this,
                 [this, link] { SetIgnoreSymbolErrors(link); });
     }
-    for (UBYTE link = 0; link < cLinks; ++link)
+    for (UBYTE link = 0; link < MADIMk2OptionCardForm::cLinks; ++link)
         CopyLink(link);
-    for (UBYTE pair = 0; pair < cLinkPairs; ++pair)
+    for (UBYTE pair = 0; pair < MADIMk2OptionCardForm::cLinkPairs; ++pair)
     {
         mSampleRates->at(pair)->setValue(mStatus->GetRateMode(UBYTE(2 * pair)));
-        mRedundancies->at(pair)->setValue(BoolToByte(mStatus->GetEnableRedundant(pair)));
+        mRedundancies->at(pair)->setValue(MADIMk2OptionCardForm::BoolToByte(mStatus->GetEnableRedundant(pair)));
     }
     RefreshInputRouting();
     RefreshOutputRouting();
@@ -230,127 +215,127 @@ void cMADIMk2OptionCardForm::CopyLink(UBYTE link)
 
 void cMADIMk2OptionCardForm::StatusChannelCountChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetChannelCount(mStatus->GetStatusChannelCount(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusSymbolErrorChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetSymbolError(mStatus->GetStatusSymbolError(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusSignalOKChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetSignalOK(mStatus->GetStatusSignalOK(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusClockOKChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetClockOK(mStatus->GetStatusClockOK(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusStreamLockChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetStreamLock(mStatus->GetStatusStreamLock(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusStreamOKChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetStreamOK(mStatus->GetStatusStreamOK(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusParityErrorChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetParityError(mStatus->GetStatusParityError(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusParityInvertedChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetParityInverted(mStatus->GetStatusParityInverted(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusParityStuckLowChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetParityStuckLow(mStatus->GetStatusParityStuckLow(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusParityStuckHighChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetParityStuckHigh(mStatus->GetStatusParityStuckHigh(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusValidInvertedChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetValidInverted(mStatus->GetStatusValidInverted(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::StatusActiveInvertedChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetActiveInverted(mStatus->GetStatusActiveInverted(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::IgnoreParityChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetIgnoreParity(mStatus->GetIgnoreParity(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::SetIgnoreParity(int LinkIndex)
 {
-    if (LinkIndex >= 0 && LinkIndex < cLinks)
+    if (LinkIndex >= 0 && LinkIndex < MADIMk2OptionCardForm::cLinks)
         mStatus->SetIgnoreParity(UBYTE(LinkIndex), Info(UBYTE(LinkIndex))->ignoreParity());
 }
 
 void cMADIMk2OptionCardForm::IgnoreValidChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetIgnoreValid(mStatus->GetIgnoreValid(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::SetIgnoreValid(int LinkIndex)
 {
-    if (LinkIndex >= 0 && LinkIndex < cLinks)
+    if (LinkIndex >= 0 && LinkIndex < MADIMk2OptionCardForm::cLinks)
         mStatus->SetIgnoreValid(UBYTE(LinkIndex), Info(UBYTE(LinkIndex))->ignoreValid());
 }
 
 void cMADIMk2OptionCardForm::IgnoreActiveChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetIgnoreActive(mStatus->GetIgnoreActive(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::SetIgnoreActive(int LinkIndex)
 {
-    if (LinkIndex >= 0 && LinkIndex < cLinks)
+    if (LinkIndex >= 0 && LinkIndex < MADIMk2OptionCardForm::cLinks)
         mStatus->SetIgnoreActive(UBYTE(LinkIndex), Info(UBYTE(LinkIndex))->ignoreActive());
 }
 
 void cMADIMk2OptionCardForm::IgnoreSymbolErrorsChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex < cLinks)
+    if (LinkIndex < MADIMk2OptionCardForm::cLinks)
         Info(LinkIndex)->SetIgnoreSymbolErrors(mStatus->GetIgnoreSymbolErrors(LinkIndex));
 }
 
 void cMADIMk2OptionCardForm::SetIgnoreSymbolErrors(int LinkIndex)
 {
-    if (LinkIndex >= 0 && LinkIndex < cLinks)
+    if (LinkIndex >= 0 && LinkIndex < MADIMk2OptionCardForm::cLinks)
         mStatus->SetIgnoreSymbolErrors(UBYTE(LinkIndex), Info(UBYTE(LinkIndex))->ignoreSymbolErrors());
 }
 
 void cMADIMk2OptionCardForm::RateModeChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex >= cLinks)
+    if (LinkIndex >= MADIMk2OptionCardForm::cLinks)
     {
         KV_ERR("Index out of range %d", int(LinkIndex));
         return;
@@ -362,48 +347,49 @@ void cMADIMk2OptionCardForm::RateModeChanged(UBYTE LinkIndex)
 
 void cMADIMk2OptionCardForm::EnableRedundantChanged(UBYTE LinkPairIndex)
 {
-    if (LinkPairIndex >= cLinkPairs)
+    if (LinkPairIndex >= MADIMk2OptionCardForm::cLinkPairs)
     {
         KV_ERR("Index out of range %d", int(LinkPairIndex));
         return;
     }
-    mRedundancies->at(LinkPairIndex)->setValue(BoolToByte(mStatus->GetEnableRedundant(LinkPairIndex)));
+    mRedundancies->at(LinkPairIndex)
+        ->setValue(MADIMk2OptionCardForm::BoolToByte(mStatus->GetEnableRedundant(LinkPairIndex)));
     RefreshInputRouting();
     RefreshOutputRouting();
 }
 
 void cMADIMk2OptionCardForm::InputBlockSourceLinkChanged(UBYTE InputBlockIndex)
 {
-    if (InputBlockIndex >= cBlocks)
+    if (InputBlockIndex >= MADIMk2OptionCardForm::cBlocks)
         return;
     int source = mStatus->GetInputBlockSource(InputBlockIndex);
     // A source the card sent past the last link lights no key.
-    const bool redundant = source < cLinks && mStatus->GetEnableRedundant(UBYTE(source / 2));
+    const bool redundant = source < MADIMk2OptionCardForm::cLinks && mStatus->GetEnableRedundant(UBYTE(source / 2));
     if (redundant)
         source &= ~1;
-    for (int link = 0; link < cLinks; ++link)
+    for (int link = 0; link < MADIMk2OptionCardForm::cLinks; ++link)
         emit inputBlockSourceLinkChangedSignal(InputBlockIndex, link,
                                                link == source || (redundant && link == source + 1));
 }
 
 void cMADIMk2OptionCardForm::OutputStartBlockChanged(UBYTE LinkIndex)
 {
-    if (LinkIndex >= cLinks)
+    if (LinkIndex >= MADIMk2OptionCardForm::cLinks)
         return;
     const int start = mStatus->GetOutputBlockIndex(LinkIndex);
-    for (int block = 0; block < cBlocks; ++block)
+    for (int block = 0; block < MADIMk2OptionCardForm::cBlocks; ++block)
         emit outputStartBlockChangedSignal(LinkIndex, block, block == start);
 }
 
 void cMADIMk2OptionCardForm::RefreshInputRouting()
 {
-    for (UBYTE block = 0; block < cBlocks; ++block)
+    for (UBYTE block = 0; block < MADIMk2OptionCardForm::cBlocks; ++block)
         InputBlockSourceLinkChanged(block);
 }
 
 void cMADIMk2OptionCardForm::RefreshOutputRouting()
 {
-    for (UBYTE link = 0; link < cLinks; ++link)
+    for (UBYTE link = 0; link < MADIMk2OptionCardForm::cLinks; ++link)
         OutputStartBlockChanged(link);
 }
 
@@ -412,7 +398,7 @@ void cMADIMk2OptionCardForm::RefreshOutputRouting()
 
 void cMADIMk2OptionCardForm::SetRateMode(int LinkPairIndex)
 {
-    if (LinkPairIndex < 0 || LinkPairIndex >= cLinkPairs)
+    if (LinkPairIndex < 0 || LinkPairIndex >= MADIMk2OptionCardForm::cLinkPairs)
     {
         KV_ERR("Index out of range %d", LinkPairIndex);
         return;
@@ -426,7 +412,7 @@ void cMADIMk2OptionCardForm::SetRateMode(int LinkPairIndex)
 
 void cMADIMk2OptionCardForm::SetEnableRedundant(int LinkPairIndex)
 {
-    if (LinkPairIndex < 0 || LinkPairIndex >= cLinkPairs)
+    if (LinkPairIndex < 0 || LinkPairIndex >= MADIMk2OptionCardForm::cLinkPairs)
     {
         KV_ERR("Index out of range %d", LinkPairIndex);
         return;

@@ -89,8 +89,6 @@ QRect At(int x, int y, int width, int height)
 }
 } // namespace MADIOptionCardStatusWidget
 
-using namespace MADIOptionCardStatusWidget;
-
 cMADIOptionCardStatusWidget::cMADIOptionCardStatusWidget(UBYTE port, eMADILink link, QWidget* parent)
     : cTabLinkedSquishableWidget(parent, false, false)
     , mPort(port)
@@ -128,40 +126,48 @@ void cMADIOptionCardStatusWidget::PackLabelsAndLEDs()
 
 void cMADIOptionCardStatusWidget::CreateUI()
 {
-    const sFontStyle& label = cTouchScreenFontManager::Instance()->Style(cLabelStyle);
+    const sFontStyle& label = cTouchScreenFontManager::Instance()->Style(MADIOptionCardStatusWidget::cLabelStyle);
     for (int row = 0; row < cRows; ++row)
     {
         cTextDisplay* caption = mCaptions[size_t(row)];
         caption->setObjectName(QStringLiteral("mCaption%1").arg(row));
         caption->SetFontStyle(label);
         caption->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption->SetText(tr(cRowTable[row].mCaption));
-        caption->setGeometry(At(cCaptionX, cRowTable[row].mY, 160, 18));
+        caption->SetText(tr(MADIOptionCardStatusWidget::cRowTable[row].mCaption));
+        caption->setGeometry(MADIOptionCardStatusWidget::At(MADIOptionCardStatusWidget::cCaptionX,
+                                                            MADIOptionCardStatusWidget::cRowTable[row].mY, 160, 18));
     }
     mChannelCount = new cValueWidget(this);
     mChannelCount->setObjectName(QStringLiteral("mChannelCount"));
     mChannelCount->Init(label, cValueWidgetBase::NO_BACKGROUND_BOX);
-    mChannelCount->setGeometry(At(cIndicatorX, cRowTable[0].mY, cIndicatorSize, cIndicatorSize));
+    mChannelCount->setGeometry(MADIOptionCardStatusWidget::At(
+        MADIOptionCardStatusWidget::cIndicatorX, MADIOptionCardStatusWidget::cRowTable[0].mY,
+        MADIOptionCardStatusWidget::cIndicatorSize, MADIOptionCardStatusWidget::cIndicatorSize));
     mChannelCount->setFixedSize(mChannelCount->size());
     for (int led = 0; led < cLEDs; ++led)
     {
         const int row = led + 1;
         cLEDWidget* lamp = mLEDs[size_t(led)];
         lamp->setObjectName(QStringLiteral("mLED%1").arg(row));
-        lamp->SetColour(row >= cFirstAmberRow ? cAmber : cGreen);
-        lamp->setGeometry(At(cIndicatorX, cRowTable[row].mY, cIndicatorSize, cIndicatorSize));
+        lamp->SetColour(row >= MADIOptionCardStatusWidget::cFirstAmberRow ? MADIOptionCardStatusWidget::cAmber
+                                                                          : MADIOptionCardStatusWidget::cGreen);
+        lamp->setGeometry(MADIOptionCardStatusWidget::At(
+            MADIOptionCardStatusWidget::cIndicatorX, MADIOptionCardStatusWidget::cRowTable[row].mY,
+            MADIOptionCardStatusWidget::cIndicatorSize, MADIOptionCardStatusWidget::cIndicatorSize));
         lamp->MakeRigid(lamp->width(), lamp->height());
         lamp->CreateLEDFromColours();
     }
     // Beside its row's lamp, the parity switch between rows 7 and 8.
-    const int tops[cSwitches] = {cRowTable[5].mY - 2, cRowTable[7].mY + 9, cRowTable[10].mY - 2, cRowTable[11].mY - 2};
+    const int tops[cSwitches] = {
+        MADIOptionCardStatusWidget::cRowTable[5].mY - 2, MADIOptionCardStatusWidget::cRowTable[7].mY + 9,
+        MADIOptionCardStatusWidget::cRowTable[10].mY - 2, MADIOptionCardStatusWidget::cRowTable[11].mY - 2};
     for (int which = 0; which < cSwitches; ++which)
     {
         auto* ignore = new cSwitchWidget(this);
         ignore->setObjectName(QStringLiteral("mIgnoreSwitch%1").arg(which));
         SetSwitchWidgetStyleAndFonts(ignore, QStringLiteral("LATCHING_GREY_GREEN"));
         ignore->SetLabelText(tr("Ignore"), tr("Ignore"));
-        ignore->setGeometry(At(cSwitchX, tops[which], 84, 22));
+        ignore->setGeometry(MADIOptionCardStatusWidget::At(MADIOptionCardStatusWidget::cSwitchX, tops[which], 84, 22));
         mSwitches[size_t(which)] = ignore;
     }
 }
@@ -171,49 +177,59 @@ void cMADIOptionCardStatusWidget::CreateDrivers()
     const int port = mPort + 1;
     const int link = mLink + 1;
     cSyscallPollLocker lock;
-    const std::string countName = UnitObjectName::Make("", cRowTable[0].mDriverName, port, link);
+    const std::string countName =
+        UnitObjectName::Make("", MADIOptionCardStatusWidget::cRowTable[0].mDriverName, port, link);
     mChannelCountDriver = new cUserControlDriverWrapper(&gFormatNoUnits, mChannelCount, countName.c_str(), 0, 64, false,
                                                         nullptr, cUserControl::ABSOLUTE);
     for (int which = 0; which < cSwitches; ++which)
     {
-        const std::string name = UnitObjectName::Make("", cSwitchTable[which].mDriverName, port, link);
+        const std::string name =
+            UnitObjectName::Make("", MADIOptionCardStatusWidget::cSwitchTable[which].mDriverName, port, link);
         mSwitchDrivers[size_t(which)] = new cSwitchWidgetDriver(mSwitches[size_t(which)], name.c_str());
     }
     for (int led = 0; led < cLEDs; ++led)
     {
-        const std::string name = UnitObjectName::Make("", cRowTable[led + 1].mDriverName, port, link);
+        const std::string name =
+            UnitObjectName::Make("", MADIOptionCardStatusWidget::cRowTable[led + 1].mDriverName, port, link);
         mLEDDrivers[size_t(led)] = new cLEDWidgetDriver(mLEDs[size_t(led)], name.c_str());
     }
 }
 
 void cMADIOptionCardStatusWidget::CreateAssignments()
 {
-    const std::string status = UnitObjectName::Make("", tStatus::cNameFormat, mPort + 1);
+    const std::string status = UnitObjectName::Make("", MADIOptionCardStatusWidget::tStatus::cNameFormat, mPort + 1);
     const int link = mLink;
     cSyscallPollLocker lock;
-    mChannelCountDriver->Link(status.c_str(), UWORD(tStatus::P_CHANNEL_COUNT + link), 0, true);
+    mChannelCountDriver->Link(status.c_str(), UWORD(MADIOptionCardStatusWidget::tStatus::P_CHANNEL_COUNT + link), 0,
+                              true);
     for (int which = 0; which < cSwitches; ++which)
-        mSwitchDrivers[size_t(which)]->Link(status.c_str(), UWORD(cSwitchTable[which].mFirstMethod + link), 0, 1);
+        mSwitchDrivers[size_t(which)]->Link(
+            status.c_str(), UWORD(MADIOptionCardStatusWidget::cSwitchTable[which].mFirstMethod + link), 0, 1);
     for (int led = 0; led < cLEDs; ++led)
-        mLEDDrivers[size_t(led)]->Link(status.c_str(), tStatus::StatusFlagMethod(cRowTable[led + 1].mFlag, link), 0);
+        mLEDDrivers[size_t(led)]->Link(status.c_str(),
+                                       MADIOptionCardStatusWidget::tStatus::StatusFlagMethod(
+                                           MADIOptionCardStatusWidget::cRowTable[led + 1].mFlag, link),
+                                       0);
 }
 
 void cMADIOptionCardStatusWidget::paintEvent(QPaintEvent* event)
 {
     cTabLinkedSquishableWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(cLineColour, 1));
-    const double separator = mCaptions[cFirstErrorRow]->y() - Scaled(7.5 * 2) / 2.0;
-    painter.drawLine(QPointF(Scaled(5), separator), QPointF(width() - Scaled(5), separator));
-    const cLEDWidget* errorLED = GetLED(cFirstErrorRow);
-    const double bracketX = errorLED->x() + Scaled(22);
+    painter.setPen(QPen(MADIOptionCardStatusWidget::cLineColour, 1));
+    const double separator =
+        mCaptions[MADIOptionCardStatusWidget::cFirstErrorRow]->y() - MADIOptionCardStatusWidget::Scaled(7.5 * 2) / 2.0;
+    painter.drawLine(QPointF(MADIOptionCardStatusWidget::Scaled(5), separator),
+                     QPointF(width() - MADIOptionCardStatusWidget::Scaled(5), separator));
+    const cLEDWidget* errorLED = GetLED(MADIOptionCardStatusWidget::cFirstErrorRow);
+    const double bracketX = errorLED->x() + MADIOptionCardStatusWidget::Scaled(22);
     for (const cSwitchWidget* ignore : mSwitches)
     {
         const double y = ignore->y() + ignore->height() / 2.0;
-        painter.drawLine(QPointF(bracketX, y), QPointF(ignore->x() - Scaled(5), y));
+        painter.drawLine(QPointF(bracketX, y), QPointF(ignore->x() - MADIOptionCardStatusWidget::Scaled(5), y));
     }
     const cLEDWidget* top = GetLED(6);
     const cLEDWidget* bottom = GetLED(9);
-    painter.drawLine(QPointF(bracketX, top->y() + Scaled(3)),
-                     QPointF(bracketX, bottom->y() + bottom->height() - Scaled(3)));
+    painter.drawLine(QPointF(bracketX, top->y() + MADIOptionCardStatusWidget::Scaled(3)),
+                     QPointF(bracketX, bottom->y() + bottom->height() - MADIOptionCardStatusWidget::Scaled(3)));
 }

@@ -28,11 +28,9 @@ constexpr UBYTE PairOf(UBYTE link)
 }
 } // namespace MADIMk2UIStatus
 
-using namespace MADIMk2UIStatus;
-
 cPortBPlusMADIMk2UIStatus::cPortBPlusMADIMk2UIStatus(const char* ownName, const char* cardObjectName)
     : QObject(nullptr)
-    , cNetObject(ownName, cOwnParameters, false, false)
+    , cNetObject(ownName, MADIMk2UIStatus::cOwnParameters, false, false)
 {
     mEnableRedundant.fill(true);
     connect(this, &cPortBPlusMADIMk2UIStatus::SetMADIStatusSignal, this, &cPortBPlusMADIMk2UIStatus::SetMADIStatus);
@@ -414,8 +412,8 @@ void cPortBPlusMADIMk2UIStatus::SetInputBlockSourceLink(UBYTE block, UBYTE link)
     }
     if (mApplyingConfiguration)
         return;
-    if (mEnableRedundant[PairOf(link)])
-        link = EvenLink(link);
+    if (mEnableRedundant[MADIMk2UIStatus::PairOf(link)])
+        link = MADIMk2UIStatus::EvenLink(link);
     const bool both = IsRate48k(link) || IsRate48k(mInputBlockSource[block]);
     if (both)
         block = UBYTE(block & ~1u);
@@ -445,7 +443,7 @@ void cPortBPlusMADIMk2UIStatus::SetLinkOutputStartBlock(UBYTE link, UBYTE block)
     }
     if (mApplyingConfiguration)
         return;
-    if (!mEnableRedundant[PairOf(link)])
+    if (!mEnableRedundant[MADIMk2UIStatus::PairOf(link)])
     {
         if (mOutputStartBlock[link] == block)
             return;
@@ -454,7 +452,7 @@ void cPortBPlusMADIMk2UIStatus::SetLinkOutputStartBlock(UBYTE link, UBYTE block)
         SendConfig();
         return;
     }
-    const UBYTE even = EvenLink(link);
+    const UBYTE even = MADIMk2UIStatus::EvenLink(link);
     if (mOutputStartBlock[even] == block && mOutputStartBlock[even + 1] == block)
         return;
     mOutputStartBlock[even] = block;
@@ -509,7 +507,8 @@ void cPortBPlusMADIMk2UIStatus::NormalizeInputRoutingForRateChange(UBYTE pair)
     {
         const UBYTE source = mInputBlockSource[block];
         const UBYTE partner = UBYTE(block ^ 1u);
-        if (source < cLinks && PairOf(source) == pair && IsRate48k(source) && mInputBlockSource[partner] != source)
+        if (source < cLinks && MADIMk2UIStatus::PairOf(source) == pair && IsRate48k(source) &&
+            mInputBlockSource[partner] != source)
         {
             mInputBlockSource[partner] = source;
             emit InputBlockSourceLinkChanged(partner);
