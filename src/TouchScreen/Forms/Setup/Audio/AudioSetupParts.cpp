@@ -1,10 +1,12 @@
 #include "TouchScreen/Forms/Setup/Audio/AudioSetupParts.h"
 
 #include "KVNet/Core/cTrace.h"
+#include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/UnitObjectName.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "ZEMQtGUIComponents/Forms/FormBase.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
@@ -47,6 +49,16 @@ const sFontStyle& Font(int style)
 QRect Place(int x, int y, int width, int height)
 {
     return cZEMScreenScaling::GetScaledGeometry(x, y, width, height);
+}
+
+void InitList(cListSelectionWidget* list, cFormBase* form)
+{
+    // A style nobody set: no font, in red.
+    static const sFontStyle unset;
+    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    list->Init(form, form, Font(cLabelStyle), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
+               fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED), unset);
 }
 
 QSize Sized(int width, int height)

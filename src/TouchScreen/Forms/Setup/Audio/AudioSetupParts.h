@@ -12,6 +12,8 @@
 #include <string>
 
 class cExternalControllerManagerBase;
+class cFormBase;
+class cListSelectionWidget;
 class cTouchScreenServices;
 struct sFontStyle;
 
@@ -39,5 +41,9 @@ std::string LocalName(const char* pattern, int first, int second);
 cExternalControllerManagerBase* Controllers();
 const sFontStyle& Font(int style);
 QRect Place(int x, int y, int width, int height);
+// A selection list whose popup opens on the form's list-selection parent
+// (none without a form), in the touch-screen list styles; a fourth item
+// style of no font in red.
+void InitList(cListSelectionWidget* list, cFormBase* form);
 QSize Sized(int width, int height);
 } // namespace AudioSetupParts

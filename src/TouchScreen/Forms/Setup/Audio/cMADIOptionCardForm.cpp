@@ -133,11 +133,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(UBYTE port, cFormBase* form, const cTou
     if (linked)
         mInputRoutingDriver->Link(setup, MADIProtocol::P_INPUT_ROUTING, 0, 1);
 
-    cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    mAuxBNCModeCombo->Init(mForm, mForm, Font(cLabelStyle), fonts->Style(cTouchScreenFontManager::STYLE_LIST_SELECTED),
-                           fonts->Style(cTouchScreenFontManager::STYLE_LIST_NORMAL),
-                           fonts->Style(cTouchScreenFontManager::STYLE_LIST_TOUCHED),
-                           fonts->Style(cTouchScreenFontManager::STYLE_LIST_INACTIVE));
+    InitList(mAuxBNCModeCombo, mForm);
     mAuxBNCModeCombo->setFixedSize(Sized(220, 35));
     for (UBYTE mode : cRowModes)
         mAuxBNCModeCombo->AddItemLater(QCoreApplication::translate("MADI AUX BNC Modes", gMADIAuxBNCModeNames[mode]),
