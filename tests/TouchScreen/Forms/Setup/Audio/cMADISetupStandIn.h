@@ -1,21 +1,18 @@
 #pragma once
 
-// A MADI card's set-up object as the touch screen meets it, under the card's
-// name: it records what it is sent, answers a sync of its receive
-// configuration with its ten bytes and of its one-byte settings with one
-// byte, and passes on the status report it is handed, as the card does.
+// A MADI card's set-up object as the touch screen meets it: one-byte
+// settings, and its receive configuration of both links answered on a sync
+// with its ten bytes.
+
+#include "cByteObjectStandIn.h"
 
 #include "DedodUri/Protocol/OptionCardProtocol.h"
-#include "TestSupport/cProbeObject.h"
 
-#include <array>
-#include <vector>
-
-class cMADISetupStandIn : public cProbeObject
+class cMADISetupStandIn : public cByteObjectStandIn
 {
 public:
     explicit cMADISetupStandIn(const char* name)
-        : cProbeObject(name, MADIProtocol::cNumberOfParameters)
+        : cByteObjectStandIn(name, MADIProtocol::cNumberOfParameters)
     {
     }
 
@@ -24,17 +21,8 @@ public:
         if (sourceMethod == MADIProtocol::P_RX_CONFIGS)
             SendBytes(connectionId, handle, destinationMethod, mRxConfigs);
         else
-            SendUBYTE(connectionId, handle, destinationMethod, mBytes[size_t(sourceMethod - PARAMETER_BASE)]);
-    }
-    // What the card sends its subscribers of a parameter.
-    void Publish(UWORD method, const std::vector<UBYTE>& bytes) { InformSubscribersBytes(method, bytes); }
-    // The last one-byte value sent to a method, or -1.
-    int LastByte(UWORD method) const
-    {
-        const std::vector<cKVNetMessage> received = ReceivedWith(method);
-        return received.empty() || received.back().mLength < 1 ? -1 : received.back().GetDataBufferUBYTE(0);
+            cByteObjectStandIn::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
     }
 
     std::vector<UBYTE> mRxConfigs = std::vector<UBYTE>(MADIProtocol::cRxConfigsLength, 0);
-    std::array<UBYTE, MADIProtocol::cNumberOfParameters> mBytes{};
 };

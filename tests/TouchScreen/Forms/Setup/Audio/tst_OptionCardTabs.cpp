@@ -186,7 +186,7 @@ TEST_P(OptionCardTabs, AESSwitchesAreCentredForOneAndTwoInputsAndFollowTheCard)
     }
 
     // The card's rate reaches the list; a choice reaches the card.
-    cMADISetupStandIn card("Port B Plus AES Option Card, 01");
+    cByteObjectStandIn card("Port B Plus AES Option Card, 01", 4);
     card.mBytes[0] = 1;
     Fit(0, UBYTE(cards::cIdAesXlr0In5Out + 1));
     Build(false, eUnitTypeZolbinTarvex);
