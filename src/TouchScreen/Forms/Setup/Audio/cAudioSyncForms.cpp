@@ -58,6 +58,30 @@ cLabeledComponent* Labelled(const QString& label, QWidget* component, QWidget* p
     holder->Init(label, AudioSetupParts::Font(AudioSetupParts::cLabelStyle), component, 2, LABEL_ABOVE);
     return holder;
 }
+// The page's panel inside its 7-unit margin.
+cStyledPanel* MakeMainPanel(QWidget* form)
+{
+    auto* outer = new QVBoxLayout(form);
+    outer->setContentsMargins(7, 7, 7, 7);
+    auto* panel = new cStyledPanel(form);
+    panel->setObjectName(QStringLiteral("mMainPanel"));
+    panel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
+    outer->addWidget(panel);
+    return panel;
+}
+// The BNC socket's caption and switch, centred in the page's rows.
+void AddBNCBlock(const QString& caption, QSize least, QWidget* panel, QVBoxLayout* rows, cTextDisplay*& text,
+                 cSwitchWidget*& bnc)
+{
+    text = new cTextDisplay(caption, AudioSetupParts::Font(AudioSetupParts::cLabelStyle), panel);
+    text->setObjectName(QStringLiteral("mBNCInOutTextDisplay"));
+    text->SetAlignment(Qt::AlignCenter);
+    text->setMinimumSize(least);
+    bnc = new cSwitchWidget(panel);
+    bnc->setObjectName(QStringLiteral("mBNCInOutSwitchWidget"));
+    rows->addWidget(text, 0, Qt::AlignHCenter);
+    rows->addWidget(bnc, 0, Qt::AlignHCenter);
+}
 // The BNC socket's "Out"/"In" switch of a compact unit.
 void MakeBNCSwitch(cSwitchWidget* bnc)
 {
@@ -153,12 +177,7 @@ void cAudioSyncForm::CreateUI(bool compact)
 {
     using namespace AudioSyncForms;
     using AudioSetupParts::Sized;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(7, 7, 7, 7);
-    mMainPanel = new cStyledPanel(this);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    outer->addWidget(mMainPanel);
+    mMainPanel = MakeMainPanel(this);
     auto* rows = new QVBoxLayout(mMainPanel);
 
     mClockSourceSelect = new cListSelectionWidget(this);
@@ -190,15 +209,8 @@ void cAudioSyncForm::CreateUI(bool compact)
     rows->addLayout(top);
     rows->addStretch();
 
-    mBNCText = new cTextDisplay(Common("Tarvex BNC Wordclock Socket", "Audio Sync"),
-                                AudioSetupParts::Font(AudioSetupParts::cLabelStyle), mMainPanel);
-    mBNCText->setObjectName(QStringLiteral("mBNCInOutTextDisplay"));
-    mBNCText->SetAlignment(Qt::AlignCenter);
-    mBNCText->setMinimumSize(Sized(180, 40));
-    mBNCSwitch = new cSwitchWidget(mMainPanel);
-    mBNCSwitch->setObjectName(QStringLiteral("mBNCInOutSwitchWidget"));
-    rows->addWidget(mBNCText, 0, Qt::AlignHCenter);
-    rows->addWidget(mBNCSwitch, 0, Qt::AlignHCenter);
+    AddBNCBlock(Common("Tarvex BNC Wordclock Socket", "Audio Sync"), Sized(180, 40), mMainPanel, rows, mBNCText,
+                mBNCSwitch);
     rows->addStretch();
 
     mWordClock = new cWordClockOutChoice(this, "Audio BNC Wordclock Out", "Audio BNC Wordclock Out ListBox",
@@ -287,12 +299,7 @@ void cSurfaceAudioSyncForm::CreateUI(bool compact)
 {
     using namespace AudioSyncForms;
     using AudioSetupParts::Sized;
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(7, 7, 7, 7);
-    mMainPanel = new cStyledPanel(this);
-    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
-    mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    outer->addWidget(mMainPanel);
+    mMainPanel = MakeMainPanel(this);
     auto* rows = new QVBoxLayout(mMainPanel);
 
     mAESPanel = new cStyledPanel(mMainPanel);
@@ -358,15 +365,8 @@ void cSurfaceAudioSyncForm::CreateUI(bool compact)
     rows->addStretch();
     rows->addWidget(mAESPanel, 0, Qt::AlignHCenter);
     rows->addStretch();
-    mBNCText = new cTextDisplay(Common("Surface BNC Wordclock Socket", "Audio Sync"),
-                                AudioSetupParts::Font(AudioSetupParts::cLabelStyle), mMainPanel);
-    mBNCText->setObjectName(QStringLiteral("mBNCInOutTextDisplay"));
-    mBNCText->SetAlignment(Qt::AlignCenter);
-    mBNCText->setMinimumSize(Sized(250, 20));
-    mBNCSwitch = new cSwitchWidget(mMainPanel);
-    mBNCSwitch->setObjectName(QStringLiteral("mBNCInOutSwitchWidget"));
-    rows->addWidget(mBNCText, 0, Qt::AlignHCenter);
-    rows->addWidget(mBNCSwitch, 0, Qt::AlignHCenter);
+    AddBNCBlock(Common("Surface BNC Wordclock Socket", "Audio Sync"), Sized(250, 20), mMainPanel, rows, mBNCText,
+                mBNCSwitch);
     rows->addStretch();
     mWordClock =
         new cWordClockOutChoice(this, "Surface Audio BNC Wordclock Out", "Surface Audio BNC Wordclock Out ListBox",

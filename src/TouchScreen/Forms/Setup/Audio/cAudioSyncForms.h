@@ -7,6 +7,7 @@
 // pages keep no value of their own. Both sit under the "Audio Settings"
 // cover. GUI thread; drivers are made and deleted under the dispatch lock.
 
+#include "KVNet/Core/KVTypes.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
 #include <array>

@@ -341,8 +341,7 @@ void cMADIMk2OptionCardForm::RateModeChanged(UBYTE LinkIndex)
         return;
     }
     mSampleRates->at(LinkIndex / 2)->setValue(mStatus->GetRateMode(LinkIndex));
-    RefreshInputRouting();
-    RefreshOutputRouting();
+    RefreshRouting();
 }
 
 void cMADIMk2OptionCardForm::EnableRedundantChanged(UBYTE LinkPairIndex)
@@ -354,8 +353,7 @@ void cMADIMk2OptionCardForm::EnableRedundantChanged(UBYTE LinkPairIndex)
     }
     mRedundancies->at(LinkPairIndex)
         ->setValue(MADIMk2OptionCardForm::BoolToByte(mStatus->GetEnableRedundant(LinkPairIndex)));
-    RefreshInputRouting();
-    RefreshOutputRouting();
+    RefreshRouting();
 }
 
 void cMADIMk2OptionCardForm::InputBlockSourceLinkChanged(UBYTE InputBlockIndex)
@@ -379,6 +377,30 @@ void cMADIMk2OptionCardForm::OutputStartBlockChanged(UBYTE LinkIndex)
     const int start = mStatus->GetOutputBlockIndex(LinkIndex);
     for (int block = 0; block < MADIMk2OptionCardForm::cBlocks; ++block)
         emit outputStartBlockChangedSignal(LinkIndex, block, block == start);
+}
+
+// While a configuration from the card is applied every rate and redundancy
+// it changes would refresh both grids: the refresh waits for the whole
+// configuration and runs once.
+void cMADIMk2OptionCardForm::RefreshRouting()
+{
+    if (!mStatus || !mStatus->IsApplyingConfiguration())
+    {
+        RefreshInputRouting();
+        RefreshOutputRouting();
+        return;
+    }
+    if (mRefreshQueued)
+        return;
+    mRefreshQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mRefreshQueued = false;
+            RefreshInputRouting();
+            RefreshOutputRouting();
+        },
+        Qt::QueuedConnection);
 }
 
 void cMADIMk2OptionCardForm::RefreshInputRouting()
@@ -406,8 +428,7 @@ void cMADIMk2OptionCardForm::SetRateMode(int LinkPairIndex)
     if (!mStatus)
         return;
     mStatus->SetRateMode(UBYTE(LinkPairIndex), UBYTE(mSampleRates->at(LinkPairIndex)->value()));
-    RefreshInputRouting();
-    RefreshOutputRouting();
+    RefreshRouting();
 }
 
 void cMADIMk2OptionCardForm::SetEnableRedundant(int LinkPairIndex)
@@ -420,8 +441,7 @@ void cMADIMk2OptionCardForm::SetEnableRedundant(int LinkPairIndex)
     if (!mStatus)
         return;
     mStatus->SetEnableRedundant(UBYTE(LinkPairIndex), mRedundancies->at(LinkPairIndex)->value() != 0);
-    RefreshInputRouting();
-    RefreshOutputRouting();
+    RefreshRouting();
 }
 
 void cMADIMk2OptionCardForm::inputRoutingRadioPressed(int LinkIndex, int InputBlockIndex)

@@ -93,6 +93,7 @@ public slots:
 
 private:
     void SetupQML();
+    void RefreshRouting();
     void CopyLink(UBYTE link);
     cMADIMk2OptionCardLinkInfo* Info(UBYTE link) const { return mLinkInfo->at(link); }
 
@@ -103,4 +104,5 @@ private:
     cQMLListBoxBackend* mSyncSource = nullptr;
     tListBoxes* mSampleRates = nullptr;
     tListBoxes* mRedundancies = nullptr;
+    bool mRefreshQueued = false;
 };

@@ -18,6 +18,16 @@ static_assert(1 + cPortBPlusMADIMk2UIStatus::cLinks * QuorlProtocol::cLinkStatus
                   QuorlProtocol::cLinkStatusLength,
               "the link status is one byte and twelve per link");
 
+// Whether index is below limit; otherwise the trace "<what> index out of
+// range".
+bool InRange(UBYTE index, int limit, const char* what)
+{
+    if (index < limit)
+        return true;
+    KV_ERR("%s index out of range %d", what, int(index));
+    return false;
+}
+
 constexpr UBYTE EvenLink(UBYTE link)
 {
     return UBYTE(link & ~1u);
@@ -185,71 +195,50 @@ void cPortBPlusMADIMk2UIStatus::SendConfig()
 
 bool cPortBPlusMADIMk2UIStatus::StatusFlag(UBYTE link, int flag) const
 {
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return false;
-    }
     return mStatus[link].mFlags[size_t(flag)];
 }
 
 bool cPortBPlusMADIMk2UIStatus::Ignore(UBYTE link, int flag) const
 {
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return false;
-    }
     return mRxConfig[link].mIgnore[size_t(flag)];
 }
 
 UBYTE cPortBPlusMADIMk2UIStatus::GetStatusChannelCount(UBYTE link) const
 {
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return 0;
-    }
     return mStatus[link].mChannelCount;
 }
 
 bool cPortBPlusMADIMk2UIStatus::GetEnableRedundant(UBYTE pair) const
 {
-    if (pair >= cLinkPairs)
-    {
-        KV_ERR("Link pair index out of range %d", int(pair));
+    if (!MADIMk2UIStatus::InRange(pair, cLinkPairs, "Link pair"))
         return false;
-    }
     return mEnableRedundant[pair];
 }
 
 UBYTE cPortBPlusMADIMk2UIStatus::GetInputBlockSource(UBYTE block) const
 {
-    if (block >= cBlocks)
-    {
-        KV_ERR("Input block index out of range %d", int(block));
+    if (!MADIMk2UIStatus::InRange(block, cBlocks, "Input block"))
         return 0;
-    }
     return mInputBlockSource[block];
 }
 
 UBYTE cPortBPlusMADIMk2UIStatus::GetOutputBlockIndex(UBYTE link) const
 {
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return 0;
-    }
     return mOutputStartBlock[link];
 }
 
 cPortBPlusMADIMk2UIStatus::eRateMode cPortBPlusMADIMk2UIStatus::GetRateMode(UBYTE link) const
 {
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return eRate48k;
-    }
     return eRateMode(mRxConfig[link].mRateMode);
 }
 
@@ -328,11 +317,8 @@ void cPortBPlusMADIMk2UIStatus::EmitIgnoreChanged(int flag, UBYTE link)
 
 void cPortBPlusMADIMk2UIStatus::SetIgnore(UBYTE link, int flag, bool ignore)
 {
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return;
-    }
     if (mApplyingConfiguration)
         return;
     bool& stored = mRxConfig[link].mIgnore[size_t(flag)];
@@ -344,11 +330,8 @@ void cPortBPlusMADIMk2UIStatus::SetIgnore(UBYTE link, int flag, bool ignore)
 
 void cPortBPlusMADIMk2UIStatus::SetRateMode(UBYTE pair, UBYTE mode)
 {
-    if (pair >= cLinkPairs)
-    {
-        KV_ERR("Link pair index out of range %d", int(pair));
+    if (!MADIMk2UIStatus::InRange(pair, cLinkPairs, "Link pair"))
         return;
-    }
     if (mode > eLastRateMode)
     {
         KV_ERR("Uknown rate mode %d", int(mode));
@@ -374,11 +357,8 @@ void cPortBPlusMADIMk2UIStatus::SetRateMode(UBYTE pair, UBYTE mode)
 
 void cPortBPlusMADIMk2UIStatus::SetEnableRedundant(UBYTE pair, bool enable)
 {
-    if (pair >= cLinkPairs)
-    {
-        KV_ERR("Link pair index out of range %d", int(pair));
+    if (!MADIMk2UIStatus::InRange(pair, cLinkPairs, "Link pair"))
         return;
-    }
     if (mApplyingConfiguration || enable == mEnableRedundant[pair])
         return;
     const UBYTE even = UBYTE(2 * pair);
@@ -400,16 +380,10 @@ void cPortBPlusMADIMk2UIStatus::SetEnableRedundant(UBYTE pair, bool enable)
 
 void cPortBPlusMADIMk2UIStatus::SetInputBlockSourceLink(UBYTE block, UBYTE link)
 {
-    if (block >= cBlocks)
-    {
-        KV_ERR("Input block index out of range %d", int(block));
+    if (!MADIMk2UIStatus::InRange(block, cBlocks, "Input block"))
         return;
-    }
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return;
-    }
     if (mApplyingConfiguration)
         return;
     if (mEnableRedundant[MADIMk2UIStatus::PairOf(link)])
@@ -431,16 +405,10 @@ void cPortBPlusMADIMk2UIStatus::SetInputBlockSourceLink(UBYTE block, UBYTE link)
 
 void cPortBPlusMADIMk2UIStatus::SetLinkOutputStartBlock(UBYTE link, UBYTE block)
 {
-    if (block >= cBlocks)
-    {
-        KV_ERR("Output block index out of range %d", int(block));
+    if (!MADIMk2UIStatus::InRange(block, cBlocks, "Output block"))
         return;
-    }
-    if (link >= cLinks)
-    {
-        KV_ERR("Link index out of range %d", int(link));
+    if (!MADIMk2UIStatus::InRange(link, cLinks, "Link"))
         return;
-    }
     if (mApplyingConfiguration)
         return;
     if (!mEnableRedundant[MADIMk2UIStatus::PairOf(link)])
@@ -488,11 +456,8 @@ void cPortBPlusMADIMk2UIStatus::NormalizeInputRoutingForRedundantChange(UBYTE pa
 
 void cPortBPlusMADIMk2UIStatus::NormalizeOutputRoutingForRedundantChange(UBYTE pair)
 {
-    if (pair >= cLinkPairs)
-    {
-        KV_ERR("Link pair index out of range %d", int(pair));
+    if (!MADIMk2UIStatus::InRange(pair, cLinkPairs, "Link pair"))
         return;
-    }
     const UBYTE even = UBYTE(2 * pair);
     if (mEnableRedundant[pair] && mOutputStartBlock[even + 1] != mOutputStartBlock[even])
     {

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "Surface/Core/Hardware/cSurfaceClockSettings.h"
 #include "TestSupport/GalleryImages.h"
 #include "TouchScreen/Forms/Setup/Audio/cAudioSyncForms.h"

@@ -64,7 +64,7 @@ protected:
     {
         int count = 0;
         for (QQuickItem* child : Item(grid)->childItems().value(0)->childItems())
-            count += child->objectName().startsWith(QLatin1String("radio"));
+            count += child->objectName().startsWith(QLatin1String("radio")) && child->isVisible();
         return count;
     }
     std::vector<MADIMk2FormWorld::tConfig> Sent() const { return mCard->SentConfigs(); }

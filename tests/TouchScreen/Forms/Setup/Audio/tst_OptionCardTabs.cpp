@@ -1,6 +1,7 @@
 #include "cAudioFormsWorld.h"
 #include "cMADISetupStandIn.h"
 
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"

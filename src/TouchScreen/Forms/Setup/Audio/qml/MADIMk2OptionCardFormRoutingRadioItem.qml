@@ -1,8 +1,9 @@
 import QtQuick 2.12
 
 // One link pair's radio grid: 2 columns (one per link) while the pair is not
-// redundant, else 1; 2 rows (blocks 0-1 and 2-3) at "48k", else 4. A change
-// of shape rebuilds the keys unselected: the form then sends every state.
+// redundant, else 1; 2 rows (blocks 0-1 and 2-3) at "48k", else 4. The eight
+// keys are made once; a change of shape shows the first columns x rows of
+// them, and the form then sends every state.
 Item {
     id: radioItem
 
@@ -24,7 +25,8 @@ Item {
         return (columns === 2 ? link - linkStartIndex : 0) + (rows === 4 ? block : Math.floor(block / 2)) * columns
     }
     function setRadio(block, link, on) {
-        const item = repeater.itemAt(itemOf(block, link))
+        const at = itemOf(block, link)
+        const item = at < columns * rows ? repeater.itemAt(at) : null
         if (item)
             item.selected = on
     }
@@ -36,9 +38,10 @@ Item {
         rows: radioItem.rows
         Repeater {
             id: repeater
-            model: radioItem.columns * radioItem.rows
+            model: 8
             Item {
                 property bool selected: false
+                visible: index < radioItem.columns * radioItem.rows
                 objectName: "radio" + index
                 width: radioItem.width / radioItem.columns
                 height: radioItem.height / radioItem.rows
