@@ -124,6 +124,12 @@ TEST_P(MADIOptionCardForm, ASurfacePortNamesTheSurfacesSetupObject)
     cMADIOptionCardForm tarvex(2, mForm, &mServices, nullptr);
     EXPECT_EQ(surface.GetSetupObjectName(), "desk/MADI Set-up Option Card, 04");
     EXPECT_EQ(tarvex.GetSetupObjectName(), "tarvex/MADI Set-up Option Card, 03");
+    // A host name too long for a prefix: traced, nothing linked, never cut.
+    mServices.SetPrefixes(QStringLiteral("a-host-name-far-too-long/"), QString());
+    cTraceCapture capture;
+    cMADIOptionCardForm refused(1, mForm, &mServices, nullptr);
+    EXPECT_TRUE(refused.GetSetupObjectName().empty());
+    EXPECT_FALSE(capture.Printed().empty());
     mServices.SetPrefixes(QString(), QString());
 }
 

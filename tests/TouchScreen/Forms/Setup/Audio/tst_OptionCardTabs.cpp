@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/ColourProbes.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Setup/Audio/cAESXLROptionCardForm.h"
@@ -151,6 +152,15 @@ TEST_P(OptionCardTabs, AVOQCardStartsInItsThirdModeAndAChoiceReachesTheCard)
     EXPECT_TRUE(form->GetDescription()->toPlainText().startsWith(QStringLiteral("Link 1 (inputs 1-32):")));
     list->SetCurrentIndex(0);
     EXPECT_TRUE(form->GetDescription()->toPlainText().startsWith(QStringLiteral("Used for two cable redundant")));
+    // The description's frame and ground.
+    const QImage picture = form->grab().toImage();
+    QPlainTextEdit* text = form->GetDescription();
+    const int middle = text->y() + text->height() / 2;
+    EXPECT_TRUE(ColourProbe::Near(picture.pixelColor(text->x(), middle), QColor(185, 223, 249), 12))
+        << ColourProbe::Describe(picture.pixelColor(text->x(), middle));
+    EXPECT_TRUE(
+        ColourProbe::Near(picture.pixelColor(text->x() + text->width() - At(20), middle), QColor(62, 74, 83), 6))
+        << ColourProbe::Describe(picture.pixelColor(text->x() + text->width() - At(20), middle));
     cVOQOptionCard* card = mHolder->GetUIOptionCardManager()->GetVOQOptionCard(0);
     ASSERT_TRUE(card);
     EXPECT_TRUE(PumpUntil([&] { return card->GetMode() == eVOQMode(0); }));
