@@ -101,6 +101,11 @@ protected:
     QPointer<cSurfaceAudioSyncForm> mSurface;
 };
 
+// What is drawn or placed, at both scales; the behaviour at one.
+class AudioSyncFormsDrawn : public AudioSyncForms
+{
+};
+
 TEST_P(AudioSyncForms, TheTarvexPageOffersEightSourcesAndFollowsTheEngine)
 {
     cAudioSyncForm* page = Tarvex(false);
@@ -146,7 +151,7 @@ TEST_P(AudioSyncForms, WordClockZeroShowsNinetySixAndIsAnsweredWithThree)
     EXPECT_TRUE(PumpUntil([&] { return !mBNC->GetDirection(); }));
 }
 
-TEST_P(AudioSyncForms, TheLockLampShowsTheCrossUntilTheClockReportsLocked)
+TEST_P(AudioSyncFormsDrawn, TheLockLampShowsTheCrossUntilTheClockReportsLocked)
 {
     cAudioSyncForm* page = Tarvex(false);
     ASSERT_TRUE(PumpUntil([&] { return page->GetLockLED()->GetState(); }));
@@ -192,7 +197,7 @@ TEST_P(AudioSyncForms, TheSurfacePageShowsWhatItsModelHas)
 // A converter in use asks before it is turned off: every press on the
 // switch, up to its corners, lands on the warning; a bypassed one turns on
 // at once.
-TEST_P(AudioSyncForms, TurningAConverterOffAsksFirstFromEveryCornerOfItsSwitch)
+TEST_P(AudioSyncFormsDrawn, TurningAConverterOffAsksFirstFromEveryCornerOfItsSwitch)
 {
     cSurfaceAudioSyncForm* page = Surface(false);
     cSwitchWidget* converter = page->GetSRCSwitch(0);
@@ -240,4 +245,5 @@ TEST_P(AudioSyncForms, TurningAConverterOffAsksFirstFromEveryCornerOfItsSwitch)
                               QStringLiteral("SurfaceAudioSync%1").arg(Suffix())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, AudioSyncForms, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale, AudioSyncForms, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, AudioSyncFormsDrawn, ::testing::Values(1.0, 1.5));

@@ -79,6 +79,11 @@ protected:
     QPointer<cMADIMk2OptionCardForm> mView;
 };
 
+// What is drawn or placed, at both scales; the behaviour at one.
+class MADIMk2OptionCardFormDrawn : public MADIMk2OptionCardForm
+{
+};
+
 TEST_P(MADIMk2OptionCardForm, RadioPressesAt48kMoveBothBlocksOfTheHalfAndBothLinksOfThePair)
 {
     ASSERT_EQ(Radios(QStringLiteral("inputGrid1")), 2);
@@ -169,7 +174,7 @@ TEST_P(MADIMk2OptionCardForm, AnIgnoreKeySendsOneConfigurationEachPress)
     EXPECT_EQ(Sent()[2][16 + 5 * 7], 1);
 }
 
-TEST_P(MADIMk2OptionCardForm, StatusAndConfigurationFromTheCardReachTheView)
+TEST_P(MADIMk2OptionCardFormDrawn, StatusAndConfigurationFromTheCardReachTheView)
 {
     std::vector<UBYTE> report(97, 0);
     report[1 + 12 * 5] = 56;
@@ -215,4 +220,5 @@ TEST_P(MADIMk2OptionCardForm, TheSyncSourceIsTheCardsOwnParameter)
     EXPECT_EQ(mView->GetCardObjectName(), MADIMk2FormWorld::cCardName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, MADIMk2OptionCardForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale, MADIMk2OptionCardForm, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, MADIMk2OptionCardFormDrawn, ::testing::Values(1.0, 1.5));

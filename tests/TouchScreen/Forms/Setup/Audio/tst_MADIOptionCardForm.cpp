@@ -56,6 +56,11 @@ protected:
     QPointer<cMADIOptionCardForm> mView;
 };
 
+// What is drawn or placed, at both scales; the behaviour at one.
+class MADIOptionCardFormDrawn : public MADIOptionCardForm
+{
+};
+
 TEST_P(MADIOptionCardForm, RedundancyFromTheCardHidesTheRoutingAndKeepsItsButtons)
 {
     EXPECT_EQ(mView->GetSetupObjectName(), MADIFormWorld::cSetupName);
@@ -102,7 +107,7 @@ TEST_P(MADIOptionCardForm, TheAuxBNCListShowsTheCardsModeAndSendsAChoice)
     EXPECT_TRUE(capture.Contains("Unknown aux BNC mode 2"));
 }
 
-TEST_P(MADIOptionCardForm, TheFormShowsNoneOfItsLayoutsPlaceholderColours)
+TEST_P(MADIOptionCardFormDrawn, TheFormShowsNoneOfItsLayoutsPlaceholderColours)
 {
     const QImage picture = mView->grab().toImage();
     EXPECT_TRUE(
@@ -133,4 +138,5 @@ TEST_P(MADIOptionCardForm, ASurfacePortNamesTheSurfacesSetupObject)
     mServices.SetPrefixes(QString(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, MADIOptionCardForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale, MADIOptionCardForm, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, MADIOptionCardFormDrawn, ::testing::Values(1.0, 1.5));

@@ -76,6 +76,11 @@ protected:
     std::array<QPointer<cMADIOptionCardStatusWidget>, 2> mPages;
 };
 
+// What is drawn or placed, at both scales; the behaviour at one.
+class MADIOptionCardStatusDrawn : public MADIOptionCardStatus
+{
+};
+
 TEST_P(MADIOptionCardStatus, TheReportIsSplitIntoEachLinksPage)
 {
     std::vector<UBYTE> report(tMADIStatus::cReportLength, 0);
@@ -160,7 +165,7 @@ TEST_P(MADIOptionCardStatus, ASyncedSubscriberGetsTheCountAsAWordAndAFlagAsAByte
     EXPECT_EQ(flag[0].GetDataBufferUBYTE(0), 1);
 }
 
-TEST_P(MADIOptionCardStatus, PageDrawsItsLampsAndLinesWhereTheyBelong)
+TEST_P(MADIOptionCardStatusDrawn, PageDrawsItsLampsAndLinesWhereTheyBelong)
 {
     std::vector<UBYTE> report(tMADIStatus::cReportLength, 0);
     report[3] = 1;
@@ -200,4 +205,5 @@ TEST_P(MADIOptionCardStatus, PageDrawsItsLampsAndLinesWhereTheyBelong)
     EXPECT_FALSE(shows(6, QColor(211, 171, 83)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, MADIOptionCardStatus, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale, MADIOptionCardStatus, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, MADIOptionCardStatusDrawn, ::testing::Values(1.0, 1.5));

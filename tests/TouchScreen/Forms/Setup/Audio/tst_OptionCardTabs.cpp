@@ -59,6 +59,11 @@ protected:
     QPointer<cOptionCardParentForm> mPage;
 };
 
+// What is drawn or placed, at both scales; the behaviour at one.
+class OptionCardTabsDrawn : public OptionCardTabs
+{
+};
+
 TEST_P(OptionCardTabs, EachModelGetsATabPerPortItHas)
 {
     struct sCase
@@ -138,7 +143,7 @@ TEST_P(OptionCardTabs, EachPortNamesItsCardAndShowsTheFormOfItsType)
     }
 }
 
-TEST_P(OptionCardTabs, AVOQCardStartsInItsThirdModeAndAChoiceReachesTheCard)
+TEST_P(OptionCardTabsDrawn, AVOQCardStartsInItsThirdModeAndAChoiceReachesTheCard)
 {
     Fit(0, cards::cIdVOQ);
     Build(false, eUnitTypeZolbinTarvex);
@@ -166,7 +171,7 @@ TEST_P(OptionCardTabs, AVOQCardStartsInItsThirdModeAndAChoiceReachesTheCard)
     EXPECT_TRUE(PumpUntil([&] { return card->GetMode() == eVOQMode(0); }));
 }
 
-TEST_P(OptionCardTabs, AESSwitchesAreCentredForOneAndTwoInputsAndFollowTheCard)
+TEST_P(OptionCardTabsDrawn, AESSwitchesAreCentredForOneAndTwoInputsAndFollowTheCard)
 {
     struct sCase
     {
@@ -216,4 +221,5 @@ TEST_P(OptionCardTabs, AESSwitchesAreCentredForOneAndTwoInputsAndFollowTheCard)
     BuilderIdle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, OptionCardTabs, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale, OptionCardTabs, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, OptionCardTabsDrawn, ::testing::Values(1.0, 1.5));
