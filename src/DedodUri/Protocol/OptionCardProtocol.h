@@ -145,3 +145,59 @@ enum eVoqInputRoutingMode : UBYTE
     eVoqLastRoutingMode = 1,
 };
 } // namespace OptionCardProtocol
+
+// The MADI card's set-up object, "MADI Set-up Option Card, %02d" (port
+// number plus one).
+namespace MADIProtocol
+{
+constexpr char cNameFormat[] = "MADI Set-up Option Card, %02d";
+constexpr UWORD cNumberOfParameters = 7;
+constexpr UWORD P_CARD_STATUS = PARAMETER_BASE;
+constexpr UWORD P_SYNC_SOURCE = PARAMETER_BASE + 1;
+constexpr UWORD P_ENABLE_REDUNDANT = PARAMETER_BASE + 2;
+constexpr UWORD P_AUX_BNC_MODE = PARAMETER_BASE + 3;
+constexpr UWORD P_RETIRED = PARAMETER_BASE + 4;
+constexpr UWORD P_INPUT_ROUTING = PARAMETER_BASE + 5;
+constexpr UWORD P_RX_CONFIGS = PARAMETER_BASE + 6;
+// Per link the four receive flags and the rate byte.
+constexpr int cRxConfigLength = 5;
+constexpr int cRxConfigsLength = 2 * cRxConfigLength;
+constexpr UBYTE cStatusVersion = 2;
+constexpr int cStatusLength = 15;
+constexpr UBYTE cOldStatusVersion = 1;
+constexpr int cOldStatusLength = 6;
+} // namespace MADIProtocol
+
+// The MADI Mk2 card's object, "Port B MADI Mk2 Status - Port %d" (port
+// number plus one).
+namespace QuorlProtocol
+{
+constexpr char cNameFormat[] = "Port B MADI Mk2 Status - Port %d";
+constexpr UWORD cNumberOfParameters = 3;
+constexpr UWORD P_CARD_STATUS = PARAMETER_BASE;
+constexpr UWORD P_SYNC_SOURCE_LINK = PARAMETER_BASE + 1;
+constexpr UWORD P_CONFIGURATION = PARAMETER_BASE + 2;
+constexpr UBYTE cStatusVersion = 1;
+// The configuration message: redundant flags of pairs 0 to 3, input block
+// sources 0 to 3, output banks of links 0 to 7, then per link its four
+// receive flags and its value.
+constexpr int cRedundantOffset = 0;
+constexpr int cInputRoutingOffset = 4;
+constexpr int cOutputRoutingOffset = 8;
+constexpr int cRxConfigOffset = 16;
+constexpr int cConfigLength = 56;
+// Version, sync source link, the configuration message.
+constexpr int cStatusLength = 2 + cConfigLength;
+// The card's eight links in four pairs (pair p: links 2p and 2p + 1), its
+// four input and four output blocks of 32 channels.
+constexpr int cLinks = 8;
+constexpr int cLinkPairs = 4;
+constexpr int cBlocks = 4;
+// Per link in the configuration message: ignore parity, valid, active and
+// symbol errors, then the rate mode.
+constexpr int cRxConfigLength = 5;
+// The link status the card reports on P_CARD_STATUS: one byte the object
+// does not read, then per link its channel count and eleven flags.
+constexpr int cLinkStatusLength = 97;
+constexpr int cLinkStatusStride = 12;
+} // namespace QuorlProtocol

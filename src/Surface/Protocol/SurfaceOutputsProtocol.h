@@ -12,6 +12,8 @@ namespace SurfaceOutputsProtocol
 {
 constexpr const char* cPolarityName = SurfaceInputsProtocol::OutputPolarity::cName;
 constexpr char cAESSampleRateName[] = "Surface AES Sample Rate";
+// 1: the surface's BNC word-clock socket is an input, 0 an output.
+constexpr char cWordClockBNCName[] = "Surface Word Clock BNC controller";
 // Input pair n (1 on) of the surface's own AES inputs.
 constexpr const char* cDigitalInputNamePattern = SurfaceInputsProtocol::cDigitalInputNamePattern;
 

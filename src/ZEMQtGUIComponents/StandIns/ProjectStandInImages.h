@@ -59,6 +59,7 @@ inline constexpr sStandInImage cImages[] = {
     {"RTALED_Off_5x5.png", 5, 5},
     {"RTALED_On_5x5.png", 5, 5},
     {"Logos/GateDuckerLogo.png", 200, 40},
+    {"Logos/WavesLogo.png", 267, 138},
     {"Buttons/Form_Popup_Drag_Button.png", 88, 21},
     {"Buttons/Form_Popup_Drag_Button_Opaque.png", 88, 21},
     {"Buttons/HelpButton_40x40_Up.png", 40, 40},

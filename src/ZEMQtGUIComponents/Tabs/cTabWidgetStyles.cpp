@@ -106,6 +106,14 @@ const sTabWidgetStyle* cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()
     return mMainFixedWidthTabWidgetStyle;
 }
 
+const sTabWidgetStyle* cTabWidgetStyles::GetMainTabWidgetStyle()
+{
+    if (mMainTabWidgetStyle == nullptr)
+        mMainTabWidgetStyle = TabWidgetStyleParts::MakeWithLabels(
+            QStringLiteral("MAIN"), 0, 6, 0, 1, 1, QStringLiteral("TAB_PANE_TRANSPARENT_BLUE_BORDER"), 0);
+    return mMainTabWidgetStyle;
+}
+
 const sTabWidgetStyle* cTabWidgetStyles::GetGangingLeftEdgeTabWidgetStyle()
 {
     if (mGangingLeftEdgeTabWidgetStyle == nullptr)

@@ -15,6 +15,8 @@ public:
     static const sTabWidgetStyle* GetTitleTabWidgetStyle();
     static const sTabWidgetStyle* GetGangingTitleTabWidgetStyle();
     static const sTabWidgetStyle* GetMainFixedWidthTabWidgetStyle();
+    // Main tabs as wide as their labels, over a transparent blue-bordered pane.
+    static const sTabWidgetStyle* GetMainTabWidgetStyle();
     static const sTabWidgetStyle* GetLeftEdgeTabWidgetStyle();
     static const sTabWidgetStyle* GetTopEdgeTabWidgetStyle();
     static const sTabWidgetStyle* GetGangingLeftEdgeTabWidgetStyle();

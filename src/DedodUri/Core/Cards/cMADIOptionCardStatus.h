@@ -5,28 +5,11 @@
 
 #include "DedodUri/Core/Cards/cMADICommon.h"
 #include "DedodUri/Core/Cards/cOptionCardSettingsObject.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 
 class cKVNetWriter;
 class cNonVolatileStorageManager;
 class iMADIOptionCardControl;
-
-namespace MADIProtocol
-{
-constexpr char cNameFormat[] = "MADI Set-up Option Card, %02d";
-constexpr UWORD cNumberOfParameters = 7;
-constexpr UWORD P_CARD_STATUS = PARAMETER_BASE;
-constexpr UWORD P_SYNC_SOURCE = PARAMETER_BASE + 1;
-constexpr UWORD P_ENABLE_REDUNDANT = PARAMETER_BASE + 2;
-constexpr UWORD P_AUX_BNC_MODE = PARAMETER_BASE + 3;
-constexpr UWORD P_RETIRED = PARAMETER_BASE + 4;
-constexpr UWORD P_INPUT_ROUTING = PARAMETER_BASE + 5;
-constexpr UWORD P_RX_CONFIGS = PARAMETER_BASE + 6;
-constexpr int cRxConfigsLength = 2 * MADICommon::cRxConfigLength;
-constexpr UBYTE cStatusVersion = 2;
-constexpr int cStatusLength = 15;
-constexpr UBYTE cOldStatusVersion = 1;
-constexpr int cOldStatusLength = 6;
-} // namespace MADIProtocol
 
 class cMADIOptionCardStatus : public cOptionCardSettingsObject
 {

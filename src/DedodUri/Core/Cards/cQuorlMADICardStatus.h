@@ -7,31 +7,12 @@
 // message to it.
 
 #include "DedodUri/Core/Cards/cOptionCardSettingsObject.h"
+#include "DedodUri/Protocol/OptionCardProtocol.h"
 
 class cKVNetWriter;
 class cNonVolatileStorageManager;
 class iQuorlMADICardControl;
 struct sMADIRxConfig;
-
-namespace QuorlProtocol
-{
-constexpr char cNameFormat[] = "Port B MADI Mk2 Status - Port %d";
-constexpr UWORD cNumberOfParameters = 3;
-constexpr UWORD P_CARD_STATUS = PARAMETER_BASE;
-constexpr UWORD P_SYNC_SOURCE_LINK = PARAMETER_BASE + 1;
-constexpr UWORD P_CONFIGURATION = PARAMETER_BASE + 2;
-constexpr UBYTE cStatusVersion = 1;
-// The configuration message: redundant flags of pairs 0 to 3, input block
-// sources 0 to 3, output banks of links 0 to 7, then per link its four
-// receive flags and its value.
-constexpr int cRedundantOffset = 0;
-constexpr int cInputRoutingOffset = 4;
-constexpr int cOutputRoutingOffset = 8;
-constexpr int cRxConfigOffset = 16;
-constexpr int cConfigLength = 56;
-// Version, sync source link, the configuration message.
-constexpr int cStatusLength = 2 + cConfigLength;
-} // namespace QuorlProtocol
 
 class cPortBPlusMADIMk2Status : public cOptionCardSettingsObject
 {
