@@ -1,0 +1,87 @@
+#include "ZEMCommon/TouchScreen/FXUnits/FXBandPanelParts.h"
+
+#include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
+#include "KVNet/Core/cTrace.h"
+#include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/Audio/eMonitorSourcePoint.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+
+#include <QSizePolicy>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace FXBandPanelParts
+{
+bool UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel, int number)
+{
+    const int unit = int(panel->GetFXUnit()->GetFXUnitNumber()) + 1;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const int length = std::snprintf(name, sizeof name, format, panel->GetControlUnitName(), unit, number);
+#pragma GCC diagnostic pop
+    if (length >= 0 && length < cNameSize)
+        return true;
+    KV_ERR("Name too long for its buffer: %s (%d)", format, unit);
+    name[0] = '\0';
+    return false;
+}
+
+int Step(UWORD word)
+{
+    return SWORD((int(word) - cStepZero) / cWordsPerStep);
+}
+
+UWORD Value(const cUserControlDriverWrapper* driver)
+{
+    const cKVCCValueInterpreterQObject* interpreter = driver != nullptr ? driver->GetValueInterpreter() : nullptr;
+    return interpreter != nullptr ? interpreter->GetValue() : 0;
+}
+
+QRect Resized(int x, int y, int width, int height)
+{
+    return cFXGUIIdentity::GetResizedRect(x, y, width, height);
+}
+
+void SetFixedSizePolicy(QWidget* widget)
+{
+    QSizePolicy policy;
+    policy.setControlType(QSizePolicy::DefaultType);
+    widget->setSizePolicy(policy);
+}
+
+void LinkGraphMeter(const cFXControlUnitBase* panel, const char* graphName, eMeterType type, UWORD method)
+{
+    if (graphName == nullptr || graphName[0] == '\0')
+        return;
+    CreateAssignmentsUtility(MeteringRepeaterProtocol::cName,
+                             cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber()), graphName,
+                             method, false, 0, 0);
+}
+
+cFXListenSwitchWidgetDriver* MakeListenDriver(const cFXControlUnitBase* panel, cSwitchWidget* control, int point)
+{
+    char name[cNameSize];
+    if (!UnitName(name, cFXListenSwitchWidgetDriver::cNamePattern, panel, point))
+        return nullptr;
+    return new cFXListenSwitchWidgetDriver(name, control, eMonitorSourcePoint(point),
+                                           panel->GetFXUnit()->GetFXUnitNumber());
+}
+
+QRect LeftTapMeterRect(int frameWidth, int frameHeight)
+{
+    return QRect(2, 2, frameWidth - 3, frameHeight - 4);
+}
+
+QRect RightTapMeterRect(int frameWidth, int frameHeight)
+{
+    return QRect(1, 2, frameWidth - 3, frameHeight - 4);
+}
+} // namespace FXBandPanelParts
