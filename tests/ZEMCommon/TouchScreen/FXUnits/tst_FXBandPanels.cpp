@@ -1,0 +1,457 @@
+// The dynamic-EQ and multiband front panels: the conversions from parameter
+// words, the names and links they ask for against the unit's FX manager and
+// the metering repeater, the graph and meter feed, fades, pages and the
+// large graph letting the controller go, link and relative editing, the
+// three-band numbering, geometry and destruction while messages arrive.
+
+#include "FXControlUnitTestSupport.h"
+#include "FXGraphTestSupport.h"
+
+#include "TestSupport/cLinkCommandRecorder.h"
+#include "TestSupport/cTraceCapture.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cColouredWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DynEQBand.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/MultiBCompBand.h"
+#include "ZEMCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIIdentity.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXThresholdMeterWidgets.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXValueWidgets.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <string>
+#include <vector>
+
+namespace FXBandPanelsTest
+{
+constexpr int cUnitTwo = 2;
+constexpr eIFXDSPProgType cDynEQProgram = eIFXDSPProgType(28);
+constexpr eIFXDSPProgType cFourBandProgram = eIFXDSPProgType(29);
+constexpr eIFXDSPProgType cThreeBandProgram = eIFXDSPProgType(30);
+
+// A value arriving at a driver as the message pump brings it.
+void Arrive(cUserControlDriverWrapper* driver, UWORD word)
+{
+    driver->GetValueInterpreter()->EmitInterpretedValue(word);
+    QCoreApplication::processEvents();
+}
+
+UWORD ValueOf(const cUserControlDriverWrapper* driver)
+{
+    return driver->GetValueInterpreter()->GetValue();
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& text)
+{
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string Hex(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+// The position of the first line holding text; npos when none does.
+size_t Find(const std::vector<std::string>& lines, const std::string& text)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos)
+            return i;
+    return std::string::npos;
+}
+} // namespace FXBandPanelsTest
+
+using namespace FXBandPanelsTest;
+
+TEST(FXBandPanelConversions, WordsBecomeTheGraphsAndMetersUnits_OutOfTableStepsTakeTheNearestEnd)
+{
+    using tDynEQ = cDynamicEQ4ControlUnit;
+    struct sSlope
+    {
+        UWORD mWord;
+        double mSlope;
+    };
+    // Beyond 0x8300 is past full boost: it stays full boost, never full cut.
+    const sSlope slopes[] = {{0x8000, -0.96},      {0x8180, 0.0},   {0x8300, 0.96}, {0x8190, 1.0 - 1.0 / 1.04},
+                             {0x8170, -(1.0 - 1.0 / 1.04)}, {0x8400, 0.96}, {0x7F00, -0.96}};
+    for (const sSlope& row : slopes)
+        EXPECT_NEAR(row.mSlope, tDynEQ::GainSlope(row.mWord), 1e-12) << Hex(row.mWord);
+
+    struct sWidth
+    {
+        int mBand;
+        UWORD mWord;
+        cDynEQBand::eDynEQBandType mType;
+        int mQ;
+    };
+    const sWidth widths[] = {
+        {0, 0x8000, cDynEQBand::DYN_EQ_BAND_LOW_SHELF, 148},  {1, 0x8000, cDynEQBand::DYN_EQ_BAND_BELL, 148},
+        {3, 0x8000, cDynEQBand::DYN_EQ_BAND_HIGH_SHELF, 148}, {0, 0x8010, cDynEQBand::DYN_EQ_BAND_BELL, 161},
+        {2, 0x8200, cDynEQBand::DYN_EQ_BAND_BELL, 3077},      {2, 0x8400, cDynEQBand::DYN_EQ_BAND_BELL, 3077},
+        {1, 0x7FE0, cDynEQBand::DYN_EQ_BAND_BELL, 148},
+    };
+    for (const sWidth& row : widths)
+    {
+        EXPECT_EQ(row.mType, tDynEQ::WidthType(row.mBand, row.mWord)) << row.mBand << " " << Hex(row.mWord);
+        EXPECT_EQ(row.mQ, tDynEQ::WidthQ(row.mWord)) << Hex(row.mWord);
+    }
+
+    struct sThreshold
+    {
+        UWORD mWord;
+        int mMeter;
+        double mDBFS;
+    };
+    for (const sThreshold& row : {sThreshold{0x7CE0, -12800, -68.0}, {0x8120, 4608, 0.0}, {0x8000, 0, -18.0}})
+    {
+        EXPECT_EQ(row.mMeter, tDynEQ::ThresholdMeter(row.mWord)) << Hex(row.mWord);
+        EXPECT_DOUBLE_EQ(row.mDBFS, tDynEQ::ThresholdDBFS(row.mWord)) << Hex(row.mWord);
+    }
+
+    using tMBC = cMultiBCompressorControlUnitBase;
+    for (const auto& row : {std::pair<UWORD, int>{0x7D20, -11776}, {0x8018, 256}, {0x7FE8, -256}, {0x8120, 4608}})
+        EXPECT_EQ(row.second, tMBC::ThresholdGain(row.first)) << Hex(row.first);
+    // A word below 0x8000 would wrap far past the 53 ratios.
+    for (const auto& row : {std::pair<UWORD, int>{0x8340, 52}, {0x8000, 0}, {0x7FF0, 0}, {0x2000, 0}, {0x8400, 52}})
+        EXPECT_EQ(row.second, tMBC::RatioIndex(row.first)) << Hex(row.first);
+}
+
+// Panels of unit 2 ("FX Manager 03") made as the FX screen makes them, with
+// the external controller attaching on touch as on the touch screen.
+class cBandPanelFixture : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        mTouchAttaches = gExternalControlSuspendMouseControl;
+        gExternalControlSuspendMouseControl = true;
+        cFXControlUnitFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        cFXControlUnitFixture::TearDown();
+        gExternalControlSuspendMouseControl = mTouchAttaches;
+    }
+    cDynamicEQ4ControlUnit* BuildDynEQ()
+    {
+        return qobject_cast<cDynamicEQ4ControlUnit*>(BuildPanel(cUnitTwo, cDynEQProgram));
+    }
+    cMultiBCompressorControlUnitBase* BuildMBC(eIFXDSPProgType program)
+    {
+        return qobject_cast<cMultiBCompressorControlUnitBase*>(BuildPanel(cUnitTwo, program));
+    }
+    // The messages posted to the panel's own objects, delivered.
+    void Deliver()
+    {
+        Pump();
+        Settle();
+    }
+    bool mTouchAttaches = false;
+};
+
+class FXBandPanelLinks : public cBandPanelFixture
+{
+};
+
+TEST_F(FXBandPanelLinks, TheDynamicEQBindsEveryCCRangeFirst_AndLinksItsMetersAndGraphToTheRepeater)
+{
+    cLinkCommandRecorder links;
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    ASSERT_NE(nullptr, panel);
+    const std::vector<std::string> lines = links.Lines();
+    const std::string prefix = std::string(panel->GetControlUnitName()) + " 3 ";
+
+    // Every bound CC: its range before its value; the Null places unbound.
+    for (int cc = 0; cc <= 34; ++cc)
+    {
+        SCOPED_TRACE(cc);
+        const std::string name = prefix + "ParamControl " + std::to_string(cc + 1) + " ";
+        const size_t range = Find(lines, "FX Manager 03 " + Hex(4146 + cc) + " -> " + name);
+        const size_t value = Find(lines, "FX Manager 03 " + Hex(4098 + cc) + " -> " + name);
+        if (cc >= 28 && cc <= 31)
+        {
+            EXPECT_EQ(std::string::npos, range);
+            EXPECT_EQ(std::string::npos, value);
+            continue;
+        }
+        ASSERT_NE(std::string::npos, range) << ::testing::PrintToString(lines);
+        ASSERT_NE(std::string::npos, value);
+        EXPECT_LT(range, value);
+        EXPECT_NE(std::string::npos, lines[value].find("bidirectional 1"));
+    }
+    EXPECT_EQ(QString::fromStdString(prefix + "ParamControl 13"), FXControlUnitTest::NetName(panel->mBandThresholdDriver[0]));
+    EXPECT_EQ(QString::fromStdString(prefix + "ParamControl 33"), FXControlUnitTest::NetName(panel->mBypassDriver));
+
+    // Meter points of unit 2, as the repeater numbers them.
+    const std::string unit = std::string(panel->GetControlUnitName()) + " FX:3 ";
+    EXPECT_EQ(6074, cMeteringUtility::GetParamPoint(eMeterType(31), cUnitTwo));
+    EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(6074) + " -> " + prefix + "Left Tap Meter"));
+    EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(6075) + " -> " + prefix + "Right Tap Meter"));
+    for (int b = 0; b < 4; ++b)
+    {
+        SCOPED_TRACE(b);
+        const std::string band = std::to_string(b + 1);
+        EXPECT_EQ(6078 + b, cMeteringUtility::GetParamPoint(eMeterType(36 + b), cUnitTwo));
+        EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(6078 + b) + " -> " + unit + "Threshold Meter " + band));
+        EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(6078 + b) + " -> " + unit + "ThrshFoc Meter " + band));
+        EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(6082 + b) + " -> " + unit + "Cut Meter " + band));
+        EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(6082 + b) + " -> " + unit + "Boost Meter " + band));
+        const size_t graph =
+            Find(lines, "Metering Repeater " + Hex(6082 + b) + " -> " + prefix.substr(0, prefix.size() - 2) +
+                            "DynEQ 3 Meter Netobject " + Hex(256 + b));
+        ASSERT_NE(std::string::npos, graph) << ::testing::PrintToString(lines);
+        EXPECT_NE(std::string::npos, lines[graph].find("bidirectional 0"));
+    }
+    Deliver();
+    for (int b = 0; b < 4; ++b)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s 3 Listen Switch %d", panel->GetControlUnitName(), 12 + b);
+        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name)) << name;
+    }
+}
+
+TEST_F(FXBandPanelLinks, TheThreeBandUnitKeepsTheEnginesHighBandNumbers_AndTakesTheThirdCCOfEachGroup)
+{
+    struct sCase
+    {
+        eIFXDSPProgType mProgram;
+        int mBands;
+        int mHighCCs[6]; // threshold, band in, gain, ratio, attack, release
+        int mHighNumber; // meter types 36/40 + this, listen 12 + this
+        const char* mLink;
+    };
+    const sCase cases[] = {
+        {cFourBandProgram, 4, {3, 7, 11, 15, 31, 35}, 3, "FX:3 Link TFT Control"},
+        {cThreeBandProgram, 3, {2, 6, 10, 14, 30, 34}, 3, "FX:3 Link Control"},
+    };
+    for (const sCase& row : cases)
+    {
+        SCOPED_TRACE(row.mBands);
+        cLinkCommandRecorder links;
+        cMultiBCompressorControlUnitBase* panel = BuildMBC(row.mProgram);
+        ASSERT_NE(nullptr, panel);
+        ASSERT_EQ(row.mBands, panel->GetBandCount());
+        const std::vector<std::string> lines = links.Lines();
+        const std::string prefix = std::string(panel->GetControlUnitName()) + " 3 ";
+        const int hf = row.mBands - 1;
+        const cUserControlDriverWrapper* high[] = {panel->mBandThresholdDriver[hf], panel->mBandInDriver[hf],
+                                                   panel->mBandGainDriver[hf],      panel->mBandRatioDriver[hf],
+                                                   panel->mBandAttackDriver[hf],    panel->mBandReleaseDriver[hf]};
+        for (int i = 0; i < 6; ++i)
+        {
+            const std::string name = prefix + "ParamControl " + std::to_string(row.mHighCCs[i] + 1);
+            EXPECT_EQ(QString::fromStdString(name), FXControlUnitTest::NetName(high[i]));
+            EXPECT_TRUE(Has(lines, "FX Manager 03 " + Hex(4098 + row.mHighCCs[i]) + " -> " + name + " "));
+        }
+        // The empty places of the three-band program are bound by nothing.
+        if (row.mBands == 3)
+            for (int cc : {3, 7, 11, 15, 22, 31, 35})
+                EXPECT_FALSE(Has(lines, "FX Manager 03 " + Hex(4098 + cc) + " -> ")) << cc;
+        const std::string unit = std::string(panel->GetControlUnitName()) + " FX:3 ";
+        const int thresholdPoint = cMeteringUtility::GetParamPoint(eMeterType(36 + row.mHighNumber), cUnitTwo);
+        const int gainPoint = cMeteringUtility::GetParamPoint(eMeterType(40 + row.mHighNumber), cUnitTwo);
+        EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(thresholdPoint) + " -> " + unit + "Thresh Meter 4"));
+        EXPECT_TRUE(Has(lines, "Metering Repeater " + Hex(gainPoint) + " -> " + prefix + "Meter Netobject " +
+                                   Hex(256 + hf) + " sync 0 remove 0 bidirectional 0"))
+            << ::testing::PrintToString(lines);
+        Deliver();
+        char name[64];
+        std::snprintf(name, sizeof name, "%s 3 Listen Switch %d", panel->GetControlUnitName(), 12 + row.mHighNumber);
+        EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle(name)) << name;
+        EXPECT_EQ(QString::fromStdString(std::string(panel->GetControlUnitName()) + " " + row.mLink),
+                  FXControlUnitTest::NetName(panel->mLinkControlDriver));
+        DeletePanel();
+        Deliver();
+    }
+}
+
+class FXDynamicEQPanel : public cBandPanelFixture
+{
+};
+
+TEST_F(FXDynamicEQPanel, DriverValuesReachTheGraphAndTheThresholdMeters)
+{
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    Deliver();
+    cDynEQWidget* graph = panel->mGraph;
+
+    Arrive(panel->mBandWidthDriver[0], 0x8000);
+    Arrive(panel->mBandWidthDriver[3], 0x8000);
+    Arrive(panel->mBandWidthDriver[1], 0x8010);
+    EXPECT_EQ(cDynEQBand::DYN_EQ_BAND_LOW_SHELF, graph->GetBand(0)->mEQType.load());
+    EXPECT_EQ(cDynEQBand::DYN_EQ_BAND_HIGH_SHELF, graph->GetBand(3)->mEQType.load());
+    EXPECT_EQ(cDynEQBand::DYN_EQ_BAND_BELL, graph->GetBand(1)->mEQType.load());
+    EXPECT_EQ(161, graph->GetBand(1)->mQ.load());
+
+    Arrive(panel->mBandCutBoostDriver[2], 0x8190);
+    EXPECT_NEAR(1.0 - 1.0 / 1.04, graph->GetBand(2)->mRatioG, 1e-12);
+    Arrive(panel->mBandAboveBelowDriver[2], 0x8010);
+    EXPECT_FALSE(graph->GetBand(2)->mAboveBelow);
+    Arrive(panel->mBandAboveBelowDriver[2], 0x8000);
+    EXPECT_TRUE(graph->GetBand(2)->mAboveBelow);
+    Arrive(panel->mBandFrequencyDriver[1], 36707);
+    EXPECT_EQ(36707, graph->GetBand(1)->GetFreq());
+
+    const int bandZeroBefore = panel->mBandThresholdMeter[0]->GetThresholdLevelProperty();
+    Arrive(panel->mBandThresholdDriver[1], 0x7CE0);
+    // The meter holds the threshold on its own scale, 18 dB down.
+    const int offset = cFXThresholdMeterWidget::cThresholdOffset;
+    EXPECT_EQ(-12800 - offset, panel->mBandThresholdMeter[1]->GetThresholdLevelProperty());
+    EXPECT_DOUBLE_EQ(-68.0, graph->GetBand(1)->mThreshdBFS);
+    // The other bands stay where they were.
+    EXPECT_EQ(bandZeroBefore, panel->mBandThresholdMeter[0]->GetThresholdLevelProperty());
+}
+
+TEST_F(FXDynamicEQPanel, FadesShowWhileABandIsOutOrTheUnitIsBypassed)
+{
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    Deliver();
+    mForm->show();
+    panel->show();
+    auto fades = [&] {
+        std::string shown;
+        for (int b = 0; b < 4; ++b)
+            shown += panel->mBandPanelFade[b]->isVisible() ? 'F' : '-';
+        return shown;
+    };
+    // The steps: band in switches, then bypass, then a band out under bypass.
+    for (int b = 0; b < 4; ++b)
+        panel->mBandInSwitch[b]->SetState(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ("----", fades());
+    EXPECT_TRUE(panel->mGraph->GetBand(2)->mBandIn.load());
+
+    panel->mBypassSwitch->SetState(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ("FFFF", fades());
+    EXPECT_TRUE(panel->mGraph->IsBypassed());
+
+    panel->mBandInSwitch[1]->SetState(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ("FFFF", fades());
+    EXPECT_FALSE(panel->mGraph->GetBand(1)->mBandIn.load());
+
+    panel->mBypassSwitch->SetState(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ("-F--", fades());
+    EXPECT_FALSE(panel->mGraph->IsBypassed());
+}
+
+TEST_F(FXDynamicEQPanel, PagesHideTheirControlsAndLetTheControllerGo_TheLargeGraphOnlyOnTheWayIn)
+{
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    Deliver();
+    mForm->show();
+    panel->show();
+    // After construction: the Thresh page, its meters between the controls.
+    EXPECT_TRUE(panel->mBandThresholdControl[2]->isVisible());
+    EXPECT_FALSE(panel->mBandFrequencyControl[2]->isVisible());
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(192 + 131 * 2, 190, 15, 73), panel->mBandThresholdMeter[2]->geometry());
+
+    QSignalSpy threshold(panel->mBandThresholdControl[2], &cUserControl::DisconnectionRequested);
+    QSignalSpy width(panel->mBandWidthControl[2], &cUserControl::DisconnectionRequested);
+    panel->mPageSelector->SetSelectedButtonIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, panel->GetParamPage());
+    EXPECT_FALSE(panel->mBandThresholdControl[2]->isVisible());
+    EXPECT_FALSE(panel->mBandCutMeterFrame[2]->isVisible());
+    EXPECT_TRUE(panel->mListenSwitch[2]->isVisible());
+    EXPECT_EQ(1, threshold.count());
+    EXPECT_EQ(0, width.count());
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(230 + 131 * 2, 174, 15, 73), panel->mBandThresholdMeter[2]->geometry());
+
+    // A direct call that disagrees with the selector: the meters stay at
+    // the selector's page.
+    panel->SetParamPageVisible(0);
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(230 + 131 * 2, 174, 15, 73), panel->mBandThresholdMeter[2]->geometry());
+    EXPECT_EQ(1, width.count());
+
+    threshold.clear();
+    width.clear();
+    QSignalSpy rotary(panel->mBandCutBoostControl[0], &cUserControl::DisconnectionRequested);
+    panel->ToggleGraphMode();
+    EXPECT_TRUE(panel->IsLargeGraphMode());
+    EXPECT_TRUE(panel->mLargeGraphBackground->isVisible());
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(137, 5, 515, 262), panel->mGraph->geometry());
+    EXPECT_EQ(1, threshold.count());
+    EXPECT_EQ(1, width.count());
+    EXPECT_EQ(1, rotary.count());
+    panel->ToggleGraphMode();
+    EXPECT_EQ(1, threshold.count());
+    EXPECT_EQ(1, rotary.count());
+    EXPECT_FALSE(panel->mLargeGraphBackground->isVisible());
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(137, 5, 515, 140), panel->mGraph->geometry());
+
+    // The corner above the receive point's name toggles it.
+    QTest::mouseClick(panel->mGraphModeArea, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(panel->IsLargeGraphMode());
+}
+
+TEST_F(FXDynamicEQPanel, ADraggedBandPostsItsFrequency_AnUnknownBandIsTracedAndPostsNothing)
+{
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    Deliver();
+    const UWORD before = ValueOf(panel->mBandFrequencyDriver[0]);
+    {
+        cTraceCapture trace;
+        panel->FrequencyDraged(4, 30000);
+        panel->FrequencyDraged(-1, 30000);
+        EXPECT_EQ(1, trace.CountPrinted("Unhandled Band Index: 4"));
+        EXPECT_EQ(1, trace.CountPrinted("Unhandled Band Index: -1"));
+    }
+    panel->FrequencyDraged(2, 30000);
+    ASSERT_TRUE(WaitUntil([&] {
+        Deliver();
+        return ValueOf(panel->mBandFrequencyDriver[2]) == 30000;
+    }));
+    EXPECT_EQ(30000, panel->mGraph->GetBand(2)->GetFreq());
+    for (int b : {0, 1, 3})
+        EXPECT_NE(30000, ValueOf(panel->mBandFrequencyDriver[b])) << b;
+    EXPECT_EQ(before, ValueOf(panel->mBandFrequencyDriver[0]));
+}
+
+TEST_F(FXDynamicEQPanel, ItGoesWhileThePumpDeliversMeterAndListenMessages)
+{
+    StartRepeater();
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    Deliver();
+    char listen[64];
+    std::snprintf(listen, sizeof listen, "%s 3 Listen Switch 12", panel->GetControlUnitName());
+    const UWORD handle = gRegistryRouter->LookupHandle(listen);
+    ASSERT_NE(KVNet::cNoHandle, handle);
+    const UWORD gain = cMeteringUtility::GetParamPoint(eMeterType(40), cUnitTwo);
+    const UWORD threshold = cMeteringUtility::GetParamPoint(eMeterType(36), cUnitTwo);
+    const auto cycle = [&](int n) {
+        const UBYTE bus = UBYTE(n & 1);
+        mRepeater->Level(gain, SWORD(-4000 - n % 100));
+        mRepeater->Level(threshold, SWORD(-9000 - n % 100));
+        Post(handle, cFXListenSwitchWidgetDriver::cPAFLNumberMethod, &bus, 1);
+        Pump();
+    };
+    EXPECT_TRUE(FXGraphTest::WhileMetering(cycle, [this] { DeletePanel(); }));
+    EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(listen));
+}
