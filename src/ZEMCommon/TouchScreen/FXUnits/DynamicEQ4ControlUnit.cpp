@@ -402,28 +402,34 @@ void cDynamicEQ4ControlUnit::LayoutThresholdMeters()
 
 void cDynamicEQ4ControlUnit::CreateControls()
 {
-    auto rotary = [this](UWORD cc, cUserControl* control) {
-        return FXControlUnitParts::BindRotary(this, cc, control);
+    using FXBandPanelParts::ParamNameFits;
+    auto rotary = [this](UWORD cc, cValueWidgetBase* control) -> cUserControlDriverWrapper* {
+        if (!ParamNameFits(this, cc))
+            return nullptr;
+        cUserControlDriverWrapper* driver = FXControlUnitParts::BindRotary(this, cc, control);
+        control->ConnectToValueInterpreter(driver->GetValueInterpreter());
+        return driver;
+    };
+    auto bindSwitch = [this](UWORD cc, cUserControlSwitch* control) {
+        return ParamNameFits(this, cc) ? FXControlUnitParts::BindSwitch(this, cc, control) : nullptr;
     };
     for (int b = 0; b < cBands; ++b)
-        mBandReleaseDriver[b] = FXControlUnitParts::BindSwitch(this, UWORD(CC_RELEASE + b), mBandReleaseSwitch[b]);
+        mBandReleaseDriver[b] = bindSwitch(UWORD(CC_RELEASE + b), mBandReleaseSwitch[b]);
     for (int b = 0; b < cBands; ++b)
         mBandAboveBelowDriver[b] =
-            FXControlUnitParts::BindSwitch(this, UWORD(CC_ABOVE_BELOW + b), mBandAboveBelowSwitch[b]);
+            bindSwitch(UWORD(CC_ABOVE_BELOW + b), mBandAboveBelowSwitch[b]);
     for (int b = 0; b < cBands; ++b)
-        mBandCutBoostDriver[b] = rotary(UWORD(CC_CUT_BOOST + b), mBandCutBoostControl[b]);
+        if (ParamNameFits(this, UWORD(CC_CUT_BOOST + b)))
+            mBandCutBoostDriver[b] =
+                FXControlUnitParts::BindRotary(this, UWORD(CC_CUT_BOOST + b), mBandCutBoostControl[b]);
     for (int b = 0; b < cBands; ++b)
-    {
         mBandThresholdDriver[b] = rotary(UWORD(CC_THRESHOLD + b), mBandThresholdControl[b]);
-        mBandThresholdControl[b]->ConnectToValueInterpreter(mBandThresholdDriver[b]->GetValueInterpreter());
-    }
     for (int b = 0; b < cBands; ++b)
-    {
         mBandFrequencyDriver[b] = rotary(UWORD(CC_FREQUENCY + b), mBandFrequencyControl[b]);
-        mBandFrequencyControl[b]->ConnectToValueInterpreter(mBandFrequencyDriver[b]->GetValueInterpreter());
-    }
     for (int b = 0; b < cBands; ++b)
     {
+        if (!ParamNameFits(this, UWORD(CC_WIDTH + b)))
+            continue;
         const bool shelf = b == 0 || b == cBands - 1;
         char name[FXControlUnitParts::cNameSize];
         FXControlUnitParts::ParamControlName(name, this, UWORD(CC_WIDTH + b));
@@ -434,17 +440,16 @@ void cDynamicEQ4ControlUnit::CreateControls()
         FXControlUnitParts::LinkToUnit(this, UWORD(CC_WIDTH + b), mBandWidthDriver[b]);
     }
     mTrimDriver = rotary(CC_TRIM, mTrimControl);
-    mTrimControl->ConnectToValueInterpreter(mTrimDriver->GetValueInterpreter());
-    mSideChainDriver = FXControlUnitParts::BindSwitch(this, CC_SIDE_CHAIN, mSideChainSwitch);
+    mSideChainDriver = bindSwitch(CC_SIDE_CHAIN, mSideChainSwitch);
     for (int b = 0; b < cBands; ++b)
-        mBandInDriver[b] = FXControlUnitParts::BindSwitch(this, UWORD(CC_BAND_IN + b), mBandInSwitch[b]);
+        mBandInDriver[b] = bindSwitch(UWORD(CC_BAND_IN + b), mBandInSwitch[b]);
     {
         cSyscallPollLocker lock;
         for (int b = 0; b < cBands; ++b)
             mListenDriver[b] =
                 FXBandPanelParts::MakeListenDriver(this, mListenSwitch[b], DynamicEQ4ControlUnit::cListenPoint + b);
     }
-    mBypassDriver = FXControlUnitParts::BindSwitch(this, CC_BYPASS, mBypassSwitch);
+    mBypassDriver = bindSwitch(CC_BYPASS, mBypassSwitch);
 }
 
 void cDynamicEQ4ControlUnit::ConnectSignalsAndInitStates()
@@ -458,8 +463,9 @@ void cDynamicEQ4ControlUnit::ConnectSignalsAndInitStates()
     using tSlot = void (cDynamicEQ4ControlUnit::*)(int);
     auto follow = [this](cUserControlDriverWrapper* const (&drivers)[cBands], tSlot slot) {
         for (int b = 0; b < cBands; ++b)
-            connect(drivers[b]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                    [this, slot, b] { (this->*slot)(b); });
+            if (cKVCCValueInterpreterQObject* interpreter = FXBandPanelParts::Interpreter(drivers[b]))
+                connect(interpreter, &cValueInterpreterQObject::ValueChanged, this,
+                        [this, slot, b] { (this->*slot)(b); });
     };
     follow(mBandAboveBelowDriver, &cDynamicEQ4ControlUnit::AboveBelowChanged);
     follow(mBandCutBoostDriver, &cDynamicEQ4ControlUnit::CutBoostChanged);
@@ -593,5 +599,5 @@ void cDynamicEQ4ControlUnit::FrequencyDraged(int band, UWORD freq)
                       band);
         return;
     }
-    mBandFrequencyDriver[band]->PostContinuousControllerValue(freq);
+    FXBandPanelParts::Post(mBandFrequencyDriver[band], freq);
 }

@@ -34,6 +34,23 @@ bool UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitB
     return false;
 }
 
+bool ParamNameFits(const cFXControlUnitBase* panel, UWORD cc)
+{
+    char name[cNameSize];
+    return UnitName(name, "%s %d ParamControl %d", panel, int(cc) + 1);
+}
+
+void Post(cUserControlDriverWrapper* driver, UWORD value)
+{
+    if (driver != nullptr)
+        driver->PostContinuousControllerValue(value);
+}
+
+cKVCCValueInterpreterQObject* Interpreter(const cUserControlDriverWrapper* driver)
+{
+    return driver != nullptr ? driver->GetValueInterpreter() : nullptr;
+}
+
 int Step(UWORD word)
 {
     return SWORD((int(word) - cStepZero) / cWordsPerStep);
@@ -41,7 +58,7 @@ int Step(UWORD word)
 
 UWORD Value(const cUserControlDriverWrapper* driver)
 {
-    const cKVCCValueInterpreterQObject* interpreter = driver != nullptr ? driver->GetValueInterpreter() : nullptr;
+    const cKVCCValueInterpreterQObject* interpreter = Interpreter(driver);
     return interpreter != nullptr ? interpreter->GetValue() : 0;
 }
 

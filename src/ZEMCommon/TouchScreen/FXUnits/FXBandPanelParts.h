@@ -16,6 +16,7 @@ enum eMeterType : SLONG;
 
 class cFXControlUnitBase;
 class cFXListenSwitchWidgetDriver;
+class cKVCCValueInterpreterQObject;
 class cSwitchWidget;
 class cUserControlDriverWrapper;
 class QWidget;
@@ -31,6 +32,14 @@ constexpr int cWordsPerStep = 16;
 // the format has a third conversion). A name that does not fit is traced
 // and false returned; the caller then links nothing under it.
 bool UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel, int number = 0);
+
+// Whether "%s %d ParamControl %d" of cc fits its buffer; traced when not,
+// and the caller then binds no control to cc.
+bool ParamNameFits(const cFXControlUnitBase* panel, UWORD cc);
+// A value posted to a driver as if its control moved; nothing without one.
+void Post(cUserControlDriverWrapper* driver, UWORD value);
+// The driver's value interpreter, or null.
+cKVCCValueInterpreterQObject* Interpreter(const cUserControlDriverWrapper* driver);
 
 // The step of a parameter word: (word - 0x8000) / 16, toward zero.
 int Step(UWORD word);

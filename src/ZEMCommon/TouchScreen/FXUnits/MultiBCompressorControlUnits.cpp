@@ -228,8 +228,9 @@ SWORD cMultiBCompressorControlUnitBase::ThresholdGain(UWORD thresholdWord)
 void cMultiBCompressorControlUnitBase::SetToRelativeValue(cUserControlDriverWrapper* driver, int offset, UWORD lower,
                                                           UWORD upper)
 {
-    driver->PostContinuousControllerValue(
-        cFXProgramDefine::RangeLimitValue(int(FXBandPanelParts::Value(driver)) + offset, lower, upper));
+    if (driver != nullptr)
+        driver->PostContinuousControllerValue(
+            cFXProgramDefine::RangeLimitValue(int(FXBandPanelParts::Value(driver)) + offset, lower, upper));
 }
 
 void cMultiBCompressorControlUnitBase::CreateComponents()
@@ -464,7 +465,13 @@ void cMultiBCompressorControlUnitBase::CreateControls()
         for (int b = 0; b < bands; ++b)
             mListenDriver[b] = FXBandPanelParts::MakeListenDriver(this, mListenSwitch[b], cListenPoint + BandNumber(b));
     }
-    auto value = [this](UWORD cc, cValueWidgetBase* control) {
+    using FXBandPanelParts::ParamNameFits;
+    auto bindSwitch = [this](UWORD cc, cUserControlSwitch* control) {
+        return ParamNameFits(this, cc) ? FXControlUnitParts::BindSwitch(this, cc, control) : nullptr;
+    };
+    auto value = [this](UWORD cc, cValueWidgetBase* control) -> cUserControlDriverWrapper* {
+        if (!ParamNameFits(this, cc))
+            return nullptr;
         cUserControlDriverWrapper* driver = FXControlUnitParts::BindRotary(this, cc, control);
         control->ConnectToValueInterpreter(driver->GetValueInterpreter());
         return driver;
@@ -472,11 +479,13 @@ void cMultiBCompressorControlUnitBase::CreateControls()
     for (int c = 0; c < mLayout.mCrossovers; ++c)
         mCrossoverDriver[c] = value(UWORD(CC_CROSSOVER + c), mCrossoverControl[c]);
     for (int b = 0; b < bands; ++b)
-        mBandInDriver[b] = FXControlUnitParts::BindSwitch(this, UWORD(CC_BAND_IN + b), mBandInSwitch[b]);
+        mBandInDriver[b] = bindSwitch(UWORD(CC_BAND_IN + b), mBandInSwitch[b]);
     for (int b = 0; b < bands; ++b)
         mBandGainDriver[b] = value(UWORD(CC_GAIN + b), mBandGainControl[b]);
     for (int b = 0; b < bands; ++b)
     {
+        if (!ParamNameFits(this, UWORD(CC_RATIO + b)))
+            continue;
         char name[FXControlUnitParts::cNameSize];
         FXControlUnitParts::ParamControlName(name, this, UWORD(CC_RATIO + b));
         mBandRatioDriver[b] =
@@ -486,11 +495,11 @@ void cMultiBCompressorControlUnitBase::CreateControls()
     }
     for (int b = 0; b < bands; ++b)
         mBandThresholdDriver[b] = value(UWORD(CC_THRESHOLD + b), mBandThresholdControl[b]);
-    mSlopeDriver = FXControlUnitParts::BindSwitch(this, CC_SLOPE, mSlopeSwitch);
+    mSlopeDriver = bindSwitch(CC_SLOPE, mSlopeSwitch);
     mTrimDriver = value(CC_TRIM, mTrimControl);
-    mTypeDriver = FXControlUnitParts::BindSwitch(this, CC_TYPE, mTypeSwitch);
-    mKneeDriver = FXControlUnitParts::BindSwitch(this, CC_KNEE, mKneeSwitch);
-    mBypassDriver = FXControlUnitParts::BindSwitch(this, CC_BYPASS, mBypassSwitch);
+    mTypeDriver = bindSwitch(CC_TYPE, mTypeSwitch);
+    mKneeDriver = bindSwitch(CC_KNEE, mKneeSwitch);
+    mBypassDriver = bindSwitch(CC_BYPASS, mBypassSwitch);
     for (int b = 0; b < bands; ++b)
         mBandAttackDriver[b] = value(UWORD(CC_ATTACK + b), mBandAttackControl[b]);
     for (int b = 0; b < bands; ++b)
@@ -501,8 +510,8 @@ void cMultiBCompressorControlUnitBase::FollowValues(cUserControlDriverWrapper* c
                                                     void (cMultiBCompressorControlUnitBase::*slot)(int))
 {
     for (int i = 0; i < count; ++i)
-        connect(drivers[i]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-                [this, slot, i] { (this->*slot)(i); });
+        if (cKVCCValueInterpreterQObject* interpreter = FXBandPanelParts::Interpreter(drivers[i]))
+            connect(interpreter, &cValueInterpreterQObject::ValueChanged, this, [this, slot, i] { (this->*slot)(i); });
 }
 
 void cMultiBCompressorControlUnitBase::LinkSignalsAndInit()
@@ -856,7 +865,7 @@ void cMultiBCompressorControlUnitBase::LinkedControlChange()
     if (mActiveControl == eMBCActiveNone)
         return;
     for (int b = 0; b < mLayout.mBands; ++b)
-        KindDriver(mActiveControl, b)->PostContinuousControllerValue(clamped);
+        FXBandPanelParts::Post(KindDriver(mActiveControl, b), clamped);
 }
 
 void cMultiBCompressorControlUnitBase::RelativeControlChange()

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
 #include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
@@ -454,4 +455,327 @@ TEST_F(FXDynamicEQPanel, ItGoesWhileThePumpDeliversMeterAndListenMessages)
     };
     EXPECT_TRUE(FXGraphTest::WhileMetering(cycle, [this] { DeletePanel(); }));
     EXPECT_EQ(KVNet::cNoHandle, gRegistryRouter->LookupHandle(listen));
+}
+
+class FXMultiBandPanel : public cBandPanelFixture
+{
+protected:
+    // Each band's driver of a kind gets its word, as from the engine.
+    static void ArriveAll(cUserControlDriverWrapper* const* drivers, std::initializer_list<UWORD> words)
+    {
+        int b = 0;
+        for (UWORD word : words)
+            Arrive(drivers[b++], word);
+    }
+    static std::vector<UWORD> Values(cUserControlDriverWrapper* const* drivers, int count)
+    {
+        std::vector<UWORD> values;
+        for (int b = 0; b < count; ++b)
+            values.push_back(ValueOf(drivers[b]));
+        return values;
+    }
+    bool WaitForValues(cUserControlDriverWrapper* const* drivers, const std::vector<UWORD>& expected)
+    {
+        return WaitUntil([&] {
+            Deliver();
+            return Values(drivers, int(expected.size())) == expected;
+        });
+    }
+};
+
+TEST_F(FXMultiBandPanel, ItStartsInNormalModeWithBandZerosBox_AndFeedsTheGraphFromEveryDriver)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    mForm->show();
+    panel->show();
+    EXPECT_EQ(eMBCControlNormal, panel->GetControlMode());
+    EXPECT_FALSE(panel->mLinkButton->GetIsOn());
+    EXPECT_FALSE(panel->mRelButton->GetIsOn());
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(b == 0, panel->mAttackReleaseBox[b]->isVisible()) << b;
+        EXPECT_FALSE(panel->mAttackReleaseLinkLabel[b]->isVisible()) << b;
+        EXPECT_FALSE(panel->mBandGainControl[b]->IsMouseRedirectingEnabled()) << b;
+    }
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(103, 40, 573, 128), panel->mGraph->geometry());
+    EXPECT_FALSE(panel->mLargeGraphBackground->isVisible());
+
+    cMultiBCompWidget* graph = panel->mGraph;
+    Arrive(panel->mBandThresholdDriver[1], 0x8018);
+    const int offset = cFXThresholdMeterWidget::cThresholdOffset;
+    EXPECT_EQ(256 - offset, panel->mBandThresholdMeter[1]->GetThresholdLevelProperty());
+    Arrive(panel->mBandGainDriver[2], 0x8030);
+    EXPECT_NEAR(std::pow(10.0, 1.5 / 20.0), graph->GetMBCBand(2)->mGain, 1e-12);
+    Arrive(panel->mBandRatioDriver[3], 0x8340);
+    EXPECT_DOUBLE_EQ(cMultiBCompWidget::GetRatioMultiplier(52), graph->GetMBCBand(3)->mRatioMultiplier);
+    // A ratio word below the list: the first ratio, not a wrapped index.
+    {
+        cTraceCapture trace;
+        Arrive(panel->mBandRatioDriver[3], 0x7FF0);
+        EXPECT_FALSE(trace.Contains("Ratio out of range"));
+    }
+    EXPECT_DOUBLE_EQ(cMultiBCompWidget::GetRatioMultiplier(0), graph->GetMBCBand(3)->mRatioMultiplier);
+}
+
+TEST_F(FXMultiBandPanel, APressSelectsItsBandFirst_AndInNormalModeOnlyClearsTheHighlights)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    mForm->show();
+    panel->show();
+    panel->mBandGainControl[0]->DisplayAsConnectedToExternalControl();
+    std::vector<int> order;
+    QObject::connect(panel->mBandThresholdControl[2], &cValueWidgetBase::Pressed, panel,
+            [&] { order.push_back(panel->GetActiveBand()); });
+    QTest::mousePress(panel->mBandThresholdControl[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(panel->mBandThresholdControl[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(std::vector<int>{2}, order);
+    EXPECT_EQ(2, panel->GetActiveBand());
+    EXPECT_TRUE(panel->mAttackReleaseBox[2]->isVisible());
+    EXPECT_FALSE(panel->mAttackReleaseBox[0]->isVisible());
+    EXPECT_FALSE(panel->mBandGainControl[0]->IsDisplayedAsConnected());
+    EXPECT_EQ(eMBCActiveNone, panel->GetActiveControl());
+}
+
+TEST_F(FXMultiBandPanel, LinkModeGivesEveryBandTheHiddenControlsValue_IgnoringItsFirstEchoAndClampingToTheKind)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    ArriveAll(panel->mBandGainDriver, {0x8010, 0x8000, 0x8020, 0x8030});
+    panel->LinkPressed();
+    EXPECT_EQ(eMBCControlLink, panel->GetControlMode());
+    EXPECT_TRUE(panel->mLinkButton->GetIsOn());
+    EXPECT_TRUE(panel->mAttackReleaseLinkLabel[0]->isVisibleTo(panel->mAttackReleaseBox[0]));
+    EXPECT_TRUE(panel->mBandAttackControl[1]->IsMouseRedirectingEnabled());
+
+    QSignalSpy connection(panel->mLinkControl, &cUserControl::ConnectionRequested);
+    panel->SetActiveControl(eMBCActiveGain, 1);
+    EXPECT_EQ(eMBCActiveGain, panel->GetActiveControl());
+    EXPECT_EQ(1, connection.count());
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(panel->mBandGainControl[b]->IsDisplayedAsConnected()) << b;
+    // The hidden control takes the gain's range and band 1's value; its
+    // report of that value changes no band.
+    ASSERT_TRUE(WaitUntil([&] {
+        Deliver();
+        return ValueOf(panel->mLinkControlDriver) == 0x8000;
+    }));
+    Deliver();
+    EXPECT_EQ((std::vector<UWORD>{0x8010, 0x8000, 0x8020, 0x8030}), Values(panel->mBandGainDriver, 4));
+
+    Arrive(panel->mLinkControlDriver, 0x8100);
+    EXPECT_TRUE(WaitForValues(panel->mBandGainDriver, {0x8100, 0x8100, 0x8100, 0x8100}));
+    Arrive(panel->mLinkControlDriver, 0x9000);
+    EXPECT_TRUE(WaitForValues(panel->mBandGainDriver, {0x8240, 0x8240, 0x8240, 0x8240}));
+
+    // Leaving the mode: no kind is active and the hidden control moves nothing.
+    panel->LinkPressed();
+    EXPECT_EQ(eMBCActiveNone, panel->GetActiveControl());
+    Arrive(panel->mLinkControlDriver, 0x8000);
+    Deliver();
+    EXPECT_EQ((std::vector<UWORD>{0x8240, 0x8240, 0x8240, 0x8240}), Values(panel->mBandGainDriver, 4));
+}
+
+TEST_F(FXMultiBandPanel, RelativeModeMovesEveryBandByTheSameSteps_EachClampedOnItsOwn)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    ArriveAll(panel->mBandThresholdDriver, {0x7D30, 0x8000, 0x8100, 0x8110});
+    panel->RelativePressed();
+    ASSERT_EQ(eMBCControlRelative, panel->GetControlMode());
+    EXPECT_FALSE(panel->mBandAttackControl[0]->IsMouseRedirectingEnabled());
+    EXPECT_TRUE(panel->mBandThresholdControl[0]->IsMouseRedirectingEnabled());
+    panel->SetActiveControl(eMBCActiveThreshold, 1);
+    ASSERT_TRUE(WaitUntil([&] {
+        Deliver();
+        return ValueOf(panel->mRelControlDriver) == 0x8000;
+    }));
+    struct sStep
+    {
+        int mOffset;
+        std::vector<UWORD> mThresholds;
+    };
+    const sStep steps[] = {{+0x20, {0x7D50, 0x8020, 0x8120, 0x8120}}, {-0x20, {0x7D30, 0x8000, 0x8100, 0x8100}}};
+    UWORD rel = 0x8000;
+    for (const sStep& step : steps)
+    {
+        SCOPED_TRACE(step.mOffset);
+        rel = UWORD(rel + step.mOffset);
+        Arrive(panel->mRelControlDriver, rel);
+        EXPECT_TRUE(WaitForValues(panel->mBandThresholdDriver, step.mThresholds))
+            << ::testing::PrintToString(Values(panel->mBandThresholdDriver, 4));
+    }
+
+    // Attack and release are not relative: a press leaves no kind active,
+    // and later steps move nothing.
+    panel->SetActiveControl(eMBCActiveRelease, 0);
+    EXPECT_EQ(eMBCActiveNone, panel->GetActiveControl());
+    Arrive(panel->mRelControlDriver, UWORD(rel + 0x40));
+    Deliver();
+    EXPECT_EQ((std::vector<UWORD>{0x7D30, 0x8000, 0x8100, 0x8100}), Values(panel->mBandThresholdDriver, 4));
+}
+
+TEST_F(FXMultiBandPanel, TheModeButtonsAttachTheirHiddenControlOnTheWayIn_AndNeverReattachItOnTheWayOut)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    mForm->show();
+    panel->show();
+    QSignalSpy link(panel->mLinkControl, &cUserControl::ToggleConnection);
+    QSignalSpy rel(panel->mRelControl, &cUserControl::ToggleConnection);
+    auto press = [](cSwitchWidget* button) {
+        const QPoint centre(button->width() / 2, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+    };
+    struct sPress
+    {
+        cSwitchWidget* mButton;
+        eMBCControlMode mMode;
+        int mLinkToggles;
+        int mRelToggles;
+    };
+    const sPress presses[] = {
+        {panel->mLinkButton, eMBCControlLink, 1, 0},     {panel->mLinkButton, eMBCControlNormal, 1, 0},
+        {panel->mRelButton, eMBCControlRelative, 1, 1},  {panel->mLinkButton, eMBCControlLink, 2, 1},
+        {panel->mRelButton, eMBCControlRelative, 2, 2},  {panel->mRelButton, eMBCControlNormal, 2, 2},
+    };
+    int n = 0;
+    for (const sPress& row : presses)
+    {
+        SCOPED_TRACE(n++);
+        press(row.mButton);
+        EXPECT_EQ(row.mMode, panel->GetControlMode());
+        EXPECT_EQ(row.mLinkToggles, link.count());
+        EXPECT_EQ(row.mRelToggles, rel.count());
+        EXPECT_EQ(row.mMode == eMBCControlLink, panel->mLinkButton->GetIsOn());
+        EXPECT_EQ(row.mMode == eMBCControlRelative, panel->mRelButton->GetIsOn());
+    }
+}
+
+TEST_F(FXMultiBandPanel, TypesLockTheTimeControls_AndSlopeLabelsFollowTheQueuedSlot)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    for (UBYTE state = 0; state < 6; ++state)
+    {
+        SCOPED_TRACE(int(state));
+        panel->mTypeSwitch->SetState(state);
+        QCoreApplication::processEvents();
+        const bool timed = state < 2;
+        EXPECT_EQ(cFXGUIIdentity::GetMBCType(state).mMBCTypeName, panel->mTypeButton->GetLabelText());
+        for (int b = 0; b < 4; ++b)
+        {
+            EXPECT_EQ(timed, panel->mBandAttackControl[b]->isEnabled()) << b;
+            EXPECT_EQ(timed, panel->mBandReleaseControl[b]->isEnabled()) << b;
+        }
+    }
+    panel->mSlopeSwitch->SetState(1);
+    EXPECT_NE(QStringLiteral("Slope 18"), panel->mSlopeButton->GetLabelText()) << "applied before the event loop";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QStringLiteral("Slope 18"), panel->mSlopeButton->GetLabelText());
+
+    // Bypass shades every band and box; a band out stays shaded after.
+    for (int b = 0; b < 4; ++b)
+        panel->mBandInSwitch[b]->SetState(1);
+    panel->mBandInSwitch[2]->SetState(0);
+    panel->mBypassSwitch->SetState(1);
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_TRUE(panel->mBandPanelFade[b]->isVisibleTo(panel->mBandPanel[b])) << b;
+        EXPECT_TRUE(panel->mAttackReleasePanelFade[b]->isVisibleTo(panel->mAttackReleaseBox[b])) << b;
+    }
+    panel->mBypassSwitch->SetState(0);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(b == 2, panel->mBandPanelFade[b]->isVisibleTo(panel->mBandPanel[b])) << b;
+    EXPECT_FALSE(panel->mGraph->GetMBCBand(2)->mBandIn.load());
+}
+
+TEST_F(FXMultiBandPanel, TheLargeGraphLetsTheBandAndHiddenControlsGoOnTheWayInOnly)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cFourBandProgram);
+    Deliver();
+    QSignalSpy gain(panel->mBandGainControl[3], &cUserControl::DisconnectionRequested);
+    QSignalSpy hidden(panel->mRelControl, &cUserControl::DisconnectionRequested);
+    QSignalSpy attack(panel->mBandAttackControl[0], &cUserControl::DisconnectionRequested);
+    panel->ToggleGraphMode();
+    EXPECT_EQ(cFXGUIIdentity::GetResizedRect(103, 40, 573, 227), panel->mGraph->geometry());
+    EXPECT_TRUE(panel->mLargeGraphBackground->isVisibleTo(panel));
+    panel->ToggleGraphMode();
+    EXPECT_EQ(1, gain.count());
+    EXPECT_EQ(1, hidden.count());
+    EXPECT_EQ(0, attack.count());
+    EXPECT_FALSE(panel->mLargeGraphBackground->isVisibleTo(panel));
+}
+
+TEST_F(FXMultiBandPanel, TheThreeBandUnitsHighBandIsNumberThreeToTheUnitAndTwoToTheGraph)
+{
+    cMultiBCompressorControlUnitBase* panel = BuildMBC(cThreeBandProgram);
+    Deliver();
+    ASSERT_EQ(3, panel->GetBandCount());
+    EXPECT_EQ(3, panel->BandNumber(2));
+    EXPECT_EQ(2, panel->BandIndex(3));
+    EXPECT_EQ(-1, panel->BandIndex(2));
+
+    Arrive(panel->mBandGainDriver[2], 0x8020);
+    EXPECT_NEAR(std::pow(10.0, 1.0 / 20.0), panel->mGraph->GetMBCBand(2)->mGain, 1e-12);
+
+    // Link from the HF band's threshold: the hidden control starts from its value.
+    ArriveAll(panel->mBandThresholdDriver, {0x8000, 0x8010, 0x8050});
+    panel->LinkPressed();
+    panel->SetActiveControl(eMBCActiveThreshold, 3);
+    EXPECT_EQ(eMBCActiveThreshold, panel->GetActiveControl());
+    EXPECT_TRUE(WaitUntil([&] {
+        Deliver();
+        return ValueOf(panel->mLinkControlDriver) == 0x8050;
+    }));
+    // Band number 2 is no band of this unit: nothing becomes active.
+    panel->SetActiveControl(eMBCActiveThreshold, 2);
+    EXPECT_EQ(eMBCActiveNone, panel->GetActiveControl());
+}
+
+TEST_F(FXBandPanelLinks, ANameThatDoesNotFitIsTracedAndLinksNothing_ThePanelStillWorks)
+{
+    // The panel's name fills the name buffer, so no object name of it fits.
+    const std::string name(40, 'N');
+    Unit(cUnitTwo)->UpdateProgramType(cThreeBandProgram);
+    cTraceCapture trace;
+    cLinkCommandRecorder links;
+    cMultiBCompressorControlUnitBase* panel = nullptr;
+    {
+        cSyscallPollLocker lock;
+        panel = new cMultiBCompressorThreeControlUnit(name.c_str(), mForm.get(), Unit(cUnitTwo));
+        mPanel = panel;
+    }
+    Deliver();
+    EXPECT_TRUE(trace.Contains("Name too long for its buffer"));
+    EXPECT_EQ(nullptr, panel->mLinkControlDriver);
+    EXPECT_EQ(nullptr, panel->mBandGainDriver[0]);
+    for (const std::string& line : links.Lines())
+        EXPECT_EQ(std::string::npos, line.find(name)) << line;
+
+    // Editing with nothing bound changes nothing and reaches no object.
+    panel->LinkPressed();
+    panel->SetActiveControl(eMBCActiveGain, 0);
+    panel->LinkedControlChange();
+    panel->RelativePressed();
+    panel->SetActiveControl(eMBCActiveGain, 0);
+    panel->RelativeControlChange();
+    Deliver();
+    EXPECT_EQ(eMBCActiveNone, panel->GetActiveControl());
+
+    DeletePanel();
+    Unit(cUnitTwo)->UpdateProgramType(cDynEQProgram);
+    cDynamicEQ4ControlUnit* eq = nullptr;
+    {
+        cSyscallPollLocker lock;
+        eq = new cDynamicEQ4ControlUnit(name.c_str(), mForm.get(), Unit(cUnitTwo));
+        mPanel = eq;
+    }
+    eq->FrequencyDraged(1, 30000);
+    Deliver();
+    EXPECT_EQ(nullptr, eq->mBandFrequencyDriver[1]);
+    for (const std::string& line : links.Lines())
+        EXPECT_EQ(std::string::npos, line.find(name)) << line;
 }
