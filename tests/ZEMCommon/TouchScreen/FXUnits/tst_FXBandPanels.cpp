@@ -10,6 +10,7 @@
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
+#include "DedodUri/Core/FX/cFXManager.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/Bases/cUserControl.h"
@@ -778,4 +779,94 @@ TEST_F(FXBandPanelLinks, ANameThatDoesNotFitIsTracedAndLinksNothing_ThePanelStil
     EXPECT_EQ(nullptr, eq->mBandFrequencyDriver[1]);
     for (const std::string& line : links.Lines())
         EXPECT_EQ(std::string::npos, line.find(name)) << line;
+}
+
+// With the engine's FX managers running the unit's program.
+class FXBandPanelEngine : public cBandPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        mWithEngine = true;
+        cBandPanelFixture::SetUp();
+    }
+    static cFXManagerNetObject* Manager()
+    {
+        return static_cast<cFXManagerNetObject*>(
+            gRegistryRouter->GetObject(gRegistryRouter->LookupHandle("FX Manager 03")));
+    }
+    static void FromEngine(int cc, UWORD word)
+    {
+        const UBYTE bytes[2] = {UBYTE(word >> 8), UBYTE(word)};
+        Post(gRegistryRouter->LookupHandle("FX Manager 03"), UWORD(cFXProgramDefine::cFirstValueParameter + cc), bytes,
+             2);
+        Pump();
+    }
+};
+
+TEST_F(FXBandPanelEngine, ADynamicEQBandDraggedOnTheGraphReachesItsFrequencyCC_AndEngineValuesMoveControlAndGraph)
+{
+    RecallEngine(cUnitTwo, cDynEQProgram, "Dynamic EQ 4");
+    ASSERT_EQ(cDynEQProgram, Unit(cUnitTwo)->GetIFXDSPProgType());
+    cDynamicEQ4ControlUnit* panel = qobject_cast<cDynamicEQ4ControlUnit*>(BuildPanel(cUnitTwo));
+    ASSERT_NE(nullptr, panel);
+    Deliver();
+    mForm->show();
+    panel->show();
+    cFXManagerNetObject* manager = Manager();
+    ASSERT_NE(nullptr, manager);
+    Tick();
+    Deliver();
+
+    cDynEQWidget* graph = panel->mGraph;
+    const QPoint at(int(graph->GetBand(1)->GetDragPointX()), int(graph->GetBand(1)->GetDragPointY()));
+    graph->SetFreq(1, 20000); // band 1 alone at the left, so the press picks it
+    const QPoint from(int(graph->GetBand(1)->GetDragPointX()), at.y());
+    QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_EQ(graph->GetBand(1), graph->GetSelectedBand());
+    const QPoint to = from + QPoint(40, 0);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(graph, &move);
+    // What the graph sent: the word of its drag point.
+    const UWORD dragged = graph->GetFreqFromGraphPos(graph->GetBand(1));
+    QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_GT(dragged, 20000);
+    ASSERT_TRUE(WaitUntil([&] {
+        Tick();
+        Deliver();
+        return manager->GetParameterWord(4 + 1) == dragged;
+    })) << manager->GetParameterWord(4 + 1) << " " << dragged;
+    EXPECT_EQ(dragged, ValueOf(panel->mBandFrequencyDriver[1]));
+
+    // From the engine: band 0's threshold at its top, 0 dBFS to the graph.
+    FromEngine(12, 0x8120);
+    ASSERT_TRUE(WaitUntil([&] {
+        Deliver();
+        return ValueOf(panel->mBandThresholdDriver[0]) == 0x8120;
+    }));
+    EXPECT_DOUBLE_EQ(0.0, graph->GetBand(0)->mThreshdBFS);
+    EXPECT_EQ(QStringLiteral("18"), panel->mBandThresholdControl[0]->GetText().trimmed());
+}
+
+TEST_F(FXBandPanelEngine, EngineValuesReachBothMultibandGraphs)
+{
+    for (eIFXDSPProgType program : {cFourBandProgram, cThreeBandProgram})
+    {
+        SCOPED_TRACE(int(program));
+        RecallEngine(cUnitTwo, program, "MultiBand");
+        ASSERT_EQ(program, Unit(cUnitTwo)->GetIFXDSPProgType());
+        auto* panel = qobject_cast<cMultiBCompressorControlUnitBase*>(BuildPanel(cUnitTwo));
+        ASSERT_NE(nullptr, panel);
+        Deliver();
+        // The high band's ratio: the third place of the group on three bands.
+        const int hf = panel->GetBandCount() - 1;
+        FromEngine(12 + hf, 0x8340);
+        ASSERT_TRUE(WaitUntil([&] {
+            Deliver();
+            return ValueOf(panel->mBandRatioDriver[hf]) == 0x8340;
+        }));
+        EXPECT_DOUBLE_EQ(cMultiBCompWidget::GetRatioMultiplier(52), panel->mGraph->GetMBCBand(hf)->mRatioMultiplier);
+        EXPECT_EQ(QStringLiteral("20 :1"), panel->mBandRatioDriver[hf]->GetText());
+        DeletePanel();
+    }
 }
