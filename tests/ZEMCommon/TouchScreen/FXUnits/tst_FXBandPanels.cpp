@@ -7,6 +7,7 @@
 #include "FXControlUnitTestSupport.h"
 #include "FXGraphTestSupport.h"
 
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/cLinkCommandRecorder.h"
 #include "TestSupport/cTraceCapture.h"
 
@@ -870,3 +871,122 @@ TEST_F(FXBandPanelEngine, EngineValuesReachBothMultibandGraphs)
         DeletePanel();
     }
 }
+
+namespace FXBandPanelsTest
+{
+QImage Face(QWidget* panel)
+{
+    QCoreApplication::processEvents();
+    QImage picture(panel->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    panel->render(&picture);
+    return picture;
+}
+
+// A frame's outer pixels are black, and its meter sits inside it by the
+// margins: 2 on the outer side, top and bottom, 1 towards the neighbour.
+void ExpectFramedMeters(const QImage& face, QWidget* panel, QWidget* leftFrame, QWidget* left, QWidget* rightFrame,
+                        QWidget* right)
+{
+    const QSize frame = leftFrame->size();
+    EXPECT_EQ(QRect(2, 2, frame.width() - 3, frame.height() - 4), left->geometry());
+    EXPECT_EQ(QRect(1, 2, frame.width() - 3, frame.height() - 4), right->geometry());
+    for (QWidget* f : {leftFrame, rightFrame})
+    {
+        const QPoint corner = f->mapTo(panel, QPoint(0, 0));
+        EXPECT_EQ(qRgb(0, 0, 0), face.pixel(corner)) << f->geometry().x();
+        EXPECT_EQ(qRgb(0, 0, 0), face.pixel(corner + QPoint(0, f->height() - 1)));
+    }
+}
+} // namespace FXBandPanelsTest
+
+class FXBandPanelPictures : public cBandPanelFixture, public ::testing::WithParamInterface<double>
+{
+protected:
+    double Scale() const override { return GetParam(); }
+    QString Name(const QString& what) const
+    {
+        return QStringLiteral("%1_%2").arg(what, Scale() == 1.0 ? QStringLiteral("1") : QStringLiteral("1.5"));
+    }
+    void Save(QWidget* panel, const QString& what)
+    {
+        EXPECT_TRUE(Gallery::Save(Face(panel), QStringLiteral("FXBandPanels"), Name(what)));
+    }
+    void ShowPanel(QWidget* panel)
+    {
+        Deliver();
+        mForm->resize(panel->size());
+        mForm->show();
+        panel->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_P(FXBandPanelPictures, TheDynamicEQOnBothPagesAndGraphSizes)
+{
+    cDynamicEQ4ControlUnit* panel = BuildDynEQ();
+    ShowPanel(panel);
+    // Bands in, so that no fade lies over the columns.
+    for (int b = 0; b < 4; ++b)
+        panel->mBandInSwitch[b]->SetState(1);
+    EXPECT_EQ(cFXGUIIdentity::GetFXSize(), panel->size());
+    if (Scale() == 1.0)
+        EXPECT_EQ(QRect(137, 5, 515, 140), panel->mGraph->geometry());
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(216 + 131 * b, 160, 34, 34), panel->mBandCutBoostControl[b]->geometry());
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(42, 5, 4, 34), panel->mBandThresholdFocusedMeter[b]->geometry());
+        const QSize cut = panel->mBandCutMeterFrame[b]->size();
+        EXPECT_EQ(QRect(2, 2, cut.width() - 4, cut.height() - 4), panel->mBandCutMeter[b]->geometry());
+    }
+    QImage face = Face(panel);
+    ExpectFramedMeters(face, panel, panel->mLeftTapMeterFrame, panel->mLeftTapMeter, panel->mRightTapMeterFrame,
+                       panel->mRightTapMeter);
+    EXPECT_EQ(qRgb(0, 0, 0), face.pixel(panel->mBandCutMeterFrame[1]->geometry().topLeft()));
+    Save(panel, QStringLiteral("DynamicEQ_Thresh"));
+
+    panel->mPageSelector->SetSelectedButtonIndex(1);
+    Save(panel, QStringLiteral("DynamicEQ_Filter"));
+    panel->ToggleGraphMode();
+    face = Face(panel);
+    // The large graph covers the band columns: no cut meter frame shows.
+    const QPoint column = panel->mBandWidthControl[1]->geometry().center();
+    EXPECT_EQ(panel->mGraph->geometry().contains(column), true);
+    EXPECT_TRUE(Gallery::Save(face, QStringLiteral("FXBandPanels"), Name(QStringLiteral("DynamicEQ_LargeGraph"))));
+}
+
+TEST_P(FXBandPanelPictures, TheMultibandPanelsInBothGraphSizes)
+{
+    for (eIFXDSPProgType program : {cFourBandProgram, cThreeBandProgram})
+    {
+        SCOPED_TRACE(int(program));
+        cMultiBCompressorControlUnitBase* panel = BuildMBC(program);
+        ShowPanel(panel);
+        for (int b = 0; b < panel->GetBandCount(); ++b)
+            panel->mBandInSwitch[b]->SetState(b != 1);
+        const bool four = program == cFourBandProgram;
+        const int panelX[] = {100, 247, 394, 541};
+        const int threeX[] = {139, 320, 501};
+        for (int b = 0; b < panel->GetBandCount(); ++b)
+        {
+            EXPECT_EQ(cFXGUIIdentity::GetResizedRect(four ? panelX[b] : threeX[b], 175, 138, 94),
+                      panel->mBandPanel[b]->geometry());
+            EXPECT_EQ(cFXGUIIdentity::GetResizedRect(80, 63, 54, 27), panel->mBandRatioControl[b]->geometry());
+            EXPECT_EQ(cFXGUIIdentity::GetResizedRect(2, 132, 93, 138), panel->mAttackReleaseBox[b]->geometry());
+        }
+        const QImage face = Face(panel);
+        ExpectFramedMeters(face, panel, panel->mLeftTapMeterFrame, panel->mLeftTapMeter, panel->mRightTapMeterFrame,
+                           panel->mRightTapMeter);
+        const QString name = four ? QStringLiteral("MultiBCompFour") : QStringLiteral("MultiBCompThree");
+        Save(panel, name);
+        panel->ToggleGraphMode();
+        Save(panel, name + QStringLiteral("_LargeGraph"));
+        // Laying out again gives the same places.
+        const QRect graph = panel->mGraph->geometry();
+        panel->LayoutComponents();
+        EXPECT_EQ(graph, panel->mGraph->geometry());
+        DeletePanel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXBandPanelPictures, ::testing::Values(1.0, 1.5));
