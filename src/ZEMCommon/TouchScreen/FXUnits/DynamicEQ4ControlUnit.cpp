@@ -63,8 +63,8 @@ const sGainSlopes cGainSlopes;
 
 // Q x 256 by width step.
 constexpr int cWidthSteps = 33;
-const UWORD cWidthQ[cWidthSteps] = {148, 161, 179, 204, 230, 256, 281, 307, 320, 332, 345,
-                                    358, 371, 384, 396, 409, 422, 455, 473, 493, 512, 549,
+const UWORD cWidthQ[cWidthSteps] = {148, 161, 179, 204, 230,  256,  281,  307,  320,  332,  345,
+                                    358, 371, 384, 396, 409,  422,  455,  473,  493,  512,  549,
                                     588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
 
 // The graph takes the threshold in dBFS, 18 dB below the control's figure.
@@ -281,8 +281,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     for (int b = 0; b < cBands; ++b)
     {
         mBandBoostMeter[b]->SetAlignment(cBasicMeterWidget::eAlignment(1));
-        mBandBoostMeter[b]->Init(cBoostMeterMin, cBoostMeterMax, cMeterWidget::METER_STYLE_RED, nullptr,
-                                 cScaleOffset);
+        mBandBoostMeter[b]->Init(cBoostMeterMin, cBoostMeterMax, cMeterWidget::METER_STYLE_RED, nullptr, cScaleOffset);
         LinkMeter(this, mBandBoostMeter[b], "%s FX:%d Boost Meter %d", b, cGainType + b);
     }
     mTrimControl = MakeValueWidget(images != nullptr ? images->GetDynamicEQSmallTFTControlImages() : nullptr, this);
@@ -416,8 +415,7 @@ void cDynamicEQ4ControlUnit::CreateControls()
     for (int b = 0; b < cBands; ++b)
         mBandReleaseDriver[b] = bindSwitch(UWORD(CC_RELEASE + b), mBandReleaseSwitch[b]);
     for (int b = 0; b < cBands; ++b)
-        mBandAboveBelowDriver[b] =
-            bindSwitch(UWORD(CC_ABOVE_BELOW + b), mBandAboveBelowSwitch[b]);
+        mBandAboveBelowDriver[b] = bindSwitch(UWORD(CC_ABOVE_BELOW + b), mBandAboveBelowSwitch[b]);
     for (int b = 0; b < cBands; ++b)
         if (ParamNameFits(this, UWORD(CC_CUT_BOOST + b)))
             mBandCutBoostDriver[b] =
@@ -435,7 +433,8 @@ void cDynamicEQ4ControlUnit::CreateControls()
         FXControlUnitParts::ParamControlName(name, this, UWORD(CC_WIDTH + b));
         mBandWidthDriver[b] = new cUserControlDataRepresenter(
             mBandWidthControl[b], name,
-            shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData() : cFXGUIIdentity::GetDynEQ4WidthRepresentedData(),
+            shelf ? cFXGUIIdentity::GetDynEQ4ShelfWidthRepresentedData()
+                  : cFXGUIIdentity::GetDynEQ4WidthRepresentedData(),
             DynamicEQ4ControlUnit::ControllerManager(), cUserControl::ABSOLUTE, true, nullptr);
         FXControlUnitParts::LinkToUnit(this, UWORD(CC_WIDTH + b), mBandWidthDriver[b]);
     }
@@ -461,7 +460,7 @@ void cDynamicEQ4ControlUnit::ConnectSignalsAndInitStates()
         connect(mBypassSwitch, &cUserControlSwitch::StateChangedSignal, this, [this, b] { BlockBand(b); });
     connect(mBypassSwitch, &cUserControlSwitch::StateChangedSignal, this, &cDynamicEQ4ControlUnit::Bypass);
     using tSlot = void (cDynamicEQ4ControlUnit::*)(int);
-    auto follow = [this](cUserControlDriverWrapper* const (&drivers)[cBands], tSlot slot) {
+    auto follow = [this](cUserControlDriverWrapper* const(&drivers)[cBands], tSlot slot) {
         for (int b = 0; b < cBands; ++b)
             if (cKVCCValueInterpreterQObject* interpreter = FXBandPanelParts::Interpreter(drivers[b]))
                 connect(interpreter, &cValueInterpreterQObject::ValueChanged, this,

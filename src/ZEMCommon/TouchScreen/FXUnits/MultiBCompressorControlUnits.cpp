@@ -127,8 +127,8 @@ void Detach(QObject* control)
 cFXMouseRedirectingValueWidget* MakeBandValue(sValueWidgetImages* images, QWidget* parent)
 {
     cFXGUIFontManager* fonts = cFXGUIFontManager::Instance();
-    auto* widget = new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle,
-                                                      fonts->mMultiBandCompUnitsStyle, images, parent);
+    auto* widget = new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle, fonts->mMultiBandCompUnitsStyle,
+                                                      images, parent);
     FXBandPanelParts::SetFixedSizePolicy(widget);
     return widget;
 }
@@ -154,8 +154,8 @@ void SetGeometry(QWidget* widget, int x, int y, int width, int height)
 }
 } // namespace MultiBCompressorControlUnits
 
-cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* name, cFormBase* parent,
-                                                                   cFXUnit* fxUnit, const sMBCompPanelLayout& layout)
+cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit,
+                                                                   const sMBCompPanelLayout& layout)
     : cFXControlUnitBase(name, parent, fxUnit, layout.mType)
     , mLayout(layout)
 {
@@ -168,8 +168,7 @@ cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* n
     LinkSignalsAndInit();
 }
 
-cMultiBCompressorFourControlUnit::cMultiBCompressorFourControlUnit(const char* name, cFormBase* parent,
-                                                                   cFXUnit* fxUnit)
+cMultiBCompressorFourControlUnit::cMultiBCompressorFourControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
     : cMultiBCompressorControlUnitBase(name, parent, fxUnit, MultiBCompressorControlUnits::cFourBands)
 {
 }
@@ -299,7 +298,8 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
         FXBandPanelParts::SetFixedSizePolicy(mCrossoverControl[c]);
     }
     for (int b = 0; b < bands; ++b)
-        mBandInSwitch[b] = new cUserControlSwitch(images != nullptr ? images->GetMBCInSwitch() : nullptr, mBandPanel[b]);
+        mBandInSwitch[b] =
+            new cUserControlSwitch(images != nullptr ? images->GetMBCInSwitch() : nullptr, mBandPanel[b]);
     sValueWidgetImages* small = images != nullptr ? images->GetMBCSmallTFTControlImages() : nullptr;
     for (int b = 0; b < bands; ++b)
         mBandGainControl[b] = MakeBandValue(small, mBandPanel[b]);
@@ -381,11 +381,11 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
                                              UWORD(cGraphMethod + b));
     mGraphModeArea = new cTransparentMouseWidget(this);
 
-    mLinkControl = new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle,
-                                                      cValueWidgetBase::eDisplayStyle(0), this);
+    mLinkControl =
+        new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle, cValueWidgetBase::eDisplayStyle(0), this);
     mLinkControl->hide();
-    mRelControl = new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle,
-                                                     cValueWidgetBase::eDisplayStyle(0), this);
+    mRelControl =
+        new cFXMouseRedirectingValueWidget(fonts->mMultiBandCompValueStyle, cValueWidgetBase::eDisplayStyle(0), this);
     mRelControl->hide();
     // A hidden control whose name does not fit gets no driver: the modes
     // then drive nothing rather than an object under a cut name.
@@ -523,8 +523,7 @@ void cMultiBCompressorControlUnitBase::LinkSignalsAndInit()
     connect(mSlopeSwitch, &cUserControlSwitch::StateChangedSignal, this, &tSelf::SlopeStateChanged,
             Qt::QueuedConnection);
     connect(mTypeButton, &cSwitchWidget::Pressed, mTypeSwitch, &cUserControlSwitch::AdvanceState);
-    connect(mTypeSwitch, &cUserControlSwitch::StateChangedSignal, this, &tSelf::TypeStateChanged,
-            Qt::QueuedConnection);
+    connect(mTypeSwitch, &cUserControlSwitch::StateChangedSignal, this, &tSelf::TypeStateChanged, Qt::QueuedConnection);
 
     // A press anywhere in a band selects it, before the press's own slot.
     auto select = [this](int b) { return [this, b] { SetActiveBand(UBYTE(b)); }; };
@@ -544,8 +543,8 @@ void cMultiBCompressorControlUnitBase::LinkSignalsAndInit()
         return [this, kind, b] { SetActiveControl(kind, static_cast<signed char>(BandNumber(b))); };
     };
     const std::pair<eMBCActiveControl, cFXMouseRedirectingValueWidget* const*> kinds[] = {
-        {eMBCActiveAttack, mBandAttackControl},       {eMBCActiveRelease, mBandReleaseControl},
-        {eMBCActiveGain, mBandGainControl},           {eMBCActiveThreshold, mBandThresholdControl},
+        {eMBCActiveAttack, mBandAttackControl}, {eMBCActiveRelease, mBandReleaseControl},
+        {eMBCActiveGain, mBandGainControl},     {eMBCActiveThreshold, mBandThresholdControl},
         {eMBCActiveRatio, mBandRatioControl},
     };
     for (const auto& kind : kinds)
@@ -576,9 +575,9 @@ void cMultiBCompressorControlUnitBase::LinkSignalsAndInit()
         connect(from, &tW::RedirectingMouseMoveEvent, to, &tW::RedirectedMouseMoveEvent);
     };
     for (int b = 0; b < bands; ++b)
-        for (cFXMouseRedirectingValueWidget* control : {mBandAttackControl[b], mBandReleaseControl[b],
-                                                         mBandGainControl[b], mBandThresholdControl[b],
-                                                         mBandRatioControl[b]})
+        for (cFXMouseRedirectingValueWidget* control :
+             {mBandAttackControl[b], mBandReleaseControl[b], mBandGainControl[b], mBandThresholdControl[b],
+              mBandRatioControl[b]})
             redirect(control, mLinkControl);
     for (int b = 0; b < bands; ++b)
         for (cFXMouseRedirectingValueWidget* control :

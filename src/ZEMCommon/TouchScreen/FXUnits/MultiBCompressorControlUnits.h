@@ -198,7 +198,8 @@ private:
     void LinkSignalsAndInit();
     void LayoutGraph();
     void FeedCrossovers(int which);
-    void FollowValues(cUserControlDriverWrapper* const* drivers, int count, void (cMultiBCompressorControlUnitBase::*slot)(int));
+    void FollowValues(cUserControlDriverWrapper* const* drivers, int count,
+                      void (cMultiBCompressorControlUnitBase::*slot)(int));
     // The kind's band driver, control and parameter bounds.
     cUserControlDriverWrapper* KindDriver(eMBCActiveControl kind, int band) const;
     cFXMouseRedirectingValueWidget* KindControl(eMBCActiveControl kind, int band) const;

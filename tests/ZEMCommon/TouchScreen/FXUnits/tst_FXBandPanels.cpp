@@ -98,8 +98,9 @@ TEST(FXBandPanelConversions, WordsBecomeTheGraphsAndMetersUnits_OutOfTableStepsT
         double mSlope;
     };
     // Beyond 0x8300 is past full boost: it stays full boost, never full cut.
-    const sSlope slopes[] = {{0x8000, -0.96},      {0x8180, 0.0},   {0x8300, 0.96}, {0x8190, 1.0 - 1.0 / 1.04},
-                             {0x8170, -(1.0 - 1.0 / 1.04)}, {0x8400, 0.96}, {0x7F00, -0.96}};
+    const sSlope slopes[] = {
+        {0x8000, -0.96}, {0x8180, 0.0},  {0x8300, 0.96}, {0x8190, 1.0 - 1.0 / 1.04}, {0x8170, -(1.0 - 1.0 / 1.04)},
+        {0x8400, 0.96},  {0x7F00, -0.96}};
     for (const sSlope& row : slopes)
         EXPECT_NEAR(row.mSlope, tDynEQ::GainSlope(row.mWord), 1e-12) << Hex(row.mWord);
 
@@ -205,7 +206,8 @@ TEST_F(FXBandPanelLinks, TheDynamicEQBindsEveryCCRangeFirst_AndLinksItsMetersAnd
         EXPECT_LT(range, value);
         EXPECT_NE(std::string::npos, lines[value].find("bidirectional 1"));
     }
-    EXPECT_EQ(QString::fromStdString(prefix + "ParamControl 13"), FXControlUnitTest::NetName(panel->mBandThresholdDriver[0]));
+    EXPECT_EQ(QString::fromStdString(prefix + "ParamControl 13"),
+              FXControlUnitTest::NetName(panel->mBandThresholdDriver[0]));
     EXPECT_EQ(QString::fromStdString(prefix + "ParamControl 33"), FXControlUnitTest::NetName(panel->mBypassDriver));
 
     // Meter points of unit 2, as the repeater numbers them.
@@ -529,7 +531,7 @@ TEST_F(FXMultiBandPanel, APressSelectsItsBandFirst_AndInNormalModeOnlyClearsTheH
     panel->mBandGainControl[0]->DisplayAsConnectedToExternalControl();
     std::vector<int> order;
     QObject::connect(panel->mBandThresholdControl[2], &cValueWidgetBase::Pressed, panel,
-            [&] { order.push_back(panel->GetActiveBand()); });
+                     [&] { order.push_back(panel->GetActiveBand()); });
     QTest::mousePress(panel->mBandThresholdControl[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(panel->mBandThresholdControl[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_EQ(std::vector<int>{2}, order);
@@ -639,9 +641,9 @@ TEST_F(FXMultiBandPanel, TheModeButtonsAttachTheirHiddenControlOnTheWayIn_AndNev
         int mRelToggles;
     };
     const sPress presses[] = {
-        {panel->mLinkButton, eMBCControlLink, 1, 0},     {panel->mLinkButton, eMBCControlNormal, 1, 0},
-        {panel->mRelButton, eMBCControlRelative, 1, 1},  {panel->mLinkButton, eMBCControlLink, 2, 1},
-        {panel->mRelButton, eMBCControlRelative, 2, 2},  {panel->mRelButton, eMBCControlNormal, 2, 2},
+        {panel->mLinkButton, eMBCControlLink, 1, 0},    {panel->mLinkButton, eMBCControlNormal, 1, 0},
+        {panel->mRelButton, eMBCControlRelative, 1, 1}, {panel->mLinkButton, eMBCControlLink, 2, 1},
+        {panel->mRelButton, eMBCControlRelative, 2, 2}, {panel->mRelButton, eMBCControlNormal, 2, 2},
     };
     int n = 0;
     for (const sPress& row : presses)
@@ -836,7 +838,8 @@ TEST_F(FXBandPanelEngine, ADynamicEQBandDraggedOnTheGraphReachesItsFrequencyCC_A
         Tick();
         Deliver();
         return manager->GetParameterWord(4 + 1) == dragged;
-    })) << manager->GetParameterWord(4 + 1) << " " << dragged;
+    })) << manager->GetParameterWord(4 + 1)
+        << " " << dragged;
     EXPECT_EQ(dragged, ValueOf(panel->mBandFrequencyDriver[1]));
 
     // From the engine: band 0's threshold at its top, 0 dBFS to the graph.
@@ -934,7 +937,8 @@ TEST_P(FXBandPanelPictures, TheDynamicEQOnBothPagesAndGraphSizes)
         EXPECT_EQ(QRect(137, 5, 515, 140), panel->mGraph->geometry());
     for (int b = 0; b < 4; ++b)
     {
-        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(216 + 131 * b, 160, 34, 34), panel->mBandCutBoostControl[b]->geometry());
+        EXPECT_EQ(cFXGUIIdentity::GetResizedRect(216 + 131 * b, 160, 34, 34),
+                  panel->mBandCutBoostControl[b]->geometry());
         EXPECT_EQ(cFXGUIIdentity::GetResizedRect(42, 5, 4, 34), panel->mBandThresholdFocusedMeter[b]->geometry());
         const QSize cut = panel->mBandCutMeterFrame[b]->size();
         EXPECT_EQ(QRect(2, 2, cut.width() - 4, cut.height() - 4), panel->mBandCutMeter[b]->geometry());
