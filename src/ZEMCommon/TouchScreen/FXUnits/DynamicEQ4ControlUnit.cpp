@@ -34,7 +34,10 @@
 
 namespace DynamicEQ4ControlUnit
 {
+using FXBandPanelParts::ControllerManager;
+using FXBandPanelParts::LinkMeter;
 using FXBandPanelParts::Resized;
+using FXBandPanelParts::SetGeometry;
 using FXBandPanelParts::Step;
 
 constexpr int cBands = cDynamicEQ4ControlUnit::cBands;
@@ -80,11 +83,7 @@ constexpr GAIN cCutMeterMin = -8448;
 constexpr GAIN cCutMeterMax = -4646;
 constexpr GAIN cBoostMeterMin = -4608;
 constexpr GAIN cBoostMeterMax = -768;
-constexpr GAIN cTapMeterMin = -12288;
-constexpr GAIN cTapMeterMax = 0;
 constexpr GAIN cScaleOffset = 4608;
-constexpr int cTapLeftType = 31;
-constexpr int cTapRightType = 32;
 constexpr int cThresholdType = 36;
 constexpr int cGainType = 40;
 constexpr UWORD cGraphMethod = 256;
@@ -95,12 +94,6 @@ const QColor cBlack(0, 0, 0, 255);
 eMeterType MeterType(int type)
 {
     return eMeterType(type);
-}
-
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
 }
 
 cValueWidget* MakeValueWidget(sValueWidgetImages* images, QWidget* parent)
@@ -116,17 +109,6 @@ cUserControlSwitch* MakeSwitch(cSwitchImages* images, QWidget* parent)
     return new cUserControlSwitch(images, parent);
 }
 
-void LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* format, int band, int type)
-{
-    char name[FXBandPanelParts::cNameSize];
-    if (FXBandPanelParts::UnitName(name, format, panel, band + 1))
-        FXControlUnitParts::LinkMeter(panel, meter, name, MeterType(type));
-}
-
-void SetGeometry(QWidget* widget, int x, int y, int width, int height)
-{
-    widget->setGeometry(Resized(x, y, width, height));
-}
 } // namespace DynamicEQ4ControlUnit
 
 cDynamicEQ4ControlUnit::cDynamicEQ4ControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
@@ -255,13 +237,13 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     for (int b = 0; b < cBands; ++b)
     {
         mBandThresholdMeter[b] = new cFXThresholdMeterWidget(cThresholdMeterMin, cThresholdMeterMax, this);
-        LinkMeter(this, mBandThresholdMeter[b], "%s FX:%d Threshold Meter %d", b, cThresholdType + b);
+        LinkMeter(this, mBandThresholdMeter[b], "%s FX:%d Threshold Meter %d", b + 1, cThresholdType + b);
     }
     for (int b = 0; b < cBands; ++b)
     {
         mBandThresholdFocusedMeter[b] =
             new cFXThresholdFocusedMeterWidget(cFocusedMeterMin, cFocusedMeterMax, mBandThresholdControl[b]);
-        LinkMeter(this, mBandThresholdFocusedMeter[b], "%s FX:%d ThrshFoc Meter %d", b, cThresholdType + b);
+        LinkMeter(this, mBandThresholdFocusedMeter[b], "%s FX:%d ThrshFoc Meter %d", b + 1, cThresholdType + b);
     }
     for (int b = 0; b < cBands; ++b)
         mBandCutMeterFrame[b] = new cColouredWidget(this, cBlack);
@@ -272,7 +254,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
         mBandCutMeter[b]->SetAlignment(cBasicMeterWidget::eAlignment(1));
         mBandCutMeter[b]->Init(cCutMeterMin, cCutMeterMax, cMeterWidget::METER_STYLE_GREEN_INVERTED, nullptr,
                                cScaleOffset);
-        LinkMeter(this, mBandCutMeter[b], "%s FX:%d Cut Meter %d", b, cGainType + b);
+        LinkMeter(this, mBandCutMeter[b], "%s FX:%d Cut Meter %d", b + 1, cGainType + b);
     }
     for (int b = 0; b < cBands; ++b)
         mBandBoostMeterFrame[b] = new cColouredWidget(this, cBlack);
@@ -282,7 +264,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     {
         mBandBoostMeter[b]->SetAlignment(cBasicMeterWidget::eAlignment(1));
         mBandBoostMeter[b]->Init(cBoostMeterMin, cBoostMeterMax, cMeterWidget::METER_STYLE_RED, nullptr, cScaleOffset);
-        LinkMeter(this, mBandBoostMeter[b], "%s FX:%d Boost Meter %d", b, cGainType + b);
+        LinkMeter(this, mBandBoostMeter[b], "%s FX:%d Boost Meter %d", b + 1, cGainType + b);
     }
     mTrimControl = MakeValueWidget(images != nullptr ? images->GetDynamicEQSmallTFTControlImages() : nullptr, this);
 
@@ -304,17 +286,12 @@ void cDynamicEQ4ControlUnit::CreateComponents()
             &cDynamicEQ4ControlUnit::SetParamPageVisible);
     SetParamPageVisible(0);
 
-    mLeftTapMeterFrame = new cColouredWidget(this, cBlack);
-    mRightTapMeterFrame = new cColouredWidget(this, cBlack);
-    mLeftTapMeter = new cMeterWidget(mLeftTapMeterFrame);
-    mRightTapMeter = new cMeterWidget(mRightTapMeterFrame);
+    const FXBandPanelParts::sTapMeters tapMeters = FXBandPanelParts::MakeTapMeters(this);
+    mLeftTapMeterFrame = tapMeters.mLeftFrame;
+    mRightTapMeterFrame = tapMeters.mRightFrame;
+    mLeftTapMeter = tapMeters.mLeft;
+    mRightTapMeter = tapMeters.mRight;
     char name[FXBandPanelParts::cNameSize];
-    mLeftTapMeter->Init(cTapMeterMin, cTapMeterMax, cMeterWidget::METER_STYLE_THREE_COLOUR, nullptr, cScaleOffset);
-    if (FXBandPanelParts::UnitName(name, "%s %d Left Tap Meter", this))
-        FXControlUnitParts::LinkMeter(this, mLeftTapMeter, name, MeterType(cTapLeftType));
-    mRightTapMeter->Init(cTapMeterMin, cTapMeterMax, cMeterWidget::METER_STYLE_THREE_COLOUR, nullptr, cScaleOffset);
-    if (FXBandPanelParts::UnitName(name, "%s %d Right Tap Meter", this))
-        FXControlUnitParts::LinkMeter(this, mRightTapMeter, name, MeterType(cTapRightType));
 
     for (int b = 0; b < cBands; ++b)
     {
@@ -377,12 +354,8 @@ void cDynamicEQ4ControlUnit::LayoutComponents()
         }
     }
     LayoutThresholdMeters();
-    SetGeometry(mLeftTapMeterFrame, 746, 137, 10, 59);
-    SetGeometry(mRightTapMeterFrame, 756, 137, 10, 59);
-    mLeftTapMeter->setGeometry(
-        FXBandPanelParts::LeftTapMeterRect(mLeftTapMeterFrame->width(), mLeftTapMeterFrame->height()));
-    mRightTapMeter->setGeometry(
-        FXBandPanelParts::RightTapMeterRect(mRightTapMeterFrame->width(), mRightTapMeterFrame->height()));
+    FXBandPanelParts::LayoutTapMeters({mLeftTapMeterFrame, mRightTapMeterFrame, mLeftTapMeter, mRightTapMeter}, 746,
+                                      137);
 }
 
 void cDynamicEQ4ControlUnit::LayoutGraph()

@@ -14,7 +14,11 @@
 
 enum eMeterType : SLONG;
 
+class cColouredWidget;
+class cExternalControllerManagerBase;
 class cFXControlUnitBase;
+class cMeterWidget;
+class cMeterWidgetBase;
 class cFXListenSwitchWidgetDriver;
 class cKVCCValueInterpreterQObject;
 class cSwitchWidget;
@@ -60,6 +64,30 @@ void LinkGraphMeter(const cFXControlUnitBase* panel, const char* graphName, eMet
 // point (12 to 15) of the panel's unit; null when its name does not fit.
 // The caller holds the dispatch lock and deletes the driver under it.
 cFXListenSwitchWidgetDriver* MakeListenDriver(const cFXControlUnitBase* panel, cSwitchWidget* control, int point);
+
+// The holder's external controller manager (null without a holder).
+cExternalControllerManagerBase* ControllerManager();
+
+// widget at the design rectangle.
+void SetGeometry(QWidget* widget, int x, int y, int width, int height);
+
+// The meter's driver, named by format with number, linked to the metering
+// repeater's point (type, the unit's number); nothing when the name does
+// not fit. The meter must be set up.
+void LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* format, int number, int type);
+
+// The unit's left and right tap meters (points 31 and 32), each in a black
+// frame on the panel, set up and linked.
+struct sTapMeters
+{
+    cColouredWidget* mLeftFrame = nullptr;
+    cColouredWidget* mRightFrame = nullptr;
+    cMeterWidget* mLeft = nullptr;
+    cMeterWidget* mRight = nullptr;
+};
+sTapMeters MakeTapMeters(cFXControlUnitBase* panel);
+// The frames side by side from the design point (x, y), the meters in them.
+void LayoutTapMeters(const sTapMeters& meters, int x, int y);
 
 // The two tap meters side by side in their frames of W x H pixels: 2 pixels
 // on the outer side, top and bottom, 1 towards the neighbour.

@@ -63,7 +63,10 @@ struct sMBCompPanelLayout
 
 namespace MultiBCompressorControlUnits
 {
+using FXBandPanelParts::ControllerManager;
+using FXBandPanelParts::LinkMeter;
 using FXBandPanelParts::Resized;
+using FXBandPanelParts::SetGeometry;
 using FXBandPanelParts::Step;
 using tUnit = cMultiBCompressorControlUnitBase;
 
@@ -95,11 +98,6 @@ constexpr GAIN cThresholdMeterMin = -18688;
 constexpr GAIN cThresholdMeterMax = 512;
 constexpr GAIN cFocusedMeterMin = -6912;
 constexpr GAIN cFocusedMeterMax = -3072;
-constexpr GAIN cTapMeterMin = -12288;
-constexpr GAIN cTapMeterMax = 0;
-constexpr GAIN cScaleOffset = 4608;
-constexpr int cTapLeftType = 31;
-constexpr int cTapRightType = 32;
 constexpr int cThresholdType = 36;
 constexpr int cGainType = 40;
 constexpr UWORD cGraphMethod = 256;
@@ -111,12 +109,6 @@ constexpr UBYTE cTypeStates = 6;
 const QColor cBlack(0, 0, 0, 255);
 const QColor cLinkActive(255, 200, 0, 255);
 const QColor cLabelActive(255, 255, 255, 255);
-
-cExternalControllerManagerBase* ControllerManager()
-{
-    cUIManagerHolder* holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetExternalControllerManager() : nullptr;
-}
 
 void Detach(QObject* control)
 {
@@ -141,17 +133,6 @@ cTextDisplay* MakeBoxLabel(const QString& text, QColor active, QWidget* parent)
     return label;
 }
 
-void LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* format, int number, int type)
-{
-    char name[FXBandPanelParts::cNameSize];
-    if (FXBandPanelParts::UnitName(name, format, panel, number))
-        FXControlUnitParts::LinkMeter(panel, meter, name, eMeterType(type));
-}
-
-void SetGeometry(QWidget* widget, int x, int y, int width, int height)
-{
-    widget->setGeometry(Resized(x, y, width, height));
-}
 } // namespace MultiBCompressorControlUnits
 
 cMultiBCompressorControlUnitBase::cMultiBCompressorControlUnitBase(const char* name, cFormBase* parent, cFXUnit* fxUnit,
@@ -333,17 +314,12 @@ void cMultiBCompressorControlUnitBase::CreateComponents()
     for (int b = 0; b < bands; ++b)
         mBandReleaseControl[b] = MakeBandValue(attackRel, mAttackReleaseBox[b]);
 
-    mLeftTapMeterFrame = new cColouredWidget(this, cBlack);
-    mRightTapMeterFrame = new cColouredWidget(this, cBlack);
-    mLeftTapMeter = new cMeterWidget(mLeftTapMeterFrame);
-    mRightTapMeter = new cMeterWidget(mRightTapMeterFrame);
+    const FXBandPanelParts::sTapMeters tapMeters = FXBandPanelParts::MakeTapMeters(this);
+    mLeftTapMeterFrame = tapMeters.mLeftFrame;
+    mRightTapMeterFrame = tapMeters.mRightFrame;
+    mLeftTapMeter = tapMeters.mLeft;
+    mRightTapMeter = tapMeters.mRight;
     char name[FXBandPanelParts::cNameSize];
-    mLeftTapMeter->Init(cTapMeterMin, cTapMeterMax, cMeterWidget::METER_STYLE_THREE_COLOUR, nullptr, cScaleOffset);
-    if (FXBandPanelParts::UnitName(name, "%s %d Left Tap Meter", this))
-        FXControlUnitParts::LinkMeter(this, mLeftTapMeter, name, eMeterType(cTapLeftType));
-    mRightTapMeter->Init(cTapMeterMin, cTapMeterMax, cMeterWidget::METER_STYLE_THREE_COLOUR, nullptr, cScaleOffset);
-    if (FXBandPanelParts::UnitName(name, "%s %d Right Tap Meter", this))
-        FXControlUnitParts::LinkMeter(this, mRightTapMeter, name, eMeterType(cTapRightType));
 
     for (int b = 0; b < bands; ++b)
     {
@@ -442,12 +418,8 @@ void cMultiBCompressorControlUnitBase::LayoutComponents()
     }
     for (int c = 0; c < mLayout.mCrossovers; ++c)
         SetGeometry(mCrossoverControl[c], mLayout.mCrossoverX[c], 5, 65, 27);
-    SetGeometry(mLeftTapMeterFrame, 757, 101, 10, 59);
-    SetGeometry(mRightTapMeterFrame, 767, 101, 10, 59);
-    mLeftTapMeter->setGeometry(
-        FXBandPanelParts::LeftTapMeterRect(mLeftTapMeterFrame->width(), mLeftTapMeterFrame->height()));
-    mRightTapMeter->setGeometry(
-        FXBandPanelParts::RightTapMeterRect(mRightTapMeterFrame->width(), mRightTapMeterFrame->height()));
+    FXBandPanelParts::LayoutTapMeters({mLeftTapMeterFrame, mRightTapMeterFrame, mLeftTapMeter, mRightTapMeter}, 757,
+                                      101);
 }
 
 void cMultiBCompressorControlUnitBase::LayoutGraph()
