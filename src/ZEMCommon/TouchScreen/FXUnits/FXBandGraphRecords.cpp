@@ -1,5 +1,6 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXBandGraphRecords.h"
 
+#include "KVNet/Core/KVTypes.h"
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/sGraphStyleData.h"
 
