@@ -7,7 +7,9 @@
 // drawn once. Then the longest hold of the dispatch lock on a program change
 // between the echo and the tremolo (delete one panel, build the other).
 // Goals: within 3x of the plain trees, the echo under 60 ms and the generic
-// panel under 150 ms warm, the lock held under 60 ms ("goal_met" 1).
+// panel under 150 ms warm, the lock held under 60 ms ("goal_met" 1). The
+// dynamic-EQ and four-band multiband panels: each built within five 20 ms
+// ticks warm, their ratio reported beside it.
 
 #include "BenchGuiMain.h"
 #include "BenchSupport.h"
@@ -38,6 +40,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +51,9 @@ constexpr double cGoalRatio = 3.0;
 constexpr double cEchoGoalMs = 60.0;
 constexpr double cGenericGoalMs = 150.0;
 constexpr double cLockGoalMs = 60.0;
+constexpr double cBandPanelGoalMs = 5 * 20.0;
+constexpr int cDynamicEQ = 28;
+constexpr int cMultiBandFour = 29;
 constexpr int cUnit = 3;
 constexpr int cEcho = 36;
 constexpr int cDigitalDelay = 6;
@@ -155,7 +161,7 @@ struct sWorld
 };
 
 // Arguments: the program, and 1 for a fresh catalogue each iteration.
-void Built(benchmark::State& state, double goalMs)
+void Built(benchmark::State& state, double goalMs, double goalRatio = cGoalRatio)
 {
     const int program = int(state.range(0));
     const bool cold = state.range(1) != 0;
@@ -208,7 +214,7 @@ void Built(benchmark::State& state, double goalMs)
         state.counters["children"] = children;
         state.counters["objects"] = objects;
         // The time goal is set for a warm catalogue.
-        state.counters["goal_met"] = (ratio <= cGoalRatio && (cold || panelMs < goalMs)) ? 1 : 0;
+        state.counters["goal_met"] = (ratio <= goalRatio && (cold || panelMs < goalMs)) ? 1 : 0;
     }
     UninitialiseSyscall();
 }
@@ -232,6 +238,18 @@ BENCHMARK(BM_FXGenericPanelBuilt)
     ->ArgNames({"program", "cold"})
     ->Args({FXControlUnitBenchDetail::cDigitalDelay, 1})
     ->Args({FXControlUnitBenchDetail::cDigitalDelay, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// No ratio goal: only the build time counts.
+static void BM_FXBandPanelBuilt(benchmark::State& state)
+{
+    FXControlUnitBenchDetail::Built(state, FXControlUnitBenchDetail::cBandPanelGoalMs,
+                                    std::numeric_limits<double>::infinity());
+}
+BENCHMARK(BM_FXBandPanelBuilt)
+    ->ArgNames({"program", "cold"})
+    ->Args({FXControlUnitBenchDetail::cDynamicEQ, 0})
+    ->Args({FXControlUnitBenchDetail::cMultiBandFour, 0})
     ->Unit(benchmark::kMillisecond);
 
 // The screen's rebuild on a change of unit type, lock held throughout.

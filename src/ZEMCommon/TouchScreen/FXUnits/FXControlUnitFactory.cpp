@@ -1,7 +1,9 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
@@ -34,6 +36,9 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_TQR, &Make<cTQR1FXControlUnit>},
     {FX_UNIT_TAPE_DELAY, &Make<cTapeDelayControlUnit>},
     {FX_UNIT_ECHO, &Make<cEchoControlUnit>},
+    {FX_UNIT_DYNAMIC_EQ4, &Make<cDynamicEQ4ControlUnit>},
+    {FX_UNIT_MULTI_BAND_COMP_FOUR, &Make<cMultiBCompressorFourControlUnit>},
+    {FX_UNIT_MULTI_BAND_COMP_THREE, &Make<cMultiBCompressorThreeControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

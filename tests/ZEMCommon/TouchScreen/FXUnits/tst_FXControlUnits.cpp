@@ -50,6 +50,9 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_TQR, "cTQR1FXControlUnit", "FXTQR1"},
     {FX_UNIT_TAPE_DELAY, "cTapeDelayControlUnit", ""},
     {FX_UNIT_ECHO, "cEchoControlUnit", ""},
+    {FX_UNIT_DYNAMIC_EQ4, "cDynamicEQ4ControlUnit", "FXDynamicEQ4"},
+    {FX_UNIT_MULTI_BAND_COMP_FOUR, "cMultiBCompressorFourControlUnit", "FXMBCFour"},
+    {FX_UNIT_MULTI_BAND_COMP_THREE, "cMultiBCompressorThreeControlUnit", "FXMBCThree"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
