@@ -20,6 +20,7 @@
 class cGraphicsFactory;
 class cLibraryFormIntermediate;
 class cSystemBusyStatusClient;
+class cSceneManagerIntermediateClient;
 class cUIManagerHolder;
 class cUIUserProfileManager;
 class cUSBHotPlugFileManager;
@@ -67,6 +68,9 @@ public:
     // The permissions set with SetUserPermissions; while none is set, the
     // holder's user-profile manager once it exists; else null.
     iUIUserPermissions* GetUserPermissions() const override;
+    // The scene client set with SetSceneClient; while none is set, the
+    // holder's scene client once it exists; else null.
+    iUISceneClient* GetSceneClient() const override;
 
 private:
     // The holder's user-profile manager behind the narrow view.
@@ -85,6 +89,8 @@ private:
         cUIUserProfileManager* mManager;
     };
 
+    class cHolderSceneClient;
+
     cUIManagerHolder* mHolder = nullptr;
     QString mEnginePrefix;
     QString mSurfacePrefix;
@@ -95,4 +101,5 @@ private:
     cSystemBusyStatusClient* mBusyStatusClient = nullptr;
     // One view per manager; made when first asked for.
     mutable cHolderUserPermissions* mHolderPermissions = nullptr;
+    mutable cHolderSceneClient* mHolderScenes = nullptr;
 };

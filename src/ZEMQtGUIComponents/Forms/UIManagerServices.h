@@ -217,7 +217,7 @@ public:
     // none is set.
     virtual iUIUserPermissions* GetUserPermissions() const { return mUserPermissions; }
     void SetSceneClient(iUISceneClient* client) { mSceneClient = client; }
-    iUISceneClient* GetSceneClient() const { return mSceneClient; }
+    virtual iUISceneClient* GetSceneClient() const { return mSceneClient; }
     void SetCopyPasteResetManager(iUICopyPasteResetManager* manager) { mCopyPasteResetManager = manager; }
     iUICopyPasteResetManager* GetCopyPasteResetManager() const { return mCopyPasteResetManager; }
     void SetListenManager(iUIListenManager* manager) { mListenManager = manager; }

@@ -1,14 +1,18 @@
 // The shell's services object answers for the user's permissions with the
-// holder's user-profile manager while no other source is set.
+// holder's user-profile manager, and for the scenes with the holder's scene
+// client, while no other source is set.
 
 #include "TouchScreen/Core/cTouchScreenServices.h"
 
 #include "TestSupport/cRouterFixture.h"
 #include "TestSupport/cTemporaryDataRoot.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/Scenes/cSceneManagerIntermediateClient.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cUIUserProfileManager.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,13 @@ public:
     QObject* SignalSource() override { return &mSource; }
     bool GetCurrentUserPermission(eUserPermissions) override { return false; }
     QObject mSource;
+};
+
+class cStandInScenes : public iUISceneClient
+{
+public:
+    bool GetPreviewModeStatus() const override { return false; }
+    UBYTE GetRemoteSceneUpdateStatus() const override { return cNoRemoteSceneUpdate; }
 };
 } // namespace
 
@@ -66,4 +77,39 @@ TEST_F(TouchScreenServices, PermissionsComeFromTheHoldersManagerUntilASourceIsSe
     EXPECT_EQ(cUIServices::UserPermissionsFor(&control), &standIn);
     services.SetUserPermissions(nullptr);
     EXPECT_EQ(cUIServices::UserPermissionsFor(&control), view);
+}
+
+TEST_F(TouchScreenServices, ScenesComeFromTheHoldersSceneClientUntilAClientIsSet)
+{
+    cTouchScreenServices services;
+    EXPECT_EQ(services.GetSceneClient(), nullptr);
+    cUIManagerHolder* holder = cUIManagerHolder::CreateInstance();
+    services.SetUIManagerHolder(holder);
+    holder->InitialEnquiryComplete("", "");
+    cSceneManagerIntermediateClient* client = holder->GetSceneManagerIntermediateClient();
+    ASSERT_NE(client, nullptr);
+    iUISceneClient* view = services.GetSceneClient();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(services.GetSceneClient(), view);
+    EXPECT_EQ(view->GetPreviewModeStatus(), client->GetPreviewMode());
+    EXPECT_EQ(view->GetRemoteSceneUpdateStatus(), iUISceneClient::cNoRemoteSceneUpdate);
+    EXPECT_EQ(view->GetLastSceneRecalled(), client->GetLastSceneRecalled());
+    EXPECT_EQ(view->GetSceneName(3), client->DedodUriData().GetSceneName(3));
+
+    // The client's news reaches what listens to the view.
+    QSignalSpy headers(view, &iUISceneClient::SceneHeaderChanged);
+    QSignalSpy preview(view, &iUISceneClient::PreviewModeStatusChangedSignal);
+    Q_EMIT client->SceneHeaderChanged(UWORD(7));
+    Q_EMIT client->PreviewModeStatusChangedSignal(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(headers.count(), 1);
+    EXPECT_EQ(headers.at(0).at(0).value<UWORD>(), 7);
+    EXPECT_EQ(preview.count(), 1);
+
+    // A client set on the services wins.
+    cStandInScenes standIn;
+    services.SetSceneClient(&standIn);
+    EXPECT_EQ(services.GetSceneClient(), &standIn);
+    services.SetSceneClient(nullptr);
+    EXPECT_EQ(services.GetSceneClient(), view);
 }
