@@ -4,8 +4,7 @@
 // automatic types; the dynamic-EQ page's values on the graph; the side
 // chain's locked switches and the unassign question.
 
-#include "../cFormsWorldFixture.h"
-#include "FXIdentityLists.h"
+#include "cDynamicsFormsWorldFixture.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
@@ -25,13 +24,9 @@
 #include "ZEMCommon/Audio/DynamicsProgramDefines.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQBand.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
-#include "ZEMCommon/TouchScreen/Dynamics/cDynamicsRack.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsThresholdMeterWidget.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsUnitClient.h"
-#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXValueWidgets.h"
-#include "ZEMCommon/UIManagers/UIManagerHolderHooks.h"
-#include "ZEMQtGUIComponents/Graphics/cImageManager.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cTransparentMouseWidget.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Shell/cExternalControllerManager.h"
@@ -44,66 +39,18 @@
 #include <functional>
 #include <memory>
 
-// At file scope, as the resource macros ask.
-static void LoadDynamicsImages()
-{
-    Q_INIT_RESOURCE(DynamicsImages);
-}
-
 namespace
 {
 using tForm = cOctiveControlForm;
 
-// The holder's dynamics pictures, from the program's resources.
-class cDynamicsImageCaches : public iUIImageCaches
-{
-public:
-    void InitImageManager() override { cImageManager::Instance(); }
-    cRotaryImages* CreateRotaryImages() override { return nullptr; }
-    void DeleteRotaryImages(cRotaryImages*) override {}
-    cDynamicsImages* CreateDynamicsImages() override { return new cDynamicsImages; }
-    void DeleteDynamicsImages(cDynamicsImages* images) override { delete images; }
-};
-
-class OctiveControlForm : public cFormsWorldFixture
+class OctiveControlForm : public cDynamicsFormsWorldFixture
 {
 protected:
-    void MakeServers() override
-    {
-        LoadDynamicsImages();
-        cUIManagerHolder::SetUIImageCaches(&mCaches);
-    }
-    void SetUp() override
-    {
-        // As on the touch screen: a touch hands a control to the surface's rotary.
-        gExternalControlSuspendMouseControl = true;
-        cFormsWorldFixture::SetUp();
-        cFXGUIFontManager::Init(1.0f);
-        FXIdentityLists::Make();
-        mHolder->Init();
-        mFormHolder->AboutToShowForm();
-        {
-            cSyscallPollLocker dispatch;
-            mRack = std::make_unique<cDynamicsRack>(mHolder->GetAudioSendReceivePointManager());
-        }
-        Pump();
-    }
     void TearDown() override
     {
         mControl.reset();
-        Pump();
-        {
-            cSyscallPollLocker dispatch;
-            mRack.reset();
-        }
-        Pump();
-        cFormsWorldFixture::TearDown();
-        cUIManagerHolder::SetUIImageCaches(nullptr);
-        cFXGUIFontManager::Cleanup();
-        FXIdentityLists::Drop();
-        gExternalControlSuspendMouseControl = false;
+        cDynamicsFormsWorldFixture::TearDown();
     }
-    cDynamicsUnitClient* Client(int unit) const { return mRack->GetDynamicsUnitClient(UBYTE(unit)); }
     tForm* Make(int unit, bool stereo = false, const char* name = "Insert A")
     {
         mControl.reset(new tForm(name, mForm.data(), Client(unit), stereo));
@@ -124,23 +71,11 @@ protected:
         driver->PostContinuousControllerValue(word);
         Deliver();
     }
-    // Posts reach their drivers through the router, and what the form
-    // posts in answer goes the same way.
-    static void Deliver()
-    {
-        for (int i = 0; i < 2; ++i)
-        {
-            Pump();
-            Settle();
-        }
-    }
     static UWORD Word(const cUserControlDriverWrapper* driver) { return driver->GetValueInterpreter()->GetValue(); }
     QObject* Attached() const { return mHolder->GetExternalControllerManager()->GetAttachedWidget(); }
     void SelectMode(UBYTE mode) { mControl->GetGraphModeButtons()->SetSelectedButtonIndex(mode); }
     QRect S(int x, int y, int w, int h) const { return cZEMScreenScaling::GetScaledGeometry(x, y, w, h); }
 
-    cDynamicsImageCaches mCaches;
-    std::unique_ptr<cDynamicsRack> mRack;
     std::unique_ptr<tForm> mControl;
 };
 } // namespace
