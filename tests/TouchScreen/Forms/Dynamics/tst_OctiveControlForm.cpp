@@ -17,12 +17,14 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
 #include "QtGUIComponents/Widgets/Values/cValueWidget.h"
+#include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
 #include "ZEMCommon/Audio/DynamicsProgramDefines.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsDynEQBand.h"
+#include "ZEMCommon/TouchScreen/Dynamics/DynamicsImageFiles.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsImages.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsThresholdMeterWidget.h"
 #include "ZEMCommon/TouchScreen/Dynamics/cDynamicsUnitClient.h"
@@ -541,4 +543,60 @@ TEST_P(OctiveControlForm, UnassignNoKeepsTheUnitYesResetsIt)
     EXPECT_FALSE(form->GetUnassignPopup()->IsDisplaying());
     // Another popup's answer is not this form's.
     form->ActionPopupResult(nullptr, eMessageResult(0));
+}
+
+TEST_P(OctiveControlForm, TheGalleryShowsEveryModeBandCountStereoLayoutAndBypass)
+{
+    using namespace DynamicsImageFiles;
+    const QColor meterPanel(0, 100, 110);
+    const auto pixel = [this](const QImage& image, int x, int y) { return image.pixel(S(x, y, 1, 1).topLeft()); };
+    const auto colour = [](const QColor& c) { return c.rgb(); };
+    for (bool threeBands : {false, true})
+        for (bool stereo : {false, true})
+        {
+            tForm* form = Make(0, stereo);
+            ReportType(0, threeBands ? DYN_TYPE_MBC_THREE : DYN_TYPE_MBC_FOUR);
+            for (int band = 0; band < 4; ++band)
+                form->GetMultiBCompBandInSwitch(band)->SetState(1);
+            for (bool bypass : {false, true})
+            {
+                form->GetBypassSwitch()->SetState(bypass ? 1 : 0);
+                Settle();
+                for (UBYTE mode : {0, 1, 2})
+                {
+                    const QString name = QStringLiteral("Skarn_mode%1_%2band_%3%4%5")
+                                             .arg(mode)
+                                             .arg(threeBands ? 3 : 4)
+                                             .arg(stereo ? QStringLiteral("stereo") : QStringLiteral("mono"))
+                                             .arg(bypass ? QStringLiteral("_bypass") : QString())
+                                             .arg(Suffix());
+                    SCOPED_TRACE(name.toStdString());
+                    SelectMode(mode);
+                    Settle();
+                    const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    ASSERT_TRUE(Gallery::Save(image, QStringLiteral("DynamicsForms"), name));
+                    // The form's own placeholder colour never shows through.
+                    bool placeholder = false;
+                    for (int y = 0; y < image.height() && !placeholder; ++y)
+                        for (int x = 0; x < image.width() && !placeholder; ++x)
+                            placeholder = QColor(image.pixel(x, y)) == QColor(50, 250, 50);
+                    EXPECT_FALSE(placeholder);
+                    if (mode == 0)
+                    {
+                        EXPECT_EQ(pixel(image, 3, 300), colour(FileColour(OverviewSidePanel)));
+                        // The right-hand input meter's holder shows only in stereo.
+                        EXPECT_EQ(pixel(image, 26, 343) == colour(meterPanel), stereo);
+                        continue;
+                    }
+                    const eFile lower = mode == 2 ? DynEQLowerPanel : threeBands ? MBC3LowerPanel : MBC4LowerPanel;
+                    EXPECT_EQ(pixel(image, 3, 448), colour(FileColour(lower)));
+                    // The first multiband column: greyed over only when bypassed.
+                    if (mode == 1)
+                    {
+                        const int column = threeBands ? 165 : 120;
+                        EXPECT_EQ(pixel(image, column + 80, 448) == colour(FileColour(lower)), !bypass);
+                    }
+                }
+            }
+        }
 }
