@@ -2,6 +2,7 @@
 
 #include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "TouchScreen/Core/ContextMenu/cFormContextMenu.h"
 #include "TouchScreen/Forms/Dynamics/DynamicsLibraryForm.h"
 #include "TouchScreen/Forms/Dynamics/OctiveControlForm.h"
