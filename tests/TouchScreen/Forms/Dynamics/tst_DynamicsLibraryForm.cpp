@@ -88,7 +88,8 @@ protected:
 };
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Scales, DynamicsLibraryForm, ::testing::Values(1.0, 1.5));
+// The popups and layout of the shared parts are scaled and tested elsewhere.
+INSTANTIATE_TEST_SUITE_P(Scale, DynamicsLibraryForm, ::testing::Values(1.0));
 
 TEST_P(DynamicsLibraryForm, ItStoresAndRecallsTheEngineUnitOfTheFormShown)
 {

@@ -82,7 +82,13 @@ protected:
 };
 } // namespace
 
+// What the form does, whatever its scale.
+class OctiveControlFormBehaviour : public OctiveControlForm
+{
+};
+
 INSTANTIATE_TEST_SUITE_P(Scales, OctiveControlForm, ::testing::Values(1.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scale, OctiveControlFormBehaviour, ::testing::Values(1.0));
 
 TEST_P(OctiveControlForm, TheFrameNamesTheUnitAndLaysOutItsStereoMeters)
 {
@@ -127,7 +133,7 @@ TEST_P(OctiveControlForm, TheFrameNamesTheUnitAndLaysOutItsStereoMeters)
     EXPECT_TRUE(form->GetInsertBypassedLabel()->GetText().isEmpty());
 }
 
-TEST_P(OctiveControlForm, ANameTooLongForItsNetworkObjectsIsTraced)
+TEST_P(OctiveControlFormBehaviour, ANameTooLongForItsNetworkObjectsIsTraced)
 {
     {
         cTraceCapture trace;
@@ -190,7 +196,7 @@ TEST_P(OctiveControlForm, EachGraphModeLaysOutItsPage)
     EXPECT_FALSE(form->GetMultiBCompLowerPanel()->isVisibleTo(form));
 }
 
-TEST_P(OctiveControlForm, TheExternalControlLightsTheBandItDrivesUntilTheModeChanges)
+TEST_P(OctiveControlFormBehaviour, TheExternalControlLightsTheBandItDrivesUntilTheModeChanges)
 {
     tForm* form = Make(0);
     form->AboutToShowForm();
@@ -260,7 +266,7 @@ TEST_P(OctiveControlForm, AThreeBandUnitShowsBandsOneTwoAndFour)
     EXPECT_EQ(form->GetMultiBCompBandInSwitch(1)->geometry(), S(0, 39, 98, 34));
 }
 
-TEST_P(OctiveControlForm, RelativeEditingMovesEveryBandByOneCommonStep)
+TEST_P(OctiveControlFormBehaviour, RelativeEditingMovesEveryBandByOneCommonStep)
 {
     tForm* form = Make(0);
     const auto gain = [form](int band) { return form->GetMultiBCompDriver(tForm::MBC_ACTIVE_GAIN, band); };
@@ -309,7 +315,7 @@ TEST_P(OctiveControlForm, RelativeEditingMovesEveryBandByOneCommonStep)
     EXPECT_EQ(form->GetMultiBCompActiveControl(), tForm::MBC_ACTIVE_NONE);
 }
 
-TEST_P(OctiveControlForm, LinkEditingSetsEveryBandOnceTheExternalControlMoves)
+TEST_P(OctiveControlFormBehaviour, LinkEditingSetsEveryBandOnceTheExternalControlMoves)
 {
     tForm* form = Make(0);
     ReportType(0, DYN_TYPE_MBC_THREE);
@@ -350,7 +356,7 @@ TEST_P(OctiveControlForm, LinkEditingSetsEveryBandOnceTheExternalControlMoves)
     EXPECT_EQ(form->GetMultiBCompControlMode(), tForm::MBC_CONTROL_NORMAL);
 }
 
-TEST_P(OctiveControlForm, AutomaticTypesDisableAttackAndRelease)
+TEST_P(OctiveControlFormBehaviour, AutomaticTypesDisableAttackAndRelease)
 {
     tForm* form = Make(0);
     SelectMode(1);
@@ -374,7 +380,7 @@ TEST_P(OctiveControlForm, AutomaticTypesDisableAttackAndRelease)
     }
 }
 
-TEST_P(OctiveControlForm, ValuesFromTheUnitReachTheGraphsAndMeters)
+TEST_P(OctiveControlFormBehaviour, ValuesFromTheUnitReachTheGraphsAndMeters)
 {
     tForm* form = Make(0);
     // Thresholds in 1/256 dB.
@@ -435,7 +441,7 @@ TEST_P(OctiveControlForm, ValuesFromTheUnitReachTheGraphsAndMeters)
     EXPECT_FALSE(form->GetDynEQGraph()->GetBand(1)->mAbove);
 }
 
-TEST_P(OctiveControlForm, BypassAndBandsOutDarkenTheirColumns)
+TEST_P(OctiveControlFormBehaviour, BypassAndBandsOutDarkenTheirColumns)
 {
     tForm* form = Make(0);
     for (int band = 0; band < 4; ++band)
@@ -461,7 +467,7 @@ TEST_P(OctiveControlForm, BypassAndBandsOutDarkenTheirColumns)
     }
 }
 
-TEST_P(OctiveControlForm, WithoutASourceTheBandsAreSelfKeyedAndLocked)
+TEST_P(OctiveControlFormBehaviour, WithoutASourceTheBandsAreSelfKeyedAndLocked)
 {
     tForm* form = Make(0);
     // No source: every band self-keyed and locked; a press where they are
@@ -519,7 +525,7 @@ TEST_P(OctiveControlForm, WithoutASourceTheBandsAreSelfKeyedAndLocked)
     EXPECT_TRUE(form->IsSelectedDynEQBandWide(eOctiveDynEQBandSubType(-1)));
 }
 
-TEST_P(OctiveControlForm, UnassignNoKeepsTheUnitYesResetsIt)
+TEST_P(OctiveControlFormBehaviour, UnassignNoKeepsTheUnitYesResetsIt)
 {
     tForm* form = Make(0);
     cProbeObject probe("Octive Reset Probe", 4);
