@@ -36,9 +36,7 @@
 
 namespace LibraryFormDetail
 {
-constexpr int cTitleFont = 1;
 constexpr char cMeteringRepeaterName[] = "Metering Repeater";
-const QRect cKeyboardRect(28, 155, 734, 327);
 
 // The popup's title by type; the types it does not serve have none.
 const char* Title(eLibraryType type)
@@ -92,165 +90,41 @@ cSwitchWidget* MakeButton(QWidget* parent, const char* name, const char* label, 
     button->SetLabelText(Translated(label, "Button label"));
     return button;
 }
+// The popup's title of its type.
+QString TitleOf(eLibraryType type)
+{
+    const char* title = Title(type);
+    if (!title)
+        KV_ERR("Unsurported library type: %d", int(type));
+    return title ? Translated(title, nullptr)
+                 : QStringLiteral("Unknown Libraries: ") + sLibraryKey::GetTypeAlias(type, false);
+}
 } // namespace LibraryFormDetail
 
 cLibraryForm::cLibraryForm(cFormBase* owner, eLibraryType type)
-    : cFormPullOutMenu(owner, SOUTH, true)
-    , mOwner(owner)
-    , mLibraryType(type)
+    : cLibraryPopupBase(owner, type, LibraryFormDetail::TitleOf(type),
+                        QStringLiteral("%1 Library List Box").arg(sLibraryKey::GetTypeAlias(type, false)).toLocal8Bit())
 {
+    using namespace LibraryFormDetail;
     setObjectName(QStringLiteral("cLibraryForm - ") + sLibraryKey::GetTypeAlias(type, false));
-    auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(owner));
-    mHolder =
-        services && services->GetUIManagerHolder() ? services->GetUIManagerHolder() : cUIManagerHolder::Instance();
-    mClient = mHolder ? mHolder->GetLibraryManagerClient() : nullptr;
-    mIntermediate = services ? services->GetLibraryFormIntermediate() : nullptr;
-    if (!LibraryFormDetail::Title(type))
-        KV_ERR("Unsurported library type: %d", int(type));
-    if (!mClient)
-        KV_ERR("No library manager client: the %s libraries cannot be listed",
-               sLibraryKey::GetTypeAlias(type, false).toLocal8Bit().constData());
-
-    resize(340, 300);
-    cZEMScreenScaling::ScaleWidget(this);
-    CreateUI();
-    CreateMessagePopups();
-    ConnectSignals();
-    mPopupBlocker = new cPermissionBlockingWidget(this, mOwner, eUserPermissionLibraries);
-    RefreshLibraryLists();
-    ChangeChannel(mHolder ? mHolder->GetCurrentlySelectedChannel() : nullptr);
-}
-
-cLibraryForm::~cLibraryForm()
-{
-    // The list box does not own its rows.
-    mList->RemoveAllItems();
-    ClearRows();
-}
-
-void cLibraryForm::CreateUI()
-{
-    using namespace LibraryFormDetail;
-    const QString alias = sLibraryKey::GetTypeAlias(mLibraryType, false);
-    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-
-    mPanel = new cStyledPanel(this);
-    mPanel->setObjectName(QStringLiteral("mLibraryPanel") + alias);
-    mPanel->setGeometry(0, 0, 340, 300);
-    mPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"), false);
-    auto* panelLayout = new QHBoxLayout(mPanel);
-    panelLayout->setObjectName(QStringLiteral("mLibraryPanelHorizontalLayout"));
-    panelLayout->setSpacing(5);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(mPanel);
-    frame->setObjectName(QStringLiteral("mLibraryFrame"));
-    frame->setAttribute(Qt::WA_TranslucentBackground);
-    frame->setStyleSheet(QStringLiteral("background: transparent;"));
-    panelLayout->addWidget(frame);
-
-    mList = new cZEMListboxWidget(frame);
-    mList->setObjectName(QStringLiteral("mLibraryList"));
-    mList->setGeometry(5, 35, 200, 260);
-
-    auto* column = new QWidget(frame);
-    column->setObjectName(QStringLiteral("widget"));
-    column->setGeometry(215, 35, 120, 165);
-    auto* buttons = new QVBoxLayout(column);
-    buttons->setObjectName(QStringLiteral("mLibraryButtonsLayout"));
-    buttons->setSpacing(15);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    mRecallButton = MakeButton(column, "mRecallButton", QT_TRANSLATE_NOOP("cUICommonTr", "Recall"), "MOMENTARY_GREEN");
-    mStoreNewButton =
-        MakeButton(column, "mStoreNewButton", QT_TRANSLATE_NOOP("cUICommonTr", "Store New"), "MOMENTARY_YELLOW");
-    mOverwriteButton =
-        MakeButton(column, "mOverwriteButton", QT_TRANSLATE_NOOP("cUICommonTr", "Overwrite"), "MOMENTARY_YELLOW");
-    mDeleteButton = MakeButton(column, "mDeleteButton", QT_TRANSLATE_NOOP("cUICommonTr", "Delete"), "MOMENTARY_RED");
-    for (cSwitchWidget* button : {mRecallButton, mStoreNewButton, mOverwriteButton, mDeleteButton})
-        buttons->addWidget(button);
-    mPreampButton =
-        MakeButton(frame, "mPreampButton", QT_TRANSLATE_NOOP("cUICommonTr", "Recall Preamp"), "LATCHING_GREY_GREEN");
-    mPreampButton->setGeometry(215, 250, 120, 36);
-    mPreampButton->setVisible(HasRecallPreamp(mLibraryType));
-
-    cZEMScreenScaling::ScaleWidgetUIChildren(this);
-
-    mPanel->SetFont(fonts->Style(cTitleFont), false);
-    const char* title = Title(mLibraryType);
-    mPanel->SetTitle(title ? Translated(title, nullptr) : QStringLiteral("Unknown Libraries: ") + alias,
-                     static_cast<unsigned char>(static_cast<unsigned>(32 * cScreenScaling::GetScalingFactor())),
-                     Qt::Horizontal, Qt::AlignHCenter);
-
-    mRecallBlocker = new cPermissionBlockingWidget(mRecallButton, mOwner, eUserPermissionLibraries);
+    mPreampButton = MakeButton(GetFrame(), "mPreampButton", QT_TRANSLATE_NOOP("cUICommonTr", "Recall Preamp"),
+                               "LATCHING_GREY_GREEN");
+    mPreampButton->setGeometry(cZEMScreenScaling::GetScaledGeometry(215, 250, 120, 36));
+    mPreampButton->setVisible(HasRecallPreamp(type));
+    mRecallBlocker = new cPermissionBlockingWidget(GetRecallButton(), GetOwner(), eUserPermissionLibraries);
     mRecallBlocker->SetEnabled(false);
-
-    if (mHolder && mHolder->GetExternalControllerManager())
-    {
-        const QByteArray name = QStringLiteral("%1 Library List Box").arg(alias).toLocal8Bit();
-        cSyscallPollLocker lock;
-        mListDriver = new cListboxControlDriverWrapper(mList, name.constData(), mHolder->GetExternalControllerManager(),
-                                                       cListboxControlDriverWrapper::DELTA_DRIVER);
-    }
-    SetMenuContainer(mPanel);
+    GetPopupBlocker()->raise();
+    if (GetHolder())
+        connect(GetHolder(), &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
+    RefreshLibraryLists();
+    ChangeChannel(GetHolder() ? GetHolder()->GetCurrentlySelectedChannel() : nullptr);
 }
 
-cPopupMessage* cLibraryForm::MakeError(const QString& title, const QString& message)
-{
-    return new cPopupMessage(mOwner, title, message, PM_OK_ONLY, WARNING_ICON, true, true, this, false);
-}
-
-void cLibraryForm::CreateMessagePopups()
-{
-    using namespace LibraryFormDetail;
-    const QString alias = sLibraryKey::GetTypeAlias(mLibraryType, false);
-    const char* typeNote = "Library popups - %1:Library type";
-    const QString select = Translated("Select a library", "Library popups");
-    mRecallError = MakeError(Translated("Recall %1 Error", typeNote).arg(alias), select);
-    mOverwriteError = MakeError(Translated("Overwrite %1 Library Error", typeNote).arg(alias), select);
-    mDeleteError = MakeError(Translated("Delete %1 Library Error", typeNote).arg(alias), select);
-    mEmptyNameError = MakeError(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                                QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
-    mMemoryError =
-        MakeError(Translated("Memory Error", "Library popups"), Translated("Out of library memory", "Library popups"));
-}
-
-void cLibraryForm::ConnectSignals()
-{
-    connect(mRecallButton, &cSwitchWidget::Released, this, &cLibraryForm::RecallButtonClicked);
-    connect(mStoreNewButton, &cSwitchWidget::Released, this, &cLibraryForm::StoreNewButtonClicked);
-    connect(mOverwriteButton, &cSwitchWidget::Released, this, &cLibraryForm::OverwriteButtonClicked);
-    connect(mDeleteButton, &cSwitchWidget::Released, this, &cLibraryForm::DeleteButtonClicked);
-    if (mHolder)
-        connect(mHolder, &cUIManagerHolder::ChannelChanged, this, &cLibraryForm::ChangeChannel);
-    if (mClient)
-        connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, this, &cLibraryForm::QueueRefresh,
-                Qt::QueuedConnection);
-    connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    if (mIntermediate)
-    {
-        connect(mIntermediate, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
-                &cLibraryForm::LibrarySwitchStatusChanged);
-        connect(this, &cLibraryForm::IsClosedHasChanged, mIntermediate, &cLibraryFormIntermediate::SetLibrarySwitchOff);
-        connect(this, &cLibraryForm::LibrarySwitchDisabled, mIntermediate,
-                &cLibraryFormIntermediate::SetLibrarySwitchDisabled);
-    }
-    if (mHolder && mHolder->GetUIUserProfileManager())
-        connect(mHolder->GetUIUserProfileManager(), &cUIUserProfileManager::CurrentUserChanged, this,
-                &cLibraryForm::UserChanged);
-    if (mOwner)
-    {
-        connect(mOwner, &cFormBase::AboutToShowFormSignal, this, &cLibraryForm::AboutToShowForm);
-        connect(mOwner, &cFormBase::AboutToHideFormSignal, this, &cLibraryForm::AboutToHideForm);
-    }
-}
-
-bool cLibraryForm::IsShowing() const
-{
-    return IsOpening() || IsOpen();
-}
+cLibraryForm::~cLibraryForm() = default;
 
 bool cLibraryForm::IsChannelValidForLibraryType(cChannel* channel) const
 {
-    switch (mLibraryType)
+    switch (GetLibraryType())
     {
     case eLibraryTypeGate:
         return channel && channel->HasGate();
@@ -270,109 +144,14 @@ bool cLibraryForm::IsChannelValidForLibraryType(cChannel* channel) const
     case eLibraryTypeBallistics:
         return channel == nullptr;
     default:
-        KV_ERR("Unsurported library type: %d", int(mLibraryType));
+        KV_ERR("Unsurported library type: %d", int(GetLibraryType()));
         return false;
     }
 }
 
-// The list.
-
-void cLibraryForm::ClearRows()
+void cLibraryForm::ResetOwnButtons()
 {
-    qDeleteAll(mRows);
-    mRows.clear();
-}
-
-QList<sLibraryKey> cLibraryForm::GetRowKeys() const
-{
-    QList<sLibraryKey> keys;
-    for (const cLibraryListWidgetPainter* row : mRows)
-        keys.append(row->GetLibraryKey());
-    return keys;
-}
-
-sLibraryKey cLibraryForm::GetSelectedKey() const
-{
-    const int index = mList->GetSelectedIndex();
-    if (!mList->IndexIsInBounds(index) || index >= mRows.size())
-        return sLibraryKey();
-    return mRows[index]->GetLibraryKey();
-}
-
-void cLibraryForm::LibrariesChanged()
-{
-    RefreshLibraryLists();
-}
-
-void cLibraryForm::QueueRefresh()
-{
-    // The changes queued before the rebuild all reach it: it runs after them.
-    if (mRefreshQueued)
-        return;
-    mRefreshQueued = true;
-    QMetaObject::invokeMethod(this, &cLibraryForm::RunQueuedRefresh, Qt::QueuedConnection);
-}
-
-void cLibraryForm::RunQueuedRefresh()
-{
-    mRefreshQueued = false;
-    RefreshLibraryLists();
-}
-
-void cLibraryForm::RefreshLibraryLists()
-{
-    disconnect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    const sLibraryKey selected = GetSelectedKey();
-    QList<sLibraryKey> keys;
-    if (mClient)
-        for (eLibraryLocation location : {eLibraryLocationFactory, eLibraryLocationUser, eLibraryLocationUSB})
-            mClient->GetLibraries(keys, location, mLibraryType);
-    mList->RemoveAllItems();
-    ClearRows();
-    for (const sLibraryKey& key : qAsConst(keys))
-        mRows.append(new cLibraryListWidgetPainter(key, false));
-    std::sort(mRows.begin(), mRows.end(), &cLibraryListWidgetPainter::CaseInsensitiveLibraryCompare);
-    for (cLibraryListWidgetPainter* row : qAsConst(mRows))
-        mList->AddItemLater(row);
-    mList->UpdateList();
-    SelectLibraryByNameAndLocation(selected);
-    connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    ResetEnabledStatus();
-}
-
-void cLibraryForm::SelectLibraryByNameAndLocation(const sLibraryKey& key)
-{
-    if (key.IsValid())
-        for (cLibraryListWidgetPainter* row : qAsConst(mRows))
-            if (row->GetLibraryKey().mLocation == key.mLocation && row->GetLibraryKey().mName == key.mName)
-            {
-                mList->SetSelectedItem(row);
-                return;
-            }
-    if (!mRows.isEmpty())
-        mList->SetSelectedIndex(0);
-}
-
-void cLibraryForm::SelectedLibraryChanged()
-{
-    ResetEnabledStatus();
-}
-
-void cLibraryForm::ResetEnabledStatus()
-{
-    if (!IsChannelValidForLibraryType(mChannel))
-    {
-        for (cSwitchWidget* button : {mStoreNewButton, mRecallButton, mOverwriteButton, mDeleteButton})
-            button->setEnabled(false);
-        return;
-    }
-    const sLibraryKey selected = GetSelectedKey();
-    const bool editable = selected.IsValid() && selected.mLocation != eLibraryLocationFactory;
-    mStoreNewButton->setEnabled(true);
-    mRecallButton->setEnabled(selected.IsValid());
-    mOverwriteButton->setEnabled(editable);
-    mDeleteButton->setEnabled(editable);
-    if (LibraryFormDetail::HasRecallPreamp(mLibraryType))
+    if (LibraryFormDetail::HasRecallPreamp(GetLibraryType()))
         mPreampButton->setEnabled(mChannel && mChannel->HasPreamp());
 }
 
@@ -447,7 +226,7 @@ QList<QString> cLibraryForm::GetLibraryObjectTargetNames(eLibraryObject object, 
         break;
     case eLibraryObjectMeteringBallistics:
     {
-        const auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(mOwner));
+        const auto* services = qobject_cast<cTouchScreenServices*>(cUIServices::Of(GetOwner()));
         names.append((services ? services->GetSurfacePrefix() : QString()) +
                      QLatin1String(LibraryFormDetail::cMeteringRepeaterName));
         break;
@@ -463,240 +242,29 @@ QList<QString> cLibraryForm::GetLibraryObjectTargetNames(eLibraryObject object, 
     return names;
 }
 
-QList<QString> cLibraryForm::GetAllLibraryObjectTargetNamesForStore() const
-{
-    QList<QString> names;
-    for (eLibraryObject object : sLibraryKey::GetLibraryObjects(mLibraryType))
-        names.append(GetLibraryObjectTargetNames(object, true));
-    return names;
-}
-
-// Store New.
-
-void cLibraryForm::StoreNewButtonClicked()
-{
-    if (mKeyboard)
-    {
-        mKeyboard->SetText(QString());
-    }
-    else
-    {
-        const sButtonDetail buttons[] = {BUTTON_APPLY, BUTTON_CANCEL_RED, BUTTON_NONE};
-        mKeyboard = new cKeyboardForm(QString(), buttons, eCharSetAlphaNumeric, 18, this);
-        connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cLibraryForm::KeyboardResult);
-        cZEMScreenScaling::ScaleWidget(mKeyboard);
-        cZEMScreenScaling::ScaleWidgetUIChildren(mKeyboard);
-    }
-    mKeyboard->Open(cZEMScreenScaling::GetScaledGeometry(LibraryFormDetail::cKeyboardRect), mOwner, false);
-}
-
-void cLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
-{
-    if (Source != mKeyboard)
-        return;
-    if (Result == MESSAGE_RESULT_NO_ACTION)
-        mKeyboard->Close();
-    else if (Result == MESSAGE_RESULT_POSITIVE_ACTION)
-        KeyboardApplyButtonPressed(mKeyboard->GetText());
-}
-
-void cLibraryForm::KeyboardApplyButtonPressed(const QString& name)
-{
-    mKeyboard->Close();
-    PerformAdd(name);
-}
-
-void cLibraryForm::PerformAdd(const QString& name)
-{
-    const QList<QString> names = GetAllLibraryObjectTargetNamesForStore();
-    if (names.isEmpty() || !IsChannelValidForLibraryType(mChannel) || !mClient)
-        return;
-    if (name.isEmpty())
-    {
-        mEmptyNameError->Display();
-        return;
-    }
-    // The typed name is never traced.
-    if (!sLibraryKey::IsAcceptableName(name))
-    {
-        KV_ERR("Library name refused: not a name a library may be stored under");
-        return;
-    }
-    // An existing name is offered for overwrite even when the store is full:
-    // overwriting takes no room.
-    QList<sLibraryKey> userLibraries;
-    mClient->GetLibraries(userLibraries, eLibraryLocationUser, mLibraryType);
-    for (const sLibraryKey& key : qAsConst(userLibraries))
-        if (key.mName == name)
-        {
-            SelectLibraryByNameAndLocation(key);
-            AskToConfirm(key, true);
-            return;
-        }
-    if (!mClient->GetLocalLibraryMemoryFree())
-    {
-        mMemoryError->Display();
-        return;
-    }
-    ActionAdd(name, names);
-}
-
-void cLibraryForm::ActionAdd(const QString& name, const QList<QString>& names)
-{
-    const sLibraryKey key(name, eLibraryLocationUser, mLibraryType);
-    mClient->CreateLibrary(key, names);
-    RefreshLibraryLists();
-    SelectLibraryByNameAndLocation(key);
-}
-
-// Overwrite and delete, each confirmed first.
-
-cPopupMessage* cLibraryForm::CreateConfirmMessage(const sLibraryKey& key, bool overwrite)
-{
-    using namespace LibraryFormDetail;
-    const char* nameNote = "Library popups - %1:Library name";
-    if (overwrite)
-        return new cPopupMessage(mOwner, Translated("Overwrite Library?", "Library popups"),
-                                 Translated("%1 will lose old settings.\nContinue?", nameNote).arg(key.mName),
-                                 PM_YES_NO, QUESTION_ICON, true, true, this, false);
-    return new cPopupMessage(mOwner, Translated("Delete Library?", "Library popups"),
-                             Translated("%1 will be deleted.\nContinue?", nameNote).arg(key.mName), PM_YES_NO,
-                             QUESTION_ICON, true, true, this, false);
-}
-
-void cLibraryForm::AskToConfirm(const sLibraryKey& key, bool overwrite)
-{
-    cPopupMessage*& confirmation = overwrite ? mConfirmOverwrite : mConfirmDelete;
-    if (confirmation)
-    {
-        if (confirmation->IsDisplaying())
-            confirmation->Close();
-        confirmation->deleteLater();
-    }
-    confirmation = CreateConfirmMessage(key, overwrite);
-    (overwrite ? mOverwriteKey : mDeleteKey) = key;
-    mList->PublicRequestDisconnection();
-    confirmation->Display();
-}
-
-void cLibraryForm::OverwriteButtonClicked()
-{
-    const sLibraryKey selected = GetSelectedKey();
-    if (!selected.IsValid())
-    {
-        mOverwriteError->Display();
-        return;
-    }
-    if (selected.mLocation == eLibraryLocationFactory)
-        return;
-    AskToConfirm(selected, true);
-}
-
-void cLibraryForm::DeleteButtonClicked()
-{
-    const sLibraryKey selected = GetSelectedKey();
-    if (!selected.IsValid())
-    {
-        mDeleteError->Display();
-        return;
-    }
-    if (selected.mLocation == eLibraryLocationFactory)
-        return;
-    AskToConfirm(selected, false);
-}
-
-void cLibraryForm::PopupResult(cPopupMessage* Source, eMessageResult Result)
-{
-    if (Result != MESSAGE_RESULT_POSITIVE_ACTION || Source == nullptr)
-        return;
-    if (Source == mConfirmOverwrite)
-        PerformOverwrite();
-    else if (Source == mConfirmDelete)
-        PerformDelete();
-}
-
-// The confirmed library, only while it still exists: a removed USB drive or
-// a peer's change may have taken it away meanwhile.
-void cLibraryForm::PerformOverwrite()
-{
-    const QList<QString> names = GetAllLibraryObjectTargetNamesForStore();
-    if (names.isEmpty() || !IsChannelValidForLibraryType(mChannel) || !mClient)
-        return;
-    const sLibraryKey key = mOverwriteKey;
-    mOverwriteKey = sLibraryKey();
-    if (!key.IsValid() || !mClient->GetLibraryData(key))
-    {
-        mOverwriteError->Display();
-        return;
-    }
-    if (key.mLocation == eLibraryLocationFactory)
-        return;
-    mClient->UpdateLibrary(key, names);
-}
-
-void cLibraryForm::PerformDelete()
-{
-    if (!mClient)
-        return;
-    const sLibraryKey key = mDeleteKey;
-    mDeleteKey = sLibraryKey();
-    if (!key.IsValid() || !mClient->GetLibraryData(key))
-    {
-        mDeleteError->Display();
-        return;
-    }
-    if (key.mLocation == eLibraryLocationFactory)
-        return;
-    mClient->DeleteLibrary(key);
-}
-
-// Recall.
-
-void cLibraryForm::RecallButtonClicked()
-{
-    PerformRecall();
-}
-
-void cLibraryForm::PerformRecall()
-{
-    if (!mRecallButton->isEnabled() || !mClient)
-        return;
-    const sLibraryKey key = GetSelectedKey();
-    if (!key.IsValid())
-    {
-        mRecallError->Display();
-        return;
-    }
-    for (eLibraryObject object : key.GetLibraryObjects())
-        for (const QString& name : GetLibraryObjectTargetNames(object, false))
-            if (!name.isEmpty())
-                mClient->RecallObjectFromLibrary(key, object, name);
-    Close();
-}
-
 // The channel, the owner and the library key.
 
 void cLibraryForm::ChangeChannel(cChannel* Channel)
 {
-    const bool preampFollowed = LibraryFormDetail::HasRecallPreamp(mLibraryType);
+    const bool preampFollowed = LibraryFormDetail::HasRecallPreamp(GetLibraryType());
     if (preampFollowed && mChannel)
         disconnect(mChannel, &cChannel::HasPreampChanged, this, &cLibraryForm::ResetEnabledStatus);
     if (IsChannelValidForLibraryType(Channel))
     {
         mChannel = Channel;
-        if (mLibrarySwitchDisabled && mOwnerShown)
+        if (IsLibrarySwitchDisabled() && IsOwnerShown())
         {
-            mLibrarySwitchDisabled = false;
+            SetLibrarySwitchDisabledFlag(false);
             emit LibrarySwitchDisabled(false, IsShowing());
         }
     }
     else
     {
         mChannel = nullptr;
-        if (!mLibrarySwitchDisabled && IsShowing())
+        if (!IsLibrarySwitchDisabled() && IsShowing())
         {
             Close();
-            mLibrarySwitchDisabled = true;
+            SetLibrarySwitchDisabledFlag(true);
             emit LibrarySwitchDisabled(true, IsShowing());
         }
     }
@@ -713,7 +281,7 @@ void cLibraryForm::SetRecallPermission()
     mRecallBlocker->SetEnabled(false);
     const bool inputOrGroup = mChannel->isInput() || LibraryFormDetail::IsGroup(mChannel);
     int permission = -1;
-    switch (mLibraryType)
+    switch (GetLibraryType())
     {
     case eLibraryTypeGate:
         permission = eUserPermissionInputDynamics;
@@ -754,33 +322,4 @@ void cLibraryForm::SetRecallPermission()
         return;
     mRecallBlocker->SetPermission(eUserPermissions(permission));
     mRecallBlocker->SetEnabled(true);
-}
-
-void cLibraryForm::UserChanged()
-{
-    Close();
-}
-
-void cLibraryForm::LibrarySwitchStatusChanged(bool LibrarySwitchPressed)
-{
-    if (mLibrarySwitchDisabled)
-        return;
-    if (LibrarySwitchPressed)
-        Open();
-    else
-        Close();
-}
-
-void cLibraryForm::AboutToShowForm()
-{
-    mOwnerShown = true;
-    mLibrarySwitchDisabled = !IsChannelValidForLibraryType(mChannel);
-    emit LibrarySwitchDisabled(mLibrarySwitchDisabled, IsShowing());
-}
-
-void cLibraryForm::AboutToHideForm()
-{
-    mOwnerShown = false;
-    mLibrarySwitchDisabled = true;
-    emit LibrarySwitchDisabled(true, IsShowing());
 }
