@@ -1,8 +1,10 @@
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 
 #include "ZEMCommon/Services/eUserPermissions.h"
+#include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
@@ -34,6 +36,8 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_TQR, &Make<cTQR1FXControlUnit>},
     {FX_UNIT_TAPE_DELAY, &Make<cTapeDelayControlUnit>},
     {FX_UNIT_ECHO, &Make<cEchoControlUnit>},
+    {FX_UNIT_BUCKET_BRIGADE, &Make<cBucketBrigadeControlUnit>},
+    {FX_UNIT_STEREO_TAP_DELAY, &Make<cStereoBeatDelayControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

@@ -50,6 +50,8 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_TQR, "cTQR1FXControlUnit", "FXTQR1"},
     {FX_UNIT_TAPE_DELAY, "cTapeDelayControlUnit", ""},
     {FX_UNIT_ECHO, "cEchoControlUnit", ""},
+    {FX_UNIT_BUCKET_BRIGADE, "cBucketBrigadeControlUnit", ""},
+    {FX_UNIT_STEREO_TAP_DELAY, "cStereoBeatDelayControlUnit", ""},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
