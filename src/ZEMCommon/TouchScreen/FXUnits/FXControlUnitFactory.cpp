@@ -2,9 +2,11 @@
 
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
@@ -38,6 +40,8 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_ECHO, &Make<cEchoControlUnit>},
     {FX_UNIT_BUCKET_BRIGADE, &Make<cBucketBrigadeControlUnit>},
     {FX_UNIT_STEREO_TAP_DELAY, &Make<cStereoBeatDelayControlUnit>},
+    {FX_UNIT_TWO_TAP_DIGITAL_DELAY, &Make<cDigitalDelaySubTsControlUnit>},
+    {FX_UNIT_STEREO_DELAY, &Make<cStereoDelayControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

@@ -52,6 +52,8 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_ECHO, "cEchoControlUnit", ""},
     {FX_UNIT_BUCKET_BRIGADE, "cBucketBrigadeControlUnit", ""},
     {FX_UNIT_STEREO_TAP_DELAY, "cStereoBeatDelayControlUnit", ""},
+    {FX_UNIT_TWO_TAP_DIGITAL_DELAY, "cDigitalDelaySubTsControlUnit", "FX2TapDelay"},
+    {FX_UNIT_STEREO_DELAY, "cStereoDelayControlUnit", "FXStereoDelay"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
