@@ -4,6 +4,11 @@
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorDoublerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorPhaserControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorSymphonicControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
@@ -42,6 +47,11 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_STEREO_TAP_DELAY, &Make<cStereoBeatDelayControlUnit>},
     {FX_UNIT_TWO_TAP_DIGITAL_DELAY, &Make<cDigitalDelaySubTsControlUnit>},
     {FX_UNIT_STEREO_DELAY, &Make<cStereoDelayControlUnit>},
+    {FX_UNIT_FLANGER, &Make<cModulatorFlangerControlUnit>},
+    {FX_UNIT_CHORUS, &Make<cModulatorChorusControlUnit>},
+    {FX_UNIT_DOUBLER, &Make<cModulatorDoublerControlUnit>},
+    {FX_UNIT_SYMPHONIC, &Make<cModulatorSymphonicControlUnit>},
+    {FX_UNIT_PHASER, &Make<cModulatorPhaserControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

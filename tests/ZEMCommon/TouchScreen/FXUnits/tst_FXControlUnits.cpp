@@ -54,6 +54,11 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_STEREO_TAP_DELAY, "cStereoBeatDelayControlUnit", ""},
     {FX_UNIT_TWO_TAP_DIGITAL_DELAY, "cDigitalDelaySubTsControlUnit", "FX2TapDelay"},
     {FX_UNIT_STEREO_DELAY, "cStereoDelayControlUnit", "FXStereoDelay"},
+    {FX_UNIT_FLANGER, "cModulatorFlangerControlUnit", "FXFlanger"},
+    {FX_UNIT_CHORUS, "cModulatorChorusControlUnit", "FXChorus"},
+    {FX_UNIT_DOUBLER, "cModulatorDoublerControlUnit", "FXDoubler"},
+    {FX_UNIT_SYMPHONIC, "cModulatorSymphonicControlUnit", "FXSymphonic"},
+    {FX_UNIT_PHASER, "cModulatorPhaserControlUnit", "FXModulatorPhaser"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
