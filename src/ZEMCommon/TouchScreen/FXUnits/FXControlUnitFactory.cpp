@@ -4,6 +4,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorDoublerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
@@ -52,6 +53,7 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_DOUBLER, &Make<cModulatorDoublerControlUnit>},
     {FX_UNIT_SYMPHONIC, &Make<cModulatorSymphonicControlUnit>},
     {FX_UNIT_PHASER, &Make<cModulatorPhaserControlUnit>},
+    {FX_UNIT_GATED_VERB, &Make<cGatedVerbControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

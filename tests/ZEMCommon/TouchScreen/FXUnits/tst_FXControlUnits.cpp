@@ -59,6 +59,7 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_DOUBLER, "cModulatorDoublerControlUnit", "FXDoubler"},
     {FX_UNIT_SYMPHONIC, "cModulatorSymphonicControlUnit", "FXSymphonic"},
     {FX_UNIT_PHASER, "cModulatorPhaserControlUnit", "FXModulatorPhaser"},
+    {FX_UNIT_GATED_VERB, "cGatedVerbControlUnit", "FXGatedVerb"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
