@@ -11,11 +11,13 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorPhaserControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorSymphonicControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
@@ -54,6 +56,8 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_SYMPHONIC, &Make<cModulatorSymphonicControlUnit>},
     {FX_UNIT_PHASER, &Make<cModulatorPhaserControlUnit>},
     {FX_UNIT_GATED_VERB, &Make<cGatedVerbControlUnit>},
+    {FX_UNIT_PITCH_DOUBLER, &Make<cPitchDoublerControlUnit>},
+    {FX_UNIT_VOCAL_SHIFT, &Make<cVocalShifterControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

@@ -60,6 +60,8 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_SYMPHONIC, "cModulatorSymphonicControlUnit", "FXSymphonic"},
     {FX_UNIT_PHASER, "cModulatorPhaserControlUnit", "FXModulatorPhaser"},
     {FX_UNIT_GATED_VERB, "cGatedVerbControlUnit", "FXGatedVerb"},
+    {FX_UNIT_PITCH_DOUBLER, "cPitchDoublerControlUnit", "FXPitchDoubler"},
+    {FX_UNIT_VOCAL_SHIFT, "cVocalShifterControlUnit", "FXVocalShifter"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
