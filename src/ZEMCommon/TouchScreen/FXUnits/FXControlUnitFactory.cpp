@@ -17,6 +17,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
@@ -58,6 +59,7 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_GATED_VERB, &Make<cGatedVerbControlUnit>},
     {FX_UNIT_PITCH_DOUBLER, &Make<cPitchDoublerControlUnit>},
     {FX_UNIT_VOCAL_SHIFT, &Make<cVocalShifterControlUnit>},
+    {FX_UNIT_TRANSIENT, &Make<cTransientDesignerControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

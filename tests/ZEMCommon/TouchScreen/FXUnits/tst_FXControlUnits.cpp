@@ -62,6 +62,7 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_GATED_VERB, "cGatedVerbControlUnit", "FXGatedVerb"},
     {FX_UNIT_PITCH_DOUBLER, "cPitchDoublerControlUnit", "FXPitchDoubler"},
     {FX_UNIT_VOCAL_SHIFT, "cVocalShifterControlUnit", "FXVocalShifter"},
+    {FX_UNIT_TRANSIENT, "cTransientDesignerControlUnit", "FXTransientDesigner"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
