@@ -2,6 +2,7 @@
 
 #include "ZEMCommon/Services/eUserPermissions.h"
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
@@ -60,6 +61,7 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_PITCH_DOUBLER, &Make<cPitchDoublerControlUnit>},
     {FX_UNIT_VOCAL_SHIFT, &Make<cVocalShifterControlUnit>},
     {FX_UNIT_TRANSIENT, &Make<cTransientDesignerControlUnit>},
+    {FX_UNIT_DE_ESSER, &Make<cDeEsserControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
@@ -130,5 +131,13 @@ cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase
     wrapper->Link(MeteringRepeaterProtocol::cName,
                   cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber()), 0);
     return wrapper;
+}
+
+void Mirror(cRotaryValueWidget* source, cRotaryValueWidget* mirror)
+{
+    QObject::connect(source, SIGNAL(PositionUpdated(float)), mirror, SLOT(UpdateToPosSlot(float)));
+    QObject::connect(mirror, SIGNAL(PositionUpdated(float)), source, SLOT(UpdateToPosSlot(float)));
+    QObject::connect(source, SIGNAL(ConnectionChanged(bool)), mirror, SLOT(ExternalControlSlaved(bool)));
+    QObject::connect(mirror, SIGNAL(ToggleConnection()), source, SIGNAL(ToggleConnection()));
 }
 } // namespace FXControlUnitParts

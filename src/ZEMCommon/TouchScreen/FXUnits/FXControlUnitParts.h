@@ -19,6 +19,7 @@ class cFXControlUnitBase;
 class cFXLibraryScroller;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
+class cRotaryValueWidget;
 class cTextDisplay;
 class cUserControl;
 class cUserControlDriverWrapper;
@@ -74,4 +75,10 @@ cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontSt
 // repeater's point (type, the unit's number); the meter must be set up.
 cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,
                                      eMeterType type);
+
+// A pot that stands in for another: each follows the other's position (the
+// pair settles, as a pot reports only real moves), the mirror shows the
+// source's external-control state, and its attach requests act on the
+// source.
+void Mirror(cRotaryValueWidget* source, cRotaryValueWidget* mirror);
 } // namespace FXControlUnitParts

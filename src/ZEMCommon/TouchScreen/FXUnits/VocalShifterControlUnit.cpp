@@ -82,14 +82,8 @@ void cVocalShifterControlUnit::CreateComponents()
     linked.mSemitones = pot(cSemitonesX[1]);
     linked.mCents = pot(cCentsX[1]);
     // The linked pots follow the left ones and act on them.
-    for (const auto& pair : {std::make_pair(left.mSemitones, linked.mSemitones),
-                             std::make_pair(left.mCents, linked.mCents)})
-    {
-        connect(pair.first, SIGNAL(PositionUpdated(float)), pair.second, SLOT(UpdateToPosSlot(float)));
-        connect(pair.second, SIGNAL(PositionUpdated(float)), pair.first, SLOT(UpdateToPosSlot(float)));
-        connect(pair.first, SIGNAL(ConnectionChanged(bool)), pair.second, SLOT(ExternalControlSlaved(bool)));
-        connect(pair.second, SIGNAL(ToggleConnection()), pair.first, SIGNAL(ToggleConnection()));
-    }
+    FXControlUnitParts::Mirror(left.mSemitones, linked.mSemitones);
+    FXControlUnitParts::Mirror(left.mCents, linked.mCents);
     right.mSemitones = pot(cSemitonesX[1]);
     right.mCents = pot(cCentsX[1]);
 

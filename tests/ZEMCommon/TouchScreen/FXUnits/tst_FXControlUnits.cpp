@@ -63,6 +63,7 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_PITCH_DOUBLER, "cPitchDoublerControlUnit", "FXPitchDoubler"},
     {FX_UNIT_VOCAL_SHIFT, "cVocalShifterControlUnit", "FXVocalShifter"},
     {FX_UNIT_TRANSIENT, "cTransientDesignerControlUnit", "FXTransientDesigner"},
+    {FX_UNIT_DE_ESSER, "cDeEsserControlUnit", "FXDeEsser"},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
