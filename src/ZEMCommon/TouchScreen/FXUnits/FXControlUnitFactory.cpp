@@ -4,6 +4,7 @@
 #include "ZEMCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/EchoControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
@@ -13,8 +14,14 @@
 #include "ZEMCommon/TouchScreen/FXUnits/ModulatorSymphonicControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/NullFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV2FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV3FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV4FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoBeatDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TQR1FXControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TapeDelayControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/TestFXControlUnit.h"
@@ -62,6 +69,13 @@ const sPanelRow cPanels[] = {
     {FX_UNIT_VOCAL_SHIFT, &Make<cVocalShifterControlUnit>},
     {FX_UNIT_TRANSIENT, &Make<cTransientDesignerControlUnit>},
     {FX_UNIT_DE_ESSER, &Make<cDeEsserControlUnit>},
+    {FX_UNIT_DIMENSION, &Make<cDimensionControlUnit>},
+    {FX_UNIT_ROTATOR, &Make<cRotarySpeakerControlUnit>},
+    {FX_UNIT_SUB_HARMONIC_SYNTH, &Make<cSubHarmonicFXControlUnit>},
+    {FX_UNIT_SDRAM_TEST, &Make<cSDRAMTestFXControlUnit>},
+    {FX_UNIT_SDRAM_TEST_V2, &Make<cSDRAMTestV2FXControlUnit>},
+    {FX_UNIT_SDRAM_TEST_V3, &Make<cSDRAMTestV3FXControlUnit>},
+    {FX_UNIT_SDRAM_TEST_V4, &Make<cSDRAMTestV4FXControlUnit>},
 };
 
 tMaker MakerFor(eFXUnitType type)

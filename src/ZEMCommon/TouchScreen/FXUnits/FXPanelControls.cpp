@@ -15,6 +15,7 @@
 namespace FXPanelControls
 {
 constexpr int cOffset = 5;
+constexpr int cWideOffset = 8;
 } // namespace FXPanelControls
 
 cFXPanelControls::cFXPanelControls(cFXControlUnitBase* panel, const sDesign& design)
@@ -30,12 +31,12 @@ QRect cFXPanelControls::Resized(const QRect& rect)
 
 void cFXPanelControls::Offsets(eOffsets kind, const QRect& rect, int (&offsets)[4])
 {
-    using FXPanelControls::cOffset;
-    const QRect topLeft = cFXGUIIdentity::GetResizedRect(rect.x(), rect.y(), cOffset, cOffset);
-    const QRect bottomRight = kind == OFFSETS_5_CORNERS
-                                  ? cFXGUIIdentity::GetResizedRect(rect.right() + 1 - cOffset,
-                                                                   rect.bottom() + 1 - cOffset, cOffset, cOffset)
-                                  : topLeft;
+    const int inset = kind == OFFSETS_8_CORNERS ? FXPanelControls::cWideOffset : FXPanelControls::cOffset;
+    const QRect topLeft = cFXGUIIdentity::GetResizedRect(rect.x(), rect.y(), inset, inset);
+    const QRect bottomRight = kind == OFFSETS_5_TOP_LEFT
+                                  ? topLeft
+                                  : cFXGUIIdentity::GetResizedRect(rect.right() + 1 - inset, rect.bottom() + 1 - inset,
+                                                                   inset, inset);
     offsets[0] = topLeft.height();
     offsets[1] = bottomRight.width();
     offsets[2] = bottomRight.height();

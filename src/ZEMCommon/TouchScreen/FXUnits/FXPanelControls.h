@@ -46,6 +46,8 @@ public:
         OFFSETS_5_TOP_LEFT,
         // The same, right and bottom from one at the bottom-right corner.
         OFFSETS_5_CORNERS,
+        // 8 units each side, from 8 x 8 rectangles at both corners.
+        OFFSETS_8_CORNERS,
     };
     using tKnob = sAffinePotImages* (cFXImages::*)();
     using tSwitch = cSwitchImages* (cFXImages::*)();
@@ -89,7 +91,7 @@ public:
     cUserControlDriverWrapper* Wrapper(UWORD cc) const;
 
     static QRect Resized(const QRect& rect);
-    // Offsets of 5 design units as the table says, for any switch kind.
+    // Offsets of design units as the kind says, for any switch kind.
     static void Offsets(eOffsets kind, const QRect& rect, int (&offsets)[4]);
 
     cTextDisplay* mReceivePointDisplay = nullptr;

@@ -64,6 +64,14 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_VOCAL_SHIFT, "cVocalShifterControlUnit", "FXVocalShifter"},
     {FX_UNIT_TRANSIENT, "cTransientDesignerControlUnit", "FXTransientDesigner"},
     {FX_UNIT_DE_ESSER, "cDeEsserControlUnit", "FXDeEsser"},
+    {FX_UNIT_DIMENSION, "cDimensionControlUnit", "FXDimension"},
+    {FX_UNIT_ROTATOR, "cRotarySpeakerControlUnit", "FXRotarySpeaker"},
+    {FX_UNIT_SUB_HARMONIC_SYNTH, "cSubHarmonicFXControlUnit", "FXSubHarmonic"},
+    // The memory-test panels have no meta-object of their own.
+    {FX_UNIT_SDRAM_TEST, "cFXControlUnitBase", ""},
+    {FX_UNIT_SDRAM_TEST_V2, "cFXControlUnitBase", ""},
+    {FX_UNIT_SDRAM_TEST_V3, "cFXControlUnitBase", ""},
+    {FX_UNIT_SDRAM_TEST_V4, "cFXControlUnitBase", ""},
 };
 
 sExpectedPanel Expected(eFXUnitType type)
