@@ -23,8 +23,7 @@ namespace DeEsserControlUnit
 {
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
-    &F::mDeEsserNameStyle, {336, 198, 119, 20}, &F::mDeEsserLibraryStyle, {336, 220, 119, 20},
-    nullptr, 0, nullptr, 0,
+    &F::mDeEsserNameStyle, {336, 198, 119, 20}, &F::mDeEsserLibraryStyle, {336, 220, 119, 20}, nullptr, 0, nullptr, 0,
 };
 constexpr int cFrequency = 1;
 using tKnob = sAffinePotImages* (cFXImages::*)();

@@ -6,7 +6,13 @@
 
 namespace DigitalDelaySubTsControlUnit
 {
-const cFXLinkedDelayControls::sDesign cDesign = {true, &cFXImages::GetDigitalDelaySubTsFXUnitBackground, {{274, 45, 82, 133}, {434, 45, 82, 133}}, {47, 145, 205, 33}, 14, true, false};
+const cFXLinkedDelayControls::sDesign cDesign = {true,
+                                                 &cFXImages::GetDigitalDelaySubTsFXUnitBackground,
+                                                 {{274, 45, 82, 133}, {434, 45, 82, 133}},
+                                                 {47, 145, 205, 33},
+                                                 14,
+                                                 true,
+                                                 false};
 } // namespace DigitalDelaySubTsControlUnit
 
 cDigitalDelaySubTsControlUnit::cDigitalDelaySubTsControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)

@@ -27,8 +27,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 1};
-const P::sDesign cDesign = {&F::mDimensionNameStyle, {532, 192, 148, 20}, &F::mDimensionNameStyle, {532, 217, 148, 18},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mDimensionNameStyle,   {532, 192, 148, 20}, &F::mDimensionNameStyle,   {532, 217, 148, 18}, cControls,
+    int(std::size(cControls)), cBindOrder,          int(std::size(cBindOrder))};
 
 using tButton = cSwitchImages* (cFXImages::*)();
 constexpr tButton cModeImages[cDimensionControlUnit::cNumberOfModes] = {

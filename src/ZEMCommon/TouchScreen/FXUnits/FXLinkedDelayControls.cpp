@@ -107,8 +107,7 @@ void cFXLinkedDelayControls::CreateComponents()
     cProjectFontManager* project = cProjectFontManager::Instance();
     cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
     mReceivePointDisplay = FXControlUnitParts::MakeReceivePointDisplay(mPanel, fonts->mDelayNameStyle);
-    mLibraryScroller =
-        FXControlUnitParts::MakeLibraryScroller(mPanel, project->mStyles[cRegular16], &mLibraryDriver);
+    mLibraryScroller = FXControlUnitParts::MakeLibraryScroller(mPanel, project->mStyles[cRegular16], &mLibraryDriver);
     for (UWORD cc : cRotaryCCs)
     {
         auto* rotary = new cRotaryWidget(mPanel);

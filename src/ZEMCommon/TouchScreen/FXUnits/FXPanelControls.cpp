@@ -33,10 +33,10 @@ void cFXPanelControls::Offsets(eOffsets kind, const QRect& rect, int (&offsets)[
 {
     const int inset = kind == OFFSETS_8_CORNERS ? FXPanelControls::cWideOffset : FXPanelControls::cOffset;
     const QRect topLeft = cFXGUIIdentity::GetResizedRect(rect.x(), rect.y(), inset, inset);
-    const QRect bottomRight = kind == OFFSETS_5_TOP_LEFT
-                                  ? topLeft
-                                  : cFXGUIIdentity::GetResizedRect(rect.right() + 1 - inset, rect.bottom() + 1 - inset,
-                                                                   inset, inset);
+    const QRect bottomRight =
+        kind == OFFSETS_5_TOP_LEFT
+            ? topLeft
+            : cFXGUIIdentity::GetResizedRect(rect.right() + 1 - inset, rect.bottom() + 1 - inset, inset, inset);
     offsets[0] = topLeft.height();
     offsets[1] = bottomRight.width();
     offsets[2] = bottomRight.height();
@@ -57,33 +57,33 @@ void cFXPanelControls::CreateComponents()
         cUserControl* control = nullptr;
         switch (row.mKind)
         {
-            case ROTARY:
+        case ROTARY:
+        {
+            auto* rotary = new cRotaryWidget(mPanel);
+            if (images != nullptr)
+                rotary->SetAffinePotImages((images->*row.mKnob)(), false);
+            control = rotary;
+            break;
+        }
+        case SWITCH:
+        {
+            auto* button = new cUserControlSwitch(images != nullptr ? (images->*row.mSwitch)() : nullptr, mPanel);
+            if (row.mOffsets != NO_OFFSETS)
             {
-                auto* rotary = new cRotaryWidget(mPanel);
-                if (images != nullptr)
-                    rotary->SetAffinePotImages((images->*row.mKnob)(), false);
-                control = rotary;
-                break;
+                int offsets[4];
+                Offsets(row.mOffsets, row.mRect, offsets);
+                button->SetOffsets(offsets[0], offsets[1], offsets[2], offsets[3]);
             }
-            case SWITCH:
-            {
-                auto* button = new cUserControlSwitch(images != nullptr ? (images->*row.mSwitch)() : nullptr, mPanel);
-                if (row.mOffsets != NO_OFFSETS)
-                {
-                    int offsets[4];
-                    Offsets(row.mOffsets, row.mRect, offsets);
-                    button->SetOffsets(offsets[0], offsets[1], offsets[2], offsets[3]);
-                }
-                control = button;
-                break;
-            }
-            case HIDDEN_SWITCH:
-            {
-                auto* holder = new cUserControlSwitch(row.mStates, mPanel);
-                holder->hide();
-                control = holder;
-                break;
-            }
+            control = button;
+            break;
+        }
+        case HIDDEN_SWITCH:
+        {
+            auto* holder = new cUserControlSwitch(row.mStates, mPanel);
+            holder->hide();
+            control = holder;
+            break;
+        }
         }
         mControls.append(control);
         mWrappers.append(nullptr);
@@ -111,10 +111,10 @@ void cFXPanelControls::CreateControls()
         const int index = IndexOf(cc);
         if (index < 0)
             continue;
-        mWrappers[index] = mDesign.mControls[index].mKind == ROTARY
-                               ? FXControlUnitParts::BindRotary(mPanel, cc, mControls[index])
-                               : FXControlUnitParts::BindSwitch(mPanel, cc,
-                                                                static_cast<cUserControlSwitch*>(mControls[index]));
+        mWrappers[index] =
+            mDesign.mControls[index].mKind == ROTARY
+                ? FXControlUnitParts::BindRotary(mPanel, cc, mControls[index])
+                : FXControlUnitParts::BindSwitch(mPanel, cc, static_cast<cUserControlSwitch*>(mControls[index]));
     }
 }
 

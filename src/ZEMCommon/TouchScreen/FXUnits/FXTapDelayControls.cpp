@@ -142,17 +142,26 @@ void cFXTapDelayControls::CreateComponents()
         mLayout.append({control, row.mRect});
         switch (row.mRole)
         {
-            case SWITCH_LINK: mLink = control; break;
-            case SWITCH_GLOBAL_LOCK: mGlobalLock = control; break;
-            case SWITCH_BPM_MODE: mBPMMode = control; break;
-            case SWITCH_NOTE_MODE: mNoteMode = control; break;
-            case SWITCH_OTHER: break;
+        case SWITCH_LINK:
+            mLink = control;
+            break;
+        case SWITCH_GLOBAL_LOCK:
+            mGlobalLock = control;
+            break;
+        case SWITCH_BPM_MODE:
+            mBPMMode = control;
+            break;
+        case SWITCH_NOTE_MODE:
+            mNoteMode = control;
+            break;
+        case SWITCH_OTHER:
+            break;
         }
     }
 
     static const char* const cPressSlots[cNumberOfTaps] = {
-        SLOT(LeftTapPressed(long)),       SLOT(LeftLinkedTapPressed(long)),  SLOT(RightTapPressed(long)),
-        SLOT(BPMTapPressed(long)),        SLOT(GlobalLeftTapPressed(long)),  SLOT(GlobalRightTapPressed(long)),
+        SLOT(LeftTapPressed(long)),      SLOT(LeftLinkedTapPressed(long)), SLOT(RightTapPressed(long)),
+        SLOT(BPMTapPressed(long)),       SLOT(GlobalLeftTapPressed(long)), SLOT(GlobalRightTapPressed(long)),
         SLOT(GlobalBPMTapPressed(long)),
     };
     static const char* const cConnectionSlots[cNumberOfTaps] = {
@@ -266,8 +275,8 @@ void cFXTapDelayControls::CreateControls()
     }
 
     const std::string global = GlobalTapTempoName();
-    const UWORD globalMs = ParameterFamily::Method(FXGlobalTapTempoProtocol::cFamilies,
-                                                   FXGlobalTapTempoProtocol::eGlobalMs, 0);
+    const UWORD globalMs =
+        ParameterFamily::Method(FXGlobalTapTempoProtocol::cFamilies, FXGlobalTapTempoProtocol::eGlobalMs, 0);
     const struct
     {
         eTap mTap;
@@ -298,19 +307,19 @@ sIFXDSPParameterType cFXTapDelayControls::TapRange(eTap tap) const
 {
     switch (tap)
     {
-        case TAP_LEFT:
-        case TAP_LINKED:
-        case TAP_BPM:
-            return FXControlUnitParts::ParameterType(mPanel, 0);
-        case TAP_RIGHT:
-            return FXControlUnitParts::ParameterType(mPanel, 1);
-        default:
-        {
-            sIFXDSPParameterType global = {};
-            global.mMin = cFXTapUtility::GetGlobalMsMin();
-            global.mMax = cFXTapUtility::GetGlobalMsMax();
-            return global;
-        }
+    case TAP_LEFT:
+    case TAP_LINKED:
+    case TAP_BPM:
+        return FXControlUnitParts::ParameterType(mPanel, 0);
+    case TAP_RIGHT:
+        return FXControlUnitParts::ParameterType(mPanel, 1);
+    default:
+    {
+        sIFXDSPParameterType global = {};
+        global.mMin = cFXTapUtility::GetGlobalMsMin();
+        global.mMax = cFXTapUtility::GetGlobalMsMax();
+        return global;
+    }
     }
 }
 

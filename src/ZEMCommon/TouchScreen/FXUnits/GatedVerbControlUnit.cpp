@@ -28,8 +28,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 2, 3, 4, 6, 7, 8, 1, 5};
-const P::sDesign cDesign = {&F::mGatedVerbNameStyle, {37, 59, 195, 32}, &F::mGatedVerbLibraryStyle, {37, 102, 195, 32},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mGatedVerbNameStyle,   {37, 59, 195, 32}, &F::mGatedVerbLibraryStyle, {37, 102, 195, 32}, cControls,
+    int(std::size(cControls)), cBindOrder,        int(std::size(cBindOrder))};
 constexpr QRect cGraphRect(259, 47, 355, 95);
 } // namespace GatedVerbControlUnit
 

@@ -26,8 +26,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {2, 3, 8, 9, 0, 1, 4, 5};
-const P::sDesign cDesign = {&F::mChorusNameStyle, {55, 55, 220, 28}, &F::mChorusLibraryStyle, {55, 100, 220, 28},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mChorusNameStyle,      {55, 55, 220, 28}, &F::mChorusLibraryStyle,   {55, 100, 220, 28}, cControls,
+    int(std::size(cControls)), cBindOrder,        int(std::size(cBindOrder))};
 } // namespace ModulatorChorusControlUnit
 
 cModulatorChorusControlUnit::cModulatorChorusControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)

@@ -24,8 +24,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {3, 4, 5, 6, 7, 8};
-const P::sDesign cDesign = {&F::mDoublerNameStyle, {95, 90, 196, 36}, &F::mDoublerLibraryStyle, {95, 140, 196, 36},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mDoublerNameStyle,     {95, 90, 196, 36}, &F::mDoublerLibraryStyle,  {95, 140, 196, 36}, cControls,
+    int(std::size(cControls)), cBindOrder,        int(std::size(cBindOrder))};
 } // namespace ModulatorDoublerControlUnit
 
 cModulatorDoublerControlUnit::cModulatorDoublerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)

@@ -31,8 +31,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {2, 12, 3, 5, 1, 4, 0, 11};
-const P::sDesign cDesign = {&F::mFlangerNameStyle, {306, 213, 200, 23}, &F::mFlangerLibraryStyle, {326, 243, 184, 23},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mFlangerNameStyle,     {306, 213, 200, 23}, &F::mFlangerLibraryStyle,  {326, 243, 184, 23}, cControls,
+    int(std::size(cControls)), cBindOrder,          int(std::size(cBindOrder))};
 
 constexpr UWORD cLFOSelect = 0;
 constexpr UWORD cPhase = 1;

@@ -28,8 +28,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 2, 7, 12, 13, 14, 15, 1};
-const P::sDesign cDesign = {&F::mPhaserNameStyle, {30, 111, 128, 20}, &F::mPhaserLibraryStyle, {30, 123, 128, 40},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mPhaserNameStyle,      {30, 111, 128, 20}, &F::mPhaserLibraryStyle,   {30, 123, 128, 40}, cControls,
+    int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder))};
 
 // The LEDs pulse over -46.9 dB to 0 dB.
 constexpr short cLEDBottom = -12000;

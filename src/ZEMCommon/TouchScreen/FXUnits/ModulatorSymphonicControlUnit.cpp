@@ -22,8 +22,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {2, 3};
-const P::sDesign cDesign = {&F::mSymphonicNameStyle, {485, 206, 220, 36}, &F::mSymphonicLibraryStyle, {227, 123, 200, 28},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mSymphonicNameStyle,   {485, 206, 220, 36}, &F::mSymphonicLibraryStyle, {227, 123, 200, 28}, cControls,
+    int(std::size(cControls)), cBindOrder,          int(std::size(cBindOrder))};
 } // namespace ModulatorSymphonicControlUnit
 
 cModulatorSymphonicControlUnit::cModulatorSymphonicControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)

@@ -25,8 +25,14 @@ namespace PitchDoublerControlUnit
 {
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
-    &F::mPitchDoublerNameStyle, {338, 206, 115, 24}, &F::mPitchDoublerLibraryStyle, {338, 227, 115, 24},
-    nullptr, 0, nullptr, 0,
+    &F::mPitchDoublerNameStyle,
+    {338, 206, 115, 24},
+    &F::mPitchDoublerLibraryStyle,
+    {338, 227, 115, 24},
+    nullptr,
+    0,
+    nullptr,
+    0,
 };
 // The level pots run from off to unity along the fader law.
 const cFaderLookup cLevelLaw(cFaderIndex0dB);
@@ -185,9 +191,9 @@ void cPitchDoublerControlUnit::CreateControls()
         const sIFXCCParameter level = cFXProgramDefine::GetIFXParameter(GetFXUnit()->GetIFXDSPProgType(), cc[LEVEL]);
         char name[FXControlUnitParts::cNameSize];
         FXControlUnitParts::ParamControlName(name, this, cc[LEVEL]);
-        auto* wrapper = new cUserControlDriverWrapper(
-            sFXCCFormat::GetKVCCFormat(cFXProgramDefine::GetParameterType(level).mFormat), channel.mLevel, name,
-            &cLevelLaw, ControllerManager());
+        auto* wrapper =
+            new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(cFXProgramDefine::GetParameterType(level).mFormat),
+                                          channel.mLevel, name, &cLevelLaw, ControllerManager());
         char target[cFXUnit::cLinkNameSize] = {};
         GetFXUnit()->GetFXCCNameToLinkTo(target, cc[LEVEL]);
         wrapper->Link(target, GetFXUnit()->GetFXCCValueParamToLinkTo(cc[LEVEL]), 0, true);

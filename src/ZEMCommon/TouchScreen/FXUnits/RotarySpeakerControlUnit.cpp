@@ -35,8 +35,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {9, 0, 5, 3, 6, 4, 7, 8, 2, 1, 10, 11};
-const P::sDesign cDesign = {&F::mRotatorNameStyle, {518, 81, 106, 20}, &F::mRotatorLibraryStyle, {518, 97, 106, 20},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mRotatorNameStyle,     {518, 81, 106, 20}, &F::mRotatorLibraryStyle,  {518, 97, 106, 20}, cControls,
+    int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder))};
 
 constexpr QRect cSeparationRect(506, 152, 94, 84);
 constexpr QRect cLEDRect(188, 39, 36, 36);

@@ -85,8 +85,9 @@ void cStereoBeatDelayControlUnit::BPMChanged()
 {
     using C = cFXTapDelayControls;
     cFXTapNoteWidget* const order[2 * C::cNumberOfSides] = {
-        mControls->mNotes[C::SIDE_LEFT],     mControls->mNotes[C::SIDE_LINKED],     mControls->mNotes[C::SIDE_RIGHT],
-        mControls->mFractions[C::SIDE_LEFT], mControls->mFractions[C::SIDE_LINKED], mControls->mFractions[C::SIDE_RIGHT],
+        mControls->mNotes[C::SIDE_LEFT],       mControls->mNotes[C::SIDE_LINKED],
+        mControls->mNotes[C::SIDE_RIGHT],      mControls->mFractions[C::SIDE_LEFT],
+        mControls->mFractions[C::SIDE_LINKED], mControls->mFractions[C::SIDE_RIGHT],
     };
     mControls->BPMChanged(order);
 }

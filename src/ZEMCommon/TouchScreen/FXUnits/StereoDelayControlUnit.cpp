@@ -6,7 +6,13 @@
 
 namespace StereoDelayControlUnit
 {
-const cFXLinkedDelayControls::sDesign cDesign = {false, &cFXImages::GetStereoDelayFXUnitBackground, {{259, 45, 112, 133}, {419, 45, 112, 133}}, {46, 175, 205, 33}, 13, false, true};
+const cFXLinkedDelayControls::sDesign cDesign = {false,
+                                                 &cFXImages::GetStereoDelayFXUnitBackground,
+                                                 {{259, 45, 112, 133}, {419, 45, 112, 133}},
+                                                 {46, 175, 205, 33},
+                                                 13,
+                                                 false,
+                                                 true};
 } // namespace StereoDelayControlUnit
 
 cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)

@@ -26,8 +26,9 @@ const P::sControl cControls[] = {
 };
 // clang-format on
 const UWORD cBindOrder[] = {0, 1, 2, 3, 4};
-const P::sDesign cDesign = {&F::mSubHarmonicNameStyle, {17, 159, 162, 26}, &F::mSubHarmonicLibraryStyle, {17, 199, 162, 26},
-                            cControls, int(std::size(cControls)), cBindOrder, int(std::size(cBindOrder))};
+const P::sDesign cDesign = {
+    &F::mSubHarmonicNameStyle, {17, 159, 162, 26}, &F::mSubHarmonicLibraryStyle, {17, 199, 162, 26}, cControls,
+    int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder))};
 
 // Nine LEDs, -54 dB to -6 dB in steps of 6 dB.
 const GAIN cThresholds[9] = {-13824, -12288, -10752, -9216, -7680, -6144, -4608, -3072, -1536};

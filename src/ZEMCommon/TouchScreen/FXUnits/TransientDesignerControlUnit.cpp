@@ -20,8 +20,7 @@ namespace TransientDesignerControlUnit
 {
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
-    &F::mTransientNameStyle, {37, 123, 132, 28}, &F::mTransientLibraryStyle, {37, 144, 132, 28},
-    nullptr, 0, nullptr, 0,
+    &F::mTransientNameStyle, {37, 123, 132, 28}, &F::mTransientLibraryStyle, {37, 144, 132, 28}, nullptr, 0, nullptr, 0,
 };
 constexpr UWORD cFirstCC[3] = {0, 0, 6}; // row 1, linked, row 2
 constexpr UWORD cLinkCC = 12;
@@ -173,11 +172,10 @@ void cTransientDesignerControlUnit::CreateControls()
         {
             const UWORD cc = UWORD(cFirstCC[set] + i);
             binding.mNumber = UWORD(cc + 1);
-            mSets[set].mWrappers[i] =
-                i < cRotariesPerSet
-                    ? FXControlUnitParts::Bind(this, cc, mSets[set].mRotaries[i], binding)
-                    : FXControlUnitParts::BindSwitch(this, cc, i == cToggle ? mSets[set].mToggle : mSets[set].mIn,
-                                                     binding);
+            mSets[set].mWrappers[i] = i < cRotariesPerSet
+                                          ? FXControlUnitParts::Bind(this, cc, mSets[set].mRotaries[i], binding)
+                                          : FXControlUnitParts::BindSwitch(
+                                                this, cc, i == cToggle ? mSets[set].mToggle : mSets[set].mIn, binding);
         }
     }
     mLinkWrapper = FXControlUnitParts::BindSwitch(this, cLinkCC, mLink);

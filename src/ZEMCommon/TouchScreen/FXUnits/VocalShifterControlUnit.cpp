@@ -16,8 +16,14 @@ namespace VocalShifterControlUnit
 {
 using F = cFXGUIFontManager;
 const cFXPanelControls::sDesign cDesign = {
-    &F::mVocalShiftNameStyle, {539, 21, 134, 28}, &F::mVocalShiftLibraryStyle, {539, 41, 134, 28},
-    nullptr, 0, nullptr, 0,
+    &F::mVocalShiftNameStyle,
+    {539, 21, 134, 28},
+    &F::mVocalShiftLibraryStyle,
+    {539, 41, 134, 28},
+    nullptr,
+    0,
+    nullptr,
+    0,
 };
 // Per channel: cents, semitones, octave.
 constexpr UWORD cCents[2] = {0, 3};

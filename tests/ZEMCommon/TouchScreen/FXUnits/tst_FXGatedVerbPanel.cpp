@@ -148,8 +148,8 @@ TEST_F(FXGatedVerbPanel, TheFillTicksAndWarningStandWhereTheGeometrySays)
             << std::hex << quiet.pixel(holdX, g.mBase / 2);
         // The ticks below the baseline.
         for (int tick : {6, 81, 156, 231, 306})
-            EXPECT_NE(cBackground, quiet.pixel(graph->GetRelativeX(tick), g.mBase2 + (g.mTickBottom - g.mBase2) / 2) |
-                                       0xFF000000u)
+            EXPECT_NE(cBackground,
+                      quiet.pixel(graph->GetRelativeX(tick), g.mBase2 + (g.mTickBottom - g.mBase2) / 2) | 0xFF000000u)
                 << tick;
         EXPECT_EQ(cBackground, quiet.pixel(graph->GetRelativeX(43), g.mTickBottom) | 0xFF000000u);
         // The triangle's middle, 251 units after the pre-delay's end.

@@ -56,7 +56,7 @@ TEST(FXLinkedDelaySteps, OneStepIsAMillisecondOnTheTimeWord_AndNeverWrapsBelowTh
     {
         UWORD mWord;
         double mMs;
-    } scale[] = {{22038, 5.0}, {22509, 6.0}, {31584, 200.0}, {33954, 500.0},
+    } scale[] = {{22038, 5.0},    {22509, 6.0},    {31584, 200.0}, {33954, 500.0},
                  {36543, 1359.7}, {38208, 2587.7}, {38317, 2699.1}};
     for (const auto& row : scale)
     {
@@ -208,8 +208,7 @@ TEST_P(FXLinkedDelayPanels, AnEndlessRotaryStepsTheShownTime_AndTheLinkTakesTheR
 
 TEST_P(FXLinkedDelayPanels, ExternalStepsOnThePumpWhileThePanelGoesWithoutTheLock)
 {
-    const std::string name =
-        std::string(mPanel->GetControlUnitName()) + " 4 DelayLeftDeltaDriver";
+    const std::string name = std::string(mPanel->GetControlUnitName()) + " 4 DelayLeftDeltaDriver";
     const UWORD handle = gRegistryRouter->LookupHandle(name.c_str());
     ASSERT_NE(KVNet::cNoHandle, handle) << name;
     cKVCCValueInterpreterQObject* interpreter = DelayControls(mPanel).mWrappers[5]->GetValueInterpreter();

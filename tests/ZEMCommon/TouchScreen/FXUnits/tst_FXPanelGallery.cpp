@@ -53,10 +53,19 @@ struct sPanel
 };
 const UWORD cOn = 0x8010;
 const std::vector<sPanel> cPanels = {
-    {34, "BucketBrigade", {{"Ms", {}}, {"MsLinked", {{4, cOn}}}, {"MsLocked", {{16, cOn}}}, {"BPMNotes", {{13, cOn}, {17, cOn}}},
-                           {"BPMFractionsLinked", {{13, cOn}, {4, cOn}}}}},
-    {35, "StereoBeatDelay", {{"Ms", {}}, {"MsLocked", {{10, cOn}}}, {"BPMNotes", {{13, cOn}, {14, cOn}}},
-                             {"BPMFractionsLinked", {{13, cOn}, {9, cOn}}}}},
+    {34,
+     "BucketBrigade",
+     {{"Ms", {}},
+      {"MsLinked", {{4, cOn}}},
+      {"MsLocked", {{16, cOn}}},
+      {"BPMNotes", {{13, cOn}, {17, cOn}}},
+      {"BPMFractionsLinked", {{13, cOn}, {4, cOn}}}}},
+    {35,
+     "StereoBeatDelay",
+     {{"Ms", {}},
+      {"MsLocked", {{10, cOn}}},
+      {"BPMNotes", {{13, cOn}, {14, cOn}}},
+      {"BPMFractionsLinked", {{13, cOn}, {9, cOn}}}}},
     {10, "TwoTapDelay", {{"Unlinked", {}}, {"Linked", {{6, cOn}}}}},
     {20, "StereoDelay", {{"Unlinked", {}}, {"Linked", {{6, cOn}}}}},
     {7, "Flanger", {{"Auto", {}}, {"Manual", {{0, 0x8040}}}}},
@@ -136,8 +145,9 @@ TEST_P(FXPanelGallery, EveryPanelInEachModeIsDrawnAndSaved)
             Settle();
             Settle();
             EXPECT_EQ(cFXGUIIdentity::GetFXSize(), panel->size()) << row.mName;
-            EXPECT_TRUE(Gallery::Save(FaceOf(panel), QStringLiteral("FXControlUnits"),
-                                      Name(QStringLiteral("%1%2").arg(QLatin1String(row.mName), QLatin1String(mode.mName)))));
+            EXPECT_TRUE(
+                Gallery::Save(FaceOf(panel), QStringLiteral("FXControlUnits"),
+                              Name(QStringLiteral("%1%2").arg(QLatin1String(row.mName), QLatin1String(mode.mName)))));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "TestSupport/WaitUntil.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
 #include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestFXControlUnit.h"
@@ -132,6 +133,16 @@ TEST_F(FXSmallPanels, TheRotarySeparationPotStandsForThreeMicrophonesOnly_AndLet
             ++releases;
         EXPECT_EQ(releases, released.count()) << row.mMicrophones;
     }
+
+    // The mains depth's three positions on a range of 20: a deeper value set
+    // elsewhere shows the third, and the next press wraps to depth 1.
+    cUserControlSwitch* depth = controls.Switch(2);
+    const UWORD shallowest = FXControlUnitParts::ParameterType(rotary, 2).mMin;
+    FromUnit(controls.Wrapper(2), UWORD(shallowest + 16 * 9));
+    EXPECT_EQ(2, depth->GetCurrentState());
+    QTest::mouseClick(depth, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(0, depth->GetCurrentState());
 }
 
 TEST_F(FXSmallPanels, TheSubHarmonicMetersLightALEDEvery6dBFromMinus54)
@@ -171,7 +182,8 @@ TEST_F(FXSmallPanels, TheMemoryTestLampsFollowOutputMeters135_OfTheirUnit_InEver
         ASSERT_NE(nullptr, panel) << version.mName;
         const QString prefix = QStringLiteral("FXForm %1 FXUnit 4 ").arg(QString::fromLatin1(version.mName));
         for (const char* lamp : {"Passed Meter", "Failed Meter", "Runing Meter"})
-            EXPECT_NE(KVNet::cNoHandle, gRegistryRouter->LookupHandle((prefix + QLatin1String(lamp)).toLatin1().constData()))
+            EXPECT_NE(KVNet::cNoHandle,
+                      gRegistryRouter->LookupHandle((prefix + QLatin1String(lamp)).toLatin1().constData()))
                 << (prefix + QLatin1String(lamp)).toStdString();
         const auto lamps = panel->findChildren<cMeterWidget*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_EQ(3, lamps.size());
@@ -181,8 +193,15 @@ TEST_F(FXSmallPanels, TheMemoryTestLampsFollowOutputMeters135_OfTheirUnit_InEver
         EXPECT_EQ(QRect(190, 55, 101, 39), lamps[2]->geometry());
         const UWORD passed = cMeteringUtility::GetParamPoint(eMeterType(36), cUnit);
         const UWORD running = cMeteringUtility::GetParamPoint(eMeterType(40), cUnit);
+        const sMeterWidgetImages* images = mHolder->GetFXImages()->GetSDRAMTestPassedMeterImages();
+        const QPoint centre(50, 19);
         Level(passed, -1536, lamps[0]);
         Level(running, -1537, lamps[2]);
-        EXPECT_EQ(-1536, lamps[0]->GetMeterLevelProperty());
+        if (version.mProgram == 19)
+        {
+            EXPECT_TRUE(LitAt(lamps[0], images, centre));
+            Level(passed, -1537, lamps[0]);
+            EXPECT_FALSE(LitAt(lamps[0], images, centre));
+        }
     }
 }

@@ -232,9 +232,10 @@ TEST_P(FXTapDelayPanels, TheGlobalDisplaysMoveTheGlobalTapTempo_AndShowTheUnitsO
     cFXGlobalTapTempo* global = Global();
     ASSERT_NE(nullptr, global);
     C& controls = Controls(mPanel);
-    EXPECT_EQ(QStringLiteral("FXForm %1 4 AltControl 1").arg(GetParam().mClass == std::string("cBucketBrigadeControlUnit")
-                                                                  ? QStringLiteral("Bucket Brigade")
-                                                                  : QStringLiteral("Stereo Tap Delay")),
+    EXPECT_EQ(QStringLiteral("FXForm %1 4 AltControl 1")
+                  .arg(GetParam().mClass == std::string("cBucketBrigadeControlUnit")
+                           ? QStringLiteral("Bucket Brigade")
+                           : QStringLiteral("Stereo Tap Delay")),
               NetName(controls.mWrappers[C::TAP_GLOBAL_LEFT]));
     const UWORD unitLeft = Manager()->GetParameterWord(0);
     Press("GlobalLeftTapPressed", 70000);
