@@ -10,8 +10,16 @@
 // panel under 150 ms warm, the lock held under 60 ms ("goal_met" 1). The
 // dynamic-EQ and four-band multiband panels: each built within five 20 ms
 // ticks warm, their ratio reported beside it.
+//
+// Then the transient designer's eight meters and LEDs and the gated reverb's
+// envelope graph, both shown, fed on every tick from a worker thread (the
+// levels and the four times as the message pump hands them on), beside one
+// plain QWidget that fills as many rectangles and the envelope path from the
+// same worker. "panel_us" and "plain_us" per tick, "ratio", "tick_%" of a
+// 20 ms tick; goal under a quarter of the tick and at most twice the plain.
 
 #include "BenchGuiMain.h"
+#include "BenchMeterSupport.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
 
@@ -20,7 +28,14 @@
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Core/sParameterLinkingCommand.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitFactory.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
 #include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
@@ -36,10 +51,15 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
@@ -141,11 +161,14 @@ struct sWorld
         cUIManagerHolder::SetUIFXModel(nullptr);
         cProjectUIUtility::SetConfigurationSource(nullptr);
     }
-    cFXUnit* Unit() const { return static_cast<cFXRack*>(mHolder->GetFXRack())->GetFXUnit(UBYTE(cUnit)); }
-    cFXControlUnitBase* Build()
+    cFXUnit* Unit(int unit = cUnit) const
+    {
+        return static_cast<cFXRack*>(mHolder->GetFXRack())->GetFXUnit(UBYTE(unit));
+    }
+    cFXControlUnitBase* Build(int unit = cUnit)
     {
         cSyscallPollLocker lock;
-        return cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit());
+        return cFXControlUnitFactory::CreateFXControlUnit("FXForm", mForm.get(), Unit(unit));
     }
     static void Delete(cFXControlUnitBase* panel)
     {
@@ -293,6 +316,164 @@ static void BM_FXPanelProgramChangeLockHold(benchmark::State& state)
     UninitialiseSyscall();
 }
 BENCHMARK(BM_FXPanelProgramChangeLockHold)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+namespace FXControlUnitBenchDetail
+{
+constexpr double cTickUs = 20000.0;
+constexpr int cTransient = 31;
+constexpr int cGatedVerb = 14;
+constexpr int cMeters = cTransientDesignerControlUnit::cNumberOfMeters;
+
+GAIN TickLevel(int tick, int index)
+{
+    return GAIN(-12288 + ((tick * 97 + index * 31) * 37) % 12288);
+}
+// Pre-delay, attack, hold and release words that change every tick.
+UWORD TickTime(int tick, int index)
+{
+    return UWORD(0x8000 + 16 * ((tick * 13 + index * 41) % 170));
+}
+
+// The baseline: the meters' rectangles filled by their levels and the
+// envelope's path, all set from another thread.
+class cPlainFace : public QWidget
+{
+public:
+    cPlainFace()
+    {
+        for (auto& level : mLevels)
+            level = 0;
+        for (auto& time : mTimes)
+            time = 0x8000;
+    }
+    void Set(int tick)
+    {
+        for (int i = 0; i < cMeters; ++i)
+            mLevels[i] = TickLevel(tick, i);
+        for (int i = 0; i < 4; ++i)
+            mTimes[i] = TickTime(tick, i);
+        QMetaObject::invokeMethod(
+            this, [this] { update(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int i = 0; i < cMeters; ++i)
+        {
+            const int lit = (mLevels[i] + 12288) * 15 / 12288;
+            painter.fillRect(QRect(270 + (i % 2) * 365, 45 + (i / 2) * 30, 14, 15), Qt::darkGray);
+            painter.fillRect(QRect(270 + (i % 2) * 365, 60 - lit + (i / 2) * 30, 14, lit), Qt::red);
+        }
+        int x = 264;
+        QPainterPath path;
+        path.moveTo(x, 125);
+        for (int i = 0; i < 4; ++i)
+        {
+            x += (int(mTimes[i]) - 0x8000) / 32;
+            path.lineTo(x, i == 0 || i == 3 ? 125 : 47);
+        }
+        path.lineTo(603, 125);
+        path.closeSubpath();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(path, QColor(155, 215, 255, 210));
+        painter.drawPath(path);
+    }
+
+private:
+    std::array<std::atomic<int>, cMeters> mLevels;
+    std::array<std::atomic<int>, 4> mTimes;
+};
+// Counts the paints a widget receives.
+class cPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++mPaints;
+        return false;
+    }
+    int mPaints = 0;
+};
+} // namespace FXControlUnitBenchDetail
+
+static void BM_FXTransientMetersAndGatedGraphTick(benchmark::State& state)
+{
+    using namespace FXControlUnitBenchDetail;
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
+    {
+        sWorld world;
+        world.Unit(cUnit)->UpdateProgramType(eIFXDSPProgType(cTransient));
+        world.Unit(cUnit + 1)->UpdateProgramType(eIFXDSPProgType(cGatedVerb));
+        auto* transient = static_cast<cTransientDesignerControlUnit*>(world.Build(cUnit));
+        auto* gated = static_cast<cGatedVerbControlUnit*>(world.Build(cUnit + 1));
+        UntilLinked();
+        // Both panels on the shown form, one above the other.
+        world.mForm->setAttribute(Qt::WA_DontShowOnScreen);
+        world.mForm->resize(790, 2 * 272);
+        gated->move(0, 272);
+        transient->show();
+        gated->show();
+        world.mForm->show();
+        cPlainFace plain;
+        plain.setAttribute(Qt::WA_DontShowOnScreen);
+        plain.resize(790, 272);
+        plain.show();
+        DrainBenchTicksAndEvents();
+
+        std::vector<cMeterWidgetBase*> meters;
+        for (int meter = 1; meter <= cMeters; ++meter)
+            meters.push_back(transient->GetLED(meter) != nullptr
+                                 ? static_cast<cMeterWidgetBase*>(transient->GetLED(meter))
+                                 : static_cast<cMeterWidgetBase*>(transient->GetMultiLED(meter)));
+        cGatedVerbGraphWidget* graph = gated->GetGraph();
+        cPaintCounter graphPaints;
+        graph->installEventFilter(&graphPaints);
+        cPaintCounter meterPaints;
+        meters.front()->installEventFilter(&meterPaints);
+        cTickWorker panelWorker([&](int tick) {
+            for (int i = 0; i < cMeters; ++i)
+                meters[std::size_t(i)]->NewMeterValueLog(TickLevel(tick, i), TickLevel(tick, i));
+            for (int i = 0; i < cGatedVerbGraphWidget::cNumberOfValues; ++i)
+                graph->GetWrapper(i)->GetValueInterpreter()->EmitInterpretedValue(TickTime(tick, i));
+        });
+        cTickWorker plainWorker([&plain](int tick) { plain.Set(tick); });
+        int tick = 0;
+        double panelUs = 0;
+        double plainUs = 0;
+        for (auto _ : state)
+        {
+            ++tick;
+            auto start = std::chrono::steady_clock::now();
+            panelWorker.Tick(tick);
+            SettleGui();
+            panelUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            start = std::chrono::steady_clock::now();
+            plainWorker.Tick(tick);
+            SettleGui();
+            plainUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        }
+        const double n = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+        panelUs /= n;
+        plainUs /= n;
+        const double ratio = plainUs > 0 ? panelUs / plainUs : 0.0;
+        // Both should be about 1: every tick is drawn.
+        state.counters["graph_paints"] = graphPaints.mPaints / n;
+        state.counters["meter_paints"] = meterPaints.mPaints / n;
+        state.counters["panel_us"] = panelUs;
+        state.counters["plain_us"] = plainUs;
+        state.counters["ratio"] = ratio;
+        state.counters["tick_%"] = 100.0 * panelUs / cTickUs;
+        state.counters["goal_met"] = panelUs < cTickUs / 4.0 && ratio <= 2.0 ? 1 : 0;
+        sWorld::Delete(transient);
+        sWorld::Delete(gated);
+        DrainBenchTicksAndEvents();
+    }
+    UninitialiseSyscall();
+}
+BENCHMARK(BM_FXTransientMetersAndGatedGraphTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

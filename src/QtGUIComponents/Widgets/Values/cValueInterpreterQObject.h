@@ -84,7 +84,9 @@ private slots:
     void FormatChangeRequested(const cKVCCFormat* Format);
 
 protected:
-    UWORD mValue;
+    // Written on the interpreter's thread, read by painters and by the
+    // message pump (a delta driver's step starts from it).
+    std::atomic<UWORD> mValue;
     std::atomic<UWORD> mRequestedValue;
     const cKVCCFormat* mFormat;
     double mExponent = 1.0;

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,19 @@ const QColor& TransparentText()
     return sColour;
 }
 } // namespace ValueWidgetBaseDetail
+
+qint64 cValueWidgetBase::PressTimeStamp()
+{
+    // Anchored to the wall clock once, then counted by a clock that a time
+    // change does not step, so the time between two presses stays true.
+    static const qint64 anchor = QDateTime::currentMSecsSinceEpoch();
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return anchor + clock.elapsed();
+}
 
 cValueWidgetBase::cValueWidgetBase(QWidget* parent)
     : cUserControl(parent)
@@ -359,7 +373,7 @@ void cValueWidgetBase::BeginGesture(QPoint point)
         setCursor(Qt::BlankCursor);
     }
     if (mReportPressTimes)
-        emit MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
+        emit MousePressTime(static_cast<long>(PressTimeStamp()));
     mLastGesturePoint = point;
     if (!mDragging)
     {

@@ -77,6 +77,9 @@ public:
     void SetCustomStyle(QString style) { mCustomStyle = style; }
     void SetLinearRange(int range) { mLinearRange = range; }
     void SetReportMousePressTimes(bool report) { mReportPressTimes = report; }
+    // The stamps MousePressTime reports: milliseconds since the epoch, never
+    // going back. Any thread.
+    static qint64 PressTimeStamp();
     void SetMouseMoveControlEnabled(bool enabled) { mMouseMoveControl = enabled; }
     QString GetText() const;
     float GetPosition() const { return mCurrentPos; }

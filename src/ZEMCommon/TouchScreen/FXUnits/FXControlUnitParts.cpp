@@ -3,6 +3,7 @@
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
 #include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "ZEMCommon/Audio/cMeteringUtility.h"
 #include "ZEMCommon/TouchScreen/FXUnits/FXCCFormat.h"
@@ -58,26 +59,47 @@ void LinkToUnit(cFXControlUnitBase* panel, UWORD cc, cUserControlDriverWrapper* 
     wrapper->Link(target, unit->GetFXCCValueParamToLinkTo(cc), 0, true);
 }
 
-cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, bool suspend)
+sIFXDSPParameterType ParameterType(const cFXControlUnitBase* panel, UWORD cc)
+{
+    return cFXProgramDefine::GetParameterType(panel->GetFXUnit()->GetIFXDSPProgType(), cc);
+}
+
+cUserControlDriverWrapper* Bind(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, const sBinding& binding)
 {
     const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(panel->GetFXUnit()->GetIFXDSPProgType(), cc);
     const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter);
     char name[cNameSize];
-    ParamControlName(name, panel, cc);
-    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(type.mFormat), control, name, type.mMin,
-                                                  type.mMax, false, ControllerManager(), cUserControl::ABSOLUTE);
+    std::snprintf(name, sizeof name, "%s %d ParamControl %d%s", panel->GetControlUnitName(), UnitNumber(panel),
+                  binding.mNumber != 0 ? int(binding.mNumber) : int(cc) + 1, binding.mSuffix);
+    const eIFXDSPParamFormat format = binding.mFormat != IFX_FORMAT_NULL ? binding.mFormat : type.mFormat;
+    auto* wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetKVCCFormat(format), control, name, type.mMin,
+                                                  type.mMax, false, ControllerManager(), binding.mKind);
     LinkToUnit(panel, cc, wrapper);
-    if (suspend && parameter.IsFixed())
+    if (binding.mSuspend && parameter.IsFixed())
         control->SetExternalControlSuspended(true);
+    return wrapper;
+}
+
+cUserControlDriverWrapper* BindRotary(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, bool suspend)
+{
+    sBinding binding;
+    binding.mSuspend = suspend;
+    return Bind(panel, cc, control, binding);
+}
+
+cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control,
+                                      const sBinding& binding)
+{
+    sBinding unsuspended = binding;
+    unsuspended.mSuspend = false;
+    cUserControlDriverWrapper* wrapper = Bind(panel, cc, control, unsuspended);
+    control->SetStateMapForLinearOffsetParam(ParameterType(panel, cc));
     return wrapper;
 }
 
 cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control)
 {
-    cUserControlDriverWrapper* wrapper = BindRotary(panel, cc, control, false);
-    control->SetStateMapForLinearOffsetParam(
-        cFXProgramDefine::GetParameterType(panel->GetFXUnit()->GetIFXDSPProgType(), cc));
-    return wrapper;
+    return BindSwitch(panel, cc, control, sBinding());
 }
 
 cTextDisplay* MakeReceivePointDisplay(cFXControlUnitBase* panel, const sFontStyle& font)
@@ -109,5 +131,13 @@ cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase
     wrapper->Link(MeteringRepeaterProtocol::cName,
                   cMeteringUtility::GetParamPoint(type, panel->GetFXUnit()->GetFXUnitNumber()), 0);
     return wrapper;
+}
+
+void Mirror(cRotaryValueWidget* source, cRotaryValueWidget* mirror)
+{
+    QObject::connect(source, SIGNAL(PositionUpdated(float)), mirror, SLOT(UpdateToPosSlot(float)));
+    QObject::connect(mirror, SIGNAL(PositionUpdated(float)), source, SLOT(UpdateToPosSlot(float)));
+    QObject::connect(source, SIGNAL(ConnectionChanged(bool)), mirror, SLOT(ExternalControlSlaved(bool)));
+    QObject::connect(mirror, SIGNAL(ToggleConnection()), source, SIGNAL(ToggleConnection()));
 }
 } // namespace FXControlUnitParts

@@ -10,6 +10,8 @@
 // GUI thread; the wrappers take the dispatch lock themselves.
 
 #include "KVNet/Core/KVTypes.h"
+#include "QtGUIComponents/Widgets/Bases/cUserControl.h"
+#include "ZEMCommon/cFXProgramDefine.h"
 
 enum eMeterType : SLONG;
 
@@ -17,6 +19,7 @@ class cFXControlUnitBase;
 class cFXLibraryScroller;
 class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
+class cRotaryValueWidget;
 class cTextDisplay;
 class cUserControl;
 class cUserControlDriverWrapper;
@@ -31,6 +34,26 @@ constexpr int cNameSize = 64;
 void ParamControlName(char (&name)[cNameSize], const cFXControlUnitBase* panel, UWORD cc);
 // format takes the panel's name and the unit's number + 1, in that order.
 void UnitName(char (&name)[cNameSize], const char* format, const cFXControlUnitBase* panel);
+
+// How one control is bound when it is not the plain rotary: the last number
+// of its name (0: cc + 1) and what follows it, its value format (NULL: the
+// parameter's own), the driver's kind and whether a suspended parameter
+// suspends the control.
+struct sBinding
+{
+    UWORD mNumber = 0;
+    const char* mSuffix = "";
+    eIFXDSPParamFormat mFormat = IFX_FORMAT_NULL;
+    cUserControl::eContinuousControllerType mKind = cUserControl::ABSOLUTE;
+    bool mSuspend = true;
+};
+cUserControlDriverWrapper* Bind(cFXControlUnitBase* panel, UWORD cc, cUserControl* control, const sBinding& binding);
+// The switch binding with a name and kind of its own.
+cUserControlDriverWrapper* BindSwitch(cFXControlUnitBase* panel, UWORD cc, cUserControlSwitch* control,
+                                      const sBinding& binding);
+
+// The parameter's range in the unit's current program.
+sIFXDSPParameterType ParameterType(const cFXControlUnitBase* panel, UWORD cc);
 
 // The absolute driver of the control for the program's parameter at cc,
 // linked to the unit; a suspended parameter keeps the external controller off
@@ -52,4 +75,10 @@ cFXLibraryScroller* MakeLibraryScroller(cFXControlUnitBase* panel, const sFontSt
 // repeater's point (type, the unit's number); the meter must be set up.
 cMeterWidgetDriverWrapper* LinkMeter(cFXControlUnitBase* panel, cMeterWidgetBase* meter, const char* name,
                                      eMeterType type);
+
+// A pot that stands in for another: each follows the other's position (the
+// pair settles, as a pot reports only real moves), the mirror shows the
+// source's external-control state, and its attach requests act on the
+// source.
+void Mirror(cRotaryValueWidget* source, cRotaryValueWidget* mirror);
 } // namespace FXControlUnitParts

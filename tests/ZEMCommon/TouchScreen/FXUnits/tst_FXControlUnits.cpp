@@ -53,6 +53,28 @@ const sExpectedPanel cOwnPanels[] = {
     {FX_UNIT_DYNAMIC_EQ4, "cDynamicEQ4ControlUnit", "FXDynamicEQ4"},
     {FX_UNIT_MULTI_BAND_COMP_FOUR, "cMultiBCompressorFourControlUnit", "FXMBCFour"},
     {FX_UNIT_MULTI_BAND_COMP_THREE, "cMultiBCompressorThreeControlUnit", "FXMBCThree"},
+    {FX_UNIT_BUCKET_BRIGADE, "cBucketBrigadeControlUnit", ""},
+    {FX_UNIT_STEREO_TAP_DELAY, "cStereoBeatDelayControlUnit", ""},
+    {FX_UNIT_TWO_TAP_DIGITAL_DELAY, "cDigitalDelaySubTsControlUnit", "FX2TapDelay"},
+    {FX_UNIT_STEREO_DELAY, "cStereoDelayControlUnit", "FXStereoDelay"},
+    {FX_UNIT_FLANGER, "cModulatorFlangerControlUnit", "FXFlanger"},
+    {FX_UNIT_CHORUS, "cModulatorChorusControlUnit", "FXChorus"},
+    {FX_UNIT_DOUBLER, "cModulatorDoublerControlUnit", "FXDoubler"},
+    {FX_UNIT_SYMPHONIC, "cModulatorSymphonicControlUnit", "FXSymphonic"},
+    {FX_UNIT_PHASER, "cModulatorPhaserControlUnit", "FXModulatorPhaser"},
+    {FX_UNIT_GATED_VERB, "cGatedVerbControlUnit", "FXGatedVerb"},
+    {FX_UNIT_PITCH_DOUBLER, "cPitchDoublerControlUnit", "FXPitchDoubler"},
+    {FX_UNIT_VOCAL_SHIFT, "cVocalShifterControlUnit", "FXVocalShifter"},
+    {FX_UNIT_TRANSIENT, "cTransientDesignerControlUnit", "FXTransientDesigner"},
+    {FX_UNIT_DE_ESSER, "cDeEsserControlUnit", "FXDeEsser"},
+    {FX_UNIT_DIMENSION, "cDimensionControlUnit", "FXDimension"},
+    {FX_UNIT_ROTATOR, "cRotarySpeakerControlUnit", "FXRotarySpeaker"},
+    {FX_UNIT_SUB_HARMONIC_SYNTH, "cSubHarmonicFXControlUnit", "FXSubHarmonic"},
+    // The memory-test panels have no meta-object of their own.
+    {FX_UNIT_SDRAM_TEST, "cFXControlUnitBase", ""},
+    {FX_UNIT_SDRAM_TEST_V2, "cFXControlUnitBase", ""},
+    {FX_UNIT_SDRAM_TEST_V3, "cFXControlUnitBase", ""},
+    {FX_UNIT_SDRAM_TEST_V4, "cFXControlUnitBase", ""},
 };
 
 sExpectedPanel Expected(eFXUnitType type)

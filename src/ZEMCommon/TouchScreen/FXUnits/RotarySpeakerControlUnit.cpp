@@ -1,0 +1,107 @@
+#include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
+
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <iterator>
+
+namespace RotarySpeakerControlUnit
+{
+using P = cFXPanelControls;
+using I = cFXImages;
+using F = cFXGUIFontManager;
+
+// clang-format off
+const P::sControl cControls[] = {
+    {P::SWITCH, 9, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {46, 63, 36, 44}, P::NO_OFFSETS},
+    {P::ROTARY, 0, &I::GetRotarySpeakerAffinePot, nullptr, 0, {86, 50, 65, 65}, P::NO_OFFSETS},
+    {P::ROTARY, 5, &I::GetRotarySpeakerAffinePot, nullptr, 0, {40, 165, 65, 65}, P::NO_OFFSETS},
+    {P::ROTARY, 3, &I::GetRotarySpeakerAffinePot, nullptr, 0, {130, 165, 65, 65}, P::NO_OFFSETS},
+    {P::SWITCH, 6, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {238, 179, 36, 44}, P::NO_OFFSETS},
+    {P::SWITCH, 4, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {330, 179, 36, 44}, P::NO_OFFSETS},
+    {P::SWITCH, 7, nullptr, &I::GetRotarySpeakerThreeStateSwitch, 0, {412, 170, 35, 62}, P::NO_OFFSETS},
+    {P::ROTARY, 8, &I::GetRotarySpeakerAffinePot, nullptr, 0, {530, 166, 65, 65}, P::NO_OFFSETS},
+    {P::SWITCH, 2, nullptr, &I::GetRotarySpeakerThreeStateSwitch, 0, {631, 170, 35, 62}, P::NO_OFFSETS},
+    {P::SWITCH, 1, nullptr, &I::GetRotarySpeakerCurrentSwitch, 0, {703, 179, 36, 44}, P::NO_OFFSETS},
+    {P::ROTARY, 10, &I::GetRotarySpeakerAffinePot, nullptr, 0, {640, 50, 65, 65}, P::NO_OFFSETS},
+    {P::SWITCH, 11, nullptr, &I::GetRotarySpeakerOnOffSwitch, 0, {710, 63, 36, 44}, P::NO_OFFSETS},
+};
+// clang-format on
+const UWORD cBindOrder[] = {9, 0, 5, 3, 6, 4, 7, 8, 2, 1, 10, 11};
+const P::sDesign cDesign = {
+    &F::mRotatorNameStyle,     {518, 81, 106, 20}, &F::mRotatorLibraryStyle,  {518, 97, 106, 20}, cControls,
+    int(std::size(cControls)), cBindOrder,         int(std::size(cBindOrder))};
+
+constexpr QRect cSeparationRect(506, 152, 94, 84);
+constexpr QRect cLEDRect(188, 39, 36, 36);
+constexpr short cLEDBottom = -12000;
+constexpr short cLEDTop = 0;
+// The third position: three microphones.
+constexpr UBYTE cThreeMicrophones = 2;
+} // namespace RotarySpeakerControlUnit
+
+cRotarySpeakerControlUnit::cRotarySpeakerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_ROTATOR)
+    , mControls(std::make_unique<cFXPanelControls>(this, RotarySpeakerControlUnit::cDesign))
+{
+    mHelpKey = QStringLiteral("FXRotarySpeaker");
+    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+        CreateBackgroundPixmap(images->GetRotarySpeakerFXUnitBackground());
+    CreateComponents();
+    LayoutComponents();
+    CreateControls();
+}
+
+cRotarySpeakerControlUnit::~cRotarySpeakerControlUnit() = default;
+
+void cRotarySpeakerControlUnit::CreateComponents()
+{
+    mControls->CreateComponents();
+    using namespace RotarySpeakerControlUnit;
+    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    mSeparation = new cImageWidget(this);
+    if (images != nullptr)
+        mSeparation->SetImage(images->GetRotarySpeakerSeperationActiveImage(), cImageWidget::SCALE_MODE_STRETCH);
+    mSeparation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mSeparation->hide();
+    mControls->Add(mSeparation, cSeparationRect);
+    mControls->Rotary(cSeparationCC)->hide();
+    mLevelLED = new cPulsingLEDWidget(this);
+    mLevelLED->Init(cLEDBottom, cLEDTop, images != nullptr ? images->GetRotarySpeakerLED() : nullptr, false);
+    char name[FXControlUnitParts::cNameSize];
+    FXControlUnitParts::UnitName(name, "%s %d Left Tap Meter", this);
+    FXControlUnitParts::LinkMeter(this, mLevelLED, name, eMeterType(31));
+    mControls->Add(mLevelLED, cLEDRect);
+    connect(mControls->Switch(cMicrophonesCC), SIGNAL(StateChangedSignal(UBYTE)), this, SLOT(SeperationActive()));
+}
+
+void cRotarySpeakerControlUnit::LayoutComponents()
+{
+    mControls->LayoutComponents();
+}
+
+void cRotarySpeakerControlUnit::CreateControls()
+{
+    mControls->CreateControls();
+}
+
+void cRotarySpeakerControlUnit::SeperationActive()
+{
+    cRotaryWidget* separation = mControls->Rotary(cSeparationCC);
+    if (mControls->Switch(cMicrophonesCC)->GetCurrentState() == RotarySpeakerControlUnit::cThreeMicrophones)
+    {
+        mSeparation->show();
+        separation->show();
+        return;
+    }
+    separation->PublicRequestDisconnection();
+    mSeparation->hide();
+    separation->hide();
+}

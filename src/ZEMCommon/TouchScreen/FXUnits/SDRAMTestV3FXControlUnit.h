@@ -1,0 +1,19 @@
+#pragma once
+
+// A memory-test program's front panel (version 3): its running, passed and
+// failed lamps.
+
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestLamps.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+
+class cSDRAMTestV3FXControlUnit : public cFXControlUnitBase
+{
+public:
+    cSDRAMTestV3FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    ~cSDRAMTestV3FXControlUnit() override;
+
+    cMeterWidget* GetLamp(SDRAMTestLamps::eLamp lamp) const { return mLamps[lamp]; }
+
+private:
+    cMeterWidget* mLamps[SDRAMTestLamps::cNumberOfLamps] = {};
+};

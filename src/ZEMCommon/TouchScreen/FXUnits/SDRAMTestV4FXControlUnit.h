@@ -1,0 +1,19 @@
+#pragma once
+
+// A memory-test program's front panel (version 4): its running, passed and
+// failed lamps.
+
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestLamps.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXControlUnitBase.h"
+
+class cSDRAMTestV4FXControlUnit : public cFXControlUnitBase
+{
+public:
+    cSDRAMTestV4FXControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit);
+    ~cSDRAMTestV4FXControlUnit() override;
+
+    cMeterWidget* GetLamp(SDRAMTestLamps::eLamp lamp) const { return mLamps[lamp]; }
+
+private:
+    cMeterWidget* mLamps[SDRAMTestLamps::cNumberOfLamps] = {};
+};

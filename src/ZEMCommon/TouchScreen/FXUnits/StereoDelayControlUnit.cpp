@@ -1,0 +1,64 @@
+#include "ZEMCommon/TouchScreen/FXUnits/StereoDelayControlUnit.h"
+
+#include "ZEMCommon/TouchScreen/FXUnits/FXLinkedDelayControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+namespace StereoDelayControlUnit
+{
+const cFXLinkedDelayControls::sDesign cDesign = {false,
+                                                 &cFXImages::GetStereoDelayFXUnitBackground,
+                                                 {{259, 45, 112, 133}, {419, 45, 112, 133}},
+                                                 {46, 175, 205, 33},
+                                                 13,
+                                                 false,
+                                                 true};
+} // namespace StereoDelayControlUnit
+
+cStereoDelayControlUnit::cStereoDelayControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_STEREO_DELAY)
+    , mControls(std::make_unique<cFXLinkedDelayControls>(this, this, StereoDelayControlUnit::cDesign))
+{
+    mHelpKey = QStringLiteral("FXStereoDelay");
+    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+        CreateBackgroundPixmap((images->*StereoDelayControlUnit::cDesign.mBackground)());
+    mControls->CreateComponents();
+    LayoutComponents();
+    mControls->CreateControls();
+}
+
+cStereoDelayControlUnit::~cStereoDelayControlUnit()
+{
+    // Hidden panels may go without their owner holding the lock.
+    mControls->DeleteDeltaDrivers();
+}
+
+void cStereoDelayControlUnit::ResetControlUnit()
+{
+    mControls->ResetControlUnit();
+}
+
+void cStereoDelayControlUnit::DeltaChanged(cInfiniteRotaryWidget* rotary, short delta)
+{
+    mControls->Step(rotary, delta);
+}
+
+void cStereoDelayControlUnit::LayoutComponents()
+{
+    mControls->LayoutComponents();
+}
+
+void cStereoDelayControlUnit::LinkSwitch(UBYTE State)
+{
+    mControls->Link(State);
+}
+
+void cStereoDelayControlUnit::LeftTapPressed(long TimeStamp)
+{
+    mControls->Tap(cFXLinkedDelayControls::SIDE_LEFT, qint64(TimeStamp));
+}
+
+void cStereoDelayControlUnit::RightTapPressed(long TimeStamp)
+{
+    mControls->Tap(cFXLinkedDelayControls::SIDE_RIGHT, qint64(TimeStamp));
+}

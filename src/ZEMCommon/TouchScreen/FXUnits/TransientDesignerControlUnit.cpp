@@ -1,0 +1,224 @@
+#include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
+
+#include "QtGUIComponents/KVNetDrivers/cMeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/KVNetDrivers/cUserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXGUIFontManager.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+#include "ZEMCommon/TouchScreen/UIManagers/cUIManagerHolder.h"
+
+#include <cstdio>
+
+namespace TransientDesignerControlUnit
+{
+using F = cFXGUIFontManager;
+const cFXPanelControls::sDesign cDesign = {
+    &F::mTransientNameStyle, {37, 123, 132, 28}, &F::mTransientLibraryStyle, {37, 144, 132, 28}, nullptr, 0, nullptr, 0,
+};
+constexpr UWORD cFirstCC[3] = {0, 0, 6}; // row 1, linked, row 2
+constexpr UWORD cLinkCC = 12;
+constexpr int cToggle = 4;
+constexpr int cIn = 5;
+// The one-step LEDs light from -3 dB.
+const GAIN cLEDThreshold[1] = {-768};
+constexpr GAIN cMeterBottom = -12288;
+constexpr GAIN cMeterTop = 0;
+constexpr GAIN cScaleOffset = 4608;
+constexpr GAIN cLEDAttack = 0x7FFF;
+constexpr GAIN cLEDDecay = -32767;
+
+constexpr int cRowStep = 122;
+constexpr QRect cRotaryRects[cTransientDesignerControlUnit::cRotariesPerSet] = {
+    {306, 55, 44, 44}, {385, 48, 58, 58}, {477, 48, 58, 58}, {570, 55, 44, 44}};
+constexpr QRect cToggleRects[2] = {{660, 48, 82, 56}, {660, 169, 82, 56}};
+constexpr QRect cInRects[2] = {{201, 58, 45, 45}, {201, 182, 45, 45}};
+constexpr QRect cFadeRects[2] = {{185, 31, 573, 91}, {185, 150, 573, 91}};
+constexpr QRect cLinkRect(75, 196, 45, 45);
+constexpr QRect cLEDRects[2] = {{270, 45, 14, 15}, {635, 45, 14, 15}}; // left, right of a row
+constexpr int cMultiLEDDrop = 16;
+
+// Meter n's type, row and side.
+struct sMeter
+{
+    int mType;
+    int mRow;
+    int mSide;
+};
+constexpr sMeter cMeters[cTransientDesignerControlUnit::cNumberOfMeters] = {
+    {36, 0, 0}, {37, 1, 0}, {36, 0, 0}, {37, 1, 0}, {38, 0, 1}, {39, 1, 1}, {38, 0, 1}, {39, 1, 1},
+};
+
+int RowOf(int set)
+{
+    return set == cTransientDesignerControlUnit::ROW_1 ? 0 : 1;
+}
+} // namespace TransientDesignerControlUnit
+
+cTransientDesignerControlUnit::cTransientDesignerControlUnit(const char* name, cFormBase* parent, cFXUnit* fxUnit)
+    : cFXControlUnitBase(name, parent, fxUnit, FX_UNIT_TRANSIENT)
+    , mControls(std::make_unique<cFXPanelControls>(this, TransientDesignerControlUnit::cDesign))
+{
+    mHelpKey = QStringLiteral("FXTransientDesigner");
+    if (cFXImages* images = cUIManagerHolder::Instance()->GetFXImages())
+        CreateBackgroundPixmap(images->GetTransientFXUnitBackground());
+    CreateComponents();
+    LayoutComponents();
+    CreateControls();
+}
+
+cTransientDesignerControlUnit::~cTransientDesignerControlUnit() = default;
+
+void cTransientDesignerControlUnit::CreateComponents()
+{
+    using namespace TransientDesignerControlUnit;
+    mControls->CreateComponents();
+    cFXImages* images = cUIManagerHolder::Instance()->GetFXImages();
+    sAffinePotImages* large = images != nullptr ? images->GetTransientLargeAffinePot() : nullptr;
+    sAffinePotImages* small = images != nullptr ? images->GetTransientSmallAffinePot() : nullptr;
+    cSwitchImages* green = images != nullptr ? images->GetTransientGreenSwitch() : nullptr;
+    cSwitchImages* yellow = images != nullptr ? images->GetTransientYellowSwitch() : nullptr;
+    cSwitchImages* toggle = images != nullptr ? images->GetTransientToggleSwitch() : nullptr;
+    sMeterWidgetImages* red = images != nullptr ? images->GetTransientMeterImages() : nullptr;
+    sMultiLEDImages* bands = images != nullptr ? images->GetTransientMultiLED() : nullptr;
+
+    for (int set : {ROW_1, LINKED, ROW_2})
+    {
+        const int row = RowOf(set);
+        for (int i = 0; i < cRotariesPerSet; ++i)
+        {
+            auto* rotary = new cRotaryWidget(this);
+            if (large != nullptr)
+                rotary->SetAffinePotImages(i == 1 || i == 2 ? large : small, false);
+            mSets[set].mRotaries[i] = rotary;
+            mControls->Add(rotary, cRotaryRects[i].translated(0, row * cRowStep));
+        }
+        mSets[set].mToggle = new cUserControlSwitch(toggle, this);
+        mControls->Add(mSets[set].mToggle, cToggleRects[row]);
+        mSets[set].mIn = new cUserControlSwitch(green, this);
+        mControls->Add(mSets[set].mIn, cInRects[row]);
+    }
+    mLink = new cUserControlSwitch(yellow, this);
+    mControls->Add(mLink, cLinkRect);
+
+    // Meters 1 and 2, 3 and 4, ...: a one-step LED pair, then a multi pair.
+    for (int meter = 0; meter < cNumberOfMeters; ++meter)
+    {
+        const sMeter& where = cMeters[meter];
+        const QRect led = cLEDRects[where.mSide].translated(0, where.mRow * cRowStep);
+        char name[FXControlUnitParts::cNameSize];
+        std::snprintf(name, sizeof name, "%s %d Output Meter %d", GetControlUnitName(),
+                      int(GetFXUnit()->GetFXUnitNumber()) + 1, meter + 1);
+        if ((meter / 2) % 2 == 0)
+        {
+            auto* one = new cMeterWidget(this);
+            one->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed, QSizePolicy::DefaultType));
+            one->SetStepped(1, cLEDThreshold, cBasicMeterWidget::eAlignment(0));
+            one->Init(cMeterBottom, cMeterTop, cMeterWidget::METER_STYLE_DEFAULT, red, cScaleOffset);
+            FXControlUnitParts::LinkMeter(this, one, name, eMeterType(where.mType))
+                ->SetAttackAndDecayStep(cLEDAttack, cLEDDecay);
+            mLEDs[meter] = one;
+            mControls->Add(one, led);
+        }
+        else
+        {
+            auto* multi = new cMultiLEDWidget(this);
+            multi->Init(bands, false);
+            FXControlUnitParts::LinkMeter(this, multi, name, eMeterType(where.mType));
+            mMultiLEDs[meter] = multi;
+            mControls->Add(multi, led.translated(0, cMultiLEDDrop));
+        }
+    }
+
+    for (int set : {ROW_1, ROW_2, LINKED})
+    {
+        auto* fade = new cImageWidget(this);
+        if (images != nullptr)
+            fade->SetImage(images->GetTransientPanelFade(), cImageWidget::SCALE_MODE_STRETCH);
+        fade->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fade->hide();
+        mSets[set].mFade = fade;
+        mControls->Add(fade, cFadeRects[RowOf(set)]);
+    }
+
+    connect(mLink, SIGNAL(StateChangedSignal(UBYTE)), this, SLOT(LinkSwitch()));
+    connect(mSets[ROW_1].mIn, SIGNAL(StateChangedSignal(UBYTE)), this, SLOT(LeftInChanged()));
+    connect(mSets[ROW_2].mIn, SIGNAL(StateChangedSignal(UBYTE)), this, SLOT(RightInChanged()));
+    connect(mSets[LINKED].mIn, SIGNAL(StateChangedSignal(UBYTE)), this, SLOT(LinkLeftInChanged()));
+    LinkSwitch();
+    FollowIn(ROW_1);
+    FollowIn(mLink->GetCurrentState() == 0 ? ROW_2 : LINKED);
+}
+
+void cTransientDesignerControlUnit::LayoutComponents()
+{
+    mControls->LayoutComponents();
+}
+
+void cTransientDesignerControlUnit::CreateControls()
+{
+    using namespace TransientDesignerControlUnit;
+    for (int set : {ROW_1, LINKED, ROW_2})
+    {
+        FXControlUnitParts::sBinding binding;
+        binding.mSuffix = set == LINKED ? " Linked" : "";
+        for (int i = 0; i < 6; ++i)
+        {
+            const UWORD cc = UWORD(cFirstCC[set] + i);
+            binding.mNumber = UWORD(cc + 1);
+            mSets[set].mWrappers[i] = i < cRotariesPerSet
+                                          ? FXControlUnitParts::Bind(this, cc, mSets[set].mRotaries[i], binding)
+                                          : FXControlUnitParts::BindSwitch(
+                                                this, cc, i == cToggle ? mSets[set].mToggle : mSets[set].mIn, binding);
+        }
+    }
+    mLinkWrapper = FXControlUnitParts::BindSwitch(this, cLinkCC, mLink);
+}
+
+void cTransientDesignerControlUnit::FollowIn(eSet set)
+{
+    mSets[set].mFade->setVisible(mSets[set].mIn->GetCurrentState() == 0);
+}
+
+void cTransientDesignerControlUnit::LinkSwitch()
+{
+    const bool linked = mLink->GetCurrentState() != 0;
+    sSet& hidden = mSets[linked ? ROW_2 : LINKED];
+    sSet& shown = mSets[linked ? LINKED : ROW_2];
+    for (cRotaryWidget* rotary : hidden.mRotaries)
+        rotary->hide();
+    hidden.mToggle->hide();
+    hidden.mIn->hide();
+    hidden.mFade->hide();
+    for (cRotaryWidget* rotary : hidden.mRotaries)
+        rotary->PublicRequestDisconnection();
+    for (cRotaryWidget* rotary : shown.mRotaries)
+        rotary->show();
+    shown.mToggle->show();
+    shown.mIn->show();
+    if ((mLink->GetCurrentState() != 0) == linked)
+        FollowIn(linked ? LINKED : ROW_2);
+}
+
+void cTransientDesignerControlUnit::LeftInChanged()
+{
+    FollowIn(ROW_1);
+}
+
+void cTransientDesignerControlUnit::RightInChanged()
+{
+    if (mLink->GetCurrentState() == 0)
+        FollowIn(ROW_2);
+}
+
+void cTransientDesignerControlUnit::LinkLeftInChanged()
+{
+    if (mLink->GetCurrentState() != 0)
+        FollowIn(LINKED);
+}

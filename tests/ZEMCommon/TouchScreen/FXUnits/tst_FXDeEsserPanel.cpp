@@ -1,0 +1,156 @@
+// The de-esser: the linked view's mirrors driving the left knobs and
+// readouts while the right channel keeps its values, and the listen
+// switches selecting the channel's point of this unit on the surface's
+// PAFL bus through the real "Monitor Manager".
+
+#include "FXControlUnitTestSupport.h"
+
+#include "DedodUri/Core/Mixers/cMonitorManager.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTwinTextWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "Surface/Protocol/BankSwitcherManagerProtocol.h"
+#include "TestSupport/WaitUntil.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXListenSwitchWidgetDriver.h"
+
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace FXDeEsserPanelTest
+{
+using namespace FXControlUnitTest;
+using D = cDeEsserControlUnit;
+constexpr int cDeEsserProgram = 21;
+
+// The surface's PAFL bus, as its bank switcher manager tells it.
+class cBanksProbe : public cProbeObject
+{
+public:
+    cBanksProbe()
+        : cProbeObject(BankSwitcherManagerProtocol::cName, 40)
+    {
+    }
+    void PAFLBus(UBYTE bus)
+    {
+        InformSubscribersBytes(BankSwitcherManagerProtocol::Method(BankSwitcherManagerProtocol::P_PAFL_BUS), {bus});
+    }
+};
+} // namespace FXDeEsserPanelTest
+
+using namespace FXDeEsserPanelTest;
+
+class FXDeEsserPanel : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        cFXControlUnitFixture::SetUp();
+        // The engine's listen sources and the surface's PAFL bus, before the
+        // panel links to them.
+        mMonitor = std::make_unique<cMonitorManager>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        mBanks = std::make_unique<cBanksProbe>();
+        Pump();
+        mDeEsser = qobject_cast<D*>(BuildPanel(cUnit, eIFXDSPProgType(cDeEsserProgram)));
+        ASSERT_NE(nullptr, mDeEsser);
+        mForm->show();
+        mDeEsser->show();
+        Pump();
+        Settle();
+    }
+    void TearDown() override
+    {
+        DeletePanel();
+        mBanks.reset();
+        mMonitor.reset();
+        cFXControlUnitFixture::TearDown();
+    }
+    void FromUnit(UWORD cc, UWORD word)
+    {
+        {
+            cSyscallPollLocker lock;
+            mDeEsser->GetWrapper(cc)->PostContinuousControllerValue(word);
+        }
+        Pump();
+        Settle();
+        Settle();
+    }
+    UWORD Value(UWORD cc) const { return mDeEsser->GetWrapper(cc)->GetValueInterpreter()->GetValue(); }
+    D* mDeEsser = nullptr;
+    std::unique_ptr<cMonitorManager> mMonitor;
+    std::unique_ptr<cBanksProbe> mBanks;
+};
+
+TEST_F(FXDeEsserPanel, LinkedTheMirrorsDriveTheLeftKnobs_AndTheRightChannelKeepsItsValues)
+{
+    EXPECT_EQ(QStringLiteral("LeftLinkedFrequencyRotary"), mDeEsser->GetMirror(1)->objectName());
+    EXPECT_TRUE(mDeEsser->GetMirror(0)->isHidden());
+    EXPECT_FALSE(mDeEsser->GetRightKnob(0)->isHidden());
+    const UWORD right = Value(3);
+
+    FromUnit(D::cLinkCC, 0x8010);
+    for (int knob = 0; knob < D::cKnobsPerSide; ++knob)
+    {
+        EXPECT_FALSE(mDeEsser->GetMirror(knob)->isHidden()) << knob;
+        EXPECT_TRUE(mDeEsser->GetRightKnob(knob)->isHidden()) << knob;
+        EXPECT_EQ(mDeEsser->GetRightKnob(knob)->geometry(), mDeEsser->GetMirror(knob)->geometry()) << knob;
+    }
+    EXPECT_TRUE(mDeEsser->GetReadout(D::RIGHT)->isHidden());
+    EXPECT_FALSE(mDeEsser->GetLinkedReadout()->isHidden());
+
+    // Turning the reduction mirror moves the left knob and, on the tick, the
+    // left parameter; the right one stays.
+    const UWORD left = Value(0);
+    mDeEsser->GetMirror(0)->UpdateToPos(0.8f);
+    Settle();
+    EXPECT_FLOAT_EQ(0.8f, mDeEsser->GetLeftKnob(0)->GetPosition());
+    Tick();
+    Pump();
+    Settle();
+    EXPECT_NE(left, Value(0));
+    EXPECT_EQ(right, Value(3));
+    // The left frequency moves its mirror.
+    mDeEsser->GetLeftKnob(1)->UpdateToPos(0.25f);
+    Settle();
+    EXPECT_FLOAT_EQ(0.25f, mDeEsser->GetMirror(1)->GetPosition());
+
+    FromUnit(D::cLinkCC, 0x8000);
+    EXPECT_TRUE(mDeEsser->GetMirror(0)->isHidden());
+    EXPECT_FALSE(mDeEsser->GetRightKnob(0)->isHidden());
+    EXPECT_FALSE(mDeEsser->GetReadout(D::RIGHT)->isHidden());
+    EXPECT_EQ(right, Value(3));
+}
+
+TEST_F(FXDeEsserPanel, TheListenSwitchesPutTheirPointOfThisUnitOnTheSurfacesBus)
+{
+    EXPECT_EQ(QStringLiteral("FXForm De Esser 4 Listen Switch 14"),
+              QString::fromLatin1(mDeEsser->GetListenDriver(D::LEFT)->GetName()));
+    EXPECT_EQ(QStringLiteral("FXForm De Esser 4 Listen Switch 15"),
+              QString::fromLatin1(mDeEsser->GetListenDriver(D::RIGHT)->GetName()));
+    mBanks->PAFLBus(0);
+    Pump();
+    Tick();
+
+    const struct
+    {
+        int mSide;
+        eMonitorSourcePoint mPoint;
+    } rows[] = {{D::LEFT, MONITOR_FX_POINT_3}, {D::RIGHT, MONITOR_FX_POINT_4}};
+    for (const auto& row : rows)
+    {
+        QTest::mouseClick(mDeEsser->GetListenSwitch(row.mSide), Qt::LeftButton);
+        Tick();
+        Pump();
+        Settle();
+        EXPECT_EQ(row.mPoint, mMonitor->GetSource(0).mPoint) << row.mSide;
+        EXPECT_EQ(cUnit, mMonitor->GetSource(0).mFXUnit) << row.mSide;
+        EXPECT_TRUE(WaitUntil([&] {
+            Pump();
+            return mDeEsser->GetListenDriver(row.mSide)->IsLit();
+        })) << row.mSide;
+    }
+    // The right point took the bus: the left switch is dark again.
+    EXPECT_FALSE(mDeEsser->GetListenDriver(D::LEFT)->IsLit());
+}

@@ -1,0 +1,162 @@
+// The gated reverb's envelope graph: its geometry at the design size and at
+// twice it, the envelope's corners from the four live words, the fill's
+// colour over a flat background, the time ticks, and the "MAX" warning from
+// 500 ms of attack, hold and release (not at 499).
+
+#include "FXControlUnitTestSupport.h"
+
+#include "TestSupport/GalleryImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace FXGatedVerbPanelTest
+{
+using namespace FXControlUnitTest;
+constexpr int cGatedVerbProgram = 14;
+constexpr QRgb cBackground = qRgb(20, 40, 60);
+
+UWORD Ms(int ms)
+{
+    return UWORD(0x8000 + 16 * ms);
+}
+
+// The fill's colour over the background: 210 of 255 of (155, 215, 255).
+QRgb Blend(QRgb background)
+{
+    const auto mix = [](int c, int b) { return (c * 210 + b * 45) / 255; };
+    return qRgb(mix(155, qRed(background)), mix(215, qGreen(background)), mix(255, qBlue(background)));
+}
+
+bool Near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 2;
+}
+} // namespace FXGatedVerbPanelTest
+
+using namespace FXGatedVerbPanelTest;
+
+class FXGatedVerbPanel : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        cFXControlUnitFixture::SetUp();
+        mGated = qobject_cast<cGatedVerbControlUnit*>(BuildPanel(cUnit, eIFXDSPProgType(cGatedVerbProgram)));
+        ASSERT_NE(nullptr, mGated);
+        // A hidden widget's resizes wait until it is shown.
+        mForm->show();
+        mGated->show();
+        Pump();
+        Settle();
+    }
+    void SetTimes(int predelay, int attack, int hold, int release)
+    {
+        const int ms[] = {predelay, attack, hold, release};
+        {
+            cSyscallPollLocker lock;
+            for (int i = 0; i < cGatedVerbGraphWidget::cNumberOfValues; ++i)
+                mGated->GetGraph()->GetWrapper(i)->PostContinuousControllerValue(Ms(ms[i]));
+        }
+        Pump();
+        Settle();
+        Settle();
+    }
+    QImage Render(QSize size)
+    {
+        cGatedVerbGraphWidget* graph = mGated->GetGraph();
+        graph->resize(size);
+        Settle();
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(cBackground);
+        graph->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    }
+    cGatedVerbControlUnit* mGated = nullptr;
+};
+
+TEST_F(FXGatedVerbPanel, TheGeometryFollowsTheSize_AtTheDesignSizeAndAtTwiceIt)
+{
+    cGatedVerbGraphWidget* graph = mGated->GetGraph();
+    EXPECT_EQ(QSize(355, 95), graph->size());
+    struct
+    {
+        QSize mSize;
+        int mLeft, mRight, mBase, mTick, mLabel;
+    } const rows[] = {{{355, 95}, 5, 344, 78, 81, 93}, {{710, 190}, 10, 688, 156, 161, 186}};
+    for (const auto& row : rows)
+    {
+        graph->resize(row.mSize);
+        Settle();
+        const cGatedVerbGraphWidget::sGeometry& g = graph->GetGeometry();
+        EXPECT_EQ(row.mLeft, g.mLeft) << row.mSize.width();
+        EXPECT_EQ(row.mRight, g.mRight) << row.mSize.width();
+        EXPECT_EQ(row.mBase, g.mBase) << row.mSize.width();
+        EXPECT_EQ(row.mTick, g.mTickBottom) << row.mSize.width();
+        EXPECT_EQ(row.mLabel, g.mLabelY) << row.mSize.width();
+    }
+    // Its own drivers, beside the pots' on the same parameters.
+    EXPECT_EQ(QStringLiteral("FXForm Gated Verb 4 ParamControl 3Graph"), NetName(graph->GetWrapper(1)));
+    EXPECT_EQ(QStringLiteral("FXForm Gated Verb 4 ParamControl 3"), NetName(mGated->GetControls().Wrapper(2)));
+}
+
+TEST_F(FXGatedVerbPanel, TheEnvelopesCornersComeFromTheLiveWords_AndTheWarningFrom500ms)
+{
+    cGatedVerbGraphWidget* graph = mGated->GetGraph();
+    int points[6];
+    const struct
+    {
+        UWORD mWords[4];
+        int mPoints[6];
+    } rows[] = {
+        {{0x8140, 0x8640, 0x8320, 0x8C80}, {15, 16, 66, 91, 191, 192}},
+        {{0x8000, 0x8000, 0x8000, 0x8000}, {5, 6, 6, 6, 6, 7}},
+        // An odd millisecond adds nothing, two add a unit.
+        {{Ms(1), Ms(1), Ms(2), Ms(0)}, {5, 6, 6, 7, 7, 8}},
+    };
+    for (const auto& row : rows)
+    {
+        graph->EnvelopePoints(row.mWords, points);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(row.mPoints[i], points[i]) << i;
+    }
+    EXPECT_FALSE(cGatedVerbGraphWidget::AtLimit(Ms(200), Ms(150), Ms(149)));
+    EXPECT_TRUE(cGatedVerbGraphWidget::AtLimit(Ms(200), Ms(150), Ms(150)));
+}
+
+TEST_F(FXGatedVerbPanel, TheFillTicksAndWarningStandWhereTheGeometrySays)
+{
+    for (int factor = 1; factor <= 2; ++factor)
+    {
+        const QSize size(355 * factor, 95 * factor);
+        SetTimes(0, 20, 200, 279); // 499 ms: no warning
+        QImage quiet = Render(size);
+        SetTimes(0, 20, 200, 280);
+        QImage warned = Render(size);
+        cGatedVerbGraphWidget* graph = mGated->GetGraph();
+        const cGatedVerbGraphWidget::sGeometry& g = graph->GetGeometry();
+        // Inside the hold, half way down.
+        const int holdX = graph->GetRelativeX(5 + 1 + 10 + 50);
+        EXPECT_TRUE(Near(Blend(cBackground), quiet.pixel(holdX, g.mBase / 2)))
+            << std::hex << quiet.pixel(holdX, g.mBase / 2);
+        // The ticks below the baseline.
+        for (int tick : {6, 81, 156, 231, 306})
+            EXPECT_NE(cBackground,
+                      quiet.pixel(graph->GetRelativeX(tick), g.mBase2 + (g.mTickBottom - g.mBase2) / 2) | 0xFF000000u)
+                << tick;
+        EXPECT_EQ(cBackground, quiet.pixel(graph->GetRelativeX(43), g.mTickBottom) | 0xFF000000u);
+        // The triangle's middle, 251 units after the pre-delay's end.
+        const QPoint triangle(g.mLeft + 1 + graph->GetRelativeX(251) + graph->GetRelativeX(6), graph->GetRelativeY(64));
+        EXPECT_EQ(cBackground, quiet.pixel(triangle) | 0xFF000000u) << factor;
+        EXPECT_NE(cBackground, warned.pixel(triangle) | 0xFF000000u) << factor;
+        EXPECT_TRUE(Gallery::Save(warned, QStringLiteral("FXGraphs"),
+                                  QStringLiteral("GatedVerbGraph_%1x%2").arg(size.width()).arg(size.height())));
+    }
+}

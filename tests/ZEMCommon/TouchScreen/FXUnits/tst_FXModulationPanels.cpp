@@ -1,0 +1,143 @@
+// The modulation panels: the flanger's LFO and predelay buttons mirroring
+// their hidden parameter switches both ways, their LEDs, the manual LFO
+// swapping the speed pot for the manual pot in place; two-state switches on
+// wider parameters; the phaser's LEDs pulsing with the unit's tap levels.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/Widgets/Buttons/cLEDWidget.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "TestSupport/WaitUntil.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorChorusControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/ModulatorPhaserControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <QtTest/QTest>
+
+namespace FXModulationPanelsTest
+{
+using namespace FXControlUnitTest;
+constexpr int cFlangerProgram = 7;
+constexpr int cChorusProgram = 8;
+constexpr int cPhaserProgram = 16;
+} // namespace FXModulationPanelsTest
+
+using namespace FXModulationPanelsTest;
+
+class FXModulationPanels : public cFXControlUnitFixture
+{
+protected:
+    template<typename tPanel>
+    tPanel* Build(int program)
+    {
+        auto* panel = qobject_cast<tPanel*>(BuildPanel(cUnit, eIFXDSPProgType(program)));
+        Pump();
+        Settle();
+        return panel;
+    }
+    // A value as the unit sends it: through the control's own object.
+    void FromUnit(cUserControlDriverWrapper* wrapper, UWORD word)
+    {
+        {
+            cSyscallPollLocker lock;
+            wrapper->PostContinuousControllerValue(word);
+        }
+        Pump();
+        Settle();
+        Settle();
+    }
+};
+
+TEST_F(FXModulationPanels, TheFlangerLFOButtonsMirrorLFOSelect_AndTheManualLFOTakesTheSpeedPotsPlace)
+{
+    auto* flanger = Build<cModulatorFlangerControlUnit>(cFlangerProgram);
+    ASSERT_NE(nullptr, flanger);
+    cFXPanelControls& controls = flanger->GetControls();
+    cUserControlSwitch* lfoSelect = controls.Switch(0);
+    cRotaryWidget* speed = controls.Rotary(2);
+    cRotaryWidget* manual = controls.Rotary(12);
+    EXPECT_TRUE(lfoSelect->isHidden());
+    EXPECT_FALSE(speed->isHidden());
+    EXPECT_TRUE(manual->isHidden());
+    EXPECT_EQ(speed->geometry(), manual->geometry());
+
+    const UWORD lowest = FXControlUnitParts::ParameterType(flanger, 0).mMin;
+    FromUnit(controls.Wrapper(0), UWORD(lowest + 16 * 4));
+    EXPECT_EQ(4, lfoSelect->GetCurrentState());
+    for (int i = 0; i < cModulatorFlangerControlUnit::cNumberOfLFOButtons; ++i)
+    {
+        EXPECT_EQ(i == 4, flanger->GetLFOButton(i)->GetIsOn()) << i;
+        EXPECT_EQ(i == 4, flanger->GetLFOLED(i)->GetState()) << i;
+    }
+    EXPECT_TRUE(flanger->GetManualLED()->GetState()); // green
+    EXPECT_TRUE(speed->isHidden());
+    EXPECT_FALSE(manual->isHidden());
+
+    // A press on button 1 sets LFO select to its second step and restores
+    // the speed pot.
+    flanger->show();
+    QTest::mouseClick(flanger->GetLFOButton(1), Qt::LeftButton);
+    Settle();
+    Settle();
+    EXPECT_EQ(1, lfoSelect->GetCurrentState());
+    EXPECT_TRUE(flanger->GetLFOButton(1)->GetIsOn());
+    EXPECT_FALSE(flanger->GetLFOButton(4)->GetIsOn());
+    EXPECT_FALSE(flanger->GetManualLED()->GetState()); // red
+    EXPECT_TRUE(flanger->GetLFOLED(1)->GetState());
+    EXPECT_FALSE(speed->isHidden());
+    EXPECT_TRUE(manual->isHidden());
+
+    // The predelay group mirrors its own hidden switch.
+    const UWORD predelay = FXControlUnitParts::ParameterType(flanger, 11).mMin;
+    FromUnit(controls.Wrapper(11), UWORD(predelay + 16 * 2));
+    EXPECT_TRUE(flanger->GetPredelayButton(2)->GetIsOn());
+    EXPECT_TRUE(flanger->GetPredelayLED(2)->GetState());
+    EXPECT_FALSE(flanger->GetPredelayLED(0)->GetState());
+
+    // The phase switch's LED follows it.
+    FromUnit(controls.Wrapper(1), UWORD(FXControlUnitParts::ParameterType(flanger, 1).mMin + 16));
+    EXPECT_TRUE(flanger->GetSwitchLED(1)->GetState());
+    EXPECT_FALSE(flanger->GetSwitchLED(4)->GetState());
+}
+
+TEST_F(FXModulationPanels, ATwoStateSwitchOnAWiderParameterShowsAnyHigherValueAsItsSecondState)
+{
+    auto* chorus = Build<cModulatorChorusControlUnit>(cChorusProgram);
+    ASSERT_NE(nullptr, chorus);
+    cUserControlSwitch* lfo = chorus->GetControls().Switch(0);
+    const sIFXDSPParameterType type = FXControlUnitParts::ParameterType(chorus, 0);
+    ASSERT_GT(type.mMax, type.mMin + 16) << "the chorus's LFO select has more than two values";
+    FromUnit(chorus->GetControls().Wrapper(0), type.mMax);
+    EXPECT_EQ(1, lfo->GetCurrentState());
+    FromUnit(chorus->GetControls().Wrapper(0), type.mMin);
+    EXPECT_EQ(0, lfo->GetCurrentState());
+}
+
+TEST_F(FXModulationPanels, ThePhasersLEDsPulseWithTheUnitsLeftAndRightTapLevels)
+{
+    StartRepeater();
+    auto* phaser = Build<cModulatorPhaserControlUnit>(cPhaserProgram);
+    ASSERT_NE(nullptr, phaser);
+    Pump();
+    const UWORD left = cMeteringUtility::GetParamPoint(eMeterType(31), cUnit);
+    const UWORD right = cMeteringUtility::GetParamPoint(eMeterType(32), cUnit);
+    mRepeater->Level(left, -6000);
+    mRepeater->Level(right, -12000);
+    Pump();
+    EXPECT_TRUE(WaitUntil([&] {
+        return phaser->GetTapLED(0)->GetMeterLevelProperty() == -6000 &&
+               phaser->GetTapLED(1)->GetMeterLevelProperty() == -12000;
+    }));
+    EXPECT_GT(phaser->GetTapLED(0)->GetFrame(), phaser->GetTapLED(1)->GetFrame());
+    // The three-step LFO select pot has four positions.
+    cRotaryWidget* lfo = phaser->GetControls().Rotary(0);
+    ASSERT_NE(nullptr, lfo);
+    EXPECT_EQ(QStringLiteral("FXForm Phaser 4 ParamControl 1"), NetName(phaser->GetControls().Wrapper(0)));
+}

@@ -1,0 +1,155 @@
+// The pitch panels: the doubler's shades following "Mod On" and letting
+// presses through, its level pots on the fader law; the vocal shifter's
+// flatten words, its octave button's two words, and the linked view acting
+// on the left channel.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryValueWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "ZEMCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/VocalShifterControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <QtTest/QTest>
+
+namespace FXPitchPanelsTest
+{
+using namespace FXControlUnitTest;
+constexpr int cVocalShiftProgram = 25;
+constexpr int cPitchDoublerProgram = 26;
+
+UWORD Value(cUserControlDriverWrapper* wrapper)
+{
+    return wrapper->GetValueInterpreter()->GetValue();
+}
+} // namespace FXPitchPanelsTest
+
+using namespace FXPitchPanelsTest;
+
+class FXPitchPanels : public cFXControlUnitFixture
+{
+protected:
+    template<typename tPanel>
+    tPanel* Build(int program)
+    {
+        auto* panel = qobject_cast<tPanel*>(BuildPanel(cUnit, eIFXDSPProgType(program)));
+        mForm->show();
+        panel->show();
+        Pump();
+        Settle();
+        return panel;
+    }
+    void FromUnit(cUserControlDriverWrapper* wrapper, UWORD word)
+    {
+        {
+            cSyscallPollLocker lock;
+            wrapper->PostContinuousControllerValue(word);
+        }
+        Deliver();
+    }
+    void Deliver()
+    {
+        Pump();
+        Settle();
+        Settle();
+    }
+};
+
+TEST_F(FXPitchPanels, TheDoublersShadesFollowModOn_AndPressesReachTheControlsBeneath)
+{
+    auto* doubler = Build<cPitchDoublerControlUnit>(cPitchDoublerProgram);
+    ASSERT_NE(nullptr, doubler);
+    const auto& left = doubler->GetChannel(cPitchDoublerControlUnit::LEFT);
+    const auto& right = doubler->GetChannel(cPitchDoublerControlUnit::RIGHT);
+    EXPECT_FALSE(left.mShade->isHidden());
+    EXPECT_FALSE(right.mShade->isHidden());
+    FromUnit(left.mWrappers[5], 0x8010);
+    EXPECT_TRUE(left.mShade->isHidden());
+    EXPECT_FALSE(right.mShade->isHidden());
+    FromUnit(left.mWrappers[5], 0x8000);
+    EXPECT_FALSE(left.mShade->isHidden());
+
+    // What lies under the shown shade answers a press there.
+    const QPoint speed = right.mSpeed->geometry().center();
+    ASSERT_TRUE(right.mShade->geometry().contains(speed));
+    EXPECT_EQ(right.mSpeed, doubler->childAt(speed));
+
+    // The level pots run from off to unity along the fader law.
+    EXPECT_EQ(cUserControl::NON_LINEAR, left.mWrappers[4]->GetKind());
+    EXPECT_EQ(QStringLiteral("FXForm Pitch Doubler 4 ParamControl 3"), NetName(left.mWrappers[4]));
+    EXPECT_EQ(cUserControl::DELTA, left.mWrappers[0]->GetKind());
+}
+
+TEST_F(FXPitchPanels, FlattenPostsNoShiftToTheChannelsThreeParameters_AndTheOctaveButtonHasTwoWords)
+{
+    auto* shifter = Build<cVocalShifterControlUnit>(cVocalShiftProgram);
+    ASSERT_NE(nullptr, shifter);
+    // Left: +5 semitones, -30 cents, an octave down; right: +2 semitones.
+    FromUnit(shifter->GetWrapper(1), 0x8050);
+    FromUnit(shifter->GetWrapper(0), 0x8000 - 30);
+    FromUnit(shifter->GetWrapper(2), 0x7FF0);
+    FromUnit(shifter->GetWrapper(4), 0x8020);
+    const auto& left = shifter->GetSet(cVocalShifterControlUnit::LEFT);
+    EXPECT_EQ(0, left.mOctave->GetCurrentState());
+    // The octave pair mirror each other.
+    EXPECT_EQ(0, shifter->GetSet(cVocalShifterControlUnit::LINKED).mOctave->GetCurrentState());
+
+    QTest::mousePress(left.mFlatten, Qt::LeftButton);
+    Deliver();
+    for (UWORD cc : {UWORD(0), UWORD(1), UWORD(2)})
+        EXPECT_EQ(0x8000, Value(shifter->GetWrapper(cc))) << cc;
+    EXPECT_EQ(1, left.mOctave->GetCurrentState());
+    EXPECT_EQ(0x8020, Value(shifter->GetWrapper(4)));
+    // The release posts again.
+    FromUnit(shifter->GetWrapper(1), 0x8050);
+    QTest::mouseRelease(left.mFlatten, Qt::LeftButton);
+    Deliver();
+    EXPECT_EQ(0x8000, Value(shifter->GetWrapper(1)));
+
+    // Pressing the octave button steps between its two words only.
+    shifter->GetSet(cVocalShifterControlUnit::RIGHT).mOctave->SetState(0);
+    Deliver();
+    EXPECT_EQ(0x7FF0, Value(shifter->GetWrapper(5)));
+}
+
+TEST_F(FXPitchPanels, TheLinkedViewActsOnTheLeftChannel_AndUnlinkingShowsTheRightOnesValues)
+{
+    auto* shifter = Build<cVocalShifterControlUnit>(cVocalShiftProgram);
+    const auto& right = shifter->GetSet(cVocalShifterControlUnit::RIGHT);
+    const auto& linked = shifter->GetSet(cVocalShifterControlUnit::LINKED);
+    const auto& left = shifter->GetSet(cVocalShifterControlUnit::LEFT);
+    EXPECT_FALSE(right.mSemitones->isHidden());
+    EXPECT_TRUE(linked.mSemitones->isHidden());
+    EXPECT_EQ(right.mSemitones->geometry(), linked.mSemitones->geometry());
+    FromUnit(shifter->GetWrapper(4), 0x8030);
+
+    FromUnit(shifter->GetWrapper(7), 0x8010);
+    for (QWidget* widget : {static_cast<QWidget*>(right.mSemitones), static_cast<QWidget*>(right.mCents),
+                            static_cast<QWidget*>(right.mOctave), static_cast<QWidget*>(right.mFlatten)})
+        EXPECT_TRUE(widget->isHidden());
+    for (QWidget* widget : {static_cast<QWidget*>(linked.mSemitones), static_cast<QWidget*>(linked.mCents),
+                            static_cast<QWidget*>(linked.mOctave), static_cast<QWidget*>(linked.mFlatten)})
+        EXPECT_FALSE(widget->isHidden());
+
+    // The linked semitone pot moves the left one, and the left parameter.
+    linked.mSemitones->UpdateToPos(0.75f);
+    Deliver();
+    EXPECT_FLOAT_EQ(0.75f, left.mSemitones->GetPosition());
+    Tick();
+    Deliver();
+    EXPECT_NE(0x8000, Value(shifter->GetWrapper(1)));
+    EXPECT_EQ(0x8030, Value(shifter->GetWrapper(4)));
+    // The right half's flatten flattens the left channel.
+    QTest::mouseClick(linked.mFlatten, Qt::LeftButton);
+    Deliver();
+    EXPECT_EQ(0x8000, Value(shifter->GetWrapper(1)));
+    EXPECT_EQ(0x8030, Value(shifter->GetWrapper(4)));
+
+    FromUnit(shifter->GetWrapper(7), 0x8000);
+    EXPECT_FALSE(right.mSemitones->isHidden());
+    EXPECT_TRUE(linked.mSemitones->isHidden());
+    EXPECT_EQ(0x8030, Value(shifter->GetWrapper(4)));
+}

@@ -1,0 +1,207 @@
+// The dimension chorus's mode buttons mirroring the hidden mode switch, the
+// rotary speaker's separation pot following the microphone switch, the
+// sub-harmonic meters' steps, and the four memory-test panels' lamps.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "TestSupport/WaitUntil.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/DimensionControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXControlUnitParts.h"
+#include "ZEMCommon/TouchScreen/FXUnits/FXPanelControls.h"
+#include "ZEMCommon/TouchScreen/FXUnits/RotarySpeakerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV2FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV3FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SDRAMTestV4FXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/SubHarmonicFXControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+namespace FXSmallPanelsTest
+{
+using namespace FXControlUnitTest;
+constexpr int cSubHarmonicProgram = 13;
+constexpr int cRotatorProgram = 27;
+constexpr int cDimensionProgram = 39;
+
+// The meter's picture at a point against the lit picture there.
+bool LitAt(cMeterWidget* meter, const sMeterWidgetImages* images, QPoint point)
+{
+    const QImage shown = meter->grab().toImage();
+    return shown.pixel(point) == images->mLitImage.scaled(shown.size()).pixel(point);
+}
+} // namespace FXSmallPanelsTest
+
+using namespace FXSmallPanelsTest;
+
+class FXSmallPanels : public cFXControlUnitFixture
+{
+protected:
+    template<typename tPanel>
+    tPanel* Build(int program)
+    {
+        auto* panel = dynamic_cast<tPanel*>(BuildPanel(cUnit, eIFXDSPProgType(program)));
+        mForm->show();
+        if (panel != nullptr)
+            panel->show();
+        Pump();
+        Settle();
+        return panel;
+    }
+    void FromUnit(cUserControlDriverWrapper* wrapper, UWORD word)
+    {
+        {
+            cSyscallPollLocker lock;
+            wrapper->PostContinuousControllerValue(word);
+        }
+        Pump();
+        Settle();
+        Settle();
+    }
+    void Level(UWORD point, SWORD level, cMeterWidget* meter)
+    {
+        mRepeater->Level(point, level);
+        Pump();
+        ASSERT_TRUE(WaitUntil([&] { return meter->GetMeterLevelProperty() == level; })) << level;
+    }
+};
+
+TEST_F(FXSmallPanels, TheDimensionsModeButtonsMirrorTheHiddenModeSwitch)
+{
+    auto* dimension = Build<cDimensionControlUnit>(cDimensionProgram);
+    ASSERT_NE(nullptr, dimension);
+    cUserControlSwitch* mode = dimension->GetControls().Switch(0);
+    EXPECT_TRUE(mode->isHidden());
+    EXPECT_TRUE(dimension->GetModeButton(0)->GetIsOn());
+
+    QTest::mouseClick(dimension->GetModeButton(3), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(3, mode->GetCurrentState());
+    for (int i = 0; i < cDimensionControlUnit::cNumberOfModes; ++i)
+        EXPECT_EQ(i == 3, dimension->GetModeButton(i)->GetIsOn()) << i;
+    // The selected one again: still on, nothing changes.
+    QTest::mouseClick(dimension->GetModeButton(3), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(dimension->GetModeButton(3)->GetIsOn());
+    EXPECT_EQ(3, mode->GetCurrentState());
+
+    // Values 6 to 8 lie beyond the buttons: E.
+    FromUnit(dimension->GetControls().Wrapper(0), 0x8070);
+    EXPECT_EQ(5, mode->GetCurrentState());
+    EXPECT_TRUE(dimension->GetModeButton(5)->GetIsOn());
+    EXPECT_FALSE(dimension->GetModeButton(3)->GetIsOn());
+    FromUnit(dimension->GetControls().Wrapper(0), 0x8000);
+    EXPECT_TRUE(dimension->GetModeButton(0)->GetIsOn());
+}
+
+TEST_F(FXSmallPanels, TheRotarySeparationPotStandsForThreeMicrophonesOnly_AndLetsTheControllerGoFirst)
+{
+    const bool touchAttaches = gExternalControlSuspendMouseControl;
+    gExternalControlSuspendMouseControl = true;
+    auto* rotary = Build<cRotarySpeakerControlUnit>(cRotatorProgram);
+    gExternalControlSuspendMouseControl = touchAttaches;
+    ASSERT_NE(nullptr, rotary);
+    cFXPanelControls& controls = rotary->GetControls();
+    cRotaryWidget* separation = controls.Rotary(cRotarySpeakerControlUnit::cSeparationCC);
+    cUserControlDriverWrapper* microphones = controls.Wrapper(cRotarySpeakerControlUnit::cMicrophonesCC);
+    EXPECT_TRUE(separation->isHidden());
+    EXPECT_TRUE(rotary->GetSeparationImage()->isHidden());
+    const UWORD one = FXControlUnitParts::ParameterType(rotary, cRotarySpeakerControlUnit::cMicrophonesCC).mMin;
+    QSignalSpy released(separation, &cUserControl::DisconnectionRequested);
+
+    const struct
+    {
+        int mMicrophones;
+        bool mShown;
+    } rows[] = {{2, false}, {3, true}, {2, false}, {3, true}, {1, false}};
+    int releases = 0;
+    for (const auto& row : rows)
+    {
+        FromUnit(microphones, UWORD(one + 16 * (row.mMicrophones - 1)));
+        EXPECT_EQ(row.mShown, !separation->isHidden()) << row.mMicrophones;
+        EXPECT_EQ(row.mShown, !rotary->GetSeparationImage()->isHidden()) << row.mMicrophones;
+        if (!row.mShown)
+            ++releases;
+        EXPECT_EQ(releases, released.count()) << row.mMicrophones;
+    }
+
+    // The mains depth's three positions on a range of 20: a deeper value set
+    // elsewhere shows the third, and the next press wraps to depth 1.
+    cUserControlSwitch* depth = controls.Switch(2);
+    const UWORD shallowest = FXControlUnitParts::ParameterType(rotary, 2).mMin;
+    FromUnit(controls.Wrapper(2), UWORD(shallowest + 16 * 9));
+    EXPECT_EQ(2, depth->GetCurrentState());
+    QTest::mouseClick(depth, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(0, depth->GetCurrentState());
+}
+
+TEST_F(FXSmallPanels, TheSubHarmonicMetersLightALEDEvery6dBFromMinus54)
+{
+    StartRepeater();
+    auto* sub = Build<cSubHarmonicFXControlUnit>(cSubHarmonicProgram);
+    ASSERT_NE(nullptr, sub);
+    Pump();
+    cMeterWidget* left = sub->GetTapMeter(0);
+    left->resize(12, 90);
+    const sMeterWidgetImages* images = mHolder->GetFXImages()->GetSubHarmonicMeterImages();
+    const UWORD point = cMeteringUtility::GetParamPoint(eMeterType(31), cUnit);
+    // The bottom LED and the top one.
+    const QPoint bottom(6, 85);
+    const QPoint top(6, 4);
+    Level(point, -13825, left);
+    EXPECT_FALSE(LitAt(left, images, bottom));
+    Level(point, -13824, left);
+    EXPECT_TRUE(LitAt(left, images, bottom));
+    EXPECT_FALSE(LitAt(left, images, top));
+    Level(point, -1536, left);
+    EXPECT_TRUE(LitAt(left, images, top));
+    EXPECT_TRUE(sub->GetControls().Switch(4) != nullptr);
+}
+
+TEST_F(FXSmallPanels, TheMemoryTestLampsFollowOutputMeters135_OfTheirUnit_InEveryVersion)
+{
+    StartRepeater();
+    const struct
+    {
+        int mProgram;
+        const char* mName;
+    } versions[] = {{19, "SDRAM test"}, {22, "SDRAM test v2"}, {23, "SDRAM test v3"}, {24, "SDRAM test v4"}};
+    for (const auto& version : versions)
+    {
+        cFXControlUnitBase* panel = Build<cFXControlUnitBase>(version.mProgram);
+        ASSERT_NE(nullptr, panel) << version.mName;
+        const QString prefix = QStringLiteral("FXForm %1 FXUnit 4 ").arg(QString::fromLatin1(version.mName));
+        for (const char* lamp : {"Passed Meter", "Failed Meter", "Runing Meter"})
+            EXPECT_NE(KVNet::cNoHandle,
+                      gRegistryRouter->LookupHandle((prefix + QLatin1String(lamp)).toLatin1().constData()))
+                << (prefix + QLatin1String(lamp)).toStdString();
+        const auto lamps = panel->findChildren<cMeterWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(3, lamps.size());
+        // Running, passed, failed from the top, at fixed pixels.
+        EXPECT_EQ(QRect(190, 96, 101, 39), lamps[0]->geometry());
+        EXPECT_EQ(QRect(190, 135, 101, 39), lamps[1]->geometry());
+        EXPECT_EQ(QRect(190, 55, 101, 39), lamps[2]->geometry());
+        const UWORD passed = cMeteringUtility::GetParamPoint(eMeterType(36), cUnit);
+        const UWORD running = cMeteringUtility::GetParamPoint(eMeterType(40), cUnit);
+        const sMeterWidgetImages* images = mHolder->GetFXImages()->GetSDRAMTestPassedMeterImages();
+        const QPoint centre(50, 19);
+        Level(passed, -1536, lamps[0]);
+        Level(running, -1537, lamps[2]);
+        if (version.mProgram == 19)
+        {
+            EXPECT_TRUE(LitAt(lamps[0], images, centre));
+            Level(passed, -1537, lamps[0]);
+            EXPECT_FALSE(LitAt(lamps[0], images, centre));
+        }
+    }
+}

@@ -1,0 +1,145 @@
+// The transient designer: the fades following each row's in button, the
+// linked lower row on channel 1's parameters, and the LED meters' steps.
+
+#include "FXControlUnitTestSupport.h"
+
+#include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
+#include "QtGUIComponents/Widgets/Faders/cRotaryWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMeterWidget.h"
+#include "QtGUIComponents/Widgets/Meters/cMultiLEDWidget.h"
+#include "QtGUIComponents/Widgets/Values/cValueInterpreterQObject.h"
+#include "TestSupport/WaitUntil.h"
+#include "ZEMCommon/Audio/cMeteringUtility.h"
+#include "ZEMCommon/TouchScreen/FXUnits/TransientDesignerControlUnit.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cFXImages.h"
+#include "ZEMCommon/TouchScreen/FXUnits/cUserControlSwitch.h"
+
+namespace FXTransientPanelTest
+{
+using namespace FXControlUnitTest;
+using T = cTransientDesignerControlUnit;
+constexpr int cTransientProgram = 31;
+constexpr UWORD cOff = 0x8000;
+constexpr UWORD cOn = 0x8010;
+
+// The one-step LED's picture at its centre against the lit picture.
+bool Lit(cMeterWidget* led, const sMeterWidgetImages* images)
+{
+    led->resize(14, 15);
+    const QImage shown = led->grab().toImage();
+    const QPoint centre(shown.width() / 2, shown.height() / 2);
+    return shown.pixel(centre) == images->mLitImage.scaled(shown.size()).pixel(centre);
+}
+} // namespace FXTransientPanelTest
+
+using namespace FXTransientPanelTest;
+
+class FXTransientPanel : public cFXControlUnitFixture
+{
+protected:
+    void SetUp() override
+    {
+        cFXControlUnitFixture::SetUp();
+        mTransient = qobject_cast<T*>(BuildPanel(cUnit, eIFXDSPProgType(cTransientProgram)));
+        ASSERT_NE(nullptr, mTransient);
+        Pump();
+        Settle();
+    }
+    void FromUnit(cUserControlDriverWrapper* wrapper, UWORD word)
+    {
+        {
+            cSyscallPollLocker lock;
+            wrapper->PostContinuousControllerValue(word);
+        }
+        Pump();
+        Settle();
+        Settle();
+    }
+    // Channel 1's in reaches both its buttons through their own drivers.
+    void Channel1In(UWORD word)
+    {
+        FromUnit(mTransient->GetSet(T::ROW_1).mWrappers[5], word);
+        FromUnit(mTransient->GetSet(T::LINKED).mWrappers[5], word);
+    }
+    bool Faded(T::eSet set) const { return !mTransient->GetSet(set).mFade->isHidden(); }
+    bool Shown(T::eSet set) const { return !mTransient->GetSet(set).mRotaries[0]->isHidden(); }
+    T* mTransient = nullptr;
+};
+
+TEST_F(FXTransientPanel, TheFadesFollowTheInButtons_AndTheLinkedRowShowsChannel1)
+{
+    EXPECT_TRUE(Faded(T::ROW_1));
+    EXPECT_TRUE(Faded(T::ROW_2));
+    EXPECT_FALSE(Faded(T::LINKED));
+    EXPECT_TRUE(Shown(T::ROW_2));
+    EXPECT_FALSE(Shown(T::LINKED));
+
+    Channel1In(cOn);
+    FromUnit(mTransient->GetSet(T::ROW_2).mWrappers[5], cOff);
+    EXPECT_FALSE(Faded(T::ROW_1));
+    EXPECT_TRUE(Faded(T::ROW_2));
+
+    const struct
+    {
+        const char* mStep;
+        UWORD mLink;
+        UWORD mChannel2In; // 0: leave it
+        bool mRow2Shown, mRow2Faded, mLinkedFaded;
+    } rows[] = {
+        {"link on", cOn, 0, false, false, false},
+        {"channel 2 on while linked", cOn, cOn, false, false, false},
+        {"channel 2 off while linked", cOn, cOff, false, false, false},
+        {"link off", cOff, 0, true, true, false},
+        {"channel 2 on", cOff, cOn, true, false, false},
+    };
+    for (const auto& row : rows)
+    {
+        FromUnit(mTransient->GetLinkWrapper(), row.mLink);
+        if (row.mChannel2In != 0)
+            FromUnit(mTransient->GetSet(T::ROW_2).mWrappers[5], row.mChannel2In);
+        EXPECT_EQ(row.mRow2Shown, Shown(T::ROW_2)) << row.mStep;
+        EXPECT_EQ(!row.mRow2Shown, Shown(T::LINKED)) << row.mStep;
+        EXPECT_EQ(row.mRow2Faded, Faded(T::ROW_2)) << row.mStep;
+        EXPECT_EQ(row.mLinkedFaded, Faded(T::LINKED)) << row.mStep;
+    }
+    // Linked with channel 1 out: the linked fade.
+    FromUnit(mTransient->GetLinkWrapper(), cOn);
+    Channel1In(cOff);
+    EXPECT_TRUE(Faded(T::LINKED));
+    EXPECT_FALSE(Faded(T::ROW_2));
+    EXPECT_TRUE(Faded(T::ROW_1));
+
+    // The linked set has drivers of its own on channel 1's parameters.
+    EXPECT_EQ(QStringLiteral("FXForm Transient 4 ParamControl 2 Linked"),
+              NetName(mTransient->GetSet(T::LINKED).mWrappers[1]));
+    EXPECT_EQ(QStringLiteral("FXForm Transient 4 ParamControl 8"), NetName(mTransient->GetSet(T::ROW_2).mWrappers[1]));
+}
+
+TEST_F(FXTransientPanel, TheLEDsLightFromMinus3dB_AndTheMultiLEDsStepAtTheirThresholds)
+{
+    StartRepeater();
+    Pump();
+    Settle();
+    const sMeterWidgetImages* red = mHolder->GetFXImages()->GetTransientMeterImages();
+    const UWORD row1Left = cMeteringUtility::GetParamPoint(eMeterType(36), cUnit);
+    const struct
+    {
+        SWORD mLevel;
+        bool mLit;
+        UBYTE mImage;
+    } rows[] = {{-7681, false, 0}, {-7680, false, 1}, {-3840, false, 2}, {-2560, false, 3},
+                {-769, false, 3},  {-768, true, 3},   {0, true, 3}};
+    for (const auto& row : rows)
+    {
+        mRepeater->Level(row1Left, row.mLevel);
+        Pump();
+        ASSERT_TRUE(WaitUntil([&] {
+            return mTransient->GetLED(1)->GetMeterLevelProperty() == row.mLevel &&
+                   mTransient->GetMultiLED(3)->GetMeterLevelProperty() == row.mLevel;
+        })) << row.mLevel;
+        EXPECT_EQ(row.mImage, mTransient->GetMultiLED(3)->GetImageIndex()) << row.mLevel;
+        EXPECT_EQ(row.mLit, Lit(mTransient->GetLED(1), red)) << row.mLevel;
+    }
+    // Row 2's left meters are on the next point.
+    EXPECT_NE(-2560, mTransient->GetMultiLED(4)->GetMeterLevelProperty());
+}
