@@ -1,7 +1,8 @@
 #pragma once
 
-// The forms the touch screen shows while it is not connected: the lost
-// communications screen ("LostCommsForm", arguments "surfaceReportsLostComms",
+// The forms the touch screen shows while it is not connected: the waiting
+// screens (connecting to the surface, connecting to the Tarvex, cancel
+// connection), the lost communications screen ("LostCommsForm", arguments "surfaceReportsLostComms",
 // "lostCommsToSurface" and "lostCommsToTarvex", each false when missing).
 
 #include "TouchScreen/Core/Dialog/UnconnectedScreens.h"
@@ -12,6 +13,9 @@ class cTouchScreenForms;
 
 namespace UnconnectedForms
 {
+constexpr const char* cConnectingToSurfaceForm = UnconnectedScreens::cConnectingToSurface;
+constexpr const char* cConnectingToTarvexForm = UnconnectedScreens::cConnectingToTarvex;
+constexpr const char* cCancelConnectionForm = UnconnectedScreens::cCancelConnection;
 constexpr const char* cLostCommsForm = UnconnectedScreens::cLostComms;
 } // namespace UnconnectedForms
 
