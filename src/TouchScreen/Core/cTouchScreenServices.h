@@ -25,13 +25,15 @@ class cUIUserProfileManager;
 class cUSBHotPlugFileManager;
 
 // What the shell itself does when a form asks: end the program's run and
-// power down, or start the application again.
+// power down, start the application again, or restart the unit's computer
+// (where the program cannot, the application starts again).
 class iTouchScreenShell
 {
 public:
     virtual ~iTouchScreenShell() = default;
     virtual void ShutDown() = 0;
     virtual void RestartApplication() = 0;
+    virtual void RestartSBC() { RestartApplication(); }
 };
 
 class cTouchScreenServices : public cUIServices

@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Unconnected/cLostCommsForm.h"
 #include "TouchScreen/Forms/Unconnected/cSplashScreens.h"
+#include "TouchScreen/Forms/Unconnected/cUnconnectedRootForm.h"
 
 namespace
 {
@@ -23,6 +24,12 @@ void RegisterUnconnectedForms(cTouchScreenForms& forms)
     AddSplash<cConnectingToSurfaceForm>(forms, UnconnectedForms::cConnectingToSurfaceForm);
     AddSplash<cConnectingToTarvexForm>(forms, UnconnectedForms::cConnectingToTarvexForm);
     AddSplash<cCancelConnectionForm>(forms, UnconnectedForms::cCancelConnectionForm);
+    forms.Add(QString::fromLatin1(UnconnectedForms::cConnectionFailedForm),
+              [](const cTouchScreenForms::sRequest& request) {
+                  const auto subType =
+                      eTouchScreenConnectionFailedSubTypes(request.mArguments.value(QStringLiteral("subType")).toInt());
+                  return new cUnconnectedRootForm(request.mServices, subType, request.mParent);
+              });
     forms.Add(QString::fromLatin1(UnconnectedForms::cLostCommsForm), [](const cTouchScreenForms::sRequest& request) {
         const QVariantHash& flags = request.mArguments;
         return new cLostCommsForm(request.mServices, flags.value(QStringLiteral("surfaceReportsLostComms")).toBool(),

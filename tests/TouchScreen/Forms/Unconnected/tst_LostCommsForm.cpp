@@ -207,7 +207,8 @@ TEST_F(LostCommsForm, TheFormMakersRefuseUnknownAndDoubledNames)
 {
     cTraceCapture traces;
     const QStringList names{UnconnectedForms::cConnectingToSurfaceForm, UnconnectedForms::cConnectingToTarvexForm,
-                            UnconnectedForms::cCancelConnectionForm, UnconnectedForms::cLostCommsForm};
+                            UnconnectedForms::cCancelConnectionForm, UnconnectedForms::cConnectionFailedForm,
+                            UnconnectedForms::cLostCommsForm};
     EXPECT_EQ(mForms.Names(), names);
     EXPECT_EQ(mForms.Make(QStringLiteral("NoSuchForm"), nullptr), nullptr);
     EXPECT_EQ(traces.CountPrinted("No form maker \"NoSuchForm\""), 1);

@@ -3,6 +3,8 @@
 // time under the driver, and the cancel button asking the surface once per
 // screen.
 
+#include "cUnconnectedFixture.h"
+
 #include "KVNet/Core/cSyscall.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
@@ -12,7 +14,6 @@
 #include "Surface/Protocol/SurfaceIdentificationProtocol.h"
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/cProbeObject.h"
-#include "TestSupport/cRouterFixture.h"
 #include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
 #include "TouchScreen/Core/cTouchScreenForms.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
@@ -31,29 +32,13 @@
 
 #include <memory>
 
-class SplashScreens : public cDiscoveryFixture
+class SplashScreens : public cUnconnectedFixture
 {
 protected:
-    void SetUp() override
-    {
-        cDiscoveryFixture::SetUp();
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
-        cSwitchImageFactory::DeleteInstance();
-        cGraphicsFactory::DeleteInstance();
-        InstallProjectGraphics();
-        RegisterUnconnectedForms(mForms);
-    }
     void TearDown() override
     {
         mDriver.reset();
-        cSurfaceDiscovery::DeleteInstance();
-        mIdentification.reset();
-        UninstallProjectGraphics();
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::SetScalingFactor(1.0);
-        cDiscoveryFixture::TearDown();
+        cUnconnectedFixture::TearDown();
     }
     cUnconnectedDisplayDriver& Driver()
     {
@@ -64,11 +49,7 @@ protected:
         return *mDriver;
     }
 
-    cTouchScreenServices mServices;
-    cTouchScreenForms mForms{mServices};
     std::unique_ptr<cUnconnectedDisplayDriver> mDriver;
-    std::unique_ptr<cProbeObject> mIdentification;
-    cRecordingSurfaceApplication mApplication;
 };
 
 TEST_F(SplashScreens, LinesAndButtonSitOnThePictureAtEachScale)
@@ -88,7 +69,7 @@ TEST_F(SplashScreens, LinesAndButtonSitOnThePictureAtEachScale)
     for (const sScale& scale : scales)
     {
         SCOPED_TRACE(scale.mFactor);
-        cScreenScaling::SetScalingFactor(scale.mFactor);
+        SetScale(scale.mFactor);
         cUnconnectedDisplayDriver& driver = Driver();
         driver.ShowCancelConnectionScreen();
         auto* form = qobject_cast<cCancelConnectionForm*>(driver.GetScreenForm());
@@ -141,12 +122,14 @@ TEST_F(SplashScreens, EachShowReplacesTheScreen_OneFormUnderTheDriver)
 
 TEST_F(SplashScreens, CancelAsksTheSurfaceOncePerScreen)
 {
-    mIdentification = std::make_unique<cProbeObject>(SurfaceIdentificationProtocol::cObjectName, 32);
-    cSurfaceDiscovery::Instance()->Connect("", &mApplication);
-    Pump();
+    ConnectSurface(false);
+    auto* identification = static_cast<cProbeObject*>(mSurfaceIdentification.get());
     auto cancels = [&] {
         Pump();
-        return mIdentification->ReceivedWith(SurfaceIdentificationProtocol::P_CONNECTION_CANCEL).size();
+        const auto received = identification->ReceivedWith(SurfaceIdentificationProtocol::P_CONNECTION_CANCEL);
+        for (const cKVNetMessage& message : received)
+            EXPECT_EQ(message.mLength, 0);
+        return received.size();
     };
 
     cUnconnectedDisplayDriver& driver = Driver();
