@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedStyles.h"
+#include "TouchScreen/Forms/Unconnected/cSelectTargetForms.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
@@ -135,13 +136,20 @@ QString WithoutSlashes(const char* text)
     return QString::fromLatin1(text ? text : "").remove(QLatin1Char('/'));
 }
 
-// The stand-in contents until the program installs its own: empty forms
-// named after what they stand for.
+// The contents the screen has of its own: the target choices; the rest
+// are stand-ins until the program installs its makers, empty forms named
+// after what they stand for.
 class cStandInSubForms : public iUnconnectedSubForms
 {
 public:
-    cFormBase* MakeSelectTargetTarvex() override { return Named("SelectTargetTarvexStandIn"); }
-    cFormBase* MakeSelectTargetSurface() override { return Named("SelectTargetSurfaceStandIn"); }
+    cFormBase* MakeSelectTargetTarvex(cTouchScreenServices& services) override
+    {
+        return Attached(new cSelectTargetTarvexFormParent(false, nullptr), services);
+    }
+    cFormBase* MakeSelectTargetSurface(cTouchScreenServices& services) override
+    {
+        return Attached(new cSelectTargetSurfaceFormParent(nullptr), services);
+    }
     cFormBase* MakeNetworkSettings(const sUnitNetwork&, const sUnitNetwork&, const QString&) override
     {
         return Named("NetworkSettingsStandIn");
@@ -151,6 +159,11 @@ public:
     void ShowEventLogForDeletion(cFormBase*) override {}
 
 private:
+    static cFormBase* Attached(cFormBase* form, cTouchScreenServices& services)
+    {
+        cUIServices::Attach(form, &services);
+        return form;
+    }
     static cFormBase* Named(const char* name)
     {
         auto* form = new cFormBase(nullptr);
@@ -443,7 +456,9 @@ void cUnconnectedRootForm::ChooseSurfacePressed()
 {
     ShowSubForm(
         mSelectSurfaceSubForm,
-        [](iUnconnectedSubForms& makers, cUnconnectedRootForm&) { return makers.MakeSelectTargetSurface(); },
+        [](iUnconnectedSubForms& makers, cUnconnectedRootForm& form) {
+            return makers.MakeSelectTargetSurface(form.mServices);
+        },
         QT_TR_NOOP("Select Target Surface"));
 }
 
@@ -451,7 +466,9 @@ void cUnconnectedRootForm::ChooseTarvexPressed()
 {
     ShowSubForm(
         mSelectTarvexSubForm,
-        [](iUnconnectedSubForms& makers, cUnconnectedRootForm&) { return makers.MakeSelectTargetTarvex(); },
+        [](iUnconnectedSubForms& makers, cUnconnectedRootForm& form) {
+            return makers.MakeSelectTargetTarvex(form.mServices);
+        },
         QT_TR_NOOP("Select Target Tarvex"));
 }
 

@@ -9,6 +9,7 @@ class cFormBase;
 class cNetworkConnectionCounter;
 class cUINetworkSettingsManager;
 class QString;
+class cTouchScreenServices;
 
 class iUnconnectedSubForms
 {
@@ -23,8 +24,8 @@ public:
     };
 
     virtual ~iUnconnectedSubForms() = default;
-    virtual cFormBase* MakeSelectTargetTarvex() = 0;
-    virtual cFormBase* MakeSelectTargetSurface() = 0;
+    virtual cFormBase* MakeSelectTargetTarvex(cTouchScreenServices& services) = 0;
+    virtual cFormBase* MakeSelectTargetSurface(cTouchScreenServices& services) = 0;
     // With only the surface's parts the form shows the surface alone; with
     // only the Tarvex's, the Tarvex alone; heading titles the Tarvex's part
     // when both are shown.

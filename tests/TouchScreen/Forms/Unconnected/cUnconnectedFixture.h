@@ -31,6 +31,10 @@ public:
     void ShutDown() override { ++mShutDowns; }
     void RestartApplication() override { ++mRestarts; }
     void RestartSBC() override { ++mComputerRestarts; }
+    QByteArray GetTargetSurfaceHostName() const override { return mTargetSurface; }
+    void SetTargetSurfaceHostName(const QByteArray& name) override { mTargetSurfaces.push_back(name); }
+    QByteArray mTargetSurface;
+    std::vector<QByteArray> mTargetSurfaces;
     int mShutDowns = 0;
     int mRestarts = 0;
     int mComputerRestarts = 0;

@@ -30,8 +30,8 @@ using R = cUnconnectedRootForm;
 class cCountingSubForms : public iUnconnectedSubForms
 {
 public:
-    cFormBase* MakeSelectTargetTarvex() override { return Made("Tarvex"); }
-    cFormBase* MakeSelectTargetSurface() override { return Made("Surface"); }
+    cFormBase* MakeSelectTargetTarvex(cTouchScreenServices&) override { return Made("Tarvex"); }
+    cFormBase* MakeSelectTargetSurface(cTouchScreenServices&) override { return Made("Surface"); }
     cFormBase* MakeNetworkSettings(const sUnitNetwork& surface, const sUnitNetwork& tarvex,
                                    const QString& heading) override
     {
