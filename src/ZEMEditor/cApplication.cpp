@@ -126,6 +126,12 @@ public:
     void SetHeightScalingFactor(float factor) override { mApplication.setHeightScalingFactor(factor); }
     void OpenHelpManual() override { mApplication.openHelpManual(); }
     void OpenAboutDialog() override { mApplication.openAboutDialog(); }
+    bool WindowedTouchScreen() const override { return mApplication.windowedTouchScreen(); }
+    float WindowedTouchScreenSize() const override { return mApplication.windowedTouchScreenSize(); }
+    void SetTouchscreenSettings(bool windowed, float size) override
+    {
+        mApplication.setTouchscreenSettings(windowed, size);
+    }
 
 private:
     cApplication& mApplication;
