@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedStyles.h"
+#include "TouchScreen/Forms/Unconnected/cPowerQuestions.h"
 #include "TouchScreen/Forms/Unconnected/cSelectTargetForms.h"
 #include "ZEMCommon/Discovery/cDedodUriDiscoveryObject.h"
 #include "ZEMCommon/Discovery/cDiscovery.h"
@@ -119,7 +120,6 @@ const sTextPlace cTextPlaces[cUnconnectedRootForm::eNumberOfTexts] = {
 constexpr int cTextHeight = 30;
 constexpr int cButtonWidth = 180;
 constexpr int cButtonHeight = 30;
-constexpr char cPopupMessages[] = "Common Popup Messages";
 
 int Scaled(double value)
 {
@@ -238,12 +238,16 @@ cUnconnectedRootForm::~cUnconnectedRootForm()
     }
     delete mTarvexNetwork.mManager;
     delete mSurfaceNetwork.mManager;
-    for (cPopupMessage* popup : {mShutDownPopup, mRestartPopup})
-    {
-        if (popup->IsDisplaying())
-            popup->Close();
-        delete popup;
-    }
+}
+
+cPopupMessage* cUnconnectedRootForm::GetShutDownPopup() const
+{
+    return mQuestions->GetShutDownPopup();
+}
+
+cPopupMessage* cUnconnectedRootForm::GetRestartPopup() const
+{
+    return mQuestions->GetRestartPopup();
 }
 
 void cUnconnectedRootForm::SetSubForms(iUnconnectedSubForms* makers)
@@ -402,17 +406,7 @@ void cUnconnectedRootForm::CreateUI()
         mTarvexNetwork.mManager = new cUINetworkSettingsManager(tarvex, true);
     }
 
-    mShutDownPopup = MakeQuestion(QT_TRANSLATE_NOOP("cUICommonTr", "Power Down?"),
-                                  QT_TRANSLATE_NOOP("Common Popup Messages", "Shut down the desk.\nContinue?"));
-    mRestartPopup = MakeQuestion(QT_TRANSLATE_NOOP("cUICommonTr", "Restart?"),
-                                 QT_TRANSLATE_NOOP("Common Popup Messages", "This will restart the desk.\nContinue?"));
-}
-
-cPopupMessage* cUnconnectedRootForm::MakeQuestion(const char* title, const char* message)
-{
-    return new cPopupMessage(this, QCoreApplication::translate(UITr::cCommon, title),
-                             QCoreApplication::translate(UnconnectedRoot::cPopupMessages, message), PM_YES_NO,
-                             POWER_ICON, false, true, this, false);
+    mQuestions = std::make_unique<cPowerQuestions>(this);
 }
 
 cUnconnectedSubForm* cUnconnectedRootForm::GetSubForm(eButton button) const
@@ -512,34 +506,22 @@ void cUnconnectedRootForm::EventLogsPressed()
     mDiagnosticsSubForm->raise();
 }
 
-void cUnconnectedRootForm::Ask(cPopupMessage* popup, bool& pending)
-{
-    if (pending)
-        return;
-    pending = true;
-    popup->Display();
-}
-
 void cUnconnectedRootForm::ShutDownPressed()
 {
-    Ask(mShutDownPopup, mShutDownPopupPending);
+    mQuestions->AskShutDown();
 }
 
 void cUnconnectedRootForm::RestartPressed()
 {
-    Ask(mRestartPopup, mRestartPopupPending);
+    mQuestions->AskRestart();
 }
 
 void cUnconnectedRootForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    const bool shutDown = popup == mShutDownPopup;
-    if (!shutDown && popup != mRestartPopup)
+    const cPowerQuestions::eAnswer answer = mQuestions->Answer(popup, result);
+    if (answer != cPowerQuestions::eShutDown && answer != cPowerQuestions::eRestart)
         return;
-    if (result != MESSAGE_RESULT_POSITIVE_ACTION)
-    {
-        (shutDown ? mShutDownPopupPending : mRestartPopupPending) = false;
-        return;
-    }
+    const bool shutDown = answer == cPowerQuestions::eShutDown;
     // Diagnostics and Help stay enabled.
     for (eButton button :
          {ePowerDown, eRestart, eChooseSurface, eChooseTarvex, eNetworkSettings, eFirmware, eChangeUser})

@@ -20,6 +20,7 @@
 #include <memory>
 
 class cPopupMessage;
+class cPowerQuestions;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
@@ -114,8 +115,8 @@ public:
     const iUnconnectedSubForms::sUnitNetwork& GetSurfaceNetwork() const { return mSurfaceNetwork; }
     const iUnconnectedSubForms::sUnitNetwork& GetTarvexNetwork() const { return mTarvexNetwork; }
     cUnconnectedSubForm* GetSubForm(eButton button) const;
-    cPopupMessage* GetShutDownPopup() const { return mShutDownPopup; }
-    cPopupMessage* GetRestartPopup() const { return mRestartPopup; }
+    cPopupMessage* GetShutDownPopup() const;
+    cPopupMessage* GetRestartPopup() const;
 
 public slots:
     void ChooseSurfacePressed();
@@ -129,12 +130,10 @@ public slots:
     void RestartPressed();
 
 private:
-    cPopupMessage* MakeQuestion(const char* title, const char* message);
     // Builds the sub-form on first use (null when there is nothing to
     // show), then shows it.
     void ShowSubForm(cUnconnectedSubForm*& subForm, cFormBase* (*make)(iUnconnectedSubForms&, cUnconnectedRootForm&),
                      const char* title);
-    void Ask(cPopupMessage* popup, bool& pending);
 
     cTouchScreenServices& mServices;
     eTouchScreenConnectionFailedSubTypes mFailureSubType;
@@ -142,8 +141,6 @@ private:
     cStyledPanel* mPanel = nullptr;
     cTextDisplay* mTexts[eNumberOfTexts] = {};
     cSwitchWidget* mButtons[eNumberOfButtons] = {};
-    bool mShutDownPopupPending = false;
-    bool mRestartPopupPending = false;
     bool mSurfaceConnected = false;
     bool mTarvexConnected = false;
     cUnconnectedSubForm* mSelectSurfaceSubForm = nullptr;
@@ -152,8 +149,7 @@ private:
     cUnconnectedSubForm* mFirmwareSubForm = nullptr;
     cUnconnectedSubForm* mDiagnosticsSubForm = nullptr;
     cFormBase* mEventLogForm = nullptr;
-    cPopupMessage* mShutDownPopup = nullptr;
-    cPopupMessage* mRestartPopup = nullptr;
+    std::unique_ptr<cPowerQuestions> mQuestions;
     iUnconnectedSubForms::sUnitNetwork mSurfaceNetwork;
     iUnconnectedSubForms::sUnitNetwork mTarvexNetwork;
 };
