@@ -11,6 +11,7 @@
 #include "ZEMEditor/MainWindowQml.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStringList>
