@@ -364,8 +364,7 @@ TEST_F(ConnectionTab, FailuresLossesAndWarnings)
 
 TEST_F(ConnectionTab, ConnectNeedsAValidTypedAddressOnTheFirstRow)
 {
-    mBackEnd.mAnySelected = false;
-    emit mBackEnd.anySelectedChanged();
+    // The first row counts as selected for the back end too: still no address.
     mBackEnd.mUnits.at(0)->mSelected = true;
     emit mBackEnd.mUnits.at(0)->selectedChanged();
     EXPECT_FALSE(mTab->property("connectEnabled").toBool());

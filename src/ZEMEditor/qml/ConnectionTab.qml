@@ -183,8 +183,10 @@ Rectangle {
 
     readonly property bool firstRowSelected: backEnd && backEnd.unitNames.count > 0
                                              && backEnd.unitNames.get(0).selected
-    readonly property bool connectEnabled: connectAllowed
-                                           && ((firstRowSelected && ipAddressText !== "") || (backEnd && backEnd.anySelected))
+    // The first row (a typed address) needs a valid address, whatever else
+    // counts as selected.
+    readonly property bool connectEnabled: connectAllowed && (firstRowSelected ? ipAddressText !== ""
+                                                                               : (backEnd && backEnd.anySelected))
 
     Connections {
         target: tab.backEnd
