@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/KVNetDrivers/KVNetDriversQmlTypes.h"
 #include "ZEMEditor/OfflineSystem/OfflineSystemQmlTypes.h"
+#include "ZEMEditor/RemoteConnectionQmlTypes.h"
 #include "ZEMEditor/cProgramWindowBackEnd.h"
 
 #include <QtGlobal>
@@ -20,6 +21,8 @@ void RegisterMainWindowQml()
     RegisterKVNetDriversQmlTypes();
     // The System tab hosts the offline pages and the USB drive selector.
     RegisterOfflineSystemQmlTypes();
+    // The System tab's connection to a real system.
+    RegisterRemoteConnectionQmlTypes();
     // The scene's way to the program, through the services of its view.
     qmlRegisterType<cProgramWindowBackEnd>("KVQml", 1, 0, "ProgramWindow");
 }

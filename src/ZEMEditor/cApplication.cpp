@@ -114,10 +114,24 @@ public:
     // The program's run ends in order and the program quits.
     void ShutDown() override { mApplication.ShutDownRequested(true); }
     void RestartApplication() override { cApplicationLauncher::RequestApplicationRestart(); }
+    QByteArray GetTargetSurfaceHostName() const override
+    {
+        return mApplication.GetTargetSurfaceHostName().toLocal8Bit();
+    }
+    void SetTargetSurfaceHostName(const QByteArray& name) override
+    {
+        mApplication.SetTargetSurfaceHostName(name.constData());
+    }
     void SetWidthScalingFactor(float factor) override { mApplication.setWidthScalingFactor(factor); }
     void SetHeightScalingFactor(float factor) override { mApplication.setHeightScalingFactor(factor); }
     void OpenHelpManual() override { mApplication.openHelpManual(); }
     void OpenAboutDialog() override { mApplication.openAboutDialog(); }
+    bool WindowedTouchScreen() const override { return mApplication.windowedTouchScreen(); }
+    float WindowedTouchScreenSize() const override { return mApplication.windowedTouchScreenSize(); }
+    void SetTouchscreenSettings(bool windowed, float size) override
+    {
+        mApplication.setTouchscreenSettings(windowed, size);
+    }
 
 private:
     cApplication& mApplication;

@@ -1,3 +1,4 @@
+#include "KVNet/Core/cSyscall.h"
 #include "ZEMEditor/OnScreenSurface/cQmlAssignmentsUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQmlGeneralUtility.h"
 #include "ZEMEditor/OnScreenSurface/cQtSignalSlotSwitchNonPollingDriver.h"
@@ -11,6 +12,9 @@ QObject* iOnScreenSurfaceParts::CreateSurfaceQmlBackEnd(QObject* parent)
 
 void iOnScreenSurfaceParts::ProcessDelayedQmlAssignments()
 {
+    // The first link queued starts the system builder, which informs its
+    // subscribers: network objects are touched under the dispatch lock only.
+    cSyscallPollLocker lock;
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 

@@ -19,6 +19,10 @@ public:
     virtual void SetHeightScalingFactor(float factor) = 0;
     virtual void OpenHelpManual() = 0;
     virtual void OpenAboutDialog() = 0;
+    // The touch screen shown in a window of its own, and that window's size (0..1).
+    virtual bool WindowedTouchScreen() const { return false; }
+    virtual float WindowedTouchScreenSize() const { return 0.0f; }
+    virtual void SetTouchscreenSettings(bool /*windowed*/, float /*size*/) {}
 };
 
 class cProgramServices : public cTouchScreenServices

@@ -34,6 +34,25 @@ void cProgramWindowBackEnd::openAboutDialog()
         window->OpenAboutDialog();
 }
 
+bool cProgramWindowBackEnd::windowedTouchScreen() const
+{
+    const iProgramWindow* window = cProgramServices::ProgramWindowFor(this);
+    return window && window->WindowedTouchScreen();
+}
+
+qreal cProgramWindowBackEnd::windowedTouchScreenSize() const
+{
+    const iProgramWindow* window = cProgramServices::ProgramWindowFor(this);
+    return window ? window->WindowedTouchScreenSize() : 0.0;
+}
+
+void cProgramWindowBackEnd::setTouchscreenSettings(bool windowed, qreal size)
+{
+    if (iProgramWindow* window = cProgramServices::ProgramWindowFor(this))
+        window->SetTouchscreenSettings(windowed, float(size));
+    emit touchscreenSettingsChanged();
+}
+
 void cProgramWindowBackEnd::componentComplete()
 {
     mComplete = true;

@@ -2,7 +2,8 @@
 
 // The main window's scene's way to the program (QML "ProgramWindow", KVQml
 // 1.0): the scale it is shown at goes to the program, and the help and about
-// keys open the program's manual and about box. It finds the program through
+// keys open the program's manual and about box, and the windowed touch
+// screen's settings are read and applied. It finds the program through
 // the services object attached to its view's context; without one (a page
 // shown on its own) it does nothing. GUI thread only.
 
@@ -17,6 +18,8 @@ class cProgramWindowBackEnd : public QObject, public QQmlParserStatus
         qreal widthScalingFactor READ widthScalingFactor WRITE setWidthScalingFactor NOTIFY widthScalingFactorChanged)
     Q_PROPERTY(qreal heightScalingFactor READ heightScalingFactor WRITE setHeightScalingFactor NOTIFY
                    heightScalingFactorChanged)
+    Q_PROPERTY(bool windowedTouchScreen READ windowedTouchScreen NOTIFY touchscreenSettingsChanged)
+    Q_PROPERTY(qreal windowedTouchScreenSize READ windowedTouchScreenSize NOTIFY touchscreenSettingsChanged)
 
 public:
     using QObject::QObject;
@@ -31,6 +34,10 @@ public:
 
     Q_INVOKABLE void openHelpManual();
     Q_INVOKABLE void openAboutDialog();
+    // The windowed touch screen as the program has it (off without a program).
+    bool windowedTouchScreen() const;
+    qreal windowedTouchScreenSize() const;
+    Q_INVOKABLE void setTouchscreenSettings(bool windowed, qreal size);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -38,6 +45,7 @@ public:
 signals:
     void widthScalingFactorChanged();
     void heightScalingFactorChanged();
+    void touchscreenSettingsChanged();
 
 private:
     void Send() const;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstring>
@@ -54,11 +55,15 @@ void cTargetSurfaceHostName::WriteToFile() const
 {
     const QString path = cFileLocations::SurfaceHostNameFilePath(mAppType);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    // A new file takes the old one's place only once it is whole: a failed
+    // write leaves the stored name as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     {
-        KV_ERR("Could not open file %s", qPrintable(file.fileName()));
+        KV_ERR("Could not open file %s", qPrintable(path));
         return;
     }
     file.write(mName, static_cast<qint64>(std::strlen(mName)));
+    if (!file.commit())
+        KV_ERR("Could not write file %s", qPrintable(path));
 }

@@ -33,7 +33,8 @@ public:
     // The file's first line; the name stays as it was when the file cannot
     // be opened.
     void ReadFromFile();
-    // The name without a line end.
+    // The name without a line end, in a new file that replaces the old one
+    // once written (the old one stays when writing fails).
     void WriteToFile() const;
 
 private:

@@ -129,6 +129,10 @@ TEST(ApplicationParts, ProvidersServeTheirRolesOnly_AndCanBeReplacedOrWithdrawn)
 TEST(ApplicationParts, TheFXRackRoleBuildsTheFXFontsOnTheTouchScreensManagers_AndRebuildsThemAtANewScale)
 {
     const cApplicationPartFactory& parts = cApplicationPartFactory::Get();
+    // Fonts an earlier test's program left would keep their scale (a second
+    // Init keeps the first set): start from none.
+    parts.Provider<iFXRackParts>().CleanupFonts();
+    parts.Provider<iTouchScreenParts>().CleanupFonts();
     // In the application's order: the touch screen's fonts, then the FX ones.
     parts.Provider<iTouchScreenParts>().InitFonts(1.0f);
     parts.Provider<iFXRackParts>().InitFonts(1.0f);

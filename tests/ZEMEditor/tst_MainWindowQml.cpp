@@ -198,8 +198,12 @@ TEST_F(MainWindowQml, ConnectedProgram_LoadsMainQml_WithTheSystemTabAndItsUSBRow
                 EXPECT_GT(page->property(name).toDouble(), 0.0) << name;
             // Nothing stored: no path, and the drive is unplugged.
             EXPECT_EQ(path->property("text").toString().toStdString(), " (Unplugged)");
-            EXPECT_TRUE(offline->property("visible").toBool());
+            // The inner tabs open on "Online", the connection tab.
+            EXPECT_FALSE(offline->property("visible").toBool());
             EXPECT_EQ(offline->property("connectedToRealSystem"), QVariant(false));
+            QObject* online = Find(application, "connectionTab");
+            EXPECT_TRUE(online && online->property("visible").toBool());
+            EXPECT_EQ(online ? online->property("machineState").toString() : QString(), QStringLiteral("Disconnected"));
         }
         checked = true;
         return true;
@@ -326,8 +330,11 @@ TEST_F(MainWindowQml, ApplyOnTheOfflineTab_RestartsTheSystemThroughTheLauncher_A
             QObject* surfaceModel = Find(application, "surfaceModel");
             auto* apply = qobject_cast<QQuickItem*>(Find(application, "applyButton"));
             auto* offlineTab = Find(application, "offlineTab");
-            if (!surfaceModel || !apply || !offlineTab)
+            QObject* innerTabs = Find(application, "systemSetupTabBar");
+            if (!surfaceModel || !apply || !offlineTab || !innerTabs)
                 return true;
+            // The inner tabs open on "Online": the user chooses "Offline".
+            innerTabs->setProperty("currentIndex", 1);
             EXPECT_FALSE(apply->isEnabled());
             // "Ulmix": one option-card port.
             surfaceModel->setProperty("currentIndex", 3);

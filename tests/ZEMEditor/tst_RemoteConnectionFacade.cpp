@@ -13,7 +13,10 @@
 #include "ZEMCommon/Services/cUserProfile.h"
 #include "ZEMEditor/RemoteConnection/cRemoteConnectionManager.h"
 #include "ZEMEditor/RemoteConnection/cRemoteUserLoginManager.h"
+#include "ZEMEditor/MainWindowQml.h"
 #include "ZEMEditor/RemoteConnectionQmlTypes.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
 #include "ZEMEditor/cApplicationSynchronisingProgram.h"
 #include "ZEMEditor/cQmlUnit.h"
 #include "ZEMEditor/cRemoteConnectionManagerInterface.h"
@@ -23,6 +26,9 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QUrl>
 #include <QSettings>
 
 #include <cmath>
@@ -580,4 +586,54 @@ TEST_F(RemoteConnectionFacade, Qml_CreatesTheRegisteredType_AndReadsItsListsAndA
     EXPECT_TRUE(root->property("disconnected").toBool());
     EXPECT_EQ(root->property("padded").toString(), QStringLiteral("07"));
 }
+// The System page's connection tab on the real facade: the names it reads
+// and calls exist, a found unit selected in the list connects through the
+// manager, and the manager's reports take the tab through its states.
+TEST_F(RemoteConnectionFacade, TheConnectionTabDrivesTheRealFacade)
+{
+    mFinder.SingleUnitFound(Unit("Rack", "10.0.0.1"));
+    cRemoteConnectionManagerInterface& facade = MakeFacade();
+    RegisterMainWindowQml();
+    cQMLEngineManager::InstallAsQmlEngineInitialiser();
+    QStringList warnings;
+    QObject::connect(cQMLEngineManager::Instance()->GetEngine(), &QQmlEngine::warnings,
+                     [&warnings](const QList<QQmlError>& list) {
+                         for (const QQmlError& warning : list)
+                             warnings.append(warning.toString());
+                     });
+    {
+        cQQuickWidgetWithOwnContext view(nullptr);
+        view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        view.resize(1356, 707);
+        view.setSource(QUrl(QStringLiteral("qrc:/qml/ConnectionTab.qml")));
+        QQuickItem* tab = view.rootObject();
+        ASSERT_TRUE(tab);
+        tab->setProperty("backEnd", QVariant::fromValue<QObject*>(&facade));
+        QMetaObject::invokeMethod(tab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
+        // The typed-address row is selected at first: no address, no Connect.
+        EXPECT_TRUE(facade.GetUnit(0)->selected());
+        EXPECT_FALSE(tab->property("connectEnabled").toBool());
+
+        facade.GetUnit(1)->SetSelected(true);
+        EXPECT_TRUE(tab->property("connectEnabled").toBool());
+        QMetaObject::invokeMethod(tab, "connectPressed");
+        EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("Connecting"));
+        EXPECT_EQ(mManager->GetUnitName(), "Rack");
+        EXPECT_EQ(mManager->GetDedodUriHostName(), "10.0.0.1");
+        EXPECT_EQ(tab->property("statusText").toString(), QStringLiteral("Connecting to Rack 10.0.0.1"));
+
+        Q_EMIT mManager->PasswordRequested();
+        EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("Password"));
+        Q_EMIT mManager->ConnectedStateEnteredSignal();
+        EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("Connected"));
+        EXPECT_TRUE(tab->property("connectedStateFlag").toBool());
+        Q_EMIT mManager->SurfaceLowTTLWarning(true);
+        EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("Warning"));
+        Q_EMIT mManager->DedodUriLostCommsSignal();
+        EXPECT_EQ(tab->property("machineState").toString(), QStringLiteral("ConnectionFailure"));
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    cQMLEngineManager::DeleteInstance();
+}
+
 } // namespace RemoteConnectionFacadeTest

@@ -106,5 +106,20 @@ TEST_F(TargetSurfaceHostName, FileThatCannotBeOpened_IsTracedAndTheNameKept)
     mName.ReadFromFile();
     mName.WriteToFile();
     EXPECT_STREQ(mName.Get(), "kept");
-    EXPECT_EQ(capture.CountPrinted("Could not open file " + mPath.toStdString()), 2);
+    EXPECT_EQ(capture.CountPrinted("Could not open file " + mPath.toStdString()) +
+                  capture.CountPrinted("Could not write file " + mPath.toStdString()),
+              2);
+}
+
+TEST_F(TargetSurfaceHostName, ANewNameReplacesTheFileWhole_TheOldFileIsNeverCut)
+{
+    Store("old-desk");
+    QFile before(mPath);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    mName.Set("new-desk");
+    mName.WriteToFile();
+    // The open file is the old one, untouched: the name went to a new file
+    // that took its place, not into the old one cut to nothing.
+    EXPECT_EQ(before.readAll(), QByteArray("old-desk"));
+    EXPECT_EQ(Stored(), QByteArray("new-desk"));
 }

@@ -15,6 +15,7 @@
 
 #include "ZEMQtGUIComponents/Forms/UIManagerServices.h"
 
+#include <QByteArray>
 #include <QString>
 
 class cGraphicsFactory;
@@ -26,13 +27,19 @@ class cUIUserProfileManager;
 class cUSBHotPlugFileManager;
 
 // What the shell itself does when a form asks: end the program's run and
-// power down, or start the application again.
+// power down, start the application again, or restart the unit's computer
+// (where the program cannot, the application starts again); and the host
+// name of the surface the program connects to, which a new name replaces in
+// its file before the program's run ends.
 class iTouchScreenShell
 {
 public:
     virtual ~iTouchScreenShell() = default;
     virtual void ShutDown() = 0;
     virtual void RestartApplication() = 0;
+    virtual void RestartSBC() { RestartApplication(); }
+    virtual QByteArray GetTargetSurfaceHostName() const { return QByteArray(); }
+    virtual void SetTargetSurfaceHostName(const QByteArray& /*name*/) {}
 };
 
 class cTouchScreenServices : public cUIServices

@@ -7,6 +7,7 @@
 // the unit briefly shows its value in place of part of the screen; the view
 // comes back after cRestoreTicks ticks.
 
+#include "DedodUri/Protocol/IPCtlrLCDScreenProtocol.h"
 #include "KVNet/Core/cNetObject.h"
 #include "ZEMCommon/IPControllers/cIPCtlrKnobSettings.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
@@ -17,27 +18,6 @@
 class cIPCtlrSoftContinuousController;
 class cSoftControl;
 class iIPCtlrSoftKnobOwner;
-
-enum eLCDNorthWidgetType : int
-{
-    eLCDNorthText = 0,
-    eLCDNorthButton = 1,
-};
-
-enum eLCDEastWidgetType : int
-{
-    eLCDEastNone = 0,
-    eLCDEastDCALevel = 2,
-    eLCDEastLevel = 3,
-};
-
-enum eLCDSouthWidgetType : int
-{
-    eLCDSouthText = 0,
-    eLCDSouthButton = 1,
-    eLCDSouthGain = 2,
-    eLCDSouthPan = 3,
-};
 
 enum eLCDViewType : int
 {
@@ -98,25 +78,27 @@ public:
     // 1.5 s at the 20 ms tick.
     static constexpr UBYTE cRestoreTicks = 75;
 
+    // The screen's parameters (IPCtlrLCDScreenProtocol), then what the
+    // manager takes in from its links.
     enum eMethod : UWORD
     {
-        eChannelColourOut = 4096,
-        eMixChannelColourOut = 4097,
-        eNorthWidgetOut = 4098,
-        eNorthButtonStateOut = 4099,
-        eMidText1Out = 4100,
-        eMidText2Out = 4101,
-        eEastTypeOut = 4102,
-        eEastFaderOut = 4103,
-        eEastMeterOut = 4104,
-        eSouthWidgetOut = 4105,
-        eSouthButtonStateOut = 4106,
-        eSouthGainOut = 4107,
-        eSouthPanOut = 4108,
-        eChannelColourIn = 4109,
-        eIgnoredIn = 4110,
-        eChannelNameIn = 4111,
-        eChannelMeterIn = 4112,
+        eChannelColourOut = IPCtlrLCDScreenProtocol::M_BORDER_COLOUR,
+        eMixChannelColourOut = IPCtlrLCDScreenProtocol::M_MIX_SEND_COLOUR,
+        eNorthWidgetOut = IPCtlrLCDScreenProtocol::M_NORTH_WIDGET,
+        eNorthButtonStateOut = IPCtlrLCDScreenProtocol::M_NORTH_BUTTON_STATE,
+        eMidText1Out = IPCtlrLCDScreenProtocol::M_MID_TEXT_1,
+        eMidText2Out = IPCtlrLCDScreenProtocol::M_MID_TEXT_2,
+        eEastTypeOut = IPCtlrLCDScreenProtocol::M_EAST_TYPE,
+        eEastFaderOut = IPCtlrLCDScreenProtocol::M_EAST_FADER,
+        eEastMeterOut = IPCtlrLCDScreenProtocol::M_EAST_METER,
+        eSouthWidgetOut = IPCtlrLCDScreenProtocol::M_SOUTH_WIDGET,
+        eSouthButtonStateOut = IPCtlrLCDScreenProtocol::M_SOUTH_BUTTON_STATE,
+        eSouthGainOut = IPCtlrLCDScreenProtocol::M_SOUTH_GAIN,
+        eSouthPanOut = IPCtlrLCDScreenProtocol::M_SOUTH_PAN,
+        eChannelColourIn = PARAMETER_BASE + IPCtlrLCDScreenProtocol::cNumberOfParameters,
+        eIgnoredIn,
+        eChannelNameIn,
+        eChannelMeterIn,
     };
 
     // Knob words at the ends of the screen's scales.

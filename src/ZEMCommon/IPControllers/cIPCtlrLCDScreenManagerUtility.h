@@ -4,21 +4,12 @@
 // texts of a soft function, the text that goes with a key's function, and the
 // button image of an LED colour.
 
+#include "DedodUri/Protocol/IPCtlrLCDScreenProtocol.h"
 #include "ZEMCommon/SoftSettings/cSoftSetting.h"
 
 #include <string>
 
 class cSoftControl;
-
-// The images a screen button can show.
-enum eLCDButtonImages : int
-{
-    eLCDButtonImageNone = 0,
-    eLCDButtonImageRed = 1,
-    eLCDButtonImageGreen = 2,
-    eLCDButtonImageYellow = 3,
-    eLCDButtonImageBlue = 4,
-};
 
 class cIPCtlrLCDScreenManagerUtility
 {

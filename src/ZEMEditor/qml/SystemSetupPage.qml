@@ -12,8 +12,23 @@ Rectangle {
     id: systemSetupPage
     objectName: "systemSetupPage"
 
-    // True while the main window is linked to a real system.
-    property bool connectedStateFlag: false
+    // The main window's remote connection; the page only drives it.
+    property var backEnd: null
+    // True while the main window is linked to a real system: the connection
+    // tab's.
+    readonly property bool connectedStateFlag: connectionTab.connectedStateFlag
+    // While the connection tab asks for it, the main tab bar is blocked and
+    // the main window shows this page; mainTabIndex is the tab to show,
+    // rememberedTab the one to go back to.
+    property bool mainTabBarBlocked: false
+    property int mainTabIndex: 0
+    property int rememberedTab: 0
+    property bool restoreRememberedTab: false
+    // Asks the main window to show a tab: an index, or this page or the
+    // on-screen surface.
+    readonly property int systemTab: -1
+    readonly property int surfaceTab: -2
+    signal showMainTab(int index)
 
     readonly property real systemSetupPageWidthScalingFactor: width > 0 ? width / implicitWidth : 1
     readonly property real systemSetupPageHeightScalingFactor: height > 0 ? height / implicitHeight : 1
@@ -142,13 +157,122 @@ Rectangle {
         }
     }
 
-    // The inner tabs; the offline system is the one this program hosts.
+    // The windowed touch screen: on or off and its size, applied together.
+    Rectangle {
+        id: touchscreenOptions
+        objectName: "touchscreenOptions"
+        anchors.left: parent.left
+        anchors.top: usbRow.bottom
+        anchors.leftMargin: systemSetupPage.margin
+        anchors.topMargin: systemSetupPage.rowSpacing
+        width: 982 * systemSetupPage.systemSetupPageWidthScalingFactor
+        height: 0.17 * systemSetupPage.height
+        color: "transparent"
+        border.color: "white"
+        border.width: 1
+
+        readonly property bool windowed: programWindow.windowedTouchScreen
+        readonly property real size: programWindow.windowedTouchScreenSize
+        readonly property bool changed: windowedKey.on !== windowed || Math.abs(sizeSlider.value - size) > 1e-6
+
+        Rectangle {
+            id: optionsTitle
+            width: parent.width
+            height: 89 * systemSetupPage.systemSetupPageHeightScalingFactor
+            color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                x: systemSetupPage.margin
+                text: qsTr("Touchscreen options")
+                color: "white"
+                font.family: systemSetupPage.fontFamily
+                font.pixelSize: systemSetupPage.buttonFontSize
+            }
+        }
+        Row {
+            x: systemSetupPage.margin
+            anchors.top: optionsTitle.bottom
+            anchors.topMargin: systemSetupPage.rowSpacing
+            spacing: systemSetupPage.margin
+            Text {
+                text: qsTr("Windowed mode")
+                color: "white"
+                height: systemSetupPage.buttonHeight
+                verticalAlignment: Text.AlignVCenter
+                font.family: systemSetupPage.fontFamily
+                font.pixelSize: systemSetupPage.buttonFontSize
+            }
+            Controls.FactoryButton2 {
+                id: windowedKey
+                objectName: "windowedKey"
+                latching: true
+                on: touchscreenOptions.windowed
+                width: systemSetupPage.buttonWidth
+                height: systemSetupPage.buttonHeight
+                styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
+                text: on ? qsTr("Enabled") : qsTr("Disabled")
+                fontFamily: systemSetupPage.fontFamily
+                fontPixelSize: systemSetupPage.buttonFontSize
+            }
+            Text {
+                text: qsTr("Size")
+                color: "white"
+                height: systemSetupPage.buttonHeight
+                verticalAlignment: Text.AlignVCenter
+                font.family: systemSetupPage.fontFamily
+                font.pixelSize: systemSetupPage.buttonFontSize
+            }
+            Column {
+                Slider {
+                    id: sizeSlider
+                    objectName: "sizeSlider"
+                    width: 2 * systemSetupPage.buttonWidth
+                    height: systemSetupPage.buttonHeight / 2
+                    from: 0
+                    to: 1
+                    value: touchscreenOptions.size
+                }
+                Item {
+                    width: sizeSlider.width
+                    height: minLabel.height
+                    Text { id: minLabel; text: qsTr("Min"); color: "white"; font.family: systemSetupPage.fontFamily }
+                    Text { anchors.right: parent.right; text: qsTr("Max"); color: "white"; font.family: systemSetupPage.fontFamily }
+                }
+            }
+            Controls.FactoryButton2 {
+                objectName: "touchscreenApply"
+                latching: false
+                enabled: touchscreenOptions.changed
+                width: 0.66 * systemSetupPage.buttonWidth
+                height: systemSetupPage.buttonHeight
+                styleText: "BUTTON_EDITOR_BLUE_WHITE_RECT_BUTTON"
+                text: qsTr("Apply")
+                fontFamily: systemSetupPage.fontFamily
+                fontPixelSize: systemSetupPage.buttonFontSize
+                onOnChanged: {
+                    if (!on && !cancelled)
+                        programWindow.setTouchscreenSettings(windowedKey.on, sizeSlider.value)
+                }
+            }
+        }
+        // Covers the box while the connection tab asks for it.
+        Rectangle {
+            id: touchscreenOptionsBlock
+            objectName: "touchscreenOptionsBlock"
+            anchors.fill: parent
+            visible: false
+            color: Qt.rgba(0, 0, 0, 0.7)
+            MouseArea { anchors.fill: parent }
+        }
+    }
+
+    // The inner tabs: the real system, and the offline system this program hosts.
     TabBar {
         id: innerTabBar
         objectName: "systemSetupTabBar"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: usbRow.bottom
+        anchors.top: touchscreenOptions.bottom
         anchors.topMargin: systemSetupPage.rowSpacing * 2
         height: 89 * systemSetupPage.systemSetupPageHeightScalingFactor
         contentHeight: height
@@ -156,6 +280,26 @@ Rectangle {
             color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
         }
 
+        TabButton {
+            id: onlineTabButton
+            objectName: "onlineTabButton"
+            text: qsTr("Online")
+            width: (159 + 2 * 28) * systemSetupPage.systemSetupPageWidthScalingFactor
+            height: innerTabBar.height
+            contentItem: Text {
+                text: onlineTabButton.text
+                font.family: systemSetupPage.fontFamily
+                font.bold: true
+                font.pixelSize: Math.max(1, (onlineTabButton.checked ? 36 : 32)
+                                         * systemSetupPage.systemSetupPageWidthScalingFactor)
+                color: onlineTabButton.checked ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1) : "white"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+            }
+        }
         TabButton {
             id: offlineTabButton
             objectName: "offlineTabButton"
@@ -178,6 +322,17 @@ Rectangle {
         }
     }
 
+    // Blocks the inner tabs while the connection tab holds the page or the
+    // main window is connected.
+    Rectangle {
+        objectName: "innerTabBarBlock"
+        anchors.fill: innerTabBar
+        visible: systemSetupPage.mainTabBarBlocked || connectionTab.connectedStateFlag
+        color: Qt.rgba(0, 0, 0, 0.5)
+        z: 1
+        MouseArea { anchors.fill: parent }
+    }
+
     StackLayout {
         id: innerTabContent
         anchors.left: parent.left
@@ -185,6 +340,23 @@ Rectangle {
         anchors.top: innerTabBar.bottom
         anchors.bottom: parent.bottom
         currentIndex: innerTabBar.currentIndex
+
+        ConnectionTab {
+            id: connectionTab
+            backEnd: systemSetupPage.backEnd
+            onRequestConnectionTabOnly: {
+                systemSetupPage.mainTabBarBlocked = connectionTabOnly
+                if (!connectionTabOnly)
+                    return
+                systemSetupPage.rememberedTab = systemSetupPage.mainTabIndex
+                systemSetupPage.restoreRememberedTab = restoreOriginalTab
+                systemSetupPage.showMainTab(systemSetupPage.systemTab)
+                innerTabBar.currentIndex = 0
+            }
+            onConnected: systemSetupPage.showMainTab(systemSetupPage.restoreRememberedTab
+                                                     ? systemSetupPage.rememberedTab : systemSetupPage.surfaceTab)
+            onRequestBlockSystemSetup: touchscreenOptionsBlock.visible = block
+        }
 
         // The offline page keeps its own size; on a small window it scrolls.
         Flickable {

@@ -9,8 +9,8 @@ Item {
     id: mainApplicationWindow
     objectName: "mainApplicationWindow"
 
-    // True while the program is linked to a real system.
-    property bool connectedStateFlag: false
+    // True while the program is linked to a real system: the System page's.
+    readonly property bool connectedStateFlag: systemSetupPage.connectedStateFlag
 
     readonly property real widthFactor: width > 0 ? width / implicitWidth : 1
     readonly property real heightFactor: height > 0 ? height / implicitHeight : 1
@@ -27,6 +27,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
+    }
+
+    // The program's connection to a real system, which the System page drives.
+    RemoteConnectionManagerInterface {
+        id: remoteConnection
     }
 
     TabBar {
@@ -88,7 +93,24 @@ Item {
 
         SystemSetupPage {
             id: systemSetupPage
-            connectedStateFlag: mainApplicationWindow.connectedStateFlag
+            backEnd: remoteConnection
+            mainTabIndex: mainTabBar.currentIndex
+            onShowMainTab: {
+                // The on-screen surface's tab, while there is none, leaves the tab shown.
+                if (index === systemTab)
+                    mainTabBar.currentIndex = systemTabButton.TabBar.index
+                else if (index >= 0 && index < mainTabBar.count)
+                    mainTabBar.currentIndex = index
+            }
         }
+    }
+
+    // Blocks the main tab bar while the System page holds the window.
+    Rectangle {
+        objectName: "mainTabBarBlock"
+        anchors.fill: mainTabBar
+        visible: systemSetupPage.mainTabBarBlocked
+        color: Qt.rgba(0, 0, 0, 0.5)
+        MouseArea { anchors.fill: parent }
     }
 }

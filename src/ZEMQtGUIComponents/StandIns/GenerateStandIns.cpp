@@ -80,6 +80,7 @@ int main(int argc, char* argv[])
             << "<rect x=\"0\" y=\"" << ProjectStandIns::cEditorKnobHeight / 2 - 1 << "\" width=\""
             << ProjectStandIns::cEditorKnobWidth << "\" height=\"2\" fill=\"#ffffff\"/></svg>\n";
         qrc << "    <file alias=\"" << ProjectStandIns::cEditorKnobPath << "\">editorknob.svg</file>\n";
+        qrc << "    <file alias=\"" << ProjectStandIns::cSimFaderKnobPath << "\">editorknob.svg</file>\n";
         return WriteIconStandIns(out, qrc);
     });
 }

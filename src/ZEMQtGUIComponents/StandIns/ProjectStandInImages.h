@@ -156,12 +156,18 @@ inline constexpr sStandInImage cImages[] = {
     {"Textures/RowHeaderUnfolded3.png", 50, 50},
     {"Textures/Expand plus.png", 50, 50},
     {"Textures/Expand minus.png", 50, 50},
+    // The simulated Lumbra's knobs: body off and on, and the pointer.
+    {"images/LumbraPotOff.png", 60, 60},
+    {"images/LumbraPotOn.png", 60, 60},
+    {"images/LumbraPotDial.png", 60, 60},
 };
 // clang-format on
 inline constexpr int cImageCount = static_cast<int>(sizeof(cImages) / sizeof(cImages[0]));
 
-// The editor fader's knob, a drawing of this default size.
+// The editor fader's knob, a drawing of this default size; the simulated
+// Fennix's fader knob is the same drawing.
 inline constexpr const char* cEditorKnobPath = "Faders/Editor_Fader_knob.svg";
+inline constexpr const char* cSimFaderKnobPath = "Fader_knob.svg";
 inline constexpr int cEditorKnobWidth = 40;
 inline constexpr int cEditorKnobHeight = 64;
 

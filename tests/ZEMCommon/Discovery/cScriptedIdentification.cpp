@@ -1,4 +1,4 @@
-#include "cScriptedIdentification.h"
+#include "ZEMCommon/Discovery/cScriptedIdentification.h"
 
 #include "KVNet/Core/cSyscall.h"
 #include "KVNet/Protocol/UnitIdentificationProtocol.h"

@@ -141,3 +141,39 @@ TEST_F(OfflineSystemQmlTest, SetupPage_ApplyStoresChangedExpandersFirst_AndOnlyT
     EXPECT_FALSE(exo2->property("changed").toBool());
     EXPECT_FALSE(page->property("canApply").toBool());
 }
+
+// A model of index 3 or more has one option-card port: the Tarvex shows
+// only I/O Port 1, the surface only I/O Port 4; the group boxes keep their
+// titles.
+TEST_F(OfflineSystemQmlTest, SetupPage_OffersThePortsOfTheChosenModels)
+{
+    std::unique_ptr<QObject> page = LoadSetupPage();
+    ASSERT_TRUE(page);
+    QObject* tarvexModel = Find(page.get(), "tarvexModel");
+    QObject* surfaceModel = Find(page.get(), "surfaceModel");
+    ASSERT_TRUE(tarvexModel && surfaceModel);
+    auto shown = [&](const char* row) {
+        QObject* found = Find(page.get(), row);
+        return found && found->property("visible").toBool();
+    };
+    struct sCase
+    {
+        int mTarvex;
+        int mSurface;
+        bool mPorts[5];
+    };
+    const sCase cases[] = {
+        {0, 0, {true, true, true, true, true}},
+        {2, 2, {true, true, true, true, true}},
+        {3, 3, {true, false, false, true, false}},
+        {4, 1, {true, false, false, true, true}},
+    };
+    for (const sCase& c : cases)
+    {
+        tarvexModel->setProperty("currentIndex", c.mTarvex);
+        surfaceModel->setProperty("currentIndex", c.mSurface);
+        const char* rows[] = {"ioPort1Row", "ioPort2Row", "ioPort3Row", "ioPort4Row", "ioPort5Row"};
+        for (int port = 0; port < 5; ++port)
+            EXPECT_EQ(shown(rows[port]), c.mPorts[port]) << c.mTarvex << "/" << c.mSurface << " port " << port + 1;
+    }
+}

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Unconnected/cPowerQuestions.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
 #include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMQtGUIComponents/Styles/UITranslationContexts.h"
@@ -27,7 +28,6 @@ constexpr int cButtonWidth = 180;
 constexpr int cButtonHeight = 30;
 constexpr int cPowerDownLeft = -275;
 constexpr int cRestartLeft = 95;
-constexpr const char* cPopupMessages = "Common Popup Messages";
 } // namespace LostCommsFormDetail
 
 using namespace LostCommsFormDetail;
@@ -76,59 +76,37 @@ cLostCommsForm::cLostCommsForm(cTouchScreenServices& services, bool surfaceRepor
     connect(mPowerDownButton, &cSwitchWidget::Pressed, this, &cLostCommsForm::ShutDownPressed);
     connect(mRestartButton, &cSwitchWidget::Pressed, this, &cLostCommsForm::RestartPressed);
 
-    mShutDownPopup = MakeQuestion(QT_TRANSLATE_NOOP("cUICommonTr", "Power Down?"),
-                                  QT_TRANSLATE_NOOP("Common Popup Messages", "Shut down the desk.\nContinue?"));
-    mRestartPopup = MakeQuestion(QT_TRANSLATE_NOOP("cUICommonTr", "Restart?"),
-                                 QT_TRANSLATE_NOOP("Common Popup Messages", "This will restart the desk.\nContinue?"));
+    mQuestions = std::make_unique<cPowerQuestions>(this);
 }
 
-cLostCommsForm::~cLostCommsForm()
+cLostCommsForm::~cLostCommsForm() = default;
+
+cPopupMessage* cLostCommsForm::GetShutDownPopup() const
 {
-    for (cPopupMessage* popup : {mShutDownPopup, mRestartPopup})
-    {
-        if (popup->IsDisplaying())
-            popup->Close();
-        delete popup;
-    }
+    return mQuestions->GetShutDownPopup();
 }
 
-cPopupMessage* cLostCommsForm::MakeQuestion(const char* title, const char* message)
+cPopupMessage* cLostCommsForm::GetRestartPopup() const
 {
-    // On the global layer (the whole screen), blocking what lies beneath; the
-    // form base lets go of the external controller as a blocking popup shows.
-    return new cPopupMessage(this, QCoreApplication::translate(UITr::cCommon, title),
-                             QCoreApplication::translate(cPopupMessages, message), PM_YES_NO, POWER_ICON, false, true,
-                             this, false);
-}
-
-void cLostCommsForm::Ask(cPopupMessage* popup, bool& pending)
-{
-    if (pending)
-        return;
-    pending = true;
-    popup->Display();
+    return mQuestions->GetRestartPopup();
 }
 
 void cLostCommsForm::ShutDownPressed()
 {
-    Ask(mShutDownPopup, mShutDownPopupPending);
+    mQuestions->AskShutDown();
 }
 
 void cLostCommsForm::RestartPressed()
 {
-    Ask(mRestartPopup, mRestartPopupPending);
+    mQuestions->AskRestart();
 }
 
 void cLostCommsForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    const bool shutDown = popup == mShutDownPopup;
-    if (!shutDown && popup != mRestartPopup)
+    const cPowerQuestions::eAnswer answer = mQuestions->Answer(popup, result);
+    if (answer != cPowerQuestions::eShutDown && answer != cPowerQuestions::eRestart)
         return;
-    if (result != MESSAGE_RESULT_POSITIVE_ACTION)
-    {
-        (shutDown ? mShutDownPopupPending : mRestartPopupPending) = false;
-        return;
-    }
+    const bool shutDown = answer == cPowerQuestions::eShutDown;
     mPowerDownButton->setEnabled(false);
     mRestartButton->setEnabled(false);
     iTouchScreenShell* shell = mServices.GetShell();

@@ -10,7 +10,10 @@
 
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <memory>
+
 class cPopupMessage;
+class cPowerQuestions;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
@@ -36,8 +39,8 @@ public:
     cTextDisplay* GetText(int line) const { return line >= 0 && line < cLines ? mTexts[line] : nullptr; }
     cSwitchWidget* GetPowerDownButton() const { return mPowerDownButton; }
     cSwitchWidget* GetRestartButton() const { return mRestartButton; }
-    cPopupMessage* GetShutDownPopup() const { return mShutDownPopup; }
-    cPopupMessage* GetRestartPopup() const { return mRestartPopup; }
+    cPopupMessage* GetShutDownPopup() const;
+    cPopupMessage* GetRestartPopup() const;
 
 public slots:
     void ShutDownPressed();
@@ -46,17 +49,10 @@ public slots:
 private:
     static constexpr int cLines = 4;
 
-    cPopupMessage* MakeQuestion(const char* title, const char* message);
-    // Shows the question unless it is up or was answered Yes.
-    void Ask(cPopupMessage* popup, bool& pending);
-
     cTouchScreenServices& mServices;
     cStyledPanel* mPanel = nullptr;
     cTextDisplay* mTexts[cLines] = {};
     cSwitchWidget* mPowerDownButton = nullptr;
-    bool mShutDownPopupPending = false;
     cSwitchWidget* mRestartButton = nullptr;
-    bool mRestartPopupPending = false;
-    cPopupMessage* mShutDownPopup = nullptr;
-    cPopupMessage* mRestartPopup = nullptr;
+    std::unique_ptr<cPowerQuestions> mQuestions;
 };

@@ -5,7 +5,7 @@ import QtQuick.Layouts 1.12
 // One expander port of the offline setup page: connected or not, and the
 // cards in its four slots. "changed" tells whether it differs from what is
 // stored; bump "storedRevision" after storing to compare anew.
-GroupBox {
+EditorGroupBoxStyle {
     id: exo
 
     property int port: 0

@@ -84,7 +84,7 @@ Rectangle {
         RowLayout {
             spacing: 16
 
-            GroupBox {
+            EditorGroupBoxStyle {
                 title: qsTr("Tarvex")
                 Layout.alignment: Qt.AlignTop
 
@@ -103,7 +103,7 @@ Rectangle {
                         }
                     }
 
-                    GroupBox {
+                    EditorGroupBoxStyle {
                         title: qsTr("I/O Port cards")
                         Layout.fillWidth: true
                         ColumnLayout {
@@ -119,7 +119,7 @@ Rectangle {
                 }
             }
 
-            GroupBox {
+            EditorGroupBoxStyle {
                 title: qsTr("Surface")
                 Layout.alignment: Qt.AlignTop
 
@@ -138,7 +138,7 @@ Rectangle {
                         }
                     }
 
-                    GroupBox {
+                    EditorGroupBoxStyle {
                         title: qsTr("I/O Port cards")
                         Layout.fillWidth: true
                         ColumnLayout {

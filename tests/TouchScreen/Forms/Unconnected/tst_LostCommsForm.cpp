@@ -206,7 +206,10 @@ TEST_F(LostCommsForm, WithoutAShellAYesIsTracedAndTheButtonsStillGoOff)
 TEST_F(LostCommsForm, TheFormMakersRefuseUnknownAndDoubledNames)
 {
     cTraceCapture traces;
-    EXPECT_EQ(mForms.Names(), QStringList{UnconnectedForms::cLostCommsForm});
+    const QStringList names{UnconnectedForms::cConnectingToSurfaceForm, UnconnectedForms::cConnectingToTarvexForm,
+                            UnconnectedForms::cCancelConnectionForm, UnconnectedForms::cConnectionFailedForm,
+                            UnconnectedForms::cLostCommsForm};
+    EXPECT_EQ(mForms.Names(), names);
     EXPECT_EQ(mForms.Make(QStringLiteral("NoSuchForm"), nullptr), nullptr);
     EXPECT_EQ(traces.CountPrinted("No form maker \"NoSuchForm\""), 1);
     EXPECT_FALSE(mForms.Add(UnconnectedForms::cLostCommsForm,
@@ -214,7 +217,7 @@ TEST_F(LostCommsForm, TheFormMakersRefuseUnknownAndDoubledNames)
     EXPECT_FALSE(
         mForms.Add(QString(), [](const cTouchScreenForms::sRequest&) { return static_cast<cFormBase*>(nullptr); }));
     EXPECT_FALSE(mForms.Add(QStringLiteral("Empty"), {}));
-    EXPECT_EQ(mForms.Names().size(), 1);
+    EXPECT_EQ(mForms.Names(), names);
     // The first maker stays.
     std::unique_ptr<cFormBase> form(mForms.Make(UnconnectedForms::cLostCommsForm, nullptr));
     EXPECT_NE(qobject_cast<cLostCommsForm*>(form.get()), nullptr);

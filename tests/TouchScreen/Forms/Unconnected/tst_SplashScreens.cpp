@@ -1,0 +1,150 @@
+// The waiting screens as the touch screen's driver shows them: their lines
+// and button placed on the splash picture at two scales, one screen at a
+// time under the driver, and the cancel button asking the surface once per
+// screen.
+
+#include "cUnconnectedFixture.h"
+
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchImages.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Drawing/cGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "Surface/Protocol/SurfaceIdentificationProtocol.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cProbeObject.h"
+#include "TouchScreen/Core/Dialog/cUnconnectedDisplayDriver.h"
+#include "TouchScreen/Core/cTouchScreenForms.h"
+#include "TouchScreen/Core/cTouchScreenServices.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedForms.h"
+#include "TouchScreen/Forms/Unconnected/cSplashScreens.h"
+#include "ZEMCommon/Discovery/DiscoveryTestSupport.h"
+#include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
+#include "ZEMQtGUIComponents/Graphics/ProjectGraphicsGlobals.h"
+#include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
+#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class SplashScreens : public cUnconnectedFixture
+{
+protected:
+    void TearDown() override
+    {
+        mDriver.reset();
+        cUnconnectedFixture::TearDown();
+    }
+    cUnconnectedDisplayDriver& Driver()
+    {
+        mDriver = std::make_unique<cUnconnectedDisplayDriver>(TOUCH_SCREEN_TYPE_UNIFIED, nullptr, nullptr);
+        const double s = cScreenScaling::GetScalingFactor();
+        mDriver->resize(qRound(1024 * s), qRound(768 * s));
+        mDriver->SetForms(&mForms);
+        return *mDriver;
+    }
+
+    std::unique_ptr<cUnconnectedDisplayDriver> mDriver;
+};
+
+TEST_F(SplashScreens, LinesAndButtonSitOnThePictureAtEachScale)
+{
+    struct sScale
+    {
+        double mFactor;
+        QRect mLine1;
+        QRect mLine2;
+        QRect mButton;
+        const char* mPicture;
+    };
+    const sScale scales[] = {
+        {1.0, QRect(312, 500, 400, 40), QRect(312, 540, 400, 40), QRect(412, 590, 200, 30), "CancelConnection_1"},
+        {1.5, QRect(468, 750, 600, 60), QRect(468, 810, 600, 60), QRect(618, 885, 300, 45), "CancelConnection_1_5"},
+    };
+    for (const sScale& scale : scales)
+    {
+        SCOPED_TRACE(scale.mFactor);
+        SetScale(scale.mFactor);
+        cUnconnectedDisplayDriver& driver = Driver();
+        driver.ShowCancelConnectionScreen();
+        auto* form = qobject_cast<cCancelConnectionForm*>(driver.GetScreenForm());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->objectName(), QStringLiteral("CancelConnectionForm"));
+        EXPECT_EQ(form->GetImageWidget()->width(), qRound(1024 * scale.mFactor));
+        EXPECT_EQ(form->GetLine1()->geometry(), scale.mLine1);
+        EXPECT_EQ(form->GetLine2()->geometry(), scale.mLine2);
+        EXPECT_EQ(form->GetCancelButton()->geometry(), scale.mButton);
+        EXPECT_EQ(form->GetCancelButton()->parentWidget(), form->GetImageWidget());
+        EXPECT_EQ(form->GetLine1()->GetText(), QStringLiteral("Connecting to Tarvex"));
+        EXPECT_EQ(form->GetLine2()->GetText(), QStringLiteral("Please wait..."));
+        EXPECT_TRUE(Gallery::Save(driver.grab(), QStringLiteral("Unconnected"), QLatin1String(scale.mPicture)));
+    }
+}
+
+TEST_F(SplashScreens, EachShowReplacesTheScreen_OneFormUnderTheDriver)
+{
+    cUnconnectedDisplayDriver& driver = Driver();
+    struct sStep
+    {
+        void (cUnconnectedDisplayDriver::*mShow)();
+        const char* mName;
+        const char* mLine1;
+        const char* mLine2;
+    };
+    const sStep steps[] = {
+        {&cUnconnectedDisplayDriver::ShowConnectingToSurfaceScreen, "ConnectingToSurfaceForm", "Connected to Surface",
+         "Please wait ..."},
+        {&cUnconnectedDisplayDriver::ShowCancelConnectionScreen, "CancelConnectionForm", "Connecting to Tarvex",
+         "Please wait..."},
+        {&cUnconnectedDisplayDriver::ShowConnectingToTarvexScreen, "ConnectingToTarvexForm", "Connected to Tarvex",
+         "Please wait ..."},
+        {&cUnconnectedDisplayDriver::ShowCancelConnectionScreen, "CancelConnectionForm", "Connecting to Tarvex",
+         "Please wait..."},
+    };
+    for (const sStep& step : steps)
+    {
+        (driver.*step.mShow)();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<cFormBase*> forms = driver.findChildren<cFormBase*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(forms.size(), 1) << step.mName;
+        auto* splash = qobject_cast<cSplashScreenBase*>(forms.front());
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->objectName(), QLatin1String(step.mName));
+        EXPECT_EQ(splash->GetLine1()->GetText(), QLatin1String(step.mLine1));
+        EXPECT_EQ(splash->GetLine2()->GetText(), QLatin1String(step.mLine2));
+    }
+}
+
+TEST_F(SplashScreens, CancelAsksTheSurfaceOncePerScreen)
+{
+    ConnectSurface(false);
+    auto* identification = static_cast<cProbeObject*>(mSurfaceIdentification.get());
+    auto cancels = [&] {
+        Pump();
+        const auto received = identification->ReceivedWith(SurfaceIdentificationProtocol::P_CONNECTION_CANCEL);
+        for (const cKVNetMessage& message : received)
+            EXPECT_EQ(message.mLength, 0);
+        return received.size();
+    };
+
+    cUnconnectedDisplayDriver& driver = Driver();
+    driver.ShowCancelConnectionScreen();
+    auto* form = qobject_cast<cCancelConnectionForm*>(driver.GetScreenForm());
+    ASSERT_NE(form, nullptr);
+    emit form->GetCancelButton()->Pressed();
+    emit form->GetCancelButton()->Pressed();
+    form->CancelPressed();
+    EXPECT_EQ(cancels(), 1u);
+    EXPECT_TRUE(form->GetCancelButton()->isEnabled());
+
+    driver.ShowCancelConnectionScreen();
+    form = qobject_cast<cCancelConnectionForm*>(driver.GetScreenForm());
+    ASSERT_NE(form, nullptr);
+    emit form->GetCancelButton()->Pressed();
+    EXPECT_EQ(cancels(), 2u);
+}

@@ -1,0 +1,303 @@
+// The connection-failed screen: the texts and states of every failure, what
+// the discovery objects decide (Choose Tarvex, Network Settings, the units'
+// network objects), its places at two scales, the sub-forms built once, the
+// boot-status texts, and the two questions answered through the shell.
+
+#include "cUnconnectedFixture.h"
+
+#include "KVNet/Core/cRegistryRouter.h"
+#include "KVNet/Core/cSyscall.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
+#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/cTraceCapture.h"
+#include "TouchScreen/Forms/Unconnected/cUnconnectedRootForm.h"
+#include "ZEMCommon/TouchScreen/UIManagers/Clients/cNetworkConnectionCounter.h"
+#include "ZEMQtGUIComponents/Forms/FormHolder.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using R = cUnconnectedRootForm;
+
+// Counts what the screen asks of its sub-form makers.
+class cCountingSubForms : public iUnconnectedSubForms
+{
+public:
+    cFormBase* MakeSelectTargetTarvex(cTouchScreenServices&) override { return Made("Tarvex"); }
+    cFormBase* MakeSelectTargetSurface(cTouchScreenServices&) override { return Made("Surface"); }
+    cFormBase* MakeNetworkSettings(const sUnitNetwork& surface, const sUnitNetwork& tarvex,
+                                   const QString& heading) override
+    {
+        mNetworkBoth = surface.Exists() && tarvex.Exists();
+        mNetworkSurfaceOnly = surface.Exists() && !tarvex.Exists();
+        mHeading = heading;
+        return Made("Network");
+    }
+    cFormBase* MakeFirmwareVersions() override { return Made("Firmware"); }
+    cFormBase* MakeEventLog() override { return Made("EventLog"); }
+    void ShowEventLogForDeletion(cFormBase*) override { ++mDeletionShows; }
+
+    int mMade = 0;
+    int mDeletionShows = 0;
+    bool mNetworkBoth = false;
+    bool mNetworkSurfaceOnly = false;
+    QString mHeading;
+
+private:
+    cFormBase* Made(const char* name)
+    {
+        ++mMade;
+        auto* form = new cFormBase(nullptr);
+        form->setObjectName(QLatin1String(name));
+        form->resize(400, 300);
+        return form;
+    }
+};
+} // namespace
+
+class UnconnectedRootForm : public cUnconnectedFixture
+{
+protected:
+    void SetUp() override
+    {
+        cUnconnectedFixture::SetUp();
+        cUnconnectedRootForm::SetSubForms(&mSubForms);
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        mHolder.reset();
+        cUnconnectedRootForm::SetSubForms(nullptr);
+        cUnconnectedFixture::TearDown();
+    }
+    // In a full-screen holder, as the shell shows it; the form goes before its holder.
+    R& Show(int subType)
+    {
+        mForm.reset();
+        mHolder.reset();
+        cFormBase* made = mForms.Make(QString::fromLatin1(UnconnectedForms::cConnectionFailedForm), nullptr,
+                                      {{QStringLiteral("subType"), subType}});
+        mForm.reset(qobject_cast<R*>(made));
+        EXPECT_NE(mForm, nullptr);
+        mHolder = std::make_unique<cFormHolder>(TOUCH_SCREEN_TYPE_UNIFIED, mForm.get(), mForm->size());
+        mHolder->AboutToShowForm();
+        return *mForm;
+    }
+    QString Text(R::eText text) const { return mForm->GetText(text)->GetText(); }
+    bool Shown(R::eButton button) const { return !mForm->GetButton(button)->isHidden(); }
+
+    cCountingSubForms mSubForms;
+    std::unique_ptr<R> mForm;
+    std::unique_ptr<cFormHolder> mHolder;
+};
+
+TEST_F(UnconnectedRootForm, EachFailureHasItsTitleAndStates)
+{
+    ConnectSurface();
+    ConnectTarvex(6);
+    struct sCase
+    {
+        int mSubType;
+        const char* mTitle;
+        const char* mSurfaceState;
+        bool mSurfaceConnected;
+        const char* mTarvexState;
+        bool mTarvexConnected;
+    };
+    const sCase cases[] = {
+        {0, "Unknown error", "Connected", true, "Connected", true},
+        {1, "Connection to Surface failed", "Touchscreen connection to Surface timed out.", false, "Connected", true},
+        {2, "Surface hardware failure", "Hardware okay", true, "Connected", true},
+        {3, "Version mismatch with Surface", "Touchscreen Firmware mismatch with Surface.", false, "Connected", true},
+        {4, "Invalid Surface type", "Invalid Surface Unit Type: BrevixSurface V1.52 - Rev. 35214", false, "Connected",
+         true},
+        {5, "Connection to Tarvex failed", "Connected", true, "Touchscreen connection to Tarvex timed out.", false},
+        {6, "Tarvex hardware failure", "Connected", true, "Failed to connect to surface audio board", true},
+        {7, "Version mismatch with Tarvex", "Connected", true, "Touchscreen Firmware mismatch with Tarvex.", false},
+        {8, "Invalid Tarvex type", "Connected", true, "Invalid Tarvex Unit Type: ZEMKorrabDedoduri V1.52 - Rev. 35214",
+         false},
+        {9, "Surface's connection to Tarvex failed", "Surface reports connection to Tarvex timed out.", true,
+         "Connected", true},
+        {10, "Tarvex hardware failure", "Surface reports Tarvex Hardware Failure.", true, "Connected", true},
+        {11, "Version mismatch with Tarvex", "Surface reports Firmware mismatch with Tarvex.", true, "Connected", true},
+        {12, "Invalid Tarvex type", "Surface reports Invalid Tarvex Unit Type.", true, "Connected", true},
+        {13, "Connection canceled", "Connected", true, "Connection Canceled", false},
+        {14, "Unknown error", "Connected", true, "Connected", true},
+    };
+    cTraceCapture trace;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.mSubType);
+        Show(c.mSubType);
+        EXPECT_EQ(Text(R::eTitle), QLatin1String(c.mTitle));
+        EXPECT_EQ(Text(R::eSurfaceState), QLatin1String(c.mSurfaceState));
+        EXPECT_EQ(Text(R::eTarvexState), QLatin1String(c.mTarvexState));
+        EXPECT_EQ(mForm->SurfaceCountsAsConnected(), c.mSurfaceConnected);
+        EXPECT_EQ(mForm->TarvexCountsAsConnected(), c.mTarvexConnected);
+        EXPECT_EQ(Shown(R::eNetworkSettings), c.mSurfaceConnected || c.mTarvexConnected);
+        EXPECT_EQ(Shown(R::eChooseTarvex), c.mSubType != 2);
+        EXPECT_EQ(mForm->GetSurfaceNetwork().Exists(), c.mSurfaceConnected);
+        EXPECT_EQ(mForm->GetTarvexNetwork().Exists(), c.mTarvexConnected);
+        for (R::eButton hidden : {R::eChooseSurface, R::eChangeUser, R::eHelp})
+            EXPECT_FALSE(Shown(hidden));
+        EXPECT_TRUE(Shown(R::eFirmware) && Shown(R::eDiagnostics) && Shown(R::ePowerDown) && Shown(R::eRestart));
+        EXPECT_TRUE(trace.Logged(c.mTitle, EventLogger::eHistory));
+    }
+}
+
+TEST_F(UnconnectedRootForm, WithoutDiscoveryObjectsNothingIsConnected)
+{
+    Show(TSCFST_SURFACE_REPORTS_CONNECTION_TIMEOUT_OR_CANCELLED);
+    EXPECT_EQ(Text(R::eSurfaceState), QStringLiteral("Not Connected"));
+    EXPECT_EQ(Text(R::eTarvexState), QStringLiteral("Not Connected"));
+    EXPECT_TRUE(Text(R::eTarvexTarget).isEmpty());
+    EXPECT_FALSE(Shown(R::eChooseTarvex));
+    EXPECT_FALSE(Shown(R::eNetworkSettings));
+    EXPECT_FALSE(mForm->GetSurfaceNetwork().mCounter || mForm->GetTarvexNetwork().mCounter);
+
+    cTraceCapture trace;
+    mForm->NetworkSettingsPressed();
+    EXPECT_TRUE(trace.Contains("No valid network settings managers"));
+    EXPECT_EQ(mForm->GetSubForm(R::eNetworkSettings), nullptr);
+}
+
+TEST_F(UnconnectedRootForm, AFoundSurfaceWithoutAnAcceptedVersionOffersNoTarvexChoice)
+{
+    ConnectSurface(false);
+    Show(TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED);
+    EXPECT_TRUE(mForm->SurfaceCountsAsConnected());
+    EXPECT_FALSE(Shown(R::eChooseTarvex));
+    // The surface's unit-name counter is registered while the screen lives.
+    EXPECT_NE(gRegistryRouter->LookupHandle("Surface UI Unit Name Manager"), 0xFFFF);
+    mForm.reset();
+    EXPECT_EQ(gRegistryRouter->LookupHandle("Surface UI Unit Name Manager"), 0xFFFF);
+}
+
+TEST_F(UnconnectedRootForm, PlacesAtEachScale_WithPictures)
+{
+    ConnectSurface();
+    ConnectTarvex();
+    struct sScale
+    {
+        double mFactor;
+        QRect mTitle;
+        QRect mVersion;
+        QRect mPowerDown;
+        QRect mRestart;
+        QRect mBack;
+    };
+    const sScale scales[] = {
+        {1.0, QRect(312, 30, 400, 30), QRect(774, 35, 200, 30), QRect(237, 669, 180, 30), QRect(607, 669, 180, 30),
+         QRect(894, 678, 75, 30)},
+        {1.5, QRect(468, 45, 600, 45), QRect(1161, 52, 300, 45), QRect(356, 1004, 270, 45), QRect(910, 1004, 270, 45),
+         QRect(1341, 1017, 112, 45)},
+    };
+    for (const sScale& scale : scales)
+    {
+        SCOPED_TRACE(scale.mFactor);
+        SetScale(scale.mFactor);
+        for (int subType = 0; subType <= 14; ++subType)
+        {
+            R& form = Show(subType);
+            EXPECT_EQ(form.GetText(R::eTitle)->geometry(), scale.mTitle);
+            EXPECT_EQ(form.GetText(R::eVersion)->geometry(), scale.mVersion);
+            EXPECT_EQ(form.GetButton(R::ePowerDown)->geometry(), scale.mPowerDown);
+            EXPECT_EQ(form.GetButton(R::eRestart)->geometry(), scale.mRestart);
+            EXPECT_TRUE(Gallery::Save(mHolder->grab(), QStringLiteral("Unconnected"),
+                                      QStringLiteral("ConnectionFailed_%1_%2")
+                                          .arg(subType)
+                                          .arg(QString::number(scale.mFactor).replace('.', '_'))));
+        }
+        mForm->FirmwareVersionsPressed();
+        cUnconnectedSubForm* firmware = mForm->GetSubForm(R::eFirmware);
+        ASSERT_NE(firmware, nullptr);
+        EXPECT_EQ(firmware->GetBackButton()->geometry(), scale.mBack);
+        // The widget library drops the class prefix of an object name.
+        EXPECT_EQ(firmware->objectName(), QStringLiteral("UnconnectedSubForm Firmware"));
+    }
+}
+
+TEST_F(UnconnectedRootForm, SubFormsAreBuiltOnce_BackHidesThem)
+{
+    ConnectSurface();
+    ConnectTarvex();
+    R& form = Show(TSCFST_INVALID_STATE);
+    form.ChooseTarvexPressed();
+    form.ChooseTarvexPressed();
+    cUnconnectedSubForm* tarvex = form.GetSubForm(R::eChooseTarvex);
+    ASSERT_NE(tarvex, nullptr);
+    EXPECT_EQ(mSubForms.mMade, 1);
+    EXPECT_EQ(tarvex->GetTitle()->GetText(), QStringLiteral("Select Target Tarvex"));
+    EXPECT_EQ(tarvex->GetContent()->parentWidget()->parentWidget(), tarvex);
+    EXPECT_EQ(tarvex->GetContent()->pos(), QPoint((1024 - 400) / 2, 60));
+    mHolder->show();
+    EXPECT_TRUE(tarvex->isVisible());
+    emit tarvex->GetBackButton()->Released();
+    EXPECT_FALSE(tarvex->isVisible());
+    form.ChooseTarvexPressed();
+    EXPECT_TRUE(tarvex->isVisible());
+    EXPECT_EQ(form.GetSubForm(R::eChooseTarvex), tarvex);
+
+    form.NetworkSettingsPressed();
+    EXPECT_TRUE(mSubForms.mNetworkBoth);
+    EXPECT_EQ(mSubForms.mHeading, QStringLiteral("Tarvex Network Settings"));
+    form.EventLogsPressed();
+    form.EventLogsPressed();
+    EXPECT_EQ(mSubForms.mDeletionShows, 2);
+    EXPECT_EQ(mSubForms.mMade, 3);
+}
+
+TEST_F(UnconnectedRootForm, AYesDisablesAllButDiagnosticsAndActsThroughTheShell)
+{
+    ConnectSurface();
+    R& form = Show(TSCFST_DEDODURI_CONNECTION_TIMEOUT_OR_CANCELLED);
+    form.ShutDownPressed();
+    form.ShutDownPressed();
+    EXPECT_EQ(mGlobalLayer.mShown, std::vector<QWidget*>{form.GetShutDownPopup()});
+    form.ActionPopupResult(form.GetShutDownPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_TRUE(form.GetButton(R::ePowerDown)->isEnabled());
+
+    form.RestartPressed();
+    form.ActionPopupResult(form.GetRestartPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mShell.mComputerRestarts, 1);
+    EXPECT_EQ(mShell.mShutDowns + mShell.mRestarts, 0);
+    for (R::eButton off : {R::ePowerDown, R::eRestart, R::eChooseSurface, R::eChooseTarvex, R::eNetworkSettings,
+                           R::eFirmware, R::eChangeUser})
+        EXPECT_FALSE(form.GetButton(off)->isEnabled()) << off;
+    EXPECT_TRUE(form.GetButton(R::eDiagnostics)->isEnabled());
+    EXPECT_TRUE(form.GetButton(R::eHelp)->isEnabled());
+    form.EventLogsPressed();
+    EXPECT_NE(form.GetSubForm(R::eDiagnostics), nullptr);
+
+    form.ShutDownPressed();
+    form.ActionPopupResult(form.GetShutDownPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mShell.mShutDowns, 1);
+}
+
+TEST(UnconnectedErrorStrings, EveryBootStatusHasItsText)
+{
+    const std::pair<int, const char*> texts[] = {
+        {0, "Hardware okay"},
+        {1, "Failed to connect to DSP board"},
+        {4, "Failed to connect to right motor faders"},
+        {9, "Failed to program Dravex FPGA"},
+        {13, "Failed to program DSPs"},
+        {14, "USB audio link failure"},
+        {16, "Hardware state unknown"},
+    };
+    for (const auto& [status, text] : texts)
+        EXPECT_EQ(cUnconnectedRootForm::GetErrorString(status), QLatin1String(text)) << status;
+    for (int unhandled : {15, 17, -1})
+    {
+        cTraceCapture trace;
+        EXPECT_EQ(cUnconnectedRootForm::GetErrorString(unhandled), QStringLiteral("Unhandled boot failure"));
+        EXPECT_TRUE(trace.Contains("Unhandled boot failure"));
+    }
+}

@@ -1,0 +1,377 @@
+// The System page's connection tab against a back end that records what it
+// is asked and says what the test makes it say: every state of the
+// connection with its calls, texts and requests to the page, the push
+// question, the user choice refused without push permission, the password
+// refused, and the time of a loss after a warning.
+
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "QtGUIComponents/qml/cQQuickWidgetWithOwnContext.h"
+#include "TestSupport/QmlWarnings.h"
+#include "ZEMCommon/UIManagers/cQMLEngineManager.h"
+#include "ZEMEditor/MainWindowQml.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class cFakeUnit : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name MEMBER mName CONSTANT)
+    Q_PROPERTY(bool tarvex MEMBER mTarvex CONSTANT)
+    Q_PROPERTY(bool selected MEMBER mSelected NOTIFY selectedChanged)
+
+public:
+    cFakeUnit(const QString& name, bool tarvex, QObject* parent)
+        : QObject(parent)
+        , mName(name)
+        , mTarvex(tarvex)
+    {
+    }
+    QString mName;
+    bool mTarvex;
+    bool mSelected = false;
+
+signals:
+    void selectedChanged();
+};
+
+class cFakeUser : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString userName MEMBER mUserName CONSTANT)
+    Q_PROPERTY(bool hasPushPermission MEMBER mPush CONSTANT)
+
+public:
+    cFakeUser(const QString& name, bool push, QObject* parent)
+        : QObject(parent)
+        , mUserName(name)
+        , mPush(push)
+    {
+    }
+    QString mUserName;
+    bool mPush;
+};
+
+class cFakeConnectionBackEnd : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int connectionState MEMBER mConnectionState CONSTANT)
+    Q_PROPERTY(QObject* unitNames READ unitNames CONSTANT)
+    Q_PROPERTY(QString currentUnitName MEMBER mUnitName CONSTANT)
+    Q_PROPERTY(QString currentUnitIpAddress MEMBER mUnitAddress CONSTANT)
+    Q_PROPERTY(float progressBarLevel MEMBER mProgress CONSTANT)
+    Q_PROPERTY(bool surfaceTTLLow MEMBER mSurfaceTTLLow NOTIFY ttlChanged)
+    Q_PROPERTY(bool dedodUriTTLLow MEMBER mDedodUriTTLLow NOTIFY ttlChanged)
+    Q_PROPERTY(bool anySelected MEMBER mAnySelected NOTIFY anySelectedChanged)
+    Q_PROPERTY(QString connectionFailureReason MEMBER mReason CONSTANT)
+    Q_PROPERTY(QObject* activeUserList READ activeUserList CONSTANT)
+    Q_PROPERTY(bool connectingAsMaster MEMBER mConnectingAsMaster NOTIFY connectingAsMasterChanged)
+
+public:
+    cFakeConnectionBackEnd()
+        : mUnits(this)
+        , mUsers(this)
+    {
+        mUnits.append(new cFakeUnit(QStringLiteral("Custom"), false, this));
+        mUnits.append(new cFakeUnit(QStringLiteral("Desk One"), false, this));
+        mUsers.append(new cFakeUser(QStringLiteral("Admin"), true, this));
+        mUsers.append(new cFakeUser(QStringLiteral("Guest"), false, this));
+    }
+    QObject* unitNames() { return &mUnits; }
+    QObject* activeUserList() { return &mUsers; }
+
+    Q_INVOKABLE void connectToUnit(bool master, QString address)
+    {
+        mCalls << QStringLiteral("connectToUnit(%1,%2)").arg(master).arg(address);
+        mConnectingAsMaster = master;
+        emit connectingAsMasterChanged();
+    }
+    Q_INVOKABLE void cancelConnection() { mCalls << QStringLiteral("cancelConnection"); }
+    Q_INVOKABLE void disconnect() { mCalls << QStringLiteral("disconnect"); }
+    Q_INVOKABLE void permissionGranted() { mCalls << QStringLiteral("permissionGranted"); }
+    Q_INVOKABLE void permissionRefused() { mCalls << QStringLiteral("permissionRefused"); }
+    Q_INVOKABLE bool passwordEntered(QString password)
+    {
+        mCalls << QStringLiteral("passwordEntered");
+        return password == QLatin1String("secret");
+    }
+    Q_INVOKABLE void selectActiveUser(int row) { mCalls << QStringLiteral("selectActiveUser(%1)").arg(row); }
+    Q_INVOKABLE bool isIPAddressValid(QString address) { return address.count(QLatin1Char('.')) == 3; }
+    Q_INVOKABLE QString padTo2(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+    int mConnectionState = 0;
+    QString mUnitName = QStringLiteral("Desk One");
+    QString mUnitAddress = QStringLiteral("192.168.1.70");
+    float mProgress = 0.5f;
+    bool mSurfaceTTLLow = false;
+    bool mDedodUriTTLLow = false;
+    bool mAnySelected = true;
+    QString mReason = QStringLiteral("Timed out");
+    bool mConnectingAsMaster = false;
+    QQmlObjectListModel<cFakeUnit> mUnits;
+    QQmlObjectListModel<cFakeUser> mUsers;
+    QStringList mCalls;
+
+signals:
+    void anySelectedChanged();
+    void ttlChanged();
+    void connectingAsMasterChanged();
+    void connected();
+    void disconnected();
+    void reconfigureRequested();
+    void userSelectionRequired();
+    void passwordRequired();
+    void connectionAttemptFailed();
+    void dedodUriConnectionLost();
+    void surfaceConnectionLost();
+    void surfaceLowTTLWarning();
+    void dedodUriLowTTLWarning();
+};
+
+class ConnectionTab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterMainWindowQml();
+        cQMLEngineManager::InstallAsQmlEngineInitialiser();
+        mWarnings = std::make_unique<cQmlWarnings>(*cQMLEngineManager::Instance()->GetEngine());
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>(nullptr);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->resize(1356, 707);
+        mView->setSource(QUrl(QStringLiteral("qrc:/qml/ConnectionTab.qml")));
+        mTab = mView->rootObject();
+        ASSERT_NE(mTab, nullptr);
+        mTab->setProperty("backEnd", QVariant::fromValue<QObject*>(&mBackEnd));
+        QMetaObject::invokeMethod(mTab, "enter", Q_ARG(QVariant, QStringLiteral("Disconnected")));
+        mTabOnly = std::make_unique<QSignalSpy>(mTab, SIGNAL(requestConnectionTabOnly(bool, bool)));
+        mBlock = std::make_unique<QSignalSpy>(mTab, SIGNAL(requestBlockSystemSetup(bool)));
+        mConnected = std::make_unique<QSignalSpy>(mTab, SIGNAL(connected()));
+    }
+    void TearDown() override
+    {
+        mTabOnly.reset();
+        mBlock.reset();
+        mConnected.reset();
+        mView.reset();
+        EXPECT_TRUE(mWarnings->mWarnings.isEmpty()) << mWarnings->mWarnings.join('\n').toStdString();
+        mWarnings.reset();
+        cQMLEngineManager::DeleteInstance();
+    }
+    QString State() const { return mTab->property("machineState").toString(); }
+    QString Status() const { return mTab->property("statusText").toString(); }
+    bool Blocking() const { return mTab->property("blocking").toBool(); }
+    void Call(const char* function) { QMetaObject::invokeMethod(mTab, function); }
+    void Answer(const char* key)
+    {
+        QMetaObject::invokeMethod(mTab, "answer", Q_ARG(QVariant, QString::fromLatin1(key)));
+    }
+    void Choose(int row) { QMetaObject::invokeMethod(mTab, "chooseUser", Q_ARG(QVariant, row)); }
+    // The last request for the tab alone, as "only,restore".
+    QString LastTabOnly() const
+    {
+        if (mTabOnly->isEmpty())
+            return QString();
+        const QList<QVariant> last = mTabOnly->last();
+        return QStringLiteral("%1,%2").arg(last[0].toBool()).arg(last[1].toBool());
+    }
+    QString LastBlock() const { return mBlock->isEmpty() ? QString() : QString::number(mBlock->last()[0].toBool()); }
+    void Connect()
+    {
+        Call("connectPressed");
+        ASSERT_EQ(State(), QStringLiteral("Connecting"));
+    }
+
+    cFakeConnectionBackEnd mBackEnd;
+    std::unique_ptr<cQmlWarnings> mWarnings;
+    std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+    QQuickItem* mTab = nullptr;
+    std::unique_ptr<QSignalSpy> mTabOnly;
+    std::unique_ptr<QSignalSpy> mBlock;
+    std::unique_ptr<QSignalSpy> mConnected;
+};
+
+TEST_F(ConnectionTab, PullConnectsThroughEveryQuestionToConnected_AndDisconnectsAgain)
+{
+    EXPECT_EQ(Status(), QStringLiteral("Disconnected"));
+    EXPECT_TRUE(mTab->property("connectEnabled").toBool());
+    Connect();
+    EXPECT_EQ(mBackEnd.mCalls, QStringList{"connectToUnit(0,)"});
+    EXPECT_EQ(LastTabOnly(), QStringLiteral("1,0"));
+    EXPECT_EQ(LastBlock(), QStringLiteral("1"));
+    EXPECT_EQ(Status(), QStringLiteral("Connecting to Desk One 192.168.1.70"));
+    EXPECT_FALSE(mTab->property("connectEnabled").toBool());
+
+    // The three questions within Connecting: the tab stays blocked and alone.
+    struct sQuestion
+    {
+        void (cFakeConnectionBackEnd::*mAsk)();
+        const char* mState;
+        const char* mStatus;
+    };
+    const sQuestion questions[] = {
+        {&cFakeConnectionBackEnd::reconfigureRequested, "Reconfigure", "Target system doesn't match"},
+        {&cFakeConnectionBackEnd::userSelectionRequired, "UserSelection",
+         "User selection requested for Desk One 192.168.1.70"},
+        {&cFakeConnectionBackEnd::passwordRequired, "Password", "Password requested for Desk One 192.168.1.70"},
+    };
+    const int tabOnlyRequests = mTabOnly->count();
+    for (const sQuestion& q : questions)
+    {
+        emit(mBackEnd.*q.mAsk)();
+        EXPECT_EQ(State(), QLatin1String(q.mState));
+        EXPECT_EQ(Status(), QLatin1String(q.mStatus));
+        EXPECT_TRUE(Blocking());
+    }
+    EXPECT_EQ(mTabOnly->count(), tabOnlyRequests);
+
+    emit mBackEnd.connected();
+    EXPECT_EQ(State(), QStringLiteral("Connected"));
+    EXPECT_EQ(Status(), QStringLiteral("Connected to Desk One 192.168.1.70"));
+    EXPECT_EQ(mConnected->count(), 1);
+    EXPECT_EQ(LastTabOnly(), QStringLiteral("0,0"));
+    EXPECT_EQ(LastBlock(), QStringLiteral("0"));
+    EXPECT_TRUE(mTab->property("connectedStateFlag").toBool());
+
+    Call("disconnectPressed");
+    EXPECT_EQ(State(), QStringLiteral("WaitingForDisconnect"));
+    EXPECT_EQ(Status(), QStringLiteral("Disconnecting..."));
+    EXPECT_FALSE(mTab->property("connectedStateFlag").toBool());
+    emit mBackEnd.disconnected();
+    EXPECT_EQ(State(), QStringLiteral("Disconnected"));
+    EXPECT_EQ(mBackEnd.mCalls, (QStringList{"connectToUnit(0,)", "disconnect"}));
+}
+
+TEST_F(ConnectionTab, PushAsksFirst_NoCallsNothing_YesConnectsAsMaster)
+{
+    mTab->setProperty("pushChosen", true);
+    Call("connectPressed");
+    EXPECT_EQ(State(), QStringLiteral("PushWarning"));
+    EXPECT_TRUE(Blocking());
+    Answer("No");
+    EXPECT_EQ(State(), QStringLiteral("Disconnected"));
+    EXPECT_TRUE(mBackEnd.mCalls.isEmpty());
+    Call("connectPressed");
+    Answer("Yes");
+    EXPECT_EQ(State(), QStringLiteral("Connecting"));
+    EXPECT_EQ(mBackEnd.mCalls, QStringList{"connectToUnit(1,)"});
+}
+
+TEST_F(ConnectionTab, QuestionsAnsweredOrCancelled)
+{
+    Connect();
+    emit mBackEnd.reconfigureRequested();
+    Answer("Yes");
+    EXPECT_EQ(State(), QStringLiteral("Connecting"));
+    emit mBackEnd.reconfigureRequested();
+    Answer("No");
+    EXPECT_EQ(State(), QStringLiteral("WaitingForDisconnect"));
+    EXPECT_EQ(mBackEnd.mCalls, (QStringList{"connectToUnit(0,)", "permissionGranted", "permissionRefused"}));
+    emit mBackEnd.disconnected();
+
+    // Pushing: a user without push permission cannot be chosen.
+    mTab->setProperty("pushChosen", true);
+    Call("connectPressed");
+    Answer("Yes");
+    emit mBackEnd.userSelectionRequired();
+    Choose(1);
+    EXPECT_EQ(State(), QStringLiteral("UserSelection"));
+    EXPECT_TRUE(mTab->findChild<QQuickItem*>(QStringLiteral("userRefusal"))->isVisible());
+    Choose(0);
+    EXPECT_EQ(State(), QStringLiteral("Connecting"));
+    EXPECT_EQ(mTab->property("selectedUserName").toString(), QStringLiteral("Admin"));
+    EXPECT_EQ(mBackEnd.mCalls.last(), QStringLiteral("selectActiveUser(0)"));
+
+    // A refused password keeps the box with its error; the field is emptied.
+    emit mBackEnd.passwordRequired();
+    QQuickItem* field = mTab->findChild<QQuickItem*>(QStringLiteral("passwordField"));
+    QQuickItem* error = mTab->findChild<QQuickItem*>(QStringLiteral("passwordError"));
+    field->setProperty("text", QStringLiteral("wrong"));
+    Call("submitPassword");
+    EXPECT_EQ(State(), QStringLiteral("Password"));
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_TRUE(field->property("text").toString().isEmpty());
+    field->setProperty("text", QStringLiteral("secret"));
+    Call("submitPassword");
+    EXPECT_EQ(State(), QStringLiteral("Connecting"));
+    EXPECT_FALSE(error->isVisible());
+
+    emit mBackEnd.passwordRequired();
+    Answer("Cancel");
+    EXPECT_EQ(State(), QStringLiteral("WaitingForDisconnect"));
+    EXPECT_EQ(mBackEnd.mCalls.last(), QStringLiteral("cancelConnection"));
+}
+
+TEST_F(ConnectionTab, FailuresLossesAndWarnings)
+{
+    Connect();
+    emit mBackEnd.connectionAttemptFailed();
+    EXPECT_EQ(State(), QStringLiteral("FailedToConnect"));
+    EXPECT_EQ(Status(), QStringLiteral("Failed to connect to Desk One 192.168.1.70"));
+    EXPECT_EQ(mTab->property("noticeText").toString(),
+              QStringLiteral("Failed to connect to\nDesk One 192.168.1.70\nTimed out"));
+    Answer("Ok");
+    EXPECT_EQ(State(), QStringLiteral("Disconnected"));
+
+    // A warning, recovery while a unit's time to live is still low, then
+    // recovery; a second warning and a loss report the warning's time.
+    Connect();
+    emit mBackEnd.connected();
+    emit mBackEnd.surfaceLowTTLWarning();
+    EXPECT_EQ(State(), QStringLiteral("Warning"));
+    EXPECT_EQ(LastTabOnly(), QStringLiteral("1,1"));
+    EXPECT_TRUE(Blocking());
+    mBackEnd.mSurfaceTTLLow = true;
+    emit mBackEnd.surfaceLowTTLWarning();
+    EXPECT_EQ(State(), QStringLiteral("Warning"));
+    mBackEnd.mSurfaceTTLLow = false;
+    emit mBackEnd.dedodUriLowTTLWarning();
+    EXPECT_EQ(State(), QStringLiteral("Connected"));
+    emit mBackEnd.dedodUriLowTTLWarning();
+    const QString warningTime = Status();
+    const QDateTime warned = mTab->property("connectionLostDate").toDateTime();
+    emit mBackEnd.dedodUriConnectionLost();
+    EXPECT_EQ(State(), QStringLiteral("ConnectionFailure"));
+    EXPECT_EQ(mTab->property("connectionLostDate").toDateTime(), warned);
+    const QString hms = warned.toString(QStringLiteral("HH:mm:ss"));
+    EXPECT_EQ(Status(), QStringLiteral("Connection to Desk One 192.168.1.70 failed at ") + hms);
+    EXPECT_EQ(mTab->property("noticeText").toString(),
+              QStringLiteral("Connection to\nDesk One 192.168.1.70\nfailed at ") + hms);
+    Answer("Ok");
+    EXPECT_FALSE(mTab->property("connectionLostDateSet").toBool());
+
+    // The surface lost: remain with the Tarvex, or disconnect.
+    Connect();
+    emit mBackEnd.connected();
+    emit mBackEnd.surfaceConnectionLost();
+    EXPECT_EQ(State(), QStringLiteral("SurfaceFailure"));
+    EXPECT_TRUE(mTab->property("noticeText").toString().endsWith(QStringLiteral("Remain connected to the Tarvex?")));
+    Answer("Remain");
+    EXPECT_EQ(State(), QStringLiteral("Connected"));
+    emit mBackEnd.surfaceConnectionLost();
+    Answer("Disconnect");
+    EXPECT_EQ(State(), QStringLiteral("WaitingForDisconnect"));
+    EXPECT_EQ(mBackEnd.mCalls.last(), QStringLiteral("disconnect"));
+}
+
+TEST_F(ConnectionTab, ConnectNeedsAValidTypedAddressOnTheFirstRow)
+{
+    // The first row counts as selected for the back end too: still no address.
+    mBackEnd.mUnits.at(0)->mSelected = true;
+    emit mBackEnd.mUnits.at(0)->selectedChanged();
+    EXPECT_FALSE(mTab->property("connectEnabled").toBool());
+    mTab->setProperty("ipAddressText", QStringLiteral("10.0.0.9"));
+    EXPECT_TRUE(mTab->property("connectEnabled").toBool());
+    Call("connectPressed");
+    EXPECT_EQ(mBackEnd.mCalls, QStringList{"connectToUnit(0,10.0.0.9)"});
+}
+
+#include "tst_ConnectionTab.moc"
