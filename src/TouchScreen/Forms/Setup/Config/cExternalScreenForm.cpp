@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/Drawing/cFontManager.h"
 #include "QtGUIComponents/Widgets/Drawing/cStyledPanel.h"
 #include "QtGUIComponents/Widgets/Lists/cListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/Lists/cListboxWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cLabeledComponent.h"
 #include "TouchScreen/Core/NetObjects/cUIExternalScreenNetObject.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
