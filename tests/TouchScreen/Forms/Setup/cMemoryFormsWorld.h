@@ -11,14 +11,20 @@
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TestSupport/WaitUntil.h"
 #include "TestSupport/cProbeObject.h"
+#include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "TouchScreen/Core/cSystemBusyStatusClient.h"
+#include "TouchScreen/Forms/Keyboards/cKeyboardForm.h"
+#include "ZEMQtGUIComponents/Lists/cZEMListboxWidget.h"
+#include "ZEMQtGUIComponents/Popups/PopupMessage.h"
 #include "ZEMCommon/Services/cUSBHotPlugFileManager.h"
 #include "ZEMCommon/TouchScreen/UIManagers/cShowManagerClient.h"
 #include "ZEMQtGUIComponents/Forms/iTouchScreenStates.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace MemoryFormsWorld
@@ -77,6 +83,63 @@ protected:
         form->show();
         Settle();
         return form;
+    }
+    // Design geometry at the scale, within a pixel (edges scale rounded).
+    ::testing::AssertionResult Near(QRect actual, int x, int y, int width, int height) const
+    {
+        const QRect expected(At(x), At(y), At(width), At(height));
+        const auto off = [](int a, int b) { return std::abs(a - b) > 1; };
+        if (off(actual.x(), expected.x()) || off(actual.y(), expected.y()) || off(actual.width(), expected.width()) ||
+            off(actual.height(), expected.height()))
+            return ::testing::AssertionFailure() << "at " << actual.x() << "," << actual.y() << " " << actual.width()
+                                                 << "x" << actual.height();
+        return ::testing::AssertionSuccess();
+    }
+    static void Click(QWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
+        const QPoint centre = widget->rect().center();
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+        Settle();
+    }
+    static void Select(cZEMListboxWidget* list, int row)
+    {
+        list->SetSelectedIndex(row);
+        Settle();
+    }
+    // The object names of the form's popups on screen, sorted.
+    static QStringList Displayed(const QWidget* form)
+    {
+        QStringList names;
+        for (cPopupMessage* popup : form->findChildren<cPopupMessage*>())
+            if (popup->IsDisplaying())
+                names << popup->objectName();
+        names.sort();
+        return names;
+    }
+    // Presses the popup's button of that label.
+    static void Press(cPopupMessage* popup, const char* label)
+    {
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->IsDisplaying()) << popup->objectName().toStdString();
+        for (cSwitchWidget* button : popup->findChildren<cSwitchWidget*>())
+            if (button->GetLabelText() == QLatin1String(label))
+            {
+                Click(button);
+                return;
+            }
+        FAIL() << popup->objectName().toStdString() << " has no button " << label;
+    }
+    // Types into the open keyboard and presses Apply.
+    static void Type(cKeyboardForm* keyboard, const char* text)
+    {
+        ASSERT_NE(keyboard, nullptr);
+        ASSERT_TRUE(keyboard->IsOpen());
+        keyboard->SetText(QLatin1String(text));
+        emit keyboard->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+        Settle();
     }
     cShowManagerClient* Shows() const { return mHolder->GetShowManagerClient(); }
     void Plug(bool in)

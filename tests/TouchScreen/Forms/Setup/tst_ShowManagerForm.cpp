@@ -46,57 +46,12 @@ protected:
         delete mShows.data();
         cMemoryFormsWorld::TearDown();
     }
-    static void Click(QWidget* widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
-        const QPoint centre = widget->rect().center();
-        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
-        Settle();
-    }
-    void Select(cZEMListboxWidget* list, int row)
-    {
-        list->SetSelectedIndex(row);
-        Settle();
-    }
-    bool Showing(const char* name) const
-    {
-        const cPopupMessage* popup = mShows->Popup(QLatin1String(name));
-        return popup && popup->IsDisplaying();
-    }
-    // The names of the form's popups on screen.
-    QStringList Displayed() const
-    {
-        QStringList names;
-        for (cPopupMessage* popup : mShows->findChildren<cPopupMessage*>())
-            if (popup->IsDisplaying())
-                names << popup->objectName();
-        names.sort();
-        return names;
-    }
-    // Presses the popup's button of that label.
+    QStringList Displayed() const { return cMemoryFormsWorld::Displayed(mShows); }
     void Answer(const char* name, const char* label)
     {
         cPopupMessage* popup = mShows->Popup(QLatin1String(name));
         ASSERT_NE(popup, nullptr) << name;
-        ASSERT_TRUE(popup->IsDisplaying()) << name;
-        for (cSwitchWidget* button : popup->findChildren<cSwitchWidget*>())
-            if (button->GetLabelText() == QLatin1String(label))
-            {
-                Click(button);
-                return;
-            }
-        FAIL() << name << " has no button " << label;
-    }
-    // Types into the open keyboard and presses Apply.
-    void Type(cKeyboardForm* keyboard, const char* text)
-    {
-        ASSERT_NE(keyboard, nullptr);
-        ASSERT_TRUE(keyboard->IsOpen());
-        keyboard->SetText(QLatin1String(text));
-        emit keyboard->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
-        Settle();
+        Press(popup, label);
     }
     template <typename Signal, typename Value>
     void ClientSays(Signal signal, Value value)
@@ -474,19 +429,12 @@ TEST_P(ShowManagerForm, InfoNamesTheLocationAndTheKeysDetails)
 
 TEST_P(ShowManagerForm, TheLayoutSitsWhereTheDesignPutsIt)
 {
-    const auto at = [&](int x, int y, int w, int h) { return QRect(At(x), At(y), At(w), At(h)); };
-    const auto near = [](QRect actual, QRect expected) {
-        return std::abs(actual.x() - expected.x()) <= 1 && std::abs(actual.y() - expected.y()) <= 1 &&
-               std::abs(actual.width() - expected.width()) <= 1 && std::abs(actual.height() - expected.height()) <= 1;
-    };
-    EXPECT_TRUE(near(mShows->GetDeskPanel()->geometry(), at(7, 7, 292, 488)));
-    EXPECT_TRUE(near(mShows->GetUSBPanel()->geometry(), at(471, 7, 292, 488)));
-    EXPECT_TRUE(near(Desk()->geometry(), at(10, 45, 272, 311)));
-    const int ys[5] = {366, 406, 406, 446, 446};
+    EXPECT_TRUE(Near(mShows->GetDeskPanel()->geometry(), 7, 7, 292, 488));
+    EXPECT_TRUE(Near(mShows->GetUSBPanel()->geometry(), 471, 7, 292, 488));
+    EXPECT_TRUE(Near(Desk()->geometry(), 10, 45, 272, 311));
+    const QPoint places[5] = {{85, 366}, {10, 406}, {162, 406}, {10, 446}, {162, 446}};
     for (int b = 0; b < 5; ++b)
-        EXPECT_EQ(mShows->GetDeskButton(b)->geometry().size(), at(0, ys[b], 120, 30).size()) << b;
-    EXPECT_TRUE(near(mShows->GetDeskButton(cRecall)->geometry(), at(85, 366, 120, 30)));
-    EXPECT_TRUE(near(mShows->GetDeskButton(cDelete)->geometry(), at(10, 446, 120, 30)));
+        EXPECT_TRUE(Near(mShows->GetUSBButton(b)->geometry(), places[b].x(), places[b].y(), 120, 30)) << b;
     Select(Desk(), 1);
     const QImage picture = mShows->grab().toImage();
     EXPECT_TRUE(
