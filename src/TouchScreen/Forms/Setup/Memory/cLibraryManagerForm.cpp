@@ -37,6 +37,7 @@ cLibraryManagerForm::cLibraryManagerForm(cTouchScreenServices& services, QWidget
     mUSB = services.GetUSBHotPlugFileManager();
     resize(780, 510);
     CreateUI();
+    cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     ConnectSignals();
     CreatePopupMessages();

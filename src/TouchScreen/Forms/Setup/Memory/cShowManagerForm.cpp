@@ -80,6 +80,7 @@ cShowManagerForm::cShowManagerForm(cTouchScreenServices& services, QWidget* pare
     mUSB = services.GetUSBHotPlugFileManager();
     resize(780, 500);
     CreateUI();
+    cZEMScreenScaling::ScaleWidget(this);
     cZEMScreenScaling::ScaleWidgetUIChildren(this);
     if (mScenes)
     {
