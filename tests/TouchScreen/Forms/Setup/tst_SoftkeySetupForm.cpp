@@ -313,10 +313,21 @@ TEST_P(SoftkeySetupForm, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
 {
     Build();
     const QWidget* panel = mKeys->GetApplyButton()->parentWidget();
-    EXPECT_EQ(panel->pos(), QPoint(At(7), At(7)));
+    EXPECT_EQ(panel->geometry(), QRect(At(7), At(7), At(640), At(488)));
     EXPECT_EQ(mKeys->GetApplyButton()->geometry(), QRect(At(212), At(433), At(100), At(30)));
     EXPECT_EQ(mKeys->GetResetButton()->geometry(), QRect(At(328), At(433), At(100), At(30)));
     const QImage picture = mKeys->grab().toImage();
+    const QRect apply = mKeys->GetApplyButton()->geometry().translated(panel->pos());
+    // Both start disabled: the dark face inside its grey ring.
+    for (const cSwitchWidget* button : {mKeys->GetApplyButton(), mKeys->GetResetButton()})
+    {
+        const QRect place = button->geometry().translated(panel->pos());
+        EXPECT_EQ(QColor(picture.pixel(place.center() + QPoint(0, At(10)))), QColor(47, 46, 48));
+        bool ring = false;
+        for (int row = 0; row < 4; ++row)
+            ring = ring || QColor(picture.pixel(place.topLeft() + QPoint(At(50), row))) == QColor(88, 89, 91);
+        EXPECT_TRUE(ring) << button->objectName().toStdString();
+    }
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("SoftkeySetup%1").arg(Suffix())));
 }
 

@@ -152,7 +152,8 @@ cSquishableWidget* cSoftkeySetupForm::MakeFrame(const char* name, int x, int y, 
 void cSoftkeySetupForm::CreateUI()
 {
     using namespace SoftkeySetupFormDetail;
-    resize(788, 468);
+    // Tall enough for the panels (488 high at 7), which the setup pane shows whole.
+    resize(788, 502);
     cZEMScreenScaling::ScaleWidget(this);
     mSetupPanel = new cStyledPanel(this);
     mSetupPanel->setObjectName(QStringLiteral("mSetupPanel"));
