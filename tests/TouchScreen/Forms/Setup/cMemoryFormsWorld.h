@@ -75,7 +75,7 @@ protected:
         cFormsWorldFixture::TearDown();
     }
     // A form of the tab in the pane, as the setup page hosts it.
-    template <typename Form>
+    template<typename Form>
     Form* Host(Form* form)
     {
         form->setParent(mForm);
@@ -91,8 +91,8 @@ protected:
         const auto off = [](int a, int b) { return std::abs(a - b) > 1; };
         if (off(actual.x(), expected.x()) || off(actual.y(), expected.y()) || off(actual.width(), expected.width()) ||
             off(actual.height(), expected.height()))
-            return ::testing::AssertionFailure() << "at " << actual.x() << "," << actual.y() << " " << actual.width()
-                                                 << "x" << actual.height();
+            return ::testing::AssertionFailure()
+                   << "at " << actual.x() << "," << actual.y() << " " << actual.width() << "x" << actual.height();
         return ::testing::AssertionSuccess();
     }
     static void Click(QWidget* widget)
@@ -173,16 +173,30 @@ protected:
             const char* command = nullptr;
             switch (message.mMethod)
             {
-            case cShowFileManager::eStore: command = "Store"; break;
-            case cShowFileManager::eRecall: command = "Recall"; break;
-            case cShowFileManager::eDelete: command = "Delete"; break;
-            case cShowFileManager::eRename: command = "Rename"; break;
-            case cShowFileManager::eCopy: command = "Copy"; break;
-            case cShowFileManager::eFreeSpace: requests << QStringLiteral("Space"); continue;
-            default: continue;
+            case cShowFileManager::eStore:
+                command = "Store";
+                break;
+            case cShowFileManager::eRecall:
+                command = "Recall";
+                break;
+            case cShowFileManager::eDelete:
+                command = "Delete";
+                break;
+            case cShowFileManager::eRename:
+                command = "Rename";
+                break;
+            case cShowFileManager::eCopy:
+                command = "Copy";
+                break;
+            case cShowFileManager::eFreeSpace:
+                requests << QStringLiteral("Space");
+                continue;
+            default:
+                continue;
             }
             const sShowKey key = sShowKey::GetShowKeyFromMessage(message);
-            QString request = QStringLiteral("%1 %2:%3").arg(QLatin1String(command)).arg(int(key.mLocation)).arg(key.mName);
+            QString request =
+                QStringLiteral("%1 %2:%3").arg(QLatin1String(command)).arg(int(key.mLocation)).arg(key.mName);
             if (message.mMethod == cShowFileManager::eRename)
                 request += QStringLiteral(">") + sShowKey::GetNewNameFromMessage(message);
             requests << request;

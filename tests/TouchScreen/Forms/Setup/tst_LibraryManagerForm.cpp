@@ -52,9 +52,8 @@ protected:
         {
             const auto* row = qobject_cast<cLibraryListWidgetPainter*>(list->GetItems()[i]);
             const sLibraryKey& key = row->GetLibraryKey();
-            rows << QStringLiteral("%1%2/%3")
-                        .arg(list->GetSelectedIndex() == i ? QStringLiteral("*") : QString(), key.mName,
-                             key.GetTypeAlias(true));
+            rows << QStringLiteral("%1%2/%3").arg(list->GetSelectedIndex() == i ? QStringLiteral("*") : QString(),
+                                                  key.mName, key.GetTypeAlias(true));
         }
         return rows;
     }

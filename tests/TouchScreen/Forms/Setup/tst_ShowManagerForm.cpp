@@ -53,7 +53,7 @@ protected:
         ASSERT_NE(popup, nullptr) << name;
         Press(popup, label);
     }
-    template <typename Signal, typename Value>
+    template<typename Signal, typename Value>
     void ClientSays(Signal signal, Value value)
     {
         emit(Shows()->*signal)(value);
@@ -437,8 +437,7 @@ TEST_P(ShowManagerForm, TheLayoutSitsWhereTheDesignPutsIt)
         EXPECT_TRUE(Near(mShows->GetUSBButton(b)->geometry(), places[b].x(), places[b].y(), 120, 30)) << b;
     Select(Desk(), 1);
     const QImage picture = mShows->grab().toImage();
-    EXPECT_TRUE(
-        Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("ShowManager%1").arg(Suffix())));
+    EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("ShowManager%1").arg(Suffix())));
 }
 
 TEST_P(ShowManagerForm, TheRecallSplashReadsShowRecalling)

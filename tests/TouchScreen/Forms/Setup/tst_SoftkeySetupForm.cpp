@@ -78,7 +78,10 @@ protected:
         mKeys->GetSoftkeyList()->SetSelectedIndex(key);
         Deliver();
     }
-    std::unique_ptr<cSoftSetting> Built() const { return std::unique_ptr<cSoftSetting>(mKeys->BuildNewSoftkeySettingFromUI()); }
+    std::unique_ptr<cSoftSetting> Built() const
+    {
+        return std::unique_ptr<cSoftSetting>(mKeys->BuildNewSoftkeySettingFromUI());
+    }
     static void Click(QWidget* widget)
     {
         ASSERT_TRUE(widget->isEnabled()) << widget->objectName().toStdString();
@@ -142,14 +145,14 @@ TEST_P(SoftkeySetupForm, EveryFunctionShowsItsStoredSettingAndRebuildsItUnchange
         {std::make_shared<cCustomMIDISoftSetting>(std::vector<UBYTE>{0x90, 0x40, 0x7F},
                                                   std::vector<UBYTE>{0x80, 0x40, 0x00}, eRGBLEDWhite),
          10, eSoftFunctionCustomMIDI},
-        {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionTalkbackAssign,
-                                                    sChannelStripKey(eChannelStripMain, 0), eRGBLEDGreen),
+        {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionTalkbackAssign, sChannelStripKey(eChannelStripMain, 0),
+                                                    eRGBLEDGreen),
          11, eSoftFunctionTalkbackAssign},
-        {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionMuteGroupOn,
-                                                    sChannelStripKey(eChannelStripDCA, 26), eRGBLEDRed),
+        {std::make_shared<cChannelBasedSoftSetting>(eSoftFunctionMuteGroupOn, sChannelStripKey(eChannelStripDCA, 26),
+                                                    eRGBLEDRed),
          12, eSoftFunctionMuteGroupOn},
-        {std::make_shared<cLevelSoftSetting>(eSoftFunctionLevelUp, cInput1, UWORD(0), UWORD(0x7000), eRGBLEDGreen),
-         13, eSoftFunctionLevelUp},
+        {std::make_shared<cLevelSoftSetting>(eSoftFunctionLevelUp, cInput1, UWORD(0), UWORD(0x7000), eRGBLEDGreen), 13,
+         eSoftFunctionLevelUp},
         {std::make_shared<cLevelSoftSetting>(eSoftFunctionLevelDown, cInput2, UWORD(0x6000), UWORD(0x7800),
                                              eRGBLEDGreen),
          14, eSoftFunctionLevelDown},
@@ -157,9 +160,9 @@ TEST_P(SoftkeySetupForm, EveryFunctionShowsItsStoredSettingAndRebuildsItUnchange
                                                  sChannelStripKey(eChannelStripMonoAux, 0), UWORD(0), UWORD(0x7000),
                                                  eRGBLEDBlue),
          15, eSoftFunctionSendLevelUp},
-        {std::make_shared<cSendLevelSoftSetting>(eSoftFunctionSendLevelDown, sChannelStripKey(eChannelStripMonoGroup, 0),
-                                                 sChannelStripKey(eChannelStripMonoMatrix, 0), UWORD(0), UWORD(0x7000),
-                                                 eRGBLEDBlue),
+        {std::make_shared<cSendLevelSoftSetting>(
+             eSoftFunctionSendLevelDown, sChannelStripKey(eChannelStripMonoGroup, 0),
+             sChannelStripKey(eChannelStripMonoMatrix, 0), UWORD(0), UWORD(0x7000), eRGBLEDBlue),
          16, eSoftFunctionSendLevelDown},
     };
     Build();

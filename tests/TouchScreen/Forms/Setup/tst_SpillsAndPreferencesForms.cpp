@@ -87,7 +87,7 @@ protected:
         Pump();
         Tick();
     }
-    template <typename Form>
+    template<typename Form>
     Form* Host(Form* form)
     {
         form->setParent(mForm);
@@ -152,10 +152,10 @@ TEST_P(ControlForms, TheFormsAskForTheirLinksToTheBankSwitcherManager)
         // The two-bank model's second bank is bank 2: 4123 + 2.
         const char* const tail = " 0x1000 sync 1 remove 0 bidirectional 1";
         QStringList expected;
-        for (const char* link : {"0x1019 -> Spills Setup Form Spill Order Select",
-                                 "0x101A -> Spills Setup Form Spill Layout Select",
-                                 "0x101B -> Spills Setup Form Bank1 Switch", "0x101D -> Spills Setup Form Bank2 Switch",
-                                 "0x1018 -> Spills Setup Form Spill Active Switch"})
+        for (const char* link :
+             {"0x1019 -> Spills Setup Form Spill Order Select", "0x101A -> Spills Setup Form Spill Layout Select",
+              "0x101B -> Spills Setup Form Bank1 Switch", "0x101D -> Spills Setup Form Bank2 Switch",
+              "0x1018 -> Spills Setup Form Spill Active Switch"})
             expected << QStringLiteral("Bank Switcher Manager %1%2").arg(QLatin1String(link), QLatin1String(tail));
         EXPECT_EQ(Links(recorder), expected);
     }

@@ -44,8 +44,7 @@ const cUIBankSwitcherManager* Banks(const cTouchScreenServices& services, const 
 }
 } // namespace SpillsSetupFormDetail
 
-cSpillsSetupForm::cSpillsSetupForm(cTouchScreenServices& services, QWidget* parent,
-                                   const cUIBankSwitcherManager* banks)
+cSpillsSetupForm::cSpillsSetupForm(cTouchScreenServices& services, QWidget* parent, const cUIBankSwitcherManager* banks)
     : cFormBase(parent)
     , mServices(services)
 {
@@ -144,9 +143,8 @@ void cSpillsSetupForm::CreateAssignments(const cUIBankSwitcherManager* banks)
     mOrderDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_SPILL_ORDER), 0);
     mLayoutDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_SPILL_LAYOUT), 0);
     for (int bank = 0; bank < mNumberOfBanks; ++bank)
-        mBankDrivers[bank]->Link(manager.c_str(),
-                                 UWORD(BSMP::Method(BSMP::P_SPILL_BANK) + UWORD(banks->GetBankList()[size_t(bank)])), 0,
-                                 1);
+        mBankDrivers[bank]->Link(
+            manager.c_str(), UWORD(BSMP::Method(BSMP::P_SPILL_BANK) + UWORD(banks->GetBankList()[size_t(bank)])), 0, 1);
     mSpillActiveDriver->Link(manager.c_str(), BSMP::Method(BSMP::P_SPILL_MODE), 0, 1);
 }
 

@@ -56,8 +56,8 @@ eUnitType cSurfacePreferencesForm::CurrentSurfaceType()
     return hardware ? hardware->GetUnitType() : eUnitTypeNone;
 }
 
-cSurfacePreferencesForm::cSurfacePreferencesForm(cTouchScreenServices& services, QWidget* parent,
-                                                 eUnitType surfaceType, cUIBankSwitcherManager* banks)
+cSurfacePreferencesForm::cSurfacePreferencesForm(cTouchScreenServices& services, QWidget* parent, eUnitType surfaceType,
+                                                 cUIBankSwitcherManager* banks)
     : cFormBase(parent)
     , mServices(services)
 {

@@ -32,8 +32,8 @@ unsigned char MemoryFormParts::TitleHeight()
     return static_cast<unsigned char>(36 * cScreenScaling::GetScalingFactor());
 }
 
-MemoryFormParts::sListPanel MemoryFormParts::MakeListPanel(QWidget* form, const char* name, int x,
-                                                           const char* listName, const QString& driverName)
+MemoryFormParts::sListPanel MemoryFormParts::MakeListPanel(QWidget* form, const char* name, int x, const char* listName,
+                                                           const QString& driverName)
 {
     sListPanel made;
     made.mPanel = new cStyledPanel(form);
@@ -109,9 +109,8 @@ QString MemoryFormParts::Common(const char* text)
     return QCoreApplication::translate("cUICommonTr", text, "Button label");
 }
 
-cPopupMessage* MemoryFormParts::MakePopup(cFormBase* form, const char* name, const QString& title,
-                                          const QString& text, const sButtonDetail* buttons, eMessageIcon icon,
-                                          bool progress)
+cPopupMessage* MemoryFormParts::MakePopup(cFormBase* form, const char* name, const QString& title, const QString& text,
+                                          const sButtonDetail* buttons, eMessageIcon icon, bool progress)
 {
     auto* popup = new cPopupMessage(form, title, text, buttons, icon, true, true, nullptr, progress);
     if (name)
@@ -127,8 +126,7 @@ cPopupMessage* MemoryFormParts::MakeEmptyNamePopup(cFormBase* form, const char* 
 
 cKeyboardForm* MemoryFormParts::MakeKeyboard(cFormBase* form, const QString& text, int maxLength)
 {
-    auto* keyboard =
-        new cKeyboardForm(text, BUTTONS_APPLY_CANCEL, eCharSetAlphaNumeric, maxLength, form);
+    auto* keyboard = new cKeyboardForm(text, BUTTONS_APPLY_CANCEL, eCharSetAlphaNumeric, maxLength, form);
     cZEMScreenScaling::ScaleWidget(keyboard);
     cZEMScreenScaling::ScaleWidgetUIChildren(keyboard);
     return keyboard;

@@ -72,11 +72,10 @@ void cLibraryManagerForm::CreateUI()
         (usb ? mUSBLibrariesPanel : mSBCLibrariesPanel) = made.mPanel;
         (usb ? mUSBLibrariesList : mSBCLibrariesList) = made.mList;
         mDriver[side] = made.mDriver;
-        mDeleteButton[side] =
-            MemoryFormParts::MakeButton(made.mPanel, usb ? "mUSBDeleteButton" : "mSBCDeleteButton", "MOMENTARY_RED",
-                                        MemoryFormParts::Common("Delete"), 10, 406);
-        mDeleteIcon[side] =
-            MemoryFormParts::MakeIcon(made.mPanel, usb ? "mUSBDeleteIcon" : "mSBCDeleteIcon", "DELETE", 15, 411, 20, 20);
+        mDeleteButton[side] = MemoryFormParts::MakeButton(made.mPanel, usb ? "mUSBDeleteButton" : "mSBCDeleteButton",
+                                                          "MOMENTARY_RED", MemoryFormParts::Common("Delete"), 10, 406);
+        mDeleteIcon[side] = MemoryFormParts::MakeIcon(made.mPanel, usb ? "mUSBDeleteIcon" : "mSBCDeleteIcon", "DELETE",
+                                                      15, 411, 20, 20);
         mRenameButton[side] =
             MemoryFormParts::MakeButton(made.mPanel, usb ? "mUSBRenameButton" : "mSBCRenameButton", "MOMENTARY_BLUE",
                                         MemoryFormParts::Common("Rename"), 162, 406);
@@ -99,8 +98,7 @@ void cLibraryManagerForm::ConnectSignals()
     connect(mCopyToSBCButton, &cSwitchWidget::Released, this, &cLibraryManagerForm::CopyButtonClicked);
     connect(mCopyToUSBButton, &cSwitchWidget::Released, this, &cLibraryManagerForm::CopyButtonClicked);
     for (cZEMListboxWidget* list : {mSBCLibrariesList, mUSBLibrariesList})
-        connect(list, &cListboxWidget::SelectedItemChanged, this,
-                &cLibraryManagerForm::LibraryListSelectedItemChanged);
+        connect(list, &cListboxWidget::SelectedItemChanged, this, &cLibraryManagerForm::LibraryListSelectedItemChanged);
     if (mClient)
         connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, this, &cLibraryManagerForm::LibraryChangedSlot,
                 Qt::QueuedConnection);
@@ -110,16 +108,14 @@ void cLibraryManagerForm::ConnectSignals()
 
 void cLibraryManagerForm::CreatePopupMessages()
 {
-    mDeletePopup[LibraryManagerFormDetail::cDesk] =
-        MemoryFormParts::MakePopup(this, "DeleteSBCLibrary", tr("Delete?"), tr("Delete Qirvo library.\nContinue?"),
-                                   PM_YES_NO, QUESTION_ICON);
+    mDeletePopup[LibraryManagerFormDetail::cDesk] = MemoryFormParts::MakePopup(
+        this, "DeleteSBCLibrary", tr("Delete?"), tr("Delete Qirvo library.\nContinue?"), PM_YES_NO, QUESTION_ICON);
     mDeletePopup[LibraryManagerFormDetail::cUSB] = MemoryFormParts::MakePopup(
         this, "DeleteUSBLibrary", tr("Delete?"), tr("Delete USB library.\nContinue?"), PM_YES_NO, QUESTION_ICON);
     mNameExistsPopup = MemoryFormParts::MakePopup(this, nullptr, tr("Error"), tr("Library name already exists"),
                                                   PM_OK_ONLY, WARNING_ICON);
-    mCopyingPopup = MemoryFormParts::MakePopup(this, nullptr, tr("Copying"),
-                                               tr("Copying libraries - do not remove USB..."), PM_NO_BUTTONS,
-                                               WARNING_ICON);
+    mCopyingPopup = MemoryFormParts::MakePopup(
+        this, nullptr, tr("Copying"), tr("Copying libraries - do not remove USB..."), PM_NO_BUTTONS, WARNING_ICON);
     mEmptyNamePopup = MemoryFormParts::MakeEmptyNamePopup(this, nullptr);
 }
 

@@ -62,8 +62,6 @@ sShowKey NewKey(const QString& name, eShowLocation location)
 }
 } // namespace ShowManagerFormDetail
 
-
-
 cShowManagerForm::cShowManagerForm(cTouchScreenServices& services, QWidget* parent)
     : cFormBase(parent)
     , mServices(services)
@@ -120,9 +118,9 @@ void cShowManagerForm::CreateUI()
     for (int side = eDesk; side <= eUSB; ++side)
     {
         const bool usb = side == eUSB;
-        const MemoryFormParts::sListPanel made =
-            MemoryFormParts::MakeListPanel(this, ShowManagerFormDetail::SideName("mSBCShowsPanel", usb).constData(), usb ? 471 : 7,
-                          ShowManagerFormDetail::SideName("mSBCShowsList", usb).constData(), listBox.arg(usb ? "USB" : "SBC"));
+        const MemoryFormParts::sListPanel made = MemoryFormParts::MakeListPanel(
+            this, ShowManagerFormDetail::SideName("mSBCShowsPanel", usb).constData(), usb ? 471 : 7,
+            ShowManagerFormDetail::SideName("mSBCShowsList", usb).constData(), listBox.arg(usb ? "USB" : "SBC"));
         (usb ? mUSBShowsPanel : mSBCShowsPanel) = made.mPanel;
         (usb ? mUSBShowsList : mSBCShowsList) = made.mList;
         (usb ? mUSBDriver : mSBCDriver) = made.mDriver;
@@ -132,19 +130,20 @@ void cShowManagerForm::CreateUI()
         {
             const ShowManagerFormDetail::sButtonSpec& spec = ShowManagerFormDetail::cButtons[i];
             const QString label = spec.mCommon ? MemoryFormParts::Common(spec.mLabel) : tr(spec.mLabel);
-            buttons[i] = MemoryFormParts::MakeButton(made.mPanel, ShowManagerFormDetail::SideName(spec.mName, usb).constData(), spec.mStyle, label, spec.mX,
-                                    spec.mY);
-            icons[i] = MemoryFormParts::MakeIcon(buttons[i], ShowManagerFormDetail::SideName(spec.mIconName, usb).constData(), spec.mIcon, spec.mIconRect.x(),
-                                spec.mIconRect.y(), spec.mIconRect.width(), spec.mIconRect.height());
+            buttons[i] =
+                MemoryFormParts::MakeButton(made.mPanel, ShowManagerFormDetail::SideName(spec.mName, usb).constData(),
+                                            spec.mStyle, label, spec.mX, spec.mY);
+            icons[i] = MemoryFormParts::MakeIcon(
+                buttons[i], ShowManagerFormDetail::SideName(spec.mIconName, usb).constData(), spec.mIcon,
+                spec.mIconRect.x(), spec.mIconRect.y(), spec.mIconRect.width(), spec.mIconRect.height());
         }
     }
     MemoryFormParts::SetPanelTitle(mSBCShowsPanel, tr("Qirvo Shows"));
     MemoryFormParts::SetPanelTitle(mUSBShowsPanel, tr("USB Shows"));
-    mShowsManipulationPanel =
-        MemoryFormParts::MakeMiddlePanel(this, "mShowsManipulationPanel", mCopyToSBCButton, mCopyToUSBButton,
-                                        ShowManagerFormDetail::cContext);
-    mArchiveNewShowButton =
-        MemoryFormParts::MakeButton(mShowsManipulationPanel, "mArchiveNewShowButton", "MOMENTARY_YELLOW", tr("Store Show"), 10, 40, 140);
+    mShowsManipulationPanel = MemoryFormParts::MakeMiddlePanel(this, "mShowsManipulationPanel", mCopyToSBCButton,
+                                                               mCopyToUSBButton, ShowManagerFormDetail::cContext);
+    mArchiveNewShowButton = MemoryFormParts::MakeButton(mShowsManipulationPanel, "mArchiveNewShowButton",
+                                                        "MOMENTARY_YELLOW", tr("Store Show"), 10, 40, 140);
 }
 
 void cShowManagerForm::ConnectSignals()
@@ -169,8 +168,8 @@ void cShowManagerForm::ConnectSignals()
         connect(mClient, &cShowManagerClient::ShowArchiveResultRecieved, this,
                 &cShowManagerForm::ArchiveRequestResponse, queued);
         connect(mClient, &cShowManagerClient::ShowArchived, this, &cShowManagerForm::ArchiveComplete, queued);
-        connect(mClient, &cShowManagerClient::ShowRecallResultRecieved, this,
-                &cShowManagerForm::RecallRequestResponse, queued);
+        connect(mClient, &cShowManagerClient::ShowRecallResultRecieved, this, &cShowManagerForm::RecallRequestResponse,
+                queued);
         connect(mClient, &cShowManagerClient::ShowRecallComplete, this, &cShowManagerForm::RecallComplete, queued);
         connect(mClient, &cShowManagerClient::ShowDeleteResultRecieved, this, &cShowManagerForm::DeleteComplete,
                 queued);
@@ -212,12 +211,12 @@ void cShowManagerForm::CreatePopupMessages()
     mCopyNotUnique = make("CopyNameNotUniqueMessage", "Overwrite?", overwrite, PM_YES_NO, QUESTION_ICON);
     mCopying = make("CopyMessage", "Copy", "Copying show - do not remove USB", PM_NO_BUTTONS, WARNING_ICON);
     mCopyError = make("CopyErrorMessage", "Error Copying", "Error copying show", PM_OK_ONLY, WARNING_ICON);
-    mArchiving = MemoryFormParts::MakePopup(this, "ArchivingShowMessage", tr("Storing Show"), wait, PM_NO_BUTTONS, INFORMATION_ICON,
-                           true);
+    mArchiving = MemoryFormParts::MakePopup(this, "ArchivingShowMessage", tr("Storing Show"), wait, PM_NO_BUTTONS,
+                                            INFORMATION_ICON, true);
     mPopups.append(mArchiving);
     mArchiveError = make("ArchiveShowErrorMessage", "Error Storing", "Error storing show", PM_OK_ONLY, WARNING_ICON);
-    mRestoring = MemoryFormParts::MakePopup(this, "RestoringShowMessage", tr("Recalling Show"), wait, PM_NO_BUTTONS, INFORMATION_ICON,
-                           true);
+    mRestoring = MemoryFormParts::MakePopup(this, "RestoringShowMessage", tr("Recalling Show"), wait, PM_NO_BUTTONS,
+                                            INFORMATION_ICON, true);
     mPopups.append(mRestoring);
     const char* const recallErrors[6][2] = {
         {"ExtractFailedErrorMessage", "Failed to extract show file"},
@@ -228,13 +227,11 @@ void cShowManagerForm::CreatePopupMessages()
         {"ShowRecallPendingErrorMessage", "A show recall is already pending"},
     };
     for (int i = 0; i < 6; ++i)
-        mRecallErrors[i] = i == 4 ? make(recallErrors[i][0], "Legacy Show", recallErrors[i][1], PM_YES_NO,
-                                         INFORMATION_ICON)
-                                  : make(recallErrors[i][0], "Error Recalling", recallErrors[i][1], PM_OK_ONLY,
-                                         WARNING_ICON);
+        mRecallErrors[i] =
+            i == 4 ? make(recallErrors[i][0], "Legacy Show", recallErrors[i][1], PM_YES_NO, INFORMATION_ICON)
+                   : make(recallErrors[i][0], "Error Recalling", recallErrors[i][1], PM_OK_ONLY, WARNING_ICON);
     mArchiveComplete = make("ArchiveCompleteMessage", "Show Stored", "Store complete", PM_OK_ONLY, INFORMATION_ICON);
-    mRestoreComplete =
-        make("RestoreCompleteMessage", "Show Recalled", "Recall complete", PM_OK_ONLY, INFORMATION_ICON);
+    mRestoreComplete = make("RestoreCompleteMessage", "Show Recalled", "Recall complete", PM_OK_ONLY, INFORMATION_ICON);
     mRestoreError = make("RestoreErrorMessage", "Error Recalling", "Error recalling show", PM_OK_ONLY, WARNING_ICON);
     mUpdateQuestion = make("PerformUpdateShowMessage", "Update?", "This will overwrite all show settings.\nContinue?",
                            PM_YES_NO, QUESTION_ICON);
@@ -678,7 +675,8 @@ void cShowManagerForm::RecallButtonClicked()
     delete mRecallQuestion.data();
     const QString text =
         tr("\"%1\"\n%2").arg(mRecallKey.mName, tr("This will overwrite all current settings.\nContinue?"));
-    mRecallQuestion = MemoryFormParts::MakePopup(this, "PerformRecallShowMessage", tr("Recall?"), text, PM_YES_NO, QUESTION_ICON);
+    mRecallQuestion =
+        MemoryFormParts::MakePopup(this, "PerformRecallShowMessage", tr("Recall?"), text, PM_YES_NO, QUESTION_ICON);
     mRecallQuestion->Display();
 }
 
@@ -911,7 +909,8 @@ void cShowManagerForm::InfoButtonClicked()
     const QString text = tr("%1\n%2\n%3")
                              .arg(tr("Show Name: %1").arg(key->mName), tr("Show Size: %1KB").arg(key->mSize),
                                   tr("Last Modified: %1").arg(key->mLastModified));
-    mInfo = MemoryFormParts::MakePopup(this, nullptr, tr("%1 Show Info").arg(tr(location)), text, PM_OK_ONLY, INFORMATION_ICON);
+    mInfo = MemoryFormParts::MakePopup(this, nullptr, tr("%1 Show Info").arg(tr(location)), text, PM_OK_ONLY,
+                                       INFORMATION_ICON);
     mInfo->Display();
 }
 
@@ -936,8 +935,8 @@ void cShowManagerForm::ActionPopupResult(cPopupMessage* popup, eMessageResult re
     {
         if (mClient)
             mClient->DeleteShow(mNameConflictKey);
-        mStoreAfterDeleteKey =
-            ShowManagerFormDetail::NewKey(mStoreKeyboard ? mStoreKeyboard->GetText() : mNameConflictKey.mName, mNameConflictKey.mLocation);
+        mStoreAfterDeleteKey = ShowManagerFormDetail::NewKey(
+            mStoreKeyboard ? mStoreKeyboard->GetText() : mNameConflictKey.mName, mNameConflictKey.mLocation);
         mStoreAfterDelete = true;
         DisplayWaiting(mDeleting, false);
     }

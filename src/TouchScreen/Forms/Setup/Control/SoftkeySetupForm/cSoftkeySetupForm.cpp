@@ -46,12 +46,11 @@
 namespace SoftkeySetupFormDetail
 {
 const eSoftFunction cFunctions[cSoftkeySetupForm::cNumberOfFunctions] = {
-    eSoftFunctionUnused,         eSoftFunctionMute,       eSoftFunctionSel,
-    eSoftFunctionMix,            eSoftFunctionPAFL,       eSoftFunctionPAFLClear,
-    eSoftFunctionSelMixPAFL,     eSoftFunctionDCASpillActive, eSoftFunctionSceneControl,
-    eSoftFunctionTapTempo,       eSoftFunctionCustomMIDI, eSoftFunctionTalkbackAssign,
-    eSoftFunctionMuteGroup,      eSoftFunctionLevelUp,    eSoftFunctionLevelDown,
-    eSoftFunctionSendLevelUp,    eSoftFunctionSendLevelDown,
+    eSoftFunctionUnused,        eSoftFunctionMute,      eSoftFunctionSel,        eSoftFunctionMix,
+    eSoftFunctionPAFL,          eSoftFunctionPAFLClear, eSoftFunctionSelMixPAFL, eSoftFunctionDCASpillActive,
+    eSoftFunctionSceneControl,  eSoftFunctionTapTempo,  eSoftFunctionCustomMIDI, eSoftFunctionTalkbackAssign,
+    eSoftFunctionMuteGroup,     eSoftFunctionLevelUp,   eSoftFunctionLevelDown,  eSoftFunctionSendLevelUp,
+    eSoftFunctionSendLevelDown,
 };
 enum ePosition : int
 {
@@ -75,19 +74,20 @@ enum ePosition : int
 };
 
 const eChannelStripType cChannelTypes[] = {
-    eChannelStripDCA,       eChannelStripInput,      eChannelStripMonoGroup,  eChannelStripStereoGroup,
-    eChannelStripMonoAux,   eChannelStripStereoAux,  eChannelStripMain,       eChannelStripMonoMatrix,
+    eChannelStripDCA,          eChannelStripInput,      eChannelStripMonoGroup,    eChannelStripStereoGroup,
+    eChannelStripMonoAux,      eChannelStripStereoAux,  eChannelStripMain,         eChannelStripMonoMatrix,
     eChannelStripStereoMatrix, eChannelStripMonoFXSend, eChannelStripStereoFXSend, eChannelStripFXReturn};
-const eChannelStripType cTalkbackTypes[] = {eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoAux,
-                                            eChannelStripStereoAux, eChannelStripMain,        eChannelStripMonoMatrix,
+const eChannelStripType cTalkbackTypes[] = {eChannelStripMonoGroup,   eChannelStripStereoGroup, eChannelStripMonoAux,
+                                            eChannelStripStereoAux,   eChannelStripMain,        eChannelStripMonoMatrix,
                                             eChannelStripStereoMatrix};
-const eChannelStripType cReceiveTypes[] = {eChannelStripMonoAux,    eChannelStripStereoAux,    eChannelStripMonoFXSend,
-                                           eChannelStripStereoFXSend, eChannelStripMonoMatrix, eChannelStripStereoMatrix};
+const eChannelStripType cReceiveTypes[] = {eChannelStripMonoAux,    eChannelStripStereoAux,
+                                           eChannelStripMonoFXSend, eChannelStripStereoFXSend,
+                                           eChannelStripMonoMatrix, eChannelStripStereoMatrix};
 const eChannelStripType cSendToAuxTypes[] = {eChannelStripInput, eChannelStripMonoGroup, eChannelStripStereoGroup,
                                              eChannelStripFXReturn};
 const eChannelStripType cSendToMatrixTypes[] = {eChannelStripMonoGroup, eChannelStripStereoGroup, eChannelStripMonoAux,
                                                 eChannelStripStereoAux, eChannelStripMain};
-template <std::size_t N>
+template<std::size_t N>
 sChannelTypes Types(const eChannelStripType (&types)[N])
 {
     return sChannelTypes{types, UWORD(N)};
@@ -246,9 +246,9 @@ void cSoftkeySetupForm::CreateUI()
                                           cSceneControlForm::SURFACE_SCENE_CONTROL_MODES, mSceneControlFrame);
     mMuteGroupSelectFrame = MakeFrame("mMuteGroupSelectFrame", 260, 112, 121, 85);
     mMuteGroup = new cMuteGroupSelectForm(QStringLiteral("SoftkeySetupForm MuteGroup"), mMuteGroupSelectFrame);
-    const QList<QWidget*> forms = {mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLSelect,
-                                   mSelMixPAFLCombo, mGain, mSendSelect, mReceiveSelect,
-                                   mFXUnit, mCustomMIDI, mSceneControl, mMuteGroup};
+    const QList<QWidget*> forms = {
+        mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLSelect, mSelMixPAFLCombo, mGain,
+        mSendSelect,    mReceiveSelect,          mFXUnit,    mCustomMIDI, mSceneControl,    mMuteGroup};
     for (QWidget* form : forms)
         form->parentWidget()->layout()->addWidget(form);
 }
@@ -273,9 +273,9 @@ void cSoftkeySetupForm::ConnectSignalSlots()
     connect(mSoftkeyListbox, &cListboxWidget::SelectedItemChanged, this, &cSoftkeySetupForm::SoftKeySelectionChanged);
     connect(mApplyButton, &cSwitchWidget::Released, this, &cSoftkeySetupForm::ApplyButtonPressed);
     connect(mResetButton, &cSwitchWidget::Released, this, &cSoftkeySetupForm::ResetButtonPressed);
-    for (cChannelSelectForm* picker : {static_cast<cChannelSelectForm*>(mChannelSelect),
-                                       static_cast<cChannelSelectForm*>(mChannelSelectWithMutes), mSendSelect,
-                                       mReceiveSelect})
+    for (cChannelSelectForm* picker :
+         {static_cast<cChannelSelectForm*>(mChannelSelect), static_cast<cChannelSelectForm*>(mChannelSelectWithMutes),
+          mSendSelect, mReceiveSelect})
         connect(picker, &cChannelSelectForm::SelectionValidityChanged, this,
                 &cSoftkeySetupForm::ChannelSelectionValidityChanged);
     connect(mReceiveSelect, &cChannelSelectForm::SelectedTypeChanged, this,
@@ -290,8 +290,7 @@ void cSoftkeySetupForm::ConnectAllFormStateChanges()
 {
     const auto hook = [this](auto* form) {
         using tForm = std::remove_pointer_t<decltype(form)>;
-        connect(form, &tForm::FormControlsChanged, this, &cSoftkeySetupForm::FormControlsChanged,
-                Qt::UniqueConnection);
+        connect(form, &tForm::FormControlsChanged, this, &cSoftkeySetupForm::FormControlsChanged, Qt::UniqueConnection);
     };
     hook(mChannelSelect);
     hook(static_cast<cChannelSelectForm*>(mChannelSelectWithMutes));
@@ -309,10 +308,9 @@ void cSoftkeySetupForm::ConnectAllFormStateChanges()
 
 void cSoftkeySetupForm::DisconnectAllFormStateChanges()
 {
-    for (QObject* form : std::initializer_list<QObject*>{mChannelSelect, mChannelSelectWithMutes, mInvertLED,
-                                                         mPAFLSelect, mSelMixPAFLCombo, mGain, mSendSelect,
-                                                         mReceiveSelect, mFXUnit, mCustomMIDI, mSceneControl,
-                                                         mMuteGroup})
+    for (QObject* form : std::initializer_list<QObject*>{
+             mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLSelect, mSelMixPAFLCombo, mGain, mSendSelect,
+             mReceiveSelect, mFXUnit, mCustomMIDI, mSceneControl, mMuteGroup})
         disconnect(form, SIGNAL(FormControlsChanged()), this, SLOT(FormControlsChanged()));
 }
 
@@ -730,8 +728,7 @@ cSoftSetting* cSoftkeySetupForm::BuildNewSoftkeySettingFromUI()
                                             mMuteGroup->mSelectedChannelStripKey, eRGBLEDRed);
     case eLevelUpAt:
     case eLevelDownAt:
-        return new cLevelSoftSetting(FunctionAt(position), key, mGain->GetMinGain(), mGain->GetMaxGain(),
-                                     eRGBLEDGreen);
+        return new cLevelSoftSetting(FunctionAt(position), key, mGain->GetMinGain(), mGain->GetMaxGain(), eRGBLEDGreen);
     case eSendUpAt:
     case eSendDownAt:
         return new cSendLevelSoftSetting(FunctionAt(position), mSendSelect->mSelectedChannelStripKey,
