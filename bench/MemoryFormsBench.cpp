@@ -8,6 +8,7 @@
 #include "BenchUIConfiguration.h"
 
 #include "KVNet/Core/cKVNetMessage.h"
+#include "KVNet/Core/cSyscall.h"
 #include "Surface/Core/ShowManagement/cShowFileManager.h"
 #include "TouchScreen/Core/cTouchScreenServices.h"
 #include "TouchScreen/Forms/Setup/Memory/cLibraryManagerForm.h"
@@ -117,41 +118,45 @@ double Milliseconds(tRebuild rebuild)
 static void BM_ShowAndLibraryListsRebuiltBesideQListWidget(benchmark::State& state)
 {
     using namespace MemoryFormsBenchDetail;
-    cWorld world;
-    cShowManagerForm showsForm(world.mServices, nullptr);
-    cLibraryManagerForm librariesForm(world.mServices, nullptr);
-    showsForm.show();
-    librariesForm.show();
-    cPlainList plainShows(world.mShowNames);
-    cPlainList plainLibraries(world.mLibraryNames);
-    SettleGui();
-    double shows = 0;
-    double libraries = 0;
-    double plainShowsMs = 0;
-    double plainLibrariesMs = 0;
-    double runs = 0;
-    for (auto _ : state)
+    InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eKeepWorking, true);
     {
-        shows += Milliseconds([&] {
-            showsForm.ShowsChanged(eShowLocationUser);
-            showsForm.repaint();
-        });
-        libraries += Milliseconds([&] {
-            librariesForm.LibraryChangedSlot(eLibraryLocationUser);
-            librariesForm.repaint();
-        });
-        plainShowsMs += Milliseconds([&] { plainShows.Rebuild(); });
-        plainLibrariesMs += Milliseconds([&] { plainLibraries.Rebuild(); });
-        runs += 1;
+        cWorld world;
+        cShowManagerForm showsForm(world.mServices, nullptr);
+        cLibraryManagerForm librariesForm(world.mServices, nullptr);
+        showsForm.show();
+        librariesForm.show();
+        cPlainList plainShows(world.mShowNames);
+        cPlainList plainLibraries(world.mLibraryNames);
+        SettleGui();
+        double shows = 0;
+        double libraries = 0;
+        double plainShowsMs = 0;
+        double plainLibrariesMs = 0;
+        double runs = 0;
+        for (auto _ : state)
+        {
+            shows += Milliseconds([&] {
+                showsForm.ShowsChanged(eShowLocationUser);
+                showsForm.repaint();
+            });
+            libraries += Milliseconds([&] {
+                librariesForm.LibraryChangedSlot(eLibraryLocationUser);
+                librariesForm.repaint();
+            });
+            plainShowsMs += Milliseconds([&] { plainShows.Rebuild(); });
+            plainLibrariesMs += Milliseconds([&] { plainLibraries.Rebuild(); });
+            runs += 1;
+        }
+        const double showMs = shows / runs;
+        const double libraryMs = libraries / runs;
+        state.counters["shows_ms"] = showMs;
+        state.counters["libraries_ms"] = libraryMs;
+        state.counters["plain_shows_ms"] = plainShowsMs / runs;
+        state.counters["plain_libraries_ms"] = plainLibrariesMs / runs;
+        state.counters["ratio"] = (showMs + libraryMs) / ((plainShowsMs + plainLibrariesMs) / runs);
+        state.counters["goal_met"] = showMs < cGoalMs && libraryMs < cGoalMs ? 1 : 0;
     }
-    const double showMs = shows / runs;
-    const double libraryMs = libraries / runs;
-    state.counters["shows_ms"] = showMs;
-    state.counters["libraries_ms"] = libraryMs;
-    state.counters["plain_shows_ms"] = plainShowsMs / runs;
-    state.counters["plain_libraries_ms"] = plainLibrariesMs / runs;
-    state.counters["ratio"] = (showMs + libraryMs) / ((plainShowsMs + plainLibrariesMs) / runs);
-    state.counters["goal_met"] = showMs < cGoalMs && libraryMs < cGoalMs ? 1 : 0;
+    UninitialiseSyscall();
 }
 BENCHMARK(BM_ShowAndLibraryListsRebuiltBesideQListWidget)->Unit(benchmark::kMillisecond)->Iterations(20);
 
