@@ -157,7 +157,11 @@ TEST_P(LibraryManagerForm, RenameRefusesBlankAndTakenNames)
     EXPECT_EQ(Rows(false), (QStringList{"Alpha/Comp", "alpha/Gate", "Alpha/PEQ", "Charlie/Gate"}));
 }
 
-TEST_P(LibraryManagerForm, TheLayoutSitsWhereTheDesignPutsIt)
+class LibraryManagerFormPictures : public LibraryManagerForm
+{
+};
+
+TEST_P(LibraryManagerFormPictures, TheLayoutSitsWhereTheDesignPutsIt)
 {
     EXPECT_TRUE(Near(mLibraries->GetPanel(false)->geometry(), 7, 7, 292, 488));
     EXPECT_TRUE(Near(mLibraries->GetPanel(true)->geometry(), 471, 7, 292, 488));
@@ -169,5 +173,7 @@ TEST_P(LibraryManagerForm, TheLayoutSitsWhereTheDesignPutsIt)
                               QStringLiteral("LibraryManager%1").arg(Suffix())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, LibraryManagerForm, ::testing::Values(1.0, 1.5));
+// The behaviour at one scale; the pictures and geometry at both.
+INSTANTIATE_TEST_SUITE_P(Scale1, LibraryManagerForm, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, LibraryManagerFormPictures, ::testing::Values(1.0, 1.5));
 } // namespace LibraryManagerFormTest

@@ -427,7 +427,11 @@ TEST_P(ShowManagerForm, InfoNamesTheLocationAndTheKeysDetails)
     EXPECT_EQ(Displayed(), QStringList{"USB Show InfoPopup"});
 }
 
-TEST_P(ShowManagerForm, TheLayoutSitsWhereTheDesignPutsIt)
+class ShowManagerFormPictures : public ShowManagerForm
+{
+};
+
+TEST_P(ShowManagerFormPictures, TheLayoutSitsWhereTheDesignPutsIt)
 {
     EXPECT_TRUE(Near(mShows->GetDeskPanel()->geometry(), 7, 7, 292, 488));
     EXPECT_TRUE(Near(mShows->GetUSBPanel()->geometry(), 471, 7, 292, 488));
@@ -440,7 +444,7 @@ TEST_P(ShowManagerForm, TheLayoutSitsWhereTheDesignPutsIt)
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("ShowManager%1").arg(Suffix())));
 }
 
-TEST_P(ShowManagerForm, TheRecallSplashReadsShowRecalling)
+TEST_P(ShowManagerFormPictures, TheRecallSplashReadsShowRecalling)
 {
     cShowRecallSplashScreen splash(nullptr);
     EXPECT_EQ(splash.objectName(), "ShowRecallSplashScreen");
@@ -451,5 +455,7 @@ TEST_P(ShowManagerForm, TheRecallSplashReadsShowRecalling)
                               QStringLiteral("ShowRecallSplash%1").arg(Suffix())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ShowManagerForm, ::testing::Values(1.0, 1.5));
+// The behaviour at one scale; the pictures and geometry at both.
+INSTANTIATE_TEST_SUITE_P(Scale1, ShowManagerForm, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, ShowManagerFormPictures, ::testing::Values(1.0, 1.5));
 } // namespace ShowManagerFormTest

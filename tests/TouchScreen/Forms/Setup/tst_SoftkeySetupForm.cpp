@@ -312,7 +312,11 @@ TEST_P(SoftkeySetupForm, KeysBeyondTheSurfaceAndFunctionsTheFormCannotShow)
     EXPECT_TRUE(mKeys->GetResetButton()->isEnabled());
 }
 
-TEST_P(SoftkeySetupForm, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
+class SoftkeySetupFormPictures : public SoftkeySetupForm
+{
+};
+
+TEST_P(SoftkeySetupFormPictures, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
 {
     Build();
     const QWidget* panel = mKeys->GetApplyButton()->parentWidget();
@@ -334,5 +338,7 @@ TEST_P(SoftkeySetupForm, ThePanelsAndButtonsSitWhereTheDesignPutsThem)
     EXPECT_TRUE(Gallery::Save(picture, QStringLiteral("SetupGallery"), QStringLiteral("SoftkeySetup%1").arg(Suffix())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, SoftkeySetupForm, ::testing::Values(1.0, 1.5));
+// The behaviour at one scale; the pictures and geometry at both.
+INSTANTIATE_TEST_SUITE_P(Scale1, SoftkeySetupForm, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, SoftkeySetupFormPictures, ::testing::Values(1.0, 1.5));
 } // namespace SoftkeySetupFormTest

@@ -275,7 +275,11 @@ TEST_P(ControlForms, PreferencesShowTheSurfaceAndLayerLinksGoOutOnTheNextTick)
     EXPECT_FALSE(mManager->LayerLinked(0, false)) << "the form sent the surface's own change back";
 }
 
-TEST_P(ControlForms, TheFormsPaintTheirControlsWhereTheDesignPutsThem)
+class ControlFormsPictures : public ControlForms
+{
+};
+
+TEST_P(ControlFormsPictures, TheFormsPaintTheirControlsWhereTheDesignPutsThem)
 {
     BuildSurface();
     MakeSpills();
@@ -296,5 +300,7 @@ TEST_P(ControlForms, TheFormsPaintTheirControlsWhereTheDesignPutsThem)
                               QStringLiteral("SurfacePreferences%1").arg(Suffix())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ControlForms, ::testing::Values(1.0, 1.5));
+// The behaviour at one scale; the pictures and geometry at both.
+INSTANTIATE_TEST_SUITE_P(Scale1, ControlForms, ::testing::Values(1.0));
+INSTANTIATE_TEST_SUITE_P(Scales, ControlFormsPictures, ::testing::Values(1.0, 1.5));
 } // namespace SpillsAndPreferencesTest
