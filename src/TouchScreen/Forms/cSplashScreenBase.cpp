@@ -1,47 +1,60 @@
 #include "TouchScreen/Forms/cSplashScreenBase.h"
 
+#include "KVNet/Core/cTrace.h"
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
 #include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
+#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
 
-#include <QPixmap>
-#include <cmath>
+#include <QImage>
 
-namespace
+namespace SplashScreenBase
 {
-constexpr char cSplashPicture[] = "://Backgrounds/Splash screen.png";
 // The touch screen's large title style stands for the splash text.
-constexpr int cSplashTextStyle = 2;
-} // namespace
+constexpr int cSplashStyle = 2;
+constexpr int cLineWidth = 400;
+constexpr int cLineHeight = 40;
+constexpr int cLine1Top = 500;
+constexpr int cLine2Top = 540;
+} // namespace SplashScreenBase
 
 cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     : cFormBase(parent)
 {
+    using namespace SplashScreenBase;
     const double s = cScreenScaling::GetScalingFactor();
     mImageWidget = new cImageWidget(this);
     mImageWidget->setObjectName(QStringLiteral("mImageWidget"));
     mImageWidget->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 1024, 768));
-    QPixmap picture(QString::fromLatin1(cSplashPicture));
-    if (!picture.isNull())
-        picture = picture.scaled(int(std::lround(picture.width() * s)), int(std::lround(picture.height() * s)),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    mImageWidget->SetPixmap(picture, cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
-    const int pictureWidth = picture.isNull() ? mImageWidget->width() : picture.width();
-    const sFontStyle& style = cTouchScreenFontManager::Instance()->Style(cSplashTextStyle);
-    const int lineWidth = int(400 * s);
-    const int lineHeight = int(40 * s);
-    int top = int(500 * s);
-    for (cTextDisplay** line : {&mLine1Display, &mLine2Display})
-    {
-        *line = new cTextDisplay(QString(), style, this);
-        (*line)->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        (*line)->setGeometry(pictureWidth / 2 - lineWidth / 2, top, lineWidth, lineHeight);
-        top = int(540 * s);
-    }
+    const QImage picture(SPLASH_SCREEN_IMAGE);
+    if (picture.isNull())
+        KV_ERR("No splash picture at %s", qPrintable(SPLASH_SCREEN_IMAGE));
+    else
+        mImageWidget->SetImage(picture.scaled(qRound(picture.width() * s), qRound(picture.height() * s),
+                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                               cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
+    resize(mImageWidget->size());
+
+    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(cSplashStyle);
+    auto line = [&](int top) {
+        cTextDisplay* text = new cTextDisplay(this);
+        text->SetFontStyle(font);
+        text->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        const int width = int(cLineWidth * s);
+        text->setGeometry(CentredLeft(width), int(top * s), width, int(cLineHeight * s));
+        return text;
+    };
+    mLine1Display = line(cLine1Top);
+    mLine2Display = line(cLine2Top);
     mLine1Display->setObjectName(QStringLiteral("mLine1Display"));
     mLine2Display->setObjectName(QStringLiteral("mLine2Display"));
+}
+
+int cSplashScreenBase::CentredLeft(int width) const
+{
+    return mImageWidget->width() / 2 - width / 2;
 }
 
 void cSplashScreenBase::SetLine1Text(const QString& text)

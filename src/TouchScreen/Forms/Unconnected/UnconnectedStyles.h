@@ -8,7 +8,5 @@ namespace UnconnectedStyles
 constexpr int cTitleStyle = 2;
 constexpr int cLabelStyle = 1;
 constexpr int cValueStyle = 32;
-// The two lines of the waiting screens.
-constexpr int cSplashStyle = 2;
 constexpr int cTextEditStyle = 1;
 } // namespace UnconnectedStyles

@@ -5,24 +5,12 @@
 #include "QtGUIComponents/Widgets/Bases/cScreenScaling.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
 #include "QtGUIComponents/Widgets/Drawing/cImageWidget.h"
-#include "QtGUIComponents/Widgets/Texts/cTextDisplay.h"
-#include "TouchScreen/Forms/Unconnected/UnconnectedStyles.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscovery.h"
 #include "ZEMCommon/Discovery/cSurfaceDiscoveryObject.h"
 #include "ZEMQtGUIComponents/Controls/cSwitchWidgetStyleAndFonts.h"
-#include "ZEMQtGUIComponents/Styles/ProjectStyleConstants.h"
-#include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
-#include "ZEMQtGUIComponents/Styles/cZEMScreenScaling.h"
-
-#include <QImage>
-#include <QPixmap>
 
 namespace SplashScreens
 {
-constexpr int cLineWidth = 400;
-constexpr int cLineHeight = 40;
-constexpr int cLine1Top = 500;
-constexpr int cLine2Top = 540;
 constexpr int cButtonWidth = 200;
 constexpr int cButtonHeight = 30;
 constexpr int cButtonTop = 590;
@@ -32,50 +20,6 @@ int Scaled(int value)
     return int(value * cScreenScaling::GetScalingFactor());
 }
 } // namespace SplashScreens
-
-cSplashScreenBase::cSplashScreenBase(QWidget* parent)
-    : cFormBase(parent)
-{
-    using namespace SplashScreens;
-    const double s = cScreenScaling::GetScalingFactor();
-    mImageWidget = new cImageWidget(this);
-    mImageWidget->setGeometry(cZEMScreenScaling::GetScaledGeometry(0, 0, 1024, 768));
-    const QImage picture(SPLASH_SCREEN_IMAGE);
-    if (picture.isNull())
-        KV_ERR("No splash picture at %s", qPrintable(SPLASH_SCREEN_IMAGE));
-    else
-        mImageWidget->SetImage(picture.scaled(qRound(picture.width() * s), qRound(picture.height() * s),
-                                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                               cImageWidget::SCALE_MODE_FIT_WIDGET_TO_IMAGE);
-    resize(mImageWidget->size());
-
-    const sFontStyle& font = cTouchScreenFontManager::Instance()->Style(UnconnectedStyles::cSplashStyle);
-    auto line = [&](int top) {
-        cTextDisplay* text = new cTextDisplay(this);
-        text->SetFontStyle(font);
-        text->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        const int width = Scaled(cLineWidth);
-        text->setGeometry(CentredLeft(width), Scaled(top), width, Scaled(cLineHeight));
-        return text;
-    };
-    mLine1Display = line(cLine1Top);
-    mLine2Display = line(cLine2Top);
-}
-
-int cSplashScreenBase::CentredLeft(int width) const
-{
-    return mImageWidget->width() / 2 - width / 2;
-}
-
-void cSplashScreenBase::SetLine1Text(const QString& text)
-{
-    mLine1Display->SetText(text);
-}
-
-void cSplashScreenBase::SetLine2Text(const QString& text)
-{
-    mLine2Display->SetText(text);
-}
 
 cCancelConnectionForm::cCancelConnectionForm(QWidget* parent)
     : cSplashScreenBase(parent)
