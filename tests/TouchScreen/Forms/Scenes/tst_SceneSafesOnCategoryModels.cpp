@@ -224,6 +224,18 @@ TEST_P(SceneSafesOnCategoryModels, AGroupHeaderFoldsOnlyForATouchThatDidNotMove)
     EXPECT_FALSE(routing->property("folded").toBool());
     EXPECT_TRUE(WaitUntil([&] { return ColumnHeader(0, QStringLiteral("Aux 1-10")) != nullptr; }))
         << "its children are shown";
+
+    // Two more auxes: a new "Routing", folded again.
+    sMixerConfigurationSettings more = mConfiguration.mMixer;
+    more.mNumberOfMonoAuxes += 2;
+    NewMixer(more);
+    Settle();
+    ASSERT_TRUE(WaitUntil([&] {
+        QQuickItem* item = ColumnHeader(0, QStringLiteral("Routing"));
+        return item && item->property("folded").toBool();
+    }));
+    EXPECT_NE(ColumnHeader(0, QStringLiteral("Routing"))->property("backend").value<cSceneSafeHeader*>(), backend);
+    EXPECT_EQ(ColumnHeader(0, QStringLiteral("Aux 1-12")), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SceneSafesOnCategoryModels, ::testing::Values(1.0, 1.5));
