@@ -22,6 +22,9 @@
 #include "ZEMQtGUIComponents/Styles/cProjectFontManager.h"
 #include "ZEMQtGUIComponents/Styles/cProjectUIUtility.h"
 #include "ZEMQtGUIComponents/Styles/cTouchScreenFontManager.h"
+#include "ZEMQtGUIComponents/Tabs/TabController.h"
+#include "ZEMQtGUIComponents/Tabs/TabWidget.h"
+#include "ZEMQtGUIComponents/Tabs/cTabWidgetStyles.h"
 #include "cScenesScreenWorld.h"
 
 #include <QElapsedTimer>
@@ -190,6 +193,34 @@ TEST_F(GlobalSceneSafesForm, LeavingWithUnappliedEditsAsksAndTheAnswerDecides)
     EXPECT_EQ(resumes.count(), 2);
     EXPECT_TRUE(EngineMainOn()) << "Apply sends the safes";
     EXPECT_TRUE(form->TabCanClose());
+}
+
+TEST_F(GlobalSceneSafesForm, ATabWidgetWaitsForTheAnswerAndGoesOnAfterDiscard)
+{
+    auto* tabs = new cTabWidget(mParent.get());
+    tabs->resize(790, 560);
+    tabs->Init(40, 0, cTabWidgetStyles::GetTitleTabWidgetStyle());
+    auto* group = new cTabGroup;
+    mForm = new cGlobalSceneSafesForm(&mTree->mManager, &mModels, nullptr);
+    group->AddTab(QStringLiteral("Global Safes"), mForm);
+    cTab* other = group->AddTab(QStringLiteral("Other"), new cFormBase(nullptr));
+    tabs->AddTabGroup(group);
+    tabs->ShowTabGroup(group);
+    QObject::connect(mForm, &cFormBase::ResumeTabChange, tabs, &cTabControllerAbstractQWidget::ResumeTabChangeSlot);
+    mParent->show();
+    Settle();
+
+    MainOn().toggleOnGS();
+    Settle();
+    tabs->RequestTabChange(other);
+    EXPECT_EQ(tabs->GetActiveTab(), group->TabAt(0)) << "held for the question";
+    mForm->ActionPopupResult(mForm->UnsavedPopup(), MESSAGE_RESULT_NO_ACTION);
+    EXPECT_EQ(tabs->GetActiveTab(), group->TabAt(0)) << "Cancel stays";
+    tabs->RequestTabChange(other);
+    mForm->ActionPopupResult(mForm->UnsavedPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    Settle();
+    EXPECT_EQ(tabs->GetActiveTab(), other) << "Discard goes on";
+    EXPECT_EQ(MainOn().onGS(), cSceneSafeNode::Off);
 }
 
 TEST_F(GlobalSceneSafesForm, AMixerChangeDropsUnappliedEdits)

@@ -6,6 +6,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/cManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cQuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/cRecallSceneSafesForm.h"
+#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
+#include "ZEMCommon/Scenes/cDedodUriSceneSafesOrRecallFilter.h"
 #include "ZEMCommon/TouchScreen/UIManagers/Safes/SafesFixtureModel.h"
 #include "ZEMCommon/UIManagers/cQMLEngineManager.h"
 #include "cScenesScreenWorld.h"
@@ -172,5 +174,22 @@ TEST_F(RecallAndScopeForms, TheUpdateScopeReadsTheTreeAndResetClearsIt)
     mScope->mRequestToClose = [&closes] { ++closes; };
     mScope->Widget()->apply();
     EXPECT_EQ(closes, 1) << "Close";
+}
+TEST_F(RecallAndScopeForms, TheUpdateScopeRefitsToEachNewConfigurationButNotToAShowRestore)
+{
+    mScope = std::make_unique<cManualUpdateSafesPopup>(&mTree->mManager, &mModels, mParent.get());
+    sMixerConfigurationSettings engine = sMixerConfigurationSettings::Default();
+    mScope->SetMixerSource([&engine] { return engine; });
+    const auto fitted = [this] { return mScope->GetDedodUriSceneSafesOrRecallFilter()->mMixerConfiguration; };
+    const sMixerConfigurationSettings before = fitted();
+    ASSERT_TRUE(before != engine);
+
+    mScope->MixerConfigChanged(true);
+    EXPECT_FALSE(fitted() != before) << "a show restore's own change follows";
+    mScope->MixerConfigChanged(false);
+    EXPECT_FALSE(fitted() != engine);
+    engine.mNumberOfMonoAuxes += 2;
+    mScope->InputConfigChanged();
+    EXPECT_FALSE(fitted() != engine);
 }
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <QHBoxLayout>
 
+#include <utility>
+
 cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* manager, QWidget* parent)
     : cManualUpdateSafesPopup(manager, cQuickScenesWidget::HolderModels(), parent)
 {
@@ -23,6 +25,7 @@ cManualUpdateSafesPopup::cManualUpdateSafesPopup(cUISceneSafeManager* manager, Q
     , mEngineFilter(std::make_unique<cDedodUriSceneSafesOrRecallFilter>())
     , mSurfaceFilter(std::make_unique<cSurfaceSceneSafesOrRecallFilter>())
     , mManager(manager)
+    , mMixerSource(&cUISceneSafeNetObject::EngineMixer)
 {
     mEngineFilter->Reset();
     mSurfaceFilter->Reset();
@@ -63,7 +66,12 @@ const cSurfaceSceneSafesOrRecallFilter* cManualUpdateSafesPopup::GetSurfaceScene
 
 void cManualUpdateSafesPopup::Reconfigure()
 {
-    mEngineFilter->FitFilterToMixerConfig(cUISceneSafeNetObject::EngineMixer());
+    mEngineFilter->FitFilterToMixerConfig(mMixerSource());
+}
+
+void cManualUpdateSafesPopup::SetMixerSource(std::function<sMixerConfigurationSettings()> source)
+{
+    mMixerSource = std::move(source);
 }
 
 void cManualUpdateSafesPopup::MixerConfigChanged(bool ShowRestore)

@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafesFormSeams.h"
 #include "ZEMQtGUIComponents/Forms/FormBase.h"
 
+#include <functional>
 #include <memory>
 
 template<class tItem>
@@ -17,6 +18,7 @@ class QQmlObjectListModel;
 class cQuickScenesWidget;
 class cSafesModel;
 class cUISceneSafeManager;
+struct sMixerConfigurationSettings;
 
 class cManualUpdateSafesPopup : public cFormBase, public iUpdateScopePopup
 {
@@ -34,6 +36,9 @@ public:
     const cDedodUriSceneSafesOrRecallFilter* GetDedodUriSceneSafesOrRecallFilter() const override;
     const cSurfaceSceneSafesOrRecallFilter* GetSurfaceSceneSafesOrRecallFilter() const override;
     void Reconfigure();
+    // Where the engine's mixer configuration is read for a refit; the
+    // discovered engine's unless set.
+    void SetMixerSource(std::function<sMixerConfigurationSettings()> source);
     // Every flag false, written into the tree.
     void Reset();
 
@@ -48,5 +53,6 @@ private:
     std::unique_ptr<cDedodUriSceneSafesOrRecallFilter> mEngineFilter;
     std::unique_ptr<cSurfaceSceneSafesOrRecallFilter> mSurfaceFilter;
     cUISceneSafeManager* mManager;
+    std::function<sMixerConfigurationSettings()> mMixerSource;
     cQuickScenesWidget* mWidget = nullptr;
 };

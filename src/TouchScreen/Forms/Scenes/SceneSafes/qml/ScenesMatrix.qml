@@ -123,11 +123,22 @@ PinchZoom {
         }
     }
 
+    // Owned by the matrix: a component made in script may be collected,
+    // after which no header item could be made again.
+    Component {
+        id: columnHeader
+        SceneColumnHeader {}
+    }
+    Component {
+        id: rowHeader
+        SceneRowHeader {}
+    }
+
     TreeInstantiator {
         objectName: "columnTree"
         orientation: SceneSafeNode.Column
         rootNode: matrix.severalColumns ? matrix.rootColumn : null
-        component: Qt.createComponent("SceneColumnHeader.qml")
+        component: columnHeader
         parentItem: columnSurface
         zoomController: matrix
         nodeType: matrix.nodeType
@@ -139,7 +150,7 @@ PinchZoom {
         objectName: "rowTree"
         orientation: SceneSafeNode.Row
         rootNode: matrix.rootRow
-        component: Qt.createComponent("SceneRowHeader.qml")
+        component: rowHeader
         parentItem: rowSurface
         zoomController: matrix
         nodeType: matrix.nodeType
