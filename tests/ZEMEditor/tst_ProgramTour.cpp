@@ -1,0 +1,233 @@
+// The whole program as a user meets it: started as scripts/vantor-run starts
+// it, on a real X server with Qt Quick's own backend (OpenGL on Mesa's
+// software rasteriser), the touch screen in a window of its own ("Windowed
+// Touchscreen") beside the main window. Each stop of the tour is reached the
+// way a user reaches it, photographed into the gallery (ProgramTour/) and
+// told apart from the others by probe pixels. The tour fails on a QML
+// warning, an ERROR line, a stop that does not appear in its bounded time or
+// the program's end before it is asked to quit.
+
+#include "cProgramProcess.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace ProgramTourTest
+{
+constexpr char cScreen[] = "1920x1080x24";
+constexpr char cGallery[] = "ProgramTour";
+constexpr char cProgramWindowClass[] = "ZEMEditor";
+// From the start until both windows show their first pages; from a user's
+// action until the next stop shows.
+constexpr int cWindowTimeoutMs = 90000;
+constexpr int cStopTimeoutMs = 30000;
+
+// The main window's scene (main.qml) fills the screen behind the touch
+// screen's window (which opens at the main window's top left): its tab bar
+// shows right of that window.
+const QColor cTabBarColour(19, 22, 28);
+constexpr int cTabBarProbeY = 5;
+constexpr int cTabBarProbeRightOfTouchScreen = 300;
+
+// The touch screen's window: the touch screen (1024 x 768 times the screen
+// scaling factor, a multiple of 0.02 the program chooses for the screen)
+// between two side panels of 100 in 1024 of its width.
+constexpr int cSidePanelWidth = 100;
+constexpr int cTouchScreenWidth = 1024;
+constexpr int cTouchScreenHeight = 768;
+
+// The home screen, in the touch screen's design units.
+const QColor cCornerTabColour(242, 231, 95);
+const QColor cSplashSquareColour(75, 165, 170);
+const QColor cHomeBackgroundColour(230, 113, 59);
+const QPoint cCornerTabProbe(968, 11);
+const QPoint cClockFaceProbe(745, 532);
+const QPoint cSplashSquareProbe(511, 191);
+const QPoint cHomeBackgroundProbe(532, 691);
+
+bool Shows(const QImage& screen, QPoint place, const QColor& colour)
+{
+    return !screen.isNull() && screen.rect().contains(place) && ColourProbe::Near(screen.pixelColor(place), colour);
+}
+
+// The number of different colours in a picture, counted up to a bound: a
+// screen that shows a page has many; a window still black or one colour
+// all over has one.
+int ColoursIn(const QImage& picture, int bound)
+{
+    QList<QRgb> seen;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+        {
+            const QRgb pixel = picture.pixel(x, y);
+            if (!seen.contains(pixel))
+            {
+                seen.append(pixel);
+                if (seen.size() >= bound)
+                    return bound;
+            }
+        }
+    return seen.size();
+}
+
+// The touch screen's place among the program's windows: the window whose
+// size is the touch screen's and its panels' at one of the scaling factors;
+// empty while there is none.
+QRect TouchScreenArea(const QList<QRect>& windows)
+{
+    for (const QRect& window : windows)
+        for (int fiftieths = 25; fiftieths <= 150; ++fiftieths)
+        {
+            const double scaling = fiftieths / 50.0;
+            const int width = static_cast<int>(scaling * cTouchScreenWidth);
+            const int height = static_cast<int>(scaling * cTouchScreenHeight);
+            const int side = width * cSidePanelWidth / cTouchScreenWidth;
+            if (window.width() == width + 2 * side && window.height() >= height && window.height() <= height + 1)
+                return QRect(window.x() + side, window.y(), width, height);
+        }
+    return QRect();
+}
+
+std::string Describe(const QList<QRect>& windows)
+{
+    std::string text;
+    for (const QRect& window : windows)
+        text += " " + std::to_string(window.width()) + " x " + std::to_string(window.height()) + " at " +
+                std::to_string(window.x()) + ", " + std::to_string(window.y());
+    return text;
+}
+
+// One stop of the tour: how the user gets there from the stop before (none
+// for the first), and what tells it from the others once it is shown.
+struct sStop
+{
+    const char* mName;
+    std::function<bool(ProgramProcess::cXvfb&)> mGo;
+    std::function<bool(const QImage& touchScreen)> mShown;
+};
+
+class ProgramTour : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mDisplay = mXvfb.Start(QLatin1String(cScreen));
+        if (mDisplay.isEmpty())
+            GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << mXvfb.Problem().toStdString();
+        ASSERT_TRUE(mProgram.HasHome());
+        mProgram.SetPlatform(QStringLiteral("xcb"), mDisplay);
+        mProgram.Environment().remove(QStringLiteral("QT_QUICK_BACKEND"));
+        mProgram.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+        mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), true);
+    }
+
+    // The touch screen's area of the screen as it is now.
+    QImage TouchScreen()
+    {
+        mScreen = mXvfb.Screenshot();
+        return mScreen.isNull() ? QImage() : mScreen.copy(mTouchScreen);
+    }
+
+    // Waits, bounded, until the stop shows, and saves its picture.
+    ::testing::AssertionResult Visit(const sStop& stop)
+    {
+        if (stop.mGo && !stop.mGo(mXvfb))
+            return ::testing::AssertionFailure() << stop.mName << ": " << mXvfb.Problem().toStdString();
+        QImage shown;
+        const bool appeared = WaitUntil(
+            [&]() {
+                shown = TouchScreen();
+                return !shown.isNull() && stop.mShown(shown);
+            },
+            cStopTimeoutMs);
+        if (!appeared)
+        {
+            if (!shown.isNull())
+                Gallery::Save(shown, QLatin1String(cGallery), QStringLiteral("Failed_") + QLatin1String(stop.mName));
+            return ::testing::AssertionFailure() << stop.mName << " did not appear within " << cStopTimeoutMs << " ms";
+        }
+        if (!Gallery::Save(shown, QLatin1String(cGallery), QLatin1String(stop.mName)))
+            return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
+        return ::testing::AssertionSuccess();
+    }
+
+    ProgramProcess::cXvfb mXvfb;
+    ProgramProcess::cProgram mProgram;
+    QString mDisplay;
+    // The touch screen's place on the screen.
+    QRect mTouchScreen;
+    QImage mScreen;
+};
+} // namespace ProgramTourTest
+
+using namespace ProgramTourTest;
+
+TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorOrACrash)
+{
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.Trace().join(QLatin1Char('\n')).toStdString() << "\n"
+                                                   << mProgram.ErrorOutput().toStdString();
+    QList<QRect> windows;
+    ASSERT_TRUE(WaitUntil(
+        [&]() {
+            windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
+            mTouchScreen = TouchScreenArea(windows);
+            return !mTouchScreen.isEmpty();
+        },
+        cWindowTimeoutMs))
+        << "no touch-screen window among the program's windows:" << Describe(windows) << " "
+        << mXvfb.Problem().toStdString();
+
+    // The main window shows its scene beside the touch screen's window.
+    const QPoint tabBarProbe(mTouchScreen.right() + cTabBarProbeRightOfTouchScreen, cTabBarProbeY);
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            mScreen = mXvfb.Screenshot();
+            return Shows(mScreen, tabBarProbe, cTabBarColour);
+        },
+        cWindowTimeoutMs))
+        << "the main window never showed its tab bar";
+
+    const double scaling = mTouchScreen.height() / double(cTouchScreenHeight);
+    const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
+        return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
+    };
+    const sStop stops[] = {
+        // The home screen, the touch screen's first page once the offline
+        // system is connected: the North East corner's "Main" tab, the
+        // clock's dark face, the splash's square in the middle panel and
+        // the home screen's own background below the panels; a page of many
+        // colours, not the black container.
+        {"Home", nullptr,
+         [&showsAt](const QImage& touchScreen) {
+             return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
+                    showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
+                    showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
+                    showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour);
+         }},
+    };
+    for (const sStop& stop : stops)
+        EXPECT_TRUE(Visit(stop));
+
+    const bool quit = mProgram.Quit();
+    EXPECT_TRUE(quit) << "it had to be killed";
+    EXPECT_EQ(mProgram.ExitCode(), 0) << mProgram.ErrorOutput().toStdString();
+    const QStringList warnings = mProgram.QmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    const QStringList errors = mProgram.Errors();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
