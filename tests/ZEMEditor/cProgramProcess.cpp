@@ -329,6 +329,19 @@ bool cProgram::Quit()
     return ended;
 }
 
+long cProgram::ResidentKiB() const
+{
+    if (mProcess.state() != QProcess::Running)
+        return -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(mProcess.processId()));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
 QStringList cProgram::Trace() const
 {
     return QString::fromLocal8Bit(mTrace).split(QLatin1Char('\n'));

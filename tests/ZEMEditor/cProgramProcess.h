@@ -96,6 +96,9 @@ public:
     // False when it had to be killed.
     bool Quit();
     int ExitCode() const { return mExitCode; }
+    // The resident memory of the running program in KiB (VmRSS); -1 when
+    // it does not run or cannot be read.
+    long ResidentKiB() const;
 
     QStringList Trace() const;
     QString ErrorOutput() const { return mErrorOutput; }

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
 
 namespace ProgramTourTest
@@ -222,6 +223,12 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     };
     for (const sStop& stop : stops)
         EXPECT_TRUE(Visit(stop));
+
+    // What the program holds after the tour, for the record.
+    const long residentKiB = mProgram.ResidentKiB();
+    EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to";
+    RecordProperty("resident_KiB_after_tour", static_cast<int>(residentKiB));
+    std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
 
     const bool quit = mProgram.Quit();
     EXPECT_TRUE(quit) << "it had to be killed";
