@@ -57,9 +57,11 @@ inline char gBenchProgramName[] = "VantorBench";
 inline char* gBenchProgramArgv[] = {gBenchProgramName, nullptr};
 
 // Milliseconds from before the Qt application exists to the program's
-// connected offline state; negative when it was not reached. makeParts
+// connected offline state and, where reached is given, on until it holds
+// (polled on the GUI thread); negative when it was not reached. makeParts
 // builds the program's part factory (once the application exists).
-inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts)
+inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts,
+                                           const std::function<bool(cApplication&)>& reached = {})
 {
     QElapsedTimer clock;
     clock.start();
@@ -91,6 +93,8 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
         if (++polls > 30000)
             QCoreApplication::quit();
         if (!current || current->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK)
+            return;
+        if (reached && !reached(*current))
             return;
         if (connectedMs < 0)
         {
