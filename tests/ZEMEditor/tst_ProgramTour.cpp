@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -59,7 +60,21 @@ const QColor cHomeBackgroundColour(230, 113, 59);
 const QPoint cCornerTabProbe(968, 11);
 const QPoint cClockFaceProbe(745, 532);
 const QPoint cSplashSquareProbe(511, 191);
+const QPoint cSplashSquareRightProbe(560, 208);
 const QPoint cHomeBackgroundProbe(532, 691);
+
+// The home screen's clock, the one part of it that changes by itself: left
+// out when a stop's picture is checked to have stopped moving.
+const QRect cClockArea(680, 440, 212, 145);
+
+// The system status panel's device rows: a press opens the device's status
+// beside the list, sliding over the splash, and marks the row; a press on
+// the marked row closes it again.
+const QColor cSelectedRowColour(0, 173, 238);
+const QPoint cRackUnitRow(175, 110);
+const QPoint cSurfaceRow(175, 160);
+const QPoint cRackUnitRowProbe(266, 110);
+const QPoint cSurfaceRowProbe(266, 160);
 
 bool Shows(const QImage& screen, QPoint place, const QColor& colour)
 {
@@ -156,15 +171,44 @@ protected:
                 return !shown.isNull() && stop.mShown(shown);
             },
             cStopTimeoutMs);
-        if (!appeared)
+        // Then until two pictures in a row are the same: what slides or
+        // fades in has come to rest.
+        QImage before = Resting(shown);
+        const bool settled = appeared && WaitUntil(
+                                             [&]() {
+                                                 const QImage now = TouchScreen();
+                                                 if (now.isNull() || !stop.mShown(now))
+                                                     return false;
+                                                 const QImage resting = Resting(now);
+                                                 const bool same = resting == before;
+                                                 before = resting;
+                                                 shown = now;
+                                                 return same;
+                                             },
+                                             cStopTimeoutMs);
+        if (!settled)
         {
             if (!shown.isNull())
                 Gallery::Save(shown, QLatin1String(cGallery), QStringLiteral("Failed_") + QLatin1String(stop.mName));
-            return ::testing::AssertionFailure() << stop.mName << " did not appear within " << cStopTimeoutMs << " ms";
+            return ::testing::AssertionFailure()
+                   << stop.mName << (appeared ? " did not come to rest" : " did not appear") << " within "
+                   << cStopTimeoutMs << " ms";
         }
         if (!Gallery::Save(shown, QLatin1String(cGallery), QLatin1String(stop.mName)))
             return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
         return ::testing::AssertionSuccess();
+    }
+
+    // The touch screen's picture without what changes by itself.
+    QImage Resting(const QImage& touchScreen) const
+    {
+        QImage resting = touchScreen.copy();
+        const double scaling = touchScreen.height() / double(cTouchScreenHeight);
+        QPainter painter(&resting);
+        painter.fillRect(QRect(int(cClockArea.x() * scaling), int(cClockArea.y() * scaling),
+                               int(cClockArea.width() * scaling) + 1, int(cClockArea.height() * scaling) + 1),
+                         Qt::black);
+        return resting;
     }
 
     ProgramProcess::cXvfb mXvfb;
@@ -207,22 +251,52 @@ TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorO
     const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
         return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
     };
+    const auto press = [this, scaling](QPoint design) {
+        return [this, scaling, design](ProgramProcess::cXvfb& xServer) {
+            return xServer.Click(mTouchScreen.topLeft() + QPoint(int(design.x() * scaling), int(design.y() * scaling)));
+        };
+    };
+    const auto homeShown = [&showsAt](const QImage& touchScreen) {
+        return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
+               showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
+               showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
+               showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
+               showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
+               !showsAt(touchScreen, cRackUnitRowProbe, cSelectedRowColour) &&
+               !showsAt(touchScreen, cSurfaceRowProbe, cSelectedRowColour);
+    };
+    // A device's status open over the splash, its row alone marked.
+    const auto statusShown = [&showsAt](QPoint marked, QPoint other) {
+        return [&showsAt, marked, other](const QImage& touchScreen) {
+            return showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
+                   showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
+                   !showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
+                   !showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
+                   showsAt(touchScreen, marked, cSelectedRowColour) && !showsAt(touchScreen, other, cSelectedRowColour);
+        };
+    };
     const sStop stops[] = {
         // The home screen, the touch screen's first page once the offline
         // system is connected: the North East corner's "Main" tab, the
         // clock's dark face, the splash's square in the middle panel and
         // the home screen's own background below the panels; a page of many
         // colours, not the black container.
-        {"Home", nullptr,
-         [&showsAt](const QImage& touchScreen) {
-             return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
-                    showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
-                    showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
-                    showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour);
-         }},
+        {"Home", nullptr, homeShown},
+        // The home screen's system status: the rack unit's, the surface's
+        // (straight from the other), and closed again by its own row.
+        {"HomeRackUnitStatus", press(cRackUnitRow), statusShown(cRackUnitRowProbe, cSurfaceRowProbe)},
+        {"HomeSurfaceStatus", press(cSurfaceRow), statusShown(cSurfaceRowProbe, cRackUnitRowProbe)},
+        {"HomeStatusClosed", press(cSurfaceRow), homeShown},
     };
+    // Each stop is reached from the one before: the tour ends at the first
+    // that does not appear.
     for (const sStop& stop : stops)
-        EXPECT_TRUE(Visit(stop));
+    {
+        const ::testing::AssertionResult visited = Visit(stop);
+        EXPECT_TRUE(visited);
+        if (!visited)
+            break;
+    }
 
     // What the program holds after the tour, for the record.
     const long residentKiB = mProgram.ResidentKiB();
