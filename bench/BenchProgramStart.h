@@ -24,11 +24,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -51,6 +53,15 @@ public:
         SyscallSendMessage(mOutMessage);
     }
 };
+
+// Whether the touch screen's home screen is shown.
+inline bool BenchHomeScreenShown()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+        return widget->objectName() == QLatin1String("HomeScreen") && widget->isVisible();
+    });
+}
 
 inline int gBenchProgramArgc = 1;
 inline char gBenchProgramName[] = "VantorBench";

@@ -81,14 +81,6 @@ cUserInterfaceDialog* TouchScreen()
     return nullptr;
 }
 
-bool HomeShown()
-{
-    const QWidgetList widgets = QApplication::allWidgets();
-    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-        return widget->objectName() == QLatin1String("HomeScreen") && widget->isVisible();
-    });
-}
-
 void PostKey(UWORD manager, eTFTSwitchStates state, bool pressed)
 {
     cKVNetMessage message(1);
@@ -140,7 +132,7 @@ bool MeasureOnce()
 {
     if (gMeasured)
         return true;
-    if (gMeasuring || !HomeShown())
+    if (gMeasuring || !BenchHomeScreenShown())
         return false;
     cUserInterfaceDialog* dialog = TouchScreen();
     gFirstMs.fill(-1.0);

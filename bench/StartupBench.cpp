@@ -107,13 +107,7 @@ double BenchNoTouchScreenStartup()
 double BenchHomeShownStartup()
 {
     return BenchStartToConnectedOffline([] { return std::make_unique<cBenchApplicationParts>(); },
-                                        [](cApplication&) {
-                                            const QWidgetList widgets = QApplication::allWidgets();
-                                            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-                                                return widget->objectName() == QLatin1String("HomeScreen") &&
-                                                       widget->isVisible();
-                                            });
-                                        });
+                                        [](cApplication&) { return BenchHomeScreenShown(); });
 }
 
 // Milliseconds until a minimal Qt Quick window has drawn its first frame.
