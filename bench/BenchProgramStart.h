@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <benchmark/benchmark.h>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +119,41 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
     RunProgram(application);
     cApplicationPartFactory::Install(nullptr);
     return connectedMs;
+}
+
+// Starts the whole program (its default parts, the offline system) and,
+// once its home screen shows, runs measure once on the GUI thread, inside
+// the running program; false when the home screen never showed.
+inline bool BenchOnWholeProgramHomeScreen(const std::function<void()>& measure)
+{
+    bool measured = false;
+    // The start's poll may come again inside the measuring's own event loops.
+    bool measuring = false;
+    const double homeMs = BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
+                                                       [&](cApplication&) {
+                                                           if (measured)
+                                                               return true;
+                                                           if (measuring || !BenchHomeScreenShown())
+                                                               return false;
+                                                           measuring = true;
+                                                           measure();
+                                                           measured = true;
+                                                           return true;
+                                                       });
+    return homeMs >= 0 && measured;
+}
+
+// The main of a benchmark that starts the whole program: headless, its MIDI
+// server on a port of the system's choosing.
+inline int BenchWholeProgramMain(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv(sTCPMidiServerSettings::cPortVariable, "0");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 struct sBenchRun

@@ -11,15 +11,12 @@
 // share of each 20 ms tick with the meters moving, "ratio" the home tick
 // over the plain one, "goal_met" 1 when the share is under a quarter.
 
+#include "BenchMeterPages.h"
 #include "BenchMeterSupport.h"
 #include "BenchProgramStart.h"
 #include "DedodUri/Protocol/MeteringRepeaterProtocol.h"
-#include "KVNet/Core/cKVNetMessage.h"
 #include "KVNet/Core/cRegistryRouter.h"
 #include "KVNet/Core/cSyscall.h"
-#include "ZEMCommon/Audio/cMeteringRepeaterBase.h"
-#include "ZEMEditor/cApplication.h"
-#include "ZEMEditor/cApplicationPartFactory.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -51,36 +48,12 @@ struct sFigures
     double mPlainTickMs = -1.0;
 };
 sFigures gFigures;
-bool gMeasured = false;
-bool gMeasuring = false;
 
 double ThreadCpuMilliseconds()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
-}
-
-SWORD Level(int tick, int at)
-{
-    return SWORD(-12000 + ((tick * 97 + at * 31) * 37) % 11000);
-}
-
-// The engine's six meter pages, every word at this tick's level.
-void PostPages(UWORD engine, int tick)
-{
-    cSyscallPollLocker lock;
-    for (int page = 0; page < cMeteringRepeaterBase::cNumberOfPages; ++page)
-    {
-        const UWORD length = cMeteringRepeaterBase::cPageLength[page];
-        cKVNetMessage message(length);
-        for (int at = 0; at + 1 < length; at += 2)
-            message.SetDataBufferSWORD(at, Level(tick, at + page));
-        message.mDestination = engine;
-        message.mMethod = UWORD(PARAMETER_BASE + page);
-        message.mLength = length;
-        gRegistryRouter->PostLocalMessage(message);
-    }
 }
 
 // The GUI thread's processor time per tick while a thread of its own runs
@@ -109,13 +82,8 @@ double GuiMillisecondsPerTick(const std::function<void(int)>& tickWork)
 
 // Once the home screen shows and has settled: idle, meters moving, then
 // the plain bars.
-bool MeasureOnce()
+void Measure()
 {
-    if (gMeasured)
-        return true;
-    if (gMeasuring || !BenchHomeScreenShown())
-        return false;
-    gMeasuring = true;
     gFigures = sFigures();
     UWORD engine = 0;
     {
@@ -127,7 +95,10 @@ bool MeasureOnce()
         // What the start left to do done first (one span, not counted).
         GuiMillisecondsPerTick({});
         gFigures.mIdleTickMs = GuiMillisecondsPerTick({});
-        gFigures.mHomeTickMs = GuiMillisecondsPerTick([engine](int tick) { PostPages(engine, tick); });
+        gFigures.mHomeTickMs = GuiMillisecondsPerTick([engine](int tick) {
+            cSyscallPollLocker lock;
+            PostBenchMeterPages(engine, tick);
+        });
 
         std::vector<QRect> places;
         for (int meter = 0; meter < cInputMeters; ++meter)
@@ -139,15 +110,12 @@ bool MeasureOnce()
         QCoreApplication::processEvents();
         gFigures.mPlainTickMs = GuiMillisecondsPerTick([&bars, &places](int tick) {
             for (std::size_t i = 0; i < places.size(); ++i)
-                bars.SetHeight(i, (Level(tick, int(i)) + 12000) * places[i].height() / 11000);
+                bars.SetHeight(i, (BenchMeterLevel(tick, int(i)) + 12000) * places[i].height() / 11000);
             QMetaObject::invokeMethod(
                 &bars, [&bars]() { bars.repaint(); }, Qt::QueuedConnection);
         });
         QCoreApplication::processEvents();
     }
-    gMeasuring = false;
-    gMeasured = true;
-    return true;
 }
 } // namespace
 
@@ -155,10 +123,7 @@ static void BM_HomeScreenWithMetersMoving(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        gMeasured = false;
-        const double homeMs = BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                                           [](cApplication&) { return MeasureOnce(); });
-        if (homeMs < 0 || !gMeasured)
+        if (!BenchOnWholeProgramHomeScreen(&Measure))
         {
             state.SkipWithError("the program did not show its home screen");
             return;
@@ -183,11 +148,5 @@ BENCHMARK(BM_HomeScreenWithMetersMoving)->UseManualTime()->Iterations(1)->Unit(b
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv(sTCPMidiServerSettings::cPortVariable, "0");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWholeProgramMain(argc, argv);
 }

@@ -17,8 +17,6 @@
 #include "TouchScreen/Core/Dialog/cUserInterfaceDialog.h"
 #include "TouchScreen/Core/Keys/cTFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenStates.h"
-#include "ZEMEditor/cApplication.h"
-#include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMQtGUIComponents/Forms/FormServices.h"
 
 #include <QApplication>
@@ -69,9 +67,6 @@ constexpr std::array<sArea, 10> cAreas = {{
 std::array<double, cAreas.size()> gFirstMs;
 std::array<double, cAreas.size()> gAreaMs;
 double gPlainSwapMs = -1.0;
-bool gMeasured = false;
-// The start's poll may come again inside the measuring's own event loops.
-bool gMeasuring = false;
 
 cUserInterfaceDialog* TouchScreen()
 {
@@ -127,22 +122,14 @@ double PlainSwap(QSize size)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6 / cPlainSwaps;
 }
 
-// Once the home screen shows: every area a few rounds, then the plain swap.
-bool MeasureOnce()
+// Every area a few rounds, then the plain swap.
+void Measure()
 {
-    if (gMeasured)
-        return true;
-    if (gMeasuring || !BenchHomeScreenShown())
-        return false;
     cUserInterfaceDialog* dialog = TouchScreen();
     gFirstMs.fill(-1.0);
     gAreaMs.fill(-1.0);
     if (!dialog || !dialog->GetKeyManager())
-    {
-        gMeasured = true;
-        return true;
-    }
-    gMeasuring = true;
+        return;
     const UWORD manager = dialog->GetKeyManager()->GetHandle();
     for (int round = 0; round < cRounds; ++round)
         for (std::size_t area = 0; area < cAreas.size(); ++area)
@@ -156,9 +143,6 @@ bool MeasureOnce()
                 gAreaMs[area] = std::max(gAreaMs[area], ms);
         }
     gPlainSwapMs = PlainSwap(dialog->size());
-    gMeasuring = false;
-    gMeasured = true;
-    return true;
 }
 } // namespace
 
@@ -166,10 +150,7 @@ static void BM_KeyToPaintedScreen(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        gMeasured = false;
-        const double homeMs = BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
-                                                           [](cApplication&) { return MeasureOnce(); });
-        if (homeMs < 0 || !gMeasured)
+        if (!BenchOnWholeProgramHomeScreen(&Measure))
         {
             state.SkipWithError("the program did not show its home screen");
             return;
@@ -204,11 +185,5 @@ BENCHMARK(BM_KeyToPaintedScreen)->UseManualTime()->Iterations(1)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv(sTCPMidiServerSettings::cPortVariable, "0");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWholeProgramMain(argc, argv);
 }
