@@ -24,11 +24,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -52,14 +56,25 @@ public:
     }
 };
 
+// Whether the touch screen's home screen is shown.
+inline bool BenchHomeScreenShown()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+        return widget->objectName() == QLatin1String("HomeScreen") && widget->isVisible();
+    });
+}
+
 inline int gBenchProgramArgc = 1;
 inline char gBenchProgramName[] = "VantorBench";
 inline char* gBenchProgramArgv[] = {gBenchProgramName, nullptr};
 
 // Milliseconds from before the Qt application exists to the program's
-// connected offline state; negative when it was not reached. makeParts
+// connected offline state and, where reached is given, on until it holds
+// (polled on the GUI thread); negative when it was not reached. makeParts
 // builds the program's part factory (once the application exists).
-inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts)
+inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<cApplicationPartFactory>()>& makeParts,
+                                           const std::function<bool(cApplication&)>& reached = {})
 {
     QElapsedTimer clock;
     clock.start();
@@ -92,6 +107,8 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
             QCoreApplication::quit();
         if (!current || current->GetTouchscreenApplicationState() != TSAS_CONNECTED_OK)
             return;
+        if (reached && !reached(*current))
+            return;
         if (connectedMs < 0)
         {
             connectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -102,6 +119,41 @@ inline double BenchStartToConnectedOffline(const std::function<std::unique_ptr<c
     RunProgram(application);
     cApplicationPartFactory::Install(nullptr);
     return connectedMs;
+}
+
+// Starts the whole program (its default parts, the offline system) and,
+// once its home screen shows, runs measure once on the GUI thread, inside
+// the running program; false when the home screen never showed.
+inline bool BenchOnWholeProgramHomeScreen(const std::function<void()>& measure)
+{
+    bool measured = false;
+    // The start's poll may come again inside the measuring's own event loops.
+    bool measuring = false;
+    const double homeMs = BenchStartToConnectedOffline([] { return std::make_unique<cApplicationPartFactory>(); },
+                                                       [&](cApplication&) {
+                                                           if (measured)
+                                                               return true;
+                                                           if (measuring || !BenchHomeScreenShown())
+                                                               return false;
+                                                           measuring = true;
+                                                           measure();
+                                                           measured = true;
+                                                           return true;
+                                                       });
+    return homeMs >= 0 && measured;
+}
+
+// The main of a benchmark that starts the whole program: headless, its MIDI
+// server on a port of the system's choosing.
+inline int BenchWholeProgramMain(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv(sTCPMidiServerSettings::cPortVariable, "0");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 struct sBenchRun

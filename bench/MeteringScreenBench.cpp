@@ -9,6 +9,7 @@
 // each tab's first show (built and painted) in milliseconds.
 
 #include "BenchGuiMain.h"
+#include "BenchMeterPages.h"
 #include "BenchMeterSupport.h"
 #include "BenchSupport.h"
 #include "BenchUIConfiguration.h"
@@ -49,27 +50,6 @@ constexpr UWORD cEngineParameters = 3523;
 double Microseconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count();
-}
-
-SWORD Level(int tick, int at)
-{
-    return SWORD(-12000 + ((tick * 97 + at * 31) * 37) % 11000);
-}
-
-// The engine's six meter pages, every word at this tick's level.
-void PostPages(UWORD engine, int tick)
-{
-    for (int page = 0; page < cMeteringRepeaterBase::cNumberOfPages; ++page)
-    {
-        const UWORD length = cMeteringRepeaterBase::cPageLength[page];
-        cKVNetMessage message(length);
-        for (int at = 0; at + 1 < length; at += 2)
-            message.SetDataBufferSWORD(at, Level(tick, at + page));
-        message.mDestination = engine;
-        message.mMethod = UWORD(PARAMETER_BASE + page);
-        message.mLength = length;
-        gRegistryRouter->PostLocalMessage(message);
-    }
 }
 
 void Paint(QWidget* widget)
@@ -153,7 +133,7 @@ static void BM_InputsTabTickThroughTheRepeaterBesidePlainRectangles(benchmark::S
         {
             ++tick;
             auto start = std::chrono::steady_clock::now();
-            PostPages(engine, tick);
+            PostBenchMeterPages(engine, tick);
             DeliverBenchTick();
             deliverUs += Microseconds(start);
             // The meters that moved repaint in the shown window.
@@ -162,7 +142,7 @@ static void BM_InputsTabTickThroughTheRepeaterBesidePlainRectangles(benchmark::S
 
             start = std::chrono::steady_clock::now();
             for (std::size_t i = 0; i < places.size(); ++i)
-                bars.SetHeight(i, (Level(tick, int(i)) + 12000) * places[i].height() / 11000);
+                bars.SetHeight(i, (BenchMeterLevel(tick, int(i)) + 12000) * places[i].height() / 11000);
             bars.update();
             SettleGui();
             plainUs += Microseconds(start);

@@ -4,6 +4,12 @@
 // time is a cold start of the program's objects and its peak memory
 // (maximum resident set) is its own.
 //
+// Then the start a user waits for: the whole user interface until the touch
+// screen's home screen is shown, beside the same program started without a
+// touch screen (its engine, surface and main window) and beside a minimal
+// Qt Quick window's first frame, in the same run. The goal: under 1 s, and
+// within 4 times the start without the touch screen ("ratio"; "goal_met" 1).
+//
 // The engine gets an audio core stand-in and stand-ins of the engine objects
 // its discovery links to, so that the enquiry completes as soon as the
 // program allows; every file goes to a temporary folder and every socket to
@@ -14,8 +20,11 @@
 #include "DedodUri/Core/Engine/iYKBoxAudioCore.h"
 #include "ZEMEditor/cApplicationPartFactory.h"
 #include "ZEMEditor/iEngineRootParts.h"
+#include "ZEMEditor/iTouchScreenParts.h"
 
 #include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -71,10 +80,63 @@ private:
     cYKBoxPartFactory mEngineFactory{&mEngineParts};
 };
 
+// The same program without its touch screen: no touch-screen window is made.
+class cBenchNoTouchScreenParts : public cBenchApplicationParts, public iTouchScreenParts
+{
+public:
+    cBenchNoTouchScreenParts() { Provide<iTouchScreenParts>(this); }
+    iTouchScreenDialog* CreateTouchScreenDialog(QWidget*) override { return nullptr; }
+};
+
+constexpr double cHomeShownGoalMs = 1000.0;
+constexpr double cHomeShownRatioGoal = 4.0;
+double gNoTouchScreenMs = -1.0;
+
 // Milliseconds to the connected offline state; negative when it was not reached.
 double BenchVantorStartup()
 {
     return BenchStartToConnectedOffline([] { return std::make_unique<cBenchApplicationParts>(); });
+}
+
+double BenchNoTouchScreenStartup()
+{
+    return BenchStartToConnectedOffline([] { return std::make_unique<cBenchNoTouchScreenParts>(); });
+}
+
+// Milliseconds until the touch screen's home screen is shown.
+double BenchHomeShownStartup()
+{
+    return BenchStartToConnectedOffline([] { return std::make_unique<cBenchApplicationParts>(); },
+                                        [](cApplication&) { return BenchHomeScreenShown(); });
+}
+
+// Milliseconds until a minimal Qt Quick window has drawn its first frame.
+double BenchMinimalQuickWindow()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication application(gBenchProgramArgc, gBenchProgramArgv);
+    QQmlApplicationEngine engine;
+    double shownMs = -1.0;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, [&](QObject* object, const QUrl&) {
+        auto* window = qobject_cast<QQuickWindow*>(object);
+        if (!window)
+        {
+            QCoreApplication::quit();
+            return;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&]() {
+            if (shownMs < 0)
+                shownMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            QCoreApplication::quit();
+        });
+    });
+    engine.loadData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                    "Window { visible: true; width: 800; height: 600; "
+                    "Rectangle { anchors.fill: parent; color: \"gray\" } }");
+    if (!engine.rootObjects().isEmpty())
+        QCoreApplication::exec();
+    return shownMs;
 }
 
 // Milliseconds until one plain window is shown.
@@ -92,9 +154,11 @@ double BenchMinimalWindow()
     return shownMs;
 }
 
-void BenchStartup(benchmark::State& state, double (*scenario)())
+double BenchStartup(benchmark::State& state, double (*scenario)())
 {
     long peak = 0;
+    double total = 0;
+    int runs = 0;
     for (auto _ : state)
     {
         const sBenchRun run = BenchRunInChild(scenario);
@@ -105,8 +169,11 @@ void BenchStartup(benchmark::State& state, double (*scenario)())
         }
         state.SetIterationTime(run.mMilliseconds / 1000.0);
         peak = std::max(peak, run.mPeakKiB);
+        total += run.mMilliseconds;
+        ++runs;
     }
     state.counters["peak_KiB"] = static_cast<double>(peak);
+    return runs > 0 ? total / runs : -1.0;
 }
 }
 
@@ -121,5 +188,28 @@ static void BM_MinimalWidgetsWindowFloor(benchmark::State& state)
     BenchStartup(state, &BenchMinimalWindow);
 }
 BENCHMARK(BM_MinimalWidgetsWindowFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupWithoutTouchScreen(benchmark::State& state)
+{
+    gNoTouchScreenMs = BenchStartup(state, &BenchNoTouchScreenStartup);
+}
+BENCHMARK(BM_StartupWithoutTouchScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+static void BM_MinimalQuickWindowFloor(benchmark::State& state)
+{
+    BenchStartup(state, &BenchMinimalQuickWindow);
+}
+BENCHMARK(BM_MinimalQuickWindowFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+static void BM_StartupToHomeShown(benchmark::State& state)
+{
+    const double homeMs = BenchStartup(state, &BenchHomeShownStartup);
+    if (homeMs < 0 || gNoTouchScreenMs <= 0)
+        return;
+    const double ratio = homeMs / gNoTouchScreenMs;
+    state.counters["ratio"] = ratio;
+    state.counters["goal_met"] = homeMs < cHomeShownGoalMs && ratio <= cHomeShownRatioGoal ? 1 : 0;
+}
+BENCHMARK(BM_StartupToHomeShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

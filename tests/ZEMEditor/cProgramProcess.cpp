@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QtEndian>
 
 namespace ProgramProcess
@@ -175,36 +176,46 @@ bool cXvfb::PressKey(const QString& keyName)
 
 QRect cXvfb::FindWindow(const QString& instanceName)
 {
+    const QList<QRect> windows = FindWindows(instanceName);
+    return windows.isEmpty() ? QRect() : windows.first();
+}
+
+QList<QRect> cXvfb::FindWindows(const QString& instanceName)
+{
     QByteArray found;
+    QList<QRect> windows;
     // By the instance name of its class (the program's file name); xdotool's
     // search ends with 1 while no window matches.
     if (!RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"), instanceName},
                  &found) ||
         found.trimmed().isEmpty())
-        return QRect();
-    const QByteArray window = found.trimmed().split('\n').first();
-    QByteArray geometry;
-    if (!RunTool(QStringLiteral("xdotool"),
-                 {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(window)},
-                 &geometry))
-        return QRect();
-    QRect rect;
-    for (const QByteArray& line : geometry.split('\n'))
+        return windows;
+    for (const QByteArray& window : found.trimmed().split('\n'))
     {
-        const QList<QByteArray> pair = line.split('=');
-        if (pair.size() != 2)
+        QByteArray geometry;
+        if (!RunTool(QStringLiteral("xdotool"),
+                     {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(window)},
+                     &geometry))
             continue;
-        const int value = pair[1].trimmed().toInt();
-        if (pair[0] == "X")
-            rect.moveLeft(value);
-        else if (pair[0] == "Y")
-            rect.moveTop(value);
-        else if (pair[0] == "WIDTH")
-            rect.setWidth(value);
-        else if (pair[0] == "HEIGHT")
-            rect.setHeight(value);
+        QRect rect;
+        for (const QByteArray& line : geometry.split('\n'))
+        {
+            const QList<QByteArray> pair = line.split('=');
+            if (pair.size() != 2)
+                continue;
+            const int value = pair[1].trimmed().toInt();
+            if (pair[0] == "X")
+                rect.moveLeft(value);
+            else if (pair[0] == "Y")
+                rect.moveTop(value);
+            else if (pair[0] == "WIDTH")
+                rect.setWidth(value);
+            else if (pair[0] == "HEIGHT")
+                rect.setHeight(value);
+        }
+        windows.append(rect);
     }
-    return rect;
+    return windows;
 }
 
 bool IsQmlWarning(const QString& message)
@@ -262,6 +273,13 @@ void cProgram::SetPlatform(const QString& platform, const QString& xDisplay)
         mEnvironment.insert(QStringLiteral("DISPLAY"), xDisplay);
 }
 
+void cProgram::SetSetting(const QString& key, const QVariant& value)
+{
+    QSettings settings(QDir(mHome.path()).filePath(QStringLiteral(".config/Corvane/%1.ini").arg(ApplicationName())),
+                       QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
 void cProgram::Read()
 {
     mTrace += mProcess.readAllStandardOutput();
@@ -309,6 +327,19 @@ bool cProgram::Quit()
     mExitCode = mProcess.exitStatus() == QProcess::NormalExit ? mProcess.exitCode() : -1;
     Read();
     return ended;
+}
+
+long cProgram::ResidentKiB() const
+{
+    if (mProcess.state() != QProcess::Running)
+        return -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(mProcess.processId()));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
 }
 
 QStringList cProgram::Trace() const

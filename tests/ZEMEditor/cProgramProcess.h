@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QPoint>
 #include <QProcessEnvironment>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 namespace ProgramProcess
 {
@@ -51,6 +53,8 @@ public:
     // the given one, in screen coordinates; empty while there is none. It
     // may not be shown yet: a test waits for what it shows.
     QRect FindWindow(const QString& instanceName);
+    // Every such window, in the order the server lists them.
+    QList<QRect> FindWindows(const QString& instanceName);
 
 private:
     bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
@@ -81,6 +85,9 @@ public:
     // one the test run chose unless a test changes it here.
     QProcessEnvironment& Environment() { return mEnvironment; }
     void SetPlatform(const QString& platform, const QString& xDisplay = QString());
+    // A setting the user left before this start ("Group/Key" or a key of
+    // the general group), written into the program's own settings file.
+    void SetSetting(const QString& key, const QVariant& value);
 
     // Starts it and waits, bounded, for cBuiltLine; false when it ends or
     // the time passes first (its output says why).
@@ -89,6 +96,9 @@ public:
     // False when it had to be killed.
     bool Quit();
     int ExitCode() const { return mExitCode; }
+    // The resident memory of the running program in KiB (VmRSS); -1 when
+    // it does not run or cannot be read.
+    long ResidentKiB() const;
 
     QStringList Trace() const;
     QString ErrorOutput() const { return mErrorOutput; }

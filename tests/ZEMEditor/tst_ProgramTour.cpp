@@ -1,0 +1,314 @@
+// The whole program as a user meets it: started as scripts/vantor-run starts
+// it, on a real X server with Qt Quick's own backend (OpenGL on Mesa's
+// software rasteriser), the touch screen in a window of its own ("Windowed
+// Touchscreen") beside the main window. Each stop of the tour is reached the
+// way a user reaches it, photographed into the gallery (ProgramTour/) and
+// told apart from the others by probe pixels. The tour fails on a QML
+// warning, an ERROR line, a stop that does not appear in its bounded time or
+// the program's end before it is asked to quit.
+
+#include "cProgramProcess.h"
+
+#include "Common/Qt/SettingsKeys.h"
+#include "TestSupport/ColourProbes.h"
+#include "TestSupport/GalleryImages.h"
+#include "TestSupport/WaitUntil.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace ProgramTourTest
+{
+constexpr char cScreen[] = "1920x1080x24";
+constexpr char cGallery[] = "ProgramTour";
+constexpr char cProgramWindowClass[] = "ZEMEditor";
+// From the start until both windows show their first pages; from a user's
+// action until the next stop shows.
+constexpr int cWindowTimeoutMs = 90000;
+constexpr int cStopTimeoutMs = 30000;
+
+// The main window's scene (main.qml) fills the screen behind the touch
+// screen's window (which opens at the main window's top left): its tab bar
+// shows right of that window.
+const QColor cTabBarColour(19, 22, 28);
+constexpr int cTabBarProbeY = 5;
+constexpr int cTabBarProbeRightOfTouchScreen = 300;
+
+// The touch screen's window: the touch screen (1024 x 768 times the screen
+// scaling factor, a multiple of 0.02 the program chooses for the screen)
+// between two side panels of 100 in 1024 of its width.
+constexpr int cSidePanelWidth = 100;
+constexpr int cTouchScreenWidth = 1024;
+constexpr int cTouchScreenHeight = 768;
+
+// The home screen, in the touch screen's design units.
+const QColor cCornerTabColour(242, 231, 95);
+const QColor cSplashSquareColour(75, 165, 170);
+const QColor cHomeBackgroundColour(230, 113, 59);
+const QPoint cCornerTabProbe(968, 11);
+const QPoint cClockFaceProbe(745, 532);
+const QPoint cSplashSquareProbe(511, 191);
+const QPoint cSplashSquareRightProbe(560, 208);
+const QPoint cHomeBackgroundProbe(532, 691);
+
+// The home screen's clock, the one part of it that changes by itself: left
+// out when a stop's picture is checked to have stopped moving.
+const QRect cClockArea(680, 440, 212, 145);
+
+// The system status panel's device rows: a press opens the device's status
+// beside the list, sliding over the splash, and marks the row; a press on
+// the marked row closes it again.
+const QColor cSelectedRowColour(0, 173, 238);
+const QPoint cRackUnitRow(175, 110);
+const QPoint cSurfaceRow(175, 160);
+const QPoint cRackUnitRowProbe(266, 110);
+const QPoint cSurfaceRowProbe(266, 160);
+
+bool Shows(const QImage& screen, QPoint place, const QColor& colour)
+{
+    return !screen.isNull() && screen.rect().contains(place) && ColourProbe::Near(screen.pixelColor(place), colour);
+}
+
+// The number of different colours in a picture, counted up to a bound: a
+// screen that shows a page has many; a window still black or one colour
+// all over has one.
+int ColoursIn(const QImage& picture, int bound)
+{
+    QList<QRgb> seen;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+        {
+            const QRgb pixel = picture.pixel(x, y);
+            if (!seen.contains(pixel))
+            {
+                seen.append(pixel);
+                if (seen.size() >= bound)
+                    return bound;
+            }
+        }
+    return seen.size();
+}
+
+// The touch screen's place among the program's windows: the window whose
+// size is the touch screen's and its panels' at one of the scaling factors;
+// empty while there is none.
+QRect TouchScreenArea(const QList<QRect>& windows)
+{
+    for (const QRect& window : windows)
+        for (int fiftieths = 25; fiftieths <= 150; ++fiftieths)
+        {
+            const double scaling = fiftieths / 50.0;
+            const int width = static_cast<int>(scaling * cTouchScreenWidth);
+            const int height = static_cast<int>(scaling * cTouchScreenHeight);
+            const int side = width * cSidePanelWidth / cTouchScreenWidth;
+            if (window.width() == width + 2 * side && window.height() >= height && window.height() <= height + 1)
+                return QRect(window.x() + side, window.y(), width, height);
+        }
+    return QRect();
+}
+
+std::string Describe(const QList<QRect>& windows)
+{
+    std::string text;
+    for (const QRect& window : windows)
+        text += " " + std::to_string(window.width()) + " x " + std::to_string(window.height()) + " at " +
+                std::to_string(window.x()) + ", " + std::to_string(window.y());
+    return text;
+}
+
+// One stop of the tour: how the user gets there from the stop before (none
+// for the first), and what tells it from the others once it is shown.
+struct sStop
+{
+    const char* mName;
+    std::function<bool(ProgramProcess::cXvfb&)> mGo;
+    std::function<bool(const QImage& touchScreen)> mShown;
+};
+
+class ProgramTour : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mDisplay = mXvfb.Start(QLatin1String(cScreen));
+        if (mDisplay.isEmpty())
+            GTEST_SKIP() << "Xvfb cannot start (scripts/vantor-deps installs it): " << mXvfb.Problem().toStdString();
+        ASSERT_TRUE(mProgram.HasHome());
+        mProgram.SetPlatform(QStringLiteral("xcb"), mDisplay);
+        mProgram.Environment().remove(QStringLiteral("QT_QUICK_BACKEND"));
+        mProgram.Environment().insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+        mProgram.SetSetting(QLatin1String(gSettingsKeyWindowedTouchscreen), true);
+    }
+
+    // The touch screen's area of the screen as it is now.
+    QImage TouchScreen()
+    {
+        mScreen = mXvfb.Screenshot();
+        return mScreen.isNull() ? QImage() : mScreen.copy(mTouchScreen);
+    }
+
+    // Waits, bounded, until the stop shows, and saves its picture.
+    ::testing::AssertionResult Visit(const sStop& stop)
+    {
+        if (stop.mGo && !stop.mGo(mXvfb))
+            return ::testing::AssertionFailure() << stop.mName << ": " << mXvfb.Problem().toStdString();
+        QImage shown;
+        const bool appeared = WaitUntil(
+            [&]() {
+                shown = TouchScreen();
+                return !shown.isNull() && stop.mShown(shown);
+            },
+            cStopTimeoutMs);
+        // Then until two pictures in a row are the same: what slides or
+        // fades in has come to rest.
+        QImage before = Resting(shown);
+        const bool settled = appeared && WaitUntil(
+                                             [&]() {
+                                                 const QImage now = TouchScreen();
+                                                 if (now.isNull() || !stop.mShown(now))
+                                                     return false;
+                                                 const QImage resting = Resting(now);
+                                                 const bool same = resting == before;
+                                                 before = resting;
+                                                 shown = now;
+                                                 return same;
+                                             },
+                                             cStopTimeoutMs);
+        if (!settled)
+        {
+            if (!shown.isNull())
+                Gallery::Save(shown, QLatin1String(cGallery), QStringLiteral("Failed_") + QLatin1String(stop.mName));
+            return ::testing::AssertionFailure()
+                   << stop.mName << (appeared ? " did not come to rest" : " did not appear") << " within "
+                   << cStopTimeoutMs << " ms";
+        }
+        if (!Gallery::Save(shown, QLatin1String(cGallery), QLatin1String(stop.mName)))
+            return ::testing::AssertionFailure() << stop.mName << ": its picture has no content";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The touch screen's picture without what changes by itself.
+    QImage Resting(const QImage& touchScreen) const
+    {
+        QImage resting = touchScreen.copy();
+        const double scaling = touchScreen.height() / double(cTouchScreenHeight);
+        QPainter painter(&resting);
+        painter.fillRect(QRect(int(cClockArea.x() * scaling), int(cClockArea.y() * scaling),
+                               int(cClockArea.width() * scaling) + 1, int(cClockArea.height() * scaling) + 1),
+                         Qt::black);
+        return resting;
+    }
+
+    ProgramProcess::cXvfb mXvfb;
+    ProgramProcess::cProgram mProgram;
+    QString mDisplay;
+    // The touch screen's place on the screen.
+    QRect mTouchScreen;
+    QImage mScreen;
+};
+} // namespace ProgramTourTest
+
+using namespace ProgramTourTest;
+
+TEST_F(ProgramTour, FromStartThroughEveryScreenItReaches_WithoutAWarningAnErrorOrACrash)
+{
+    ASSERT_TRUE(mProgram.StartAndWaitUntilBuilt()) << mProgram.Trace().join(QLatin1Char('\n')).toStdString() << "\n"
+                                                   << mProgram.ErrorOutput().toStdString();
+    QList<QRect> windows;
+    ASSERT_TRUE(WaitUntil(
+        [&]() {
+            windows = mXvfb.FindWindows(QLatin1String(cProgramWindowClass));
+            mTouchScreen = TouchScreenArea(windows);
+            return !mTouchScreen.isEmpty();
+        },
+        cWindowTimeoutMs))
+        << "no touch-screen window among the program's windows:" << Describe(windows) << " "
+        << mXvfb.Problem().toStdString();
+
+    // The main window shows its scene beside the touch screen's window.
+    const QPoint tabBarProbe(mTouchScreen.right() + cTabBarProbeRightOfTouchScreen, cTabBarProbeY);
+    EXPECT_TRUE(WaitUntil(
+        [&]() {
+            mScreen = mXvfb.Screenshot();
+            return Shows(mScreen, tabBarProbe, cTabBarColour);
+        },
+        cWindowTimeoutMs))
+        << "the main window never showed its tab bar";
+
+    const double scaling = mTouchScreen.height() / double(cTouchScreenHeight);
+    const auto showsAt = [scaling](const QImage& touchScreen, QPoint design, const QColor& colour) {
+        return Shows(touchScreen, QPoint(int(design.x() * scaling), int(design.y() * scaling)), colour);
+    };
+    const auto press = [this, scaling](QPoint design) {
+        return [this, scaling, design](ProgramProcess::cXvfb& xServer) {
+            return xServer.Click(mTouchScreen.topLeft() + QPoint(int(design.x() * scaling), int(design.y() * scaling)));
+        };
+    };
+    const auto homeShown = [&showsAt](const QImage& touchScreen) {
+        return ColoursIn(touchScreen, 16) >= 16 && showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
+               showsAt(touchScreen, cClockFaceProbe, Qt::black) &&
+               showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
+               showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
+               showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
+               !showsAt(touchScreen, cRackUnitRowProbe, cSelectedRowColour) &&
+               !showsAt(touchScreen, cSurfaceRowProbe, cSelectedRowColour);
+    };
+    // A device's status open over the splash, its row alone marked.
+    const auto statusShown = [&showsAt](QPoint marked, QPoint other) {
+        return [&showsAt, marked, other](const QImage& touchScreen) {
+            return showsAt(touchScreen, cCornerTabProbe, cCornerTabColour) &&
+                   showsAt(touchScreen, cHomeBackgroundProbe, cHomeBackgroundColour) &&
+                   !showsAt(touchScreen, cSplashSquareProbe, cSplashSquareColour) &&
+                   !showsAt(touchScreen, cSplashSquareRightProbe, cSplashSquareColour) &&
+                   showsAt(touchScreen, marked, cSelectedRowColour) && !showsAt(touchScreen, other, cSelectedRowColour);
+        };
+    };
+    const sStop stops[] = {
+        // The home screen, the touch screen's first page once the offline
+        // system is connected: the North East corner's "Main" tab, the
+        // clock's dark face, the splash's square in the middle panel and
+        // the home screen's own background below the panels; a page of many
+        // colours, not the black container.
+        {"Home", nullptr, homeShown},
+        // The home screen's system status: the rack unit's, the surface's
+        // (straight from the other), and closed again by its own row.
+        {"HomeRackUnitStatus", press(cRackUnitRow), statusShown(cRackUnitRowProbe, cSurfaceRowProbe)},
+        {"HomeSurfaceStatus", press(cSurfaceRow), statusShown(cSurfaceRowProbe, cRackUnitRowProbe)},
+        {"HomeStatusClosed", press(cSurfaceRow), homeShown},
+    };
+    // Each stop is reached from the one before: the tour ends at the first
+    // that does not appear.
+    for (const sStop& stop : stops)
+    {
+        const ::testing::AssertionResult visited = Visit(stop);
+        EXPECT_TRUE(visited);
+        if (!visited)
+            break;
+    }
+
+    // What the program holds after the tour, for the record.
+    const long residentKiB = mProgram.ResidentKiB();
+    EXPECT_GT(residentKiB, 0) << "the program ended before it was asked to";
+    RecordProperty("resident_KiB_after_tour", static_cast<int>(residentKiB));
+    std::cout << "resident memory after the tour: " << residentKiB << " KiB" << std::endl;
+
+    const bool quit = mProgram.Quit();
+    EXPECT_TRUE(quit) << "it had to be killed";
+    EXPECT_EQ(mProgram.ExitCode(), 0) << mProgram.ErrorOutput().toStdString();
+    const QStringList warnings = mProgram.QmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    const QStringList errors = mProgram.Errors();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
