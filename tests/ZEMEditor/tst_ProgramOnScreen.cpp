@@ -37,7 +37,9 @@ const QColor cCheckedTitleColour(1, 173, 239);
 // off ("EDITOR_BLUE_WHITE_RECT_BUTTON *OFF*"); until that picture arrives
 // (it loads asynchronously) a key shows nothing.
 const QColor cKeyFaceColour(216, 216, 216);
-// Qt Quick Controls' default style draws an open box's list on white.
+// Qt Quick Controls' default style draws a closed box's face light grey and
+// an open box's list on white.
+const QColor cBoxFaceColour(224, 224, 224);
 const QColor cListColour(255, 255, 255);
 
 // In the tab bar at the top; on the System page below it, left of its keys.
@@ -49,10 +51,13 @@ const QPoint cSelectUSBDriveKeyProbe(30, 140);
 const QPoint cManualKeyProbe(1681, 92);
 // The System tab's key, at the left of the tab bar.
 const QRect cSystemTabKey(0, 0, 190, 44);
-// The offline page's Tarvex model box, and a place beside the box's frame
-// where its list opens over the page.
-const QPoint cModelBox(165, 319);
-const QPoint cUnderModelBox(240, 530);
+// The System page's "Offline" tab.
+const QPoint cOfflineTabKey(227, 377);
+// The offline page's Tarvex model box, a place on its face, and a place
+// beside the box's frame where its list opens over the page.
+const QPoint cModelBox(171, 502);
+const QPoint cModelBoxFace(160, 502);
+const QPoint cUnderModelBox(258, 560);
 
 QColor At(const QImage& screen, QPoint place)
 {
@@ -128,9 +133,16 @@ TEST(ProgramOnScreen, MainWindowAndSystemTabOnAnXServer_AClickOpensTheModelListA
 
     EXPECT_TRUE(AnyPixelNear(screen, cSystemTabKey, cCheckedTitleColour))
         << "the System tab's title is not drawn in the checked colour";
-    EXPECT_TRUE(Shows(screen, cUnderModelBox, cPageColour)) << ColourProbe::Describe(At(screen, cUnderModelBox));
     EXPECT_TRUE(
         Gallery::Save(screen.copy(shown), QStringLiteral("ProgramGallery"), QStringLiteral("MainWindow_SystemTab")));
+
+    // The System page opens on its "Online" tab; the model box is on "Offline".
+    ASSERT_TRUE(xvfb.Click(cOfflineTabKey)) << xvfb.Problem().toStdString();
+    EXPECT_TRUE(WaitUntilShown(xvfb, screen, cModelBoxFace, cBoxFaceColour, cChangeTimeoutMs))
+        << "the Offline tab did not open: " << ColourProbe::Describe(At(screen, cModelBoxFace));
+    EXPECT_TRUE(Gallery::Save(screen.copy(shown), QStringLiteral("ProgramGallery"),
+                              QStringLiteral("MainWindow_SystemTab_Offline")));
+    EXPECT_TRUE(Shows(screen, cUnderModelBox, cPageColour)) << ColourProbe::Describe(At(screen, cUnderModelBox));
 
     ASSERT_TRUE(xvfb.Click(cModelBox)) << xvfb.Problem().toStdString();
     EXPECT_TRUE(WaitUntilShown(xvfb, screen, cUnderModelBox, cListColour, cChangeTimeoutMs))
