@@ -8,6 +8,7 @@
 
 #include "TestSupport/GalleryImages.h"
 #include "TestSupport/WaitUntil.h"
+#include "TestSupport/cProbeObject.h"
 #include "TestSupport/cTraceCapture.h"
 #include "QtGUIComponents/Widgets/Buttons/cRadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/Buttons/cSwitchWidget.h"
@@ -376,6 +377,34 @@ TEST_P(StripAssignments, LayersFollowTheSurfaceOnlyWhileSynced)
     ASSERT_EQ(sent.count(), 2);
     EXPECT_EQ(sent[1][1].value<UBYTE>(), 4);
     EXPECT_EQ(mStrips->GetBankWidget(eBankRight)->GetCurrentLayer(), 4);
+}
+
+// Built while the preference is on, the form asks the surface once for
+// layer A of the first bank; built while it is off, it asks nothing.
+TEST_P(StripAssignments, BuildingWhileSyncedAsksForLayerAOfTheFirstBankOnce)
+{
+    cPreferencesManagerClient* preferences = mHolder->GetPreferencesManagerClient();
+    ASSERT_TRUE(preferences);
+    cProbeObject surface("Strips Layer Probe", cUIBankSwitcherManager::cNumberOfParameters);
+    const UWORD left = cUIBankSwitcherManager::GetBankLayerParameter(eBankLeft);
+    const UWORD right = cUIBankSwitcherManager::GetBankLayerParameter(eBankRight);
+    Subscribe(*mBanks, surface, left, left);
+    Subscribe(*mBanks, surface, right, right);
+    surface.ClearReceived();
+
+    preferences->SetSyncStripAssignsLayersWithSurface(1);
+    Make();
+    Pump();
+    ASSERT_EQ(surface.ReceivedWith(left).size(), 1u);
+    EXPECT_EQ(surface.ReceivedWith(left)[0].GetDataBufferUBYTE(0), 0);
+    EXPECT_TRUE(surface.ReceivedWith(right).empty());
+
+    delete mStrips.data();
+    surface.ClearReceived();
+    preferences->SetSyncStripAssignsLayersWithSurface(0);
+    Make();
+    Pump();
+    EXPECT_TRUE(surface.Received().empty());
 }
 
 // Without a bank model the form still builds its banks, with empty slots,
