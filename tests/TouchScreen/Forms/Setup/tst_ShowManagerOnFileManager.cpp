@@ -6,10 +6,8 @@
 #include "cMemoryFormsWorld.h"
 
 #include "Common/Qt/cFileLocations.h"
-#include "Surface/Core/ShowManagement/cConfigurationArchiverRestorers.h"
+#include "Surface/Core/ShowManagement/ShowTestParts.h"
 #include "TouchScreen/Forms/Setup/Memory/cShowManagerForm.h"
-#include "ZEMCommon/Audio/sInputConfigurationSettings.h"
-#include "ZEMCommon/Audio/sMixerConfigurationSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,57 +22,8 @@ namespace ShowManagerOnFileManagerTest
 {
 constexpr int cDelete = 3;
 
-class cEngine : public iShowEngineConfiguration
-{
-public:
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mMixer;
-        return true;
-    }
-    bool GetInputConfiguration(sInputConfigurationSettings& settings) const override
-    {
-        settings = mInput;
-        return true;
-    }
-    bool SendInputConfiguration(const sInputConfigurationSettings& settings) override
-    {
-        mInput = settings;
-        return true;
-    }
-    bool GetMIDIChannelNumber(UBYTE& channel) const override
-    {
-        channel = 1;
-        return true;
-    }
-    bool SetMIDIChannelNumber(UBYTE) override { return true; }
-
-    sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
-    sInputConfigurationSettings mInput;
-};
-
-class cHost : public iShowFileManagerHost
-{
-public:
-    explicit cHost(cEngine& engine)
-        : mEngine(engine)
-    {
-    }
-    bool GetMixerConfiguration(sMixerConfigurationSettings& settings) const override
-    {
-        settings = mEngine.mMixer;
-        return true;
-    }
-    bool SendMixerConfiguration(const sMixerConfigurationSettings& settings, bool) override
-    {
-        mEngine.mMixer = settings;
-        return true;
-    }
-    QString GetUSBFolder() const override { return QString(); }
-    qint64 FreeDiskSpace() const override { return qint64(1) << 40; }
-
-    cEngine& mEngine;
-};
+using ShowTestParts::cShowTestEngine;
+using ShowTestParts::cShowTestHost;
 
 class ShowManagerOnFileManager : public cMemoryFormsWorld
 {
@@ -111,8 +60,8 @@ protected:
         return -1;
     }
 
-    cEngine mEngine;
-    cHost mHost{mEngine};
+    cShowTestEngine mEngine;
+    cShowTestHost mHost{mEngine};
     std::unique_ptr<cShowFileManager> mManager;
     QPointer<cShowManagerForm> mShows;
 };
